@@ -1,0 +1,25 @@
+#pragma once
+// Files that must never be left half written, and line-based text files.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+// Replaces `file` with `content`: writes a temporary file in the same folder, flushes it to disk
+// and renames it over the target. A crash leaves the old file or the new one, never a part.
+bool ReplaceFile(const std::filesystem::path& file, std::string_view content);
+
+// The whole file as bytes, or nothing when it cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+// Splits text into lines, accepting LF and CR LF (and a last line without an end).
+std::vector<std::string> SplitLines(std::string_view text);
+
+// Joins lines, each followed by CR LF.
+std::string JoinCrLf(const std::vector<std::string>& lines);
+
+}  // namespace plat

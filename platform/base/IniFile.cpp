@@ -1,0 +1,180 @@
+#include "platform/base/IniFile.h"
+
+#define SI_NO_CONVERSION
+#include <SimpleIni.h>
+
+#include <climits>
+#include <fstream>
+#include <sstream>
+
+#include "platform/base/AtomicFile.h"
+#include "platform/base/Text.h"
+
+namespace plat {
+
+struct IniFile::Impl {
+    CSimpleIniCaseA ini{false, true, false};  // not UTF-8, multi-key, no multi-line
+};
+
+IniFile::IniFile() : impl_(std::make_unique<Impl>()) {}
+IniFile::~IniFile() = default;
+IniFile::IniFile(IniFile&&) noexcept = default;
+IniFile& IniFile::operator=(IniFile&&) noexcept = default;
+
+bool IniFile::Load(const std::filesystem::path& file) {
+    impl_->ini.Reset();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return LoadText(ss.str());
+}
+
+bool IniFile::LoadText(std::string_view gbk_text) {
+    impl_->ini.Reset();
+    return impl_->ini.LoadData(gbk_text.data(), gbk_text.size()) >= 0;
+}
+
+std::string IniFile::ToText() const {
+    std::string out;
+    impl_->ini.Save(out, false);
+    return out;
+}
+
+bool IniFile::Save(const std::filesystem::path& file) const {
+    return ReplaceFile(file, ToText());
+}
+
+namespace {
+
+std::string Raw(const CSimpleIniCaseA& ini, std::string_view section, std::string_view key,
+                bool* found) {
+    const char* v = ini.GetValue(std::string(section).c_str(), std::string(key).c_str(), nullptr);
+    *found = v != nullptr;
+    if (!v) {
+        return {};
+    }
+    std::string s = text::trim(v);
+    if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front()) {
+        s = s.substr(1, s.size() - 2);
+    }
+    return s;
+}
+
+}  // namespace
+
+bool IniFile::HasKey(std::string_view section, std::string_view key) const {
+    bool found = false;
+    Raw(impl_->ini, section, key, &found);
+    return found;
+}
+
+bool IniFile::HasSection(std::string_view section) const {
+    return impl_->ini.GetSection(std::string(section).c_str()) != nullptr;
+}
+
+std::string IniFile::GetString(std::string_view section, std::string_view key,
+                               std::string_view def, std::size_t max_size) const {
+    bool found = false;
+    std::string gbk = Raw(impl_->ini, section, key, &found);
+    if (!found) {
+        gbk = text::to_gbk(def);
+    }
+    if (max_size > 0) {
+        gbk = std::string(text::gbk_prefix(gbk, max_size - 1));
+    }
+    return text::from_gbk_lossy(gbk);
+}
+
+int IniFile::GetInt(std::string_view section, std::string_view key, int def) const {
+    bool found = false;
+    std::string s = Raw(impl_->ini, section, key, &found);
+    return found ? AtoI(s) : def;
+}
+
+void IniFile::SetString(std::string_view section, std::string_view key, std::string_view value) {
+    std::string s(section), k(key), v = text::to_gbk(value);
+    // Replace in place, so the key keeps its position and spelling in the file.
+    impl_->ini.SetValue(s.c_str(), k.c_str(), v.c_str(), nullptr, true);
+}
+
+void IniFile::SetInt(std::string_view section, std::string_view key, int value) {
+    SetString(section, key, std::to_string(value));
+}
+
+void IniFile::DeleteKey(std::string_view section, std::string_view key) {
+    impl_->ini.Delete(std::string(section).c_str(), std::string(key).c_str(), true);
+}
+
+std::vector<std::string> IniFile::Sections() const {
+    CSimpleIniCaseA::TNamesDepend names;
+    impl_->ini.GetAllSections(names);
+    names.sort(CSimpleIniCaseA::Entry::LoadOrder());
+    std::vector<std::string> out;
+    for (const auto& n : names) {
+        out.push_back(text::from_gbk_lossy(n.pItem));
+    }
+    return out;
+}
+
+std::vector<std::string> IniFile::Keys(std::string_view section) const {
+    CSimpleIniCaseA::TNamesDepend names;
+    impl_->ini.GetAllKeys(std::string(section).c_str(), names);
+    names.sort(CSimpleIniCaseA::Entry::LoadOrder());
+    std::vector<std::string> out;
+    for (const auto& n : names) {
+        out.push_back(text::from_gbk_lossy(n.pItem));
+    }
+    return out;
+}
+
+int AtoI(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || (s[i] >= '\t' && s[i] <= '\r'))) {
+        ++i;
+    }
+    bool neg = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        neg = s[i] == '-';
+        ++i;
+    }
+    long long v = 0;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+        v = v * 10 + (s[i] - '0');
+        if (v > static_cast<long long>(INT_MAX) + 1) {
+            v = static_cast<long long>(INT_MAX) + 1;
+        }
+    }
+    if (neg) {
+        v = -v;
+    }
+    if (v > INT_MAX) v = INT_MAX;
+    if (v < INT_MIN) v = INT_MIN;
+    return static_cast<int>(v);
+}
+
+std::string ReadIniString(const std::filesystem::path& file, std::string_view section,
+                          std::string_view key, std::string_view def, std::size_t max_size) {
+    IniFile ini;
+    ini.Load(file);
+    return ini.GetString(section, key, def, max_size);
+}
+
+int ReadIniInt(const std::filesystem::path& file, std::string_view section, std::string_view key,
+               int def) {
+    IniFile ini;
+    ini.Load(file);
+    return ini.GetInt(section, key, def);
+}
+
+bool WriteIniString(const std::filesystem::path& file, std::string_view section,
+                    std::string_view key, std::string_view value) {
+    IniFile ini;
+    ini.Load(file);
+    ini.SetString(section, key, value);
+    return ini.Save(file);
+}
+
+}  // namespace plat

@@ -1,0 +1,46 @@
+#pragma once
+// Text at the edges of the system: UTF-8 inside, GBK in the system's file formats.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace plat::text {
+
+// Raised when bytes cannot be converted (not GBK, or not UTF-8).
+class TextError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// UTF-8 -> GBK bytes. Characters outside GBK are written in their GB18030 form, so nothing is
+// lost. Throws TextError on bytes that are not UTF-8.
+std::string to_gbk(std::string_view utf8);
+
+// GBK (GB18030 tolerated) -> UTF-8. Throws TextError, naming the offset, on bytes that are not.
+std::string from_gbk(std::string_view gbk);
+
+// Like from_gbk, but a broken sequence becomes U+FFFD instead of an error. For display only.
+std::string from_gbk_lossy(std::string_view gbk);
+
+// Length in bytes of the text once written as GBK.
+std::size_t gbk_length(std::string_view utf8);
+
+// Lower-cases ASCII letters only; every other byte (and so every multi-byte character) stays.
+std::string ascii_lower(std::string_view s);
+
+// True when the two texts are equal after ascii_lower.
+bool iequals(std::string_view a, std::string_view b);
+
+// The system's blank set: space, tab, CR, LF, vertical tab, form feed.
+inline constexpr std::string_view kBlanks = " \t\r\n\v\f";
+
+std::string trim(std::string_view s);
+std::string trim_left(std::string_view s);
+std::string trim_right(std::string_view s);
+
+// The longest prefix of a GBK byte string holding at most max_bytes bytes that does not cut a
+// character in two.
+std::string_view gbk_prefix(std::string_view gbk, std::size_t max_bytes);
+
+}  // namespace plat::text

@@ -1,0 +1,67 @@
+#include "tools/content/SampleInstallation.h"
+
+#include <system_error>
+
+#include "platform/base/AtomicFile.h"
+#include "platform/base/IniFile.h"
+#include "platform/base/Text.h"
+
+namespace fs = std::filesystem;
+
+namespace content {
+
+namespace {
+
+const char* const kSampleCfg =
+    "[Settings]\r\n"
+    "UseDB=0\r\n"
+    "Strict=0\r\n"
+    "ClickInterval=0\r\n"
+    "SystemVideo=0\r\n"
+    "AutoTurnNext=0\r\n"
+    "SlideFromStart=1\r\n"
+    "AutoShowKey=1\r\n"
+    "isShowSplash=1\r\n"
+    "\r\n"
+    "[ExerPlay]\r\n"
+    "AutoNext=0\r\n"
+    "AutoHelp=0\r\n"
+    "SlideInterval=1000\r\n"
+    "\r\n"
+    "[Test]\r\n"
+    "NeedLogin=1\r\n"
+    "FullScreen=0\r\n"
+    "ShowHelp=0\r\n"
+    "\r\n"
+    "[Version]\r\n"
+    "SoftVer=20150402\r\n"
+    "AUVer=20150422\r\n"
+    "Name=Lomarin\r\n"
+    "Type=7\r\n"
+    "\r\n"
+    "[Server]\r\n"
+    "ReportHost=\r\n"
+    "ReportAddress=\r\n"
+    "ProgressHost=\r\n"
+    "UpdateHost=\r\n"
+    "NoticeHost=\r\n";
+
+}  // namespace
+
+std::string WriteSampleInstallation(const fs::path& folder, const fs::path& source_root) {
+    std::error_code ec;
+    for (const char* sub : {"", "resource", "resource/img", "resource/images", "db", "db/share",
+                            "dat", "dat/tmdb"}) {
+        fs::create_directories(folder / sub, ec);
+        if (ec) {
+            return "cannot create " + (folder / sub).string() + ": " + ec.message();
+        }
+    }
+    if (!plat::ReplaceFile(folder / "cfg.ini", plat::text::to_gbk(kSampleCfg))) {
+        return "cannot write " + (folder / "cfg.ini").string();
+    }
+    (void)source_root;
+    return {};
+}
+
+}  // namespace content

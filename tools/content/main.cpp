@@ -1,0 +1,62 @@
+// vestro-content: the content builder's command line.
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/DataCipher.h"
+#include "tools/content/SampleInstallation.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: vestro-content encipher IN OUT\n"
+                 "       vestro-content decipher IN OUT\n"
+                 "       vestro-content sample DIR\n");
+    return 2;
+}
+
+fs::path SourceRoot() {
+#ifdef VESTRO_SOURCE_DIR
+    return VESTRO_SOURCE_DIR;
+#else
+    return fs::current_path();
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        return Usage();
+    }
+    std::string cmd = argv[1];
+    if ((cmd == "encipher" || cmd == "decipher") && argc == 4) {
+        fs::path in = argv[2], out = argv[3];
+        if (!fs::exists(in)) {
+            std::fprintf(stderr, "vestro-content: %s does not exist\n", argv[2]);
+            return 1;
+        }
+        DataCipher cipher(16, kDefaultDataFileKey);
+        int ok = cmd == "encipher" ? EncryptDataFile(in, out, &cipher)
+                                   : DecryptDataFile(in, out, &cipher);
+        if (!ok) {
+            std::fprintf(stderr, "vestro-content: %s of %s incomplete\n", cmd.c_str(), argv[2]);
+            return 1;
+        }
+        return 0;
+    }
+    if (cmd == "sample" && argc == 3) {
+        std::string err = content::WriteSampleInstallation(argv[2], SourceRoot());
+        if (!err.empty()) {
+            std::fprintf(stderr, "vestro-content: %s\n", err.c_str());
+            return 1;
+        }
+        std::printf("vestro-content: sample installation in %s\n", argv[2]);
+        return 0;
+    }
+    return Usage();
+}
