@@ -5,8 +5,10 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -15,6 +17,8 @@
 namespace plat {
 class Clock;
 }
+class CKM;
+class CTM;
 
 class Globals {
 public:
@@ -42,6 +46,44 @@ public:
     static const char* GetSubjectName();
 
     // ---- Trace log (GlobalsLog.cpp) ----
+    // <program folder>/resource/<run id>.txt, one CR LF line per call, GBK. Lines written before
+    // the program folder and the run id are known are held and written first once they are.
     static void ResetLog(const char* text);
     static void WriteLog(const char* text);
+    static void WriteLog(const std::string& text) { WriteLog(text.c_str()); }
+    static std::filesystem::path LogPath();  // empty while the folder or run id is unknown
+
+    // ---- Folders and page footer (GlobalsFiles.cpp) ----
+    // 1 when the folder itself was removed. Never follows symbolic links: a link is removed, not
+    // what it points to.
+    static int DeleteDirectory(const std::string& folder);
+    // 1 when every entry was copied. Links inside the source are copied as links.
+    static int CopyDirectory(std::string source, std::string target, bool fail_if_exists);
+    // Writes the footer of a generated page to `page`; returns false when the write failed.
+    static bool WriteFooter(std::FILE* page);
+    static std::string FooterText();  // what WriteFooter writes (UTF-8)
+    static void ResetFooterForTest();
+
+    // ---- Catalogue (GlobalsCatalogue.cpp) ----
+    // Subjects, and every question of the catalogue, in catalogue order. The first subject is the
+    // current one. Chapters, knowledge points, videos and papers belong to their subject.
+    static std::vector<std::unique_ptr<CKM>> s_arrKM;
+    static std::vector<std::unique_ptr<CTM>> s_arrTM;
+    static CKM* s_pCurKM;
+    // Builds the catalogue from db/main.dll; expects it empty. Failures leave it empty or partial
+    // and write a trace line; start-up goes on.
+    static void LoadKMFromXML();
+    // Reads the demonstration offsets of the questions from db/tmpos.dat, when present.
+    static void loadTMPos();
+    // Frees every record of the catalogue (shut-down, tests).
+    static void FreeCatalogue();
+    // Shows a message of the catalogue loader or the pack reader to the learner (an OK box).
+    // Unset, the message goes to the trace log.
+    static std::function<void(const std::string& text)> s_pfnCatalogueMessage;
+    static void ShowCatalogueMessage(const std::string& text);
+
+private:
+    static std::mutex s_logMutex;
+    static std::vector<std::string> s_pendingLog;
+    static std::string s_strFooter;
 };

@@ -13,7 +13,7 @@
 namespace plat {
 
 struct IniFile::Impl {
-    CSimpleIniCaseA ini{false, true, false};  // not UTF-8, multi-key, no multi-line
+    CSimpleIniA ini{false, false, false};  // case-insensitive; not UTF-8, one value a key
 };
 
 IniFile::IniFile() : impl_(std::make_unique<Impl>()) {}
@@ -34,6 +34,10 @@ bool IniFile::Load(const std::filesystem::path& file) {
 
 bool IniFile::LoadText(std::string_view gbk_text) {
     impl_->ini.Reset();
+    // Deciphered files end with the zero bytes that filled their last block.
+    while (!gbk_text.empty() && gbk_text.back() == '\0') {
+        gbk_text.remove_suffix(1);
+    }
     return impl_->ini.LoadData(gbk_text.data(), gbk_text.size()) >= 0;
 }
 
@@ -49,7 +53,7 @@ bool IniFile::Save(const std::filesystem::path& file) const {
 
 namespace {
 
-std::string Raw(const CSimpleIniCaseA& ini, std::string_view section, std::string_view key,
+std::string Raw(const CSimpleIniA& ini, std::string_view section, std::string_view key,
                 bool* found) {
     const char* v = ini.GetValue(std::string(section).c_str(), std::string(key).c_str(), nullptr);
     *found = v != nullptr;
@@ -109,9 +113,9 @@ void IniFile::DeleteKey(std::string_view section, std::string_view key) {
 }
 
 std::vector<std::string> IniFile::Sections() const {
-    CSimpleIniCaseA::TNamesDepend names;
+    CSimpleIniA::TNamesDepend names;
     impl_->ini.GetAllSections(names);
-    names.sort(CSimpleIniCaseA::Entry::LoadOrder());
+    names.sort(CSimpleIniA::Entry::LoadOrder());
     std::vector<std::string> out;
     for (const auto& n : names) {
         out.push_back(text::from_gbk_lossy(n.pItem));
@@ -120,9 +124,9 @@ std::vector<std::string> IniFile::Sections() const {
 }
 
 std::vector<std::string> IniFile::Keys(std::string_view section) const {
-    CSimpleIniCaseA::TNamesDepend names;
+    CSimpleIniA::TNamesDepend names;
     impl_->ini.GetAllKeys(std::string(section).c_str(), names);
-    names.sort(CSimpleIniCaseA::Entry::LoadOrder());
+    names.sort(CSimpleIniA::Entry::LoadOrder());
     std::vector<std::string> out;
     for (const auto& n : names) {
         out.push_back(text::from_gbk_lossy(n.pItem));
