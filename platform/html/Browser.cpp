@@ -1,0 +1,179 @@
+#include "platform/html/Browser.h"
+
+#include <atomic>
+
+#include "platform/base/AtomicFile.h"
+#include "platform/html/PageCharset.h"
+#include "platform/html/PageFilter.h"
+
+namespace plat::html {
+
+namespace {
+
+// Generations are unique across browsers too, so an event can never be taken for one of another
+// browser's pages.
+long NextGeneration() {
+    static std::atomic<long> counter{0};
+    return ++counter;
+}
+
+}  // namespace
+
+Browser::Browser() {
+    Show(std::string(kAboutBlank), {}, {});
+}
+
+bool Browser::Navigate(const std::string& url) {
+    if (url == kAboutBlank) {
+        Show(url, {}, {});
+        return true;
+    }
+    std::filesystem::path file(url);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        return false;
+    }
+    auto bytes = plat::ReadFile(file);
+    if (!bytes) {
+        return false;
+    }
+    Show(url, file, FilterPage(DecodePage(*bytes)));
+    return true;
+}
+
+void Browser::Show(std::string url, std::filesystem::path file, std::string html) {
+    url_ = std::move(url);
+    generation_ = NextGeneration();
+    document_ = Document::Parse(html);
+    auto page = std::make_shared<Page>();
+    page->url = url_;
+    page->file = std::move(file);
+    page->html = std::move(html);
+    page->generation = generation_;
+    {
+        std::lock_guard lock(page_mutex_);
+        page_ = std::move(page);
+    }
+    if (on_document_complete) {
+        on_document_complete(*this);
+    }
+}
+
+std::shared_ptr<const Browser::Page> Browser::page() const {
+    std::lock_guard lock(page_mutex_);
+    return page_;
+}
+
+bool Browser::DispatchEvent(const DomEvent& event) {
+    if (event.generation != generation_) {
+        return false;
+    }
+    ApplyFormState(event.form);
+    if (event.type != "click" || !event_map_) {
+        return false;
+    }
+    // A handler may navigate; the map it runs from stays alive (it is not owned by the page).
+    return event_map_->Dispatch(event.path);
+}
+
+std::optional<std::string> Browser::CallExternal(long generation, const std::string& method,
+                                                 const ExternalTable::Args& args,
+                                                 const FormState& form) {
+    if (generation != generation_ || !external_) {
+        return std::nullopt;
+    }
+    ApplyFormState(form);
+    return external_->Invoke(method, args);
+}
+
+void Browser::ApplyFormState(const FormState& form) {
+    for (const FormControl& c : form) {
+        Element* e = nullptr;
+        if (!c.id.empty()) {
+            e = document_.GetElementById(c.id);
+        }
+        if (!e && c.type == "radio" && c.group_index >= 0) {
+            auto group = document_.RadioGroup(c.name);
+            if (c.group_index < static_cast<int>(group.size())) {
+                e = group[c.group_index];
+            }
+        }
+        if (!e) {
+            continue;
+        }
+        e->value = c.value;
+        e->checked = c.checked;
+    }
+}
+
+void Browser::Changed(ElementChange change) {
+    change.generation = generation_;
+    if (on_element_changed) {
+        on_element_changed(change);
+    }
+}
+
+bool Browser::SetElementValue(std::string_view id, const std::string& value) {
+    Element* e = document_.GetElementById(id);
+    if (!e) {
+        return false;
+    }
+    e->value = value;
+    ElementChange c;
+    c.id = id;
+    c.value = value;
+    Changed(std::move(c));
+    return true;
+}
+
+bool Browser::SetElementChecked(std::string_view id, bool checked) {
+    Element* e = document_.GetElementById(id);
+    if (!e) {
+        return false;
+    }
+    e->checked = checked;
+    ElementChange c;
+    c.id = id;
+    c.is_checked = true;
+    c.checked = checked;
+    Changed(std::move(c));
+    return true;
+}
+
+bool Browser::SetRadioIndex(std::string_view name, int index) {
+    auto group = document_.RadioGroup(name);
+    if (group.empty()) {
+        return false;
+    }
+    for (int i = 0; i < static_cast<int>(group.size()); ++i) {
+        bool on = i == index;
+        group[i]->checked = on;
+        ElementChange c;
+        c.id = group[i]->id;
+        c.name = name;
+        c.group_index = i;
+        c.is_checked = true;
+        c.checked = on;
+        Changed(std::move(c));
+    }
+    return true;
+}
+
+std::optional<int> Browser::RadioIndex(std::string_view name) const {
+    int count = 0;
+    std::optional<int> found;
+    for (const Element& e : document_.elements()) {
+        if (!name.empty() && e.name == name && e.IsRadio()) {
+            if (e.checked && !found) {
+                found = count;
+            }
+            ++count;
+        }
+    }
+    if (count == 0) {
+        return std::nullopt;
+    }
+    return found.value_or(-1);
+}
+
+}  // namespace plat::html

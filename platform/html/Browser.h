@@ -1,0 +1,98 @@
+#pragma once
+// The web-browser control: shows one page at a time and routes what happens on it back to the
+// program.
+//
+// Navigate reads the page file, decodes it by its meta charset, passes it through the page filter
+// and parses it into the mirror Document; navigation completes at once. Every navigation gets a
+// new generation number: events and calls reported for an older page are dropped, so a click that
+// was on its way while the page changed never reaches a handler of the new page.
+//
+// A Browser belongs to the UI thread. The one exception is page(), a snapshot that the display
+// server reads from its own threads.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "platform/html/Document.h"
+#include "platform/html/DomEvent.h"
+#include "platform/html/ElementChange.h"
+#include "platform/html/EventMap.h"
+#include "platform/html/ExternalTable.h"
+
+namespace plat::html {
+
+inline constexpr std::string_view kAboutBlank = "about:blank";
+
+class Browser {
+public:
+    // What the browser is showing: the address, the file behind it, the filtered text.
+    struct Page {
+        std::string url;
+        std::filesystem::path file;  // empty for about:blank
+        std::string html;            // filtered UTF-8 text, as served and as parsed
+        long generation = 0;
+    };
+
+    Browser();
+
+    // Shows the page at `url`: a file path, or "about:blank". False when the file cannot be
+    // read; the browser then keeps showing what it showed.
+    bool Navigate(const std::string& url);
+
+    const std::string& current_url() const { return url_; }
+    long generation() const { return generation_; }
+    const Document& document() const { return document_; }
+
+    // Thread-safe snapshot of the current page.
+    std::shared_ptr<const Page> page() const;
+
+    // The tables that events and calls are routed through. Not owned; null for none.
+    void SetEventMap(const EventMap* map) { event_map_ = map; }
+    void SetExternal(const ExternalTable* external) { external_ = external; }
+
+    // A DOM event from the browser. The form state is taken into the mirror first, then a click
+    // is routed through the event map. False when the event is stale or nothing handled it.
+    bool DispatchEvent(const DomEvent& event);
+
+    // A window.external call from the page of generation `generation`. The form state is taken
+    // into the mirror first. Nothing when the call is stale or the method does not exist.
+    std::optional<std::string> CallExternal(long generation, const std::string& method,
+                                            const ExternalTable::Args& args, const FormState& form);
+
+    // Takes the form state reported by the browser into the mirror. Controls the mirror lacks
+    // are ignored.
+    void ApplyFormState(const FormState& form);
+
+    // Changes the program makes to the page. False when the element is not on the page.
+    bool SetElementValue(std::string_view id, const std::string& value);
+    bool SetElementChecked(std::string_view id, bool checked);
+    // Checks radio `index` of the group and clears the others (-1 clears all). False when the
+    // page has no radio of that name.
+    bool SetRadioIndex(std::string_view name, int index);
+    // The index of the checked radio of the group, -1 for none; nothing when there is no group.
+    std::optional<int> RadioIndex(std::string_view name) const;
+
+    // Told after every navigation (on the UI thread).
+    std::function<void(const Browser&)> on_document_complete;
+    // Told of each change the program made to the page.
+    std::function<void(const ElementChange&)> on_element_changed;
+
+private:
+    void Show(std::string url, std::filesystem::path file, std::string html);
+    void Changed(ElementChange change);
+
+    std::string url_;
+    long generation_ = 0;
+    Document document_;
+    const EventMap* event_map_ = nullptr;
+    const ExternalTable* external_ = nullptr;
+
+    mutable std::mutex page_mutex_;
+    std::shared_ptr<const Page> page_;
+};
+
+}  // namespace plat::html
