@@ -1,0 +1,22 @@
+#pragma once
+// One finished attempt of a paper.
+
+#include <cstdint>
+#include <vector>
+
+class CTestRecord {
+public:
+    // Appends a wrong question; the list grows as needed and m_nWrongCount follows it.
+    void AddWrong(std::int32_t tmid) {
+        m_arrWrongTMID.push_back(tmid);
+        m_nWrongCount = static_cast<std::int32_t>(m_arrWrongTMID.size());
+    }
+
+    std::int32_t m_nKMID = 0;
+    std::int32_t m_nTestID = 0;
+    std::int32_t m_nLastChange = 0;  // seconds since 1970, low 32 bits; matches its wrong rows
+    std::int32_t m_nTimeUsed = 0;
+    std::int32_t m_nScore = 0;  // percent
+    std::int32_t m_nWrongCount = 0;
+    std::vector<std::int32_t> m_arrWrongTMID;  // in paper order
+};

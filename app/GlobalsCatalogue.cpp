@@ -1,0 +1,90 @@
+#include <cstdlib>
+#include <system_error>
+
+#include "app/CKM.h"
+#include "app/CTM.h"
+#include "app/CatalogueLoader.h"
+#include "app/DataCipher.h"
+#include "app/Globals.h"
+#include "platform/base/AtomicFile.h"
+#include "platform/base/IniFile.h"
+#include "platform/base/Text.h"
+
+std::vector<std::unique_ptr<CKM>> Globals::s_arrKM;
+std::vector<std::unique_ptr<CTM>> Globals::s_arrTM;
+CKM* Globals::s_pCurKM = nullptr;
+std::function<void(const std::string& text)> Globals::s_pfnCatalogueMessage;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The folder that the real-task texts name in place of "$home": cfg.ini [Settings] ExamRoot of
+// the program folder when set, else the Exam folder in the learner's home.
+std::string ExamRootText() {
+    fs::path cfg = Globals::ExePath() / "cfg.ini";
+    std::string root = plat::ReadIniString(cfg, "Settings", "ExamRoot", "");
+    if (!root.empty()) {
+        return root;
+    }
+    const char* home = std::getenv("HOME");
+    return (fs::path(home && *home ? home : "/tmp") / "Exam").string();
+}
+
+}  // namespace
+
+void Globals::ShowCatalogueMessage(const std::string& text) {
+    if (s_pfnCatalogueMessage) {
+        s_pfnCatalogueMessage(text);
+    } else {
+        WriteLog(text);
+    }
+}
+
+// The catalogue is deciphered in memory: no plain copy of it is ever written, and a plain copy
+// that an older run left behind (db/main.tmp) is removed unread.
+void Globals::LoadKMFromXML() {
+    std::error_code ec;
+    fs::remove(PathOf("db\\main.tmp"), ec);
+    auto enciphered = plat::ReadFile(PathOf("db\\main.dll"));
+    if (!enciphered) {
+        WriteLog("main.dll 无法打开");
+        return;
+    }
+    std::string plain = MakeDataFileCipher(ExePath())->Decrypt(*enciphered);
+    CatalogueLoader loader(ExamRootText());
+    for (const std::string& line : plat::SplitLines(plain)) {
+        loader.ReadLine(plat::text::from_gbk_lossy(line));
+    }
+}
+
+void Globals::loadTMPos() {
+    auto text = plat::ReadFile(PathOf("db\\tmpos.dat"));
+    if (!text) {
+        return;
+    }
+    for (const std::string& line : plat::SplitLines(*text)) {
+        std::size_t colon = line.find(':');
+        std::size_t comma = line.find(',');
+        if (colon == std::string::npos || comma == std::string::npos) {
+            continue;
+        }
+        std::string_view text(line);
+        std::int32_t id = CatalogueLoader::Number(text);
+        std::int32_t x = CatalogueLoader::Number(text.substr(colon + 1));
+        std::int32_t y = CatalogueLoader::Number(text.substr(comma + 1));
+        for (auto& tm : s_arrTM) {
+            if (tm->m_nID == id) {
+                tm->m_nOffsetX = x;
+                tm->m_nOffsetY = y;
+                break;
+            }
+        }
+    }
+}
+
+void Globals::FreeCatalogue() {
+    s_pCurKM = nullptr;
+    s_arrKM.clear();
+    s_arrTM.clear();
+}
