@@ -17,6 +17,10 @@
 namespace plat {
 class Clock;
 }
+namespace plat::db {
+class Connection;
+class Variant;
+}
 class CKM;
 class CTM;
 
@@ -81,6 +85,21 @@ public:
     // Unset, the message goes to the trace log.
     static std::function<void(const std::string& text)> s_pfnCatalogueMessage;
     static void ShowCatalogueMessage(const std::string& text);
+
+    // ---- Database connection (GlobalsDatabase.cpp) ----
+    // The learner's database data.mdb in the program folder. Set by OpenConnection when the
+    // file could be opened (and kept, closed, after CloseConnection); null in a run without the
+    // database, whose records then go to the record files.
+    static std::shared_ptr<plat::db::Connection> s_pConnection;
+    // Copies db/data.dll to data.mdb when data.mdb is missing, then opens it. A failure leaves
+    // s_pConnection null and writes a trace line.
+    static void OpenConnection();
+    static void CloseConnection();
+    // Runs one statement that returns no rows when the database is open; does nothing
+    // otherwise. The caller is not told about a failure: it goes to the trace log. Text that did
+    // not come from the program itself must travel in `params` ("?" in the statement).
+    static void ExecuteSQL(const std::string& sql);
+    static void ExecuteSQL(const std::string& sql, const std::vector<plat::db::Variant>& params);
 
 private:
     static std::mutex s_logMutex;

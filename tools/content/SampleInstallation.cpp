@@ -5,6 +5,7 @@
 #include "platform/base/AtomicFile.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/Text.h"
+#include "tools/content/TemplateDatabase.h"
 
 namespace fs = std::filesystem;
 
@@ -14,7 +15,7 @@ namespace {
 
 const char* const kSampleCfg =
     "[Settings]\r\n"
-    "UseDB=0\r\n"
+    "UseDB=1\r\n"
     "Strict=0\r\n"
     "ClickInterval=0\r\n"
     "SystemVideo=0\r\n"
@@ -59,6 +60,18 @@ std::string WriteSampleInstallation(const fs::path& folder, const fs::path& sour
     }
     if (!plat::ReplaceFile(folder / "cfg.ini", plat::text::to_gbk(kSampleCfg))) {
         return "cannot write " + (folder / "cfg.ini").string();
+    }
+    // The learner's database is made from this template at the first start (data.mdb).
+    std::string err = WriteTemplateDatabase(folder / "db" / "data.dll");
+    if (!err.empty()) {
+        return err;
+    }
+    // The clip database holds clips once content adds them; an existing one is kept.
+    if (!fs::exists(folder / "dat" / "tmdb" / "0000.dat", ec)) {
+        err = WriteTemplateDatabase(folder / "dat" / "tmdb" / "0000.dat", ClipDatabaseSchema());
+        if (!err.empty()) {
+            return err;
+        }
     }
     (void)source_root;
     return {};

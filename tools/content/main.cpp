@@ -6,6 +6,7 @@
 
 #include "app/DataCipher.h"
 #include "tools/content/SampleInstallation.h"
+#include "tools/content/TemplateDatabase.h"
 
 namespace fs = std::filesystem;
 
@@ -15,7 +16,8 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: vestro-content encipher IN OUT\n"
                  "       vestro-content decipher IN OUT\n"
-                 "       vestro-content sample DIR\n");
+                 "       vestro-content sample DIR\n"
+                 "       vestro-content template-db OUT\n");
     return 2;
 }
 
@@ -56,6 +58,14 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::printf("vestro-content: sample installation in %s\n", argv[2]);
+        return 0;
+    }
+    if (cmd == "template-db" && argc == 3) {
+        std::string err = content::WriteTemplateDatabase(argv[2]);
+        if (!err.empty()) {
+            std::fprintf(stderr, "vestro-content: %s\n", err.c_str());
+            return 1;
+        }
         return 0;
     }
     return Usage();

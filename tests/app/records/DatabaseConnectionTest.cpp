@@ -1,0 +1,84 @@
+#include <fstream>
+
+#include "platform/base/IniFile.h"
+#include "tools/content/SampleInstallation.h"
+
+#include "tests/app/records/RecordsFixture.h"
+
+namespace fs = std::filesystem;
+
+using DatabaseConnection = RecordsFixture;
+
+TEST_F(DatabaseConnection, FirstStartCopiesTheTemplateAndLaterStartsKeepTheData) {
+    WriteTemplate();
+    Globals::OpenConnection();
+    ASSERT_TRUE(Globals::s_pConnection);
+    EXPECT_TRUE(fs::exists(home / "data.mdb"));
+    Globals::ExecuteSQL("insert into tb_st_tm(f_userid,f_id,f_status) values('default',1001,1)");
+    Globals::CloseConnection();
+    EXPECT_TRUE(Globals::s_pConnection);  // closed, not released
+
+    Globals::s_pConnection.reset();
+    Globals::OpenConnection();  // data.mdb exists: the template is not copied again
+    ASSERT_TRUE(Globals::s_pConnection);
+    EXPECT_EQ(Scalar("select f_status from tb_st_tm where f_id = 1001"), 1);
+    EXPECT_EQ(Log().find("打开题库oprecord.mdb失败"), std::string::npos);
+}
+
+TEST_F(DatabaseConnection, ADatabaseThatCannotBeOpenedLeavesTheRunOnTheFiles) {
+    Globals::OpenConnection();  // neither data.mdb nor the template
+    EXPECT_FALSE(Globals::s_pConnection);
+    EXPECT_FALSE(fs::exists(home / "data.mdb"));
+    EXPECT_NE(Log().find("打开题库oprecord.mdb失败\r\n"), std::string::npos);
+
+    std::ofstream(home / "data.mdb") << std::string(2048, 'x');  // damaged
+    Globals::OpenConnection();
+    EXPECT_FALSE(Globals::s_pConnection);
+
+    fs::remove(home / "data.mdb");
+    WriteTemplate();
+    fs::copy_file(home / "db" / "data.dll", home / "data.mdb");
+    plat::db::Connection other;  // another program holds the file
+    ASSERT_TRUE(other.Open(home / "data.mdb").ok());
+    ASSERT_TRUE(other.ExecuteScript("BEGIN EXCLUSIVE; DELETE FROM tb_st_tm;").ok());
+    Globals::OpenConnection();
+    EXPECT_FALSE(Globals::s_pConnection);
+}
+
+TEST_F(DatabaseConnection, ExecuteSqlSwallowsFailuresButTracesThem) {
+    Globals::ExecuteSQL("delete from tb_st_tm");  // no database: nothing happens
+    EXPECT_EQ(Log(), "");
+
+    WriteTemplate();
+    Globals::OpenConnection();
+    ASSERT_TRUE(Globals::s_pConnection);
+    Globals::ExecuteSQL("insert into tb_missing values(1)");
+    EXPECT_NE(Log().find("SQL执行失败"), std::string::npos);
+    EXPECT_NE(Log().find("tb_missing"), std::string::npos);
+
+    const std::string name = "it's \"mine\".avi";
+    Globals::ExecuteSQL("insert into tb_st_video(f_filename,f_status) values(?,?)", {name, 1});
+    EXPECT_EQ(Scalar("select count(*) from tb_st_video"), 1);
+
+    Globals::CloseConnection();
+    Globals::ExecuteSQL("delete from tb_st_video");  // closed: no effect, no crash
+    Globals::s_pConnection.reset();
+    Globals::OpenConnection();
+    EXPECT_EQ(Scalar("select count(*) from tb_st_video"), 1);
+}
+
+TEST_F(DatabaseConnection, TheSampleInstallationShipsTheTemplateAndUsesIt) {
+    ASSERT_EQ(content::WriteSampleInstallation(home, VESTRO_SOURCE_DIR), "");
+    EXPECT_EQ(plat::ReadIniInt(home / "cfg.ini", "Settings", "UseDB"), 1);
+    Globals::OpenConnection();
+    ASSERT_TRUE(Globals::s_pConnection);
+    for (const char* table :
+         {"tb_st_tm", "tb_st_test", "tb_st_video", "tb_st_tmmethod", "tb_randomtest",
+          "tb_testerror", "tb_op_tm", "tb_op_tm_detail", "tb_op_test", "tb_op_login", "tb_rawdata",
+          "tb_localversion", "tb_op_video", "tb_test", "tb_image", "tb_video"}) {
+        EXPECT_EQ(Scalar(std::string("select count(*) from ") + table), 0) << table;
+    }
+    plat::db::Connection clips;
+    ASSERT_TRUE(clips.Open(home / "dat" / "tmdb" / "0000.dat").ok());
+    EXPECT_TRUE(clips.Query("select f_filename, f_video from tb_videodata").ok());
+}
