@@ -1,0 +1,92 @@
+#include "platform/gfx/Bitmap.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace plat::gfx {
+
+bool Bitmap::IsValidSize(long long width, long long height) {
+    return width >= 0 && height >= 0 && width <= kMaxSide && height <= kMaxSide &&
+           width * height <= kMaxPixels;
+}
+
+Bitmap::Bitmap(int width, int height) {
+    if (!IsValidSize(width, height)) {
+        throw std::length_error("bitmap size out of range");
+    }
+    width_ = width;
+    height_ = height;
+    pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
+}
+
+Bitmap::Bitmap(int width, int height, Color fill) : Bitmap(width, height) {
+    Fill(fill);
+}
+
+Rgba Bitmap::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+        return {};
+    }
+    return Unpack(Row(y)[x]);
+}
+
+void Bitmap::SetPixel(int x, int y, Rgba pixel) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+        return;
+    }
+    Row(y)[x] = Pack(pixel);
+}
+
+Color Bitmap::GetPixelColor(int x, int y) const {
+    return GetPixel(x, y).ToColor();
+}
+
+void Bitmap::Fill(Color c) {
+    std::fill(pixels_.begin(), pixels_.end(), PackOpaque(c));
+}
+
+void Bitmap::FillRect(const Rect& r, Color c) {
+    Rect clip;
+    if (!clip.IntersectRect(r, Bounds())) {
+        return;
+    }
+    const std::uint32_t word = PackOpaque(c);
+    for (int y = clip.top; y < clip.bottom; ++y) {
+        std::fill(Row(y) + clip.left, Row(y) + clip.right, word);
+    }
+}
+
+void Bitmap::Clear() {
+    std::fill(pixels_.begin(), pixels_.end(), 0u);
+}
+
+Bitmap Bitmap::Crop(const Rect& r) const {
+    Rect clip;
+    if (!clip.IntersectRect(r, Bounds())) {
+        return {};
+    }
+    Bitmap out(clip.Width(), clip.Height());
+    for (int y = 0; y < clip.Height(); ++y) {
+        std::copy_n(Row(clip.top + y) + clip.left, clip.Width(), out.Row(y));
+    }
+    return out;
+}
+
+std::uint32_t Bitmap::Pack(Rgba p) {
+    auto mul = [a = p.a](std::uint8_t c) -> std::uint32_t { return (c * a + 127) / 255; };
+    return (static_cast<std::uint32_t>(p.a) << 24) | (mul(p.r) << 16) | (mul(p.g) << 8) | mul(p.b);
+}
+
+Rgba Bitmap::Unpack(std::uint32_t w) {
+    const std::uint32_t a = w >> 24;
+    if (a == 0) {
+        return {};
+    }
+    auto div = [a](std::uint32_t c) {
+        return static_cast<std::uint8_t>(std::min<std::uint32_t>(255, (c * 255 + a / 2) / a));
+    };
+    return {div((w >> 16) & 0xFF), div((w >> 8) & 0xFF), div(w & 0xFF),
+            static_cast<std::uint8_t>(a)};
+}
+
+}  // namespace plat::gfx

@@ -1,0 +1,73 @@
+#pragma once
+// A picture in memory: width x height pixels with alpha.
+//
+// Pixels are stored as 32-bit words 0xAARRGGBB in native byte order with premultiplied alpha,
+// which is cairo's ARGB32 layout, so a Canvas draws on the bitmap without copying. Most code
+// reads and writes pixels through GetPixel/SetPixel (straight alpha) or the COLORREF forms;
+// the raw rows are there for codecs and blits.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/gfx/Color.h"
+#include "platform/gfx/Geometry.h"
+
+namespace plat::gfx {
+
+class Bitmap {
+public:
+    static constexpr int kMaxSide = 32767;                  // cairo's limit for an image
+    static constexpr std::int64_t kMaxPixels = 64LL << 20;  // 256 MB of pixels
+
+    // Whether a bitmap of this size may be made: both sides 0..kMaxSide and not too many pixels.
+    static bool IsValidSize(long long width, long long height);
+
+    Bitmap() = default;
+    // Transparent black pixels. An invalid size throws std::length_error: callers that take a
+    // size from a file check it with IsValidSize first.
+    Bitmap(int width, int height);
+    // Opaque pixels of `fill`.
+    Bitmap(int width, int height, Color fill);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    plat::Size GetSize() const { return {width_, height_}; }
+    Rect Bounds() const { return {0, 0, width_, height_}; }
+    bool IsEmpty() const { return width_ == 0 || height_ == 0; }
+
+    // Pixels outside the bitmap read as transparent black and ignore writes.
+    Rgba GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Rgba pixel);
+    Color GetPixelColor(int x, int y) const;  // the colour without alpha
+    void SetPixelColor(int x, int y, Color c) { SetPixel(x, y, Rgba::Opaque(c)); }
+
+    void Fill(Color c);                     // every pixel opaque c
+    void FillRect(const Rect& r, Color c);  // clipped to the bitmap
+    void Clear();                           // every pixel transparent
+    Bitmap Crop(const Rect& r) const;       // the part of r inside the bitmap
+
+    // Raw premultiplied words; a row is Width() words, Stride() bytes.
+    std::uint32_t* Data() { return pixels_.data(); }
+    const std::uint32_t* Data() const { return pixels_.data(); }
+    std::uint32_t* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    const std::uint32_t* Row(int y) const {
+        return pixels_.data() + static_cast<std::size_t>(y) * width_;
+    }
+    int Stride() const { return width_ * 4; }
+
+    static std::uint32_t Pack(Rgba pixel);   // straight -> premultiplied word
+    static Rgba Unpack(std::uint32_t word);  // premultiplied word -> straight
+    static constexpr std::uint32_t PackOpaque(Color c) {
+        return 0xFF000000u | (static_cast<std::uint32_t>(GetRValue(c)) << 16) |
+               (static_cast<std::uint32_t>(GetGValue(c)) << 8) | GetBValue(c);
+    }
+
+    friend bool operator==(const Bitmap&, const Bitmap&) = default;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint32_t> pixels_;
+};
+
+}  // namespace plat::gfx
