@@ -1,0 +1,54 @@
+#pragma once
+// What the browser shows, as the program describes it: surfaces in z-order (HTML pages in
+// frames, window pictures, the fake pointer) and the prompts (message boxes, popup menus) the
+// program is waiting on. The server sends it to the client whenever it changes.
+
+#include <string>
+#include <vector>
+
+#include "platform/html/ElementChange.h"
+
+namespace plat::web {
+
+struct Surface {
+    enum class Kind { Html, Picture, Pointer };
+
+    int id = 0;  // the window handle
+    Kind kind = Kind::Picture;
+    int x = 0, y = 0, width = 0, height = 0;  // screen pixels
+    int z = 0;                                // higher is nearer the learner
+    long version = 0;  // pictures: changes when the picture changes; pages: the generation
+    std::string page;  // pages: file name of the page shown (empty for about:blank)
+    // Pages: what the program wrote into the page since it was shown, latest per element.
+    std::vector<plat::html::ElementChange> changes;
+};
+
+struct PromptItem {
+    int id = 0;  // the answer this item gives
+    std::string text;
+    bool enabled = true;
+    bool checked = false;
+    bool separator = false;
+    std::vector<PromptItem> items;  // sub-menu
+};
+
+struct Prompt {
+    enum class Kind { MessageBox, Menu };
+
+    int id = 0;
+    Kind kind = Kind::MessageBox;
+    std::string caption;            // message boxes
+    std::string text;               // message boxes
+    std::vector<PromptItem> items;  // buttons of a message box, items of a menu
+    int x = 0, y = 0;               // menus: screen point
+    int cancel = 0;                 // the answer when the learner dismisses it
+};
+
+struct DisplayList {
+    long version = 0;
+    int screen_width = 0, screen_height = 0;
+    std::vector<Surface> surfaces;  // bottom to top
+    std::vector<Prompt> prompts;    // oldest first
+};
+
+}  // namespace plat::web

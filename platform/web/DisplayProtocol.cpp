@@ -1,0 +1,218 @@
+#include "platform/web/DisplayProtocol.h"
+
+namespace plat::web {
+
+using nlohmann::json;
+
+namespace {
+
+json Parse(const std::string& body) {
+    json j = json::parse(body, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        throw ProtocolError("not a JSON object");
+    }
+    return j;
+}
+
+template <typename T>
+T Get(const json& j, const char* key, T fallback) {
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null()) {
+        return fallback;
+    }
+    try {
+        return it->get<T>();
+    } catch (const json::exception&) {
+        throw ProtocolError(std::string("bad field ") + key);
+    }
+}
+
+template <typename T>
+T Require(const json& j, const char* key) {
+    if (!j.contains(key)) {
+        throw ProtocolError(std::string("missing field ") + key);
+    }
+    return Get<T>(j, key, T{});
+}
+
+json ItemsJson(const std::vector<PromptItem>& items) {
+    json out = json::array();
+    for (const auto& i : items) {
+        json o = {{"id", i.id},
+                  {"text", i.text},
+                  {"enabled", i.enabled},
+                  {"checked", i.checked},
+                  {"separator", i.separator}};
+        if (!i.items.empty()) {
+            o["items"] = ItemsJson(i.items);
+        }
+        out.push_back(std::move(o));
+    }
+    return out;
+}
+
+plat::html::FormState ParseForm(const json& j) {
+    plat::html::FormState form;
+    auto it = j.find("form");
+    if (it == j.end() || it->is_null()) {
+        return form;
+    }
+    if (!it->is_array()) {
+        throw ProtocolError("form is not a list");
+    }
+    for (const json& c : *it) {
+        if (!c.is_object()) {
+            throw ProtocolError("bad form control");
+        }
+        plat::html::FormControl fc;
+        fc.id = Get<std::string>(c, "id", "");
+        fc.name = Get<std::string>(c, "name", "");
+        fc.type = Get<std::string>(c, "type", "");
+        fc.value = Get<std::string>(c, "value", "");
+        fc.checked = Get<bool>(c, "checked", false);
+        fc.group_index = Get<int>(c, "group_index", -1);
+        form.push_back(std::move(fc));
+    }
+    return form;
+}
+
+}  // namespace
+
+json ToJson(const DisplayList& list) {
+    json surfaces = json::array();
+    for (const Surface& s : list.surfaces) {
+        static const char* kKinds[] = {"html", "picture", "pointer"};
+        json o = {{"id", s.id},       {"kind", kKinds[static_cast<int>(s.kind)]},
+                  {"x", s.x},         {"y", s.y},
+                  {"width", s.width}, {"height", s.height},
+                  {"z", s.z},         {"version", s.version}};
+        if (s.kind == Surface::Kind::Html) {
+            o["page"] = s.page;
+            json changes = json::array();
+            for (const auto& c : s.changes) {
+                changes.push_back({{"id", c.id},
+                                   {"name", c.name},
+                                   {"group_index", c.group_index},
+                                   {"is_checked", c.is_checked},
+                                   {"value", c.value},
+                                   {"checked", c.checked}});
+            }
+            o["changes"] = std::move(changes);
+        }
+        surfaces.push_back(std::move(o));
+    }
+    json prompts = json::array();
+    for (const Prompt& p : list.prompts) {
+        prompts.push_back({{"id", p.id},
+                           {"kind", p.kind == Prompt::Kind::Menu ? "menu" : "msgbox"},
+                           {"caption", p.caption},
+                           {"text", p.text},
+                           {"items", ItemsJson(p.items)},
+                           {"x", p.x},
+                           {"y", p.y},
+                           {"cancel", p.cancel}});
+    }
+    return {{"version", list.version},
+            {"screen", {{"width", list.screen_width}, {"height", list.screen_height}}},
+            {"surfaces", std::move(surfaces)},
+            {"prompts", std::move(prompts)}};
+}
+
+ClientInput ParseInput(const std::string& body) {
+    json j = Parse(body);
+    ClientInput in;
+    std::string kind = Require<std::string>(j, "kind");
+    if (kind == "move") {
+        in.kind = ClientInput::Kind::MouseMove;
+    } else if (kind == "down") {
+        in.kind = ClientInput::Kind::ButtonDown;
+    } else if (kind == "up") {
+        in.kind = ClientInput::Kind::ButtonUp;
+    } else if (kind == "keydown") {
+        in.kind = ClientInput::Kind::KeyDown;
+    } else if (kind == "keyup") {
+        in.kind = ClientInput::Kind::KeyUp;
+    } else if (kind == "text") {
+        in.kind = ClientInput::Kind::Text;
+    } else {
+        throw ProtocolError("unknown input kind");
+    }
+    in.x = Get<int>(j, "x", 0);
+    in.y = Get<int>(j, "y", 0);
+    int button = Get<int>(j, "button", 0);
+    if (button < 0 || button > 2) {
+        throw ProtocolError("bad button");
+    }
+    // The browser numbers buttons left 0, middle 1, right 2.
+    in.button = button == 0   ? ClientInput::Button::Left
+                : button == 1 ? ClientInput::Button::Middle
+                              : ClientInput::Button::Right;
+    in.vk = Get<int>(j, "vk", 0);
+    if (in.vk < 0 || in.vk > 255) {
+        throw ProtocolError("bad key");
+    }
+    in.text = Get<std::string>(j, "text", "");
+    in.shift = Get<bool>(j, "shift", false);
+    in.ctrl = Get<bool>(j, "ctrl", false);
+    in.alt = Get<bool>(j, "alt", false);
+    in.surface = Get<int>(j, "surface", 0);
+    return in;
+}
+
+DomPost ParseDomEvent(const std::string& body) {
+    json j = Parse(body);
+    DomPost p;
+    p.surface = Require<int>(j, "surface");
+    p.event.generation = Require<long>(j, "generation");
+    p.event.type = Get<std::string>(j, "type", "click");
+    auto path = j.find("path");
+    if (path != j.end()) {
+        if (!path->is_array()) {
+            throw ProtocolError("path is not a list");
+        }
+        for (const json& e : *path) {
+            if (!e.is_object()) {
+                throw ProtocolError("bad path element");
+            }
+            plat::html::ElementRef ref;
+            ref.tag = Get<std::string>(e, "tag", "");
+            ref.id = Get<std::string>(e, "id", "");
+            ref.classes = Get<std::vector<std::string>>(e, "classes", {});
+            p.event.path.push_back(std::move(ref));
+        }
+    }
+    p.event.form = ParseForm(j);
+    return p;
+}
+
+ExternalPost ParseExternalCall(const std::string& body) {
+    json j = Parse(body);
+    ExternalPost p;
+    p.surface = Require<int>(j, "surface");
+    p.generation = Require<long>(j, "generation");
+    p.method = Require<std::string>(j, "method");
+    p.args = Get<std::vector<std::string>>(j, "args", {});
+    p.form = ParseForm(j);
+    return p;
+}
+
+std::pair<int, int> ParsePromptAnswer(const std::string& body) {
+    json j = Parse(body);
+    return {Require<int>(j, "prompt"), Require<int>(j, "answer")};
+}
+
+std::pair<int, int> ParseScreenSize(const std::string& body) {
+    json j = Parse(body);
+    int w = Require<int>(j, "width");
+    int h = Require<int>(j, "height");
+    if (w < 1 || h < 1 || w > 16384 || h > 16384) {
+        throw ProtocolError("bad screen size");
+    }
+    return {w, h};
+}
+
+std::string Dump(const json& j) {
+    return j.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+}  // namespace plat::web

@@ -1,0 +1,54 @@
+#pragma once
+// The JSON the server and its browser client speak. Every parser is strict about types and
+// throws ProtocolError on anything it cannot use, so a bad request is answered 400 and never
+// reaches the program.
+
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/html/DomEvent.h"
+#include "platform/web/ClientInput.h"
+#include "platform/web/DisplayList.h"
+
+namespace plat::web {
+
+class ProtocolError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+nlohmann::json ToJson(const DisplayList& list);
+
+// {"kind": "down"|"up"|"move"|"keydown"|"keyup"|"text", "x", "y", "button": 0|1|2, "vk",
+//  "text", "shift", "ctrl", "alt", "surface"}
+ClientInput ParseInput(const std::string& body);
+
+// {"surface", "generation", "type", "path": [{"tag", "id", "classes": []}], "form": [...]}
+struct DomPost {
+    int surface = 0;
+    plat::html::DomEvent event;
+};
+DomPost ParseDomEvent(const std::string& body);
+
+// {"surface", "generation", "method", "args": ["..."], "form": [...]}
+struct ExternalPost {
+    int surface = 0;
+    long generation = 0;
+    std::string method;
+    std::vector<std::string> args;
+    plat::html::FormState form;
+};
+ExternalPost ParseExternalCall(const std::string& body);
+
+// {"prompt", "answer"}
+std::pair<int, int> ParsePromptAnswer(const std::string& body);
+
+// {"width", "height"}, each 1..16384
+std::pair<int, int> ParseScreenSize(const std::string& body);
+
+// Text made safe for JSON (broken UTF-8 replaced), then serialised.
+std::string Dump(const nlohmann::json& j);
+
+}  // namespace plat::web

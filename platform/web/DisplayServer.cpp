@@ -1,0 +1,249 @@
+#include "platform/web/DisplayServer.h"
+
+#include <httplib.h>
+
+#include <chrono>
+
+#include "platform/base/AtomicFile.h"
+#include "platform/base/Paths.h"
+#include "platform/web/DisplayProtocol.h"
+
+namespace plat::web {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kMaxRequestBytes = 1 << 20;
+constexpr auto kHeartbeat = std::chrono::seconds(10);
+
+void Json(httplib::Response& res, const nlohmann::json& j, int status = 200) {
+    res.status = status;
+    res.set_content(Dump(j), "application/json");
+}
+
+void Fail(httplib::Response& res, int status, const std::string& why) {
+    res.status = status;
+    res.set_content(why + "\n", "text/plain; charset=utf-8");
+}
+
+}  // namespace
+
+DisplayServer::DisplayServer(DisplaySource& source, DisplayServerOptions options)
+    : source_(source), options_(std::move(options)), files_([this] {
+          auto roots = options_.file_folders;
+          roots.push_back(options_.client_folder);
+          return roots;
+      }()) {}
+
+DisplayServer::~DisplayServer() {
+    Stop();
+}
+
+std::string DisplayServer::base_url() const {
+    return "http://127.0.0.1:" + std::to_string(port_);
+}
+
+std::string DisplayServer::NewLaunchUrl() {
+    return base_url() + "/launch?token=" + guard_->NewLaunchToken();
+}
+
+void DisplayServer::NotifyChanged() {
+    {
+        std::lock_guard lock(mutex_);
+        ++change_count_;
+    }
+    changed_.notify_all();
+}
+
+bool DisplayServer::Start() {
+    server_ = std::make_unique<httplib::Server>();
+    server_->new_task_queue = [] { return new httplib::ThreadPool(16); };
+    server_->set_payload_max_length(kMaxRequestBytes);
+    server_->set_read_timeout(10, 0);
+    port_ = options_.port > 0
+                ? (server_->bind_to_port("127.0.0.1", options_.port) ? options_.port : -1)
+                : server_->bind_to_any_port("127.0.0.1");
+    if (port_ <= 0) {
+        port_ = 0;
+        server_.reset();
+        return false;
+    }
+    guard_ = std::make_unique<RequestGuard>(port_);
+    Routes();
+    source_.on_changed = [this] { NotifyChanged(); };
+    stopping_ = false;
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    return true;
+}
+
+void DisplayServer::Stop() {
+    if (!server_) {
+        return;
+    }
+    stopping_ = true;
+    changed_.notify_all();
+    source_.on_changed = nullptr;
+    server_->stop();
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+    server_.reset();
+}
+
+void DisplayServer::Routes() {
+    httplib::Server& s = *server_;
+    s.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        res.set_header("Content-Security-Policy", "frame-ancestors 'self'");
+        res.set_header("X-Content-Type-Options", "nosniff");
+        res.set_header("Referrer-Policy", "no-referrer");
+        res.set_header("Cache-Control", "no-store");
+        auto verdict =
+            guard_->Check(req.method, req.get_header_value("Host"), req.get_header_value("Origin"),
+                          req.get_header_value("Cookie"), req.path == "/launch");
+        if (verdict == RequestGuard::Verdict::Forbid) {
+            Fail(res, 403, "forbidden");
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+
+    s.Get("/launch", [this](const httplib::Request& req, httplib::Response& res) {
+        if (!guard_->SpendLaunchToken(req.get_param_value("token"))) {
+            Fail(res, 403, "this address has been used; start the display again");
+            return;
+        }
+        res.set_header("Set-Cookie", guard_->SetCookieHeader());
+        res.set_redirect("/", 303);
+    });
+    s.Get("/", [this](const httplib::Request&, httplib::Response& res) {
+        ClientFile("index.html", res);
+    });
+    s.Get(R"(/([A-Za-z0-9_\-]+\.(js|css|html|png|svg)))",
+          [this](const httplib::Request& req, httplib::Response& res) {
+              ClientFile(req.matches[1], res);
+          });
+    s.Get("/events",
+          [this](const httplib::Request& req, httplib::Response& res) { Events(req, res); });
+    s.Get(R"(/picture/(\d{1,9}))", [this](const httplib::Request& req, httplib::Response& res) {
+        auto png = source_.GetPicturePng(std::stoi(req.matches[1]));
+        if (!png) {
+            Fail(res, 404, "no such picture");
+            return;
+        }
+        res.set_content(std::move(*png), "image/png");
+    });
+    s.Get(R"(/page/(\d{1,9})/(\d{1,18})/(.+))",
+          [this](const httplib::Request& req, httplib::Response& res) { PageFile(req, res); });
+
+    auto post = [&s](const char* path, auto fn) {
+        s.Post(path, [fn](const httplib::Request& req, httplib::Response& res) {
+            try {
+                fn(req, res);
+            } catch (const ProtocolError& e) {
+                Fail(res, 400, e.what());
+            }
+        });
+    };
+    post("/input", [this](const httplib::Request& req, httplib::Response& res) {
+        source_.OnInput(ParseInput(req.body));
+        Json(res, {{"ok", true}});
+    });
+    post("/dom", [this](const httplib::Request& req, httplib::Response& res) {
+        DomPost p = ParseDomEvent(req.body);
+        source_.OnDomEvent(p.surface, p.event);
+        Json(res, {{"ok", true}});
+    });
+    post("/external", [this](const httplib::Request& req, httplib::Response& res) {
+        ExternalPost p = ParseExternalCall(req.body);
+        auto result = source_.OnExternalCall(p.surface, p.generation, p.method, p.args, p.form);
+        if (!result) {
+            Json(res, {{"ok", false}}, 404);
+            return;
+        }
+        Json(res, {{"ok", true}, {"result", *result}});
+    });
+    post("/answer", [this](const httplib::Request& req, httplib::Response& res) {
+        auto [prompt, answer] = ParsePromptAnswer(req.body);
+        source_.OnPromptAnswer(prompt, answer);
+        Json(res, {{"ok", true}});
+    });
+    post("/screen", [this](const httplib::Request& req, httplib::Response& res) {
+        auto [w, h] = ParseScreenSize(req.body);
+        source_.OnScreenSize(w, h);
+        Json(res, {{"ok", true}});
+    });
+}
+
+void DisplayServer::Events(const httplib::Request&, httplib::Response& res) {
+    auto sent = std::make_shared<long>(0);
+    res.set_header("X-Accel-Buffering", "no");
+    res.set_chunked_content_provider(
+        "text/event-stream", [this, sent](std::size_t, httplib::DataSink& sink) {
+            long now;
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait_for(lock, kHeartbeat,
+                                  [&] { return stopping_ || change_count_ != *sent; });
+                now = change_count_;
+            }
+            if (stopping_) {
+                sink.done();
+                return true;
+            }
+            std::string chunk;
+            if (now != *sent) {
+                *sent = now;
+                DisplayList list = source_.GetDisplayList();
+                list.version = now;
+                chunk = "event: display\ndata: " + Dump(ToJson(list)) + "\n\n";
+            } else {
+                chunk = ": still here\n\n";
+            }
+            return sink.write(chunk.data(), chunk.size());
+        });
+}
+
+void DisplayServer::PageFile(const httplib::Request& req, httplib::Response& res) {
+    auto page = source_.GetPage(std::stoi(req.matches[1]));
+    std::string rest = req.matches[3];
+    if (!page || page->file.empty()) {
+        Fail(res, 404, "no such page");
+        return;
+    }
+    if (rest == page->file.filename().string()) {
+        if (std::to_string(page->generation) != req.matches[2].str()) {
+            Fail(res, 410, "this page has been replaced");
+            return;
+        }
+        res.set_content(page->html, "text/html; charset=utf-8");
+        return;
+    }
+    auto file = files_.Find(page->file.parent_path(), rest);
+    if (!file) {
+        Fail(res, 404, "not found");
+        return;
+    }
+    SendFile(*file, res);
+}
+
+void DisplayServer::ClientFile(const std::string& name, httplib::Response& res) {
+    auto file = files_.Find(options_.client_folder, name);
+    if (!file) {
+        Fail(res, 404, "not found");
+        return;
+    }
+    SendFile(*file, res);
+}
+
+void DisplayServer::SendFile(const fs::path& file, httplib::Response& res) {
+    auto bytes = plat::ReadFile(file);
+    if (!bytes) {
+        Fail(res, 404, "not found");
+        return;
+    }
+    std::string type = StaticFiles::ContentType(file, *bytes);
+    res.set_content(std::move(*bytes), type);
+}
+
+}  // namespace plat::web

@@ -1,0 +1,77 @@
+#pragma once
+// The loopback display server: serves the display client, the pages and pictures of the
+// surfaces, pushes the display list as server-sent events, and takes the learner's input, page
+// events, window.external calls and prompt answers back to the program.
+//
+// Security: it listens on 127.0.0.1 only; every request passes the RequestGuard (Host, session
+// cookie, Origin on anything that changes state); responses carry no CORS headers and forbid
+// framing by other sites; files come only from the configured folders (StaticFiles).
+
+#include <atomic>
+#include <condition_variable>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/web/DisplaySource.h"
+#include "platform/web/RequestGuard.h"
+#include "platform/web/StaticFiles.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace plat::web {
+
+struct DisplayServerOptions {
+    int port = 0;                                     // 0: an ephemeral port
+    std::filesystem::path client_folder;              // the client: res/web
+    std::vector<std::filesystem::path> file_folders;  // where page files may come from
+};
+
+class DisplayServer {
+public:
+    DisplayServer(DisplaySource& source, DisplayServerOptions options);
+    ~DisplayServer();
+    DisplayServer(const DisplayServer&) = delete;
+    DisplayServer& operator=(const DisplayServer&) = delete;
+
+    // Binds 127.0.0.1 and starts serving. False when the port cannot be had.
+    bool Start();
+    void Stop();
+
+    int port() const { return port_; }
+    std::string base_url() const;
+    // An address that opens the display once: it hands the browser its session cookie.
+    std::string NewLaunchUrl();
+
+    // The display list may have changed (any thread).
+    void NotifyChanged();
+
+private:
+    void Routes();
+    void Events(const httplib::Request& req, httplib::Response& res);
+    void PageFile(const httplib::Request& req, httplib::Response& res);
+    void ClientFile(const std::string& name, httplib::Response& res);
+    void SendFile(const std::filesystem::path& file, httplib::Response& res);
+
+    DisplaySource& source_;
+    DisplayServerOptions options_;
+    std::unique_ptr<httplib::Server> server_;
+    std::unique_ptr<RequestGuard> guard_;
+    StaticFiles files_;
+    std::thread thread_;
+    int port_ = 0;
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    long change_count_ = 1;
+    std::atomic<bool> stopping_{false};
+};
+
+}  // namespace plat::web

@@ -1,0 +1,32 @@
+#pragma once
+// Files the display server may hand out: only from the program's own folders, and only by names
+// that cannot leave them. A name is resolved component by component (case-insensitively, the
+// way the system finds its files); "..", absolute names and drive names are refused; and the
+// file found must, once links are followed, still lie inside one of the folders.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat::web {
+
+class StaticFiles {
+public:
+    explicit StaticFiles(std::vector<std::filesystem::path> roots);
+
+    // The regular file `relative` inside `folder`, when folder lies in a root and the file
+    // stays inside that root.
+    std::optional<std::filesystem::path> Find(const std::filesystem::path& folder,
+                                              std::string_view relative) const;
+
+    // The Content-Type for a file. Text files carry the charset their bytes are in (UTF-8
+    // when they are well formed, else GBK, the system's code page).
+    static std::string ContentType(const std::filesystem::path& file, std::string_view bytes);
+
+private:
+    std::vector<std::filesystem::path> roots_;  // canonical
+};
+
+}  // namespace plat::web

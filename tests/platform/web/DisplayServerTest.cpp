@@ -1,0 +1,245 @@
+#include "platform/web/DisplayServer.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "FakeSource.h"
+#include "platform/base/AtomicFile.h"
+
+namespace plat::web {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A program folder with a resource folder (a page and a style sheet), the client folder, and a
+// secret file beside the program folder that must never be served.
+class DisplayServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device rd;
+        root_ = fs::temp_directory_path() / ("vestro-web-" + std::to_string(rd()));
+        fs::create_directories(root_ / "home" / "resource" / "images");
+        fs::create_directories(root_ / "client");
+        plat::ReplaceFile(root_ / "secret.txt", "top secret");
+        plat::ReplaceFile(root_ / "home" / "resource" / "style.css", "body{}");
+        plat::ReplaceFile(root_ / "home" / "resource" / "images" / "a.png", "png");
+        plat::ReplaceFile(root_ / "home" / "resource" / ".index.html",
+                          "<html><head><title>home</title></head><body>"
+                          "<!--[if lte IE 6]><p id=old></p><![endif]--></body></html>");
+        plat::ReplaceFile(root_ / "client" / "index.html", "<html>shell</html>");
+        fs::create_symlink(root_ / "secret.txt", root_ / "home" / "resource" / "link.txt");
+        ASSERT_TRUE(
+            source_.browser.Navigate((root_ / "home" / "resource" / ".index.html").string()));
+
+        server_ = std::make_unique<DisplayServer>(
+            source_, DisplayServerOptions{0, root_ / "client", {root_ / "home"}});
+        ASSERT_TRUE(server_->Start());
+        host_ = "127.0.0.1:" + std::to_string(server_->port());
+        cookie_ = Launch();
+        ASSERT_FALSE(cookie_.empty());
+    }
+    void TearDown() override {
+        server_.reset();
+        fs::remove_all(root_);
+    }
+
+    // Opens the launch address and returns the cookie it hands out ("name=value").
+    std::string Launch() {
+        httplib::Client c("127.0.0.1", server_->port());
+        std::string url = server_->NewLaunchUrl();
+        auto res = c.Get(url.substr(url.find("/launch")));
+        if (!res || res->status != 303) {
+            return {};
+        }
+        std::string set = res->get_header_value("Set-Cookie");
+        return set.substr(0, set.find(';'));
+    }
+    httplib::Result Get(const std::string& path, httplib::Headers extra = {}) {
+        httplib::Client c("127.0.0.1", server_->port());
+        httplib::Headers h{{"Cookie", cookie_}};
+        for (auto& kv : extra) {
+            h.erase(kv.first);
+            h.insert(kv);
+        }
+        return c.Get(path, h);
+    }
+    httplib::Result Post(const std::string& path, const std::string& body,
+                         httplib::Headers extra = {}) {
+        httplib::Client c("127.0.0.1", server_->port());
+        httplib::Headers h{{"Cookie", cookie_}, {"Origin", "http://" + host_}};
+        for (auto& kv : extra) {
+            h.erase(kv.first);
+            h.insert(kv);
+        }
+        return c.Post(path, h, body, "application/json");
+    }
+    std::string PagePath(const std::string& rest) {
+        return "/page/3/" + std::to_string(source_.browser.generation()) + "/" + rest;
+    }
+
+    fs::path root_;
+    testing::FakeSource source_;
+    std::unique_ptr<DisplayServer> server_;
+    std::string host_;
+    std::string cookie_;
+};
+
+TEST_F(DisplayServerTest, LaunchAddressHandsOutAStrictHttpOnlyCookieOnce) {
+    std::string url = server_->NewLaunchUrl();
+    EXPECT_TRUE(
+        url.starts_with("http://127.0.0.1:" + std::to_string(server_->port()) + "/launch?token="));
+    EXPECT_EQ(url.size() - url.find('=') - 1, 32u);  // 128 bits in hex
+    httplib::Client c("127.0.0.1", server_->port());
+    std::string path = url.substr(url.find("/launch"));
+    auto first = c.Get(path);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->status, 303);
+    std::string set = first->get_header_value("Set-Cookie");
+    EXPECT_NE(set.find("HttpOnly"), std::string::npos);
+    EXPECT_NE(set.find("SameSite=Strict"), std::string::npos);
+    EXPECT_EQ(c.Get(path)->status, 403);  // spent
+    EXPECT_EQ(c.Get("/launch?token=00000000000000000000000000000000")->status, 403);
+    EXPECT_EQ(c.Get("/launch")->status, 403);
+}
+
+TEST_F(DisplayServerTest, RefusesRequestsWithoutTheCookieOrFromForeignHostsAndOrigins) {
+    const std::string other_cookie =
+        "vestro_" + std::to_string(server_->port()) + "=" + std::string(32, '0');
+    struct Case {
+        const char* what;
+        bool post;
+        httplib::Headers headers;
+        int status;
+    } cases[] = {
+        {"the shell with the cookie", false, {}, 200},
+        {"localhost by name",
+         false,
+         {{"Host", "localhost:" + std::to_string(server_->port())}},
+         200},
+        {"no cookie", false, {{"Cookie", ""}}, 403},
+        {"a wrong secret", false, {{"Cookie", other_cookie}}, 403},
+        {"a foreign host",
+         false,
+         {{"Host", "evil.example:" + std::to_string(server_->port())}},
+         403},
+        {"the right name on another port", false, {{"Host", "127.0.0.1:1"}}, 403},
+        {"a post from this origin", true, {}, 200},
+        {"a post without origin", true, {{"Origin", ""}}, 403},
+        {"a post from a foreign origin", true, {{"Origin", "http://evil.example"}}, 403},
+        {"a post from a look-alike origin",
+         true,
+         {{"Origin", "http://127.0.0.1:" + std::to_string(server_->port()) + ".evil.example"}},
+         403},
+        {"a post without cookie", true, {{"Cookie", ""}}, 403},
+    };
+    for (const auto& c : cases) {
+        httplib::Client cl("127.0.0.1", server_->port());
+        httplib::Headers full{{"Cookie", cookie_}, {"Origin", "http://" + host_}};
+        for (const auto& kv : c.headers) {
+            full.erase(kv.first);
+            if (!kv.second.empty()) {
+                full.insert(kv);
+            }
+        }
+        if (!c.post) {
+            full.erase("Origin");
+        }
+        auto res =
+            c.post ? cl.Post("/screen", full, R"({"width":800,"height":600})", "application/json")
+                   : cl.Get("/", full);
+        ASSERT_TRUE(res) << c.what;
+        EXPECT_EQ(res->status, c.status) << c.what;
+        EXPECT_FALSE(res->has_header("Access-Control-Allow-Origin")) << c.what;
+        EXPECT_EQ(res->get_header_value("Content-Security-Policy"), "frame-ancestors 'self'")
+            << c.what;
+    }
+}
+
+TEST_F(DisplayServerTest, ServesThePageAsFilteredAndOnlyFilesInsideTheProgramFolders) {
+    auto page = Get(PagePath(".index.html"));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->status, 200);
+    EXPECT_EQ(page->body, source_.browser.page()->html);  // what the mirror was built from
+    EXPECT_NE(page->body.find("/bridge.js"), std::string::npos);
+    EXPECT_EQ(page->body.find("id=old"), std::string::npos);
+
+    EXPECT_EQ(Get(PagePath("style.css"))->status, 200);
+    EXPECT_EQ(Get(PagePath("STYLE.CSS"))->status, 200);  // names resolve without case
+    EXPECT_EQ(Get(PagePath("images/a.png"))->get_header_value("Content-Type"), "image/png");
+    EXPECT_EQ(Get("/page/3/1/.index.html")->status, 410);  // an older page
+    for (std::string bad : std::vector<std::string>{
+             "../../secret.txt", "images/../../../secret.txt", "%2e%2e/%2e%2e/secret.txt",
+             "..%2f..%2fsecret.txt", "/" + (root_ / "secret.txt").string(), "link.txt",
+             "..\\..\\secret.txt", "C:/secret.txt"}) {
+        auto res = Get(PagePath(bad));
+        ASSERT_TRUE(res) << bad;
+        EXPECT_EQ(res->status, 404) << bad;
+        EXPECT_EQ(res->body.find("top secret"), std::string::npos) << bad;
+    }
+    EXPECT_EQ(Get("/page/4/1/style.css")->status, 404);  // no such surface
+}
+
+TEST_F(DisplayServerTest, DeliversInputEventsCallsAndAnswers) {
+    EXPECT_EQ(Post("/input", R"({"kind":"down","x":10,"y":20,"button":2,"ctrl":true})")->status,
+              200);
+    EXPECT_EQ(Post("/input", R"({"kind":"keydown","vk":116,"surface":3})")->status, 200);
+    auto call =
+        Post("/external", R"({"surface":3,"generation":1,"method":"join","args":["a","中"]})");
+    ASSERT_TRUE(call);
+    EXPECT_EQ(nlohmann::json::parse(call->body)["result"], "a;中;");
+    EXPECT_EQ(Post("/external", R"({"surface":3,"generation":1,"method":"nope"})")->status, 404);
+    EXPECT_EQ(Post("/dom", R"({"surface":3,"generation":9,"path":[{"tag":"a","id":"btn_min",
+        "classes":["x"]}],"form":[{"id":"match","type":"text","value":"v"}]})")
+                  ->status,
+              200);
+    EXPECT_EQ(Post("/answer", R"({"prompt":4,"answer":6})")->status, 200);
+
+    // Bad bodies are refused before they reach the program.
+    for (const char* bad : {"", "[]", "{", R"({"kind":"fly"})", R"({"kind":"down","button":9})",
+                            R"({"kind":"keydown","vk":"x"})"}) {
+        EXPECT_EQ(Post("/input", bad)->status, 400) << bad;
+    }
+    EXPECT_EQ(Post("/screen", R"({"width":0,"height":600})")->status, 400);
+
+    std::lock_guard lock(source_.mutex);
+    ASSERT_EQ(source_.inputs.size(), 2u);
+    EXPECT_EQ(source_.inputs[0].kind, ClientInput::Kind::ButtonDown);
+    EXPECT_EQ(source_.inputs[0].button, ClientInput::Button::Right);
+    EXPECT_TRUE(source_.inputs[0].ctrl);
+    EXPECT_EQ(source_.inputs[0].x, 10);
+    EXPECT_EQ(source_.inputs[1].vk, 116);
+    ASSERT_EQ(source_.events.size(), 1u);
+    EXPECT_EQ(source_.events[0].generation, 9);
+    EXPECT_EQ(source_.events[0].path[0].id, "btn_min");
+    EXPECT_EQ(source_.events[0].form[0].value, "v");
+    EXPECT_EQ(source_.answers, (std::vector<std::pair<int, int>>{{4, 6}}));
+}
+
+TEST_F(DisplayServerTest, PushesTheDisplayListWhenItChanges) {
+    {
+        std::lock_guard lock(source_.mutex);
+        Surface s;
+        s.id = 7;
+        s.width = 40;
+        source_.list.surfaces.push_back(s);
+    }
+    std::string received;
+    httplib::Client c("127.0.0.1", server_->port());
+    std::thread poke([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        server_->NotifyChanged();
+    });
+    c.Get("/events", httplib::Headers{{"Cookie", cookie_}}, [&](const char* data, std::size_t n) {
+        received.append(data, n);
+        return received.find("\"id\":7") == std::string::npos;  // stop once it came
+    });
+    poke.join();
+    EXPECT_NE(received.find("event: display"), std::string::npos);
+    EXPECT_NE(received.find("\"kind\":\"picture\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace plat::web
