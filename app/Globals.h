@@ -23,6 +23,7 @@ class Variant;
 }
 class CKM;
 class CTM;
+class ProgressDownload;
 
 class Globals {
 public:
@@ -100,6 +101,28 @@ public:
     // not come from the program itself must travel in `params` ("?" in the statement).
     static void ExecuteSQL(const std::string& sql);
     static void ExecuteSQL(const std::string& sql, const std::vector<plat::db::Variant>& params);
+
+    // ---- Progress exchange with the report server (GlobalsProgress.cpp) ----
+    // Hosts, fallback address, port, time-outs and the installation's identifiers come from
+    // cfg.ini [Server]; an empty host skips its exchange without a message.
+    static std::int64_t s_tmUsageStart;  // the main window's initialisation sets it
+    static std::int64_t s_tmUsageEnd;    // SendUsageReport sets it
+    // Worker thread: downloads the learner's progress and hands the checked reply over to the
+    // UI thread; merges nothing. Bounded by the time-outs; StopProgressDownload ends it at once.
+    // True when a reply waits for MergeDownloadedProgress.
+    static bool DownloadProgress();
+    // Runs DownloadProgress on a worker of its own. on_ready runs on that worker when a reply
+    // waits: it should post a message to the main window, whose handler calls
+    // MergeDownloadedProgress. False when a download still runs.
+    static bool StartProgressDownload(std::function<void()> on_ready);
+    // UI thread: merges the reply handed over by the download, if one waits. True when merged.
+    static bool MergeDownloadedProgress();
+    // Ends a running download at once and waits for its worker. Shut-down calls it before the
+    // records are saved and the catalogue is freed.
+    static void StopProgressDownload();
+    // Sets s_tmUsageEnd and sends the usage report; true when the connection was made.
+    static bool SendUsageReport();
+    static ProgressDownload& Progress();
 
 private:
     static std::mutex s_logMutex;
