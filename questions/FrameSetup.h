@@ -19,6 +19,9 @@ struct FrameSetup {
     std::vector<ControlSetup> controls;  // in creation order
     std::optional<DragSetup> drag;       // the press/move/release slots run a drag
     bool drawing = false;                // the press slot starts a rubber-band drawing
+    Point draw_target;                   // drawing: where the overlay shows the cross cursor
+    bool draw_cursor_guidance = false;   // drawing: a mouse-move slot shows the cross near the
+                                         // start point, the done callback restores the arrow
     bool double_click_mode = false;      // single clicks wait to see if a double click follows
     int line = 0;                        // line of the setup row in its table file
 

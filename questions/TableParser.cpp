@@ -621,6 +621,13 @@ void ReadSetupItem(Cell& cell, FrameSetup& setup) {
         setup.drag = drag;
     } else if (cell.Take("drawing")) {
         setup.drawing = true;
+        if (cell.Take("target")) {
+            setup.draw_target = cell.PointValue();
+        }
+        if (cell.Take("cursor")) {
+            cell.Expect("guidance");
+            setup.draw_cursor_guidance = true;
+        }
     } else if (cell.Take("double-click")) {
         cell.Expect("mode");
         setup.double_click_mode = true;
