@@ -1,0 +1,48 @@
+#pragma once
+// What the window layer asks of the display: message boxes, popup menus and a word when the
+// screen changed. The headless backend answers from a script; the web backend shows them in
+// the browser and answers later. Either completes the request's ModalCompletion, from any
+// thread; the layer's nested loop runs until it does.
+
+#include <memory>
+#include <string>
+
+#include "platform/gfx/Geometry.h"
+#include "platform/ui/Hwnd.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/ModalCompletion.h"
+
+namespace plat::ui {
+
+class Window;
+
+struct MessageBoxRequest {
+    Hwnd owner = kNoWindow;
+    std::string text;
+    std::string caption;
+    UINT type = 0;  // MB_*
+};
+
+struct PopupMenuRequest {
+    Hwnd owner = kNoWindow;
+    Menu menu;
+    UINT flags = 0;  // TPM_*
+    Point pt;        // screen
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Completes `done` with the IDOK/IDYES/... of the button pressed.
+    virtual void ShowMessageBox(const MessageBoxRequest& request,
+                                std::shared_ptr<ModalCompletion> done) = 0;
+    // Completes `done` with the chosen command id, or 0 when the menu was dismissed.
+    virtual void ShowPopupMenu(const PopupMenuRequest& request,
+                               std::shared_ptr<ModalCompletion> done) = 0;
+    // A modal dialog has just been shown and its loop is about to run.
+    virtual void OnModalDialog(Window& dialog) {}
+    // Windows appeared, moved, changed or went away since the last call.
+    virtual void OnDisplayChanged() {}
+};
+
+}  // namespace plat::ui

@@ -1,0 +1,409 @@
+#include "platform/ui/Desktop.h"
+
+#include <algorithm>
+
+#include "platform/ui/HeadlessBackend.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Window.h"
+
+namespace plat::ui {
+
+Desktop& Desktop::Get() {
+    // Made once and never destroyed: window objects with static lifetime may still unregister
+    // while the program ends.
+    static Desktop* desktop = new Desktop();
+    return *desktop;
+}
+
+Desktop::Desktop()
+    : default_backend_(std::make_unique<HeadlessBackend>()),
+      backend_(default_backend_.get()),
+      ui_thread_(std::this_thread::get_id()) {}
+
+Desktop::~Desktop() = default;
+
+void Desktop::Reset() {
+    Get().Clear();
+}
+
+void Desktop::Clear() {
+    ui_thread_ = std::this_thread::get_id();
+    // Modal loops still on the stack end with their default answer.
+    for (auto& m : modal_stack_) {
+        m->Complete(0);
+    }
+    // Destroy every window: top-level ones first, then anything left over.
+    for (int guard = 0; guard < 1000; ++guard) {
+        auto tops = tree_.TopLevels();
+        if (tops.empty()) {
+            break;
+        }
+        if (Window* w = tree_.Find(tops.back())) {
+            w->DestroyWindow();
+        } else {
+            tree_.RemoveTopLevel(tops.back());
+        }
+    }
+    for (Window* w : tree_.All()) {
+        w->DestroyWindow();
+    }
+    tree_.Clear();
+    queue_.Clear();
+    timers_.Clear();
+    clock_ = &real_clock_;
+    default_backend_ = std::make_unique<HeadlessBackend>();
+    backend_ = default_backend_.get();
+    {
+        std::lock_guard lock(screen_mutex_);
+        screen_ = Size{1024, 768};
+    }
+    current_ = nullptr;
+    app_pretranslate_ = nullptr;
+    idle_handler_ = nullptr;
+    quit_ = false;
+    display_changed_ = false;
+    {
+        std::lock_guard lock(log_mutex_);
+        post_log_enabled_ = false;
+        post_log_.clear();
+    }
+    {
+        std::lock_guard lock(async_mutex_);
+        async_cursor_ = {};
+        async_keys_.fill(0);
+    }
+    cursor_ = {};
+    keys_.fill(0);
+    capture_ = focus_ = active_ = mouse_window_ = kNoWindow;
+    saved_focus_.clear();
+    last_click_ = {};
+    tracking_ = {};
+    hot_keys_.clear();
+    cursor_shape_ = CursorShape::Arrow;
+    cursor_count_ = 0;
+    ime_result_.clear();
+    needs_paint_.clear();
+}
+
+void Desktop::SetClock(Clock* clock) {
+    clock_ = clock != nullptr ? clock : &real_clock_;
+}
+
+void Desktop::SetBackend(Backend* backend) {
+    backend_ = backend != nullptr ? backend : default_backend_.get();
+}
+
+Size Desktop::GetScreenSize() const {
+    std::lock_guard lock(screen_mutex_);
+    return screen_;
+}
+
+void Desktop::SetScreenSize(Size size) {
+    {
+        std::lock_guard lock(screen_mutex_);
+        screen_ = size;
+    }
+    MarkDisplayChanged();
+}
+
+// ---- Messages ----
+
+Message Desktop::MakeMessage(Hwnd hwnd, UINT message, WPARAM wParam, LPARAM lParam) const {
+    Message m{hwnd, message, wParam, lParam, clock_->NowMs(), 0, 0};
+    Point p = GetCursorPos();
+    m.pt_x = p.x;
+    m.pt_y = p.y;
+    return m;
+}
+
+bool Desktop::PostMessage(Hwnd hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (hwnd != kNoWindow && tree_.Find(hwnd) == nullptr) {
+        return false;
+    }
+    Message m = MakeMessage(hwnd, message, wParam, lParam);
+    {
+        std::lock_guard lock(log_mutex_);
+        if (post_log_enabled_) {
+            post_log_.push_back(m);
+        }
+    }
+    queue_.Post(m);
+    return true;
+}
+
+LRESULT Desktop::SendMessage(Hwnd hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (tree_.Find(hwnd) == nullptr) {
+        return 0;
+    }
+    Message m = MakeMessage(hwnd, message, wParam, lParam);
+    if (OnUiThread()) {
+        return Dispatch(m);
+    }
+    return queue_.Send(m).get();
+}
+
+void Desktop::PostQuitMessage(int code) {
+    queue_.Post(MakeMessage(kNoWindow, WM_QUIT, static_cast<WPARAM>(code), 0));
+}
+
+LRESULT Desktop::Dispatch(Message& msg) {
+    Window* w = tree_.Find(msg.hwnd);
+    if (w == nullptr) {
+        return 0;
+    }
+    const Message* previous = current_;
+    current_ = &msg;
+    LRESULT r = w->WindowProc(msg);
+    current_ = previous;
+    return r;
+}
+
+void Desktop::DeliverQueued(Message& msg) {
+    const Message* previous = current_;
+    current_ = &msg;
+    bool handled = app_pretranslate_ && app_pretranslate_(msg);
+    // Then the target and its ancestors, innermost first; a top-level window hands on to its
+    // owner, as the class library's walk through parents does.
+    for (Hwnd h = msg.hwnd; !handled && h != kNoWindow;) {
+        Window* w = tree_.Find(h);
+        if (w == nullptr) {
+            break;
+        }
+        Window* next = w->IsChild() ? w->GetParent() : w->GetOwner();
+        Hwnd next_handle = next != nullptr ? next->GetSafeHwnd() : kNoWindow;
+        handled = w->PreTranslateMessage(msg);
+        h = next_handle;
+    }
+    current_ = previous;
+    if (handled) {
+        return;
+    }
+    Translate(msg);
+    Dispatch(msg);
+}
+
+bool Desktop::PumpOne() {
+    if (auto sent = queue_.TakeSent()) {
+        LRESULT r = Dispatch(sent->msg);
+        sent->answer.set_value(r);
+        return true;
+    }
+    if (auto posted = queue_.TakePosted()) {
+        if (posted->message == WM_QUIT) {
+            quit_ = true;
+            for (auto& m : modal_stack_) {
+                m->Complete(static_cast<int>(posted->wParam));
+            }
+        } else if (posted->hwnd == kNoWindow) {
+            if (app_pretranslate_) {
+                app_pretranslate_(*posted);
+            }
+        } else {
+            DeliverQueued(*posted);
+        }
+        return true;
+    }
+    if (auto input = queue_.TakeInput()) {
+        ProcessInput(*input);
+        return true;
+    }
+    if (PaintOne()) {
+        return true;
+    }
+    if (RunTimers()) {
+        return true;
+    }
+    NotifyDisplay();
+    return false;
+}
+
+void Desktop::PumpPending() {
+    while (PumpOne()) {
+    }
+}
+
+bool Desktop::PaintOne() {
+    while (!needs_paint_.empty()) {
+        // The oldest request first; windows that are hidden keep theirs for later.
+        for (std::size_t i = 0; i < needs_paint_.size(); ++i) {
+            Window* w = tree_.Find(needs_paint_[i]);
+            if (w == nullptr || !w->NeedsPaint()) {
+                needs_paint_.erase(needs_paint_.begin() + static_cast<std::ptrdiff_t>(i));
+                --i;
+                continue;
+            }
+            if (w->IsWindowVisible()) {
+                Message m = MakeMessage(w->GetSafeHwnd(), WM_PAINT, 0, 0);
+                Dispatch(m);
+                if (w == tree_.Find(m.hwnd) && w->NeedsPaint()) {
+                    w->ValidateRect(nullptr);  // a handler that never validates must not spin
+                }
+                return true;
+            }
+        }
+        return false;
+    }
+    return false;
+}
+
+void Desktop::SetNeedsPaint(Hwnd hwnd, bool needs) {
+    auto it = std::find(needs_paint_.begin(), needs_paint_.end(), hwnd);
+    if (needs && it == needs_paint_.end()) {
+        needs_paint_.push_back(hwnd);
+    } else if (!needs && it != needs_paint_.end()) {
+        needs_paint_.erase(it);
+    }
+}
+
+bool Desktop::RunTimers() {
+    const std::int64_t now = clock_->NowMs();
+    if (timers_.RunDueCall(now)) {
+        return true;
+    }
+    if (auto due = timers_.TakeDue(now)) {
+        Message m = MakeMessage(due->hwnd, WM_TIMER, due->id, 0);
+        DeliverQueued(m);
+        return true;
+    }
+    return false;
+}
+
+void Desktop::Idle() {
+    if (idle_handler_) {
+        if (!idle_handler_() && !modal_stack_.empty()) {
+            modal_stack_.back()->Complete(0);
+        }
+        return;
+    }
+    std::int64_t wait_ms = 50;
+    if (auto next = timers_.NextDeadline()) {
+        wait_ms = std::clamp<std::int64_t>(*next - clock_->NowMs(), 0, 50);
+    }
+    if (wait_ms > 0) {
+        queue_.WaitFor(std::chrono::milliseconds(wait_ms));
+    }
+}
+
+int Desktop::RunModalLoop(const std::shared_ptr<ModalCompletion>& done) {
+    modal_stack_.push_back(done);
+    while (!done->IsDone()) {
+        if (quit_) {
+            done->Complete(0);
+            break;
+        }
+        if (!PumpOne() && !done->IsDone()) {
+            Idle();
+        }
+    }
+    modal_stack_.erase(std::find(modal_stack_.begin(), modal_stack_.end(), done));
+    return done->Result();
+}
+
+void Desktop::WaitServingSentMessages(const std::function<bool()>& finished) {
+    while (!finished()) {
+        if (auto sent = queue_.TakeSent()) {
+            LRESULT r = Dispatch(sent->msg);
+            sent->answer.set_value(r);
+            continue;
+        }
+        queue_.WaitFor(std::chrono::milliseconds(5));
+    }
+}
+
+std::vector<Message> Desktop::PostLog() const {
+    std::lock_guard lock(log_mutex_);
+    return post_log_;
+}
+
+void Desktop::ClearPostLog() {
+    std::lock_guard lock(log_mutex_);
+    post_log_.clear();
+}
+
+// ---- Display ----
+
+std::vector<Window*> Desktop::VisibleTopLevels() {
+    std::vector<Window*> out;
+    for (Hwnd h : tree_.TopLevels()) {
+        Window* w = tree_.Find(h);
+        if (w != nullptr && w->IsVisibleFlag()) {
+            out.push_back(w);
+        }
+    }
+    return out;
+}
+
+void Desktop::NotifyDisplay() {
+    if (display_changed_) {
+        display_changed_ = false;
+        backend_->OnDisplayChanged();
+    }
+}
+
+void Desktop::OnWindowCreated(Window* w) {
+    if (!w->IsChild() && w->IsVisibleFlag()) {
+        tree_.RaiseTopLevel(w->GetSafeHwnd());
+        if (w->IsWindowEnabled()) {
+            SetActiveWindow(w->GetSafeHwnd());
+        }
+    }
+    MarkDisplayChanged();
+}
+
+void Desktop::OnWindowDestroyed(Hwnd hwnd, Hwnd owner, bool top_level) {
+    timers_.KillAll(hwnd);
+    std::erase_if(hot_keys_, [hwnd](const HotKey& k) { return k.hwnd == hwnd; });
+    SetNeedsPaint(hwnd, false);
+    if (capture_ == hwnd) {
+        capture_ = kNoWindow;
+    }
+    if (tracking_.hwnd == hwnd) {
+        tracking_ = {};
+    }
+    if (mouse_window_ == hwnd) {
+        mouse_window_ = kNoWindow;
+    }
+    if (last_click_.hwnd == hwnd) {
+        last_click_ = {};
+    }
+    saved_focus_.erase(hwnd);
+    if (focus_ != kNoWindow && tree_.Find(focus_) == nullptr) {
+        focus_ = kNoWindow;
+    }
+    if (active_ == hwnd) {
+        active_ = kNoWindow;
+        if (Hwnd next = FallbackActive(owner)) {
+            SetActiveWindow(next);
+        }
+    }
+    if (top_level) {
+        MarkDisplayChanged();
+    }
+}
+
+void Desktop::OnWindowHidden(Window* w) {
+    if (!w->IsChild() && active_ == w->GetSafeHwnd()) {
+        Window* owner = w->GetOwner();
+        Hwnd next = FallbackActive(owner != nullptr ? owner->GetSafeHwnd() : kNoWindow);
+        SetActiveWindow(next != w->GetSafeHwnd() ? next : kNoWindow);
+    }
+}
+
+Hwnd Desktop::FallbackActive(Hwnd owner) const {
+    auto usable = [this](Hwnd h) {
+        Window* w = tree_.Find(h);
+        return w != nullptr && h != active_ && w->IsVisibleFlag() && w->IsWindowEnabled();
+    };
+    if (owner != kNoWindow && usable(owner)) {
+        return owner;
+    }
+    auto tops = tree_.TopLevels();
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
+        if (usable(*it)) {
+            return *it;
+        }
+    }
+    return kNoWindow;
+}
+
+}  // namespace plat::ui

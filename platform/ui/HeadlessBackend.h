@@ -1,0 +1,66 @@
+#pragma once
+// The backend without a display: message boxes and popup menus are answered from a script, in
+// order, optionally after some clock time; every request is logged. A message box without a
+// scripted answer gets its default button, a menu without one is dismissed.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Backend.h"
+
+namespace plat::ui {
+
+class HeadlessBackend : public Backend {
+public:
+    struct MessageBoxRecord {
+        MessageBoxRequest request;
+        int answer = 0;
+        bool scripted = false;
+    };
+    struct MenuRecord {
+        PopupMenuRequest request;
+        UINT answer = 0;
+        bool scripted = false;
+    };
+
+    // The next message box is answered with `button` after `delay_ms` of clock time.
+    void AnswerMessageBox(int button, int delay_ms = 0);
+    // The next popup menu chooses `command` (0 dismisses it) after `delay_ms`. A command that
+    // the menu does not offer as an enabled item dismisses the menu, as a click beside it would.
+    void AnswerPopupMenu(UINT command, int delay_ms = 0);
+    // Runs when a modal dialog opens, inside its loop.
+    void SetModalDialogHook(std::function<void(Window&)> hook) { modal_hook_ = std::move(hook); }
+
+    const std::vector<MessageBoxRecord>& MessageBoxes() const { return boxes_; }
+    const std::vector<MenuRecord>& PopupMenus() const { return menus_; }
+    std::size_t PendingMessageBoxAnswers() const { return box_script_.size(); }
+    std::size_t PendingMenuAnswers() const { return menu_script_.size(); }
+    int DisplayChanges() const { return display_changes_; }
+
+    void ShowMessageBox(const MessageBoxRequest& request,
+                        std::shared_ptr<ModalCompletion> done) override;
+    void ShowPopupMenu(const PopupMenuRequest& request,
+                       std::shared_ptr<ModalCompletion> done) override;
+    void OnModalDialog(Window& dialog) override;
+    void OnDisplayChanged() override { ++display_changes_; }
+
+private:
+    struct Scripted {
+        int answer;
+        int delay_ms;
+    };
+    static void CompleteLater(std::shared_ptr<ModalCompletion> done, int answer, int delay_ms);
+
+    std::deque<Scripted> box_script_;
+    std::deque<Scripted> menu_script_;
+    std::vector<MessageBoxRecord> boxes_;
+    std::vector<MenuRecord> menus_;
+    std::function<void(Window&)> modal_hook_;
+    int display_changes_ = 0;
+};
+
+}  // namespace plat::ui

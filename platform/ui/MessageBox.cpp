@@ -1,0 +1,63 @@
+#include "platform/ui/MessageBox.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Window.h"
+
+namespace plat::ui {
+
+namespace {
+
+const std::vector<int>& Buttons(UINT type) {
+    static const std::vector<int> kButtons[] = {
+        {IDOK},        {IDOK, IDCANCEL},    {IDABORT, IDRETRY, IDIGNORE}, {IDYES, IDNO, IDCANCEL},
+        {IDYES, IDNO}, {IDRETRY, IDCANCEL},
+    };
+    const UINT kind = type & MB_TYPEMASK;
+    return kind < std::size(kButtons) ? kButtons[kind] : kButtons[0];
+}
+
+}  // namespace
+
+int DefaultMessageBoxButton(UINT type) {
+    const auto& buttons = Buttons(type);
+    const std::size_t index = (type & MB_DEFMASK) >> 8;
+    return buttons[std::min(index, buttons.size() - 1)];
+}
+
+bool IsMessageBoxButton(UINT type, int button) {
+    const auto& buttons = Buttons(type);
+    return std::find(buttons.begin(), buttons.end(), button) != buttons.end();
+}
+
+int MessageBox(Hwnd owner, const std::string& text, const std::string& caption, UINT type) {
+    Desktop& d = Desktop::Get();
+    Window* owner_window = Window::FromHandle(owner);
+    Window* top = owner_window != nullptr ? owner_window->GetTopLevel() : nullptr;
+    const Hwnd top_handle = top != nullptr ? top->GetSafeHwnd() : kNoWindow;
+    const bool disable = top != nullptr && top->IsWindowEnabled();
+    if (disable) {
+        top->EnableWindow(false);
+    }
+    MessageBoxRequest request{owner, text, caption, type};
+    auto done = std::make_shared<ModalCompletion>();
+    d.GetBackend().ShowMessageBox(request, done);
+    int answer = d.RunModalLoop(done);
+    // An answer that is not a button of this box (a stalled loop, a confused display) counts
+    // as the default button.
+    if (!IsMessageBoxButton(type, answer)) {
+        answer = DefaultMessageBoxButton(type);
+    }
+    if (disable) {
+        if (Window* o = Window::FromHandle(top_handle)) {
+            o->EnableWindow(true);
+            d.SetActiveWindow(top_handle);
+        }
+    }
+    return answer;
+}
+
+}  // namespace plat::ui

@@ -1,0 +1,17 @@
+#pragma once
+// Message boxes: shown through the backend, modal to their owner's top-level window, answering
+// the button pressed (IDOK, IDYES, ...).
+
+#include <string>
+
+#include "platform/ui/Hwnd.h"
+
+namespace plat::ui {
+
+int MessageBox(Hwnd owner, const std::string& text, const std::string& caption = {}, UINT type = 0);
+// The button a box of this type answers when nobody chooses (its default button).
+int DefaultMessageBoxButton(UINT type);
+// Whether `button` is one of the buttons of a box of this type.
+bool IsMessageBoxButton(UINT type, int button);
+
+}  // namespace plat::ui
