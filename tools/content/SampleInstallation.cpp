@@ -5,6 +5,7 @@
 #include "platform/base/AtomicFile.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/Text.h"
+#include "tools/content/SampleCatalogue.h"
 #include "tools/content/TemplateDatabase.h"
 
 namespace fs = std::filesystem;
@@ -72,6 +73,11 @@ std::string WriteSampleInstallation(const fs::path& folder, const fs::path& sour
         if (!err.empty()) {
             return err;
         }
+    }
+    // The catalogue (db/main.dll) and the demonstration offsets (db/tmpos.dat).
+    err = WriteSampleCatalogue(folder);
+    if (!err.empty()) {
+        return err;
     }
     (void)source_root;
     return {};

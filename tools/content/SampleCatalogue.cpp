@@ -1,0 +1,81 @@
+#include "tools/content/SampleCatalogue.h"
+
+#include "tools/content/TmposWriter.h"
+
+namespace content {
+
+namespace {
+
+QuestionLine Operation(int tmid, int zjid, int zsdid, int diff, const char* point,
+                       const char* text) {
+    QuestionLine q;
+    q.tmid = tmid;
+    q.zjid = zjid;
+    q.zsdid = zsdid;
+    q.diff = diff;
+    q.jifen = 2;
+    q.zsddesc = point;
+    q.tmdesc = text;
+    return q;
+}
+
+ObjectiveLine Choice(int tmid, int leix, int zjid, int zsdid, const char* text, const char* options,
+                     const char* answer) {
+    ObjectiveLine q;
+    q.tmid = tmid;
+    q.leix = leix;
+    q.zjid = zjid;
+    q.zsdid = zsdid;
+    q.zsddesc = "基础知识";
+    q.tmdesc = text;
+    q.options = options;
+    q.answer = answer;
+    return q;
+}
+
+}  // namespace
+
+CatalogueWriter SampleCatalogue() {
+    CatalogueWriter w;
+    w.Subject(7, "OrvixOffice办公组合", 20150402);
+    w.Chapter(7, 1, "文档的基本操作")
+        .Point(7, 1, 1, 2, "新建与保存文档")
+        .Point(7, 1, 2, 1, "打开与关闭文档");
+    w.Chapter(7, 2, "文本的编辑")
+        .Point(7, 2, 1, 2, "输入与修改文本")
+        .Point(7, 2, 2, 1, "查找与替换");
+    w.Chapter(7, 3, "表格").Point(7, 3, 1, 2, "插入表格");
+
+    w.Question(Operation(1001, 1, 1, 0, "新建与保存文档", "新建一个空白文档。"));
+    w.Question(Operation(1002, 1, 1, 1, "新建与保存文档", "将当前文档以“通知”为名保存到桌面。"));
+    w.Question(Operation(1003, 1, 2, 0, "打开与关闭文档", "关闭当前文档，不保存修改。"));
+    w.Question(Operation(1004, 2, 1, 1, "输入与修改文本", "将选中的文字设置为黑体、三号。"));
+    w.Question(Operation(1005, 2, 2, 2, "查找与替换", "把文档中所有的“电脑”替换为“计算机”。"));
+    w.Question(Operation(1136, 3, 1, 1, "插入表格", "在光标处插入一个3行4列的表格。"));
+
+    w.Objective(Choice(3001, 1, 1, 1, "保存新文档时打开的对话框是哪一个？",
+                       "另存为&nbsp;打开&nbsp;页面设置&nbsp;打印", "1"));
+    w.Objective(Choice(3002, 2, 2, 2, "“查找和替换”对话框可以完成哪些操作？",
+                       "查找文字&nbsp;替换文字&nbsp;设置页边距&nbsp;定位到页", "124"));
+    w.Objective(Choice(3003, 3, 3, 1, "插入表格时要给出表格的____和____。", "", "行数&nbsp;列数"));
+
+    w.Video(7, 1, "video1.wmv", 185, 2, "文档的新建与保存");
+
+    // One paper of each catalogue kind: simulated, refined and real-task.
+    w.Slot(7, 1, 1, 1001).Slot(7, 1, 2, 1004).Slot(7, 1, 3, 3001).Slot(7, 1, 4, 1136);
+    w.Slot(7, 2, 1, 1002, true).Slot(7, 2, 2, 1005, true).Slot(7, 2, 3, 3002, true);
+    w.RealTaskPaper(7, 3, "task1.doc", "2001,2002,2003,2004");
+    return w;
+}
+
+std::string WriteSampleCatalogue(const std::filesystem::path& program_folder) {
+    if (!SampleCatalogue().WriteEnciphered(program_folder)) {
+        return "cannot write " + (program_folder / "db" / "main.dll").string();
+    }
+    if (!TmposWriter::Write(program_folder, {{1001, 0, 0}, {1136, 2, -3}})) {
+        return "cannot write " + (program_folder / "db" / "tmpos.dat").string();
+    }
+    return {};
+}
+
+}  // namespace content
