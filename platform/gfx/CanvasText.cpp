@@ -270,3 +270,6 @@ Rect Canvas::CalcTextRect(std::string_view text, const Rect& rect, unsigned form
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
 }
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}

@@ -108,7 +108,7 @@ Region Region::FromPolygon(std::span<const Point> points, FillMode mode) {
     };
     std::vector<Crossing> crossings;
     for (int y = minY; y < maxY; ++y) {
-        const double yc = y + 0.5;
+        const double yc = y;
         crossings.clear();
         for (std::size_t i = 0; i < points.size(); ++i) {
             const Point p = points[i], q = points[(i + 1) % points.size()];
@@ -130,8 +130,8 @@ Region Region::FromPolygon(std::span<const Point> points, FillMode mode) {
             const bool inside = mode == FillMode::kAlternate ? (i % 2 == 0) : winding != 0;
             if (!inside)
                 continue;
-            const int x0 = static_cast<int>(std::ceil(crossings[i].x - 0.5));
-            const int x1 = static_cast<int>(std::ceil(crossings[i + 1].x - 0.5));
+            const int x0 = static_cast<int>(std::ceil(crossings[i].x));
+            const int x1 = static_cast<int>(std::ceil(crossings[i + 1].x));
             if (x1 <= x0)
                 continue;
             if (!spans.empty() && spans.back().second >= x0) {

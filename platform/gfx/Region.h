@@ -4,8 +4,10 @@
 //
 // Inside it is a list of horizontal bands, each with sorted disjoint spans of pixels, so that a
 // point test is two binary searches and a clip is a short list of pixel-aligned rectangles.
-// Shapes take a pixel when its centre lies inside the outline; as with rectangles, the right
-// and bottom edges of a rectangle or a bounding box stay outside.
+// An ellipse takes a pixel when the pixel's centre lies inside it. A polygon's points stand on
+// pixels, as in the platform's polygon regions: a pixel is inside when its point is, with the
+// left and top edges inside and the right and bottom edges outside, so that the polygon of a
+// rectangle's four corners gives the same pixels as the rectangle.
 
 #include <span>
 #include <utility>
