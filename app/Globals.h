@@ -24,6 +24,7 @@ class Variant;
 class CKM;
 class CTM;
 class ProgressDownload;
+struct HintLineFlags;
 
 class Globals {
 public:
@@ -101,6 +102,35 @@ public:
     // not come from the program itself must travel in `params` ("?" in the statement).
     static void ExecuteSQL(const std::string& sql);
     static void ExecuteSQL(const std::string& sql, const std::vector<plat::db::Variant>& params);
+
+    // ---- Learner's records (GlobalsRecordFiles.cpp, GlobalsRecordTables.cpp) ----
+    // Loaded into the catalogue records after the catalogue, saved at exit. With the database
+    // open they use its tables, else the record files of the resource folder (.tm.st, .test.st,
+    // .video.st, .method.st); favourites and the error book are files in both cases. While the
+    // catalogue is not loaded the savers leave the stored records alone.
+    static void loadTMStatus();
+    static void saveTMStatus();
+    static void loadTestStatus();
+    static void saveTestStatus();  // files only; with the database the hand-in stores results
+    static void loadVideoStatus();
+    static void saveVideoStatus();
+    static void loadFavorite();
+    static void saveFavorite();
+    static void loadError();
+    static void saveError();
+    // Database only: random papers, attempts with their wrong questions, version numbers.
+    static void loadRandomTest();
+    static void loadTestHistory();
+    static void loadLocalVersion();
+    // The methods used on question `tmid`, whose hint lines are `lines` (frame by frame from
+    // frame 1, each frame's lines from method 1). Load marks the lines found in the database as
+    // done and stored; save stores the done lines not yet stored and marks them stored.
+    static void loadTMMethod(int tmid, const std::vector<std::vector<HintLineFlags>>& lines);
+    static void saveTMMethod(int tmid, const std::vector<std::vector<HintLineFlags>>& lines);
+    // Shows a database error of a record loader to the learner (an OK box). Unset, the text
+    // goes to the trace log.
+    static std::function<void(const std::string& text)> s_pfnRecordMessage;
+    static void ShowRecordMessage(const std::string& text);
 
     // ---- Progress exchange with the report server (GlobalsProgress.cpp) ----
     // Hosts, fallback address, port, time-outs and the installation's identifiers come from

@@ -1,0 +1,33 @@
+#pragma once
+// One line of a learner's record file: tagged fields "<name:value>".
+//
+// A field is found by its opening text ("<status:") searched from the start of the line, so the
+// order of the fields does not matter and the first of two equal tags counts. Its value runs to
+// the next '>'; without one the value is empty. Numbers read like atoi.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class RecordLine {
+public:
+    // `line` is UTF-8 (converted from the file's GBK): an ASCII tag can then never match inside
+    // a double-byte character.
+    explicit RecordLine(std::string_view line) : m_line(line) {}
+
+    bool Has(std::string_view opening) const { return m_line.find(opening) != m_line.npos; }
+    // The value of the field, or nothing when the opening text is missing.
+    std::optional<std::string> Text(std::string_view opening) const;
+    std::optional<std::int32_t> Number(std::string_view opening) const;
+
+private:
+    std::string_view m_line;
+};
+
+// Reads a record file of the resource folder into UTF-8 lines; nothing when it cannot be read.
+std::optional<std::vector<std::string>> ReadRecordFile(const std::string& name);
+// Replaces a record file of the resource folder with `lines` (UTF-8), each ended by CR LF, in
+// GBK. The old file stays whole until the new one is complete. False when it cannot be written.
+bool WriteRecordFile(const std::string& name, const std::vector<std::string>& lines);

@@ -1,0 +1,244 @@
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <random>
+
+#include "app/HintLineFlags.h"
+#include "tests/app/records/RecordsFixture.h"
+
+namespace fs = std::filesystem;
+
+using RecordFiles = RecordsFixture;
+
+namespace {
+
+void SaveAll() {
+    Globals::saveTMStatus();
+    Globals::saveVideoStatus();
+    Globals::saveTestStatus();
+    Globals::saveFavorite();
+    Globals::saveError();
+}
+
+void LoadAll() {
+    Globals::loadRandomTest();
+    Globals::loadVideoStatus();
+    Globals::loadTMStatus();
+    Globals::loadTestStatus();
+    Globals::loadFavorite();
+    Globals::loadError();
+    Globals::loadTestHistory();
+}
+
+}  // namespace
+
+TEST_F(RecordFiles, EveryFileRoundTripsInItsLineFormat) {
+    LoadCatalogue();
+    Question(1001)->m_bMastered = 1;
+    Question(1003)->m_bFavorite = 1;
+    Question(1003)->m_bFavReviewed = 1;
+    Question(1002)->m_bFavorite = 1;
+    Question(1004, 8)->m_bInErrorBook = 1;
+    Question(1004, 8)->m_bErrorReviewed = 1;
+    Paper(1)->m_tLastChange = 0x80000005;  // beyond 32 bits signed: stored negative
+    Paper(1)->m_nTimeUsed = 1500;
+    Paper(1)->m_nScore = 85;
+    Video("第一课.avi")->m_nStartPos = 10;
+    Video("第一课.avi")->m_nEndPos = 250;
+    Video("第一课.avi")->m_nStatus = 1;
+    SaveAll();
+
+    EXPECT_EQ(Res(".tm.st"),
+              "<tmid:1001><status:1>\r\n<tmid:1002><status:0>\r\n<tmid:1003><status:0>\r\n"
+              "<tmid:1004><status:0>\r\n<tmid:1004><status:0>\r\n");
+    EXPECT_EQ(Res(".test.st"),
+              "<id:1><lastchange:-2147483643><timeused:1500><score:85>\r\n"
+              "<id:2><lastchange:0><timeused:-1><score:-1>\r\n");
+    EXPECT_EQ(Res(".video.st"),
+              plat::text::to_gbk("<filename:第一课.avi><startpos:10><endpos:250><status:1>\r\n"
+                                 "<filename:it's.avi><startpos:0><endpos:0><status:0>\r\n"));
+    EXPECT_EQ(Res(".favorite.dat"), "<tmid:1002><status:0>\r\n<tmid:1003><status:1>\r\n");
+    EXPECT_EQ(Res(".error.dat"), "<tmid:1004><status:1>\r\n");
+
+    LoadCatalogue();  // the next run
+    LoadAll();
+    EXPECT_EQ(Question(1001)->m_bMastered, 1);
+    EXPECT_EQ(Question(1001)->m_bStatusStored, 1);
+    EXPECT_EQ(Question(1002)->m_bFavorite, 1);
+    EXPECT_EQ(Question(1002)->m_bFavReviewed, 0);
+    EXPECT_EQ(Question(1003)->m_bFavReviewed, 1);
+    EXPECT_EQ(Question(1001)->m_bFavorite, 0);
+    // Lines name questions by id alone: the first question of the id takes them.
+    EXPECT_EQ(Question(1004, 7)->m_bInErrorBook, 1);
+    EXPECT_EQ(Question(1004, 7)->m_bErrorReviewed, 1);
+    EXPECT_EQ(Paper(1)->m_tLastChange, -2147483643);
+    EXPECT_EQ(Paper(1)->m_nTimeUsed, 1500);
+    EXPECT_EQ(Paper(1)->m_nScore, 85);
+    EXPECT_EQ(Paper(1)->m_bResultLoaded, 0);
+    EXPECT_EQ(Paper(2)->m_nScore, -1);
+    EXPECT_EQ(Video("第一课.avi")->m_nStartPos, 10);
+    EXPECT_EQ(Video("第一课.avi")->m_nEndPos, 250);
+    EXPECT_EQ(Video("第一课.avi")->m_nStatus, 1);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(RecordFiles, LoadersReadFieldByFieldAndSkipWhatTheyCannotPlace) {
+    LoadCatalogue();
+    // LF-only lines are read as well as CR LF ones.
+    WriteRes(".tm.st",
+             "<status:1><tmid:1002>\n"     // tags in the other order
+             "<tmid:1003>\n"               // no status: skipped
+             "<tmid:9999><status:1>\n"     // not in the catalogue
+             "<tmid:1001><status:1\r\n");  // no '>': the value is empty, so 0
+    WriteRes(".favorite.dat", "1003\r\n<tmid:1001>\r\n");
+    WriteRes(".error.dat", "1003\r\n<tmid:1002><status:0>\r\n");
+    WriteRes(".test.st",
+             "<id:1><timeused:50><score:90>\r\n"     // no lastchange: nothing applied
+             "<id:2><lastchange:77><score:3>\r\n");  // stops where timeused is missing
+    WriteRes(".video.st",
+             "<filename:  第一课.avi \t><startpos:5><endpos:9><status:1>\r\n"
+             "<filename:it's.avi><startpos:4><status:1>\r\n"
+             "<filename:第一课.avi<startpos:6>\r\n");  // no '>': an empty name matches nothing
+    Question(1001)->m_bMastered = 1;
+
+    LoadAll();
+    EXPECT_EQ(Question(1002)->m_bMastered, 1);
+    EXPECT_EQ(Question(1003)->m_bStatusStored, 0);
+    EXPECT_EQ(Question(1001)->m_bMastered, 0);
+    EXPECT_EQ(Question(1001)->m_bStatusStored, 1);
+
+    EXPECT_EQ(Question(1003)->m_bFavorite, 1);  // a bare id
+    EXPECT_EQ(Question(1003)->m_bFavReviewed, 0);
+    EXPECT_EQ(Question(1001)->m_bFavorite, 0);
+    EXPECT_EQ(Question(1003)->m_bInErrorBook, 0);  // no bare ids in the error book
+    EXPECT_EQ(Question(1002)->m_bInErrorBook, 1);
+
+    EXPECT_EQ(Paper(1)->m_nTimeUsed, -1);
+    EXPECT_EQ(Paper(1)->m_nScore, -1);
+    EXPECT_EQ(Paper(2)->m_tLastChange, 77);
+    EXPECT_EQ(Paper(2)->m_nScore, -1);
+
+    EXPECT_EQ(Video("第一课.avi")->m_nStartPos, 5);
+    EXPECT_EQ(Video("第一课.avi")->m_nStatus, 1);
+    EXPECT_EQ(Video("it's.avi")->m_nStartPos, 4);
+    EXPECT_EQ(Video("it's.avi")->m_nEndPos, 0);
+    EXPECT_EQ(Video("it's.avi")->m_nStatus, 0);
+}
+
+TEST_F(RecordFiles, WithTheDatabaseOpenOnlyFavouritesAndTheErrorBookAreFiles) {
+    LoadCatalogue();
+    const std::string tm = "<tmid:1001><status:1>\r\n";
+    const std::string test = "<id:1><lastchange:5><timeused:6><score:7>\r\n";
+    const std::string video = "<filename:it's.avi><startpos:1><endpos:2><status:1>\r\n";
+    WriteRes(".tm.st", tm);
+    WriteRes(".test.st", test);
+    WriteRes(".video.st", video);
+    WriteRes(".favorite.dat", "<tmid:1002><status:1>\r\n");
+    WriteRes(".error.dat", "<tmid:1003><status:0>\r\n");
+    OpenDatabase();
+
+    LoadAll();
+    EXPECT_EQ(Question(1001)->m_bMastered, 0);
+    EXPECT_EQ(Paper(1)->m_nScore, -1);
+    EXPECT_EQ(Video("it's.avi")->m_nStartPos, 0);
+    EXPECT_EQ(Question(1002)->m_bFavReviewed, 1);
+    EXPECT_EQ(Question(1003)->m_bInErrorBook, 1);
+
+    Question(1001)->m_bFavorite = 1;
+    Question(1003)->m_bInErrorBook = 0;
+    SaveAll();
+    EXPECT_EQ(Res(".tm.st"), tm);
+    EXPECT_EQ(Res(".test.st"), test);
+    EXPECT_EQ(Res(".video.st"), video);
+    EXPECT_EQ(Res(".favorite.dat"), "<tmid:1001><status:0>\r\n<tmid:1002><status:1>\r\n");
+    EXPECT_EQ(Res(".error.dat"), "");
+}
+
+TEST_F(RecordFiles, WithoutACatalogueTheSaversLeaveTheFilesAlone) {
+    const std::string tm = "<tmid:1001><status:1>\r\n";
+    for (const char* name : {".tm.st", ".test.st", ".video.st", ".favorite.dat", ".error.dat"}) {
+        WriteRes(name, tm);
+    }
+    LoadAll();  // nothing to load into: no crash
+    SaveAll();
+    for (const char* name : {".tm.st", ".test.st", ".video.st", ".favorite.dat", ".error.dat"}) {
+        EXPECT_EQ(Res(name), tm) << name;
+    }
+}
+
+TEST_F(RecordFiles, MethodsUsedAreAppendedOnce) {
+    std::int32_t done[3] = {1, 0, 1}, stored[3] = {0, 0, 0};
+    std::vector<std::vector<HintLineFlags>> lines = {
+        {},  // frame 1 has no hint lines
+        {{&done[0], &stored[0]}, {&done[1], &stored[1]}},
+        {{&done[2], &stored[2]}},
+    };
+    WriteRes(".method.st", "10010101\r\n");
+    Globals::saveTMMethod(1001, lines);
+    done[1] = 1;
+    Globals::saveTMMethod(1001, lines);
+    EXPECT_EQ(Res(".method.st"), "10010101\r\n10010201\r\n10010301\r\n10010202\r\n");
+    EXPECT_EQ(stored[1], 1);
+
+    Globals::loadTMMethod(1001, lines);  // no database: nothing to load from
+    EXPECT_TRUE(messages.empty());
+}
+
+// A child process saves the question statuses over and over, switching between two states; it
+// is killed at random moments. Every time, the file holds one state or the other, whole.
+TEST_F(RecordFiles, KillingASaveLeavesTheOldOrTheNewFile) {
+    Globals::s_arrKM.push_back(std::make_unique<CKM>());
+    Globals::s_pCurKM = Globals::s_arrKM.back().get();
+    for (int id = 1; id <= 20000; ++id) {
+        Globals::s_arrTM.push_back(std::make_unique<CTM>());
+        Globals::s_arrTM.back()->m_nID = id;
+    }
+    auto set_all = [](int status) {
+        for (auto& tm : Globals::s_arrTM) {
+            tm->m_bMastered = status;
+        }
+    };
+    set_all(0);
+    Globals::saveTMStatus();
+    const std::string zero = Res(".tm.st");
+    set_all(1);
+    Globals::saveTMStatus();
+    const std::string one = Res(".tm.st");
+    ASSERT_NE(zero, one);
+    ASSERT_GT(zero.size(), 300000u);
+
+    // Kills spread over a few whole saves, so that they land in every phase of one.
+    auto started = std::chrono::steady_clock::now();
+    for (int i = 0; i < 3; ++i) {
+        Globals::saveTMStatus();
+    }
+    auto save_us = std::chrono::duration_cast<std::chrono::microseconds>(
+                       std::chrono::steady_clock::now() - started)
+                       .count() /
+                   3;
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<long> delay_us(0, 3 * save_us + 1000);
+    int saves_seen = 0;
+    for (int round = 0; round < 40; ++round) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int status = 0;; status ^= 1) {
+                set_all(status);
+                Globals::saveTMStatus();
+            }
+        }
+        ::usleep(static_cast<useconds_t>(delay_us(random)));
+        ::kill(child, SIGKILL);
+        int wstatus = 0;
+        ::waitpid(child, &wstatus, 0);
+        ASSERT_TRUE(WIFSIGNALED(wstatus));
+        const std::string now = Res(".tm.st");
+        ASSERT_TRUE(now == zero || now == one) << "round " << round << ": " << now.size();
+        saves_seen += now == zero ? 1 : 0;
+    }
+    // Both states were seen: the child did save while the rounds ran.
+    EXPECT_GT(saves_seen, 0);
+    EXPECT_LT(saves_seen, 40);
+}
