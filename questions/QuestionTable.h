@@ -26,6 +26,8 @@ struct QuestionTable {
     }
     // The number of methods frame f records (its highest method number).
     int MethodsOn(int frame) const;
+    // The drag picture of a drag frame, relative to the program folder ("1067/bk_drag.jpg").
+    std::string DragPicture() const { return std::to_string(id) + "/bk_drag.jpg"; }
     // The class name the system gives the question's script ("CTM1007").
     std::string ClassName() const { return "CTM" + std::to_string(id); }
 };
