@@ -575,8 +575,11 @@ void ReadSetupItem(Cell& cell, FrameSetup& setup) {
         }
         return setup.menus.back();
     };
-    if (cell.Take("menu") || (cell.Take("second") && (cell.Expect("menu"), true))) {
+    bool second = cell.Take("second");
+    if (second || cell.PeekWord("menu")) {
+        cell.Expect("menu");
         MenuSetup menu;
+        menu.index = second ? 2 : 1;  // as written; checked against the creation order
         cell.Expect("at");
         menu.at = cell.PointValue();
         setup.menus.push_back(std::move(menu));
@@ -663,7 +666,6 @@ QuestionTable& CurrentQuestion(std::vector<QuestionTable>& tables, const std::st
 std::vector<QuestionTable> TableParser::Parse(std::string_view text, std::string_view source_view) {
     const std::string source(source_view);
     std::vector<QuestionTable> tables;
-    // Menu setups seen so far per question, to number a second menu.
     int line_number = 0;
     for (const std::string& raw : plat::SplitLines(text)) {
         ++line_number;
@@ -712,17 +714,17 @@ std::vector<QuestionTable> TableParser::Parse(std::string_view text, std::string
                                  std::to_string(table.id) + " (1.." +
                                  std::to_string(table.frame_count - 1) + ")");
         }
-        Cell second(cells[1], source, line_number);
-        if (second.Take("setup:")) {
+        Cell body(cells[1], source, line_number);
+        if (body.Take("setup:")) {
             if (cells.size() != 2) {
-                second.Fail("a setup row has two cells");
+                body.Fail("a setup row has two cells");
             }
             FrameSetup& setup = table.setups[static_cast<std::size_t>(frame - 1)];
             if (setup.line != 0) {
-                second.Fail("frame " + std::to_string(frame) + " has a setup row already");
+                body.Fail("frame " + std::to_string(frame) + " has a setup row already");
             }
             setup.line = line_number;
-            for (std::string_view item : SplitOutsideQuotes(second.Rest(), ';')) {
+            for (std::string_view item : SplitOutsideQuotes(body.Rest(), ';')) {
                 Cell item_cell(Trim(item), source, line_number);
                 ReadSetupItem(item_cell, setup);
             }
@@ -732,18 +734,21 @@ std::vector<QuestionTable> TableParser::Parse(std::string_view text, std::string
                 menus_before += static_cast<int>(table.setups[f - 1].menus.size());
             }
             for (auto& menu : setup.menus) {
-                menu.index = ++menus_before;
+                if (menu.index != ++menus_before) {
+                    body.Fail("this is menu " + std::to_string(menus_before) +
+                              " of the question, not as written");
+                }
             }
             continue;
         }
         if (cells.size() != 4) {
-            second.Fail("an action row has four cells: frame | action | method | then");
+            body.Fail("an action row has four cells: frame | action | method | then");
         }
         TableAction action;
         action.frame = frame;
         action.line = line_number;
-        ReadAction(second, action);
-        second.ExpectEnd();
+        ReadAction(body, action);
+        body.ExpectEnd();
         Cell method_cell(cells[2], source, line_number);
         action.method = method_cell.Number();
         method_cell.ExpectEnd();

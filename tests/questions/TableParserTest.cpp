@@ -104,6 +104,8 @@ TEST(TableParser, ReportsFaultsWithTheirLine) {
         {"1 | setup: Edit1 (1, 1, 5, 9) colour red", 2, "unknown control setting"},
         {"1 | setup: double-click mode\n1 | setup: drawing", 3, "has a setup row already"},
         {"1 | setup: teleport", 2, "unknown setup"},
+        {"1 | setup: second menu at (27, 29)", 2, "menu 1 of the question"},
+        {"1 | setup: menu at (27, 29)\n2 | setup: menu at (27, 29)", 3, "menu 2 of the question"},
         {"question 2: 1 frames", 2, "at least 2 frames"},
         {"what is this", 2, "expected \"question N"},
     };
