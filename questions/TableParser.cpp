@@ -306,7 +306,7 @@ void ReadKey(Cell& cell, TableAction& action) {
     if (rest.size() == 1 &&
         ((rest[0] >= 'A' && rest[0] <= 'Z') || (rest[0] >= '0' && rest[0] <= '9'))) {
         action.vk = rest[0];
-    } else if (rest.size() >= 2 && rest[0] == 'F' &&
+    } else if (rest.size() >= 2 && rest.size() <= 3 && rest[0] == 'F' &&
                rest.find_first_not_of("0123456789", 1) == std::string_view::npos) {
         int n = std::stoi(std::string(rest.substr(1)));
         if (n < 1 || n > 24) {

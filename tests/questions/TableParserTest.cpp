@@ -91,6 +91,7 @@ TEST(TableParser, ReportsFaultsWithTheirLine) {
         {"\n1 | key Ctrl+Q (80) | 1 | next", 3, "does not match"},
         {"1 | key Hyper+Q | 1 | next", 2, "unknown modifier"},
         {"1 | key F25 | 1 | next", 2, "no such function key"},
+        {"1 | key F99999999999 | 1 | next", 2, "unknown key"},
         {"1 | menu item 5#1 | 1 | next", 2, "malformed menu item"},
         {"1 | menu item 11#1 | 1 | next", 2, "malformed menu item"},
         {"1 | edit Text1 when Edit1 = \"a\" | 1 | next", 2, "expected a control"},
