@@ -23,6 +23,22 @@ Bitmap::Bitmap(int width, int height, Color fill) : Bitmap(width, height) {
     Fill(fill);
 }
 
+bool Bitmap::Create(int width, int height) {
+    if (!IsValidSize(width, height)) {
+        return false;
+    }
+    *this = Bitmap(width, height);
+    return true;
+}
+
+bool Bitmap::Create(int width, int height, Color fill) {
+    if (!Create(width, height)) {
+        return false;
+    }
+    Fill(fill);
+    return true;
+}
+
 Rgba Bitmap::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
         return {};

@@ -29,6 +29,11 @@ public:
     // Opaque pixels of `fill`.
     Bitmap(int width, int height, Color fill);
 
+    // Makes this a new transparent (or filled) bitmap; false, leaving it as it was, for an
+    // invalid size. For sizes that come from data.
+    bool Create(int width, int height);
+    bool Create(int width, int height, Color fill);
+
     int Width() const { return width_; }
     int Height() const { return height_; }
     plat::Size GetSize() const { return {width_, height_}; }

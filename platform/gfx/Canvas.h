@@ -89,6 +89,9 @@ public:
     void Polygon(std::span<const Point> points);    // closed, filled with the brush (alternate)
     void Rectangle(const Rect& rect);               // outline inside rect, interior filled
     void FrameRect(const Rect& rect, Color color);  // one-pixel frame, no pen or brush used
+    // A one-pixel frame lit from the top left: top and left edges in one colour, bottom and
+    // right in the other (raised and sunken borders).
+    void Draw3dRect(const Rect& rect, Color topLeft, Color bottomRight);
     void Ellipse(const Rect& bounds);
     // The part of the ellipse in bounds from the ray towards start counter-clockwise to the
     // ray towards end; equal rays draw the whole ellipse.

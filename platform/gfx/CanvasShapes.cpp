@@ -190,6 +190,16 @@ void Canvas::FrameRect(const Rect& rect, Color color) {
     FillRect({rect.right - 1, rect.top, rect.right, rect.bottom}, color);
 }
 
+void Canvas::Draw3dRect(const Rect& rect, Color topLeft, Color bottomRight) {
+    if (rect.IsRectEmpty()) {
+        return;
+    }
+    FillRect({rect.left, rect.top, rect.right - 1, rect.top + 1}, topLeft);
+    FillRect({rect.left, rect.top, rect.left + 1, rect.bottom - 1}, topLeft);
+    FillRect({rect.right - 1, rect.top, rect.right, rect.bottom}, bottomRight);
+    FillRect({rect.left, rect.bottom - 1, rect.right, rect.bottom}, bottomRight);
+}
+
 void Canvas::Ellipse(const Rect& bounds) {
     Rect r = bounds;
     r.NormalizeRect();
