@@ -1,0 +1,64 @@
+#include "platform/html/HtmlDialog.h"
+
+#include "platform/ui/Desktop.h"
+
+namespace plat::html {
+
+HtmlDialog::HtmlDialog() {
+    Hook();
+}
+
+HtmlDialog::HtmlDialog(const plat::ui::DialogTemplate& tpl) : Dialog(tpl) {
+    Hook();
+}
+
+void HtmlDialog::Hook() {
+    browser_.on_element_changed = [this](const ElementChange& c) {
+        std::string key = c.id.empty() ? c.name + "#" + std::to_string(c.group_index) : c.id;
+        changes_[key] = c;
+        BumpVersion();
+        plat::ui::Desktop::Get().MarkDisplayChanged();
+    };
+}
+
+bool HtmlDialog::Navigate(const std::string& url) {
+    if (!browser_.Navigate(url)) {
+        return false;
+    }
+    changes_.clear();
+    BumpVersion();
+    plat::ui::Desktop::Get().MarkDisplayChanged();
+    OnDocumentComplete(browser_.current_url());
+    return true;
+}
+
+bool HtmlDialog::UpdateData(bool save) {
+    DataExchange dx(browser_, save);
+    DoDataExchange(dx);
+    return true;
+}
+
+bool HtmlDialog::OnPageEvent(const DomEvent& event) {
+    browser_.SetEventMap(GetDHtmlEventMap());
+    return browser_.DispatchEvent(event);
+}
+
+std::optional<std::string> HtmlDialog::OnExternalCall(long generation, const std::string& method,
+                                                      const ExternalTable::Args& args,
+                                                      const FormState& form) {
+    if (!CanAccessExternal()) {
+        return std::nullopt;
+    }
+    browser_.SetExternal(GetExternal());
+    return browser_.CallExternal(generation, method, args, form);
+}
+
+std::vector<ElementChange> HtmlDialog::PageChanges() const {
+    std::vector<ElementChange> out;
+    for (const auto& [key, c] : changes_) {
+        out.push_back(c);
+    }
+    return out;
+}
+
+}  // namespace plat::html

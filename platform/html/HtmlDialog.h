@@ -1,0 +1,62 @@
+#pragma once
+// A dialog whose client area is a browser: it shows one page at a time, routes the page's clicks
+// through its event map and the page's window.external calls through its method table, and
+// moves values between the page and its members by data exchange.
+//
+// The display (the web backend) shows the page in a frame at the dialog's place and reports
+// what the learner does there through OnPageEvent and OnExternalCall, on the UI thread.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/html/Browser.h"
+#include "platform/html/DataExchange.h"
+#include "platform/ui/Dialog.h"
+
+namespace plat::html {
+
+class HtmlDialog : public plat::ui::Dialog {
+public:
+    HtmlDialog();
+    explicit HtmlDialog(const plat::ui::DialogTemplate& tpl);
+
+    bool IsHtml() const override { return true; }
+
+    // Shows the page at `url` (a file path or "about:blank"); false when it cannot be read.
+    bool Navigate(const std::string& url);
+    const std::string& GetCurrentUrl() const { return browser_.current_url(); }
+    const Browser& browser() const { return browser_; }
+
+    // Data exchange: save = true reads the page into the members, false writes them to it.
+    bool UpdateData(bool save = true);
+
+    // ---- From the display ----
+    // A DOM event of the page. False when it was stale or nothing handled it.
+    bool OnPageEvent(const DomEvent& event);
+    // A window.external call. Nothing when it was stale, refused or the method is unknown.
+    std::optional<std::string> OnExternalCall(long generation, const std::string& method,
+                                              const ExternalTable::Args& args,
+                                              const FormState& form);
+    // What the program wrote into the current page, latest per element.
+    std::vector<ElementChange> PageChanges() const;
+
+protected:
+    // The click table and the window.external methods of this dialog (null for none).
+    virtual const EventMap* GetDHtmlEventMap() { return nullptr; }
+    virtual const ExternalTable* GetExternal() { return nullptr; }
+    // Whether page scripts may call window.external at all.
+    virtual bool CanAccessExternal() { return true; }
+    virtual void DoDataExchange(DataExchange& dx) {}
+    // The page has been shown.
+    virtual void OnDocumentComplete(const std::string& url) {}
+
+private:
+    void Hook();
+
+    Browser browser_;
+    std::map<std::string, ElementChange> changes_;  // by id, or name#index for radios
+};
+
+}  // namespace plat::html

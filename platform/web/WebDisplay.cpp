@@ -1,0 +1,469 @@
+#include "platform/web/WebDisplay.h"
+
+#include <chrono>
+#include <functional>
+
+#include "platform/gfx/Compositor.h"
+#include "platform/gfx/PngCodec.h"
+#include "platform/html/HtmlDialog.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/Window.h"
+
+namespace plat::web {
+
+namespace ui = plat::ui;
+
+struct WebDisplay::PendingCall {
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool done = false;
+    std::optional<std::string> result;
+};
+
+namespace {
+
+// Buttons of a message box by its type, with the learner's language.
+std::vector<PromptItem> BoxButtons(ui::UINT type) {
+    auto b = [](int id, const char* text) {
+        PromptItem i;
+        i.id = id;
+        i.text = text;
+        return i;
+    };
+    switch (type & ui::MB_TYPEMASK) {
+        case ui::MB_OKCANCEL:
+            return {b(ui::IDOK, "确定"), b(ui::IDCANCEL, "取消")};
+        case ui::MB_ABORTRETRYIGNORE:
+            return {b(ui::IDABORT, "中止"), b(ui::IDRETRY, "重试"), b(ui::IDIGNORE, "忽略")};
+        case ui::MB_YESNOCANCEL:
+            return {b(ui::IDYES, "是"), b(ui::IDNO, "否"), b(ui::IDCANCEL, "取消")};
+        case ui::MB_YESNO:
+            return {b(ui::IDYES, "是"), b(ui::IDNO, "否")};
+        case ui::MB_RETRYCANCEL:
+            return {b(ui::IDRETRY, "重试"), b(ui::IDCANCEL, "取消")};
+        default:
+            return {b(ui::IDOK, "确定")};
+    }
+}
+
+std::vector<PromptItem> MenuItems(const std::vector<ui::Menu::Item>& items,
+                                  std::vector<int>& commands) {
+    std::vector<PromptItem> out;
+    for (const auto& m : items) {
+        PromptItem i;
+        i.separator = m.IsSeparator();
+        i.text = m.text;
+        i.enabled = m.IsEnabled();
+        i.checked = (m.flags & ui::MF_CHECKED) != 0;
+        if (m.IsPopup()) {
+            i.items = MenuItems(m.items, commands);
+        } else if (!i.separator) {
+            i.id = static_cast<int>(m.id);
+            if (i.enabled) {
+                commands.push_back(i.id);
+            }
+        }
+        out.push_back(std::move(i));
+    }
+    return out;
+}
+
+std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
+    return (h ^ v) * 1099511628211ull;  // FNV-1a step over whole words
+}
+
+// What a picture of `w` and its non-HTML descendants is made from.
+void CollectPicture(ui::Window* w, plat::Rect clip, std::vector<plat::gfx::Surface>& out,
+                    std::vector<ui::Window*>& html_children, std::uint64_t& key) {
+    plat::Rect r = w->GetWindowRect();
+    plat::gfx::Surface s;
+    s.bitmap = w->Surface();
+    s.rect = r;
+    s.z = static_cast<int>(out.size());
+    s.region = w->GetWindowRgn();
+    s.clip = plat::gfx::Region(clip);
+    out.push_back(std::move(s));
+    key = Mix(Mix(Mix(Mix(key, w->GetSafeHwnd()), w->GetVersion()),
+                  (std::uint64_t(std::uint32_t(r.left)) << 32) | std::uint32_t(r.top)),
+              (std::uint64_t(std::uint32_t(r.right)) << 32) | std::uint32_t(r.bottom));
+    plat::Rect inner;
+    inner.IntersectRect(clip, r);
+    for (ui::Window* c : w->GetChildren()) {
+        if (!c->IsVisibleFlag()) {
+            continue;
+        }
+        if (c->IsHtml()) {
+            html_children.push_back(c);
+        } else {
+            CollectPicture(c, inner, out, html_children, key);
+        }
+    }
+}
+
+}  // namespace
+
+WebDisplay::WebDisplay() {
+    ui::Desktop& d = ui::Desktop::Get();
+    previous_backend_ = &d.GetBackend();
+    d.SetBackend(this);
+    tasks_.Create();
+    Rebuild();
+}
+
+WebDisplay::~WebDisplay() {
+    ReleaseCalls();
+    {
+        std::lock_guard lock(mutex_);
+        for (auto& p : prompts_) {
+            p.done->Complete(p.prompt.cancel >= 0 ? p.prompt.cancel : 0);
+        }
+        prompts_.clear();
+    }
+    tasks_.DestroyWindow();
+    ui::Desktop& d = ui::Desktop::Get();
+    if (&d.GetBackend() == this) {
+        d.SetBackend(previous_backend_ == this ? nullptr : previous_backend_);
+    }
+}
+
+// ---- The display list ----
+
+void WebDisplay::OnDisplayChanged() {
+    Rebuild();
+    Changed();
+}
+
+void WebDisplay::Changed() {
+    if (on_changed) {
+        on_changed();
+    }
+}
+
+void WebDisplay::Rebuild() {
+    ui::Desktop& d = ui::Desktop::Get();
+    DisplayList list;
+    plat::Size screen = d.GetScreenSize();
+    list.screen_width = screen.cx;
+    list.screen_height = screen.cy;
+    int z = 0;
+    std::vector<ui::Window*> pointers;
+    building_pages_.clear();
+    for (ui::Window* top : d.VisibleTopLevels()) {
+        if (std::string_view(top->ClassName()) == kPointerClass) {
+            pointers.push_back(top);
+            continue;
+        }
+        AddWindow(top, list, z);
+    }
+    for (ui::Window* p : pointers) {
+        Surface s;
+        s.id = static_cast<int>(p->GetSafeHwnd());
+        s.kind = Surface::Kind::Pointer;
+        plat::Rect r = p->GetWindowRect();
+        s.x = r.left;
+        s.y = r.top;
+        s.width = r.Width();
+        s.height = r.Height();
+        s.z = z++;
+        list.surfaces.push_back(s);
+    }
+    std::lock_guard lock(mutex_);
+    pages_.swap(building_pages_);
+    building_pages_.clear();
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        bool shown = false;
+        for (const auto& s : list.surfaces) {
+            shown |= s.id == it->first && s.kind == Surface::Kind::Picture;
+        }
+        it = shown ? std::next(it) : pictures_.erase(it);
+    }
+    list.prompts.clear();
+    for (const auto& p : prompts_) {
+        list.prompts.push_back(p.prompt);
+    }
+    list_ = std::move(list);
+}
+
+void WebDisplay::AddWindow(ui::Window* w, DisplayList& list, int& z) {
+    plat::Rect r = w->GetWindowRect();
+    Surface s;
+    s.id = static_cast<int>(w->GetSafeHwnd());
+    s.x = r.left;
+    s.y = r.top;
+    s.width = r.Width();
+    s.height = r.Height();
+    s.z = z++;
+    std::vector<ui::Window*> html_children;
+    if (auto* h = dynamic_cast<plat::html::HtmlDialog*>(w)) {
+        auto page = h->browser().page();
+        s.kind = Surface::Kind::Html;
+        s.version = page->generation;
+        s.page = page->file.filename().string();
+        s.changes = h->PageChanges();
+        building_pages_[s.id] = page;
+        list.surfaces.push_back(s);
+        // The windows laid over the page: each non-HTML child is a picture of its own.
+        for (ui::Window* c : w->GetChildren()) {
+            if (c->IsVisibleFlag()) {
+                AddWindow(c, list, z);
+            }
+        }
+        return;
+    }
+    s.kind = Surface::Kind::Picture;
+    std::vector<plat::gfx::Surface> parts;
+    std::uint64_t key = 1469598103934665603ull;
+    CollectPicture(w, r, parts, html_children, key);
+    {
+        std::lock_guard lock(mutex_);
+        Picture& pic = pictures_[s.id];
+        if (pic.key != key || !pic.png) {
+            std::vector<const plat::gfx::Surface*> rest;
+            for (std::size_t i = 1; i < parts.size(); ++i) {
+                rest.push_back(&parts[i]);
+            }
+            auto png = plat::gfx::EncodePng(plat::gfx::Compose(parts[0], rest));
+            pic.png = std::make_shared<const std::string>(png.value_or(std::string()));
+            pic.key = key;
+            ++pic.version;
+        }
+        s.version = pic.version;
+    }
+    list.surfaces.push_back(s);
+    for (ui::Window* c : html_children) {
+        AddWindow(c, list, z);
+    }
+}
+
+DisplayList WebDisplay::GetDisplayList() {
+    std::lock_guard lock(mutex_);
+    return list_;
+}
+
+std::optional<std::string> WebDisplay::GetPicturePng(int surface) {
+    std::lock_guard lock(mutex_);
+    auto it = pictures_.find(surface);
+    if (it == pictures_.end() || !it->second.png || it->second.png->empty()) {
+        return std::nullopt;
+    }
+    return *it->second.png;
+}
+
+std::shared_ptr<const plat::html::Browser::Page> WebDisplay::GetPage(int surface) {
+    std::lock_guard lock(mutex_);
+    auto it = pages_.find(surface);
+    return it == pages_.end() ? nullptr : it->second;
+}
+
+// ---- Prompts ----
+
+void WebDisplay::AddPrompt(OpenPrompt p) {
+    ReleaseCalls();  // a page waiting on window.external must not hold the browser meanwhile
+    {
+        std::lock_guard lock(mutex_);
+        p.prompt.id = next_prompt_++;
+        prompts_.push_back(std::move(p));
+        list_.prompts.clear();
+        for (const auto& o : prompts_) {
+            list_.prompts.push_back(o.prompt);
+        }
+    }
+    Changed();
+}
+
+void WebDisplay::ShowMessageBox(const ui::MessageBoxRequest& request,
+                                std::shared_ptr<ui::ModalCompletion> done) {
+    OpenPrompt p;
+    p.prompt.kind = Prompt::Kind::MessageBox;
+    p.prompt.caption = request.caption;
+    p.prompt.text = request.text;
+    p.prompt.items = BoxButtons(request.type);
+    p.prompt.cancel = -1;
+    for (const auto& b : p.prompt.items) {
+        p.answers.push_back(b.id);
+        if (b.id == ui::IDCANCEL || (p.prompt.items.size() == 1 && b.id == ui::IDOK)) {
+            p.prompt.cancel = b.id;  // Esc answers Cancel, or OK on a box with only OK
+        }
+    }
+    p.done = std::move(done);
+    AddPrompt(std::move(p));
+}
+
+void WebDisplay::ShowPopupMenu(const ui::PopupMenuRequest& request,
+                               std::shared_ptr<ui::ModalCompletion> done) {
+    OpenPrompt p;
+    p.prompt.kind = Prompt::Kind::Menu;
+    p.prompt.items = MenuItems(request.menu.Items(), p.answers);
+    p.prompt.x = request.pt.x;
+    p.prompt.y = request.pt.y;
+    p.prompt.cancel = 0;
+    p.answers.push_back(0);
+    p.done = std::move(done);
+    AddPrompt(std::move(p));
+}
+
+void WebDisplay::OnModalDialog(ui::Window&) {
+    ReleaseCalls();
+}
+
+void WebDisplay::OnPromptAnswer(int prompt, int answer) {
+    std::shared_ptr<ui::ModalCompletion> done;
+    {
+        std::lock_guard lock(mutex_);
+        for (auto it = prompts_.begin(); it != prompts_.end(); ++it) {
+            if (it->prompt.id != prompt) {
+                continue;
+            }
+            if (std::find(it->answers.begin(), it->answers.end(), answer) == it->answers.end()) {
+                return;  // not an answer this prompt offers: it stays open
+            }
+            done = it->done;
+            prompts_.erase(it);
+            break;
+        }
+        if (!done) {
+            return;
+        }
+        list_.prompts.clear();
+        for (const auto& o : prompts_) {
+            list_.prompts.push_back(o.prompt);
+        }
+    }
+    done->Complete(answer);
+    Changed();
+}
+
+// ---- What the learner does ----
+
+void WebDisplay::OnInput(const ClientInput& in) {
+    ui::Desktop& d = ui::Desktop::Get();
+    // Bring the desktop's modifier keys in step with the browser's before the input itself.
+    auto sync = [&](int vk, bool down) {
+        if (in.vk == vk) {
+            return;
+        }
+        bool is_down = (d.GetAsyncKeyState(vk) & 0x8000) != 0;
+        if (is_down != down) {
+            ui::InputEvent e;
+            e.kind = down ? ui::InputEvent::Kind::KeyDown : ui::InputEvent::Kind::KeyUp;
+            e.vk = vk;
+            d.InjectInput(e);
+        }
+    };
+    if (in.kind != ClientInput::Kind::Text) {
+        sync(ui::VK_SHIFT, in.shift);
+        sync(ui::VK_CONTROL, in.ctrl);
+        sync(ui::VK_MENU, in.alt);
+    }
+    if (in.surface != 0 &&
+        (in.kind == ClientInput::Kind::KeyDown || in.kind == ClientInput::Kind::KeyUp)) {
+        // A key pressed in a page goes to that page's window, as it would in a browser control.
+        ui::Hwnd target = static_cast<ui::Hwnd>(in.surface);
+        tasks_.Run([target] {
+            ui::Window* w = ui::Window::FromHandle(target);
+            if (w && w->IsWindowVisible() && ui::Desktop::Get().GetFocus() != target) {
+                ui::Desktop::Get().SetFocus(target);
+            }
+        });
+    }
+    ui::InputEvent e;
+    e.pt = {in.x, in.y};
+    e.vk = in.vk;
+    e.text = in.text;
+    e.button = in.button == ClientInput::Button::Left    ? ui::InputEvent::Button::Left
+               : in.button == ClientInput::Button::Right ? ui::InputEvent::Button::Right
+                                                         : ui::InputEvent::Button::Middle;
+    switch (in.kind) {
+        case ClientInput::Kind::MouseMove:
+            e.kind = ui::InputEvent::Kind::MouseMove;
+            break;
+        case ClientInput::Kind::ButtonDown:
+            e.kind = ui::InputEvent::Kind::ButtonDown;
+            break;
+        case ClientInput::Kind::ButtonUp:
+            e.kind = ui::InputEvent::Kind::ButtonUp;
+            break;
+        case ClientInput::Kind::KeyDown:
+            e.kind = ui::InputEvent::Kind::KeyDown;
+            break;
+        case ClientInput::Kind::KeyUp:
+            e.kind = ui::InputEvent::Kind::KeyUp;
+            break;
+        case ClientInput::Kind::Text:
+            e.kind = ui::InputEvent::Kind::Text;
+            break;
+    }
+    d.InjectInput(e);
+}
+
+void WebDisplay::OnDomEvent(int surface, const plat::html::DomEvent& event) {
+    ui::Hwnd target = static_cast<ui::Hwnd>(surface);
+    tasks_.Run([target, event] {
+        if (auto* h = dynamic_cast<plat::html::HtmlDialog*>(ui::Window::FromHandle(target))) {
+            h->OnPageEvent(event);
+        }
+    });
+}
+
+std::optional<std::string> WebDisplay::OnExternalCall(int surface, long generation,
+                                                      const std::string& method,
+                                                      const std::vector<std::string>& args,
+                                                      const plat::html::FormState& form) {
+    auto call = std::make_shared<PendingCall>();
+    {
+        std::lock_guard lock(mutex_);
+        calls_.push_back(call);
+    }
+    ui::Hwnd target = static_cast<ui::Hwnd>(surface);
+    bool queued = tasks_.Run([call, target, generation, method, args, form] {
+        std::optional<std::string> result;
+        if (auto* h = dynamic_cast<plat::html::HtmlDialog*>(ui::Window::FromHandle(target))) {
+            result = h->OnExternalCall(generation, method, args, form);
+        }
+        std::lock_guard lock(call->mutex);
+        if (!call->done) {
+            call->done = true;
+            call->result = std::move(result);
+        }
+        call->cv.notify_all();
+    });
+    std::optional<std::string> result;
+    if (queued) {
+        std::unique_lock lock(call->mutex);
+        if (!call->cv.wait_for(lock, std::chrono::milliseconds(kExternalTimeoutMs),
+                               [&] { return call->done; })) {
+            call->done = true;
+            call->result = std::string();  // too slow: the page gets an empty answer
+        }
+        result = call->result;
+    }
+    std::lock_guard lock(mutex_);
+    std::erase(calls_, call);
+    return result;
+}
+
+void WebDisplay::ReleaseCalls() {
+    std::vector<std::shared_ptr<PendingCall>> calls;
+    {
+        std::lock_guard lock(mutex_);
+        calls = calls_;
+    }
+    for (auto& c : calls) {
+        std::lock_guard lock(c->mutex);
+        if (!c->done) {
+            c->done = true;
+            c->result = std::string();
+        }
+        c->cv.notify_all();
+    }
+}
+
+void WebDisplay::OnScreenSize(int width, int height) {
+    ui::Desktop::Get().SetScreenSize({width, height});
+    tasks_.Run([] { ui::Desktop::Get().MarkDisplayChanged(); });
+}
+
+}  // namespace plat::web

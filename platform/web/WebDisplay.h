@@ -1,0 +1,94 @@
+#pragma once
+// The web backend of the window layer: it describes the desktop to the display server (pages of
+// HTML windows, pictures of the other windows, the demonstration's pointer), shows message boxes
+// and popup menus in the browser, and hands what the learner does in the browser to the UI
+// thread.
+//
+// Made and destroyed on the UI thread; installs itself as the desktop's backend while it lives.
+// The display list is rebuilt on the UI thread whenever the desktop reports a change, and read by
+// the server's threads from that snapshot only.
+//
+// A top-level window whose class name is kPointerClass is shown as the pointer layer at its
+// place, not as a picture.
+
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "platform/ui/Backend.h"
+#include "platform/web/DisplaySource.h"
+#include "platform/web/UiTaskWindow.h"
+
+namespace plat::ui {
+class Window;
+}
+
+namespace plat::web {
+
+inline constexpr const char* kPointerClass = "FakePointer";
+
+class WebDisplay final : public plat::ui::Backend, public DisplaySource {
+public:
+    WebDisplay();
+    ~WebDisplay() override;
+
+    // ---- Backend (UI thread) ----
+    void ShowMessageBox(const plat::ui::MessageBoxRequest& request,
+                        std::shared_ptr<plat::ui::ModalCompletion> done) override;
+    void ShowPopupMenu(const plat::ui::PopupMenuRequest& request,
+                       std::shared_ptr<plat::ui::ModalCompletion> done) override;
+    void OnModalDialog(plat::ui::Window& dialog) override;
+    void OnDisplayChanged() override;
+
+    // ---- DisplaySource (server threads) ----
+    DisplayList GetDisplayList() override;
+    std::optional<std::string> GetPicturePng(int surface) override;
+    std::shared_ptr<const plat::html::Browser::Page> GetPage(int surface) override;
+    void OnInput(const ClientInput& input) override;
+    void OnDomEvent(int surface, const plat::html::DomEvent& event) override;
+    std::optional<std::string> OnExternalCall(int surface, long generation,
+                                              const std::string& method,
+                                              const std::vector<std::string>& args,
+                                              const plat::html::FormState& form) override;
+    void OnPromptAnswer(int prompt, int answer) override;
+    void OnScreenSize(int width, int height) override;
+
+    // A window.external call that has not been answered after this long is answered empty.
+    static constexpr int kExternalTimeoutMs = 20000;
+
+private:
+    struct PendingCall;
+    struct Picture {
+        std::uint64_t key = 0;  // what the picture was made from
+        long version = 0;
+        std::shared_ptr<const std::string> png;
+    };
+    struct OpenPrompt {
+        Prompt prompt;
+        std::shared_ptr<plat::ui::ModalCompletion> done;
+        std::vector<int> answers;  // what this prompt accepts
+    };
+
+    void Rebuild();
+    void AddWindow(plat::ui::Window* w, DisplayList& list, int& z);
+    void AddPrompt(OpenPrompt p);
+    void ReleaseCalls();
+    void Changed();
+
+    UiTaskWindow tasks_;
+    plat::ui::Backend* previous_backend_ = nullptr;
+    // Pages of the display list being built (UI thread only).
+    std::map<int, std::shared_ptr<const plat::html::Browser::Page>> building_pages_;
+
+    std::mutex mutex_;  // guards everything below
+    DisplayList list_;
+    std::map<int, Picture> pictures_;
+    std::map<int, std::shared_ptr<const plat::html::Browser::Page>> pages_;
+    std::vector<OpenPrompt> prompts_;
+    int next_prompt_ = 1;
+    std::vector<std::shared_ptr<PendingCall>> calls_;
+};
+
+}  // namespace plat::web

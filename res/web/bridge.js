@@ -1,0 +1,102 @@
+// Runs first in every page the program shows. It gives the page its window.external (calls go to
+// the program and wait for its answer), reports clicks and key presses with the page's form state,
+// and applies the values the program writes into the page.
+(function () {
+  "use strict";
+  var m = /^\/page\/(\d+)\/(\d+)\//.exec(location.pathname);
+  if (!m) return;
+  var surface = Number(m[1]);
+  var generation = Number(m[2]);
+
+  function formState() {
+    var out = [];
+    var groups = {};
+    var controls = document.querySelectorAll("input, textarea, select");
+    for (var i = 0; i < controls.length; i++) {
+      var c = controls[i];
+      var type = c.tagName === "INPUT" ? (c.type || "text").toLowerCase() : c.tagName.toLowerCase();
+      var entry = { id: c.id || "", name: c.name || "", type: type, value: String(c.value),
+                    checked: !!c.checked, group_index: -1 };
+      if (type === "radio" && c.name) {
+        groups[c.name] = (groups[c.name] === undefined) ? 0 : groups[c.name] + 1;
+        entry.group_index = groups[c.name];
+      }
+      out.push(entry);
+    }
+    return out;
+  }
+
+  function elementPath(target) {
+    var path = [];
+    for (var e = target; e && e.nodeType === 1; e = e.parentElement) {
+      path.push({ tag: e.tagName.toLowerCase(), id: e.id || "",
+                  classes: Array.prototype.slice.call(e.classList) });
+    }
+    return path;
+  }
+
+  // Posts go out one after another so the program sees them in the order they happened.
+  var queue = Promise.resolve();
+  function post(url, body) {
+    queue = queue.then(function () {
+      return fetch(url, { method: "POST", headers: { "Content-Type": "application/json" },
+                          body: JSON.stringify(body), credentials: "same-origin" })
+        .catch(function () {});
+    });
+  }
+
+  function callExternal(method, args) {
+    var xhr = new XMLHttpRequest();
+    xhr.open("POST", "/external", false);  // the page waits for the answer, as it did before
+    xhr.setRequestHeader("Content-Type", "application/json");
+    xhr.send(JSON.stringify({ surface: surface, generation: generation, method: method,
+                              args: Array.prototype.map.call(args, function (a) { return String(a); }),
+                              form: formState() }));
+    if (xhr.status !== 200) {
+      throw new Error("window.external." + method + " is not available");
+    }
+    return JSON.parse(xhr.responseText).result;
+  }
+
+  var external = new Proxy({}, {
+    get: function (target, name) {
+      if (typeof name !== "string" || name === "then") return undefined;
+      return function () { return callExternal(name, arguments); };
+    }
+  });
+  Object.defineProperty(window, "external", { value: external, configurable: true });
+
+  window.addEventListener("click", function (e) {
+    post("/dom", { surface: surface, generation: generation, type: "click",
+                   path: elementPath(e.target), form: formState() });
+  }, true);
+
+  window.addEventListener("contextmenu", function (e) { e.preventDefault(); }, true);
+
+  function isBrowserShortcut(e) {
+    return (e.keyCode >= 112 && e.keyCode <= 123) || e.ctrlKey;
+  }
+  function sendKey(kind, e) {
+    post("/input", { kind: kind, vk: e.keyCode & 255, shift: e.shiftKey, ctrl: e.ctrlKey,
+                     alt: e.altKey, surface: surface });
+  }
+  window.addEventListener("keydown", function (e) {
+    if (isBrowserShortcut(e)) e.preventDefault();  // no reload, no print: the program decides
+    sendKey("keydown", e);
+  }, true);
+  window.addEventListener("keyup", function (e) { sendKey("keyup", e); }, true);
+
+  // The values the program wrote into this page (latest per element).
+  window.__vestroApply = function (changes) {
+    for (var i = 0; i < changes.length; i++) {
+      var c = changes[i];
+      var el = c.id ? document.getElementById(c.id) : null;
+      if (!el && c.name && c.group_index >= 0) {
+        el = document.querySelectorAll('input[type="radio"][name="' + CSS.escape(c.name) + '"]')[c.group_index];
+      }
+      if (!el) continue;
+      if (c.is_checked) el.checked = c.checked; else el.value = c.value;
+    }
+  };
+  window.__vestroGeneration = generation;
+})();

@@ -1,0 +1,245 @@
+// The display client: shows the program's surfaces as the server describes them and sends the
+// learner's input back. Pages are frames, window pictures are images fetched when their version
+// changes, the demonstration's pointer is a layer of its own, and message boxes and popup menus
+// are drawn here and answered back.
+(function () {
+  "use strict";
+  var desktop = document.getElementById("desktop");
+  var promptLayer = document.getElementById("prompts");
+  var offline = document.getElementById("offline");
+  var surfaces = {};  // id -> { el, kind, version, changes }
+  var shownPrompts = "";
+
+  function post(url, body) {
+    return fetch(url, { method: "POST", headers: { "Content-Type": "application/json" },
+                        body: JSON.stringify(body), credentials: "same-origin" })
+      .catch(function () {});
+  }
+
+  function place(el, s) {
+    el.style.left = s.x + "px";
+    el.style.top = s.y + "px";
+    el.style.width = s.width + "px";
+    el.style.height = s.height + "px";
+    el.style.zIndex = String(s.z);
+  }
+
+  function pageUrl(s) {
+    return "/page/" + s.id + "/" + s.version + "/" + encodeURIComponent(s.page);
+  }
+
+  function applyChanges(entry) {
+    var w = entry.el.contentWindow;
+    try {
+      if (w && w.__vestroApply && w.__vestroGeneration === entry.version) {
+        w.__vestroApply(entry.changes || []);
+      }
+    } catch (e) { /* the page is still loading */ }
+  }
+
+  function makeSurface(s) {
+    var el;
+    if (s.kind === "html") {
+      el = document.createElement("iframe");
+      el.setAttribute("scrolling", "no");
+      el.addEventListener("load", function () { applyChanges(surfaces[s.id]); });
+    } else if (s.kind === "picture") {
+      el = document.createElement("img");
+      el.draggable = false;
+      el.alt = "";
+    } else {
+      el = document.createElementNS("http://www.w3.org/2000/svg", "svg");
+      el.setAttribute("viewBox", "0 0 14 22");
+      el.innerHTML = '<path d="M1 1 L1 17 L5 13 L8 20 L10 19 L7 12 L12 12 Z" fill="#fff" stroke="#000"/>';
+      el.classList.add("pointer");
+    }
+    el.classList.add("surface");
+    el.dataset.surface = String(s.id);
+    el.dataset.kind = s.kind;
+    desktop.appendChild(el);
+    return { el: el, kind: s.kind, version: -1 };
+  }
+
+  function render(list) {
+    var seen = {};
+    list.surfaces.forEach(function (s) {
+      seen[s.id] = true;
+      var entry = surfaces[s.id];
+      if (entry && entry.kind !== s.kind) {
+        entry.el.remove();
+        entry = null;
+      }
+      if (!entry) entry = surfaces[s.id] = makeSurface(s);
+      if (s.kind === "pointer") {
+        entry.el.style.left = s.x + "px";
+        entry.el.style.top = s.y + "px";
+      } else {
+        place(entry.el, s);
+      }
+      if (entry.version !== s.version) {
+        entry.version = s.version;
+        if (s.kind === "html") entry.el.src = s.page ? pageUrl(s) : "about:blank";
+        if (s.kind === "picture") entry.el.src = "/picture/" + s.id + "?v=" + s.version;
+      }
+      entry.changes = s.changes;
+      if (s.kind === "html") applyChanges(entry);
+    });
+    Object.keys(surfaces).forEach(function (id) {
+      if (!seen[id]) {
+        surfaces[id].el.remove();
+        delete surfaces[id];
+      }
+    });
+    renderPrompts(list.prompts || []);
+  }
+
+  // ---- Message boxes and popup menus ----
+
+  function answer(prompt, value) {
+    promptLayer.textContent = "";
+    shownPrompts = "";
+    post("/answer", { prompt: prompt.id, answer: value });
+  }
+
+  function menuList(prompt, items) {
+    var ul = document.createElement("ul");
+    ul.className = "menu";
+    items.forEach(function (item) {
+      var li = document.createElement("li");
+      if (item.separator) {
+        li.className = "separator";
+      } else {
+        li.textContent = item.text.replace(/&(.)/g, "$1");
+        li.className = item.enabled ? "enabled" : "disabled";
+        if (item.checked) li.classList.add("checked");
+        if (item.items && item.items.length) {
+          li.appendChild(menuList(prompt, item.items));
+        } else if (item.enabled) {
+          li.addEventListener("click", function (e) {
+            e.stopPropagation();
+            answer(prompt, item.id);
+          });
+        }
+      }
+      ul.appendChild(li);
+    });
+    return ul;
+  }
+
+  function renderPrompts(prompts) {
+    var key = JSON.stringify(prompts);
+    if (key === shownPrompts) return;
+    shownPrompts = key;
+    promptLayer.textContent = "";
+    if (!prompts.length) return;
+    var p = prompts[prompts.length - 1];  // the newest is the one being waited on
+    var backdrop = document.createElement("div");
+    backdrop.className = "backdrop";
+    promptLayer.appendChild(backdrop);
+    if (p.kind === "menu") {
+      var menu = menuList(p, p.items);
+      menu.style.left = p.x + "px";
+      menu.style.top = p.y + "px";
+      backdrop.appendChild(menu);
+      backdrop.addEventListener("mousedown", function (e) {
+        if (e.target === backdrop) answer(p, p.cancel);
+      });
+    } else {
+      var box = document.createElement("div");
+      box.className = "msgbox";
+      box.setAttribute("role", "dialog");
+      var caption = document.createElement("div");
+      caption.className = "caption";
+      caption.textContent = p.caption;
+      var text = document.createElement("div");
+      text.className = "text";
+      text.textContent = p.text;
+      var buttons = document.createElement("div");
+      buttons.className = "buttons";
+      p.items.forEach(function (b) {
+        var button = document.createElement("button");
+        button.textContent = b.text;
+        button.addEventListener("click", function () { answer(p, b.id); });
+        buttons.appendChild(button);
+      });
+      box.appendChild(caption);
+      box.appendChild(text);
+      box.appendChild(buttons);
+      backdrop.appendChild(box);
+      var first = buttons.querySelector("button");
+      if (first) first.focus();
+    }
+    backdrop.addEventListener("keydown", function (e) {
+      if (e.key === "Escape") answer(p, p.cancel);
+      e.stopPropagation();
+    });
+  }
+
+  // ---- Input ----
+
+  function mods(e) { return { shift: e.shiftKey, ctrl: e.ctrlKey, alt: e.altKey }; }
+
+  function mouse(kind, e) {
+    var r = desktop.getBoundingClientRect();
+    var body = mods(e);
+    body.kind = kind;
+    body.x = Math.round(e.clientX - r.left);
+    body.y = Math.round(e.clientY - r.top);
+    body.button = e.button;
+    post("/input", body);
+  }
+
+  var pendingMove = null;
+  desktop.addEventListener("pointerdown", function (e) {
+    if (e.target.tagName === "IFRAME") return;
+    e.preventDefault();
+    desktop.focus();
+    if (e.target.setPointerCapture) e.target.setPointerCapture(e.pointerId);
+    mouse("down", e);
+  });
+  desktop.addEventListener("pointerup", function (e) {
+    if (e.target.tagName === "IFRAME") return;
+    mouse("up", e);
+  });
+  desktop.addEventListener("pointermove", function (e) {
+    if (e.target.tagName === "IFRAME") return;
+    if (pendingMove === null) {
+      requestAnimationFrame(function () {
+        mouse("move", pendingMove);
+        pendingMove = null;
+      });
+    }
+    pendingMove = e;
+  });
+  desktop.addEventListener("contextmenu", function (e) { e.preventDefault(); });
+
+  function key(kind, e) {
+    if (e.target.closest && e.target.closest("#prompts")) return;
+    if ((e.keyCode >= 112 && e.keyCode <= 123) || e.ctrlKey || e.keyCode === 9) e.preventDefault();
+    var body = mods(e);
+    body.kind = kind;
+    body.vk = e.keyCode & 255;
+    post("/input", body);
+  }
+  document.addEventListener("keydown", function (e) { key("keydown", e); });
+  document.addEventListener("keyup", function (e) { key("keyup", e); });
+  desktop.addEventListener("compositionend", function (e) {
+    if (e.data) post("/input", { kind: "text", text: e.data });
+  });
+
+  // ---- Screen size and the display list ----
+
+  function sendScreen() {
+    post("/screen", { width: Math.max(1, window.innerWidth), height: Math.max(1, window.innerHeight) });
+  }
+  window.addEventListener("resize", sendScreen);
+  sendScreen();
+
+  var events = new EventSource("/events");
+  events.addEventListener("display", function (e) {
+    offline.hidden = true;
+    render(JSON.parse(e.data));
+  });
+  events.addEventListener("error", function () { offline.hidden = false; });
+  events.addEventListener("open", function () { offline.hidden = true; });
+})();

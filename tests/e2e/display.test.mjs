@@ -1,0 +1,113 @@
+// The web display end to end: the demonstration window tree (vestro_web_demo) in headless
+// Chromium. A page button reaches its C++ handler, window.external answers the page's script,
+// a click on a picture window reaches its callback at the right client point, and a message box
+// is drawn and answered in the browser.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { chromium } from "playwright-core";
+
+const demo = process.env.VESTRO_WEB_DEMO;
+const chromiumPath = process.env.VESTRO_CHROMIUM || "/usr/bin/chromium";
+const chromiumArgs = ["--no-sandbox", "--disable-gpu", "--no-first-run",
+  "--disable-background-networking", "--disable-component-update", "--disable-sync"];
+
+let proc, output = "", home, profile, context, page;
+
+function waitForOutput(pattern, ms = 10000) {
+  return new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error(`no ${pattern} in: ${output}`)), ms);
+    const check = () => {
+      const m = pattern.exec(output);
+      if (m) {
+        clearTimeout(timer);
+        proc.stdout.off("data", check);
+        resolve(m);
+      }
+    };
+    proc.stdout.on("data", check);
+    check();
+  });
+}
+
+async function pageFrame() {
+  const handle = await page.waitForSelector("iframe[data-kind=html]");
+  const frame = await handle.contentFrame();
+  await frame.waitForFunction(() => window.__vestroGeneration !== undefined);
+  return frame;
+}
+
+async function statusIs(frame, text) {
+  await frame.waitForFunction((t) => document.getElementById("status").value === t, text,
+    { timeout: 10000 });
+}
+
+before(async () => {
+  assert.ok(demo, "VESTRO_WEB_DEMO names the demonstration program");
+  home = fs.mkdtempSync(path.join(os.tmpdir(), "vestro-e2e-home-"));
+  profile = fs.mkdtempSync(path.join(os.tmpdir(), "vestro-e2e-chromium-"));
+  proc = spawn(demo, ["--home", home, "--no-browser"], { stdio: ["ignore", "pipe", "inherit"] });
+  proc.stdout.setEncoding("utf8");
+  proc.stdout.on("data", (d) => { output += d; });
+  const [, url] = await waitForOutput(/display at (http:\/\/127\.0\.0\.1:\d+\/launch\?token=[0-9a-f]{32})/);
+  context = await chromium.launchPersistentContext(profile, {
+    executablePath: chromiumPath, headless: true, args: chromiumArgs,
+    viewport: { width: 1024, height: 700 },
+  });
+  page = context.pages()[0] || await context.newPage();
+  await page.goto(url);
+});
+
+after(async () => {
+  if (proc && proc.exitCode === null) proc.kill("SIGKILL");
+  try {
+    if (context) await context.close();
+  } finally {
+    for (const dir of [home, profile]) if (dir) fs.rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+test("the page is served through the filter, decoded from GB2312", async () => {
+  const frame = await pageFrame();
+  assert.equal(await frame.title(), "演示");  // the IE 6 block did not run
+  assert.equal(await frame.locator("meta[name=ie]").count(), 1);  // the IE 7+ block stayed
+});
+
+test("a page button's click reaches its C++ handler", async () => {
+  const frame = await pageFrame();
+  await frame.click("#btn_hello span");  // inside the bound link: the click bubbles to it
+  await statusIs(frame, "hello from C++ (btn_hello)");
+  assert.match(output, /hello from C\+\+/);
+});
+
+test("window.external returns the handler's value to the page script", async () => {
+  const frame = await pageFrame();
+  await frame.click("#btn_add");
+  await frame.waitForFunction(() => document.getElementById("sum").innerText === "42");
+  assert.match(output, /add 42/);
+});
+
+test("a click on a picture window reaches its callback at the client point", async () => {
+  const frame = await pageFrame();
+  const picture = page.locator("img[data-kind=picture]");
+  await picture.waitFor();
+  const box = await picture.boundingBox();
+  assert.deepEqual([box.width, box.height], [200, 100]);
+  await page.mouse.click(box.x + 30, box.y + 40);
+  await statusIs(frame, "picture 30,40");
+});
+
+test("a message box is drawn in the browser and answered back", async () => {
+  const frame = await pageFrame();
+  await frame.click("#btn_ask");
+  const box = page.locator(".msgbox");
+  await box.waitFor();
+  assert.equal(await box.locator(".caption").innerText(), "重要提示");
+  assert.equal(await box.locator(".text").innerText(), "继续吗？");
+  await box.getByRole("button", { name: "否" }).click();
+  await statusIs(frame, "answer no");
+  await box.waitFor({ state: "detached" });
+});
