@@ -55,10 +55,59 @@ bool IsThin(const Pen& pen) {
 
 }  // namespace
 
+// Cuts the segment from a to b to the box (Liang-Barsky); false when it misses the box.
+static bool ClipSegment(Point& a, Point& b, const Rect& box) {
+    const double x0 = a.x, y0 = a.y, dx = static_cast<double>(b.x) - a.x,
+                 dy = static_cast<double>(b.y) - a.y;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 - box.left, box.right - x0, y0 - box.top, box.bottom - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) {
+            t0 = std::max(t0, t);
+        } else {
+            t1 = std::min(t1, t);
+        }
+        if (t0 > t1)
+            return false;
+    }
+    const Point from = a;
+    a = {static_cast<int>(std::lround(x0 + t0 * dx)), static_cast<int>(std::lround(y0 + t0 * dy))};
+    if (t1 < 1) {
+        b = {static_cast<int>(std::lround(from.x + t1 * dx)),
+             static_cast<int>(std::lround(from.y + t1 * dy))};
+    }
+    return true;
+}
+
 void Canvas::StrokeThinLine(Point from, Point to, int& patternPos) {
     const std::span<const int> pattern = DashPattern(pen_.style);
     const std::uint32_t word = Bitmap::PackOpaque(pen_.color);
     const Rect bounds = target_.Bounds();
+    const long long steps = std::max(std::llabs(static_cast<long long>(to.x) - from.x),
+                                     std::llabs(static_cast<long long>(to.y) - from.y));
+    const int patternEnd = static_cast<int>((patternPos + steps) % 720720);
+    // A line reaching far outside is cut to the bitmap and a pixel around it first, so that
+    // wild coordinates cost no more than the pixels they cross.
+    Rect box = bounds;
+    box.InflateRect(1, 1);
+    if (!box.PtInRect(from) || !box.PtInRect(to)) {
+        const Point start = from;
+        if (!ClipSegment(from, to, box)) {
+            patternPos = patternEnd;
+            return;
+        }
+        patternPos +=
+            static_cast<int>(std::max(std::llabs(static_cast<long long>(from.x) - start.x),
+                                      std::llabs(static_cast<long long>(from.y) - start.y)) %
+                             720720);
+    }
     // Bresenham from `from` up to, not including, `to`.
     int x = from.x, y = from.y;
     const int dx = std::abs(to.x - from.x), dy = -std::abs(to.y - from.y);
@@ -81,6 +130,7 @@ void Canvas::StrokeThinLine(Point from, Point to, int& patternPos) {
         }
     }
     EndPixels();
+    patternPos = patternEnd;
 }
 
 void Canvas::StrokePath(bool close) {

@@ -156,22 +156,34 @@ std::vector<std::string> LayoutLines(cairo_t* cr, const Font& font, std::string_
     }
     std::vector<std::string> lines;
     for (const std::string& para : paragraphs) {
+        // Token widths are added up rather than the growing line measured again and again, so
+        // that a long text wraps in linear time.
         std::string cur;
+        int curWidth = 0;
+        bool wrapped = false;
         auto flush = [&] {
-            while (!cur.empty() && cur.back() == ' ')
+            while (!cur.empty() && cur.back() == ' ') {
                 cur.pop_back();
+            }
             lines.push_back(cur);
             cur.clear();
+            curWidth = 0;
         };
         for (const std::string& tok : Tokens(para)) {
-            if (cur.empty() && tok[0] == ' ' && !lines.empty())
-                continue;
-            if (cur.empty() || Width(cr, font, cur + tok) <= maxWidth) {
+            if (cur.empty() && wrapped && tok[0] == ' ') {
+                continue;  // spaces at a break vanish
+            }
+            const int w = Width(cr, font, tok);
+            if (cur.empty() || curWidth + w <= maxWidth) {
                 cur += tok;
+                curWidth += w;
             } else {
                 flush();
-                if (tok[0] != ' ')
+                wrapped = true;
+                if (tok[0] != ' ') {
                     cur = tok;
+                    curWidth = w;
+                }
             }
         }
         flush();

@@ -38,6 +38,21 @@ TEST(CanvasShapes, JoinedLinesLeaveOutTheirLastPixelAndDotsLeaveGaps) {
     EXPECT_LT(inked, 25);
 }
 
+TEST(CanvasShapes, LinesFromWildCoordinatesDrawOnlyTheirVisiblePartAtOnce) {
+    // Figures come from course files; a damaged one must not stall the painting.
+    Bitmap b(20, 10, kPaper);
+    Canvas c(b);
+    c.SelectPen(Pen::Solid(kInk));
+    c.Line({-2'000'000'000, 5}, {2'000'000'000, 5});
+    c.Line({7, -2'000'000'000}, {7, -1'000'000'000});  // wholly outside
+    c.Line({-1'000'000'000, -1'000'000'000}, {1'000'000'000, 1'000'000'000});
+    EXPECT_EQ(InkBounds(b), (Rect{0, 0, 20, 10}));
+    for (int x = 0; x < 20; ++x)
+        EXPECT_EQ(b.GetPixelColor(x, 5), kInk);
+    EXPECT_EQ(b.GetPixelColor(3, 3), kInk);  // on the diagonal
+    EXPECT_EQ(b.GetPixelColor(7, 1), kPaper);
+}
+
 TEST(CanvasShapes, RectangleOutlinesInsideAndTheBrushDecidesTheInterior) {
     Bitmap b(20, 20, kPaper);
     Canvas c(b);
