@@ -60,6 +60,8 @@ inline constexpr UINT WM_VSCROLL = 0x0115;
 inline constexpr UINT WM_ENTERIDLE = 0x0121;
 inline constexpr UINT WM_CTLCOLOR = 0x0019;
 inline constexpr UINT WM_CTLCOLOREDIT = 0x0133;
+inline constexpr UINT WM_CTLCOLORLISTBOX = 0x0134;
+inline constexpr UINT WM_CTLCOLORBTN = 0x0135;
 inline constexpr UINT WM_CTLCOLORSTATIC = 0x0138;
 inline constexpr UINT WM_MOUSEFIRST = 0x0200;
 inline constexpr UINT WM_MOUSEMOVE = 0x0200;
@@ -152,6 +154,7 @@ inline constexpr UINT CBN_CLOSEUP = 8;
 inline constexpr UINT CBN_SELENDOK = 9;
 inline constexpr UINT CBN_SELENDCANCEL = 10;
 inline constexpr UINT CB_GETEDITSEL = 0x0140;
+inline constexpr UINT CB_GETLBTEXTLEN = 0x0149;
 inline constexpr UINT CB_ADDSTRING = 0x0143;
 inline constexpr UINT CB_DELETESTRING = 0x0144;
 inline constexpr UINT CB_GETCOUNT = 0x0146;
@@ -233,6 +236,17 @@ inline constexpr UINT TME_HOVER = 0x00000001;
 inline constexpr UINT TME_LEAVE = 0x00000002;
 inline constexpr UINT TME_CANCEL = 0x80000000;
 inline constexpr UINT HOVER_DEFAULT = 0xFFFFFFFF;
+
+// ---- Owner-draw (WM_DRAWITEM) ----
+inline constexpr UINT ODT_BUTTON = 4;
+inline constexpr UINT ODA_DRAWENTIRE = 0x0001;
+inline constexpr UINT ODS_SELECTED = 0x0001;
+inline constexpr UINT ODS_DISABLED = 0x0004;
+inline constexpr UINT ODS_FOCUS = 0x0010;
+
+// ---- Static notifications ----
+inline constexpr UINT STN_CLICKED = 0;
+inline constexpr UINT STN_DBLCLK = 1;
 
 // The header of a WM_NOTIFY (lParam points to it, or to a larger structure that begins with it).
 struct NMHDR {

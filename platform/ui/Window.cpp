@@ -5,6 +5,7 @@
 
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/DrawItem.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Utf8.h"
 
@@ -556,6 +557,37 @@ bool Window::KillTimer(UINT id) {
     return IsWindow() && Desktop::Get().Timers().Kill(hwnd_, id);
 }
 
+LRESULT Window::NotifyParent(UINT code) {
+    Window* p = GetParent();
+    if (p == nullptr) {
+        p = GetOwner();
+    }
+    if (p == nullptr || !IsWindow()) {
+        return 0;
+    }
+    return p->SendMessage(WM_COMMAND, MAKEWPARAM(id_, static_cast<int>(code)),
+                          static_cast<LPARAM>(hwnd_));
+}
+
+LRESULT Window::NotifyParent(NMHDR& header) {
+    Window* p = GetParent();
+    if (p == nullptr || !IsWindow()) {
+        return 0;
+    }
+    header.hwndFrom = hwnd_;
+    header.idFrom = static_cast<UINT>(id_);
+    return p->SendMessage(WM_NOTIFY, static_cast<WPARAM>(id_), reinterpret_cast<LPARAM>(&header));
+}
+
+const gfx::Brush* Window::AskParentForColors(UINT message, gfx::Canvas& canvas) {
+    Window* p = GetParent();
+    if (p == nullptr) {
+        return nullptr;
+    }
+    return reinterpret_cast<const gfx::Brush*>(
+        p->SendMessage(message, reinterpret_cast<WPARAM>(&canvas), static_cast<LPARAM>(hwnd_)));
+}
+
 LRESULT Window::ReflectToChild(Message& msg, bool* consumed) {
     Hwnd from = kNoWindow;
     switch (msg.message) {
@@ -568,6 +600,17 @@ LRESULT Window::ReflectToChild(Message& msg, bool* consumed) {
             if (msg.lParam != 0) {
                 from = reinterpret_cast<const NMHDR*>(msg.lParam)->hwndFrom;
             }
+            break;
+        case WM_DRAWITEM:
+            if (msg.lParam != 0) {
+                from = reinterpret_cast<const DRAWITEMSTRUCT*>(msg.lParam)->hwndItem;
+            }
+            break;
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN:
+        case WM_CTLCOLORLISTBOX:
+            from = static_cast<Hwnd>(msg.lParam);
             break;
         default:
             break;
@@ -653,6 +696,15 @@ LRESULT Window::WindowProc(Message& m) {
             }
             OnNotify(m.wParam, m.lParam, &r);
             return r;
+        }
+        case WM_DRAWITEM:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN:
+        case WM_CTLCOLORLISTBOX: {
+            bool consumed = false;
+            LRESULT r = ReflectToChild(m, &consumed);
+            return consumed ? r : 0;
         }
         case WM_HSCROLL:
         case WM_VSCROLL: {

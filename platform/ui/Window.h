@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Brush.h"
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Geometry.h"
 #include "platform/gfx/Region.h"
@@ -27,6 +28,8 @@ class Canvas;
 }
 
 namespace plat::ui {
+
+struct NMHDR;
 
 class Window {
 public:
@@ -177,6 +180,14 @@ protected:
     virtual void OnEnable(bool enable) {}
     virtual void OnClose() { DestroyWindow(); }
     virtual void OnHotKey(int id, UINT mods, UINT vk) {}
+
+    // A control's notification to its parent: WM_COMMAND (id, code) sent at once.
+    LRESULT NotifyParent(UINT code);
+    // WM_NOTIFY with the header filled in.
+    LRESULT NotifyParent(NMHDR& header);
+    // The colour request of a control (WM_CTLCOLOR*): the parent (or the control itself, by
+    // reflection) may set the canvas's colours and answer a background brush; null = default.
+    const gfx::Brush* AskParentForColors(UINT message, gfx::Canvas& canvas);
 
     std::string text_;
 

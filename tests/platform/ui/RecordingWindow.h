@@ -15,6 +15,8 @@ public:
     // Runs before the default handling; answer true to stop it there.
     std::function<bool(Message&)> on_message;
     std::function<bool(Message&)> on_pretranslate;
+    // WM_COMMAND as a parent window handles it: after its control had its reflected turn.
+    std::function<void(WPARAM, LPARAM)> on_command;
     std::uint32_t class_style = 0;
 
     std::uint32_t ClassStyle() const override { return class_style; }
@@ -25,6 +27,13 @@ public:
             return 0;
         }
         return Window::WindowProc(m);
+    }
+    bool OnCommand(WPARAM wParam, LPARAM lParam) override {
+        if (on_command) {
+            on_command(wParam, lParam);
+            return true;
+        }
+        return false;
     }
     bool PreTranslateMessage(Message& m) override { return on_pretranslate && on_pretranslate(m); }
 
