@@ -1,11 +1,12 @@
 // Composing the picture of a main-window-sized surface with 40 child windows over it, as the
-// display does after every change of a question frame.
+// display does after every change of a question frame, and encoding it for the browser.
 
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "platform/gfx/Compositor.h"
+#include "platform/gfx/PngCodec.h"
 
 namespace {
 
@@ -53,5 +54,16 @@ void ComposeMainWindowWith40Children(benchmark::State& state) {
     }
 }
 BENCHMARK(ComposeMainWindowWith40Children)->Unit(benchmark::kMicrosecond);
+
+// The display then serves the picture as PNG.
+void EncodeComposedPictureAsPng(benchmark::State& state) {
+    const Scene scene = MakeScene();
+    const Bitmap picture = plat::gfx::Compose(scene.root, scene.pointers);
+    for (auto _ : state) {
+        auto png = plat::gfx::EncodePng(picture);
+        benchmark::DoNotOptimize(png);
+    }
+}
+BENCHMARK(EncodeComposedPictureAsPng)->Unit(benchmark::kMillisecond);
 
 }  // namespace

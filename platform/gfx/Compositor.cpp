@@ -46,13 +46,15 @@ void DrawSurfaces(Bitmap& target, Point origin, std::span<const Surface* const> 
 
 Bitmap Compose(const Surface& root, std::span<const Surface* const> descendants) {
     const Rect& r = root.rect;
-    Bitmap out(std::max(0, r.Width()), std::max(0, r.Height()));
+    Bitmap out;
+    if (root.bitmap.GetSize() == r.Size()) {
+        out = root.bitmap;  // the common case: one copy, no clearing first
+    } else if (Bitmap::IsValidSize(std::max(0, r.Width()), std::max(0, r.Height()))) {
+        out = Bitmap(std::max(0, r.Width()), std::max(0, r.Height()));
+        Canvas(out).BitBlt({0, 0}, root.bitmap, {0, 0, r.Width(), r.Height()});
+    }
     if (out.IsEmpty()) {
         return out;
-    }
-    {
-        Canvas canvas(out);
-        canvas.BitBlt({0, 0}, root.bitmap, {0, 0, r.Width(), r.Height()});
     }
     std::vector<const Surface*> layers(descendants.begin(), descendants.end());
     DrawSurfaces(out, r.TopLeft(), layers);
@@ -67,7 +69,10 @@ Bitmap Compose(const Surface& root, std::span<const Surface* const> descendants)
 }
 
 Bitmap Snapshot(const Rect& area, std::span<const Surface* const> topLevels, Color background) {
-    Bitmap out(std::max(0, area.Width()), std::max(0, area.Height()), background);
+    Bitmap out;
+    if (!out.Create(std::max(0, area.Width()), std::max(0, area.Height()), background)) {
+        return out;
+    }
     DrawSurfaces(out, area.TopLeft(), topLevels);
     return out;
 }
