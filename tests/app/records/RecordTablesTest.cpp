@@ -207,3 +207,16 @@ TEST_F(RecordTables, ADatabaseErrorWhileLoadingIsShownAndKeepsWhatWasApplied) {
     EXPECT_EQ(messages.size(), 2u);
     EXPECT_EQ(Globals::s_pCurKM->m_arrTest.size(), 2u);
 }
+
+TEST_F(RecordTables, StoredTimesKeepTheirTextFormAndSubtractWithJulianday) {
+    OpenDatabase();
+    Globals::ExecuteSQL(
+        "insert into tb_op_login(f_sessionid,f_kmid,f_userid,f_start,f_end,f_jifen) "
+        "values(?,7,'default','2015-04-02 08:00:00','2015-04-02 20:00:00',1)",
+        {Globals::s_strSessionId});
+    Recordset rs = Globals::s_pConnection->Query(
+        "select f_start, julianday(f_end) - julianday(f_start) as days from tb_op_login");
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.Field("f_start").AsText(), "2015-04-02 08:00:00");
+    EXPECT_DOUBLE_EQ(rs.Field("days").AsDouble(), 0.5);
+}
