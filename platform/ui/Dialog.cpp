@@ -29,14 +29,19 @@ bool Dialog::CreateFromTemplate(Window* parent, bool visible) {
     if (!IsWindow()) {
         return false;
     }
+    focus_first_ = give_focus;
     if (visible) {
         ShowWindow(SW_SHOW);
     }
-    if (give_focus && IsWindow() && IsWindowVisible()) {
+    FocusFirstControl();
+    return true;
+}
+
+void Dialog::FocusFirstControl() {
+    if (focus_first_ && IsWindow() && IsWindowVisible()) {
         Window* first = NextTabStop(nullptr, false);
         Desktop::Get().SetFocus(first != nullptr ? first->GetSafeHwnd() : GetSafeHwnd());
     }
-    return true;
 }
 
 bool Dialog::CreateDialog(Window* parent) {
@@ -65,6 +70,7 @@ int Dialog::DoModal(Window* owner) {
     }
     if (!done->IsDone()) {
         ShowWindow(SW_SHOW);
+        FocusFirstControl();
         d.GetBackend().OnModalDialog(*this);
     }
     const int result = d.RunModalLoop(done);

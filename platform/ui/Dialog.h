@@ -47,9 +47,11 @@ protected:
 private:
     bool CreateFromTemplate(Window* parent, bool visible);
     Window* NextTabStop(Window* from, bool backwards) const;
+    void FocusFirstControl();
 
     DialogTemplate template_;
     std::shared_ptr<ModalCompletion> modal_;
+    bool focus_first_ = false;
 };
 
 }  // namespace plat::ui

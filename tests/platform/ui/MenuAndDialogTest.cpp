@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/Api.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/PopupMenu.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/testing/Desktop.h"
+#include "tests/platform/ui/RecordingWindow.h"
+
+namespace plat::ui {
+namespace {
+
+using test::RecordingWindow;
+
+const char* kContextMenu = R"json({"items": [
+    {"id": 101, "text": "剪切(&T)"},
+    {"id": 102, "text": "复制(&C)", "grayed": true},
+    {"separator": true},
+    {"text": "排序", "items": [{"id": 201, "text": "升序"}, {"id": 202, "text": "降序"}]},
+    {"text": "不可用", "grayed": true, "items": [{"id": 301, "text": "内部"}]}
+]})json";
+
+class MenuTest : public ::testing::Test {
+protected:
+    testing::Desktop desk;
+    RecordingWindow owner;
+    Menu menu;
+
+    void SetUp() override {
+        ASSERT_TRUE(owner.Create(nullptr, WS_POPUP | WS_VISIBLE, Rect{0, 0, 300, 200}));
+        std::string error;
+        auto parsed = Menu::FromJson(kContextMenu, &error);
+        ASSERT_TRUE(parsed) << error;
+        menu = *parsed;
+    }
+    int Track(UINT flags = TPM_RETURNCMD) {
+        return TrackPopupMenu(menu, flags | TPM_RIGHTBUTTON, 40, 50, owner.GetSafeHwnd());
+    }
+};
+
+TEST_F(MenuTest, TheScriptedChoiceIsReturnedAndADismissalGivesZero) {
+    struct Case {
+        const char* what;
+        UINT scripted;
+        int expected;
+    };
+    const Case cases[] = {
+        {"an item", 101, 101},
+        {"an item of a sub-menu", 202, 202},
+        {"dismissed", 0, 0},
+        {"a grey item cannot be chosen", 102, 0},
+        {"nor anything under a grey sub-menu", 301, 0},
+        {"nor an id the menu does not have", 999, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        desk.answer_menu(c.scripted);
+        EXPECT_EQ(Track(), c.expected);
+    }
+    EXPECT_EQ(Track(), 0);  // nothing scripted: dismissed
+    ASSERT_EQ(desk.menus().size(), 7u);
+    EXPECT_EQ(desk.menus()[0].request.pt, (Point{40, 50}));
+    EXPECT_FALSE(desk.menus()[6].scripted);
+}
+
+TEST_F(MenuTest, WithoutReturnCmdTheChoiceIsPostedToTheOwner) {
+    desk.answer_menu(201, 300);  // chosen after 300 ms
+    EXPECT_EQ(Track(0), 1);
+    desk.pump();
+    ASSERT_EQ(owner.Count(WM_COMMAND), 1);
+    EXPECT_EQ(desk.posted(WM_COMMAND).front().wParam, 201u);
+    desk.dismiss_menu();
+    EXPECT_EQ(Track(0), 0);
+}
+
+TEST_F(MenuTest, BadMenuResourcesAreRefusedWithAReason) {
+    const char* bad[] = {
+        "not json",
+        R"({"items": 3})",
+        R"({"items": [{"text": "no id"}]})",
+        R"({"items": [{"id": 0, "text": "zero id"}]})",
+        R"({"items": [{"id": 70000, "text": "too big"}]})",
+        R"({"items": [{"id": 1}]})",
+    };
+    for (const char* text : bad) {
+        SCOPED_TRACE(text);
+        std::string error;
+        EXPECT_FALSE(Menu::FromJson(text, &error));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+class DialogTest : public ::testing::Test {
+protected:
+    testing::Desktop desk;
+    RecordingWindow main;
+    void SetUp() override {
+        ASSERT_TRUE(main.Create(nullptr, WS_POPUP | WS_VISIBLE, Rect{0, 0, 800, 600}));
+    }
+};
+
+TEST_F(DialogTest, TemplatesAreSizedInDialogUnits) {
+    auto t = DialogTemplate::FromJson(R"({"id": 135, "width": 200, "height": 100})");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->PixelSize(), (Size{300, 150}));
+    EXPECT_EQ(t->style, WS_POPUP);
+    EXPECT_FALSE(DialogTemplate::FromJson(R"({"id": 1, "width": -5, "height": 10})"));
+    EXPECT_FALSE(DialogTemplate::FromJson("[]"));
+    Dialog dlg(*t);
+    ASSERT_TRUE(dlg.CreateDialog(&main));
+    EXPECT_EQ(dlg.GetWindowRect(), (Rect{250, 225, 550, 375}));  // centred on its owner
+    EXPECT_FALSE(dlg.IsWindowVisible());
+}
+
+TEST_F(DialogTest, TheDialogManagerMovesTheFocusAndTurnsEnterAndEscIntoCommands) {
+    struct Form : Dialog {
+        Edit first, second;
+        Button ok;
+        using Dialog::Dialog;
+        bool OnInitDialog() override {
+            first.Create(this, WS_CHILD | WS_VISIBLE | WS_TABSTOP, Rect{0, 0, 50, 20});
+            second.Create(this, WS_CHILD | WS_VISIBLE | WS_TABSTOP, Rect{0, 30, 50, 50});
+            ok.Create(this, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+                      Rect{0, 60, 50, 80}, "OK", IDOK);
+            return true;
+        }
+    };
+    std::vector<Hwnd> focus;
+    int round = 0;
+    desk.on_modal_dialog([&](Window& w) {
+        auto& form = dynamic_cast<Form&>(w);
+        focus.push_back(desk.focus());
+        EXPECT_EQ(focus.back(), form.first.GetSafeHwnd());
+        desk.key(VK_TAB);
+        focus.push_back(desk.focus());
+        EXPECT_EQ(focus.back(), form.second.GetSafeHwnd());
+        desk.key(VK_TAB, MOD_SHIFT);
+        EXPECT_EQ(desk.focus(), form.first.GetSafeHwnd());
+        EXPECT_FALSE(main.IsWindowEnabled());  // the owner waits
+        desk.key(round++ == 0 ? VK_RETURN : VK_ESCAPE);
+    });
+    Form form(DialogTemplate{0, 100, 100, WS_POPUP});
+    EXPECT_EQ(form.DoModal(&main), IDOK);
+    EXPECT_EQ(form.DoModal(&main), IDCANCEL);  // the same object can show again
+    EXPECT_TRUE(main.IsWindowEnabled());
+    EXPECT_EQ(desk.active(), main.GetSafeHwnd());
+}
+
+TEST_F(DialogTest, AModalDialogNobodyEndsGivesUpInsteadOfHanging) {
+    main.SetTimer(1, 800);  // a blink timer that never stops
+    Dialog dlg(DialogTemplate{0, 50, 50, WS_POPUP});
+    EXPECT_EQ(dlg.DoModal(&main), 0);
+    EXPECT_FALSE(dlg.IsWindow());
+    EXPECT_TRUE(main.IsWindowEnabled());
+}
+
+TEST_F(DialogTest, AModalDialogDestroyedFromOutsideEndsItsLoop) {
+    Dialog dlg(DialogTemplate{0, 50, 50, WS_POPUP});
+    desk.on_modal_dialog([&](Window& w) { w.PostMessage(WM_CLOSE); });
+    EXPECT_EQ(dlg.DoModal(&main), IDCANCEL);
+    desk.on_modal_dialog([&](Window& w) { w.DestroyWindow(); });
+    EXPECT_EQ(dlg.DoModal(&main), IDCANCEL);
+}
+
+}  // namespace
+}  // namespace plat::ui
