@@ -1,0 +1,166 @@
+#include "platform/web/WebDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "platform/base/AtomicFile.h"
+#include "platform/html/HtmlDialog.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Styles.h"
+#include "platform/ui/testing/Desktop.h"
+
+namespace plat::web {
+namespace {
+
+namespace fs = std::filesystem;
+namespace ui = plat::ui;
+namespace html = plat::html;
+
+// A page window with two window.external methods: one answers at once, one asks first.
+class PageWindow : public html::HtmlDialog {
+public:
+    PageWindow() {
+        ui::DialogTemplate tpl;
+        tpl.width_du = 50;
+        tpl.height_du = 20;
+        tpl.style = ui::WS_POPUP;
+        SetTemplate(tpl);
+    }
+    int asked = 0;
+
+protected:
+    const html::ExternalTable* GetExternal() override { return &external_; }
+
+private:
+    html::ExternalTable external_{
+        {"add",
+         [](const html::ExternalTable::Args& a) {
+             return std::to_string(std::stoi(a.at(0)) + std::stoi(a.at(1)));
+         }},
+        {"ask",
+         [this](const html::ExternalTable::Args&) {
+             asked = ui::MessageBox(GetSafeHwnd(), "继续吗？", "重要提示", ui::MB_YESNO);
+             return std::string("asked");
+         }},
+    };
+};
+
+class WebDisplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device rd;
+        folder_ = fs::temp_directory_path() / ("vestro-webdisplay-" + std::to_string(rd()));
+        fs::create_directories(folder_);
+        page_ = (folder_ / ".index.html").string();
+        plat::ReplaceFile(page_, "<html><body><input id=status></body></html>");
+        ASSERT_TRUE(window_.CreateDialog(nullptr));
+        window_.MoveWindow(10, 20, 300, 200);
+        window_.ShowWindow(ui::SW_SHOW);
+        ASSERT_TRUE(window_.Navigate(page_));
+        picture_.Create(&window_, ui::WS_CHILD | ui::WS_VISIBLE, plat::Rect{5, 6, 45, 36});
+        hidden_.Create(&window_, ui::WS_CHILD, plat::Rect{0, 0, 10, 10});
+        desktop_.pump();
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    // Waits (off the UI thread) until the display shows a prompt; answers its id.
+    int WaitForPrompt() {
+        for (int i = 0; i < 400; ++i) {
+            auto list = display_.GetDisplayList();
+            if (!list.prompts.empty()) {
+                return list.prompts.back().id;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return 0;
+    }
+
+    ui::testing::Desktop desktop_;
+    WebDisplay display_;
+    fs::path folder_;
+    std::string page_;
+    PageWindow window_;
+    ui::Window picture_;
+    ui::Window hidden_;
+};
+
+TEST_F(WebDisplayTest, DescribesPagesAndThePicturesLaidOverThem) {
+    DisplayList list = display_.GetDisplayList();
+    ASSERT_EQ(list.surfaces.size(), 2u);  // the hidden child is not shown
+    const Surface& page = list.surfaces[0];
+    const Surface& picture = list.surfaces[1];
+    EXPECT_EQ(page.kind, Surface::Kind::Html);
+    EXPECT_EQ(page.id, static_cast<int>(window_.GetSafeHwnd()));
+    EXPECT_EQ(page.version, window_.browser().generation());
+    EXPECT_EQ(page.page, ".index.html");
+    EXPECT_EQ(picture.kind, Surface::Kind::Picture);
+    EXPECT_EQ(std::vector<int>({picture.x, picture.y, picture.width, picture.height}),
+              std::vector<int>({15, 26, 40, 30}));
+    EXPECT_GT(picture.z, page.z);
+    auto png = display_.GetPicturePng(picture.id);
+    ASSERT_TRUE(png);
+    EXPECT_TRUE(png->starts_with("\x89PNG"));
+    EXPECT_FALSE(display_.GetPicturePng(page.id));
+    EXPECT_EQ(display_.GetPage(page.id)->html, window_.browser().page()->html);
+
+    // A repaint gives the picture a new version; a new page gives the frame a new one.
+    long before = picture.version;
+    picture_.Invalidate();
+    window_.Navigate(page_);
+    desktop_.pump();
+    list = display_.GetDisplayList();
+    EXPECT_GT(list.surfaces[1].version, before);
+    EXPECT_EQ(list.surfaces[0].version, window_.browser().generation());
+}
+
+TEST_F(WebDisplayTest, AMessageBoxTakesOnlyAnAnswerItOffers) {
+    std::thread learner([&] {
+        int id = WaitForPrompt();
+        DisplayList list = display_.GetDisplayList();
+        ASSERT_EQ(list.prompts.size(), 1u);
+        EXPECT_EQ(list.prompts[0].caption, "重要提示");
+        ASSERT_EQ(list.prompts[0].items.size(), 2u);
+        EXPECT_EQ(list.prompts[0].items[1].text, "否");
+        display_.OnPromptAnswer(id, ui::IDOK);      // not a button of this box
+        display_.OnPromptAnswer(id + 1, ui::IDNO);  // not this box
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(display_.GetDisplayList().prompts.size(), 1u);
+        display_.OnPromptAnswer(id, ui::IDNO);
+    });
+    int answer = ui::MessageBox(window_.GetSafeHwnd(), "继续吗？", "重要提示", ui::MB_YESNO);
+    learner.join();
+    EXPECT_EQ(answer, ui::IDNO);
+    EXPECT_TRUE(display_.GetDisplayList().prompts.empty());
+}
+
+TEST_F(WebDisplayTest, WindowExternalCallsWaitForTheUiThreadButNeverForAPrompt) {
+    int surface = static_cast<int>(window_.GetSafeHwnd());
+    long gen = window_.browser().generation();
+    std::optional<std::string> sum, stale, asked;
+    std::atomic<bool> done{false};
+    std::thread page([&] {
+        sum = display_.OnExternalCall(surface, gen, "add", {"2", "40"}, {});
+        stale = display_.OnExternalCall(surface, gen - 1, "add", {"1", "1"}, {});
+        // This handler opens a message box: the page gets its (empty) answer at once, so the
+        // browser stays free to show the box.
+        asked = display_.OnExternalCall(surface, gen, "ask", {}, {});
+        int id = WaitForPrompt();
+        display_.OnPromptAnswer(id, ui::IDYES);
+        done = true;
+    });
+    ASSERT_TRUE(desktop_.pump_until([&] { return done.load(); }));
+    page.join();
+    EXPECT_EQ(sum, "42");
+    EXPECT_EQ(asked, "");
+    EXPECT_FALSE(stale.has_value());
+    EXPECT_EQ(window_.asked, ui::IDYES);
+}
+
+}  // namespace
+}  // namespace plat::web
