@@ -155,12 +155,16 @@ bool CExtractFiles::ExtractAll(const std::vector<FileInfo>& list, const std::str
     if (!file.is_open()) {
         return false;
     }
+    m_nEntryBudget = file.size() / kMinEntryBytes + 1;
     return ExtractList(list, target, file, 0);
 }
 
 bool CExtractFiles::ExtractList(const std::vector<FileInfo>& list, const std::string& target,
                                 PackFile& file, int depth) {
     for (const FileInfo& entry : list) {
+        if (--m_nEntryBudget < 0) {
+            return false;
+        }
         bool ok = entry.IsFolder() ? ExtractFolder(entry, target, file, depth + 1)
                                    : ExtractEntry(entry, target, file);
         if (!ok) {

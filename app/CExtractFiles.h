@@ -24,6 +24,8 @@ class CExtractFiles {
 public:
     // Nested folders deeper than this make the pack damaged.
     static constexpr int kMaxFolderDepth = 16;
+    // The smallest entry record: offset, size, flags, name length.
+    static constexpr std::int64_t kMinEntryBytes = 13;
 
     explicit CExtractFiles(std::filesystem::path pack);
     virtual ~CExtractFiles();
@@ -64,6 +66,9 @@ private:
 
     ImageMap* m_pImageMap = nullptr;
     ImageList* m_pImageList = nullptr;
+    // Entries one extraction may still visit. Each entry record of a sound pack takes its own
+    // bytes, so a pack whose folders name the same lists over and over runs out of it.
+    std::int64_t m_nEntryBudget = 0;
 };
 
 // The two texts that end a pack's file list.

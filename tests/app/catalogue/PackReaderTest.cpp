@@ -172,20 +172,23 @@ TEST_F(PackReaderTest, DamagedFoldersStopTheExtraction) {
     std::string bad_nested;
     PackWriter::PutInt32(bad_nested, 0);
     PackWriter::PutInt32(bad_nested, 7);
-    // A folder whose nested list names the folder itself: a loop.
-    std::string loop;
-    PackWriter::PutInt32(loop, 0);            // offset of the nested entry: the folder again
-    PackWriter::PutInt32(loop, 0);            // size: patched below
-    loop.push_back(static_cast<char>(0x80));  // a folder
-    PackWriter::PutCountedText(loop, "f");
-    PackWriter::PutInt32(loop, 0);  // nested base
-    PackWriter::PutInt32(loop, 1);  // nested count
-    std::int32_t loop_size = static_cast<std::int32_t>(loop.size());
-    for (int i = 0; i < 4; ++i) {
-        loop[4 + i] = static_cast<char>((loop_size >> (8 * i)) & 0xFF);
-    }
+    // A folder whose nested list names the folder itself, `fan_out` times: a loop that would
+    // otherwise be walked fan_out ^ depth times.
+    auto loop = [](int fan_out) {
+        std::string data;
+        std::int32_t size = (4 + 4 + 1 + 1 + 4) * fan_out + 8;
+        for (int i = 0; i < fan_out; ++i) {
+            PackWriter::PutInt32(data, 0);  // offset of the nested entry: the folder again
+            PackWriter::PutInt32(data, size);
+            data.push_back(static_cast<char>(0x80));  // a folder
+            PackWriter::PutCountedText(data, "f");
+        }
+        PackWriter::PutInt32(data, 0);  // nested base
+        PackWriter::PutInt32(data, fan_out);
+        return data;
+    };
 
-    for (const std::string& folder_data : {bad_nested, loop}) {
+    for (const std::string& folder_data : {bad_nested, loop(1), loop(4)}) {
         std::string bytes = folder_data;
         PackWriter::PutInt32(bytes, 0);
         PackWriter::PutInt32(bytes, static_cast<std::int32_t>(folder_data.size()));

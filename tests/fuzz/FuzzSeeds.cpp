@@ -1,0 +1,54 @@
+// Writes seed inputs for the fuzz targets with the content builder: DIR/catalogue/* and
+// DIR/pack/*.
+
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/base/AtomicFile.h"
+#include "tools/content/CatalogueWriter.h"
+#include "tools/content/FramePicture.h"
+#include "tools/content/PackWriter.h"
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fuzz_seeds DIR\n");
+        return 2;
+    }
+    fs::path dir = argv[1];
+    fs::create_directories(dir / "catalogue");
+    fs::create_directories(dir / "pack");
+
+    content::CatalogueWriter w;
+    w.Subject(7, "OrvixOffice办公组合").Chapter(7, 1, "文档").Point(7, 1, 1, 1, "新建");
+    content::QuestionLine q;
+    q.tmid = 1001;
+    q.tmdesc = "新建文档 <b>";
+    w.Question(q);
+    q.tmid = 1002;
+    q.leix = 4;
+    q.tmdesc = "$home\\$tmid";
+    w.Question(q);
+    content::ObjectiveLine o;
+    o.tmid = 2001;
+    o.tmdesc = "题";
+    o.options = "a&nbsp;b";
+    o.answer = "1";
+    w.Objective(o);
+    w.Video(7, 1, "a.wmv", 60, 1, "课").RealTaskPaper(7, 3, "t.doc", "2001,,4002,");
+    w.Slot(7, 1, 1, 1001).Slot(7, 1, 2, 2001, true);
+    plat::ReplaceFile(dir / "catalogue" / "sample.txt", w.GbkText());
+
+    content::PackWriter p;
+    p.BaseShift(2)
+        .AddFile("slide.dat", "S")
+        .AddFile("a.jpg", content::FramePicture::Jpeg(8, 8, "a"))
+        .Add(content::PackEntry::Folder(
+            "f", {content::PackEntry::File("Course.DAT", "C"),
+                  content::PackEntry::Folder("g", {content::PackEntry::File("b.jpg", "b")})}));
+    plat::ReplaceFile(dir / "pack" / "nested.dll", p.Build());
+    content::PackWriter empty;
+    plat::ReplaceFile(dir / "pack" / "empty.dll", empty.Marker(1).Build());
+    return 0;
+}
