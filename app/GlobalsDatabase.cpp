@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <cerrno>
 #include <system_error>
 
 #include "app/Globals.h"
@@ -22,7 +23,11 @@ void CopyTemplateOnce(const fs::path& source, const fs::path& target) {
     fs::path tmp = target;
     tmp += ".tmp-" + std::to_string(::getpid());
     if (fs::copy_file(source, tmp, fs::copy_options::overwrite_existing, ec)) {
-        ::link(tmp.c_str(), target.c_str());
+        if (::link(tmp.c_str(), target.c_str()) != 0 && errno != EEXIST &&
+            !fs::exists(target, ec)) {
+            // A file system without hard links: a rename is whole too, only not exclusive.
+            fs::rename(tmp, target, ec);
+        }
     }
     fs::remove(tmp, ec);
 }
