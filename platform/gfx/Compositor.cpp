@@ -10,7 +10,7 @@ namespace plat::gfx {
 void DrawSurfaces(Bitmap& target, Point origin, std::span<const Surface* const> surfaces) {
     std::vector<const Surface*> order;
     for (const Surface* s : surfaces) {
-        if (s != nullptr && s->visible && !s->bitmap.IsEmpty() && !s->rect.IsRectEmpty()) {
+        if (s != nullptr && s->visible && !s->Pixels().IsEmpty() && !s->rect.IsRectEmpty()) {
             order.push_back(s);
         }
     }
@@ -21,8 +21,8 @@ void DrawSurfaces(Bitmap& target, Point origin, std::span<const Surface* const> 
     for (const Surface* s : order) {
         // Everything in target coordinates.
         Rect area = Rect::FromPointSize(s->rect.TopLeft() - origin,
-                                        {std::min(s->rect.Width(), s->bitmap.Width()),
-                                         std::min(s->rect.Height(), s->bitmap.Height())});
+                                        {std::min(s->rect.Width(), s->Pixels().Width()),
+                                         std::min(s->rect.Height(), s->Pixels().Height())});
         const bool shaped = s->region.has_value() || s->clip.has_value();
         if (shaped) {
             Region visible(area);
@@ -40,18 +40,18 @@ void DrawSurfaces(Bitmap& target, Point origin, std::span<const Surface* const> 
         } else {
             canvas.ClearClip();
         }
-        canvas.AlphaBlend(area.TopLeft(), s->bitmap, {0, 0, area.Width(), area.Height()});
+        canvas.AlphaBlend(area.TopLeft(), s->Pixels(), {0, 0, area.Width(), area.Height()});
     }
 }
 
 Bitmap Compose(const Surface& root, std::span<const Surface* const> descendants) {
     const Rect& r = root.rect;
     Bitmap out;
-    if (root.bitmap.GetSize() == r.Size()) {
-        out = root.bitmap;  // the common case: one copy, no clearing first
+    if (root.Pixels().GetSize() == r.Size()) {
+        out = root.Pixels();  // the common case: one copy, no clearing first
     } else if (Bitmap::IsValidSize(std::max(0, r.Width()), std::max(0, r.Height()))) {
         out = Bitmap(std::max(0, r.Width()), std::max(0, r.Height()));
-        Canvas(out).BitBlt({0, 0}, root.bitmap, {0, 0, r.Width(), r.Height()});
+        Canvas(out).BitBlt({0, 0}, root.Pixels(), {0, 0, r.Width(), r.Height()});
     }
     if (out.IsEmpty()) {
         return out;

@@ -75,6 +75,18 @@ TEST(Compose, ARectangleSmallerThanTheBitmapShowsOnlyItsPart) {
     EXPECT_EQ(picture.GetPixelColor(30, 30), kRoot);
 }
 
+TEST(Compose, AViewDrawsThePixelsItPointsToInsteadOfItsOwn) {
+    const Bitmap window(10, 10, kGreen);
+    Surface s = Solid({510, 310, 520, 320}, kRed);
+    s.view = &window;
+    Surface root = Solid({500, 300, 600, 380}, kRed);
+    const Bitmap rootPixels(100, 80, kBlue);
+    root.view = &rootPixels;
+    const Bitmap picture = Compose(root, std::vector<const Surface*>{&s});
+    EXPECT_EQ(picture.GetPixelColor(15, 15), kGreen);
+    EXPECT_EQ(picture.GetPixelColor(50, 50), kBlue);
+}
+
 TEST(Snapshot, CoversTheAreaWithBackgroundAndTopLevelsInZOrder) {
     const Surface back = Solid({0, 0, 300, 200}, kRed, 0);
     Surface front = Solid({100, 50, 400, 250}, kGreen, 1);
