@@ -83,6 +83,7 @@ void Desktop::Clear() {
     cursor_count_ = 0;
     ime_result_.clear();
     needs_paint_.clear();
+    drag_ = DragImage{};
 }
 
 void Desktop::SetClock(Clock* clock) {

@@ -19,6 +19,7 @@
 #include "platform/base/Clock.h"
 #include "platform/gfx/Geometry.h"
 #include "platform/ui/Backend.h"
+#include "platform/ui/DragImage.h"
 #include "platform/ui/InputEvent.h"
 #include "platform/ui/Message.h"
 #include "platform/ui/MessageQueue.h"
@@ -120,6 +121,8 @@ public:
     // Top-level windows that are visible, bottom to top.
     std::vector<Window*> VisibleTopLevels();
     void MarkDisplayChanged() { display_changed_ = true; }
+    // The image list drag in progress, if any.
+    DragImage& Drag() { return drag_; }
 
     // ---- Called by Window ----
     void OnWindowCreated(Window* w);
@@ -206,6 +209,7 @@ private:
     std::string ime_result_;
     std::uint64_t hover_generation_ = 0;
     std::vector<Hwnd> needs_paint_;
+    DragImage drag_;
 };
 
 }  // namespace plat::ui
