@@ -1,5 +1,6 @@
 #include "tools/content/PackWriter.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "app/CExtractFiles.h"
@@ -23,6 +24,44 @@ PackWriter& PackWriter::Add(PackEntry entry) {
 
 PackWriter& PackWriter::AddFile(std::string name, std::string data) {
     return Add(PackEntry::File(std::move(name), std::move(data)));
+}
+
+namespace {
+
+bool ReadTree(const std::filesystem::path& folder, std::vector<PackEntry>& out) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> items;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        items.push_back(it->path());
+    }
+    if (ec) {
+        return false;
+    }
+    std::sort(items.begin(), items.end());
+    for (const auto& item : items) {
+        std::string name = item.filename().string();
+        if (std::filesystem::is_directory(item, ec)) {
+            PackEntry entry = PackEntry::Folder(name, {});
+            if (!ReadTree(item, entry.children)) {
+                return false;
+            }
+            out.push_back(std::move(entry));
+        } else {
+            auto data = plat::ReadFile(item);
+            if (!data) {
+                return false;
+            }
+            out.push_back(PackEntry::File(name, std::move(*data)));
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool PackWriter::AddFolderTree(const std::filesystem::path& folder) {
+    return ReadTree(folder, m_entries);
 }
 
 PackWriter& PackWriter::Marker(int which) {

@@ -24,6 +24,9 @@ class PackWriter {
 public:
     PackWriter& Add(PackEntry entry);
     PackWriter& AddFile(std::string name, std::string data);
+    // Adds every file and folder inside `folder`, by name, nested folders as folder entries.
+    // False when something cannot be read (the entries read so far stay).
+    bool AddFolderTree(const std::filesystem::path& folder);
 
     // Which of the two markers ends the list (0 or 1).
     PackWriter& Marker(int which);

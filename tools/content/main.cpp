@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/DataCipher.h"
+#include "tools/content/PackWriter.h"
 #include "tools/content/SampleInstallation.h"
 #include "tools/content/TemplateDatabase.h"
 
@@ -17,7 +18,8 @@ int Usage() {
                  "usage: vestro-content encipher IN OUT\n"
                  "       vestro-content decipher IN OUT\n"
                  "       vestro-content sample DIR\n"
-                 "       vestro-content template-db OUT\n");
+                 "       vestro-content template-db OUT\n"
+                 "       vestro-content pack DIR OUT\n");
     return 2;
 }
 
@@ -58,6 +60,14 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::printf("vestro-content: sample installation in %s\n", argv[2]);
+        return 0;
+    }
+    if (cmd == "pack" && argc == 4) {
+        content::PackWriter pack;
+        if (!pack.AddFolderTree(argv[2]) || !pack.Write(argv[3])) {
+            std::fprintf(stderr, "vestro-content: cannot pack %s into %s\n", argv[2], argv[3]);
+            return 1;
+        }
         return 0;
     }
     if (cmd == "template-db" && argc == 3) {

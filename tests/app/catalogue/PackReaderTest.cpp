@@ -328,3 +328,22 @@ TEST(PackFileTest, BackwardReadsNeverLeaveTheFile) {
     EXPECT_FALSE(file.SeekTo(6));
     fs::remove(path);
 }
+
+TEST_F(PackReaderTest, FolderTreesPackAsNestedFolders) {
+    fs::path tree = home / "tree";
+    fs::create_directories(tree / "menu" / "deep");
+    ASSERT_TRUE(plat::ReplaceFile(tree / "slide.dat", "S"));
+    ASSERT_TRUE(plat::ReplaceFile(tree / "menu" / "deep" / "btn.jpg", "B"));
+    PackWriter writer;
+    ASSERT_TRUE(writer.AddFolderTree(tree));
+    ASSERT_FALSE(PackWriter().AddFolderTree(home / "missing"));
+    CExtractFiles reader(Pack(writer.Build(), "Tree.dll"));
+    std::vector<FileInfo> list;
+    ASSERT_TRUE(reader.ReadFileList(list));
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"menu", "slide.dat"}));
+    reader.m_bSharedStore = true;
+    reader.SetImageTarget(&map, &images);
+    ASSERT_TRUE(reader.ExtractAll(list, "notused"));
+    ASSERT_TRUE(map.count("tree\\btn.jpg"));
+    EXPECT_EQ(plat::ReadFile(home / "resource" / ".slide.dat"), "S");
+}
