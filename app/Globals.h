@@ -9,13 +9,19 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "platform/gfx/Geometry.h"
+
 namespace plat {
 class Clock;
+}
+namespace plat::gfx {
+struct Font;
 }
 namespace plat::db {
 class Connection;
@@ -23,6 +29,9 @@ class Variant;
 }
 class CKM;
 class CTM;
+class CFrameMgr;
+class CFrame;
+class CQuestionHost;
 class ProgressDownload;
 struct HintLineFlags;
 
@@ -153,6 +162,24 @@ public:
     // Sets s_tmUsageEnd and sends the usage report; true when the connection was made.
     static bool SendUsageReport();
     static ProgressDownload& Progress();
+
+    // ---- Question engine (GlobalsEngine.cpp) ----
+    // The question being worked (it owns every window and object made while it lives) and the
+    // window of its frame on screen. The factory sets the first, frame changes the second; the
+    // question starters clear both when they delete the question.
+    static CFrameMgr* s_pFrameMgr;
+    static CFrame* s_pCurFrame;
+    // The demonstration, shared with its worker thread: the running flag, and the simulated
+    // pointer in screen coordinates that GetSimCursorPos answers while it runs.
+    static std::atomic<std::int32_t> s_bDemoRunning;
+    static std::atomic<plat::Point> s_ptDemoCursor;
+    // The control font of the current question (owned by it); null without a question.
+    static const plat::gfx::Font* s_pFrameFont;
+    // The main window as the engine sees it (view mode, left pane); null when there is none.
+    static CQuestionHost* s_pQuestionHost;
+    // The question classes by question id: each makes a new question object (the caller owns
+    // it). The question scripts register theirs; the factory serves only registered ids.
+    static std::map<int, std::function<CFrameMgr*()>> s_mapQuestionClasses;
 
 private:
     static std::mutex s_logMutex;

@@ -5,6 +5,7 @@
 #include "platform/base/AtomicFile.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/Text.h"
+#include "tools/content/QuestionPackWriter.h"
 #include "tools/content/SampleCatalogue.h"
 #include "tools/content/TemplateDatabase.h"
 
@@ -52,8 +53,8 @@ const char* const kSampleCfg =
 
 std::string WriteSampleInstallation(const fs::path& folder, const fs::path& source_root) {
     std::error_code ec;
-    for (const char* sub : {"", "resource", "resource/img", "resource/images", "db", "db/share",
-                            "dat", "dat/tmdb"}) {
+    for (const char* sub :
+         {"", "resource", "resource/img", "resource/images", "db", "db/share", "dat", "dat/tmdb"}) {
         fs::create_directories(folder / sub, ec);
         if (ec) {
             return "cannot create " + (folder / sub).string() + ": " + ec.message();
@@ -76,6 +77,17 @@ std::string WriteSampleInstallation(const fs::path& folder, const fs::path& sour
     }
     // The catalogue (db/main.dll) and the demonstration offsets (db/tmpos.dat).
     err = WriteSampleCatalogue(folder);
+    if (!err.empty()) {
+        return err;
+    }
+    // The operation questions' packs and the engine's pictures.
+    for (int id : {1001, 1002, 1003, 1004, 1005, 1136}) {
+        err = QuestionPackWriter::Write(folder, QuestionPackWriter::Sample(id, 3, id % 2 + 1));
+        if (!err.empty()) {
+            return err;
+        }
+    }
+    err = QuestionPackWriter::WriteEnginePictures(folder);
     if (!err.empty()) {
         return err;
     }

@@ -1,0 +1,157 @@
+#pragma once
+// The base of every question script: one question while it is on screen. It holds the frame
+// records, the pictures of the question's pack, the demonstration steps, the catalogue record,
+// the owner window and the key callback; it moves the question from frame to frame, records the
+// methods the learner used, and scores the question at its last frame.
+//
+// Ownership: every window and every object made while the question lives is handed to it
+// (AddWnd / AddObject, or NewWnd / NewObject) and destroyed with it; all other pointers between
+// them are plain references. Exactly one question is current: Globals::s_pFrameMgr.
+
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/CDBImage.h"
+#include "app/HintLineFlags.h"
+#include "engine/CObject.h"
+#include "platform/gfx/Font.h"
+#include "platform/ui/Hwnd.h"
+
+namespace plat::gfx {
+class Bitmap;
+}
+namespace plat::ui {
+class Window;
+}
+class CTM;
+class CFrame;
+class CFrameInfo;
+class CRecEvent;
+
+class CFrameMgr : public CObject {
+public:
+    using UINT = plat::ui::UINT;
+    // The question's key callback: (virtual key, repeat count, flags); callers pass (vk, 0, 0)
+    // and ignore the result.
+    using KeyCallback = std::function<int(UINT vk, UINT repeat, UINT flags)>;
+    // A demonstration step; the demonstration code that adds one gives its deleter.
+    using SlideStep = std::unique_ptr<CRecEvent, void (*)(CRecEvent*)>;
+
+    CFrameMgr();
+    ~CFrameMgr() override;
+
+    // ---- Ownership ----
+    // Takes a window made while the question lives; answers it.
+    template <class T>
+    T* AddWnd(std::unique_ptr<T> wnd) {
+        T* raw = wnd.get();
+        if (raw != nullptr) {
+            m_arrWnds.push_back(std::move(wnd));
+        }
+        return raw;
+    }
+    template <class T>
+    T* AddObject(std::unique_ptr<T> obj) {
+        T* raw = obj.get();
+        if (raw != nullptr) {
+            m_arrObjects.push_back(std::move(obj));
+        }
+        return raw;
+    }
+    template <class T, class... Args>
+    T* NewWnd(Args&&... args) {
+        return AddWnd(std::make_unique<T>(std::forward<Args>(args)...));
+    }
+    template <class T, class... Args>
+    T* NewObject(Args&&... args) {
+        return AddObject(std::make_unique<T>(std::forward<Args>(args)...));
+    }
+
+    // ---- Set-up by the starters ----
+    void SetOwner(plat::ui::Window* owner) { m_pOwner = owner; }
+    void SetShowHelp(std::int32_t show) { m_bShowHelp = show; }
+    std::int32_t GetShowHelp() const { return m_bShowHelp; }
+    void SetTM(CTM* tm) { m_pTM = tm; }
+
+    // ---- Frames ----
+    // Makes frame n current: hides the frame left, shows frame n, installs its handlers on its
+    // first show, scores the question at the last frame and shows the hints of the others.
+    void GotoFrame(int n);
+    void FirstFrame() { GotoFrame(1); }
+    void PrevFrame();
+    void NextFrame();
+    // Callback forms, acting on the current question whatever they are called on; answer 0.
+    static int OnNextFrame();
+    static int OnPrevFrame();
+    static int OnMethodNext();  // method 1 of the current frame, then the next frame
+    // Records that `method` (1-based) was used on `frame` (1-based): a detail row, and for its
+    // first use a method row and a method-file line. 0 while the demonstration runs or for a
+    // frame or method that does not exist, else 1.
+    int RecordMethod(int frame, int method);
+
+    // The hook of the question scripts: called with n the first time frame n is shown, and once
+    // with 0 after the frame windows are built.
+    virtual void InstallFrameHandlers(int n) {}
+    virtual void SpareHook() {}
+
+    // Re-places the windows attached to the current frame (the main window moved).
+    void PlaceAttached(int x, int y);
+    CFrame* GetCurFrameWnd() const;
+    bool AcceptText(std::string text) { return true; }
+
+    // ---- Pictures ----
+    // A picture by name, letter case aside: the question's pack, else the subject's shared
+    // store ("share\<name>"). Owned by its store; null when neither holds it.
+    plat::gfx::Bitmap* FindImage(const std::string& name) const;
+    void FreeImages();
+
+    // Records `method` and moves `advance` frames on when the cursor lies in rectangle figure
+    // `figure` (0-based) of the current frame.
+    bool HitFigure(int advance, int figure, int method);
+
+    // ---- Building (the factory) ----
+    void ExtractPack();
+    // Reads the frame records from the deciphered course text (GBK INI bytes).
+    void ReadFrames(std::string_view course_text);
+    void CreateFrameWindows();
+    // Each frame's hint-line flags, frame 1 first, for the method records.
+    std::vector<std::vector<HintLineFlags>> HintLineFlagsOfFrames() const;
+    int FrameRecordCount() const { return static_cast<int>(m_arrFrames.size()); }
+    CFrameInfo* FrameRecord(int n) const;  // 1-based; null outside the frames
+    std::filesystem::path MethodFilePath() const;
+
+    std::string m_strID;
+    std::int32_t m_nID = 0;
+    std::int32_t m_nFrameCount = 0;
+    CTM* m_pTM = nullptr;  // not owned; null = nothing is scored
+    std::int32_t m_bTest = 0;
+    std::int32_t m_bHintEdited = 0;
+    ImageMap m_mapImages;
+    ImageList m_arrImages;
+    std::vector<SlideStep> m_arrSlide;
+    std::int32_t m_nCurFrame = 0;
+    std::vector<CFrameInfo*> m_arrFrames;  // the records belong to m_arrObjects
+    std::vector<std::unique_ptr<CObject>> m_arrObjects;
+    std::vector<std::unique_ptr<plat::ui::Window>> m_arrWnds;
+    plat::ui::Window* m_pOwner = nullptr;  // not owned
+    std::int32_t m_nX = 0;
+    std::int32_t m_nY = 0;
+    std::int32_t m_bShowHelp = 0;
+    std::time_t m_tStart = 0;
+    std::time_t m_tEnd = 0;
+    std::int32_t m_bAutoHint = 0;
+    KeyCallback m_pfnOnKey;
+
+private:
+    void LeaveFrame(CFrameInfo* record);
+    void ScoreLastFrame();
+    void ShowFrameHints(CFrameInfo* record);
+
+    plat::gfx::Font m_font;  // the shared control font, Globals::s_pFrameFont
+};

@@ -1,0 +1,201 @@
+// The building side of a question: pack extraction, the frame records read from the course
+// file, the frame windows, and the method records.
+
+#include <cstdio>
+#include <fstream>
+#include <system_error>
+
+#include "app/CExtractFiles.h"
+#include "app/CTM.h"
+#include "app/Globals.h"
+#include "engine/CFigure.h"
+#include "engine/CFinishDlg.h"
+#include "engine/CFrame.h"
+#include "engine/CFrameInfo.h"
+#include "engine/CFrameMgr.h"
+#include "engine/CHelpLine.h"
+#include "engine/CourseParser.h"
+#include "platform/base/IniFile.h"
+#include "platform/base/TimeFormat.h"
+#include "platform/db/Variant.h"
+#include "platform/gfx/Picture.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+constexpr int kMaxFrames = 100;
+constexpr std::size_t kValueBuffer = 1023;  // the profile reader's buffer
+const char* const kUserId = "default";
+const char* const kSection = "Course";
+
+void Tell(const plat::ui::Window* owner, const std::string& text) {
+    plat::ui::MessageBox(owner != nullptr ? owner->GetSafeHwnd() : plat::ui::kNoWindow, text,
+                         Globals::s_strProductName);
+}
+
+std::string Key(const char* format, int n, int k = 0) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, format, n, k);
+    return buf;
+}
+
+}  // namespace
+
+void CFrameMgr::ExtractPack() {
+    const std::filesystem::path pack = Globals::ExePath() / "db" / (std::to_string(m_nID) + ".dll");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(pack, ec)) {
+        Tell(m_pOwner, pack.string() + " 不存在，请与技术支持联系！");
+        return;
+    }
+    CExtractFiles extract(pack);
+    extract.SetImageTarget(&m_mapImages, &m_arrImages);
+    std::vector<FileInfo> list;
+    if (!extract.ReadFileList(list)) {
+        Tell(m_pOwner, "读取文件列表失败，请与技术支持联系！");
+        return;
+    }
+    if (!extract.ExtractAll(list, "notused")) {
+        Tell(m_pOwner, "Extra files error .");
+    }
+}
+
+void CFrameMgr::ReadFrames(std::string_view course_text) {
+    plat::IniFile ini;
+    ini.LoadText(course_text);
+    auto value = [&ini](const std::string& key) {
+        return ini.GetString(kSection, key, "", kValueBuffer);
+    };
+    for (int n = 1; n <= kMaxFrames; ++n) {
+        const std::string bk = value(Key("backG_%d", n));
+        if (bk.empty() || FindImage(bk) == nullptr) {
+            break;
+        }
+        CFrameInfo* record = NewObject<CFrameInfo>();
+        record->m_nFrame = n;
+        record->m_strBkImage = bk;
+        if (std::string pos = value(Key("BGPos_%d", n)); !pos.empty()) {
+            record->m_ptBk = CourseParser::ParsePoint(pos);
+        }
+        if (std::string vice = value(Key("ViceG_%d", n)); !vice.empty()) {
+            record->m_strViceImage = vice;
+            if (std::string pos = value(Key("VGPos_%d", n)); !pos.empty()) {
+                record->m_ptVice = CourseParser::ParsePoint(pos);
+            }
+        }
+        ++m_nFrameCount;
+        record->m_strFocus = value(Key("focus_%d", n));
+        CHelpInfo& box = record->m_helpInfo;
+        int values[4] = {0, 0, 0, 0};
+        CourseParser::ParseBox(value(Key("TISHI_%d", n)), values);
+        box.m_nX = values[0];
+        box.m_nY = values[1];
+        box.m_nWidth = values[2];
+        box.m_nHeight = values[3];
+        box.m_nTrans = ini.GetInt(kSection, Key("TISHI_%d_TRANS", n), 0);
+        const int count = ini.GetInt(kSection, Key("TISHI_%d_LC", n), 0);
+        for (int k = 1; k <= count; ++k) {
+            CHelpLine* line = NewObject<CHelpLine>();
+            CourseParser::ParseHintLine(value(Key("TISHI_%d_LINE_%d", n, k)), line->m_crColor,
+                                        line->m_strText);
+            box.m_arrLines.push_back(line);
+        }
+        m_arrFrames.push_back(record);
+    }
+}
+
+void CFrameMgr::CreateFrameWindows() {
+    for (std::size_t i = 0; i < m_arrFrames.size(); ++i) {
+        CFrameInfo* record = m_arrFrames[i];
+        CFrame* frame = NewWnd<CFrame>(m_pOwner);
+        record->m_pFrame = frame;
+        frame->m_pFrameInfo = record;
+        frame->m_pFrameMgr = this;
+        if (m_pOwner == nullptr || !frame->CreateDialog(m_pOwner)) {
+            continue;
+        }
+        frame->SetBackground(FindImage(record->m_strBkImage), true, record->m_ptBk.x,
+                             record->m_ptBk.y);
+        if (!record->m_strViceImage.empty()) {
+            frame->SetOverlay(FindImage(record->m_strViceImage), record->m_ptVice.x,
+                              record->m_ptVice.y, true);
+        }
+        frame->SizeToBackground();
+        frame->ShowWindow(plat::ui::SW_HIDE);
+        frame->SetWindowPos(plat::ui::ZOrder::Top, m_nX, m_nY, 0, 0,
+                            plat::ui::SWP_NOSIZE | plat::ui::SWP_NOZORDER);
+        frame->SetFont(m_font, true);
+
+        if (i + 1 == m_arrFrames.size()) {
+            CFinishDlg* finish = NewWnd<CFinishDlg>();
+            frame->m_pFinishDlg = finish;
+            if (finish->CreateDialog(frame)) {
+                const plat::Size bk = frame->m_sizeBk;
+                finish->SetWindowPos(plat::ui::ZOrder::Top, bk.cx / 2 - 137, bk.cy / 2 - 74, 400,
+                                     100, plat::ui::SWP_NOZORDER | plat::ui::SWP_NOACTIVATE);
+                auto picture =
+                    plat::gfx::LoadPictureFile(Globals::ResPath() / "images" / "finish.bmp");
+                if (picture) {
+                    finish->SetBackground(
+                        std::make_unique<plat::gfx::Bitmap>(std::move(picture.bitmap)), true);
+                    finish->SizeToBackground();
+                }
+                finish->ShowWindow(plat::ui::SW_HIDE);
+                frame->m_arrChildren.push_back(finish);
+            }
+        }
+        for (auto& figure : CourseParser::ParseFigures(record->m_strFocus)) {
+            frame->m_arrFigures.push_back(AddObject(std::move(figure)));
+        }
+    }
+    InstallFrameHandlers(0);
+    for (CFrameInfo* record : m_arrFrames) {
+        record->m_bInstalled = 0;
+        if (record->m_pFrame != nullptr) {
+            record->m_pFrame->PlaceAttached();
+        }
+    }
+    Globals::loadTMMethod(m_nID, HintLineFlagsOfFrames());
+}
+
+// ---- Method records ----
+
+std::filesystem::path CFrameMgr::MethodFilePath() const {
+    return Globals::ResPath() / ("tm" + std::to_string(m_nID) + "method.dat");
+}
+
+int CFrameMgr::RecordMethod(int frame, int method) {
+    if (Globals::s_bDemoRunning.load() != 0) {
+        return 0;
+    }
+    CFrameInfo* record = FrameRecord(frame);
+    if (record == nullptr || method < 1) {
+        return 0;
+    }
+    const std::string op_id = "op" + plat::timefmt::LocalDateTime(m_tStart);
+    Globals::ExecuteSQL(
+        "insert into tb_op_tm_detail(f_userid,f_sessionid,f_opid,f_id,f_fmindex,f_method) "
+        "values(?,?,?,?,?,?)",
+        {kUserId, Globals::s_strSessionId, op_id, m_nID, frame, method});
+    auto& lines = record->m_helpInfo.m_arrLines;
+    if (method > static_cast<int>(lines.size())) {
+        return 1;
+    }
+    CHelpLine* line = lines[static_cast<std::size_t>(method - 1)];
+    line->m_bDone = 1;
+    if (line->m_bStored || m_pTM == nullptr) {
+        return 1;  // without a catalogue record there is no subject to store it under
+    }
+    Globals::ExecuteSQL(
+        "insert into tb_st_tmmethod(f_userid,f_kmid,f_id,f_fmindex,f_method) values (?,?,?,?,?)",
+        {kUserId, m_pTM->m_nKMID, m_nID, frame, method});
+    line->m_bStored = 1;
+    std::ofstream file(MethodFilePath(), std::ios::binary | std::ios::app);
+    if (file) {
+        char buf[128];
+        std::snprintf(buf, sizeof buf, "<kmid:%d><tmid:%d><fmindex:%d><method:%d>\r\n",
+                      m_pTM->m_nKMID, m_nID, frame, method);
+        file << buf;
+    }
+    return 1;
+}

@@ -1,0 +1,77 @@
+#include "engine/CHelpDlg.h"
+
+#include "app/Globals.h"
+#include "engine/CFrame.h"
+#include "engine/CFrameInfo.h"
+#include "engine/CHintBrowser.h"
+#include "engine/EngineTemplates.h"
+#include "engine/HintPage.h"
+#include "platform/base/AtomicFile.h"
+#include "platform/ui/MessageBox.h"
+
+CHelpDlg::CHelpDlg(CFrameInfo* frame_info, plat::ui::Window* parent)
+    : CBkDialog(HintTemplate(), parent), m_pFrameInfo(frame_info) {}
+
+CHelpDlg::~CHelpDlg() {
+    // The browser child goes with the bubble's window.
+    DestroyWindow();
+}
+
+std::filesystem::path CHelpDlg::PagePath() const {
+    const int n = m_pFrameInfo != nullptr ? m_pFrameInfo->m_nFrame : 0;
+    return Globals::ResPath() / (".help" + std::to_string(n) + ".htm");
+}
+
+bool CHelpDlg::OnInitDialog() {
+    m_ownBrowser = std::make_unique<CHintBrowser>();
+    if (m_ownBrowser->CreateDialog(this)) {
+        m_browser = m_ownBrowser.get();
+        m_browser->SetDlgCtrlID(IDC_HINT_BROWSER);
+        const plat::Rect client = GetClientRect();
+        m_browser->MoveWindow(0, 0, client.Width(), client.Height(), false);
+        m_browser->ShowWindow(plat::ui::SW_SHOWNA);
+    }
+    ShowHintPage();
+    return true;
+}
+
+void CHelpDlg::OnSize(int cx, int cy) {
+    if (m_browser != nullptr && m_browser->IsWindow()) {
+        m_browser->SetWindowPos(
+            plat::ui::ZOrder::Top, 0, 0, cx, cy,
+            plat::ui::SWP_NOMOVE | plat::ui::SWP_NOZORDER | plat::ui::SWP_NOACTIVATE);
+    }
+}
+
+void CHelpDlg::NavigateToPage() {
+    if (m_browser != nullptr) {
+        m_browser->Navigate(PagePath().string());
+    }
+}
+
+void CHelpDlg::ShowHintPage() {
+    if (m_pFrameInfo == nullptr || m_pFrameInfo->m_helpInfo.m_arrLines.empty()) {
+        return;
+    }
+    const CHelpInfo& box = m_pFrameInfo->m_helpInfo;
+    if (!plat::ReplaceFile(PagePath(), HintPage::Build(box.m_arrLines))) {
+        plat::ui::MessageBox(GetSafeHwnd(), "文件创建失败!", Globals::s_strProductName);
+        return;
+    }
+    NavigateToPage();
+    int width = box.m_nWidth;
+    int height = box.m_nHeight;
+    if (width <= 0 || height <= 0) {
+        width = HintPage::AutoWidth(box.m_arrLines);
+        height = HintPage::AutoHeight(box.m_arrLines);
+    }
+    SetWindowPos(plat::ui::ZOrder::Top, 0, 0, width, height,
+                 plat::ui::SWP_NOMOVE | plat::ui::SWP_NOZORDER | plat::ui::SWP_NOACTIVATE);
+    if (CFrame* frame = m_pFrameInfo->m_pFrame) {
+        frame->AttachPopup(this, box.m_nX, box.m_nY);
+    }
+}
+
+bool CHelpDlg::PreTranslateMessage(plat::ui::Message& msg) {
+    return FilterKeys(msg, true);
+}

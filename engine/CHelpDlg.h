@@ -1,0 +1,40 @@
+#pragma once
+// The hint bubble: a small popup over the frame at the frame's hint position, showing one line
+// per method of doing the frame's step, with a tick after each method already used. Its face is
+// a browser showing the page it writes into the resource folder when it is created
+// (.help<n>.htm for frame n).
+
+#include <filesystem>
+#include <string>
+
+#include "engine/CBkDialog.h"
+
+class CFrameInfo;
+class CHintBrowser;
+
+class CHelpDlg : public CBkDialog {
+public:
+    // The bubble of `frame_info`'s frame; created from template 135 with the frame window as
+    // parent (the popup is then owned by the frame's top-level window).
+    explicit CHelpDlg(CFrameInfo* frame_info, plat::ui::Window* parent = nullptr);
+    ~CHelpDlg() override;
+
+    // Writes the page, shows it, sizes the bubble and attaches it to its frame window.
+    void ShowHintPage();
+    // Shows the page once more (the engine, each time the bubble is shown).
+    void NavigateToPage();
+    std::filesystem::path PagePath() const;
+
+    bool PreTranslateMessage(plat::ui::Message& msg) override;
+
+    CHintBrowser* m_browser = nullptr;  // child 1034, destroyed with the bubble
+    CFrameInfo* m_pFrameInfo = nullptr;
+
+protected:
+    bool OnInitDialog() override;
+    void OnSize(int cx, int cy) override;
+    int OnCreate() override { return 0; }
+
+private:
+    std::unique_ptr<CHintBrowser> m_ownBrowser;
+};

@@ -1,0 +1,81 @@
+#include "engine/CreateQuestion.h"
+
+#include <system_error>
+
+#include "app/CTM.h"
+#include "app/DataCipher.h"
+#include "app/Globals.h"
+#include "engine/CFrameMgr.h"
+#include "platform/base/AtomicFile.h"
+
+namespace {
+
+// Working files a previous question may have left behind; none may leak into this one.
+void RemoveWorkingFiles() {
+    std::error_code ec;
+    for (const char* name : {".course.dat", ".course.tmp", ".slide.dat", ".slide.tmp"}) {
+        std::filesystem::remove(Globals::ResPath() / name, ec);
+    }
+}
+
+// The deciphered course text of the pack just extracted; .course.dat is deleted.
+std::string TakeCourseText() {
+    const std::filesystem::path course = Globals::ResPath() / ".course.dat";
+    std::optional<std::string> bytes = plat::ReadFile(course);
+    std::error_code ec;
+    std::filesystem::remove(course, ec);
+    if (!bytes) {
+        return {};
+    }
+    auto cipher = MakeDataFileCipher(Globals::ExePath());
+    std::string text = cipher->Decrypt(*bytes);
+    // The cipher pads the last block with zero bytes.
+    while (!text.empty() && text.back() == '\0') {
+        text.pop_back();
+    }
+    return text;
+}
+
+}  // namespace
+
+void RegisterQuestionClass(int id, std::function<CFrameMgr*()> create) {
+    if (create) {
+        Globals::s_mapQuestionClasses[id] = std::move(create);
+    } else {
+        Globals::s_mapQuestionClasses.erase(id);
+    }
+}
+
+std::unique_ptr<CFrameMgr> CreateQuestion(plat::ui::Window* owner, int x, int y, int show_help,
+                                          int id) {
+    if (id < kFirstQuestionId || id > kLastQuestionId) {
+        return nullptr;
+    }
+    auto it = Globals::s_mapQuestionClasses.find(id);
+    if (it == Globals::s_mapQuestionClasses.end()) {
+        return nullptr;
+    }
+    std::unique_ptr<CFrameMgr> question(it->second());
+    if (!question) {
+        return nullptr;
+    }
+    Globals::s_pFrameMgr = question.get();
+    question->m_nID = id;
+    question->m_pOwner = owner;
+    question->m_nX = x;
+    question->m_nY = y;
+    question->SetShowHelp(show_help);
+    for (const auto& tm : Globals::s_arrTM) {
+        if (tm->m_nID == id) {
+            question->m_pTM = tm.get();
+            break;
+        }
+    }
+    question->m_strID = std::to_string(id);
+    RemoveWorkingFiles();
+    question->ExtractPack();
+    question->m_nFrameCount = 0;
+    question->ReadFrames(TakeCourseText());
+    question->CreateFrameWindows();
+    return question;
+}
