@@ -22,7 +22,7 @@ public:
     };
     std::vector<Heard> heard;
 
-    bool Heard(plat::ui::UINT message, int code) const {
+    bool Hears(plat::ui::UINT message, int code) const {
         for (const auto& h : heard) {
             if (h.message == message && h.code == code) {
                 return true;
