@@ -1,23 +1,10 @@
 #include "platform/html/Browser.h"
 
-#include <atomic>
-
 #include "platform/base/AtomicFile.h"
 #include "platform/html/PageCharset.h"
 #include "platform/html/PageFilter.h"
 
 namespace plat::html {
-
-namespace {
-
-// Generations are unique across browsers too, so an event can never be taken for one of another
-// browser's pages.
-long NextGeneration() {
-    static std::atomic<long> counter{0};
-    return ++counter;
-}
-
-}  // namespace
 
 Browser::Browser() {
     Show(std::string(kAboutBlank), {}, {});
@@ -43,7 +30,7 @@ bool Browser::Navigate(const std::string& url) {
 
 void Browser::Show(std::string url, std::filesystem::path file, std::string html) {
     url_ = std::move(url);
-    generation_ = NextGeneration();
+    ++generation_;
     document_ = Document::Parse(html);
     auto page = std::make_shared<Page>();
     page->url = url_;

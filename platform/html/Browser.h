@@ -3,9 +3,10 @@
 // program.
 //
 // Navigate reads the page file, decodes it by its meta charset, passes it through the page filter
-// and parses it into the mirror Document; navigation completes at once. Every navigation gets a
-// new generation number: events and calls reported for an older page are dropped, so a click that
-// was on its way while the page changed never reaches a handler of the new page.
+// and parses it into the mirror Document; navigation completes at once. Every navigation gets the
+// next generation number of this browser: events and calls reported for an older page are
+// dropped, so a click that was on its way while the page changed never reaches a handler of the
+// new page.
 //
 // A Browser belongs to the UI thread. The one exception is page(), a snapshot that the display
 // server reads from its own threads.

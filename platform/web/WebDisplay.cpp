@@ -75,17 +75,18 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
     return (h ^ v) * 1099511628211ull;  // FNV-1a step over whole words
 }
 
-// What a picture of `w` and its non-HTML descendants is made from.
-void CollectPicture(ui::Window* w, plat::Rect clip, std::vector<plat::gfx::Surface>& out,
+// The windows a picture of `w` is made from (w and its visible non-HTML descendants, each with
+// what its ancestors leave visible), the HTML children to show as frames of their own, and a
+// key that changes whenever any of them is repainted, moved or resized.
+struct PicturePart {
+    ui::Window* window;
+    plat::Rect clip;
+};
+
+void CollectPicture(ui::Window* w, plat::Rect clip, std::vector<PicturePart>& parts,
                     std::vector<ui::Window*>& html_children, std::uint64_t& key) {
     plat::Rect r = w->GetWindowRect();
-    plat::gfx::Surface s;
-    s.bitmap = w->Surface();
-    s.rect = r;
-    s.z = static_cast<int>(out.size());
-    s.region = w->GetWindowRgn();
-    s.clip = plat::gfx::Region(clip);
-    out.push_back(std::move(s));
+    parts.push_back({w, clip});
     key = Mix(Mix(Mix(Mix(key, w->GetSafeHwnd()), w->GetVersion()),
                   (std::uint64_t(std::uint32_t(r.left)) << 32) | std::uint32_t(r.top)),
               (std::uint64_t(std::uint32_t(r.right)) << 32) | std::uint32_t(r.bottom));
@@ -98,9 +99,28 @@ void CollectPicture(ui::Window* w, plat::Rect clip, std::vector<plat::gfx::Surfa
         if (c->IsHtml()) {
             html_children.push_back(c);
         } else {
-            CollectPicture(c, inner, out, html_children, key);
+            CollectPicture(c, inner, parts, html_children, key);
         }
     }
+}
+
+std::shared_ptr<const std::string> PaintPicture(const std::vector<PicturePart>& parts) {
+    std::vector<plat::gfx::Surface> surfaces;
+    for (const auto& p : parts) {
+        plat::gfx::Surface s;
+        s.bitmap = p.window->Surface();
+        s.rect = p.window->GetWindowRect();
+        s.z = static_cast<int>(surfaces.size());
+        s.region = p.window->GetWindowRgn();
+        s.clip = plat::gfx::Region(p.clip);
+        surfaces.push_back(std::move(s));
+    }
+    std::vector<const plat::gfx::Surface*> rest;
+    for (std::size_t i = 1; i < surfaces.size(); ++i) {
+        rest.push_back(&surfaces[i]);
+    }
+    auto png = plat::gfx::EncodePng(plat::gfx::Compose(surfaces[0], rest));
+    return std::make_shared<const std::string>(png.value_or(std::string()));
 }
 
 }  // namespace
@@ -214,19 +234,22 @@ void WebDisplay::AddWindow(ui::Window* w, DisplayList& list, int& z) {
         return;
     }
     s.kind = Surface::Kind::Picture;
-    std::vector<plat::gfx::Surface> parts;
+    std::vector<PicturePart> parts;
     std::uint64_t key = 1469598103934665603ull;
     CollectPicture(w, r, parts, html_children, key);
+    bool stale;
+    {
+        std::lock_guard lock(mutex_);
+        auto it = pictures_.find(s.id);
+        stale = it == pictures_.end() || it->second.key != key || !it->second.png;
+    }
+    // Painting happens outside the lock; only this (UI) thread writes pictures.
+    std::shared_ptr<const std::string> png = stale ? PaintPicture(parts) : nullptr;
     {
         std::lock_guard lock(mutex_);
         Picture& pic = pictures_[s.id];
-        if (pic.key != key || !pic.png) {
-            std::vector<const plat::gfx::Surface*> rest;
-            for (std::size_t i = 1; i < parts.size(); ++i) {
-                rest.push_back(&parts[i]);
-            }
-            auto png = plat::gfx::EncodePng(plat::gfx::Compose(parts[0], rest));
-            pic.png = std::make_shared<const std::string>(png.value_or(std::string()));
+        if (png) {
+            pic.png = std::move(png);
             pic.key = key;
             ++pic.version;
         }

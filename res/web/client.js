@@ -7,6 +7,9 @@
   var desktop = document.getElementById("desktop");
   var promptLayer = document.getElementById("prompts");
   var offline = document.getElementById("offline");
+  // Keys and typed text for the window pictures arrive through this hidden box, so that an input
+  // method can compose Chinese text into it.
+  var ime = document.getElementById("ime");
   var surfaces = {};  // id -> { el, kind, version, changes }
   var shownPrompts = "";
 
@@ -185,7 +188,7 @@
     body.kind = kind;
     body.x = Math.round(e.clientX - r.left);
     body.y = Math.round(e.clientY - r.top);
-    body.button = e.button;
+    body.button = Math.min(Math.max(e.button, 0), 2);  // moves report -1: no button changed
     post("/input", body);
   }
 
@@ -193,7 +196,9 @@
   desktop.addEventListener("pointerdown", function (e) {
     if (e.target.tagName === "IFRAME") return;
     e.preventDefault();
-    desktop.focus();
+    ime.style.left = e.clientX + "px";  // the input method's window opens near the press
+    ime.style.top = e.clientY + "px";
+    ime.focus({ preventScroll: true });
     if (e.target.setPointerCapture) e.target.setPointerCapture(e.pointerId);
     mouse("down", e);
   });
@@ -215,6 +220,7 @@
 
   function key(kind, e) {
     if (e.target.closest && e.target.closest("#prompts")) return;
+    if (e.isComposing || e.keyCode === 229) return;  // the input method's keys: its text follows
     if ((e.keyCode >= 112 && e.keyCode <= 123) || e.ctrlKey || e.keyCode === 9) e.preventDefault();
     var body = mods(e);
     body.kind = kind;
@@ -223,8 +229,12 @@
   }
   document.addEventListener("keydown", function (e) { key("keydown", e); });
   document.addEventListener("keyup", function (e) { key("keyup", e); });
-  desktop.addEventListener("compositionend", function (e) {
+  ime.addEventListener("compositionend", function (e) {
     if (e.data) post("/input", { kind: "text", text: e.data });
+    ime.value = "";
+  });
+  ime.addEventListener("input", function (e) {
+    if (!e.isComposing) ime.value = "";  // plain keys were sent as keys already
   });
 
   // ---- Screen size and the display list ----

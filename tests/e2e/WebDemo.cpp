@@ -12,10 +12,12 @@
 #include "platform/base/Paths.h"
 #include "platform/base/Text.h"
 #include "platform/html/HtmlDialog.h"
+#include "platform/ui/Api.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Styles.h"
+#include "platform/ui/VirtualKeys.h"
 #include "platform/web/DesktopBrowser.h"
 #include "platform/web/DisplayServer.h"
 #include "platform/web/WebDisplay.h"
@@ -79,6 +81,15 @@ protected:
         };
         UpdateData(false);
         return false;
+    }
+    // Keys pressed on the page or on the picture: the vk and whether Ctrl was held.
+    bool PreTranslateMessage(ui::Message& msg) override {
+        if (msg.message == ui::WM_KEYDOWN) {
+            bool ctrl = (ui::GetKeyState(ui::VK_CONTROL) & 0x8000) != 0;
+            Report("key " + std::to_string(msg.wParam) + (ctrl ? " ctrl" : ""));
+            return true;
+        }
+        return HtmlDialog::PreTranslateMessage(msg);
     }
     const html::EventMap* GetDHtmlEventMap() override { return &events_; }
     const html::ExternalTable* GetExternal() override { return &external_; }

@@ -111,3 +111,15 @@ test("a message box is drawn in the browser and answered back", async () => {
   await statusIs(frame, "answer no");
   await box.waitFor({ state: "detached" });
 });
+
+test("keys reach the window with their modifiers, from the page and from the pictures", async () => {
+  const frame = await pageFrame();
+  await frame.focus("#status");
+  await page.keyboard.press("F5");  // in the page: the browser does not reload
+  await statusIs(frame, "key 116");
+  const box = await page.locator("img[data-kind=picture]").boundingBox();
+  await page.mouse.click(box.x + 5, box.y + 5);
+  await statusIs(frame, "picture 5,5");
+  await page.keyboard.press("Control+KeyP");  // on the picture: no print dialog either
+  await statusIs(frame, "key 80 ctrl");
+});

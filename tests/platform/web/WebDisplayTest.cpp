@@ -12,7 +12,9 @@
 #include "platform/html/HtmlDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/PopupMenu.h"
 #include "platform/ui/Styles.h"
+#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/testing/Desktop.h"
 
 namespace plat::web {
@@ -33,6 +35,16 @@ public:
         SetTemplate(tpl);
     }
     int asked = 0;
+    std::vector<std::string> keys;
+
+    bool PreTranslateMessage(ui::Message& msg) override {
+        if (msg.message == ui::WM_KEYDOWN) {
+            bool ctrl = (ui::Desktop::Get().GetKeyState(ui::VK_CONTROL) & 0x8000) != 0;
+            keys.push_back(std::to_string(msg.wParam) + (ctrl ? "+ctrl" : ""));
+            return true;
+        }
+        return HtmlDialog::PreTranslateMessage(msg);
+    }
 
 protected:
     const html::ExternalTable* GetExternal() override { return &external_; }
@@ -119,6 +131,22 @@ TEST_F(WebDisplayTest, DescribesPagesAndThePicturesLaidOverThem) {
     EXPECT_EQ(list.surfaces[0].version, window_.browser().generation());
 }
 
+TEST_F(WebDisplayTest, KeysFromAPageGoToItsWindowWithTheBrowsersModifiers) {
+    ui::Window other;
+    other.Create(nullptr, ui::WS_POPUP | ui::WS_VISIBLE, plat::Rect{400, 400, 420, 420});
+    ui::Desktop::Get().SetFocus(other.GetSafeHwnd());
+    ClientInput key;
+    key.kind = ClientInput::Kind::KeyDown;
+    key.vk = 116;
+    key.surface = static_cast<int>(window_.GetSafeHwnd());
+    display_.OnInput(key);
+    key.vk = 80;
+    key.ctrl = true;  // the browser says Ctrl is held: the desktop is brought in step first
+    display_.OnInput(key);
+    desktop_.pump();
+    EXPECT_EQ(window_.keys, (std::vector<std::string>{"116", "17+ctrl", "80+ctrl"}));
+}
+
 TEST_F(WebDisplayTest, AMessageBoxTakesOnlyAnAnswerItOffers) {
     std::thread learner([&] {
         int id = WaitForPrompt();
@@ -137,6 +165,35 @@ TEST_F(WebDisplayTest, AMessageBoxTakesOnlyAnAnswerItOffers) {
     learner.join();
     EXPECT_EQ(answer, ui::IDNO);
     EXPECT_TRUE(display_.GetDisplayList().prompts.empty());
+}
+
+TEST_F(WebDisplayTest, APopupMenuIsShownAsDataAndTakesOnlyItsEnabledCommands) {
+    ui::Menu sub;
+    sub.AppendMenu(ui::MF_STRING, 31, "升序");
+    ui::Menu menu;
+    menu.AppendMenu(ui::MF_STRING | ui::MF_CHECKED, 11, "复制(&C)");
+    menu.AppendMenu(ui::MF_SEPARATOR, 0, "");
+    menu.AppendMenu(ui::MF_STRING | ui::MF_GRAYED, 12, "粘贴");
+    menu.AppendPopup("排序", sub);
+    std::thread learner([&] {
+        int id = WaitForPrompt();
+        Prompt p = display_.GetDisplayList().prompts.at(0);
+        EXPECT_EQ(p.kind, Prompt::Kind::Menu);
+        EXPECT_EQ(std::vector<int>({p.x, p.y}), std::vector<int>({70, 80}));
+        ASSERT_EQ(p.items.size(), 4u);
+        EXPECT_TRUE(p.items[0].checked);
+        EXPECT_TRUE(p.items[1].separator);
+        EXPECT_FALSE(p.items[2].enabled);
+        ASSERT_EQ(p.items[3].items.size(), 1u);
+        display_.OnPromptAnswer(id, 12);  // greyed: refused
+        display_.OnPromptAnswer(id, 99);  // not in the menu: refused
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(display_.GetDisplayList().prompts.size(), 1u);
+        display_.OnPromptAnswer(id, 31);  // from the sub-menu
+    });
+    int chosen = ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD, 70, 80, window_.GetSafeHwnd());
+    learner.join();
+    EXPECT_EQ(chosen, 31);
 }
 
 TEST_F(WebDisplayTest, WindowExternalCallsWaitForTheUiThreadButNeverForAPrompt) {
