@@ -365,3 +365,85 @@ TEST_F(CButtonSTTest, ButtonsMadeForTheQuestionDieWithIt) {
 }
 
 }  // namespace
+
+namespace {
+
+class CButtonSTLooksTest : public CButtonSTTest {
+protected:
+    // A 40 x 20 button at (100, 100) of the parent with the test pictures and a caption.
+    CButtonST* MakeWide(const char* caption, std::uint8_t align) {
+        CButtonST* b = NewQuestionWnd<CButtonST>();
+        EXPECT_TRUE(b->Create(&parent, WS_CHILD | WS_VISIBLE, Rect{100, 100, 140, 120}, caption));
+        b->SetBitmaps(&in, 0, &out, 0);
+        b->SetAlign(align);
+        desk.pump();
+        return b;
+    }
+    // Whether the picture's bottom-right pixel lies at (x, y) of the button: the picture there
+    // and not one pixel further right or down.
+    static bool PictureEndsAt(const CButtonST& b, int x, int y, plat::Color picture) {
+        const Bitmap& s = b.Surface();
+        return s.GetPixelColor(x, y) == picture && s.GetPixelColor(x + 1, y) != picture &&
+               s.GetPixelColor(x, y + 1) != picture;
+    }
+};
+
+TEST_F(CButtonSTLooksTest, PicturesArePlacedByCaptionAndAlignment) {
+    const plat::Color green = plat::RGB(0, 255, 0);  // the "out" picture
+    struct Case {
+        const char* what;
+        const char* caption;
+        std::uint8_t align;
+        int right;  // the picture's last column and row
+        int bottom;
+    };
+    const Case cases[] = {
+        {"no caption: centred", "", CButtonST::ST_ALIGN_HORIZ, 24, 13},
+        {"left of the caption", " ", CButtonST::ST_ALIGN_HORIZ, 12, 13},
+        {"above the caption", " ", CButtonST::ST_ALIGN_VERT, 24, 10},
+        {"right of the caption", " ", CButtonST::ST_ALIGN_HORIZ_RIGHT, 36, 13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CButtonST* b = MakeWide(c.caption, c.align);
+        EXPECT_TRUE(PictureEndsAt(*b, c.right, c.bottom, green));
+        b->DestroyWindow();
+    }
+
+    // Pressed: the "in" picture, one pixel right and down.
+    CButtonST* b = MakeWide("", CButtonST::ST_ALIGN_HORIZ);
+    desk.press({110, 110});
+    EXPECT_TRUE(PictureEndsAt(*b, 25, 14, plat::RGB(0, 0, 255)));
+    desk.release({110, 110});
+
+    // Disabled: greyed, neither picture's colour.
+    b->EnableWindow(false);
+    desk.pump();
+    EXPECT_NE(b->Surface().GetPixelColor(20, 10), green);
+    EXPECT_NE(b->Surface().GetPixelColor(20, 10), plat::RGB(0, 0, 255));
+}
+
+TEST_F(CButtonSTLooksTest, SeeThroughButtonShowsTheParentsPixelsUnderIt) {
+    parent.SetBackgroundColor(plat::RGB(10, 20, 30));
+    parent.Invalidate();
+    desk.pump();
+    CButtonST* b = MakeWide("", CButtonST::ST_ALIGN_HORIZ);
+    b->DrawTransparent(true);
+    desk.pump();
+    EXPECT_EQ(b->Surface().GetPixelColor(1, 1), plat::RGB(10, 20, 30));
+    EXPECT_EQ(b->Surface().GetPixelColor(16, 7), plat::RGB(10, 20, 30));  // the cut-out corner
+
+    // The copy is kept until the system colours change.
+    parent.SetBackgroundColor(plat::RGB(90, 90, 90));
+    parent.Invalidate();
+    desk.pump();
+    b->Invalidate();
+    desk.pump();
+    EXPECT_EQ(b->Surface().GetPixelColor(1, 1), plat::RGB(10, 20, 30));
+    b->SendMessage(WM_SYSCOLORCHANGE);
+    b->Invalidate();
+    desk.pump();
+    EXPECT_EQ(b->Surface().GetPixelColor(1, 1), plat::RGB(90, 90, 90));
+}
+
+}  // namespace
