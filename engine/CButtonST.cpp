@@ -177,8 +177,7 @@ bool CButtonST::OnChildNotify(Message& msg, LRESULT* result) {
 
 bool CButtonST::PreTranslateMessage(Message& msg) {
     EnsureTooltip();
-    if ((msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) ||
-        msg.message == WM_LBUTTONDOWN) {
+    if (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) {
         ++m_tooltip.relayed;
     }
     return Button::PreTranslateMessage(msg);
