@@ -63,6 +63,25 @@ TEST_F(ScreenTest, AWindowsPictureHoldsItsVisibleNonHtmlDescendantsCutToTheirSha
     }
 }
 
+TEST_F(ScreenTest, AButtonPictureDrawnWithTheColourKeyLetsTheParentShowThrough) {
+    // A picture button's face: a key-coloured frame around a blue middle.
+    struct PictureButton : Window {
+        gfx::Bitmap picture{10, 10, kPackTransparentColor};
+        PictureButton() { picture.FillRect(Rect{3, 3, 7, 7}, kBlue); }
+        bool OnEraseBkgnd(gfx::Canvas& canvas) override {
+            canvas.FillRect(GetClientRect(), kRed);  // what the parent shows under it
+            return true;
+        }
+        void OnPaint(gfx::Canvas& canvas) override {
+            canvas.TransparentBlt(Point{0, 0}, picture, picture.Bounds());
+        }
+    } button;
+    ASSERT_TRUE(button.Create(&main, WS_CHILD | WS_VISIBLE, Rect{20, 20, 30, 30}));
+    const gfx::Bitmap pic = Screen::Render(main);
+    EXPECT_EQ(pic.GetPixelColor(21, 21), kRed);  // key pixels leave what was there
+    EXPECT_EQ(pic.GetPixelColor(25, 25), kBlue);
+}
+
 TEST_F(ScreenTest, TheDisplayListFollowsZOrderAndCountsPictureChanges) {
     Filled page{kYellow, true};
     ASSERT_TRUE(page.Create(nullptr, WS_POPUP | WS_VISIBLE, Rect{50, 50, 150, 100}));
