@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/gfx/Geometry.h"
@@ -180,6 +181,29 @@ public:
     // The question classes by question id: each makes a new question object (the caller owns
     // it). The question scripts register theirs; the factory serves only registered ids.
     static std::map<int, std::function<CFrameMgr*()>> s_mapQuestionClasses;
+
+    // ---- Demonstration player (GlobalsDemo.cpp) ----
+    // Read and written by the UI thread and the demonstration worker between steps. Positions
+    // are screen coordinates; s_nDemoMouseKeys is the MK_* word of the mouse moves it posts.
+    static std::atomic<plat::Point> s_ptSavedCursor;  // the real pointer saved by BeginMouse
+    static std::atomic<std::int32_t> s_nDemoMouseKeys;
+    static std::atomic<std::int32_t> s_bDemoRealMouse;   // real-pointer mode
+    static std::atomic<std::int32_t> s_bDemoGlide;       // runs of moves glide
+    static std::atomic<std::int32_t> s_bDemoPostInput;   // mouse input posted to windows
+    static std::atomic<std::int32_t> s_bUseFakeCursor;   // moves show the fake pointer (1)
+    // Each start and each stop of a demonstration draws a new token; a worker acts only while
+    // the token it was started with is still the current one.
+    static std::atomic<std::uint64_t> s_nDemoRunToken;
+    // UI thread only: the worker of the last demonstration started, the question it plays (the
+    // question is not deleted before the worker has ended) and the window that runs the
+    // worker's calls on the UI thread.
+    static std::thread s_demoThread;
+    static CFrameMgr* s_pDemoQuestion;
+    static std::uint32_t s_hDemoBridge;  // a plat::ui::Hwnd
+    // The worker runs (1 from its start until its procedure returns), and the clock time its
+    // wait ends at (-1 while it is not waiting).
+    static std::atomic<std::int32_t> s_bDemoWorkerBusy;
+    static std::atomic<std::int64_t> s_nDemoWakeAt;
 
 private:
     static std::mutex s_logMutex;

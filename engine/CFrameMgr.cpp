@@ -10,6 +10,7 @@
 #include "engine/CHelpDlg.h"
 #include "engine/CHelpLine.h"
 #include "engine/CQuestionHost.h"
+#include "engine/DemoThread.h"
 #include "engine/GetSimCursorPos.h"
 #include "engine/QuestionMessages.h"
 #include "platform/base/Text.h"
@@ -23,6 +24,8 @@ CFrameMgr::CFrameMgr() {
 }
 
 CFrameMgr::~CFrameMgr() {
+    // A demonstration worker playing this question ends before anything of it goes.
+    EndDemoThreadOf(this);
     // Nothing reaches a question that is going away through the globals.
     if (Globals::s_pFrameMgr == this) {
         Globals::s_pFrameMgr = nullptr;

@@ -115,6 +115,12 @@ public:
     // `figure` (0-based) of the current frame.
     bool HitFigure(int advance, int figure, int method);
 
+    // ---- Demonstration ----
+    // Appends the steps of the demonstration script the pack reader left in the resource folder
+    // (.slide.dat) and removes the working files. `message` shows the text of a line with an
+    // unknown command word; empty, a message box shows it (UI thread only).
+    void LoadSlideScript(const std::function<void(const std::string&)>& message = {});
+
     // ---- Building (the factory) ----
     void ExtractPack();
     // Reads the frame records from the deciphered course text (GBK INI bytes).

@@ -7,6 +7,7 @@
 #include "platform/base/Text.h"
 #include "tools/content/QuestionPackWriter.h"
 #include "tools/content/SampleCatalogue.h"
+#include "tools/content/SlideScriptWriter.h"
 #include "tools/content/TemplateDatabase.h"
 
 namespace fs = std::filesystem;
@@ -82,7 +83,9 @@ std::string WriteSampleInstallation(const fs::path& folder, const fs::path& sour
     }
     // The operation questions' packs and the engine's pictures.
     for (int id : {1001, 1002, 1003, 1004, 1005, 1136}) {
-        err = QuestionPackWriter::Write(folder, QuestionPackWriter::Sample(id, 3, id % 2 + 1));
+        QuestionContent q = QuestionPackWriter::Sample(id, 3, id % 2 + 1);
+        q.slide = SlideScriptWriter::ClickThrough(q).Enciphered(folder);
+        err = QuestionPackWriter::Write(folder, q);
         if (!err.empty()) {
             return err;
         }

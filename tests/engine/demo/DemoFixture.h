@@ -21,8 +21,8 @@ public:
     };
     plat::ui::LRESULT WindowProc(plat::ui::Message& msg) override {
         if (msg.message >= 2027 && msg.message <= 2035) {
-            log.push_back({msg.message, msg.wParam, msg.lParam,
-                           plat::ui::Desktop::Get().GetClock().NowMs()});
+            log.push_back(
+                {msg.message, msg.wParam, msg.lParam, plat::ui::Desktop::Get().GetClock().NowMs()});
         }
         plat::ui::LRESULT r = 0;
         if (overlays.Handle(msg, &r)) {
@@ -49,7 +49,6 @@ protected:
         EngineFixture::SetUp();
         demo = std::make_unique<DemoWindow>();
         ASSERT_TRUE(demo->Create(nullptr, plat::ui::WS_POPUP, {0, 0, 10, 10}));
-        Globals::s_bSlideFromStart = 0;
         Globals::s_nDemoMouseKeys = 0;
     }
     void TearDown() override {
@@ -93,6 +92,8 @@ protected:
             desk.clock().Advance(at - desk.clock().NowMs());
         }
     }
+
+    bool Start(int from_current_page = 0) { return StartDemoThread(demo.get(), from_current_page); }
 
     std::unique_ptr<DemoWindow> demo;
 };

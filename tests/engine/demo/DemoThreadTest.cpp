@@ -28,9 +28,10 @@ protected:
 
 TEST_F(DemoThreadTest, ClickingTheHotSpotCompletesTheQuestionWithoutRecordingOrScoring) {
     CTM* tm = AddRecord(1001);
-    TestQuestion* q = OpenWithScript(1001, SlideScriptWriter().MoveTo(180, 120).Delay(100).LeftClick());
+    TestQuestion* q =
+        OpenWithScript(1001, SlideScriptWriter().MoveTo(180, 120).Delay(100).LeftClick());
     ASSERT_NE(q, nullptr);
-    ASSERT_TRUE(StartDemoThread(demo.get()));
+    ASSERT_TRUE(Start());
     RunDemo();
 
     EXPECT_EQ(q->m_nCurFrame, 2);
@@ -55,12 +56,16 @@ TEST_F(DemoThreadTest, ClickingTheHotSpotCompletesTheQuestionWithoutRecordingOrS
 
 TEST_F(DemoThreadTest, MovesAndDelaysGlideInEqualStepsBeforeTheClick) {
     CTM* tm = AddRecord(1001);
-    TestQuestion* q = OpenWithScript(
-        1001, SlideScriptWriter().MoveTo(0, 0).Delay(100).MoveTo(100, 0).Delay(100).MoveTo(200, 0)
-                  .LeftClick());
+    TestQuestion* q = OpenWithScript(1001, SlideScriptWriter()
+                                               .MoveTo(0, 0)
+                                               .Delay(100)
+                                               .MoveTo(100, 0)
+                                               .Delay(100)
+                                               .MoveTo(200, 0)
+                                               .LeftClick());
     ASSERT_NE(q, nullptr);
     tm->m_nOffsetX = 100 - FrameOrigin().x;  // the origin stands at screen x 100
-    ASSERT_TRUE(StartDemoThread(demo.get()));
+    ASSERT_TRUE(Start());
     RunDemo();
 
     EXPECT_EQ(FakeCursorXs(), (std::vector<int>{100, 166, 300}));
@@ -78,7 +83,7 @@ TEST_F(DemoThreadTest, ASingleMoveGoesStraightThereAndWaitsTheWholeDelay) {
     AddRecord(1001);
     ASSERT_NE(OpenWithScript(1001, SlideScriptWriter().MoveTo(10, 10).Delay(500).LeftClick()),
               nullptr);
-    ASSERT_TRUE(StartDemoThread(demo.get()));
+    ASSERT_TRUE(Start());
     RunDemo();
     const auto moves = demo->Of(WM_MOVE_FAKE_CURSOR);
     ASSERT_EQ(moves.size(), 1u);
@@ -90,12 +95,16 @@ TEST_F(DemoThreadTest, ASingleMoveGoesStraightThereAndWaitsTheWholeDelay) {
 
 TEST_F(DemoThreadTest, F11DuringAGlideDeliversTheLastPointWaitsOnceAndEnds) {
     CTM* tm = AddRecord(1001);
-    TestQuestion* q = OpenWithScript(
-        1001, SlideScriptWriter().MoveTo(0, 0).Delay(300).MoveTo(300, 0).Delay(300).MoveTo(600, 0)
-                  .LeftClick());
+    TestQuestion* q = OpenWithScript(1001, SlideScriptWriter()
+                                               .MoveTo(0, 0)
+                                               .Delay(300)
+                                               .MoveTo(300, 0)
+                                               .Delay(300)
+                                               .MoveTo(600, 0)
+                                               .LeftClick());
     ASSERT_NE(q, nullptr);
     tm->m_nOffsetX = 100 - FrameOrigin().x;
-    ASSERT_TRUE(StartDemoThread(demo.get()));
+    ASSERT_TRUE(Start());
     const std::int64_t first_wait = PumpUntilWaiting();
     ASSERT_GT(first_wait, 0);
     Globals::s_bDemoRunning = 0;  // what the F11 hot key does
@@ -117,7 +126,7 @@ TEST_F(DemoThreadTest, StoppingAndStartingAgainNeverLetsTheOldWorkerActOnTheNewQ
     AddRecord(1002);
     ASSERT_NE(OpenWithScript(1001, SlideScriptWriter().MoveTo(180, 120).Delay(1000).LeftClick()),
               nullptr);
-    ASSERT_TRUE(StartDemoThread(demo.get()));
+    ASSERT_TRUE(Start());
     ASSERT_GT(PumpUntilWaiting(), 0);
 
     // The demonstration button pressed twice: stop, then start on a re-created question.
@@ -128,7 +137,7 @@ TEST_F(DemoThreadTest, StoppingAndStartingAgainNeverLetsTheOldWorkerActOnTheNewQ
     TestQuestion* fresh =
         OpenWithScript(1002, SlideScriptWriter().Delay(2000).MoveTo(180, 120).LeftClick());
     ASSERT_NE(fresh, nullptr);
-    ASSERT_TRUE(StartDemoThread(demo.get()));
+    ASSERT_TRUE(Start());
     const std::int64_t wait = PumpUntilWaiting();
     ASSERT_GT(wait, 0);
     desk.clock().Advance(1500);
@@ -149,12 +158,11 @@ TEST_F(DemoThreadTest, StoppingAndStartingAgainNeverLetsTheOldWorkerActOnTheNewQ
 
 TEST_F(DemoThreadTest, StartingFromTheCurrentPageBeginsAtItsGotoStep) {
     AddRecord(1001);
-    TestQuestion* q = OpenWithScript(
-        1001, SlideScriptWriter().Goto(1).MoveTo(5, 5).Goto(2).MoveTo(7, 7), 3);
+    TestQuestion* q =
+        OpenWithScript(1001, SlideScriptWriter().Goto(1).MoveTo(5, 5).Goto(2).MoveTo(7, 7), 3);
     ASSERT_NE(q, nullptr);
     q->GotoFrame(2);
-    Globals::s_bSlideFromStart = 1;
-    ASSERT_TRUE(StartDemoThread(demo.get()));
+    ASSERT_TRUE(Start(1));
     RunDemo();
     const auto gotos = demo->Of(WM_GOTO_FRAME);
     ASSERT_EQ(gotos.size(), 1u);
@@ -164,11 +172,15 @@ TEST_F(DemoThreadTest, StartingFromTheCurrentPageBeginsAtItsGotoStep) {
 
 TEST_F(DemoThreadTest, PostedModeSendsOneMessageForDoubleAndRightClicks) {
     AddRecord(1001);
-    TestQuestion* q = OpenWithScript(
-        1001, SlideScriptWriter().FocusMode(true).GoDirect(false).KeyDown("Ctrl", 29)
-                  .MoveTo(20, 20).LeftDoubleClick().RightClick());
+    TestQuestion* q = OpenWithScript(1001, SlideScriptWriter()
+                                               .FocusMode(true)
+                                               .GoDirect(false)
+                                               .KeyDown("Ctrl", 29)
+                                               .MoveTo(20, 20)
+                                               .LeftDoubleClick()
+                                               .RightClick());
     ASSERT_NE(q, nullptr);
-    ASSERT_TRUE(StartDemoThread(demo.get()));
+    ASSERT_TRUE(Start());
     RunDemo();
     EXPECT_EQ(desk.posted(plat::ui::WM_LBUTTONDBLCLK).size(), 1u);
     EXPECT_EQ(desk.posted(plat::ui::WM_LBUTTONDOWN).size(), 0u);
@@ -185,7 +197,7 @@ TEST_F(DemoThreadTest, AQuestionWithoutAScriptEndsAtOnce) {
     AddRecord(1001);
     ASSERT_NE(Open(1001, 2), nullptr);
     question->GotoFrame(1);
-    ASSERT_TRUE(StartDemoThread(demo.get()));
+    ASSERT_TRUE(Start());
     RunDemo();
     EXPECT_EQ(demo->Of(WM_QUESTION_DONE).size(), 1u);
     EXPECT_EQ(Globals::s_bDemoRunning.load(), 0);

@@ -80,8 +80,9 @@ TEST(SlideScript, ParsesEachLineAsTheCommandTableSays) {
 }
 
 TEST(SlideScript, InputFocusTakesTheTextBetweenTheFirstAndLastQuote) {
-    Parsed p = Parse("InputFocus \"abc\"\nInputFocus x\"a\"b\"c\"\r\nInputFocus \"abc\n"
-                     "InputFocus \"\xce\xc4\xb1\xbe\"\n");
+    Parsed p = Parse(
+        "InputFocus \"abc\"\nInputFocus x\"a\"b\"c\"\r\nInputFocus \"abc\n"
+        "InputFocus \"\xce\xc4\xb1\xbe\"\n");
     ASSERT_EQ(p.steps.size(), 3u);
     EXPECT_STREQ(p.steps[0]->m_pszText.get(), "abc");
     EXPECT_STREQ(p.steps[1]->m_pszText.get(), "a\"b\"c");

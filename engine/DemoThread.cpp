@@ -1,0 +1,553 @@
+#include "engine/DemoThread.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "app/CTM.h"
+#include "app/Globals.h"
+#include "engine/CFrame.h"
+#include "engine/CFrameMgr.h"
+#include "engine/CRecEvent.h"
+#include "engine/DemoBridge.h"
+#include "engine/QuestionMessages.h"
+#include "platform/ui/Api.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/Window.h"
+
+namespace {
+
+using plat::Point;
+using plat::ui::Hwnd;
+using plat::ui::LPARAM;
+using plat::ui::UINT;
+using plat::ui::WPARAM;
+
+constexpr int kRippleMs = 300;
+constexpr int kDoubleClickGapMs = 10;
+constexpr int kEndWaitMs = 1000;
+constexpr int kSmallRing = 5;
+constexpr int kLargeRing = 10;
+// The longest real-time slice of a wait: a stopped run notices the stop within it.
+constexpr std::int64_t kWaitSliceMs = 5;
+
+enum HeldKey { kCtrl, kShift, kAlt, kHeldKeys };
+constexpr int kHeldVk[kHeldKeys] = {17, 16, 18};
+
+// A window and a point in its client coordinates.
+struct Target {
+    Hwnd hwnd = plat::ui::kNoWindow;
+    Point client;
+};
+
+LPARAM PackPoint(Point p) {
+    return static_cast<LPARAM>((static_cast<std::uint32_t>(p.x) & 0xFFFF) |
+                               ((static_cast<std::uint32_t>(p.y) & 0xFFFF) << 16));
+}
+
+// UI thread: the innermost window under screen point q, searching down from the current frame
+// window; hidden and disabled windows count. The frame itself when the search finds none.
+std::optional<Target> InnermostUnder(Point q) {
+    CFrame* frame = Globals::s_pCurFrame;
+    if (frame == nullptr || !frame->IsWindow()) {
+        return std::nullopt;
+    }
+    const Hwnd f = frame->GetSafeHwnd();
+    Target at_frame{f, q};
+    plat::ui::ScreenToClient(f, &at_frame.client);
+    Target found = at_frame;
+    Hwnd searched = f;
+    Hwnd h = plat::ui::ChildWindowFromPoint(f, at_frame.client);
+    while (h != plat::ui::kNoWindow && h != searched) {
+        Point c = q;
+        plat::ui::ScreenToClient(h, &c);
+        found = Target{h, c};
+        searched = h;
+        h = plat::ui::ChildWindowFromPoint(h, c);
+    }
+    if (h == plat::ui::kNoWindow) {
+        return at_frame;
+    }
+    return found;
+}
+
+// UI thread: posts a mouse message to the innermost window under q.
+void PostMouse(Point q, UINT message, WPARAM wParam) {
+    if (auto target = InnermostUnder(q)) {
+        plat::ui::PostMessage(target->hwnd, message, wParam, PackPoint(target->client));
+    }
+}
+
+class Player {
+public:
+    explicit Player(const DemoThreadParams& p) : p_(p) {}
+
+    void Run();
+
+private:
+    bool Current() const { return Globals::s_nDemoRunToken.load() == p_.token; }
+    bool Playing() const { return Current() && Globals::s_bDemoRunning.load() != 0; }
+    // Runs `fn` on the UI thread while the run is current; false otherwise.
+    bool OnUi(const std::function<void()>& fn) const {
+        return Current() && DemoBridge::Call(p_.bridge, p_.token, fn);
+    }
+    void Send(UINT message, WPARAM wParam, LPARAM lParam) const {
+        OnUi([&] { plat::ui::SendMessage(p_.wnd, message, wParam, lParam); });
+    }
+    void Post(UINT message, WPARAM wParam, LPARAM lParam) const {
+        OnUi([&] { plat::ui::PostMessage(p_.wnd, message, wParam, lParam); });
+    }
+    void Wait(std::int64_t ms) const;
+
+    void Play(const CRecEvent& step, std::size_t& index);
+    void MoveTo(const CRecEvent& step);
+    void Glide(std::size_t& index);
+    void Deliver(Point q);
+    void Button(std::int32_t kind);
+    void Ripple();
+    void Key(const CRecEvent& step);
+    void CloseFakeCursor();
+    void EndSequence();
+
+    DemoThreadParams p_;
+    std::vector<CFrameMgr::SlideStep>* steps_ = nullptr;
+    bool held_[kHeldKeys] = {};
+    bool fake_cursor_ = false;
+};
+
+void Player::Wait(std::int64_t ms) const {
+    plat::Clock& clock = plat::ui::Desktop::Get().GetClock();
+    const std::int64_t deadline = clock.NowMs() + std::max<std::int64_t>(ms, 0);
+    Globals::s_nDemoWakeAt = deadline;
+    for (std::int64_t now = clock.NowMs(); now < deadline && Current(); now = clock.NowMs()) {
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(std::min(deadline - now, kWaitSliceMs)));
+    }
+    Globals::s_nDemoWakeAt = -1;
+}
+
+void Player::Run() {
+    CFrameMgr* q = p_.question;
+    if (q->m_arrSlide.empty()) {
+        // An unknown command word is told on the UI thread; only the demonstration waits.
+        q->LoadSlideScript([this](const std::string& text) {
+            OnUi([&] { plat::ui::MessageBox(p_.wnd, text, {}, plat::ui::MB_OK); });
+        });
+    }
+    Globals::s_bDemoRealMouse = 0;
+    Globals::s_bDemoGlide = 1;
+    Globals::s_bDemoPostInput = Globals::s_nKmCode == 1 || Globals::s_nKmCode == 2 ? 1 : 0;
+    steps_ = &q->m_arrSlide;
+    const std::size_t count = steps_->size();
+    std::size_t index = 0;
+    if (p_.from_current_page == 1) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const CRecEvent& s = *(*steps_)[i];
+            if (s.m_nKind == CRecEvent::kGoto && s.m_nY == p_.cur_frame) {
+                index = i;
+                break;
+            }
+        }
+    }
+    for (; index < count && Playing(); ++index) {
+        Play(*(*steps_)[index], index);
+    }
+    if (Current()) {
+        EndSequence();
+    }
+}
+
+void Player::Play(const CRecEvent& step, std::size_t& index) {
+    switch (step.m_nKind) {
+        case CRecEvent::kDelay:
+            Wait(step.m_nY);
+            break;
+        case CRecEvent::kMoveTo:
+            if (Globals::s_bDemoGlide.load() != 0 && Globals::s_bUseFakeCursor.load() != 0) {
+                Glide(index);
+            } else {
+                MoveTo(step);
+            }
+            break;
+        case CRecEvent::kLeftDown:
+        case CRecEvent::kLeftUp:
+        case CRecEvent::kRightDown:
+        case CRecEvent::kRightUp:
+        case CRecEvent::kLeftClick:
+        case CRecEvent::kLeftDoubleClick:
+        case CRecEvent::kRightClick:
+            Button(step.m_nKind);
+            break;
+        case CRecEvent::kKeyDown:
+        case CRecEvent::kKeyUp:
+            Key(step);
+            break;
+        case CRecEvent::kInputFocus:
+            CloseFakeCursor();
+            if (step.m_pszText) {
+                // The message owns its copy of the text: the handler deletes it.
+                const std::string text = step.m_pszText.get();
+                OnUi([&] {
+                    auto* copy = new std::string(text);
+                    if (!plat::ui::PostMessage(p_.wnd, WM_SET_FOCUS_TEXT,
+                                               reinterpret_cast<WPARAM>(copy), 0)) {
+                        delete copy;
+                    }
+                });
+            }
+            break;
+        case CRecEvent::kGoto:
+            CloseFakeCursor();
+            Post(WM_GOTO_FRAME, static_cast<WPARAM>(step.m_nY), 0);
+            break;
+        case CRecEvent::kBeginMouse:
+            OnUi([] {
+                Point p;
+                plat::ui::GetCursorPos(&p);
+                Globals::s_ptSavedCursor = p;
+            });
+            Globals::s_bDemoRealMouse = 1;
+            CloseFakeCursor();
+            break;
+        case CRecEvent::kEndMouse:
+            Globals::s_bDemoRealMouse = 0;
+            OnUi([] {
+                const Point p = Globals::s_ptSavedCursor.load();
+                plat::ui::SetCursorPos(p.x, p.y);
+            });
+            break;
+        case CRecEvent::kGoDirect:
+            Globals::s_bDemoGlide = step.m_nY;
+            break;
+        case CRecEvent::kMoveMode:
+            Globals::s_nDemoMouseKeys = step.m_nY;
+            break;
+        case CRecEvent::kFocusMode:
+            Globals::s_bDemoPostInput = step.m_nY;
+            break;
+        default:
+            break;
+    }
+}
+
+void Player::MoveTo(const CRecEvent& step) {
+    const Point p{p_.origin.x + step.m_nX, p_.origin.y + step.m_nY};
+    Globals::s_ptDemoCursor = p;
+    fake_cursor_ = true;
+    const bool real = Globals::s_bDemoRealMouse.load() != 0;
+    if (Globals::s_bUseFakeCursor.load() != 0 && !real) {
+        OnUi([&] {
+            PostMouse(p, plat::ui::WM_MOUSEMOVE,
+                      static_cast<WPARAM>(Globals::s_nDemoMouseKeys.load()));
+        });
+        Send(WM_MOVE_FAKE_CURSOR, static_cast<WPARAM>(p.x), static_cast<LPARAM>(p.y));
+    } else {
+        OnUi([&] { plat::ui::SetCursorPos(p.x, p.y); });
+    }
+}
+
+void Player::Deliver(Point q) {
+    Globals::s_ptDemoCursor = q;
+    if (Globals::s_bDemoRealMouse.load() != 0) {
+        OnUi([&] { plat::ui::SetCursorPos(q.x, q.y); });
+        return;
+    }
+    OnUi([&] {
+        const auto keys = static_cast<WPARAM>(Globals::s_nDemoMouseKeys.load());
+        if (Globals::s_bDemoPostInput.load() != 0) {
+            PostMouse(q, plat::ui::WM_MOUSEMOVE, keys);
+        } else if (CFrame* frame = Globals::s_pCurFrame) {
+            Point c = q;
+            frame->ScreenToClient(&c);
+            plat::ui::PostMessage(frame->GetSafeHwnd(), plat::ui::WM_MOUSEMOVE, keys, PackPoint(c));
+        }
+    });
+    Send(WM_MOVE_FAKE_CURSOR, static_cast<WPARAM>(q.x), static_cast<LPARAM>(q.y));
+}
+
+void Player::Glide(std::size_t& index) {
+    fake_cursor_ = true;
+    int moves = 0;
+    std::int64_t delay = 0;
+    Point first{-1, -1};
+    Point last;
+    std::size_t end = index;
+    for (std::size_t i = index; i < steps_->size(); ++i) {
+        const CRecEvent& s = *(*steps_)[i];
+        if (s.m_nKind == CRecEvent::kMoveTo) {
+            ++moves;
+            if (first.x < 0) {
+                first = Point{s.m_nX, s.m_nY};
+            }
+            last = Point{s.m_nX, s.m_nY};
+        } else if (s.m_nKind == CRecEvent::kDelay) {
+            delay += s.m_nY;
+        } else {
+            break;
+        }
+        end = i;
+    }
+    index = end;
+    const Point o = p_.origin;
+    if (moves == 1) {
+        Deliver(Point{first.x + o.x, first.y + o.y});
+        Wait(delay);
+        return;
+    }
+    const float sx = static_cast<float>(last.x - first.x) / static_cast<float>(moves);
+    const float sy = static_cast<float>(last.y - first.y) / static_cast<float>(moves);
+    const std::int64_t wait = delay / moves;
+    for (int m = 0; m <= moves - 2 && Playing(); ++m) {
+        Deliver(Point{static_cast<int>(static_cast<float>(first.x) + static_cast<float>(m) * sx +
+                                       static_cast<float>(o.x)),
+                      static_cast<int>(static_cast<float>(first.y) + static_cast<float>(m) * sy +
+                                       static_cast<float>(o.y))});
+        Wait(wait);
+    }
+    // The last point is delivered even when the run was stopped on the way.
+    Deliver(Point{last.x + o.x, last.y + o.y});
+    Wait(wait);
+}
+
+void Player::Ripple() {
+    CloseFakeCursor();
+    const Point p = Globals::s_ptDemoCursor.load();
+    // The point travels packed as x * 10000 + y: points that do not survive it get no ripple.
+    if (p.x < 0 || p.y < 0 || p.x >= 10000 || p.y >= 10000) {
+        return;
+    }
+    const auto packed = static_cast<WPARAM>(p.x) * 10000 + static_cast<WPARAM>(p.y);
+    Send(WM_SHOW_CLICK_CIRCLE, packed, kSmallRing);
+    Wait(kRippleMs);
+    Send(WM_SHOW_CLICK_CIRCLE, packed, kLargeRing);
+    Wait(kRippleMs);
+    Send(WM_CLOSE_CLICK_CIRCLE, 0, 0);
+}
+
+void Player::Button(std::int32_t kind) {
+    using namespace plat::ui;
+    if (kind != CRecEvent::kLeftUp && kind != CRecEvent::kRightUp) {
+        Ripple();
+    }
+    const Point p = Globals::s_ptDemoCursor.load();
+    // The synthesised events of each kind; a double click is two clicks.
+    UINT events = 0;
+    switch (kind) {
+        case CRecEvent::kLeftDown:
+            events = MOUSEEVENTF_LEFTDOWN;
+            break;
+        case CRecEvent::kLeftUp:
+            events = MOUSEEVENTF_LEFTUP;
+            break;
+        case CRecEvent::kRightDown:
+            events = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_RIGHTDOWN;
+            break;
+        case CRecEvent::kRightUp:
+            events = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_RIGHTUP;
+            break;
+        case CRecEvent::kRightClick:
+            events = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_RIGHTUP;
+            break;
+        default:
+            events = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_LEFTUP;
+            break;
+    }
+    const bool right = (events & (MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_RIGHTUP)) != 0;
+    const int dx = right ? p.x : 0;
+    const int dy = right ? p.y : 0;
+    const int clicks = kind == CRecEvent::kLeftDoubleClick ? 2 : 1;
+
+    if (Globals::s_bDemoRealMouse.load() != 0) {
+        OnUi([&] {
+            SetCursorPos(p.x, p.y);
+            mouse_event(events, dx, dy);
+        });
+        if (clicks == 2) {
+            Wait(kDoubleClickGapMs);
+            OnUi([&] { mouse_event(events, dx, dy); });
+        }
+        return;
+    }
+    if (Globals::s_bDemoPostInput.load() != 0) {
+        OnUi([&] {
+            switch (kind) {
+                case CRecEvent::kLeftDown:
+                    PostMouse(p, WM_LBUTTONDOWN, MK_LBUTTON);
+                    break;
+                case CRecEvent::kLeftUp:
+                    PostMouse(p, WM_LBUTTONUP, MK_LBUTTON);
+                    break;
+                case CRecEvent::kRightDown:
+                case CRecEvent::kRightClick:
+                    PostMouse(p, WM_RBUTTONDOWN, MK_RBUTTON);
+                    break;
+                case CRecEvent::kRightUp:
+                    PostMouse(p, WM_RBUTTONUP, MK_RBUTTON);
+                    break;
+                case CRecEvent::kLeftClick:
+                    PostMouse(p, WM_LBUTTONDOWN, MK_LBUTTON);
+                    PostMouse(p, WM_LBUTTONUP, MK_LBUTTON);
+                    break;
+                case CRecEvent::kLeftDoubleClick:
+                    PostMouse(p, WM_LBUTTONDBLCLK, MK_LBUTTON);
+                    break;
+                default:
+                    break;
+            }
+        });
+        return;
+    }
+    // Synthesised: the real pointer jumps to the point for the click and is put back, unseen.
+    // The bridge keeps where it goes back to, so that a run ended between the two clicks of a
+    // double click still puts it back.
+    OnUi([&] {
+        Point saved;
+        GetCursorPos(&saved);
+        if (DemoBridge* bridge = DemoBridge::From(p_.bridge)) {
+            bridge->m_ptPointerBack = saved;
+        }
+        ShowCursor(false);
+        SetCursorPos(p.x, p.y);
+        mouse_event(events, dx, dy);
+    });
+    if (clicks == 2) {
+        Wait(kDoubleClickGapMs);
+        OnUi([&] { mouse_event(events, dx, dy); });
+    }
+    OnUi([&] {
+        DemoBridge* bridge = DemoBridge::From(p_.bridge);
+        if (bridge != nullptr && bridge->m_ptPointerBack) {
+            SetCursorPos(bridge->m_ptPointerBack->x, bridge->m_ptPointerBack->y);
+            ShowCursor(true);
+            bridge->m_ptPointerBack.reset();
+        }
+    });
+}
+
+void Player::Key(const CRecEvent& step) {
+    CloseFakeCursor();
+    const bool down = step.m_nKind == CRecEvent::kKeyDown;
+    const int vk = step.m_nX & 0xFF;
+    const int scan = step.m_nY & 0xFF;
+    OnUi([&] { plat::ui::keybd_event(vk, scan, down ? 0 : plat::ui::KEYEVENTF_KEYUP); });
+    for (int k = 0; k < kHeldKeys; ++k) {
+        if (vk != kHeldVk[k]) {
+            continue;
+        }
+        held_[k] = down;
+        const std::int32_t bit = k == kCtrl ? 8 : k == kShift ? 4 : 0;
+        if (down) {
+            Globals::s_nDemoMouseKeys |= bit;
+        } else {
+            Globals::s_nDemoMouseKeys &= ~bit;
+        }
+    }
+}
+
+void Player::CloseFakeCursor() {
+    if (fake_cursor_) {
+        Send(WM_CLOSE_FAKE_CURSOR, 0, 0);
+        fake_cursor_ = false;
+    }
+}
+
+void Player::EndSequence() {
+    CloseFakeCursor();
+    for (int k = 0; k < kHeldKeys; ++k) {
+        if (held_[k]) {
+            OnUi([&] { plat::ui::keybd_event(kHeldVk[k], 1, plat::ui::KEYEVENTF_KEYUP); });
+            held_[k] = false;
+        }
+    }
+    Wait(kEndWaitMs);
+    // Both on the UI thread, where a new run would start: an ended run changes nothing.
+    OnUi([&] {
+        Globals::s_bDemoRunning = 0;
+        plat::ui::PostMessage(p_.wnd, WM_QUESTION_DONE, 0, 1);
+    });
+}
+
+void DestroyBridge(bool tidy) {
+    if (DemoBridge* bridge = DemoBridge::From(Globals::s_hDemoBridge)) {
+        if (tidy) {
+            bridge->Tidy();
+        }
+        bridge->DestroyWindow();  // deletes itself
+    }
+    Globals::s_hDemoBridge = plat::ui::kNoWindow;
+}
+
+}  // namespace
+
+int DemoThread(const DemoThreadParams& params) {
+    Player player(params);
+    player.Run();
+    Globals::s_bDemoWorkerBusy = 0;
+    return 0;
+}
+
+bool StartDemoThread(plat::ui::Window* wnd, int from_current_page) {
+    EndDemoThread();
+    CFrameMgr* question = Globals::s_pFrameMgr;
+    CFrame* frame = Globals::s_pCurFrame;
+    if (wnd == nullptr || question == nullptr || frame == nullptr) {
+        Globals::s_bDemoRunning = 0;
+        return false;
+    }
+    DemoThreadParams params;
+    params.wnd = wnd->GetSafeHwnd();
+    params.bridge = DemoBridge::Make(params.wnd);
+    params.token = ++Globals::s_nDemoRunToken;
+    params.question = question;
+    params.cur_frame = question->m_nCurFrame;
+    params.from_current_page = from_current_page;
+    // A question without its catalogue record has no demonstration offset: (0, 0).
+    Point origin{0, 0};
+    frame->ClientToScreen(&origin);
+    if (question->m_pTM != nullptr) {
+        origin.x += question->m_pTM->m_nOffsetX;
+        origin.y += question->m_pTM->m_nOffsetY;
+    }
+    params.origin = origin;
+
+    Globals::s_hDemoBridge = params.bridge;
+    Globals::s_pDemoQuestion = question;
+    Globals::s_bDemoRunning = 1;
+    Globals::s_bDemoWorkerBusy = 1;
+    Globals::s_demoThread = std::thread([params] { DemoThread(params); });
+    return true;
+}
+
+void EndDemoThread() {
+    // Every call of the old worker is refused from here on.
+    ++Globals::s_nDemoRunToken;
+    const bool cut_short = DemoThreadBusy();
+    if (Globals::s_demoThread.joinable()) {
+        plat::ui::Desktop::Get().WaitServingSentMessages(
+            [] { return Globals::s_bDemoWorkerBusy.load() == 0; });
+        Globals::s_demoThread.join();
+    }
+    DestroyBridge(cut_short);
+    Globals::s_pDemoQuestion = nullptr;
+}
+
+void EndDemoThreadOf(const CFrameMgr* question) {
+    if (question != nullptr && Globals::s_pDemoQuestion == question) {
+        EndDemoThread();
+    }
+}
+
+bool DemoThreadBusy() {
+    return Globals::s_bDemoWorkerBusy.load() != 0;
+}
+
+std::int64_t DemoThreadWakeAt() {
+    return Globals::s_nDemoWakeAt.load();
+}
