@@ -1,6 +1,7 @@
 #include "platform/html/Browser.h"
 
 #include "platform/base/AtomicFile.h"
+#include "platform/base/Paths.h"
 #include "platform/html/PageCharset.h"
 #include "platform/html/PageFilter.h"
 
@@ -56,11 +57,49 @@ bool Browser::DispatchEvent(const DomEvent& event) {
         return false;
     }
     ApplyFormState(event.form);
+    if (event.type == "navigate") {
+        auto target = ResolveLink(event.href);
+        return target && Navigate(*target);
+    }
     if (event.type != "click" || !event_map_) {
         return false;
     }
     // A handler may navigate; the map it runs from stays alive (it is not owned by the page).
     return event_map_->Dispatch(event.path);
+}
+
+std::optional<std::string> Browser::ResolveLink(std::string_view href) const {
+    auto page = this->page();
+    if (page->file.empty()) {
+        return std::nullopt;
+    }
+    href = href.substr(0, href.find_first_of("?#"));
+    // A scheme ("http:", "javascript:") or an absolute path is not a link between our pages.
+    if (href.empty() || href.front() == '/' || href.front() == '\\' ||
+        href.find(':') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string decoded;
+    for (std::size_t i = 0; i < href.size(); ++i) {
+        auto hex = [](char c) {
+            return c >= '0' && c <= '9'   ? c - '0'
+                   : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                   : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                          : -1;
+        };
+        if (href[i] == '%' && i + 2 < href.size() && hex(href[i + 1]) >= 0 &&
+            hex(href[i + 2]) >= 0) {
+            decoded += static_cast<char>(hex(href[i + 1]) * 16 + hex(href[i + 2]));
+            i += 2;
+        } else {
+            decoded += href[i];
+        }
+    }
+    auto found = plat::paths::ResolveRelative(page->file.parent_path(), decoded);
+    if (!found) {
+        return std::nullopt;
+    }
+    return found->string();
 }
 
 std::optional<std::string> Browser::CallExternal(long generation, const std::string& method,

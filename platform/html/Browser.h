@@ -56,8 +56,13 @@ public:
     void SetExternal(const ExternalTable* external) { external_ = external; }
 
     // A DOM event from the browser. The form state is taken into the mirror first, then a click
-    // is routed through the event map. False when the event is stale or nothing handled it.
+    // is routed through the event map and a followed link is navigated to. False when the event
+    // is stale or nothing handled it.
     bool DispatchEvent(const DomEvent& event);
+
+    // The file a relative link of the current page names: resolved inside the page's folder
+    // (never outside it), without its query and fragment. Nothing for other links.
+    std::optional<std::string> ResolveLink(std::string_view href) const;
 
     // A window.external call from the page of generation `generation`. The form state is taken
     // into the mirror first. Nothing when the call is stale or the method does not exist.

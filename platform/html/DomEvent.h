@@ -27,9 +27,10 @@ struct ElementRef {
 
 struct DomEvent {
     long generation = 0;
-    std::string type = "click";
+    std::string type = "click";    // "click", or "navigate" when a link of the page was followed
     std::vector<ElementRef> path;  // the target first, then its ancestors up to the root
     FormState form;
+    std::string href;  // navigate: the link as written in the page
 };
 
 }  // namespace plat::html

@@ -39,6 +39,14 @@ bool HtmlDialog::UpdateData(bool save) {
 }
 
 bool HtmlDialog::OnPageEvent(const DomEvent& event) {
+    if (event.type == "navigate") {
+        // A followed link is a navigation of this dialog like any other.
+        if (event.generation != browser_.generation()) {
+            return false;
+        }
+        auto target = browser_.ResolveLink(event.href);
+        return target && Navigate(*target);
+    }
     browser_.SetEventMap(GetDHtmlEventMap());
     return browser_.DispatchEvent(event);
 }

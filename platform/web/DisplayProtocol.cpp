@@ -165,6 +165,7 @@ DomPost ParseDomEvent(const std::string& body) {
     p.surface = Require<int>(j, "surface");
     p.event.generation = Require<long>(j, "generation");
     p.event.type = Get<std::string>(j, "type", "click");
+    p.event.href = Get<std::string>(j, "href", "");
     auto path = j.find("path");
     if (path != j.end()) {
         if (!path->is_array()) {

@@ -363,23 +363,29 @@ void WebDisplay::OnPromptAnswer(int prompt, int answer) {
 
 void WebDisplay::OnInput(const ClientInput& in) {
     ui::Desktop& d = ui::Desktop::Get();
+    std::lock_guard input_lock(input_mutex_);
+    auto key = [&](int vk, bool down) {
+        ui::InputEvent e;
+        e.kind = down ? ui::InputEvent::Kind::KeyDown : ui::InputEvent::Kind::KeyUp;
+        e.vk = vk;
+        d.InjectInput(e);
+    };
     // Bring the desktop's modifier keys in step with the browser's before the input itself.
-    auto sync = [&](int vk, bool down) {
-        if (in.vk == vk) {
+    auto sync = [&](int vk, bool& state, bool down) {
+        if (in.vk == vk &&
+            (in.kind == ClientInput::Kind::KeyDown || in.kind == ClientInput::Kind::KeyUp)) {
+            state = in.kind == ClientInput::Kind::KeyDown;  // the input is that key itself
             return;
         }
-        bool is_down = (d.GetAsyncKeyState(vk) & 0x8000) != 0;
-        if (is_down != down) {
-            ui::InputEvent e;
-            e.kind = down ? ui::InputEvent::Kind::KeyDown : ui::InputEvent::Kind::KeyUp;
-            e.vk = vk;
-            d.InjectInput(e);
+        if (state != down) {
+            state = down;
+            key(vk, down);
         }
     };
     if (in.kind != ClientInput::Kind::Text) {
-        sync(ui::VK_SHIFT, in.shift);
-        sync(ui::VK_CONTROL, in.ctrl);
-        sync(ui::VK_MENU, in.alt);
+        sync(ui::VK_SHIFT, shift_down_, in.shift);
+        sync(ui::VK_CONTROL, ctrl_down_, in.ctrl);
+        sync(ui::VK_MENU, alt_down_, in.alt);
     }
     if (in.surface != 0 &&
         (in.kind == ClientInput::Kind::KeyDown || in.kind == ClientInput::Kind::KeyUp)) {

@@ -89,6 +89,11 @@ private:
     std::vector<OpenPrompt> prompts_;
     int next_prompt_ = 1;
     std::vector<std::shared_ptr<PendingCall>> calls_;
+
+    // Input is handed on one event at a time; the modifier keys as this display last set them
+    // (the desktop's own key state lags behind until the UI thread has taken the input).
+    std::mutex input_mutex_;
+    bool shift_down_ = false, ctrl_down_ = false, alt_down_ = false;
 };
 
 }  // namespace plat::web

@@ -71,6 +71,18 @@
                    path: elementPath(e.target), form: formState() });
   }, true);
 
+  // A link between pages is followed by the program, so that it knows which page is shown.
+  window.addEventListener("click", function (e) {
+    if (e.defaultPrevented) return;
+    var link = e.target.closest ? e.target.closest("a[href]") : null;
+    if (!link || (link.target && link.target !== "_self")) return;
+    var href = link.getAttribute("href");
+    if (!href || href.charAt(0) === "#" || /^[a-z][a-z0-9+.-]*:/i.test(href)) return;
+    e.preventDefault();
+    post("/dom", { surface: surface, generation: generation, type: "navigate", href: href,
+                   path: [], form: formState() });
+  });
+
   window.addEventListener("contextmenu", function (e) { e.preventDefault(); }, true);
 
   function isBrowserShortcut(e) {

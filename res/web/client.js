@@ -13,10 +13,15 @@
   var surfaces = {};  // id -> { el, kind, version, changes }
   var shownPrompts = "";
 
+  // Posts go out one after another so the program sees the input in the order it happened.
+  var queue = Promise.resolve();
   function post(url, body) {
-    return fetch(url, { method: "POST", headers: { "Content-Type": "application/json" },
-                        body: JSON.stringify(body), credentials: "same-origin" })
-      .catch(function () {});
+    queue = queue.then(function () {
+      return fetch(url, { method: "POST", headers: { "Content-Type": "application/json" },
+                          body: JSON.stringify(body), credentials: "same-origin" })
+        .catch(function () {});
+    });
+    return queue;
   }
 
   function place(el, s) {

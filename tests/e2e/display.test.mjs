@@ -41,8 +41,13 @@ async function pageFrame() {
 }
 
 async function statusIs(frame, text) {
-  await frame.waitForFunction((t) => document.getElementById("status").value === t, text,
-    { timeout: 10000 });
+  try {
+    await frame.waitForFunction((t) => document.getElementById("status").value === t, text,
+      { timeout: 10000 });
+  } catch (e) {
+    const now = await frame.evaluate(() => document.getElementById("status").value);
+    throw new Error(`status is "${now}", not "${text}"; the program said:\n${output}`);
+  }
 }
 
 before(async () => {

@@ -30,7 +30,7 @@ protected:
         browser_.SetExternal(&external_);
     }
     DomEvent Click(std::vector<ElementRef> path, FormState form = {}) {
-        return DomEvent{browser_.generation(), "click", std::move(path), std::move(form)};
+        return DomEvent{browser_.generation(), "click", std::move(path), std::move(form), {}};
     }
 
     testing::TempFolder folder_;
@@ -116,6 +116,21 @@ TEST_F(BrowserTest, ExternalCallsTakeArgumentsAndReturnResults) {
     ExternalTable empty;
     browser_.SetExternal(nullptr);
     EXPECT_FALSE(browser_.CallExternal(gen, "add", {"1", "1"}, {}).has_value());
+}
+
+TEST_F(BrowserTest, FollowsLinksOnlyToPagesBesideIt) {
+    folder_.Write("Next Page.htm", "<title>next</title>");
+    std::string next = (folder_.path() / "Next Page.htm").string();
+    EXPECT_EQ(browser_.ResolveLink("next%20page.htm?x=1#top"), next);
+    for (const char* href : {"../Next Page.htm", "/etc/passwd", "http://example.com/a.htm",
+                             "javascript:void(0)", "#", "missing.htm", "C:\\x.htm", ""}) {
+        EXPECT_FALSE(browser_.ResolveLink(href).has_value()) << href;
+    }
+    DomEvent follow{browser_.generation(), "navigate", {}, {}, "Next%20Page.htm"};
+    EXPECT_TRUE(browser_.DispatchEvent(follow));
+    EXPECT_EQ(browser_.current_url(), next);
+    EXPECT_EQ(browser_.document().title(), "next");
+    EXPECT_FALSE(browser_.DispatchEvent(follow));  // stale now
 }
 
 TEST_F(BrowserTest, DataExchangeReadsThePageAndLeavesMissingElementsAlone) {
