@@ -17,12 +17,14 @@
 #include <vector>
 
 #include "platform/gfx/Geometry.h"
+#include "platform/ui/Hwnd.h"
 
 namespace plat {
 class Clock;
 }
 namespace plat::gfx {
 struct Font;
+class Bitmap;
 }
 namespace plat::db {
 class Connection;
@@ -33,6 +35,8 @@ class CTM;
 class CFrameMgr;
 class CFrame;
 class CQuestionHost;
+class CVestroApp;
+class CSplashWnd;
 class ProgressDownload;
 struct HintLineFlags;
 
@@ -204,6 +208,43 @@ public:
     // wait ends at (-1 while it is not waiting).
     static std::atomic<std::int32_t> s_bDemoWorkerBusy;
     static std::atomic<std::int64_t> s_nDemoWakeAt;
+
+    // ---- Start-up, settings and main window services (GlobalsStartup.cpp) ----
+    // The application object of this run (the program's entry makes it), the main window while
+    // it exists, and the splash window while it shows.
+    static CVestroApp* s_pApp;
+    static plat::ui::Hwnd s_hMainWnd;
+    static CSplashWnd* s_pSplash;
+    static bool s_bSplashAllowed;  // CSplashWnd::EnableSplashScreen
+    // 1 when the folder dat/video of the program folder is missing.
+    static std::int32_t s_bNoVideo;
+    // Guard s_bReviewRunning and s_bExamRunning; each user holds one for a few statements.
+    static std::mutex s_csReview;
+    static std::mutex s_csExam;
+    static bool s_bReviewRunning;
+    static bool s_bExamRunning;
+    // Settings the main window reads from cfg.ini [Settings] and [Home]; the first six are
+    // written back when it closes.
+    static std::int32_t s_bAutoTurnNext;
+    static std::int32_t s_bSlideFromStart;
+    static std::int32_t s_bAutoShowKey;
+    static std::int32_t s_bKnown1;
+    static std::int32_t s_bKnown2;
+    static std::int32_t s_bShowSplash;
+    static std::int32_t s_bStrict;
+    static std::int64_t s_nClickInterval;  // seconds
+    static std::int64_t s_tmLastClick;     // last accepted navigation click
+    static std::int32_t s_bShowWizard;
+    // Set by the notice worker: open the saved notice page when the main window closes.
+    static std::atomic<std::int32_t> s_bOpenNoticeAtExit;
+    // Restores the settings and the start-up state above to their initial values (tests).
+    static void ResetStartupState();
+
+    // A picture file (BMP, JPEG or PNG); null when it is missing or cannot be read.
+    static std::shared_ptr<plat::gfx::Bitmap> LoadBitmapFile(const std::string& path);
+    // The main window's question timer (IDT_QUESTION_TICK, 1000 ms). Answer 0.
+    static int StartMainTimer();
+    static int StopMainTimer();
 
 private:
     static std::mutex s_logMutex;

@@ -1,20 +1,88 @@
-// The trainer's entry point.
+// The trainer's entry point: the display on loopback, then the application's life.
+//
+//   vestro [--home DIR] [--no-browser]
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
-#include "platform/base/IniFile.h"
+#include "app/CVestroApp.h"
+#include "app/Globals.h"
+#include "engine/CFrameMgr.h"
+#include "mainwnd/CVestroDlg.h"
 #include "platform/base/Paths.h"
+#include "platform/ui/Desktop.h"
+#include "platform/web/DesktopBrowser.h"
+#include "platform/web/DisplayServer.h"
+#include "platform/web/WebDisplay.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The display client: installed next to the program, else the one of the source tree.
+fs::path ClientFolder(const fs::path& home) {
+    std::error_code ec;
+    if (fs::is_regular_file(home / "web" / "client.js", ec)) {
+        return home / "web";
+    }
+    return fs::path(VESTRO_SOURCE_DIR) / "res" / "web";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    namespace fs = std::filesystem;
-    fs::path home = plat::paths::ProgramFolder(argc, argv);
-    fs::path cfg = home / "cfg.ini";
-    if (!fs::exists(cfg)) {
+    plat::ui::Desktop::Get();  // this thread is the UI thread
+    const fs::path home = plat::paths::ProgramFolder(argc, argv);
+    if (!fs::exists(home / "cfg.ini")) {
         std::fprintf(stderr, "vestro: no cfg.ini in the program folder %s\n", home.c_str());
         return 1;
     }
-    std::printf("vestro: program folder %s\n", home.c_str());
-    std::printf("vestro: cfg.ini UseDB=%d\n", plat::ReadIniInt(cfg, "Settings", "UseDB", 0));
-    return 0;
+
+    plat::web::WebDisplay display;
+    plat::web::DisplayServer server(display, {0, ClientFolder(home), {home}});
+    if (!server.Start()) {
+        std::fprintf(stderr, "vestro: cannot listen on 127.0.0.1\n");
+        return 1;
+    }
+
+    CVestroApp::Hooks hooks;
+    hooks.make_main_window = [&server, argc, argv]() -> std::unique_ptr<plat::ui::Dialog> {
+        auto dlg = std::make_unique<CVestroDlg>();
+        dlg->m_pfnMinimize = [] {
+            std::printf("vestro: minimise the browser window to put the trainer away\n");
+            std::fflush(stdout);
+        };
+        plat::web::AnnounceDisplay("vestro", server.NewLaunchUrl(), argc, argv);
+        return dlg;
+    };
+    hooks.delete_question = [] {
+        delete Globals::s_pFrameMgr;
+        Globals::s_pFrameMgr = nullptr;
+        Globals::s_pCurFrame = nullptr;
+    };
+    hooks.question_key = [](plat::ui::UINT vk) {
+        CFrameMgr* q = Globals::s_pFrameMgr;
+        if (q != nullptr && q->m_pfnOnKey) {
+            q->m_pfnOnKey(vk, 0, 0);
+        }
+    };
+    hooks.bring_to_front = [argc, argv](const InstanceEntry& other) {
+        std::printf("vestro: already running (process %ld)\n", other.pid);
+        std::fflush(stdout);
+        if (plat::web::WantsDesktopBrowser(argc, argv) && !other.url.empty()) {
+            plat::web::OpenInDesktopBrowser(other.url);
+        }
+    };
+    // No sibling edition is ever found: the migration is for other subject codes.
+    hooks.sibling_location = [](const std::string&) { return std::optional<std::string>(); };
+
+    int code = 0;
+    {
+        CVestroApp app(home, InstanceRegistry::DefaultFolder(), std::move(hooks));
+        app.SetDisplayUrl(server.NewLaunchUrl());
+        code = app.Run();
+    }
+    server.Stop();
+    return code;
 }

@@ -5,7 +5,9 @@
 #include "platform/base/AtomicFile.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/Text.h"
+#include "tools/content/HomePictures.h"
 #include "tools/content/QuestionPackWriter.h"
+#include "tools/content/ResourceInstaller.h"
 #include "tools/content/SampleCatalogue.h"
 #include "tools/content/SlideScriptWriter.h"
 #include "tools/content/TemplateDatabase.h"
@@ -94,8 +96,12 @@ std::string WriteSampleInstallation(const fs::path& folder, const fs::path& sour
     if (!err.empty()) {
         return err;
     }
-    (void)source_root;
-    return {};
+    // The static files and pictures of the program's pages, and the display client.
+    err = InstallResources(folder, source_root);
+    if (!err.empty()) {
+        return err;
+    }
+    return WriteHomePictures(folder / "resource");
 }
 
 }  // namespace content

@@ -1,0 +1,92 @@
+#pragma once
+// The application object: the life of one run. InitInstance starts the program and runs the main
+// window modally; ExitInstance saves the learner's records, writes the run's login row, sends the
+// usage report and frees the catalogue. It also finds a running instance through the database's
+// instance row and keeps system keys (Alt+key, F10) away from every window.
+//
+// What start-up needs of the subsystems above it (the main window, the current question) comes in
+// through Hooks, so that this core does not depend on them.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/InstanceRegistry.h"
+#include "platform/ui/Hwnd.h"
+#include "platform/ui/Message.h"
+
+namespace plat::ui {
+class Dialog;
+}
+
+class CVestroApp {
+public:
+    struct Hooks {
+        // Makes the main window (not yet created); start-up runs it modally.
+        std::function<std::unique_ptr<plat::ui::Dialog>()> make_main_window;
+        // Deletes the current question and every window it owns.
+        std::function<void()> delete_question;
+        // Hands a key to the current question's key callback, when there is one.
+        std::function<void(plat::ui::UINT vk)> question_key;
+        // Brings the running instance found by isRunning to the learner.
+        std::function<void(const InstanceEntry&)> bring_to_front;
+        // The install location of a sibling edition by its installer's id; nothing when that
+        // edition is not installed (the registry stand-in knows none).
+        std::function<std::optional<std::string>(const std::string& app_id)> sibling_location;
+    };
+
+    // `program` is the program folder; `registry_folder` the per-user instance list.
+    CVestroApp(std::filesystem::path program, std::filesystem::path registry_folder, Hooks hooks);
+    ~CVestroApp();
+    CVestroApp(const CVestroApp&) = delete;
+    CVestroApp& operator=(const CVestroApp&) = delete;
+
+    // Start-up, including the whole life of the main window. Always false.
+    bool InitInstance();
+    // Shut-down; answers the process's exit code.
+    int ExitInstance();
+    // InitInstance, then ExitInstance.
+    int Run();
+
+    // Every message of the UI thread's loops passes here first; true = consumed.
+    bool PreTranslateMessage(plat::ui::Message& msg);
+
+    // True when another instance's main window was found and brought to the learner.
+    bool isRunning();
+    // The instance row: the main window's handle, and the per-user entry that names it.
+    void RegisterInstanceWindow();
+    void ClearInstanceWindow();
+    // Takes the records of an earlier edition of the subject; does nothing for subject code 7.
+    void MigrateSiblingEdition();
+    // The main window's initialisation has loaded the records: shut-down saves them.
+    void OnMainWindowReady() { m_bMainWndReady = true; }
+    bool MainWindowReady() const { return m_bMainWndReady; }
+
+    // The address that opens this run's display, recorded with the instance row.
+    void SetDisplayUrl(std::string url) { m_strDisplayUrl = std::move(url); }
+
+    plat::ui::Dialog* GetMainWnd() const { return m_pMainWnd; }
+    const std::filesystem::path& ProgramFolder() const { return m_program; }
+
+    plat::ui::Hwnd m_hWndRunning = plat::ui::kNoWindow;
+    std::string m_strSessionId;
+    std::string m_strUserId = "default";
+    std::int64_t m_tmStart = 0;
+    std::int64_t m_tmEnd = 0;
+
+private:
+    void MigrateFile(const std::filesystem::path& sibling, const char* name);
+    void MigrateQuestionTable(const std::filesystem::path& sibling_db);
+    void MigrateTestTable(const std::filesystem::path& sibling_db);
+
+    std::filesystem::path m_program;
+    InstanceRegistry m_registry;
+    Hooks m_hooks;
+    plat::ui::Dialog* m_pMainWnd = nullptr;
+    plat::ui::Hwnd m_hRegistered = plat::ui::kNoWindow;
+    std::string m_strDisplayUrl;
+    bool m_bMainWndReady = false;
+};

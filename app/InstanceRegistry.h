@@ -1,0 +1,47 @@
+#pragma once
+// The per-user list of running instances: for each main window that an installation's instance
+// row names, the process that owns it, its title and the address that opens its display. It
+// stands in for the system's window list, which one process can search for another's window.
+//
+// The folder belongs to the user alone (0700, owned by the user, no link); every entry is a
+// 0600 file, since the display address carries the secret that opens the instance's display.
+// A folder or entry that others could write is not trusted: nothing is read from it.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/ui/Hwnd.h"
+
+struct InstanceEntry {
+    long pid = 0;
+    std::string title;
+    std::string url;  // opens the instance's display (secret)
+};
+
+class InstanceRegistry {
+public:
+    explicit InstanceRegistry(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    // $XDG_RUNTIME_DIR/vestro when that is set, else $HOME/.cache/vestro/instances.
+    static std::filesystem::path DefaultFolder();
+
+    // Records the window `hwnd` of the installation in `program` as this process's. False when
+    // the folder is not safe or the entry cannot be written.
+    bool Register(const std::filesystem::path& program, plat::ui::Hwnd hwnd,
+                  const InstanceEntry& entry) const;
+    // The entry of `hwnd` when it was written by a process that still runs and is not this one.
+    std::optional<InstanceEntry> Find(const std::filesystem::path& program,
+                                      plat::ui::Hwnd hwnd) const;
+    // Removes the entry when this process wrote it.
+    void Remove(const std::filesystem::path& program, plat::ui::Hwnd hwnd) const;
+
+    const std::filesystem::path& folder() const { return folder_; }
+
+private:
+    std::filesystem::path EntryPath(const std::filesystem::path& program,
+                                    plat::ui::Hwnd hwnd) const;
+    bool FolderIsSafe(bool create) const;
+
+    std::filesystem::path folder_;
+};

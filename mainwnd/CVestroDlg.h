@@ -1,0 +1,145 @@
+#pragma once
+// The main window: a frameless HTML dialog that shows one generated page at a time and is run
+// modally for the whole life of the program. Its parts live in files by job:
+//   CVestroDlgLife.cpp      construction, settings, start-up, close, size and frame, window buttons
+//   CVestroDlgPages.cpp     the home page and the question-offset dump
+//   CVestroDlgEvents.cpp    page clicks, window.external methods, data exchange, keys
+//   CVestroDlgMessages.cpp  the program's window messages, timers and the F11 hot key
+//   CVestroDlgLater.cpp     handlers whose screens belong to the practice and exam pages
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/CQuestionHost.h"
+#include "mainwnd/DemoOverlayFactory.h"
+#include "platform/gfx/Color.h"
+#include "platform/html/EventMap.h"
+#include "platform/html/ExternalTable.h"
+#include "platform/html/HtmlDialog.h"
+
+class CKM;
+class CTM;
+class CTest;
+
+class CVestroDlg : public plat::html::HtmlDialog, public CQuestionHost {
+public:
+    static constexpr int kWidth = 1002;
+    static constexpr int kHeight = 682;
+    static constexpr int kLowHeight = 550;  // on screens of at most 600 lines
+    static constexpr plat::Color kFrameColor = plat::RGB(64, 86, 122);
+    static constexpr int kDragBand = 100;  // the page header drags the window
+    static constexpr int HTCLIENT = 1;     // hit-test answers
+    static constexpr int HTCAPTION = 2;
+    static constexpr plat::ui::UINT SC_MINIMIZE = 0xF020;
+    static constexpr plat::ui::UINT WM_PROGRESS_READY = 0x8000 + 0x31;  // a download waits
+
+    CVestroDlg();
+    ~CVestroDlg() override;
+
+    // ---- Screens ----
+    void Refresh();  // the home page
+    void DumpQuestionOffsets();
+    void FullScreen();
+    void RestoreHomePage();
+    // Practice and exam screens (their pages come with those subsystems).
+    void ShowExerPlay();
+    void GotoQuestion(int n);
+
+    // ---- CQuestionHost ----
+    std::int32_t GetViewMode() const override { return m_nViewMode; }
+    void ShowExerPlayLeft() override {}
+
+    // ---- Page handlers of the window itself ----
+    int OnBtnMin();
+    int OnBtnClose();
+    int OnBtnReturn();
+    int OnProblem();
+    void onmousedown();
+    void updatedata();
+    void showpart(const std::string& part);
+
+    // ---- Window messages (public so that tests and the engine's hooks can reach them) ----
+    plat::ui::LRESULT OnQuestionDone(plat::ui::WPARAM n, plat::ui::LPARAM flag);
+    plat::ui::LRESULT OnGotoStep(plat::ui::WPARAM frame, plat::ui::LPARAM lParam);
+    plat::ui::LRESULT OnSetFocusText(plat::ui::WPARAM text, plat::ui::LPARAM lParam);
+    plat::ui::LRESULT OnShowClickCircle(plat::ui::WPARAM point, plat::ui::LPARAM radius);
+    plat::ui::LRESULT OnCloseClickCircle(plat::ui::WPARAM wParam, plat::ui::LPARAM lParam);
+    plat::ui::LRESULT OnMoveFakeCursor(plat::ui::WPARAM x, plat::ui::LPARAM y);
+    plat::ui::LRESULT OnCloseFakeCursor(plat::ui::WPARAM wParam, plat::ui::LPARAM lParam);
+    // The hit test of a screen point: the top 100 pixels of the client area drag the window.
+    int OnNcHitTest(plat::Point screen) const;
+
+    bool PreTranslateMessage(plat::ui::Message& msg) override;
+    plat::ui::LRESULT WindowProc(plat::ui::Message& msg) override;
+
+    // The demonstration's overlay windows (filled by the demonstration's code).
+    DemoOverlayFactory m_overlays;
+    // What a minimise does where the display has no task bar to minimise to (null: nothing).
+    std::function<void()> m_pfnMinimize;
+
+    // ---- State shared by the learner's screens ----
+    int m_nKMId = 1;
+    std::string m_strKMId = "1";
+    CKM* m_pCurKM = nullptr;
+    std::vector<CTM*> m_arrTM;  // not owned
+    int m_nChapterFilter = 0;
+    int m_nStatusFilter = 0;
+    int m_nFavFilter = 0;
+    std::string m_strMatch;
+    int m_nCurTM = 1;
+    int m_nNumPage = 1;
+    CTM* m_pCurTM = nullptr;
+    std::int32_t m_nViewMode = VIEW_NONE;
+    bool m_bKnown1 = false;
+    int m_nAnswer = -1;
+    std::array<bool, 7> m_bAns{};         // 1..6
+    std::array<std::string, 7> m_strKey;  // 1..6
+    CTest* m_pCurTest = nullptr;
+    std::string m_strSeat = "01";
+    std::string m_strIdCard = "110101199001011234";
+    std::string m_strLeftTime;
+    int m_nLoadTicks = 0;
+    plat::Rect m_rcSaved;
+    bool m_bInTest = false;
+    int m_nDemoStep = 0;
+    plat::ui::Window* m_pClickCircle = nullptr;
+    plat::ui::Window* m_pFakeCursor = nullptr;
+    bool m_bVideoFromTask = false;
+    std::string m_strVideoReturnPage;
+    bool m_bUpdating = false;
+    bool m_bAutoShowKey = false;
+
+protected:
+    bool OnInitDialog() override;
+    void OnClose() override;
+    void OnDestroy() override;
+    void OnOK() override {}  // Enter and Esc never end the main window
+    void OnCancel() override {}
+    void OnTimer(plat::ui::UINT id) override;
+    void OnHotKey(int id, plat::ui::UINT mods, plat::ui::UINT vk) override;
+    void OnMove(int x, int y) override;
+    void OnLButtonDown(plat::ui::UINT flags, plat::Point pt) override;
+    void OnPaint(plat::gfx::Canvas& canvas) override;
+
+    const plat::html::EventMap* GetDHtmlEventMap() override { return &m_events; }
+    const plat::html::ExternalTable* GetExternal() override { return &m_external; }
+    void DoDataExchange(plat::html::DataExchange& dx) override;
+
+private:
+    void ReadSettings();
+    void WriteSettings();
+    void OnSysCommand(plat::ui::UINT id);
+    void QuestionKey(plat::ui::UINT vk);
+    void StartNotifyThread();
+    void OnProgressReady();
+    void StartExam();
+    static plat::html::EventMap MakeEventMap(CVestroDlg* dlg);
+    static plat::html::ExternalTable MakeExternal(CVestroDlg* dlg);
+
+    bool m_bClosing = false;
+    plat::html::EventMap m_events;
+    plat::html::ExternalTable m_external;
+};

@@ -1,0 +1,270 @@
+#include <string>
+
+#include "app/CKM.h"
+#include "app/CSplashWnd.h"
+#include "app/CVestroApp.h"
+#include "app/Globals.h"
+#include "app/MainWindowIds.h"
+#include "engine/CFrameMgr.h"
+#include "mainwnd/CVestroDlg.h"
+#include "platform/base/Clock.h"
+#include "platform/base/IniFile.h"
+#include "platform/gfx/Canvas.h"
+#include "platform/ui/Api.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/VirtualKeys.h"
+
+namespace ui = plat::ui;
+
+namespace {
+
+ui::DialogTemplate MainTemplate() {
+    ui::DialogTemplate tpl;  // template 102: popup, no caption, no border
+    tpl.width_du = 319;
+    tpl.height_du = 199;
+    tpl.style = ui::WS_POPUP | ui::WS_VISIBLE;
+    return tpl;
+}
+
+std::filesystem::path CfgIni() {
+    return Globals::PathOf("cfg.ini");
+}
+
+int ReadSetting(const char* section, const char* key, const char* def) {
+    return plat::AtoI(plat::ReadIniString(CfgIni(), section, key, def, 64));
+}
+
+}  // namespace
+
+CVestroDlg::CVestroDlg()
+    : HtmlDialog(MainTemplate()), m_events(MakeEventMap(this)), m_external(MakeExternal(this)) {
+    ReadSettings();
+}
+
+CVestroDlg::~CVestroDlg() {
+    if (Globals::s_pQuestionHost == this) {
+        Globals::s_pQuestionHost = nullptr;
+    }
+}
+
+void CVestroDlg::ReadSettings() {
+    Globals::s_nDataVersion = ReadSetting("Version", "SoftVer", "99999999");
+    Globals::s_nUpdaterVersion = ReadSetting("Version", "AUVer", "99999999");
+    Globals::s_bAutoTurnNext = ReadSetting("Settings", "AutoTurnNext", "0");
+    Globals::s_bSlideFromStart = ReadSetting("Settings", "SlideFromStart", "0");
+    Globals::s_bAutoShowKey = ReadSetting("Settings", "AutoShowKey", "0");
+    Globals::s_bKnown1 = ReadSetting("Settings", "isKnown1", "0");
+    Globals::s_bKnown2 = ReadSetting("Settings", "isKnown2", "0");
+    Globals::s_bShowSplash = ReadSetting("Settings", "isShowSplash", "0");
+    Globals::s_bStrict = ReadSetting("Settings", "Strict", "1");
+    Globals::s_nClickInterval = ReadSetting("Settings", "ClickInterval", "0");
+}
+
+void CVestroDlg::WriteSettings() {
+    const std::pair<const char*, std::int32_t> written[] = {
+        {"AutoTurnNext", Globals::s_bAutoTurnNext}, {"SlideFromStart", Globals::s_bSlideFromStart},
+        {"AutoShowKey", Globals::s_bAutoShowKey},   {"isKnown1", Globals::s_bKnown1},
+        {"isKnown2", Globals::s_bKnown2},           {"isShowSplash", Globals::s_bShowSplash},
+    };
+    for (const auto& [key, value] : written) {
+        plat::WriteIniString(CfgIni(), "Settings", key, std::to_string(value));
+    }
+}
+
+bool CVestroDlg::OnInitDialog() {
+    HtmlDialog::OnInitDialog();
+    Globals::s_hMainWnd = GetSafeHwnd();
+    Globals::s_pQuestionHost = this;
+
+    const plat::Size screen = ui::Desktop::Get().GetScreenSize();
+    if (screen.cx < 1024 || screen.cy < 600) {
+        ui::MessageBox(GetSafeHwnd(),
+                       "您的显示器分辨率设置过低，建议不低于1024*768，最低为1024*600，"
+                       "否则程序不能正常使用",
+                       "", ui::MB_OK);
+    }
+    const int height = screen.cy <= 600 ? kLowHeight : kHeight;
+    MoveWindow(0, 0, kWidth, height);
+    m_rcSaved = plat::Rect{0, 0, kWidth, height};
+    Globals::s_bShowWizard = ReadSetting("Home", "ShowWizard", "1");
+    ui::RegisterHotKey(GetSafeHwnd(), HOTKEY_STOP_DEMO, 0, ui::VK_F11);
+
+    SetWindowText(Globals::s_strProductName + Globals::GetSubjectName() + "模块");
+    SetWindowPos(ui::ZOrder::Top, (screen.cx - kWidth) / 2, (screen.cy - height - 40) / 2, 0, 0,
+                 ui::SWP_NOSIZE);
+    ShowWindow(ui::SW_HIDE);
+
+    if (Globals::s_pApp != nullptr) {
+        Globals::s_pApp->RegisterInstanceWindow();
+    }
+    Globals::s_tmUsageStart = Globals::Clock().WallTime();
+    CSplashWnd::Show(nullptr);
+
+    Refresh();
+    Globals::WriteLog("Refresh();!");
+    Globals::WriteLog("Globals::LoadKMFromXML();!");
+    Globals::loadTMPos();
+    Globals::loadRandomTest();
+    Globals::loadVideoStatus();
+    Globals::WriteLog("Globals::loadVideoStatus();!");
+    Globals::loadTMStatus();
+    Globals::WriteLog("Globals::loadTMStatus();!");
+    Globals::loadTestStatus();
+    Globals::WriteLog("Globals::loadTestStatus();!");
+    Globals::loadFavorite();
+    Globals::loadError();
+    if (Globals::s_pApp != nullptr) {
+        Globals::s_pApp->OnMainWindowReady();  // from here on shut-down saves the records
+    }
+
+    if (Globals::s_arrKM.size() == 1) {
+        m_pCurKM = Globals::s_arrKM[0].get();
+        m_strKMId = std::to_string(m_pCurKM->m_nID);
+    } else {
+        for (const auto& km : Globals::s_arrKM) {
+            if (km->m_nID == m_nKMId) {
+                m_pCurKM = km.get();
+                break;
+            }
+        }
+    }
+    if (m_pCurKM == nullptr) {
+        ui::MessageBox(GetSafeHwnd(), "没有找到指定的科目", "", ui::MB_OK);
+    }
+    Globals::loadTestHistory();
+
+    StartNotifyThread();
+    Globals::WriteLog("Globals::loadTestStatus();!");
+    ShowWindow(ui::SW_SHOW);
+    return true;
+}
+
+void CVestroDlg::StartNotifyThread() {
+    if (m_bUpdating) {
+        return;
+    }
+    m_bUpdating = true;
+    // The notice worker's first step: the learner's progress from the report server. The reply
+    // is merged here, on the UI thread, when the worker says it is ready.
+    const ui::Hwnd self = GetSafeHwnd();
+    if (!Globals::StartProgressDownload([self] { ui::PostMessage(self, WM_PROGRESS_READY); })) {
+        m_bUpdating = false;
+    }
+}
+
+void CVestroDlg::OnProgressReady() {
+    Globals::MergeDownloadedProgress();
+    m_bUpdating = false;
+}
+
+void CVestroDlg::OnClose() {
+    if (m_bClosing) {
+        return;
+    }
+    m_bClosing = true;
+    WriteSettings();
+    // The saved notice page opens with the desktop once a notice thread asks for it.
+    ui::UnregisterHotKey(GetSafeHwnd(), HOTKEY_STOP_DEMO);
+    EndDialog(ui::IDCANCEL);
+}
+
+void CVestroDlg::OnDestroy() {
+    if (Globals::s_pApp != nullptr) {
+        Globals::s_pApp->ClearInstanceWindow();
+    }
+    if (Globals::s_hMainWnd == GetSafeHwnd()) {
+        Globals::s_hMainWnd = ui::kNoWindow;
+    }
+}
+
+void CVestroDlg::OnPaint(plat::gfx::Canvas& canvas) {
+    // The 1-pixel frame around the window.
+    const plat::Rect r = GetClientRect();
+    const plat::Color brush = kFrameColor;
+    canvas.FillRect(plat::Rect{r.left, r.top, r.right, r.top + 1}, brush);
+    canvas.FillRect(plat::Rect{r.left, r.top, r.left + 1, r.bottom}, brush);
+    canvas.FillRect(plat::Rect{r.left, r.bottom - 1, r.right, r.bottom}, brush);
+    canvas.FillRect(plat::Rect{r.right - 1, r.top, r.right, r.bottom}, brush);
+}
+
+int CVestroDlg::OnNcHitTest(plat::Point screen) const {
+    plat::Rect band = GetWindowRect();
+    band.bottom = std::min(band.bottom, band.top + kDragBand);
+    const bool inside = screen.x >= band.left && screen.x < band.right && screen.y >= band.top &&
+                        screen.y < band.bottom;
+    return inside ? HTCAPTION : HTCLIENT;
+}
+
+void CVestroDlg::OnLButtonDown(ui::UINT flags, plat::Point pt) {
+    plat::Point screen = pt;
+    ClientToScreen(&screen);
+    SendMessage(ui::WM_NCLBUTTONDOWN, HTCAPTION,
+                static_cast<ui::LPARAM>((screen.y << 16) | (screen.x & 0xFFFF)));
+}
+
+void CVestroDlg::OnMove(int x, int y) {
+    if (Globals::s_pFrameMgr != nullptr) {
+        Globals::s_pFrameMgr->PlaceAttached(x, y);
+    }
+}
+
+void CVestroDlg::OnSysCommand(ui::UINT id) {
+    if ((id & 0xFFF0) == SC_MINIMIZE) {
+        // The display shows the window in a browser page, which has no task bar to come back
+        // from: the window stays, and the program's display is told.
+        if (m_pfnMinimize) {
+            m_pfnMinimize();
+        }
+    }
+    // The about item (16) and everything else do nothing.
+}
+
+void CVestroDlg::FullScreen() {
+    m_rcSaved = GetWindowRect();
+    const plat::Size screen = ui::Desktop::Get().GetScreenSize();
+    SetWindowPos(ui::ZOrder::Top, 0, 0, screen.cx, screen.cy, ui::SWP_SHOWWINDOW);
+}
+
+void CVestroDlg::RestoreHomePage() {
+    Refresh();
+    SetWindowPos(ui::ZOrder::NoTopMost, m_rcSaved.left, m_rcSaved.top,
+                 m_rcSaved.right - m_rcSaved.left, m_rcSaved.bottom - m_rcSaved.top,
+                 ui::SWP_SHOWWINDOW);
+}
+
+int CVestroDlg::OnBtnMin() {
+    plat::Point pt;
+    ui::GetCursorPos(&pt);
+    SendMessage(ui::WM_SYSCOMMAND, SC_MINIMIZE,
+                static_cast<ui::LPARAM>((pt.y << 16) | (pt.x & 0xFFFF)));
+    return 0;
+}
+
+int CVestroDlg::OnBtnClose() {
+    if (m_bInTest) {
+        // The hand-in questions belong to the exam pages.
+        return 0;
+    }
+    if (GetCurrentUrl().find(".index.htm") == std::string::npos) {
+        Refresh();
+        return 0;
+    }
+    // The exit confirmation (a popup page once the popups exist).
+    if (ui::MessageBox(GetSafeHwnd(), "您确定要退出程序吗？", "重要提示",
+                       ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES) {
+        PostMessage(ui::WM_CLOSE);
+    }
+    return 0;
+}
+
+int CVestroDlg::OnBtnReturn() {
+    // The practice, exam and video pages add their own ways back.
+    Refresh();
+    return 0;
+}
+
+int CVestroDlg::OnProblem() {
+    return 0;
+}  // the problem form comes with the popups
