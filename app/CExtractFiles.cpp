@@ -1,6 +1,7 @@
 #include "app/CExtractFiles.h"
 
 #include <cstring>
+#include <fstream>
 #include <limits>
 #include <system_error>
 
@@ -222,7 +223,12 @@ bool CExtractFiles::WriteWorkingFile(const FileInfo& entry, PackFile& file, cons
         Globals::ShowCatalogueMessage(read_error);
         return false;
     }
-    if (!plat::ReplaceFile(m_resFolder / file_name, bytes)) {
+    // A working file, read back and deleted at once: written in place, without the flush to
+    // disk that records get (it cost more than the rest of opening a question).
+    std::ofstream out(m_resFolder / file_name, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
         Globals::ShowCatalogueMessage(create_error);
         return false;
     }

@@ -1,12 +1,13 @@
 #include "engine/CHelpDlg.h"
 
+#include <fstream>
+
 #include "app/Globals.h"
 #include "engine/CFrame.h"
 #include "engine/CFrameInfo.h"
 #include "engine/CHintBrowser.h"
 #include "engine/EngineTemplates.h"
 #include "engine/HintPage.h"
-#include "platform/base/AtomicFile.h"
 #include "platform/ui/MessageBox.h"
 
 CHelpDlg::CHelpDlg(CFrameInfo* frame_info, plat::ui::Window* parent)
@@ -54,7 +55,13 @@ void CHelpDlg::ShowHintPage() {
         return;
     }
     const CHelpInfo& box = m_pFrameInfo->m_helpInfo;
-    if (!plat::ReplaceFile(PagePath(), HintPage::Build(box.m_arrLines))) {
+    // A page made afresh for every bubble: written in place, as a generated page is, without the
+    // flush to disk that the learner's records get.
+    std::ofstream page(PagePath(), std::ios::binary | std::ios::trunc);
+    const std::string bytes = HintPage::Build(box.m_arrLines);
+    page.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    page.close();
+    if (!page) {
         plat::ui::MessageBox(GetSafeHwnd(), "文件创建失败!", Globals::s_strProductName);
         return;
     }
