@@ -85,6 +85,31 @@
 
   window.addEventListener("contextmenu", function (e) { e.preventDefault(); }, true);
 
+  // The mouse on a page is input of its window too (activation, the pointer's place, dragging a
+  // window by its page): it goes to the program in screen coordinates.
+  function screenPoint(e) {
+    var frame = window.frameElement;
+    var desktop = frame && frame.parentElement;
+    if (!frame || !desktop) return null;
+    var f = frame.getBoundingClientRect(), d = desktop.getBoundingClientRect();
+    return { x: Math.round(f.left - d.left + e.clientX), y: Math.round(f.top - d.top + e.clientY) };
+  }
+  function sendMouse(kind, e) {
+    var p = screenPoint(e);
+    if (!p) return;
+    post("/input", { kind: kind, x: p.x, y: p.y, button: Math.min(Math.max(e.button, 0), 2),
+                     shift: e.shiftKey, ctrl: e.ctrlKey, alt: e.altKey, surface: surface });
+  }
+  var lastMove = null;
+  window.addEventListener("pointerdown", function (e) { sendMouse("down", e); }, true);
+  window.addEventListener("pointerup", function (e) { sendMouse("up", e); }, true);
+  window.addEventListener("pointermove", function (e) {
+    if (lastMove === null) {
+      requestAnimationFrame(function () { sendMouse("move", lastMove); lastMove = null; });
+    }
+    lastMove = e;
+  }, true);
+
   function isBrowserShortcut(e) {
     return (e.keyCode >= 112 && e.keyCode <= 123) || e.ctrlKey;
   }

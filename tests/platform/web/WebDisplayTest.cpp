@@ -131,6 +131,26 @@ TEST_F(WebDisplayTest, DescribesPagesAndThePicturesLaidOverThem) {
     EXPECT_EQ(list.surfaces[0].version, window_.browser().generation());
 }
 
+// The demonstration's pointer window.
+class PointerWindow : public ui::Window {
+public:
+    const char* ClassName() const override { return kPointerClass; }
+};
+
+TEST_F(WebDisplayTest, TheDemonstrationPointerIsALayerOfItsOwnOnTop) {
+    PointerWindow pointer;
+    pointer.Create(nullptr, ui::WS_POPUP | ui::WS_VISIBLE, plat::Rect{50, 60, 64, 82});
+    ui::Window later;  // made after the pointer, yet below it
+    later.Create(nullptr, ui::WS_POPUP | ui::WS_VISIBLE, plat::Rect{0, 0, 30, 30});
+    desktop_.pump();
+    DisplayList list = display_.GetDisplayList();
+    ASSERT_FALSE(list.surfaces.empty());
+    const Surface& top = list.surfaces.back();
+    EXPECT_EQ(top.kind, Surface::Kind::Pointer);
+    EXPECT_EQ(std::vector<int>({top.x, top.y}), std::vector<int>({50, 60}));
+    EXPECT_FALSE(display_.GetPicturePng(top.id));
+}
+
 TEST_F(WebDisplayTest, KeysFromAPageGoToItsWindowWithTheBrowsersModifiers) {
     ui::Window other;
     other.Create(nullptr, ui::WS_POPUP | ui::WS_VISIBLE, plat::Rect{400, 400, 420, 420});
