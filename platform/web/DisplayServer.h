@@ -41,7 +41,9 @@ public:
     DisplayServer(const DisplayServer&) = delete;
     DisplayServer& operator=(const DisplayServer&) = delete;
 
-    // Binds 127.0.0.1 and starts serving. False when the port cannot be had.
+    // Binds 127.0.0.1 and starts serving. False when the port cannot be had. Start hooks the
+    // source's on_changed and Stop unhooks it: call both on the thread that reports changes (the
+    // UI thread), and stop the server before the source goes.
     bool Start();
     void Stop();
 

@@ -5,6 +5,7 @@
 // thread.
 //
 // Made and destroyed on the UI thread; installs itself as the desktop's backend while it lives.
+// A server that serves it must be stopped before it is destroyed.
 // The display list is rebuilt on the UI thread whenever the desktop reports a change, and read by
 // the server's threads from that snapshot only.
 //
