@@ -67,9 +67,8 @@ std::string Tile(const fs::path& images, const std::string& id, int size, plat::
     for (bool lit : {false, true}) {
         gfx::Bitmap b(size, size, kPage);
         gfx::Canvas c(b);
-        const int inset = size / 20;
-        RoundRect(c, plat::Rect{inset, inset, size - inset, size - inset}, size / 8,
-                  lit ? Lighter(color) : color);
+        const int inset = size / 20;  // room for the caption's margin
+        RoundRect(c, plat::Rect{0, 0, size, size}, size / 8, lit ? Lighter(color) : color);
         const int caption_h = caption.empty() ? 0 : size / 4;
         Text(c, sign, plat::Rect{0, inset, size, size - caption_h}, size * 2 / 5, true, kWhite);
         if (!caption.empty()) {
