@@ -85,6 +85,11 @@
 
   window.addEventListener("contextmenu", function (e) { e.preventDefault(); }, true);
 
+  // Pages written for Internet Explorer clear the selection with document.selection.empty().
+  if (!document.selection) {
+    document.selection = { empty: function () { window.getSelection().removeAllRanges(); } };
+  }
+
   // The mouse on a page is input of its window too (activation, the pointer's place, dragging a
   // window by its page): it goes to the program in screen coordinates.
   function screenPoint(e) {

@@ -79,6 +79,14 @@ test("the page is served through the filter, decoded from GB2312", async () => {
   const frame = await pageFrame();
   assert.equal(await frame.title(), "演示");  // the IE 6 block did not run
   assert.equal(await frame.locator("meta[name=ie]").count(), 1);  // the IE 7+ block stayed
+  // The page's Internet Explorer idioms work: selecting text in the box clears the selection.
+  await frame.evaluate(() => {
+    const box = document.getElementById("status");
+    box.value = "abc";
+    box.select();
+    document.selection.empty();
+    box.value = "";
+  });
 });
 
 test("a page button's click reaches its C++ handler", async () => {
