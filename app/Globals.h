@@ -34,6 +34,8 @@ class CKM;
 class CTM;
 class CFrameMgr;
 class CFrame;
+class CMenu_OrvixOfficeMain;
+class CTbXPSMenu;
 class CQuestionHost;
 class CVestroApp;
 class CSplashWnd;
@@ -167,6 +169,14 @@ public:
     // Sets s_tmUsageEnd and sends the usage report; true when the connection was made.
     static bool SendUsageReport();
     static ProgressDownload& Progress();
+
+    // ---- Simulated menus (GlobalsSimShell.cpp) ----
+    // The finders of the current question's simulated suite menu and start menu for its current
+    // frame. A question script that places a menu stores its finder here; unset, or answering
+    // null, means the frame has no such menu and the menus' callbacks do nothing. A menu clears
+    // its finder when it is destroyed with its question.
+    static std::function<CMenu_OrvixOfficeMain*()> s_pfnGetCurrentMenu;
+    static std::function<CTbXPSMenu*()> s_pfnGetStartMenu;
 
     // ---- Question engine (GlobalsEngine.cpp) ----
     // The question being worked (it owns every window and object made while it lives) and the

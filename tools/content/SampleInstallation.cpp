@@ -9,6 +9,7 @@
 #include "tools/content/QuestionPackWriter.h"
 #include "tools/content/ResourceInstaller.h"
 #include "tools/content/SampleCatalogue.h"
+#include "tools/content/ShellPicturePacks.h"
 #include "tools/content/SlideScriptWriter.h"
 #include "tools/content/TemplateDatabase.h"
 
@@ -93,6 +94,11 @@ std::string WriteSampleInstallation(const fs::path& folder, const fs::path& sour
         }
     }
     err = QuestionPackWriter::WriteEnginePictures(folder);
+    if (!err.empty()) {
+        return err;
+    }
+    // The shared picture packs of the simulated menus.
+    err = WriteShellPicturePacks(folder);
     if (!err.empty()) {
         return err;
     }

@@ -1,0 +1,30 @@
+#pragma once
+// The shared picture pack of the simulated suite's main menu, db/share/menu_orvixofficemain.dll:
+// the bar, the title pictures, each panel's background and each item's pictures under and away
+// from the pointer, laid out by the menu's panel table.
+
+#include <filesystem>
+#include <string>
+
+#include "tools/content/PackWriter.h"
+
+namespace content {
+
+class OrvixMenuPack {
+public:
+    static constexpr int kBarWidth = 760;
+    static constexpr int kBarHeight = 19;
+    static constexpr int kTitleHeight = 18;
+    static constexpr int kItemHeight = 20;
+
+    // Width of title n's pictures: each top panel sits under its title.
+    static int TitleWidth(int n);
+    // Width of panel `id`'s background: a panel reaches to where its sub-panels open.
+    static int PanelWidth(std::string_view id);
+
+    static PackWriter Build();
+    // Writes the pack into the program folder; an error text, empty on success.
+    static std::string Write(const std::filesystem::path& program_folder);
+};
+
+}  // namespace content
