@@ -1,0 +1,88 @@
+#include "platform/html/HtmlDialog.h"
+
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+#include "platform/ui/Styles.h"
+#include "platform/ui/testing/Desktop.h"
+
+namespace plat::html {
+namespace {
+
+class Panel : public HtmlDialog {
+public:
+    std::string left_time;
+    int auto_turn = 0;
+    bool external_allowed = true;
+    int document_completes = 0;
+
+protected:
+    void DoDataExchange(DataExchange& dx) override {
+        dx.Text("lefttime", left_time);
+        dx.Check("cb_autoturn", auto_turn);
+    }
+    const ExternalTable* GetExternal() override { return &external_; }
+    bool CanAccessExternal() override { return external_allowed; }
+    void OnDocumentComplete(const std::string&) override { ++document_completes; }
+
+private:
+    ExternalTable external_{{"ping", [](const ExternalTable::Args&) { return "pong"; }}};
+};
+
+class HtmlDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        control_ = folder_.Write(".control.htm",
+                                 "<input id=lefttime><input id=cb_autoturn type=checkbox>"
+                                 "<a href=\".min.htm\" id=min>min</a>");
+        box_ = folder_.Write(".min.htm", "<div id=box></div>");
+        ui::DialogTemplate tpl;
+        tpl.width_du = 40;
+        tpl.height_du = 20;
+        tpl.style = ui::WS_POPUP;
+        panel_.SetTemplate(tpl);
+        ASSERT_TRUE(panel_.CreateDialog(nullptr));
+        ASSERT_TRUE(panel_.Navigate(control_));
+    }
+
+    ui::testing::Desktop desktop_;
+    testing::TempFolder folder_;
+    std::string control_, box_;
+    Panel panel_;
+};
+
+TEST_F(HtmlDialogTest, KeepsTheLatestValueWrittenToEachElementOfThePage) {
+    panel_.left_time = "剩余50分钟";
+    panel_.auto_turn = 1;
+    panel_.UpdateData(false);
+    panel_.left_time = "剩余49分钟";
+    panel_.UpdateData(false);
+    auto changes = panel_.PageChanges();
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[1].id, "lefttime");
+    EXPECT_EQ(changes[1].value, "剩余49分钟");
+    EXPECT_TRUE(changes[0].checked);
+
+    // A new page starts clean, and the bound values are read back from it.
+    ASSERT_TRUE(panel_.Navigate(control_));
+    EXPECT_TRUE(panel_.PageChanges().empty());
+    EXPECT_EQ(panel_.document_completes, 2);
+    panel_.UpdateData(true);
+    EXPECT_EQ(panel_.left_time, "");
+    EXPECT_EQ(panel_.auto_turn, 0);
+}
+
+TEST_F(HtmlDialogTest, FollowsALinkAndRefusesExternalCallsWhenNotAllowed) {
+    long gen = panel_.browser().generation();
+    EXPECT_EQ(panel_.OnExternalCall(gen, "ping", {}, {}), "pong");
+    panel_.external_allowed = false;
+    EXPECT_FALSE(panel_.OnExternalCall(gen, "ping", {}, {}).has_value());
+
+    EXPECT_TRUE(panel_.OnPageEvent({gen, "navigate", {}, {}, ".min.htm"}));
+    EXPECT_EQ(panel_.GetCurrentUrl(), box_);
+    EXPECT_FALSE(panel_.OnPageEvent({gen, "navigate", {}, {}, ".control.htm"}));  // stale
+    EXPECT_EQ(panel_.GetCurrentUrl(), box_);
+}
+
+}  // namespace
+}  // namespace plat::html
