@@ -44,8 +44,16 @@ void Desktop::Clear() {
             tree_.RemoveTopLevel(tops.back());
         }
     }
+    // Windows left over (children of parents already gone): by handle, since destroying one
+    // may destroy, or even delete, another.
+    std::vector<Hwnd> left;
     for (Window* w : tree_.All()) {
-        w->DestroyWindow();
+        left.push_back(w->GetSafeHwnd());
+    }
+    for (Hwnd h : left) {
+        if (Window* w = tree_.Find(h)) {
+            w->DestroyWindow();
+        }
     }
     tree_.Clear();
     queue_.Clear();

@@ -169,6 +169,7 @@ void Desktop::RouteMouse(const InputEvent& ev) {
         }
     }
     mouse_window_ = under_handle;
+    under = tree_.Find(under_handle);  // the leave handler may have destroyed it
 
     Window* target = capture_ != kNoWindow ? tree_.Find(capture_) : under;
     if (target == nullptr) {

@@ -60,7 +60,11 @@ bool Edit::Insert(const std::u32string& chars) {
     const int room = limit_ - (static_cast<int>(all.size()) - (to - from));
     if (room <= 0 && !add.empty()) {
         NotifyParent(EN_MAXTEXT);
-        return from != to ? (DeleteRange(from, to), true) : false;
+        if (from == to) {
+            return false;
+        }
+        DeleteRange(from, to);  // the selection still goes, as typing over it would
+        return true;
     }
     if (static_cast<int>(add.size()) > room) {
         add.resize(static_cast<std::size_t>(room));

@@ -111,6 +111,28 @@ TEST_F(WindowTreeTest, DeletingAnObjectDestroysItsWindow) {
     EXPECT_EQ(main.GetChildren().size(), 1u);
 }
 
+TEST_F(WindowTreeTest, WindowsThatOwnThemselvesMayDeleteThemselvesWhenDestroyed) {
+    struct SelfOwned : RecordingWindow {
+        int* deleted;
+        explicit SelfOwned(int* counter) : deleted(counter) {}
+        void PostNcDestroy() override {
+            ++*deleted;
+            delete this;
+        }
+    };
+    int deleted = 0;
+    auto* popup = new SelfOwned(&deleted);
+    ASSERT_TRUE(popup->Create(&main, WS_POPUP | WS_VISIBLE, Rect{0, 0, 50, 50}));
+    auto* inner = new SelfOwned(&deleted);
+    ASSERT_TRUE(inner->Create(popup, WS_CHILD | WS_VISIBLE, Rect{0, 0, 10, 10}));
+    main.DestroyWindow();  // takes the owned popup and its child with it
+    EXPECT_EQ(deleted, 2);
+    auto* last = new SelfOwned(&deleted);
+    ASSERT_TRUE(last->Create(nullptr, WS_POPUP, Rect{0, 0, 5, 5}));
+    Desktop::Reset();
+    EXPECT_EQ(deleted, 3);
+}
+
 TEST_F(WindowTreeTest, ZOrderKeepsTopmostWindowsAndOwnedWindowsAbove) {
     RecordingWindow other, topmost, owned;
     ASSERT_TRUE(
