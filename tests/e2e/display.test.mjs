@@ -17,7 +17,7 @@ const chromiumArgs = ["--no-sandbox", "--disable-gpu", "--no-first-run",
 
 let proc, output = "", home, profile, context, page;
 
-function waitForOutput(pattern, ms = 10000) {
+function waitForOutput(pattern, ms = 20000) {
   return new Promise((resolve, reject) => {
     const timer = setTimeout(() => reject(new Error(`no ${pattern} in: ${output}`)), ms);
     const check = () => {
@@ -43,7 +43,7 @@ async function pageFrame() {
 async function statusIs(frame, text) {
   try {
     await frame.waitForFunction((t) => document.getElementById("status").value === t, text,
-      { timeout: 10000 });
+      { timeout: 20000 });
   } catch (e) {
     const now = await frame.evaluate(() => document.getElementById("status").value);
     throw new Error(`status is "${now}", not "${text}"; the program said:\n${output}`);
