@@ -41,7 +41,8 @@ struct Prompt {
     std::string text;               // message boxes
     std::vector<PromptItem> items;  // buttons of a message box, items of a menu
     int x = 0, y = 0;               // menus: screen point
-    int cancel = 0;                 // the answer when the learner dismisses it
+    int cancel = 0;                 // the answer when the learner dismisses it (-1: cannot be)
+    int default_answer = 0;         // message boxes: the button Enter presses
 };
 
 struct DisplayList {

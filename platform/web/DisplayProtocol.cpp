@@ -110,7 +110,8 @@ json ToJson(const DisplayList& list) {
                            {"items", ItemsJson(p.items)},
                            {"x", p.x},
                            {"y", p.y},
-                           {"cancel", p.cancel}});
+                           {"cancel", p.cancel},
+                           {"default", p.default_answer}});
     }
     return {{"version", list.version},
             {"screen", {{"width", list.screen_width}, {"height", list.screen_height}}},

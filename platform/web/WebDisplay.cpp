@@ -305,6 +305,7 @@ void WebDisplay::ShowMessageBox(const ui::MessageBoxRequest& request,
     p.prompt.text = request.text;
     p.prompt.items = BoxButtons(request.type);
     p.prompt.cancel = -1;
+    p.prompt.default_answer = ui::DefaultMessageBoxButton(request.type);
     for (const auto& b : p.prompt.items) {
         p.answers.push_back(b.id);
         if (b.id == ui::IDCANCEL || (p.prompt.items.size() == 1 && b.id == ui::IDOK)) {

@@ -167,6 +167,7 @@
       p.items.forEach(function (b) {
         var button = document.createElement("button");
         button.textContent = b.text;
+        button.dataset.answer = String(b.id);
         button.addEventListener("click", function () { answer(p, b.id); });
         buttons.appendChild(button);
       });
@@ -174,11 +175,12 @@
       box.appendChild(text);
       box.appendChild(buttons);
       backdrop.appendChild(box);
-      var first = buttons.querySelector("button");
-      if (first) first.focus();
+      var chosen = buttons.querySelector('button[data-answer="' + p["default"] + '"]') ||
+                   buttons.querySelector("button");
+      if (chosen) chosen.focus();  // Enter presses the box's default button
     }
     backdrop.addEventListener("keydown", function (e) {
-      if (e.key === "Escape") answer(p, p.cancel);
+      if (e.key === "Escape" && p.cancel >= 0) answer(p, p.cancel);
       e.stopPropagation();
     });
   }

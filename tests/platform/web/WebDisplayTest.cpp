@@ -175,13 +175,16 @@ TEST_F(WebDisplayTest, AMessageBoxTakesOnlyAnAnswerItOffers) {
         EXPECT_EQ(list.prompts[0].caption, "重要提示");
         ASSERT_EQ(list.prompts[0].items.size(), 2u);
         EXPECT_EQ(list.prompts[0].items[1].text, "否");
+        EXPECT_EQ(list.prompts[0].default_answer, ui::IDNO);
+        EXPECT_EQ(list.prompts[0].cancel, -1);      // Esc does not dismiss a yes/no box
         display_.OnPromptAnswer(id, ui::IDOK);      // not a button of this box
         display_.OnPromptAnswer(id + 1, ui::IDNO);  // not this box
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         EXPECT_EQ(display_.GetDisplayList().prompts.size(), 1u);
         display_.OnPromptAnswer(id, ui::IDNO);
     });
-    int answer = ui::MessageBox(window_.GetSafeHwnd(), "继续吗？", "重要提示", ui::MB_YESNO);
+    int answer = ui::MessageBox(window_.GetSafeHwnd(), "继续吗？", "重要提示",
+                                ui::MB_YESNO | ui::MB_DEFBUTTON2);
     learner.join();
     EXPECT_EQ(answer, ui::IDNO);
     EXPECT_TRUE(display_.GetDisplayList().prompts.empty());
