@@ -54,7 +54,7 @@ Bitmap Window(int page) {
          plat::DT_LEFT | plat::DT_VCENTER | plat::DT_SINGLELINE, true);
     const char* tabs[] = {"任务栏", "「开始」菜单"};
     for (int i = 0; i < 2; ++i) {
-        const plat::Rect tab{8 + 70 * i, 32, 8 + 70 * i + 68, 52};
+        const plat::Rect tab{8 + 92 * i, 32, 8 + 92 * i + 90, 52};
         canvas.FillRect(tab, i == page ? kWhite : kFace);
         canvas.FrameRect(tab, kEdge);
         Text(canvas, tabs[i], tab, kInk, plat::DT_CENTER | plat::DT_VCENTER | plat::DT_SINGLELINE);

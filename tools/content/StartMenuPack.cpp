@@ -29,16 +29,16 @@ const plat::Color kGreen = plat::RGB(61, 149, 59);
 const plat::Color kGreenHot = plat::RGB(88, 180, 84);
 
 const std::vector<std::string> kMainLabels = {
-    "Internet Explorer", "Outlook Express",
-    "Orvix 文字",        "Orvix 表格",
-    "Orvix 演示",        "画图",
-    "所有程序(P)",       "我的文档",
-    "我最近的文档(D)",   "图片收藏",
-    "我的音乐",          "我的电脑",
-    "控制面板(C)",       "设定程序访问和默认值",
-    "打印机和传真",      "帮助和支持(H)",
-    "搜索(S)",           "运行(R)...",
-    "注销(L)",           "关闭计算机(U)",
+    "Internet",        "电子邮件",
+    "Orvix 文字",      "Orvix 表格",
+    "Orvix 演示",      "画图",
+    "所有程序(P)",     "我的文档",
+    "我最近的文档(D)", "图片收藏",
+    "我的音乐",        "我的电脑",
+    "控制面板(C)",     "设定程序访问和默认值",
+    "打印机和传真",    "帮助和支持(H)",
+    "搜索(S)",         "运行(R)...",
+    "注销(L)",         "关闭计算机",
 };
 
 const std::map<std::string, std::vector<std::string>, std::less<>>& SubLabels() {
