@@ -92,6 +92,7 @@ void Desktop::Clear() {
     ime_result_.clear();
     needs_paint_.clear();
     drag_ = DragImage{};
+    move_ = {};
 }
 
 void Desktop::SetClock(Clock* clock) {
@@ -374,6 +375,9 @@ void Desktop::OnWindowDestroyed(Hwnd hwnd, Hwnd owner, bool top_level) {
     }
     if (last_click_.hwnd == hwnd) {
         last_click_ = {};
+    }
+    if (move_.hwnd == hwnd) {
+        move_ = {};
     }
     saved_focus_.erase(hwnd);
     if (focus_ != kNoWindow && tree_.Find(focus_) == nullptr) {

@@ -114,6 +114,10 @@ public:
     CursorShape GetCursor() const { return cursor_shape_; }
     int ShowCursor(bool show);  // answers the new display count
     int CursorShowCount() const { return cursor_count_; }
+    // Moves the window with the pointer until the left button is released (a press on its
+    // caption). Nothing happens when the left button is not down.
+    void BeginWindowMove(Hwnd hwnd);
+    Hwnd MovingWindow() const { return move_.hwnd; }
     // The input-method result being delivered by WM_IME_COMPOSITION (ImmGetCompositionString).
     const std::string& ImeResultString() const { return ime_result_; }
 
@@ -136,6 +140,7 @@ private:
     void Clear();
     bool ProcessInput(const InputEvent& ev);
     void RouteMouse(const InputEvent& ev);
+    bool RouteWindowMove(const InputEvent& ev);  // true: the event belonged to a window move
     void RouteKey(const InputEvent& ev);
     void RouteText(const InputEvent& ev);
     void DeliverQueued(Message& msg);    // pre-translation, then dispatch
@@ -210,6 +215,10 @@ private:
     std::uint64_t hover_generation_ = 0;
     std::vector<Hwnd> needs_paint_;
     DragImage drag_;
+    struct Move {
+        Hwnd hwnd = kNoWindow;
+        Point grab;  // the pointer's offset from the window's top-left corner
+    } move_;
 };
 
 }  // namespace plat::ui

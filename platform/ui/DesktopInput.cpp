@@ -61,6 +61,28 @@ UINT MouseMessage(const InputEvent& ev, bool double_click) {
     }
 }
 
+UINT NonClientMessage(UINT client) {
+    switch (client) {
+        case WM_MOUSEMOVE:
+            return WM_NCMOUSEMOVE;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            return WM_NCLBUTTONDOWN;
+        case WM_LBUTTONUP:
+            return WM_NCLBUTTONUP;
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONDBLCLK:
+            return WM_NCRBUTTONDOWN;
+        case WM_RBUTTONUP:
+            return WM_NCRBUTTONUP;
+        case WM_MBUTTONDOWN:
+        case WM_MBUTTONDBLCLK:
+            return WM_NCMBUTTONDOWN;
+        default:
+            return WM_NCMBUTTONUP;
+    }
+}
+
 }  // namespace
 
 void Desktop::InjectInput(InputEvent ev) {
@@ -149,10 +171,45 @@ void Desktop::ActivateForClick(Window* target) {
     }
 }
 
+void Desktop::BeginWindowMove(Hwnd hwnd) {
+    Window* w = tree_.Find(hwnd);
+    if (w == nullptr || !(GetAsyncKeyState(VK_LBUTTON) & 0x8000)) {
+        return;
+    }
+    if (capture_ != kNoWindow) {
+        ReleaseCapture();
+    }
+    move_.hwnd = hwnd;
+    move_.grab = GetCursorPos() - w->GetWindowRect().TopLeft();
+}
+
+bool Desktop::RouteWindowMove(const InputEvent& ev) {
+    Window* w = tree_.Find(move_.hwnd);
+    if (w == nullptr) {
+        move_ = {};
+        return false;
+    }
+    if (ev.kind == InputEvent::Kind::ButtonUp && ev.button == InputEvent::Button::Left) {
+        move_ = {};
+        return true;
+    }
+    if (ev.kind == InputEvent::Kind::MouseMove) {
+        Point to = ev.pt - move_.grab;
+        if (Window* parent = w->IsChild() ? w->GetParent() : nullptr) {
+            parent->ScreenToClient(&to);
+        }
+        w->SetWindowPos(ZOrder::Top, to.x, to.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    return true;  // while moving, the mouse belongs to the move
+}
+
 void Desktop::RouteMouse(const InputEvent& ev) {
     cursor_ = ev.pt;
     if (ev.kind != InputEvent::Kind::MouseMove) {
         SetKey(keys_, ButtonKey(ev.button), ev.kind == InputEvent::Kind::ButtonDown);
+    }
+    if (move_.hwnd != kNoWindow && RouteWindowMove(ev)) {
+        return;
     }
     Window* under = tree_.WindowFromPoint(ev.pt);
     const Hwnd under_handle = under != nullptr ? under->GetSafeHwnd() : kNoWindow;
@@ -202,10 +259,26 @@ void Desktop::RouteMouse(const InputEvent& ev) {
         ScheduleHover();  // the pointer moved: hovering starts over
     }
 
+    // Outside the client area (a caption, by the window's own hit test) the non-client
+    // messages go instead, with the screen point.
+    LRESULT hit = HTCLIENT;
+    if (capture_ == kNoWindow) {
+        Message test = MakeMessage(target_handle, WM_NCHITTEST, 0, MAKELPARAM(ev.pt.x, ev.pt.y));
+        hit = Dispatch(test);
+        target = tree_.Find(target_handle);
+        if (target == nullptr) {
+            return;
+        }
+    }
     Point client = ev.pt;
     target->ScreenToClient(&client);
     Message m = MakeMessage(target_handle, MouseMessage(ev, double_click), MouseKeyFlags(),
                             MAKELPARAM(client.x, client.y));
+    if (hit != HTCLIENT && hit != HTNOWHERE && hit != HTTRANSPARENT && hit != HTERROR) {
+        m.message = NonClientMessage(m.message);
+        m.wParam = static_cast<WPARAM>(hit);
+        m.lParam = MAKELPARAM(ev.pt.x, ev.pt.y);
+    }
     m.pt_x = ev.pt.x;
     m.pt_y = ev.pt.y;
     if (ev.kind == InputEvent::Kind::MouseMove || ev.kind == InputEvent::Kind::ButtonDown) {

@@ -751,6 +751,8 @@ LRESULT Window::WindowProc(Message& m) {
         case WM_CLOSE:
             OnClose();
             return 0;
+        case WM_NCHITTEST:
+            return OnNcHitTest(Point{GET_X_LPARAM(m.lParam), GET_Y_LPARAM(m.lParam)});
         case WM_HOTKEY:
             OnHotKey(static_cast<int>(m.wParam), LOWORD(static_cast<std::uintptr_t>(m.lParam)),
                      HIWORD(static_cast<std::uintptr_t>(m.lParam)));
@@ -804,9 +806,21 @@ LRESULT Window::DefWindowProc(Message& m) {
         case WM_CLOSE:
             DestroyWindow();
             return 0;
+        case WM_NCHITTEST:
+            return OnNcHitTest(Point{GET_X_LPARAM(m.lParam), GET_Y_LPARAM(m.lParam)});
+        case WM_NCLBUTTONDOWN:
+            // A press on the caption moves the window with the pointer until the button is up.
+            if (static_cast<LRESULT>(m.wParam) == HTCAPTION) {
+                Desktop::Get().BeginWindowMove(hwnd_);
+            }
+            return 0;
         default:
             return 0;
     }
+}
+
+LRESULT Window::OnNcHitTest(Point screen) {
+    return GetWindowRect().PtInRect(screen) ? HTCLIENT : HTNOWHERE;
 }
 
 }  // namespace plat::ui

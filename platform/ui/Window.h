@@ -180,6 +180,9 @@ protected:
     virtual void OnEnable(bool enable) {}
     virtual void OnClose() { DestroyWindow(); }
     virtual void OnHotKey(int id, UINT mods, UINT vk) {}
+    // Which part of the window a screen point is on: HTCLIENT by default (borderless windows).
+    // HTCAPTION makes a press move the window, as on a title bar.
+    virtual LRESULT OnNcHitTest(Point screen);
 
     // A control's notification to its parent: WM_COMMAND (id, code) sent at once.
     LRESULT NotifyParent(UINT code);

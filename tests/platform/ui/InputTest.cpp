@@ -188,6 +188,46 @@ TEST_F(InputTest, HotKeysGoToTheirWindowInsteadOfTheFocus) {
     EXPECT_EQ(left.Count(WM_KEYDOWN), 3);  // Shift, F11, F11
 }
 
+TEST_F(InputTest, APressOnTheCaptionMovesTheWindowUntilRelease) {
+    // The top 5 pixels of the main window act as its caption; a press on the child sends the
+    // window the caption press itself, as a frameless window does to let the learner drag it.
+    struct Draggable : RecordingWindow {
+        LRESULT OnNcHitTest(Point screen) override {
+            Point p = screen;
+            ScreenToClient(&p);
+            return p.y >= 0 && p.y < 5 ? HTCAPTION : RecordingWindow::OnNcHitTest(screen);
+        }
+    } top;
+    ASSERT_TRUE(top.Create(nullptr, WS_POPUP | WS_VISIBLE, Rect{500, 300, 700, 400}));
+    desk.press({550, 302});
+    EXPECT_EQ(top.Count(WM_LBUTTONDOWN), 0);
+    EXPECT_EQ(top.Count(WM_NCLBUTTONDOWN), 1);
+    desk.move({600, 352});
+    desk.move({650, 402});
+    EXPECT_EQ(top.GetWindowRect(), (Rect{600, 400, 800, 500}));
+    EXPECT_EQ(top.Count(WM_MOUSEMOVE), 0);  // the move has the mouse
+    desk.release({650, 402});
+    desk.move({700, 450});
+    EXPECT_EQ(top.GetWindowRect().TopLeft(), (Point{600, 400}));
+
+    left.on_message = [&](Message& m) {
+        if (m.message == WM_LBUTTONDOWN) {
+            main.SendMessage(WM_NCLBUTTONDOWN, static_cast<WPARAM>(HTCAPTION),
+                             MAKELPARAM(m.pt_x, m.pt_y));
+        }
+        return false;
+    };
+    desk.press({50, 50});
+    desk.move({60, 70});
+    desk.release({60, 70});
+    EXPECT_EQ(main.GetWindowRect().TopLeft(), (Point{10, 20}));
+    EXPECT_GE(main.Count(WM_MOVE), 1);
+    // A caption press without the button held (a posted press) moves nothing.
+    main.SendMessage(WM_NCLBUTTONDOWN, static_cast<WPARAM>(HTCAPTION), 0);
+    desk.move({100, 100});
+    EXPECT_EQ(main.GetWindowRect().TopLeft(), (Point{10, 20}));
+}
+
 TEST_F(InputTest, InputBesideEveryWindowIsDropped) {
     desk.click({900, 700});
     desk.key('A');  // no focus beyond the active window, which gets it
