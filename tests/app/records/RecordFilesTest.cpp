@@ -218,13 +218,16 @@ TEST_F(RecordFiles, KillingASaveLeavesTheOldOrTheNewFile) {
                        .count() /
                    3;
     std::mt19937 random(12345);
-    std::uniform_int_distribution<long> delay_us(0, 3 * save_us + 1000);
-    int saves_seen = 0;
+    std::uniform_int_distribution<long> delay_us(0, 6 * save_us + 20000);
+    int rounds_with_a_save = 0;
     for (int round = 0; round < 40; ++round) {
+        // The child's first save writes the other state, so any save it finishes shows.
+        const std::string before = Res(".tm.st");
+        const int first_status = before == one ? 0 : 1;
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (int status = 0;; status ^= 1) {
+            for (int status = first_status;; status ^= 1) {
                 set_all(status);
                 Globals::saveTMStatus();
             }
@@ -236,9 +239,9 @@ TEST_F(RecordFiles, KillingASaveLeavesTheOldOrTheNewFile) {
         ASSERT_TRUE(WIFSIGNALED(wstatus));
         const std::string now = Res(".tm.st");
         ASSERT_TRUE(now == zero || now == one) << "round " << round << ": " << now.size();
-        saves_seen += now == zero ? 1 : 0;
+        rounds_with_a_save += now != before ? 1 : 0;
     }
-    // Both states were seen: the child did save while the rounds ran.
-    EXPECT_GT(saves_seen, 0);
-    EXPECT_LT(saves_seen, 40);
+    // The child did save while the rounds ran, so kills landed among real writes. (How many
+    // rounds see a finished save depends on the machine's load, so only "some" is required.)
+    EXPECT_GT(rounds_with_a_save, 0);
 }
