@@ -111,9 +111,10 @@ public:
     bool RegisterHotKey(Hwnd hwnd, int id, UINT mods, UINT vk);
     bool UnregisterHotKey(Hwnd hwnd, int id);
     CursorShape SetCursor(CursorShape shape);
-    CursorShape GetCursor() const { return cursor_shape_; }
-    int ShowCursor(bool show);  // answers the new display count
-    int CursorShowCount() const { return cursor_count_; }
+    CursorShape GetCursor() const { return cursor_shape_.load(); }
+    // Answers the new display count. Any thread (the demonstration hides the pointer).
+    int ShowCursor(bool show);
+    int CursorShowCount() const { return cursor_count_.load(); }
     // Moves the window with the pointer until the left button is released (a press on its
     // caption). Nothing happens when the left button is not down.
     void BeginWindowMove(Hwnd hwnd);
@@ -209,8 +210,8 @@ private:
         UINT vk;
     };
     std::vector<HotKey> hot_keys_;
-    CursorShape cursor_shape_ = CursorShape::Arrow;
-    int cursor_count_ = 0;
+    std::atomic<CursorShape> cursor_shape_{CursorShape::Arrow};
+    std::atomic<int> cursor_count_{0};
     std::string ime_result_;
     std::uint64_t hover_generation_ = 0;
     std::vector<Hwnd> needs_paint_;

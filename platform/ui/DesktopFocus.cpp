@@ -180,14 +180,11 @@ bool Desktop::UnregisterHotKey(Hwnd hwnd, int id) {
 }
 
 CursorShape Desktop::SetCursor(CursorShape shape) {
-    const CursorShape old = cursor_shape_;
-    cursor_shape_ = shape;
-    return old;
+    return cursor_shape_.exchange(shape);
 }
 
 int Desktop::ShowCursor(bool show) {
-    cursor_count_ += show ? 1 : -1;
-    return cursor_count_;
+    return cursor_count_ += show ? 1 : -1;
 }
 
 }  // namespace plat::ui

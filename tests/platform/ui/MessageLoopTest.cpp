@@ -140,6 +140,26 @@ TEST_F(MessageLoopTest, WaitingForAWorkerStillServesItsSends) {
     EXPECT_EQ(main.Count(WM_PROBE), 1);
 }
 
+TEST_F(MessageLoopTest, AWorkersSynthesisedInputTakesTheOrdinaryPath) {
+    std::atomic<bool> done{false};
+    std::thread demo([&] {
+        // As the demonstration does: hide the pointer, move, click, move back, show it.
+        ShowCursor(false);
+        SetCursorPos(50, 50);
+        mouse_event(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_LEFTUP, 0, 0);
+        SetCursorPos(300, 250);
+        ShowCursor(true);
+        SendMessage(main.GetSafeHwnd(), WM_PROBE);
+        done = true;
+    });
+    EXPECT_TRUE(desk.pump_until([&] { return done && child.Count(WM_LBUTTONUP) == 1; }));
+    demo.join();
+    EXPECT_EQ(child.Numbers({WM_LBUTTONDOWN, WM_LBUTTONUP}),
+              (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
+    EXPECT_EQ(desk.cursor(), (Point{300, 250}));
+    EXPECT_EQ(desk.desktop().CursorShowCount(), 0);
+}
+
 TEST_F(MessageLoopTest, ResetReleasesASenderNobodyServes) {
     std::atomic<LRESULT> answer{-1};
     std::thread worker([&] { answer = SendMessage(main.GetSafeHwnd(), WM_PROBE); });
