@@ -57,7 +57,7 @@ bool Window::Create(Window* parent, std::uint32_t style, const Rect& rect, const
         if (child) {
             parent->children_.push_back(hwnd_);
         } else {
-            Tree().AddTopLevel(hwnd_, (ex_style & WS_EX_TOPMOST) != 0);
+            Tree().AddTopLevel(hwnd_);
         }
     }
     if (SendMessage(WM_CREATE) == -1) {

@@ -56,7 +56,7 @@ void WindowTree::Normalise() {
                           [this](Hwnd h) { return !IsTopMost(h); });
 }
 
-void WindowTree::AddTopLevel(Hwnd h, bool topmost) {
+void WindowTree::AddTopLevel(Hwnd h) {
     std::lock_guard lock(mutex_);
     top_levels_.push_back(h);
     Normalise();
@@ -108,11 +108,6 @@ void WindowTree::LowerTopLevel(Hwnd h) {
     }
     top_levels_.erase(it);
     top_levels_.insert(top_levels_.begin(), h);
-    Normalise();
-}
-
-void WindowTree::SetTopMost(Hwnd h, bool topmost) {
-    std::lock_guard lock(mutex_);
     Normalise();
 }
 

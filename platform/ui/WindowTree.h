@@ -27,11 +27,10 @@ public:
     // Top-level windows, bottom to top. Topmost windows always stay above the others, and a
     // window stays above its owner.
     std::vector<Hwnd> TopLevels() const;
-    void AddTopLevel(Hwnd h, bool topmost);
+    void AddTopLevel(Hwnd h);  // on top of its band (WS_EX_TOPMOST says which)
     void RemoveTopLevel(Hwnd h);
     void RaiseTopLevel(Hwnd h);  // to the top of its band, with the windows it owns above it
     void LowerTopLevel(Hwnd h);  // to the bottom of its band
-    void SetTopMost(Hwnd h, bool topmost);
 
     // The window that gets the mouse at a screen point: the topmost visible window whose rect
     // (and region) holds it, then its topmost visible enabled child holding it, and so on down.
