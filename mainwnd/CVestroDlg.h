@@ -20,6 +20,7 @@
 #include "platform/html/ExternalTable.h"
 #include "platform/html/HtmlDialog.h"
 
+class CHtmlPopupDlg;
 class CKM;
 class CTM;
 class CTest;
@@ -47,6 +48,10 @@ public:
     // Practice and exam screens (their pages come with those subsystems).
     void ShowExerPlay();
     void GotoQuestion(int n);
+    // The confirmations' work: every question of the current list loses its favourite flag, or
+    // its place in the error book (with the attempts' wrong questions).
+    void ClearFavorites();
+    void ClearErrorBook();
 
     // ---- CQuestionHost ----
     std::int32_t GetViewMode() const override { return m_nViewMode; }
@@ -111,6 +116,11 @@ public:
     std::string m_strVideoReturnPage;
     bool m_bUpdating = false;
     bool m_bAutoShowKey = false;
+    // The long-lived popups: the exercise side panel, the exam panel, the exercise list. Null
+    // while there is none; a popup that goes away clears its member.
+    CHtmlPopupDlg* m_pExerPanel = nullptr;
+    CHtmlPopupDlg* m_pTestPanel = nullptr;
+    CHtmlPopupDlg* m_pSelectPopup = nullptr;
 
 protected:
     bool OnInitDialog() override;

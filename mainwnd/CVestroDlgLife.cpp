@@ -2,10 +2,12 @@
 
 #include "app/CKM.h"
 #include "app/CSplashWnd.h"
+#include "app/CTest.h"
 #include "app/CVestroApp.h"
 #include "app/Globals.h"
 #include "app/MainWindowIds.h"
 #include "engine/CFrameMgr.h"
+#include "mainwnd/CHtmlPopupDlg.h"
 #include "mainwnd/CVestroDlg.h"
 #include "platform/base/Clock.h"
 #include "platform/base/IniFile.h"
@@ -244,18 +246,17 @@ int CVestroDlg::OnBtnMin() {
 
 int CVestroDlg::OnBtnClose() {
     if (m_bInTest) {
-        // The hand-in questions belong to the exam pages.
+        // A real-task paper's hand-in questions belong to the exam pages.
+        if (m_pCurTest == nullptr || m_pCurTest->m_nKind != TESTKIND_REALTASK) {
+            CHtmlPopupDlg::OpenNeedHandIn();
+        }
         return 0;
     }
     if (GetCurrentUrl().find(".index.htm") == std::string::npos) {
         Refresh();
         return 0;
     }
-    // The exit confirmation (a popup page once the popups exist).
-    if (ui::MessageBox(GetSafeHwnd(), "您确定要退出程序吗？", "重要提示",
-                       ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES) {
-        PostMessage(ui::WM_CLOSE);
-    }
+    CHtmlPopupDlg::OpenExit();  // its OK closes this window
     return 0;
 }
 

@@ -96,18 +96,15 @@ test("the minimise button reaches the main window", async () => {
   await waitForOutput(/vestro: minimise/);
 });
 
-test("closing asks first, then ends the process after the run's records are written", async () => {
+test("closing asks in a popup, then ends the process after the run's records are written", async () => {
   const frame = await homeFrame();
   await frame.locator("#btn_close").click();
-  const box = page.locator(".msgbox");
-  await box.waitFor();
-  await box.getByRole("button", { name: "否" }).click();
-  await box.waitFor({ state: "detached" });
-  assert.equal(proc.exitCode, null);  // "no" keeps the trainer open
-
-  await (await homeFrame()).locator("#btn_close").click();
-  await box.waitFor();
-  await box.getByRole("button", { name: "是" }).click();
+  // The confirmation is a popup page over the home page (its own test drives it further).
+  const handle = page.locator("iframe[data-kind=html]").nth(1);
+  await handle.waitFor();
+  const popup = await (await handle.elementHandle()).contentFrame();
+  await popup.waitForFunction(() => window.__vestroGeneration !== undefined);
+  await popup.locator("#btn_ok").click();
   assert.equal(await exited, 0);
 
   const db = path.join(home, "data.mdb");

@@ -1,0 +1,189 @@
+#pragma once
+// The small modeless HTML window that shows one generated page above the main window: side
+// panels, the exam panel and its box, lists, confirmations, notices and tips. Every page writer
+// is a member; one click table serves all pages, and handlers tell pages apart by the current
+// address. Its parts live in files by job:
+//   CHtmlPopupDlg.cpp           construction, creation and placing, data exchange, keys, messages
+//   CHtmlPopupDlgEvents.cpp     the click table and the window.external methods
+//   CHtmlPopupDlgButtons.cpp    the general buttons: ok, close, return, submit, min and restore
+//   CHtmlPopupDlgMethods.cpp    updatedata and opentm
+//   CHtmlPopupDlgCountdown.cpp  the exam countdown
+//   CHtmlPopupDlgDrag.cpp       dragging by a page's strip, the minimised box's grip
+//   CHtmlPopupDlgNotices.cpp    confirmation and notice pages and the callers that open them
+//   CHtmlPopupDlgLists.cpp      the exercise list, the operation tip and the minimised box
+//   CHtmlPopupDlgTips.cpp       the tip pages and the keyboard-layout menu
+//   CHtmlPopupDlgExam.cpp       what waits for the exam pages
+//
+// A popup owns itself. Closing hides it; a popup that no member of the main window keeps is then
+// destroyed and freed from the message loop, after the handler that closed it has returned.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "mainwnd/KeyboardLayouts.h"
+#include "platform/html/EventMap.h"
+#include "platform/html/ExternalTable.h"
+#include "platform/html/HtmlDialog.h"
+
+class CTest;
+class CVestroDlg;
+
+class CHtmlPopupDlg : public plat::html::HtmlDialog {
+public:
+    static constexpr plat::ui::UINT WM_POPUP_MOVESHOW = 0x8000 + 0x3EB;
+    static constexpr int kTemplateId = 130;
+    static constexpr int HTCLIENT = 1;
+    static constexpr int HTCAPTION = 2;
+    static constexpr int kDragBand = 100;  // the hit test's caption band
+    // The minimised box and its grip strip (client pixels, both bounds inclusive).
+    static constexpr int kBoxWidth = 54;
+    static constexpr int kBoxHeight = 58;
+    static constexpr int kGripRight = 54;
+    static constexpr int kGripBottom = 18;
+    // The exam control panel.
+    static constexpr int kPanelWidth = 320;
+    static constexpr int kPanelHeight = 243;
+    static constexpr int kNoticeWidth = 360;
+    static constexpr int kNoticeHeight = 240;
+    // A click that reaches a page this long after a drag of its window ended still belongs to the
+    // drag (the browser reports it after the button is released).
+    static constexpr std::int64_t kDragClickMs = 1000;
+
+    CHtmlPopupDlg(std::string url = "about:blank", void* p1 = nullptr, void* p2 = nullptr,
+                  plat::ui::Window* parent = nullptr, int flag = 1);
+    ~CHtmlPopupDlg() override;
+
+    // ---- Making and placing (every caller follows these steps) ----
+    // A new popup on about:blank, its window made from template 130 owned by the main window
+    // (or by no window when there is none). Hidden, not yet sized. Null when the window cannot be
+    // made.
+    static CHtmlPopupDlg* Create();
+    // Size without moving.
+    void SizeTo(int cx, int cy);
+    // Centred on the screen, shown, not resized, at `z` (Top or TopMost).
+    void PlaceCentred(plat::ui::ZOrder z);
+    // The exam panel's place: right of the screen's middle, pulled back onto the screen.
+    static int PanelX(int screen_width, int window_width);
+    // Hides the popup; unless the main window keeps it, it is destroyed and freed later.
+    void Close();
+
+    // ---- One-shot pages in a new popup ----
+    static CHtmlPopupDlg* OpenExit();
+    static CHtmlPopupDlg* OpenNeedHandIn();
+    static CHtmlPopupDlg* OpenClearFav();
+    static CHtmlPopupDlg* OpenClearError();
+    static CHtmlPopupDlg* OpenInSlide();
+    // The exercise question list, kept in the main window while it exists (null: one exists
+    // already, or there is no main window).
+    static CHtmlPopupDlg* OpenExerSelect();
+
+    // ---- Page writers: each writes its page and navigates this popup to it ----
+    void ShowClearFav();
+    void ShowClearError();
+    void ShowExit();
+    void ShowInSlide();
+    void ShowNeedHandIn();
+    void ShowHandInTip();
+    void ShowConfirmHandIn();
+    void ShowForcedHandIn();
+    void ShowExerSelect(int unused);
+    void ShowOperationTip();
+    void ShowMinBox();
+    void ShowTip();
+    void ShowTip2();
+    // The exam panel's page; written by the exam pages (nothing until then).
+    void ShowControl();
+
+    // ---- Page handlers ----
+    int OnBtnOk();
+    int OnBtnClose();
+    int OnBtnReturn();
+    int OnBtnSubmit();
+    int OnBtnMin();
+    int OnBtnRestore();
+    int OnBtnKsTip();
+    int OnImeSel();
+    int OnHbSelTm(const plat::html::ElementRef& element);
+
+    // ---- window.external ----
+    void onmousedown();
+    void ondblclick();
+    void showtip(const std::string& picture, const std::string& text);
+    void updatedata();
+    void opentm(const std::string& id);
+
+    // ---- Messages ----
+    int OnNcHitTest(plat::Point screen) const;
+    plat::ui::LRESULT OnMoveShow(plat::ui::WPARAM x, plat::ui::LPARAM y);
+    // The countdown text for `seconds` left: whole minutes, rounded up.
+    static std::string LeftTimeText(std::int64_t seconds);
+    void OnTimer(plat::ui::UINT id) override;
+
+    bool PreTranslateMessage(plat::ui::Message& msg) override;
+    plat::ui::LRESULT WindowProc(plat::ui::Message& msg) override;
+    void PostNcDestroy() override;
+
+    // Whether a drag is under way; whether a click on the page now belongs to the drag that just
+    // moved the window (asking uses the answer up).
+    bool IsDragging() const { return m_bDragging; }
+    bool ClickEndsDrag();
+
+    // ---- Data ----
+    plat::Rect m_rcSaved;
+    int m_bTipShown = 0;
+    CTest* m_pTest = nullptr;
+    std::string m_strLeftTime;
+    int m_nCurTM = 0;
+    std::int64_t m_tEnd = 0;
+    // Where the keyboard-layout menu reads the installed layouts.
+    KeyboardLayouts m_layouts = KeyboardLayouts::Installed();
+
+protected:
+    bool OnInitDialog() override;
+    void OnOK() override { Close(); }
+    void OnCancel() override { Close(); }
+    const plat::html::EventMap* GetDHtmlEventMap() override { return &m_events; }
+    const plat::html::ExternalTable* GetExternal() override { return &m_external; }
+    void DoDataExchange(plat::html::DataExchange& dx) override;
+    void OnMouseMove(plat::ui::UINT flags, plat::Point pt) override;
+    void OnLButtonDown(plat::ui::UINT flags, plat::Point pt) override;
+    void OnLButtonUp(plat::ui::UINT flags, plat::Point pt) override;
+    void OnCaptureChanged(plat::ui::Hwnd new_capture) override;
+
+private:
+    static constexpr plat::ui::UINT kDestroyLater = 0x8000 + 0x3EC;
+
+    static plat::html::EventMap MakeEventMap(CHtmlPopupDlg* dlg);
+    static plat::html::ExternalTable MakeExternal(CHtmlPopupDlg* dlg);
+    static CVestroDlg* Main();
+    static CHtmlPopupDlg* OpenNotice(void (CHtmlPopupDlg::*writer)(), plat::ui::ZOrder z);
+
+    bool UrlHas(std::string_view text) const;
+    // Writes a page into the resource folder and shows it here; "创建文件失败！" when the file
+    // cannot be made (nothing is navigated then).
+    bool WritePage(const char* file, const std::string& html);
+    // Only writes it: the path, or empty (after the message) when it cannot be made.
+    std::string WritePageFile(const char* file, const std::string& html);
+    void Restore();
+    void HandInForced();
+    void QuestionKey(plat::ui::UINT vk);
+    void BeginDrag(plat::Point screen);
+    void DragTo(plat::Point screen);
+    void EndDrag();
+
+    std::string m_strUrl;
+    void* m_p1 = nullptr;
+    void* m_p2 = nullptr;
+    int m_nFlag = 1;
+
+    bool m_bDragging = false;
+    bool m_bDragMoved = false;
+    std::int64_t m_tDragEnd = 0;
+    plat::Point m_ptDragStart;
+    plat::Rect m_rcDragStart;
+
+    plat::html::EventMap m_events;
+    plat::html::ExternalTable m_external;
+};

@@ -1,0 +1,77 @@
+// The click table that serves every popup page, and the popup's window.external methods.
+
+#include "mainwnd/CHtmlPopupDlg.h"
+
+namespace html = plat::html;
+
+html::EventMap CHtmlPopupDlg::MakeEventMap(CHtmlPopupDlg* dlg) {
+    // The click that ends a drag of the window is no click on the page.
+    auto guard = [dlg](html::EventMap::Handler h) -> html::EventMap::Handler {
+        return [dlg, h = std::move(h)](const html::ElementRef& e) {
+            return dlg->ClickEndsDrag() ? 1 : h(e);
+        };
+    };
+    auto bind = [&guard, dlg](int (CHtmlPopupDlg::*handler)()) {
+        return guard([dlg, handler](const html::ElementRef&) { return (dlg->*handler)(); });
+    };
+    // The exam panel's and the real tasks' elements: their handlers come with the exam and the
+    // graders; until then a click on them does nothing.
+    auto later = guard([](const html::ElementRef&) { return 1; });
+
+    html::EventMap map;
+    map.OnId("btn_prevtm", later)
+        .OnId("btn_nexttm", later)
+        .OnId("btn_redo", later)
+        .OnId("btn_open", later)
+        .OnId("btn_showanswer", later)
+        .OnId("btn_showsmp", later)
+        .OnId("btn_video", later)
+        .OnId("btn_fav", later)
+        .OnId("btn_select", later)
+        .OnId("btn_finish", later)
+        .OnId("btn_ksxx", later)
+        .OnId("btn_kstip", bind(&CHtmlPopupDlg::OnBtnKsTip))
+        .OnId("btn_testsbs", later)
+        .OnId("btn_testslide", later)
+        .OnId("imesel", bind(&CHtmlPopupDlg::OnImeSel))
+        .OnId("btn_min", bind(&CHtmlPopupDlg::OnBtnMin))
+        .OnId("btn_close", bind(&CHtmlPopupDlg::OnBtnClose))
+        .OnId("btn_restore", bind(&CHtmlPopupDlg::OnBtnRestore))
+        .OnId("btn_return", bind(&CHtmlPopupDlg::OnBtnReturn))
+        .OnId("btn_jj", later)
+        .OnId("btn_submit", bind(&CHtmlPopupDlg::OnBtnSubmit))
+        .OnId("btn_ok", bind(&CHtmlPopupDlg::OnBtnOk))
+        .OnId("btn_jsksxx", later)
+        .OnId("btn_jsksxz", later)
+        .OnClass("btn_white_bg", later)
+        .OnClass("btn_green_bg", later)
+        .OnClass("btn_red_bg", later);
+    // The exercise side panel's buttons come with the side panel.
+    for (const char* id :
+         {"btn_prevpage", "btn_nextpage", "btn_exerprevtm", "btn_exernexttm", "btn_exerselecttm",
+          "btn_sbs", "btn_slide", "btn_exerredo", "btn_exerplay_fav", "btn_exerplay_back"}) {
+        map.OnId(id, later);
+    }
+    map.OnClass("hbseltm", guard([dlg](const html::ElementRef& e) { return dlg->OnHbSelTm(e); }));
+    for (const char* cls : {"curseltm", "masteredtm", "notmastertm", "num_li"}) {
+        map.OnClass(cls, later);
+    }
+    return map;
+}
+
+html::ExternalTable CHtmlPopupDlg::MakeExternal(CHtmlPopupDlg* dlg) {
+    auto arg = [](const html::ExternalTable::Args& a, std::size_t i) {
+        return i < a.size() ? a[i] : std::string();
+    };
+    html::ExternalTable table;
+    table.AddVoid("onmousedown", [dlg](const html::ExternalTable::Args&) { dlg->onmousedown(); })
+        .AddVoid("ondblclick", [dlg](const html::ExternalTable::Args&) { dlg->ondblclick(); })
+        .AddVoid(
+            "showtip",
+            [dlg, arg](const html::ExternalTable::Args& a) { dlg->showtip(arg(a, 0), arg(a, 1)); })
+        .AddVoid("showpart", [](const html::ExternalTable::Args&) {})  // the mock selection
+        .AddVoid("opentm",
+                 [dlg, arg](const html::ExternalTable::Args& a) { dlg->opentm(arg(a, 0)); })
+        .AddVoid("updatedata", [dlg](const html::ExternalTable::Args&) { dlg->updatedata(); });
+    return table;
+}

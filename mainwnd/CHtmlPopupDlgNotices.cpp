@@ -1,0 +1,129 @@
+// The confirmation and notice pages, and the popups that show them: each request makes a new
+// popup of 360x240 centred on the screen.
+
+#include "app/Globals.h"
+#include "mainwnd/CHtmlPopupDlg.h"
+#include "mainwnd/PopupPageParts.h"
+
+namespace ui = plat::ui;
+namespace pp = popup_page;
+
+namespace {
+
+// The picture notice: what it says is its style sheet's picture.
+std::string PictureNoticePage(bool block_drags) {
+    std::string html = pp::NoticeHead();
+    html += "<div class=\"tips_import\">\r\n" + pp::DragStrip();
+    html += "<div style=\"height:158px;width:100%;\"";
+    if (block_drags) {
+        html += " onmousedown=\"window.external.onmousedown();\"";
+    }
+    html += "></div>\r\n" + pp::ButtonRow(true) + "</div>\r\n";
+    return html + pp::kEnd;
+}
+
+std::string HandInHead() {
+    return pp::Head("gb2312", "交卷提示", true, {"test_style.css"}) +
+           pp::Body({"images/btn_jj_click.png", "images/btn_cont_click.png",
+                     "images/pro_close_click.png"});
+}
+
+std::string CloseCross(std::string_view id) {
+    std::string s =
+        "<div class=\"btn_hitips_close\"><a href=\"#\" "
+        "onmouseout=\"MM_swapImgRestore()\" onmouseover=\"MM_swapImage('";
+    s.append(id).append(
+        "','','images/pro_close_click.png',1)\"><img src=\"images/pro_close_out.png\""
+        " name=\"");
+    s.append(id)
+        .append("\" width=\"16\" height=\"16\" id=\"")
+        .append(id)
+        .append("\" /></a></div>\r\n");
+    return s;
+}
+
+std::string HandInButton(std::string_view id) {
+    return pp::PressButton(id, id, "images/btn_jj_out.png", "images/btn_jj_click.png", 80, 27);
+}
+
+std::string ForcedOrConfirm(std::string_view box, std::string_view button_id) {
+    std::string html = HandInHead();
+    html.append("<div class=\"").append(box).append("\">\r\n") += CloseCross("btn_close");
+    html += "<div class=\"btn_qzjj\"><div class=\"btn_qzjj_jj\">" + HandInButton(button_id) +
+            "</div></div>\r\n</div>\r\n";
+    return html + pp::kEnd;
+}
+
+}  // namespace
+
+void CHtmlPopupDlg::ShowClearFav() {
+    WritePage(".clearfav.htm", PictureNoticePage(false));
+}
+
+void CHtmlPopupDlg::ShowClearError() {
+    WritePage(".clearerror.htm", PictureNoticePage(true));
+}
+
+void CHtmlPopupDlg::ShowExit() {
+    WritePage(".exit.htm", pp::Notice("images/xx.png", "你确定要关闭程序？", true));
+}
+
+void CHtmlPopupDlg::ShowInSlide() {
+    WritePage(".inslide.htm",
+              pp::Notice("images/gth.png", "当前正在演示，请停止演示或等待演示结束后再切换题目！",
+                         false));
+}
+
+void CHtmlPopupDlg::ShowNeedHandIn() {
+    WritePage(".needjj.htm", pp::Notice("images/question.png", "", true));
+}
+
+void CHtmlPopupDlg::ShowHandInTip() {
+    std::string html = HandInHead();
+    html += "<div class=\"hi_tips\">\r\n" + CloseCross("btn_return");
+    html += "<div class=\"btn_hitips\"><div class=\"btn_hitips_jj\">" + HandInButton("btn_jj") +
+            "</div><div class=\"btn_hitips_go\">" +
+            pp::PressButton("btn_return", "btn_cont", "images/btn_cont_out.png",
+                            "images/btn_cont_click.png", 80, 27) +
+            "</div></div>\r\n</div>\r\n";
+    WritePage(".jjts.htm", html + pp::kEnd);
+}
+
+void CHtmlPopupDlg::ShowConfirmHandIn() {
+    WritePage(".qdjj.htm", ForcedOrConfirm("qdjj", "btn_jj"));
+}
+
+void CHtmlPopupDlg::ShowForcedHandIn() {
+    WritePage(".qzjj.htm", ForcedOrConfirm("qzjj", "btn_ok"));
+}
+
+CHtmlPopupDlg* CHtmlPopupDlg::OpenNotice(void (CHtmlPopupDlg::*writer)(), ui::ZOrder z) {
+    CHtmlPopupDlg* popup = Create();
+    if (popup == nullptr) {
+        return nullptr;
+    }
+    popup->SizeTo(kNoticeWidth, kNoticeHeight);
+    (popup->*writer)();
+    popup->PlaceCentred(z);  // shown even on its blank page when the page could not be written
+    return popup;
+}
+
+CHtmlPopupDlg* CHtmlPopupDlg::OpenExit() {
+    return OpenNotice(&CHtmlPopupDlg::ShowExit, ui::ZOrder::Top);
+}
+
+CHtmlPopupDlg* CHtmlPopupDlg::OpenNeedHandIn() {
+    return OpenNotice(&CHtmlPopupDlg::ShowNeedHandIn, ui::ZOrder::Top);
+}
+
+CHtmlPopupDlg* CHtmlPopupDlg::OpenClearFav() {
+    return OpenNotice(&CHtmlPopupDlg::ShowClearFav, ui::ZOrder::TopMost);
+}
+
+CHtmlPopupDlg* CHtmlPopupDlg::OpenClearError() {
+    return OpenNotice(&CHtmlPopupDlg::ShowClearError, ui::ZOrder::TopMost);
+}
+
+CHtmlPopupDlg* CHtmlPopupDlg::OpenInSlide() {
+    return OpenNotice(&CHtmlPopupDlg::ShowInSlide, ui::ZOrder::Top);
+}

@@ -1,0 +1,99 @@
+// The answer tip a page script asks for (showtip), the two further tip pages, and the exam
+// panel's keyboard-layout menu.
+
+#include "app/Globals.h"
+#include "mainwnd/CHtmlPopupDlg.h"
+#include "mainwnd/PopupPageParts.h"
+#include "platform/base/Paths.h"
+#include "platform/ui/Api.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/PopupMenu.h"
+
+namespace ui = plat::ui;
+namespace pp = popup_page;
+
+namespace {
+
+// The answer tip's page; its name says nothing the popup's handlers look for.
+const char* const kAnswerTipFile = ".answertip.htm";
+
+CHtmlPopupDlg* NewTipPopup(int cx, int cy) {
+    CHtmlPopupDlg* popup = CHtmlPopupDlg::Create();
+    if (popup != nullptr) {
+        popup->SetWindowPos(ui::ZOrder::TopMost, 0, 0, cx, cy, ui::SWP_NOMOVE);
+    }
+    return popup;
+}
+
+}  // namespace
+
+void CHtmlPopupDlg::showtip(const std::string& picture, const std::string& text) {
+    // The picture is one file of images/; a name that would reach elsewhere shows none.
+    const std::string icon =
+        plat::paths::IsPlainName(picture) && picture.find_first_of("\"'<>&") == std::string::npos
+            ? "images/" + picture
+            : std::string();
+    const std::string path = WritePageFile(kAnswerTipFile, pp::Notice(icon, text, false));
+    if (path.empty()) {
+        return;  // no tip
+    }
+    CHtmlPopupDlg* tip = NewTipPopup(kNoticeWidth, kNoticeHeight);
+    if (tip == nullptr) {
+        return;
+    }
+    tip->PlaceCentred(ui::ZOrder::TopMost);
+    tip->Navigate(path);
+}
+
+void CHtmlPopupDlg::ShowTip() {
+    std::string html = pp::Head("gb2312", "提示", true, {"style.css", "tips.css"});
+    html += pp::Body({"images/btn_dlwc_in.png", "images/btn_showanswer_in.png"});
+    html +=
+        "<div class=\"tips_general tips_answer\">\r\n" + pp::DragStrip() +
+        "<div class=\"import_main\"><img src=\"images/gth.png\" width=\"40\" height=\"40\" />"
+        "<div class=\"import_maintext\">1.正式考试时不能看答案。<br />"
+        "2.考试结束后，可以在“本次错题复习”或“本次考题复习”中查看答案。<br />"
+        "3.如果你等不及了，可以点“我想立即看答案”。</div></div>\r\n"
+        "<div class=\"import_btn\">" +
+        pp::HoverButton("btn_ok", "images/btn_dlwc_out.png", "images/btn_dlwc_in.png", 145, 33) +
+        pp::HoverButton("btn_close", "images/btn_showanswer_out.png",
+                        "images/btn_showanswer_in.png", 145, 33) +
+        "</div>\r\n</div>\r\n";
+    const std::string path = WritePageFile(".tip.htm", html + pp::kEnd);
+    if (CHtmlPopupDlg* tip = path.empty() ? nullptr : NewTipPopup(500, 400)) {
+        tip->PlaceCentred(ui::ZOrder::TopMost);
+        tip->Navigate(path);
+    }
+}
+
+void CHtmlPopupDlg::ShowTip2() {
+    const std::string path = WritePageFile(".tip.htm", pp::Notice("", "", false));
+    if (CHtmlPopupDlg* tip = path.empty() ? nullptr : NewTipPopup(kNoticeWidth, kNoticeHeight)) {
+        tip->PlaceCentred(ui::ZOrder::TopMost);
+        tip->Navigate(path);
+    }
+}
+
+int CHtmlPopupDlg::OnImeSel() {
+    // Read afresh at every click.
+    const std::vector<KeyboardLayouts::Entry> list = m_layouts.List();
+    ui::Menu menu;
+    for (const auto& entry : list) {
+        menu.AppendMenu(ui::MF_STRING, static_cast<ui::UINT>(entry.command), entry.name);
+    }
+    plat::Point pt;
+    ui::GetCursorPos(&pt);
+    const int chosen = ui::TrackPopupMenu(
+        menu, ui::TPM_LEFTALIGN | ui::TPM_RETURNCMD | ui::TPM_NONOTIFY | ui::TPM_RIGHTBUTTON, pt.x,
+        pt.y + 1, GetSafeHwnd());
+    for (const auto& entry : list) {
+        if (entry.command == chosen) {
+            if (m_layouts.Load(entry.id) && !m_layouts.Activate(entry.id)) {
+                ui::MessageBox(GetSafeHwnd(), "输入法切换失败!", "", ui::MB_OK);
+            }
+            break;
+        }
+    }
+    return 0;
+}

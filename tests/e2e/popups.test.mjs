@@ -1,0 +1,140 @@
+// The popups end to end: the main window's close button opens its confirmation in a popup over
+// the home page; the popup is dragged by its strip without the releasing click acting, cancelled
+// by its cross, opened again and answered with OK, which ends the program.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { spawn, execFileSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { chromium } from "playwright-core";
+
+const program = process.env.VESTRO_PROGRAM;
+const contentBuilder = process.env.VESTRO_CONTENT;
+const chromiumPath = process.env.VESTRO_CHROMIUM || "/usr/bin/chromium";
+const chromiumArgs = ["--no-sandbox", "--disable-gpu", "--no-first-run",
+  "--disable-background-networking", "--disable-component-update", "--disable-sync"];
+
+let proc, output = "", home, runtime, profile, context, page, exited;
+
+function waitForOutput(pattern, ms = 15000) {
+  return new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error(`no ${pattern} in: ${output}`)), ms);
+    const check = () => {
+      const m = pattern.exec(output);
+      if (m) {
+        clearTimeout(timer);
+        proc.stdout.off("data", check);
+        resolve(m);
+      }
+    };
+    proc.stdout.on("data", check);
+    check();
+  });
+}
+
+// The frame of the HTML surface whose page file is `name`, once its page is ready.
+async function frameOf(name, ms = 15000) {
+  const deadline = Date.now() + ms;
+  while (Date.now() < deadline) {
+    for (const handle of await page.$$("iframe[data-kind=html]")) {
+      const frame = await handle.contentFrame();
+      if (frame && frame.url().includes(name)) {
+        try {
+          await frame.waitForFunction(() => window.__vestroGeneration !== undefined,
+            null, { timeout: 2000 });
+          return { handle, frame };
+        } catch { /* replaced while loading: look again */ }
+      }
+    }
+    await page.waitForTimeout(100);
+  }
+  throw new Error(`no surface shows ${name}`);
+}
+
+async function surfaceCount() {
+  return page.locator("iframe[data-kind=html]").count();
+}
+
+before(async () => {
+  assert.ok(program && contentBuilder, "VESTRO_PROGRAM and VESTRO_CONTENT name the programs");
+  home = fs.mkdtempSync(path.join(os.tmpdir(), "vestro-e2e-popups-"));
+  runtime = fs.mkdtempSync(path.join(os.tmpdir(), "vestro-e2e-run-"));
+  profile = fs.mkdtempSync(path.join(os.tmpdir(), "vestro-e2e-chromium-"));
+  execFileSync(contentBuilder, ["sample", home]);
+  proc = spawn(program, ["--home", home, "--no-browser"], {
+    stdio: ["ignore", "pipe", "inherit"],
+    env: { ...process.env, XDG_RUNTIME_DIR: runtime },
+  });
+  exited = new Promise((resolve) => proc.on("exit", (code) => resolve(code)));
+  proc.stdout.setEncoding("utf8");
+  proc.stdout.on("data", (d) => { output += d; });
+  const [, url] = await waitForOutput(/display at (http:\/\/127\.0\.0\.1:\d+\/launch\?token=[0-9a-f]{32})/);
+  context = await chromium.launchPersistentContext(profile, {
+    executablePath: chromiumPath, headless: true, args: chromiumArgs,
+    viewport: { width: 1100, height: 760 },
+  });
+  page = context.pages()[0] || await context.newPage();
+  await page.goto(url);
+});
+
+after(async () => {
+  if (proc && proc.exitCode === null) proc.kill("SIGKILL");
+  try {
+    if (context) await context.close();
+  } finally {
+    for (const dir of [home, runtime, profile]) {
+      if (dir) fs.rmSync(dir, { recursive: true, force: true });
+    }
+  }
+});
+
+test("the close confirmation is dragged, cancelled, then answered with OK", async () => {
+  const main = await frameOf(".index.htm");
+  await main.frame.locator("#btn_close").click();
+
+  let popup = await frameOf(".exit.htm");
+  assert.equal(await popup.frame.title(), "重要提示");
+  assert.match(await popup.frame.locator(".import_maintext").innerText(), /你确定要关闭程序？/);
+  const box = await popup.handle.boundingBox();
+  const mainBox = await main.handle.boundingBox();
+  assert.equal(Math.round(box.width), 360);
+  assert.equal(Math.round(box.height), 240);
+  // Centred on the screen, over the main window.
+  const desk = await page.locator("iframe[data-kind=html]").first().evaluate(
+    (el) => el.parentElement.getBoundingClientRect().toJSON());
+  assert.ok(Math.abs(box.x - desk.x - (desk.width - 360) / 2) <= 1, `x ${box.x}`);
+  assert.ok(box.x > mainBox.x && box.y > mainBox.y);
+
+  // A drag by the strip moves the popup; the releasing click on the strip does not close it.
+  const strip = await popup.frame.locator(".import_close").boundingBox();
+  const sx = box.x + strip.x + 40, sy = box.y + strip.y + 10;
+  await page.mouse.move(sx, sy);
+  await page.mouse.down();
+  for (let i = 1; i <= 8; i++) {
+    await page.mouse.move(sx - 5 * i, sy + 5 * i);
+    await page.waitForTimeout(30);
+  }
+  await page.mouse.up();
+  await page.waitForFunction(([x0, y0]) => {
+    const f = [...document.querySelectorAll("iframe[data-kind=html]")]
+      .find((el) => el.contentWindow && el.contentWindow.location.href.includes(".exit.htm"));
+    if (!f) return false;
+    const r = f.getBoundingClientRect();
+    return Math.abs(r.x - (x0 - 40)) <= 3 && Math.abs(r.y - (y0 + 40)) <= 3;
+  }, [box.x, box.y]);
+  assert.equal(await surfaceCount(), 2);
+
+  // The cross closes it; the program goes on.
+  popup = await frameOf(".exit.htm");
+  await popup.frame.locator("#btn_close.top_close_img").click();
+  await page.waitForFunction(() => document.querySelectorAll("iframe[data-kind=html]").length === 1);
+  assert.equal(proc.exitCode, null);
+
+  // Opened again: OK ends the program after its records are written.
+  await (await frameOf(".index.htm")).frame.locator("#btn_close").click();
+  popup = await frameOf(".exit.htm");
+  await popup.frame.locator("#btn_ok").click();
+  assert.equal(await exited, 0);
+  assert.ok(fs.existsSync(path.join(home, "resource", ".favorite.dat")));
+});

@@ -1,0 +1,165 @@
+// The confirmation and notice popups over the main window: where they appear, what their
+// buttons do, and how they go away.
+
+#include "app/CTM.h"
+#include "platform/ui/Api.h"
+#include "tests/mainwnd/StartupFixture.h"
+#include "tests/mainwnd/popup/PopupTestSupport.h"
+
+using namespace popup_test;
+namespace ui = plat::ui;
+
+using Notices = StartupFixture;
+
+TEST_F(Notices, TheCloseButtonAsksInAPopupWhoseCancelKeepsTheProgramAndWhoseOkEndsIt) {
+    RunApp([&](CVestroDlg& dlg) {
+        dlg.OnBtnClose();
+        auto popups = VisiblePopups();
+        ASSERT_EQ(1u, popups.size());
+        EXPECT_EQ(".exit.htm", PageFile(*popups[0]));
+        Click(*popups[0], "btn_close");
+        desk.pump();
+        EXPECT_TRUE(VisiblePopups().empty());
+        EXPECT_TRUE(dlg.IsWindowVisible());
+
+        dlg.OnBtnClose();
+        CHtmlPopupDlg* second = VisiblePopups().at(0);
+        Click(*second, "btn_ok");  // hides the notice and closes the main window
+        EXPECT_FALSE(second->IsWindowVisible());
+    });
+    // The main window's close wrote its settings back.
+    EXPECT_EQ("0", plat::ReadIniString(home / "cfg.ini", "Settings", "isKnown2", "absent", 64));
+}
+
+// Every caller's size, place and z-order on a 1024x768 screen, over the main window.
+TEST_F(Notices, PopupsAppearAtTheirSizesAndPlacesAboveTheMainWindow) {
+    RunApp([&](CVestroDlg& dlg) {
+        struct Case {
+            const char* name;
+            CHtmlPopupDlg* (*open)();
+            plat::Rect rect;
+            bool topmost;
+            const char* closer;
+        };
+        const Case cases[] = {
+            {"exit", &CHtmlPopupDlg::OpenExit, {332, 264, 692, 504}, false, "btn_close"},
+            {"need hand-in",
+             &CHtmlPopupDlg::OpenNeedHandIn,
+             {332, 264, 692, 504},
+             false,
+             "btn_close"},
+            {"in slide", &CHtmlPopupDlg::OpenInSlide, {332, 264, 692, 504}, false, "btn_close"},
+            {"clear favourites",
+             &CHtmlPopupDlg::OpenClearFav,
+             {332, 264, 692, 504},
+             true,
+             "btn_close"},
+            {"clear error book",
+             &CHtmlPopupDlg::OpenClearError,
+             {332, 264, 692, 504},
+             true,
+             "btn_close"},
+            {"exercise list", &CHtmlPopupDlg::OpenExerSelect, {112, 84, 912, 684}, false, "btn_ok"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            CHtmlPopupDlg* p = c.open();
+            ASSERT_NE(nullptr, p);
+            EXPECT_EQ(c.rect, desk.rect(p->GetSafeHwnd()));
+            EXPECT_EQ(c.topmost, (p->GetExStyle() & ui::WS_EX_TOPMOST) != 0);
+            EXPECT_EQ(dlg.GetSafeHwnd(), p->GetOwner()->GetSafeHwnd());
+            const auto z = desk.z_order();
+            EXPECT_EQ(p->GetSafeHwnd(), z.back());
+            EXPECT_NE(z.end(), std::find(z.begin(), z.end(), dlg.GetSafeHwnd()));
+            Click(*p, c.closer);  // the list closes by its button
+            desk.pump();
+        }
+        EXPECT_TRUE(VisiblePopups().empty());
+        EXPECT_EQ(nullptr, dlg.m_pSelectPopup);
+    });
+}
+
+TEST_F(Notices, TwoClearingConfirmationsCanBeOpenAndEitherClearsTheList) {
+    RunApp([&](CVestroDlg& dlg) {
+        ASSERT_GE(Globals::s_arrTM.size(), 2u);
+        dlg.m_arrTM = {Globals::s_arrTM[0].get(), Globals::s_arrTM[1].get()};
+        for (CTM* tm : dlg.m_arrTM) {
+            tm->m_bFavorite = 1;
+        }
+        CHtmlPopupDlg* first = CHtmlPopupDlg::OpenClearFav();
+        CHtmlPopupDlg* second = CHtmlPopupDlg::OpenClearFav();
+        ASSERT_EQ(2u, VisiblePopups().size());
+        EXPECT_NE(first, second);
+
+        Click(*second, "btn_ok");
+        desk.pump();
+        for (CTM* tm : dlg.m_arrTM) {
+            EXPECT_EQ(0, tm->m_bFavorite);
+        }
+        ASSERT_EQ(std::vector<CHtmlPopupDlg*>{first}, VisiblePopups());
+        Click(*first, "btn_close");
+        desk.pump();
+        EXPECT_TRUE(VisiblePopups().empty());
+    });
+}
+
+TEST_F(Notices, ThePagesCarryTheirButtonsAndTheNoticeWithoutCancelHasNone) {
+    RunApp([&](CVestroDlg&) {
+        struct Case {
+            CHtmlPopupDlg* (*open)();
+            const char* file;
+            const char* text;
+            bool cancel;
+        };
+        const Case cases[] = {
+            {&CHtmlPopupDlg::OpenExit, ".exit.htm", "你确定要关闭程序？", true},
+            {&CHtmlPopupDlg::OpenInSlide, ".inslide.htm",
+             "当前正在演示，请停止演示或等待演示结束后再切换题目！", false},
+            {&CHtmlPopupDlg::OpenNeedHandIn, ".needjj.htm", "", true},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.file);
+            CHtmlPopupDlg* p = c.open();
+            EXPECT_EQ(c.file, PageFile(*p));
+            const auto& doc = p->browser().document();
+            EXPECT_EQ("重要提示", doc.title());
+            EXPECT_NE(nullptr, doc.GetElementById("btn_ok"));
+            EXPECT_EQ(c.cancel ? 2u : 1u, doc.GetElementsByName("btn_close").size() +
+                                              (doc.GetElementsByClass("top_close_img").size()));
+            ASSERT_EQ(1u, doc.GetElementsByClass("import_maintext").size());
+            EXPECT_EQ(c.text, doc.GetElementsByClass("import_maintext")[0]->text);
+            Click(*p, "btn_close");
+        }
+    });
+}
+
+TEST_F(Notices, APageThatCannotBeWrittenIsReportedAndThePopupStaysBlank) {
+    RunApp([&](CVestroDlg&) {
+        std::filesystem::remove_all(home / "resource");
+        std::filesystem::create_directories(home / "resource" / ".exit.htm");  // not a file
+        desk.answer_message_box(ui::IDOK);
+        CHtmlPopupDlg* p = CHtmlPopupDlg::OpenExit();
+        ASSERT_NE(nullptr, p);
+        ASSERT_FALSE(desk.message_boxes().empty());
+        EXPECT_EQ("创建文件失败！", desk.message_boxes().back().request.text);
+        EXPECT_EQ("about:blank", p->GetCurrentUrl());
+        EXPECT_TRUE(p->IsWindowVisible());
+    });
+}
+
+// Closing a popup from the main window's side: a one-shot popup is freed, a kept panel only
+// hides.
+TEST_F(Notices, AKeptPanelOnlyHidesWhileAOneShotPopupIsFreed) {
+    RunApp([&](CVestroDlg& dlg) {
+        CHtmlPopupDlg* panel = CHtmlPopupDlg::Create();
+        dlg.m_pTestPanel = panel;
+        panel->Close();
+        CHtmlPopupDlg* once = CHtmlPopupDlg::OpenExit();
+        const ui::Hwnd once_hwnd = once->GetSafeHwnd();
+        once->Close();
+        desk.pump();
+        EXPECT_TRUE(panel->IsWindow());
+        EXPECT_FALSE(ui::IsWindow(once_hwnd));
+        EXPECT_EQ(panel, dlg.m_pTestPanel);
+    });
+}
