@@ -104,6 +104,12 @@ LRESULT Dialog::WindowProc(Message& msg) {
 }
 
 bool Dialog::OnCommand(WPARAM wParam, LPARAM lParam) {
+    // Only a click (or a menu or accelerator command) is the OK or Cancel command; the other
+    // notifications of a control whose id happens to be IDOK or IDCANCEL (an edit box's
+    // EN_SETFOCUS) are not.
+    if (HIWORD(wParam) > 1) {
+        return false;
+    }
     switch (LOWORD(wParam)) {
         case IDOK:
             OnOK();

@@ -1,0 +1,6 @@
+#include "questions/text/QuestionScripts.h"
+
+void RegisterQuestionScripts() {
+    RegisterTextQuestionScripts();
+    RegisterLayoutQuestionScripts();
+}

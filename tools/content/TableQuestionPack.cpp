@@ -1,0 +1,605 @@
+#include "tools/content/TableQuestionPack.h"
+
+#include <algorithm>
+#include <set>
+#include <system_error>
+
+#include "platform/base/AtomicFile.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Brush.h"
+#include "platform/gfx/Canvas.h"
+#include "platform/gfx/JpegCodec.h"
+#include "platform/gfx/Pen.h"
+#include "platform/gfx/TextFormat.h"
+#include "questions/ContextMenuSet.h"
+#include "simshell/MenuPanelTable.h"
+#include "tools/content/LearnerSteps.h"
+#include "tools/content/OrvixMenuPack.h"
+#include "tools/content/PackWriter.h"
+
+namespace fs = std::filesystem;
+
+namespace content {
+
+namespace {
+
+using questions::ActionKind;
+using questions::ControlKind;
+using questions::TableAction;
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+constexpr plat::Color kWindowFace = plat::RGB(236, 233, 216);
+constexpr plat::Color kTarget = plat::RGB(255, 0, 0);
+
+int FrameCount(const questions::QuestionTable& table) {
+    return table.empty_template ? TableQuestionPack::kTemplateFrames : table.frame_count;
+}
+
+const TableAction* RowOf(const questions::QuestionTable& table, int frame, int method) {
+    for (const TableAction& action : table.actions) {
+        if (action.frame == frame && action.method == method) {
+            return &action;
+        }
+    }
+    return nullptr;
+}
+
+plat::Rect Outline(const questions::HitRect& r) {
+    return {r.left, r.top, r.right + 1, r.bottom + 1};
+}
+
+// The command's text without its access letter prefix ("&C.复制" -> "复制").
+std::string CommandText(int menu, int command) {
+    static const questions::ContextMenuSet menus = questions::ContextMenuSet::LoadBuiltin();
+    const questions::ContextMenuResource* resource = menus.Find(menu);
+    if (resource == nullptr) {
+        return std::to_string(command);
+    }
+    auto items = resource->ItemsWithCommand(command);
+    if (items.empty()) {
+        return std::to_string(command);
+    }
+    std::string text = items.front()->text;
+    if (text.size() > 3 && text[0] == '&' && text[2] == '.') {
+        text = text.substr(3);
+    }
+    const std::size_t gap = text.find("  ");
+    return gap == std::string::npos ? text : text.substr(0, gap);
+}
+
+std::string KeyName(int vk) {
+    switch (vk) {
+        case 8:
+            return "BackSpace";
+        case 9:
+            return "Tab";
+        case 13:
+            return "Enter";
+        case 27:
+            return "Esc";
+        case 32:
+            return "Space";
+        case 33:
+            return "PgUp";
+        case 34:
+            return "PgDn";
+        case 35:
+            return "End";
+        case 36:
+            return "Home";
+        case 37:
+            return "Left";
+        case 38:
+            return "Up";
+        case 39:
+            return "Right";
+        case 40:
+            return "Down";
+        case 45:
+            return "Insert";
+        case 46:
+            return "Delete";
+        default:
+            break;
+    }
+    if (vk >= 112 && vk <= 135) {
+        return "F" + std::to_string(vk - 111);
+    }
+    return std::string(1, static_cast<char>(vk));
+}
+
+std::string KeyText(const TableAction& action) {
+    using questions::Modifier;
+    std::string text;
+    if ((action.modifiers & static_cast<unsigned>(Modifier::Ctrl)) != 0) {
+        text += "Ctrl+";
+    }
+    if ((action.modifiers & static_cast<unsigned>(Modifier::Alt)) != 0) {
+        text += "Alt+";
+    }
+    if ((action.modifiers & static_cast<unsigned>(Modifier::Shift)) != 0) {
+        text += "Shift+";
+    }
+    return text + KeyName(action.vk);
+}
+
+// Where the hint figure of a row goes, when the row has a place on the frame.
+std::optional<plat::Rect> FigureOf(const questions::QuestionTable& table,
+                                   const TableAction& action) {
+    switch (action.kind) {
+        case ActionKind::Press:
+        case ActionKind::Release:
+        case ActionKind::DoubleClick:
+        case ActionKind::RightPress:
+        case ActionKind::Drop:
+            return Outline(action.rect);
+        case ActionKind::Draw:
+            return Outline(action.StartArea());
+        case ActionKind::EditChange:
+        case ActionKind::CheckClick:
+        case ActionKind::RadioClick:
+        case ActionKind::ComboChange:
+        case ActionKind::ButtonClick:
+            if (auto p = ControlPoint(table, action.frame, action.trigger)) {
+                return plat::Rect{p->x - 12, p->y - 10, p->x + 12, p->y + 10};
+            }
+            return std::nullopt;
+        case ActionKind::Key:
+        case ActionKind::MenuItem:
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void DrawLabelledBox(plat::gfx::Canvas& canvas, const plat::Rect& r, const std::string& label,
+                     plat::Color face) {
+    canvas.FillRect(r, face);
+    canvas.SelectBrush(plat::gfx::Brush::Null());
+    canvas.SelectPen(plat::gfx::Pen::Solid(kTarget, 2));
+    canvas.Rectangle(r);
+    canvas.SetTextColor(plat::RGB(0, 0, 0));
+    canvas.DrawText(label, r, plat::DT_CENTER | plat::DT_VCENTER | plat::DT_SINGLELINE);
+}
+
+void DrawControl(plat::gfx::Canvas& canvas, const questions::ControlSetup& control) {
+    const questions::CreateRect& c = control.rect;
+    const plat::Rect r{c.left, c.top, c.right, c.bottom};
+    canvas.SelectBrush(plat::gfx::Brush::Null());
+    canvas.SelectPen(plat::gfx::Pen::Solid(plat::RGB(127, 157, 185), 1));
+    switch (control.control.kind) {
+        case ControlKind::Edit:
+            canvas.FillRect(r, plat::RGB(255, 255, 255));
+            canvas.Rectangle({r.left - 1, r.top - 1, r.right + 1, r.bottom + 1});
+            break;
+        case ControlKind::Check:
+        case ControlKind::Radio:
+            canvas.Rectangle(r);
+            break;
+        case ControlKind::Combo: {
+            const plat::Rect field{r.left, r.top, r.right, r.top + 20};
+            canvas.FillRect(field, plat::RGB(255, 255, 255));
+            canvas.Rectangle(field);
+            canvas.FillRect({field.right - 17, field.top + 1, field.right - 1, field.bottom - 1},
+                            plat::RGB(193, 211, 251));
+            break;
+        }
+        case ControlKind::Button:
+            break;
+    }
+}
+
+// The expected text of the rows of a frame that read `ref`'s text, for the picture's prompt.
+std::string ExpectedText(const questions::QuestionTable& table, int frame,
+                         const questions::ControlRef& ref) {
+    for (const TableAction& action : table.actions) {
+        if (action.frame != frame) {
+            continue;
+        }
+        for (const auto& all_of : action.condition.any_of) {
+            for (const questions::StateTest& test : all_of) {
+                if (test.control == ref && test.what == questions::StateTest::What::Text &&
+                    !test.texts.empty()) {
+                    return test.texts.front();
+                }
+            }
+        }
+    }
+    return {};
+}
+
+std::string ButtonPicture(const std::string& stem, bool in) {
+    plat::gfx::Bitmap bitmap(kImageButtonWidth, kImageButtonHeight,
+                             in ? plat::RGB(255, 240, 200) : plat::RGB(244, 243, 238));
+    plat::gfx::Canvas canvas(bitmap);
+    canvas.SelectBrush(plat::gfx::Brush::Null());
+    canvas.SelectPen(plat::gfx::Pen::Solid(plat::RGB(0, 60, 116), 1));
+    canvas.Rectangle(bitmap.Bounds());
+    canvas.SetBkMode(plat::gfx::BkMode::kTransparent);
+    std::string label = stem.rfind("btn_", 0) == 0 ? stem.substr(4) : stem;
+    const std::pair<const char*, const char*> names[] = {{"ok", "确定"},      {"save", "保存"},
+                                                         {"send", "发送"},    {"find", "查找"},
+                                                         {"all", "全部替换"}, {"star", "开始"}};
+    for (const auto& [key, name] : names) {
+        if (label == key) {
+            label = name;
+        }
+    }
+    canvas.DrawText(label, bitmap.Bounds(),
+                    plat::DT_CENTER | plat::DT_VCENTER | plat::DT_SINGLELINE);
+    auto jpeg = plat::gfx::EncodeJpeg(bitmap, 90);
+    return jpeg ? *jpeg : std::string();
+}
+
+std::string DragPicture(int cx, int cy) {
+    plat::gfx::Bitmap bitmap(cx, cy, plat::RGB(255, 255, 255));
+    plat::gfx::Canvas canvas(bitmap);
+    canvas.SelectBrush(plat::gfx::Brush::Null());
+    canvas.SelectPen(plat::gfx::Pen::Solid(plat::RGB(0, 0, 128), 1));
+    canvas.Rectangle(bitmap.Bounds());
+    auto jpeg = plat::gfx::EncodeJpeg(bitmap, 90);
+    return jpeg ? *jpeg : std::string();
+}
+
+// Everything on frame n that the learner must reach: rows' rectangles, controls, menu panels.
+std::vector<plat::Rect> Occupied(const questions::QuestionTable& table, int n) {
+    std::vector<plat::Rect> taken;
+    for (const TableAction& action : table.actions) {
+        if (action.frame != n) {
+            continue;
+        }
+        if (std::optional<plat::Rect> r = FigureOf(table, action)) {
+            taken.push_back(*r);
+        }
+        if (action.kind == ActionKind::Drop) {
+            taken.push_back(Outline(action.target));
+        }
+        if (action.kind == ActionKind::Draw) {
+            taken.push_back(Outline(action.EndArea()));
+        }
+    }
+    if (const questions::FrameSetup* setup = table.SetupOf(n)) {
+        for (const questions::ControlSetup& c : setup->controls) {
+            taken.push_back(c.control.kind == ControlKind::Button
+                                ? plat::Rect{c.at.x, c.at.y, c.at.x + kImageButtonWidth,
+                                             c.at.y + kImageButtonHeight}
+                                : plat::Rect{c.rect.left, c.rect.top, c.rect.right,
+                                             std::min(c.rect.bottom, c.rect.top + 24)});
+        }
+        for (const questions::MenuSetup& m : setup->menus) {
+            taken.push_back({m.at.x, m.at.y, m.at.x + OrvixMenuPack::kBarWidth,
+                             m.at.y + OrvixMenuPack::kBarHeight});
+            for (const std::string& id : m.built) {
+                if (const simshell::MenuPanelSpec* panel = simshell::FindMenuPanel(id)) {
+                    const int left = m.at.x + panel->dx;
+                    const int top = m.at.y + panel->dy;
+                    taken.push_back({left, top, left + OrvixMenuPack::PanelWidth(id),
+                                     top + panel->ItemTop(panel->items) + 24});
+                }
+            }
+        }
+    }
+    return taken;
+}
+
+// The hint box: a corner or side of the frame that covers nothing the learner must reach.
+plat::Rect HintBox(const questions::QuestionTable& table, int n, int lines) {
+    const int width = 220;
+    const int height = 30 + 22 * lines;
+    const std::vector<plat::Rect> taken = Occupied(table, n);
+    std::vector<plat::Point> places;
+    for (int x : {570, 10, 300}) {
+        for (int y = 600 - height - 10; y >= 80; y -= 10) {
+            places.push_back({x, y});
+        }
+    }
+    for (const plat::Point& at : places) {
+        const plat::Rect box{at.x - 4, at.y - 4, at.x + width + 4, at.y + height + 4};
+        bool clear = true;
+        for (const plat::Rect& r : taken) {
+            plat::Rect overlap;
+            if (overlap.IntersectRect(box, r)) {
+                clear = false;
+                break;
+            }
+        }
+        if (clear) {
+            return {at.x, at.y, at.x + width, at.y + height};
+        }
+    }
+    return {570, 600 - height - 4, 570 + width, 600 - 4};
+}
+
+}  // namespace
+
+std::string TableQuestionPack::HintText(const TableAction& action) {
+    switch (action.kind) {
+        case ActionKind::Press:
+            return (action.modifiers != 0 ? "按住<b>Shift</b>键，" : std::string()) +
+                   "单击<b>红框</b>处";
+        case ActionKind::Release:
+            return "在<b>红框</b>处松开鼠标左键";
+        case ActionKind::DoubleClick:
+            return "双击<b>红框</b>处";
+        case ActionKind::RightPress:
+            return "右击<b>红框</b>处，在快捷菜单中选择“" +
+                   CommandText(action.context_menu, action.command) + "”";
+        case ActionKind::Key:
+            return "按<b>" + KeyText(action) + "</b>键";
+        case ActionKind::MenuItem:
+            return "选择菜单命令 " + action.item.ToString();
+        case ActionKind::EditChange:
+            return "在输入框中输入正确的内容";
+        case ActionKind::CheckClick:
+            return "单击复选框";
+        case ActionKind::RadioClick:
+            return "单击选项按钮";
+        case ActionKind::ComboChange:
+            return "在下拉列表中选择正确的项";
+        case ActionKind::ButtonClick:
+            return "设置完毕后单击按钮";
+        case ActionKind::Drop:
+            return "将<b>红框</b>中的内容拖到目标位置";
+        case ActionKind::Draw:
+            return action.shape == questions::DrawnShape::Line ? "从红框处拖动鼠标画出直线"
+                                                               : "从红框处拖动鼠标画出矩形";
+    }
+    return {};
+}
+
+QuestionContent TableQuestionPack::Content(const questions::QuestionTable& table) {
+    QuestionContent q;
+    q.id = table.id;
+    q.width = kWidth;
+    q.height = kHeight;
+    const int count = FrameCount(table);
+    for (int n = 1; n <= count; ++n) {
+        QuestionFrame frame;
+        frame.caption = "第" + std::to_string(n) + "步";
+        const int methods = table.empty_template ? 0 : table.MethodsOn(n);
+        for (int m = 1; m <= methods; ++m) {
+            const TableAction* row = RowOf(table, n, m);
+            if (row == nullptr) {
+                continue;
+            }
+            frame.lines.push_back(
+                {plat::RGB(0, 0, 0), "方法" + std::to_string(m) + "：" + HintText(*row)});
+            if (std::optional<plat::Rect> figure = FigureOf(table, *row)) {
+                frame.hot_spots.push_back(*figure);
+                frame.figures.push_back({kTarget, true, *figure, {}});
+            }
+        }
+        if (!frame.lines.empty()) {
+            frame.hint_box = HintBox(table, n, static_cast<int>(frame.lines.size()));
+        }
+        q.frames.push_back(std::move(frame));
+    }
+    return q;
+}
+
+std::string TableQuestionPack::FramePicture(const questions::QuestionTable& table, int n) {
+    const int count = FrameCount(table);
+    plat::gfx::Bitmap bitmap(kWidth, kHeight, kWindowFace);
+    plat::gfx::Canvas canvas(bitmap);
+    canvas.SetBkMode(plat::gfx::BkMode::kTransparent);
+    // The word processor's window: title bar, menu bar (the simulated menu lies over it),
+    // tool bar, the page, the status bar.
+    canvas.FillRect({0, 0, kWidth, 26}, plat::RGB(0, 84, 227));
+    canvas.SetTextColor(plat::RGB(255, 255, 255));
+    canvas.DrawText("Orvix 文字处理 - 文档1  (" + std::to_string(table.id) + " 第" +
+                        std::to_string(n) + "/" + std::to_string(count) + "步)",
+                    {8, 0, kWidth, 26}, plat::DT_LEFT | plat::DT_VCENTER | plat::DT_SINGLELINE);
+    canvas.FillRect({0, 28, kWidth, 49}, plat::RGB(245, 244, 238));
+    canvas.FillRect({0, 50, kWidth, 76}, plat::RGB(240, 238, 228));
+    for (int x = 8; x < 420; x += 24) {
+        canvas.FrameRect({x, 53, x + 21, 74}, plat::RGB(190, 190, 180));
+    }
+    canvas.FillRect({40, 86, kWidth - 40, kHeight - 28}, plat::RGB(255, 255, 255));
+    canvas.FrameRect({40, 86, kWidth - 40, kHeight - 28}, plat::RGB(160, 160, 160));
+    canvas.FillRect({0, kHeight - 22, kWidth, kHeight}, plat::RGB(240, 238, 228));
+    canvas.SetTextColor(plat::RGB(0, 0, 0));
+    if (n >= count) {
+        canvas.DrawText("操作完成", {40, 86, kWidth - 40, kHeight - 28},
+                        plat::DT_CENTER | plat::DT_VCENTER | plat::DT_SINGLELINE);
+    }
+    if (table.empty_template) {
+        auto jpeg = plat::gfx::EncodeJpeg(bitmap, 85);
+        return jpeg ? *jpeg : std::string();
+    }
+    // Dialog fields under the controls the frame makes, with the expected text as a prompt.
+    if (const questions::FrameSetup* setup = table.SetupOf(n)) {
+        for (const questions::ControlSetup& control : setup->controls) {
+            DrawControl(canvas, control);
+            const std::string expected = ExpectedText(table, n, control.control);
+            if (!expected.empty()) {
+                canvas.SetTextColor(plat::RGB(0, 0, 160));
+                canvas.DrawText("输入：" + expected,
+                                {control.rect.left, control.rect.top - 18, control.rect.left + 300,
+                                 control.rect.top},
+                                plat::DT_LEFT | plat::DT_VCENTER | plat::DT_SINGLELINE);
+            }
+        }
+    }
+    // The targets of the frame's rows.
+    for (const TableAction& action : table.actions) {
+        if (action.frame != n) {
+            continue;
+        }
+        switch (action.kind) {
+            case ActionKind::Press:
+                DrawLabelledBox(canvas, Outline(action.rect), "单击", plat::RGB(255, 250, 205));
+                break;
+            case ActionKind::Release:
+                DrawLabelledBox(canvas, Outline(action.rect), "松开", plat::RGB(255, 250, 205));
+                break;
+            case ActionKind::DoubleClick:
+                DrawLabelledBox(canvas, Outline(action.rect), "双击", plat::RGB(224, 255, 224));
+                break;
+            case ActionKind::RightPress:
+                DrawLabelledBox(canvas, Outline(action.rect), "右击", plat::RGB(224, 236, 255));
+                break;
+            case ActionKind::Drop:
+                DrawLabelledBox(canvas, Outline(action.rect), "拖动", plat::RGB(255, 250, 205));
+                DrawLabelledBox(canvas, Outline(action.target), "放下", plat::RGB(224, 255, 224));
+                break;
+            case ActionKind::Draw:
+                DrawLabelledBox(canvas, Outline(action.StartArea()), "", plat::RGB(255, 200, 200));
+                canvas.SelectPen(plat::gfx::Pen::Solid(plat::RGB(0, 128, 0), 1));
+                canvas.Rectangle(Outline(action.EndArea()));
+                break;
+            case ActionKind::Key:
+                canvas.SetTextColor(plat::RGB(0, 0, 160));
+                canvas.DrawText("按 " + KeyText(action),
+                                {60, 100 + 20 * action.method, 400, 118 + 20 * action.method},
+                                plat::DT_LEFT | plat::DT_VCENTER | plat::DT_SINGLELINE);
+                break;
+            default:
+                break;
+        }
+    }
+    auto jpeg = plat::gfx::EncodeJpeg(bitmap, 85);
+    return jpeg ? *jpeg : std::string();
+}
+
+std::vector<int> TableQuestionPack::MethodOneWay(const questions::QuestionTable& table) {
+    std::vector<int> way{1};
+    const int count = FrameCount(table);
+    std::set<int> seen{1};
+    int frame = 1;
+    while (frame < count && !table.empty_template) {
+        const TableAction* row = RowOf(table, frame, 1);
+        if (row == nullptr) {
+            break;
+        }
+        const int next = row->move.Target(frame);
+        if (seen.count(next) != 0) {
+            break;
+        }
+        seen.insert(next);
+        way.push_back(next);
+        frame = next;
+    }
+    return way;
+}
+
+SlideScriptWriter TableQuestionPack::Demonstration(const questions::QuestionTable& table) {
+    SlideScriptWriter w;
+    w.BeginMouse();
+    if (table.empty_template) {
+        for (int n = 1; n <= kTemplateFrames; ++n) {
+            w.Goto(n).Delay(1000);
+        }
+        w.EndMouse();
+        return w;
+    }
+    const std::vector<int> way = MethodOneWay(table);
+    for (std::size_t i = 0; i + 1 < way.size(); ++i) {
+        const int frame = way[i];
+        const TableAction* row = RowOf(table, frame, 1);
+        w.Goto(frame).Delay(300);
+        for (const LearnerStep& step : StepsFor(table, *row)) {
+            using Kind = LearnerStep::Kind;
+            switch (step.kind) {
+                case Kind::Move:
+                    w.MoveTo(step.at.x, step.at.y).Delay(100);
+                    break;
+                case Kind::Click:
+                    w.MoveTo(step.at.x, step.at.y).Delay(200).LeftClick().Delay(300);
+                    break;
+                case Kind::DoubleClick:
+                    w.MoveTo(step.at.x, step.at.y).Delay(200).LeftDoubleClick().Delay(300);
+                    break;
+                case Kind::RightClick:
+                    w.MoveTo(step.at.x, step.at.y).Delay(200).RightClick().Delay(300);
+                    break;
+                case Kind::Press:
+                    w.MoveTo(step.at.x, step.at.y).Delay(200).LeftDown().MoveMode(1);
+                    break;
+                case Kind::Release:
+                    w.MoveTo(step.at.x, step.at.y).Delay(200).LeftUp().MoveMode(0).Delay(300);
+                    break;
+                case Kind::KeyDown:
+                    w.KeyDown("Shift", 42);
+                    break;
+                case Kind::KeyUp:
+                    w.KeyUp("Shift", 42);
+                    break;
+                case Kind::Key: {
+                    using questions::Modifier;
+                    const std::pair<unsigned, const char*> mods[] = {
+                        {static_cast<unsigned>(Modifier::Ctrl), "Ctrl"},
+                        {static_cast<unsigned>(Modifier::Alt), "Alt"},
+                        {static_cast<unsigned>(Modifier::Shift), "Shift"}};
+                    for (const auto& [bit, name] : mods) {
+                        if ((step.modifiers & bit) != 0) {
+                            w.KeyDown(name, 0);
+                        }
+                    }
+                    w.KeyDown(KeyName(step.vk), 0).KeyUp(KeyName(step.vk), 0);
+                    for (const auto& [bit, name] : mods) {
+                        if ((step.modifiers & bit) != 0) {
+                            w.KeyUp(name, 0);
+                        }
+                    }
+                    w.Delay(300);
+                    break;
+                }
+                case Kind::Type:
+                    w.InputFocus(step.text).Delay(300);
+                    break;
+                case Kind::Select:
+                    for (int k = 0; k <= step.index; ++k) {
+                        w.KeyDown("Down", 0).KeyUp("Down", 0);
+                    }
+                    break;
+            }
+        }
+    }
+    w.EndMouse();
+    return w;
+}
+
+std::string TableQuestionPack::Write(const fs::path& program_folder,
+                                     const questions::QuestionTable& table) {
+    QuestionContent q = Content(table);
+    PackWriter pack;
+    for (int n = 1; n <= static_cast<int>(q.frames.size()); ++n) {
+        std::string jpeg = FramePicture(table, n);
+        if (jpeg.empty()) {
+            return "cannot encode frame " + std::to_string(n) + " of " + std::to_string(table.id);
+        }
+        pack.AddFile("frame" + std::to_string(n) + ".jpg", std::move(jpeg));
+    }
+    pack.AddFile("course.dat", QuestionPackWriter::Course(q).Enciphered(program_folder));
+    pack.AddFile("slide.dat", Demonstration(table).Enciphered(program_folder));
+    std::set<std::string> stems;
+    for (const questions::FrameSetup& setup : table.setups) {
+        for (const questions::ControlSetup& control : setup.controls) {
+            if (control.control.kind == ControlKind::Button) {
+                stems.insert(control.picture_stem);
+            }
+        }
+    }
+    for (const std::string& stem : stems) {
+        pack.AddFile(stem + "_in.jpg", ButtonPicture(stem, true));
+        pack.AddFile(stem + "_out.jpg", ButtonPicture(stem, false));
+    }
+    std::error_code ec;
+    fs::create_directories(program_folder / "db", ec);
+    const fs::path file = program_folder / "db" / (std::to_string(table.id) + ".dll");
+    if (!pack.Write(file)) {
+        return "cannot write " + file.string();
+    }
+    for (const questions::FrameSetup& setup : table.setups) {
+        if (setup.drag) {
+            const fs::path drag = program_folder / table.DragPicture();
+            fs::create_directories(drag.parent_path(), ec);
+            if (!plat::ReplaceFile(drag, DragPicture(setup.drag->cx, setup.drag->cy))) {
+                return "cannot write " + drag.string();
+            }
+        }
+    }
+    return {};
+}
+
+}  // namespace content
