@@ -27,6 +27,7 @@
 #include "platform/html/ExternalTable.h"
 #include "platform/html/HtmlDialog.h"
 
+class CTM;
 class CTest;
 class CVestroDlg;
 
@@ -95,6 +96,10 @@ public:
     void ShowTip2();
     // The exam panel's page; written by the exam pages (nothing until then).
     void ShowControl();
+    // The exercise side panel of the question `tm` (CHtmlPopupDlgExerPanel.cpp); its buttons'
+    // handler, which also serves the numbers and paging buttons of a number strip.
+    void ShowExerPlayRight(CTM* tm);
+    int OnExerPanelButton(const plat::html::ElementRef& element);
 
     // ---- Page handlers ----
     int OnBtnOk();

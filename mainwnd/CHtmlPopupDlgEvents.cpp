@@ -46,15 +46,16 @@ html::EventMap CHtmlPopupDlg::MakeEventMap(CHtmlPopupDlg* dlg) {
         .OnClass("btn_white_bg", later)
         .OnClass("btn_green_bg", later)
         .OnClass("btn_red_bg", later);
-    // The exercise side panel's buttons come with the side panel.
+    // The exercise side panel's buttons and the numbers of a number strip.
+    auto panel = guard([dlg](const html::ElementRef& e) { return dlg->OnExerPanelButton(e); });
     for (const char* id :
          {"btn_prevpage", "btn_nextpage", "btn_exerprevtm", "btn_exernexttm", "btn_exerselecttm",
           "btn_sbs", "btn_slide", "btn_exerredo", "btn_exerplay_fav", "btn_exerplay_back"}) {
-        map.OnId(id, later);
+        map.OnId(id, panel);
     }
     map.OnClass("hbseltm", guard([dlg](const html::ElementRef& e) { return dlg->OnHbSelTm(e); }));
     for (const char* cls : {"curseltm", "masteredtm", "notmastertm", "num_li"}) {
-        map.OnClass(cls, later);
+        map.OnClass(cls, panel);
     }
     return map;
 }

@@ -45,9 +45,30 @@ public:
     void DumpQuestionOffsets();
     void FullScreen();
     void RestoreHomePage();
-    // Practice and exam screens (their pages come with those subsystems).
-    void ShowExerPlay();
+    // ---- Study and practice (practice/) ----
+    // The unit-study page and its handlers (CVestroDlgUnitStudy.cpp).
+    void ShowUnitStudy();
+    int OnExerFilter(const plat::html::ElementRef& element);
+    int OnBtnExerStart();
+    // Moving through the current question list (CVestroDlgNavigation.cpp).
     void GotoQuestion(int n);
+    void GotoExerQuestion(int n);
+    void ScoreObjective();
+    void JSMoveTo(const std::string& row);
+    // Records the visit of the live question, if any, and deletes it.
+    void CloseQuestion();
+    // The exercise pages (CVestroDlgExerPlay.cpp) and their buttons (CVestroDlgExerButtons.cpp).
+    void ShowExerPlay();
+    void ShowExerSelect(int part);
+    int OnExerPlayButton(const plat::html::ElementRef& element);
+    // Step-by-step hints of the live question on or off; false when nothing changed.
+    bool SwitchStepHints(bool on);
+    // Leaves practice for the list page of the view mode.
+    void LeavePractice();
+    // The objective question pages (CVestroDlgObjective.cpp).
+    void ShowSingleChoice();
+    void ShowMultiChoice();
+    void ShowRealTask();
     // The confirmations' work: every question of the current list loses its favourite flag, or
     // its place in the error book (with the attempts' wrong questions).
     void ClearFavorites();
@@ -55,7 +76,7 @@ public:
 
     // ---- CQuestionHost ----
     std::int32_t GetViewMode() const override { return m_nViewMode; }
-    void ShowExerPlayLeft() override {}
+    void ShowExerPlayLeft() override;
 
     // ---- Page handlers of the window itself ----
     int OnBtnMin();
@@ -116,6 +137,9 @@ public:
     std::string m_strVideoReturnPage;
     bool m_bUpdating = false;
     bool m_bAutoShowKey = false;
+    // The objective question entered last still waits to be scored when it is left; it is scored
+    // once, by the list it was entered from.
+    bool m_bObjectiveOpen = false;
     // The long-lived popups: the exercise side panel, the exam panel, the exercise list. Null
     // while there is none; a popup that goes away clears its member.
     CHtmlPopupDlg* m_pExerPanel = nullptr;

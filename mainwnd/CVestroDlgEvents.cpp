@@ -30,7 +30,30 @@ plat::html::EventMap CVestroDlg::MakeEventMap(CVestroDlg* dlg) {
         .OnId("btn_min", bind(&CVestroDlg::OnBtnMin))
         .OnId("btn_close", bind(&CVestroDlg::OnBtnClose))
         .OnId("btn_return", bind(&CVestroDlg::OnBtnReturn));
-    // The entries of the study, exam, statistics and real-task pages join with those pages.
+    // The unit-study page, the exercise pages and their number strips.
+    auto element = [dlg](int (CVestroDlg::*handler)(const html::ElementRef&)) {
+        return [dlg, handler](const html::ElementRef& e) { return (dlg->*handler)(e); };
+    };
+    map.OnId("btn_dyxx",
+             [dlg](const html::ElementRef&) {
+                 dlg->ShowUnitStudy();
+                 return 0;
+             })
+        .OnId("btn_exer_start", bind(&CVestroDlg::OnBtnExerStart));
+    for (const char* id : {"chapter0", "rb_exer_all", "rb_exer_notmaster", "rb_exer_mastered",
+                           "btn_exer_search"}) {
+        map.OnId(id, element(&CVestroDlg::OnExerFilter));
+    }
+    map.OnClass("ExerChapter", element(&CVestroDlg::OnExerFilter))
+        .OnClass("ExerChapterSelected", element(&CVestroDlg::OnExerFilter));
+    for (const char* id : {"btn_prevpage", "btn_nextpage", "btn_prevtm", "btn_nexttm", "btn_sbs",
+                           "btn_slide", "btn_redo", "btn_exerplay_fav", "btn_exerplay_back"}) {
+        map.OnId(id, element(&CVestroDlg::OnExerPlayButton));
+    }
+    for (const char* cls : {"curseltm", "masteredtm", "notmastertm", "num_li"}) {
+        map.OnClass(cls, element(&CVestroDlg::OnExerPlayButton));
+    }
+    // The entries of the exam, statistics and real-task pages join with those pages.
     return map;
 }
 
@@ -38,7 +61,10 @@ plat::html::ExternalTable CVestroDlg::MakeExternal(CVestroDlg* dlg) {
     html::ExternalTable table;
     table.AddVoid("onmousedown", [dlg](const html::ExternalTable::Args&) { dlg->onmousedown(); })
         .AddVoid("updatedata", [dlg](const html::ExternalTable::Args&) { dlg->updatedata(); })
-        .AddVoid("JSMoveTo", [](const html::ExternalTable::Args&) {})
+        .AddVoid("JSMoveTo",
+                 [dlg](const html::ExternalTable::Args& a) {
+                     dlg->JSMoveTo(a.empty() ? std::string() : a[0]);
+                 })
         .AddVoid("showpart",
                  [dlg](const html::ExternalTable::Args& a) {
                      dlg->showpart(a.empty() ? std::string() : a[0]);
@@ -62,7 +88,7 @@ void CVestroDlg::updatedata() {
 }
 
 void CVestroDlg::showpart(const std::string& part) {
-    (void)plat::AtoI(part);  // the question chooser comes with the practice pages
+    ShowExerSelect(plat::AtoI(part));
 }
 
 void CVestroDlg::DoDataExchange(html::DataExchange& dx) {

@@ -7,12 +7,6 @@
 #include "app/Globals.h"
 #include "mainwnd/CVestroDlg.h"
 
-void CVestroDlg::ShowExerPlay() {}
-
-void CVestroDlg::GotoQuestion(int n) {
-    (void)n;
-}
-
 void CVestroDlg::ClearFavorites() {
     for (CTM* tm : m_arrTM) {
         if (tm != nullptr) {

@@ -1,0 +1,271 @@
+// The exercise side panel .exerplay_right.htm beside an operation question being practised:
+// the requirement, the place in the list and the practice controls, and the one handler of its
+// buttons.
+
+#include <string>
+
+#include "app/CTM.h"
+#include "app/Globals.h"
+#include "engine/CFrameMgr.h"
+#include "engine/DemoThread.h"
+#include "mainwnd/CHtmlPopupDlg.h"
+#include "mainwnd/CVestroDlg.h"
+#include "platform/base/IniFile.h"
+#include "practice/ClickInterval.h"
+#include "practice/NumberStrip.h"
+
+namespace {
+
+const char* const kRollover =
+    "<script type=\"text/javascript\">\r\n"
+    "function MM_swapImgRestore() {\r\n"
+    "  var i, x, a = document.MM_sr;\r\n"
+    "  for (i = 0; a && i < a.length && (x = a[i]) && x.oSrc; i++) x.src = x.oSrc;\r\n"
+    "}\r\n"
+    "function MM_preloadImages() {\r\n"
+    "  var d = document;\r\n"
+    "  if (!d.MM_p) d.MM_p = new Array();\r\n"
+    "  var i, j = d.MM_p.length, a = MM_preloadImages.arguments;\r\n"
+    "  for (i = 0; i < a.length; i++) {\r\n"
+    "    if (a[i].indexOf('#') != 0) { d.MM_p[j] = new Image(); d.MM_p[j++].src = a[i]; }\r\n"
+    "  }\r\n"
+    "}\r\n"
+    "function MM_findObj(n, d) {\r\n"
+    "  if (!d) d = document;\r\n"
+    "  var x = d[n];\r\n"
+    "  if (!x && d.getElementById) x = d.getElementById(n);\r\n"
+    "  return x;\r\n"
+    "}\r\n"
+    "function MM_swapImage() {\r\n"
+    "  var i, j = 0, x, a = MM_swapImage.arguments;\r\n"
+    "  document.MM_sr = new Array();\r\n"
+    "  for (i = 0; i < (a.length - 2); i += 3) {\r\n"
+    "    if ((x = MM_findObj(a[i])) != null) {\r\n"
+    "      document.MM_sr[j++] = x; if (!x.oSrc) x.oSrc = x.src; x.src = a[i + 2];\r\n"
+    "    }\r\n"
+    "  }\r\n"
+    "}\r\n"
+    "</script>\r\n";
+
+std::string Button(const char* id, const char* caption, const char* cls) {
+    return std::string("<input type=\"button\" name=\"") + id + "\" id=\"" + id + "\" value=\"" +
+           caption + "\" class=\"" + cls + "\" />";
+}
+
+std::string Check(const char* id, bool on, const char* type, const char* style = "") {
+    return std::string("<input type=\"") + type + "\" name=\"" + id + "\" id=\"" + id +
+           "\" onclick=\"window.external.updatedata()\" value=\"" + (on ? "checked" : "unchecked") +
+           "\"" + (*style != 0 ? std::string(" style=\"") + style + "\"" : std::string()) + " />";
+}
+
+std::string Picture(const char* id, const char* base) {
+    return std::string("<img src=\"images/") + base +
+           "_out.png\" width=\"22\" height=\"22\" name=\"" + id + "\" id=\"" + id +
+           "\" onmouseover=\"MM_swapImage('" + id + "','','images/" + base +
+           "_in.png',1)\" onmouseout=\"MM_swapImgRestore()\" />";
+}
+
+std::string PanelPage(const CVestroDlg& main, const CTM& tm) {
+    std::string html =
+        "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+        "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\r\n"
+        "<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n<head>\r\n"
+        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=GBK\" />\r\n"
+        "<title>dyxx</title>\r\n<link href=\"newExerPlayStyle.css\" rel=\"stylesheet\" "
+        "type=\"text/css\" />\r\n";
+    html += kRollover;
+    html +=
+        "</head>\r\n<body oncontextmenu=\"return false\" ondragstart=\"return false\" "
+        "onselectstart=\"return false\" onselect=\"document.selection.empty()\" "
+        "onload=\"MM_preloadImages('images/min_in.png','images/close_in.png',"
+        "'images/btn_sbs_in.png','images/btn_slide_in.png','images/redo_in.png',"
+        "'images/backt_in.png')\" style=\"border:none;\">\r\n";
+    html += "<div class=\"EplayBox\">\r\n<div class=\"EplayTop\"><div class=\"umin_close\">" +
+            Picture("btn_close", "close") + "</div><div class=\"umin_close\">" +
+            Picture("btn_min", "min") +
+            "</div><div class=\"EplayTop\" style=\"width:240px;height:30px;\" "
+            "onmousedown=\"window.external.onmousedown()\"></div></div>\r\n";
+    const char* span = "<span style=\"color:#ff0000; font-weight:bolder;\">";
+    html +=
+        "<div class=\"Tmyq\"><div class=\"tmyqTitle\">题目要求</div><div class=\"tmyqNum\">第 " +
+        std::string(span) + std::to_string(main.m_nCurTM) + "</span> 题,共 " + span +
+        std::to_string(main.m_arrTM.size()) + "</span> 题</div></div>\r\n";
+    html += "<div class=\"topic_textarea\"><div style=\"padding:10px;\">" + tm.m_strDesc +
+            "</div></div>\r\n";
+    if (tm.m_nType == TMTYPE_OPERATION) {
+        html += "<div class=\"EplayBtn\"><ul><li style=\"margin-left:0px\">" +
+                Button("btn_exerprevtm", "上一题", "Btngrey") + "</li><li>" +
+                Button("btn_exernexttm", "下一题", "Btngrey") + "</li><li>" +
+                Button("btn_exerselecttm", "选 题", "Btngrey") + "</li><li>" +
+                Button("btn_exerredo", "重 做", "Btngrey") + "</li><li>" +
+                Button("btn_exerplay_fav", "收 藏", "Btngrey") +
+                "</li></ul><div class=\"holdHeight\"></div></div>\r\n";
+        html += "<div class=\"TzNextTm\">" +
+                Check("cb_autoturn", Globals::s_bAutoTurnNext != 0, "checkbox") +
+                " 结束后自动跳转到下一题</div>\r\n";
+        html +=
+            "<div class=\"EpbtnSbs\">" +
+            Button("btn_sbs", main.m_bAutoShowKey ? "关闭手把手" : "手把手教学", "Btnblue") +
+            "<div class=\"Sbstips\">" +
+            Check("cb_autoshowkey", Globals::s_bAutoShowKey != 0, "checkbox", "margin-top:5px;") +
+            "&nbsp;&nbsp;默认显示</div><div class=\"holdHeight\"></div></div>\r\n";
+        html += "<div class=\"EpbtnSbs\">" + Button("btn_slide", "答案演示", "Btnblue") +
+                "<div class=\"Sbstips\">" +
+                Check("rb_startfromstart", Globals::s_bSlideFromStart == 0, "radio",
+                      "margin-top:4px;") +
+                "&nbsp;从头开始</div><div class=\"Sbstips\">" +
+                Check("rb_startfromstart", Globals::s_bSlideFromStart == 1, "radio",
+                      "margin-top:4px;") +
+                "&nbsp;从当前页开始</div><div class=\"holdHeight\"></div></div>\r\n";
+    } else {
+        html += "<div class=\"EplayBtn\"><ul><li style=\"margin-left:0px\">" +
+                Button("btn_exerprevtm", "上一题", "Btngrey") + "</li><li>" +
+                Button("btn_exernexttm", "下一题", "Btngrey") + "</li><li>" +
+                Button("btn_exerselecttm", "选 题", "Btngrey") + "</li><li>" +
+                Button("btn_exerplay_fav", "收 藏", "Btngrey") + "</li><li>" +
+                Button("btn_showsmp", "样 张", "Btngrey") +
+                "</li></ul><div class=\"holdHeight\"></div></div>\r\n";
+        html += "<div class=\"EpbtnSbs\">" + Button("btn_open", "打开本题", "Btnblue") +
+                Button("btn_video", "视频演示", "Btnblue2") +
+                Button("btn_showanswer", "显示答案", "Btnblue2") +
+                "<div class=\"holdHeight\"></div></div>\r\n";
+    }
+    html += "<div class=\"EpBack\">" + Button("btn_exerplay_back", "返 回", "Btnback") +
+            "</div>\r\n</div>\r\n</body>\r\n</html>\r\n";
+    return html;
+}
+
+}  // namespace
+
+void CHtmlPopupDlg::ShowExerPlayRight(CTM* tm) {
+    CVestroDlg* main = Main();
+    if (main == nullptr || tm == nullptr) {
+        return;
+    }
+    m_nCurTM = main->m_nCurTM;
+    if (WritePage(".exerplay_right.htm", PanelPage(*main, *tm))) {
+        UpdateData(false);  // the boxes show the settings
+    }
+}
+
+int CHtmlPopupDlg::OnExerPanelButton(const plat::html::ElementRef& element) {
+    CVestroDlg* main = Main();
+    const std::string& id = element.id;
+    if (main == nullptr || id.empty()) {
+        return 0;
+    }
+    const bool demo = Globals::s_bDemoRunning != 0;
+    const int size = static_cast<int>(main->m_arrTM.size());
+    auto refused = [demo] {
+        if (demo) {
+            OpenInSlide();
+        }
+        return demo;
+    };
+    // Moving to question n: an operation question opens beside this panel; any other question
+    // has no side panel, so the main window gets its home page back and the panel goes.
+    auto move_to = [this, main, size](int n) {
+        if (n < 1 || n > size) {
+            return;
+        }
+        CTM* record = main->m_arrTM[static_cast<std::size_t>(n - 1)];
+        if (record != nullptr && record->m_nType == TMTYPE_OPERATION) {
+            main->GotoQuestion(n);
+            return;
+        }
+        main->RestoreHomePage();
+        main->GotoQuestion(n);
+        if (main->m_pExerPanel == this) {
+            main->m_pExerPanel = nullptr;
+        }
+        Close();
+    };
+
+    if (id.rfind("tm", 0) == 0) {
+        if (!refused()) {
+            move_to(plat::AtoI(std::string_view(id).substr(2)));
+        }
+    } else if (id == "btn_prevpage" || id == "btn_nextpage") {
+        if (refused()) {
+            return 0;
+        }
+        main->m_nNumPage = practice::StripPage(main->m_nCurTM, 24);
+        const int n = id == "btn_prevpage" ? practice::PreviousStripPageStart(main->m_nCurTM, 24)
+                                           : practice::NextStripPageStart(main->m_nCurTM, size, 24);
+        move_to(n);
+    } else if (id == "btn_exerprevtm") {
+        if (!refused() && main->m_nCurTM > 1 && practice::AcceptNavigationClick()) {
+            move_to(main->m_nCurTM - 1);
+        }
+    } else if (id == "btn_exernexttm") {
+        if (!refused() && main->m_nCurTM < size && practice::AcceptNavigationClick()) {
+            move_to(main->m_nCurTM + 1);
+        }
+    } else if (id == "btn_exerselecttm") {
+        if (!refused()) {
+            OpenExerSelect();
+        }
+    } else if (id == "btn_sbs") {
+        if (refused() || !practice::AcceptNavigationClick()) {
+            return 0;
+        }
+        const bool on = !main->m_bAutoShowKey;
+        if (main->SwitchStepHints(on) && !main->m_bInTest) {
+            main->m_bAutoShowKey = on;
+            ShowExerPlayRight(main->m_pCurTM);
+        }
+    } else if (id == "btn_slide") {
+        if (!practice::AcceptNavigationClick()) {
+            return 0;
+        }
+        if (demo) {
+            Globals::s_bDemoRunning = 0;
+            if (!main->m_bInTest) {
+                ShowExerPlayRight(main->m_pCurTM);
+            }
+            return 0;
+        }
+        Globals::s_bDemoRunning = 1;
+        if (!main->m_bInTest) {
+            ShowExerPlayRight(main->m_pCurTM);
+        }
+        CFrameMgr* q = Globals::s_pFrameMgr;
+        const int frame = q != nullptr ? q->m_nCurFrame : 1;
+        main->GotoQuestion(m_nCurTM);
+        CFrameMgr* fresh = Globals::s_pFrameMgr;
+        if (fresh != nullptr && Globals::s_bSlideFromStart == 1 && frame > 1) {
+            fresh->GotoFrame(frame);
+        }
+        if (!StartDemoThread(main, Globals::s_bSlideFromStart) && !main->m_bInTest) {
+            ShowExerPlayRight(main->m_pCurTM);  // nothing to play: the start button again
+        }
+    } else if (id == "btn_exerredo") {
+        if (!refused() && practice::AcceptNavigationClick()) {
+            main->GotoExerQuestion(main->m_nCurTM);
+        }
+    } else if (id == "btn_exerplay_fav") {
+        if (main->m_pCurTM != nullptr) {
+            main->m_pCurTM->m_bFavorite = main->m_pCurTM->m_bFavorite != 0 ? 0 : 1;
+            ShowExerPlayRight(main->m_pCurTM);
+        }
+    } else if (id == "btn_exerplay_back") {
+        if (refused()) {
+            return 0;
+        }
+        main->CloseQuestion();
+        if (main->m_nViewMode == VIEW_UNITSTUDY) {
+            if (main->m_nChapterFilter == 0) {
+                main->m_nChapterFilter = 1;
+            }
+            main->ShowUnitStudy();
+        }
+        main->SetWindowPos(plat::ui::ZOrder::NoTopMost, main->m_rcSaved.left, main->m_rcSaved.top,
+                           main->m_rcSaved.Width(), main->m_rcSaved.Height(),
+                           plat::ui::SWP_SHOWWINDOW);
+        if (main->m_pExerPanel == this) {
+            main->m_pExerPanel = nullptr;
+        }
+        Close();
+    }
+    return 0;
+}

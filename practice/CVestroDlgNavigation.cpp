@@ -1,0 +1,175 @@
+// Moving through the current question list: what happens to the question being left (its
+// objective answer is scored, its visit recorded, its question object deleted) and how the next
+// one is made live. Members of the main window.
+
+#include <algorithm>
+#include <memory>
+
+#include "app/CTM.h"
+#include "app/Globals.h"
+#include "engine/CFrameMgr.h"
+#include "engine/CreateQuestion.h"
+#include "mainwnd/CHtmlPopupDlg.h"
+#include "mainwnd/CVestroDlg.h"
+#include "platform/base/Clock.h"
+#include "platform/base/IniFile.h"
+#include "platform/ui/Api.h"
+#include "practice/ObjectiveScore.h"
+#include "practice/PracticeLayout.h"
+#include "practice/VisitRow.h"
+
+namespace ui = plat::ui;
+
+void CVestroDlg::ScoreObjective() {
+    if (m_pCurTM == nullptr) {
+        return;
+    }
+    practice::ObjectiveAnswer answer;
+    answer.choice = m_nAnswer;
+    for (std::size_t i = 0; i < 6; ++i) {
+        answer.ticked[i] = m_bAns[i + 1];
+        answer.blanks[i] = m_strKey[i + 1];
+    }
+    practice::ScoreObjective(*m_pCurTM, m_nViewMode, answer);
+}
+
+void CVestroDlg::CloseQuestion() {
+    Globals::StopMainTimer();
+    if (CFrameMgr* q = Globals::s_pFrameMgr) {
+        q->m_tEnd = Globals::Clock().WallTime();
+        practice::WriteVisitRow(*q);
+        delete q;  // its windows and objects go with it
+    }
+    Globals::s_pFrameMgr = nullptr;
+    Globals::s_pCurFrame = nullptr;
+}
+
+void CVestroDlg::GotoQuestion(int n) {
+    UpdateData(true);
+    // Only the objective question still open is scored: one already scored when it was left
+    // (by the back button) is not scored again by the next list.
+    if (m_bObjectiveOpen) {
+        ScoreObjective();
+        m_bObjectiveOpen = false;
+    }
+    CloseQuestion();
+    if (n < 1 || n > static_cast<int>(m_arrTM.size())) {
+        return;
+    }
+    m_nCurTM = n;
+    m_bAutoShowKey = Globals::s_bAutoShowKey != 0;
+    m_pCurTM = m_arrTM[static_cast<std::size_t>(n - 1)];
+    m_nAnswer = -1;
+    m_bAns.fill(false);
+    m_strKey.fill(std::string());
+
+    if (m_pCurTM == nullptr) {
+        return;
+    }
+    if (m_pCurTM->m_nType != TMTYPE_OPERATION) {
+        m_bObjectiveOpen = m_pCurTM->m_nType != TMTYPE_REALTASK;
+        UpdateData(false);
+        Invalidate();
+        return;
+    }
+
+    const plat::Size screen{ui::GetSystemMetrics(ui::SM_CXSCREEN),
+                            ui::GetSystemMetrics(ui::SM_CYSCREEN)};
+    const plat::Size sim = practice::SimulatedScreenSize(Globals::s_nKmCode);
+    int x = 0;
+    int y = 0;
+    if (m_bInTest) {
+        const plat::Rect r = GetWindowRect();
+        x = std::max(0, (r.Width() - sim.cx - 100) / 2);
+    } else {
+        if (m_pExerPanel == nullptr) {
+            if (CHtmlPopupDlg* panel = CHtmlPopupDlg::Create()) {
+                const plat::Point at = practice::ExerPanelPlace(screen, sim);
+                panel->SetWindowPos(ui::ZOrder::Top, at.x, at.y, 302, 553, ui::SWP_SHOWWINDOW);
+                m_pExerPanel = panel;
+            }
+        }
+        if (m_pExerPanel != nullptr) {
+            m_pExerPanel->ShowExerPlayRight(m_pCurTM);
+        }
+        x = 1;
+        y = screen.cy < sim.cy + 78 ? 1 : 38;
+    }
+
+    std::unique_ptr<CFrameMgr> q = CreateQuestion(this, x, y, 1, m_pCurTM->m_nID);
+    if (!q) {
+        return;  // no script for this id: nothing opens
+    }
+    if (m_bInTest) {
+        q->m_pTM = m_pCurTM;
+        q->SetShowHelp(0);
+        q->m_bTest = 1;
+    } else {
+        q->SetShowHelp(1);
+        q->m_bAutoHint = m_bAutoShowKey ? 1 : 0;
+    }
+    q->m_tStart = Globals::Clock().WallTime();
+    q->SetOwner(this);
+    CFrameMgr* live = q.release();  // Globals::s_pFrameMgr owns it from here on
+    Globals::s_pFrameMgr = live;
+    live->FirstFrame();
+}
+
+void CVestroDlg::GotoExerQuestion(int n) {
+    CloseQuestion();
+    if (n < 1 || n > static_cast<int>(m_arrTM.size())) {
+        return;
+    }
+    m_nCurTM = n;
+    m_bAutoShowKey = false;
+    m_pCurTM = m_arrTM[static_cast<std::size_t>(n - 1)];
+    if (m_pCurTM == nullptr) {
+        return;
+    }
+    if (!m_bInTest) {
+        ShowExerPlay();
+    }
+    int x = 1;
+    int y = 78;
+    if (m_bInTest) {
+        const plat::Rect r = GetWindowRect();
+        x = std::max(0, (r.Width() - 800) / 2);
+        y = std::max(0, (r.Height() - 600) / 2);
+    }
+    std::unique_ptr<CFrameMgr> q = CreateQuestion(this, x, y, 1, m_pCurTM->m_nID);
+    if (!q) {
+        return;
+    }
+    if (m_bInTest) {
+        q->m_pTM = m_pCurTM;
+        q->SetShowHelp(0);
+        q->m_bTest = 1;
+    } else {
+        q->SetShowHelp(1);
+        q->m_bAutoHint = 0;
+    }
+    q->m_tStart = Globals::Clock().WallTime();
+    q->SetOwner(this);
+    CFrameMgr* live = q.release();
+    Globals::s_pFrameMgr = live;
+    live->GotoFrame(1);
+}
+
+void CVestroDlg::JSMoveTo(const std::string& row) {
+    const std::string& url = GetCurrentUrl();
+    std::int32_t mode = VIEW_NONE;
+    if (url.find(".dyxx.htm") != std::string::npos) {
+        mode = VIEW_UNITSTUDY;
+    } else if (url.find(".fav.htm") != std::string::npos) {
+        mode = VIEW_FAVORITE;
+    } else if (url.find(".error.htm") != std::string::npos) {
+        UpdateData(true);
+        mode = VIEW_ERRORBOOK;
+    } else {
+        return;
+    }
+    m_rcSaved = GetWindowRect();
+    m_nViewMode = mode;
+    const int index = plat::AtoI(row);
+    GotoQuestion(!row.empty() && index >= 0 ? index + 1 : 1);
+}

@@ -1,0 +1,61 @@
+#include "practice/ObjectivePageParts.h"
+
+#include "app/CTM.h"
+
+namespace practice {
+
+std::vector<std::string> OptionTexts(const std::string& options) {
+    static const std::string kSeparator = "&nbsp;";
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t sep = options.find(kSeparator, start);
+        if (sep == std::string::npos || sep + kSeparator.size() >= options.size()) {
+            pieces.push_back(options.substr(start));
+            return pieces;
+        }
+        pieces.push_back(options.substr(start, sep - start));
+        start = sep + kSeparator.size();
+    }
+}
+
+std::string KeyLetters(const std::string& key) {
+    std::string letters;
+    for (char c : key) {
+        if (letters.size() == 6) {
+            break;
+        }
+        if (c >= '1' && c <= '6') {
+            letters += static_cast<char>(c + 16);
+        }
+    }
+    return letters;
+}
+
+std::string ChoiceBody(const CTM& tm, bool multi) {
+    std::string html =
+        "<div class=\"single_left\"><div class=\"single_leftTxt\">题干</div><div "
+        "class=\"single_leftTxt\">备选答案</div></div>\r\n"
+        "<div class=\"single_center\">\r\n"
+        "               <div class=\"single_ques\"><textarea name=\"\" cols=\"\" rows=\"\">" +
+        tm.m_strDesc + "</textarea></div>\r\n<div class=\"single_ans\">\r\n";
+    html +=
+        "<div class=\"ans_options\"><ul><li>A</li><li>B</li><li>C</li><li>D</li></ul></div>\r\n";
+    html += "<div class=\"ans_radio\"><ul>";
+    for (int i = 1; i <= 4; ++i) {
+        const std::string n = std::to_string(i);
+        html += multi ? "<li><input type=\"checkbox\" name=\"ans" + n + "\" id=\"ans" + n +
+                            "\" value=\"off\" /></li>"
+                      : "<li><input type=\"radio\" name=\"answer\" id=\"answer\" value=\"" + n +
+                            "\" /></li>";
+    }
+    html += "</ul></div>\r\n<div class=\"ans_txt\"><ul>\r\n";
+    for (const auto& text : OptionTexts(tm.m_strOptions)) {
+        html += "                         <li><textarea name=\"\" cols=\"\" rows=\"\">" + text +
+                "</textarea></li>\r\n";
+    }
+    html += "</ul></div>\r\n<div class=\"holdHeight\"></div>\r\n</div>\r\n</div>\r\n";
+    return html;
+}
+
+}  // namespace practice

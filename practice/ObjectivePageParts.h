@@ -1,0 +1,23 @@
+#pragma once
+// Pieces of the choice pages: the question body with its options and answer inputs, and the
+// letters of an answer key.
+
+#include <string>
+#include <vector>
+
+class CTM;
+
+namespace practice {
+
+// The option texts: the pieces between "&nbsp;" separators; a separator that ends the text
+// stays on the last piece.
+std::vector<std::string> OptionTexts(const std::string& options);
+
+// "1".."6" of a key as "A".."F" (at most six; other characters name no option).
+std::string KeyLetters(const std::string& key);
+
+// The labels, the requirement text, the letters A to D, the four answer inputs (radio buttons
+// `answer` 1..4, or check boxes `ans1`..`ans4`) and the option texts.
+std::string ChoiceBody(const CTM& tm, bool multi);
+
+}  // namespace practice

@@ -1,0 +1,282 @@
+// The unit-study page, going from question to question, the exercise buttons and the side
+// panel, with the real main window on the sample installation.
+
+#include "app/CKM.h"
+#include "engine/CQuestionHost.h"
+#include "platform/base/IniFile.h"
+#include "tests/practice/PracticeFixture.h"
+
+namespace {
+
+class PracticeWindow : public PracticeFixture {
+protected:
+    // Operation records without a question script: moving to one changes the current number and
+    // opens nothing, so the tests see the navigation alone.
+    void UseScriptlessList(CVestroDlg& dlg, int count) {
+        for (int i = 0; i < count; ++i) {
+            auto tm = std::make_unique<CTM>();
+            tm->m_nID = 1300 + i;
+            extra.push_back(std::move(tm));
+        }
+        dlg.m_arrTM.clear();
+        for (auto& tm : extra) {
+            dlg.m_arrTM.push_back(tm.get());
+        }
+        dlg.m_nViewMode = VIEW_UNITSTUDY;
+    }
+    std::vector<std::unique_ptr<CTM>> extra;
+};
+
+}  // namespace
+
+TEST_F(PracticeWindow, UnitStudyListsFiltersAndSearchesTheCatalogue) {
+    RunWindow([&](CVestroDlg& dlg) {
+        ASSERT_TRUE(Click(dlg, "btn_dyxx"));
+        EXPECT_EQ(".dyxx.htm", PageFile(dlg));
+        const std::size_t all = Globals::s_arrTM.size();
+        EXPECT_EQ(all, dlg.m_arrTM.size());
+        EXPECT_NE(nullptr, Find(dlg, "tr" + std::to_string(all - 1)));
+        EXPECT_NE(std::string::npos,
+                  PageText(".dyxx.htm").find("全部(" + std::to_string(all) + "题)"));
+
+        // A search for an id, then a chapter click: the search is cleared, the radios reset.
+        ASSERT_TRUE(Click(dlg, "btn_exer_search", {}, {{"match", "match", "text", "1005"}}));
+        ASSERT_EQ(1u, dlg.m_arrTM.size());
+        EXPECT_EQ(1005, dlg.m_arrTM[0]->m_nID);
+        EXPECT_EQ("", Find(dlg, "match")->value);  // the box is written empty
+        dlg.m_nStatusFilter = 1;
+        ASSERT_TRUE(Click(dlg, "chapter2", "ExerChapter"));
+        EXPECT_EQ(2, dlg.m_nChapterFilter);
+        EXPECT_EQ(0, dlg.m_nStatusFilter);
+        EXPECT_EQ("", dlg.m_strMatch);
+        for (const CTM* tm : dlg.m_arrTM) {
+            EXPECT_EQ(2, tm->m_nZJID);
+        }
+        // Mastered only in chapter 2: nothing mastered yet, an empty table and zero counts.
+        ASSERT_TRUE(Click(dlg, "rb_exer_mastered"));
+        EXPECT_EQ(2, dlg.m_nChapterFilter);
+        EXPECT_TRUE(dlg.m_arrTM.empty());
+        EXPECT_NE(std::string::npos, PageText(".dyxx.htm").find("已掌握(0题)"));
+        EXPECT_EQ(nullptr, Find(dlg, "tr0"));
+    });
+}
+
+TEST_F(PracticeWindow, AQuestionWithoutKnowledgePointStopsThePage) {
+    Record(1003)->m_pZSD = nullptr;
+    RunWindow([&](CVestroDlg& dlg) {
+        dlg.ShowUnitStudy();
+        EXPECT_EQ("知识点为空!", MessageTexts().back());
+        EXPECT_NE(".dyxx.htm", PageFile(dlg));
+        ASSERT_EQ(2u, dlg.m_arrTM.size());  // 1001 and 1002 came before it
+    });
+}
+
+TEST_F(PracticeWindow, ARowOpensItsQuestionBesideTheSidePanelAndLeavingWritesTheVisit) {
+    RunWindow([&](CVestroDlg& dlg) {
+        dlg.ShowUnitStudy();
+        const int rows = VisitRows();
+        dlg.JSMoveTo("1");  // row 1: the second question
+        EXPECT_EQ(VIEW_UNITSTUDY, dlg.m_nViewMode);
+        EXPECT_EQ(2, dlg.m_nCurTM);
+        ASSERT_NE(nullptr, Globals::s_pFrameMgr);
+        EXPECT_EQ(1002, Globals::s_pFrameMgr->m_nID);
+        EXPECT_EQ(1, Globals::s_pFrameMgr->m_nCurFrame);
+        EXPECT_EQ(".exerplay_left.htm", PageFile(dlg));
+        ASSERT_NE(nullptr, dlg.m_pExerPanel);
+        EXPECT_EQ(".exerplay_right.htm", PageFile(*dlg.m_pExerPanel));
+        EXPECT_NE(std::string::npos, PageText(".exerplay_right.htm").find("以“通知”为名保存"));
+
+        desk.clock().Advance(65000);
+        dlg.GotoQuestion(3);
+        EXPECT_EQ(1003, Globals::s_pFrameMgr->m_nID);
+        EXPECT_EQ(rows + 1, VisitRows());
+        plat::db::Recordset rs = Globals::s_pConnection->Query(
+            "select f_id, f_start, f_end, f_result, f_opid from tb_op_tm order by rowid desc");
+        ASSERT_FALSE(rs.IsEOF());
+        EXPECT_EQ(1002, rs.Field("f_id").AsInt32());
+        EXPECT_EQ("2015-01-01 12:04:05", rs.Field("f_start").AsText());
+        EXPECT_EQ("2015-01-01 12:05:10", rs.Field("f_end").AsText());
+        EXPECT_EQ(TMRESULT_WRONG, rs.Field("f_result").AsInt32());
+        EXPECT_EQ("op2015-01-01 12:04:05", rs.Field("f_opid").AsText());
+        const auto log = plat::text::from_gbk(plat::ReadFile(Globals::LogPath()).value_or(""));
+        EXPECT_NE(std::string::npos, log.find("values('default','vq20150101-120405','op2015-01-01 "
+                                              "12:04:05',7,1,1,1002,'2015-01-01 12:04:05',"
+                                              "'2015-01-01 12:05:10',1,-1)"));
+        // Past the end: the question is closed and nothing opens.
+        dlg.GotoQuestion(static_cast<int>(dlg.m_arrTM.size()) + 1);
+        EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
+        EXPECT_EQ(rows + 2, VisitRows());
+    });
+}
+
+TEST_F(PracticeWindow, AnObjectiveQuestionIsScoredOnceWhenLeft) {
+    RunWindow([&](CVestroDlg& dlg) {
+        dlg.m_nStatusFilter = 0;
+        dlg.ShowUnitStudy();
+        int single = 0;
+        for (std::size_t i = 0; i < dlg.m_arrTM.size(); ++i) {
+            if (dlg.m_arrTM[i]->m_nID == 3001) {
+                single = static_cast<int>(i) + 1;
+            }
+        }
+        ASSERT_GT(single, 0);
+        dlg.m_nViewMode = VIEW_UNITSTUDY;
+        dlg.GotoQuestion(single);
+        EXPECT_EQ(nullptr, Globals::s_pFrameMgr);  // no question object for a choice
+        dlg.ShowSingleChoice();
+        EXPECT_EQ(".exersingle.htm", PageFile(dlg));
+        EXPECT_NE(std::string::npos, PageText(".exersingle.htm").find("正确答案：A"));
+        // Answer A (right) and leave by the back button: scored once, mastered.
+        ASSERT_TRUE(
+            Click(dlg, "btn_exerplay_back", {}, {{"answer", "answer", "radio", "1", true, 0}}));
+        CTM* tm = Record(3001);
+        EXPECT_EQ(TMRESULT_RIGHT, tm->m_nResult);
+        EXPECT_EQ(1, tm->m_bMastered);
+        EXPECT_EQ(".dyxx.htm", PageFile(dlg));
+        // A later list enters another question: the choice left before is not scored again.
+        tm->m_bResultChanged = 0;
+        dlg.m_nViewMode = VIEW_FAVORITE;
+        dlg.GotoQuestion(1);
+        EXPECT_EQ(0, tm->m_bResultChanged);
+        EXPECT_EQ(0, tm->m_bFavReviewed);
+    });
+}
+
+TEST_F(PracticeWindow, ExerciseButtonsPageAndStepThroughTheList) {
+    RunWindow([&](CVestroDlg& dlg) {
+        struct Case {
+            int size, current;
+            const char* button;
+            int expected;
+        };
+        for (const Case& c : {Case{24, 1, "btn_nextpage", 1}, Case{25, 1, "btn_nextpage", 25},
+                              Case{25, 25, "btn_prevpage", 1}, Case{25, 1, "btn_prevpage", 1},
+                              Case{25, 1, "btn_prevtm", 1}, Case{25, 25, "btn_nexttm", 25},
+                              Case{25, 7, "btn_nexttm", 8}, Case{25, 7, "tm12", 12}}) {
+            SCOPED_TRACE(std::to_string(c.size) + " " + c.button);
+            UseScriptlessList(dlg, c.size);
+            dlg.GotoQuestion(c.current);
+            ASSERT_TRUE(Click(dlg, c.button, c.button[0] == 't' ? "notmastertm" : ""));
+            EXPECT_EQ(c.expected, dlg.m_nCurTM);
+            extra.clear();
+        }
+    });
+}
+
+TEST_F(PracticeWindow, TheDemonstrationRefusesQuestionChangesWhileItRuns) {
+    RunWindow([&](CVestroDlg& dlg) {
+        dlg.ShowUnitStudy();
+        dlg.m_nViewMode = VIEW_UNITSTUDY;
+        dlg.GotoQuestion(2);
+        CFrameMgr* live = Globals::s_pFrameMgr;
+        Globals::s_bDemoRunning = 1;
+        const bool fav = dlg.m_pCurTM->m_bFavorite != 0;
+        for (const char* id : {"btn_nexttm", "btn_prevtm", "btn_nextpage", "btn_redo", "btn_sbs",
+                               "btn_exerplay_back", "tm1"}) {
+            SCOPED_TRACE(id);
+            ASSERT_TRUE(Click(dlg, id, id[0] == 't' ? "notmastertm" : ""));
+            EXPECT_EQ(2, dlg.m_nCurTM);
+            EXPECT_EQ(live, Globals::s_pFrameMgr);
+        }
+        // The side panel's buttons refuse the same way.
+        ASSERT_NE(nullptr, dlg.m_pExerPanel);
+        for (const char* id : {"btn_exernexttm", "btn_exerredo", "btn_exerplay_back"}) {
+            ASSERT_TRUE(Click(*dlg.m_pExerPanel, id));
+            EXPECT_EQ(live, Globals::s_pFrameMgr);
+        }
+        EXPECT_NE(nullptr, dlg.m_pExerPanel);
+        // The favourite still toggles, and the demonstration button stops it.
+        ASSERT_TRUE(Click(dlg, "btn_exerplay_fav"));
+        EXPECT_NE(fav, dlg.m_pCurTM->m_bFavorite != 0);
+        ASSERT_TRUE(Click(dlg, "btn_slide"));
+        EXPECT_EQ(0, Globals::s_bDemoRunning);
+        ASSERT_TRUE(Click(dlg, "btn_nexttm"));
+        EXPECT_EQ(3, dlg.m_nCurTM);
+    });
+}
+
+TEST_F(PracticeWindow, ClicksInsideTheIntervalAreDropped) {
+    Globals::s_nClickInterval = 2;
+    RunWindow([&](CVestroDlg& dlg) {
+        Globals::s_nClickInterval = 2;
+        UseScriptlessList(dlg, 10);
+        dlg.GotoQuestion(1);
+        Globals::s_tmLastClick = 0;
+        Click(dlg, "btn_nexttm");
+        EXPECT_EQ(2, dlg.m_nCurTM);
+        desk.clock().Advance(1000);
+        Click(dlg, "btn_nexttm");  // one second later: dropped
+        EXPECT_EQ(2, dlg.m_nCurTM);
+        desk.clock().Advance(2000);
+        Click(dlg, "btn_nexttm");  // three seconds after the first
+        EXPECT_EQ(3, dlg.m_nCurTM);
+        // The clock set back an hour: the next click is taken, not dropped for an hour.
+        desk.clock().SetWallTime(desk.clock().WallTime() - 3600);
+        Click(dlg, "btn_nexttm");
+        EXPECT_EQ(4, dlg.m_nCurTM);
+    });
+}
+
+TEST_F(PracticeWindow, StepByStepHintsSwitchOnAndOff) {
+    Globals::s_bAutoShowKey = 0;
+    RunWindow([&](CVestroDlg& dlg) {
+        Globals::s_bAutoShowKey = 0;
+        dlg.ShowUnitStudy();
+        dlg.m_nViewMode = VIEW_UNITSTUDY;
+        dlg.GotoQuestion(1);
+        ASSERT_NE(nullptr, Globals::s_pCurFrame);
+        EXPECT_FALSE(dlg.m_bAutoShowKey);
+        ASSERT_TRUE(Click(dlg, "btn_sbs"));
+        EXPECT_TRUE(dlg.m_bAutoShowKey);
+        EXPECT_EQ(1, Globals::s_pFrameMgr->m_bAutoHint);
+        EXPECT_EQ(".exerplay.htm", PageFile(dlg));
+        EXPECT_NE(nullptr, Find(dlg, "btn_sbs"));
+        EXPECT_NE(std::string::npos, PageText(".exerplay.htm").find("images/btn_closesbs_out.png"));
+        ASSERT_TRUE(Click(*dlg.m_pExerPanel, "btn_sbs"));
+        EXPECT_FALSE(dlg.m_bAutoShowKey);
+        EXPECT_EQ(0, Globals::s_pFrameMgr->m_bAutoHint);
+        EXPECT_NE(std::string::npos, PageText(".exerplay_right.htm").find("手把手教学"));
+        // At the last frame there is nothing to hint.
+        Globals::s_pFrameMgr->GotoFrame(Globals::s_pFrameMgr->FrameRecordCount());
+        ASSERT_TRUE(Click(dlg, "btn_sbs"));
+        EXPECT_FALSE(dlg.m_bAutoShowKey);
+    });
+}
+
+TEST_F(PracticeWindow, TheSidePanelHandsAnObjectiveQuestionBackToTheMainWindow) {
+    RunWindow([&](CVestroDlg& dlg) {
+        dlg.ShowUnitStudy();
+        dlg.m_nViewMode = VIEW_UNITSTUDY;
+        int choice = 0;
+        for (std::size_t i = 0; i < dlg.m_arrTM.size(); ++i) {
+            if (dlg.m_arrTM[i]->m_nType != TMTYPE_OPERATION && choice == 0) {
+                choice = static_cast<int>(i) + 1;
+            }
+        }
+        ASSERT_GT(choice, 1);
+        dlg.GotoQuestion(choice - 1);
+        ASSERT_EQ(TMTYPE_OPERATION, dlg.m_pCurTM->m_nType);
+        ASSERT_NE(nullptr, dlg.m_pExerPanel);
+        ASSERT_TRUE(Click(*dlg.m_pExerPanel, "btn_exernexttm"));
+        EXPECT_EQ(choice, dlg.m_nCurTM);
+        EXPECT_EQ(nullptr, dlg.m_pExerPanel);
+        EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
+        EXPECT_EQ(".index.html", PageFile(dlg));
+    });
+}
+
+TEST_F(PracticeWindow, TheSidePanelsBackButtonReturnsToUnitStudy) {
+    RunWindow([&](CVestroDlg& dlg) {
+        dlg.ShowUnitStudy();
+        const plat::Rect saved = dlg.GetWindowRect();
+        ASSERT_TRUE(Click(dlg, "btn_exer_start"));
+        ASSERT_NE(nullptr, Globals::s_pFrameMgr);
+        const int rows = VisitRows();
+        ASSERT_TRUE(Click(*dlg.m_pExerPanel, "btn_exerplay_back"));
+        EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
+        EXPECT_EQ(rows + 1, VisitRows());
+        EXPECT_EQ(nullptr, dlg.m_pExerPanel);
+        EXPECT_EQ(".dyxx.htm", PageFile(dlg));
+        EXPECT_EQ(saved, dlg.GetWindowRect());
+    });
+}
