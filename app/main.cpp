@@ -2,16 +2,22 @@
 //
 //   vestro [--home DIR] [--no-browser]
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "app/CVestroApp.h"
 #include "app/Globals.h"
 #include "engine/CFrameMgr.h"
 #include "mainwnd/CVestroDlg.h"
 #include "platform/base/Paths.h"
+#include "platform/ui/Api.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/Messages.h"
 #include "platform/web/DesktopBrowser.h"
 #include "platform/web/DisplayServer.h"
 #include "platform/web/WebDisplay.h"
@@ -29,9 +35,34 @@ fs::path ClientFolder(const fs::path& home) {
     return fs::path(VESTRO_SOURCE_DIR) / "res" / "web";
 }
 
+// Ctrl+C or a request to end (SIGINT, SIGTERM, SIGHUP) closes the main window as its close
+// button would, so that the learner's records are saved; without a main window there is nothing
+// to save and the process ends at once. The signals are taken by a thread of their own.
+void CloseOnTerminationSignals() {
+    static sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGHUP);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);  // every thread made from here on inherits it
+    std::thread([] {
+        for (;;) {
+            int sig = 0;
+            if (sigwait(&signals, &sig) != 0) {
+                return;
+            }
+            const plat::ui::Hwnd main = Globals::s_hMainWnd;
+            if (main == plat::ui::kNoWindow || !plat::ui::PostMessage(main, plat::ui::WM_CLOSE)) {
+                ::_exit(128 + sig);
+            }
+        }
+    }).detach();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    CloseOnTerminationSignals();
     plat::ui::Desktop::Get();  // this thread is the UI thread
     const fs::path home = plat::paths::ProgramFolder(argc, argv);
     if (!fs::exists(home / "cfg.ini")) {
