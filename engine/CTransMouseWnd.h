@@ -31,7 +31,8 @@ public:
     bool PreTranslateMessage(plat::ui::Message& msg) override;
     plat::ui::LRESULT WindowProc(plat::ui::Message& msg) override;
     void PostNcDestroy() override { delete this; }
-    const char* ClassName() const override { return "TransMouseWnd"; }
+    // The display draws a top-level window of this class as its pointer layer.
+    const char* ClassName() const override { return "FakePointer"; }
 
     plat::Point m_ptPos{300, 400};
     std::shared_ptr<plat::gfx::Bitmap> m_bmpPointer;  // null when the picture is missing
