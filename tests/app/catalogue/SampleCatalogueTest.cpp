@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "questions/QuestionTableSet.h"
 #include "tests/app/catalogue/CatalogueFixture.h"
 #include "tools/content/SampleCatalogue.h"
 
@@ -10,8 +11,10 @@ TEST_F(CatalogueFixture, SampleCatalogueLoadsWhole) {
     ASSERT_EQ(Globals::s_arrKM.size(), 1u);
     CKM* km = Globals::s_pCurKM;
     EXPECT_EQ(km->m_nID, 7);
-    EXPECT_EQ(km->m_arrZhangjie.size(), 3u);
-    EXPECT_EQ(Globals::s_arrTM.size(), 9u);
+    EXPECT_EQ(km->m_arrZhangjie.size(), 5u);
+    // Every question that has a table, and three objective questions.
+    EXPECT_EQ(Globals::s_arrTM.size(),
+              questions::QuestionTableSet::LoadBuiltin().All().size() + 3u);
     for (auto& tm : Globals::s_arrTM) {
         EXPECT_NE(tm->m_pZSD, nullptr) << tm->m_nID;
     }
