@@ -32,6 +32,40 @@ const questions::ControlSetup* SetupOfControl(const questions::QuestionTable& ta
     return nullptr;
 }
 
+// A point of `r` that no control of the frame covers (a press there reaches the frame).
+plat::Point FreePoint(const questions::QuestionTable& table, int frame,
+                      const questions::HitRect& r) {
+    const questions::FrameSetup* setup = table.SetupOf(frame);
+    const plat::Point candidates[] = {Centre(r),
+                                      {r.left + 2, r.top + 2},
+                                      {r.right - 2, r.top + 2},
+                                      {r.left + 2, r.bottom - 2},
+                                      {r.right - 2, r.bottom - 2},
+                                      {(r.left + r.right) / 2, r.top + 2},
+                                      {(r.left + r.right) / 2, r.bottom - 2},
+                                      {r.left + 2, (r.top + r.bottom) / 2},
+                                      {r.right - 2, (r.top + r.bottom) / 2}};
+    for (const plat::Point& p : candidates) {
+        bool covered = false;
+        if (setup != nullptr) {
+            for (const questions::ControlSetup& c : setup->controls) {
+                const plat::Rect area = c.control.kind == ControlKind::Button
+                                            ? plat::Rect{c.at.x, c.at.y, c.at.x + kImageButtonWidth,
+                                                         c.at.y + kImageButtonHeight}
+                                            : plat::Rect{c.rect.left, c.rect.top, c.rect.right,
+                                                         c.control.kind == ControlKind::Combo
+                                                             ? c.rect.top + kComboFieldHeight
+                                                             : c.rect.bottom};
+                covered = covered || area.PtInRect(p);
+            }
+        }
+        if (!covered) {
+            return p;
+        }
+    }
+    return Centre(r);
+}
+
 const questions::MenuSetup* MenuOn(const questions::QuestionTable& table, int frame, int index) {
     const questions::FrameSetup* setup = table.SetupOf(frame);
     if (setup == nullptr) {
@@ -170,20 +204,20 @@ std::vector<LearnerStep> StepsFor(const questions::QuestionTable& table,
             if (shift) {
                 steps.push_back({Kind::KeyDown, {}, 0x10});
             }
-            steps.push_back({Kind::Click, Centre(action.rect)});
+            steps.push_back({Kind::Click, FreePoint(table, action.frame, action.rect)});
             if (shift) {
                 steps.push_back({Kind::KeyUp, {}, 0x10});
             }
             break;
         case ActionKind::Release:
-            steps.push_back({Kind::Press, Centre(action.rect)});
-            steps.push_back({Kind::Release, Centre(action.rect)});
+            steps.push_back({Kind::Press, FreePoint(table, action.frame, action.rect)});
+            steps.push_back({Kind::Release, FreePoint(table, action.frame, action.rect)});
             break;
         case ActionKind::DoubleClick:
-            steps.push_back({Kind::DoubleClick, Centre(action.rect)});
+            steps.push_back({Kind::DoubleClick, FreePoint(table, action.frame, action.rect)});
             break;
         case ActionKind::RightPress: {
-            LearnerStep right{Kind::RightClick, Centre(action.rect)};
+            LearnerStep right{Kind::RightClick, FreePoint(table, action.frame, action.rect)};
             right.command = action.command;
             steps.push_back(right);
             break;

@@ -18,6 +18,7 @@
 #include "engine/CFrameInfo.h"
 #include "engine/CQuestionHost.h"
 #include "engine/CreateQuestion.h"
+#include "platform/base/AtomicFile.h"
 #include "platform/ui/Api.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Messages.h"
@@ -53,7 +54,11 @@ protected:
         Globals::s_bStrict = 1;
         Globals::s_pQuestionHost = &host;
         ASSERT_EQ(content::QuestionPackWriter::WriteEnginePictures(home), "");
-        ASSERT_EQ(content::OrvixMenuPack::Write(home), "");
+        // The menu's picture pack is the same for every test: built once per run.
+        static const std::string menu_pack = content::OrvixMenuPack::Build().Build();
+        std::filesystem::create_directories(home / "db" / "share");
+        ASSERT_TRUE(
+            plat::ReplaceFile(home / "db" / "share" / "menu_orvixofficemain.dll", menu_pack));
         km.m_nID = 7;
         km.ExtractSharedPacks();
         Globals::s_pCurKM = &km;
