@@ -75,7 +75,7 @@ void TableQuestion::InstallFrameHandlers(int n) {
         BuildDrag(frame, *setup->drag);
     }
     if (setup->drawing) {
-        BuildDrawing(frame);
+        BuildDrawing(frame, n);
     }
     if (setup->double_click_mode) {
         frame->m_bDblClkMode = 1;

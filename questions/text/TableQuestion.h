@@ -63,7 +63,7 @@ private:
     void BuildMenu(CFrame* frame, int n, const questions::MenuSetup& setup);
     void BuildControl(CFrame* frame, int n, const questions::ControlSetup& setup);
     void BuildDrag(CFrame* frame, const questions::DragSetup& setup);
-    void BuildDrawing(CFrame* frame);
+    void BuildDrawing(CFrame* frame, int n);
     CMenu_OrvixOfficeMain* CurrentMenu() const;
     bool Triggers(const questions::ControlRef& ref, int n) const;
 

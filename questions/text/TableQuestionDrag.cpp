@@ -10,6 +10,7 @@
 #include "platform/ui/Api.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/Styles.h"
 #include "questions/text/RubberBandOverlay.h"
 #include "questions/text/TableQuestion.h"
 
@@ -104,8 +105,22 @@ void TableQuestion::EndDragPicture() {
 
 // ---- Drawing ----
 
-void TableQuestion::BuildDrawing(CFrame* frame) {
+void TableQuestion::BuildDrawing(CFrame* frame, int n) {
     frame->m_pfnOnLButtonDown = [this](CFrame*) { OnFrameBeginDraw(); };
+    const questions::FrameSetup* setup = m_table.SetupOf(n);
+    if (setup == nullptr || !setup->draw_cursor_guidance) {
+        return;
+    }
+    // Cursor guidance: the cross shows while the pointer is near the start point.
+    frame->m_pfnOnMouseMove = [this](CFrame* wnd) {
+        const TableAction* draw = RowOf(m_table, m_nCurFrame, ActionKind::Draw);
+        std::optional<plat::Point> p = CursorOnFrame();
+        if (!IsCurrent() || draw == nullptr || !p) {
+            return;
+        }
+        const bool near = questions::HitRect::Around(draw->start, 20).Contains({p->x, p->y});
+        wnd->SetClassCursor(near ? plat::ui::CursorShape::Cross : plat::ui::CursorShape::Arrow);
+    };
 }
 
 void TableQuestion::OnFrameBeginDraw() {
@@ -155,6 +170,10 @@ void TableQuestion::OnDrawDone(plat::Point p) {
         return;
     }
     if (draw->EndArea().Contains({p.x, p.y}) || Globals::s_bStrict != 0) {
+        const questions::FrameSetup* setup = m_table.SetupOf(m_nCurFrame);
+        if (setup != nullptr && setup->draw_cursor_guidance) {
+            FrameRecord(m_nCurFrame)->m_pFrame->SetClassCursor(plat::ui::CursorShape::Arrow);
+        }
         Accept(*draw);
     }
 }

@@ -12,6 +12,7 @@
 #include "platform/gfx/Pen.h"
 #include "platform/gfx/TextFormat.h"
 #include "questions/ContextMenuSet.h"
+#include "questions/QuestionTableSet.h"
 #include "simshell/MenuPanelTable.h"
 #include "tools/content/LearnerSteps.h"
 #include "tools/content/OrvixMenuPack.h"
@@ -597,6 +598,17 @@ std::string TableQuestionPack::Write(const fs::path& program_folder,
             if (!plat::ReplaceFile(drag, DragPicture(setup.drag->cx, setup.drag->cy))) {
                 return "cannot write " + drag.string();
             }
+        }
+    }
+    return {};
+}
+
+std::string TableQuestionPack::WriteEveryTable(const fs::path& program_folder) {
+    const questions::QuestionTableSet tables = questions::QuestionTableSet::LoadBuiltin();
+    for (const auto& [id, table] : tables.All()) {
+        std::string err = Write(program_folder, table);
+        if (!err.empty()) {
+            return err;
         }
     }
     return {};
