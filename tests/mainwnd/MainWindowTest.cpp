@@ -146,13 +146,20 @@ TEST_F(MainWindow, CloseAndReturnGoHomeFromOtherPagesAndCloseAsksOnTheHomePage) 
         }
         EXPECT_TRUE(desk.message_boxes().empty());
 
-        desk.answer_message_box(ui::IDNO);
+        // On the home page it asks first, in the exit popup, and the window stays.
         Click(dlg, "btn_close");
         desk.pump();
         still_open = dlg.IsWindow() && dlg.IsWindowVisible();
+        bool asked = false;
+        for (ui::Hwnd h : desk.z_order()) {
+            auto* page = dynamic_cast<html::HtmlDialog*>(ui::Window::FromHandle(h));
+            asked = asked || (page != nullptr && page != &dlg && page->IsWindowVisible() &&
+                              page->GetCurrentUrl().find(".exit.htm") != std::string::npos);
+        }
+        EXPECT_TRUE(asked);
     });
     EXPECT_TRUE(still_open);
-    EXPECT_EQ(std::vector<std::string>{"您确定要退出程序吗？"}, MessageTexts());
+    EXPECT_TRUE(MessageTexts().empty());
 }
 
 TEST_F(MainWindow, IdsWithoutAHandlerAndTheEmptyHandlersDoNothing) {
