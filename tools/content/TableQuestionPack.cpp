@@ -69,7 +69,9 @@ std::string CommandText(int menu, int command) {
     return gap == std::string::npos ? text : text.substr(0, gap);
 }
 
-std::string KeyName(int vk) {
+// The key's name in the demonstration player's table; a key the table does not name is
+// written as the one character whose code is the key's code.
+std::string SlideKeyName(int vk) {
     switch (vk) {
         case 8:
             return "BackSpace";
@@ -81,14 +83,6 @@ std::string KeyName(int vk) {
             return "Esc";
         case 32:
             return "Space";
-        case 33:
-            return "PgUp";
-        case 34:
-            return "PgDn";
-        case 35:
-            return "End";
-        case 36:
-            return "Home";
         case 37:
             return "Left";
         case 38:
@@ -104,10 +98,26 @@ std::string KeyName(int vk) {
         default:
             break;
     }
-    if (vk >= 112 && vk <= 135) {
+    if (vk >= 112 && vk <= 123) {
         return "F" + std::to_string(vk - 111);
     }
     return std::string(1, static_cast<char>(vk));
+}
+
+// The key's name as the hint line shows it.
+std::string KeyName(int vk) {
+    switch (vk) {
+        case 33:
+            return "PgUp";
+        case 34:
+            return "PgDn";
+        case 35:
+            return "End";
+        case 36:
+            return "Home";
+        default:
+            return SlideKeyName(vk);
+    }
 }
 
 std::string KeyText(const TableAction& action) {
@@ -517,7 +527,16 @@ SlideScriptWriter TableQuestionPack::Demonstration(const questions::QuestionTabl
                     w.MoveTo(step.at.x, step.at.y).Delay(200).LeftDown().MoveMode(1);
                     break;
                 case Kind::Release:
-                    w.MoveTo(step.at.x, step.at.y).Delay(200).LeftUp().MoveMode(0).Delay(300);
+                    // A drawing's release is posted to the window under the pointer: the
+                    // overlay laid over the frame by the press.
+                    if (row->kind == questions::ActionKind::Draw) {
+                        w.FocusMode(true);
+                    }
+                    w.MoveTo(step.at.x, step.at.y).Delay(200).LeftUp().MoveMode(0);
+                    if (row->kind == questions::ActionKind::Draw) {
+                        w.FocusMode(false);
+                    }
+                    w.Delay(300);
                     break;
                 case Kind::KeyDown:
                     w.KeyDown("Shift", 42);
@@ -536,7 +555,7 @@ SlideScriptWriter TableQuestionPack::Demonstration(const questions::QuestionTabl
                             w.KeyDown(name, 0);
                         }
                     }
-                    w.KeyDown(KeyName(step.vk), 0).KeyUp(KeyName(step.vk), 0);
+                    w.KeyDown(SlideKeyName(step.vk), 0).KeyUp(SlideKeyName(step.vk), 0);
                     for (const auto& [bit, name] : mods) {
                         if ((step.modifiers & bit) != 0) {
                             w.KeyUp(name, 0);
@@ -548,11 +567,23 @@ SlideScriptWriter TableQuestionPack::Demonstration(const questions::QuestionTabl
                 case Kind::Type:
                     w.InputFocus(step.text).Delay(300);
                     break;
-                case Kind::Select:
-                    for (int k = 0; k <= step.index; ++k) {
-                        w.KeyDown("Down", 0).KeyUp("Down", 0);
+                case Kind::Select: {
+                    // From the selection the combo box starts with.
+                    int from = -1;
+                    if (const questions::FrameSetup* setup = table.SetupOf(frame)) {
+                        for (const questions::ControlSetup& c : setup->controls) {
+                            if (c.control.kind == ControlKind::Combo &&
+                                ControlPoint(table, frame, c.control) == step.at) {
+                                from = c.selection;
+                            }
+                        }
+                    }
+                    const char* key = step.index > from ? "Down" : "Up";
+                    for (int k = std::min(from, step.index); k < std::max(from, step.index); ++k) {
+                        w.KeyDown(key, 0).KeyUp(key, 0);
                     }
                     break;
+                }
             }
         }
     }

@@ -86,6 +86,8 @@ TEST_P(Demonstration, ReachesTheLastFrameAndRecordsNothing) {
             }
         }
     }
+    // The keys the demonstration presses reach the frames, as the main window forwards them.
+    plat::ui::SetFocus(Frame(1)->GetSafeHwnd());
     ASSERT_TRUE(StartDemoThread(host_wnd.get(), 0));
     RunDemo();
     const int last =
