@@ -11,6 +11,7 @@
 #include "tools/content/SampleCatalogue.h"
 #include "tools/content/ShellPicturePacks.h"
 #include "tools/content/SlideScriptWriter.h"
+#include "tools/content/TableQuestionPack.h"
 #include "tools/content/TemplateDatabase.h"
 
 namespace fs = std::filesystem;
@@ -92,6 +93,11 @@ std::string WriteSampleInstallation(const fs::path& folder, const fs::path& sour
         if (!err.empty()) {
             return err;
         }
+    }
+    // Every question the program has a script table for, templates included.
+    err = TableQuestionPack::WriteEveryTable(folder);
+    if (!err.empty()) {
+        return err;
     }
     err = QuestionPackWriter::WriteEnginePictures(folder);
     if (!err.empty()) {
