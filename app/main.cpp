@@ -21,6 +21,7 @@
 #include "platform/web/DesktopBrowser.h"
 #include "platform/web/DisplayServer.h"
 #include "platform/web/WebDisplay.h"
+#include "questions/text/QuestionScripts.h"
 
 namespace fs = std::filesystem;
 
@@ -64,6 +65,7 @@ void CloseOnTerminationSignals() {
 int main(int argc, char** argv) {
     CloseOnTerminationSignals();
     plat::ui::Desktop::Get();  // this thread is the UI thread
+    RegisterQuestionScripts();
     const fs::path home = plat::paths::ProgramFolder(argc, argv);
     if (!fs::exists(home / "cfg.ini")) {
         std::fprintf(stderr, "vestro: no cfg.ini in the program folder %s\n", home.c_str());
