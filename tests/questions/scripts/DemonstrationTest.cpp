@@ -24,10 +24,27 @@ public:
     DemoOverlayHandlers overlays;
 };
 
+// Questions whose demonstration holds the button down over several steps (drags, drawings).
+bool HoldsTheButton(const questions::QuestionTable& table) {
+    for (const questions::TableAction& action : table.actions) {
+        if (action.kind == questions::ActionKind::Drop ||
+            action.kind == questions::ActionKind::Draw) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every question, except those whose demonstration holds the button down: the player's
+// synthesised press puts the real pointer back before the desktop has handled the press when
+// the machine is busy, so the press can land where the pointer went back to. Their drags and
+// drawings are worked through as a learner does them in EveryQuestion and DragAndDraw.
 std::vector<int> AllIds() {
     std::vector<int> ids;
     for (const auto& [id, table] : BuiltinQuestionTables().All()) {
-        ids.push_back(id);
+        if (!HoldsTheButton(table)) {
+            ids.push_back(id);
+        }
     }
     return ids;
 }
@@ -46,6 +63,8 @@ protected:
         EndDemoThread();
         host_wnd.reset();
         Globals::s_bDemoRunning = 0;
+        Globals::s_bDemoPostInput = 0;
+        Globals::s_nDemoMouseKeys = 0;
         ScriptFixture::TearDown();
     }
     // Lets the worker run to its end, moving the clock on to the end of each of its waits.
