@@ -43,7 +43,8 @@ TEST_F(Lists, TheExerciseListShowsEachQuestionAndOnlyOneListOpensAtATime) {
         Click(*list, std::to_string(right->m_nID), {"hbseltm"});
         desk.pump();
         EXPECT_EQ(nullptr, dlg.m_pSelectPopup);
-        EXPECT_TRUE(VisiblePopups().empty());
+        // The list is gone; the operation question opened beside its side panel.
+        EXPECT_EQ(std::vector<CHtmlPopupDlg*>{dlg.m_pExerPanel}, VisiblePopups());
         CHtmlPopupDlg* again = CHtmlPopupDlg::OpenExerSelect();
         ASSERT_NE(nullptr, again);
         Click(*again, "btn_ok");
