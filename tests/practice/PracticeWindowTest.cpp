@@ -280,3 +280,29 @@ TEST_F(PracticeWindow, TheSidePanelsBackButtonReturnsToUnitStudy) {
         EXPECT_EQ(saved, dlg.GetWindowRect());
     });
 }
+
+TEST_F(PracticeWindow, RedoStartsTheQuestionAgainAndBackReturnsToTheList) {
+    RunWindow([&](CVestroDlg& dlg) {
+        dlg.ShowUnitStudy();
+        const plat::Rect saved = dlg.GetWindowRect();
+        ASSERT_TRUE(Click(dlg, "btn_exer_start"));
+        CFrameMgr* first = Globals::s_pFrameMgr;
+        ASSERT_NE(nullptr, first);
+        first->NextFrame();
+        dlg.m_bAutoShowKey = true;
+        const int rows = VisitRows();
+        ASSERT_TRUE(Click(dlg, "btn_redo"));
+        ASSERT_NE(nullptr, Globals::s_pFrameMgr);
+        EXPECT_EQ(1, Globals::s_pFrameMgr->m_nCurFrame);
+        EXPECT_EQ(0, Globals::s_pFrameMgr->m_bAutoHint);
+        EXPECT_FALSE(dlg.m_bAutoShowKey);
+        EXPECT_EQ(rows + 1, VisitRows());
+        EXPECT_EQ(1, dlg.m_nCurTM);
+
+        ASSERT_TRUE(Click(dlg, "btn_exerplay_back"));
+        EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
+        EXPECT_EQ(rows + 2, VisitRows());
+        EXPECT_EQ(".dyxx.htm", PageFile(dlg));
+        EXPECT_EQ(saved, dlg.GetWindowRect());
+    });
+}
