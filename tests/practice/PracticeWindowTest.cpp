@@ -306,3 +306,19 @@ TEST_F(PracticeWindow, RedoStartsTheQuestionAgainAndBackReturnsToTheList) {
         EXPECT_EQ(saved, dlg.GetWindowRect());
     });
 }
+
+TEST_F(PracticeWindow, LongRequirementTextsReachThePageWhole) {
+    std::string text;
+    while (text.size() < 5000) {
+        text += "很长的题目要求";
+    }
+    text += "结尾";
+    Record(1001)->m_strDesc = text;
+    RunWindow([&](CVestroDlg& dlg) {
+        dlg.ShowUnitStudy();
+        dlg.ShowUnitStudy();  // written twice: the second replaces the first
+        const std::string page = PageText(".dyxx.htm");
+        EXPECT_NE(std::string::npos, page.find("<td class=\"td4\">" + text + "</td>"));
+        EXPECT_EQ(page.find("<html"), page.rfind("<html"));
+    });
+}
