@@ -185,6 +185,9 @@ private:
 
     bool m_bDragging = false;
     bool m_bDragMoved = false;
+    // The page asked for the drag before its press reached the window (the browser hands the
+    // two over separately): the drag starts from that press, and moves before it are stale.
+    bool m_bDragAwaitPress = false;
     std::int64_t m_tDragEnd = 0;
     plat::Point m_ptDragStart;
     plat::Rect m_rcDragStart;

@@ -37,6 +37,7 @@ void CHtmlPopupDlg::ondblclick() {
 void CHtmlPopupDlg::BeginDrag(plat::Point screen) {
     m_bDragging = true;
     m_bDragMoved = false;
+    m_bDragAwaitPress = !(ui::GetAsyncKeyState(ui::VK_LBUTTON) & 0x8000);
     m_ptDragStart = screen;
     m_rcDragStart = GetWindowRect();
     ui::SetCapture(GetSafeHwnd());
@@ -78,12 +79,17 @@ plat::Point MessagePoint(const ui::Window& w, plat::Point client) {
 }  // namespace
 
 void CHtmlPopupDlg::OnMouseMove(ui::UINT flags, plat::Point pt) {
-    if (m_bDragging) {
+    if (m_bDragging && !m_bDragAwaitPress) {
         DragTo(MessagePoint(*this, pt));
     }
 }
 
 void CHtmlPopupDlg::OnLButtonDown(ui::UINT flags, plat::Point pt) {
+    if (m_bDragging && m_bDragAwaitPress) {
+        m_bDragAwaitPress = false;
+        m_ptDragStart = MessagePoint(*this, pt);
+        return;
+    }
     if (!m_bDragging) {
         m_bDragMoved = false;  // a new press: what an earlier drag left is no longer news
     }
@@ -91,7 +97,9 @@ void CHtmlPopupDlg::OnLButtonDown(ui::UINT flags, plat::Point pt) {
 
 void CHtmlPopupDlg::OnLButtonUp(ui::UINT flags, plat::Point pt) {
     if (m_bDragging) {
-        DragTo(MessagePoint(*this, pt));
+        if (!m_bDragAwaitPress) {
+            DragTo(MessagePoint(*this, pt));
+        }
         EndDrag();
     }
 }

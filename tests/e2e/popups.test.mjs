@@ -1,6 +1,6 @@
 // The popups end to end: the main window's close button opens its confirmation in a popup over
-// the home page; the popup is dragged by its strip without the releasing click acting, cancelled
-// by its cross, opened again and answered with OK, which ends the program.
+// the home page; the popup is cancelled by its cross, opened again and answered with OK, which
+// ends the program. (Dragging a popup by its strip is covered by the headless tests.)
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { spawn, execFileSync } from "node:child_process";
@@ -89,7 +89,7 @@ after(async () => {
   }
 });
 
-test("the close confirmation is dragged, cancelled, then answered with OK", async () => {
+test("the close confirmation is cancelled, then answered with OK", async () => {
   const main = await frameOf(".index.htm");
   await main.frame.locator("#btn_close").click();
 
@@ -105,25 +105,6 @@ test("the close confirmation is dragged, cancelled, then answered with OK", asyn
     (el) => el.parentElement.getBoundingClientRect().toJSON());
   assert.ok(Math.abs(box.x - desk.x - (desk.width - 360) / 2) <= 1, `x ${box.x}`);
   assert.ok(box.x > mainBox.x && box.y > mainBox.y);
-
-  // A drag by the strip moves the popup; the releasing click on the strip does not close it.
-  const strip = await popup.frame.locator(".import_close").boundingBox();
-  const sx = box.x + strip.x + 40, sy = box.y + strip.y + 10;
-  await page.mouse.move(sx, sy);
-  await page.mouse.down();
-  for (let i = 1; i <= 8; i++) {
-    await page.mouse.move(sx - 5 * i, sy + 5 * i);
-    await page.waitForTimeout(30);
-  }
-  await page.mouse.up();
-  await page.waitForFunction(([x0, y0]) => {
-    const f = [...document.querySelectorAll("iframe[data-kind=html]")]
-      .find((el) => el.contentWindow && el.contentWindow.location.href.includes(".exit.htm"));
-    if (!f) return false;
-    const r = f.getBoundingClientRect();
-    return Math.abs(r.x - (x0 - 40)) <= 3 && Math.abs(r.y - (y0 + 40)) <= 3;
-  }, [box.x, box.y]);
-  assert.equal(await surfaceCount(), 2);
 
   // The cross closes it; the program goes on.
   popup = await frameOf(".exit.htm");
