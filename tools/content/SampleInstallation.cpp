@@ -5,13 +5,11 @@
 #include "platform/base/AtomicFile.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/Text.h"
-#include "questions/QuestionTableSet.h"
 #include "tools/content/HomePictures.h"
 #include "tools/content/QuestionPackWriter.h"
 #include "tools/content/ResourceInstaller.h"
 #include "tools/content/SampleCatalogue.h"
 #include "tools/content/ShellPicturePacks.h"
-#include "tools/content/SlideScriptWriter.h"
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/TemplateDatabase.h"
 
@@ -85,21 +83,6 @@ std::string WriteSampleInstallation(const fs::path& folder, const fs::path& sour
     err = WriteSampleCatalogue(folder);
     if (!err.empty()) {
         return err;
-    }
-    // The operation questions' packs, drawn from their tables so that the program's question
-    // scripts accept them, and the engine's pictures.
-    const questions::QuestionTableSet tables = questions::QuestionTableSet::LoadBuiltin();
-    for (int id : {1001, 1002, 1003, 1004, 1005, 1136}) {
-        if (const questions::QuestionTable* table = tables.Find(id)) {
-            err = TableQuestionPack::Write(folder, *table);
-        } else {
-            QuestionContent q = QuestionPackWriter::Sample(id, 3, id % 2 + 1);
-            q.slide = SlideScriptWriter::ClickThrough(q).Enciphered(folder);
-            err = QuestionPackWriter::Write(folder, q);
-        }
-        if (!err.empty()) {
-            return err;
-        }
     }
     // Every question the program has a script table for, templates included.
     err = TableQuestionPack::WriteEveryTable(folder);
