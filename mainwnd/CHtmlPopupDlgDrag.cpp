@@ -9,6 +9,7 @@
 #include "platform/ui/Api.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/VirtualKeys.h"
 
 namespace ui = plat::ui;
 
