@@ -53,12 +53,24 @@ class PracticeFixture : public ::testing::Test {
 protected:
     static constexpr int kIds[] = {1001, 1002, 1003, 1004, 1005, 1136};
 
+    // The sample installation is written once for the suite and copied for each test.
+    static std::filesystem::path SampleCopy() {
+        return std::filesystem::temp_directory_path() /
+               ("practice-sample-" + std::to_string(::getpid()));
+    }
+    static void SetUpTestSuite() {
+        std::filesystem::remove_all(SampleCopy());
+        sample_error = content::WriteSampleInstallation(SampleCopy(), VESTRO_SOURCE_DIR);
+    }
+    static void TearDownTestSuite() { std::filesystem::remove_all(SampleCopy()); }
+
     void SetUp() override {
         home = std::filesystem::temp_directory_path() /
                ("practice-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(home);
-        ASSERT_EQ("", content::WriteSampleInstallation(home, VESTRO_SOURCE_DIR));
+        ASSERT_EQ("", sample_error);
+        std::filesystem::copy(SampleCopy(), home, std::filesystem::copy_options::recursive);
         Reset();
         desk.clock().SetWallTime(1420113845);  // 2015-01-01 12:04:05 local time
         Globals::SetClock(&desk.clock());
@@ -155,4 +167,5 @@ protected:
 
     plat::ui::testing::Desktop desk;
     std::filesystem::path home;
+    static inline std::string sample_error;
 };
