@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/CQuestionHost.h"
-#include "mainwnd/DemoOverlayFactory.h"
+#include "engine/DemoOverlayHandlers.h"
 #include "platform/gfx/Color.h"
 #include "platform/html/EventMap.h"
 #include "platform/html/ExternalTable.h"
@@ -89,20 +89,20 @@ public:
 
     // ---- Window messages (public so that tests and the engine's hooks can reach them) ----
     plat::ui::LRESULT OnQuestionDone(plat::ui::WPARAM n, plat::ui::LPARAM flag);
-    plat::ui::LRESULT OnGotoStep(plat::ui::WPARAM frame, plat::ui::LPARAM lParam);
-    plat::ui::LRESULT OnSetFocusText(plat::ui::WPARAM text, plat::ui::LPARAM lParam);
-    plat::ui::LRESULT OnShowClickCircle(plat::ui::WPARAM point, plat::ui::LPARAM radius);
-    plat::ui::LRESULT OnCloseClickCircle(plat::ui::WPARAM wParam, plat::ui::LPARAM lParam);
-    plat::ui::LRESULT OnMoveFakeCursor(plat::ui::WPARAM x, plat::ui::LPARAM y);
-    plat::ui::LRESULT OnCloseFakeCursor(plat::ui::WPARAM wParam, plat::ui::LPARAM lParam);
+    // The demonstration's messages (frame changes, focus text, pointer and ripple) go to
+    // m_demoOverlays.
+    // Esc on the fake pointer stopped the demonstration: outside an exam the practice page of the
+    // current question is written again (the side panel's for the subjects that have one).
+    void OnDemoEscape();
     // The hit test of a screen point: the top 100 pixels of the client area drag the window.
     int OnNcHitTest(plat::Point screen) const;
 
     bool PreTranslateMessage(plat::ui::Message& msg) override;
     plat::ui::LRESULT WindowProc(plat::ui::Message& msg) override;
 
-    // The demonstration's overlay windows (filled by the demonstration's code).
-    DemoOverlayFactory m_overlays;
+    // The demonstration's fake pointer and click ripple, kept by handle: an overlay destroyed
+    // with its frame window is simply gone. Esc on the pointer writes the practice page again.
+    DemoOverlayHandlers m_demoOverlays;
     // What a minimise does where the display has no task bar to minimise to (null: nothing).
     std::function<void()> m_pfnMinimize;
 
@@ -131,8 +131,6 @@ public:
     plat::Rect m_rcSaved;
     bool m_bInTest = false;
     int m_nDemoStep = 0;
-    plat::ui::Window* m_pClickCircle = nullptr;
-    plat::ui::Window* m_pFakeCursor = nullptr;
     bool m_bVideoFromTask = false;
     std::string m_strVideoReturnPage;
     bool m_bUpdating = false;

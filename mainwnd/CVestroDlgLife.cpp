@@ -43,6 +43,7 @@ int ReadSetting(const char* section, const char* key, const char* def) {
 CVestroDlg::CVestroDlg()
     : HtmlDialog(MainTemplate()), m_events(MakeEventMap(this)), m_external(MakeExternal(this)) {
     ReadSettings();
+    m_demoOverlays.on_escape = [this] { OnDemoEscape(); };
 }
 
 CVestroDlg::~CVestroDlg() {

@@ -8,6 +8,7 @@
 #include "engine/CFrame.h"
 #include "engine/CFrameMgr.h"
 #include "engine/QuestionMessages.h"
+#include "mainwnd/CHtmlPopupDlg.h"
 #include "mainwnd/CVestroDlg.h"
 #include "platform/ui/Api.h"
 #include "platform/ui/MessageBox.h"
@@ -20,18 +21,11 @@ ui::LRESULT CVestroDlg::WindowProc(ui::Message& msg) {
     switch (msg.message) {
         case WM_QUESTION_DONE:
             return OnQuestionDone(msg.wParam, msg.lParam);
-        case WM_GOTO_FRAME:
-            return OnGotoStep(msg.wParam, msg.lParam);
-        case WM_SET_FOCUS_TEXT:
-            return OnSetFocusText(msg.wParam, msg.lParam);
-        case WM_SHOW_CLICK_CIRCLE:
-            return OnShowClickCircle(msg.wParam, msg.lParam);
-        case WM_CLOSE_CLICK_CIRCLE:
-            return OnCloseClickCircle(msg.wParam, msg.lParam);
-        case WM_MOVE_FAKE_CURSOR:
-            return OnMoveFakeCursor(msg.wParam, msg.lParam);
-        case WM_CLOSE_FAKE_CURSOR:
-            return OnCloseFakeCursor(msg.wParam, msg.lParam);
+        case WM_MOVE_FAKE_CURSOR: {
+            // The review thread reads the pointer's place under the same lock.
+            std::lock_guard lock(Globals::s_csReview);
+            return m_demoOverlays.OnMoveFakeCursor(msg.wParam, msg.lParam);
+        }
         case WM_PROGRESS_READY:
             OnProgressReady();
             return 0;
@@ -42,6 +36,9 @@ ui::LRESULT CVestroDlg::WindowProc(ui::Message& msg) {
             return OnNcHitTest(plat::Point{static_cast<short>(msg.lParam & 0xFFFF),
                                            static_cast<short>((msg.lParam >> 16) & 0xFFFF)});
         default:
+            if (ui::LRESULT r = 0; m_demoOverlays.Handle(msg, &r)) {
+                return r;
+            }
             return HtmlDialog::WindowProc(msg);
     }
 }
@@ -70,91 +67,24 @@ ui::LRESULT CVestroDlg::OnQuestionDone(ui::WPARAM n, ui::LPARAM flag) {
     return 0;
 }
 
-ui::LRESULT CVestroDlg::OnGotoStep(ui::WPARAM frame, ui::LPARAM lParam) {
-    if (m_pFakeCursor != nullptr) {
-        ui::Window* cursor = m_pFakeCursor;
-        m_pFakeCursor = nullptr;
-        cursor->ShowWindow(ui::SW_HIDE);
-        cursor->SendMessage(WM_CLOSE_FAKE_CURSOR, frame, lParam);
+void CVestroDlg::OnDemoEscape() {
+    if (m_bInTest) {
+        return;
     }
-    if (CFrameMgr* q = Globals::s_pFrameMgr) {
-        const auto n = static_cast<std::intptr_t>(frame);
-        if (n > 0) {
-            q->GotoFrame(static_cast<int>(n));
-        } else {
-            CFrameMgr::OnNextFrame();
-        }
+    switch (Globals::s_nKmCode) {
+        case 31:
+        case 32:
+        case 33:
+        case 42:
+        case 43:
+            if (m_pExerPanel != nullptr) {
+                m_pExerPanel->ShowExerPlayRight(m_pCurTM);
+            }
+            break;
+        default:
+            ShowExerPlay();
+            break;
     }
-    return 0;
-}
-
-ui::LRESULT CVestroDlg::OnSetFocusText(ui::WPARAM text, ui::LPARAM) {
-    ui::Window* focus = ui::Window::FromHandle(ui::GetFocus());
-    const char* value = reinterpret_cast<const char*>(text);
-    if (focus != nullptr && value != nullptr) {
-        focus->SetWindowText(value);  // an edit puts its caret at the end of new text
-    }
-    return 0;
-}
-
-ui::LRESULT CVestroDlg::OnShowClickCircle(ui::WPARAM point, ui::LPARAM radius) {
-    if (m_pClickCircle == nullptr) {
-        CFrame* frame = Globals::s_pCurFrame;
-        if (frame == nullptr || !m_overlays.make_click_circle) {
-            return 0;
-        }
-        plat::Point center{static_cast<int>(point / 10000), static_cast<int>(point % 10000)};
-        frame->ScreenToClient(&center);
-        m_pClickCircle = m_overlays.make_click_circle(frame, center);
-        if (m_pClickCircle == nullptr) {
-            return 0;
-        }
-    }
-    m_pClickCircle->SetWindowPos(ui::ZOrder::Top, 0, 0, 0, 0, ui::SWP_NOMOVE | ui::SWP_NOSIZE);
-    m_pClickCircle->SendMessage(WM_SHOW_CLICK_CIRCLE, point, radius);
-    return 0;
-}
-
-ui::LRESULT CVestroDlg::OnCloseClickCircle(ui::WPARAM wParam, ui::LPARAM lParam) {
-    if (m_pClickCircle != nullptr) {
-        ui::Window* circle = m_pClickCircle;
-        m_pClickCircle = nullptr;
-        circle->SendMessage(WM_CLOSE_CLICK_CIRCLE, wParam, lParam);
-    }
-    return 0;
-}
-
-ui::LRESULT CVestroDlg::OnMoveFakeCursor(ui::WPARAM x, ui::LPARAM y) {
-    std::lock_guard lock(Globals::s_csReview);
-    const int px = static_cast<int>(x);
-    const int py = static_cast<int>(y);
-    if (m_pFakeCursor != nullptr) {
-        plat::Point at{px, py};
-        if (ui::Window* parent = m_pFakeCursor->GetParent()) {
-            parent->ScreenToClient(&at);
-        }
-        m_pFakeCursor->SetWindowPos(ui::ZOrder::Top, at.x, at.y, 0, 0, ui::SWP_NOSIZE);
-        return 0;
-    }
-    CFrame* frame = Globals::s_pCurFrame;
-    if (frame == nullptr || !m_overlays.make_fake_cursor) {
-        return 0;
-    }
-    m_pFakeCursor = m_overlays.make_fake_cursor(frame, plat::Point{px, py});
-    if (m_pFakeCursor != nullptr) {
-        m_pFakeCursor->SetWindowPos(ui::ZOrder::Top, 0, 0, 0, 0, ui::SWP_NOMOVE | ui::SWP_NOSIZE);
-    }
-    return 0;
-}
-
-ui::LRESULT CVestroDlg::OnCloseFakeCursor(ui::WPARAM wParam, ui::LPARAM lParam) {
-    if (m_pFakeCursor != nullptr) {
-        ui::Window* cursor = m_pFakeCursor;
-        m_pFakeCursor = nullptr;
-        cursor->ShowWindow(ui::SW_HIDE);
-        cursor->SendMessage(WM_CLOSE_FAKE_CURSOR, wParam, lParam);
-    }
-    return 0;
 }
 
 void CVestroDlg::OnTimer(ui::UINT id) {

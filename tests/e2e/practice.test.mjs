@@ -170,6 +170,14 @@ test("a question is practised from unit study and the learner comes back home", 
   // the exercise page is written again.
   await exercise.frame.evaluate(() => { window.__beforeDemo = true; });
   await panel.frame.locator("#btn_slide").click();
+  // The fake pointer shows as a layer of its own and glides from step to step.
+  await until(async () => (await page.$$("[data-kind=pointer]")).length === 1,
+    "the demonstration's pointer", 30000);
+  const pointerAt = () => page.$eval("[data-kind=pointer]",
+    (el) => `${el.style.left},${el.style.top}`).catch(() => null);
+  const firstAt = await pointerAt();
+  await until(async () => { const at = await pointerAt(); return at === null || at !== firstAt; },
+    "the pointer to move", 30000);
   await until(async () => {
     for (const handle of await page.$$("iframe[data-kind=html]")) {
       const frame = await handle.contentFrame();
@@ -180,6 +188,8 @@ test("a question is practised from unit study and the learner comes back home", 
     return false;
   }, "the exercise page after the demonstration", 90000);
   assert.equal(await shows(".help"), false, "the question stands at its last frame");
+  await until(async () => (await page.$$("[data-kind=pointer]")).length === 0,
+    "the pointer to go with the demonstration's end", 10000);
 
   // Back to unit study, and home.
   panel = await frameOf(".exerplay_right.htm");

@@ -254,29 +254,13 @@ TEST_F(MainWindow, TheEleventhLoadingTickStartsTheExam) {
     });
 }
 
-TEST_F(MainWindow, AFrameChangeClosesTheFakePointerAndCloseMessagesWithoutWindowsDoNothing) {
-    class Overlay : public ui::Window {
-    public:
-        int closed = 0;
-        ui::LRESULT WindowProc(ui::Message& msg) override {
-            if (msg.message == WM_CLOSE_FAKE_CURSOR) {
-                ++closed;
-            }
-            return Window::WindowProc(msg);
-        }
-    };
+TEST_F(MainWindow, TheDemonstrationsMessagesWithoutAQuestionDoNothing) {
     RunWindow([&](CVestroDlg& dlg) {
-        Overlay pointer;
-        pointer.Create(nullptr, ui::WS_POPUP | ui::WS_VISIBLE, plat::Rect{0, 0, 16, 16});
-        dlg.m_pFakeCursor = &pointer;
-        dlg.SendMessage(WM_GOTO_FRAME, 3, 0);  // no question: only the pointer goes
-        EXPECT_EQ(1, pointer.closed);
-        EXPECT_FALSE(pointer.IsWindowVisible());
-        EXPECT_EQ(nullptr, dlg.m_pFakeCursor);
+        dlg.SendMessage(WM_GOTO_FRAME, 3, 0);
         dlg.SendMessage(WM_CLOSE_FAKE_CURSOR);
         dlg.SendMessage(WM_CLOSE_CLICK_CIRCLE);
         dlg.SendMessage(WM_SHOW_CLICK_CIRCLE, 30 * 10000 + 40, 5);  // no frame: no ripple
-        EXPECT_EQ(nullptr, dlg.m_pClickCircle);
+        EXPECT_EQ(nullptr, dlg.m_demoOverlays.ClickCircle());
     });
 }
 
