@@ -5,9 +5,11 @@
 
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
+#include "platform/base/AtomicFile.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/Text.h"
 
@@ -128,18 +130,16 @@ std::unique_ptr<DataCipher> MakeDataFileCipher(const fs::path& program_folder) {
 namespace {
 
 int TransformFile(const fs::path& in, const fs::path& out, DataCipher* cipher, bool encrypt) {
-    std::ifstream src(in, std::ios::binary);
-    if (!src) {
+    std::optional<std::string> data = plat::ReadFile(in);
+    if (!data) {
         return 0;
     }
-    std::vector<char> data((std::istreambuf_iterator<char>(src)), std::istreambuf_iterator<char>());
     std::ofstream dst(out, std::ios::binary | std::ios::trunc);
     if (!dst) {
         return 0;
     }
-    std::string_view view(data.data(), data.size());
     bool complete = true;
-    std::string result = encrypt ? cipher->Encrypt(view) : cipher->Decrypt(view, &complete);
+    std::string result = encrypt ? cipher->Encrypt(*data) : cipher->Decrypt(*data, &complete);
     dst.write(result.data(), static_cast<std::streamsize>(result.size()));
     dst.close();
     if (!dst) {

@@ -4,8 +4,7 @@
 #include <SimpleIni.h>
 
 #include <climits>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "platform/base/AtomicFile.h"
 #include "platform/base/Text.h"
@@ -23,13 +22,8 @@ IniFile& IniFile::operator=(IniFile&&) noexcept = default;
 
 bool IniFile::Load(const std::filesystem::path& file) {
     impl_->ini.Reset();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return LoadText(ss.str());
+    std::optional<std::string> text = ReadFile(file);
+    return text && LoadText(*text);
 }
 
 bool IniFile::LoadText(std::string_view gbk_text) {
@@ -79,8 +73,8 @@ bool IniFile::HasSection(std::string_view section) const {
     return impl_->ini.GetSection(std::string(section).c_str()) != nullptr;
 }
 
-std::string IniFile::GetString(std::string_view section, std::string_view key,
-                               std::string_view def, std::size_t max_size) const {
+std::string IniFile::GetString(std::string_view section, std::string_view key, std::string_view def,
+                               std::size_t max_size) const {
     bool found = false;
     std::string gbk = Raw(impl_->ini, section, key, &found);
     if (!found) {
@@ -154,8 +148,12 @@ int AtoI(std::string_view s) {
     if (neg) {
         v = -v;
     }
-    if (v > INT_MAX) v = INT_MAX;
-    if (v < INT_MIN) v = INT_MIN;
+    if (v > INT_MAX) {
+        v = INT_MAX;
+    }
+    if (v < INT_MIN) {
+        v = INT_MIN;
+    }
     return static_cast<int>(v);
 }
 
