@@ -34,8 +34,92 @@ std::string Format(const char* format, auto... values) {
     return buf;
 }
 
-std::string QuestionLine(std::int32_t tmid, std::int32_t status) {
-    return Format("<tmid:%d><status:%d>", tmid, status);
+// Loads one kind of record: from its table when the database is open and the kind has one,
+// else line by line from its file in the resource folder (nothing when the file cannot be read).
+// on_line gets each line read and its text.
+template <typename OnLine>
+void LoadRecords(void (*from_table)(), const char* file, OnLine on_line) {
+    if (from_table && Globals::s_pConnection) {
+        from_table();
+        return;
+    }
+    auto lines = ReadRecordFile(file);
+    if (!lines) {
+        return;
+    }
+    for (const std::string& text : *lines) {
+        on_line(RecordLine(text), text);
+    }
+}
+
+// Saves one kind of record while the catalogue is loaded: to its table when the database is open
+// and the kind has one, else by replacing its file with the lines add_lines appends.
+template <typename AddLines>
+void SaveRecords(void (*to_table)(), const char* file, AddLines add_lines) {
+    if (!records::CatalogueLoaded()) {
+        return;
+    }
+    if (to_table && Globals::s_pConnection) {
+        to_table();
+        return;
+    }
+    std::vector<std::string> lines;
+    add_lines(lines);
+    WriteRecordFile(file, lines);
+}
+
+// With the database, the hand-in stores each paper result itself.
+void ResultsStoredByHandIn() {}
+
+// The question files hold "<tmid:%d><status:%d>" lines, both fields needed. Where bare ids are
+// taken, a line without "<tmid:" is a question id alone, with status 0.
+enum class BareIds { Refused, Taken };
+
+// A line reader of a question file: on_question gets each question of the catalogue that a line
+// names, with its status.
+template <typename OnQuestion>
+auto QuestionLines(BareIds bare_ids, OnQuestion on_question) {
+    return [bare_ids, on_question](const RecordLine& line, const std::string& text) {
+        std::int32_t tmid = 0;
+        std::int32_t status = 0;
+        if (bare_ids == BareIds::Taken && !line.Has("<tmid:")) {
+            tmid = plat::AtoI(text);
+        } else {
+            auto id = line.Number("<tmid:");
+            auto stored = line.Number("<status:");
+            if (!id || !stored) {
+                return;
+            }
+            tmid = *id;
+            status = *stored;
+        }
+        if (CTM* tm = records::FindQuestion(tmid)) {
+            on_question(*tm, status);
+        }
+    };
+}
+
+// Appends a question line for each question of the catalogue whose `listed` flag is set (every
+// question without one), its status taken from `status`.
+auto QuestionLinesOf(std::int32_t CTM::*listed, std::int32_t CTM::*status) {
+    return [listed, status](std::vector<std::string>& lines) {
+        for (const auto& tm : Globals::s_arrTM) {
+            if (!listed || tm.get()->*listed) {
+                lines.push_back(Format("<tmid:%d><status:%d>", tm->m_nID, tm.get()->*status));
+            }
+        }
+    };
+}
+
+// Sets `field` from the number of the line's field `opening`; false when the line lacks it. The
+// progress lines chain these with &&: each field only when the one before it was there.
+template <typename Field>
+bool SetNumber(const RecordLine& line, std::string_view opening, Field& field) {
+    auto value = line.Number(opening);
+    if (value) {
+        field = *value;
+    }
+    return value.has_value();
 }
 
 }  // namespace
@@ -43,223 +127,99 @@ std::string QuestionLine(std::int32_t tmid, std::int32_t status) {
 // ---- Question status ----
 
 void Globals::loadTMStatus() {
-    if (s_pConnection) {
-        records::tables::LoadTMStatus();
-        return;
-    }
-    auto lines = ReadRecordFile(kTMStatusFile);
-    if (!lines) {
-        return;
-    }
-    for (const std::string& text : *lines) {
-        RecordLine line(text);
-        auto tmid = line.Number("<tmid:");
-        auto status = line.Number("<status:");
-        if (!tmid || !status) {
-            continue;
-        }
-        if (CTM* tm = records::FindQuestion(*tmid)) {
-            tm->m_bMastered = *status;
-            tm->m_bStatusStored = 1;
-        }
-    }
+    LoadRecords(records::tables::LoadTMStatus, kTMStatusFile,
+                QuestionLines(BareIds::Refused, [](CTM& tm, std::int32_t status) {
+                    tm.m_bMastered = status;
+                    tm.m_bStatusStored = 1;
+                }));
 }
 
 void Globals::saveTMStatus() {
-    if (!records::CatalogueLoaded()) {
-        return;
-    }
-    if (s_pConnection) {
-        records::tables::SaveTMStatus();
-        return;
-    }
-    std::vector<std::string> lines;
-    for (const auto& tm : s_arrTM) {
-        lines.push_back(QuestionLine(tm->m_nID, tm->m_bMastered));
-    }
-    WriteRecordFile(kTMStatusFile, lines);
+    SaveRecords(records::tables::SaveTMStatus, kTMStatusFile,
+                QuestionLinesOf(nullptr, &CTM::m_bMastered));
 }
 
 // ---- Paper results ----
 
 void Globals::loadTestStatus() {
-    if (s_pConnection) {
-        records::tables::LoadTestStatus();
-        return;
-    }
-    auto lines = ReadRecordFile(kTestStatusFile);
-    if (!lines) {
-        return;
-    }
-    for (const std::string& text : *lines) {
-        RecordLine line(text);
-        auto id = line.Number("<id:");
-        if (!id) {
-            continue;
-        }
-        CTest* test = records::FindPaper(*id);
-        if (!test) {
-            continue;
-        }
-        // Each field only when the one before it was there.
-        auto last_change = line.Number("<lastchange:");
-        if (!last_change) {
-            continue;
-        }
-        test->m_tLastChange = *last_change;
-        auto time_used = line.Number("<timeused:");
-        if (!time_used) {
-            continue;
-        }
-        test->m_nTimeUsed = *time_used;
-        if (auto score = line.Number("<score:")) {
-            test->m_nScore = *score;
-        }
-    }
+    LoadRecords(records::tables::LoadTestStatus, kTestStatusFile,
+                [](const RecordLine& line, const std::string&) {
+                    auto id = line.Number("<id:");
+                    CTest* test = id ? records::FindPaper(*id) : nullptr;
+                    if (test) {
+                        SetNumber(line, "<lastchange:", test->m_tLastChange) &&
+                            SetNumber(line, "<timeused:", test->m_nTimeUsed) &&
+                            SetNumber(line, "<score:", test->m_nScore);
+                    }
+                });
 }
 
 void Globals::saveTestStatus() {
-    if (s_pConnection || !records::CatalogueLoaded()) {
-        return;  // with the database, the hand-in stores each result itself
-    }
-    std::vector<std::string> lines;
-    for (const auto& km : s_arrKM) {
-        for (const auto& test : km->m_arrTest) {
-            lines.push_back(Format("<id:%d><lastchange:%s><timeused:%d><score:%d>", test->m_nTestID,
-                                   std::to_string(Low32(test->m_tLastChange)).c_str(),
-                                   test->m_nTimeUsed, test->m_nScore));
+    SaveRecords(ResultsStoredByHandIn, kTestStatusFile, [](std::vector<std::string>& lines) {
+        for (const auto& km : s_arrKM) {
+            for (const auto& test : km->m_arrTest) {
+                lines.push_back(Format("<id:%d><lastchange:%s><timeused:%d><score:%d>",
+                                       test->m_nTestID,
+                                       std::to_string(Low32(test->m_tLastChange)).c_str(),
+                                       test->m_nTimeUsed, test->m_nScore));
+            }
         }
-    }
-    WriteRecordFile(kTestStatusFile, lines);
+    });
 }
 
 // ---- Video progress ----
 
 void Globals::loadVideoStatus() {
-    if (s_pConnection) {
-        records::tables::LoadVideoStatus();
-        return;
-    }
-    auto lines = ReadRecordFile(kVideoStatusFile);
-    if (!lines) {
-        return;
-    }
-    for (const std::string& text : *lines) {
-        RecordLine line(text);
-        auto file_name = line.Text("<filename:");
-        if (!file_name) {
-            continue;
-        }
-        CVideo* video = records::FindVideo(plat::text::trim(*file_name));
-        if (!video) {
-            continue;
-        }
-        auto start = line.Number("<startpos:");
-        if (!start) {
-            continue;
-        }
-        video->m_nStartPos = *start;
-        auto end = line.Number("<endpos:");
-        if (!end) {
-            continue;
-        }
-        video->m_nEndPos = *end;
-        if (auto status = line.Number("<status:")) {
-            video->m_nStatus = *status;
-        }
-    }
+    LoadRecords(records::tables::LoadVideoStatus, kVideoStatusFile,
+                [](const RecordLine& line, const std::string&) {
+                    auto file_name = line.Text("<filename:");
+                    CVideo* video =
+                        file_name ? records::FindVideo(plat::text::trim(*file_name)) : nullptr;
+                    if (video) {
+                        SetNumber(line, "<startpos:", video->m_nStartPos) &&
+                            SetNumber(line, "<endpos:", video->m_nEndPos) &&
+                            SetNumber(line, "<status:", video->m_nStatus);
+                    }
+                });
 }
 
 void Globals::saveVideoStatus() {
-    if (!records::CatalogueLoaded()) {
-        return;
-    }
-    if (s_pConnection) {
-        records::tables::SaveVideoStatus();
-        return;
-    }
-    std::vector<std::string> lines;
-    for (const auto& km : s_arrKM) {
-        for (const auto& video : km->m_arrVideo) {
-            lines.push_back("<filename:" + video->m_strFileName + ">" +
-                            Format("<startpos:%d><endpos:%d><status:%d>", video->m_nStartPos,
-                                   video->m_nEndPos, video->m_nStatus));
-        }
-    }
-    WriteRecordFile(kVideoStatusFile, lines);
+    SaveRecords(
+        records::tables::SaveVideoStatus, kVideoStatusFile, [](std::vector<std::string>& lines) {
+            for (const auto& km : s_arrKM) {
+                for (const auto& video : km->m_arrVideo) {
+                    lines.push_back("<filename:" + video->m_strFileName + ">" +
+                                    Format("<startpos:%d><endpos:%d><status:%d>",
+                                           video->m_nStartPos, video->m_nEndPos, video->m_nStatus));
+                }
+            }
+        });
 }
 
 // ---- Favourites and the error book: files in both stores ----
 
 void Globals::loadFavorite() {
-    auto lines = ReadRecordFile(kFavoriteFile);
-    if (!lines) {
-        return;
-    }
-    for (const std::string& text : *lines) {
-        RecordLine line(text);
-        std::int32_t reviewed = 0;
-        std::int32_t tmid = 0;
-        if (!line.Has("<tmid:")) {
-            tmid = plat::AtoI(text);  // a bare question id
-        } else {
-            auto status = line.Number("<status:");
-            if (!status) {
-                continue;
-            }
-            tmid = *line.Number("<tmid:");
-            reviewed = *status;
-        }
-        if (CTM* tm = records::FindQuestion(tmid)) {
-            tm->m_bFavorite = 1;
-            tm->m_bFavReviewed = reviewed;
-        }
-    }
+    LoadRecords(nullptr, kFavoriteFile,
+                QuestionLines(BareIds::Taken, [](CTM& tm, std::int32_t reviewed) {
+                    tm.m_bFavorite = 1;
+                    tm.m_bFavReviewed = reviewed;
+                }));
 }
 
 void Globals::saveFavorite() {
-    if (!records::CatalogueLoaded()) {
-        return;
-    }
-    std::vector<std::string> lines;
-    for (const auto& tm : s_arrTM) {
-        if (tm->m_bFavorite) {
-            lines.push_back(QuestionLine(tm->m_nID, tm->m_bFavReviewed));
-        }
-    }
-    WriteRecordFile(kFavoriteFile, lines);
+    SaveRecords(nullptr, kFavoriteFile, QuestionLinesOf(&CTM::m_bFavorite, &CTM::m_bFavReviewed));
 }
 
 void Globals::loadError() {
-    auto lines = ReadRecordFile(kErrorFile);
-    if (!lines) {
-        return;
-    }
-    for (const std::string& text : *lines) {
-        RecordLine line(text);
-        auto tmid = line.Number("<tmid:");
-        auto status = line.Number("<status:");
-        if (!tmid || !status) {
-            continue;  // no bare-id form here
-        }
-        if (CTM* tm = records::FindQuestion(*tmid)) {
-            tm->m_bInErrorBook = 1;
-            tm->m_bErrorReviewed = *status;
-        }
-    }
+    LoadRecords(nullptr, kErrorFile,
+                QuestionLines(BareIds::Refused, [](CTM& tm, std::int32_t reviewed) {
+                    tm.m_bInErrorBook = 1;
+                    tm.m_bErrorReviewed = reviewed;
+                }));
 }
 
 void Globals::saveError() {
-    if (!records::CatalogueLoaded()) {
-        return;
-    }
-    std::vector<std::string> lines;
-    for (const auto& tm : s_arrTM) {
-        if (tm->m_bInErrorBook) {
-            lines.push_back(QuestionLine(tm->m_nID, tm->m_bErrorReviewed));
-        }
-    }
-    WriteRecordFile(kErrorFile, lines);
+    SaveRecords(nullptr, kErrorFile, QuestionLinesOf(&CTM::m_bInErrorBook, &CTM::m_bErrorReviewed));
 }
 
 // ---- Methods used ----
