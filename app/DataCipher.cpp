@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/Globals.h"
 #include "platform/base/AtomicFile.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/Text.h"
@@ -123,7 +124,7 @@ std::string DataFileKey(const fs::path& program_folder) {
 }
 
 std::unique_ptr<DataCipher> MakeDataFileCipher(const fs::path& program_folder) {
-    std::string key = DataFileKey(program_folder);
+    std::string key = Globals::DataFileKeyOf(program_folder);
     return std::make_unique<DataCipher>(static_cast<int>(key.size()), key.data());
 }
 

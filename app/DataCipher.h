@@ -42,7 +42,8 @@ std::string DataFileKey(const std::filesystem::path& program_folder);
 // The installation default of the data-file key.
 extern const char* const kDefaultDataFileKey;
 
-// A cipher object made with DataFileKey(program_folder).
+// A cipher object made with the key of program_folder: DataFileKey, read once for the folder and
+// kept in Globals (Globals::DataFileKeyOf).
 std::unique_ptr<DataCipher> MakeDataFileCipher(const std::filesystem::path& program_folder);
 
 // Paths are the program's own native paths. Return 1 on success, 0 on failure as the callers

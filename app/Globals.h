@@ -67,6 +67,15 @@ public:
     static const char* GetSubjectKey();
     static const char* GetSubjectName();
 
+    // ---- Data-file key (GlobalsDataKey.cpp) ----
+    // The key of the data-file cipher (DataFileKey) for the program folder it was read for: the
+    // first cipher of a folder reads its cfg.ini, the later ones reuse the key; a cipher of
+    // another folder reads that folder's key in its place. Never logged or shown.
+    static std::mutex s_csDataKey;
+    static std::string s_strDataKeyFolder;  // empty until a key was read
+    static std::string s_strDataKey;
+    static std::string DataFileKeyOf(const std::filesystem::path& program_folder);
+
     // ---- Trace log (GlobalsLog.cpp) ----
     // <program folder>/resource/<run id>.txt, one CR LF line per call, GBK. Lines written before
     // the program folder and the run id are known are held and written first once they are.

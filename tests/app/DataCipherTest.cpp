@@ -29,8 +29,9 @@ namespace fs = std::filesystem;
 class DataFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("cipher-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+              ("cipher-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
@@ -98,4 +99,25 @@ TEST_F(DataFileTest, AgreesWithTheOpensslCommandLine) {
                        (dir / "by-us").string() + " -out " + (dir / "back").string();
     ASSERT_EQ(std::system(back.c_str()), 0);
     EXPECT_EQ(Read(dir / "back"), padded);
+}
+
+TEST_F(DataFileTest, TheKeyIsReadOncePerProgramFolder) {
+    const std::string key_a = "A123456789abcdef";
+    const std::string key_b = "B123456789abcdefB123456789abcdef";
+    fs::create_directories(dir / "a");
+    fs::create_directories(dir / "b");
+    Write(dir / "a" / "cfg.ini", "[Security]\r\nDataKey=" + key_a + "\r\n");
+    Write(dir / "b" / "cfg.ini", "[Security]\r\nDataKey=" + key_b + "\r\n");
+    const std::string plain = "sixteen bytes ..";
+    auto enciphered_with = [&](const std::string& key) {
+        return DataCipher(static_cast<int>(key.size()), key.data()).Encrypt(plain);
+    };
+
+    EXPECT_EQ(MakeDataFileCipher(dir / "a")->Encrypt(plain), enciphered_with(key_a));
+    // A later change of cfg.ini does not reach the ciphers of the same folder.
+    Write(dir / "a" / "cfg.ini", "[Security]\r\nDataKey=too short\r\n");
+    EXPECT_EQ(MakeDataFileCipher(dir / "a")->Encrypt(plain), enciphered_with(key_a));
+    // Another folder reads its own key, and going back reads the first folder's again.
+    EXPECT_EQ(MakeDataFileCipher(dir / "b")->Encrypt(plain), enciphered_with(key_b));
+    EXPECT_EQ(MakeDataFileCipher(dir / "a")->Encrypt(plain), enciphered_with(kDefaultDataFileKey));
 }
