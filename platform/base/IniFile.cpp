@@ -78,7 +78,15 @@ std::string IniFile::GetString(std::string_view section, std::string_view key, s
     bool found = false;
     std::string gbk = Raw(impl_->ini, section, key, &found);
     if (!found) {
+        // The default is the caller's own UTF-8 text: it comes back as given, unless the buffer
+        // is too small for it and it is cut as a value of the file would be.
+        if (max_size == 0) {
+            return std::string(def);
+        }
         gbk = text::to_gbk(def);
+        if (gbk.size() < max_size) {
+            return std::string(def);
+        }
     }
     if (max_size > 0) {
         gbk = std::string(text::gbk_prefix(gbk, max_size - 1));

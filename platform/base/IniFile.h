@@ -31,10 +31,11 @@ public:
     bool HasKey(std::string_view section, std::string_view key) const;
     bool HasSection(std::string_view section) const;
 
-    // The value, or the default. With max_size > 0 the result is cut as a buffer of that many
-    // bytes would cut it: at most max_size - 1 GBK bytes, never half a character.
-    std::string GetString(std::string_view section, std::string_view key,
-                          std::string_view def = "", std::size_t max_size = 0) const;
+    // The value, or the default (UTF-8, returned as given). With max_size > 0 the result is cut
+    // as a buffer of that many bytes would cut it: at most max_size - 1 GBK bytes, never half a
+    // character.
+    std::string GetString(std::string_view section, std::string_view key, std::string_view def = "",
+                          std::size_t max_size = 0) const;
     // Leading blanks, an optional sign and the digits that follow, like atoi; 0 when there are
     // none. The default only when the key is missing.
     int GetInt(std::string_view section, std::string_view key, int def = 0) const;

@@ -38,14 +38,17 @@ TEST(IniFile, ReadsValuesTheWayTheSystemExpects) {
     IniFile ini;
     ASSERT_TRUE(ini.LoadText(plat::text::to_gbk(kIni)));
     const Case cases[] = {
-        {"Settings", "UseDB", "", 0, "1"},            // trimmed
-        {"settings", "usedb", "", 0, "1"},            // section and key ignore case
-        {"SETTINGS", "Quoted", "", 0, "  spaced  "},  // one pair of quotes removed
-        {"Settings", "Empty", "dflt", 0, ""},         // present but empty: not the default
-        {"Settings", "Missing", "dflt", 0, "dflt"},   // missing key
-        {"Nowhere", "UseDB", "dflt", 0, "dflt"},      // missing section
-        {"Version", "Name", "", 0, "重要提示"},       // GBK in the file, UTF-8 out
-        {"Version", "Name", "", 4, "重"},             // a 4-byte buffer holds 3 bytes: one char
+        {"Settings", "UseDB", "", 0, "1"},                 // trimmed
+        {"settings", "usedb", "", 0, "1"},                 // section and key ignore case
+        {"SETTINGS", "Quoted", "", 0, "  spaced  "},       // one pair of quotes removed
+        {"Settings", "Empty", "dflt", 0, ""},              // present but empty: not the default
+        {"Settings", "Missing", "dflt", 0, "dflt"},        // missing key
+        {"Nowhere", "UseDB", "dflt", 0, "dflt"},           // missing section
+        {"Settings", "Missing", "默认 €😀", 0, "默认 €😀"},  // a UTF-8 default as given
+        {"Settings", "Missing", "默认 €😀", 64, "默认 €😀"},
+        {"Settings", "Missing", "默认值", 5, "默认"},  // a default the buffer cuts
+        {"Version", "Name", "", 0, "重要提示"},        // GBK in the file, UTF-8 out
+        {"Version", "Name", "", 4, "重"},              // a 4-byte buffer holds 3 bytes: one char
         {"Version", "Name", "", 6, "重要"},
     };
     for (const auto& c : cases) {
