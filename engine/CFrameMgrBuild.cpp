@@ -172,7 +172,7 @@ int CFrameMgr::RecordMethod(int frame, int method) {
     if (record == nullptr || method < 1) {
         return 0;
     }
-    const std::string op_id = "op" + plat::timefmt::LocalDateTime(m_tStart);
+    const std::string op_id = plat::timefmt::OperationId(m_tStart);
     Globals::ExecuteSQL(
         "insert into tb_op_tm_detail(f_userid,f_sessionid,f_opid,f_id,f_fmindex,f_method) "
         "values(?,?,?,?,?,?)",

@@ -33,7 +33,7 @@ VisitValues ValuesOf(const CFrameMgr& q) {
     v.session = Globals::s_strSessionId;
     v.start = plat::timefmt::LocalDateTime(q.m_tStart);
     v.end = plat::timefmt::LocalDateTime(q.m_tEnd);
-    v.op_id = "op" + v.start;
+    v.op_id = plat::timefmt::OperationId(q.m_tStart);
     if (const CTM* tm = q.m_pTM) {
         v.kmid = tm->m_nKMID;
         v.zjid = tm->m_nZJID;

@@ -25,7 +25,7 @@ std::string LocalDateTime(std::time_t t) { return Format("%04d-%02d-%02d %02d:%0
 
 std::string RunId(std::time_t t) { return Format("vq%04d%02d%02d-%02d%02d%02d", t); }
 
-std::string OperationId(std::time_t t) { return Format("op%04d%02d%02d%02d%02d%02d", t); }
+std::string OperationId(std::time_t t) { return "op" + LocalDateTime(t); }
 
 std::time_t ParseLocalDateTime(const std::string& text) {
     std::tm tm{};

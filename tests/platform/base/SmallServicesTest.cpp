@@ -15,7 +15,7 @@ TEST(TimeFormat, LocalTextsAndRunId) {
     std::time_t t = 1420113845;  // 2015-01-01 12:04:05 UTC
     EXPECT_EQ(plat::timefmt::LocalDateTime(t), "2015-01-01 12:04:05");
     EXPECT_EQ(plat::timefmt::RunId(t), "vq20150101-120405");
-    EXPECT_EQ(plat::timefmt::OperationId(t), "op20150101120405");
+    EXPECT_EQ(plat::timefmt::OperationId(t), "op2015-01-01 12:04:05");
     EXPECT_EQ(plat::timefmt::ParseLocalDateTime("2015-01-01 12:04:05"), t);
     EXPECT_EQ(plat::timefmt::ParseLocalDateTime("garbage"), -1);
 }
