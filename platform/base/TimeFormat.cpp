@@ -21,11 +21,17 @@ std::string Format(const char* fmt, std::time_t t) {
 
 }  // namespace
 
-std::string LocalDateTime(std::time_t t) { return Format("%04d-%02d-%02d %02d:%02d:%02d", t); }
+std::string LocalDateTime(std::time_t t) {
+    return Format("%04d-%02d-%02d %02d:%02d:%02d", t);
+}
 
-std::string RunId(std::time_t t) { return Format("vq%04d%02d%02d-%02d%02d%02d", t); }
+std::string RunId(std::time_t t) {
+    return Format("vq%04d%02d%02d-%02d%02d%02d", t);
+}
 
-std::string OperationId(std::time_t t) { return "op" + LocalDateTime(t); }
+std::string OperationId(std::time_t t) {
+    return "op" + LocalDateTime(t);
+}
 
 std::time_t ParseLocalDateTime(const std::string& text) {
     std::tm tm{};
