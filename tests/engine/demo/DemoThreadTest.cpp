@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+
 #include "engine/CHelpLine.h"
 #include "engine/CTransCycleWnd.h"
 #include "engine/CTransMouseWnd.h"
@@ -192,6 +195,59 @@ TEST_F(DemoThreadTest, PostedModeSendsOneMessageForDoubleAndRightClicks) {
     // The end sequence let go of Ctrl.
     EXPECT_GE(plat::ui::Desktop::Get().GetAsyncKeyState(17), 0);
 }
+
+// The press of a drag is followed at once by the move to the drop point: the player moves the
+// simulated pointer on before the desktop has handled the press it delivered. The press is
+// judged where it was delivered, in each delivery mode.
+struct DeliveryMode {
+    const char* name;
+    std::function<void(SlideScriptWriter&)> begin;
+    friend void PrintTo(const DeliveryMode& mode, std::ostream* os) { *os << mode.name; }
+};
+
+class PressBeforeTheNextMove : public DemoThreadTest,
+                               public ::testing::WithParamInterface<DeliveryMode> {
+protected:
+    // Serves only the calls the worker sends, moving the clock on at each of its waits, until
+    // it waits with the simulated pointer at `at`: what it posted or injected stays queued.
+    void ServeSentUntilWaitingAt(plat::Point at) {
+        for (int i = 0; i < 20; ++i) {
+            desk.desktop().WaitServingSentMessages(
+                [this] { return DemoThreadWakeAt() > desk.clock().NowMs() || !DemoThreadBusy(); });
+            if (Globals::s_ptDemoCursor.load() == at || !DemoThreadBusy()) {
+                return;
+            }
+            desk.clock().Advance(DemoThreadWakeAt() - desk.clock().NowMs());
+        }
+        ADD_FAILURE() << "the worker never waits at the point";
+    }
+};
+
+TEST_P(PressBeforeTheNextMove, IsJudgedWhereItWasDelivered) {
+    AddRecord(1001);
+    SlideScriptWriter script;
+    GetParam().begin(script);
+    script.MoveTo(180, 120).Delay(100).LeftDown().MoveTo(400, 300).Delay(100).LeftUp();
+    TestQuestion* q = OpenWithScript(1001, script);
+    ASSERT_NE(q, nullptr);
+    ASSERT_TRUE(Start());
+    const plat::Point away = FrameOrigin() + plat::Point{400, 300};
+    ServeSentUntilWaitingAt(away);
+    ASSERT_TRUE(DemoThreadBusy());
+    ASSERT_EQ(q->m_nCurFrame, 1);  // the press is still queued
+    desk.pump();
+    EXPECT_EQ(q->m_nCurFrame, 2);
+    RunDemo();
+    EXPECT_EQ(q->m_nCurFrame, 2);
+    EXPECT_EQ(Globals::s_bDemoRunning.load(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, PressBeforeTheNextMove,
+    ::testing::Values(DeliveryMode{"RealPointer", [](SlideScriptWriter& w) { w.BeginMouse(); }},
+                      DeliveryMode{"Posted", [](SlideScriptWriter& w) { w.FocusMode(true); }},
+                      DeliveryMode{"Synthesised", [](SlideScriptWriter&) {}}),
+    [](const ::testing::TestParamInfo<DeliveryMode>& info) { return info.param.name; });
 
 TEST_F(DemoThreadTest, AQuestionWithoutAScriptEndsAtOnce) {
     AddRecord(1001);
