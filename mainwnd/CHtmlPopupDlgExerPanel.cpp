@@ -10,42 +10,12 @@
 #include "engine/DemoThread.h"
 #include "mainwnd/CHtmlPopupDlg.h"
 #include "mainwnd/CVestroDlg.h"
+#include "mainwnd/PageScripts.h"
 #include "platform/base/IniFile.h"
 #include "practice/ClickInterval.h"
 #include "practice/NumberStrip.h"
 
 namespace {
-
-const char* const kRollover =
-    "<script type=\"text/javascript\">\r\n"
-    "function MM_swapImgRestore() {\r\n"
-    "  var i, x, a = document.MM_sr;\r\n"
-    "  for (i = 0; a && i < a.length && (x = a[i]) && x.oSrc; i++) x.src = x.oSrc;\r\n"
-    "}\r\n"
-    "function MM_preloadImages() {\r\n"
-    "  var d = document;\r\n"
-    "  if (!d.MM_p) d.MM_p = new Array();\r\n"
-    "  var i, j = d.MM_p.length, a = MM_preloadImages.arguments;\r\n"
-    "  for (i = 0; i < a.length; i++) {\r\n"
-    "    if (a[i].indexOf('#') != 0) { d.MM_p[j] = new Image(); d.MM_p[j++].src = a[i]; }\r\n"
-    "  }\r\n"
-    "}\r\n"
-    "function MM_findObj(n, d) {\r\n"
-    "  if (!d) d = document;\r\n"
-    "  var x = d[n];\r\n"
-    "  if (!x && d.getElementById) x = d.getElementById(n);\r\n"
-    "  return x;\r\n"
-    "}\r\n"
-    "function MM_swapImage() {\r\n"
-    "  var i, j = 0, x, a = MM_swapImage.arguments;\r\n"
-    "  document.MM_sr = new Array();\r\n"
-    "  for (i = 0; i < (a.length - 2); i += 3) {\r\n"
-    "    if ((x = MM_findObj(a[i])) != null) {\r\n"
-    "      document.MM_sr[j++] = x; if (!x.oSrc) x.oSrc = x.src; x.src = a[i + 2];\r\n"
-    "    }\r\n"
-    "  }\r\n"
-    "}\r\n"
-    "</script>\r\n";
 
 std::string Button(const char* id, const char* caption, const char* cls) {
     return std::string("<input type=\"button\" name=\"") + id + "\" id=\"" + id + "\" value=\"" +
@@ -73,7 +43,7 @@ std::string PanelPage(const CVestroDlg& main, const CTM& tm) {
         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=GBK\" />\r\n"
         "<title>dyxx</title>\r\n<link href=\"newExerPlayStyle.css\" rel=\"stylesheet\" "
         "type=\"text/css\" />\r\n";
-    html += kRollover;
+    html += page_scripts::kRollover;
     html +=
         "</head>\r\n<body oncontextmenu=\"return false\" ondragstart=\"return false\" "
         "onselectstart=\"return false\" onselect=\"document.selection.empty()\" "

@@ -1,54 +1,18 @@
 #include "mainwnd/PopupPageParts.h"
 
+#include "mainwnd/PageScripts.h"
+
 namespace popup_page {
-
-namespace {
-
-const char* const kSwapScript =
-    "<script type=\"text/javascript\">\r\n"
-    "function MM_swapImgRestore() {\r\n"
-    "  var i, x, a = document.MM_sr;\r\n"
-    "  for (i = 0; a && i < a.length && (x = a[i]) && x.oSrc; i++) x.src = x.oSrc;\r\n"
-    "}\r\n"
-    "function MM_preloadImages() {\r\n"
-    "  var d = document;\r\n"
-    "  if (!d.MM_p) d.MM_p = new Array();\r\n"
-    "  var i, j = d.MM_p.length, a = MM_preloadImages.arguments;\r\n"
-    "  for (i = 0; i < a.length; i++) {\r\n"
-    "    if (a[i].indexOf('#') != 0) { d.MM_p[j] = new Image(); d.MM_p[j++].src = a[i]; }\r\n"
-    "  }\r\n"
-    "}\r\n"
-    "function MM_findObj(n, d) {\r\n"
-    "  var x;\r\n"
-    "  if (!d) d = document;\r\n"
-    "  if (!(x = d[n]) && d.all) x = d.all[n];\r\n"
-    "  for (var i = 0; !x && i < d.forms.length; i++) x = d.forms[i][n];\r\n"
-    "  if (!x && d.getElementById) x = d.getElementById(n);\r\n"
-    "  return x;\r\n"
-    "}\r\n"
-    "function MM_swapImage() {\r\n"
-    "  var i, j = 0, x, a = MM_swapImage.arguments;\r\n"
-    "  document.MM_sr = new Array();\r\n"
-    "  for (i = 0; i < (a.length - 2); i += 3) {\r\n"
-    "    if ((x = MM_findObj(a[i])) != null) {\r\n"
-    "      document.MM_sr[j++] = x; if (!x.oSrc) x.oSrc = x.src; x.src = a[i + 2];\r\n"
-    "    }\r\n"
-    "  }\r\n"
-    "}\r\n"
-    "</script>\r\n";
-
-}  // namespace
 
 std::string Head(std::string_view charset, std::string_view title, bool swap_script,
                  const std::vector<std::string_view>& style_sheets) {
-    std::string out =
-        "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
-        "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\r\n"
+    std::string out = page_scripts::kDocType;
+    out +=
         "<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n<head>\r\n"
         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=";
     out.append(charset).append("\" />\r\n<title>").append(title).append("</title>\r\n");
     if (swap_script) {
-        out += kSwapScript;
+        out += page_scripts::kRollover;
     }
     for (std::string_view sheet : style_sheets) {
         out.append("<link href=\"")
