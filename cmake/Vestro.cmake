@@ -18,16 +18,22 @@ function(vestro_library target)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# vestro_test(<target> [DEPS <targets...>] [LABELS <labels...>])
+# vestro_test(<target> [SAMPLE] [DEPS <targets...>] [LABELS <labels...>])
 # Builds every .cpp of the calling test folder into one GoogleTest binary registered with CTest.
+# SAMPLE: its tests copy the sample installation the build prepares (tests/support/SampleHome.h),
+# so that is written before the binary is.
 function(vestro_test target)
-  cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "SAMPLE" "" "DEPS;LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE
     VESTRO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VESTRO_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  if(ARG_SAMPLE)
+    add_dependencies(${target} vestro_test_sample)
+    target_compile_definitions(${target} PRIVATE VESTRO_TEST_SAMPLE_DIR="${VESTRO_TEST_SAMPLE_DIR}")
+  endif()
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS "${ARG_LABELS}")
 endfunction()

@@ -1,10 +1,9 @@
 #pragma once
-// A sample installation in a temporary folder (written by the content builder), the headless
-// desktop with its manual clock, and the application object with the real main window. The test
-// says what happens while the main window runs; then the window is closed as the learner would.
+// A private copy of the sample installation in a temporary folder, the headless desktop with its
+// manual clock, and the application object with the real main window. The test says what happens
+// while the main window runs; then the window is closed as the learner would.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -22,16 +21,14 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/testing/Desktop.h"
-#include "tools/content/SampleInstallation.h"
+#include "tests/support/ProgramGlobals.h"
+#include "tests/support/SampleHome.h"
 
 class StartupFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        home = std::filesystem::temp_directory_path() /
-               ("startup-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(home);
-        ASSERT_EQ("", content::WriteSampleInstallation(home, VESTRO_SOURCE_DIR));
+        home = test_support::TestFolder("startup");
+        ASSERT_EQ("", test_support::CopySampleInstallation(home));
         registry = home / "registry";
         ResetGlobals();
         desk.clock().SetWallTime(1420113845);  // 2015-01-01, local time
@@ -42,16 +39,7 @@ protected:
         Globals::SetClock(nullptr);
         std::filesystem::remove_all(home);
     }
-    static void ResetGlobals() {
-        Globals::CloseConnection();
-        Globals::s_pConnection.reset();
-        Globals::FreeCatalogue();
-        Globals::ResetStartupState();
-        Globals::ResetFooterForTest();
-        Globals::s_bDemoRunning = 0;
-        Globals::s_strExePath.clear();
-        Globals::s_strSessionId.clear();
-    }
+    static void ResetGlobals() { test_support::ResetProgramGlobals(); }
 
     void SetUseDB(const std::string& value) {
         plat::WriteIniString(home / "cfg.ini", "Settings", "UseDB", value);

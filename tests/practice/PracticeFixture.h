@@ -1,11 +1,10 @@
 #pragma once
-// The sample installation in a temporary folder with its catalogue loaded and the learner's
-// database open, the headless desktop on its manual clock, a question class for the sample's
-// operation questions (a press inside the frame's first hint figure moves on), and the main
-// window run modally while a test acts on it.
+// A private copy of the sample installation in a temporary folder with its catalogue loaded and the
+// learner's database open, the headless desktop on its manual clock, a question class for the
+// sample's operation questions (a press inside the frame's first hint figure moves on), and the
+// main window run modally while a test acts on it.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -29,7 +28,8 @@
 #include "platform/html/DomEvent.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/testing/Desktop.h"
-#include "tools/content/SampleInstallation.h"
+#include "tests/support/ProgramGlobals.h"
+#include "tests/support/SampleHome.h"
 
 class ClickThroughQuestion : public CFrameMgr {
 public:
@@ -53,24 +53,9 @@ class PracticeFixture : public ::testing::Test {
 protected:
     static constexpr int kIds[] = {1001, 1002, 1003, 1004, 1005, 1136};
 
-    // The sample installation is written once for the suite and copied for each test.
-    static std::filesystem::path SampleCopy() {
-        return std::filesystem::temp_directory_path() /
-               ("practice-sample-" + std::to_string(::getpid()));
-    }
-    static void SetUpTestSuite() {
-        std::filesystem::remove_all(SampleCopy());
-        sample_error = content::WriteSampleInstallation(SampleCopy(), VESTRO_SOURCE_DIR);
-    }
-    static void TearDownTestSuite() { std::filesystem::remove_all(SampleCopy()); }
-
     void SetUp() override {
-        home = std::filesystem::temp_directory_path() /
-               ("practice-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(home);
-        ASSERT_EQ("", sample_error);
-        std::filesystem::copy(SampleCopy(), home, std::filesystem::copy_options::recursive);
+        home = test_support::TestFolder("practice");
+        ASSERT_EQ("", test_support::CopySampleInstallation(home));
         Reset();
         desk.clock().SetWallTime(1420113845);  // 2015-01-01 12:04:05 local time
         Globals::SetClock(&desk.clock());
@@ -94,14 +79,7 @@ protected:
         delete Globals::s_pFrameMgr;
         Globals::s_pFrameMgr = nullptr;
         Globals::s_pCurFrame = nullptr;
-        Globals::CloseConnection();
-        Globals::s_pConnection.reset();
-        Globals::FreeCatalogue();
-        Globals::ResetStartupState();
-        Globals::ResetFooterForTest();
-        Globals::s_bDemoRunning = 0;
-        Globals::s_strExePath.clear();
-        Globals::s_strSessionId.clear();
+        test_support::ResetProgramGlobals();
     }
 
     // Runs the main window modally; `during` acts once it has initialised, then it is closed.
@@ -167,5 +145,4 @@ protected:
 
     plat::ui::testing::Desktop desk;
     std::filesystem::path home;
-    static inline std::string sample_error;
 };
