@@ -3,20 +3,11 @@
 #include <chrono>
 
 #include "platform/base/Text.h"
+#include "platform/net/Deadline.h"
 #include "platform/net/TcpClient.h"
 
-namespace {
-
-using SteadyClock = std::chrono::steady_clock;
-
-int MsLeft(SteadyClock::time_point deadline) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now())
-            .count();
-    return left > 0 ? static_cast<int>(left) : 0;
-}
-
-}  // namespace
+using plat::net::MsLeft;
+using plat::net::SteadyClock;
 
 ProgressDownload::~ProgressDownload() {
     Stop();

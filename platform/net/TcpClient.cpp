@@ -8,23 +8,11 @@
 #include <cerrno>
 #include <chrono>
 
+#include "platform/net/Deadline.h"
 #include "platform/net/Ipv4Address.h"
 #include "platform/net/Resolver.h"
 
 namespace plat::net {
-
-namespace {
-
-using SteadyClock = std::chrono::steady_clock;
-
-int MsLeft(SteadyClock::time_point deadline) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now())
-            .count();
-    return left > 0 ? static_cast<int>(left) : 0;
-}
-
-}  // namespace
 
 TcpClient::TcpClient(TcpTimeouts timeouts, const CancelToken* cancel)
     : timeouts_(timeouts), cancel_(cancel) {}
