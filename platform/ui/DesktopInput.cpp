@@ -102,6 +102,7 @@ void Desktop::InjectInput(InputEvent ev) {
                 SetKey(async_keys_, ev.vk, ev.kind == InputEvent::Kind::KeyDown);
                 break;
             case InputEvent::Kind::Text:
+            case InputEvent::Kind::Call:
                 break;
         }
     }
@@ -159,6 +160,11 @@ bool Desktop::ProcessInput(const InputEvent& ev) {
             break;
         case InputEvent::Kind::Text:
             RouteText(ev);
+            break;
+        case InputEvent::Kind::Call:
+            if (ev.call) {
+                ev.call();
+            }
             break;
     }
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 // One piece of raw input, real or injected, waiting to be turned into window messages.
 
+#include <functional>
 #include <string>
 
 #include "platform/gfx/Geometry.h"
@@ -8,7 +9,9 @@
 namespace plat::ui {
 
 struct InputEvent {
-    enum class Kind { MouseMove, ButtonDown, ButtonUp, KeyDown, KeyUp, Text };
+    // Call: work that the input before it has made and that must not overtake it, such as the
+    // clicks a browser makes out of the presses and releases on its page; it runs in its turn.
+    enum class Kind { MouseMove, ButtonDown, ButtonUp, KeyDown, KeyUp, Text, Call };
     enum class Button { Left, Right, Middle };
 
     Kind kind = Kind::MouseMove;
@@ -16,7 +19,8 @@ struct InputEvent {
     Button button = Button::Left;  // ButtonDown / ButtonUp
     int vk = 0;                    // KeyDown / KeyUp
     int scan = 0;
-    std::string text;  // Text: UTF-8, one character or an input-method commit
+    std::string text;            // Text: UTF-8, one character or an input-method commit
+    std::function<void()> call;  // Call
 };
 
 }  // namespace plat::ui

@@ -392,7 +392,7 @@ void WebDisplay::OnInput(const ClientInput& in) {
         (in.kind == ClientInput::Kind::KeyDown || in.kind == ClientInput::Kind::KeyUp)) {
         // A key pressed in a page goes to that page's window, as it would in a browser control.
         ui::Hwnd target = static_cast<ui::Hwnd>(in.surface);
-        tasks_.Run([target] {
+        RunInInputOrder([target] {
             ui::Window* w = ui::Window::FromHandle(target);
             if (w && w->IsWindowVisible() && ui::Desktop::Get().GetFocus() != target) {
                 ui::Desktop::Get().SetFocus(target);
@@ -429,9 +429,17 @@ void WebDisplay::OnInput(const ClientInput& in) {
     d.InjectInput(e);
 }
 
+void WebDisplay::RunInInputOrder(std::function<void()> work) {
+    ui::InputEvent e;
+    e.kind = ui::InputEvent::Kind::Call;
+    e.call = std::move(work);
+    ui::Desktop::Get().InjectInput(std::move(e));
+}
+
 void WebDisplay::OnDomEvent(int surface, const plat::html::DomEvent& event) {
     ui::Hwnd target = static_cast<ui::Hwnd>(surface);
-    tasks_.Run([target, event] {
+    std::lock_guard input_lock(input_mutex_);
+    RunInInputOrder([target, event] {
         if (auto* h = dynamic_cast<plat::html::HtmlDialog*>(ui::Window::FromHandle(target))) {
             h->OnPageEvent(event);
         }
@@ -448,20 +456,23 @@ std::optional<std::string> WebDisplay::OnExternalCall(int surface, long generati
         calls_.push_back(call);
     }
     ui::Hwnd target = static_cast<ui::Hwnd>(surface);
-    bool queued = tasks_.Run([call, target, generation, method, args, form] {
-        std::optional<std::string> result;
-        if (auto* h = dynamic_cast<plat::html::HtmlDialog*>(ui::Window::FromHandle(target))) {
-            result = h->OnExternalCall(generation, method, args, form);
-        }
-        std::lock_guard lock(call->mutex);
-        if (!call->done) {
-            call->done = true;
-            call->result = std::move(result);
-        }
-        call->cv.notify_all();
-    });
+    {
+        std::lock_guard input_lock(input_mutex_);
+        RunInInputOrder([call, target, generation, method, args, form] {
+            std::optional<std::string> result;
+            if (auto* h = dynamic_cast<plat::html::HtmlDialog*>(ui::Window::FromHandle(target))) {
+                result = h->OnExternalCall(generation, method, args, form);
+            }
+            std::lock_guard lock(call->mutex);
+            if (!call->done) {
+                call->done = true;
+                call->result = std::move(result);
+            }
+            call->cv.notify_all();
+        });
+    }
     std::optional<std::string> result;
-    if (queued) {
+    {
         std::unique_lock lock(call->mutex);
         if (!call->cv.wait_for(lock, std::chrono::milliseconds(kExternalTimeoutMs),
                                [&] { return call->done; })) {

@@ -14,6 +14,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -77,6 +78,10 @@ private:
     void AddPrompt(OpenPrompt p);
     void ReleaseCalls();
     void Changed();
+    // Runs `work` on the UI thread after the input handed on before it: what a page reports
+    // (clicks, links, window.external calls) is made of that input, so it must not overtake it
+    // (a click before the release it came from, a drag request before its press).
+    void RunInInputOrder(std::function<void()> work);
 
     UiTaskWindow tasks_;
     plat::ui::Backend* previous_backend_ = nullptr;
@@ -91,8 +96,8 @@ private:
     int next_prompt_ = 1;
     std::vector<std::shared_ptr<PendingCall>> calls_;
 
-    // Input is handed on one event at a time; the modifier keys as this display last set them
-    // (the desktop's own key state lags behind until the UI thread has taken the input).
+    // Input and page events are handed on one at a time; the modifier keys as this display last
+    // set them (the desktop's own key state lags behind until the UI thread has taken the input).
     std::mutex input_mutex_;
     bool shift_down_ = false, ctrl_down_ = false, alt_down_ = false;
 };

@@ -91,7 +91,8 @@
   }
 
   // The mouse on a page is input of its window too (activation, the pointer's place, dragging a
-  // window by its page): it goes to the program in screen coordinates.
+  // window by its page): it goes to the program in screen coordinates. The point is taken when
+  // the event happens: the page's frame may move before it is sent (the window being dragged).
   function screenPoint(e) {
     var frame = window.frameElement;
     var desktop = frame && frame.parentElement;
@@ -99,20 +100,32 @@
     var f = frame.getBoundingClientRect(), d = desktop.getBoundingClientRect();
     return { x: Math.round(f.left - d.left + e.clientX), y: Math.round(f.top - d.top + e.clientY) };
   }
-  function sendMouse(kind, e) {
+  function mouseInput(kind, e) {
     var p = screenPoint(e);
-    if (!p) return;
-    post("/input", { kind: kind, x: p.x, y: p.y, button: Math.min(Math.max(e.button, 0), 2),
-                     shift: e.shiftKey, ctrl: e.ctrlKey, alt: e.altKey, surface: surface });
+    if (!p) return null;
+    return { kind: kind, x: p.x, y: p.y, button: Math.min(Math.max(e.button, 0), 2),
+             shift: e.shiftKey, ctrl: e.ctrlKey, alt: e.altKey, surface: surface };
   }
-  var lastMove = null;
-  window.addEventListener("pointerdown", function (e) { sendMouse("down", e); }, true);
-  window.addEventListener("pointerup", function (e) { sendMouse("up", e); }, true);
+  // Moves go out at most once a frame; a press or release sends the move before it first, so
+  // that the program sees them in order.
+  var pendingMove = null;
+  function flushMove() {
+    if (pendingMove) post("/input", pendingMove);
+    pendingMove = null;
+  }
+  function sendButton(kind, e) {
+    var input = mouseInput(kind, e);
+    if (!input) return;
+    flushMove();
+    post("/input", input);
+  }
+  window.addEventListener("pointerdown", function (e) { sendButton("down", e); }, true);
+  window.addEventListener("pointerup", function (e) { sendButton("up", e); }, true);
   window.addEventListener("pointermove", function (e) {
-    if (lastMove === null) {
-      requestAnimationFrame(function () { sendMouse("move", lastMove); lastMove = null; });
-    }
-    lastMove = e;
+    var input = mouseInput("move", e);
+    if (!input) return;
+    if (pendingMove === null) requestAnimationFrame(flushMove);
+    pendingMove = input;
   }, true);
 
   function isBrowserShortcut(e) {

@@ -1,6 +1,7 @@
 // The popups end to end: the main window's close button opens its confirmation in a popup over
-// the home page; the popup is cancelled by its cross, opened again and answered with OK, which
-// ends the program. (Dragging a popup by its strip is covered by the headless tests.)
+// the home page; the popup is dragged by its strip and by its cross without the releasing click
+// acting and without moving the main window, cancelled by its cross, opened again and answered
+// with OK, which ends the program.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { spawn, execFileSync } from "node:child_process";
@@ -56,6 +57,42 @@ async function surfaceCount() {
   return page.locator("iframe[data-kind=html]").count();
 }
 
+// Where the surface showing `name` lies on the display, or null when none shows it.
+function surfaceRect(name) {
+  return page.evaluate((n) => {
+    const f = [...document.querySelectorAll("iframe[data-kind=html]")].find((el) => {
+      try {
+        return el.contentWindow.location.href.includes(n);
+      } catch {
+        return false;
+      }
+    });
+    if (!f) return null;
+    const r = f.getBoundingClientRect(), d = f.parentElement.getBoundingClientRect();
+    return { x: r.x - d.x, y: r.y - d.y, width: r.width, height: r.height };
+  }, name);
+}
+
+// Waits until the surface showing `name` lies at (x, y) on the display.
+async function surfaceAt(name, x, y, ms = 15000) {
+  const deadline = Date.now() + ms;
+  let r = null;
+  while (Date.now() < deadline) {
+    r = await surfaceRect(name);
+    if (r && Math.abs(r.x - x) <= 1 && Math.abs(r.y - y) <= 1) return;
+    await page.waitForTimeout(50);
+  }
+  throw new Error(`${name} is at ${JSON.stringify(r)}, not ${x},${y}`);
+}
+
+// Presses at (x, y) of the display page, moves by (dx, dy) in small steps and releases.
+async function drag(x, y, dx, dy) {
+  await page.mouse.move(x, y);
+  await page.mouse.down();
+  await page.mouse.move(x + dx, y + dy, { steps: 8 });
+  await page.mouse.up();
+}
+
 before(async () => {
   assert.ok(program && contentBuilder, "VESTRO_PROGRAM and VESTRO_CONTENT name the programs");
   home = fs.mkdtempSync(path.join(os.tmpdir(), "vestro-e2e-popups-"));
@@ -89,7 +126,7 @@ after(async () => {
   }
 });
 
-test("the close confirmation is cancelled, then answered with OK", async () => {
+test("the close confirmation is dragged, cancelled, then answered with OK", async () => {
   const main = await frameOf(".index.htm");
   await main.frame.locator("#btn_close").click();
 
@@ -105,6 +142,24 @@ test("the close confirmation is cancelled, then answered with OK", async () => {
     (el) => el.parentElement.getBoundingClientRect().toJSON());
   assert.ok(Math.abs(box.x - desk.x - (desk.width - 360) / 2) <= 1, `x ${box.x}`);
   assert.ok(box.x > mainBox.x && box.y > mainBox.y);
+
+  // Dragged by its cross (the top band of a popup drags it), then by its strip: the popup
+  // follows the pointer and the main window stays. The release on the cross makes a click on it,
+  // which must not close the popup: the program takes it before the next drag's press, so the
+  // second drag shows that the popup was still there.
+  const mainAt = await surfaceRect(".index.htm");
+  let at = await surfaceRect(".exit.htm");
+  const grabs = [["#btn_close.top_close_img", 8, 8, 50, -35], [".import_close", 40, 10, -30, 45]];
+  for (const [selector, gx, gy, dx, dy] of grabs) {
+    // Bounding boxes of elements in a frame are given in the display page's own coordinates.
+    const grip = await popup.frame.locator(selector).boundingBox();
+    await drag(grip.x + gx, grip.y + gy, dx, dy);
+    at = { ...at, x: at.x + dx, y: at.y + dy };
+    await surfaceAt(".exit.htm", at.x, at.y);
+    assert.deepEqual(await surfaceRect(".index.htm"), mainAt, `main window after ${selector}`);
+  }
+  assert.equal(await surfaceCount(), 2);
+  assert.equal(proc.exitCode, null);
 
   // The cross closes it; the program goes on.
   popup = await frameOf(".exit.htm");

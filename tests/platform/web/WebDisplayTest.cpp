@@ -36,6 +36,7 @@ public:
     }
     int asked = 0;
     std::vector<std::string> keys;
+    std::vector<std::string> seen;  // presses, releases and page clicks, in the order handled
 
     bool PreTranslateMessage(ui::Message& msg) override {
         if (msg.message == ui::WM_KEYDOWN) {
@@ -48,9 +49,24 @@ public:
 
 protected:
     const html::ExternalTable* GetExternal() override { return &external_; }
+    const html::EventMap* GetDHtmlEventMap() override { return &events_; }
+    void OnLButtonDown(ui::UINT, plat::Point) override { seen.push_back("down"); }
+    void OnLButtonUp(ui::UINT, plat::Point) override { seen.push_back("up"); }
 
 private:
+    html::EventMap events_ = html::EventMap().OnId("ok", [this](const html::ElementRef&) {
+        seen.push_back("click");
+        return 0;
+    });
     html::ExternalTable external_{
+        {"seen",
+         [this](const html::ExternalTable::Args&) {
+             std::string out;
+             for (const auto& s : seen) {
+                 out += (out.empty() ? "" : ",") + s;
+             }
+             return out;
+         }},
         {"add",
          [](const html::ExternalTable::Args& a) {
              return std::to_string(std::stoi(a.at(0)) + std::stoi(a.at(1)));
@@ -165,6 +181,44 @@ TEST_F(WebDisplayTest, KeysFromAPageGoToItsWindowWithTheBrowsersModifiers) {
     display_.OnInput(key);
     desktop_.pump();
     EXPECT_EQ(window_.keys, (std::vector<std::string>{"116", "17+ctrl", "80+ctrl"}));
+}
+
+// The browser reports a click after the release it is made of, and a page script's call after
+// the press that ran it. The UI thread takes posted work before input, so what a page reports
+// must travel with the input, or a drag's releasing click would be handled before its release.
+TEST_F(WebDisplayTest, WhatAPageReportsIsHandledAfterTheInputBeforeIt) {
+    const int surface = static_cast<int>(window_.GetSafeHwnd());
+    ClientInput mouse;
+    mouse.x = 200;  // on the page, beside the picture laid over it
+    mouse.y = 150;
+    mouse.surface = surface;
+    mouse.kind = ClientInput::Kind::ButtonDown;
+    display_.OnInput(mouse);
+    mouse.kind = ClientInput::Kind::ButtonUp;
+    display_.OnInput(mouse);
+    html::DomEvent click;
+    click.generation = window_.browser().generation();
+    click.path = {html::ElementRef{"div", "ok", {}}};
+    display_.OnDomEvent(surface, click);
+    desktop_.pump();
+    EXPECT_EQ(window_.seen, (std::vector<std::string>{"down", "up", "click"}));
+
+    std::atomic<bool> pressed{false};
+    std::optional<std::string> seen;
+    std::thread page([&] {
+        mouse.kind = ClientInput::Kind::ButtonDown;
+        mouse.x += 40;  // no double click
+        display_.OnInput(mouse);
+        pressed = true;
+        seen = display_.OnExternalCall(surface, click.generation, "seen", {}, {});
+    });
+    while (!pressed) {
+        std::this_thread::yield();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the call is queued too
+    ASSERT_TRUE(desktop_.pump_until([&] { return seen.has_value(); }));
+    page.join();
+    EXPECT_EQ(seen, "down,up,click,down");
 }
 
 TEST_F(WebDisplayTest, AMessageBoxTakesOnlyAnAnswerItOffers) {
