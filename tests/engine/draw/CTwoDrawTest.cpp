@@ -146,8 +146,10 @@ TEST_F(CTwoDrawTest, UnderTheDemonstrationTheBandFollowsTheSimulatedPointer) {
     EXPECT_EQ(OverlayPixel(450, 300), kRed);
     EXPECT_EQ(OverlayPixel(10, 10), PictureFrame::kPaper);
 
-    Globals::s_ptDemoCursor = Screen(600, 500);
-    plat::ui::PostMessage(hwnd, plat::ui::WM_LBUTTONUP, 0, plat::ui::MAKELPARAM(10, 10));
+    // The release is judged where it was delivered, though the simulated pointer has already
+    // moved on by the time it is handled.
+    Globals::s_ptDemoCursor = Screen(700, 550);
+    plat::ui::PostMessage(hwnd, plat::ui::WM_LBUTTONUP, 0, plat::ui::MAKELPARAM(600, 500));
     desk.pump();
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(ends[0], (plat::Point{600, 500}));
