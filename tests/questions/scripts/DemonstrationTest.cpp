@@ -24,27 +24,11 @@ public:
     DemoOverlayHandlers overlays;
 };
 
-// Questions whose demonstration holds the button down over several steps (drags, drawings).
-bool HoldsTheButton(const questions::QuestionTable& table) {
-    for (const questions::TableAction& action : table.actions) {
-        if (action.kind == questions::ActionKind::Drop ||
-            action.kind == questions::ActionKind::Draw) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Every question, except those whose demonstration holds the button down: the player's
-// synthesised press puts the real pointer back before the desktop has handled the press when
-// the machine is busy, so the press can land where the pointer went back to. Their drags and
-// drawings are worked through as a learner does them in EveryQuestion and DragAndDraw.
+// Every question that has a table.
 std::vector<int> AllIds() {
     std::vector<int> ids;
     for (const auto& [id, table] : BuiltinQuestionTables().All()) {
-        if (!HoldsTheButton(table)) {
-            ids.push_back(id);
-        }
+        ids.push_back(id);
     }
     return ids;
 }
