@@ -17,14 +17,6 @@
 
 namespace {
 
-const std::vector<std::string> kPreload = {
-    "images/min_in.png",          "images/close_in.png",
-    "images/btn_prevpage_in.png", "images/btn_nextpage_in.png",
-    "images/btn_prevtm_in.png",   "images/btn_nexttm_in.png",
-    "images/btn_sbs_in.png",      "images/btn_slide_in.png",
-    "images/redo_in.png",         "images/btn_exerplay_fav_in.png",
-    "images/backt_in.png"};
-
 const char* const kNumerals[] = {"一", "二", "三", "四", "五",   "六",
                                  "七", "八", "九", "十", "十一", "十二"};
 
@@ -43,7 +35,7 @@ void WriteOperationLayout(PageWriter& page, CVestroDlg& dlg, const CTM& tm) {
     practice::PageHead head;
     head.title = "Lomarin-单元练习题";
     head.styles = {"style.css"};
-    head.preload = kPreload;
+    head.preload = practice::ExercisePreload();
     practice::WritePageHead(page, head);
     const std::string drag = " onmousedown=\"window.external.onmousedown();\"";
     page.Line("<div class=\"u_top\">\r\n");
@@ -106,7 +98,7 @@ void WriteRealTaskLayout(PageWriter& page, CVestroDlg& dlg, const CTM& tm) {
     head.charset = "GBK";
     head.styles = {"newExerPlayStyle.css"};
     head.rollover_first = true;
-    head.preload = kPreload;
+    head.preload = practice::ExercisePreload();
     head.body_style = "border:none;";
     practice::WritePageHead(page, head);
     page.Line("<div class=\"EplayBox\">\r\n<div class=\"EplayTop\">");
@@ -179,7 +171,7 @@ void CVestroDlg::ShowExerPlayLeft() {
     practice::PageHead head;
     head.title = "Lomarin-单元练习题";
     head.styles = {"style.css"};
-    head.preload = kPreload;
+    head.preload = practice::ExercisePreload();
     head.body_style = "width:1026px;height:638px;border:none;";
     practice::WritePageHead(page, head);
     const plat::Rect r = GetWindowRect();

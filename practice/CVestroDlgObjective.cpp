@@ -21,14 +21,6 @@
 
 namespace {
 
-const std::vector<std::string> kPreload = {
-    "images/min_in.png",          "images/close_in.png",
-    "images/btn_prevpage_in.png", "images/btn_nextpage_in.png",
-    "images/btn_prevtm_in.png",   "images/btn_nexttm_in.png",
-    "images/btn_sbs_in.png",      "images/btn_slide_in.png",
-    "images/redo_in.png",         "images/btn_exerplay_fav_in.png",
-    "images/backt_in.png"};
-
 const char* const kShowKeyScript =
     "function onclickshowkey() {\r\n"
     "  var box = document.getElementById('cb_autoshowkey');\r\n"
@@ -90,7 +82,7 @@ void WritePracticeChoice(PageWriter& page, CVestroDlg& dlg, const CTM& tm, bool 
     head.charset = "GBK";
     head.styles = {"js_style.css", "style.css"};
     head.script = kShowKeyScript;
-    head.preload = kPreload;
+    head.preload = practice::ExercisePreload();
     practice::WritePageHead(page, head);
     WriteHeaderBar(page);
     page.Line("<div class=\"umain\">\r\n<div class=\"um_left\"><div class=\"real_main\">\r\n");
@@ -216,7 +208,7 @@ void CVestroDlg::ShowRealTask() {
     head.title = "单元练习题";
     head.charset = "GBK";
     head.styles = {"js_style.css", "style.css"};
-    head.preload = kPreload;
+    head.preload = practice::ExercisePreload();
     practice::WritePageHead(page, head);
     WriteHeaderBar(page);
     std::string desc = tm.m_strDesc;

@@ -103,6 +103,17 @@ void WritePageFoot(PageWriter& page) {
     page.Line("\r\n</div>\r\n</body>\r\n</html>\r\n");
 }
 
+const std::vector<std::string>& ExercisePreload() {
+    static const std::vector<std::string> pictures = {
+        "images/min_in.png",          "images/close_in.png",
+        "images/btn_prevpage_in.png", "images/btn_nextpage_in.png",
+        "images/btn_prevtm_in.png",   "images/btn_nexttm_in.png",
+        "images/btn_sbs_in.png",      "images/btn_slide_in.png",
+        "images/redo_in.png",         "images/btn_exerplay_fav_in.png",
+        "images/backt_in.png"};
+    return pictures;
+}
+
 std::string HoverPicture(const std::string& id, const std::string& base, int width, int height,
                          const std::string& extra) {
     return "<img src=\"" + base + "_out.png\" width=\"" + std::to_string(width) + "\" height=\"" +

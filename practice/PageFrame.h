@@ -30,6 +30,9 @@ void WriteTopBar(PageWriter& page);
 // The footer of the standard frame; closes body and document.
 void WritePageFoot(PageWriter& page);
 
+// The hover pictures the exercise pages (operation and objective questions) preload.
+const std::vector<std::string>& ExercisePreload();
+
 // A picture that swaps to its "_in" picture under the pointer: `base` is the picture path
 // without "_out.png" (such as "images/btn_sbs").
 std::string HoverPicture(const std::string& id, const std::string& base, int width, int height,
