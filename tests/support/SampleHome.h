@@ -14,6 +14,10 @@
 
 #include "tools/content/SampleInstallation.h"
 
+#ifndef VESTRO_TEST_SAMPLE_DIR
+#error "declare the test binary with vestro_test(<target> SAMPLE ...)"
+#endif
+
 namespace test_support {
 
 // <temp>/<prefix>-<process id>-<test name>: a folder no other running test uses.
@@ -24,16 +28,11 @@ inline std::filesystem::path TestFolder(const std::string& prefix) {
             (test != nullptr ? test->name() : "no-test"));
 }
 
-// The prepared sample installation, or an empty path when this build has none.
+// The sample installation the build prepared, or an empty path when it has not been written.
 inline std::filesystem::path PreparedSample() {
-#ifdef VESTRO_TEST_SAMPLE_DIR
     std::error_code ec;
     const std::filesystem::path dir = VESTRO_TEST_SAMPLE_DIR;
-    if (std::filesystem::is_regular_file(dir / "cfg.ini", ec)) {
-        return dir;
-    }
-#endif
-    return {};
+    return std::filesystem::is_regular_file(dir / "cfg.ini", ec) ? dir : std::filesystem::path{};
 }
 
 // Empties `home` and fills it with the sample installation. Returns an error text, empty on
