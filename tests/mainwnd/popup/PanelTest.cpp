@@ -1,6 +1,7 @@
 // The window behaviour every popup page shares: the exam countdown, the minimised box and its
 // grip, dragging by a strip, keys, data exchange and the keyboard-layout menu.
 
+#include "app/CSplashWnd.h"
 #include "app/MainWindowIds.h"
 #include "engine/QuestionMessages.h"
 #include "platform/base/AtomicFile.h"
@@ -124,6 +125,30 @@ TEST_F(Panels, DraggingByTheStripMovesThePopupAndTheReleasingClickDoesNotAct) {
         Click(*p, "btn_close");
         desk.pump();
         EXPECT_TRUE(VisiblePopups().empty());
+    });
+}
+
+TEST_F(Panels, ADragAskedForBeforeItsPressStartsFromThePress) {
+    // In the browser the page's request can reach the program before the press that ran it,
+    // while the pointer is still where the last move left it: the drag starts from the press,
+    // and a move before the press moves nothing.
+    RunApp([&](CVestroDlg&) {
+        CSplashWnd::Hide();  // or the start-up picture takes the press
+        CHtmlPopupDlg* p = CHtmlPopupDlg::OpenExit();
+        const plat::Rect before = desk.rect(p->GetSafeHwnd());
+        const plat::Point grab{before.left + 100, before.top + 5};
+        desk.move(plat::Point{grab.x - 30, grab.y + 150});
+        Call(*p, "onmousedown");
+        ASSERT_TRUE(p->IsDragging());
+        desk.move(plat::Point{grab.x - 10, grab.y + 100});
+        EXPECT_EQ(before, desk.rect(p->GetSafeHwnd()));
+        desk.press(grab);
+        desk.move(plat::Point{grab.x + 10, grab.y + 20});
+        desk.release(plat::Point{grab.x + 25, grab.y + 35});
+        EXPECT_FALSE(p->IsDragging());
+        plat::Rect moved = before;
+        moved.OffsetRect(25, 35);
+        EXPECT_EQ(moved, desk.rect(p->GetSafeHwnd()));
     });
 }
 
