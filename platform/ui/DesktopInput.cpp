@@ -265,6 +265,15 @@ void Desktop::RouteMouse(const InputEvent& ev) {
         ScheduleHover();  // the pointer moved: hovering starts over
     }
 
+    // On the window's page the browser has the mouse; the window itself only hears of it
+    // while it holds the capture (a drag it started from the page).
+    if (ev.page != kNoWindow && capture_ == kNoWindow && target_handle == ev.page) {
+        if (ev.kind == InputEvent::Kind::ButtonDown) {
+            target->OnPageButtonDown();
+        }
+        return;
+    }
+
     // Outside the client area (a caption, by the window's own hit test) the non-client
     // messages go instead, with the screen point.
     LRESULT hit = HTCLIENT;
