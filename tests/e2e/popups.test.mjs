@@ -1,5 +1,6 @@
 // The popups end to end: the main window's close button opens its confirmation in a popup over
-// the home page; a press and move on the home page moves nothing; the popup is dragged by its
+// the home page; its header band drags the main window, a press and move elsewhere on the home
+// page moves nothing; the popup is dragged by its
 // strip without the releasing click acting and without moving the main window, cancelled by its
 // cross, opened again and answered with OK, which ends the program.
 import { test, before, after } from "node:test";
@@ -128,6 +129,15 @@ after(async () => {
 
 test("the close confirmation is dragged, cancelled, then answered with OK", async () => {
   const main = await frameOf(".index.htm");
+  // The header band drags the main window: its page asks for the drag on the press.
+  const before = await surfaceRect(".index.htm");
+  const band = await main.frame.locator(".t_space").boundingBox();
+  await drag(band.x + 200, band.y + 20, 30, 20);
+  await surfaceAt(".index.htm", before.x + 30, before.y + 20);
+  const back = await main.frame.locator(".t_space").boundingBox();
+  await drag(back.x + 200, back.y + 20, -30, -20);
+  await surfaceAt(".index.htm", before.x, before.y);
+
   await main.frame.locator("#btn_close").click();
 
   let popup = await frameOf(".exit.htm");
