@@ -4,11 +4,12 @@
 // the demonstration finish the next question and goes back to the home page.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { spawn, execFileSync } from "node:child_process";
+import { spawn } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { chromium } from "playwright-core";
+import { writeSample } from "./sample.mjs";
 
 const program = process.env.VESTRO_PROGRAM;
 const contentBuilder = process.env.VESTRO_CONTENT;
@@ -90,7 +91,7 @@ before(async () => {
   home = fs.mkdtempSync(path.join(os.tmpdir(), "vestro-e2e-practice-"));
   runtime = fs.mkdtempSync(path.join(os.tmpdir(), "vestro-e2e-run-"));
   profile = fs.mkdtempSync(path.join(os.tmpdir(), "vestro-e2e-chromium-"));
-  execFileSync(contentBuilder, ["sample", home]);
+  writeSample(home, contentBuilder);
   proc = spawn(program, ["--home", home, "--no-browser"], {
     stdio: ["ignore", "pipe", "inherit"],
     env: { ...process.env, XDG_RUNTIME_DIR: runtime },

@@ -8,6 +8,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { chromium } from "playwright-core";
+import { writeSample } from "./sample.mjs";
 
 const program = process.env.VESTRO_PROGRAM;
 const contentBuilder = process.env.VESTRO_CONTENT;
@@ -46,7 +47,7 @@ before(async () => {
   home = fs.mkdtempSync(path.join(os.tmpdir(), "vestro-e2e-start-"));
   runtime = fs.mkdtempSync(path.join(os.tmpdir(), "vestro-e2e-run-"));
   profile = fs.mkdtempSync(path.join(os.tmpdir(), "vestro-e2e-chromium-"));
-  execFileSync(contentBuilder, ["sample", home]);
+  writeSample(home, contentBuilder);
   proc = spawn(program, ["--home", home, "--no-browser"], {
     stdio: ["ignore", "pipe", "inherit"],
     env: { ...process.env, XDG_RUNTIME_DIR: runtime },
