@@ -4,34 +4,11 @@
 // is drawn and answered in the browser.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { spawn } from "node:child_process";
-import fs from "node:fs";
-import os from "node:os";
-import path from "node:path";
-import { chromium } from "playwright-core";
+import { launch } from "./harness.mjs";
 
 const demo = process.env.VESTRO_WEB_DEMO;
-const chromiumPath = process.env.VESTRO_CHROMIUM || "/usr/bin/chromium";
-const chromiumArgs = ["--no-sandbox", "--disable-gpu", "--no-first-run",
-  "--disable-background-networking", "--disable-component-update", "--disable-sync"];
 
-let proc, output = "", home, profile, context, page;
-
-function waitForOutput(pattern, ms = 20000) {
-  return new Promise((resolve, reject) => {
-    const timer = setTimeout(() => reject(new Error(`no ${pattern} in: ${output}`)), ms);
-    const check = () => {
-      const m = pattern.exec(output);
-      if (m) {
-        clearTimeout(timer);
-        proc.stdout.off("data", check);
-        resolve(m);
-      }
-    };
-    proc.stdout.on("data", check);
-    check();
-  });
-}
+let s, page;
 
 async function pageFrame() {
   const handle = await page.waitForSelector("iframe[data-kind=html]");
@@ -46,33 +23,19 @@ async function statusIs(frame, text) {
       { timeout: 20000 });
   } catch (e) {
     const now = await frame.evaluate(() => document.getElementById("status").value);
-    throw new Error(`status is "${now}", not "${text}"; the program said:\n${output}`);
+    throw new Error(`status is "${now}", not "${text}"; the program said:\n${s.output}`);
   }
 }
 
 before(async () => {
   assert.ok(demo, "VESTRO_WEB_DEMO names the demonstration program");
-  home = fs.mkdtempSync(path.join(os.tmpdir(), "vestro-e2e-home-"));
-  profile = fs.mkdtempSync(path.join(os.tmpdir(), "vestro-e2e-chromium-"));
-  proc = spawn(demo, ["--home", home, "--no-browser"], { stdio: ["ignore", "pipe", "inherit"] });
-  proc.stdout.setEncoding("utf8");
-  proc.stdout.on("data", (d) => { output += d; });
-  const [, url] = await waitForOutput(/display at (http:\/\/127\.0\.0\.1:\d+\/launch\?token=[0-9a-f]{32})/);
-  context = await chromium.launchPersistentContext(profile, {
-    executablePath: chromiumPath, headless: true, args: chromiumArgs,
-    viewport: { width: 1024, height: 700 },
-  });
-  page = context.pages()[0] || await context.newPage();
-  await page.goto(url);
+  s = await launch({ program: demo, prefix: "vestro-e2e-home-",
+    viewport: { width: 1024, height: 700 } });
+  page = s.page;
 });
 
 after(async () => {
-  if (proc && proc.exitCode === null) proc.kill("SIGKILL");
-  try {
-    if (context) await context.close();
-  } finally {
-    for (const dir of [home, profile]) if (dir) fs.rmSync(dir, { recursive: true, force: true });
-  }
+  if (s) await s.close();
 });
 
 test("the page is served through the filter, decoded from GB2312", async () => {
@@ -93,14 +56,14 @@ test("a page button's click reaches its C++ handler", async () => {
   const frame = await pageFrame();
   await frame.click("#btn_hello span");  // inside the bound link: the click bubbles to it
   await statusIs(frame, "hello from C++ (btn_hello)");
-  assert.match(output, /hello from C\+\+/);
+  assert.match(s.output, /hello from C\+\+/);
 });
 
 test("window.external returns the handler's value to the page script", async () => {
   const frame = await pageFrame();
   await frame.click("#btn_add");
   await frame.waitForFunction(() => document.getElementById("sum").innerText === "42");
-  assert.match(output, /add 42/);
+  assert.match(s.output, /add 42/);
 });
 
 test("a click on a picture window reaches its callback at the client point", async () => {

@@ -4,72 +4,12 @@
 // the demonstration finish the next question and goes back to the home page.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { spawn } from "node:child_process";
-import fs from "node:fs";
-import os from "node:os";
-import path from "node:path";
-import { chromium } from "playwright-core";
-import { writeSample } from "./sample.mjs";
+import { launch } from "./harness.mjs";
 
 const program = process.env.VESTRO_PROGRAM;
 const contentBuilder = process.env.VESTRO_CONTENT;
-const chromiumPath = process.env.VESTRO_CHROMIUM || "/usr/bin/chromium";
-const chromiumArgs = ["--no-sandbox", "--disable-gpu", "--no-first-run",
-  "--disable-background-networking", "--disable-component-update", "--disable-sync"];
 
-let proc, output = "", home, runtime, profile, context, page;
-
-function waitForOutput(pattern, ms = 15000) {
-  return new Promise((resolve, reject) => {
-    const timer = setTimeout(() => reject(new Error(`no ${pattern} in: ${output}`)), ms);
-    const check = () => {
-      const m = pattern.exec(output);
-      if (m) {
-        clearTimeout(timer);
-        proc.stdout.off("data", check);
-        resolve(m);
-      }
-    };
-    proc.stdout.on("data", check);
-    check();
-  });
-}
-
-// The frame of the HTML surface whose page file is `name`, once its page is ready.
-async function frameOf(name, ms = 20000) {
-  const deadline = Date.now() + ms;
-  while (Date.now() < deadline) {
-    for (const handle of await page.$$("iframe[data-kind=html]")) {
-      const frame = await handle.contentFrame();
-      if (frame && frame.url().includes(name)) {
-        try {
-          await frame.waitForFunction(() => window.__vestroGeneration !== undefined,
-            null, { timeout: 2000 });
-          return { handle, frame };
-        } catch { /* replaced while loading: look again */ }
-      }
-    }
-    await page.waitForTimeout(100);
-  }
-  throw new Error(`no surface shows ${name}`);
-}
-
-async function shows(name) {
-  for (const handle of await page.$$("iframe[data-kind=html]")) {
-    const frame = await handle.contentFrame();
-    if (frame && frame.url().includes(name)) return true;
-  }
-  return false;
-}
-
-async function until(condition, what, ms = 20000) {
-  const deadline = Date.now() + ms;
-  while (Date.now() < deadline) {
-    if (await condition()) return;
-    await page.waitForTimeout(100);
-  }
-  throw new Error(`timed out waiting for ${what}`);
-}
+let s, page;
 
 // The question's frame: the largest picture surface on the display.
 async function frameBox() {
@@ -88,47 +28,26 @@ async function clickIn(frame, selector) {
 
 before(async () => {
   assert.ok(program && contentBuilder, "VESTRO_PROGRAM and VESTRO_CONTENT name the programs");
-  home = fs.mkdtempSync(path.join(os.tmpdir(), "vestro-e2e-practice-"));
-  runtime = fs.mkdtempSync(path.join(os.tmpdir(), "vestro-e2e-run-"));
-  profile = fs.mkdtempSync(path.join(os.tmpdir(), "vestro-e2e-chromium-"));
-  writeSample(home, contentBuilder);
-  proc = spawn(program, ["--home", home, "--no-browser"], {
-    stdio: ["ignore", "pipe", "inherit"],
-    env: { ...process.env, XDG_RUNTIME_DIR: runtime },
-  });
-  proc.stdout.setEncoding("utf8");
-  proc.stdout.on("data", (d) => { output += d; });
-  const [, url] = await waitForOutput(/display at (http:\/\/127\.0\.0\.1:\d+\/launch\?token=[0-9a-f]{32})/);
-  context = await chromium.launchPersistentContext(profile, {
-    executablePath: chromiumPath, headless: true, args: chromiumArgs,
-    viewport: { width: 1280, height: 800 },
-  });
-  page = context.pages()[0] || await context.newPage();
-  await page.goto(url);
+  s = await launch({ program, contentBuilder, prefix: "vestro-e2e-practice-",
+    viewport: { width: 1280, height: 800 } });
+  page = s.page;
 });
 
 after(async () => {
-  if (proc && proc.exitCode === null) proc.kill("SIGKILL");
-  try {
-    if (context) await context.close();
-  } finally {
-    for (const dir of [home, runtime, profile]) {
-      if (dir) fs.rmSync(dir, { recursive: true, force: true });
-    }
-  }
+  if (s) await s.close();
 });
 
 test("a question is practised from unit study and the learner comes back home", async () => {
   // Home page -> unit study; the search box is typed into with the keyboard.
-  const homePage = await frameOf(".index.htm");
+  const homePage = await s.frameOf(".index.htm");
   await homePage.frame.locator("#btn_dyxx").click();
-  let study = await frameOf(".dyxx.htm");
+  let study = await s.frameOf(".dyxx.htm");
   await study.frame.locator("#match").click();
   await page.keyboard.type("文档");
   await study.frame.locator("#btn_exer_search").click();
   // Four operation questions and one choice mention documents.
-  await until(async () => {
-    study = await frameOf(".dyxx.htm");
+  await s.until(async () => {
+    study = await s.frameOf(".dyxx.htm");
     return study.frame.evaluate(() => !!document.getElementById("tr4") &&
       !document.getElementById("tr5") &&
       document.getElementById("tr0").textContent.includes("新建")).catch(() => false);
@@ -136,34 +55,34 @@ test("a question is practised from unit study and the learner comes back home", 
   await study.frame.locator("#btn_exer_start").click();
 
   // Question 1 beside its side panel: a double click on its hot spot finishes it.
-  let panel = await frameOf(".exerplay_right.htm");
+  let panel = await s.frameOf(".exerplay_right.htm");
   assert.match(await panel.frame.locator(".tmyqNum").innerText(), /第 1 题,共 5 题/);
-  await frameOf(".exerplay_left.htm");
+  await s.frameOf(".exerplay_left.htm");
   let box;
-  await until(async () => (box = await frameBox()) && box.width > 700, "the question's frame");
+  await s.until(async () => (box = await frameBox()) && box.width > 700, "the question's frame");
   await page.mouse.dblclick(box.x + 40, box.y + 355);
-  let exercise = await frameOf(".exerplay.htm");
+  let exercise = await s.frameOf(".exerplay.htm");
   assert.equal(await exercise.frame.locator("#tm1").getAttribute("class"), "curseltm");
 
   // The next number opens question 2; the strip marks question 1 done.
   await clickIn(exercise.frame, "#tm2");
-  await frameOf(".exerplay_left.htm");
-  await until(async () => (await panel.frame.locator(".tmyqNum").innerText()
+  await s.frameOf(".exerplay_left.htm");
+  await s.until(async () => (await panel.frame.locator(".tmyqNum").innerText()
     .catch(() => "")).includes("第 2 题"), "the panel of question 2");
-  panel = await frameOf(".exerplay_right.htm");
+  panel = await s.frameOf(".exerplay_right.htm");
 
   // Step-by-step hints: off (the bubble goes), then on by the panel's box (the bubble comes and
   // the exercise page is written again).
-  if (!(await shows(".help"))) await frameOf(".help");
+  if (!(await s.shows(".help"))) await s.frameOf(".help");
   await panel.frame.locator("#btn_sbs").click();
-  await until(async () => !(await shows(".help")), "the bubble hidden");
-  panel = await frameOf(".exerplay_right.htm");
+  await s.until(async () => !(await s.shows(".help")), "the bubble hidden");
+  panel = await s.frameOf(".exerplay_right.htm");
   assert.equal(await panel.frame.locator("#btn_sbs").inputValue(), "手把手教学");
   await panel.frame.locator("#cb_autoshowkey").click();  // unticked
   await panel.frame.locator("#cb_autoshowkey").click();  // ticked: hints on
-  const bubble = await frameOf(".help");
+  const bubble = await s.frameOf(".help");
   assert.ok((await bubble.frame.locator("body").innerText()).length > 0, "the bubble has a hint");
-  exercise = await frameOf(".exerplay.htm");
+  exercise = await s.frameOf(".exerplay.htm");
   assert.equal(await exercise.frame.locator("#tm1").getAttribute("class"), "masteredtm");
   assert.equal(await exercise.frame.locator("#tm2").getAttribute("class"), "curseltm");
 
@@ -172,14 +91,14 @@ test("a question is practised from unit study and the learner comes back home", 
   await exercise.frame.evaluate(() => { window.__beforeDemo = true; });
   await panel.frame.locator("#btn_slide").click();
   // The fake pointer shows as a layer of its own and glides from step to step.
-  await until(async () => (await page.$$("[data-kind=pointer]")).length === 1,
+  await s.until(async () => (await page.$$("[data-kind=pointer]")).length === 1,
     "the demonstration's pointer", 30000);
   const pointerAt = () => page.$eval("[data-kind=pointer]",
     (el) => `${el.style.left},${el.style.top}`).catch(() => null);
   const firstAt = await pointerAt();
-  await until(async () => { const at = await pointerAt(); return at === null || at !== firstAt; },
+  await s.until(async () => { const at = await pointerAt(); return at === null || at !== firstAt; },
     "the pointer to move", 30000);
-  await until(async () => {
+  await s.until(async () => {
     for (const handle of await page.$$("iframe[data-kind=html]")) {
       const frame = await handle.contentFrame();
       if (frame && frame.url().includes(".exerplay.htm") &&
@@ -188,17 +107,17 @@ test("a question is practised from unit study and the learner comes back home", 
     }
     return false;
   }, "the exercise page after the demonstration", 90000);
-  assert.equal(await shows(".help"), false, "the question stands at its last frame");
-  await until(async () => (await page.$$("[data-kind=pointer]")).length === 0,
+  assert.equal(await s.shows(".help"), false, "the question stands at its last frame");
+  await s.until(async () => (await page.$$("[data-kind=pointer]")).length === 0,
     "the pointer to go with the demonstration's end", 10000);
 
   // Back to unit study, and home.
-  panel = await frameOf(".exerplay_right.htm");
+  panel = await s.frameOf(".exerplay_right.htm");
   await panel.frame.locator("#btn_exerplay_back").click();
-  study = await frameOf(".dyxx.htm");
+  study = await s.frameOf(".dyxx.htm");
   assert.equal(await study.frame.locator("#tr0 img").getAttribute("src"), "images/yes.png");
   await clickIn(study.frame, "div#btn_return");
-  const back = await frameOf(".index.htm");
+  const back = await s.frameOf(".index.htm");
   await back.frame.locator("#btn_dyxx").waitFor();
-  assert.equal(await shows(".exerplay_right.htm"), false);
+  assert.equal(await s.shows(".exerplay_right.htm"), false);
 });

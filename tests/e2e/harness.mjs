@@ -1,0 +1,126 @@
+// What every browser test does around its steps: start a program of ours on a display of its
+// own, open that display in headless Chromium, wait for pages and for the program's output, and
+// clean everything up at the end.
+import { spawn, execFileSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { chromium } from "playwright-core";
+
+const chromiumPath = process.env.VESTRO_CHROMIUM || "/usr/bin/chromium";
+const chromiumArgs = ["--no-sandbox", "--disable-gpu", "--no-first-run",
+  "--disable-background-networking", "--disable-component-update", "--disable-sync"];
+
+// The sample installation a test runs the trainer on: a copy of the one the build wrote for the
+// tests (VESTRO_SAMPLE), or, without it, one written by the content builder.
+function writeSample(home, contentBuilder) {
+  const prepared = process.env.VESTRO_SAMPLE;
+  if (prepared && fs.existsSync(path.join(prepared, "cfg.ini"))) {
+    fs.cpSync(prepared, home, { recursive: true });
+  } else {
+    execFileSync(contentBuilder, ["sample", home]);
+  }
+}
+
+class Session {
+  constructor() {
+    this.output = "";
+    this.dirs = [];
+  }
+
+  tempDir(prefix) {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), prefix));
+    this.dirs.push(dir);
+    return dir;
+  }
+
+  // Resolves with the match once the program has printed `pattern`.
+  waitForOutput(pattern, ms = 15000) {
+    return new Promise((resolve, reject) => {
+      const timer = setTimeout(() => reject(new Error(`no ${pattern} in: ${this.output}`)), ms);
+      const check = () => {
+        const m = pattern.exec(this.output);
+        if (m) {
+          clearTimeout(timer);
+          this.proc.stdout.off("data", check);
+          resolve(m);
+        }
+      };
+      this.proc.stdout.on("data", check);
+      check();
+    });
+  }
+
+  // The frame of the HTML surface whose page file is `name`, once its page is ready.
+  async frameOf(name, ms = 20000) {
+    const deadline = Date.now() + ms;
+    while (Date.now() < deadline) {
+      for (const handle of await this.page.$$("iframe[data-kind=html]")) {
+        const frame = await handle.contentFrame();
+        if (frame && frame.url().includes(name)) {
+          try {
+            await frame.waitForFunction(() => window.__vestroGeneration !== undefined,
+              null, { timeout: 2000 });
+            return { handle, frame };
+          } catch { /* replaced while loading: look again */ }
+        }
+      }
+      await this.page.waitForTimeout(100);
+    }
+    throw new Error(`no surface shows ${name}`);
+  }
+
+  // Whether some HTML surface shows the page file `name` now.
+  async shows(name) {
+    for (const handle of await this.page.$$("iframe[data-kind=html]")) {
+      const frame = await handle.contentFrame();
+      if (frame && frame.url().includes(name)) return true;
+    }
+    return false;
+  }
+
+  async until(condition, what, ms = 20000) {
+    const deadline = Date.now() + ms;
+    while (Date.now() < deadline) {
+      if (await condition()) return;
+      await this.page.waitForTimeout(100);
+    }
+    throw new Error(`timed out waiting for ${what}`);
+  }
+
+  async close() {
+    if (this.proc && this.proc.exitCode === null) this.proc.kill("SIGKILL");
+    try {
+      if (this.context) await this.context.close();
+    } finally {
+      for (const dir of this.dirs) fs.rmSync(dir, { recursive: true, force: true });
+    }
+  }
+}
+
+// Starts `program --home <fresh folder> --no-browser` and opens its display. With
+// `contentBuilder` the folder holds a sample installation and the program gets a runtime folder
+// of its own (its single-instance registry). The session's close() ends it all.
+export async function launch({ program, contentBuilder = null, prefix, viewport }) {
+  const s = new Session();
+  s.home = s.tempDir(prefix);
+  const profile = s.tempDir("vestro-e2e-chromium-");
+  let env = process.env;
+  if (contentBuilder) {
+    env = { ...process.env, XDG_RUNTIME_DIR: s.tempDir("vestro-e2e-run-") };
+    writeSample(s.home, contentBuilder);
+  }
+  s.proc = spawn(program, ["--home", s.home, "--no-browser"],
+    { stdio: ["ignore", "pipe", "inherit"], env });
+  s.exited = new Promise((resolve) => s.proc.on("exit", (code) => resolve(code)));
+  s.proc.stdout.setEncoding("utf8");
+  s.proc.stdout.on("data", (d) => { s.output += d; });
+  const [, url] = await s.waitForOutput(
+    /display at (http:\/\/127\.0\.0\.1:\d+\/launch\?token=[0-9a-f]{32})/, 20000);
+  s.context = await chromium.launchPersistentContext(profile, {
+    executablePath: chromiumPath, headless: true, args: chromiumArgs, viewport,
+  });
+  s.page = s.context.pages()[0] || await s.context.newPage();
+  await s.page.goto(url);
+  return s;
+}
