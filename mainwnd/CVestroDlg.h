@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "platform/html/ExternalTable.h"
 #include "platform/html/HtmlDialog.h"
 
+class CFrameMgr;
 class CHtmlPopupDlg;
 class CKM;
 class CTM;
@@ -53,6 +55,9 @@ public:
     // Moving through the current question list (CVestroDlgNavigation.cpp).
     void GotoQuestion(int n);
     void GotoExerQuestion(int n);
+    // Sets up a question just made for the current record (exam or practice settings, start time,
+    // owner) and makes it the current question, which Globals::s_pFrameMgr owns from then on.
+    CFrameMgr* MakeCurrentQuestion(std::unique_ptr<CFrameMgr> q);
     void ScoreObjective();
     void JSMoveTo(const std::string& row);
     // Records the visit of the live question, if any, and deletes it.

@@ -100,6 +100,10 @@ void CVestroDlg::GotoQuestion(int n) {
     if (!q) {
         return;  // no script for this id: nothing opens
     }
+    MakeCurrentQuestion(std::move(q))->FirstFrame();
+}
+
+CFrameMgr* CVestroDlg::MakeCurrentQuestion(std::unique_ptr<CFrameMgr> q) {
     if (m_bInTest) {
         q->m_pTM = m_pCurTM;
         q->SetShowHelp(0);
@@ -112,7 +116,7 @@ void CVestroDlg::GotoQuestion(int n) {
     q->SetOwner(this);
     CFrameMgr* live = q.release();  // Globals::s_pFrameMgr owns it from here on
     Globals::s_pFrameMgr = live;
-    live->FirstFrame();
+    return live;
 }
 
 void CVestroDlg::GotoExerQuestion(int n) {
@@ -140,19 +144,7 @@ void CVestroDlg::GotoExerQuestion(int n) {
     if (!q) {
         return;
     }
-    if (m_bInTest) {
-        q->m_pTM = m_pCurTM;
-        q->SetShowHelp(0);
-        q->m_bTest = 1;
-    } else {
-        q->SetShowHelp(1);
-        q->m_bAutoHint = 0;
-    }
-    q->m_tStart = Globals::Clock().WallTime();
-    q->SetOwner(this);
-    CFrameMgr* live = q.release();
-    Globals::s_pFrameMgr = live;
-    live->GotoFrame(1);
+    MakeCurrentQuestion(std::move(q))->GotoFrame(1);  // hints off: m_bAutoShowKey was cleared
 }
 
 void CVestroDlg::JSMoveTo(const std::string& row) {
