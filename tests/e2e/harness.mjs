@@ -1,6 +1,7 @@
 // What every browser test does around its steps: start a program of ours on a display of its
 // own, open that display in headless Chromium, wait for pages and for the program's output, and
 // clean everything up at the end.
+import assert from "node:assert/strict";
 import { spawn, execFileSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
@@ -123,4 +124,13 @@ export async function launch({ program, contentBuilder = null, prefix, viewport 
   s.page = s.context.pages()[0] || await s.context.newPage();
   await s.page.goto(url);
   return s;
+}
+
+// The trainer (VESTRO_PROGRAM) on a sample installation (VESTRO_CONTENT builds one when the
+// build's prepared copy is missing).
+export async function launchTrainer({ prefix, viewport }) {
+  const program = process.env.VESTRO_PROGRAM;
+  const contentBuilder = process.env.VESTRO_CONTENT;
+  assert.ok(program && contentBuilder, "VESTRO_PROGRAM and VESTRO_CONTENT name the programs");
+  return launch({ program, contentBuilder, prefix, viewport });
 }

@@ -6,10 +6,7 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { launch } from "./harness.mjs";
-
-const program = process.env.VESTRO_PROGRAM;
-const contentBuilder = process.env.VESTRO_CONTENT;
+import { launchTrainer } from "./harness.mjs";
 
 let s, page;
 
@@ -54,8 +51,7 @@ async function drag(x, y, dx, dy) {
 }
 
 before(async () => {
-  assert.ok(program && contentBuilder, "VESTRO_PROGRAM and VESTRO_CONTENT name the programs");
-  s = await launch({ program, contentBuilder, prefix: "vestro-e2e-popups-",
+  s = await launchTrainer({ prefix: "vestro-e2e-popups-",
     viewport: { width: 1100, height: 760 } });
   page = s.page;
 });

@@ -4,10 +4,7 @@
 // the demonstration finish the next question and goes back to the home page.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { launch } from "./harness.mjs";
-
-const program = process.env.VESTRO_PROGRAM;
-const contentBuilder = process.env.VESTRO_CONTENT;
+import { launchTrainer } from "./harness.mjs";
 
 let s, page;
 
@@ -27,8 +24,7 @@ async function clickIn(frame, selector) {
 }
 
 before(async () => {
-  assert.ok(program && contentBuilder, "VESTRO_PROGRAM and VESTRO_CONTENT name the programs");
-  s = await launch({ program, contentBuilder, prefix: "vestro-e2e-practice-",
+  s = await launchTrainer({ prefix: "vestro-e2e-practice-",
     viewport: { width: 1280, height: 800 } });
   page = s.page;
 });

@@ -6,10 +6,7 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
-import { launch } from "./harness.mjs";
-
-const program = process.env.VESTRO_PROGRAM;
-const contentBuilder = process.env.VESTRO_CONTENT;
+import { launchTrainer } from "./harness.mjs";
 
 let s, page;
 
@@ -22,8 +19,7 @@ async function homeFrame() {
 }
 
 before(async () => {
-  assert.ok(program && contentBuilder, "VESTRO_PROGRAM and VESTRO_CONTENT name the programs");
-  s = await launch({ program, contentBuilder, prefix: "vestro-e2e-start-",
+  s = await launchTrainer({ prefix: "vestro-e2e-start-",
     viewport: { width: 1100, height: 760 } });
   page = s.page;
 });
