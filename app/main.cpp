@@ -13,6 +13,7 @@
 #include "app/CVestroApp.h"
 #include "app/Globals.h"
 #include "engine/CFrameMgr.h"
+#include "graders/Dispatch.h"
 #include "mainwnd/CVestroDlg.h"
 #include "platform/base/Paths.h"
 #include "platform/ui/Api.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     CloseOnTerminationSignals();
     plat::ui::Desktop::Get();  // this thread is the UI thread
     RegisterQuestionScripts();
+    graders::RegisterBuiltInGraders();
     const fs::path home = plat::paths::ProgramFolder(argc, argv);
     if (!fs::exists(home / "cfg.ini")) {
         std::fprintf(stderr, "vestro: no cfg.ini in the program folder %s\n", home.c_str());

@@ -1,0 +1,7 @@
+#include "graders/files/FileGraders.h"
+
+namespace graders::files {
+
+void RegisterGraders() {}
+
+}  // namespace graders::files

@@ -1,0 +1,7 @@
+#include "graders/internet/InternetGraders.h"
+
+namespace graders::internet {
+
+void RegisterGraders() {}
+
+}  // namespace graders::internet
