@@ -256,8 +256,8 @@ std::string ReadString(const Bytes& b, std::size_t& at, bool unicode) {
 }
 
 void ReadExtraData(const Bytes& b, std::size_t at, ShellLink& link) {
-    while (at + 4 <= b.size()) {
-        const std::uint32_t size = b.U32(at, "an extra data block");
+    while (true) {
+        const std::uint32_t size = b.U32(at, "the extra data's terminal block");
         if (size < 4) {
             return;  // the terminal block
         }
