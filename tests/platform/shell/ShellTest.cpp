@@ -45,3 +45,11 @@ TEST_F(ShellTest, ARelativePathGoesOverAbsolute) {
     ASSERT_EQ(recorder->Opens().size(), 1u);
     EXPECT_EQ(recorder->Opens()[0], (dir / "a folder").string());
 }
+
+TEST_F(ShellTest, ThePrintingBackendPrintsEachOpen) {
+    plat::shell::SetBackend(std::make_shared<plat::shell::PrintingBackend>("vestro"));
+    ::testing::internal::CaptureStdout();
+    EXPECT_GT(plat::shell::ShellExecute(0, "open", (dir / "a folder").string()), 32);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              "vestro: open " + (dir / "a folder").string() + "\n");
+}
