@@ -125,7 +125,8 @@ std::optional<std::filesystem::path> TaskFolder(const std::filesystem::path& roo
 }
 
 bool RegisterGrader(int code, Globals::GraderFn grader, int item_points) {
-    if (FindTask(code) == nullptr || !grader) {
+    const TaskEntry* task = FindTask(code);
+    if (task == nullptr || task->family == Family::MessageOnly || !grader) {
         return false;
     }
     Globals::s_mapGraders[code] = {std::move(grader), item_points};

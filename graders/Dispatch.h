@@ -49,7 +49,8 @@ const TaskEntry* FindTask(int code);
 std::optional<std::filesystem::path> TaskFolder(const std::filesystem::path& root, int code);
 
 // Registers (or replaces) the grader of `code`; `item_points` is what all its items are worth
-// together (0 for a grader that appends none). A code outside the table is refused (false).
+// together (0 for a grader that appends none). A code outside the table, or a message-only one,
+// is refused (false).
 bool RegisterGrader(int code, Globals::GraderFn grader, int item_points);
 // What the registered grader's items are worth together; nothing when none is registered.
 std::optional<int> RegisteredItemPoints(int code);

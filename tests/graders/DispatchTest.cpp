@@ -67,6 +67,8 @@ TEST_F(DispatchTest, MessageOnlyCodesShowTheirBoxWhateverExists) {
     for (int code : {1008, 2021, 4027}) {
         EXPECT_EQ(Grade(code), 0);
     }
+    EXPECT_FALSE(graders::RegisterGrader(
+        2021, [](const std::string&) { return 0; }, 1));
     ASSERT_EQ(desk.message_boxes().size(), 3u);
     EXPECT_EQ(desk.message_boxes()[0].request.text, graders::kMessageOnlyText);
     EXPECT_TRUE(Globals::s_arrCheckPoint.empty());
