@@ -6,6 +6,7 @@
 #include "tests/graders/GradingFixture.h"
 #include "tools/content/CdxWriter.h"
 #include "tools/content/DbfWriter.h"
+#include "tools/content/FoxproTaskFiles.h"
 
 namespace fs = std::filesystem;
 using content::DbfCell;
@@ -388,4 +389,25 @@ TEST_F(FoxproGradersTest, QueryFilesNeedTheFourClausesOnTheirFirstFourLines) {
         EXPECT_EQ(item.m_bPassed, c.passed) << c.what;
         EXPECT_EQ(item.m_strMessage, c.passed ? "按要求创建查询" : "未按要求创建查询");
     }
+}
+
+TEST_F(FoxproGradersTest, TheTasksAnswersEarnEveryPointAndTheirSourcesNone) {
+    for (int code : {6001, 6002}) {
+        ASSERT_TRUE(content::WriteFoxproTaskSources(Task(code), code));
+        Globals::s_arrCheckPoint.clear();
+        EXPECT_EQ(Grade(code), -1);
+        for (const auto& item : Globals::s_arrCheckPoint) {
+            EXPECT_FALSE(item->m_bPassed) << item->m_nId;
+        }
+        ASSERT_TRUE(content::WriteFoxproTaskAnswers(Task(code), code));
+        Globals::s_arrCheckPoint.clear();
+        EXPECT_EQ(Grade(code), -1);
+        int points = 0;
+        for (const auto& item : Globals::s_arrCheckPoint) {
+            EXPECT_TRUE(item->m_bPassed) << item->m_nId << item->m_strMessage;
+            points += item->m_nPoints;
+        }
+        EXPECT_EQ(points, 6) << code;
+    }
+    EXPECT_EQ(Boxes(), 0u);
 }
