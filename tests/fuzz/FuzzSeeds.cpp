@@ -1,5 +1,5 @@
 // Writes seed inputs for the fuzz targets with the content builder: DIR/catalogue/*,
-// DIR/pack/* and DIR/dbf/* (tables and compound indexes).
+// DIR/pack/*, DIR/lnk/* and DIR/dbf/* (tables and compound indexes).
 
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include "tools/content/DbfWriter.h"
 #include "tools/content/FramePicture.h"
 #include "tools/content/PackWriter.h"
+#include "tools/content/ShellLinkWriter.h"
 
 namespace fs = std::filesystem;
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     fs::path dir = argv[1];
     fs::create_directories(dir / "catalogue");
     fs::create_directories(dir / "pack");
+    fs::create_directories(dir / "lnk");
     fs::create_directories(dir / "dbf");
 
     content::CatalogueWriter w;
@@ -53,6 +55,17 @@ int main(int argc, char** argv) {
     plat::ReplaceFile(dir / "pack" / "nested.dll", p.Build());
     content::PackWriter empty;
     plat::ReplaceFile(dir / "pack" / "empty.dll", empty.Marker(1).Build());
+
+    content::ShellLinkSpec lnk = content::ShellLinkTo("C:\\Exam\\xp_1\\WINXP\\SHORTCUT1.orvix",
+                                                      {"EXAM", "XP_1", "", "SHORTC~1.ORV"});
+    plat::ReplaceFile(dir / "lnk" / "unicode.lnk", content::WriteShellLink(lnk));
+    lnk.unicode_info = false;
+    lnk.unicode_strings = false;
+    lnk.relative_path = "..\\WINXP\\SHORTCUT1.orvix";
+    lnk.environment_target = "%HOMEDRIVE%\\Exam\\美丽的花.orvix";
+    plat::ReplaceFile(dir / "lnk" / "gbk.lnk", content::WriteShellLink(lnk));
+    lnk.link_info = false;
+    plat::ReplaceFile(dir / "lnk" / "idlist.lnk", content::WriteShellLink(lnk));
 
     using content::DbfWriter;
     DbfWriter every({{"名称", 'C', 8},
