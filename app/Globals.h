@@ -187,8 +187,7 @@ public:
         const std::string& file, const std::vector<graders::database::ExpectedField>& expected);
     // The index tag of exactly that name, with that key expression (trimmed, ASCII case
     // ignored).
-    static graders::database::FileCheck ProbeCdxTag(const std::string& file,
-                                                    const std::string& tag,
+    static graders::database::FileCheck ProbeCdxTag(const std::string& file, const std::string& tag,
                                                     const std::string& expression);
     // Line i of the first four lines of a query file, trimmed, contains expected line i
     // (ASCII case ignored).

@@ -1,4 +1,3 @@
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 
@@ -89,7 +88,6 @@ int RunFoxproItems(const std::string& root, int code, const std::vector<FoxproIt
 }
 
 int LeadingInteger(const std::string& text) {
-    errno = 0;
     long v = std::strtol(text.c_str(), nullptr, 10);
     if (v > INT_MAX) {
         return INT_MAX;
