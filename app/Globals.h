@@ -33,6 +33,15 @@ class Variant;
 class CKM;
 class CTM;
 class CCheckPoint;
+namespace graders::database {
+struct FoxproConnection;
+struct FoxproQuery;
+struct FoxproField;
+struct FoxproValue;
+struct ExpectedField;
+enum class ScanOutcome : int;
+enum class FileCheck : int;
+}  // namespace graders::database
 class CFrameMgr;
 class CFrame;
 class CMenu_OrvixOfficeMain;
@@ -157,6 +166,39 @@ public:
     static int GradeInternet5004(std::string root);
     static int GradeInternet5005(std::string root);
     static int GradeInternet5006(std::string root);
+
+    // ---- Database-table tasks (graders/database/) ----
+    // The task folder opened as a folder of free tables for one item; null when it is not a
+    // folder. Closing releases it.
+    static std::shared_ptr<graders::database::FoxproConnection> OpenFoxproConnection(
+        const std::string& folder);
+    static void CloseFoxproConnection(std::shared_ptr<graders::database::FoxproConnection> c);
+    // Reads `fields` of every record of the query's table (not the deleted ones, sorted as
+    // asked) and runs `test` on each, which may set or clear the verdict (starting at `start`).
+    // NoConnection when the table cannot be opened or is not a table; a table that is damaged
+    // or lacks a listed field shows a box naming the file and the reason, and fails.
+    static graders::database::ScanOutcome ScanFoxproTable(
+        const std::string& folder, const graders::database::FoxproQuery& query,
+        const std::vector<graders::database::FoxproField>& fields, int start,
+        const std::function<void(const std::vector<graders::database::FoxproValue>& record,
+                                 int& verdict)>& test);
+    // The first four fields of a table file against the expected ones.
+    static graders::database::FileCheck CheckDbfStructure(
+        const std::string& file, const std::vector<graders::database::ExpectedField>& expected);
+    // The index tag of exactly that name, with that key expression (trimmed, ASCII case
+    // ignored).
+    static graders::database::FileCheck ProbeCdxTag(const std::string& file, const std::string& tag,
+                                                    const std::string& expression);
+    // Line i of the first four lines of a query file, trimmed, contains expected line i
+    // (ASCII case ignored).
+    static graders::database::FileCheck CheckQueryFile(const std::string& file,
+                                                       const std::vector<std::string>& lines);
+    static int GradeFoxpro6001(std::string root);
+    static int GradeFoxpro6002(std::string root);
+    static int GradeFoxpro6003(std::string root);
+    static int GradeFoxpro6004(std::string root);
+    static int GradeFoxpro6005(std::string root);
+    static int GradeFoxpro6006(std::string root);
 
     // ---- Database connection (GlobalsDatabase.cpp) ----
     // The learner's database data.mdb in the program folder. Set by OpenConnection when the

@@ -1,4 +1,5 @@
 #include "graders/Dispatch.h"
+#include "graders/database/FoxproGraders.h"
 #include "graders/files/FileGraders.h"
 #include "graders/internet/InternetGraders.h"
 
@@ -8,6 +9,7 @@ namespace graders {
 void RegisterBuiltInGraders() {
     files::RegisterGraders();
     internet::RegisterGraders();
+    database::RegisterGraders();
 }
 
 }  // namespace graders

@@ -1,11 +1,13 @@
 // Writes seed inputs for the fuzz targets with the content builder: DIR/catalogue/*,
-// DIR/pack/* and DIR/lnk/*.
+// DIR/pack/*, DIR/lnk/* and DIR/dbf/* (tables and compound indexes).
 
 #include <cstdio>
 #include <filesystem>
 
 #include "platform/base/AtomicFile.h"
 #include "tools/content/CatalogueWriter.h"
+#include "tools/content/CdxWriter.h"
+#include "tools/content/DbfWriter.h"
 #include "tools/content/FramePicture.h"
 #include "tools/content/PackWriter.h"
 #include "tools/content/ShellLinkWriter.h"
@@ -21,6 +23,7 @@ int main(int argc, char** argv) {
     fs::create_directories(dir / "catalogue");
     fs::create_directories(dir / "pack");
     fs::create_directories(dir / "lnk");
+    fs::create_directories(dir / "dbf");
 
     content::CatalogueWriter w;
     w.Subject(7, "OrvixOffice办公组合").Chapter(7, 1, "文档").Point(7, 1, 1, 1, "新建");
@@ -63,5 +66,29 @@ int main(int argc, char** argv) {
     plat::ReplaceFile(dir / "lnk" / "gbk.lnk", content::WriteShellLink(lnk));
     lnk.link_info = false;
     plat::ReplaceFile(dir / "lnk" / "idlist.lnk", content::WriteShellLink(lnk));
+
+    using content::DbfWriter;
+    DbfWriter every({{"名称", 'C', 8},
+                     {"价", 'N', 8, 2, true},
+                     {"F", 'F', 6, 1},
+                     DbfWriter::Integer("I", true),
+                     DbfWriter::Double("B"),
+                     DbfWriter::Currency("Y"),
+                     DbfWriter::Date("D"),
+                     DbfWriter::DateTime("T"),
+                     DbfWriter::Logical("L", true)});
+    every
+        .Record(
+            {"彩电", "3580.50", "1.5", "7", "2.5", "1.25", "20070518", "20070518 10:00:00", "T"})
+        .Record({"", std::nullopt, "", std::nullopt, "0", "0", "", "", std::nullopt})
+        .Record({"删", "1", "1", "1", "1", "1", "20000101", "", "F"}, true);
+    plat::ReplaceFile(dir / "dbf" / "foxpro.dbf", every.Build());
+    DbfWriter old({{"编号", 'C', 4}, {"数", 'N', 4}});
+    old.DBase3().Record({"1", "2"}).Record({"3", "4"});
+    plat::ReplaceFile(dir / "dbf" / "dbase3.dbf", old.Build());
+    plat::ReplaceFile(dir / "dbf" / "tags.cdx",
+                      content::BuildCompoundIndex({{"AAA", "企业名称", ""},
+                                                   {"NUMBER", "男性职工", "女性职工>10"},
+                                                   {"NUMBERS", "UPPER(企业编号)", ""}}));
     return 0;
 }
