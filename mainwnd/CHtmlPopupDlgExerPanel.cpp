@@ -132,14 +132,15 @@ int CHtmlPopupDlg::OnExerPanelButton(const plat::html::ElementRef& element) {
         }
         return demo;
     };
-    // Moving to question n: an operation question opens beside this panel; any other question
-    // has no side panel, so the main window gets its home page back and the panel goes.
+    // Moving to question n: an operation question opens beside this panel, and so does the
+    // page of an objective question; a real task has no side panel, so the main window gets its
+    // home page back and the panel goes.
     auto move_to = [this, main, size](int n) {
         if (n < 1 || n > size) {
             return;
         }
         CTM* record = main->m_arrTM[static_cast<std::size_t>(n - 1)];
-        if (record != nullptr && record->m_nType == TMTYPE_OPERATION) {
+        if (record == nullptr || record->m_nType != TMTYPE_REALTASK) {
             main->GotoQuestion(n);
             return;
         }
