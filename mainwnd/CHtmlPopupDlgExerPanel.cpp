@@ -223,6 +223,15 @@ int CHtmlPopupDlg::OnExerPanelButton(const plat::html::ElementRef& element) {
         if (refused()) {
             return 0;
         }
+        // An objective question shown beside the panel is scored as it is left, as by the back
+        // button of its page.
+        if (main->m_pCurTM != nullptr && main->m_pCurTM->m_nType != TMTYPE_OPERATION) {
+            main->UpdateData(true);
+            if (main->m_bObjectiveOpen) {
+                main->ScoreObjective();
+                main->m_bObjectiveOpen = false;
+            }
+        }
         main->CloseQuestion();
         if (main->m_nViewMode == VIEW_UNITSTUDY) {
             if (main->m_nChapterFilter == 0) {

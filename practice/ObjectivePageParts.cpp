@@ -68,7 +68,8 @@ std::string FillInBody(const CTM& tm) {
         "class=\"single_leftTxt\">填空</div></div>\r\n"
         "<div class=\"single_center\">\r\n"
         "               <div class=\"single_ques\"><textarea name=\"\" cols=\"\" rows=\"\">" +
-        tm.m_strDesc + "</textarea></div>\r\n<div class=\"single_ans\">\r\n<div class=\"ans_txt\"><ul>";
+        tm.m_strDesc +
+        "</textarea></div>\r\n<div class=\"single_ans\">\r\n<div class=\"ans_txt\"><ul>";
     for (std::size_t i = 1; i <= blanks; ++i) {
         const std::string n = std::to_string(i);
         html += "<li>第" + n + "空&nbsp;<input type=\"text\" name=\"key" + n + "\" id=\"key" + n +
