@@ -359,6 +359,59 @@ TEST_F(PracticeWindow, StartingOnAChoiceQuestionMakesTheSidePanel) {
     });
 }
 
+// The side panel's boxes and radio pair show the settings, and what the learner sets there is
+// what the settings become: the two radios share one id, and a pair reported with neither
+// checked changes nothing.
+TEST_F(PracticeWindow, TheSidePanelsBoxesAndRadiosAreTheSettings) {
+    RunWindow([&](CVestroDlg& dlg) {
+        Globals::s_bAutoTurnNext = 0;
+        Globals::s_bAutoShowKey = 0;
+        Globals::s_bSlideFromStart = 1;
+        dlg.ShowUnitStudy();
+        dlg.m_nViewMode = VIEW_UNITSTUDY;
+        dlg.GotoQuestion(1);
+        CHtmlPopupDlg* panel = dlg.m_pExerPanel;
+        ASSERT_NE(nullptr, panel);
+        EXPECT_EQ(1, panel->browser().RadioIndex("rb_startfromstart"));
+        EXPECT_FALSE(Find(*panel, "cb_autoturn")->checked);
+        using Form = plat::html::FormState;
+        auto page = [](bool turn, bool key, bool first, bool second) {
+            return Form{
+                {"cb_autoturn", "cb_autoturn", "checkbox", "unchecked", turn},
+                {"cb_autoshowkey", "cb_autoshowkey", "checkbox", "unchecked", key},
+                {"rb_startfromstart", "rb_startfromstart", "radio", "checked", first, 0},
+                {"rb_startfromstart", "rb_startfromstart", "radio", "unchecked", second, 1}};
+        };
+        struct Step {
+            Form form;
+            int turn, key, slide;
+        };
+        const Step steps[] = {
+            {page(false, false, true, false), 0, 0, 0},   // 从头开始
+            {page(true, false, true, false), 1, 0, 0},    // a box ticked: the radios stay
+            {page(true, false, false, true), 1, 0, 1},    // 从当前页开始
+            {page(false, false, false, true), 0, 0, 1},   // the box unticked
+            {page(false, false, false, false), 0, 0, 1},  // neither radio: no change
+        };
+        for (const Step& step : steps) {
+            const long gen = panel->browser().generation();
+            panel->OnExternalCall(gen, "updatedata", {}, step.form);
+            EXPECT_EQ(step.turn, Globals::s_bAutoTurnNext);
+            EXPECT_EQ(step.key, Globals::s_bAutoShowKey);
+            EXPECT_EQ(step.slide, Globals::s_bSlideFromStart);
+        }
+        // Written again, the panel shows them; a setting of neither 0 nor 1 starts from the start.
+        Globals::s_bSlideFromStart = -1;
+        panel->ShowExerPlayRight(dlg.m_pCurTM);
+        EXPECT_EQ(0, panel->browser().RadioIndex("rb_startfromstart"));
+        panel->OnExternalCall(panel->browser().generation(), "updatedata", {},
+                              page(true, true, true, false));
+        EXPECT_EQ(0, Globals::s_bSlideFromStart);
+        EXPECT_EQ(1, Globals::s_bAutoShowKey);
+        EXPECT_TRUE(dlg.m_bAutoShowKey);  // the hints of the question came on
+    });
+}
+
 TEST_F(PracticeWindow, TheSidePanelsBackButtonReturnsToUnitStudy) {
     RunWindow([&](CVestroDlg& dlg) {
         dlg.ShowUnitStudy();
