@@ -279,8 +279,15 @@ TEST_F(PracticeWindow, AnObjectiveQuestionOpensItsPageBesideTheSidePanelByEveryR
         EXPECT_EQ(802, dlg.GetWindowRect().Width());  // an 800 x 600 frame's size
         EXPECT_EQ(638, dlg.GetWindowRect().Height());
 
-        // The third option is chosen (the key is 1); the page's previous button scores it wrong.
+        // The favourite button writes the page again: the option chosen so far stays chosen.
         CTM* tm = Record(3001);
+        const int favourite = tm->m_bFavorite;
+        ASSERT_TRUE(
+            Click(dlg, "btn_exerplay_fav", {}, {{"answer", "answer", "radio", "2", true, 1}}));
+        EXPECT_NE(favourite, tm->m_bFavorite);
+        EXPECT_EQ(1, dlg.browser().RadioIndex("answer"));
+
+        // The third option is chosen (the key is 1); the page's previous button scores it wrong.
         ASSERT_TRUE(Click(dlg, "btn_prevtm", {},
                           {{"answer", "answer", "radio", "1", false, 0},
                            {"answer", "answer", "radio", "2", false, 1},
