@@ -132,14 +132,15 @@ int CHtmlPopupDlg::OnExerPanelButton(const plat::html::ElementRef& element) {
         }
         return demo;
     };
-    // Moving to question n: an operation question opens beside this panel; any other question
-    // has no side panel, so the main window gets its home page back and the panel goes.
+    // Moving to question n: an operation question opens beside this panel, and so does the
+    // page of an objective question; a real task has no side panel, so the main window gets its
+    // home page back and the panel goes.
     auto move_to = [this, main, size](int n) {
         if (n < 1 || n > size) {
             return;
         }
         CTM* record = main->m_arrTM[static_cast<std::size_t>(n - 1)];
-        if (record != nullptr && record->m_nType == TMTYPE_OPERATION) {
+        if (record == nullptr || record->m_nType != TMTYPE_REALTASK) {
             main->GotoQuestion(n);
             return;
         }
@@ -221,6 +222,15 @@ int CHtmlPopupDlg::OnExerPanelButton(const plat::html::ElementRef& element) {
     } else if (id == "btn_exerplay_back") {
         if (refused()) {
             return 0;
+        }
+        // An objective question shown beside the panel is scored as it is left, as by the back
+        // button of its page.
+        if (main->m_pCurTM != nullptr && main->m_pCurTM->m_nType != TMTYPE_OPERATION) {
+            main->UpdateData(true);
+            if (main->m_bObjectiveOpen) {
+                main->ScoreObjective();
+                main->m_bObjectiveOpen = false;
+            }
         }
         main->CloseQuestion();
         if (main->m_nViewMode == VIEW_UNITSTUDY) {

@@ -55,6 +55,9 @@ public:
     // Moving through the current question list (CVestroDlgNavigation.cpp).
     void GotoQuestion(int n);
     void GotoExerQuestion(int n);
+    // Practice of an objective question: the side panel beside the main window, which shows the
+    // question's page in the place of an operation question's frame.
+    void ShowObjectivePractice();
     // Sets up a question just made for the current record (exam or practice settings, start time,
     // owner) and makes it the current question, which Globals::s_pFrameMgr owns from then on.
     CFrameMgr* MakeCurrentQuestion(std::unique_ptr<CFrameMgr> q);
@@ -73,6 +76,7 @@ public:
     // The objective question pages (CVestroDlgObjective.cpp).
     void ShowSingleChoice();
     void ShowMultiChoice();
+    void ShowFillIn();
     void ShowRealTask();
     // The confirmations' work: every question of the current list loses its favourite flag, or
     // its place in the error book (with the attempts' wrong questions).

@@ -136,6 +136,9 @@ int CVestroDlg::OnExerPlayButton(const plat::html::ElementRef& element) {
             return 0;
         }
         m_pCurTM->m_bFavorite = m_pCurTM->m_bFavorite != 0 ? 0 : 1;
+        if (m_pCurTM->m_nType != TMTYPE_OPERATION) {
+            UpdateData(true);  // the page written again shows the answer given so far
+        }
         switch (m_pCurTM->m_nType) {
             case TMTYPE_OPERATION:
                 ShowExerPlay();

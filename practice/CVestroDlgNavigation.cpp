@@ -20,6 +20,30 @@
 
 namespace ui = plat::ui;
 
+namespace {
+
+plat::Size ScreenSize() {
+    return {ui::GetSystemMetrics(ui::SM_CXSCREEN), ui::GetSystemMetrics(ui::SM_CYSCREEN)};
+}
+
+// The side panel of practice, made and placed when there is none, written for the current
+// record.
+void ShowExerPanel(CVestroDlg& dlg) {
+    if (dlg.m_pExerPanel == nullptr) {
+        if (CHtmlPopupDlg* panel = CHtmlPopupDlg::Create()) {
+            const plat::Point at = practice::ExerPanelPlace(
+                ScreenSize(), practice::SimulatedScreenSize(Globals::s_nKmCode));
+            panel->SetWindowPos(ui::ZOrder::Top, at.x, at.y, 302, 553, ui::SWP_SHOWWINDOW);
+            dlg.m_pExerPanel = panel;
+        }
+    }
+    if (dlg.m_pExerPanel != nullptr) {
+        dlg.m_pExerPanel->ShowExerPlayRight(dlg.m_pCurTM);
+    }
+}
+
+}  // namespace
+
 void CVestroDlg::ScoreObjective() {
     if (m_pCurTM == nullptr) {
         return;
@@ -68,13 +92,16 @@ void CVestroDlg::GotoQuestion(int n) {
     }
     if (m_pCurTM->m_nType != TMTYPE_OPERATION) {
         m_bObjectiveOpen = m_pCurTM->m_nType != TMTYPE_REALTASK;
+        if (m_bObjectiveOpen && !m_bInTest) {
+            ShowObjectivePractice();  // its page binds the answer members
+            return;
+        }
         UpdateData(false);
         Invalidate();
         return;
     }
 
-    const plat::Size screen{ui::GetSystemMetrics(ui::SM_CXSCREEN),
-                            ui::GetSystemMetrics(ui::SM_CYSCREEN)};
+    const plat::Size screen = ScreenSize();
     const plat::Size sim = practice::SimulatedScreenSize(Globals::s_nKmCode);
     int x = 0;
     int y = 0;
@@ -82,16 +109,7 @@ void CVestroDlg::GotoQuestion(int n) {
         const plat::Rect r = GetWindowRect();
         x = std::max(0, (r.Width() - sim.cx - 100) / 2);
     } else {
-        if (m_pExerPanel == nullptr) {
-            if (CHtmlPopupDlg* panel = CHtmlPopupDlg::Create()) {
-                const plat::Point at = practice::ExerPanelPlace(screen, sim);
-                panel->SetWindowPos(ui::ZOrder::Top, at.x, at.y, 302, 553, ui::SWP_SHOWWINDOW);
-                m_pExerPanel = panel;
-            }
-        }
-        if (m_pExerPanel != nullptr) {
-            m_pExerPanel->ShowExerPlayRight(m_pCurTM);
-        }
+        ShowExerPanel(*this);
         x = 1;
         y = screen.cy < sim.cy + 78 ? 1 : 38;
     }
@@ -101,6 +119,29 @@ void CVestroDlg::GotoQuestion(int n) {
         return;  // no script for this id: nothing opens
     }
     MakeCurrentQuestion(std::move(q))->FirstFrame();
+}
+
+void CVestroDlg::ShowObjectivePractice() {
+    ShowExerPanel(*this);
+    // The main window takes the size an operation question's frame gives it, so that the page
+    // stands where the frames stood, beside the panel.
+    const plat::Size sim = practice::SimulatedScreenSize(Globals::s_nKmCode);
+    const bool tight = sim.cy + 78 > ScreenSize().cy;
+    SetWindowPos(ui::ZOrder::Top, 0, 0, sim.cx + 2, sim.cy + (tight ? 2 : 38),
+                 ui::SWP_NOMOVE | ui::SWP_SHOWWINDOW);
+    switch (m_pCurTM != nullptr ? m_pCurTM->m_nType : TMTYPE_OPERATION) {
+        case TMTYPE_SINGLE:
+            ShowSingleChoice();
+            break;
+        case TMTYPE_MULTI:
+            ShowMultiChoice();
+            break;
+        case TMTYPE_FILLIN:
+            ShowFillIn();
+            break;
+        default:
+            break;
+    }
 }
 
 CFrameMgr* CVestroDlg::MakeCurrentQuestion(std::unique_ptr<CFrameMgr> q) {
