@@ -1,0 +1,299 @@
+#include "platform/office/OfficeConverter.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <random>
+#include <thread>
+
+#include "platform/office/OfficeFilters.h"
+#include "platform/office/OfficeProcess.h"
+#include "platform/office/OfficeProfile.h"
+#include "platform/office/OfficeWatchdog.h"
+#include "platform/office/UnoSession.h"
+
+namespace plat::office {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh profile makes the office set itself up and end with this code; it is then started
+// again on the same profile.
+constexpr int kRestartExitCode = 81;
+constexpr int kStartAttempts = 3;
+
+std::string FileUrl(const fs::path& path) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (unsigned char c : path.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            url += static_cast<char>(c);
+        } else {
+            url += '%';
+            url += hex[c >> 4];
+            url += hex[c & 15];
+        }
+    }
+    return url;
+}
+
+// The learner's extension when it is a plain one (it helps the office's detection), else none.
+std::string PlainExtension(const fs::path& file) {
+    std::string ext = file.extension().string();
+    if (ext.size() < 2 || ext.size() > 6) {
+        return {};
+    }
+    for (std::size_t i = 1; i < ext.size(); ++i) {
+        unsigned char c = ext[i];
+        if (!std::isalnum(c)) {
+            return {};
+        }
+        ext[i] = static_cast<char>(std::tolower(c));
+    }
+    return ext;
+}
+
+std::string RandomTag() {
+    std::random_device device;
+    std::uniform_int_distribution<unsigned> digit(0, 35);
+    std::string tag;
+    for (int i = 0; i < 16; ++i) {
+        unsigned d = digit(device);
+        tag += static_cast<char>(d < 10 ? '0' + d : 'a' + d - 10);
+    }
+    return tag;
+}
+
+}  // namespace
+
+struct OfficeConverter::Job {
+    fs::path input;
+    fs::path output;
+    std::string exportFilter;
+    std::optional<Family> family;  // set: the detected filter must be one of this family
+    std::string importFilter;      // used when no family is given; empty: the office's choice
+    std::string name;              // the file as the learner knows it, for messages
+};
+
+OfficeConverter& OfficeConverter::Instance() {
+    static OfficeConverter converter;
+    return converter;
+}
+
+OfficeConverter::OfficeConverter() : OfficeConverter(Settings{}) {}
+
+OfficeConverter::OfficeConverter(Settings settings) : m_settings(std::move(settings)) {}
+
+OfficeConverter::~OfficeConverter() {
+    try {
+        Shutdown();
+    } catch (...) {
+    }
+}
+
+void OfficeConverter::SetTimeout(std::chrono::milliseconds timeout) {
+    std::lock_guard lock(m_mutex);
+    m_settings.timeout = timeout;
+}
+
+std::optional<pid_t> OfficeConverter::OfficePid() const {
+    std::lock_guard lock(m_mutex);
+    if (m_process && m_process->Pid() > 0) {
+        return m_process->Pid();
+    }
+    return std::nullopt;
+}
+
+fs::path OfficeConverter::ConvertToOoxml(const fs::path& learnerFile, Family family) {
+    std::lock_guard lock(m_mutex);
+    const std::string name = learnerFile.filename().string();
+    std::error_code ec;
+    if (!fs::is_regular_file(learnerFile, ec)) {
+        throw Error(ErrorKind::BadFile, "找不到文件：" + name);
+    }
+    EnsureOffice(CreationFailureText(family));
+    const fs::path folder = NewJobFolder();
+    Job job;
+    job.input = folder / ("source" + PlainExtension(learnerFile));
+    job.output = folder / (std::string("document") + OoxmlExtension(family));
+    job.exportFilter = OoxmlFilter(family);
+    job.family = family;
+    job.name = name;
+    if (!fs::copy_file(learnerFile, job.input, ec)) {
+        throw Error(ErrorKind::BadFile, "无法读取文件：" + name);
+    }
+    fs::permissions(job.input, fs::perms::owner_read | fs::perms::owner_write, ec);
+    RunJob(job);
+    return job.output;
+}
+
+void OfficeConverter::StoreAs(const fs::path& source, const fs::path& target,
+                              const std::string& filterName) {
+    std::lock_guard lock(m_mutex);
+    const std::string name = source.filename().string();
+    std::error_code ec;
+    if (!fs::is_regular_file(source, ec)) {
+        throw Error(ErrorKind::BadFile, "找不到文件：" + name);
+    }
+    EnsureOffice(CreationFailureText(Family::Word));
+    const fs::path folder = NewJobFolder();
+    Job job;
+    job.input = folder / ("source" + PlainExtension(source));
+    job.output = folder / ("stored" + PlainExtension(target));
+    job.exportFilter = filterName;
+    job.name = name;
+    if (!fs::copy_file(source, job.input, ec)) {
+        throw Error(ErrorKind::BadFile, "无法读取文件：" + name);
+    }
+    RunJob(job);
+    fs::create_directories(fs::absolute(target).parent_path(), ec);
+    fs::copy_file(job.output, target, fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        throw Error(ErrorKind::BadFile, "无法写入文件：" + target.string());
+    }
+}
+
+void OfficeConverter::Shutdown() {
+    std::lock_guard lock(m_mutex);
+    EndOffice();
+    m_watchdog.reset();
+    if (!m_folder.empty()) {
+        std::error_code ec;
+        fs::remove_all(m_folder, ec);
+        m_folder.clear();
+    }
+}
+
+void OfficeConverter::EnsureOffice(const std::string& failureText) {
+    if (m_process && m_session && m_process->Running() && m_session->Connected()) {
+        return;
+    }
+    EndOffice();
+    StartOffice(failureText);
+}
+
+void OfficeConverter::StartOffice(const std::string& failureText) {
+    if (!m_watchdog) {
+        m_watchdog = std::make_unique<OfficeWatchdog>();
+    }
+    if (m_folder.empty()) {
+        fs::path root = m_settings.tempRoot;
+        std::error_code ec;
+        if (root.empty()) {
+            root = fs::temp_directory_path(ec);
+        }
+        std::string pattern = (root / "vestro-office-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            throw Error(ErrorKind::Unavailable, failureText);
+        }
+        m_folder = pattern;
+    }
+    m_pipeName = "vestro-office-" + std::to_string(getpid()) + "-" + RandomTag();
+    if (!WriteOfficeProfile(m_folder / "profile")) {
+        throw Error(ErrorKind::Unavailable, failureText);
+    }
+    m_process = std::make_unique<OfficeProcess>();
+    m_session = std::make_unique<UnoSession>();
+    try {
+        for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
+            m_process->Start({m_settings.program, m_folder, m_pipeName});
+            m_watchdog->Arm(m_process->Pid(), m_settings.timeout);
+            bool restart = false;
+            while (!restart) {
+                if (m_session->Connect(m_pipeName)) {
+                    if (m_watchdog->Disarm()) {
+                        break;  // killed just as it answered
+                    }
+                    return;
+                }
+                if (!m_process->Running()) {
+                    restart = m_process->ExitStatus() == kRestartExitCode;
+                    if (!restart) {
+                        break;
+                    }
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            m_watchdog->Disarm();
+            if (!restart) {
+                break;
+            }
+        }
+    } catch (const Error&) {
+        m_watchdog->Disarm();
+        EndOffice();
+        throw Error(ErrorKind::Unavailable, failureText);
+    }
+    EndOffice();
+    throw Error(ErrorKind::Unavailable, failureText);
+}
+
+void OfficeConverter::RunJob(const Job& job) {
+    const std::string inUrl = FileUrl(job.input);
+    const std::string outUrl = FileUrl(job.output);
+    const std::string damaged = "文件已损坏或格式不正确，无法打开：" + job.name;
+    std::string importFilter = job.importFilter;
+    bool refused = false;
+    bool failed = false;
+    m_watchdog->Arm(m_process->Pid(), m_settings.timeout);
+    try {
+        if (job.family) {
+            importFilter = m_session->DetectFilter(inUrl);
+            refused = !IsFilterOfFamily(importFilter, *job.family);
+        }
+        if (!refused) {
+            m_session->Convert(inUrl, importFilter, outUrl, job.exportFilter, m_settings.runMacros);
+        }
+    } catch (...) {
+        failed = true;
+    }
+    const bool fired = m_watchdog->Disarm();
+    if (fired || !m_session->Connected() || !m_process->Running()) {
+        EndOffice();  // hung, crashed or cut off: the next document gets a fresh office
+    }
+    if (fired) {
+        throw Error(ErrorKind::Timeout, "打开文件超时，已停止办公软件：" + job.name);
+    }
+    if (failed) {
+        throw Error(ErrorKind::BadFile, damaged);
+    }
+    if (refused) {
+        throw Error(ErrorKind::BadFile,
+                    std::string("文件不是") + FamilyNoun(*job.family) + "，无法打开：" + job.name);
+    }
+    std::error_code ec;
+    if (fs::file_size(job.output, ec) == 0 || ec) {
+        throw Error(ErrorKind::BadFile, damaged);
+    }
+}
+
+void OfficeConverter::EndOffice() {
+    if (m_session) {
+        m_session->Disconnect();
+    }
+    if (m_process) {
+        m_process->Kill();
+    }
+    if (!m_pipeName.empty()) {
+        // A killed office leaves its pipe's socket behind.
+        std::error_code ec;
+        fs::remove(fs::path("/tmp") / ("OSL_PIPE_" + std::to_string(getuid()) + "_" + m_pipeName),
+                   ec);
+    }
+    m_session.reset();
+    m_process.reset();
+}
+
+fs::path OfficeConverter::NewJobFolder() {
+    std::error_code ec;
+    if (m_jobs > 0) {
+        fs::remove_all(m_folder / ("doc" + std::to_string(m_jobs)), ec);
+    }
+    const fs::path folder = m_folder / ("doc" + std::to_string(++m_jobs));
+    fs::create_directories(folder, ec);
+    return folder;
+}
+
+}  // namespace plat::office
