@@ -125,7 +125,7 @@ fs::path OfficeConverter::ConvertToOoxml(const fs::path& learnerFile, Family fam
         throw Error(ErrorKind::BadFile, "无法读取文件：" + name);
     }
     fs::permissions(job.input, fs::perms::owner_read | fs::perms::owner_write, ec);
-    RunJob(job);
+    RunJob(job, CreationFailureText(family));
     return job.output;
 }
 
@@ -147,7 +147,7 @@ void OfficeConverter::StoreAs(const fs::path& source, const fs::path& target,
     if (!fs::copy_file(source, job.input, ec)) {
         throw Error(ErrorKind::BadFile, "无法读取文件：" + name);
     }
-    RunJob(job);
+    RunJob(job, CreationFailureText(Family::Word));
     fs::create_directories(fs::absolute(target).parent_path(), ec);
     fs::copy_file(job.output, target, fs::copy_options::overwrite_existing, ec);
     if (ec) {
@@ -191,7 +191,7 @@ void OfficeConverter::StartOffice(const std::string& failureText) {
         m_folder = pattern;
     }
     m_pipeName = "vestro-office-" + std::to_string(getpid()) + "-" + RandomTag();
-    if (!WriteOfficeProfile(m_folder / "profile")) {
+    if (!WriteOfficeProfile(m_folder / "profile", m_settings.runMacros)) {
         throw Error(ErrorKind::Unavailable, failureText);
     }
     m_process = std::make_unique<OfficeProcess>();
@@ -230,43 +230,63 @@ void OfficeConverter::StartOffice(const std::string& failureText) {
     throw Error(ErrorKind::Unavailable, failureText);
 }
 
-void OfficeConverter::RunJob(const Job& job) {
-    const std::string inUrl = FileUrl(job.input);
-    const std::string outUrl = FileUrl(job.output);
-    const std::string damaged = "文件已损坏或格式不正确，无法打开：" + job.name;
+OfficeConverter::Outcome OfficeConverter::TryJob(const Job& job) {
+    Outcome outcome = Outcome::Stored;
     std::string importFilter = job.importFilter;
-    bool refused = false;
-    bool failed = false;
     m_watchdog->Arm(m_process->Pid(), m_settings.timeout);
     try {
         if (job.family) {
-            importFilter = m_session->DetectFilter(inUrl);
-            refused = !IsFilterOfFamily(importFilter, *job.family);
+            importFilter = m_session->DetectFilter(FileUrl(job.input));
+            if (!IsFilterOfFamily(importFilter, *job.family)) {
+                outcome = importFilter.empty() ? Outcome::Failed : Outcome::Refused;
+            }
         }
-        if (!refused) {
-            m_session->Convert(inUrl, importFilter, outUrl, job.exportFilter, m_settings.runMacros);
+        if (outcome == Outcome::Stored) {
+            m_session->Convert(FileUrl(job.input), importFilter, FileUrl(job.output),
+                               job.exportFilter, m_settings.runMacros, m_settings.loadVisible);
         }
     } catch (...) {
-        failed = true;
+        outcome = Outcome::Failed;
     }
     const bool fired = m_watchdog->Disarm();
-    if (fired || !m_session->Connected() || !m_process->Running()) {
+    const bool lost = !m_session->Connected() || !m_process->Running();
+    if (fired || lost) {
         EndOffice();  // hung, crashed or cut off: the next document gets a fresh office
     }
     if (fired) {
-        throw Error(ErrorKind::Timeout, "打开文件超时，已停止办公软件：" + job.name);
+        return Outcome::TimedOut;
     }
-    if (failed) {
-        throw Error(ErrorKind::BadFile, damaged);
-    }
-    if (refused) {
-        throw Error(ErrorKind::BadFile,
-                    std::string("文件不是") + FamilyNoun(*job.family) + "，无法打开：" + job.name);
+    if (outcome == Outcome::Failed && lost) {
+        return Outcome::Lost;
     }
     std::error_code ec;
-    if (fs::file_size(job.output, ec) == 0 || ec) {
-        throw Error(ErrorKind::BadFile, damaged);
+    if (outcome == Outcome::Stored && (fs::file_size(job.output, ec) == 0 || ec)) {
+        return Outcome::Failed;
     }
+    return outcome;
+}
+
+void OfficeConverter::RunJob(const Job& job, const std::string& failureText) {
+    Outcome outcome = TryJob(job);
+    if (outcome == Outcome::Lost) {
+        // The office may have died before this document reached it: one more try on a fresh
+        // office. A document that brings that one down too is damaged.
+        EnsureOffice(failureText);
+        outcome = TryJob(job);
+    }
+    switch (outcome) {
+        case Outcome::Stored:
+            return;
+        case Outcome::TimedOut:
+            throw Error(ErrorKind::Timeout, "打开文件超时，已停止办公软件：" + job.name);
+        case Outcome::Refused:
+            throw Error(ErrorKind::BadFile, std::string("文件格式不符，不是") +
+                                                FormatNoun(*job.family) + "：" + job.name);
+        case Outcome::Failed:
+        case Outcome::Lost:
+            break;
+    }
+    throw Error(ErrorKind::BadFile, "文件已损坏，无法打开：" + job.name);
 }
 
 void OfficeConverter::EndOffice() {

@@ -36,8 +36,11 @@ public:
         std::chrono::milliseconds timeout{20000};
         // Where the private folder goes; empty: the system's temporary folder.
         std::filesystem::path tempRoot;
-        // Lets documents run their macros. Only for the test that proves they otherwise don't.
+        // Only for the test that proves the macro barrier: lets documents run their macros (low
+        // macro security, macros allowed at load), and loads documents visibly (an office runs
+        // load macros only in visible documents).
         bool runMacros = false;
+        bool loadVisible = false;
     };
 
     // The program's converter. Nothing starts before its first document.
@@ -71,9 +74,11 @@ public:
 
 private:
     struct Job;
+    enum class Outcome { Stored, Refused, Failed, Lost, TimedOut };
     void EnsureOffice(const std::string& failureText);
     void StartOffice(const std::string& failureText);
-    void RunJob(const Job& job);
+    Outcome TryJob(const Job& job);
+    void RunJob(const Job& job, const std::string& failureText);
     void EndOffice();
     std::filesystem::path NewJobFolder();
 

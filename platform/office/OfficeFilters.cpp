@@ -93,14 +93,14 @@ const char* OoxmlExtension(Family family) {
     return "";
 }
 
-const char* FamilyNoun(Family family) {
+const char* FormatNoun(Family family) {
     switch (family) {
         case Family::Word:
-            return "文字处理文档";
+            return "Word文档";
         case Family::Spreadsheet:
-            return "电子表格";
+            return "Excel工作簿";
         case Family::Presentation:
-            return "演示文稿";
+            return "PowerPoint演示文稿";
     }
     return "";
 }

@@ -17,8 +17,8 @@ bool IsFilterOfFamily(std::string_view filter, Family family);
 const char* OoxmlFilter(Family family);
 const char* OoxmlExtension(Family family);
 
-// The family's documents, as a learner reads it in a message ("文字处理文档").
-const char* FamilyNoun(Family family);
+// The family's file format, as a learner reads it in a message ("Word文档").
+const char* FormatNoun(Family family);
 
 // The message of a family whose office program cannot be started.
 std::string CreationFailureText(Family family);

@@ -1,6 +1,7 @@
 #include "platform/office/OfficeProfile.h"
 
 #include <fstream>
+#include <string_view>
 #include <system_error>
 
 namespace plat::office {
@@ -33,7 +34,7 @@ constexpr Setting kSettings[] = {
 
 }  // namespace
 
-bool WriteOfficeProfile(const std::filesystem::path& profile) {
+bool WriteOfficeProfile(const std::filesystem::path& profile, bool allowMacros) {
     std::error_code ec;
     std::filesystem::remove_all(profile, ec);
     const std::filesystem::path user = profile / "user";
@@ -47,8 +48,14 @@ bool WriteOfficeProfile(const std::filesystem::path& profile) {
            "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
            "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n";
     for (const Setting& s : kSettings) {
+        std::string_view value = s.value;
+        if (allowMacros && s.name == std::string_view("MacroSecurityLevel")) {
+            value = "0";
+        } else if (allowMacros && s.name == std::string_view("DisableMacrosExecution")) {
+            value = "false";
+        }
         out << "<item oor:path=\"" << s.path << "\"><prop oor:name=\"" << s.name
-            << "\" oor:op=\"fuse\"><value>" << s.value << "</value></prop></item>\n";
+            << "\" oor:op=\"fuse\"><value>" << value << "</value></prop></item>\n";
     }
     out << "</oor:items>\n";
     out.close();

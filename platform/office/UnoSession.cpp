@@ -73,6 +73,9 @@ Reference<css::uno::XComponentContext> LocalContext() {
         try {
             rtl::Bootstrap::set(OUString("URE_BOOTSTRAP"),
                                 OUString::createFromAscii(kFundamentalRc));
+            // The client keeps no settings. Left alone, the runtime would create the learner's
+            // ~/.config only to name the office's user folder among its bootstrap variables.
+            rtl::Bootstrap::set(OUString("UserInstallation"), OUString("file:///dev/null"));
             context = new Reference<css::uno::XComponentContext>(
                 cppu::defaultBootstrap_InitialComponentContext());
         } catch (const css::uno::Exception& e) {
@@ -217,12 +220,12 @@ std::string UnoSession::DetectFilter(const std::string& url) {
 }
 
 void UnoSession::Convert(const std::string& url, const std::string& importFilter,
-                         const std::string& outUrl, const std::string& exportFilter,
-                         bool runMacros) {
+                         const std::string& outUrl, const std::string& exportFilter, bool runMacros,
+                         bool visible) {
     Impl& s = *m_impl;
     try {
         const Props load{
-            Prop("Hidden", css::uno::Any(true)),
+            Prop("Hidden", css::uno::Any(!visible)),
             Prop("ReadOnly", css::uno::Any(true)),
             Prop("MacroExecutionMode",
                  css::uno::Any(runMacros ? css::document::MacroExecMode::ALWAYS_EXECUTE_NO_WARN

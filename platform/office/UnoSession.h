@@ -25,11 +25,11 @@ public:
     // The import filter the office detects for the file at `url`, empty when it knows none.
     std::string DetectFilter(const std::string& url);
 
-    // Loads `url` hidden and read-only with `importFilter` (macros never run unless
-    // `runMacros`, links never updated), stores it to `outUrl` with `exportFilter` and closes it,
-    // also when a step fails. Throws Error(BadFile) with the office's text on failure.
+    // Loads `url` hidden (unless `visible`) and read-only with `importFilter` (macros never run
+    // unless `runMacros`, links never updated), stores it to `outUrl` with `exportFilter` and
+    // closes it, also when a step fails. Throws Error(BadFile) with the office's text on failure.
     void Convert(const std::string& url, const std::string& importFilter, const std::string& outUrl,
-                 const std::string& exportFilter, bool runMacros);
+                 const std::string& exportFilter, bool runMacros, bool visible);
 
 private:
     struct Impl;
