@@ -280,8 +280,10 @@ void OfficeConverter::RunJob(const Job& job, const std::string& failureText) {
         case Outcome::TimedOut:
             throw Error(ErrorKind::Timeout, "打开文件超时，已停止办公软件：" + job.name);
         case Outcome::Refused:
-            throw Error(ErrorKind::BadFile, std::string("文件格式不符，不是") +
-                                                FormatNoun(*job.family) + "：" + job.name);
+            // What the office takes for another kind of file is mostly a damaged one.
+            throw Error(ErrorKind::BadFile, std::string("文件已损坏或不是") +
+                                                FormatNoun(*job.family) + "，无法打开：" +
+                                                job.name);
         case Outcome::Failed:
         case Outcome::Lost:
             break;

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -132,6 +133,8 @@ TEST(OfficeConverter, OneLazyOfficeServesEveryDocumentAndRecoversFromDeathAndHan
         c = static_cast<char>(random());
     }
     const std::string doc = ReadBytes(Stored("plain.doc"));
+    std::string damaged = doc;  // still a Word file to the detection, but its text is gone
+    std::fill(damaged.begin() + doc.size() / 4, damaged.begin() + doc.size() / 2, '\0');
     const std::string ppt = ReadBytes(Stored("plain.ppt"));
     converter.StoreAs(Fixture("plain.fodt"), work.path() / "text.odt", "writer8");
     struct Bad {
@@ -141,14 +144,16 @@ TEST(OfficeConverter, OneLazyOfficeServesEveryDocumentAndRecoversFromDeathAndHan
         const char* text;  // the error's text begins with this
     };
     const Bad bads[] = {
-        {"truncated.doc", doc.substr(0, doc.size() / 2), Family::Word, "文件"},
-        {"truncated.ppt", ppt.substr(0, ppt.size() / 3), Family::Presentation, "文件"},
-        {"noise.xls", noise, Family::Spreadsheet, "文件"},
-        {"noise.doc", noise, Family::Word, "文件"},
+        {"truncated.doc", doc.substr(0, doc.size() / 2), Family::Word, "文件已损坏或不是Word文档"},
+        {"truncated.ppt", ppt.substr(0, ppt.size() / 3), Family::Presentation,
+         "文件已损坏或不是PowerPoint演示文稿"},
+        {"damaged.doc", damaged, Family::Word, "文件已损坏，无法打开"},
+        {"noise.xls", noise, Family::Spreadsheet, "文件已损坏或不是Excel工作簿"},
+        {"noise.doc", noise, Family::Word, "文件已损坏或不是Word文档"},
         {"opendocument.doc", ReadBytes(work.path() / "text.odt"), Family::Word,
-         "文件格式不符，不是Word文档"},
-        {"sheet.doc", ReadBytes(Stored("plain.xls")), Family::Word, "文件格式不符，不是Word文档"},
-        {"slides.xls", ppt, Family::Spreadsheet, "文件格式不符，不是Excel工作簿"},
+         "文件已损坏或不是Word文档"},
+        {"sheet.doc", ReadBytes(Stored("plain.xls")), Family::Word, "文件已损坏或不是Word文档"},
+        {"slides.xls", ppt, Family::Spreadsheet, "文件已损坏或不是Excel工作簿"},
     };
     for (const Bad& b : bads) {
         const fs::path learner = work.path() / b.name;
