@@ -206,6 +206,7 @@ void OfficeConverter::StartOffice(const std::string& failureText) {
                     if (m_watchdog->Disarm()) {
                         break;  // killed just as it answered
                     }
+                    m_process->NoteSockets();
                     return;
                 }
                 if (!m_process->Running()) {
@@ -297,12 +298,6 @@ void OfficeConverter::EndOffice() {
     }
     if (m_process) {
         m_process->Kill();
-    }
-    if (!m_pipeName.empty()) {
-        // A killed office leaves its pipe's socket behind.
-        std::error_code ec;
-        fs::remove(fs::path("/tmp") / ("OSL_PIPE_" + std::to_string(getuid()) + "_" + m_pipeName),
-                   ec);
     }
     m_session.reset();
     m_process.reset();

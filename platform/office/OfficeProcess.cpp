@@ -7,8 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "platform/office/Error.h"
@@ -164,15 +167,49 @@ void OfficeProcess::SendKill() const {
 }
 
 void OfficeProcess::Kill() {
+    if (m_pid > 0) {
+        kill(-m_pid, SIGKILL);
+        int status = 0;
+        while (waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        m_exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        m_pid = -1;
+    }
+    for (const fs::path& socket : m_sockets) {
+        std::error_code ec;
+        if (fs::is_socket(fs::symlink_status(socket, ec))) {
+            fs::remove(socket, ec);
+        }
+    }
+    m_sockets.clear();
+}
+
+void OfficeProcess::NoteSockets() {
     if (m_pid <= 0) {
         return;
     }
-    kill(-m_pid, SIGKILL);
-    int status = 0;
-    while (waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+    // The process's socket inodes, then their paths in the system's list of Unix sockets.
+    std::vector<std::string> inodes;
+    std::error_code ec;
+    const fs::path fds = "/proc/" + std::to_string(m_pid) + "/fd";
+    for (const fs::directory_entry& e : fs::directory_iterator(fds, ec)) {
+        const std::string target = fs::read_symlink(e.path(), ec).string();
+        if (target.rfind("socket:[", 0) == 0 && target.back() == ']') {
+            inodes.push_back(target.substr(8, target.size() - 9));
+        }
     }
-    m_exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    m_pid = -1;
+    std::ifstream list("/proc/net/unix");
+    std::string line;
+    while (std::getline(list, line)) {
+        // Num RefCount Protocol Flags Type St Inode Path
+        std::istringstream fields(line);
+        std::string num, refs, protocol, flags, type, state, inode, path;
+        fields >> num >> refs >> protocol >> flags >> type >> state >> inode >> path;
+        if (path.rfind("/tmp/OSL_PIPE_", 0) == 0 &&
+            std::find(inodes.begin(), inodes.end(), inode) != inodes.end()) {
+            m_sockets.emplace_back(path);
+        }
+    }
 }
 
 }  // namespace plat::office

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace plat::office {
 
@@ -34,11 +35,16 @@ public:
 
     // Sends SIGKILL to the whole process group. Safe from another thread; does not reap.
     void SendKill() const;
-    // Kills the process group and reaps the process.
+    // Kills the process group and reaps the process, and removes the sockets it listened on
+    // (a killed office leaves them in /tmp).
     void Kill();
+
+    // Notes the sockets the running process listens on, for `Kill` to remove.
+    void NoteSockets();
 
 private:
     pid_t m_pid = -1;
+    std::vector<std::filesystem::path> m_sockets;
     std::optional<int> m_exitStatus;
 };
 
