@@ -202,7 +202,17 @@ void OfficeConverter::StartOffice(const std::string& failureText) {
             m_watchdog->Arm(m_process->Pid(), m_settings.timeout);
             bool restart = false;
             while (!restart) {
-                if (m_session->Connect(m_pipeName)) {
+                bool connected = false;
+                try {
+                    connected = m_session->Connect(m_pipeName);
+                } catch (const Error&) {
+                    if (m_process->Running()) {
+                        throw;
+                    }
+                    // It ended as the client connected (its first start ends with the restart
+                    // code): judged below.
+                }
+                if (connected) {
                     if (m_watchdog->Disarm()) {
                         break;  // killed just as it answered
                     }
