@@ -108,23 +108,10 @@ std::optional<pid_t> OfficeConverter::OfficePid() const {
 
 fs::path OfficeConverter::ConvertToOoxml(const fs::path& learnerFile, Family family) {
     std::lock_guard lock(m_mutex);
-    const std::string name = learnerFile.filename().string();
-    std::error_code ec;
-    if (!fs::is_regular_file(learnerFile, ec)) {
-        throw Error(ErrorKind::BadFile, "找不到文件：" + name);
-    }
-    EnsureOffice(CreationFailureText(family));
-    const fs::path folder = NewJobFolder();
-    Job job;
-    job.input = folder / ("source" + PlainExtension(learnerFile));
-    job.output = folder / (std::string("document") + OoxmlExtension(family));
+    Job job = NewJob(learnerFile, CreationFailureText(family));
+    job.output = job.input.parent_path() / (std::string("document") + OoxmlExtension(family));
     job.exportFilter = OoxmlFilter(family);
     job.family = family;
-    job.name = name;
-    if (!fs::copy_file(learnerFile, job.input, ec)) {
-        throw Error(ErrorKind::BadFile, "无法读取文件：" + name);
-    }
-    fs::permissions(job.input, fs::perms::owner_read | fs::perms::owner_write, ec);
     RunJob(job, CreationFailureText(family));
     return job.output;
 }
@@ -132,27 +119,34 @@ fs::path OfficeConverter::ConvertToOoxml(const fs::path& learnerFile, Family fam
 void OfficeConverter::StoreAs(const fs::path& source, const fs::path& target,
                               const std::string& filterName) {
     std::lock_guard lock(m_mutex);
-    const std::string name = source.filename().string();
-    std::error_code ec;
-    if (!fs::is_regular_file(source, ec)) {
-        throw Error(ErrorKind::BadFile, "找不到文件：" + name);
-    }
-    EnsureOffice(CreationFailureText(Family::Word));
-    const fs::path folder = NewJobFolder();
-    Job job;
-    job.input = folder / ("source" + PlainExtension(source));
-    job.output = folder / ("stored" + PlainExtension(target));
+    Job job = NewJob(source, CreationFailureText(Family::Word));
+    job.output = job.input.parent_path() / ("stored" + PlainExtension(target));
     job.exportFilter = filterName;
-    job.name = name;
-    if (!fs::copy_file(source, job.input, ec)) {
-        throw Error(ErrorKind::BadFile, "无法读取文件：" + name);
-    }
     RunJob(job, CreationFailureText(Family::Word));
+    std::error_code ec;
     fs::create_directories(fs::absolute(target).parent_path(), ec);
     fs::copy_file(job.output, target, fs::copy_options::overwrite_existing, ec);
     if (ec) {
         throw Error(ErrorKind::BadFile, "无法写入文件：" + target.string());
     }
+}
+
+OfficeConverter::Job OfficeConverter::NewJob(const fs::path& source,
+                                             const std::string& failureText) {
+    Job job;
+    job.name = source.filename().string();
+    std::error_code ec;
+    if (!fs::is_regular_file(source, ec)) {
+        throw Error(ErrorKind::BadFile, "找不到文件：" + job.name);
+    }
+    EnsureOffice(failureText);
+    // The office works on a copy: the learner's file is only read, never written or locked.
+    job.input = NewJobFolder() / ("source" + PlainExtension(source));
+    if (!fs::copy_file(source, job.input, ec)) {
+        throw Error(ErrorKind::BadFile, "无法读取文件：" + job.name);
+    }
+    fs::permissions(job.input, fs::perms::owner_read | fs::perms::owner_write, ec);
+    return job;
 }
 
 void OfficeConverter::Shutdown() {

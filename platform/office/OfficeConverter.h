@@ -75,6 +75,7 @@ public:
 private:
     struct Job;
     enum class Outcome { Stored, Refused, Failed, Lost, TimedOut };
+    Job NewJob(const std::filesystem::path& source, const std::string& failureText);
     void EnsureOffice(const std::string& failureText);
     void StartOffice(const std::string& failureText);
     Outcome TryJob(const Job& job);
