@@ -24,6 +24,8 @@
 #include <rtl/ref.hxx>
 #include <rtl/ustring.hxx>
 
+#include <signal.h>
+
 #include <atomic>
 #include <mutex>
 #include <vector>
@@ -70,6 +72,13 @@ Reference<css::uno::XComponentContext> LocalContext() {
     static Reference<css::uno::XComponentContext>* context = nullptr;
     static std::string failure;
     std::call_once(once, [] {
+        // The bridge writes to the office's pipe without asking the system not to raise
+        // SIGPIPE; an office that dies would end the whole program with it. The write fails
+        // instead, and the bridge reports the office lost.
+        struct sigaction pipe {};
+        if (sigaction(SIGPIPE, nullptr, &pipe) == 0 && pipe.sa_handler == SIG_DFL) {
+            signal(SIGPIPE, SIG_IGN);
+        }
         try {
             rtl::Bootstrap::set(OUString("URE_BOOTSTRAP"),
                                 OUString::createFromAscii(kFundamentalRc));
