@@ -50,12 +50,10 @@ const Inputs& TheInputs() {
 // profile of its own that was set up before (its first start is not counted) and a home of
 // its own.
 void RunCommandLine(const fs::path& file, const fs::path& work) {
-    const std::string command = "HOME='" + (work / "home").string() +
-                                "' soffice -env:UserInstallation=file://" +
-                                (work / "profile").string() +
-                                " --headless --convert-to docx --outdir '" +
-                                (work / "out").string() + "' '" + file.string() +
-                                "' >/dev/null 2>&1";
+    const std::string command =
+        "HOME='" + (work / "home").string() + "' soffice -env:UserInstallation=file://" +
+        (work / "profile").string() + " --headless --convert-to docx --outdir '" +
+        (work / "out").string() + "' '" + file.string() + "' >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) {
         std::fprintf(stderr, "bench_office: %s failed\n", command.c_str());
     }

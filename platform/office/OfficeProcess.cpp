@@ -41,7 +41,9 @@ std::string FileUrl(const fs::path& p) {
     return "file://" + p.string();
 }
 
-bool Overridden(const char* entry, const std::vector<std::string>& own) {
+// True for an entry of this program's environment that the office does not get: one it gets a
+// value of its own for, and those of this program's loader and UNO runtime.
+bool LeftOut(const char* entry, const std::vector<std::string>& own) {
     const char* eq = std::strchr(entry, '=');
     if (!eq) {
         return true;
@@ -52,7 +54,6 @@ bool Overridden(const char* entry, const std::vector<std::string>& own) {
             return true;
         }
     }
-    // Settings meant for this program's sanitizers and loaders stay with it.
     return name == "LD_PRELOAD" || name == "URE_BOOTSTRAP" || name.substr(0, 4) == "SAL_";
 }
 
@@ -96,7 +97,7 @@ void OfficeProcess::Start(const Launch& launch) {
         env.emplace_back(m);
     }
     for (char** e = environ; e && *e; ++e) {
-        if (!Overridden(*e, env)) {
+        if (!LeftOut(*e, env)) {
             env.emplace_back(*e);
         }
     }
