@@ -7,11 +7,11 @@
 #include <random>
 #include <thread>
 
+#include "platform/office/OfficeBridge.h"
 #include "platform/office/OfficeFilters.h"
 #include "platform/office/OfficeProcess.h"
 #include "platform/office/OfficeProfile.h"
 #include "platform/office/OfficeWatchdog.h"
-#include "platform/office/UnoSession.h"
 
 namespace plat::office {
 
@@ -189,8 +189,8 @@ void OfficeConverter::StartOffice(const std::string& failureText) {
         throw Error(ErrorKind::Unavailable, failureText);
     }
     m_process = std::make_unique<OfficeProcess>();
-    m_session = std::make_unique<UnoSession>();
     try {
+        m_session = MakeOfficeBridge();
         for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
             m_process->Start({m_settings.program, m_folder, m_pipeName});
             m_watchdog->Arm(m_process->Pid(), m_settings.timeout);
