@@ -1,9 +1,12 @@
 #include "platform/office/OfficeConverter.h"
 
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <random>
 #include <thread>
 
@@ -64,6 +67,34 @@ std::string RandomTag() {
         tag += static_cast<char>(d < 10 ? '0' + d : 'a' + d - 10);
     }
     return tag;
+}
+
+// A program killed before it could clean up leaves its private folder behind
+// (<temp>/vestro-office-<process id>-XXXXXX); the next one removes those of ended processes that
+// belong to this user.
+void RemoveFoldersOfEndedPrograms(const fs::path& root) {
+    static const std::string prefix = "vestro-office-";
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(root, ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) {
+            continue;
+        }
+        const std::size_t dash = name.find('-', prefix.size());
+        const std::string digits = name.substr(prefix.size(), dash - prefix.size());
+        if (dash == std::string::npos || digits.empty() ||
+            digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) {
+            continue;
+        }
+        const pid_t pid = static_cast<pid_t>(std::stol(digits));
+        struct stat st {};
+        if (pid == getpid() || kill(pid, 0) == 0 || errno != ESRCH ||
+            lstat(e.path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid()) {
+            continue;
+        }
+        std::error_code ignored;
+        fs::remove_all(e.path(), ignored);
+    }
 }
 
 }  // namespace
@@ -178,7 +209,9 @@ void OfficeConverter::StartOffice(const std::string& failureText) {
         if (root.empty()) {
             root = fs::temp_directory_path(ec);
         }
-        std::string pattern = (root / "vestro-office-XXXXXX").string();
+        RemoveFoldersOfEndedPrograms(root);
+        std::string pattern =
+            (root / ("vestro-office-" + std::to_string(getpid()) + "-XXXXXX")).string();
         if (!mkdtemp(pattern.data())) {
             throw Error(ErrorKind::Unavailable, failureText);
         }
