@@ -119,11 +119,13 @@ int CVestroApp::ExitInstance() {
     Globals::StopProgressDownload();
     CSplashWnd::Hide();
     if (m_bMainWndReady) {
-        Globals::saveTMStatus();
-        Globals::saveVideoStatus();
-        Globals::saveTestStatus();
-        Globals::saveFavorite();
-        Globals::saveError();
+        Globals::ExecuteInOneTransaction([] {
+            Globals::saveTMStatus();
+            Globals::saveVideoStatus();
+            Globals::saveTestStatus();
+            Globals::saveFavorite();
+            Globals::saveError();
+        });
 
         if (Globals::s_pFrameMgr != nullptr && m_hooks.delete_question) {
             m_hooks.delete_question();

@@ -127,6 +127,10 @@ public:
     // not come from the program itself must travel in `params` ("?" in the statement).
     static void ExecuteSQL(const std::string& sql);
     static void ExecuteSQL(const std::string& sql, const std::vector<plat::db::Variant>& params);
+    // Runs `work` with the statements it executes in one transaction, so that the database
+    // file is synced once for all of them instead of once per statement (the first exit of an
+    // installation inserts a row for every question). Without the database it only runs `work`.
+    static void ExecuteInOneTransaction(const std::function<void()>& work);
 
     // ---- Learner's records (GlobalsRecordFiles.cpp, GlobalsRecordTables.cpp) ----
     // Loaded into the catalogue records after the catalogue, saved at exit. With the database

@@ -73,3 +73,14 @@ void Globals::ExecuteSQL(const std::string& sql, const std::vector<plat::db::Var
         LogFailure(sql, done.error());
     }
 }
+
+void Globals::ExecuteInOneTransaction(const std::function<void()>& work) {
+    std::shared_ptr<plat::db::Connection> connection = s_pConnection;
+    const bool begun = connection && connection->IsOpen() && connection->Execute("BEGIN");
+    work();
+    if (begun) {
+        if (plat::db::Result done = connection->Execute("COMMIT"); !done) {
+            LogFailure("COMMIT", done.error());
+        }
+    }
+}

@@ -61,6 +61,11 @@ bool DisplayServer::Start() {
     server_->new_task_queue = [] { return new httplib::ThreadPool(16); };
     server_->set_payload_max_length(kMaxRequestBytes);
     server_->set_read_timeout(10, 0);
+    // An idle kept-alive connection holds its worker until the keep-alive time runs out, and
+    // stopping the server waits for every worker: with httplib's 5 s the program took that long
+    // to end after its window closed. On loopback a new connection costs next to nothing, so
+    // one is kept only while the browser goes on using it at once.
+    server_->set_keep_alive_timeout(0);
     port_ = options_.port > 0
                 ? (server_->bind_to_port("127.0.0.1", options_.port) ? options_.port : -1)
                 : server_->bind_to_any_port("127.0.0.1");
