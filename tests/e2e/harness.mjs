@@ -101,8 +101,9 @@ class Session {
 
 // Starts `program --home <fresh folder> --no-browser` and opens its display. With
 // `contentBuilder` the folder holds a sample installation and the program gets a runtime folder
-// of its own (its single-instance registry). The session's close() ends it all.
-export async function launch({ program, contentBuilder = null, prefix, viewport }) {
+// of its own (its single-instance registry); `prepare(home)` may change the installation before
+// the program starts. The session's close() ends it all.
+export async function launch({ program, contentBuilder = null, prefix, viewport, prepare = null }) {
   const s = new Session();
   s.home = s.tempDir(prefix);
   const profile = s.tempDir("vestro-e2e-chromium-");
@@ -111,6 +112,7 @@ export async function launch({ program, contentBuilder = null, prefix, viewport 
     env = { ...process.env, XDG_RUNTIME_DIR: s.tempDir("vestro-e2e-run-") };
     writeSample(s.home, contentBuilder);
   }
+  if (prepare) prepare(s.home);
   s.proc = spawn(program, ["--home", s.home, "--no-browser"],
     { stdio: ["ignore", "pipe", "inherit"], env });
   s.exited = new Promise((resolve) => s.proc.on("exit", (code) => resolve(code)));
@@ -128,9 +130,9 @@ export async function launch({ program, contentBuilder = null, prefix, viewport 
 
 // The trainer (VESTRO_PROGRAM) on a sample installation (VESTRO_CONTENT builds one when the
 // build's prepared copy is missing).
-export async function launchTrainer({ prefix, viewport }) {
+export async function launchTrainer({ prefix, viewport, prepare = null }) {
   const program = process.env.VESTRO_PROGRAM;
   const contentBuilder = process.env.VESTRO_CONTENT;
   assert.ok(program && contentBuilder, "VESTRO_PROGRAM and VESTRO_CONTENT name the programs");
-  return launch({ program, contentBuilder, prefix, viewport });
+  return launch({ program, contentBuilder, prefix, viewport, prepare });
 }

@@ -1,0 +1,60 @@
+// Where the main window opens and how fast the program ends: the window is centred on the
+// screen the browser reports (1280x1024 here), and after OK in the exit confirmation the
+// program has saved the learner's records and ended within a second.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import path from "node:path";
+import { launchTrainer } from "./harness.mjs";
+
+let s, page;
+
+// Where the surface showing `name` lies on the display, or null when none shows it.
+function surfaceRect(name) {
+  return page.evaluate((n) => {
+    const f = [...document.querySelectorAll("iframe[data-kind=html]")].find((el) => {
+      try {
+        return el.contentWindow.location.href.includes(n);
+      } catch {
+        return false;
+      }
+    });
+    if (!f) return null;
+    const r = f.getBoundingClientRect(), d = f.parentElement.getBoundingClientRect();
+    return { x: r.x - d.x, y: r.y - d.y, width: r.width, height: r.height };
+  }, name);
+}
+
+before(async () => {
+  s = await launchTrainer({ prefix: "vestro-e2e-exit-",
+    viewport: { width: 1280, height: 1024 } });
+  page = s.page;
+});
+
+after(async () => {
+  if (s) await s.close();
+});
+
+test("the main window is centred on the browser's screen and OK ends the program at once", async () => {
+  await s.frameOf(".index.htm");
+  // (1280 - 1002) / 2 and (1024 - 682 - 40) / 2.
+  await s.until(async () => {
+    const r = await surfaceRect(".index.htm");
+    return r && r.x === 139 && r.y === 151;
+  }, "the main window at (139, 151)");
+  assert.deepEqual(await surfaceRect(".index.htm"), { x: 139, y: 151, width: 1002, height: 682 });
+
+  const main = await s.frameOf(".index.htm");
+  await main.frame.locator("#btn_close").click();
+  const popup = await s.frameOf(".exit.htm");
+  // The popup lies over the main window.
+  const box = await surfaceRect(".exit.htm");
+  assert.ok(box.x > 139 && box.y > 151 && box.x + box.width < 139 + 1002, JSON.stringify(box));
+
+  const started = Date.now();
+  await popup.frame.locator("#btn_ok").click();
+  assert.equal(await s.exited, 0);
+  const took = Date.now() - started;
+  assert.ok(took < 1000, `the program took ${took} ms to end`);
+  assert.ok(fs.existsSync(path.join(s.home, "resource", ".favorite.dat")));
+});
