@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <system_error>
 #include <thread>
 
 #include "app/CVestroApp.h"
@@ -66,9 +67,10 @@ int main(int argc, char** argv) {
     CloseOnTerminationSignals();
     plat::ui::Desktop::Get();  // this thread is the UI thread
     RegisterQuestionScripts();
+    // A missing cfg.ini gives the settings their defaults; the main window writes it at exit.
     const fs::path home = plat::paths::ProgramFolder(argc, argv);
-    if (!fs::exists(home / "cfg.ini")) {
-        std::fprintf(stderr, "vestro: no cfg.ini in the program folder %s\n", home.c_str());
+    if (std::error_code ec; !fs::is_directory(home, ec)) {
+        std::fprintf(stderr, "vestro: the program folder %s does not exist\n", home.c_str());
         return 1;
     }
 
