@@ -1,7 +1,8 @@
 // Where the main window opens and how fast the program ends: the window is centred on the
 // screen the browser reports (1280x1024 here), and after OK in the exit confirmation the
-// program has saved the learner's records and ended within a second.
-import { test, before, after } from "node:test";
+// program has saved the learner's records and ended within a second. An installation without
+// cfg.ini starts with the default settings and has them written at exit.
+import { test, afterEach } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
@@ -25,17 +26,30 @@ function surfaceRect(name) {
   }, name);
 }
 
-before(async () => {
+async function start(prepare = null) {
   s = await launchTrainer({ prefix: "vestro-e2e-exit-",
-    viewport: { width: 1280, height: 1024 } });
+    viewport: { width: 1280, height: 1024 }, prepare });
   page = s.page;
-});
+}
 
-after(async () => {
+// OK in the exit confirmation; answers how long the program took to end after it.
+async function exitByOk() {
+  const main = await s.frameOf(".index.htm");
+  await main.frame.locator("#btn_close").click();
+  const popup = await s.frameOf(".exit.htm");
+  const started = Date.now();
+  await popup.frame.locator("#btn_ok").click();
+  assert.equal(await s.exited, 0);
+  return Date.now() - started;
+}
+
+afterEach(async () => {
   if (s) await s.close();
+  s = null;
 });
 
 test("the main window is centred on the browser's screen and OK ends the program at once", async () => {
+  await start();
   await s.frameOf(".index.htm");
   // (1280 - 1002) / 2 and (1024 - 682 - 40) / 2.
   await s.until(async () => {
@@ -46,15 +60,23 @@ test("the main window is centred on the browser's screen and OK ends the program
 
   const main = await s.frameOf(".index.htm");
   await main.frame.locator("#btn_close").click();
-  const popup = await s.frameOf(".exit.htm");
+  await s.frameOf(".exit.htm");
   // The popup lies over the main window.
   const box = await surfaceRect(".exit.htm");
   assert.ok(box.x > 139 && box.y > 151 && box.x + box.width < 139 + 1002, JSON.stringify(box));
+  await (await s.frameOf(".exit.htm")).frame.locator("#btn_close.top_close_img").click();
 
-  const started = Date.now();
-  await popup.frame.locator("#btn_ok").click();
-  assert.equal(await s.exited, 0);
-  const took = Date.now() - started;
+  const took = await exitByOk();
   assert.ok(took < 1000, `the program took ${took} ms to end`);
   assert.ok(fs.existsSync(path.join(s.home, "resource", ".favorite.dat")));
+});
+
+test("without cfg.ini the trainer starts with the defaults and writes them at exit", async () => {
+  await start((home) => fs.rmSync(path.join(home, "cfg.ini")));
+  const main = await s.frameOf(".index.htm");
+  await main.frame.waitForSelector("#btn_dyxx");
+  await exitByOk();
+  assert.equal(fs.readFileSync(path.join(s.home, "cfg.ini"), "latin1"),
+    "[Settings]\r\nAutoTurnNext=0\r\nSlideFromStart=0\r\nAutoShowKey=0\r\n" +
+    "isKnown1=0\r\nisKnown2=0\r\nisShowSplash=0\r\n");
 });
