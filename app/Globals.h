@@ -108,8 +108,8 @@ public:
     static void loadTMPos();
     // Frees every record of the catalogue (shut-down, tests).
     static void FreeCatalogue();
-    // Shows a message of the catalogue loader or the pack reader to the learner (an OK box).
-    // Unset, the message goes to the trace log.
+    // Shows a message of the catalogue loader or the pack reader to the learner (an OK box; the
+    // application object sets it while it lives). Unset, the message goes to the trace log.
     static std::function<void(const std::string& text)> s_pfnCatalogueMessage;
     static void ShowCatalogueMessage(const std::string& text);
 

@@ -46,7 +46,6 @@ void Globals::OpenConnection() {
     if (!opened) {
         s_pConnection.reset();
         WriteLog("打开题库oprecord.mdb失败");
-        WriteLog(opened.error());
         return;
     }
     s_pConnection = std::move(connection);

@@ -81,14 +81,24 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The display is announced (and the desktop browser opened) once: for the main window, or
+    // earlier for a message that start-up shows before it.
+    bool announced = false;
+    auto announce = [&server, &announced, argc, argv] {
+        if (!announced) {
+            announced = true;
+            plat::web::AnnounceDisplay("vestro", server.NewLaunchUrl(), argc, argv);
+        }
+    };
     CVestroApp::Hooks hooks;
-    hooks.make_main_window = [&server, argc, argv]() -> std::unique_ptr<plat::ui::Dialog> {
+    hooks.show_display = announce;
+    hooks.make_main_window = [announce]() -> std::unique_ptr<plat::ui::Dialog> {
         auto dlg = std::make_unique<CVestroDlg>();
         dlg->m_pfnMinimize = [] {
             std::printf("vestro: minimise the browser window to put the trainer away\n");
             std::fflush(stdout);
         };
-        plat::web::AnnounceDisplay("vestro", server.NewLaunchUrl(), argc, argv);
+        announce();
         return dlg;
     };
     hooks.delete_question = [] {

@@ -89,8 +89,12 @@ void CVestroDlg::GotoQuestion(int n) {
                 m_pExerPanel = panel;
             }
         }
-        if (m_pExerPanel != nullptr) {
-            m_pExerPanel->ShowExerPlayRight(m_pCurTM);
+        if (m_pExerPanel != nullptr && !m_pExerPanel->ShowExerPlayRight(m_pCurTM)) {
+            // A panel whose page cannot be written (the resource folder refuses the file) would
+            // stay an empty white popup: it goes; the learner has been told why.
+            CHtmlPopupDlg* panel = m_pExerPanel;
+            m_pExerPanel = nullptr;
+            panel->Close();
         }
         x = 1;
         y = screen.cy < sim.cy + 78 ? 1 : 38;

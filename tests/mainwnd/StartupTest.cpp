@@ -253,3 +253,17 @@ TEST_F(Startup, TheSettingsWrittenAtExitChangeOnlyTheirOwnLines) {
               "[Version]\r\n"
               "Name = Lomarin\r\n");
 }
+
+TEST_F(Startup, ADamagedSharedPackIsReportedToTheLearnerOnceAtStart) {
+    ASSERT_TRUE(plat::ReplaceFile(home / "db" / "share" / "menu_orvixofficemain.dll",
+                                  std::string(64, 'x') + "\xff\xff\xff\x7f"));
+    int shown_before_window = -1;
+    RunApp(
+        [&](CVestroDlg&) { shown_before_window = static_cast<int>(desk.message_boxes().size()); });
+    std::vector<std::string> texts;
+    for (const auto& m : desk.message_boxes()) {
+        texts.push_back(m.request.text);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"读取文件列表失败，请与技术支持联系！"}));
+    EXPECT_EQ(shown_before_window, 1);  // at start, before the main window's life
+}
