@@ -97,8 +97,9 @@ public:
     // The exam panel's page; written by the exam pages (nothing until then).
     void ShowControl();
     // The exercise side panel of the question `tm` (CHtmlPopupDlgExerPanel.cpp); its buttons'
-    // handler, which also serves the numbers and paging buttons of a number strip.
-    void ShowExerPlayRight(CTM* tm);
+    // handler, which also serves the numbers and paging buttons of a number strip. False when
+    // the page could not be written (the learner has been told).
+    bool ShowExerPlayRight(CTM* tm);
     int OnExerPanelButton(const plat::html::ElementRef& element);
 
     // ---- Page handlers ----

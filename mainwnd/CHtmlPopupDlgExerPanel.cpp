@@ -107,15 +107,17 @@ std::string PanelPage(const CVestroDlg& main, const CTM& tm) {
 
 }  // namespace
 
-void CHtmlPopupDlg::ShowExerPlayRight(CTM* tm) {
+bool CHtmlPopupDlg::ShowExerPlayRight(CTM* tm) {
     CVestroDlg* main = Main();
     if (main == nullptr || tm == nullptr) {
-        return;
+        return false;
     }
     m_nCurTM = main->m_nCurTM;
-    if (WritePage(".exerplay_right.htm", PanelPage(*main, *tm))) {
-        UpdateData(false);  // the boxes show the settings
+    if (!WritePage(".exerplay_right.htm", PanelPage(*main, *tm))) {
+        return false;
     }
+    UpdateData(false);  // the boxes show the settings
+    return true;
 }
 
 int CHtmlPopupDlg::OnExerPanelButton(const plat::html::ElementRef& element) {

@@ -105,6 +105,10 @@ public:
     void OnDemoEscape();
     // The hit test of a screen point: the top 100 pixels of the client area drag the window.
     int OnNcHitTest(plat::Point screen) const;
+    // The screen changed size (on the web display: a browser reported its window). While the
+    // window still lies where start-up placed it, it is sized and centred again for the new
+    // screen; once moved, sized for a question or dragged, it stays.
+    void OnDisplayChange();
 
     bool PreTranslateMessage(plat::ui::Message& msg) override;
     plat::ui::LRESULT WindowProc(plat::ui::Message& msg) override;
@@ -138,6 +142,7 @@ public:
     std::string m_strLeftTime;
     int m_nLoadTicks = 0;
     plat::Rect m_rcSaved;
+    plat::Rect m_rcPlaced;  // where PlaceForScreen put the window
     bool m_bInTest = false;
     int m_nDemoStep = 0;
     bool m_bVideoFromTask = false;
@@ -170,6 +175,8 @@ protected:
     void DoDataExchange(plat::html::DataExchange& dx) override;
 
 private:
+    // Sizes the window for the screen and centres it, on top of the z-order when `raise`.
+    void PlaceForScreen(bool raise);
     void ReadSettings();
     void WriteSettings();
     void OnSysCommand(plat::ui::UINT id);

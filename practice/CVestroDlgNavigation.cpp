@@ -37,8 +37,12 @@ void ShowExerPanel(CVestroDlg& dlg) {
             dlg.m_pExerPanel = panel;
         }
     }
-    if (dlg.m_pExerPanel != nullptr) {
-        dlg.m_pExerPanel->ShowExerPlayRight(dlg.m_pCurTM);
+    if (dlg.m_pExerPanel != nullptr && !dlg.m_pExerPanel->ShowExerPlayRight(dlg.m_pCurTM)) {
+        // A panel whose page cannot be written (the resource folder refuses the file) would
+        // stay an empty white popup: it goes; the learner has been told why.
+        CHtmlPopupDlg* panel = dlg.m_pExerPanel;
+        dlg.m_pExerPanel = nullptr;
+        panel->Close();
     }
 }
 
