@@ -5,6 +5,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -14,7 +16,9 @@
 #include "app/Globals.h"
 #include "engine/CFrameMgr.h"
 #include "mainwnd/CVestroDlg.h"
+#include "platform/base/IniFile.h"
 #include "platform/base/Paths.h"
+#include "platform/office/OfficeConverter.h"
 #include "platform/ui/Api.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Messages.h"
@@ -72,6 +76,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The office behind the graders starts with the first graded document, not here. Its
+    // time-out is cfg.ini [Office] Timeout in seconds (20 when unset or not positive).
+    plat::office::OfficeConverter& office = plat::office::OfficeConverter::Instance();
+    const int officeTimeout = plat::ReadIniInt(home / "cfg.ini", "Office", "Timeout", 20);
+    office.SetTimeout(std::chrono::seconds(officeTimeout > 0 ? std::min(officeTimeout, 600) : 20));
+
     plat::web::WebDisplay display;
     plat::web::DisplayServer server(display, {0, ClientFolder(home), {home}});
     if (!server.Start()) {
@@ -116,6 +126,7 @@ int main(int argc, char** argv) {
         app.SetDisplayUrl(server.NewLaunchUrl());
         code = app.Run();
     }
+    office.Shutdown();
     server.Stop();
     return code;
 }
