@@ -1,0 +1,117 @@
+// The case table: the content builder's office corpus, stored by the build as .doc, .xls and
+// .ppt through LibreOffice, converted back by the backend and read by our reader.
+
+#include <gtest/gtest.h>
+
+#include "platform/office/DocumentSource.h"
+#include "platform/office/OfficeConverter.h"
+#include "tests/platform/office/OfficeTestSupport.h"
+
+using namespace plat::office;
+using office_test::Stored;
+
+namespace {
+
+std::string Utf8Cut(const std::string& text) {
+    std::string s = text;
+    while (!s.empty() && (s.back() == '\r' || s.back() == '\a')) {
+        s.pop_back();
+    }
+    return s;
+}
+
+}  // namespace
+
+TEST(OfficeCorpusRead, WordDocumentReportsTheCaseValues) {
+    OfficeConverter converter;
+    OfficeDocumentSource source(converter);
+    auto doc = source.OpenDocument(Stored("office-cases.doc"));
+
+    const Word::PageSetup& page = doc->Sections.Item(1).PageSetup;
+    EXPECT_EQ(page.PaperSize, Word::wdPaperB5);  // B5 (JIS) is paper size 11
+    EXPECT_FLOAT_EQ(page.LeftMargin, 34.0f);     // 1.2 cm reads 34.0 pt
+    EXPECT_FLOAT_EQ(page.RightMargin, 34.0f);
+
+    auto title = doc->Paragraphs().Item(1).Range();
+    EXPECT_EQ(title.Text(), "大海里的核燃料\r");
+    EXPECT_EQ(title.Font().Name, "黑体");     // the East Asian font of CJK text
+    EXPECT_EQ(title.Font().Color, 16711680);  // blue
+    EXPECT_NE(title.Font().Italic, 0);
+    EXPECT_EQ(int(title.Font().Size * 10), 160);
+    EXPECT_EQ(title.ParagraphFormat().Alignment, Word::wdAlignParagraphCenter);
+
+    auto body2 = doc->Paragraphs().Item(2).Range().ParagraphFormat();
+    EXPECT_EQ(body2.Alignment, Word::wdAlignParagraphJustify);
+    EXPECT_FLOAT_EQ(body2.LineSpacing, 15.0f);
+    EXPECT_FLOAT_EQ(body2.CharacterUnitFirstLineIndent, -2.0f);  // indent / font size
+    EXPECT_FLOAT_EQ(body2.LineUnitBefore, 0.5f);                 // points / 12
+    EXPECT_FLOAT_EQ(body2.LineUnitAfter, 0.5f);
+
+    auto third = doc->Paragraphs().Item(3).Range().Font();
+    EXPECT_EQ(third.Name, "楷体");
+    EXPECT_FLOAT_EQ(third.Size, 12.0f);
+
+    // The body range holds paragraphs of several sizes: mixed.
+    auto body = doc->Paragraphs().Item(2).Range();
+    body.SetEnd(doc->Paragraphs().Item(doc->Paragraphs().Count()).Range().End());
+    EXPECT_FLOAT_EQ(body.Font().Size, float(Word::wdUndefined));
+    EXPECT_EQ(body.ParagraphFormat().Alignment, Word::wdUndefined);
+
+    // Two columns for the paragraph of the two-column section only.
+    bool twoColumns = false;
+    for (int i = 1; i <= doc->Paragraphs().Count(); ++i) {
+        auto r = doc->Paragraphs().Item(i).Range();
+        if (r.Text().find("分栏的第四段") != std::string::npos) {
+            twoColumns = r.PageSetup().TextColumns.Count == 2;
+        }
+    }
+    EXPECT_TRUE(twoColumns);
+
+    // Header text and the footer's page number with its paragraph's alignment.
+    const Word::HeaderFooter& header = doc->Sections.Item(1).Headers.Item(1);
+    EXPECT_EQ(header.Range().Text(), "考试通知\r");
+    EXPECT_EQ(header.Range().ParagraphFormat().Alignment, Word::wdAlignParagraphCenter);
+    const Word::HeaderFooter& footer = doc->Sections.Item(1).Footers.Item(1);
+    ASSERT_EQ(footer.PageNumbers.Count(), 1);
+    EXPECT_EQ(footer.PageNumbers.Item(1).Alignment, Word::wdAlignPageNumberCenter);
+
+    // The 6 x 6 table with B6:F6 merged.
+    ASSERT_EQ(doc->Tables().Count(), 1);
+    Word::Table table = doc->Tables().Item(1);
+    EXPECT_EQ(table.Rows().Count(), 6);
+    EXPECT_EQ(table.Columns().Count(), 6);
+    EXPECT_EQ(table.Rows().Alignment(), Word::wdAlignRowCenter);
+    EXPECT_EQ(table.Range().Cells().Count(), 32);
+    EXPECT_EQ(table.Rows().Item(6).Cells().Count(), 2);
+    Word::Cell first = table.Range().Cells().Item(1);
+    EXPECT_EQ(first.Range().Text(), "姓名\r\a");
+    EXPECT_EQ(first.Range().Paragraphs().Alignment(), Word::wdAlignParagraphCenter);
+    EXPECT_EQ(first.Range().Cells().VerticalAlignment(), Word::wdCellAlignVerticalCenter);
+    EXPECT_EQ(int(first.Height()), 17);  // 0.6 cm
+    EXPECT_EQ(int(first.Width()), 56);   // 2 cm
+    EXPECT_EQ(table.Range().Cells().Item(32).Range().Cells().Shading().BackgroundPatternColor,
+              32768);  // green
+    EXPECT_EQ(table.Borders().Item(Word::wdBorderTop).LineStyle, Word::wdLineStyleDouble);
+    EXPECT_EQ(table.Borders().Item(Word::wdBorderTop).Color, 255);
+
+    // "sum <E2:E4>" in E5 reads as the word processor's sum of the cells above.
+    Word::Cell sum = table.Range().Cells().Item(29);
+    ASSERT_EQ(sum.Range().Fields().Count(), 1);
+    EXPECT_EQ(sum.Range().Fields().Item(1).Code.Text, " =SUM(ABOVE) ");
+    EXPECT_EQ(Utf8Cut(sum.Range().Text()), "18");
+
+    // The floating text box.
+    ASSERT_EQ(doc->Shapes.Count(), 1);
+    const Word::Shape& box = doc->Shapes.Item(1);
+    EXPECT_EQ(box.WrapFormat.Type, Word::wdWrapSquare);
+    EXPECT_EQ(box.WrapFormat.Side, Word::wdWrapLeft);
+    EXPECT_EQ(box.Fill.ForeColor.RGB, 65535);  // yellow
+    EXPECT_EQ(box.TextFrame.TextRange().Text(), "现代科学\r");
+    EXPECT_EQ(box.TextFrame.TextRange().ParagraphFormat().Alignment, Word::wdAlignParagraphCenter);
+    EXPECT_EQ(box.RelativeHorizontalPosition, Word::wdRelativeHorizontalPositionMargin);
+    EXPECT_EQ(int(box.Left), 113);  // 4 cm
+    EXPECT_EQ(int(box.Top), 141);   // 5 cm
+    EXPECT_EQ(box.Name.rfind("Text Box ", 0), 0u);
+
+    EXPECT_THROW(doc->Paragraphs().Item(doc->Paragraphs().Count() + 1), Error);
+}
