@@ -115,3 +115,89 @@ TEST(OfficeCorpusRead, WordDocumentReportsTheCaseValues) {
 
     EXPECT_THROW(doc->Paragraphs().Item(doc->Paragraphs().Count() + 1), Error);
 }
+
+TEST(OfficeCorpusRead, WorkbookReportsTheCaseValues) {
+    using namespace plat::office::Spreadsheet;
+    OfficeConverter converter;
+    OfficeDocumentSource source(converter);
+    auto book = source.OpenWorkbook(Stored("office-cases.xls"));
+
+    const Worksheet& sheet = book->Worksheets.Item("Sheet1");
+    CellRange cells = sheet.Cells();
+    EXPECT_EQ(cells.Item(2, 4).FormulaR1C1(), "=RC[-2]*RC[-1]");
+    EXPECT_EQ(cells.Item(2, 7).FormulaR1C1(), "=AVERAGE(RC[-5]:RC[-3])");
+    EXPECT_EQ(cells.Item(2, 7).NumberFormatLocal(), Variant::Text("0.00_ "));
+    EXPECT_EQ(cells.Item(2, 2).Value(), Variant::Number(10));
+
+    Variant date = cells.Item(2, 5).Value();
+    ASSERT_EQ(date.type, VariantType::DATE);
+    CalendarTime t = ToCalendar(date.number);
+    EXPECT_EQ(t.year, 1991);
+    EXPECT_EQ(t.month, 1);
+    EXPECT_EQ(t.day, 1);
+    Variant money = cells.Item(2, 6).Value();
+    EXPECT_EQ(money.type, VariantType::CY);
+    EXPECT_DOUBLE_EQ(money.number, 1234.5);
+    EXPECT_EQ(cells.Item(2, 6).NumberFormatLocal(), Variant::Text("￥#,##0.00"));
+
+    EXPECT_EQ(cells.Item(3, 5).Value(), Variant::Text("0301"));
+    EXPECT_EQ(cells.Item(3, 6).Value().type, VariantType::Bool);
+    EXPECT_EQ(cells.Item(3, 7).Value().type, VariantType::Error);
+    EXPECT_EQ(cells.Item(9, 9).Value().type, VariantType::Empty);
+
+    EXPECT_EQ(cells.Item(2, 1).RowHeight(), Variant::Number(23.25));
+    EXPECT_DOUBLE_EQ(cells.Range("A1", "A25").Width(), 14.25);
+
+    CellRange head = cells.Item(4, 1);
+    EXPECT_EQ(head.Interior().ColorIndex, Variant::Long(10));  // green
+    EXPECT_EQ(head.Interior().Pattern, Variant::Long(xlSolid));
+    EXPECT_EQ(head.Font().ColorIndex, Variant::Long(3));  // red
+    EXPECT_EQ(head.Font().Bold, Variant::Boolean(true));
+    EXPECT_EQ(head.Font().Size, Variant::Number(18));
+    Border bottom = cells.Range("A4", "B5").Borders().Item(xlEdgeBottom);
+    EXPECT_EQ(bottom.LineStyle, Variant::Long(xlContinuous));
+    EXPECT_EQ(bottom.Weight, Variant::Long(xlThin));
+    EXPECT_EQ(bottom.ColorIndex, Variant::Long(10));
+
+    CellRange merged = cells.Range("C4", "D5");
+    EXPECT_EQ(merged.MergeCells(), Variant::Boolean(true));
+    EXPECT_EQ(merged.HorizontalAlignment(), Variant::Long(xlCenter));
+    EXPECT_EQ(merged.VerticalAlignment(), Variant::Long(xlCenter));
+    EXPECT_EQ(cells.Range("A1", "G1").MergeCells(), Variant::Boolean(false));
+
+    // The line chart: its series, title and legend.
+    const ChartObject* chartObject = sheet.ChartObjects(1);
+    ASSERT_NE(chartObject, nullptr);
+    const Chart& chart = chartObject->Chart;
+    EXPECT_EQ(chart.ChartType, xlLine);
+    EXPECT_EQ(chart.SeriesCollection(1).Name, "单价");
+    EXPECT_EQ(chart.SeriesCollection(2).Name, "数量");
+    Variant categories = chart.SeriesCollection(1).XValues;
+    ASSERT_EQ(categories.type, VariantType::Array);
+    ASSERT_EQ(categories.items.size(), 2u);
+    EXPECT_EQ(categories.items[0], Variant::Text("CPU"));
+    EXPECT_EQ(chart.SeriesCollection(2).Values.items[1], Variant::Number(40));
+    EXPECT_EQ(chart.ChartTitle().Characters(1, 20).Text, "电脑硬件状态图");
+    EXPECT_TRUE(chart.HasLegend);
+    EXPECT_EQ(chart.Legend().Position, xlLegendPositionRight);
+    EXPECT_EQ(sheet.ChartObjects(2), nullptr);
+
+    // The automatic filter.
+    const AutoFilter* filter = book->Worksheets.Item("Sheet3").AutoFilter();
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(filter->Filters.Count(), 4);
+    EXPECT_EQ(filter->Filters.Item(3).Criteria1(), Variant::Text(">15"));
+    EXPECT_EQ(filter->Filters.Item(4).Criteria1(), Variant::Text(">40"));
+    EXPECT_THROW(filter->Filters.Item(1).Criteria1(), Error);
+
+    // The pivot table: reported where LibreOffice put it, two rows below the chosen A18.
+    const PivotTable* pivot = book->Worksheets.Item("Sheet4").PivotTables(1);
+    ASSERT_NE(pivot, nullptr);
+    EXPECT_EQ(pivot->TableRange1().Column(), 1);
+    EXPECT_EQ(pivot->TableRange1().Row(), 20);
+    EXPECT_EQ(pivot->RowFields.Item(1).Name, "名称");
+    EXPECT_EQ(pivot->ColumnFields.Item(1).Name, "种类");
+    EXPECT_EQ(pivot->DataFields.Item(1).Name, "求和项:产量");
+
+    EXPECT_THROW(book->Worksheets.Item("mode1"), Error);
+}
