@@ -201,3 +201,57 @@ TEST(OfficeCorpusRead, WorkbookReportsTheCaseValues) {
 
     EXPECT_THROW(book->Worksheets.Item("mode1"), Error);
 }
+
+TEST(OfficeCorpusRead, PresentationReportsTheCaseValues) {
+    namespace P = plat::office::Presentation;
+    OfficeConverter converter;
+    OfficeDocumentSource source(converter);
+    auto pres = source.OpenPresentation(Stored("office-cases.ppt"));
+
+    EXPECT_EQ(pres->PageSetup.SlideSize, P::ppSlideSizeLetterPaper);
+    EXPECT_EQ(pres->PageSetup.SlideOrientation, P::msoOrientationVertical);
+    ASSERT_EQ(pres->Slides.Count(), 3);
+
+    const P::Slide& one = pres->Slides.Item(1);
+    const P::Shape& title = one.Shapes.Item(1);
+    EXPECT_NE(title.HasTextFrame, 0);
+    EXPECT_NE(title.TextFrame.TextRange.Text.find("讲文明"), std::string::npos);
+    EXPECT_EQ(title.TextFrame.TextRange.Font.NameFarEast, "楷体");
+    EXPECT_EQ(title.TextFrame.TextRange.Font.Bold, P::msoTrue);
+    EXPECT_EQ(int(title.TextFrame.TextRange.Font.Size), 48);
+
+    // The link to slide 3: "id,index,幻灯片 n".
+    const P::ActionSetting& link = one.Shapes.Item(2).TextFrame.TextRange.ActionSettings.Item(P::ppMouseClick);
+    EXPECT_EQ(link.Action, P::ppActionHyperlink);
+    EXPECT_EQ(link.Hyperlink.Address, "");
+    EXPECT_NE(link.Hyperlink.SubAddress.find(",3,幻灯片 3"), std::string::npos);
+
+    // Transition and effects.
+    EXPECT_EQ(one.SlideShowTransition.Speed, P::ppTransitionSpeedSlow);
+    EXPECT_NE(one.SlideShowTransition.EntryEffect, P::ppEffectNone);
+    ASSERT_EQ(one.TimeLine.MainSequence.Count(), 2);
+    const P::Effect& blinds = one.TimeLine.MainSequence.Item(1);
+    EXPECT_EQ(blinds.EffectType, P::msoAnimEffectBlinds);
+    EXPECT_EQ(blinds.EffectParameters.Direction, P::msoAnimDirectionHorizontal);
+    EXPECT_EQ(blinds.EffectInformation.TextUnitEffect, P::msoAnimTextUnitEffectByParagraph);
+    EXPECT_EQ(blinds.Timing.TriggerType, P::msoAnimTriggerOnPageClick);
+    EXPECT_EQ(blinds.DisplayName, title.Name);
+    const P::Effect& fly = one.TimeLine.MainSequence.Item(2);
+    EXPECT_EQ(fly.EffectType, P::msoAnimEffectFly);
+    EXPECT_EQ(fly.EffectParameters.Direction, P::msoAnimDirectionLeft);
+
+    // Backgrounds: slide 1 keeps the master's, slide 2 has its own; no own title master.
+    EXPECT_EQ(one.FollowMasterBackground, P::msoTrue);
+    EXPECT_EQ(pres->Slides.Item(2).FollowMasterBackground, P::msoFalse);
+    EXPECT_EQ(pres->TitleMaster.Background.Fill.Type, P::msoFillGradient);
+    EXPECT_EQ(pres->TitleMaster.Background.Fill.GradientColorType, P::msoGradientTwoColors);
+
+    // WordArt: no text frame, named for its kind, its text in the text effect.
+    const P::Shape& art = pres->Slides.Item(2).Shapes.Item(1);
+    EXPECT_EQ(art.HasTextFrame, P::msoFalse);
+    EXPECT_EQ(art.Name.rfind("WordArt ", 0), 0u);
+    EXPECT_EQ(art.TextEffect.Text, "环保");
+    EXPECT_EQ(art.TextEffect.PresetShape, P::msoTextEffectShapePlainText);
+
+    EXPECT_THROW(pres->Slides.Item(4), Error);
+}
