@@ -221,7 +221,8 @@ TEST(OfficeCorpusRead, PresentationReportsTheCaseValues) {
     EXPECT_EQ(int(title.TextFrame.TextRange.Font.Size), 48);
 
     // The link to slide 3: "id,index,幻灯片 n".
-    const P::ActionSetting& link = one.Shapes.Item(2).TextFrame.TextRange.ActionSettings.Item(P::ppMouseClick);
+    const P::ActionSetting& link =
+        one.Shapes.Item(2).TextFrame.TextRange.ActionSettings.Item(P::ppMouseClick);
     EXPECT_EQ(link.Action, P::ppActionHyperlink);
     EXPECT_EQ(link.Hyperlink.Address, "");
     EXPECT_NE(link.Hyperlink.SubAddress.find(",3,幻灯片 3"), std::string::npos);
