@@ -24,10 +24,12 @@ std::string Bare(const std::string& code) {
             std::size_t end = code.find(']', i + 1);
             std::string inner = code.substr(i + 1, end == std::string::npos ? 0 : end - i - 1);
             if (!inner.empty() && inner[0] == '$') {
-                out += "[$" +
-                       inner.substr(1, inner.find('-') == std::string::npos ? std::string::npos
-                                                                            : inner.find('-') - 1) +
-                       "]";
+                std::string currency =
+                    inner.substr(1, inner.find('-') == std::string::npos ? std::string::npos
+                                                                         : inner.find('-') - 1);
+                if (!currency.empty()) {
+                    out += "[$" + currency + "]";
+                }
             }
             i = end == std::string::npos ? code.size() : end;
         } else {
