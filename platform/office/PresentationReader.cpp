@@ -16,11 +16,6 @@ namespace {
 namespace P = Presentation;
 using pugi::xml_node;
 
-std::string Folder(const std::string& part) {
-    auto slash = part.rfind('/');
-    return slash == std::string::npos ? "" : part.substr(0, slash + 1);
-}
-
 int ShapeTypeOf(const std::string& prst) {
     static const std::map<std::string, int> types = {{"rect", 1},
                                                      {"parallelogram", 2},
