@@ -1,9 +1,10 @@
 # The C++ UNO client of the office program (Debian package libreoffice-dev).
 #
 # vestro_uno_client(<target> SOURCES <files...> TYPES <uno types...>)
-# Generates the C++ headers of the runtime's own types and of the given office types (and of every
-# type they use) from the office's installed type databases into the build tree, and lets the given sources of <target> include
-# them and call the UNO runtime. Only those sources see UNO: its headers stay out of the rest.
+# Generates the C++ headers of the runtime's own types and of the given office types (and of
+# every type they use) from the office's installed type databases into the build tree, lets the
+# given sources of <target> include them, and links <target> to the UNO runtime. Only those
+# sources see UNO: its headers stay out of the rest.
 set(VESTRO_OFFICE_PROGRAM_DIR /usr/lib/libreoffice/program)
 set(VESTRO_OFFICE_SDK_DIR /usr/lib/libreoffice/sdk)
 find_program(VESTRO_CPPUMAKER cppumaker HINTS ${VESTRO_OFFICE_SDK_DIR}/bin REQUIRED)
@@ -42,7 +43,7 @@ function(vestro_uno_client target)
       COMPILE_OPTIONS "${options}")
   endforeach()
   # The runtime libraries are loaded from the office's folder, where they find their neighbours.
-  target_link_options(${target} INTERFACE -Wl,-rpath-link,${VESTRO_OFFICE_PROGRAM_DIR}
+  target_link_options(${target} PRIVATE -Wl,-rpath-link,${VESTRO_OFFICE_PROGRAM_DIR}
     -Wl,-rpath,${VESTRO_OFFICE_PROGRAM_DIR})
   target_link_libraries(${target} PRIVATE ${VESTRO_LIB_uno_cppu} ${VESTRO_LIB_uno_cppuhelpergcc3}
     ${VESTRO_LIB_uno_sal} ${VESTRO_LIB_uno_salhelpergcc3})

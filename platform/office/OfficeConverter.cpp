@@ -1,17 +1,20 @@
 #include "platform/office/OfficeConverter.h"
 
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <random>
 #include <thread>
 
+#include "platform/office/OfficeBridge.h"
 #include "platform/office/OfficeFilters.h"
 #include "platform/office/OfficeProcess.h"
 #include "platform/office/OfficeProfile.h"
 #include "platform/office/OfficeWatchdog.h"
-#include "platform/office/UnoSession.h"
 
 namespace plat::office {
 
@@ -64,6 +67,34 @@ std::string RandomTag() {
         tag += static_cast<char>(d < 10 ? '0' + d : 'a' + d - 10);
     }
     return tag;
+}
+
+// A program killed before it could clean up leaves its private folder behind
+// (<temp>/vestro-office-<process id>-XXXXXX); the next one removes those of ended processes that
+// belong to this user.
+void RemoveFoldersOfEndedPrograms(const fs::path& root) {
+    static const std::string prefix = "vestro-office-";
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(root, ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) {
+            continue;
+        }
+        const std::size_t dash = name.find('-', prefix.size());
+        const std::string digits = name.substr(prefix.size(), dash - prefix.size());
+        if (dash == std::string::npos || digits.empty() ||
+            digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) {
+            continue;
+        }
+        const pid_t pid = static_cast<pid_t>(std::stol(digits));
+        struct stat st {};
+        if (pid == getpid() || kill(pid, 0) == 0 || errno != ESRCH ||
+            lstat(e.path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid()) {
+            continue;
+        }
+        std::error_code ignored;
+        fs::remove_all(e.path(), ignored);
+    }
 }
 
 }  // namespace
@@ -178,7 +209,9 @@ void OfficeConverter::StartOffice(const std::string& failureText) {
         if (root.empty()) {
             root = fs::temp_directory_path(ec);
         }
-        std::string pattern = (root / "vestro-office-XXXXXX").string();
+        RemoveFoldersOfEndedPrograms(root);
+        std::string pattern =
+            (root / ("vestro-office-" + std::to_string(getpid()) + "-XXXXXX")).string();
         if (!mkdtemp(pattern.data())) {
             throw Error(ErrorKind::Unavailable, failureText);
         }
@@ -189,8 +222,8 @@ void OfficeConverter::StartOffice(const std::string& failureText) {
         throw Error(ErrorKind::Unavailable, failureText);
     }
     m_process = std::make_unique<OfficeProcess>();
-    m_session = std::make_unique<UnoSession>();
     try {
+        m_session = MakeOfficeBridge();
         for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
             m_process->Start({m_settings.program, m_folder, m_pipeName});
             m_watchdog->Arm(m_process->Pid(), m_settings.timeout);

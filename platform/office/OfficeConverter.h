@@ -22,9 +22,9 @@
 
 namespace plat::office {
 
+class OfficeBridge;
 class OfficeProcess;
 class OfficeWatchdog;
-class UnoSession;
 
 class OfficeConverter {
 public:
@@ -89,7 +89,7 @@ private:
     std::string m_pipeName;
     unsigned m_jobs = 0;
     std::unique_ptr<OfficeProcess> m_process;
-    std::unique_ptr<UnoSession> m_session;
+    std::unique_ptr<OfficeBridge> m_session;
     std::unique_ptr<OfficeWatchdog> m_watchdog;
 };
 

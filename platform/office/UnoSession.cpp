@@ -25,6 +25,9 @@
 #include <rtl/ustring.hxx>
 
 #include <signal.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <atomic>
 #include <mutex>
@@ -66,6 +69,16 @@ css::beans::PropertyValue Prop(const char* name, const css::uno::Any& value) {
     return p;
 }
 
+// The runtime's bootstrap keeps tables for the life of the process that its library's own
+// exit code drops before the sanitizer builds' leak checker runs; they are not leaks of ours.
+class LeakCheckPause {
+public:
+#if defined(__SANITIZE_ADDRESS__)
+    LeakCheckPause() { __lsan_disable(); }
+    ~LeakCheckPause() { __lsan_enable(); }
+#endif
+};
+
 // The local UNO runtime, started once for the program: it lives as long as the process does.
 Reference<css::uno::XComponentContext> LocalContext() {
     static std::once_flag once;
@@ -85,6 +98,7 @@ Reference<css::uno::XComponentContext> LocalContext() {
             // The client keeps no settings. Left alone, the runtime would create the learner's
             // ~/.config only to name the office's user folder among its bootstrap variables.
             rtl::Bootstrap::set(OUString("UserInstallation"), OUString("file:///dev/null"));
+            [[maybe_unused]] LeakCheckPause pause;
             context = new Reference<css::uno::XComponentContext>(
                 cppu::defaultBootstrap_InitialComponentContext());
         } catch (const css::uno::Exception& e) {
@@ -259,3 +273,9 @@ void UnoSession::Convert(const std::string& url, const std::string& importFilter
 }
 
 }  // namespace plat::office
+
+// The module's maker, looked up by name when the program loads the module.
+extern "C" __attribute__((visibility("default"))) plat::office::OfficeBridge*
+vestro_office_make_bridge() {
+    return new plat::office::UnoSession;
+}

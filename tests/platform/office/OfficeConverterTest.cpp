@@ -257,9 +257,33 @@ std::vector<pid_t> OfficesOf(pid_t parent) {
     return found;
 }
 
+// The private folders of the office converters under `root`.
+std::vector<fs::path> OfficeFolders(const fs::path& root) {
+    std::vector<fs::path> found;
+    for (const fs::directory_entry& e : fs::directory_iterator(root)) {
+        if (e.path().filename().string().rfind("vestro-office-", 0) == 0) {
+            found.push_back(e.path());
+        }
+    }
+    return found;
+}
+
 TEST(OfficeConverter, TheOfficeEndsWithTheProgramEvenWhenTheProgramIsKilled) {
-    TempFolder out;
+    TempFolder out, temp;
     const std::string tool = std::string(VESTRO_BINARY_DIR) + "/tools/office/vestro-office-store";
+    // The program's private folder goes into `temp`, where the test can see it.
+    std::vector<std::string> env = {"TMPDIR=" + temp.path().string()};
+    for (char** e = environ; *e; ++e) {
+        if (std::string(*e).rfind("TMPDIR=", 0) != 0) {
+            env.emplace_back(*e);
+        }
+    }
+    std::vector<char*> envp;
+    for (std::string& e : env) {
+        envp.push_back(e.data());
+    }
+    envp.push_back(nullptr);
+
     for (bool killed : {false, true}) {
         SCOPED_TRACE(killed ? "killed" : "normal exit");
         const std::string target = (out.path() / (killed ? "killed" : "normal")).string();
@@ -267,7 +291,7 @@ TEST(OfficeConverter, TheOfficeEndsWithTheProgramEvenWhenTheProgramIsKilled) {
         char* argv[] = {const_cast<char*>(tool.c_str()), const_cast<char*>(fixtures.c_str()),
                         const_cast<char*>(target.c_str()), nullptr};
         pid_t program = 0;
-        ASSERT_EQ(posix_spawn(&program, tool.c_str(), nullptr, nullptr, argv, environ), 0);
+        ASSERT_EQ(posix_spawn(&program, tool.c_str(), nullptr, nullptr, argv, envp.data()), 0);
         std::vector<pid_t> offices;
         int status = 0;
         while (waitpid(program, &status, WNOHANG) == 0) {
@@ -284,13 +308,28 @@ TEST(OfficeConverter, TheOfficeEndsWithTheProgramEvenWhenTheProgramIsKilled) {
             std::this_thread::sleep_for(5ms);
         }
         ASSERT_FALSE(offices.empty()) << "no office was seen";
-        if (!killed) {
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        }
         for (pid_t p : offices) {
             EXPECT_TRUE(WaitUntilDead(p, 5s)) << "office " << p << " outlived its program";
         }
+        if (!killed) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            EXPECT_TRUE(OfficeFolders(temp.path()).empty()) << "the program left its folder";
+        }
     }
+
+    // The killed program could not remove its private folder; the next converter that starts
+    // an office removes it (here one that finds no office, which is enough).
+    ASSERT_EQ(OfficeFolders(temp.path()).size(), 1u);
+    OfficeConverter::Settings settings;
+    settings.program = temp.path() / "no-office";
+    settings.tempRoot = temp.path();
+    OfficeConverter next(settings);
+    EXPECT_THROW(next.ConvertToOoxml(Stored("plain.doc"), Family::Word), Error);
+    const std::vector<fs::path> left = OfficeFolders(temp.path());
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_NE(left[0].filename().string().find("-" + std::to_string(getpid()) + "-"),
+              std::string::npos)
+        << "the killed program's folder is still there: " << left[0];
 }
 
 TEST(OfficeConverter, AMissingOfficeIsTheFamilysCreationFailure) {
