@@ -57,9 +57,17 @@ TEST(OoxmlPackage, AMinimalDocumentReads) {
 TEST(OoxmlPackage, AZipBombFailsAtOnce) {
     ZipBuilder zip;
     zip.Add("word/document.xml", kDocument);
-    zip.AddZeros("word/media/bomb.bin", 1500ull << 20);  // 1.5 GB of zeros, about 1.5 MB zipped
+    // 1000 parts of 1.5 MB of zeros each: 1.5 GB in a zip of about 1.5 MB.
+    const std::string zeros(1500u << 10, '\0');
+    const std::string packed = ZipBuilder::Deflate(zeros);
+    const uint32_t crc = crc32(0, reinterpret_cast<const Bytef*>(zeros.data()), uInt(zeros.size()));
+    for (int i = 0; i < 1000; ++i) {
+        zip.AddCompressed("word/media/zeros" + std::to_string(i) + ".bin", packed, crc,
+                          uint32_t(zeros.size()));
+    }
     std::string bytes = zip.Bytes();
     EXPECT_LT(bytes.size(), 2u << 20);
+    EXPECT_GT(bytes.size(), 1u << 20);
     auto start = std::chrono::steady_clock::now();
     ExpectFailure(bytes, ErrorKind::Limit);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));

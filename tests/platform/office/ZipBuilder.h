@@ -18,33 +18,6 @@ public:
                       crc32(0, reinterpret_cast<const Bytef*>(data.data()), uInt(data.size())),
                       declaredSize ? declaredSize : uint32_t(data.size()));
     }
-    // A deflated stream of `zeros` zero bytes, made chunk by chunk.
-    void AddZeros(const std::string& name, uint64_t zeros) {
-        z_stream z{};
-        deflateInit2(&z, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
-        std::string out, in(1 << 20, '\0');
-        std::vector<unsigned char> buf(1 << 16);
-        uint32_t crc = crc32(0, nullptr, 0);
-        for (uint64_t left = zeros; left > 0 || true;) {
-            uInt n = uInt(left < in.size() ? left : in.size());
-            crc = crc32(crc, reinterpret_cast<const Bytef*>(in.data()), n);
-            z.next_in = reinterpret_cast<Bytef*>(in.data());
-            z.avail_in = n;
-            left -= n;
-            int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
-            do {
-                z.next_out = buf.data();
-                z.avail_out = uInt(buf.size());
-                deflate(&z, flush);
-                out.append(reinterpret_cast<char*>(buf.data()), buf.size() - z.avail_out);
-            } while (z.avail_out == 0);
-            if (left == 0) {
-                break;
-            }
-        }
-        deflateEnd(&z);
-        AddCompressed(name, out, crc, uint32_t(zeros > 0xFFFFFFF0u ? 0xFFFFFFF0u : zeros));
-    }
     std::string Bytes() const {
         std::string out = m_local, dir;
         for (const Entry& e : m_entries) {
@@ -60,19 +33,18 @@ public:
         return out;
     }
 
-private:
-    struct Entry {
-        std::string name;
-        uint32_t crc, size, offset;
-        std::size_t compressed;
-    };
-    static std::string U16(uint16_t v) { return {char(v & 0xFF), char(v >> 8)}; }
-    static std::string U32(uint32_t v) {
-        return U16(uint16_t(v & 0xFFFF)) + U16(uint16_t(v >> 16));
+    // An entry of already deflated data, with the CRC and size of the data it inflates to.
+    void AddCompressed(const std::string& name, const std::string& data, uint32_t crc,
+                       uint32_t size) {
+        Entry e{name, crc, size, uint32_t(m_local.size()), data.size()};
+        m_local += U32(0x04034b50) + U16(20) + U16(0) + U16(8) + U16(0) + U16(0) + U32(crc) +
+                   U32(uint32_t(data.size())) + U32(size) + U16(uint16_t(name.size())) + U16(0) +
+                   name + data;
+        m_entries.push_back(e);
     }
     static std::string Deflate(const std::string& data) {
         z_stream z{};
-        deflateInit2(&z, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+        deflateInit2(&z, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
         std::string out(deflateBound(&z, uLong(data.size())) + 16, '\0');
         z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
         z.avail_in = uInt(data.size());
@@ -83,13 +55,16 @@ private:
         deflateEnd(&z);
         return out;
     }
-    void AddCompressed(const std::string& name, const std::string& data, uint32_t crc,
-                       uint32_t size) {
-        Entry e{name, crc, size, uint32_t(m_local.size()), data.size()};
-        m_local += U32(0x04034b50) + U16(20) + U16(0) + U16(8) + U16(0) + U16(0) + U32(crc) +
-                   U32(uint32_t(data.size())) + U32(size) + U16(uint16_t(name.size())) + U16(0) +
-                   name + data;
-        m_entries.push_back(e);
+
+private:
+    struct Entry {
+        std::string name;
+        uint32_t crc, size, offset;
+        std::size_t compressed;
+    };
+    static std::string U16(uint16_t v) { return {char(v & 0xFF), char(v >> 8)}; }
+    static std::string U32(uint32_t v) {
+        return U16(uint16_t(v & 0xFFFF)) + U16(uint16_t(v >> 16));
     }
     std::string m_local;
     std::vector<Entry> m_entries;
