@@ -129,21 +129,23 @@ const char kSpreadsheet[] = R"xml(<?xml version="1.0" encoding="UTF-8"?>
 </office:spreadsheet></office:body></office:document>
 )xml";
 
-// The presentation: Letter paper upright, a master with a gradient, slide 1 with a 楷体 48 pt
-// bold text box, a link to slide 3, a "下一张" box, blinds (by paragraph, horizontal) and a
-// fly-in from the left, a wipe transition; slide 2 with its own background and WordArt.
+// The presentation: Letter paper upright, a master with a gradient, slide 1 without the master's
+// shapes, with a 楷体 48 pt bold text box, a link to slide 3, a "下一张" box that goes to the next
+// slide, blinds (by paragraph, horizontal) and a fly-in from the left, a wipe transition; slide 2
+// with its own background and a 宋体 36 pt WordArt.
 const char kPresentation[] = R"xml(<?xml version="1.0" encoding="UTF-8"?>
-<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0" xmlns:presentation="urn:oasis:names:tc:opendocument:xmlns:presentation:1.0" xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0" xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" xmlns:smil="urn:oasis:names:tc:opendocument:xmlns:smil-compatible:1.0" xmlns:anim="urn:oasis:names:tc:opendocument:xmlns:animation:1.0" xmlns:xlink="http://www.w3.org/1999/xlink" xmlns:loext="urn:org:documentfoundation:names:experimental:office:xmlns:loext:1.0" xmlns:draw3d="urn:oasis:names:tc:opendocument:xmlns:dr3d:1.0" office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.presentation">
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0" xmlns:presentation="urn:oasis:names:tc:opendocument:xmlns:presentation:1.0" xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0" xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" xmlns:smil="urn:oasis:names:tc:opendocument:xmlns:smil-compatible:1.0" xmlns:anim="urn:oasis:names:tc:opendocument:xmlns:animation:1.0" xmlns:xlink="http://www.w3.org/1999/xlink" xmlns:loext="urn:org:documentfoundation:names:experimental:office:xmlns:loext:1.0" xmlns:dom="http://www.w3.org/2001/xml-events" xmlns:draw3d="urn:oasis:names:tc:opendocument:xmlns:dr3d:1.0" office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.presentation">
 <office:font-face-decls><style:font-face style:name="楷体" svg:font-family="楷体"/><style:font-face style:name="宋体" svg:font-family="宋体"/></office:font-face-decls>
 <office:styles>
  <draw:gradient draw:name="sunset" draw:style="linear" draw:start-color="#000082" draw:end-color="#ff9933" draw:angle="0" draw:border="0%"/>
 </office:styles>
 <office:automatic-styles>
  <style:page-layout style:name="PM1"><style:page-layout-properties fo:page-width="19.05cm" fo:page-height="25.4cm" style:print-orientation="portrait"/></style:page-layout>
- <style:style style:name="dp1" style:family="drawing-page"><style:drawing-page-properties presentation:transition-type="automatic" smil:type="barWipe" smil:subtype="topToBottom" presentation:transition-speed="slow" presentation:display-background-objects="false" presentation:background-visible="true"/></style:style>
+ <style:style style:name="dp1" style:family="drawing-page"><style:drawing-page-properties presentation:transition-type="automatic" smil:type="barWipe" smil:subtype="topToBottom" presentation:transition-speed="slow" presentation:background-objects-visible="false" presentation:background-visible="true"/></style:style>
  <style:style style:name="dp2" style:family="drawing-page"><style:drawing-page-properties draw:fill="solid" draw:fill-color="#ff0000" smil:type="irisWipe" smil:subtype="rectangle" smil:direction="reverse" presentation:transition-speed="medium"/></style:style>
  <style:style style:name="dpm" style:family="drawing-page"><style:drawing-page-properties draw:fill="gradient" draw:fill-gradient-name="sunset"/></style:style>
  <style:style style:name="gr1" style:family="graphic"><style:graphic-properties draw:stroke="none" draw:fill="none"/></style:style>
+ <style:style style:name="P2" style:family="paragraph"><style:text-properties style:font-name-asian="宋体" fo:font-size="36pt" style:font-size-asian="36pt"/></style:style>
  <style:style style:name="P1" style:family="paragraph"><style:text-properties fo:font-family="Times New Roman" style:font-name-asian="楷体" fo:font-size="48pt" style:font-size-asian="48pt" fo:font-weight="bold" style:font-weight-asian="bold"/></style:style>
 </office:automatic-styles>
 <office:master-styles><style:master-page style:name="Default" style:page-layout-name="PM1" draw:style-name="dpm"/></office:master-styles>
@@ -151,7 +153,7 @@ const char kPresentation[] = R"xml(<?xml version="1.0" encoding="UTF-8"?>
 <draw:page draw:name="page1" draw:style-name="dp1" draw:master-page-name="Default" draw:id="pg1">
  <draw:frame draw:name="" draw:id="id1" draw:style-name="gr1" svg:width="15cm" svg:height="3cm" svg:x="2cm" svg:y="2cm"><draw:text-box><text:p text:style-name="P1">讲文明 树新风</text:p></draw:text-box></draw:frame>
  <draw:custom-shape draw:id="id2" draw:style-name="gr1" svg:width="8cm" svg:height="2cm" svg:x="2cm" svg:y="8cm"><text:p><text:a xlink:href="#page3">第三页</text:a></text:p><draw:enhanced-geometry svg:viewBox="0 0 21600 21600" draw:type="rectangle"/></draw:custom-shape>
- <draw:custom-shape draw:id="id3" draw:style-name="gr1" svg:width="4cm" svg:height="2cm" svg:x="2cm" svg:y="12cm"><office:event-listeners><presentation:event-listener script:event-name="dom:click" xmlns:script="urn:oasis:names:tc:opendocument:xmlns:script:1.0" presentation:action="next-page"/></office:event-listeners><text:p>下一张</text:p><draw:enhanced-geometry svg:viewBox="0 0 21600 21600" draw:type="rectangle"/></draw:custom-shape>
+ <draw:custom-shape draw:id="id3" draw:style-name="gr1" svg:width="4cm" svg:height="2cm" svg:x="2cm" svg:y="12cm"><text:p>下一张</text:p><office:event-listeners><presentation:event-listener script:event-name="dom:click" xmlns:script="urn:oasis:names:tc:opendocument:xmlns:script:1.0" presentation:action="next-page"/></office:event-listeners><draw:enhanced-geometry svg:viewBox="0 0 21600 21600" draw:type="rectangle"/></draw:custom-shape>
  <anim:par presentation:node-type="timing-root"><anim:seq presentation:node-type="main-sequence">
   <anim:par smil:begin="next"><anim:par smil:begin="0s"><anim:par smil:begin="0s" smil:fill="hold" presentation:node-type="on-click" presentation:preset-class="entrance" presentation:preset-id="ooo-entrance-venetian-blinds" presentation:preset-sub-type="horizontal">
    <anim:iterate smil:targetElement="id1" anim:iterate-type="by-paragraph" anim:iterate-interval="0.5s"><anim:transitionFilter smil:dur="0.5s" smil:type="blindsWipe" smil:subtype="vertical"/></anim:iterate>
@@ -164,7 +166,7 @@ const char kPresentation[] = R"xml(<?xml version="1.0" encoding="UTF-8"?>
  </anim:seq></anim:par>
 </draw:page>
 <draw:page draw:name="page2" draw:style-name="dp2" draw:master-page-name="Default" draw:id="pg2">
- <draw:custom-shape draw:id="id4" draw:style-name="gr1" svg:width="12cm" svg:height="3cm" svg:x="2cm" svg:y="2cm"><text:p>环保</text:p><draw:enhanced-geometry svg:viewBox="0 0 21600 21600" draw:text-areas="0 0 21600 21600" draw:text-path="true" draw:text-path-mode="shape" draw:text-path-scale="shape" draw:type="fontwork-plain-text" draw:enhanced-path="M 0 0 L 21600 0 M 0 21600 L 21600 21600 N"/></draw:custom-shape>
+ <draw:custom-shape draw:id="id4" draw:style-name="gr1" svg:width="12cm" svg:height="3cm" svg:x="2cm" svg:y="2cm"><text:p text:style-name="P2">环保</text:p><draw:enhanced-geometry svg:viewBox="0 0 21600 21600" draw:text-areas="0 0 21600 21600" draw:text-path="true" draw:text-path-mode="shape" draw:text-path-scale="shape" draw:type="fontwork-plain-text" draw:enhanced-path="M 0 0 L 21600 0 M 0 21600 L 21600 21600 N"/></draw:custom-shape>
 </draw:page>
 <draw:page draw:name="page3" draw:style-name="dp1" draw:master-page-name="Default" draw:id="pg3"/>
 </office:presentation></office:body></office:document>

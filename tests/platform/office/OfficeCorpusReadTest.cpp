@@ -227,6 +227,14 @@ TEST(OfficeCorpusRead, PresentationReportsTheCaseValues) {
     EXPECT_EQ(link.Hyperlink.Address, "");
     EXPECT_NE(link.Hyperlink.SubAddress.find(",3,幻灯片 3"), std::string::npos);
 
+    // The next-slide action of the "下一张" box.
+    const P::Shape& next = one.Shapes.Item(3);
+    EXPECT_EQ(next.TextFrame.TextRange.Text, "下一张");
+    const P::ActionSetting& click = next.ActionSettings.Item(P::ppMouseClick);
+    EXPECT_EQ(click.Action, P::ppActionNextSlide);
+    EXPECT_EQ(click.Hyperlink.Address, "");
+    EXPECT_EQ(click.Hyperlink.SubAddress, "-1,-1,NEXT");
+
     // Transition and effects.
     EXPECT_EQ(one.SlideShowTransition.Speed, P::ppTransitionSpeedSlow);
     EXPECT_NE(one.SlideShowTransition.EntryEffect, P::ppEffectNone);
@@ -243,6 +251,7 @@ TEST(OfficeCorpusRead, PresentationReportsTheCaseValues) {
 
     // Backgrounds: slide 1 keeps the master's, slide 2 has its own; no own title master.
     EXPECT_EQ(one.FollowMasterBackground, P::msoTrue);
+    EXPECT_EQ(one.DisplayMasterShapes, P::msoFalse);
     EXPECT_EQ(pres->Slides.Item(2).FollowMasterBackground, P::msoFalse);
     EXPECT_EQ(pres->TitleMaster.Background.Fill.Type, P::msoFillGradient);
     EXPECT_EQ(pres->TitleMaster.Background.Fill.GradientColorType, P::msoGradientTwoColors);
@@ -253,6 +262,9 @@ TEST(OfficeCorpusRead, PresentationReportsTheCaseValues) {
     EXPECT_EQ(art.Name.rfind("WordArt ", 0), 0u);
     EXPECT_EQ(art.TextEffect.Text, "环保");
     EXPECT_EQ(art.TextEffect.PresetShape, P::msoTextEffectShapePlainText);
+    EXPECT_EQ(art.TextEffect.FontName, "宋体");
+    EXPECT_EQ(art.TextEffect.FontBold, P::msoFalse);
+    EXPECT_EQ(int(art.TextEffect.FontSize), 36);
 
     EXPECT_THROW(pres->Slides.Item(4), Error);
 }
