@@ -549,7 +549,17 @@ private:
                                   : fn == "max"                      ? "最大值项:"
                                   : fn == "min"                      ? "最小值项:"
                                                                      : "求和项:";
-            p.DataFields.Add({caption + nameOf(int(xml::Number(f, "fld", -1)))});
+            // LibreOffice names a data field "Sum - X" (its own caption); a name the user gave
+            // is kept as it stands.
+            std::string given = f.attribute("name").value();
+            static const char* const kOwn[] = {
+                "Sum - ",   "Count - ",  "Average - ", "Max - ",  "Min - ",          "Product - ",
+                "StDev - ", "StDevP - ", "Var - ",     "VarP - ", "Count Numbers - "};
+            bool own = given.empty();
+            for (const char* prefix : kOwn) {
+                own = own || given.rfind(prefix, 0) == 0;
+            }
+            p.DataFields.Add({own ? caption + nameOf(int(xml::Number(f, "fld", -1))) : given});
         }
         sheet.pivots.push_back(std::move(p));
     }

@@ -232,3 +232,43 @@ TEST(FakeOffice, HandsOutWhatTheTestFilledAndFailsWhereToldTo) {
     EXPECT_THROW(office.OpenPresentation("/exam/none.ppt"), Error);
     EXPECT_EQ(office.opened().size(), 4u);
 }
+
+TEST(ReaderFallback, PivotDataFieldsAndColumnWidthsReadAsTheSpreadsheetReportsThem) {
+    ZipBuilder zip;
+    zip.Add("xl/workbook.xml",
+            R"(<workbook xmlns:r="r"><sheets><sheet name="Sheet4" r:id="s"/></sheets></workbook>)");
+    zip.Add(
+        "xl/_rels/workbook.xml.rels",
+        R"(<Relationships><Relationship Id="s" Target="worksheets/sheet1.xml"/></Relationships>)");
+    // LibreOffice's standard column is 10.07 characters: 64 points, so 2.24 characters are
+    // 14.24 points, drawn as 19 whole pixels, 14.25 points.
+    zip.Add(
+        "xl/worksheets/sheet1.xml",
+        R"(<worksheet><sheetFormatPr defaultColWidth="10.07421875" defaultRowHeight="12.8"/><cols><col min="1" max="1" width="2.24"/></cols><sheetData/></worksheet>)");
+    zip.Add(
+        "xl/worksheets/_rels/sheet1.xml.rels",
+        R"(<Relationships><Relationship Id="p" Target="../pivotTables/pivotTable1.xml"/></Relationships>)");
+    zip.Add(
+        "xl/pivotTables/pivotTable1.xml",
+        R"(<pivotTableDefinition><location ref="A20:D24"/><rowFields><field x="0"/></rowFields><colFields><field x="1"/></colFields><dataFields><dataField name="Sum - 产量" fld="2" subtotal="sum"/><dataField name="Count - 名称" fld="0" subtotal="count"/><dataField name="合计" fld="2" subtotal="sum"/></dataFields></pivotTableDefinition>)");
+    zip.Add(
+        "xl/pivotTables/_rels/pivotTable1.xml.rels",
+        R"(<Relationships><Relationship Id="c" Target="../pivotCache/pivotCacheDefinition1.xml"/></Relationships>)");
+    zip.Add(
+        "xl/pivotCache/pivotCacheDefinition1.xml",
+        R"(<pivotCacheDefinition><cacheFields><cacheField name="名称"/><cacheField name="种类"/><cacheField name="产量"/></cacheFields></pivotCacheDefinition>)");
+    OoxmlPackage pkg = OoxmlPackage::FromBytes(zip.Bytes());
+    auto book = ReadWorkbook(pkg);
+    const Spreadsheet::Worksheet& sheet = book->Worksheets.Item("Sheet4");
+    const Spreadsheet::PivotTable* pivot = sheet.PivotTables(1);
+    ASSERT_NE(pivot, nullptr);
+    EXPECT_EQ(pivot->DataFields.Item(1).Name, "求和项:产量");
+    EXPECT_EQ(pivot->DataFields.Item(2).Name, "计数项:名称");
+    EXPECT_EQ(pivot->DataFields.Item(3).Name, "合计");
+    EXPECT_EQ(pivot->TableRange1().Row(), 20);
+    EXPECT_DOUBLE_EQ(sheet.Cells().Range("A1", "A25").Width(), 14.25);
+    EXPECT_DOUBLE_EQ(sheet.Cells().Range("B1", "C1").Width(), 2 * 63.75);  // 85 pixels each
+    EXPECT_EQ(sheet.Cells().Range("A1", "B2").RowHeight(), Variant::Number(12.8));
+    EXPECT_EQ(sheet.ChartObjects(1), nullptr);
+    EXPECT_EQ(sheet.AutoFilter(), nullptr);
+}
