@@ -144,8 +144,8 @@ const char kPresentation[] = R"xml(<?xml version="1.0" encoding="UTF-8"?>
  <style:style style:name="dp1" style:family="drawing-page"><style:drawing-page-properties presentation:transition-type="automatic" smil:type="barWipe" smil:subtype="topToBottom" presentation:transition-speed="slow" presentation:background-objects-visible="false" presentation:background-visible="true"/></style:style>
  <style:style style:name="dp2" style:family="drawing-page"><style:drawing-page-properties draw:fill="solid" draw:fill-color="#ff0000" smil:type="irisWipe" smil:subtype="rectangle" smil:direction="reverse" presentation:transition-speed="medium"/></style:style>
  <style:style style:name="dpm" style:family="drawing-page"><style:drawing-page-properties draw:fill="gradient" draw:fill-gradient-name="sunset"/></style:style>
+ <style:style style:name="grArt" style:family="graphic"><style:graphic-properties draw:stroke="none" draw:fill="solid" draw:fill-color="#3465a4"/><style:text-properties style:font-name="宋体" style:font-name-asian="宋体" fo:font-size="36pt" style:font-size-asian="36pt"/></style:style>
  <style:style style:name="gr1" style:family="graphic"><style:graphic-properties draw:stroke="none" draw:fill="none"/></style:style>
- <style:style style:name="P2" style:family="paragraph"><style:text-properties style:font-name-asian="宋体" fo:font-size="36pt" style:font-size-asian="36pt"/></style:style>
  <style:style style:name="P1" style:family="paragraph"><style:text-properties fo:font-family="Times New Roman" style:font-name-asian="楷体" fo:font-size="48pt" style:font-size-asian="48pt" fo:font-weight="bold" style:font-weight-asian="bold"/></style:style>
 </office:automatic-styles>
 <office:master-styles><style:master-page style:name="Default" style:page-layout-name="PM1" draw:style-name="dpm"/></office:master-styles>
@@ -166,7 +166,7 @@ const char kPresentation[] = R"xml(<?xml version="1.0" encoding="UTF-8"?>
  </anim:seq></anim:par>
 </draw:page>
 <draw:page draw:name="page2" draw:style-name="dp2" draw:master-page-name="Default" draw:id="pg2">
- <draw:custom-shape draw:id="id4" draw:style-name="gr1" svg:width="12cm" svg:height="3cm" svg:x="2cm" svg:y="2cm"><text:p text:style-name="P2">环保</text:p><draw:enhanced-geometry svg:viewBox="0 0 21600 21600" draw:text-areas="0 0 21600 21600" draw:text-path="true" draw:text-path-mode="shape" draw:text-path-scale="shape" draw:type="fontwork-plain-text" draw:enhanced-path="M 0 0 L 21600 0 M 0 21600 L 21600 21600 N"/></draw:custom-shape>
+ <draw:custom-shape draw:id="id4" draw:style-name="grArt" svg:width="12cm" svg:height="3cm" svg:x="2cm" svg:y="2cm"><text:p>环保</text:p><draw:enhanced-geometry svg:viewBox="0 0 21600 21600" draw:text-areas="0 0 21600 21600" draw:text-path="true" draw:text-path-mode="shape" draw:text-path-scale="shape" draw:type="fontwork-plain-text" draw:enhanced-path="M 0 0 L 21600 0 M 0 21600 L 21600 21600 N"/></draw:custom-shape>
 </draw:page>
 <draw:page draw:name="page3" draw:style-name="dp1" draw:master-page-name="Default" draw:id="pg3"/>
 </office:presentation></office:body></office:document>
