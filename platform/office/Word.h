@@ -92,6 +92,7 @@ struct Shading {
 struct TextRun {
     std::string text;  // UTF-8
     Font font;
+    bool farEast = false;  // CJK text: its font name is the East Asian font
 };
 struct ParagraphData {
     std::vector<TextRun> runs;

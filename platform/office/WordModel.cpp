@@ -77,6 +77,29 @@ std::string Range::Text() const {
 }
 
 Word::Font Range::Font() const {
+    // A range with CJK text is named for the East Asian font of that text: the Latin pieces
+    // between its characters do not make the name mixed.
+    bool farEast = false;
+    for (int i = m_first; i <= m_last; ++i) {
+        for (const TextRun& r : m_story->paragraphs[i].runs) {
+            farEast = farEast || (r.farEast && !r.text.empty());
+        }
+    }
+    std::string name;
+    bool named = false, mixedName = false;
+    for (int i = m_first; i <= m_last && farEast; ++i) {
+        for (const TextRun& r : m_story->paragraphs[i].runs) {
+            if (!r.farEast || r.text.empty()) {
+                continue;
+            }
+            if (!named) {
+                name = r.font.Name;
+                named = true;
+            } else if (r.font.Name != name) {
+                mixedName = true;
+            }
+        }
+    }
     bool first = true;
     Word::Font f;
     auto merge = [&](const Word::Font& r) {
@@ -113,6 +136,9 @@ Word::Font Range::Font() const {
         if (!any && !p.runs.empty()) {
             merge(p.runs.front().font);
         }
+    }
+    if (farEast) {
+        f.Name = mixedName ? "" : name;
     }
     return f;
 }

@@ -300,10 +300,11 @@ private:
             }
             std::string piece = text.substr(i, j - i);
             Font f = MakeFont(rp, cjk ? "\xe4\xb8\x80" : "a");
-            if (!data.runs.empty() && data.runs.back().font == f) {
+            if (!data.runs.empty() && data.runs.back().font == f &&
+                data.runs.back().farEast == cjk) {
                 data.runs.back().text += piece;
             } else {
-                data.runs.push_back({piece, f});
+                data.runs.push_back({piece, f, cjk});
             }
             i = j;
         }

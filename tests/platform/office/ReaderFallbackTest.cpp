@@ -272,3 +272,13 @@ TEST(ReaderFallback, PivotDataFieldsAndColumnWidthsReadAsTheSpreadsheetReportsTh
     EXPECT_EQ(sheet.ChartObjects(1), nullptr);
     EXPECT_EQ(sheet.AutoFilter(), nullptr);
 }
+
+TEST(ReaderFallback, TheFontNameOfCjkTextIsItsEastAsianFont) {
+    auto doc = ReadDocx(
+        R"(<w:p><w:r><w:rPr><w:rFonts w:ascii="Times New Roman" w:eastAsia="楷体"/></w:rPr><w:t>Tevaron简介</w:t></w:r></w:p>)"
+        R"(<w:p><w:r><w:rPr><w:rFonts w:ascii="Times New Roman" w:eastAsia="楷体"/></w:rPr><w:t>Tevaron</w:t></w:r></w:p>)"
+        R"(<w:p><w:r><w:rPr><w:rFonts w:eastAsia="楷体"/></w:rPr><w:t>甲</w:t></w:r><w:r><w:rPr><w:rFonts w:eastAsia="黑体"/></w:rPr><w:t>乙</w:t></w:r></w:p>)");
+    EXPECT_EQ(doc->Paragraphs().Item(1).Range().Font().Name, "楷体");
+    EXPECT_EQ(doc->Paragraphs().Item(2).Range().Font().Name, "Times New Roman");
+    EXPECT_EQ(doc->Paragraphs().Item(3).Range().Font().Name, "");  // mixed fonts
+}
