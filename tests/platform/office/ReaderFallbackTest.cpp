@@ -282,3 +282,41 @@ TEST(ReaderFallback, TheFontNameOfCjkTextIsItsEastAsianFont) {
     EXPECT_EQ(doc->Paragraphs().Item(2).Range().Font().Name, "Times New Roman");
     EXPECT_EQ(doc->Paragraphs().Item(3).Range().Font().Name, "");  // mixed fonts
 }
+
+TEST(ReaderFallback, ARangeWhoseCellsDisagreeReadsNull) {
+    using namespace plat::office::Spreadsheet;
+    using plat::office::testing::SetCell;
+    Workbook book;
+    Worksheet& sheet = book.Worksheets.Add("Sheet1");
+    CellFormat boxed;
+    boxed.fontName = "黑体";
+    boxed.top = boxed.bottom = boxed.left = boxed.right = {xlContinuous, xlThin, 10};
+    for (int r = 3; r <= 4; ++r) {
+        for (int c = 1; c <= 2; ++c) {
+            SetCell(sheet, r, c, Variant::Number(r * c), "", &boxed);
+        }
+    }
+    CellFormat other = boxed;
+    other.fontName = "宋体";
+    SetCell(sheet, 5, 1, Variant::Text("x"), "", &other);
+
+    CellRange cells = sheet.Cells();
+    EXPECT_EQ(cells.Range("A3", "B4").Font().Name, Variant::Text("黑体"));
+    EXPECT_EQ(cells.Range("A3", "A5").Font().Name, Variant::Mixed());
+    // A range reaching past the stored cells meets the default format too.
+    EXPECT_EQ(cells.Range("A3", "C4").Font().Name, Variant::Mixed());
+    Borders borders = cells.Range("A3", "B4").Borders();
+    for (int edge :
+         {xlEdgeTop, xlEdgeBottom, xlEdgeLeft, xlEdgeRight, xlInsideVertical, xlInsideHorizontal}) {
+        EXPECT_EQ(borders.Item(edge).LineStyle, Variant::Long(xlContinuous)) << edge;
+        EXPECT_EQ(borders.Item(edge).ColorIndex, Variant::Long(10)) << edge;
+    }
+    // A one-row range has no inside horizontal line; a range without lines reads none.
+    EXPECT_EQ(cells.Range("A3", "B3").Borders().Item(xlInsideHorizontal).LineStyle,
+              Variant::Long(xlLineStyleNone));
+    EXPECT_EQ(cells.Range("D1", "E2").Borders().Item(xlInsideVertical).LineStyle,
+              Variant::Long(xlLineStyleNone));
+    EXPECT_THROW(borders.Item(13), Error);
+    EXPECT_EQ(cells.Range("A3", "B3").MergeCells(), Variant::Boolean(false));
+    EXPECT_THROW(cells.Range("A0", "B3"), Error);
+}
