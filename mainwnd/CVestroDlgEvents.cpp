@@ -40,8 +40,8 @@ plat::html::EventMap CVestroDlg::MakeEventMap(CVestroDlg* dlg) {
                  return 0;
              })
         .OnId("btn_exer_start", bind(&CVestroDlg::OnBtnExerStart));
-    for (const char* id : {"chapter0", "rb_exer_all", "rb_exer_notmaster", "rb_exer_mastered",
-                           "btn_exer_search"}) {
+    for (const char* id :
+         {"chapter0", "rb_exer_all", "rb_exer_notmaster", "rb_exer_mastered", "btn_exer_search"}) {
         map.OnId(id, element(&CVestroDlg::OnExerFilter));
     }
     map.OnClass("ExerChapter", element(&CVestroDlg::OnExerFilter))
@@ -141,8 +141,9 @@ bool CVestroDlg::PreTranslateMessage(ui::Message& msg) {
         QuestionKey(static_cast<ui::UINT>(msg.wParam));
         return true;
     }
-    if (msg.message == ui::WM_RBUTTONDOWN || msg.message == ui::WM_RBUTTONDBLCLK) {
-        return true;  // the right button does nothing in the main window
+    if ((msg.message == ui::WM_RBUTTONDOWN || msg.message == ui::WM_RBUTTONDBLCLK) &&
+        IsForPage(msg)) {
+        return true;  // the right button does nothing on the page; a question's frame gets it
     }
     return HtmlDialog::PreTranslateMessage(msg);
 }

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/base/AtomicFile.h"
+#include "platform/gfx/Canvas.h"
 #include "platform/html/HtmlDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
@@ -145,6 +146,46 @@ TEST_F(WebDisplayTest, DescribesPagesAndThePicturesLaidOverThem) {
     list = display_.GetDisplayList();
     EXPECT_GT(list.surfaces[1].version, before);
     EXPECT_EQ(list.surfaces[0].version, window_.browser().generation());
+}
+
+// A picture that changes on a timer alone, as a hint figure blinks.
+class BlinkingWindow : public ui::Window {
+public:
+    bool on = false;
+
+protected:
+    void OnTimer(ui::UINT) override {
+        on = !on;
+        Invalidate();
+    }
+    void OnPaint(plat::gfx::Canvas& canvas) override {
+        canvas.FillRect(GetClientRect(), on ? plat::RGB(255, 0, 0) : plat::RGB(0, 0, 255));
+    }
+};
+
+TEST_F(WebDisplayTest, ARepaintAloneReachesTheDisplay) {
+    BlinkingWindow blinking;
+    blinking.Create(&window_, ui::WS_CHILD | ui::WS_VISIBLE, plat::Rect{60, 6, 80, 26});
+    blinking.SetTimer(100, 800);
+    desktop_.pump();
+    auto shown = [&] {
+        for (const Surface& s : display_.GetDisplayList().surfaces) {
+            if (s.id == static_cast<int>(blinking.GetSafeHwnd())) {
+                return std::make_pair(s.version, display_.GetPicturePng(s.id).value_or(""));
+            }
+        }
+        return std::make_pair(-1L, std::string());
+    };
+    const auto first = shown();
+    ASSERT_GE(first.first, 0);
+    for (int tick = 0; tick < 2; ++tick) {
+        const auto before = shown();
+        desktop_.advance(800);
+        const auto after = shown();
+        EXPECT_GT(after.first, before.first) << "tick " << tick;
+        EXPECT_NE(after.second, before.second) << "tick " << tick;
+    }
+    EXPECT_EQ(shown().second, first.second);  // on and off again
 }
 
 // The demonstration's pointer window.
