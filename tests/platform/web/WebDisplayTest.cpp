@@ -298,6 +298,8 @@ TEST_F(WebDisplayTest, APopupMenuIsShownAsDataAndTakesOnlyItsEnabledCommands) {
         Prompt p = display_.GetDisplayList().prompts.at(0);
         EXPECT_EQ(p.kind, Prompt::Kind::Menu);
         EXPECT_EQ(std::vector<int>({p.x, p.y}), std::vector<int>({70, 80}));
+        EXPECT_EQ(std::vector<int>({p.align, p.valign}), std::vector<int>({2, 1}));
+        EXPECT_TRUE(p.right_button);
         ASSERT_EQ(p.items.size(), 4u);
         EXPECT_TRUE(p.items[0].checked);
         EXPECT_TRUE(p.items[1].separator);
@@ -309,7 +311,9 @@ TEST_F(WebDisplayTest, APopupMenuIsShownAsDataAndTakesOnlyItsEnabledCommands) {
         EXPECT_EQ(display_.GetDisplayList().prompts.size(), 1u);
         display_.OnPromptAnswer(id, 31);  // from the sub-menu
     });
-    int chosen = ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD, 70, 80, window_.GetSafeHwnd());
+    const ui::UINT flags =
+        ui::TPM_RETURNCMD | ui::TPM_RIGHTALIGN | ui::TPM_VCENTERALIGN | ui::TPM_RIGHTBUTTON;
+    int chosen = ui::TrackPopupMenu(menu, flags, 70, 80, window_.GetSafeHwnd());
     learner.join();
     EXPECT_EQ(chosen, 31);
 }
