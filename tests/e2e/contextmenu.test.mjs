@@ -134,7 +134,13 @@ after(async () => {
 
 test("a hint rectangle and a blinking menu title change within two blink periods", async () => {
   // 1009, frame 1: the hint rectangle around the click box and the blinking title 文件(F).
-  const f = await openQuestion(1009);
+  let f = await openQuestion(1009);
+  const panel = await s.frameOf(".exerplay_right.htm");
+  if (!(await panel.frame.locator("#cb_autoshowkey").isChecked())) {
+    await panel.frame.locator("#cb_autoshowkey").click();  // the hints shown
+    await s.frameOf(".help");
+    f = await frameShown();
+  }
   const areas = { "hint rectangle": [36, 108, 222, 247], "menu title": [24, 80, 26, 51] };
   const seen = Object.fromEntries(Object.keys(areas).map((k) => [k, new Set()]));
   const end = Date.now() + 1600;
