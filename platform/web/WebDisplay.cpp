@@ -201,6 +201,8 @@ void WebDisplay::Rebuild() {
         }
         it = shown ? std::next(it) : pictures_.erase(it);
     }
+    // A prompt the program ended itself (a menu whose window went away) leaves the page.
+    std::erase_if(prompts_, [](const OpenPrompt& p) { return p.done->IsDone(); });
     list.prompts.clear();
     for (const auto& p : prompts_) {
         list.prompts.push_back(p.prompt);

@@ -2,7 +2,8 @@
 // question's right-click rectangle opens its context menu at the press, a click on the asked
 // item moves the question on, and Esc or a click beside the menu closes it with nothing done.
 // One question for each context menu of the suite (272 to 280), on one running trainer. The
-// hint rectangle and the blinking menu title change their picture while the learner waits.
+// hint rectangle and the blinking menu title change their picture while the learner waits. The
+// demonstration shows the context menu it opens and takes its item by itself.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { launchTrainer } from "./harness.mjs";
@@ -212,4 +213,19 @@ test("each context menu of the suite takes its item and moves its question on", 
     await choose(await pointIn(f, c.rect), c.path, c.rightRelease);
     await movedOn(f, `question ${c.id}'s frame after menu ${c.menu}`);
   }
+});
+
+test("the demonstration takes the item of the context menu it opens", async () => {
+  // 1152: the right click is the only step, and its item finishes the question.
+  const f = await openQuestion(1152);
+  let exercise = (await s.shows(".exerplay.htm")) ? await s.frameOf(".exerplay.htm") : null;
+  if (exercise) await exercise.frame.evaluate(() => { window.__beforeDemo = true; });
+  const panel = await s.frameOf(".exerplay_right.htm");
+  await panel.frame.locator("#btn_slide").click();
+  await movedOn(f, "1152's last frame by the demonstration");
+  await s.until(async () => {
+    exercise = await s.frameOf(".exerplay.htm");
+    return exercise.frame.evaluate(() => !window.__beforeDemo).catch(() => false);
+  }, "the exercise page after the demonstration", 30000);
+  assert.equal(await page.locator("#prompts ul.menu").count(), 0);
 });

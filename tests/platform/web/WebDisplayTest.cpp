@@ -152,9 +152,14 @@ TEST_F(WebDisplayTest, DescribesPagesAndThePicturesLaidOverThem) {
 class BlinkingWindow : public ui::Window {
 public:
     bool on = false;
+    bool hide_on_tick = false;
 
 protected:
     void OnTimer(ui::UINT) override {
+        if (hide_on_tick) {
+            ShowWindow(ui::SW_HIDE);
+            return;
+        }
         on = !on;
         Invalidate();
     }
@@ -316,6 +321,18 @@ TEST_F(WebDisplayTest, APopupMenuIsShownAsDataAndTakesOnlyItsEnabledCommands) {
     int chosen = ui::TrackPopupMenu(menu, flags, 70, 80, window_.GetSafeHwnd());
     learner.join();
     EXPECT_EQ(chosen, 31);
+}
+
+TEST_F(WebDisplayTest, AMenuWhoseWindowGoesLeavesThePage) {
+    BlinkingWindow frame;  // hides itself at its first tick, as a frame the question leaves
+    frame.Create(&window_, ui::WS_CHILD | ui::WS_VISIBLE, plat::Rect{60, 6, 80, 26});
+    frame.hide_on_tick = true;
+    frame.SetTimer(1, 100);
+    ui::Menu menu;
+    menu.AppendMenu(ui::MF_STRING, 11, "复制(&C)");
+    EXPECT_EQ(ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD, 70, 80, frame.GetSafeHwnd()), 0);
+    desktop_.pump();
+    EXPECT_TRUE(display_.GetDisplayList().prompts.empty());
 }
 
 TEST_F(WebDisplayTest, WindowExternalCallsWaitForTheUiThreadButNeverForAPrompt) {
