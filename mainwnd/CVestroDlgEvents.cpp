@@ -40,8 +40,8 @@ plat::html::EventMap CVestroDlg::MakeEventMap(CVestroDlg* dlg) {
                  return 0;
              })
         .OnId("btn_exer_start", bind(&CVestroDlg::OnBtnExerStart));
-    for (const char* id :
-         {"chapter0", "rb_exer_all", "rb_exer_notmaster", "rb_exer_mastered", "btn_exer_search"}) {
+    for (const char* id : {"chapter0", "rb_exer_all", "rb_exer_notmaster", "rb_exer_mastered",
+                           "btn_exer_search"}) {
         map.OnId(id, element(&CVestroDlg::OnExerFilter));
     }
     map.OnClass("ExerChapter", element(&CVestroDlg::OnExerFilter))

@@ -145,10 +145,10 @@ public:
     void SetNeedsPaint(Hwnd hwnd, bool needs);
 
 private:
-    void DismissMenusOf(Hwnd owner);
     Desktop();
     void Clear();
     bool ProcessInput(const InputEvent& ev);
+    void DismissMenusOf(Hwnd owner);
     void RouteMouse(const InputEvent& ev);
     bool RouteWindowMove(const InputEvent& ev);  // true: the event belonged to a window move
     void RouteKey(const InputEvent& ev);
