@@ -133,30 +133,51 @@ after(async () => {
   if (s) await s.close();
 });
 
-test("a hint rectangle and a blinking menu title change within two blink periods", async () => {
-  // 1009, frame 1: the hint rectangle around the click box and the blinking title 文件(F).
-  let f = await openQuestion(1009);
-  const panel = await s.frameOf(".exerplay_right.htm");
-  if (!(await panel.frame.locator("#cb_autoshowkey").isChecked())) {
-    await panel.frame.locator("#cb_autoshowkey").click();  // the hints shown
-    await s.frameOf(".help");
-    f = await frameShown();
-  }
-  const areas = { "hint rectangle": [36, 108, 222, 247], "menu title": [24, 80, 26, 51] };
+// The picture of the frame area [x0, x1, y0, y1] now.
+async function areaShot(f, [x0, x1, y0, y1]) {
+  const shot = await page.screenshot({
+    clip: { x: f.box.x + x0, y: f.box.y + y0, width: x1 - x0, height: y1 - y0 } });
+  return shot.toString("base64");
+}
+
+// Samples the frame areas `areas` ({name: [x0, x1, y0, y1]}) for two blink periods; fails for an
+// area whose picture never changes. Pictures in `before` (what an area showed before the test)
+// are not counted.
+async function blinkingWithinTwoPeriods(f, areas, before = new Set()) {
   const seen = Object.fromEntries(Object.keys(areas).map((k) => [k, new Set()]));
   const end = Date.now() + 1600;
   while (Date.now() < end) {
-    for (const [name, [x0, x1, y0, y1]] of Object.entries(areas)) {
-      const shot = await page.screenshot({
-        clip: { x: f.box.x + x0, y: f.box.y + y0, width: x1 - x0, height: y1 - y0 } });
-      seen[name].add(shot.toString("base64"));
+    for (const [name, area] of Object.entries(areas)) {
+      const shot = await areaShot(f, area);
+      if (!before.has(shot)) seen[name].add(shot);
     }
     await page.waitForTimeout(100);
   }
   for (const [name, states] of Object.entries(seen)) {
     assert.ok(states.size >= 2, `the ${name} stays as it is`);
   }
-});
+}
+
+test("a hint rectangle and a blinking menu title and item change within two blink periods",
+  async () => {
+    // 1009, frame 1: the hint rectangle around the click box and the blinking title 文件(F);
+    // in the opened menu, the blinking item 关闭(C).
+    let f = await openQuestion(1009);
+    const panel = await s.frameOf(".exerplay_right.htm");
+    if (!(await panel.frame.locator("#cb_autoshowkey").isChecked())) {
+      await panel.frame.locator("#cb_autoshowkey").click();  // the hints shown
+      await s.frameOf(".help");
+      f = await frameShown();
+    }
+    await blinkingWithinTwoPeriods(f,
+      { "hint rectangle": [36, 108, 222, 247], "menu title": [24, 80, 26, 51] });
+    const item = [28, 224, 86, 114];
+    const closed = await areaShot(f, item);
+    await page.mouse.click(f.box.x + 50, f.box.y + 38);  // opens the menu
+    await page.mouse.move(2, 2);
+    await s.until(async () => (await areaShot(f, item)) !== closed, "the menu to open");
+    await blinkingWithinTwoPeriods(f, { "menu item": item }, new Set([closed]));
+  });
 
 test("1009 and 1010 by the right click; Esc and a click beside the menu close it", async () => {
   let f = await openQuestion(1009);
