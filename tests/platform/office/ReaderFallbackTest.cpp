@@ -320,3 +320,10 @@ TEST(ReaderFallback, ARangeWhoseCellsDisagreeReadsNull) {
     EXPECT_EQ(cells.Range("A3", "B3").MergeCells(), Variant::Boolean(false));
     EXPECT_THROW(cells.Range("A0", "B3"), Error);
 }
+
+TEST(ReaderFallback, ARunOfSpacesKeepsItsText) {
+    // LibreOffice writes the spaces between CJK characters as runs of their own.
+    auto doc = ReadDocx(
+        R"(<w:p><w:r><w:t>考</w:t></w:r><w:r><w:t xml:space="preserve"> </w:t></w:r><w:r><w:t>试</w:t></w:r></w:p>)");
+    EXPECT_EQ(doc->Paragraphs().Item(1).Range().Text(), "考 试\r");
+}
