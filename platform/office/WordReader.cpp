@@ -505,15 +505,11 @@ private:
                 xml_node vm = tcPr.child("w:vMerge");
                 bool continues = vm && std::string(vm.attribute("w:val").value()) != "restart";
                 if (continues && openMerge.count(gridCol)) {
-                    // Part of the cell above: its paragraphs stay outside the cell collection.
-                    int first = int(story.paragraphs.size());
-                    ReadBlocks(tc, story, isBody);
-                    for (int i = first; i < int(story.paragraphs.size()); ++i) {
-                        story.paragraphs[i].table = tableIndex;
-                        story.paragraphs[i].cell = openMerge[gridCol];
-                    }
-                    CellData& above = t.cells[openMerge[gridCol] - 1];
-                    above.lastParagraph = int(story.paragraphs.size()) - 1;
+                    // Part of the cell above, which the object model reports once: the word
+                    // processor keeps a merged cell's text in its first cell, and a
+                    // continuation's (empty) paragraphs are neither paragraphs nor cells.
+                    Story continuation;
+                    ReadBlocks(tc, continuation, false);
                     gridCol += span;
                     continue;
                 }
@@ -610,7 +606,10 @@ private:
             wdBorderBottom);
         agree(
             [&](std::size_t r, std::size_t k) {
-                return k == 0 ? &cellAt(r, k).Borders.Item(wdBorderLeft) : nullptr;
+                // The first cell of the grid's row: a row whose first cell continues a
+                // vertical merge starts with its second column.
+                return cellAt(r, k).ColumnIndex == 1 ? &cellAt(r, k).Borders.Item(wdBorderLeft)
+                                                     : nullptr;
             },
             wdBorderLeft);
         agree(

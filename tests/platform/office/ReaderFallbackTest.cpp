@@ -327,3 +327,26 @@ TEST(ReaderFallback, ARunOfSpacesKeepsItsText) {
         R"(<w:p><w:r><w:t>考</w:t></w:r><w:r><w:t xml:space="preserve"> </w:t></w:r><w:r><w:t>试</w:t></w:r></w:p>)");
     EXPECT_EQ(doc->Paragraphs().Item(1).Range().Text(), "考 试\r");
 }
+
+TEST(ReaderFallback, AVerticallyMergedCellIsOneCell) {
+    auto cell = [](const std::string& merge, const std::string& text) {
+        return "<w:tc><w:tcPr>" + merge + "</w:tcPr><w:p><w:r><w:t>" + text +
+               "</w:t></w:r></w:p></w:tc>";
+    };
+    const std::string single = R"(<w:tcBorders><w:left w:val="single" w:sz="6"/></w:tcBorders>)";
+    std::string table = "<w:tbl><w:tr>" + cell(R"(<w:vMerge w:val="restart"/>)", "A") +
+                        cell(single, "B") + "</w:tr><w:tr>" + cell("<w:vMerge/>", "") +
+                        cell(single, "C") + "</w:tr></w:tbl>";
+    auto doc = ReadDocx(table + "<w:p/>");
+    Word::Table t = doc->Tables().Item(1);
+    Word::Cells cells = t.Range().Cells();
+    ASSERT_EQ(cells.Count(), 3);
+    EXPECT_EQ(cells.Item(1).Range().Text(), "A\r\a");
+    EXPECT_EQ(cells.Item(3).RowIndex(), 2);
+    EXPECT_EQ(cells.Item(3).ColumnIndex(), 2);
+    EXPECT_EQ(cells.Item(3).Range().Text(), "C\r\a");
+    EXPECT_EQ(t.Columns().Item(1).Cells().Count(), 1);
+    EXPECT_EQ(doc->Paragraphs().Count(), 4);
+    // The table's left edge is the merged cell's alone.
+    EXPECT_EQ(t.Borders().Item(Word::wdBorderLeft).LineStyle, Word::wdLineStyleNone);
+}
