@@ -491,6 +491,9 @@ private:
         std::map<int, int> openMerge;
         int row = 0;
         std::vector<std::vector<int>> rowCells;
+        // Cells that reach the grid's last column (a row whose last cell continues a vertical
+        // merge ends before it).
+        std::vector<bool> rightEdge;
         for (xml_node tr : tbl.children("w:tr")) {
             ++row;
             float height =
@@ -562,6 +565,8 @@ private:
                 t.cells.push_back(c);
                 rowCells.back().push_back(cellNumber);
                 gridCol += span;
+                rightEdge.push_back(grid.empty() ? tc.next_sibling("w:tc").empty()
+                                                 : gridCol >= int(grid.size()));
             }
             t.columns = std::max(t.columns, colIndex);
         }
@@ -614,8 +619,8 @@ private:
             wdBorderLeft);
         agree(
             [&](std::size_t r, std::size_t k) {
-                return k + 1 == rowCells[r].size() ? &cellAt(r, k).Borders.Item(wdBorderRight)
-                                                   : nullptr;
+                return rightEdge[rowCells[r][k] - 1] ? &cellAt(r, k).Borders.Item(wdBorderRight)
+                                                     : nullptr;
             },
             wdBorderRight);
         agree(
@@ -625,8 +630,8 @@ private:
             wdBorderHorizontal);
         agree(
             [&](std::size_t r, std::size_t k) {
-                return k + 1 < rowCells[r].size() ? &cellAt(r, k).Borders.Item(wdBorderRight)
-                                                  : nullptr;
+                return !rightEdge[rowCells[r][k] - 1] ? &cellAt(r, k).Borders.Item(wdBorderRight)
+                                                      : nullptr;
             },
             wdBorderVertical);
         TranslateSumFields(t, story);
@@ -634,8 +639,8 @@ private:
     }
 
     // LibreOffice keeps a formula field over the cells above only as " =" (or as its own
-    // "sum <E2:E4>"): a field whose shown value is the sum of the numbers above it in its
-    // column reads as the word processor's "=SUM(ABOVE)".
+    // "sum <E2:E4>", or " =sum E2:E4"): a field whose shown value is the sum of the numbers above
+    // it in its column reads as the word processor's "=SUM(ABOVE)".
     static void TranslateSumFields(TableData& t, Story& story) {
         auto textOf = [&](const CellData& c) {
             std::string s;
@@ -661,7 +666,8 @@ private:
             if (trimmed.rfind("=", 0) != 0 && trimmed.rfind("sum<", 0) != 0) {
                 continue;
             }
-            if (trimmed != "=" && trimmed.rfind("sum<", 0) != 0 && trimmed.rfind("=sum<", 0) != 0) {
+            // LibreOffice 7.4 stores its "sum <C1:C5>" in .doc as " =sum C1:C5".
+            if (trimmed != "=" && trimmed.rfind("sum<", 0) != 0 && trimmed.rfind("=sum", 0) != 0) {
                 continue;
             }
             double sum = 0;

@@ -77,6 +77,11 @@ TEST(ReaderFallback, AFormulaFieldOverTheCellsAboveReadsAsSumAbove) {
     // that kept only its value.
     table += "<w:tr>" + cell(field(" =", "7")) + cell(field(" sum &lt;B1:B2&gt; ", "2")) +
              cell(field(" =", "5")) + "</w:tr>";
+    // As LibreOffice 7.4 stores "sum <C1:C3>" in .doc, right and wrong.
+    table +=
+        "<w:tr>" + cell(text("1")) + cell(text("1")) + cell(field(" =sum C1:C3", "7")) + "</w:tr>";
+    table +=
+        "<w:tr>" + cell(text("")) + cell(text("")) + cell(field(" =sum A5:B5", "0")) + "</w:tr>";
     table += "</w:tbl>";
     auto doc = ReadDocx(table + "<w:p/>");
     Word::Table t = doc->Tables().Item(1);
@@ -84,6 +89,8 @@ TEST(ReaderFallback, AFormulaFieldOverTheCellsAboveReadsAsSumAbove) {
     EXPECT_EQ(t.Range().Cells().Item(8).Range().Fields().Item(1).Code.Text, " =SUM(ABOVE) ");
     EXPECT_EQ(t.Range().Cells().Item(9).Range().Fields().Item(1).Code.Text, " =");
     EXPECT_EQ(t.Range().Cells().Item(1).Range().Fields().Count(), 0);
+    EXPECT_EQ(t.Range().Cells().Item(12).Range().Fields().Item(1).Code.Text, " =SUM(ABOVE) ");
+    EXPECT_EQ(t.Range().Cells().Item(15).Range().Fields().Item(1).Code.Text, " =sum A5:B5");
 }
 
 TEST(ReaderFallback, ShapesWithoutNamesAreNamedForTheirKindAndId) {
@@ -349,4 +356,14 @@ TEST(ReaderFallback, AVerticallyMergedCellIsOneCell) {
     EXPECT_EQ(doc->Paragraphs().Count(), 4);
     // The table's left edge is the merged cell's alone.
     EXPECT_EQ(t.Borders().Item(Word::wdBorderLeft).LineStyle, Word::wdLineStyleNone);
+
+    // Merged in the last column: the right edge is that cell's, the inner lines the others'.
+    const std::string right = R"(<w:tcBorders><w:right w:val="double" w:sz="4"/></w:tcBorders>)";
+    table = "<w:tbl><w:tblGrid><w:gridCol w:w=\"900\"/><w:gridCol w:w=\"900\"/></w:tblGrid><w:tr>" +
+            cell(single, "A") + cell(R"(<w:vMerge w:val="restart"/>)" + right, "B") +
+            "</w:tr><w:tr>" + cell(single, "C") + cell("<w:vMerge/>", "") + "</w:tr></w:tbl>";
+    doc = ReadDocx(table + "<w:p/>");
+    t = doc->Tables().Item(1);
+    EXPECT_EQ(t.Borders().Item(Word::wdBorderRight).LineStyle, Word::wdLineStyleDouble);
+    EXPECT_EQ(t.Borders().Item(Word::wdBorderVertical).LineStyle, Word::wdLineStyleNone);
 }
