@@ -141,6 +141,12 @@ def pt_line(points):
     return mm100_from_pt(points)
 
 
+def double_line(points):
+    """The width of a double line the word processor calls `points` wide: LibreOffice gives
+    the whole line's width, three times one stroke."""
+    return mm100_from_pt(3 * points)
+
+
 def border(width, color=0, style=SOLID):
     line = uno.createUnoStruct("com.sun.star.table.BorderLine2")
     line.Color = color
@@ -175,3 +181,106 @@ def write_steps_page(path, title, tasks):
     page = ('<html><head><meta http-equiv="Content-Type" content="text/html; charset=gb2312">'
             "<title>%s</title></head><body>\n%s</body></html>\n" % (title, body))
     path.write_bytes(page.encode("gbk"))
+
+
+def insert_table(doc, rows, columns, width_cm=None):
+    """A rows x columns table at the end of the document, centred when a width is given."""
+    table = doc.createInstance("com.sun.star.text.TextTable")
+    table.initialize(rows, columns)
+    doc.Text.insertTextContent(doc.Text.End, table, False)
+    if width_cm is not None:
+        table.HoriOrient = 2  # CENTER
+        table.Width = mm100_from_cm(width_cm)
+    return table
+
+
+def centre_cells(table, names=None, adjust=None):
+    """Centres the cells' text horizontally (or as `adjust` says per name) and vertically."""
+    for name in names or table.CellNames:
+        cell = table.getCellByName(name)
+        cell.VertOrient = 2  # CENTER
+        cursor = cell.createTextCursor()
+        cursor.gotoEnd(True)
+        cursor.ParaAdjust = adjust(name) if adjust else CENTER
+
+
+def row_heights(table, heights_cm):
+    rows = table.Rows
+    for i, cm in enumerate(heights_cm):
+        row = rows.getByIndex(i)
+        row.IsAutoHeight = False
+        row.Height = mm100_from_cm(cm)
+
+
+def cell_name_parts(name):
+    letters = "".join(c for c in name if c.isalpha())
+    return letters, int(name[len(letters):])
+
+
+def table_formula(doc, cell, formula):
+    """A formula field (Table ▸ Insert Field ▸ formula) in the cell, as "sum <C1:C5>"."""
+    field = doc.createInstance("com.sun.star.text.TextField.TableFormula")
+    field.Content = formula
+    field.IsShowFormula = False
+    cell.Text.insertTextContent(cell.Text.End, field, False)
+    doc.TextFields.refresh()
+    return field
+
+
+def text_frame(doc, anchor, width_cm, height_cm, text, surround=None):
+    frame = doc.createInstance("com.sun.star.text.TextFrame")
+    frame.Size = size(mm100_from_cm(width_cm), mm100_from_cm(height_cm))
+    frame.SizeType = 1  # FIX
+    frame.AnchorType = AT_PARAGRAPH
+    frame.Surround = surround if surround is not None else WRAP_PARALLEL
+    doc.Text.insertTextContent(anchor, frame, False)
+    frame.Text.insertString(frame.Text.createTextCursor(), text, False)
+    return frame
+
+
+def whole(text_object):
+    cursor = text_object.createTextCursor()
+    cursor.gotoStart(False)
+    cursor.gotoEnd(True)
+    return cursor
+
+
+def header_footer(doc, which, text=None, page_number=False):
+    """Turns the standard page style's header or footer on and fills it."""
+    style = page_style(doc)
+    setattr(style, which + "IsOn", True)
+    area = getattr(style, which + "Text")
+    cursor = area.createTextCursor()
+    if text:
+        area.insertString(cursor, text, False)
+    if page_number:
+        area.insertTextContent(cursor, page_number_field(doc), False)
+    return area
+
+
+def save_steps(office, out, folder, tasks):
+    write_steps_page(out / "install/db/CZTS" / (folder + ".htm"), folder, tasks)
+
+
+def italic_everywhere(doc, word):
+    """Sets every occurrence of the word italic (the rest of the text stays as it is)."""
+    desc = doc.createSearchDescriptor()
+    desc.SearchString = word
+    found = doc.findAll(desc)
+    for i in range(found.Count):
+        r = found.getByIndex(i)
+        r.CharPosture = ITALIC
+        r.CharPostureAsian = ITALIC
+
+
+def two_columns(doc, first, last):
+    """Puts the paragraphs from `first` to `last` into a section of two columns."""
+    text = doc.Text
+    cursor = text.createTextCursorByRange(first.Start)
+    cursor.gotoRange(last.End, True)
+    section = doc.createInstance("com.sun.star.text.TextSection")
+    columns = doc.createInstance("com.sun.star.text.TextColumns")
+    columns.ColumnCount = 2
+    section.TextColumns = columns
+    text.insertTextContent(cursor, section, True)
+    return section

@@ -130,6 +130,25 @@ TEST_F(WordFixturesTest, Word2003_01) {
                        });
 }
 
+TEST_F(WordFixturesTest, Word2003_02) {
+    Run("word2003_02", {
+                           {2005, "right/word2_A.doc", {}},
+                           {2005, "wrong/word2_A.doc", {{200505, {"未按要求完成求和计算"}}}},
+                           {2006, "right/word2_B.doc", {}},
+                           {2006, "wrong/word2_B.doc", {{200602, {"未按要求在页脚位置插入页码"}}}},
+                           {2007, "right/word2_C.doc", {}},
+                           {2007, "wrong/word2_C.doc", {{200704, {"未检测到答案文件"}}}},
+                           {2008, "right/word2_D.doc", {}},
+                           {2008,
+                            "wrong/word2_D.doc",
+                            {{200801, {"第一段内容输入有误"}},
+                             {200802, {"第二段内容输入有误"}},
+                             {200803, {"第三段内容输入有误"}},
+                             {200804, {"第四段内容输入有误"}},
+                             {200805, {"第五段内容输入有误"}}}},
+                       });
+}
+
 TEST_F(WordFixturesTest, ATruncatedDocumentShowsTheOfficesTextAndLeavesNothingOpen) {
     std::filesystem::path folder = root / "word2003_01";
     std::filesystem::create_directories(folder);
