@@ -9,9 +9,6 @@ namespace graders::word {
 
 namespace {
 
-// Twips are the .doc file's unit of length; one twip is 0.05 pt. A small slack absorbs the
-// float the facade reports.
-constexpr double kOneTwip = 0.05 + 1e-4;
 constexpr double kPointsPerCm = 72.0 / 2.54;
 
 long long Truncated(double value) {
@@ -92,10 +89,14 @@ bool Hundredths(double points, int hundredths, std::optional<double> cm) {
     if (Undefined(points)) {
         return false;
     }
-    if (std::fabs(points - hundredths / 100.0) <= kOneTwip) {
+    // Compared in whole twips, the unit the office stores: a length it rounded or cut to a
+    // twip lies at most one twip from the target.
+    auto twips = [](double pt) { return std::llround(pt * 20.0); };
+    long long value = twips(points);
+    if (std::llabs(value - twips(hundredths / 100.0)) <= 1) {
         return true;
     }
-    return cm && std::fabs(points - *cm * kPointsPerCm) <= kOneTwip;
+    return cm && std::llabs(value - twips(*cm * kPointsPerCm)) <= 1;
 }
 
 bool HundredthsOfLines(double lines, int hundredths) {

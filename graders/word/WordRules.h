@@ -35,7 +35,8 @@ bool WholePoints(double value, int points);
 // Value x 10 truncated toward zero equals `tenths` (21.5 pt is 215).
 bool Tenths(double value, int tenths);
 // A length in points within one twip (0.05 pt) of `hundredths` / 100, or of `cm` converted
-// exactly (1 cm = 72 / 2.54 pt): the office stores lengths in whole twips.
+// exactly (1 cm = 72 / 2.54 pt), both counted in whole twips: the office stores lengths in
+// whole twips, rounded or cut.
 bool Hundredths(double points, int hundredths, std::optional<double> cm = std::nullopt);
 // A count of lines (line units) x 100, truncated toward zero, equals `hundredths`.
 bool HundredthsOfLines(double lines, int hundredths);

@@ -284,3 +284,44 @@ def two_columns(doc, first, last):
     section.TextColumns = columns
     text.insertTextContent(cursor, section, True)
     return section
+
+
+def png_file(path, width, height, rgb):
+    """A small one-colour PNG picture, for the picture tasks."""
+    import struct
+    import zlib
+    path = pathlib.Path(path)
+    raw = b"".join(b"\x00" + bytes(rgb) * width for _ in range(height))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+    path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+                     + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
+    return path
+
+
+# com.sun.star.text.RelOrientation
+PAGE_FRAME, PAGE_PRINT_AREA = 7, 8
+
+
+def picture(office, doc, anchor, png, width_cm, height_cm):
+    """A floating picture anchored at the paragraph."""
+    from office_fixtures import props
+    provider = office.service("com.sun.star.graphic.GraphicProvider")
+    graphic = provider.queryGraphic(props(URL=pathlib.Path(png).resolve().as_uri()))
+    shape = doc.createInstance("com.sun.star.text.TextGraphicObject")
+    shape.Graphic = graphic
+    shape.AnchorType = AT_PARAGRAPH
+    doc.Text.insertTextContent(anchor, shape, False)
+    shape.Size = size(mm100_from_cm(width_cm), mm100_from_cm(height_cm))
+    return shape
+
+
+def place(shape, left_cm, top_cm, relation):
+    shape.HoriOrient = 0  # NONE
+    shape.HoriOrientRelation = relation
+    shape.HoriOrientPosition = mm100_from_cm(left_cm)
+    shape.VertOrient = 0
+    shape.VertOrientRelation = relation
+    shape.VertOrientPosition = mm100_from_cm(top_cm)

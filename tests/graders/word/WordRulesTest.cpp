@@ -33,6 +33,8 @@ TEST(WordRulesTest, HundredthsAllowOneTwipOfTheTargetOrOfTheCentimetres) {
     EXPECT_TRUE(Hundredths(70.85, 7090, 2.5));   // 1417 twips
     EXPECT_TRUE(Hundredths(89.29, 8925, 3.15));  // the picture's height through the centimetres
     EXPECT_FALSE(Hundredths(89.4, 8925, 3.15));
+    EXPECT_TRUE(Hundredths(119.0, 11925, 4.2));  // 4.2 cm as the office stores a picture's width
+    EXPECT_FALSE(Hundredths(118.9, 11925, 4.2));
 }
 
 TEST(WordRulesTest, TextRules) {

@@ -149,6 +149,33 @@ TEST_F(WordFixturesTest, Word2003_02) {
                        });
 }
 
+TEST_F(WordFixturesTest, Word2003_03) {
+    Run("word2003_03",
+        {
+            {2009, "right/word3_A.doc", {}},
+            {2009,
+             "wrong/word3_A.doc",
+             {{200902,
+               {"未按要求设置表格1至5行的行高为0.8厘米、第六行行高为2厘米，各列的列宽为2.2厘米"}}}},
+            {2010, "right/word3_B.doc", {}},
+            {2010,
+             "wrong/word3_B.doc",
+             {{201005, {"未按要求设置相对页边距，水平4厘米，垂直5厘米"}}}},
+            {2011, "right/word3_C.doc", {}},
+            {2011,
+             "wrong/word3_C.doc",
+             {{201102, {"未按要求完成修改段落内容"}},
+              {201103, {"未按要求完成段落移动"}},
+              {201105, {"未按要求完成填写段落序号"}}}},
+            {2012, "right/word3_D.doc", {}},
+            {2012,
+             "wrong/word3_D.doc",
+             {{201201, {"第一段内容输入有误"}},
+              {201203, {"第三段内容输入有误"}},
+              {201204, {"第四段内容输入有误"}}}},
+        });
+}
+
 TEST_F(WordFixturesTest, ATruncatedDocumentShowsTheOfficesTextAndLeavesNothingOpen) {
     std::filesystem::path folder = root / "word2003_01";
     std::filesystem::create_directories(folder);
