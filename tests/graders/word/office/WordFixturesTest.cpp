@@ -34,7 +34,11 @@ struct Case {
 };
 
 // Items of the correct answers that LibreOffice 7.4 cannot produce in a .doc, with what it lacks.
-const std::map<int, std::string> kOfficeCannot = {};
+const std::map<int, std::string> kOfficeCannot = {
+    {201302,
+     "rows 2 to 11 at least 0.3 cm: LibreOffice 7.4 stores no height for a row whose "
+     "height is a minimum (the rows read 0 pt)"},
+};
 
 std::string Slurp(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -90,7 +94,7 @@ protected:
                 EXPECT_EQ(item.m_nId, c.code * 100 + int(i) + 1);
                 EXPECT_EQ(item.m_nPoints, task.items[i].points);
                 auto fail = c.failing.find(item.m_nId);
-                bool lacking = c.answer.starts_with("right/") && kOfficeCannot.count(item.m_nId);
+                bool lacking = kOfficeCannot.count(item.m_nId) > 0;
                 if (fail != c.failing.end() || lacking) {
                     EXPECT_EQ(item.m_bPassed, 0) << Listing();
                     if (fail != c.failing.end() && fail->second.message != "*") {
@@ -173,6 +177,20 @@ TEST_F(WordFixturesTest, Word2003_03) {
              {{201201, {"第一段内容输入有误"}},
               {201203, {"第三段内容输入有误"}},
               {201204, {"第四段内容输入有误"}}}},
+        });
+}
+
+TEST_F(WordFixturesTest, Word2003_04) {
+    Run("word2003_04",
+        {
+            {2013, "right/财务指标1.doc", {}},
+            {2013, "wrong/财务指标1.doc", {{201304, {"未按要求将表内数字内容设置为水平居右"}}}},
+            {2014, "right/WDPBA08.DOC", {}},
+            {2014, "wrong/WDPBA08.DOC", {{201405, {"未按要求设置边框线2.5磅，边框颜色为红色"}}}},
+            {2015, "right/WDBJA08.doc", {}},
+            {2015, "wrong/WDBJA08.doc", {{201504, {"未按要求保存新的文档"}}}},
+            {2016, "right/IT.doc", {}},
+            {2016, "wrong/IT.doc", {{201601, {"内容输入有误"}}}},
         });
 }
 
