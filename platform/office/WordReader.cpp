@@ -519,6 +519,7 @@ private:
                 CellData c;
                 c.RowIndex = row;
                 c.ColumnIndex = colIndex;
+                c.gridColumn = gridCol + 1;
                 c.Height = height;
                 double w = xml::Number(tcPr.child("w:tcW"), "w:w", -1);
                 if (w < 0) {
@@ -673,7 +674,9 @@ private:
             double sum = 0;
             bool any = false;
             for (auto it = t.cells.rbegin(); it != t.cells.rend(); ++it) {
-                if (it->ColumnIndex != c.ColumnIndex || it->RowIndex >= c.RowIndex) {
+                // "Above" is the same column of the grid: merged cells before it in its row
+                // make its ColumnIndex smaller than the cells' above.
+                if (it->gridColumn != c.gridColumn || it->RowIndex >= c.RowIndex) {
                     continue;
                 }
                 std::string v = textOf(*it);

@@ -82,6 +82,9 @@ TEST(ReaderFallback, AFormulaFieldOverTheCellsAboveReadsAsSumAbove) {
         "<w:tr>" + cell(text("1")) + cell(text("1")) + cell(field(" =sum C1:C3", "7")) + "</w:tr>";
     table +=
         "<w:tr>" + cell(text("")) + cell(text("")) + cell(field(" =sum A5:B5", "0")) + "</w:tr>";
+    // Below a cell that spans the first two columns, the third column's cells are above it.
+    table += R"(<w:tr><w:tc><w:tcPr><w:gridSpan w:val="2"/></w:tcPr><w:p/></w:tc>)" +
+             cell(field(" =sum C1:C5", "14")) + "</w:tr>";
     table += "</w:tbl>";
     auto doc = ReadDocx(table + "<w:p/>");
     Word::Table t = doc->Tables().Item(1);
@@ -91,6 +94,7 @@ TEST(ReaderFallback, AFormulaFieldOverTheCellsAboveReadsAsSumAbove) {
     EXPECT_EQ(t.Range().Cells().Item(1).Range().Fields().Count(), 0);
     EXPECT_EQ(t.Range().Cells().Item(12).Range().Fields().Item(1).Code.Text, " =SUM(ABOVE) ");
     EXPECT_EQ(t.Range().Cells().Item(15).Range().Fields().Item(1).Code.Text, " =sum A5:B5");
+    EXPECT_EQ(t.Range().Cells().Item(17).Range().Fields().Item(1).Code.Text, " =SUM(ABOVE) ");
 }
 
 TEST(ReaderFallback, ShapesWithoutNamesAreNamedForTheirKindAndId) {
