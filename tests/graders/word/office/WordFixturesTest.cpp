@@ -38,6 +38,9 @@ const std::map<int, std::string> kOfficeCannot = {
     {201302,
      "rows 2 to 11 at least 0.3 cm: LibreOffice 7.4 stores no height for a row whose "
      "height is a minimum (the rows read 0 pt)"},
+    {201801,
+     "top margin 2.3 cm under a header: LibreOffice 7.4 stores the top margin plus the header's "
+     "height and spacing (79.35 pt for 65.2 pt)"},
 };
 
 std::string Slurp(const std::filesystem::path& file) {
@@ -191,6 +194,21 @@ TEST_F(WordFixturesTest, Word2003_04) {
             {2015, "wrong/WDBJA08.doc", {{201504, {"未按要求保存新的文档"}}}},
             {2016, "right/IT.doc", {}},
             {2016, "wrong/IT.doc", {{201601, {"内容输入有误"}}}},
+        });
+}
+
+TEST_F(WordFixturesTest, Word2003_05) {
+    Run("word2003_05",
+        {
+            {2017, "right/word5_A.doc", {}},
+            {2017, "wrong/word5_A.doc", {{201703, {"未按要求以总计数据为关键字排降序"}}}},
+            {2018, "right/word5_B.doc", {}},
+            {2018, "wrong/word5_B.doc", {{201804, {"页眉设置格式错误"}}}},
+            {2019, "right/word5_C.doc", {}},
+            {2019, "wrong/word5_C.doc", {{201904, {"未按要求完成填写段落序号"}}}},
+            {2020, "right/word5_D.doc", {}},
+            {2020, "wrong/word5_D.doc", {}},  // spaces between the words pass
+            {2020, "wrong2/word5_D.doc", {{202001, {"第一段内容输入有误"}}}},
         });
 }
 
