@@ -39,4 +39,6 @@ private:
     bool CreateSplash(plat::ui::Window* parent);
 
     std::shared_ptr<plat::gfx::Bitmap> m_bitmap;
+
+    static bool s_bEnabled;  // EnableSplashScreen; Globals::ResetStartupState clears it
 };

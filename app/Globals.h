@@ -25,11 +25,11 @@ class Clock;
 namespace plat::gfx {
 struct Font;
 class Bitmap;
-}
+}  // namespace plat::gfx
 namespace plat::db {
 class Connection;
 class Variant;
-}
+}  // namespace plat::db
 class CKM;
 class CTM;
 class CFrameMgr;
@@ -53,11 +53,11 @@ public:
     static std::int32_t s_nKmCode;        // 7
     static std::int32_t s_nDataVersion;   // 20150402, replaced by cfg.ini [Version] SoftVer
     static std::int32_t s_nUpdaterVersion;
-    static std::string s_strSessionId;    // the run id "vq%04d%02d%02d-%02d%02d%02d"
+    static std::string s_strSessionId;  // the run id "vq%04d%02d%02d-%02d%02d%02d"
 
     // The program folder as a path, and the system's logical backslash paths built on it.
     static std::filesystem::path ExePath();
-    static std::filesystem::path ResPath();                      // <program folder>/resource
+    static std::filesystem::path ResPath();                           // <program folder>/resource
     static std::filesystem::path PathOf(const std::string& logical);  // under the program folder
 
     // The clock the program runs on (real in the program, manual in tests). Never null.
@@ -66,15 +66,6 @@ public:
 
     static const char* GetSubjectKey();
     static const char* GetSubjectName();
-
-    // ---- Data-file key (GlobalsDataKey.cpp) ----
-    // The key of the data-file cipher (DataFileKey) for the program folder it was read for: the
-    // first cipher of a folder reads its cfg.ini, the later ones reuse the key; a cipher of
-    // another folder reads that folder's key in its place. Never logged or shown.
-    static std::mutex s_csDataKey;
-    static std::string s_strDataKeyFolder;  // empty until a key was read
-    static std::string s_strDataKey;
-    static std::string DataFileKeyOf(const std::filesystem::path& program_folder);
 
     // ---- Trace log (GlobalsLog.cpp) ----
     // <program folder>/resource/<run id>.txt, one CR LF line per call, GBK. Lines written before
@@ -201,32 +192,16 @@ public:
     static const plat::gfx::Font* s_pFrameFont;
     // The main window as the engine sees it (view mode, left pane); null when there is none.
     static CQuestionHost* s_pQuestionHost;
-    // The question classes by question id: each makes a new question object (the caller owns
-    // it). The question scripts register theirs; the factory serves only registered ids.
-    static std::map<int, std::function<CFrameMgr*()>> s_mapQuestionClasses;
 
     // ---- Demonstration player (GlobalsDemo.cpp) ----
     // Read and written by the UI thread and the demonstration worker between steps. Positions
     // are screen coordinates; s_nDemoMouseKeys is the MK_* word of the mouse moves it posts.
     static std::atomic<plat::Point> s_ptSavedCursor;  // the real pointer saved by BeginMouse
     static std::atomic<std::int32_t> s_nDemoMouseKeys;
-    static std::atomic<std::int32_t> s_bDemoRealMouse;   // real-pointer mode
-    static std::atomic<std::int32_t> s_bDemoGlide;       // runs of moves glide
-    static std::atomic<std::int32_t> s_bDemoPostInput;   // mouse input posted to windows
-    static std::atomic<std::int32_t> s_bUseFakeCursor;   // moves show the fake pointer (1)
-    // Each start and each stop of a demonstration draws a new token; a worker acts only while
-    // the token it was started with is still the current one.
-    static std::atomic<std::uint64_t> s_nDemoRunToken;
-    // UI thread only: the worker of the last demonstration started, the question it plays (the
-    // question is not deleted before the worker has ended) and the window that runs the
-    // worker's calls on the UI thread.
-    static std::thread s_demoThread;
-    static CFrameMgr* s_pDemoQuestion;
-    static std::uint32_t s_hDemoBridge;  // a plat::ui::Hwnd
-    // The worker runs (1 from its start until its procedure returns), and the clock time its
-    // wait ends at (-1 while it is not waiting).
-    static std::atomic<std::int32_t> s_bDemoWorkerBusy;
-    static std::atomic<std::int64_t> s_nDemoWakeAt;
+    static std::atomic<std::int32_t> s_bDemoRealMouse;  // real-pointer mode
+    static std::atomic<std::int32_t> s_bDemoGlide;      // runs of moves glide
+    static std::atomic<std::int32_t> s_bDemoPostInput;  // mouse input posted to windows
+    static std::atomic<std::int32_t> s_bUseFakeCursor;  // moves show the fake pointer (1)
 
     // ---- Start-up, settings and main window services (GlobalsStartup.cpp) ----
     // The application object of this run (the program's entry makes it), the main window while
@@ -234,7 +209,6 @@ public:
     static CVestroApp* s_pApp;
     static plat::ui::Hwnd s_hMainWnd;
     static CSplashWnd* s_pSplash;
-    static bool s_bSplashAllowed;  // CSplashWnd::EnableSplashScreen
     // 1 when the folder dat/video of the program folder is missing.
     static std::int32_t s_bNoVideo;
     // Guard s_bReviewRunning and s_bExamRunning; each user holds one for a few statements.

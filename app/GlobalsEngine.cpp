@@ -6,4 +6,3 @@ std::atomic<std::int32_t> Globals::s_bDemoRunning{0};
 std::atomic<plat::Point> Globals::s_ptDemoCursor{plat::Point{}};
 const plat::gfx::Font* Globals::s_pFrameFont = nullptr;
 CQuestionHost* Globals::s_pQuestionHost = nullptr;
-std::map<int, std::function<CFrameMgr*()>> Globals::s_mapQuestionClasses;

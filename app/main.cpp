@@ -2,19 +2,16 @@
 //
 //   vestro [--home DIR] [--no-browser]
 
-#include <signal.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <thread>
 
 #include "app/CVestroApp.h"
 #include "app/Globals.h"
 #include "engine/CFrameMgr.h"
 #include "mainwnd/CVestroDlg.h"
 #include "platform/base/Paths.h"
+#include "platform/base/Process.h"
 #include "platform/ui/Api.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Messages.h"
@@ -40,24 +37,12 @@ fs::path ClientFolder(const fs::path& home) {
 // button would, so that the learner's records are saved; without a main window there is nothing
 // to save and the process ends at once. The signals are taken by a thread of their own.
 void CloseOnTerminationSignals() {
-    static sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    sigaddset(&signals, SIGHUP);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);  // every thread made from here on inherits it
-    std::thread([] {
-        for (;;) {
-            int sig = 0;
-            if (sigwait(&signals, &sig) != 0) {
-                return;
-            }
-            const plat::ui::Hwnd main = Globals::s_hMainWnd;
-            if (main == plat::ui::kNoWindow || !plat::ui::PostMessage(main, plat::ui::WM_CLOSE)) {
-                ::_exit(128 + sig);
-            }
+    plat::process::HandleEndRequests([](int sig) {
+        const plat::ui::Hwnd main = Globals::s_hMainWnd;
+        if (main == plat::ui::kNoWindow || !plat::ui::PostMessage(main, plat::ui::WM_CLOSE)) {
+            plat::process::ExitNow(128 + sig);
         }
-    }).detach();
+    });
 }
 
 }  // namespace
