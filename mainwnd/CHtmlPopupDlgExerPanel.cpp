@@ -10,7 +10,8 @@
 #include "engine/DemoThread.h"
 #include "mainwnd/CHtmlPopupDlg.h"
 #include "mainwnd/CVestroDlg.h"
-#include "mainwnd/PageScripts.h"
+#include "pages/PageScripts.h"
+#include "pages/PageSkeleton.h"
 #include "platform/base/IniFile.h"
 #include "practice/ClickInterval.h"
 #include "practice/NumberStrip.h"
@@ -36,20 +37,15 @@ std::string Picture(const char* id, const char* base) {
 }
 
 std::string PanelPage(const CVestroDlg& main, const CTM& tm) {
-    std::string html =
-        "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
-        "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\r\n"
-        "<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n<head>\r\n"
-        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=GBK\" />\r\n"
-        "<title>dyxx</title>\r\n<link href=\"newExerPlayStyle.css\" rel=\"stylesheet\" "
-        "type=\"text/css\" />\r\n";
-    html += page_scripts::kRollover;
-    html +=
-        "</head>\r\n<body oncontextmenu=\"return false\" ondragstart=\"return false\" "
-        "onselectstart=\"return false\" onselect=\"document.selection.empty()\" "
-        "onload=\"MM_preloadImages('images/min_in.png','images/close_in.png',"
-        "'images/btn_sbs_in.png','images/btn_slide_in.png','images/redo_in.png',"
-        "'images/backt_in.png')\" style=\"border:none;\">\r\n";
+    pages::Skeleton skeleton;
+    skeleton.charset = "GBK";
+    skeleton.title = "dyxx";
+    skeleton.styles = {"newExerPlayStyle.css"};
+    skeleton.scripts = {pages::scripts::kRollover};
+    skeleton.preload = {"images/min_in.png",       "images/close_in.png", "images/btn_sbs_in.png",
+                        "images/btn_slide_in.png", "images/redo_in.png",  "images/backt_in.png"};
+    skeleton.body_attributes = "style=\"border:none;\"";
+    std::string html = pages::Open(skeleton);
     html += "<div class=\"EplayBox\">\r\n<div class=\"EplayTop\"><div class=\"umin_close\">" +
             Picture("btn_close", "close") + "</div><div class=\"umin_close\">" +
             Picture("btn_min", "min") +

@@ -10,10 +10,12 @@
 #include "app/CZhangjie.h"
 #include "app/Globals.h"
 #include "mainwnd/CVestroDlg.h"
-#include "mainwnd/PageWriter.h"
+#include "pages/Escape.h"
+#include "pages/PageFrame.h"
+#include "pages/PageSkeleton.h"
+#include "pages/PageWriter.h"
 #include "platform/ui/Api.h"
 #include "practice/NumberStrip.h"
-#include "practice/PageFrame.h"
 
 namespace {
 
@@ -32,11 +34,11 @@ std::string UnitTitle(const CKM* km, const CTM& tm) {
 }
 
 void WriteOperationLayout(PageWriter& page, CVestroDlg& dlg, const CTM& tm) {
-    practice::PageHead head;
+    pages::PageHead head;
     head.title = "Lomarin-单元练习题";
     head.styles = {"style.css"};
-    head.preload = practice::ExercisePreload();
-    practice::WritePageHead(page, head);
+    head.preload = pages::ExercisePreload();
+    pages::WritePageHead(page, head);
     const std::string drag = " onmousedown=\"window.external.onmousedown();\"";
     page.Line("<div class=\"u_top\">\r\n");
     page.Line("<div class=\"utop_img\"" + drag +
@@ -49,10 +51,10 @@ void WriteOperationLayout(PageWriter& page, CVestroDlg& dlg, const CTM& tm) {
     page.Line(
         "<div class=\"ufback\"><a href=\"#\" name=\"problem\" "
         "id=\"problem\">用户反馈</a></div>\r\n");
+    page.Line("<div class=\"umin_close\">" + pages::HoverPicture("btn_min", "images/min", 22, 22) +
+              "</div>\r\n");
     page.Line("<div class=\"umin_close\">" +
-              practice::HoverPicture("btn_min", "images/min", 22, 22) + "</div>\r\n");
-    page.Line("<div class=\"umin_close\">" +
-              practice::HoverPicture("btn_close", "images/close", 22, 22) + "</div>\r\n");
+              pages::HoverPicture("btn_close", "images/close", 22, 22) + "</div>\r\n");
     page.Line("</div>\r\n<div class=\"uspace\"" + drag + "></div>\r\n");
     page.Line(
         "<div class=\"umain\">\r\n<div class=\"um_left\"></div>\r\n<div class=\"um_right\">\r\n");
@@ -70,45 +72,45 @@ void WriteOperationLayout(PageWriter& page, CVestroDlg& dlg, const CTM& tm) {
         practice::NumberStripItems(dlg.m_arrTM, dlg.m_nCurTM, dlg.m_nNumPage, 24, dlg.m_nViewMode));
     page.Line("</ul></div>\r\n");
     page.Line("<div class=\"class_exerplay_page\">" +
-              practice::HoverPicture("btn_prevpage", "images/btn_prevpage", 20, 20) +
-              practice::HoverPicture("btn_nextpage", "images/btn_nextpage", 20, 20) + "</div>\r\n");
+              pages::HoverPicture("btn_prevpage", "images/btn_prevpage", 20, 20) +
+              pages::HoverPicture("btn_nextpage", "images/btn_nextpage", 20, 20) + "</div>\r\n");
     const bool demo = Globals::s_bDemoRunning != 0;
     page.Line("<div class=\"class_exerplay_tm\">" +
-              practice::HoverPicture("btn_prevtm", "images/btn_prevtm", 85, 30) +
-              practice::HoverPicture("btn_nexttm", "images/btn_nexttm", 85, 30) +
-              practice::HoverPicture("btn_sbs",
-                                     dlg.m_bAutoShowKey ? "images/btn_closesbs" : "images/btn_sbs",
-                                     85, 30) +
-              practice::HoverPicture("btn_slide",
-                                     demo ? "images/btn_stopslide" : "images/btn_slide", 85, 30) +
+              pages::HoverPicture("btn_prevtm", "images/btn_prevtm", 85, 30) +
+              pages::HoverPicture("btn_nexttm", "images/btn_nexttm", 85, 30) +
+              pages::HoverPicture("btn_sbs",
+                                  dlg.m_bAutoShowKey ? "images/btn_closesbs" : "images/btn_sbs", 85,
+                                  30) +
+              pages::HoverPicture("btn_slide", demo ? "images/btn_stopslide" : "images/btn_slide",
+                                  85, 30) +
               "<div class=\"holdHeight\"></div></div>\r\n");
     page.Line(
-        "<div class=\"btn_func\">" + practice::HoverPicture("btn_redo", "images/btn_redo", 65, 25) +
-        practice::HoverPicture(
+        "<div class=\"btn_func\">" + pages::HoverPicture("btn_redo", "images/btn_redo", 65, 25) +
+        pages::HoverPicture(
             "btn_exerplay_fav",
             tm.m_bFavorite != 0 ? "images/btn_exerplay_unfav" : "images/btn_exerplay_fav", 65, 25) +
-        practice::HoverPicture("btn_exerplay_back", "images/btn_exerplay_back", 40, 25) +
+        pages::HoverPicture("btn_exerplay_back", "images/btn_exerplay_back", 40, 25) +
         "</div>\r\n");
     page.Line("</div>\r\n</div>\r\n</body>\r\n</html>\r\n");
 }
 
 void WriteRealTaskLayout(PageWriter& page, CVestroDlg& dlg, const CTM& tm) {
-    practice::PageHead head;
+    pages::PageHead head;
     head.title = "dyxx";
     head.charset = "GBK";
     head.styles = {"newExerPlayStyle.css"};
     head.rollover_first = true;
-    head.preload = practice::ExercisePreload();
+    head.preload = pages::ExercisePreload();
     head.body_style = "border:none;";
-    practice::WritePageHead(page, head);
+    pages::WritePageHead(page, head);
     page.Line("<div class=\"EplayBox\">\r\n<div class=\"EplayTop\">");
     page.Line(
         "<div class=\"umin_close\"><img src=\"images/close_out.png\" width=\"22\" "
         "height=\"22\" name=\"btn_exerplay_back\" id=\"btn_close\" "
         "onmouseover=\"MM_swapImage('btn_exerplay_back','','images/close_in.png',1)\" "
         "onmouseout=\"MM_swapImgRestore()\" /></div>");
-    page.Line("<div class=\"umin_close\">" +
-              practice::HoverPicture("btn_min", "images/min", 22, 22) + "</div>");
+    page.Line("<div class=\"umin_close\">" + pages::HoverPicture("btn_min", "images/min", 22, 22) +
+              "</div>");
     page.Line(
         "<div class=\"EplayTop\" style=\"width:240px;height:30px;\" "
         "onmousedown=\"window.external.onmousedown();\"></div></div>\r\n");
@@ -150,7 +152,7 @@ void WriteRealTaskLayout(PageWriter& page, CVestroDlg& dlg, const CTM& tm) {
 
 void CVestroDlg::ShowExerPlay() {
     PageWriter page(".exerplay.htm");
-    if (!practice::OpenPage(page)) {
+    if (!pages::OpenPage(page)) {
         return;
     }
     m_nNumPage = practice::StripPage(m_nCurTM, 24);
@@ -165,15 +167,15 @@ void CVestroDlg::ShowExerPlay() {
 
 void CVestroDlg::ShowExerPlayLeft() {
     PageWriter page(".exerplay_left.htm");
-    if (!practice::OpenPage(page)) {
+    if (!pages::OpenPage(page)) {
         return;
     }
-    practice::PageHead head;
+    pages::PageHead head;
     head.title = "Lomarin-单元练习题";
     head.styles = {"style.css"};
-    head.preload = practice::ExercisePreload();
+    head.preload = pages::ExercisePreload();
     head.body_style = "width:1026px;height:638px;border:none;";
-    practice::WritePageHead(page, head);
+    pages::WritePageHead(page, head);
     const plat::Rect r = GetWindowRect();
     page.Line("<div style=\"width:" + std::to_string(r.Width() - 2) +
               "px;height:auto;border:1px solid #40567a;margin-left:0px;padding-left:0px;\">\r\n");
@@ -199,16 +201,15 @@ void CVestroDlg::ShowExerPlayLeft() {
 void CVestroDlg::ShowExerSelect(int part) {
     (void)part;
     PageWriter page(".exerselect.htm");
-    if (!practice::OpenPage(page)) {
+    if (!pages::OpenPage(page)) {
         return;
     }
-    page.Line(
-        "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
-        "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\r\n"
-        "<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n<head>\r\n<meta "
-        "http-equiv=\"Content-Type\" content=\"text/html; charset=GBK\" />\r\n"
-        "<title>选题界面</title>\r\n<link href=\"js_style.css\" rel=\"stylesheet\" "
-        "type=\"text/css\" />\r\n</head>\r\n<body>\r\n");
+    pages::Skeleton skeleton;
+    skeleton.charset = "GBK";
+    skeleton.title = "选题界面";
+    skeleton.styles = {"js_style.css"};
+    skeleton.guards = false;
+    page.Line(pages::Open(skeleton));
     page.Line(
         "<div class=\"jsselect_box\"><div class=\"selTop\"><div class=\"selTop_title\">"
         "模拟练习系统</div><div class=\"selTop_btn\"><input type=\"button\" "
@@ -227,11 +228,12 @@ void CVestroDlg::ShowExerSelect(int part) {
                                         ? tm->m_pZSD->m_pZhangjie->m_strName
                                         : std::string();
         const std::string id = std::to_string(tm->m_nID);
+        // The requirement is the catalogue's own markup; the chapter's name is text.
         page.Line(
             "<tr><td class=\"titleBg td1\">1<img src=\"images/arrow.gif\" class=\"Imgsh\" "
             "/></td><td class=\"td5\">" +
-            tm->m_strDesc + "</td><td class=\"td3\">" + chapter + "</td><td class=\"td3\">" +
-            (tm->m_bMastered != 0 ? "已掌握" : "&nbsp;") +
+            tm->m_strDesc + "</td><td class=\"td3\">" + pages::EscapeText(chapter) +
+            "</td><td class=\"td3\">" + (tm->m_bMastered != 0 ? "已掌握" : "&nbsp;") +
             "</td><td class=\"td4\"><input type=\"button\" name=\"jstm" + id + "\" id=\"jstm" + id +
             "\" value=\"打开试题\" class=\"zkzBtn\" onclick=\"window.external.opentm('" + id +
             "')\" /></td></tr>\r\n");

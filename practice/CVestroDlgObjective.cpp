@@ -12,12 +12,13 @@
 #include "app/Globals.h"
 #include "mainwnd/CHtmlPopupDlg.h"
 #include "mainwnd/CVestroDlg.h"
-#include "mainwnd/PageWriter.h"
+#include "pages/PageFrame.h"
+#include "pages/PageSkeleton.h"
+#include "pages/PageWriter.h"
 #include "platform/base/Clock.h"
 #include "platform/base/TimeFormat.h"
 #include "practice/NumberStrip.h"
 #include "practice/ObjectivePageParts.h"
-#include "practice/PageFrame.h"
 
 namespace {
 
@@ -45,9 +46,8 @@ void WriteHeaderBar(PageWriter& page) {
     page.Line(
         "<td width=\"324\" valign=\"top\"><div style=\"float:right\"><div "
         "class=\"min_close\">" +
-        practice::HoverPicture("btn_min", "images/min", 22, 22) +
-        "</div><div class=\"min_close\">" +
-        practice::HoverPicture("btn_close", "images/close", 22, 22) +
+        pages::HoverPicture("btn_min", "images/min", 22, 22) + "</div><div class=\"min_close\">" +
+        pages::HoverPicture("btn_close", "images/close", 22, 22) +
         "</div></div><div class=\"userinfo\">&nbsp;</div></td>\r\n");
     page.Line("</tr></table></div>\r\n<div class=\"uspace\"" + drag + "></div>\r\n");
 }
@@ -66,8 +66,8 @@ void WriteStrip(PageWriter& page, CVestroDlg& dlg) {
         practice::NumberStripItems(dlg.m_arrTM, dlg.m_nCurTM, dlg.m_nNumPage, 60, dlg.m_nViewMode) +
         "</ul></div>\r\n");
     page.Line("<div class=\"class_exerplay_page\">" +
-              practice::HoverPicture("btn_prevpage", "images/btn_prevpage", 20, 20) +
-              practice::HoverPicture("btn_nextpage", "images/btn_nextpage", 20, 20) + "</div>\r\n");
+              pages::HoverPicture("btn_prevpage", "images/btn_prevpage", 20, 20) +
+              pages::HoverPicture("btn_nextpage", "images/btn_nextpage", 20, 20) + "</div>\r\n");
 }
 
 std::string Button(const char* id, const char* caption, const std::string& cls,
@@ -77,13 +77,13 @@ std::string Button(const char* id, const char* caption, const std::string& cls,
 }
 
 void WritePracticeChoice(PageWriter& page, CVestroDlg& dlg, const CTM& tm, bool multi) {
-    practice::PageHead head;
+    pages::PageHead head;
     head.title = "单元练习题";
     head.charset = "GBK";
     head.styles = {"js_style.css", "style.css"};
     head.script = kShowKeyScript;
-    head.preload = practice::ExercisePreload();
-    practice::WritePageHead(page, head);
+    head.preload = pages::ExercisePreload();
+    pages::WritePageHead(page, head);
     WriteHeaderBar(page);
     page.Line("<div class=\"umain\">\r\n<div class=\"um_left\"><div class=\"real_main\">\r\n");
     page.Line(practice::ChoiceBody(tm, multi));
@@ -116,13 +116,12 @@ void WritePracticeChoice(PageWriter& page, CVestroDlg& dlg, const CTM& tm, bool 
 }
 
 void WriteExamChoice(PageWriter& page, CVestroDlg& dlg, const CTM& tm, bool multi) {
-    page.Line(
-        "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
-        "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\r\n"
-        "<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n<head>\r\n<meta "
-        "http-equiv=\"Content-Type\" content=\"text/html; charset=GBK\" />\r\n"
-        "<title>单选题</title>\r\n<link href=\"js_style.css\" rel=\"stylesheet\" "
-        "type=\"text/css\" />\r\n</head>\r\n<body>\r\n");
+    pages::Skeleton skeleton;
+    skeleton.charset = "GBK";
+    skeleton.title = "单选题";
+    skeleton.styles = {"js_style.css"};
+    skeleton.guards = false;
+    page.Line(pages::Open(skeleton));
     CTestTM* slot = nullptr;
     if (dlg.m_pCurTest != nullptr && dlg.m_nCurTM >= 1 &&
         dlg.m_nCurTM <= static_cast<int>(dlg.m_pCurTest->m_arrTestTM.size())) {
@@ -172,7 +171,7 @@ void ShowChoice(CVestroDlg& dlg, bool multi) {
     const char* file = dlg.m_bInTest ? (multi ? ".testmulti.htm" : ".testsingle.htm")
                                      : (multi ? ".exermulti.htm" : ".exersingle.htm");
     PageWriter page(file);
-    if (!practice::OpenPage(page)) {
+    if (!pages::OpenPage(page)) {
         return;
     }
     CTM empty;
@@ -199,17 +198,17 @@ void CVestroDlg::ShowMultiChoice() {
 
 void CVestroDlg::ShowRealTask() {
     PageWriter page(".exerrealtm.htm");
-    if (!practice::OpenPage(page)) {
+    if (!pages::OpenPage(page)) {
         return;
     }
     CTM empty;
     const CTM& tm = m_pCurTM != nullptr ? *m_pCurTM : empty;
-    practice::PageHead head;
+    pages::PageHead head;
     head.title = "单元练习题";
     head.charset = "GBK";
     head.styles = {"js_style.css", "style.css"};
-    head.preload = practice::ExercisePreload();
-    practice::WritePageHead(page, head);
+    head.preload = pages::ExercisePreload();
+    pages::WritePageHead(page, head);
     WriteHeaderBar(page);
     std::string desc = tm.m_strDesc;
     for (std::size_t at = desc.find("<BR>"); at != std::string::npos; at = desc.find("<BR>", at)) {

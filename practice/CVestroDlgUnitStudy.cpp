@@ -8,11 +8,12 @@
 #include "app/CZhangjie.h"
 #include "app/Globals.h"
 #include "mainwnd/CVestroDlg.h"
-#include "mainwnd/PageWriter.h"
+#include "pages/Escape.h"
+#include "pages/PageFrame.h"
+#include "pages/PageWriter.h"
 #include "platform/base/IniFile.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Styles.h"
-#include "practice/PageFrame.h"
 #include "practice/UnitStudyList.h"
 
 namespace {
@@ -50,10 +51,10 @@ void CVestroDlg::ShowUnitStudy() {
     const int mastered = list.mastered;
 
     PageWriter page(".dyxx.htm");
-    if (!practice::OpenPage(page)) {
+    if (!pages::OpenPage(page)) {
         return;
     }
-    practice::PageHead head;
+    pages::PageHead head;
     head.title = "Lomarin-单元学习";
     head.styles = {"newExerPlayStyle.css", "style.css", "lomarin.css"};
     head.menu = true;
@@ -61,8 +62,8 @@ void CVestroDlg::ShowUnitStudy() {
     head.preload = {"images/min_in.png", "images/close_in.png",       "images/back_in.png",
                     "images/xx_in.png",  "images/mn_in.png",          "images/sc_in.png",
                     "images/fx_in.png",  "images/starttostudy_in.png"};
-    practice::WritePageHead(page, head);
-    practice::WriteTopBar(page);
+    pages::WritePageHead(page, head);
+    pages::WriteTopBar(page);
 
     page.Line("<div class=\"dyxx_main\">\r\n<div class=\"m_left\"><ul>\r\n");
     page.Line(std::string("<li class=\"all_dy\"") + (m_nChapterFilter == 0 ? kHighlight : "") +
@@ -78,7 +79,8 @@ void CVestroDlg::ShowUnitStudy() {
                       "><img src=\"images/" + std::to_string(p) +
                       ".png\" width=\"20\" height=\"20\" /><div class=\"" +
                       (selected ? "ExerChapterSelected" : "ExerChapter") + "\" id=\"chapter" +
-                      std::to_string(zj->m_nID) + "\">" + zj->m_strName + "</div></li>\r\n");
+                      std::to_string(zj->m_nID) + "\">" + pages::EscapeText(zj->m_strName) +
+                      "</div></li>\r\n");
         }
     }
     page.Line("</ul></div>\r\n<div class=\"m_right\">\r\n<div class=\"other\">\r\n");
@@ -91,7 +93,7 @@ void CVestroDlg::ShowUnitStudy() {
         "<div class=\"searchsapce\"></div>\r\n<div class=\"search\"><input name=\"match\" "
         "id=\"match\" type=\"text\" class=\"search_input\" value=\"\" />"
         "<div class=\"search_img\">" +
-        practice::HoverPicture("btn_exer_search", "images/search", 60, 30) +
+        pages::HoverPicture("btn_exer_search", "images/search", 60, 30) +
         "</div></div>\r\n</div>\r\n");
     page.Line(
         "<div style=\"width:758px;height:40px;margin:0 auto;\"><img "
@@ -102,23 +104,23 @@ void CVestroDlg::ShowUnitStudy() {
     for (std::size_t j = 0; j < m_arrTM.size(); ++j) {
         const CTM& tm = *m_arrTM[j];
         const std::string row = std::to_string(j);
+        // The knowledge point and the requirement are the catalogue's own markup.
         page.Line("<tr class=\"content\" id=\"tr" + row +
                   "\" ondblclick=\"window.external.JSMoveTo('" + row + "')\" onclick=\"clk(" + row +
                   ")\"><td class=\"td1\"><img src=\"images/" +
                   (tm.m_bMastered != 0 ? "yes" : "no") +
-                  ".png\" width=\"12\" height=\"12\" /></td><td class=\"td2\">" + tm.m_strNumber +
-                  "</td><td class=\"td3\">" + tm.m_strZSDDesc + "</td><td class=\"td4\">" +
-                  tm.m_strDesc + "</td></tr>\r\n");
+                  ".png\" width=\"12\" height=\"12\" /></td><td class=\"td2\">" +
+                  pages::EscapeText(tm.m_strNumber) + "</td><td class=\"td3\">" + tm.m_strZSDDesc +
+                  "</td><td class=\"td4\">" + tm.m_strDesc + "</td></tr>\r\n");
     }
     page.Line("</table></div>\r\n");
     page.Line(
         "<div class=\"other\"><div class=\"searchspace\"></div><div "
         "class=\"searchspace\"></div><div class=\"starttoback\" id=\"btn_return\" "
         "name=\"btn_return\">返&nbsp;&nbsp;回</div><div class=\"starttostudy\">" +
-        practice::HoverPicture("btn_exer_start", "images/startstudy", 120, 40) +
-        "</div></div>\r\n");
+        pages::HoverPicture("btn_exer_start", "images/startstudy", 120, 40) + "</div></div>\r\n");
     page.Line("</div>\r\n</div>\r\n");
-    practice::WritePageFoot(page);
+    pages::WritePageFoot(page);
     page.Close();
     Navigate(page.path().string());
 }
