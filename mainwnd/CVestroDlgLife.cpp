@@ -41,7 +41,18 @@ int ReadSetting(const char* section, const char* key, const char* def) {
 }  // namespace
 
 CVestroDlg::CVestroDlg()
-    : HtmlDialog(MainTemplate()), m_events(MakeEventMap(this)), m_external(MakeExternal(this)) {
+    : HtmlDialog(MainTemplate()),
+      PracticeScreen(static_cast<ScreenHost&>(*this)),
+      ExamScreen(static_cast<ScreenHost&>(*this)),
+      ReviewScreen(static_cast<ScreenHost&>(*this)),
+      VideoScreen(static_cast<ScreenHost&>(*this)),
+      StatsScreen(static_cast<ScreenHost&>(*this)),
+      RealTaskScreen(static_cast<ScreenHost&>(*this)),
+      m_events(MakeEventMap(this)),
+      m_external(MakeExternal(this)) {
+    for (ScreenModule* screen : Screens()) {
+        screen->AddPageEntries(m_events, m_external);
+    }
     ReadSettings();
     m_demoOverlays.on_escape = [this] { OnDemoEscape(); };
 }

@@ -1,6 +1,6 @@
 # cmake -DSOURCE=<source tree> -DWORK=<scratch folder> -DCHECK=<CheckLinkCycles.cmake> -P ...
-# Writes the link graph of the source tree and runs the cycle check on a copy with a back-link
-# from the lowest library up to the main window.
+# Writes the link graph of the source tree, then runs the cycle check on it and on a copy with a
+# back-link from the lowest library up to the main window.
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE "${WORK}")
@@ -20,6 +20,12 @@ function(run_check graph result_var output_var)
   set(${output_var} "${out}${err}" PARENT_SCOPE)
 endfunction()
 
+# The project as it stands links no circle.
+run_check("${WORK}/graph/graph.dot" result output)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "The project's own link graph fails the check:\n${output}")
+endif()
+
 # plat_base linking the main window closes a circle through everything above it.
 file(READ "${WORK}/graph/graph.dot" graph)
 string(REGEX REPLACE "}[ \n]*$" "    \"back\" -> \"link\"  // plat_base -> vestro_mainwnd\n}\n"
@@ -33,4 +39,4 @@ if(NOT output MATCHES "Link cycle between the project's libraries: [^\n]*plat_ba
    OR NOT output MATCHES "vestro_mainwnd")
   message(FATAL_ERROR "The check failed without naming the circle:\n${output}")
 endif()
-message(STATUS "A back-link fails the cycle check")
+message(STATUS "The project passes the cycle check; a back-link fails it")

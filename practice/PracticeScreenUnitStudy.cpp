@@ -1,13 +1,13 @@
 // The unit-study page .dyxx.htm: the chapter list, the mastery radios, the search box and the
-// question table of the current list. Members of the main window.
+// question table of the current list. Members of the practice screen.
 
 #include <string>
+#include "practice/PracticeScreen.h"
 
 #include "app/CKM.h"
 #include "app/CTM.h"
 #include "app/CZhangjie.h"
 #include "app/Globals.h"
-#include "mainwnd/CVestroDlg.h"
 #include "pages/Escape.h"
 #include "pages/PageFrame.h"
 #include "pages/PageWriter.h"
@@ -39,15 +39,15 @@ std::string Radio(const char* id, bool checked, const std::string& caption) {
 
 }  // namespace
 
-void CVestroDlg::ShowUnitStudy() {
+void PracticeScreen::ShowUnitStudy() {
     practice::UnitStudyFilter filter{m_nChapterFilter, m_nStatusFilter, m_strMatch};
     practice::UnitStudyList list = practice::BuildUnitStudyList(Globals::s_arrTM, filter);
-    m_arrTM = list.questions;
+    m_host.m_arrTM = list.questions;
     if (list.without_point != nullptr) {
-        plat::ui::MessageBox(GetSafeHwnd(), "知识点为空!", "", plat::ui::MB_OK);
+        plat::ui::MessageBox(m_host.HostWindow().GetSafeHwnd(), "知识点为空!", "", plat::ui::MB_OK);
         return;
     }
-    const int all = static_cast<int>(m_arrTM.size());
+    const int all = static_cast<int>(m_host.m_arrTM.size());
     const int mastered = list.mastered;
 
     PageWriter page(".dyxx.htm");
@@ -69,9 +69,9 @@ void CVestroDlg::ShowUnitStudy() {
     page.Line(std::string("<li class=\"all_dy\"") + (m_nChapterFilter == 0 ? kHighlight : "") +
               "><img src=\"images/all_dy.png\" id=\"chapter0\" /><div class=\"ExerChapter1\" "
               "id=\"chapter0\">全部单元</div></li>\r\n");
-    if (m_pCurKM != nullptr) {
+    if (m_host.m_pCurKM != nullptr) {
         int p = 0;
-        for (const auto& zj : m_pCurKM->m_arrZhangjie) {
+        for (const auto& zj : m_host.m_pCurKM->m_arrZhangjie) {
             ++p;
             const bool selected = p == m_nChapterFilter;
             page.Line(std::string("<li") +
@@ -101,8 +101,8 @@ void CVestroDlg::ShowUnitStudy() {
     page.Line(
         "<div class=\"box_table\"><table class=\"mytable\" cellspacing=\"0\" "
         "cellpadding=\"0\">\r\n");
-    for (std::size_t j = 0; j < m_arrTM.size(); ++j) {
-        const CTM& tm = *m_arrTM[j];
+    for (std::size_t j = 0; j < m_host.m_arrTM.size(); ++j) {
+        const CTM& tm = *m_host.m_arrTM[j];
         const std::string row = std::to_string(j);
         // The knowledge point and the requirement are the catalogue's own markup.
         page.Line("<tr class=\"content\" id=\"tr" + row +
@@ -122,16 +122,16 @@ void CVestroDlg::ShowUnitStudy() {
     page.Line("</div>\r\n</div>\r\n");
     pages::WritePageFoot(page);
     page.Close();
-    Navigate(page.path().string());
+    m_host.ShowPage(page.path().string());
 }
 
-int CVestroDlg::OnExerFilter(const plat::html::ElementRef& element) {
+int PracticeScreen::OnExerFilter(const plat::html::ElementRef& element) {
     const std::string& id = element.id;
     if (id.empty()) {
         return 0;
     }
     if (id.find("chapter") != std::string::npos) {
-        UpdateData(true);
+        m_host.ExchangeData(true);
         m_nChapterFilter = id.size() > 7 ? plat::AtoI(std::string_view(id).substr(7)) : 0;
         m_nStatusFilter = 0;
         m_strMatch.clear();
@@ -141,7 +141,7 @@ int CVestroDlg::OnExerFilter(const plat::html::ElementRef& element) {
     const char* const radios[] = {"rb_exer_all", "rb_exer_notmaster", "rb_exer_mastered"};
     for (int status = 0; status < 3; ++status) {
         if (id == radios[status]) {
-            UpdateData(true);
+            m_host.ExchangeData(true);
             m_nStatusFilter = status;
             m_strMatch.clear();
             ShowUnitStudy();
@@ -149,15 +149,15 @@ int CVestroDlg::OnExerFilter(const plat::html::ElementRef& element) {
         }
     }
     if (id == "btn_exer_search") {
-        UpdateData(true);
+        m_host.ExchangeData(true);
         ShowUnitStudy();
     }
     return 0;
 }
 
-int CVestroDlg::OnBtnExerStart() {
-    m_rcSaved = GetWindowRect();
-    m_nViewMode = VIEW_UNITSTUDY;
+int PracticeScreen::OnBtnExerStart() {
+    m_host.m_rcSaved = m_host.WindowRect();
+    m_host.m_nViewMode = VIEW_UNITSTUDY;
     GotoQuestion(1);
     return 0;
 }

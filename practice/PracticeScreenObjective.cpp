@@ -1,17 +1,16 @@
 // The pages of questions that are not operation questions: single and multiple choice (a
 // practice and an exam variant each) and the real-task page. The answers typed on them are read
 // back by the main window's data exchange and scored when the learner leaves the question.
-// Members of the main window.
+// Members of the practice screen.
 
 #include <string>
 #include <vector>
+#include "practice/PracticeScreen.h"
 
 #include "app/CTM.h"
 #include "app/CTest.h"
 #include "app/CTestTM.h"
 #include "app/Globals.h"
-#include "mainwnd/CHtmlPopupDlg.h"
-#include "mainwnd/CVestroDlg.h"
 #include "pages/PageFrame.h"
 #include "pages/PageSkeleton.h"
 #include "pages/PageWriter.h"
@@ -53,18 +52,18 @@ void WriteHeaderBar(PageWriter& page) {
 }
 
 // The position line, the number strip (60 a page) and the paging pictures.
-void WriteStrip(PageWriter& page, CVestroDlg& dlg) {
-    dlg.m_nNumPage = practice::StripPage(dlg.m_nCurTM, 60);
+void WriteStrip(PageWriter& page, ScreenHost& host, PracticeScreen& screen) {
+    screen.m_nNumPage = practice::StripPage(host.m_nCurTM, 60);
     page.Line(
         "               <div class=\"title_display\">第&nbsp;<strong "
         "style=\"color:#ef0000;font-size:12px\">" +
-        std::to_string(dlg.m_nCurTM) +
+        std::to_string(host.m_nCurTM) +
         "</strong>&nbsp;题，共&nbsp;<strong style=\"color:#ef0000;font-size:12px\">" +
-        std::to_string(dlg.m_arrTM.size()) + "</strong>&nbsp;题</div>\r\n");
-    page.Line(
-        "<div class=\"title_num2\"><ul>\r\n" +
-        practice::NumberStripItems(dlg.m_arrTM, dlg.m_nCurTM, dlg.m_nNumPage, 60, dlg.m_nViewMode) +
-        "</ul></div>\r\n");
+        std::to_string(host.m_arrTM.size()) + "</strong>&nbsp;题</div>\r\n");
+    page.Line("<div class=\"title_num2\"><ul>\r\n" +
+              practice::NumberStripItems(host.m_arrTM, host.m_nCurTM, screen.m_nNumPage, 60,
+                                         host.m_nViewMode) +
+              "</ul></div>\r\n");
     page.Line("<div class=\"class_exerplay_page\">" +
               pages::HoverPicture("btn_prevpage", "images/btn_prevpage", 20, 20) +
               pages::HoverPicture("btn_nextpage", "images/btn_nextpage", 20, 20) + "</div>\r\n");
@@ -76,7 +75,8 @@ std::string Button(const char* id, const char* caption, const std::string& cls,
            caption + "\" class=\"" + cls + "\"" + extra + " />";
 }
 
-void WritePracticeChoice(PageWriter& page, CVestroDlg& dlg, const CTM& tm, bool multi) {
+void WritePracticeChoice(PageWriter& page, ScreenHost& host, PracticeScreen& screen, const CTM& tm,
+                         bool multi) {
     pages::PageHead head;
     head.title = "单元练习题";
     head.charset = "GBK";
@@ -98,7 +98,7 @@ void WritePracticeChoice(PageWriter& page, CVestroDlg& dlg, const CTM& tm, bool 
                   "</div>\r\n");
     }
     page.Line("</div></div>\r\n<div class=\"um_right\">\r\n");
-    WriteStrip(page, dlg);
+    WriteStrip(page, host, screen);
     const std::string cls = "Btnblue_86_30";
     const bool show_key = Globals::s_bAutoShowKey != 0;
     page.Line("<div class=\"class_exerplay_tm\">" + Button("btn_prevtm", "上 一 题", cls) +
@@ -115,7 +115,8 @@ void WritePracticeChoice(PageWriter& page, CVestroDlg& dlg, const CTM& tm, bool 
     page.Line("</div>\r\n</div>\r\n</body>\r\n</html>\r\n");
 }
 
-void WriteExamChoice(PageWriter& page, CVestroDlg& dlg, const CTM& tm, bool multi) {
+void WriteExamChoice(PageWriter& page, ScreenHost& host, PracticeScreen& screen, const CTM& tm,
+                     bool multi) {
     pages::Skeleton skeleton;
     skeleton.charset = "GBK";
     skeleton.title = "单选题";
@@ -123,23 +124,23 @@ void WriteExamChoice(PageWriter& page, CVestroDlg& dlg, const CTM& tm, bool mult
     skeleton.guards = false;
     page.Line(pages::Open(skeleton));
     CTestTM* slot = nullptr;
-    if (dlg.m_pCurTest != nullptr && dlg.m_nCurTM >= 1 &&
-        dlg.m_nCurTM <= static_cast<int>(dlg.m_pCurTest->m_arrTestTM.size())) {
-        slot = dlg.m_pCurTest->m_arrTestTM[static_cast<std::size_t>(dlg.m_nCurTM - 1)].get();
+    if (host.ExamPaper() != nullptr && host.m_nCurTM >= 1 &&
+        host.m_nCurTM <= static_cast<int>(host.ExamPaper()->m_arrTestTM.size())) {
+        slot = host.ExamPaper()->m_arrTestTM[static_cast<std::size_t>(host.m_nCurTM - 1)].get();
     }
     const std::time_t now = Globals::Clock().WallTime();
-    if (dlg.m_pCurTest != nullptr) {
-        const std::int64_t left = dlg.m_pCurTest->m_tStart + 5400 - now;
+    if (host.ExamPaper() != nullptr) {
+        const std::int64_t left = host.ExamPaper()->m_tStart + 5400 - now;
         char text[64];
         std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(left / 3600),
                       static_cast<int>(left % 3600 / 60), static_cast<int>(left % 60));
-        dlg.m_strLeftTime = text;
+        host.ExamLeftTime() = text;
     }
     const std::string title = multi ? "多选题" : "单选题";
     page.Line(std::string("<div class=\"singlesel_box\">\r\n     <div  ") +
               (multi ? "" : " onmousedown=\"window.external.onmousedown();\"") +
-              " class=\"single_top\">" + title + "(共" + std::to_string(dlg.m_arrTM.size()) +
-              "题，当前第" + std::to_string(slot != nullptr ? slot->m_nIndex : dlg.m_nCurTM) +
+              " class=\"single_top\">" + title + "(共" + std::to_string(host.m_arrTM.size()) +
+              "题，当前第" + std::to_string(slot != nullptr ? slot->m_nIndex : host.m_nCurTM) +
               "题)</div>\r\n");
     page.Line("<div class=\"single_main\">\r\n" + practice::ChoiceBody(tm, multi) + "</div>\r\n");
     const bool marked = slot != nullptr && slot->m_nState == TESTTM_MARKED;
@@ -162,47 +163,47 @@ void WriteExamChoice(PageWriter& page, CVestroDlg& dlg, const CTM& tm, bool mult
               "\" /></li><li><div class=\"list_square\"></div><div class=\"list_txt\">剩余时间"
               "</div><input type=\"text\" class=\"list_txt2\" name=\"lefttime\" id=\"lefttime\" "
               "value=\"" +
-              dlg.m_strLeftTime + "\" /></li></ul></div>\r\n");
+              host.ExamLeftTime() + "\" /></li></ul></div>\r\n");
     page.Line(Button("btn_jiaojuan", "交卷", "zkzBtn btn_jiaojuan") +
               "<div class=\"holdHeight\"></div>\r\n</div>\r\n</body>\r\n</html>\r\n");
 }
 
-void ShowChoice(CVestroDlg& dlg, bool multi) {
-    const char* file = dlg.m_bInTest ? (multi ? ".testmulti.htm" : ".testsingle.htm")
+void ShowChoice(ScreenHost& host, PracticeScreen& screen, bool multi) {
+    const char* file = host.InExam() ? (multi ? ".testmulti.htm" : ".testsingle.htm")
                                      : (multi ? ".exermulti.htm" : ".exersingle.htm");
     PageWriter page(file);
     if (!pages::OpenPage(page)) {
         return;
     }
     CTM empty;
-    const CTM& tm = dlg.m_pCurTM != nullptr ? *dlg.m_pCurTM : empty;
-    if (dlg.m_bInTest) {
-        WriteExamChoice(page, dlg, tm, multi);
+    const CTM& tm = host.m_pCurTM != nullptr ? *host.m_pCurTM : empty;
+    if (host.InExam()) {
+        WriteExamChoice(page, host, screen, tm, multi);
     } else {
-        WritePracticeChoice(page, dlg, tm, multi);
+        WritePracticeChoice(page, host, screen, tm, multi);
     }
     page.Close();
-    dlg.Navigate(page.path().string());
-    dlg.UpdateData(false);  // the bound answers and the hint box show what the members hold
+    host.ShowPage(page.path().string());
+    host.ExchangeData(false);  // the bound answers and the hint box show what the members hold
 }
 
 }  // namespace
 
-void CVestroDlg::ShowSingleChoice() {
-    ShowChoice(*this, false);
+void PracticeScreen::ShowSingleChoice() {
+    ShowChoice(m_host, *this, false);
 }
 
-void CVestroDlg::ShowMultiChoice() {
-    ShowChoice(*this, true);
+void PracticeScreen::ShowMultiChoice() {
+    ShowChoice(m_host, *this, true);
 }
 
-void CVestroDlg::ShowRealTask() {
+void PracticeScreen::ShowRealTask() {
     PageWriter page(".exerrealtm.htm");
     if (!pages::OpenPage(page)) {
         return;
     }
     CTM empty;
-    const CTM& tm = m_pCurTM != nullptr ? *m_pCurTM : empty;
+    const CTM& tm = m_host.m_pCurTM != nullptr ? *m_host.m_pCurTM : empty;
     pages::PageHead head;
     head.title = "单元练习题";
     head.charset = "GBK";
@@ -232,7 +233,7 @@ void CVestroDlg::ShowRealTask() {
         "6.0），如有需要可联系客服人员协助。<br />"
         "4、真实环境中不提供手把手教学。</div>\r\n");
     page.Line("</div></div>\r\n<div class=\"um_right\">\r\n");
-    WriteStrip(page, *this);
+    WriteStrip(page, m_host, *this);
     const std::string cls = "Btnblue_86_30";
     page.Line("<div class=\"class_exerplay_tm\">" + Button("btn_prevtm", "上一题", cls) +
               Button("btn_nexttm", "下一题", cls) + "</div>\r\n");
@@ -244,12 +245,11 @@ void CVestroDlg::ShowRealTask() {
               Button("btn_exerplay_back", "返 回", cls) + "</div>\r\n");
     page.Line("</div>\r\n</div>\r\n</body>\r\n</html>\r\n");
     page.Close();
-    SetWindowPos(plat::ui::ZOrder::Top, m_rcSaved.left, m_rcSaved.top, m_rcSaved.Width(),
-                 m_rcSaved.Height(), plat::ui::SWP_SHOWWINDOW);
+    m_host.PlaceWindow(plat::ui::ZOrder::Top, m_host.m_rcSaved);
     if (m_pExerPanel != nullptr) {
         CHtmlPopupDlg* panel = m_pExerPanel;
         m_pExerPanel = nullptr;
-        panel->Close();
+        m_host.ClosePopup(*panel);
     }
-    Navigate(page.path().string());
+    m_host.ShowPage(page.path().string());
 }

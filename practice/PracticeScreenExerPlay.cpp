@@ -1,15 +1,15 @@
 // The pages around a question being practised: the exercise page .exerplay.htm, the backdrop
 // page .exerplay_left.htm behind the question's frames, and the question chooser
-// .exerselect.htm. Members of the main window.
+// .exerselect.htm. Members of the practice screen.
 
 #include <string>
+#include "practice/PracticeScreen.h"
 
 #include "app/CKM.h"
 #include "app/CTM.h"
 #include "app/CZSD.h"
 #include "app/CZhangjie.h"
 #include "app/Globals.h"
-#include "mainwnd/CVestroDlg.h"
 #include "pages/Escape.h"
 #include "pages/PageFrame.h"
 #include "pages/PageSkeleton.h"
@@ -33,7 +33,8 @@ std::string UnitTitle(const CKM* km, const CTM& tm) {
     return "第" + numeral + "单元：" + name;
 }
 
-void WriteOperationLayout(PageWriter& page, CVestroDlg& dlg, const CTM& tm) {
+void WriteOperationLayout(PageWriter& page, ScreenHost& host, PracticeScreen& screen,
+                          const CTM& tm) {
     pages::PageHead head;
     head.title = "Lomarin-单元练习题";
     head.styles = {"style.css"};
@@ -46,7 +47,7 @@ void WriteOperationLayout(PageWriter& page, CVestroDlg& dlg, const CTM& tm) {
     page.Line("<div class=\"utop_obj\"" + drag +
               "><img src=\"images/playtitle.png\" width=\"223\" height=\"18\" /><div "
               "class=\"utop_objtext\">" +
-              UnitTitle(dlg.m_pCurKM, tm) + "</div></div>\r\n");
+              UnitTitle(host.m_pCurKM, tm) + "</div></div>\r\n");
     page.Line("<div class=\"utop_space\"" + drag + "></div>\r\n");
     page.Line(
         "<div class=\"ufback\"><a href=\"#\" name=\"problem\" "
@@ -64,12 +65,12 @@ void WriteOperationLayout(PageWriter& page, CVestroDlg& dlg, const CTM& tm) {
     page.Line("<div class=\"topic_textarea\"><div style=\"padding:10px;\">" + tm.m_strDesc +
               "</div></div>\r\n");
     page.Line("<div class=\"title_display\">第&nbsp;<strong style=\"color:#ef0000;\">" +
-              std::to_string(dlg.m_nCurTM) +
+              std::to_string(host.m_nCurTM) +
               "</strong>&nbsp;题，共&nbsp;<strong style=\"color:#ef0000;\">" +
-              std::to_string(dlg.m_arrTM.size()) + "</strong>&nbsp;题</div>\r\n");
+              std::to_string(host.m_arrTM.size()) + "</strong>&nbsp;题</div>\r\n");
     page.Line("<div class=\"title_num\"><ul>\r\n");
-    page.Line(
-        practice::NumberStripItems(dlg.m_arrTM, dlg.m_nCurTM, dlg.m_nNumPage, 24, dlg.m_nViewMode));
+    page.Line(practice::NumberStripItems(host.m_arrTM, host.m_nCurTM, screen.m_nNumPage, 24,
+                                         host.m_nViewMode));
     page.Line("</ul></div>\r\n");
     page.Line("<div class=\"class_exerplay_page\">" +
               pages::HoverPicture("btn_prevpage", "images/btn_prevpage", 20, 20) +
@@ -79,8 +80,8 @@ void WriteOperationLayout(PageWriter& page, CVestroDlg& dlg, const CTM& tm) {
               pages::HoverPicture("btn_prevtm", "images/btn_prevtm", 85, 30) +
               pages::HoverPicture("btn_nexttm", "images/btn_nexttm", 85, 30) +
               pages::HoverPicture("btn_sbs",
-                                  dlg.m_bAutoShowKey ? "images/btn_closesbs" : "images/btn_sbs", 85,
-                                  30) +
+                                  screen.m_bAutoShowKey ? "images/btn_closesbs" : "images/btn_sbs",
+                                  85, 30) +
               pages::HoverPicture("btn_slide", demo ? "images/btn_stopslide" : "images/btn_slide",
                                   85, 30) +
               "<div class=\"holdHeight\"></div></div>\r\n");
@@ -94,7 +95,8 @@ void WriteOperationLayout(PageWriter& page, CVestroDlg& dlg, const CTM& tm) {
     page.Line("</div>\r\n</div>\r\n</body>\r\n</html>\r\n");
 }
 
-void WriteRealTaskLayout(PageWriter& page, CVestroDlg& dlg, const CTM& tm) {
+void WriteRealTaskLayout(PageWriter& page, ScreenHost& host, PracticeScreen& screen,
+                         const CTM& tm) {
     pages::PageHead head;
     head.title = "dyxx";
     head.charset = "GBK";
@@ -118,8 +120,8 @@ void WriteRealTaskLayout(PageWriter& page, CVestroDlg& dlg, const CTM& tm) {
     page.Line(
         "<div class=\"Tmyq\"><div class=\"tmyqTitle\">题目要求</div><div "
         "class=\"tmyqNum\">第 " +
-        std::string(span) + std::to_string(dlg.m_nCurTM) + "</span> 题,共 " + span +
-        std::to_string(dlg.m_arrTM.size()) +
+        std::string(span) + std::to_string(host.m_nCurTM) + "</span> 题,共 " + span +
+        std::to_string(host.m_arrTM.size()) +
         "</span> 题</div><div class=\"holdHeight\"></div></div>\r\n");
     page.Line("<div class=\"topic_textarea\"><div style=\"padding:10px;\">" + tm.m_strDesc +
               "</div></div>\r\n");
@@ -150,22 +152,22 @@ void WriteRealTaskLayout(PageWriter& page, CVestroDlg& dlg, const CTM& tm) {
 
 }  // namespace
 
-void CVestroDlg::ShowExerPlay() {
+void PracticeScreen::ShowExerPlay() {
     PageWriter page(".exerplay.htm");
     if (!pages::OpenPage(page)) {
         return;
     }
-    m_nNumPage = practice::StripPage(m_nCurTM, 24);
-    if (m_pCurTM != nullptr && m_pCurTM->m_nType == TMTYPE_OPERATION) {
-        WriteOperationLayout(page, *this, *m_pCurTM);
-    } else if (m_pCurTM != nullptr && m_pCurTM->m_nType == TMTYPE_REALTASK) {
-        WriteRealTaskLayout(page, *this, *m_pCurTM);
+    m_nNumPage = practice::StripPage(m_host.m_nCurTM, 24);
+    if (m_host.m_pCurTM != nullptr && m_host.m_pCurTM->m_nType == TMTYPE_OPERATION) {
+        WriteOperationLayout(page, m_host, *this, *m_host.m_pCurTM);
+    } else if (m_host.m_pCurTM != nullptr && m_host.m_pCurTM->m_nType == TMTYPE_REALTASK) {
+        WriteRealTaskLayout(page, m_host, *this, *m_host.m_pCurTM);
     }
     page.Close();
-    Navigate(page.path().string());
+    m_host.ShowPage(page.path().string());
 }
 
-void CVestroDlg::ShowExerPlayLeft() {
+void PracticeScreen::ShowExerPlayLeft() {
     PageWriter page(".exerplay_left.htm");
     if (!pages::OpenPage(page)) {
         return;
@@ -176,7 +178,7 @@ void CVestroDlg::ShowExerPlayLeft() {
     head.preload = pages::ExercisePreload();
     head.body_style = "width:1026px;height:638px;border:none;";
     pages::WritePageHead(page, head);
-    const plat::Rect r = GetWindowRect();
+    const plat::Rect r = m_host.WindowRect();
     page.Line("<div style=\"width:" + std::to_string(r.Width() - 2) +
               "px;height:auto;border:1px solid #40567a;margin-left:0px;padding-left:0px;\">\r\n");
     const int screen_h = plat::ui::GetSystemMetrics(plat::ui::SM_CYSCREEN);
@@ -188,17 +190,18 @@ void CVestroDlg::ShowExerPlayLeft() {
             "<div class=\"exertop_obj\" onmousedown=\"window.external.onmousedown();\"><img "
             "src=\"images/playtitle.png\" width=\"223\" height=\"18\" /><div "
             "class=\"exertop_objtext\">" +
-            (m_pCurTM != nullptr ? UnitTitle(m_pCurKM, *m_pCurTM) : std::string()) +
+            (m_host.m_pCurTM != nullptr ? UnitTitle(m_host.m_pCurKM, *m_host.m_pCurTM)
+                                        : std::string()) +
             "</div></div>\r\n");
         page.Line("<div style=\"width:100%;height:" + std::to_string(r.Height() - 38) +
                   "px;\"></div>\r\n");
     }
     page.Line("</div>\r\n</body>\r\n</html>\r\n");
     page.Close();
-    Navigate(page.path().string());
+    m_host.ShowPage(page.path().string());
 }
 
-void CVestroDlg::ShowExerSelect(int part) {
+void PracticeScreen::ShowExerSelect(int part) {
     (void)part;
     PageWriter page(".exerselect.htm");
     if (!pages::OpenPage(page)) {
@@ -220,7 +223,7 @@ void CVestroDlg::ShowExerSelect(int part) {
     page.Line(
         "<tr class=\"titleBg\"><td class=\"titleBg\"></td><td class=\"td5\">描述</td><td "
         "class=\"td3\">章节</td><td class=\"td3\">状态</td><td class=\"td4\">打开</td></tr>\r\n");
-    for (const CTM* tm : m_arrTM) {
+    for (const CTM* tm : m_host.m_arrTM) {
         if (tm == nullptr) {
             continue;
         }
@@ -240,5 +243,5 @@ void CVestroDlg::ShowExerSelect(int part) {
     }
     page.Line("</table></div></div></div></div>\r\n</body>\r\n</html>\r\n");
     page.Close();
-    Navigate(page.path().string());
+    m_host.ShowPage(page.path().string());
 }
