@@ -22,13 +22,13 @@ namespace {
 const char* const kNumerals[] = {"一", "二", "三", "四", "五",   "六",
                                  "七", "八", "九", "十", "十一", "十二"};
 
-// "第%s单元：%s": the unit numeral and the chapter name of the record's chapter.
+// "第%s单元：%s": the unit numeral and the chapter name of the record's chapter, as page text.
 std::string UnitTitle(const CKM* km, const CTM& tm) {
     const int id = tm.m_nZJID;
     const std::string numeral = id >= 1 && id <= 12 ? kNumerals[id - 1] : std::to_string(id);
     std::string name;
     if (km != nullptr && id >= 1 && id <= static_cast<int>(km->m_arrZhangjie.size())) {
-        name = km->m_arrZhangjie[static_cast<std::size_t>(id - 1)]->m_strName;
+        name = pages::EscapeText(km->m_arrZhangjie[static_cast<std::size_t>(id - 1)]->m_strName);
     }
     return "第" + numeral + "单元：" + name;
 }
@@ -62,6 +62,7 @@ void WriteOperationLayout(PageWriter& page, ScreenHost& host, PracticeScreen& sc
     page.Line(
         "<div class=\"topic\"><img src=\"images/topic.png\" width=\"65\" height=\"33\" "
         "/></div>\r\n");
+    // The requirement is the catalogue's own markup.
     page.Line("<div class=\"topic_textarea\"><div style=\"padding:10px;\">" + tm.m_strDesc +
               "</div></div>\r\n");
     page.Line("<div class=\"title_display\">第&nbsp;<strong style=\"color:#ef0000;\">" +
@@ -123,6 +124,7 @@ void WriteRealTaskLayout(PageWriter& page, ScreenHost& host, PracticeScreen& scr
         std::string(span) + std::to_string(host.m_nCurTM) + "</span> 题,共 " + span +
         std::to_string(host.m_arrTM.size()) +
         "</span> 题</div><div class=\"holdHeight\"></div></div>\r\n");
+    // The requirement is the catalogue's own markup.
     page.Line("<div class=\"topic_textarea\"><div style=\"padding:10px;\">" + tm.m_strDesc +
               "</div></div>\r\n");
     page.Line(

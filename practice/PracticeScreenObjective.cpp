@@ -211,6 +211,7 @@ void PracticeScreen::ShowRealTask() {
     head.preload = pages::ExercisePreload();
     pages::WritePageHead(page, head);
     WriteHeaderBar(page);
+    // The requirement is the catalogue's own markup, its line breaks made plain for the box.
     std::string desc = tm.m_strDesc;
     for (std::size_t at = desc.find("<BR>"); at != std::string::npos; at = desc.find("<BR>", at)) {
         desc.replace(at, 4, "\r\n");

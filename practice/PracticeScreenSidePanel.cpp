@@ -56,6 +56,7 @@ std::string PanelPage(int cur, std::size_t count, bool auto_show_key, const CTM&
         "<div class=\"Tmyq\"><div class=\"tmyqTitle\">题目要求</div><div class=\"tmyqNum\">第 " +
         std::string(span) + std::to_string(cur) + "</span> 题,共 " + span + std::to_string(count) +
         "</span> 题</div></div>\r\n";
+    // The requirement is the catalogue's own markup.
     html += "<div class=\"topic_textarea\"><div style=\"padding:10px;\">" + tm.m_strDesc +
             "</div></div>\r\n";
     if (tm.m_nType == TMTYPE_OPERATION) {
