@@ -32,6 +32,16 @@ class Variant;
 }  // namespace plat::db
 class CKM;
 class CTM;
+class CCheckPoint;
+namespace graders::database {
+struct FoxproConnection;
+struct FoxproQuery;
+struct FoxproField;
+struct FoxproValue;
+struct ExpectedField;
+enum class ScanOutcome : int;
+enum class FileCheck : int;
+}  // namespace graders::database
 class CFrameMgr;
 class CFrame;
 class CMenu_OrvixOfficeMain;
@@ -103,6 +113,83 @@ public:
     // Unset, the message goes to the trace log.
     static std::function<void(const std::string& text)> s_pfnCatalogueMessage;
     static void ShowCatalogueMessage(const std::string& text);
+
+    // ---- Exam root (GlobalsExamRoot.cpp) ----
+    // The folder the real tasks are worked in: cfg.ini [Settings] ExamRoot, taken relative to the
+    // program folder when it is relative; else $HOME/Exam. Read afresh on every call; the
+    // catalogue's "$home" is this folder too.
+    static std::filesystem::path ExamRoot();
+
+    // ---- Real-task grading (graders/GlobalsGrading.cpp; families in graders/<family>/) ----
+    // The items of the gradings since the list was last emptied, in append order; the list owns
+    // them, so emptying it (clear()) destroys them.
+    static std::vector<std::unique_ptr<CCheckPoint>> s_arrCheckPoint;
+    // A grader: takes the exam root, appends its items, returns its result (0, or -1 for the
+    // database-table graders that graded). Families register theirs with
+    // graders::RegisterGrader (graders/Dispatch.h).
+    using GraderFn = std::function<int(const std::string& root)>;
+    struct GraderEntry {
+        GraderFn fn;
+        int item_points = 0;  // what the grader's items are worth together
+    };
+    static std::map<int, GraderEntry> s_mapGraders;
+    // Grades one task: runs the grader registered for `code` with `root` and answers its result.
+    // A code outside the dispatch table, or one whose family registered nothing, answers 0 and
+    // appends nothing; a message-only code shows its box and answers 0. What a grader throws is
+    // caught and logged: the items it appended stay in the list, not passed, and 0 is answered.
+    // Never empties the list.
+    static int Grade(std::string root, int code);
+    // The result of a shortcut at `link` (a full path): 0 when its target ends with `suffix`
+    // ('\' and '/' alike, ASCII case ignored) and exists, -1 when it is missing or not a
+    // shortcut, -2 when its target is wrong or missing (graders/files/CheckShortcut.cpp).
+    static int CheckShortcut(const std::string& link, const std::string& suffix);
+    // The file-system and Internet graders (graders/files/, graders/internet/).
+    static int GradeXp1001(std::string root);
+    static int GradeXp1002(std::string root);
+    static int GradeXp1003(std::string root);
+    static int GradeXp1004(std::string root);
+    static int GradeXp1005(std::string root);
+    static int GradeXp1006(std::string root);
+    static int GradeXp1007(std::string root);
+    static int GradeInternet5001(std::string root);
+    static int GradeInternet5002(std::string root);
+    static int GradeInternet5003(std::string root);
+    static int GradeInternet5004(std::string root);
+    static int GradeInternet5005(std::string root);
+    static int GradeInternet5006(std::string root);
+
+    // ---- Database-table tasks (graders/database/) ----
+    // The task folder opened as a folder of free tables for one item; null when it is not a
+    // folder. Closing releases it.
+    static std::shared_ptr<graders::database::FoxproConnection> OpenFoxproConnection(
+        const std::string& folder);
+    static void CloseFoxproConnection(std::shared_ptr<graders::database::FoxproConnection> c);
+    // Reads `fields` of every record of the query's table (not the deleted ones, sorted as
+    // asked) and runs `test` on each, which may set or clear the verdict (starting at `start`).
+    // NoConnection when the table cannot be opened or is not a table; a table that is damaged
+    // or lacks a listed field shows a box naming the file and the reason, and fails.
+    static graders::database::ScanOutcome ScanFoxproTable(
+        const std::string& folder, const graders::database::FoxproQuery& query,
+        const std::vector<graders::database::FoxproField>& fields, int start,
+        const std::function<void(const std::vector<graders::database::FoxproValue>& record,
+                                 int& verdict)>& test);
+    // The first four fields of a table file against the expected ones.
+    static graders::database::FileCheck CheckDbfStructure(
+        const std::string& file, const std::vector<graders::database::ExpectedField>& expected);
+    // The index tag of exactly that name, with that key expression (trimmed, ASCII case
+    // ignored).
+    static graders::database::FileCheck ProbeCdxTag(const std::string& file, const std::string& tag,
+                                                    const std::string& expression);
+    // Line i of the first four lines of a query file, trimmed, contains expected line i
+    // (ASCII case ignored).
+    static graders::database::FileCheck CheckQueryFile(const std::string& file,
+                                                       const std::vector<std::string>& lines);
+    static int GradeFoxpro6001(std::string root);
+    static int GradeFoxpro6002(std::string root);
+    static int GradeFoxpro6003(std::string root);
+    static int GradeFoxpro6004(std::string root);
+    static int GradeFoxpro6005(std::string root);
+    static int GradeFoxpro6006(std::string root);
 
     // ---- Database connection (GlobalsDatabase.cpp) ----
     // The learner's database data.mdb in the program folder. Set by OpenConnection when the

@@ -1,17 +1,23 @@
 // The trainer's entry point: the display on loopback, then the application's life.
 //
-//   vestro [--home DIR] [--no-browser]
+//   vestro [--home DIR] [--no-browser] [--print-opens]
+//
+// --print-opens prints each folder or file the trainer would open with the desktop's programs
+// instead of opening it.
 
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "app/CVestroApp.h"
 #include "app/Globals.h"
 #include "engine/CFrameMgr.h"
+#include "graders/Dispatch.h"
 #include "mainwnd/CVestroDlg.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Process.h"
+#include "platform/shell/Shell.h"
 #include "platform/ui/Api.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Messages.h"
@@ -51,6 +57,13 @@ int main(int argc, char** argv) {
     CloseOnTerminationSignals();
     plat::ui::Desktop::Get();  // this thread is the UI thread
     RegisterQuestionScripts();
+    graders::RegisterBuiltInGraders();
+    plat::shell::SetFailureSink([](const std::string& text) { Globals::WriteLog(text); });
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--print-opens") {
+            plat::shell::SetBackend(std::make_shared<plat::shell::PrintingBackend>("vestro"));
+        }
+    }
     const fs::path home = plat::paths::ProgramFolder(argc, argv);
     if (!fs::exists(home / "cfg.ini")) {
         std::fprintf(stderr, "vestro: no cfg.ini in the program folder %s\n", home.c_str());

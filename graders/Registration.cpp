@@ -1,0 +1,15 @@
+#include "graders/Dispatch.h"
+#include "graders/database/FoxproGraders.h"
+#include "graders/files/FileGraders.h"
+#include "graders/internet/InternetGraders.h"
+
+namespace graders {
+
+// One line per family; a family registers each of its codes.
+void RegisterBuiltInGraders() {
+    files::RegisterGraders();
+    internet::RegisterGraders();
+    database::RegisterGraders();
+}
+
+}  // namespace graders
