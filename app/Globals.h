@@ -46,7 +46,6 @@ class CFrameMgr;
 class CFrame;
 class CMenu_OrvixOfficeMain;
 class CTbXPSMenu;
-class CQuestionHost;
 class CVestroApp;
 class CSplashWnd;
 class ProgressDownload;
@@ -277,8 +276,6 @@ public:
     static std::atomic<plat::Point> s_ptDemoCursor;
     // The control font of the current question (owned by it); null without a question.
     static const plat::gfx::Font* s_pFrameFont;
-    // The main window as the engine sees it (view mode, left pane); null when there is none.
-    static CQuestionHost* s_pQuestionHost;
 
     // ---- Demonstration player (GlobalsDemo.cpp) ----
     // Read and written by the UI thread and the demonstration worker between steps. Positions

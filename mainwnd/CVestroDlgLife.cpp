@@ -58,8 +58,8 @@ CVestroDlg::CVestroDlg()
 }
 
 CVestroDlg::~CVestroDlg() {
-    if (Globals::s_pQuestionHost == this) {
-        Globals::s_pQuestionHost = nullptr;
+    if (CurrentQuestionHost() == this) {
+        SetCurrentQuestionHost(nullptr);
     }
 }
 
@@ -90,7 +90,7 @@ void CVestroDlg::WriteSettings() {
 bool CVestroDlg::OnInitDialog() {
     HtmlDialog::OnInitDialog();
     Globals::s_hMainWnd = GetSafeHwnd();
-    Globals::s_pQuestionHost = this;
+    SetCurrentQuestionHost(this);
 
     const plat::Size screen = ui::Desktop::Get().GetScreenSize();
     if (screen.cx < 1024 || screen.cy < 600) {
