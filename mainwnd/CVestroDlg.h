@@ -78,7 +78,9 @@ public:
     using PracticeScreen::ScoreObjective;
     using PracticeScreen::ShowExerPlay;
     using PracticeScreen::ShowExerSelect;
+    using PracticeScreen::ShowFillIn;
     using PracticeScreen::ShowMultiChoice;
+    using PracticeScreen::ShowObjectivePractice;
     using PracticeScreen::ShowRealTask;
     using PracticeScreen::ShowSingleChoice;
     using PracticeScreen::ShowUnitStudy;
@@ -103,6 +105,7 @@ public:
     plat::ui::Window& HostWindow() override;
     plat::Rect WindowRect() const override;
     void PlaceWindow(plat::ui::ZOrder z, const plat::Rect& place) override;
+    void SizeWindow(plat::ui::ZOrder z, plat::Size size) override;
     void MoveToQuestion(int n) override;
     bool InExam() const override;
     CTest* ExamPaper() const override;

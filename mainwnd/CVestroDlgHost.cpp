@@ -48,6 +48,10 @@ void CVestroDlg::PlaceWindow(ui::ZOrder z, const plat::Rect& place) {
     SetWindowPos(z, place.left, place.top, place.Width(), place.Height(), ui::SWP_SHOWWINDOW);
 }
 
+void CVestroDlg::SizeWindow(ui::ZOrder z, plat::Size size) {
+    SetWindowPos(z, 0, 0, size.cx, size.cy, ui::SWP_NOMOVE | ui::SWP_SHOWWINDOW);
+}
+
 void CVestroDlg::MoveToQuestion(int n) {
     GotoQuestion(n);
 }

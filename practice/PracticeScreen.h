@@ -7,7 +7,7 @@
 //   PracticeScreenNavigation.cpp  moving through the current question list
 //   PracticeScreenExerPlay.cpp    the exercise pages and the question chooser
 //   PracticeScreenExerButtons.cpp the buttons and number strips of the exercise pages
-//   PracticeScreenObjective.cpp   the single and multiple choice pages and the real-task page
+//   PracticeScreenObjective.cpp   the choice and fill-in pages and the real-task page
 //   PracticeScreenSidePanel.cpp   the exercise side panel and its buttons
 // The main window forwards the system's names of these members (CVestroDlg.h).
 
@@ -36,6 +36,9 @@ public:
     // ---- Moving through the current question list ----
     void GotoQuestion(int n);
     void GotoExerQuestion(int n);
+    // Practice of an objective question: the side panel beside the main window, which shows the
+    // question's page in the place of an operation question's frame.
+    void ShowObjectivePractice();
     // Sets up a question just made for the current record (exam or practice settings, start time,
     // owner) and makes it the current question, which Globals::s_pFrameMgr owns from then on.
     CFrameMgr* MakeCurrentQuestion(std::unique_ptr<CFrameMgr> q);
@@ -55,6 +58,7 @@ public:
     // ---- The objective question pages ----
     void ShowSingleChoice();
     void ShowMultiChoice();
+    void ShowFillIn();
     void ShowRealTask();
     // ---- The exercise side panel (a popup beside an operation question) ----
     // Writes the panel's page for the question `tm` into `panel`.
@@ -86,4 +90,8 @@ public:
     CHtmlPopupDlg* m_pExerPanel = nullptr;
     CHtmlPopupDlg* m_pSelectPopup = nullptr;
     int m_nPanelTM = 0;
+
+private:
+    // The side panel, made and placed when there is none, written for the current record.
+    void ShowExerPanel();
 };

@@ -135,6 +135,9 @@ int PracticeScreen::OnExerPlayButton(const plat::html::ElementRef& element) {
             return 0;
         }
         m_host.m_pCurTM->m_bFavorite = m_host.m_pCurTM->m_bFavorite != 0 ? 0 : 1;
+        if (m_host.m_pCurTM->m_nType != TMTYPE_OPERATION) {
+            m_host.ExchangeData(true);  // the page written again shows the answer given so far
+        }
         switch (m_host.m_pCurTM->m_nType) {
             case TMTYPE_OPERATION:
                 ShowExerPlay();

@@ -19,6 +19,26 @@
 
 namespace ui = plat::ui;
 
+namespace {
+
+plat::Size ScreenSize() {
+    return {ui::GetSystemMetrics(ui::SM_CXSCREEN), ui::GetSystemMetrics(ui::SM_CYSCREEN)};
+}
+
+}  // namespace
+
+void PracticeScreen::ShowExerPanel() {
+    if (m_pExerPanel == nullptr) {
+        const plat::Point at = practice::ExerPanelPlace(
+            ScreenSize(), practice::SimulatedScreenSize(Globals::s_nKmCode));
+        m_pExerPanel =
+            m_host.OpenPopup(ui::ZOrder::Top, plat::Rect{at.x, at.y, at.x + 302, at.y + 553});
+    }
+    if (m_pExerPanel != nullptr) {
+        ShowExerPlayRight(*m_pExerPanel, m_host.m_pCurTM);
+    }
+}
+
 void PracticeScreen::ScoreObjective() {
     if (m_host.m_pCurTM == nullptr) {
         return;
@@ -67,13 +87,16 @@ void PracticeScreen::GotoQuestion(int n) {
     }
     if (m_host.m_pCurTM->m_nType != TMTYPE_OPERATION) {
         m_bObjectiveOpen = m_host.m_pCurTM->m_nType != TMTYPE_REALTASK;
+        if (m_bObjectiveOpen && !m_host.InExam()) {
+            ShowObjectivePractice();  // its page binds the answer members
+            return;
+        }
         m_host.ExchangeData(false);
         m_host.Repaint();
         return;
     }
 
-    const plat::Size screen{ui::GetSystemMetrics(ui::SM_CXSCREEN),
-                            ui::GetSystemMetrics(ui::SM_CYSCREEN)};
+    const plat::Size screen = ScreenSize();
     const plat::Size sim = practice::SimulatedScreenSize(Globals::s_nKmCode);
     int x = 0;
     int y = 0;
@@ -81,14 +104,7 @@ void PracticeScreen::GotoQuestion(int n) {
         const plat::Rect r = m_host.WindowRect();
         x = std::max(0, (r.Width() - sim.cx - 100) / 2);
     } else {
-        if (m_pExerPanel == nullptr) {
-            const plat::Point at = practice::ExerPanelPlace(screen, sim);
-            m_pExerPanel =
-                m_host.OpenPopup(ui::ZOrder::Top, plat::Rect{at.x, at.y, at.x + 302, at.y + 553});
-        }
-        if (m_pExerPanel != nullptr) {
-            ShowExerPlayRight(*m_pExerPanel, m_host.m_pCurTM);
-        }
+        ShowExerPanel();
         x = 1;
         y = screen.cy < sim.cy + 78 ? 1 : 38;
     }
@@ -99,6 +115,28 @@ void PracticeScreen::GotoQuestion(int n) {
         return;  // no script for this id: nothing opens
     }
     MakeCurrentQuestion(std::move(q))->FirstFrame();
+}
+
+void PracticeScreen::ShowObjectivePractice() {
+    ShowExerPanel();
+    // The main window takes the size an operation question's frame gives it, so that the page
+    // stands where the frames stood, beside the panel.
+    const plat::Size sim = practice::SimulatedScreenSize(Globals::s_nKmCode);
+    const bool tight = sim.cy + 78 > ScreenSize().cy;
+    m_host.SizeWindow(ui::ZOrder::Top, plat::Size{sim.cx + 2, sim.cy + (tight ? 2 : 38)});
+    switch (m_host.m_pCurTM != nullptr ? m_host.m_pCurTM->m_nType : TMTYPE_OPERATION) {
+        case TMTYPE_SINGLE:
+            ShowSingleChoice();
+            break;
+        case TMTYPE_MULTI:
+            ShowMultiChoice();
+            break;
+        case TMTYPE_FILLIN:
+            ShowFillIn();
+            break;
+        default:
+            break;
+    }
 }
 
 CFrameMgr* PracticeScreen::MakeCurrentQuestion(std::unique_ptr<CFrameMgr> q) {

@@ -18,6 +18,7 @@
 #include "platform/base/TimeFormat.h"
 #include "practice/NumberStrip.h"
 #include "practice/ObjectivePageParts.h"
+#include "practice/ObjectiveScore.h"
 
 namespace {
 
@@ -75,8 +76,11 @@ std::string Button(const char* id, const char* caption, const std::string& cls,
            caption + "\" class=\"" + cls + "\"" + extra + " />";
 }
 
-void WritePracticeChoice(PageWriter& page, ScreenHost& host, PracticeScreen& screen, const CTM& tm,
-                         bool multi) {
+// The practice page of an objective question: the header bar, the question's own part (`body`:
+// labels, requirement, answer inputs) with the key block after it, and the right column with the
+// position, the number strip and the practice buttons.
+void WritePracticeObjective(PageWriter& page, ScreenHost& host, PracticeScreen& screen,
+                            const std::string& body, const std::string& key_block) {
     pages::PageHead head;
     head.title = "单元练习题";
     head.charset = "GBK";
@@ -86,17 +90,8 @@ void WritePracticeChoice(PageWriter& page, ScreenHost& host, PracticeScreen& scr
     pages::WritePageHead(page, head);
     WriteHeaderBar(page);
     page.Line("<div class=\"umain\">\r\n<div class=\"um_left\"><div class=\"real_main\">\r\n");
-    page.Line(practice::ChoiceBody(tm, multi));
-    const std::string letters = practice::KeyLetters(tm.m_strAnswerKey);
-    if (multi) {
-        page.Line("<div id=\"tmkey\"  style=\"display:none\"  class=\"single_btn\">正确答案：" +
-                  letters + "</div>\r\n");
-    } else {
-        page.Line(std::string("<div id=\"tmkey\"  style=\"display:") +
-                  (Globals::s_bAutoShowKey != 0 ? "block" : "none") +
-                  ";margin-top:15px;font-size:12px;color:red;\">正确答案：" + letters +
-                  "</div>\r\n");
-    }
+    page.Line(body);
+    page.Line(key_block);
     page.Line("</div></div>\r\n<div class=\"um_right\">\r\n");
     WriteStrip(page, host, screen);
     const std::string cls = "Btnblue_86_30";
@@ -113,6 +108,23 @@ void WritePracticeChoice(PageWriter& page, ScreenHost& host, PracticeScreen& scr
     page.Line("<div class=\"class_exerplay_tm\">" + Button("btn_exerplay_fav", "收藏本题", cls) +
               Button("btn_exerplay_back", "返 回", cls) + "</div>\r\n");
     page.Line("</div>\r\n</div>\r\n</body>\r\n</html>\r\n");
+}
+
+// The key block shown at once while AutoShowKey is on.
+std::string KeyBlock(const std::string& key_text) {
+    return std::string("<div id=\"tmkey\"  style=\"display:") +
+           (Globals::s_bAutoShowKey != 0 ? "block" : "none") +
+           ";margin-top:15px;font-size:12px;color:red;\">正确答案：" + key_text + "</div>\r\n";
+}
+
+void WritePracticeChoice(PageWriter& page, ScreenHost& host, PracticeScreen& screen, const CTM& tm,
+                         bool multi) {
+    const std::string letters = practice::KeyLetters(tm.m_strAnswerKey);
+    WritePracticeObjective(
+        page, host, screen, practice::ChoiceBody(tm, multi),
+        multi ? "<div id=\"tmkey\"  style=\"display:none\"  class=\"single_btn\">正确答案：" +
+                    letters + "</div>\r\n"
+              : KeyBlock(letters));
 }
 
 void WriteExamChoice(PageWriter& page, ScreenHost& host, PracticeScreen& screen, const CTM& tm,
@@ -195,6 +207,23 @@ void PracticeScreen::ShowSingleChoice() {
 
 void PracticeScreen::ShowMultiChoice() {
     ShowChoice(m_host, *this, true);
+}
+
+void PracticeScreen::ShowFillIn() {
+    PageWriter page(".exerfill.htm");
+    if (!pages::OpenPage(page)) {
+        return;
+    }
+    CTM empty;
+    const CTM& tm = m_host.m_pCurTM != nullptr ? *m_host.m_pCurTM : empty;
+    std::string key_text;
+    for (const std::string& part : practice::FillInParts(tm.m_strAnswerKey)) {
+        key_text += (key_text.empty() ? "" : "；") + part;
+    }
+    WritePracticeObjective(page, m_host, *this, practice::FillInBody(tm), KeyBlock(key_text));
+    page.Close();
+    m_host.ShowPage(page.path().string());
+    m_host.ExchangeData(false);  // the blanks and the hint box show what the members hold
 }
 
 void PracticeScreen::ShowRealTask() {

@@ -133,14 +133,15 @@ int PracticeScreen::OnExerPanelButton(CHtmlPopupDlg& panel, const plat::html::El
         }
         m_host.ClosePopup(panel);
     };
-    // Moving to question n: an operation question opens beside this panel; any other question
-    // has no side panel, so the main window gets its home page back and the panel goes.
+    // Moving to question n: an operation question opens beside this panel, and so does the
+    // page of an objective question; a real task has no side panel, so the main window gets its
+    // home page back and the panel goes.
     auto move_to = [this, size, &close_panel](int n) {
         if (n < 1 || n > size) {
             return;
         }
         CTM* record = m_host.m_arrTM[static_cast<std::size_t>(n - 1)];
-        if (record != nullptr && record->m_nType == TMTYPE_OPERATION) {
+        if (record == nullptr || record->m_nType != TMTYPE_REALTASK) {
             m_host.MoveToQuestion(n);
             return;
         }
@@ -221,6 +222,15 @@ int PracticeScreen::OnExerPanelButton(CHtmlPopupDlg& panel, const plat::html::El
     } else if (id == "btn_exerplay_back") {
         if (refused()) {
             return 0;
+        }
+        // An objective question shown beside the panel is scored as it is left, as by the back
+        // button of its page.
+        if (m_host.m_pCurTM != nullptr && m_host.m_pCurTM->m_nType != TMTYPE_OPERATION) {
+            m_host.ExchangeData(true);
+            if (m_bObjectiveOpen) {
+                ScoreObjective();
+                m_bObjectiveOpen = false;
+            }
         }
         CloseQuestion();
         if (m_host.m_nViewMode == VIEW_UNITSTUDY) {

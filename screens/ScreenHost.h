@@ -50,8 +50,9 @@ public:
     // The window questions and the demonstration live in, and message boxes belong to.
     virtual plat::ui::Window& HostWindow() = 0;
     virtual plat::Rect WindowRect() const = 0;
-    // Moves and sizes the window to `place` and shows it.
+    // Moves and sizes the window to `place` and shows it; sizes it where it is and shows it.
     virtual void PlaceWindow(plat::ui::ZOrder z, const plat::Rect& place) = 0;
+    virtual void SizeWindow(plat::ui::ZOrder z, plat::Size size) = 0;
 
     // ---- The current question list, whichever screen moves through it ----
     virtual void MoveToQuestion(int n) = 0;  // the main window's GotoQuestion

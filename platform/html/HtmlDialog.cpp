@@ -14,10 +14,24 @@ HtmlDialog::HtmlDialog(const plat::ui::DialogTemplate& tpl) : Dialog(tpl) {
 
 void HtmlDialog::Hook() {
     browser_.on_element_changed = [this](const ElementChange& c) {
-        std::string key = c.id.empty() ? c.name + "#" + std::to_string(c.group_index) : c.id;
+        // Radios by group and place: the radios of a group may share one id.
+        std::string key = !c.name.empty() && c.group_index >= 0
+                              ? c.name + "#" + std::to_string(c.group_index)
+                              : c.id;
         changes_[key] = c;
         BumpVersion();
         plat::ui::Desktop::Get().MarkDisplayChanged();
+    };
+    // The display applies the changes again whenever it redraws: once the learner has changed
+    // a control, a change written before would put the old state back on the page. The changes
+    // follow what the page reported instead.
+    browser_.on_form_applied = [this] {
+        for (auto& [key, c] : changes_) {
+            if (const Element* e = browser_.ChangedElement(c)) {
+                c.value = e->value;
+                c.checked = e->checked;
+            }
+        }
     };
 }
 

@@ -360,7 +360,7 @@ void Desktop::OnWindowCreated(Window* w) {
     MarkDisplayChanged();
 }
 
-void Desktop::OnWindowDestroyed(Hwnd hwnd, Hwnd owner, bool top_level) {
+void Desktop::OnWindowDestroyed(Hwnd hwnd, Hwnd owner) {
     timers_.KillAll(hwnd);
     std::erase_if(hot_keys_, [hwnd](const HotKey& k) { return k.hwnd == hwnd; });
     SetNeedsPaint(hwnd, false);
@@ -389,9 +389,8 @@ void Desktop::OnWindowDestroyed(Hwnd hwnd, Hwnd owner, bool top_level) {
             SetActiveWindow(next);
         }
     }
-    if (top_level) {
-        MarkDisplayChanged();
-    }
+    // A child window is a surface of its own on the display too (a picture over its page).
+    MarkDisplayChanged();
 }
 
 void Desktop::OnWindowHidden(Window* w) {

@@ -132,7 +132,7 @@ public:
     // ---- Called by Window ----
     void OnWindowCreated(Window* w);
     // Timers, hot keys, capture, focus and activation let go of a window that is gone.
-    void OnWindowDestroyed(Hwnd hwnd, Hwnd owner, bool top_level);
+    void OnWindowDestroyed(Hwnd hwnd, Hwnd owner);
     void OnWindowHidden(Window* w);
     void SetNeedsPaint(Hwnd hwnd, bool needs);
 

@@ -145,9 +145,12 @@
   window.__vestroApply = function (changes) {
     for (var i = 0; i < changes.length; i++) {
       var c = changes[i];
-      var el = c.id ? document.getElementById(c.id) : null;
-      if (!el && c.name && c.group_index >= 0) {
+      // A radio by its place in its group: the radios of a group may share one id.
+      var el = null;
+      if (c.name && c.group_index >= 0) {
         el = document.querySelectorAll('input[type="radio"][name="' + CSS.escape(c.name) + '"]')[c.group_index];
+      } else if (c.id) {
+        el = document.getElementById(c.id);
       }
       if (!el) continue;
       if (c.is_checked) el.checked = c.checked; else el.value = c.value;

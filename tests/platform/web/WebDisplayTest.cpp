@@ -147,6 +147,17 @@ TEST_F(WebDisplayTest, DescribesPagesAndThePicturesLaidOverThem) {
     EXPECT_EQ(list.surfaces[0].version, window_.browser().generation());
 }
 
+// A picture window destroyed while its page stays (a question's frame going with its question)
+// leaves the display.
+TEST_F(WebDisplayTest, ADestroyedPictureLeavesThePageItLayOver) {
+    ASSERT_EQ(display_.GetDisplayList().surfaces.size(), 2u);
+    picture_.DestroyWindow();
+    desktop_.pump();
+    const DisplayList list = display_.GetDisplayList();
+    ASSERT_EQ(list.surfaces.size(), 1u);
+    EXPECT_EQ(list.surfaces[0].kind, Surface::Kind::Html);
+}
+
 // The demonstration's pointer window.
 class PointerWindow : public ui::Window {
 public:
