@@ -5,6 +5,8 @@
 // --print-opens prints each folder or file the trainer would open with the desktop's programs
 // instead of opening it.
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -15,8 +17,10 @@
 #include "engine/CFrameMgr.h"
 #include "graders/Dispatch.h"
 #include "mainwnd/CVestroDlg.h"
+#include "platform/base/IniFile.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Process.h"
+#include "platform/office/OfficeConverter.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/Api.h"
 #include "platform/ui/Desktop.h"
@@ -70,6 +74,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The office behind the graders starts with the first graded document, not here. Its
+    // time-out is cfg.ini [Office] Timeout in seconds (20 when unset or not positive).
+    plat::office::OfficeConverter& office = plat::office::OfficeConverter::Instance();
+    const int officeTimeout = plat::ReadIniInt(home / "cfg.ini", "Office", "Timeout", 20);
+    office.SetTimeout(std::chrono::seconds(officeTimeout > 0 ? std::min(officeTimeout, 600) : 20));
+
     plat::web::WebDisplay display;
     plat::web::DisplayServer server(display, {0, ClientFolder(home), {home}});
     if (!server.Start()) {
@@ -114,6 +124,7 @@ int main(int argc, char** argv) {
         app.SetDisplayUrl(server.NewLaunchUrl());
         code = app.Run();
     }
+    office.Shutdown();
     server.Stop();
     return code;
 }
