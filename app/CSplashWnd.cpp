@@ -41,6 +41,20 @@ bool CSplashWnd::CreateSplash(plat::ui::Window* parent) {
 }
 
 int CSplashWnd::OnCreate() {
+    Centre();
+    SetTimer(kTimerId, kShowMs);
+    return 0;
+}
+
+plat::ui::LRESULT CSplashWnd::WindowProc(plat::ui::Message& msg) {
+    if (msg.message == plat::ui::WM_DISPLAYCHANGE) {
+        Centre();  // the screen became known (or changed) while the splash shows
+        return 0;
+    }
+    return Window::WindowProc(msg);
+}
+
+void CSplashWnd::Centre() {
     // Centred on the parent, or on the screen without one.
     plat::Rect area{0, 0, 0, 0};
     if (plat::ui::Window* owner = GetOwner()) {
@@ -54,8 +68,6 @@ int CSplashWnd::OnCreate() {
     const int h = r.bottom - r.top;
     MoveWindow(area.left + (area.right - area.left - w) / 2,
                area.top + (area.bottom - area.top - h) / 2, w, h);
-    SetTimer(kTimerId, kShowMs);
-    return 0;
 }
 
 void CSplashWnd::OnPaint(plat::gfx::Canvas& canvas) {

@@ -48,10 +48,12 @@ CVestroApp::CVestroApp(fs::path program, fs::path registry_folder, Hooks hooks)
       m_registry(std::move(registry_folder)),
       m_hooks(std::move(hooks)) {
     Globals::s_pApp = this;
+    Globals::s_pfnCatalogueMessage = [this](const std::string& text) { ShowLearnerMessage(text); };
     Globals::ResetLog("CVestroApp::CVestroApp exited ok!");
 }
 
 CVestroApp::~CVestroApp() {
+    Globals::s_pfnCatalogueMessage = nullptr;
     plat::ui::Desktop::Get().SetAppPreTranslate(nullptr);
     if (Globals::s_pApp == this) {
         Globals::s_pApp = nullptr;
@@ -118,11 +120,13 @@ int CVestroApp::ExitInstance() {
     Globals::StopProgressDownload();
     CSplashWnd::Hide();
     if (m_bMainWndReady) {
-        Globals::saveTMStatus();
-        Globals::saveVideoStatus();
-        Globals::saveTestStatus();
-        Globals::saveFavorite();
-        Globals::saveError();
+        Globals::ExecuteInOneTransaction([] {
+            Globals::saveTMStatus();
+            Globals::saveVideoStatus();
+            Globals::saveTestStatus();
+            Globals::saveFavorite();
+            Globals::saveError();
+        });
 
         if (Globals::s_pFrameMgr != nullptr && m_hooks.delete_question) {
             m_hooks.delete_question();
@@ -238,6 +242,13 @@ void CVestroApp::RegisterInstanceWindow() {
         Globals::WriteLog("the running-instance entry could not be written in " +
                           m_registry.folder().string());
     }
+}
+
+void CVestroApp::ShowLearnerMessage(const std::string& text) {
+    if (Globals::s_hMainWnd == plat::ui::kNoWindow && m_hooks.show_display) {
+        m_hooks.show_display();
+    }
+    plat::ui::MessageBox(Globals::s_hMainWnd, text, Globals::s_strProductName, plat::ui::MB_OK);
 }
 
 void CVestroApp::MigrateSiblingEdition() {

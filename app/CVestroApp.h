@@ -27,6 +27,9 @@ public:
     struct Hooks {
         // Makes the main window (not yet created); start-up runs it modally.
         std::function<std::unique_ptr<plat::ui::Dialog>()> make_main_window;
+        // Makes sure the learner sees the program's screen (the display is announced), for a
+        // message shown before the main window exists.
+        std::function<void()> show_display;
         // Deletes the current question and every window it owns.
         std::function<void()> delete_question;
         // Hands a key to the current question's key callback, when there is one.
@@ -61,6 +64,10 @@ public:
     void ClearInstanceWindow();
     // Takes the records of an earlier edition of the subject; does nothing for subject code 7.
     void MigrateSiblingEdition();
+    // A message of the catalogue loader or the pack reader (a damaged pack, a working file that
+    // cannot be written): an OK box, over the main window once it exists. While this object
+    // lives it is what Globals::ShowCatalogueMessage shows.
+    void ShowLearnerMessage(const std::string& text);
     // The main window's initialisation has loaded the records: shut-down saves them.
     void OnMainWindowReady() { m_bMainWndReady = true; }
     bool MainWindowReady() const { return m_bMainWndReady; }

@@ -108,8 +108,8 @@ public:
     static void loadTMPos();
     // Frees every record of the catalogue (shut-down, tests).
     static void FreeCatalogue();
-    // Shows a message of the catalogue loader or the pack reader to the learner (an OK box).
-    // Unset, the message goes to the trace log.
+    // Shows a message of the catalogue loader or the pack reader to the learner (an OK box; the
+    // application object sets it while it lives). Unset, the message goes to the trace log.
     static std::function<void(const std::string& text)> s_pfnCatalogueMessage;
     static void ShowCatalogueMessage(const std::string& text);
 
@@ -204,6 +204,10 @@ public:
     // not come from the program itself must travel in `params` ("?" in the statement).
     static void ExecuteSQL(const std::string& sql);
     static void ExecuteSQL(const std::string& sql, const std::vector<plat::db::Variant>& params);
+    // Runs `work` with the statements it executes in one transaction, so that the database
+    // file is synced once for all of them instead of once per statement (the first exit of an
+    // installation inserts a row for every question). Without the database it only runs `work`.
+    static void ExecuteInOneTransaction(const std::function<void()>& work);
 
     // ---- Learner's records (GlobalsRecordFiles.cpp, GlobalsRecordTables.cpp) ----
     // Loaded into the catalogue records after the catalogue, saved at exit. With the database

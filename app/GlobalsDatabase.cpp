@@ -45,7 +45,6 @@ void Globals::OpenConnection() {
     if (!opened) {
         s_pConnection.reset();
         WriteLog("打开题库oprecord.mdb失败");
-        WriteLog(opened.error());
         return;
     }
     s_pConnection = std::move(connection);
@@ -70,5 +69,16 @@ void Globals::ExecuteSQL(const std::string& sql, const std::vector<plat::db::Var
     plat::db::Result done = connection->Execute(sql, params);
     if (!done) {
         LogFailure(sql, done.error());
+    }
+}
+
+void Globals::ExecuteInOneTransaction(const std::function<void()>& work) {
+    std::shared_ptr<plat::db::Connection> connection = s_pConnection;
+    const bool begun = connection && connection->IsOpen() && connection->Execute("BEGIN");
+    work();
+    if (begun) {
+        if (plat::db::Result done = connection->Execute("COMMIT"); !done) {
+            LogFailure("COMMIT", done.error());
+        }
     }
 }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <system_error>
 
 #include "app/CVestroApp.h"
 #include "app/Globals.h"
@@ -68,9 +69,10 @@ int main(int argc, char** argv) {
             plat::shell::SetBackend(std::make_shared<plat::shell::PrintingBackend>("vestro"));
         }
     }
+    // A missing cfg.ini gives the settings their defaults; the main window writes it at exit.
     const fs::path home = plat::paths::ProgramFolder(argc, argv);
-    if (!fs::exists(home / "cfg.ini")) {
-        std::fprintf(stderr, "vestro: no cfg.ini in the program folder %s\n", home.c_str());
+    if (std::error_code ec; !fs::is_directory(home, ec)) {
+        std::fprintf(stderr, "vestro: the program folder %s does not exist\n", home.c_str());
         return 1;
     }
 
@@ -87,14 +89,24 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The display is announced (and the desktop browser opened) once: for the main window, or
+    // earlier for a message that start-up shows before it.
+    bool announced = false;
+    auto announce = [&server, &announced, argc, argv] {
+        if (!announced) {
+            announced = true;
+            plat::web::AnnounceDisplay("vestro", server.NewLaunchUrl(), argc, argv);
+        }
+    };
     CVestroApp::Hooks hooks;
-    hooks.make_main_window = [&server, argc, argv]() -> std::unique_ptr<plat::ui::Dialog> {
+    hooks.show_display = announce;
+    hooks.make_main_window = [announce]() -> std::unique_ptr<plat::ui::Dialog> {
         auto dlg = std::make_unique<CVestroDlg>();
         dlg->m_pfnMinimize = [] {
             std::printf("vestro: minimise the browser window to put the trainer away\n");
             std::fflush(stdout);
         };
-        plat::web::AnnounceDisplay("vestro", server.NewLaunchUrl(), argc, argv);
+        announce();
         return dlg;
     };
     hooks.delete_question = [] {

@@ -99,8 +99,9 @@ public:
     void ShowControl();
     // The exercise side panel of the question `tm`; its buttons' handler, which also serves the
     // numbers and paging buttons of a number strip. Both are the practice screen's
-    // (practice/PracticeScreenSidePanel.cpp).
-    void ShowExerPlayRight(CTM* tm);
+    // (practice/PracticeScreenSidePanel.cpp). False when the page could not be written (the
+    // learner has been told).
+    bool ShowExerPlayRight(CTM* tm);
     int OnExerPanelButton(const plat::html::ElementRef& element);
     // Writes a page into the resource folder and shows it here; "创建文件失败！" when the file
     // cannot be made (nothing is navigated then).

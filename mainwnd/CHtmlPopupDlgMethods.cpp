@@ -16,10 +16,9 @@ void CHtmlPopupDlg::updatedata() {
     }
 }
 
-void CHtmlPopupDlg::ShowExerPlayRight(CTM* tm) {
-    if (CVestroDlg* main = Main()) {
-        main->PracticeScreen::ShowExerPlayRight(*this, tm);
-    }
+bool CHtmlPopupDlg::ShowExerPlayRight(CTM* tm) {
+    CVestroDlg* main = Main();
+    return main != nullptr && main->PracticeScreen::ShowExerPlayRight(*this, tm);
 }
 
 int CHtmlPopupDlg::OnExerPanelButton(const plat::html::ElementRef& element) {

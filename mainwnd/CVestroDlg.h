@@ -111,7 +111,7 @@ public:
     CTest* ExamPaper() const override;
     std::string& ExamLeftTime() override;
     CHtmlPopupDlg* OpenPopup(plat::ui::ZOrder z, const plat::Rect& place) override;
-    void ShowPopupPage(CHtmlPopupDlg& popup, const char* file, const std::string& html) override;
+    bool ShowPopupPage(CHtmlPopupDlg& popup, const char* file, const std::string& html) override;
     void ClosePopup(CHtmlPopupDlg& popup) override;
     void OpenInSlideNotice() override;
     void OpenQuestionList() override;
@@ -133,6 +133,10 @@ public:
     // m_demoOverlays.
     // The hit test of a screen point: the top 100 pixels of the client area drag the window.
     int OnNcHitTest(plat::Point screen) const;
+    // The screen changed size (on the web display: a browser reported its window). While the
+    // window still lies where start-up placed it, it is sized and centred again for the new
+    // screen; once moved, sized for a question or dragged, it stays.
+    void OnDisplayChange();
 
     bool PreTranslateMessage(plat::ui::Message& msg) override;
     plat::ui::LRESULT WindowProc(plat::ui::Message& msg) override;
@@ -160,6 +164,8 @@ protected:
     void DoDataExchange(plat::html::DataExchange& dx) override;
 
 private:
+    // Sizes the window for the screen and centres it, on top of the z-order when `raise`.
+    void PlaceForScreen(bool raise);
     void ReadSettings();
     void WriteSettings();
     void OnSysCommand(plat::ui::UINT id);
@@ -174,6 +180,7 @@ private:
     bool m_bKnown1 = false;
     bool m_bUpdating = false;
     bool m_bClosing = false;
+    plat::Rect m_rcPlaced;  // where PlaceForScreen put the window
     plat::html::EventMap m_events;
     plat::html::ExternalTable m_external;
 };

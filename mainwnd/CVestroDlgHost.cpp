@@ -77,10 +77,12 @@ CHtmlPopupDlg* CVestroDlg::OpenPopup(ui::ZOrder z, const plat::Rect& place) {
     return popup;
 }
 
-void CVestroDlg::ShowPopupPage(CHtmlPopupDlg& popup, const char* file, const std::string& html) {
-    if (popup.WritePage(file, html)) {
-        popup.UpdateData(false);  // the boxes show the settings
+bool CVestroDlg::ShowPopupPage(CHtmlPopupDlg& popup, const char* file, const std::string& html) {
+    if (!popup.WritePage(file, html)) {
+        return false;
     }
+    popup.UpdateData(false);  // the boxes show the settings
+    return true;
 }
 
 void CVestroDlg::ClosePopup(CHtmlPopupDlg& popup) {

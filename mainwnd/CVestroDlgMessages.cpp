@@ -32,6 +32,9 @@ ui::LRESULT CVestroDlg::WindowProc(ui::Message& msg) {
         case ui::WM_SYSCOMMAND:
             OnSysCommand(static_cast<ui::UINT>(msg.wParam));
             return 0;
+        case ui::WM_DISPLAYCHANGE:
+            OnDisplayChange();
+            return 0;
         case ui::WM_NCHITTEST:
             return OnNcHitTest(plat::Point{static_cast<short>(msg.lParam & 0xFFFF),
                                            static_cast<short>((msg.lParam >> 16) & 0xFFFF)});

@@ -61,8 +61,9 @@ public:
     void ShowFillIn();
     void ShowRealTask();
     // ---- The exercise side panel (a popup beside an operation question) ----
-    // Writes the panel's page for the question `tm` into `panel`.
-    void ShowExerPlayRight(CHtmlPopupDlg& panel, CTM* tm);
+    // Writes the panel's page for the question `tm` into `panel`. False when the page could not
+    // be written (the learner has been told).
+    bool ShowExerPlayRight(CHtmlPopupDlg& panel, CTM* tm);
     // The panel's buttons, and the numbers and paging buttons of its number strip.
     int OnExerPanelButton(CHtmlPopupDlg& panel, const plat::html::ElementRef& element);
     // The panel's settings boxes were changed on its page (already read back).

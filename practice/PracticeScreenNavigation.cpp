@@ -34,8 +34,12 @@ void PracticeScreen::ShowExerPanel() {
         m_pExerPanel =
             m_host.OpenPopup(ui::ZOrder::Top, plat::Rect{at.x, at.y, at.x + 302, at.y + 553});
     }
-    if (m_pExerPanel != nullptr) {
-        ShowExerPlayRight(*m_pExerPanel, m_host.m_pCurTM);
+    if (m_pExerPanel != nullptr && !ShowExerPlayRight(*m_pExerPanel, m_host.m_pCurTM)) {
+        // A panel whose page cannot be written (the resource folder refuses the file) would
+        // stay an empty white popup: it goes; the learner has been told why.
+        CHtmlPopupDlg* panel = m_pExerPanel;
+        m_pExerPanel = nullptr;
+        m_host.ClosePopup(*panel);
     }
 }
 

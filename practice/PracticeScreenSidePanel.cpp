@@ -104,13 +104,14 @@ std::string PanelPage(int cur, std::size_t count, bool auto_show_key, const CTM&
 
 }  // namespace
 
-void PracticeScreen::ShowExerPlayRight(CHtmlPopupDlg& panel, CTM* tm) {
+bool PracticeScreen::ShowExerPlayRight(CHtmlPopupDlg& panel, CTM* tm) {
     if (tm == nullptr) {
-        return;
+        return false;
     }
     m_nPanelTM = m_host.m_nCurTM;
-    m_host.ShowPopupPage(panel, ".exerplay_right.htm",
-                         PanelPage(m_host.m_nCurTM, m_host.m_arrTM.size(), m_bAutoShowKey, *tm));
+    return m_host.ShowPopupPage(
+        panel, ".exerplay_right.htm",
+        PanelPage(m_host.m_nCurTM, m_host.m_arrTM.size(), m_bAutoShowKey, *tm));
 }
 
 int PracticeScreen::OnExerPanelButton(CHtmlPopupDlg& panel, const plat::html::ElementRef& element) {

@@ -65,7 +65,8 @@ public:
     // A new popup at `place` (shown), or null.
     virtual CHtmlPopupDlg* OpenPopup(plat::ui::ZOrder z, const plat::Rect& place) = 0;
     // Writes `html` as the popup's page `file` and shows it there with the bound fields filled.
-    virtual void ShowPopupPage(CHtmlPopupDlg& popup, const char* file, const std::string& html) = 0;
+    // False when the page could not be written (the learner has been told).
+    virtual bool ShowPopupPage(CHtmlPopupDlg& popup, const char* file, const std::string& html) = 0;
     virtual void ClosePopup(CHtmlPopupDlg& popup) = 0;
     // "Stop the demonstration first", and the list of the current questions.
     virtual void OpenInSlideNotice() = 0;

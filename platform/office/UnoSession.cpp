@@ -74,8 +74,12 @@ css::beans::PropertyValue Prop(const char* name, const css::uno::Any& value) {
 class LeakCheckPause {
 public:
 #if defined(__SANITIZE_ADDRESS__)
-    LeakCheckPause() { __lsan_disable(); }
-    ~LeakCheckPause() { __lsan_enable(); }
+    LeakCheckPause() {
+        __lsan_disable();
+    }
+    ~LeakCheckPause() {
+        __lsan_enable();
+    }
 #endif
 };
 

@@ -109,9 +109,17 @@ Size Desktop::GetScreenSize() const {
 }
 
 void Desktop::SetScreenSize(Size size) {
+    bool changed = false;
     {
         std::lock_guard lock(screen_mutex_);
+        changed = screen_ != size;
         screen_ = size;
+    }
+    if (changed) {
+        const LPARAM lp = static_cast<LPARAM>(((size.cy & 0xFFFF) << 16) | (size.cx & 0xFFFF));
+        for (Hwnd top : tree_.TopLevels()) {
+            PostMessage(top, WM_DISPLAYCHANGE, 32, lp);
+        }
     }
     MarkDisplayChanged();
 }

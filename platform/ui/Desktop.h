@@ -53,6 +53,9 @@ public:
     Backend& GetBackend() const { return *backend_; }
     void SetBackend(Backend* backend);  // null = the default headless backend
     Size GetScreenSize() const;
+    // A new size is posted to every top-level window as WM_DISPLAYCHANGE. The web display
+    // learns the screen (the browser window) only once a browser shows it, after the program's
+    // first windows were placed on the default screen.
     void SetScreenSize(Size size);
     bool OnUiThread() const { return std::this_thread::get_id() == ui_thread_; }
 

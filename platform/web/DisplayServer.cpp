@@ -1,8 +1,13 @@
 #include "platform/web/DisplayServer.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <chrono>
+#include <system_error>
+#include <vector>
 
 #include "platform/base/AtomicFile.h"
 #include "platform/base/Paths.h"
@@ -25,6 +30,31 @@ void Json(httplib::Response& res, const nlohmann::json& j, int status = 200) {
 void Fail(httplib::Response& res, int status, const std::string& why) {
     res.status = status;
     res.set_content(why + "\n", "text/plain; charset=utf-8");
+}
+
+// Ends the connections the server accepted on `port` that are still open. A kept-alive
+// connection that the browser leaves idle holds its worker until the keep-alive time (5 s) runs
+// out, and stopping the server waits for every worker; shutting the socket down wakes its worker,
+// which then reads the end of the stream and closes it. The listening socket is closed already,
+// so a socket of this process bound to the port and connected to a peer is one of them.
+void ShutDownAcceptedConnections(int port) {
+    std::error_code ec;
+    std::vector<int> fds;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.empty() && name.find_first_not_of("0123456789") == std::string::npos) {
+            fds.push_back(std::stoi(name));
+        }
+    }
+    for (int fd : fds) {
+        sockaddr_in local{}, peer{};
+        socklen_t local_len = sizeof local, peer_len = sizeof peer;
+        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &local_len) == 0 &&
+            local.sin_family == AF_INET && ntohs(local.sin_port) == port &&
+            ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peer_len) == 0) {
+            ::shutdown(fd, SHUT_RDWR);
+        }
+    }
 }
 
 }  // namespace
@@ -85,6 +115,7 @@ void DisplayServer::Stop() {
     changed_.notify_all();
     source_.on_changed = nullptr;
     server_->stop();
+    ShutDownAcceptedConnections(port_);
     if (thread_.joinable()) {
         thread_.join();
     }

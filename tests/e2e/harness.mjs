@@ -101,10 +101,11 @@ class Session {
 
 // Starts `program --home <fresh folder> --no-browser` and opens its display. With
 // `contentBuilder` the folder holds a sample installation and the program gets a runtime folder
-// of its own (its single-instance registry). With `home` the program starts again on that
-// installation, as it was left (the session that made it removes it). The session's close()
-// ends it all.
-export async function launch({ program, contentBuilder = null, prefix, viewport, home = null }) {
+// of its own (its single-instance registry); `prepare(home)` may change the installation before
+// the program starts. With `home` the program starts again on that installation, as it was left
+// (the session that made it removes it). The session's close() ends it all.
+export async function launch({ program, contentBuilder = null, prefix, viewport, home = null,
+                               prepare = null }) {
   const s = new Session();
   s.home = home || s.tempDir(prefix);
   const profile = s.tempDir("vestro-e2e-chromium-");
@@ -113,6 +114,7 @@ export async function launch({ program, contentBuilder = null, prefix, viewport,
     env = { ...process.env, XDG_RUNTIME_DIR: s.tempDir("vestro-e2e-run-") };
     if (!home) writeSample(s.home, contentBuilder);
   }
+  if (prepare) prepare(s.home);
   s.proc = spawn(program, ["--home", s.home, "--no-browser"],
     { stdio: ["ignore", "pipe", "inherit"], env });
   s.exited = new Promise((resolve) => s.proc.on("exit", (code) => resolve(code)));
@@ -130,9 +132,9 @@ export async function launch({ program, contentBuilder = null, prefix, viewport,
 
 // The trainer (VESTRO_PROGRAM) on a sample installation (VESTRO_CONTENT builds one when the
 // build's prepared copy is missing).
-export async function launchTrainer({ prefix, viewport, home = null }) {
+export async function launchTrainer({ prefix, viewport, home = null, prepare = null }) {
   const program = process.env.VESTRO_PROGRAM;
   const contentBuilder = process.env.VESTRO_CONTENT;
   assert.ok(program && contentBuilder, "VESTRO_PROGRAM and VESTRO_CONTENT name the programs");
-  return launch({ program, contentBuilder, prefix, viewport, home });
+  return launch({ program, contentBuilder, prefix, viewport, home, prepare });
 }

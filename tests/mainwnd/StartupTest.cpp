@@ -206,3 +206,64 @@ TEST_F(Startup, SystemKeysReachNoWindowAndAltF4DoesNotClose) {
     EXPECT_EQ(1, std::count(keys_to_question.begin(), keys_to_question.end(), ui::UINT('X')));
     EXPECT_EQ(1, std::count(keys_to_question.begin(), keys_to_question.end(), ui::UINT(ui::VK_F4)));
 }
+
+TEST_F(Startup, WithoutCfgIniTheRunHasTheDefaultsAndWritesThemAtExit) {
+    fs::remove(home / "cfg.ini");
+    const int code = RunApp([&](CVestroDlg&) {
+        EXPECT_EQ(99999999, Globals::s_nDataVersion);
+        EXPECT_EQ(1, Globals::s_bStrict);
+        EXPECT_EQ(0, Globals::s_bAutoShowKey);
+        EXPECT_EQ(1, Globals::s_bShowWizard);
+    });
+    EXPECT_EQ(0, code);
+    EXPECT_EQ(*plat::ReadFile(home / "cfg.ini"),
+              "[Settings]\r\n"
+              "AutoTurnNext=0\r\n"
+              "SlideFromStart=0\r\n"
+              "AutoShowKey=0\r\n"
+              "isKnown1=0\r\n"
+              "isKnown2=0\r\n"
+              "isShowSplash=0\r\n");
+}
+
+TEST_F(Startup, TheSettingsWrittenAtExitChangeOnlyTheirOwnLines) {
+    ASSERT_TRUE(plat::ReplaceFile(home / "cfg.ini", plat::text::to_gbk("; 练习设置\n"
+                                                                       "[Settings]\n"
+                                                                       "UseDB = 0\n"
+                                                                       "AutoShowKey = 1\n"
+                                                                       "\n"
+                                                                       "[Version]\r\n"
+                                                                       "Name = Lomarin\r\n")));
+    RunApp([&](CVestroDlg&) {
+        EXPECT_EQ(1, Globals::s_bAutoShowKey);
+        Globals::s_bAutoShowKey = 0;
+        Globals::s_bAutoTurnNext = 1;
+    });
+    EXPECT_EQ(plat::text::from_gbk(*plat::ReadFile(home / "cfg.ini")),
+              "; 练习设置\n"
+              "[Settings]\n"
+              "UseDB = 0\n"
+              "AutoShowKey=0\n"
+              "AutoTurnNext=1\r\n"
+              "SlideFromStart=0\r\n"
+              "isKnown1=0\r\n"
+              "isKnown2=0\r\n"
+              "isShowSplash=0\r\n"
+              "\n"
+              "[Version]\r\n"
+              "Name = Lomarin\r\n");
+}
+
+TEST_F(Startup, ADamagedSharedPackIsReportedToTheLearnerOnceAtStart) {
+    ASSERT_TRUE(plat::ReplaceFile(home / "db" / "share" / "menu_orvixofficemain.dll",
+                                  std::string(64, 'x') + "\xff\xff\xff\x7f"));
+    int shown_before_window = -1;
+    RunApp(
+        [&](CVestroDlg&) { shown_before_window = static_cast<int>(desk.message_boxes().size()); });
+    std::vector<std::string> texts;
+    for (const auto& m : desk.message_boxes()) {
+        texts.push_back(m.request.text);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"读取文件列表失败，请与技术支持联系！"}));
+    EXPECT_EQ(shown_before_window, 1);  // at start, before the main window's life
+}

@@ -29,7 +29,7 @@ public:
     CTest* ExamPaper() const override { return paper; }
     std::string& ExamLeftTime() override { return left_time; }
     CHtmlPopupDlg* OpenPopup(plat::ui::ZOrder, const plat::Rect&) override { return nullptr; }
-    void ShowPopupPage(CHtmlPopupDlg&, const char*, const std::string&) override {}
+    bool ShowPopupPage(CHtmlPopupDlg&, const char*, const std::string&) override { return false; }
     void ClosePopup(CHtmlPopupDlg&) override {}
     void OpenInSlideNotice() override {}
     void OpenQuestionList() override {}
