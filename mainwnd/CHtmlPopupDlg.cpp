@@ -165,7 +165,10 @@ bool CHtmlPopupDlg::PreTranslateMessage(ui::Message& msg) {
             return true;
         case ui::WM_RBUTTONDOWN:
         case ui::WM_RBUTTONDBLCLK:
-            return true;  // no context menu, and the page never sees the right button
+            if (IsForPage(msg)) {
+                return true;  // no context menu, and the page never sees the right button
+            }
+            return HtmlDialog::PreTranslateMessage(msg);
         default:
             return HtmlDialog::PreTranslateMessage(msg);
     }

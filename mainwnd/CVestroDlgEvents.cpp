@@ -103,8 +103,9 @@ bool CVestroDlg::PreTranslateMessage(ui::Message& msg) {
         QuestionKey(static_cast<ui::UINT>(msg.wParam));
         return true;
     }
-    if (msg.message == ui::WM_RBUTTONDOWN || msg.message == ui::WM_RBUTTONDBLCLK) {
-        return true;  // the right button does nothing in the main window
+    if ((msg.message == ui::WM_RBUTTONDOWN || msg.message == ui::WM_RBUTTONDBLCLK) &&
+        IsForPage(msg)) {
+        return true;  // the right button does nothing on the page; a question's frame gets it
     }
     return HtmlDialog::PreTranslateMessage(msg);
 }

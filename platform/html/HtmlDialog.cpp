@@ -83,4 +83,9 @@ std::vector<ElementChange> HtmlDialog::PageChanges() const {
     return out;
 }
 
+bool HtmlDialog::IsForPage(const plat::ui::Message& msg) {
+    const plat::ui::Window* target = plat::ui::Window::FromHandle(msg.hwnd);
+    return target != nullptr && target->IsHtml();
+}
+
 }  // namespace plat::html

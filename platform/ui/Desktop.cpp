@@ -93,6 +93,7 @@ void Desktop::Clear() {
     needs_paint_.clear();
     drag_ = DragImage{};
     move_ = {};
+    open_menus_.clear();
 }
 
 void Desktop::SetClock(Clock* clock) {
@@ -369,6 +370,7 @@ void Desktop::OnWindowCreated(Window* w) {
 }
 
 void Desktop::OnWindowDestroyed(Hwnd hwnd, Hwnd owner) {
+    DismissMenusOf(hwnd);
     timers_.KillAll(hwnd);
     std::erase_if(hot_keys_, [hwnd](const HotKey& k) { return k.hwnd == hwnd; });
     SetNeedsPaint(hwnd, false);
@@ -402,11 +404,36 @@ void Desktop::OnWindowDestroyed(Hwnd hwnd, Hwnd owner) {
 }
 
 void Desktop::OnWindowHidden(Window* w) {
+    DismissMenusOf(w->GetSafeHwnd());
     if (!w->IsChild() && active_ == w->GetSafeHwnd()) {
         Window* owner = w->GetOwner();
         Hwnd next = FallbackActive(owner != nullptr ? owner->GetSafeHwnd() : kNoWindow);
         SetActiveWindow(next != w->GetSafeHwnd() ? next : kNoWindow);
     }
+}
+
+void Desktop::OpenMenu(Hwnd owner, std::shared_ptr<ModalCompletion> done) {
+    open_menus_.emplace_back(owner, std::move(done));
+}
+
+void Desktop::CloseMenu(const std::shared_ptr<ModalCompletion>& done) {
+    std::erase_if(open_menus_, [&done](const auto& m) { return m.second == done; });
+}
+
+bool Desktop::EndMenu(Hwnd owner, int answer) {
+    bool ended = false;
+    for (const auto& [menu_owner, done] : open_menus_) {
+        if (menu_owner == owner && !done->IsDone()) {
+            done->Complete(answer);
+            MarkDisplayChanged();  // the display takes the menu away
+            ended = true;
+        }
+    }
+    return ended;
+}
+
+void Desktop::DismissMenusOf(Hwnd owner) {
+    EndMenu(owner, 0);
 }
 
 Hwnd Desktop::FallbackActive(Hwnd owner) const {

@@ -125,6 +125,14 @@ public:
     // The input-method result being delivered by WM_IME_COMPOSITION (ImmGetCompositionString).
     const std::string& ImeResultString() const { return ime_result_; }
 
+    // ---- Popup menus ----
+    // A popup menu shown for `owner` until `done` is set. It is dismissed (answers 0) when its
+    // owner is hidden or destroyed meanwhile, so a menu never outlives the window it was for.
+    void OpenMenu(Hwnd owner, std::shared_ptr<ModalCompletion> done);
+    void CloseMenu(const std::shared_ptr<ModalCompletion>& done);
+    // Answers the menu shown for `owner` with `answer`; false when none is shown.
+    bool EndMenu(Hwnd owner, int answer);
+
     // ---- Display ----
     // Top-level windows that are visible, bottom to top.
     std::vector<Window*> VisibleTopLevels();
@@ -143,6 +151,7 @@ private:
     Desktop();
     void Clear();
     bool ProcessInput(const InputEvent& ev);
+    void DismissMenusOf(Hwnd owner);
     void RouteMouse(const InputEvent& ev);
     bool RouteWindowMove(const InputEvent& ev);  // true: the event belonged to a window move
     void RouteKey(const InputEvent& ev);
@@ -175,6 +184,7 @@ private:
     std::function<bool(Message&)> app_pretranslate_;
     std::function<bool()> idle_handler_;
     std::vector<std::shared_ptr<ModalCompletion>> modal_stack_;
+    std::vector<std::pair<Hwnd, std::shared_ptr<ModalCompletion>>> open_menus_;
     bool quit_ = false;
     bool display_changed_ = false;
 

@@ -526,6 +526,7 @@ void Window::PaintNow() {
         OnPaint(canvas);
     }
     BumpVersion();
+    Desktop::Get().MarkDisplayChanged();  // a repaint alone (a blink, a hover) is news too
 }
 
 bool Window::OnEraseBkgnd(gfx::Canvas& canvas) {

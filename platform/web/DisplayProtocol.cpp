@@ -110,6 +110,9 @@ json ToJson(const DisplayList& list) {
                            {"items", ItemsJson(p.items)},
                            {"x", p.x},
                            {"y", p.y},
+                           {"align", p.align},
+                           {"valign", p.valign},
+                           {"rightButton", p.right_button},
                            {"cancel", p.cancel},
                            {"default", p.default_answer}});
     }

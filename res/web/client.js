@@ -121,17 +121,58 @@
         li.className = item.enabled ? "enabled" : "disabled";
         if (item.checked) li.classList.add("checked");
         if (item.items && item.items.length) {
-          li.appendChild(menuList(prompt, item.items));
+          var sub = menuList(prompt, item.items);
+          li.appendChild(sub);
+          li.addEventListener("mouseenter", function () { keepInside(sub); });
         } else if (item.enabled) {
           li.addEventListener("click", function (e) {
             e.stopPropagation();
             answer(prompt, item.id);
           });
+          // A menu that follows the right button is also chosen from by releasing it.
+          if (prompt.rightButton) {
+            li.addEventListener("mouseup", function (e) {
+              if (e.button !== 2) return;
+              e.stopPropagation();
+              answer(prompt, item.id);
+            });
+          }
         }
       }
       ul.appendChild(li);
     });
     return ul;
+  }
+
+  // A sub-menu opens beside its item; near the display's edge it moves up, or to the other
+  // side, so that all of it shows.
+  function keepInside(sub) {
+    sub.style.top = "";
+    sub.style.left = "";
+    sub.style.right = "";
+    var d = desktop.getBoundingClientRect();
+    var r = sub.getBoundingClientRect();
+    if (r.right > d.right) {
+      sub.style.left = "auto";
+      sub.style.right = "100%";
+    }
+    if (r.bottom > d.bottom) {
+      var top = parseFloat(getComputedStyle(sub).top) || 0;
+      sub.style.top = Math.round(top - Math.min(r.bottom - d.bottom, r.top - d.top)) + "px";
+    }
+  }
+
+  // Lays the menu's corner or edge the program asked for at its point, then keeps the whole
+  // menu inside the display, as the desktop does near a screen edge.
+  function placeMenu(menu, p) {
+    var w = menu.offsetWidth, h = menu.offsetHeight;
+    var x = p.x - (p.align === 2 ? w : p.align === 1 ? Math.floor(w / 2) : 0);
+    var y = p.y - (p.valign === 2 ? h : p.valign === 1 ? Math.floor(h / 2) : 0);
+    var r = desktop.getBoundingClientRect();
+    x = Math.max(0, Math.min(x, Math.floor(r.width) - w));
+    y = Math.max(0, Math.min(y, Math.floor(r.height) - h));
+    menu.style.left = x + "px";
+    menu.style.top = y + "px";
   }
 
   function renderPrompts(prompts) {
@@ -146,9 +187,10 @@
     promptLayer.appendChild(backdrop);
     if (p.kind === "menu") {
       var menu = menuList(p, p.items);
-      menu.style.left = p.x + "px";
-      menu.style.top = p.y + "px";
+      menu.tabIndex = -1;
       backdrop.appendChild(menu);
+      placeMenu(menu, p);
+      menu.focus({ preventScroll: true });  // Esc dismisses it
       backdrop.addEventListener("mousedown", function (e) {
         if (e.target === backdrop) answer(p, p.cancel);
       });
@@ -223,7 +265,8 @@
     }
     pendingMove = e;
   });
-  desktop.addEventListener("contextmenu", function (e) { e.preventDefault(); });
+  // The browser's own context menu never shows: not over the windows, nor over a prompt.
+  document.addEventListener("contextmenu", function (e) { e.preventDefault(); });
 
   function key(kind, e) {
     if (e.target.closest && e.target.closest("#prompts")) return;

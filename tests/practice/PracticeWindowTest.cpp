@@ -243,6 +243,31 @@ TEST_F(PracticeWindow, StepByStepHintsSwitchOnAndOff) {
     });
 }
 
+TEST_F(PracticeWindow, TheRightButtonReachesTheQuestionsFrameButNeverThePage) {
+    RunWindow([&](CVestroDlg& dlg) {
+        dlg.ShowUnitStudy();
+        dlg.m_nViewMode = VIEW_UNITSTUDY;
+        dlg.GotoQuestion(1);
+        CFrame* frame = Globals::s_pCurFrame;
+        ASSERT_NE(nullptr, frame);
+        int presses = 0;
+        frame->m_pfnOnRButtonDown = [&](CFrame*) { ++presses; };
+        // The frame lies over the main window's page, whose pre-translation sees its input too.
+        desk.right_click(frame->GetWindowRect().CenterPoint());
+        EXPECT_EQ(1, presses);
+
+        for (plat::ui::UINT message : {plat::ui::WM_RBUTTONDOWN, plat::ui::WM_RBUTTONDBLCLK}) {
+            plat::ui::Message on_page{dlg.GetSafeHwnd(), message};
+            EXPECT_TRUE(dlg.PreTranslateMessage(on_page));
+            plat::ui::Message on_frame{frame->GetSafeHwnd(), message};
+            EXPECT_FALSE(dlg.PreTranslateMessage(on_frame));
+            ASSERT_NE(nullptr, dlg.m_pExerPanel);
+            plat::ui::Message on_panel{dlg.m_pExerPanel->GetSafeHwnd(), message};
+            EXPECT_TRUE(dlg.m_pExerPanel->PreTranslateMessage(on_panel));
+        }
+    });
+}
+
 // Every road to an objective question in practice writes its page in the main window beside the
 // side panel, where the operation question's frame stood; the answer given there is scored when
 // the learner moves on.

@@ -75,6 +75,28 @@ TEST_F(MenuTest, WithoutReturnCmdTheChoiceIsPostedToTheOwner) {
     EXPECT_EQ(Track(0), 0);
 }
 
+TEST_F(MenuTest, AMenuEndsWhenItsWindowIsHiddenOrDestroyedMeanwhile) {
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "hidden");
+        RecordingWindow frame;
+        ASSERT_TRUE(frame.Create(nullptr, WS_POPUP | WS_VISIBLE, Rect{0, 0, 100, 100}));
+        frame.on_message = [&frame, destroy](Message& m) {
+            if (m.message != WM_TIMER) {
+                return false;
+            }
+            destroy ? frame.DestroyWindow() : frame.ShowWindow(SW_HIDE);
+            return true;
+        };
+        const std::int64_t start = desk.clock().NowMs();
+        frame.SetTimer(1, 100);       // the window goes after 100 ms ...
+        desk.answer_menu(101, 1000);  // ... long before the learner would choose
+        EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD, 40, 50, frame.GetSafeHwnd()), 0);
+        EXPECT_LT(desk.clock().NowMs(), start + 1000);
+    }
+    desk.answer_menu(101, 1000);  // the owner staying: the answer comes
+    EXPECT_EQ(Track(), 101);
+}
+
 TEST_F(MenuTest, BadMenuResourcesAreRefusedWithAReason) {
     const char* bad[] = {
         "not json",

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/base/AtomicFile.h"
+#include "platform/gfx/Canvas.h"
 #include "platform/html/HtmlDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
@@ -158,6 +159,51 @@ TEST_F(WebDisplayTest, ADestroyedPictureLeavesThePageItLayOver) {
     EXPECT_EQ(list.surfaces[0].kind, Surface::Kind::Html);
 }
 
+// A picture that changes on a timer alone, as a hint figure blinks.
+class BlinkingWindow : public ui::Window {
+public:
+    bool on = false;
+    bool hide_on_tick = false;
+
+protected:
+    void OnTimer(ui::UINT) override {
+        if (hide_on_tick) {
+            ShowWindow(ui::SW_HIDE);
+            return;
+        }
+        on = !on;
+        Invalidate();
+    }
+    void OnPaint(plat::gfx::Canvas& canvas) override {
+        canvas.FillRect(GetClientRect(), on ? plat::RGB(255, 0, 0) : plat::RGB(0, 0, 255));
+    }
+};
+
+TEST_F(WebDisplayTest, ARepaintAloneReachesTheDisplay) {
+    BlinkingWindow blinking;
+    blinking.Create(&window_, ui::WS_CHILD | ui::WS_VISIBLE, plat::Rect{60, 6, 80, 26});
+    blinking.SetTimer(100, 800);
+    desktop_.pump();
+    auto shown = [&] {
+        for (const Surface& s : display_.GetDisplayList().surfaces) {
+            if (s.id == static_cast<int>(blinking.GetSafeHwnd())) {
+                return std::make_pair(s.version, display_.GetPicturePng(s.id).value_or(""));
+            }
+        }
+        return std::make_pair(-1L, std::string());
+    };
+    const auto first = shown();
+    ASSERT_GE(first.first, 0);
+    for (int tick = 0; tick < 2; ++tick) {
+        const auto before = shown();
+        desktop_.advance(800);
+        const auto after = shown();
+        EXPECT_GT(after.first, before.first) << "tick " << tick;
+        EXPECT_NE(after.second, before.second) << "tick " << tick;
+    }
+    EXPECT_EQ(shown().second, first.second);  // on and off again
+}
+
 // The demonstration's pointer window.
 class PointerWindow : public ui::Window {
 public:
@@ -268,6 +314,8 @@ TEST_F(WebDisplayTest, APopupMenuIsShownAsDataAndTakesOnlyItsEnabledCommands) {
         Prompt p = display_.GetDisplayList().prompts.at(0);
         EXPECT_EQ(p.kind, Prompt::Kind::Menu);
         EXPECT_EQ(std::vector<int>({p.x, p.y}), std::vector<int>({70, 80}));
+        EXPECT_EQ(std::vector<int>({p.align, p.valign}), std::vector<int>({2, 1}));
+        EXPECT_TRUE(p.right_button);
         ASSERT_EQ(p.items.size(), 4u);
         EXPECT_TRUE(p.items[0].checked);
         EXPECT_TRUE(p.items[1].separator);
@@ -279,9 +327,23 @@ TEST_F(WebDisplayTest, APopupMenuIsShownAsDataAndTakesOnlyItsEnabledCommands) {
         EXPECT_EQ(display_.GetDisplayList().prompts.size(), 1u);
         display_.OnPromptAnswer(id, 31);  // from the sub-menu
     });
-    int chosen = ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD, 70, 80, window_.GetSafeHwnd());
+    const ui::UINT flags =
+        ui::TPM_RETURNCMD | ui::TPM_RIGHTALIGN | ui::TPM_VCENTERALIGN | ui::TPM_RIGHTBUTTON;
+    int chosen = ui::TrackPopupMenu(menu, flags, 70, 80, window_.GetSafeHwnd());
     learner.join();
     EXPECT_EQ(chosen, 31);
+}
+
+TEST_F(WebDisplayTest, AMenuWhoseWindowGoesLeavesThePage) {
+    BlinkingWindow frame;  // hides itself at its first tick, as a frame the question leaves
+    frame.Create(&window_, ui::WS_CHILD | ui::WS_VISIBLE, plat::Rect{60, 6, 80, 26});
+    frame.hide_on_tick = true;
+    frame.SetTimer(1, 100);
+    ui::Menu menu;
+    menu.AppendMenu(ui::MF_STRING, 11, "复制(&C)");
+    EXPECT_EQ(ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD, 70, 80, frame.GetSafeHwnd()), 0);
+    desktop_.pump();
+    EXPECT_TRUE(display_.GetDisplayList().prompts.empty());
 }
 
 TEST_F(WebDisplayTest, WindowExternalCallsWaitForTheUiThreadButNeverForAPrompt) {
