@@ -37,6 +37,31 @@ const char* const kMallocSettings[] = {
     "MALLOC_ARENA_MAX=4",
 };
 
+// The Chinese fonts the learner's documents name are not installed here. An office that does
+// not know a font keeps only its Western name on import, and a spreadsheet cell in 仿宋 would
+// come out in the default font. So the office's font configuration names them as aliases of
+// the installed CJK font: the documents keep their font names, and their text still shows.
+const char* const kChineseFontNames[] = {
+    "宋体",     "新宋体",   "仿宋",    "仿宋_GB2312",     "楷体",     "楷体_GB2312",
+    "黑体",     "隶书",     "幼圆",    "微软雅黑",        "华文宋体", "华文仿宋",
+    "华文楷体", "华文细黑", "SimSun",  "NSimSun",         "FangSong", "KaiTi",
+    "SimHei",   "LiSu",     "YouYuan", "Microsoft YaHei",
+};
+
+// Writes the office's font configuration into `folder`: the system's, plus the aliases above.
+fs::path WriteFontConfig(const fs::path& folder) {
+    const fs::path file = folder / "fonts.conf";
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+        << "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n";
+    for (const char* name : kChineseFontNames) {
+        out << "  <alias binding=\"same\"><family>" << name
+            << "</family><prefer><family>WenQuanYi Micro Hei</family></prefer></alias>\n";
+    }
+    out << "</fontconfig>\n";
+    return file;
+}
+
 std::string FileUrl(const fs::path& p) {
     return "file://" + p.string();
 }
@@ -92,6 +117,7 @@ void OfficeProcess::Start(const Launch& launch) {
         "XDG_DATA_HOME=" + (home / ".local/share").string(),
         "TMPDIR=" + tmp.string(),
         "SAL_USE_VCLPLUGIN=svp",
+        "FONTCONFIG_FILE=" + WriteFontConfig(launch.folder).string(),
     };
     for (const char* m : kMallocSettings) {
         env.emplace_back(m);

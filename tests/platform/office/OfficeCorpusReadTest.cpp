@@ -151,6 +151,7 @@ TEST(OfficeCorpusRead, WorkbookReportsTheCaseValues) {
     CellRange head = cells.Item(4, 1);
     EXPECT_EQ(head.Interior().ColorIndex, Variant::Long(10));  // green
     EXPECT_EQ(head.Interior().Pattern, Variant::Long(xlSolid));
+    EXPECT_EQ(head.Font().Name, Variant::Text("仿宋"));  // a Chinese font not installed here
     EXPECT_EQ(head.Font().ColorIndex, Variant::Long(3));  // red
     EXPECT_EQ(head.Font().Bold, Variant::Boolean(true));
     EXPECT_EQ(head.Font().Size, Variant::Number(18));
