@@ -1,5 +1,5 @@
 #pragma once
-// The review screens: the favourites and the error book. Their pages come with their issue; so
+// The review screens: the favourites and the error book. Their pages are still to come; so
 // far the screen holds the favourites' filter and the two confirmations' work.
 // The main window forwards the system's names of these members (CVestroDlg.h).
 

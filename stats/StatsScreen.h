@@ -1,6 +1,6 @@
 #pragma once
 // The statistics screen: the learner's progress by chapter and the exam results. Its pages,
-// state and entries come with their issue.
+// state and entries are still to come.
 
 #include "screens/ScreenModule.h"
 

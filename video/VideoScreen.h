@@ -1,5 +1,5 @@
 #pragma once
-// The video screen: the subject's teaching videos. Its pages come with their issue; so far it
+// The video screen: the subject's teaching videos. Its pages are still to come; so far it
 // holds where a video started from the real-task page goes back to.
 
 #include <string>
