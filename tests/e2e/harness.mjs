@@ -71,6 +71,33 @@ class Session {
     throw new Error(`no surface shows ${name}`);
   }
 
+  // Waits (at most `ms`, without failing) until the main window's home page stands where the
+  // program centres it once the display has told it the screen's size, or a box waits for an
+  // answer: until then the window lies where start-up put it, and a click aimed at it would land
+  // where it is about to leave.
+  async placed(ms = 15000) {
+    const deadline = Date.now() + ms;
+    while (Date.now() < deadline) {
+      const centred = await this.page.evaluate(() => {
+        const prompts = document.getElementById("prompts");
+        if (prompts && prompts.childElementCount > 0) return true;  // a box waits for an answer
+        const f = [...document.querySelectorAll("iframe[data-kind=html]")].find((el) => {
+          try {
+            return el.contentWindow.location.href.includes(".index.htm");
+          } catch {
+            return false;
+          }
+        });
+        if (!f) return false;
+        const r = f.getBoundingClientRect(), d = f.parentElement.getBoundingClientRect();
+        return Math.round(r.x - d.x) === Math.floor((d.width - r.width) / 2);
+      }).catch(() => false);
+      if (centred) return true;
+      await this.page.waitForTimeout(50);
+    }
+    return false;
+  }
+
   // Whether some HTML surface shows the page file `name` now.
   async shows(name) {
     for (const handle of await this.page.$$("iframe[data-kind=html]")) {
@@ -136,5 +163,7 @@ export async function launchTrainer({ prefix, viewport, home = null, prepare = n
   const program = process.env.VESTRO_PROGRAM;
   const contentBuilder = process.env.VESTRO_CONTENT;
   assert.ok(program && contentBuilder, "VESTRO_PROGRAM and VESTRO_CONTENT name the programs");
-  return launch({ program, contentBuilder, prefix, viewport, home, prepare });
+  const s = await launch({ program, contentBuilder, prefix, viewport, home, prepare });
+  await s.placed();
+  return s;
 }
