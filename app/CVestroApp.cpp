@@ -118,11 +118,15 @@ int CVestroApp::ExitInstance() {
     Globals::StopProgressDownload();
     CSplashWnd::Hide();
     if (m_bMainWndReady) {
+        // One transaction for the savers: the first save into a new database writes a row for
+        // every question, and a transaction each takes seconds on a busy disk.
+        Globals::ExecuteSQL("begin");
         Globals::saveTMStatus();
         Globals::saveVideoStatus();
         Globals::saveTestStatus();
         Globals::saveFavorite();
         Globals::saveError();
+        Globals::ExecuteSQL("commit");
 
         if (Globals::s_pFrameMgr != nullptr && m_hooks.delete_question) {
             m_hooks.delete_question();

@@ -15,6 +15,7 @@
 #include "platform/ui/Api.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/Window.h"
 #include "platform/web/DesktopBrowser.h"
 #include "platform/web/DisplayServer.h"
 #include "platform/web/WebDisplay.h"
@@ -33,23 +34,31 @@ fs::path ClientFolder(const fs::path& home) {
     return fs::path(VESTRO_SOURCE_DIR) / "res" / "web";
 }
 
-// Ctrl+C or a request to end (SIGINT, SIGTERM, SIGHUP) closes the main window as its close
-// button would, so that the learner's records are saved; without a main window there is nothing
-// to save and the process ends at once. The signals are taken by a thread of their own.
+// Ctrl+C or a request to end (SIGINT, SIGTERM, SIGHUP) ends every message box, menu and dialog
+// as their cancel would, and closes the main window as its close button would, so that the
+// learner's records are saved. Without a main window there is nothing to save, and a second
+// request does not wait for the first: the process ends at once. The signals are taken by a
+// thread of their own.
 void CloseOnTerminationSignals() {
     plat::process::HandleEndRequests([](int sig) {
-        const plat::ui::Hwnd main = Globals::s_hMainWnd;
-        if (main == plat::ui::kNoWindow || !plat::ui::PostMessage(main, plat::ui::WM_CLOSE)) {
+        if (!plat::ui::Desktop::Get().RequestEnd()) {
             plat::process::ExitNow(128 + sig);
         }
     });
 }
 
+// The UI thread's part of a request to end: the main window closes, from whatever loop it is in.
+void CloseMainWindow() {
+    if (plat::ui::Window* main = plat::ui::Window::FromHandle(Globals::s_hMainWnd)) {
+        main->SendMessage(plat::ui::WM_CLOSE);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    CloseOnTerminationSignals();
     plat::ui::Desktop::Get();  // this thread is the UI thread
+    CloseOnTerminationSignals();
     RegisterQuestionScripts();
     const fs::path home = plat::paths::ProgramFolder(argc, argv);
     if (!fs::exists(home / "cfg.ini")) {
@@ -67,6 +76,7 @@ int main(int argc, char** argv) {
     CVestroApp::Hooks hooks;
     hooks.make_main_window = [&server, argc, argv]() -> std::unique_ptr<plat::ui::Dialog> {
         auto dlg = std::make_unique<CVestroDlg>();
+        plat::ui::Desktop::Get().SetEndHandler(CloseMainWindow);
         dlg->m_pfnMinimize = [] {
             std::printf("vestro: minimise the browser window to put the trainer away\n");
             std::fflush(stdout);

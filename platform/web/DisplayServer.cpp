@@ -61,6 +61,9 @@ bool DisplayServer::Start() {
     server_->new_task_queue = [] { return new httplib::ThreadPool(16); };
     server_->set_payload_max_length(kMaxRequestBytes);
     server_->set_read_timeout(10, 0);
+    // Stopping waits for every worker, and a worker keeps an idle connection of the browser for
+    // this long: a short wait lets the program end soon after its window closes.
+    server_->set_keep_alive_timeout(1);
     port_ = options_.port > 0
                 ? (server_->bind_to_port("127.0.0.1", options_.port) ? options_.port : -1)
                 : server_->bind_to_any_port("127.0.0.1");

@@ -100,20 +100,28 @@ class Session {
 }
 
 // Starts `program --home <fresh folder> --no-browser` and opens its display. With
-// `contentBuilder` the folder holds a sample installation and the program gets a runtime folder
-// of its own (its single-instance registry). The session's close() ends it all.
-export async function launch({ program, contentBuilder = null, prefix, viewport }) {
+// `contentBuilder` the folder holds a sample installation, which `prepare(home)` may change
+// before the start, and the program gets a runtime folder of its own (its single-instance
+// registry); `s.env` is its environment, for a second start. `env` adds variables. The
+// session's close() ends it all.
+export async function launch({ program, contentBuilder = null, prefix, viewport, prepare = null,
+  env: extraEnv = {} }) {
   const s = new Session();
   s.home = s.tempDir(prefix);
   const profile = s.tempDir("vestro-e2e-chromium-");
-  let env = process.env;
+  let env = { ...process.env, ...extraEnv };
   if (contentBuilder) {
-    env = { ...process.env, XDG_RUNTIME_DIR: s.tempDir("vestro-e2e-run-") };
+    env.XDG_RUNTIME_DIR = s.tempDir("vestro-e2e-run-");
     writeSample(s.home, contentBuilder);
+    if (prepare) prepare(s.home);
   }
+  s.env = env;
   s.proc = spawn(program, ["--home", s.home, "--no-browser"],
     { stdio: ["ignore", "pipe", "inherit"], env });
-  s.exited = new Promise((resolve) => s.proc.on("exit", (code) => resolve(code)));
+  s.exited = new Promise((resolve) => s.proc.on("exit", (code, signal) => {
+    s.exitedAt = Date.now();
+    resolve(code ?? signal);
+  }));
   s.proc.stdout.setEncoding("utf8");
   s.proc.stdout.on("data", (d) => { s.output += d; });
   const [, url] = await s.waitForOutput(
@@ -128,9 +136,9 @@ export async function launch({ program, contentBuilder = null, prefix, viewport 
 
 // The trainer (VESTRO_PROGRAM) on a sample installation (VESTRO_CONTENT builds one when the
 // build's prepared copy is missing).
-export async function launchTrainer({ prefix, viewport }) {
+export async function launchTrainer({ prefix, viewport, prepare, env }) {
   const program = process.env.VESTRO_PROGRAM;
   const contentBuilder = process.env.VESTRO_CONTENT;
   assert.ok(program && contentBuilder, "VESTRO_PROGRAM and VESTRO_CONTENT name the programs");
-  return launch({ program, contentBuilder, prefix, viewport });
+  return launch({ program, contentBuilder, prefix, viewport, prepare, env });
 }
