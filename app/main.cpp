@@ -95,11 +95,18 @@ int main(int argc, char** argv) {
             q->m_pfnOnKey(vk, 0, 0);
         }
     };
-    hooks.bring_to_front = [argc, argv](const InstanceEntry& other) {
+    // Another start while this one runs: the running instance makes a new one-time address of
+    // its display, which this start prints and opens as the first one did.
+    hooks.new_display_url = [&server] { return server.NewLaunchUrl(); };
+    hooks.bring_to_front = [argc, argv](const InstanceEntry& other, const std::string& url) {
         std::printf("vestro: already running (process %ld)\n", other.pid);
         std::fflush(stdout);
-        if (plat::web::WantsDesktopBrowser(argc, argv) && !other.url.empty()) {
-            plat::web::OpenInDesktopBrowser(other.url);
+        if (plat::web::DisplayServer::IsLaunchUrl(url)) {
+            plat::web::AnnounceDisplay("vestro", url, argc, argv);
+        } else {
+            std::fprintf(stderr,
+                         "vestro: the running trainer did not answer; end it and start "
+                         "again\n");
         }
     };
     // No sibling edition is ever found: the migration is for other subject codes.
@@ -108,7 +115,6 @@ int main(int argc, char** argv) {
     int code = 0;
     {
         CVestroApp app(home, InstanceRegistry::DefaultFolder(), std::move(hooks));
-        app.SetDisplayUrl(server.NewLaunchUrl());
         code = app.Run();
     }
     server.Stop();

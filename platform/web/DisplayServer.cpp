@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <regex>
 
 #include "platform/base/AtomicFile.h"
 #include "platform/base/Paths.h"
@@ -46,6 +47,12 @@ std::string DisplayServer::base_url() const {
 
 std::string DisplayServer::NewLaunchUrl() {
     return base_url() + "/launch?token=" + guard_->NewLaunchToken();
+}
+
+bool DisplayServer::IsLaunchUrl(const std::string& url) {
+    static const std::regex form(
+        R"(http://127\.0\.0\.1:[1-9][0-9]{0,4}/launch\?token=[0-9a-f]{32})");
+    return std::regex_match(url, form);
 }
 
 void DisplayServer::NotifyChanged() {
