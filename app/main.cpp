@@ -2,9 +2,11 @@
 //
 //   vestro [--home DIR] [--no-browser]
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/CVestroApp.h"
 #include "app/Globals.h"
@@ -36,12 +38,19 @@ fs::path ClientFolder(const fs::path& home) {
 
 // Ctrl+C or a request to end (SIGINT, SIGTERM, SIGHUP) ends every message box, menu and dialog
 // as their cancel would, and closes the main window as its close button would, so that the
-// learner's records are saved. Without a main window there is nothing to save, and a second
-// request does not wait for the first: the process ends at once. The signals are taken by a
-// thread of their own.
+// learner's records are saved. Without a main window there is nothing to save: the process ends
+// at once. Further requests while the first is served (a closing terminal sends more than one)
+// wait for it; one that comes after kOrderlyEnd ends the process at once, as the orderly end has
+// hung. The signals are taken by a thread of their own.
+constexpr std::chrono::seconds kOrderlyEnd{5};
+
 void CloseOnTerminationSignals() {
-    plat::process::HandleEndRequests([](int sig) {
-        if (!plat::ui::Desktop::Get().RequestEnd()) {
+    using Time = std::chrono::steady_clock::time_point;
+    plat::process::HandleEndRequests([first = std::optional<Time>()](int sig) mutable {
+        const Time now = std::chrono::steady_clock::now();
+        if (!first && plat::ui::Desktop::Get().RequestEnd()) {
+            first = now;
+        } else if (!first || now - *first >= kOrderlyEnd) {
             plat::process::ExitNow(128 + sig);
         }
     });
