@@ -25,7 +25,7 @@ std::string FolderKey(const fs::path& program) {
 
 std::string Serialise(const InstanceEntry& e) {
     std::ostringstream out;
-    out << "pid=" << e.pid << '\n' << "title=" << e.title << '\n' << "url=" << e.url << '\n';
+    out << "pid=" << e.pid << '\n' << "title=" << e.title << '\n';
     return out.str();
 }
 
@@ -44,8 +44,6 @@ InstanceEntry Parse(const std::string& text) {
             e.pid = std::strtol(value.c_str(), nullptr, 10);
         } else if (key == "title") {
             e.title = value;
-        } else if (key == "url") {
-            e.url = value;
         }
     }
     return e;
@@ -63,6 +61,10 @@ fs::path InstanceRegistry::DefaultFolder() {
 
 fs::path InstanceRegistry::EntryPath(const fs::path& program, plat::ui::Hwnd hwnd) const {
     return folder_ / (FolderKey(program) + "-" + std::to_string(hwnd));
+}
+
+fs::path InstanceRegistry::ChannelPath(long pid) const {
+    return folder_ / ("run-" + std::to_string(pid) + ".sock");
 }
 
 bool InstanceRegistry::FolderIsSafe(bool create) const {

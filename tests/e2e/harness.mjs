@@ -127,24 +127,29 @@ class Session {
 }
 
 // Starts `program --home <fresh folder> --no-browser` and opens its display. With
-// `contentBuilder` the folder holds a sample installation and the program gets a runtime folder
-// of its own (its single-instance registry); `prepare(home)` may change the installation before
-// the program starts. With `home` the program starts again on that installation, as it was left
-// (the session that made it removes it). The session's close() ends it all.
+// `contentBuilder` the folder holds a sample installation, which `prepare(home)` may change
+// before the start, and the program gets a runtime folder of its own (its single-instance
+// registry); `s.env` is its environment, for a second start. `env` adds variables. With `home`
+// the program starts again on that installation, as it was left (the session that made it
+// removes it). The session's close() ends it all.
 export async function launch({ program, contentBuilder = null, prefix, viewport, home = null,
-                               prepare = null }) {
+  prepare = null, env: extraEnv = {} }) {
   const s = new Session();
   s.home = home || s.tempDir(prefix);
   const profile = s.tempDir("vestro-e2e-chromium-");
-  let env = process.env;
+  let env = { ...process.env, ...extraEnv };
   if (contentBuilder) {
-    env = { ...process.env, XDG_RUNTIME_DIR: s.tempDir("vestro-e2e-run-") };
+    env.XDG_RUNTIME_DIR = s.tempDir("vestro-e2e-run-");
     if (!home) writeSample(s.home, contentBuilder);
   }
   if (prepare) prepare(s.home);
+  s.env = env;
   s.proc = spawn(program, ["--home", s.home, "--no-browser"],
     { stdio: ["ignore", "pipe", "inherit"], env });
-  s.exited = new Promise((resolve) => s.proc.on("exit", (code) => resolve(code)));
+  s.exited = new Promise((resolve) => s.proc.on("exit", (code, signal) => {
+    s.exitedAt = Date.now();
+    resolve(code ?? signal);
+  }));
   s.proc.stdout.setEncoding("utf8");
   s.proc.stdout.on("data", (d) => { s.output += d; });
   const [, url] = await s.waitForOutput(
@@ -159,11 +164,11 @@ export async function launch({ program, contentBuilder = null, prefix, viewport,
 
 // The trainer (VESTRO_PROGRAM) on a sample installation (VESTRO_CONTENT builds one when the
 // build's prepared copy is missing).
-export async function launchTrainer({ prefix, viewport, home = null, prepare = null }) {
+export async function launchTrainer({ prefix, viewport, home = null, prepare = null, env }) {
   const program = process.env.VESTRO_PROGRAM;
   const contentBuilder = process.env.VESTRO_CONTENT;
   assert.ok(program && contentBuilder, "VESTRO_PROGRAM and VESTRO_CONTENT name the programs");
-  const s = await launch({ program, contentBuilder, prefix, viewport, home, prepare });
+  const s = await launch({ program, contentBuilder, prefix, viewport, home, prepare, env });
   await s.placed();
   return s;
 }
