@@ -124,6 +124,12 @@ def text_box(doc, page, text, left, top, width, height, asian=None, size=None, b
     shape.setPosition(Point(hmm(left), hmm(top)))
     shape.setSize(Size(hmm(width), hmm(height)))
     shape.setString(text)
+    set_font(shape, asian, size, bold or None)
+    return shape
+
+
+def set_font(shape, asian=None, size=None, bold=None):
+    """The font of the shape's whole text."""
     cursor = shape.getText().createTextCursor()
     cursor.gotoStart(False)
     cursor.gotoEnd(True)
@@ -132,10 +138,16 @@ def text_box(doc, page, text, left, top, width, height, asian=None, size=None, b
     if size:
         for p in ("CharHeight", "CharHeightAsian"):
             cursor.setPropertyValue(p, float(size))
-    if bold:
+    if bold is not None:
         for p in ("CharWeight", "CharWeightAsian"):
-            cursor.setPropertyValue(p, 150.0)
-    return shape
+            cursor.setPropertyValue(p, 150.0 if bold else 100.0)
+
+
+def page_size(doc, width, height):
+    """The size of every slide (the office keeps one size for all)."""
+    page = slide(doc, 1)
+    page.setPropertyValue("Width", hmm(width))
+    page.setPropertyValue("Height", hmm(height))
 
 
 def picture(office, doc, page, png, left, top, width, height):
@@ -148,31 +160,30 @@ def picture(office, doc, page, png, left, top, width, height):
     return shape
 
 
+def _pv(name, value):
+    return uno.createUnoStruct("com.sun.star.beans.PropertyValue", name, 0, value, 0)
+
+
 def word_art(doc, page, text, left, top, width, height, font, size, bold=False):
-    """Fontwork in plain text."""
+    """Fontwork in plain text; its font is the shape's own, as the Fontwork bar sets it."""
     shape = doc.createInstance("com.sun.star.drawing.CustomShape")
     page.add(shape)
     shape.setPosition(Point(hmm(left), hmm(top)))
     shape.setSize(Size(hmm(width), hmm(height)))
-    geometry = (
-        uno.createUnoStruct("com.sun.star.beans.PropertyValue", "Type", 0, "fontwork-plain-text", 0),
-        uno.createUnoStruct("com.sun.star.beans.PropertyValue", "TextPath", 0, uno.Any(
-            "[]com.sun.star.beans.PropertyValue",
-            (uno.createUnoStruct("com.sun.star.beans.PropertyValue", "TextPath", 0, True, 0),
-             uno.createUnoStruct("com.sun.star.beans.PropertyValue", "ScaleX", 0, False, 0))), 0),
-    )
-    uno.invoke(shape, "setPropertyValue", ("CustomShapeGeometry",
-                                           uno.Any("[]com.sun.star.beans.PropertyValue", geometry)))
-    shape.setString(text)
-    cursor = shape.getText().createTextCursor()
-    cursor.gotoStart(False)
-    cursor.gotoEnd(True)
+    path = uno.Any("[]com.sun.star.beans.PropertyValue", (
+        _pv("TextPath", True),
+        _pv("TextPathMode", enum("com.sun.star.drawing.EnhancedCustomShapeTextPathMode", "SHAPE")),
+        _pv("ScaleX", True)))
+    geometry = uno.Any("[]com.sun.star.beans.PropertyValue",
+                       (_pv("Type", "fontwork-plain-text"), _pv("TextPath", path)))
+    uno.invoke(shape, "setPropertyValue", ("CustomShapeGeometry", geometry))
     for p in ("CharFontName", "CharFontNameAsian"):
-        cursor.setPropertyValue(p, font)
+        shape.setPropertyValue(p, font)
     for p in ("CharHeight", "CharHeightAsian"):
-        cursor.setPropertyValue(p, float(size))
+        shape.setPropertyValue(p, float(size))
     for p in ("CharWeight", "CharWeightAsian"):
-        cursor.setPropertyValue(p, 150.0 if bold else 100.0)
+        shape.setPropertyValue(p, 150.0 if bold else 100.0)
+    shape.setString(text)
     return shape
 
 
@@ -238,7 +249,7 @@ def effect(office, page, shape, preset, subtype="", cls="entrance", trigger="cli
     previous effect (in its group), after `delay` seconds."""
     seq = _main_sequence(office, page)
     hold = constant("com.sun.star.animations.AnimationFill.HOLD")
-    if trigger == "click" or not seq.hasChildNodes():
+    if trigger == "click" or not seq.createEnumeration().hasMoreElements():
         group = office.service("com.sun.star.animations.ParallelTimeContainer")
         group.Begin = _event("ON_NEXT")
         seq.appendChild(group)

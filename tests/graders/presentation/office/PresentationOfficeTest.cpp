@@ -31,8 +31,19 @@ std::string Bytes(const fs::path& file) {
 
 // The items LibreOffice 7.4 cannot produce in a .ppt, with the value each one lacks.
 const std::map<int, std::string> kOfficeCannot = {
+    {300103, "PresetGradientType msoGradientEarlySunset: the office's gradients have two colours"},
+    {300104,
+     "DisplayName \"j0293238\": the office writes no shape names, so an effect is named "
+     "after its picture's kind"},
+    {300204, "PresetTexture msoTextureNewsprint: a texture is stored as a plain tiled picture"},
+    {300205,
+     "a WordArt shape: the office writes it into the .ppt without the flag its own import "
+     "reads WordArt by, so it comes back as a text box"},
+    {300304, "PresetGradientType msoGradientCalmWater: the office's gradients have two colours"},
+    {300306, "the WordArt \"谢谢！\" (see 300205)"},
     {300402, "LockAspectRatio on: the office writes no aspect lock for a picture"},
     {300404, "PresetGradientType msoGradientFire: the office's gradients have two colours"},
+    {300502, "PresetTexture msoTextureBouquet: a texture is stored as a plain tiled picture"},
 };
 
 class PresentationOnOffice : public GradingFixture {
@@ -75,7 +86,7 @@ std::unique_ptr<plat::office::OfficeConverter> PresentationOnOffice::s_converter
 std::unique_ptr<plat::office::OfficeDocumentSource> PresentationOnOffice::s_source;
 
 TEST_F(PresentationOnOffice, RightAnswersPassEveryItemTheOfficeCanWrite) {
-    for (int code : {3004}) {
+    for (int code : {3001, 3002, 3003, 3004, 3005}) {
         SCOPED_TRACE(code);
         Globals::s_arrCheckPoint.clear();
         const fs::path file = Place(code, Fixture(code, "right"));
@@ -111,7 +122,12 @@ struct WrongAnswer {
 
 TEST_F(PresentationOnOffice, WrongAnswersFailTheirItem) {
     const WrongAnswer cases[] = {
+        {3001, "wrong", {{300102, "未按要求设置自定义动画"}}, 6},
+        {3002, "wrong", {{300202, "未按要求设置幻灯片切换方式"}}, 5},
+        {3002, "wrong-slides", {{300205, "未按要求插入幻灯片和艺术字"}}, 5},
+        {3003, "wrong", {{300306, ""}}, 6, 1},
         {3004, "wrong", {{300403, "未按要求设置幻灯片切换方式"}}, 5},
+        {3005, "wrong", {{300503, "未按要求设置自定义动画"}}, 4},
     };
     for (const WrongAnswer& c : cases) {
         SCOPED_TRACE(std::to_string(c.code) + " " + c.kind);
