@@ -36,11 +36,7 @@ const std::map<int, std::string> kOfficeCannot = {
      "DisplayName \"j0293238\": the office writes no shape names, so an effect is named "
      "after its picture's kind"},
     {300204, "PresetTexture msoTextureNewsprint: a texture is stored as a plain tiled picture"},
-    {300205,
-     "a WordArt shape: the office writes it into the .ppt without the flag its own import "
-     "reads WordArt by, so it comes back as a text box"},
     {300304, "PresetGradientType msoGradientCalmWater: the office's gradients have two colours"},
-    {300306, "the WordArt \"谢谢！\" (see 300205)"},
     {300402, "LockAspectRatio on: the office writes no aspect lock for a picture"},
     {300404, "PresetGradientType msoGradientFire: the office's gradients have two colours"},
     {300502, "PresetTexture msoTextureBouquet: a texture is stored as a plain tiled picture"},
