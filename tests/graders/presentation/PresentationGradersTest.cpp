@@ -193,6 +193,16 @@ const Wrong kWrong[] = {
      {},
      6,
      ""},
+    {"WordArtIsNoTextBox",
+     3001,
+     [](P::Presentation& p) {
+         // The same text and font, but as WordArt: a shape without a text frame.
+         Shape(p, 1, 1).HasTextFrame = P::msoFalse;
+         Shape(p, 1, 1).Name = "WordArt 2";
+     },
+     {300101},
+     6,
+     "未按要求插入文本框“讲文明  树新风”"},
     {"SizeTruncated",
      3001,
      [](P::Presentation& p) { Shape(p, 1, 1).TextFrame.TextRange.Font.Size = 48.5f; },

@@ -166,4 +166,18 @@ TEST_F(PresentationOnOffice, ATruncatedAnswerShowsTheOfficeErrorOnce) {
     EXPECT_EQ(desk.message_boxes().size(), 1u);
 }
 
+TEST_F(PresentationOnOffice, WithoutTheOfficeOnlyItsBoxAndItemOne) {
+    plat::office::OfficeConverter::Settings settings;
+    settings.program = home / "no-office" / "soffice.bin";
+    plat::office::OfficeConverter none(settings);
+    plat::office::OfficeDocumentSource source(none);
+    Place(3004, Fixture(3004, "right"));
+    RunPresentationTask(root.string(), 3004, source);
+    ASSERT_EQ(Ids(), std::vector<int>{300401});
+    EXPECT_EQ(Item(0).m_bPassed, 0);
+    EXPECT_EQ(Item(0).m_strMessage, "");
+    ASSERT_EQ(desk.message_boxes().size(), 1u);
+    EXPECT_EQ(desk.message_boxes()[0].request.text, graders::presentation::kNoOfficeText);
+}
+
 }  // namespace
