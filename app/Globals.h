@@ -156,6 +156,11 @@ public:
     static int GradeInternet5004(std::string root);
     static int GradeInternet5005(std::string root);
     static int GradeInternet5006(std::string root);
+    static int GradePpt3001(std::string root);
+    static int GradePpt3002(std::string root);
+    static int GradePpt3003(std::string root);
+    static int GradePpt3004(std::string root);
+    static int GradePpt3005(std::string root);
 
     // ---- Database-table tasks (graders/database/) ----
     // The task folder opened as a folder of free tables for one item; null when it is not a

@@ -2,6 +2,7 @@
 #include "graders/database/FoxproGraders.h"
 #include "graders/files/FileGraders.h"
 #include "graders/internet/InternetGraders.h"
+#include "graders/presentation/PresentationGraders.h"
 
 namespace graders {
 
@@ -10,6 +11,7 @@ void RegisterBuiltInGraders() {
     files::RegisterGraders();
     internet::RegisterGraders();
     database::RegisterGraders();
+    presentation::RegisterGraders();
 }
 
 }  // namespace graders
