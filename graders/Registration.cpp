@@ -2,6 +2,7 @@
 #include "graders/database/FoxproGraders.h"
 #include "graders/files/FileGraders.h"
 #include "graders/internet/InternetGraders.h"
+#include "graders/spreadsheet/ExcelGraders.h"
 
 namespace graders {
 
@@ -10,6 +11,7 @@ void RegisterBuiltInGraders() {
     files::RegisterGraders();
     internet::RegisterGraders();
     database::RegisterGraders();
+    spreadsheet::RegisterGraders();
 }
 
 }  // namespace graders
