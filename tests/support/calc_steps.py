@@ -18,6 +18,19 @@ from com.sun.star.sheet import TableFilterField
 
 EXCEL = "MS Excel 97"
 
+TASK_DATA = pathlib.Path(__file__).resolve().parents[2] / "graders/spreadsheet/TaskData.h"
+
+
+def task_data(name):
+    """The texts of one constant of the graders' task data (graders/spreadsheet/TaskData.h), so
+    the workbooks hold what the graders compare with: a list, or one text."""
+    import re
+    source = TASK_DATA.read_text(encoding="utf-8")
+    match = re.search(r"\b%s\b[^=]*=\s*(\{.*?\}|\"[^\"]*\")\s*;" % re.escape(name), source,
+                      re.S)
+    texts = re.findall(r'"([^"]*)"', match.group(1))
+    return texts if match.group(1).startswith("{") else texts[0]
+
 
 def enum(type_name, value):
     return uno.Enum(type_name, value)
@@ -389,7 +402,7 @@ def steps_4017(doc, wrong=False):
     d2.setFormula("2014-03-01")
     font(d2, "宋体", 14)
     sh.Rows.insertByIndex(5, 1)
-    table(sh, "A6", [["李明", 61, 76, 63]])
+    table(sh, "A6", [[task_data("kAddedRowName4017"), 61, 76, 63]])
     header = rng(sh, "A3:D3")
     font(header, "仿宋", 18, True, 0xFF0000)
     header.CellBackColor = 0x008000
