@@ -90,7 +90,7 @@ void RunChart(ExcelGrading& g, const ChartTask& t) {
     CCheckPoint& data = g.Next();
     const ss::ChartObject* object = g.sheet().ChartObjects(1);
     if (object == nullptr) {
-        Judge(data, false, "", "未按要求创建图表");
+        SetResult(data, false, "", "未按要求创建图表");
         return;
     }
     const ss::Chart& chart = object->Chart;
@@ -111,9 +111,10 @@ void RunChart(ExcelGrading& g, const ChartTask& t) {
             ok = false;
         }
     }
-    Judge(data, ok, "按要求设定数据源和分类轴", failure);
+    SetResult(data, ok, "按要求设定数据源和分类轴", failure);
 
-    Judge(g.Next(), chart.ChartType == t.chart_type, "按要求设置图表类型", "未按要求设置图表类型");
+    SetResult(g.Next(), chart.ChartType == t.chart_type, "按要求设置图表类型",
+              "未按要求设置图表类型");
 
     CCheckPoint& title = g.Next();
     const std::string text = chart.ChartTitle().Characters(1, 20).Text;
@@ -121,14 +122,14 @@ void RunChart(ExcelGrading& g, const ChartTask& t) {
     for (std::string_view accepted : t.titles) {
         title_ok = title_ok || text == accepted;
     }
-    Judge(title, title_ok, "按要求设置图表标题", "未按要求设置图表标题");
+    SetResult(title, title_ok, "按要求设置图表标题", "未按要求设置图表标题");
 
     if (t.legend == LegendTest::Hidden) {
-        Judge(g.Next(), !chart.HasLegend, "按要求设置不显示图例", "未按要求设置不显示图例");
+        SetResult(g.Next(), !chart.HasLegend, "按要求设置不显示图例", "未按要求设置不显示图例");
     } else if (t.legend == LegendTest::Corner) {
         CCheckPoint& legend = g.Next();
-        Judge(legend, chart.Legend().Position == ss::xlLegendPositionCorner,
-              "按要求设置图例位置为“右上角”", "未按要求设置图例位置为“右上角”");
+        SetResult(legend, chart.Legend().Position == ss::xlLegendPositionCorner,
+                  "按要求设置图例位置为“右上角”", "未按要求设置图例位置为“右上角”");
     }
 }
 

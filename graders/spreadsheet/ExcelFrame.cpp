@@ -54,7 +54,7 @@ const ss::Worksheet& ExcelGrading::Sheet(std::string_view name) const {
     return sheets.Item(std::string(name));  // raises the office's "no such sheet"
 }
 
-void Judge(CCheckPoint& item, bool passed, std::string_view pass, std::string_view failure) {
+void SetResult(CCheckPoint& item, bool passed, std::string_view pass, std::string_view failure) {
     item.m_bPassed = passed ? 1 : 0;
     item.m_strMessage = passed ? pass : failure;
 }

@@ -57,7 +57,7 @@ private:
 };
 
 // Sets an item's result: passed with `pass`, or failed with `failure`.
-void Judge(CCheckPoint& item, bool passed, std::string_view pass, std::string_view failure);
+void SetResult(CCheckPoint& item, bool passed, std::string_view pass, std::string_view failure);
 
 using ExcelItems = void (*)(ExcelGrading&);
 

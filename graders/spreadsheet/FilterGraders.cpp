@@ -53,12 +53,12 @@ constexpr PivotTask kPivot4019{28,
 const ss::PivotTable* PivotInPlace(ExcelGrading& g, const PivotTask& t, CCheckPoint& item) {
     const ss::PivotTable* pivot = g.sheet().PivotTables(1);
     if (pivot == nullptr) {
-        Judge(item, false, "", "未检测到数据透视表");
+        SetResult(item, false, "", "未检测到数据透视表");
         return nullptr;
     }
     const auto place = pivot->TableRange1();
     if (place.Column() != 1 || place.Row() != t.row) {
-        Judge(item, false, "", "未按要求设置数据透视表位置");
+        SetResult(item, false, "", "未按要求设置数据透视表位置");
         return nullptr;
     }
     return pivot;
@@ -66,13 +66,13 @@ const ss::PivotTable* PivotInPlace(ExcelGrading& g, const PivotTask& t, CCheckPo
 
 void JudgeFields(const ss::PivotTable& pivot, const PivotTask& t, CCheckPoint& item) {
     if (!t.row_field.empty() && pivot.RowFields.Item(1).Name != t.row_field) {
-        Judge(item, false, "", t.row_failure);
+        SetResult(item, false, "", t.row_failure);
     } else if (pivot.ColumnFields.Item(1).Name != t.column_field) {
-        Judge(item, false, "", t.column_failure);
+        SetResult(item, false, "", t.column_failure);
     } else if (!DataFieldIs(pivot.DataFields.Item(1).Name, t.data_field)) {
-        Judge(item, false, "", t.data_failure);
+        SetResult(item, false, "", t.data_failure);
     } else {
-        Judge(item, true, t.pass, "");
+        SetResult(item, true, t.pass, "");
     }
 }
 
@@ -83,7 +83,7 @@ void RunPivotInTwoItems(ExcelGrading& g, const PivotTask& t) {
     if (pivot == nullptr) {
         return;
     }
-    Judge(place, true, "按要求设置数据透视表", "");
+    SetResult(place, true, "按要求设置数据透视表", "");
     JudgeFields(*pivot, t, g.Next());
 }
 
@@ -152,7 +152,7 @@ void RunSort(ExcelGrading& g, const SortTask& t, CCheckPoint& item) {
              SortCellIs(g.Cell(row, t.first.column).Value(), t.first, i) &&
              SortCellIs(g.Cell(row, t.second.column).Value(), t.second, i);
     }
-    Judge(item, ok, t.pass, t.failure);
+    SetResult(item, ok, t.pass, t.failure);
 }
 
 // --- Advanced filters -------------------------------------------------------------------------
@@ -171,7 +171,7 @@ void RunAdvancedFilter(ExcelGrading& g, std::initializer_list<FilterCell> cells,
         const std::string text = c.value ? TextOf(cell.Value()) : cell.FormulaR1C1();
         ok = OneOf(text, c.accepted) && ok;
     }
-    Judge(item, ok, "按要求进行高级筛选", "未按要求进行高级筛选");
+    SetResult(item, ok, "按要求进行高级筛选", "未按要求进行高级筛选");
 }
 
 }  // namespace
@@ -186,7 +186,7 @@ void Items4003(ExcelGrading& g) {
             ok = OneOf(third, {">15", ">40"}) && OneOf(fourth, {">15", ">40"});
         }
     }
-    Judge(item, ok, "按要求进行自动筛选", "未按要求进行自动筛选");
+    SetResult(item, ok, "按要求进行自动筛选", "未按要求进行自动筛选");
 }
 
 void Items4004(ExcelGrading& g) {
@@ -236,8 +236,8 @@ void Items4019(ExcelGrading& g) {
 // No test of the workbook is defined for this task: both items stay failed, with the text the
 // tasks without automatic grading show.
 void Items4028(ExcelGrading& g) {
-    Judge(g.Next(), false, "", kMessageOnlyText);
-    Judge(g.Next(), false, "", kMessageOnlyText);
+    SetResult(g.Next(), false, "", kMessageOnlyText);
+    SetResult(g.Next(), false, "", kMessageOnlyText);
 }
 
 }  // namespace graders::spreadsheet

@@ -66,17 +66,17 @@ void JudgeBorders(CCheckPoint& item, const ss::CellRange& range, std::optional<i
             failure = text;
         }
     }
-    Judge(item, ok, pass, failure);
+    SetResult(item, ok, pass, failure);
 }
 
 }  // namespace
 
 void Items4009(ExcelGrading& g) {
-    Judge(g.Next(), Is(g.Range("A1", "E1").HorizontalAlignment(), ss::xlCenterAcrossSelection),
-          "按要求设置标题“2014年奖金发放表”在A-E列水平跨列居中",
-          "未按要求设置标题“2014年奖金发放表”在A-E列水平跨列居中");
-    Judge(g.Next(), RowHeightIs(g.Cell(3, 1), 23), "按要求设置第三行行高设为23磅",
-          "未按要求设置第三行行高设为23磅");
+    SetResult(g.Next(), Is(g.Range("A1", "E1").HorizontalAlignment(), ss::xlCenterAcrossSelection),
+              "按要求设置标题“2014年奖金发放表”在A-E列水平跨列居中",
+              "未按要求设置标题“2014年奖金发放表”在A-E列水平跨列居中");
+    SetResult(g.Next(), RowHeightIs(g.Cell(3, 1), 23), "按要求设置第三行行高设为23磅",
+              "未按要求设置第三行行高设为23磅");
     JudgeBorders(g.Next(), g.Range("A3", "E15"), std::nullopt,
                  "按要求设置第3-15行数据区域的外边框和内部水平、垂直线为单线");
 }
@@ -88,29 +88,29 @@ void Items4011(ExcelGrading& g) {
     const ss::Font title_font = a1.Font();
     const bool title_ok = centred && FontNameHas(title_font, "宋体") &&
                           FontSizeIs(title_font, 14) && TruthOf(title_font.Bold);
-    Judge(title, title_ok,
-          "按要求修改标题“银行存款汇总表”的格式为宋体、加粗、14磅，在A-E列水平跨列居中",
-          "未按要求修改标题“银行存款汇总表”的格式为宋体、加粗、14磅，在A-E列水平跨列居中");
+    SetResult(title, title_ok,
+              "按要求修改标题“银行存款汇总表”的格式为宋体、加粗、14磅，在A-E列水平跨列居中",
+              "未按要求修改标题“银行存款汇总表”的格式为宋体、加粗、14磅，在A-E列水平跨列居中");
 
     CCheckPoint& header = g.Next();
     const ss::Font header_font = g.Range("A3", "E3").Font();
-    Judge(header, FontNameIs(header_font, "黑体") && FontSizeIs(header_font, 12),
-          "按要求设置第3行表头部分的格式为黑体，12磅",
-          "未按要求设置第3行表头部分的格式为黑体，12磅");
+    SetResult(header, FontNameIs(header_font, "黑体") && FontSizeIs(header_font, 12),
+              "按要求设置第3行表头部分的格式为黑体，12磅",
+              "未按要求设置第3行表头部分的格式为黑体，12磅");
 
     CCheckPoint& data = g.Next();
     const ss::Font data_font = g.Range("A4", "E12").Font();
-    Judge(data, FontNameHas(data_font, "宋体") && FontSizeIs(data_font, 10),
-          "按要求设置第4-12行数据区域的格式为宋体、10磅",
-          "未按要求设置第4-12行数据区域的格式为宋体、10磅");
+    SetResult(data, FontNameHas(data_font, "宋体") && FontSizeIs(data_font, 10),
+              "按要求设置第4-12行数据区域的格式为宋体、10磅",
+              "未按要求设置第4-12行数据区域的格式为宋体、10磅");
 
-    Judge(g.Next(), RowHeightIs(g.Cell(3, 1), 20), "按要求设置第三行行高设为20磅",
-          "未按要求设置第三行行高设为20磅");
+    SetResult(g.Next(), RowHeightIs(g.Cell(3, 1), 20), "按要求设置第三行行高设为20磅",
+              "未按要求设置第三行行高设为20磅");
 }
 
 void Items4014(ExcelGrading& g) {
-    Judge(g.Next(), ScaledEqual(g.Range("A1", "A25").Width(), 14.25),
-          "按要求将第一列的列宽设置为1.75", "未按要求将第一列的列宽设置为1.75");
+    SetResult(g.Next(), ScaledEqual(g.Range("A1", "A25").Width(), 14.25),
+              "按要求将第一列的列宽设置为1.75", "未按要求将第一列的列宽设置为1.75");
 
     CCheckPoint& titles = g.Next();
     bool ok = true;
@@ -119,7 +119,8 @@ void Items4014(ExcelGrading& g) {
         const bool merged = TruthOf(r.MergeCells());
         ok = Is(r.HorizontalAlignment(), ss::xlCenter) && merged && ok;
     }
-    Judge(titles, ok, "按要求合并及居中B2:J2，B3:J3单元格", "未按要求合并及居中B2:J2，B3:J3单元格");
+    SetResult(titles, ok, "按要求合并及居中B2:J2，B3:J3单元格",
+              "未按要求合并及居中B2:J2，B3:J3单元格");
 
     CCheckPoint& months = g.Next();
     ok = true;
@@ -133,12 +134,12 @@ void Items4014(ExcelGrading& g) {
     }
     constexpr std::string_view kMonths =
         "按要求分别合并“月份”列中C6:C10、C11:C14、C15:C18、C19:C23、C24:C25，水平垂直居中";
-    Judge(months, ok, kMonths, std::string("未") + std::string(kMonths));
+    SetResult(months, ok, kMonths, std::string("未") + std::string(kMonths));
 
-    Judge(g.Next(), FilledWith(g.Range("B6", "B25"), 5), "按要求为“周”列中B6:B25单元格填充蓝色",
-          "未按要求为“周”列中B6:B25单元格填充蓝色");
-    Judge(g.Next(), FilledWith(g.Range("B5", "J5"), 3), "按要求为B5:J5单元格填充红色",
-          "未按要求为B5:J5单元格填充红色");
+    SetResult(g.Next(), FilledWith(g.Range("B6", "B25"), 5), "按要求为“周”列中B6:B25单元格填充蓝色",
+              "未按要求为“周”列中B6:B25单元格填充蓝色");
+    SetResult(g.Next(), FilledWith(g.Range("B5", "J5"), 3), "按要求为B5:J5单元格填充红色",
+              "未按要求为B5:J5单元格填充红色");
     JudgeBorders(g.Next(), g.Range("B5", "J25"), 10,
                  "按要求设置B5:J25单元格区域的边框和内部水平、垂直线均设为绿色细实线");
 }
@@ -157,8 +158,8 @@ void Items4017(ExcelGrading& g) {
     }
     const ss::Font d2_font = d2.Font();
     const bool font_ok = FontNameHas(d2_font, "宋体") && FontSizeIs(d2_font, 14);
-    Judge(date, date_ok && font_ok, "按要求在D2单元格中输入日期“2014-3-1”，并设为宋体，字号14",
-          "未按要求在D2单元格中输入日期“2014-3-1”，并设为宋体，字号14");
+    SetResult(date, date_ok && font_ok, "按要求在D2单元格中输入日期“2014-3-1”，并设为宋体，字号14",
+              "未按要求在D2单元格中输入日期“2014-3-1”，并设为宋体，字号14");
 
     CCheckPoint& row = g.Next();
     const Variant a6 = g.Cell(6, 1).Value(), b6 = g.Cell(6, 2).Value(), c6 = g.Cell(6, 3).Value(),
@@ -166,16 +167,16 @@ void Items4017(ExcelGrading& g) {
     const bool row_ok = StringOf(a6) == kAddedRowName4017 && NumberIs(b6, 61) && NumberIs(c6, 76) &&
                         NumberIs(d6, 63);
     const std::string added = "按要求增加行“" + std::string(kAddedRowName4017) + " 61  76  63”";
-    Judge(row, row_ok, added, "未" + added);
+    SetResult(row, row_ok, added, "未" + added);
 
     CCheckPoint& header = g.Next();
     const auto a3 = g.Range("A3", "D3");
     const ss::Font font = a3.Font();
     const bool font3_ok = FontNameHas(font, "仿宋") && FontSizeIs(font, 18) && TruthOf(font.Bold) &&
                           Is(font.ColorIndex, 3);
-    Judge(header, FilledWith(a3, 10) && font3_ok,
-          "按要求设置A3:D3为仿宋、字号18、加粗，文字为红色，背景为绿色",
-          "未按要求设置A3:D3为仿宋、字号18、加粗，文字为红色，背景为绿色");
+    SetResult(header, FilledWith(a3, 10) && font3_ok,
+              "按要求设置A3:D3为仿宋、字号18、加粗，文字为红色，背景为绿色",
+              "未按要求设置A3:D3为仿宋、字号18、加粗，文字为红色，背景为绿色");
 
     JudgeBorders(g.Next(), g.Range("A3", "D12"), 10,
                  "按要求设置A3:D12单元格区域的外边框和内部水平、垂直线均设为绿色细实线");
@@ -183,7 +184,7 @@ void Items4017(ExcelGrading& g) {
     CCheckPoint& names = g.Next();
     g.Sheet("mode1");
     g.Sheet("mode2");  // a name no sheet bears raises the office's error
-    Judge(names, true, "按要求将Sheet2工作表名修改为mode1和将Sheet3工作表名修改为mode2", "");
+    SetResult(names, true, "按要求将Sheet2工作表名修改为mode1和将Sheet3工作表名修改为mode2", "");
 }
 
 }  // namespace graders::spreadsheet

@@ -32,14 +32,14 @@ void Items4001(ExcelGrading& g) {
         ok = OneOf(g.Cell(row, 4).FormulaR1C1(), {"=RC[-2]*RC[-1]", "=RC[-1]*RC[-2]"}) &&
              OneOf(g.Cell(row, 6).FormulaR1C1(), {"=RC[-4]*RC[-1]", "=RC[-1]*RC[-4]"});
     }
-    Judge(formulas, ok, "按要求进行公式计算", "未按要求进行公式计算");
+    SetResult(formulas, ok, "按要求进行公式计算", "未按要求进行公式计算");
 
     CCheckPoint& fill = g.Next();
     ok = true;
     for (int row = 2; row <= 11 && ok; ++row) {
         ok = DateIs(g.Cell(row, 7).Value(), row + 1989, 1, 1);
     }
-    Judge(fill, ok, "按要求进行数据填充", "未按要求进行数据填充");
+    SetResult(fill, ok, "按要求进行数据填充", "未按要求进行数据填充");
 }
 
 void Items4005(ExcelGrading& g) {
@@ -48,18 +48,18 @@ void Items4005(ExcelGrading& g) {
     for (int row = 2; row <= 13 && ok; ++row) {
         ok = ContainsAll(g.Cell(row, 6).FormulaR1C1(), {"RC[-3]*0.6", "RC[-2]*0.7", "RC[-1]*0.8"});
     }
-    Judge(total, ok, "按要求进行公式计算“总分”列", "未按要求进行公式计算");
+    SetResult(total, ok, "按要求进行公式计算“总分”列", "未按要求进行公式计算");
 
     CCheckPoint& average = g.Next();
-    Judge(average, g.Cell(14, 4).FormulaR1C1() == "=AVERAGE(R[-12]C:R[-1]C)",
-          "按要求计算“数学”的平均值", "未按要求计算“数学”的平均值");
+    SetResult(average, g.Cell(14, 4).FormulaR1C1() == "=AVERAGE(R[-12]C:R[-1]C)",
+              "按要求计算“数学”的平均值", "未按要求计算“数学”的平均值");
 
     CCheckPoint& fill = g.Next();
     ok = true;
     for (int row = 2; row <= 13 && ok; ++row) {
         ok = NumberIs(g.Cell(row, 7).Value(), 18.0 * double(std::pow(3.0f, float(row - 2))));
     }
-    Judge(fill, ok, "按要求进行数据填充", "未按要求进行数据填充");
+    SetResult(fill, ok, "按要求进行数据填充", "未按要求进行数据填充");
 }
 
 void Items4010(ExcelGrading& g) {
@@ -69,20 +69,20 @@ void Items4010(ExcelGrading& g) {
         const std::string f = g.Cell(row, 7).FormulaR1C1();
         ok = ContainsAll(f, {"RC[-3]", "RC[-2]", "RC[-1]"}) || f == "=SUM(RC[-3]:RC[-1])";
     }
-    Judge(totals, ok, "按要求计算“成绩总评”列", "未按要求计算“成绩总评”列");
+    SetResult(totals, ok, "按要求计算“成绩总评”列", "未按要求计算“成绩总评”列");
 
     CCheckPoint& sums = g.Next();
     const std::string d = g.Cell(14, 4).FormulaR1C1(), e = g.Cell(14, 5).FormulaR1C1(),
                       f = g.Cell(14, 6).FormulaR1C1();
     constexpr std::string_view kSum = "=SUM(R[-12]C:R[-1]C)";
     if (d != kSum) {
-        Judge(sums, false, "", "未按要求计算“平时成绩”的总和");
+        SetResult(sums, false, "", "未按要求计算“平时成绩”的总和");
     } else if (e != kSum) {
-        Judge(sums, false, "", "未按要求计算“期中成绩”的总和");
+        SetResult(sums, false, "", "未按要求计算“期中成绩”的总和");
     } else if (f != kSum) {
-        Judge(sums, false, "", "未按要求计算“期末成绩”的总和");
+        SetResult(sums, false, "", "未按要求计算“期末成绩”的总和");
     } else {
-        Judge(sums, true, "按要求计算“平时成绩”、“期中成绩”、“期末成绩”三列的合计", "");
+        SetResult(sums, true, "按要求计算“平时成绩”、“期中成绩”、“期末成绩”三列的合计", "");
     }
 }
 
@@ -93,7 +93,7 @@ void Items4015(ExcelGrading& g) {
         const auto cell = g.Cell(row, 1);
         ok = TextNumberIs(cell.Value(), 7, row + 109009) && FormatIs(cell.NumberFormatLocal(), "@");
     }
-    Judge(numbers, ok, "按要求进行学号列文本型数据填充", "未按要求进行学号列文本型数据填充");
+    SetResult(numbers, ok, "按要求进行学号列文本型数据填充", "未按要求进行学号列文本型数据填充");
 
     CCheckPoint& averages = g.Next();
     ok = true;
@@ -102,7 +102,7 @@ void Items4015(ExcelGrading& g) {
         ok = cell.FormulaR1C1() == "=AVERAGE(RC[-3]:RC[-1])" &&
              FormatIs(cell.NumberFormatLocal(), "0.00_ ");
     }
-    Judge(averages, ok, "按要求计算平均分", "未按要求计算平均分");
+    SetResult(averages, ok, "按要求计算平均分", "未按要求计算平均分");
 }
 
 void Items4018(ExcelGrading& g) {
@@ -111,7 +111,7 @@ void Items4018(ExcelGrading& g) {
     for (int row = 2; row <= 21 && ok; ++row) {
         ok = TextNumberIs(g.Cell(row, 1).Value(), 4, row + 299);
     }
-    Judge(numbers, ok, "按要求进行数据填充", "未按要求进行数据填充");
+    SetResult(numbers, ok, "按要求进行数据填充", "未按要求进行数据填充");
 
     // One pass over H2:H11 for the formula and the format, every row read.
     CCheckPoint& formulas = g.Next();
@@ -121,10 +121,10 @@ void Items4018(ExcelGrading& g) {
         formula_ok = ContainsAll(cell.FormulaR1C1(), {"RC[-3]", "RC[-2]", "RC[-1]"}) && formula_ok;
         format_ok = FormatIs(cell.NumberFormatLocal(), "￥#,##0.00;￥-#,##0.00") && format_ok;
     }
-    Judge(formulas, formula_ok, "按要求进行公式计算", "未按要求进行公式计算");
+    SetResult(formulas, formula_ok, "按要求进行公式计算", "未按要求进行公式计算");
     constexpr std::string_view kFormat =
         "按要求设置“应发工资”列的格式为货币样式，保留两位小数，货币符号为“￥”，负数格式为第四种";
-    Judge(g.Next(), format_ok, kFormat, std::string("未") + std::string(kFormat));
+    SetResult(g.Next(), format_ok, kFormat, std::string("未") + std::string(kFormat));
 }
 
 }  // namespace graders::spreadsheet

@@ -1,10 +1,12 @@
 // The spreadsheet graders on the workbooks LibreOffice wrote (the office fixtures): every task's
 // right answer, its wrong answer, and a damaged file, all through one office process.
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <set>
 
+#include "graders/Judge.h"
 #include "graders/spreadsheet/ExcelFrame.h"
 #include "platform/office/DocumentSource.h"
 #include "platform/office/OfficeConverter.h"
@@ -182,21 +184,37 @@ TEST_F(ExcelOfficeGradersTest, EveryTaskOnItsRightAndItsWrongWorkbook) {
     EXPECT_EQ(GradeVariant(4028, "right"), (Results{{402801, 0, text}, {402802, 0, text}}));
 }
 
-TEST_F(ExcelOfficeGradersTest, ADamagedAnswerShowsOneBoxAndNoAnswerIsEverWritten) {
+TEST_F(ExcelOfficeGradersTest, TheLearnersWorkOnTheTaskWorkbookAndADamagedAnswer) {
+    // The workbook as handed out earns nothing.
+    GradeVariant(4001, "task");
+    EXPECT_EQ(graders::JudgeText(Globals::s_arrCheckPoint),
+              "评分项400101:未按要求进行公式计算,操作错误，不得分。\r\n"
+              "评分项400102:未按要求进行数据填充,操作错误，不得分。\r\n"
+              "总共得分为0分");
+
+    // The learner does 4001 in the office and saves: the D and F formulas, the yearly dates.
+    const fs::path answer = AnswerOf(4001);
+    const std::string steps = "/usr/bin/python3 '" VESTRO_SOURCE_DIR
+                              "/tests/support/calc_steps.py' 4001 '" +
+                              answer.string() + "'";
+    ASSERT_EQ(std::system(steps.c_str()), 0) << steps;
+    GradeNow(4001);
+    EXPECT_EQ(graders::JudgeText(Globals::s_arrCheckPoint),
+              "评分项400101:按要求进行公式计算,操作正确，得分4分。\r\n"
+              "评分项400102:按要求进行数据填充,操作正确，得分3分。\r\n"
+              "总共得分为7分");
+
     // The learner's file is read, never written: bytes and time stay as they were.
-    GradeVariant(4016, "right");
-    const fs::path answer = AnswerOf(4016);
     const std::string before = ReadAll(answer);
     const auto time = fs::last_write_time(answer);
-    EXPECT_EQ(GradeNow(4016).size(), 2u);
+    EXPECT_EQ(GradeNow(4001).size(), 2u);
     EXPECT_EQ(ReadAll(answer), before);
     EXPECT_EQ(fs::last_write_time(answer), time);
 
     // A cut .xls: the office's text in one box, the first item failed and empty.
     std::ofstream(answer, std::ios::binary | std::ios::trunc)
         << before.substr(0, before.size() / 3);
-    EXPECT_EQ(GradeNow(4016), (Results{{401601, 0, ""}}));
+    EXPECT_EQ(GradeNow(4001), (Results{{400101, 0, ""}}));
     ASSERT_EQ(desk.message_boxes().size(), 1u);
-    EXPECT_NE(desk.message_boxes().back().request.text.find("Exam1.xls"), std::string::npos);
-    EXPECT_FALSE(desk.message_boxes().back().request.text.empty());
+    EXPECT_NE(desk.message_boxes().back().request.text.find("考试.xls"), std::string::npos);
 }
