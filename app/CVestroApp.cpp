@@ -1,7 +1,5 @@
 #include "app/CVestroApp.h"
 
-#include <unistd.h>
-
 #include <system_error>
 
 #include "app/CKM.h"
@@ -11,6 +9,7 @@
 #include "app/Globals.h"
 #include "platform/base/Clock.h"
 #include "platform/base/IniFile.h"
+#include "platform/base/Process.h"
 #include "platform/base/TimeFormat.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -236,8 +235,7 @@ void CVestroApp::RegisterInstanceWindow() {
         ShowDatabaseError(r.error());
         return;
     }
-    InstanceEntry entry{static_cast<long>(::getpid()), m_pMainWnd->GetWindowText(),
-                        m_strDisplayUrl};
+    InstanceEntry entry{plat::process::CurrentId(), m_pMainWnd->GetWindowText(), m_strDisplayUrl};
     if (m_registry.Register(m_program, hwnd, entry)) {
         m_hRegistered = hwnd;
     } else {

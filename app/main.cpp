@@ -5,9 +5,6 @@
 // --print-opens prints each folder or file the trainer would open with the desktop's programs
 // instead of opening it.
 
-#include <signal.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -15,7 +12,6 @@
 #include <memory>
 #include <string_view>
 #include <system_error>
-#include <thread>
 
 #include "app/CVestroApp.h"
 #include "app/Globals.h"
@@ -24,6 +20,7 @@
 #include "mainwnd/CVestroDlg.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/Paths.h"
+#include "platform/base/Process.h"
 #include "platform/office/OfficeConverter.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/Api.h"
@@ -51,24 +48,12 @@ fs::path ClientFolder(const fs::path& home) {
 // button would, so that the learner's records are saved; without a main window there is nothing
 // to save and the process ends at once. The signals are taken by a thread of their own.
 void CloseOnTerminationSignals() {
-    static sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    sigaddset(&signals, SIGHUP);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);  // every thread made from here on inherits it
-    std::thread([] {
-        for (;;) {
-            int sig = 0;
-            if (sigwait(&signals, &sig) != 0) {
-                return;
-            }
-            const plat::ui::Hwnd main = Globals::s_hMainWnd;
-            if (main == plat::ui::kNoWindow || !plat::ui::PostMessage(main, plat::ui::WM_CLOSE)) {
-                ::_exit(128 + sig);
-            }
+    plat::process::HandleEndRequests([](int sig) {
+        const plat::ui::Hwnd main = Globals::s_hMainWnd;
+        if (main == plat::ui::kNoWindow || !plat::ui::PostMessage(main, plat::ui::WM_CLOSE)) {
+            plat::process::ExitNow(128 + sig);
         }
-    }).detach();
+    });
 }
 
 }  // namespace

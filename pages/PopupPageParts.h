@@ -1,19 +1,19 @@
 #pragma once
-// The pieces the popup pages share: the document head, the picture-swap script, the body's
-// guards against context menus, dragging and selection, and the picture buttons.
+// The pieces the popup pages share: their skeleton, the picture buttons and the notice layout.
+// A popup page ends with pages::kClose.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace popup_page {
+namespace pages::popup {
 
-// Doctype, html element and head up to its end: content type, title, the picture-swap script
-// when asked for, and the style sheets in order.
-std::string Head(std::string_view charset, std::string_view title, bool swap_script,
-                 const std::vector<std::string_view>& style_sheets);
-// The opening body tag with the four guards and, when there are any, the pictures to preload.
-std::string Body(const std::vector<std::string_view>& preload, std::string_view extra = {});
+// The skeleton of a popup page up to its opening body tag: content type, title, the
+// picture-swap script when asked for, the style sheets in order, the pictures the body preloads
+// and further attributes of the body.
+std::string Page(std::string_view charset, std::string_view title, bool swap_script,
+                 const std::vector<std::string_view>& style_sheets,
+                 const std::vector<std::string_view>& preload = {}, std::string_view extra = {});
 // A 70x30 picture button of the notices: a link around the picture, swapped while hovered.
 std::string HoverButton(std::string_view id, std::string_view out, std::string_view in, int width,
                         int height);
@@ -28,6 +28,5 @@ std::string ButtonRow(bool cancel);
 // A whole notice page: drag strip and cross, a 40x40 picture and a message, the buttons. The
 // picture and the message are placed as given.
 std::string Notice(std::string_view icon, std::string_view text, bool cancel);
-inline constexpr const char* kEnd = "</body>\r\n</html>\r\n";
 
-}  // namespace popup_page
+}  // namespace pages::popup

@@ -1,18 +1,19 @@
 // The unit-study page .dyxx.htm: the chapter list, the mastery radios, the search box and the
-// question table of the current list. Members of the main window.
+// question table of the current list. Members of the practice screen.
 
 #include <string>
+#include "practice/PracticeScreen.h"
 
 #include "app/CKM.h"
 #include "app/CTM.h"
 #include "app/CZhangjie.h"
 #include "app/Globals.h"
-#include "mainwnd/CVestroDlg.h"
-#include "mainwnd/PageWriter.h"
+#include "pages/Escape.h"
+#include "pages/PageFrame.h"
+#include "pages/PageWriter.h"
 #include "platform/base/IniFile.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Styles.h"
-#include "practice/PageFrame.h"
 #include "practice/UnitStudyList.h"
 
 namespace {
@@ -38,22 +39,22 @@ std::string Radio(const char* id, bool checked, const std::string& caption) {
 
 }  // namespace
 
-void CVestroDlg::ShowUnitStudy() {
+void PracticeScreen::ShowUnitStudy() {
     practice::UnitStudyFilter filter{m_nChapterFilter, m_nStatusFilter, m_strMatch};
     practice::UnitStudyList list = practice::BuildUnitStudyList(Globals::s_arrTM, filter);
-    m_arrTM = list.questions;
+    m_host.m_arrTM = list.questions;
     if (list.without_point != nullptr) {
-        plat::ui::MessageBox(GetSafeHwnd(), "知识点为空!", "", plat::ui::MB_OK);
+        plat::ui::MessageBox(m_host.HostWindow().GetSafeHwnd(), "知识点为空!", "", plat::ui::MB_OK);
         return;
     }
-    const int all = static_cast<int>(m_arrTM.size());
+    const int all = static_cast<int>(m_host.m_arrTM.size());
     const int mastered = list.mastered;
 
     PageWriter page(".dyxx.htm");
-    if (!practice::OpenPage(page)) {
+    if (!pages::OpenPage(page)) {
         return;
     }
-    practice::PageHead head;
+    pages::PageHead head;
     head.title = "Lomarin-单元学习";
     head.styles = {"newExerPlayStyle.css", "style.css", "lomarin.css"};
     head.menu = true;
@@ -61,16 +62,16 @@ void CVestroDlg::ShowUnitStudy() {
     head.preload = {"images/min_in.png", "images/close_in.png",       "images/back_in.png",
                     "images/xx_in.png",  "images/mn_in.png",          "images/sc_in.png",
                     "images/fx_in.png",  "images/starttostudy_in.png"};
-    practice::WritePageHead(page, head);
-    practice::WriteTopBar(page);
+    pages::WritePageHead(page, head);
+    pages::WriteTopBar(page);
 
     page.Line("<div class=\"dyxx_main\">\r\n<div class=\"m_left\"><ul>\r\n");
     page.Line(std::string("<li class=\"all_dy\"") + (m_nChapterFilter == 0 ? kHighlight : "") +
               "><img src=\"images/all_dy.png\" id=\"chapter0\" /><div class=\"ExerChapter1\" "
               "id=\"chapter0\">全部单元</div></li>\r\n");
-    if (m_pCurKM != nullptr) {
+    if (m_host.m_pCurKM != nullptr) {
         int p = 0;
-        for (const auto& zj : m_pCurKM->m_arrZhangjie) {
+        for (const auto& zj : m_host.m_pCurKM->m_arrZhangjie) {
             ++p;
             const bool selected = p == m_nChapterFilter;
             page.Line(std::string("<li") +
@@ -78,7 +79,8 @@ void CVestroDlg::ShowUnitStudy() {
                       "><img src=\"images/" + std::to_string(p) +
                       ".png\" width=\"20\" height=\"20\" /><div class=\"" +
                       (selected ? "ExerChapterSelected" : "ExerChapter") + "\" id=\"chapter" +
-                      std::to_string(zj->m_nID) + "\">" + zj->m_strName + "</div></li>\r\n");
+                      std::to_string(zj->m_nID) + "\">" + pages::EscapeText(zj->m_strName) +
+                      "</div></li>\r\n");
         }
     }
     page.Line("</ul></div>\r\n<div class=\"m_right\">\r\n<div class=\"other\">\r\n");
@@ -91,7 +93,7 @@ void CVestroDlg::ShowUnitStudy() {
         "<div class=\"searchsapce\"></div>\r\n<div class=\"search\"><input name=\"match\" "
         "id=\"match\" type=\"text\" class=\"search_input\" value=\"\" />"
         "<div class=\"search_img\">" +
-        practice::HoverPicture("btn_exer_search", "images/search", 60, 30) +
+        pages::HoverPicture("btn_exer_search", "images/search", 60, 30) +
         "</div></div>\r\n</div>\r\n");
     page.Line(
         "<div style=\"width:758px;height:40px;margin:0 auto;\"><img "
@@ -99,37 +101,37 @@ void CVestroDlg::ShowUnitStudy() {
     page.Line(
         "<div class=\"box_table\"><table class=\"mytable\" cellspacing=\"0\" "
         "cellpadding=\"0\">\r\n");
-    for (std::size_t j = 0; j < m_arrTM.size(); ++j) {
-        const CTM& tm = *m_arrTM[j];
+    for (std::size_t j = 0; j < m_host.m_arrTM.size(); ++j) {
+        const CTM& tm = *m_host.m_arrTM[j];
         const std::string row = std::to_string(j);
+        // The knowledge point and the requirement are the catalogue's own markup.
         page.Line("<tr class=\"content\" id=\"tr" + row +
                   "\" ondblclick=\"window.external.JSMoveTo('" + row + "')\" onclick=\"clk(" + row +
                   ")\"><td class=\"td1\"><img src=\"images/" +
                   (tm.m_bMastered != 0 ? "yes" : "no") +
-                  ".png\" width=\"12\" height=\"12\" /></td><td class=\"td2\">" + tm.m_strNumber +
-                  "</td><td class=\"td3\">" + tm.m_strZSDDesc + "</td><td class=\"td4\">" +
-                  tm.m_strDesc + "</td></tr>\r\n");
+                  ".png\" width=\"12\" height=\"12\" /></td><td class=\"td2\">" +
+                  pages::EscapeText(tm.m_strNumber) + "</td><td class=\"td3\">" + tm.m_strZSDDesc +
+                  "</td><td class=\"td4\">" + tm.m_strDesc + "</td></tr>\r\n");
     }
     page.Line("</table></div>\r\n");
     page.Line(
         "<div class=\"other\"><div class=\"searchspace\"></div><div "
         "class=\"searchspace\"></div><div class=\"starttoback\" id=\"btn_return\" "
         "name=\"btn_return\">返&nbsp;&nbsp;回</div><div class=\"starttostudy\">" +
-        practice::HoverPicture("btn_exer_start", "images/startstudy", 120, 40) +
-        "</div></div>\r\n");
+        pages::HoverPicture("btn_exer_start", "images/startstudy", 120, 40) + "</div></div>\r\n");
     page.Line("</div>\r\n</div>\r\n");
-    practice::WritePageFoot(page);
+    pages::WritePageFoot(page);
     page.Close();
-    Navigate(page.path().string());
+    m_host.ShowPage(page.path().string());
 }
 
-int CVestroDlg::OnExerFilter(const plat::html::ElementRef& element) {
+int PracticeScreen::OnExerFilter(const plat::html::ElementRef& element) {
     const std::string& id = element.id;
     if (id.empty()) {
         return 0;
     }
     if (id.find("chapter") != std::string::npos) {
-        UpdateData(true);
+        m_host.ExchangeData(true);
         m_nChapterFilter = id.size() > 7 ? plat::AtoI(std::string_view(id).substr(7)) : 0;
         m_nStatusFilter = 0;
         m_strMatch.clear();
@@ -139,7 +141,7 @@ int CVestroDlg::OnExerFilter(const plat::html::ElementRef& element) {
     const char* const radios[] = {"rb_exer_all", "rb_exer_notmaster", "rb_exer_mastered"};
     for (int status = 0; status < 3; ++status) {
         if (id == radios[status]) {
-            UpdateData(true);
+            m_host.ExchangeData(true);
             m_nStatusFilter = status;
             m_strMatch.clear();
             ShowUnitStudy();
@@ -147,15 +149,15 @@ int CVestroDlg::OnExerFilter(const plat::html::ElementRef& element) {
         }
     }
     if (id == "btn_exer_search") {
-        UpdateData(true);
+        m_host.ExchangeData(true);
         ShowUnitStudy();
     }
     return 0;
 }
 
-int CVestroDlg::OnBtnExerStart() {
-    m_rcSaved = GetWindowRect();
-    m_nViewMode = VIEW_UNITSTUDY;
+int PracticeScreen::OnBtnExerStart() {
+    m_host.m_rcSaved = m_host.WindowRect();
+    m_host.m_nViewMode = VIEW_UNITSTUDY;
     GotoQuestion(1);
     return 0;
 }

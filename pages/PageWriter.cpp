@@ -1,4 +1,4 @@
-#include "mainwnd/PageWriter.h"
+#include "pages/PageWriter.h"
 
 #include <string>
 

@@ -1,44 +1,23 @@
-#include "mainwnd/PopupPageParts.h"
+#include "pages/PopupPageParts.h"
 
-#include "mainwnd/PageScripts.h"
+#include "pages/PageScripts.h"
+#include "pages/PageSkeleton.h"
 
-namespace popup_page {
+namespace pages::popup {
 
-std::string Head(std::string_view charset, std::string_view title, bool swap_script,
-                 const std::vector<std::string_view>& style_sheets) {
-    std::string out = page_scripts::kDocType;
-    out +=
-        "<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n<head>\r\n"
-        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=";
-    out.append(charset).append("\" />\r\n<title>").append(title).append("</title>\r\n");
+std::string Page(std::string_view charset, std::string_view title, bool swap_script,
+                 const std::vector<std::string_view>& style_sheets,
+                 const std::vector<std::string_view>& preload, std::string_view extra) {
+    Skeleton skeleton;
+    skeleton.charset = charset;
+    skeleton.title = title;
+    skeleton.styles.assign(style_sheets.begin(), style_sheets.end());
     if (swap_script) {
-        out += page_scripts::kRollover;
+        skeleton.scripts.push_back(scripts::kRollover);
     }
-    for (std::string_view sheet : style_sheets) {
-        out.append("<link href=\"")
-            .append(sheet)
-            .append("\" rel=\"stylesheet\" type=\"text/css\" />\r\n");
-    }
-    out += "</head>\r\n";
-    return out;
-}
-
-std::string Body(const std::vector<std::string_view>& preload, std::string_view extra) {
-    std::string out =
-        "<body oncontextmenu='return false' ondragstart='return false' "
-        "onselectstart ='return false' onselect='document.selection.empty()'";
-    if (!preload.empty()) {
-        out += " onload=\"MM_preloadImages(";
-        for (std::size_t i = 0; i < preload.size(); ++i) {
-            out.append(i == 0 ? "'" : ",'").append(preload[i]).append("'");
-        }
-        out += ")\"";
-    }
-    if (!extra.empty()) {
-        out.append(" ").append(extra);
-    }
-    out += ">\r\n";
-    return out;
+    skeleton.preload.assign(preload.begin(), preload.end());
+    skeleton.body_attributes = extra;
+    return Open(skeleton);
 }
 
 std::string HoverButton(std::string_view id, std::string_view out, std::string_view in, int width,
@@ -71,7 +50,7 @@ const char* const kOffIn = "images/btn_tipsim_off_in.png";
 }  // namespace
 
 std::string NoticeHead() {
-    return Head("gb2312", "重要提示", true, {"style.css", "tips.css"}) + Body({kSureIn, kOffIn});
+    return Page("gb2312", "重要提示", true, {"style.css", "tips.css"}, {kSureIn, kOffIn});
 }
 
 std::string DragStrip() {
@@ -95,7 +74,7 @@ std::string Notice(std::string_view icon, std::string_view text, bool cancel) {
     html.append(icon).append("\" width=\"40\" height=\"40\" />");
     html.append("<div class=\"import_maintext\">").append(text).append("</div></div>\r\n");
     html += "<div class=\"import_space\"></div>\r\n" + ButtonRow(cancel) + "</div>\r\n";
-    return html + kEnd;
+    return html + kClose;
 }
 
-}  // namespace popup_page
+}  // namespace pages::popup

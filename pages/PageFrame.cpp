@@ -1,24 +1,13 @@
-#include "practice/PageFrame.h"
+#include "pages/PageFrame.h"
 
 #include "app/Globals.h"
-#include "mainwnd/PageScripts.h"
-#include "mainwnd/PageWriter.h"
+#include "pages/PageScripts.h"
+#include "pages/PageSkeleton.h"
+#include "pages/PageWriter.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Styles.h"
 
-namespace practice {
-
-namespace {
-
-std::string PreloadCall(const std::vector<std::string>& pictures) {
-    std::string call = "MM_preloadImages(";
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        call += (i == 0 ? "'" : ",'") + pictures[i] + "'";
-    }
-    return call + ")";
-}
-
-}  // namespace
+namespace pages {
 
 bool OpenPage(PageWriter& page) {
     if (page.Open()) {
@@ -29,40 +18,31 @@ bool OpenPage(PageWriter& page) {
 }
 
 void WritePageHead(PageWriter& page, const PageHead& head) {
-    page.Line(std::string(page_scripts::kDocType) +
-              "<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n");
+    Skeleton skeleton;
+    skeleton.charset = head.charset;
+    skeleton.title = head.title;
+    skeleton.styles = head.styles;
     if (head.rollover_first) {
-        page.Line(page_scripts::kRollover);
-    }
-    page.Line("<head>\r\n");
-    page.Line("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=" + head.charset +
-              "\" />\r\n");
-    page.Line("<title>" + head.title + "</title>\r\n");
-    for (const auto& sheet : head.styles) {
-        page.Line("<link href=\"" + sheet + "\" rel=\"stylesheet\" type=\"text/css\" />\r\n");
+        skeleton.before_head = scripts::kRollover;
     }
     if (head.menu) {
-        page.Line(
-            "<script type=\"text/javascript\" src=\"./js/jquery-1.7.1.min.js\"></script>\r\n");
+        skeleton.scripts.push_back(scripts::kJQuery);
     }
     if (!head.rollover_first) {
-        page.Line(page_scripts::kRollover);
+        skeleton.scripts.push_back(scripts::kRollover);
     }
     if (!head.script.empty()) {
-        page.Line("<script type=\"text/javascript\">\r\n" + head.script + "</script>\r\n");
+        skeleton.scripts.push_back("<script type=\"text/javascript\">\r\n" + head.script +
+                                   "</script>\r\n");
     }
     if (head.menu) {
-        page.Line(page_scripts::kDropDownMenu);
+        skeleton.scripts.push_back(scripts::kDropDownMenu);
     }
-    page.Line("</head>\r\n");
-    std::string body =
-        "<body oncontextmenu=\"return false\" ondragstart=\"return false\" "
-        "onselectstart=\"return false\" onselect=\"document.selection.empty()\" onload=\"" +
-        PreloadCall(head.preload) + "\"";
+    skeleton.preload = head.preload;
     if (!head.body_style.empty()) {
-        body += " style=\"" + head.body_style + "\"";
+        skeleton.body_attributes = "style=\"" + head.body_style + "\"";
     }
-    page.Line(body + ">\r\n");
+    page.Line(Open(skeleton));
 }
 
 void WriteTopBar(PageWriter& page) {
@@ -122,4 +102,4 @@ std::string HoverPicture(const std::string& id, const std::string& base, int wid
            "_in.png',1)\" onmouseout=\"MM_swapImgRestore()\"" + extra + " />";
 }
 
-}  // namespace practice
+}  // namespace pages

@@ -1,24 +1,24 @@
 // The pages of questions that are not operation questions: single and multiple choice (a
 // practice and an exam variant each) and the real-task page. The answers typed on them are read
 // back by the main window's data exchange and scored when the learner leaves the question.
-// Members of the main window.
+// Members of the practice screen.
 
 #include <string>
 #include <vector>
+#include "practice/PracticeScreen.h"
 
 #include "app/CTM.h"
 #include "app/CTest.h"
 #include "app/CTestTM.h"
 #include "app/Globals.h"
-#include "mainwnd/CHtmlPopupDlg.h"
-#include "mainwnd/CVestroDlg.h"
-#include "mainwnd/PageWriter.h"
+#include "pages/PageFrame.h"
+#include "pages/PageSkeleton.h"
+#include "pages/PageWriter.h"
 #include "platform/base/Clock.h"
 #include "platform/base/TimeFormat.h"
 #include "practice/NumberStrip.h"
 #include "practice/ObjectivePageParts.h"
 #include "practice/ObjectiveScore.h"
-#include "practice/PageFrame.h"
 
 namespace {
 
@@ -46,29 +46,28 @@ void WriteHeaderBar(PageWriter& page) {
     page.Line(
         "<td width=\"324\" valign=\"top\"><div style=\"float:right\"><div "
         "class=\"min_close\">" +
-        practice::HoverPicture("btn_min", "images/min", 22, 22) +
-        "</div><div class=\"min_close\">" +
-        practice::HoverPicture("btn_close", "images/close", 22, 22) +
+        pages::HoverPicture("btn_min", "images/min", 22, 22) + "</div><div class=\"min_close\">" +
+        pages::HoverPicture("btn_close", "images/close", 22, 22) +
         "</div></div><div class=\"userinfo\">&nbsp;</div></td>\r\n");
     page.Line("</tr></table></div>\r\n<div class=\"uspace\"" + drag + "></div>\r\n");
 }
 
 // The position line, the number strip (60 a page) and the paging pictures.
-void WriteStrip(PageWriter& page, CVestroDlg& dlg) {
-    dlg.m_nNumPage = practice::StripPage(dlg.m_nCurTM, 60);
+void WriteStrip(PageWriter& page, ScreenHost& host, PracticeScreen& screen) {
+    screen.m_nNumPage = practice::StripPage(host.m_nCurTM, 60);
     page.Line(
         "               <div class=\"title_display\">第&nbsp;<strong "
         "style=\"color:#ef0000;font-size:12px\">" +
-        std::to_string(dlg.m_nCurTM) +
+        std::to_string(host.m_nCurTM) +
         "</strong>&nbsp;题，共&nbsp;<strong style=\"color:#ef0000;font-size:12px\">" +
-        std::to_string(dlg.m_arrTM.size()) + "</strong>&nbsp;题</div>\r\n");
-    page.Line(
-        "<div class=\"title_num2\"><ul>\r\n" +
-        practice::NumberStripItems(dlg.m_arrTM, dlg.m_nCurTM, dlg.m_nNumPage, 60, dlg.m_nViewMode) +
-        "</ul></div>\r\n");
+        std::to_string(host.m_arrTM.size()) + "</strong>&nbsp;题</div>\r\n");
+    page.Line("<div class=\"title_num2\"><ul>\r\n" +
+              practice::NumberStripItems(host.m_arrTM, host.m_nCurTM, screen.m_nNumPage, 60,
+                                         host.m_nViewMode) +
+              "</ul></div>\r\n");
     page.Line("<div class=\"class_exerplay_page\">" +
-              practice::HoverPicture("btn_prevpage", "images/btn_prevpage", 20, 20) +
-              practice::HoverPicture("btn_nextpage", "images/btn_nextpage", 20, 20) + "</div>\r\n");
+              pages::HoverPicture("btn_prevpage", "images/btn_prevpage", 20, 20) +
+              pages::HoverPicture("btn_nextpage", "images/btn_nextpage", 20, 20) + "</div>\r\n");
 }
 
 std::string Button(const char* id, const char* caption, const std::string& cls,
@@ -80,21 +79,21 @@ std::string Button(const char* id, const char* caption, const std::string& cls,
 // The practice page of an objective question: the header bar, the question's own part (`body`:
 // labels, requirement, answer inputs) with the key block after it, and the right column with the
 // position, the number strip and the practice buttons.
-void WritePracticeObjective(PageWriter& page, CVestroDlg& dlg, const std::string& body,
-                            const std::string& key_block) {
-    practice::PageHead head;
+void WritePracticeObjective(PageWriter& page, ScreenHost& host, PracticeScreen& screen,
+                            const std::string& body, const std::string& key_block) {
+    pages::PageHead head;
     head.title = "单元练习题";
     head.charset = "GBK";
     head.styles = {"js_style.css", "style.css"};
     head.script = kShowKeyScript;
-    head.preload = practice::ExercisePreload();
-    practice::WritePageHead(page, head);
+    head.preload = pages::ExercisePreload();
+    pages::WritePageHead(page, head);
     WriteHeaderBar(page);
     page.Line("<div class=\"umain\">\r\n<div class=\"um_left\"><div class=\"real_main\">\r\n");
     page.Line(body);
     page.Line(key_block);
     page.Line("</div></div>\r\n<div class=\"um_right\">\r\n");
-    WriteStrip(page, dlg);
+    WriteStrip(page, host, screen);
     const std::string cls = "Btnblue_86_30";
     const bool show_key = Globals::s_bAutoShowKey != 0;
     page.Line("<div class=\"class_exerplay_tm\">" + Button("btn_prevtm", "上 一 题", cls) +
@@ -118,41 +117,42 @@ std::string KeyBlock(const std::string& key_text) {
            ";margin-top:15px;font-size:12px;color:red;\">正确答案：" + key_text + "</div>\r\n";
 }
 
-void WritePracticeChoice(PageWriter& page, CVestroDlg& dlg, const CTM& tm, bool multi) {
+void WritePracticeChoice(PageWriter& page, ScreenHost& host, PracticeScreen& screen, const CTM& tm,
+                         bool multi) {
     const std::string letters = practice::KeyLetters(tm.m_strAnswerKey);
     WritePracticeObjective(
-        page, dlg, practice::ChoiceBody(tm, multi),
+        page, host, screen, practice::ChoiceBody(tm, multi),
         multi ? "<div id=\"tmkey\"  style=\"display:none\"  class=\"single_btn\">正确答案：" +
                     letters + "</div>\r\n"
               : KeyBlock(letters));
 }
 
-void WriteExamChoice(PageWriter& page, CVestroDlg& dlg, const CTM& tm, bool multi) {
-    page.Line(
-        "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
-        "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\r\n"
-        "<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n<head>\r\n<meta "
-        "http-equiv=\"Content-Type\" content=\"text/html; charset=GBK\" />\r\n"
-        "<title>单选题</title>\r\n<link href=\"js_style.css\" rel=\"stylesheet\" "
-        "type=\"text/css\" />\r\n</head>\r\n<body>\r\n");
+void WriteExamChoice(PageWriter& page, ScreenHost& host, PracticeScreen& screen, const CTM& tm,
+                     bool multi) {
+    pages::Skeleton skeleton;
+    skeleton.charset = "GBK";
+    skeleton.title = "单选题";
+    skeleton.styles = {"js_style.css"};
+    skeleton.guards = false;
+    page.Line(pages::Open(skeleton));
     CTestTM* slot = nullptr;
-    if (dlg.m_pCurTest != nullptr && dlg.m_nCurTM >= 1 &&
-        dlg.m_nCurTM <= static_cast<int>(dlg.m_pCurTest->m_arrTestTM.size())) {
-        slot = dlg.m_pCurTest->m_arrTestTM[static_cast<std::size_t>(dlg.m_nCurTM - 1)].get();
+    if (host.ExamPaper() != nullptr && host.m_nCurTM >= 1 &&
+        host.m_nCurTM <= static_cast<int>(host.ExamPaper()->m_arrTestTM.size())) {
+        slot = host.ExamPaper()->m_arrTestTM[static_cast<std::size_t>(host.m_nCurTM - 1)].get();
     }
     const std::time_t now = Globals::Clock().WallTime();
-    if (dlg.m_pCurTest != nullptr) {
-        const std::int64_t left = dlg.m_pCurTest->m_tStart + 5400 - now;
+    if (host.ExamPaper() != nullptr) {
+        const std::int64_t left = host.ExamPaper()->m_tStart + 5400 - now;
         char text[64];
         std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(left / 3600),
                       static_cast<int>(left % 3600 / 60), static_cast<int>(left % 60));
-        dlg.m_strLeftTime = text;
+        host.ExamLeftTime() = text;
     }
     const std::string title = multi ? "多选题" : "单选题";
     page.Line(std::string("<div class=\"singlesel_box\">\r\n     <div  ") +
               (multi ? "" : " onmousedown=\"window.external.onmousedown();\"") +
-              " class=\"single_top\">" + title + "(共" + std::to_string(dlg.m_arrTM.size()) +
-              "题，当前第" + std::to_string(slot != nullptr ? slot->m_nIndex : dlg.m_nCurTM) +
+              " class=\"single_top\">" + title + "(共" + std::to_string(host.m_arrTM.size()) +
+              "题，当前第" + std::to_string(slot != nullptr ? slot->m_nIndex : host.m_nCurTM) +
               "题)</div>\r\n");
     page.Line("<div class=\"single_main\">\r\n" + practice::ChoiceBody(tm, multi) + "</div>\r\n");
     const bool marked = slot != nullptr && slot->m_nState == TESTTM_MARKED;
@@ -175,71 +175,72 @@ void WriteExamChoice(PageWriter& page, CVestroDlg& dlg, const CTM& tm, bool mult
               "\" /></li><li><div class=\"list_square\"></div><div class=\"list_txt\">剩余时间"
               "</div><input type=\"text\" class=\"list_txt2\" name=\"lefttime\" id=\"lefttime\" "
               "value=\"" +
-              dlg.m_strLeftTime + "\" /></li></ul></div>\r\n");
+              host.ExamLeftTime() + "\" /></li></ul></div>\r\n");
     page.Line(Button("btn_jiaojuan", "交卷", "zkzBtn btn_jiaojuan") +
               "<div class=\"holdHeight\"></div>\r\n</div>\r\n</body>\r\n</html>\r\n");
 }
 
-void ShowChoice(CVestroDlg& dlg, bool multi) {
-    const char* file = dlg.m_bInTest ? (multi ? ".testmulti.htm" : ".testsingle.htm")
+void ShowChoice(ScreenHost& host, PracticeScreen& screen, bool multi) {
+    const char* file = host.InExam() ? (multi ? ".testmulti.htm" : ".testsingle.htm")
                                      : (multi ? ".exermulti.htm" : ".exersingle.htm");
     PageWriter page(file);
-    if (!practice::OpenPage(page)) {
+    if (!pages::OpenPage(page)) {
         return;
     }
     CTM empty;
-    const CTM& tm = dlg.m_pCurTM != nullptr ? *dlg.m_pCurTM : empty;
-    if (dlg.m_bInTest) {
-        WriteExamChoice(page, dlg, tm, multi);
+    const CTM& tm = host.m_pCurTM != nullptr ? *host.m_pCurTM : empty;
+    if (host.InExam()) {
+        WriteExamChoice(page, host, screen, tm, multi);
     } else {
-        WritePracticeChoice(page, dlg, tm, multi);
+        WritePracticeChoice(page, host, screen, tm, multi);
     }
     page.Close();
-    dlg.Navigate(page.path().string());
-    dlg.UpdateData(false);  // the bound answers and the hint box show what the members hold
+    host.ShowPage(page.path().string());
+    host.ExchangeData(false);  // the bound answers and the hint box show what the members hold
 }
 
 }  // namespace
 
-void CVestroDlg::ShowSingleChoice() {
-    ShowChoice(*this, false);
+void PracticeScreen::ShowSingleChoice() {
+    ShowChoice(m_host, *this, false);
 }
 
-void CVestroDlg::ShowMultiChoice() {
-    ShowChoice(*this, true);
+void PracticeScreen::ShowMultiChoice() {
+    ShowChoice(m_host, *this, true);
 }
 
-void CVestroDlg::ShowFillIn() {
+void PracticeScreen::ShowFillIn() {
     PageWriter page(".exerfill.htm");
-    if (!practice::OpenPage(page)) {
+    if (!pages::OpenPage(page)) {
         return;
     }
     CTM empty;
-    const CTM& tm = m_pCurTM != nullptr ? *m_pCurTM : empty;
+    const CTM& tm = m_host.m_pCurTM != nullptr ? *m_host.m_pCurTM : empty;
     std::string key_text;
     for (const std::string& part : practice::FillInParts(tm.m_strAnswerKey)) {
         key_text += (key_text.empty() ? "" : "；") + part;
     }
-    WritePracticeObjective(page, *this, practice::FillInBody(tm), KeyBlock(key_text));
+    WritePracticeObjective(page, m_host, *this, practice::FillInBody(tm), KeyBlock(key_text));
     page.Close();
-    Navigate(page.path().string());
-    UpdateData(false);  // the blanks and the hint box show what the members hold
+    m_host.ShowPage(page.path().string());
+    m_host.ExchangeData(false);  // the blanks and the hint box show what the members hold
 }
 
-void CVestroDlg::ShowRealTask() {
+void PracticeScreen::ShowRealTask() {
     PageWriter page(".exerrealtm.htm");
-    if (!practice::OpenPage(page)) {
+    if (!pages::OpenPage(page)) {
         return;
     }
     CTM empty;
-    const CTM& tm = m_pCurTM != nullptr ? *m_pCurTM : empty;
-    practice::PageHead head;
+    const CTM& tm = m_host.m_pCurTM != nullptr ? *m_host.m_pCurTM : empty;
+    pages::PageHead head;
     head.title = "单元练习题";
     head.charset = "GBK";
     head.styles = {"js_style.css", "style.css"};
-    head.preload = practice::ExercisePreload();
-    practice::WritePageHead(page, head);
+    head.preload = pages::ExercisePreload();
+    pages::WritePageHead(page, head);
     WriteHeaderBar(page);
+    // The requirement is the catalogue's own markup, its line breaks made plain for the box.
     std::string desc = tm.m_strDesc;
     for (std::size_t at = desc.find("<BR>"); at != std::string::npos; at = desc.find("<BR>", at)) {
         desc.replace(at, 4, "\r\n");
@@ -262,7 +263,7 @@ void CVestroDlg::ShowRealTask() {
         "6.0），如有需要可联系客服人员协助。<br />"
         "4、真实环境中不提供手把手教学。</div>\r\n");
     page.Line("</div></div>\r\n<div class=\"um_right\">\r\n");
-    WriteStrip(page, *this);
+    WriteStrip(page, m_host, *this);
     const std::string cls = "Btnblue_86_30";
     page.Line("<div class=\"class_exerplay_tm\">" + Button("btn_prevtm", "上一题", cls) +
               Button("btn_nexttm", "下一题", cls) + "</div>\r\n");
@@ -274,12 +275,11 @@ void CVestroDlg::ShowRealTask() {
               Button("btn_exerplay_back", "返 回", cls) + "</div>\r\n");
     page.Line("</div>\r\n</div>\r\n</body>\r\n</html>\r\n");
     page.Close();
-    SetWindowPos(plat::ui::ZOrder::Top, m_rcSaved.left, m_rcSaved.top, m_rcSaved.Width(),
-                 m_rcSaved.Height(), plat::ui::SWP_SHOWWINDOW);
+    m_host.PlaceWindow(plat::ui::ZOrder::Top, m_host.m_rcSaved);
     if (m_pExerPanel != nullptr) {
         CHtmlPopupDlg* panel = m_pExerPanel;
         m_pExerPanel = nullptr;
-        panel->Close();
+        m_host.ClosePopup(*panel);
     }
-    Navigate(page.path().string());
+    m_host.ShowPage(page.path().string());
 }

@@ -1,11 +1,15 @@
 #pragma once
 // The scripts and the document type that the program's generated pages share.
 
-namespace page_scripts {
+namespace pages::scripts {
 
 inline constexpr const char* kDocType =
     "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
     "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\r\n";
+
+// jQuery, which the drop-down menus need.
+inline constexpr const char* kJQuery =
+    "<script type=\"text/javascript\" src=\"./js/jquery-1.7.1.min.js\"></script>\r\n";
 
 // The four picture helpers of the pages with rollover pictures: restore, preload, find and
 // swap.
@@ -74,4 +78,4 @@ inline constexpr const char* kDropDownMenu =
     "});\r\n"
     "</script>\r\n";
 
-}  // namespace page_scripts
+}  // namespace pages::scripts

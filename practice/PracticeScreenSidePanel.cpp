@@ -6,14 +6,15 @@
 
 #include "app/CTM.h"
 #include "app/Globals.h"
+#include "engine/CFrame.h"
 #include "engine/CFrameMgr.h"
 #include "engine/DemoThread.h"
-#include "mainwnd/CHtmlPopupDlg.h"
-#include "mainwnd/CVestroDlg.h"
-#include "mainwnd/PageScripts.h"
+#include "pages/PageScripts.h"
+#include "pages/PageSkeleton.h"
 #include "platform/base/IniFile.h"
 #include "practice/ClickInterval.h"
 #include "practice/NumberStrip.h"
+#include "practice/PracticeScreen.h"
 
 namespace {
 
@@ -35,21 +36,16 @@ std::string Picture(const char* id, const char* base) {
            "_in.png',1)\" onmouseout=\"MM_swapImgRestore()\" />";
 }
 
-std::string PanelPage(const CVestroDlg& main, const CTM& tm) {
-    std::string html =
-        "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
-        "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\r\n"
-        "<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n<head>\r\n"
-        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=GBK\" />\r\n"
-        "<title>dyxx</title>\r\n<link href=\"newExerPlayStyle.css\" rel=\"stylesheet\" "
-        "type=\"text/css\" />\r\n";
-    html += page_scripts::kRollover;
-    html +=
-        "</head>\r\n<body oncontextmenu=\"return false\" ondragstart=\"return false\" "
-        "onselectstart=\"return false\" onselect=\"document.selection.empty()\" "
-        "onload=\"MM_preloadImages('images/min_in.png','images/close_in.png',"
-        "'images/btn_sbs_in.png','images/btn_slide_in.png','images/redo_in.png',"
-        "'images/backt_in.png')\" style=\"border:none;\">\r\n";
+std::string PanelPage(int cur, std::size_t count, bool auto_show_key, const CTM& tm) {
+    pages::Skeleton skeleton;
+    skeleton.charset = "GBK";
+    skeleton.title = "dyxx";
+    skeleton.styles = {"newExerPlayStyle.css"};
+    skeleton.scripts = {pages::scripts::kRollover};
+    skeleton.preload = {"images/min_in.png",       "images/close_in.png", "images/btn_sbs_in.png",
+                        "images/btn_slide_in.png", "images/redo_in.png",  "images/backt_in.png"};
+    skeleton.body_attributes = "style=\"border:none;\"";
+    std::string html = pages::Open(skeleton);
     html += "<div class=\"EplayBox\">\r\n<div class=\"EplayTop\"><div class=\"umin_close\">" +
             Picture("btn_close", "close") + "</div><div class=\"umin_close\">" +
             Picture("btn_min", "min") +
@@ -58,8 +54,9 @@ std::string PanelPage(const CVestroDlg& main, const CTM& tm) {
     const char* span = "<span style=\"color:#ff0000; font-weight:bolder;\">";
     html +=
         "<div class=\"Tmyq\"><div class=\"tmyqTitle\">题目要求</div><div class=\"tmyqNum\">第 " +
-        std::string(span) + std::to_string(main.m_nCurTM) + "</span> 题,共 " + span +
-        std::to_string(main.m_arrTM.size()) + "</span> 题</div></div>\r\n";
+        std::string(span) + std::to_string(cur) + "</span> 题,共 " + span + std::to_string(count) +
+        "</span> 题</div></div>\r\n";
+    // The requirement is the catalogue's own markup.
     html += "<div class=\"topic_textarea\"><div style=\"padding:10px;\">" + tm.m_strDesc +
             "</div></div>\r\n";
     if (tm.m_nType == TMTYPE_OPERATION) {
@@ -75,7 +72,7 @@ std::string PanelPage(const CVestroDlg& main, const CTM& tm) {
                 " 结束后自动跳转到下一题</div>\r\n";
         html +=
             "<div class=\"EpbtnSbs\">" +
-            Button("btn_sbs", main.m_bAutoShowKey ? "关闭手把手" : "手把手教学", "Btnblue") +
+            Button("btn_sbs", auto_show_key ? "关闭手把手" : "手把手教学", "Btnblue") +
             "<div class=\"Sbstips\">" +
             Check("cb_autoshowkey", Globals::s_bAutoShowKey != 0, "checkbox", "margin-top:5px;") +
             "&nbsp;&nbsp;默认显示</div><div class=\"holdHeight\"></div></div>\r\n";
@@ -107,51 +104,51 @@ std::string PanelPage(const CVestroDlg& main, const CTM& tm) {
 
 }  // namespace
 
-bool CHtmlPopupDlg::ShowExerPlayRight(CTM* tm) {
-    CVestroDlg* main = Main();
-    if (main == nullptr || tm == nullptr) {
+bool PracticeScreen::ShowExerPlayRight(CHtmlPopupDlg& panel, CTM* tm) {
+    if (tm == nullptr) {
         return false;
     }
-    m_nCurTM = main->m_nCurTM;
-    if (!WritePage(".exerplay_right.htm", PanelPage(*main, *tm))) {
-        return false;
-    }
-    UpdateData(false);  // the boxes show the settings
-    return true;
+    m_nPanelTM = m_host.m_nCurTM;
+    return m_host.ShowPopupPage(
+        panel, ".exerplay_right.htm",
+        PanelPage(m_host.m_nCurTM, m_host.m_arrTM.size(), m_bAutoShowKey, *tm));
 }
 
-int CHtmlPopupDlg::OnExerPanelButton(const plat::html::ElementRef& element) {
-    CVestroDlg* main = Main();
+int PracticeScreen::OnExerPanelButton(CHtmlPopupDlg& panel, const plat::html::ElementRef& element) {
     const std::string& id = element.id;
-    if (main == nullptr || id.empty()) {
+    if (id.empty()) {
         return 0;
     }
     const bool demo = Globals::s_bDemoRunning != 0;
-    const int size = static_cast<int>(main->m_arrTM.size());
-    auto refused = [demo] {
+    const int size = static_cast<int>(m_host.m_arrTM.size());
+    auto refused = [this, demo] {
         if (demo) {
-            OpenInSlide();
+            m_host.OpenInSlideNotice();
         }
         return demo;
+    };
+    // The panel goes: the main window no longer keeps it.
+    auto close_panel = [this, &panel] {
+        if (m_pExerPanel == &panel) {
+            m_pExerPanel = nullptr;
+        }
+        m_host.ClosePopup(panel);
     };
     // Moving to question n: an operation question opens beside this panel, and so does the
     // page of an objective question; a real task has no side panel, so the main window gets its
     // home page back and the panel goes.
-    auto move_to = [this, main, size](int n) {
+    auto move_to = [this, size, &close_panel](int n) {
         if (n < 1 || n > size) {
             return;
         }
-        CTM* record = main->m_arrTM[static_cast<std::size_t>(n - 1)];
+        CTM* record = m_host.m_arrTM[static_cast<std::size_t>(n - 1)];
         if (record == nullptr || record->m_nType != TMTYPE_REALTASK) {
-            main->GotoQuestion(n);
+            m_host.MoveToQuestion(n);
             return;
         }
-        main->RestoreHomePage();
-        main->GotoQuestion(n);
-        if (main->m_pExerPanel == this) {
-            main->m_pExerPanel = nullptr;
-        }
-        Close();
+        m_host.ShowHomePageRestored();
+        m_host.MoveToQuestion(n);
+        close_panel();
     };
 
     if (id.rfind("tm", 0) == 0) {
@@ -162,30 +159,31 @@ int CHtmlPopupDlg::OnExerPanelButton(const plat::html::ElementRef& element) {
         if (refused()) {
             return 0;
         }
-        main->m_nNumPage = practice::StripPage(main->m_nCurTM, 24);
-        const int n = id == "btn_prevpage" ? practice::PreviousStripPageStart(main->m_nCurTM, 24)
-                                           : practice::NextStripPageStart(main->m_nCurTM, size, 24);
+        const int cur = m_host.m_nCurTM;
+        m_nNumPage = practice::StripPage(cur, 24);
+        const int n = id == "btn_prevpage" ? practice::PreviousStripPageStart(cur, 24)
+                                           : practice::NextStripPageStart(cur, size, 24);
         move_to(n);
     } else if (id == "btn_exerprevtm") {
-        if (!refused() && main->m_nCurTM > 1 && practice::AcceptNavigationClick()) {
-            move_to(main->m_nCurTM - 1);
+        if (!refused() && m_host.m_nCurTM > 1 && practice::AcceptNavigationClick()) {
+            move_to(m_host.m_nCurTM - 1);
         }
     } else if (id == "btn_exernexttm") {
-        if (!refused() && main->m_nCurTM < size && practice::AcceptNavigationClick()) {
-            move_to(main->m_nCurTM + 1);
+        if (!refused() && m_host.m_nCurTM < size && practice::AcceptNavigationClick()) {
+            move_to(m_host.m_nCurTM + 1);
         }
     } else if (id == "btn_exerselecttm") {
         if (!refused()) {
-            OpenExerSelect();
+            m_host.OpenQuestionList();
         }
     } else if (id == "btn_sbs") {
         if (refused() || !practice::AcceptNavigationClick()) {
             return 0;
         }
-        const bool on = !main->m_bAutoShowKey;
-        if (main->SwitchStepHints(on) && !main->m_bInTest) {
-            main->m_bAutoShowKey = on;
-            ShowExerPlayRight(main->m_pCurTM);
+        const bool on = !m_bAutoShowKey;
+        if (SwitchStepHints(on) && !m_host.InExam()) {
+            m_bAutoShowKey = on;
+            ShowExerPlayRight(panel, m_host.m_pCurTM);
         }
     } else if (id == "btn_slide") {
         if (!practice::AcceptNavigationClick()) {
@@ -193,33 +191,34 @@ int CHtmlPopupDlg::OnExerPanelButton(const plat::html::ElementRef& element) {
         }
         if (demo) {
             Globals::s_bDemoRunning = 0;
-            if (!main->m_bInTest) {
-                ShowExerPlayRight(main->m_pCurTM);
+            if (!m_host.InExam()) {
+                ShowExerPlayRight(panel, m_host.m_pCurTM);
             }
             return 0;
         }
         Globals::s_bDemoRunning = 1;
-        if (!main->m_bInTest) {
-            ShowExerPlayRight(main->m_pCurTM);
+        if (!m_host.InExam()) {
+            ShowExerPlayRight(panel, m_host.m_pCurTM);
         }
         CFrameMgr* q = Globals::s_pFrameMgr;
         const int frame = q != nullptr ? q->m_nCurFrame : 1;
-        main->GotoQuestion(m_nCurTM);
+        m_host.MoveToQuestion(m_nPanelTM);
         CFrameMgr* fresh = Globals::s_pFrameMgr;
         if (fresh != nullptr && Globals::s_bSlideFromStart == 1 && frame > 1) {
             fresh->GotoFrame(frame);
         }
-        if (!StartDemoThread(main, Globals::s_bSlideFromStart) && !main->m_bInTest) {
-            ShowExerPlayRight(main->m_pCurTM);  // nothing to play: the start button again
+        if (!StartDemoThread(&m_host.HostWindow(), Globals::s_bSlideFromStart) &&
+            !m_host.InExam()) {
+            ShowExerPlayRight(panel, m_host.m_pCurTM);  // nothing to play: the start button again
         }
     } else if (id == "btn_exerredo") {
         if (!refused() && practice::AcceptNavigationClick()) {
-            main->GotoExerQuestion(main->m_nCurTM);
+            GotoExerQuestion(m_host.m_nCurTM);
         }
     } else if (id == "btn_exerplay_fav") {
-        if (main->m_pCurTM != nullptr) {
-            main->m_pCurTM->m_bFavorite = main->m_pCurTM->m_bFavorite != 0 ? 0 : 1;
-            ShowExerPlayRight(main->m_pCurTM);
+        if (CTM* tm = m_host.m_pCurTM) {
+            tm->m_bFavorite = tm->m_bFavorite != 0 ? 0 : 1;
+            ShowExerPlayRight(panel, tm);
         }
     } else if (id == "btn_exerplay_back") {
         if (refused()) {
@@ -227,27 +226,42 @@ int CHtmlPopupDlg::OnExerPanelButton(const plat::html::ElementRef& element) {
         }
         // An objective question shown beside the panel is scored as it is left, as by the back
         // button of its page.
-        if (main->m_pCurTM != nullptr && main->m_pCurTM->m_nType != TMTYPE_OPERATION) {
-            main->UpdateData(true);
-            if (main->m_bObjectiveOpen) {
-                main->ScoreObjective();
-                main->m_bObjectiveOpen = false;
+        if (m_host.m_pCurTM != nullptr && m_host.m_pCurTM->m_nType != TMTYPE_OPERATION) {
+            m_host.ExchangeData(true);
+            if (m_bObjectiveOpen) {
+                ScoreObjective();
+                m_bObjectiveOpen = false;
             }
         }
-        main->CloseQuestion();
-        if (main->m_nViewMode == VIEW_UNITSTUDY) {
-            if (main->m_nChapterFilter == 0) {
-                main->m_nChapterFilter = 1;
+        CloseQuestion();
+        if (m_host.m_nViewMode == VIEW_UNITSTUDY) {
+            if (m_nChapterFilter == 0) {
+                m_nChapterFilter = 1;
             }
-            main->ShowUnitStudy();
+            ShowUnitStudy();
         }
-        main->SetWindowPos(plat::ui::ZOrder::NoTopMost, main->m_rcSaved.left, main->m_rcSaved.top,
-                           main->m_rcSaved.Width(), main->m_rcSaved.Height(),
-                           plat::ui::SWP_SHOWWINDOW);
-        if (main->m_pExerPanel == this) {
-            main->m_pExerPanel = nullptr;
-        }
-        Close();
+        m_host.PlaceWindow(plat::ui::ZOrder::NoTopMost, m_host.m_rcSaved);
+        close_panel();
     }
     return 0;
+}
+
+void PracticeScreen::OnExerPanelSettings() {
+    CTM* tm = m_host.m_pCurTM;
+    if (tm == nullptr || tm->m_nType != 0) {
+        return;  // hints belong to operation questions only
+    }
+    m_bAutoShowKey = Globals::s_bAutoShowKey == 1;
+    if (Globals::s_bAutoShowKey != 1) {
+        return;  // unticking leaves the hints shown as they are
+    }
+    CFrameMgr* q = Globals::s_pFrameMgr;
+    if (q == nullptr || q->m_nCurFrame >= q->FrameRecordCount()) {
+        return;
+    }
+    q->m_bAutoHint = 1;
+    if (CFrame* frame = Globals::s_pCurFrame) {
+        frame->SwitchHints(true);
+    }
+    ShowExerPlay();
 }

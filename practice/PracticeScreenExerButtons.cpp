@@ -1,16 +1,15 @@
 // The buttons of the exercise and objective pages and the numbers of their strips: paging,
 // previous and next, step-by-step hints, the demonstration, redo, favourite and the way back.
-// Member of the main window.
+// Members of the practice screen.
 
 #include <string>
+#include "practice/PracticeScreen.h"
 
 #include "app/CTM.h"
 #include "app/Globals.h"
 #include "engine/CFrame.h"
 #include "engine/CFrameMgr.h"
 #include "engine/DemoThread.h"
-#include "mainwnd/CHtmlPopupDlg.h"
-#include "mainwnd/CVestroDlg.h"
 #include "platform/base/IniFile.h"
 #include "platform/ui/Api.h"
 #include "practice/ClickInterval.h"
@@ -26,7 +25,7 @@ bool DemoRunning() {
 
 }  // namespace
 
-bool CVestroDlg::SwitchStepHints(bool on) {
+bool PracticeScreen::SwitchStepHints(bool on) {
     CFrameMgr* q = Globals::s_pFrameMgr;
     if (on && q != nullptr && q->m_nCurFrame >= q->FrameRecordCount()) {
         return false;  // the last frame has no hints
@@ -40,18 +39,17 @@ bool CVestroDlg::SwitchStepHints(bool on) {
     return true;
 }
 
-void CVestroDlg::LeavePractice() {
-    if (m_pCurTM != nullptr && m_pCurTM->m_nType != TMTYPE_OPERATION) {
-        UpdateData(true);
+void PracticeScreen::LeavePractice() {
+    if (m_host.m_pCurTM != nullptr && m_host.m_pCurTM->m_nType != TMTYPE_OPERATION) {
+        m_host.ExchangeData(true);
         if (m_bObjectiveOpen) {
             ScoreObjective();
             m_bObjectiveOpen = false;
         }
     }
     CloseQuestion();
-    SetWindowPos(ui::ZOrder::NoTopMost, m_rcSaved.left, m_rcSaved.top, m_rcSaved.Width(),
-                 m_rcSaved.Height(), ui::SWP_SHOWWINDOW);
-    switch (m_nViewMode) {
+    m_host.PlaceWindow(ui::ZOrder::NoTopMost, m_host.m_rcSaved);
+    switch (m_host.m_nViewMode) {
         case VIEW_UNITSTUDY:
             ShowUnitStudy();
             break;
@@ -60,7 +58,7 @@ void CVestroDlg::LeavePractice() {
     }
 }
 
-int CVestroDlg::OnExerPlayButton(const plat::html::ElementRef& element) {
+int PracticeScreen::OnExerPlayButton(const plat::html::ElementRef& element) {
     if (!practice::AcceptNavigationClick()) {
         return 0;
     }
@@ -68,14 +66,15 @@ int CVestroDlg::OnExerPlayButton(const plat::html::ElementRef& element) {
     if (id.empty()) {
         return 0;
     }
-    const bool operation = m_pCurTM != nullptr && m_pCurTM->m_nType == TMTYPE_OPERATION;
+    const bool operation =
+        m_host.m_pCurTM != nullptr && m_host.m_pCurTM->m_nType == TMTYPE_OPERATION;
     const int page_size = operation ? 24 : 60;
-    const int size = static_cast<int>(m_arrTM.size());
-    auto refused = [] {
+    const int size = static_cast<int>(m_host.m_arrTM.size());
+    auto refused = [this] {
         if (!DemoRunning()) {
             return false;
         }
-        CHtmlPopupDlg::OpenInSlide();
+        m_host.OpenInSlideNotice();
         return true;
     };
 
@@ -87,20 +86,20 @@ int CVestroDlg::OnExerPlayButton(const plat::html::ElementRef& element) {
         if (refused()) {
             return 0;
         }
-        m_nNumPage = practice::StripPage(m_nCurTM, page_size);
+        m_nNumPage = practice::StripPage(m_host.m_nCurTM, page_size);
         const int n = id == "btn_prevpage"
-                          ? practice::PreviousStripPageStart(m_nCurTM, page_size)
-                          : practice::NextStripPageStart(m_nCurTM, size, page_size);
+                          ? practice::PreviousStripPageStart(m_host.m_nCurTM, page_size)
+                          : practice::NextStripPageStart(m_host.m_nCurTM, size, page_size);
         if (n > 0) {
             GotoQuestion(n);
         }
     } else if (id == "btn_prevtm") {
-        if (!refused() && m_nCurTM > 1) {
-            GotoQuestion(m_nCurTM - 1);
+        if (!refused() && m_host.m_nCurTM > 1) {
+            GotoQuestion(m_host.m_nCurTM - 1);
         }
     } else if (id == "btn_nexttm") {
-        if (!refused() && m_nCurTM < size) {
-            GotoQuestion(m_nCurTM + 1);
+        if (!refused() && m_host.m_nCurTM < size) {
+            GotoQuestion(m_host.m_nCurTM + 1);
         }
     } else if (id == "btn_sbs") {
         if (!operation || refused()) {
@@ -119,27 +118,27 @@ int CVestroDlg::OnExerPlayButton(const plat::html::ElementRef& element) {
         CFrameMgr* q = Globals::s_pFrameMgr;
         const int frame = q != nullptr ? q->m_nCurFrame : 1;
         Globals::s_bDemoRunning = 1;
-        GotoExerQuestion(m_nCurTM);
+        GotoExerQuestion(m_host.m_nCurTM);
         if (CFrameMgr* fresh = Globals::s_pFrameMgr) {
             fresh->GotoFrame(frame);
         }
         ShowExerPlay();
-        if (!StartDemoThread(this, Globals::s_bSlideFromStart)) {
+        if (!StartDemoThread(&m_host.HostWindow(), Globals::s_bSlideFromStart)) {
             ShowExerPlay();  // nothing to play: the page shows the start button again
         }
     } else if (id == "btn_redo") {
         if (!refused()) {
-            GotoExerQuestion(m_nCurTM);
+            GotoExerQuestion(m_host.m_nCurTM);
         }
     } else if (id == "btn_exerplay_fav") {
-        if (m_pCurTM == nullptr) {
+        if (m_host.m_pCurTM == nullptr) {
             return 0;
         }
-        m_pCurTM->m_bFavorite = m_pCurTM->m_bFavorite != 0 ? 0 : 1;
-        if (m_pCurTM->m_nType != TMTYPE_OPERATION) {
-            UpdateData(true);  // the page written again shows the answer given so far
+        m_host.m_pCurTM->m_bFavorite = m_host.m_pCurTM->m_bFavorite != 0 ? 0 : 1;
+        if (m_host.m_pCurTM->m_nType != TMTYPE_OPERATION) {
+            m_host.ExchangeData(true);  // the page written again shows the answer given so far
         }
-        switch (m_pCurTM->m_nType) {
+        switch (m_host.m_pCurTM->m_nType) {
             case TMTYPE_OPERATION:
                 ShowExerPlay();
                 break;

@@ -8,7 +8,7 @@
 
 class PageWriter;
 
-namespace practice {
+namespace pages {
 
 struct PageHead {
     std::string title;
@@ -38,4 +38,4 @@ const std::vector<std::string>& ExercisePreload();
 std::string HoverPicture(const std::string& id, const std::string& base, int width, int height,
                          const std::string& extra = {});
 
-}  // namespace practice
+}  // namespace pages
