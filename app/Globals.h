@@ -26,6 +26,9 @@ namespace plat::gfx {
 struct Font;
 class Bitmap;
 }
+namespace plat::office {
+class DocumentSource;
+}
 namespace plat::db {
 class Connection;
 class Variant;
@@ -161,6 +164,33 @@ public:
     static int GradePpt3003(std::string root);
     static int GradePpt3004(std::string root);
     static int GradePpt3005(std::string root);
+
+    // ---- Office documents (graders/OfficeDocuments.cpp) ----
+    // Where the office graders open the learner's documents: null is the program's office
+    // (graders::OfficeDocuments()); tests put their fake here.
+    static plat::office::DocumentSource* s_pOfficeDocuments;
+
+    // ---- Spreadsheet tasks (graders/spreadsheet/) ----
+    static int GradeExcel4001(std::string root);
+    static int GradeExcel4002(std::string root);
+    static int GradeExcel4003(std::string root);
+    static int GradeExcel4004(std::string root);
+    static int GradeExcel4005(std::string root);
+    static int GradeExcel4006(std::string root);
+    static int GradeExcel4007(std::string root);
+    static int GradeExcel4008(std::string root);
+    static int GradeExcel4009(std::string root);
+    static int GradeExcel4010(std::string root);
+    static int GradeExcel4011(std::string root);
+    static int GradeExcel4012(std::string root);
+    static int GradeExcel4013(std::string root);
+    static int GradeExcel4014(std::string root);
+    static int GradeExcel4015(std::string root);
+    static int GradeExcel4016(std::string root);
+    static int GradeExcel4017(std::string root);
+    static int GradeExcel4018(std::string root);
+    static int GradeExcel4019(std::string root);
+    static int GradeExcel4028(std::string root);
 
     // ---- Database-table tasks (graders/database/) ----
     // The task folder opened as a folder of free tables for one item; null when it is not a

@@ -3,6 +3,7 @@
 #include "graders/files/FileGraders.h"
 #include "graders/internet/InternetGraders.h"
 #include "graders/presentation/PresentationGraders.h"
+#include "graders/spreadsheet/ExcelGraders.h"
 
 namespace graders {
 
@@ -12,6 +13,7 @@ void RegisterBuiltInGraders() {
     internet::RegisterGraders();
     database::RegisterGraders();
     presentation::RegisterGraders();
+    spreadsheet::RegisterGraders();
 }
 
 }  // namespace graders
