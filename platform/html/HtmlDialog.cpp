@@ -18,13 +18,15 @@ void HtmlDialog::Hook() {
         std::string key = !c.name.empty() && c.group_index >= 0
                               ? c.name + "#" + std::to_string(c.group_index)
                               : c.id;
-        changes_[key] = c;
+        ElementChange& stored = changes_[key];
+        stored = c;
+        stored.serial = ++change_serial_;
         BumpVersion();
         plat::ui::Desktop::Get().MarkDisplayChanged();
     };
-    // The display applies the changes again whenever it redraws: once the learner has changed
-    // a control, a change written before would put the old state back on the page. The changes
-    // follow what the page reported instead.
+    // A page loaded again (the display redrawn from scratch) gets the changes again: once the
+    // learner has changed a control, a change written before would put the old state back on
+    // the page. The changes follow what the page reported instead.
     browser_.on_form_applied = [this] {
         for (auto& [key, c] : changes_) {
             if (const Element* e = browser_.ChangedElement(c)) {

@@ -36,11 +36,16 @@
     return "/page/" + s.id + "/" + s.version + "/" + encodeURIComponent(s.page);
   }
 
-  function applyChanges(entry) {
+  // The program's writes into a page, each applied once: a redraw does not apply them again, so
+  // what the learner changed since stays. A page that loads gets them all.
+  function applyChanges(entry, all) {
     var w = entry.el.contentWindow;
     try {
       if (w && w.__vestroApply && w.__vestroGeneration === entry.version) {
-        w.__vestroApply(entry.changes || []);
+        var applied = all ? 0 : (entry.applied || 0);
+        var fresh = (entry.changes || []).filter(function (c) { return c.serial > applied; });
+        w.__vestroApply(fresh);
+        fresh.forEach(function (c) { entry.applied = Math.max(entry.applied || 0, c.serial); });
       }
     } catch (e) { /* the page is still loading */ }
   }
@@ -50,7 +55,7 @@
     if (s.kind === "html") {
       el = document.createElement("iframe");
       el.setAttribute("scrolling", "no");
-      el.addEventListener("load", function () { applyChanges(surfaces[s.id]); });
+      el.addEventListener("load", function () { applyChanges(surfaces[s.id], true); });
     } else if (s.kind === "picture") {
       el = document.createElement("img");
       el.draggable = false;
@@ -90,7 +95,7 @@
         if (s.kind === "picture") entry.el.src = "/picture/" + s.id + "?v=" + s.version;
       }
       entry.changes = s.changes;
-      if (s.kind === "html") applyChanges(entry);
+      if (s.kind === "html") applyChanges(entry, false);
     });
     Object.keys(surfaces).forEach(function (id) {
       if (!seen[id]) {
