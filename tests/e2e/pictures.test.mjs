@@ -199,5 +199,6 @@ test("the learner's road shows every picture and lays every page out whole", asy
     }))).then((r) => r.filter(Boolean)), names);
   check(undecoded.length === 0, `pictures that do not decode: ${undecoded.join(", ")}`);
   check(names.includes("arrow.gif"), "the chooser's arrow is shipped");
+  for (const f of faults.splice(0)) problems.push(`at the end: ${f}`);
   assert.deepEqual(problems, []);
 });
