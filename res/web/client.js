@@ -55,7 +55,11 @@
     if (s.kind === "html") {
       el = document.createElement("iframe");
       el.setAttribute("scrolling", "no");
-      el.addEventListener("load", function () { applyChanges(surfaces[s.id], true); });
+      // A surface already gone (its frame blanked on removal) has nothing left to apply.
+      el.addEventListener("load", function () {
+        var entry = surfaces[s.id];
+        if (entry && entry.el === el) applyChanges(entry, true);
+      });
     } else if (s.kind === "picture") {
       el = document.createElement("img");
       el.draggable = false;

@@ -6,6 +6,7 @@
 #include "platform/base/IniFile.h"
 #include "platform/base/Text.h"
 #include "tools/content/HomePictures.h"
+#include "tools/content/PagePictures.h"
 #include "tools/content/QuestionPackWriter.h"
 #include "tools/content/ResourceInstaller.h"
 #include "tools/content/SampleCatalogue.h"
@@ -103,7 +104,11 @@ std::string WriteSampleInstallation(const fs::path& folder, const fs::path& sour
     if (!err.empty()) {
         return err;
     }
-    return WriteHomePictures(folder / "resource");
+    err = WriteHomePictures(folder / "resource");
+    if (!err.empty()) {
+        return err;
+    }
+    return WritePagePictures(folder / "resource");
 }
 
 }  // namespace content
