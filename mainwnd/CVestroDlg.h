@@ -90,6 +90,14 @@ public:
     // Favourites and the error book (review/ReviewScreen.h).
     using ReviewScreen::ClearErrorBook;
     using ReviewScreen::ClearFavorites;
+    // The real tasks (realtask/RealTaskScreen.h).
+    using RealTaskScreen::OnBtnOpen;
+    using RealTaskScreen::OnBtnShowAnswer;
+    using RealTaskScreen::OnExit;
+    using RealTaskScreen::OnJudge;
+    using RealTaskScreen::OnOpenTask;
+    using RealTaskScreen::OnOperationSteps;
+    using RealTaskScreen::OnStandardAnswer;
 
     // ---- CQuestionHost ----
     std::int32_t GetViewMode() const override { return m_nViewMode; }
@@ -102,6 +110,7 @@ public:
     void Repaint() override;
     void ShowHomePage() override;
     void ShowHomePageRestored() override;
+    void ShowUnitStudyAllChapters() override;
     plat::ui::Window& HostWindow() override;
     plat::Rect WindowRect() const override;
     void PlaceWindow(plat::ui::ZOrder z, const plat::Rect& place) override;
@@ -113,6 +122,7 @@ public:
     CHtmlPopupDlg* OpenPopup(plat::ui::ZOrder z, const plat::Rect& place) override;
     bool ShowPopupPage(CHtmlPopupDlg& popup, const char* file, const std::string& html) override;
     void ClosePopup(CHtmlPopupDlg& popup) override;
+    bool OpenPagePopup(const plat::Rect& place, const std::string& path) override;
     void OpenInSlideNotice() override;
     void OpenQuestionList() override;
     void StartTimer(plat::ui::UINT id, plat::ui::UINT ms) override;

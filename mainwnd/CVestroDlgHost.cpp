@@ -36,6 +36,11 @@ void CVestroDlg::ShowHomePageRestored() {
     RestoreHomePage();
 }
 
+void CVestroDlg::ShowUnitStudyAllChapters() {
+    m_nChapterFilter = 0;
+    ShowUnitStudy();
+}
+
 ui::Window& CVestroDlg::HostWindow() {
     return *this;
 }
@@ -87,6 +92,16 @@ bool CVestroDlg::ShowPopupPage(CHtmlPopupDlg& popup, const char* file, const std
 
 void CVestroDlg::ClosePopup(CHtmlPopupDlg& popup) {
     popup.Close();
+}
+
+bool CVestroDlg::OpenPagePopup(const plat::Rect& place, const std::string& path) {
+    CHtmlPopupDlg* popup = OpenPopup(ui::ZOrder::Top, place);
+    if (popup == nullptr) {
+        return false;
+    }
+    popup->SetWindowText("帮助");
+    popup->Navigate(path);
+    return true;
 }
 
 void CVestroDlg::OpenInSlideNotice() {

@@ -45,6 +45,8 @@ public:
     // The home page, and the home page with the window back at its saved place.
     virtual void ShowHomePage() = 0;
     virtual void ShowHomePageRestored() = 0;
+    // The unit-study page with all chapters.
+    virtual void ShowUnitStudyAllChapters() = 0;
 
     // ---- The window ----
     // The window questions and the demonstration live in, and message boxes belong to.
@@ -68,6 +70,9 @@ public:
     // False when the page could not be written (the learner has been told).
     virtual bool ShowPopupPage(CHtmlPopupDlg& popup, const char* file, const std::string& html) = 0;
     virtual void ClosePopup(CHtmlPopupDlg& popup) = 0;
+    // A popup of its own at `place` (shown) showing the page file `path`; freed when it is
+    // closed. False when none could be made.
+    virtual bool OpenPagePopup(const plat::Rect& place, const std::string& path) = 0;
     // "Stop the demonstration first", and the list of the current questions.
     virtual void OpenInSlideNotice() = 0;
     virtual void OpenQuestionList() = 0;

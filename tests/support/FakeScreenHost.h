@@ -20,6 +20,7 @@ public:
     void Repaint() override {}
     void ShowHomePage() override { ++home_pages; }
     void ShowHomePageRestored() override { ++home_pages; }
+    void ShowUnitStudyAllChapters() override { ++unit_study_pages; }
     plat::ui::Window& HostWindow() override { return window; }
     plat::Rect WindowRect() const override { return m_rcSaved; }
     void PlaceWindow(plat::ui::ZOrder, const plat::Rect&) override {}
@@ -31,6 +32,10 @@ public:
     CHtmlPopupDlg* OpenPopup(plat::ui::ZOrder, const plat::Rect&) override { return nullptr; }
     bool ShowPopupPage(CHtmlPopupDlg&, const char*, const std::string&) override { return false; }
     void ClosePopup(CHtmlPopupDlg&) override {}
+    bool OpenPagePopup(const plat::Rect& place, const std::string& path) override {
+        page_popups.push_back(path);
+        return true;
+    }
     void OpenInSlideNotice() override {}
     void OpenQuestionList() override {}
     void StartTimer(plat::ui::UINT id, plat::ui::UINT) override { timers.push_back(id); }
@@ -42,6 +47,8 @@ public:
     std::vector<plat::ui::UINT> timers;
     std::vector<plat::ui::UINT> stopped_timers;
     int home_pages = 0;
+    int unit_study_pages = 0;
+    std::vector<std::string> page_popups;
     bool in_exam = false;
     CTest* paper = nullptr;
     std::string left_time;
