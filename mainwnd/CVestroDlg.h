@@ -122,7 +122,6 @@ public:
     CHtmlPopupDlg* OpenPopup(plat::ui::ZOrder z, const plat::Rect& place) override;
     bool ShowPopupPage(CHtmlPopupDlg& popup, const char* file, const std::string& html) override;
     void ClosePopup(CHtmlPopupDlg& popup) override;
-    bool OpenPagePopup(const plat::Rect& place, const std::string& path) override;
     void OpenInSlideNotice() override;
     void OpenQuestionList() override;
     void StartTimer(plat::ui::UINT id, plat::ui::UINT ms) override;

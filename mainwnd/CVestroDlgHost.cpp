@@ -94,16 +94,6 @@ void CVestroDlg::ClosePopup(CHtmlPopupDlg& popup) {
     popup.Close();
 }
 
-bool CVestroDlg::OpenPagePopup(const plat::Rect& place, const std::string& path) {
-    CHtmlPopupDlg* popup = OpenPopup(ui::ZOrder::Top, place);
-    if (popup == nullptr) {
-        return false;
-    }
-    popup->SetWindowText("帮助");
-    popup->Navigate(path);
-    return true;
-}
-
 void CVestroDlg::OpenInSlideNotice() {
     CHtmlPopupDlg::OpenInSlide();
 }

@@ -6,10 +6,12 @@
 #include "app/Globals.h"
 #include "graders/Judge.h"
 #include "graders/TaskFolders.h"
+#include "platform/base/AtomicFile.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/Paths.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/MessageBox.h"
+#include "realtask/StepsPage.h"
 
 namespace html = plat::html;
 
@@ -111,12 +113,19 @@ int RealTaskScreen::OnOperationSteps(const html::ElementRef& element) {
         // The steps video plays in the desktop's own player.
         Open(steps->string());
     } else {
-        // A popup of its own, 200 right of and 100 below the window's corner; it is freed when
-        // it is closed.
+        // A popup of its own, 200 right of and 100 below the window's corner, closed by its
+        // own button and freed then; every click opens one more.
         const plat::Rect window = m_host.WindowRect();
         const plat::Rect place{window.left + 200, window.top + 100, window.left + 800,
                                window.top + 500};
-        m_host.OpenPagePopup(place, steps->string());
+        const auto bytes = plat::ReadFile(*steps);
+        if (!bytes) {
+            Tell("无法读取文件：" + steps->string());
+        } else if (CHtmlPopupDlg* popup = m_host.OpenPopup(plat::ui::ZOrder::Top, place)) {
+            if (!m_host.ShowPopupPage(*popup, ".czbz.htm", realtask::StepsPopupPage(*bytes))) {
+                m_host.ClosePopup(*popup);
+            }
+        }
     }
     return 0;
 }

@@ -70,9 +70,6 @@ public:
     // False when the page could not be written (the learner has been told).
     virtual bool ShowPopupPage(CHtmlPopupDlg& popup, const char* file, const std::string& html) = 0;
     virtual void ClosePopup(CHtmlPopupDlg& popup) = 0;
-    // A popup of its own at `place` (shown) showing the page file `path`; freed when it is
-    // closed. False when none could be made.
-    virtual bool OpenPagePopup(const plat::Rect& place, const std::string& path) = 0;
     // "Stop the demonstration first", and the list of the current questions.
     virtual void OpenInSlideNotice() = 0;
     virtual void OpenQuestionList() = 0;

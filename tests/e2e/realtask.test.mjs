@@ -89,6 +89,15 @@ test("task 1001 is opened, worked, graded twice and the page is left", async () 
   assert.ok(fs.existsSync(path.join(task, "Photo", "照片记录.doc")));
   assert.ok(!fs.existsSync(path.join(task, "WinE")));
 
+  // "标准答案" is handed to the desktop; "操作步骤" shows the steps page in a popup of its own.
+  await realtask.frame.locator('tr[data-folder="xp_1"] .bzda').click();
+  await s.waitForOutput(/vestro: open (.*db\/KEY\/xp_1\.htm)\r?\n/);
+  await realtask.frame.locator('tr[data-folder="xp_1"] .czbz').click();
+  const steps = await s.frameOf(".czbz.htm");
+  assert.match(await steps.frame.locator("body").innerText(), /创建链接/);
+  await steps.frame.locator("#btn_close").click();
+  await s.until(async () => !(await s.shows(".czbz.htm")), "the steps popup closed");
+
   // "返回": unit study.
   await realtask.frame.locator("#exit").click();
   await s.frameOf(".dyxx.htm");

@@ -89,7 +89,7 @@ TEST_F(RealTaskScreenTest, IdsThatAreNoPlainNamesDoNothing) {
         screen.OnOperationSteps(Button("czbz", id));
     }
     EXPECT_TRUE(opens->Opens().empty());
-    EXPECT_TRUE(host.page_popups.empty());
+    EXPECT_TRUE(host.popup_places.empty());
     EXPECT_TRUE(Boxes().empty());
     EXPECT_TRUE(fs::is_empty(root));
 }
@@ -124,7 +124,8 @@ TEST_F(RealTaskScreenTest, AnswersAndStepsAreOpenedOrTheLearnerIsTold) {
     screen.OnOperationSteps(Button("czbz", "xp_9"));
     EXPECT_EQ(opens->Opens(), (std::vector<std::string>{(home / "db/KEY/xp_1.htm").string(),
                                                         (home / "db/CZTS/xp_3.wmv").string()}));
-    EXPECT_EQ(host.page_popups, std::vector<std::string>{(home / "db/CZTS/xp_1.htm").string()});
+    ASSERT_EQ(host.popup_places.size(), 1u);  // beside the window's corner
+    EXPECT_EQ(host.popup_places[0], (plat::Rect{300, 150, 900, 550}));
     EXPECT_EQ(Boxes(), (std::vector<std::string>{"该题目目前尚无标准答案，请加好友12345咨询",
                                                  "该题目目前尚无操作步骤说明，请加好友12345咨询"}));
 }

@@ -29,13 +29,12 @@ public:
     bool InExam() const override { return in_exam; }
     CTest* ExamPaper() const override { return paper; }
     std::string& ExamLeftTime() override { return left_time; }
-    CHtmlPopupDlg* OpenPopup(plat::ui::ZOrder, const plat::Rect&) override { return nullptr; }
+    CHtmlPopupDlg* OpenPopup(plat::ui::ZOrder, const plat::Rect& place) override {
+        popup_places.push_back(place);
+        return nullptr;
+    }
     bool ShowPopupPage(CHtmlPopupDlg&, const char*, const std::string&) override { return false; }
     void ClosePopup(CHtmlPopupDlg&) override {}
-    bool OpenPagePopup(const plat::Rect& place, const std::string& path) override {
-        page_popups.push_back(path);
-        return true;
-    }
     void OpenInSlideNotice() override {}
     void OpenQuestionList() override {}
     void StartTimer(plat::ui::UINT id, plat::ui::UINT) override { timers.push_back(id); }
@@ -48,7 +47,7 @@ public:
     std::vector<plat::ui::UINT> stopped_timers;
     int home_pages = 0;
     int unit_study_pages = 0;
-    std::vector<std::string> page_popups;
+    std::vector<plat::Rect> popup_places;  // the popups asked for (none is made)
     bool in_exam = false;
     CTest* paper = nullptr;
     std::string left_time;
