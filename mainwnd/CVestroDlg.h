@@ -90,6 +90,14 @@ public:
     // Favourites and the error book (review/ReviewScreen.h).
     using ReviewScreen::ClearErrorBook;
     using ReviewScreen::ClearFavorites;
+    // The real tasks (realtask/RealTaskScreen.h).
+    using RealTaskScreen::OnBtnOpen;
+    using RealTaskScreen::OnBtnShowAnswer;
+    using RealTaskScreen::OnExit;
+    using RealTaskScreen::OnJudge;
+    using RealTaskScreen::OnOpenTask;
+    using RealTaskScreen::OnOperationSteps;
+    using RealTaskScreen::OnStandardAnswer;
 
     // ---- CQuestionHost ----
     std::int32_t GetViewMode() const override { return m_nViewMode; }
@@ -102,6 +110,7 @@ public:
     void Repaint() override;
     void ShowHomePage() override;
     void ShowHomePageRestored() override;
+    void ShowUnitStudyAllChapters() override;
     plat::ui::Window& HostWindow() override;
     plat::Rect WindowRect() const override;
     void PlaceWindow(plat::ui::ZOrder z, const plat::Rect& place) override;

@@ -19,7 +19,6 @@ plat::html::EventMap CVestroDlg::MakeEventMap(CVestroDlg* dlg) {
     map.OnId("btn_set", does_nothing)
         .OnId("btn_seq", does_nothing)
         .OnId("btn_finderror", does_nothing)
-        .OnId("btn_zhenti", does_nothing)
         .OnId("btn_share", does_nothing)
         .OnId("btn_news",
               [dlg](const html::ElementRef&) {

@@ -36,6 +36,11 @@ void CVestroDlg::ShowHomePageRestored() {
     RestoreHomePage();
 }
 
+void CVestroDlg::ShowUnitStudyAllChapters() {
+    m_nChapterFilter = 0;
+    ShowUnitStudy();
+}
+
 ui::Window& CVestroDlg::HostWindow() {
     return *this;
 }

@@ -88,6 +88,7 @@ void CVestroDlg::Refresh() {
         "_t_nav=\"downmenu\">\r\n");
     page.Line("<div class=\"navigation-down-inner\">\r\n");
     page.Line("<dl style=\"margin-left:20px;\">\r\n");
+    page.Line("<dd><a id=\"btn_zhenti\" href=\"#\" title=\"\">真题练习</a></dd>\r\n");
     page.Line("<dd><a id=\"btn_help\" href=\"#\" title=\"\">软件帮助</a></dd>\r\n");
     page.Line("<dd><a id=\"btn_return\" href=\"#\" title=\"\">返回首页</a></dd>\r\n");
     page.Line("</dl>\r\n</div>\r\n</div>\r\n</div>\r\n");

@@ -45,6 +45,8 @@ public:
     // The home page, and the home page with the window back at its saved place.
     virtual void ShowHomePage() = 0;
     virtual void ShowHomePageRestored() = 0;
+    // The unit-study page with all chapters.
+    virtual void ShowUnitStudyAllChapters() = 0;
 
     // ---- The window ----
     // The window questions and the demonstration live in, and message boxes belong to.

@@ -131,9 +131,10 @@ class Session {
 // before the start, and the program gets a runtime folder of its own (its single-instance
 // registry); `s.env` is its environment, for a second start. `env` adds variables. With `home`
 // the program starts again on that installation, as it was left (the session that made it
-// removes it). The session's close() ends it all.
+// removes it). `args` are further switches of the program (such as "--print-opens"). The
+// session's close() ends it all.
 export async function launch({ program, contentBuilder = null, prefix, viewport, home = null,
-  prepare = null, env: extraEnv = {} }) {
+  prepare = null, env: extraEnv = {}, args = [] }) {
   const s = new Session();
   s.home = home || s.tempDir(prefix);
   const profile = s.tempDir("vestro-e2e-chromium-");
@@ -144,7 +145,7 @@ export async function launch({ program, contentBuilder = null, prefix, viewport,
   }
   if (prepare) prepare(s.home);
   s.env = env;
-  s.proc = spawn(program, ["--home", s.home, "--no-browser"],
+  s.proc = spawn(program, ["--home", s.home, "--no-browser", ...args],
     { stdio: ["ignore", "pipe", "inherit"], env });
   s.exited = new Promise((resolve) => s.proc.on("exit", (code, signal) => {
     s.exitedAt = Date.now();
@@ -164,11 +165,12 @@ export async function launch({ program, contentBuilder = null, prefix, viewport,
 
 // The trainer (VESTRO_PROGRAM) on a sample installation (VESTRO_CONTENT builds one when the
 // build's prepared copy is missing).
-export async function launchTrainer({ prefix, viewport, home = null, prepare = null, env }) {
+export async function launchTrainer({ prefix, viewport, home = null, prepare = null, env,
+  args = [] }) {
   const program = process.env.VESTRO_PROGRAM;
   const contentBuilder = process.env.VESTRO_CONTENT;
   assert.ok(program && contentBuilder, "VESTRO_PROGRAM and VESTRO_CONTENT name the programs");
-  const s = await launch({ program, contentBuilder, prefix, viewport, home, prepare, env });
+  const s = await launch({ program, contentBuilder, prefix, viewport, home, prepare, env, args });
   await s.placed();
   return s;
 }

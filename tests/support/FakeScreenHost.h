@@ -20,6 +20,7 @@ public:
     void Repaint() override {}
     void ShowHomePage() override { ++home_pages; }
     void ShowHomePageRestored() override { ++home_pages; }
+    void ShowUnitStudyAllChapters() override { ++unit_study_pages; }
     plat::ui::Window& HostWindow() override { return window; }
     plat::Rect WindowRect() const override { return m_rcSaved; }
     void PlaceWindow(plat::ui::ZOrder, const plat::Rect&) override {}
@@ -28,7 +29,10 @@ public:
     bool InExam() const override { return in_exam; }
     CTest* ExamPaper() const override { return paper; }
     std::string& ExamLeftTime() override { return left_time; }
-    CHtmlPopupDlg* OpenPopup(plat::ui::ZOrder, const plat::Rect&) override { return nullptr; }
+    CHtmlPopupDlg* OpenPopup(plat::ui::ZOrder, const plat::Rect& place) override {
+        popup_places.push_back(place);
+        return nullptr;
+    }
     bool ShowPopupPage(CHtmlPopupDlg&, const char*, const std::string&) override { return false; }
     void ClosePopup(CHtmlPopupDlg&) override {}
     void OpenInSlideNotice() override {}
@@ -42,6 +46,8 @@ public:
     std::vector<plat::ui::UINT> timers;
     std::vector<plat::ui::UINT> stopped_timers;
     int home_pages = 0;
+    int unit_study_pages = 0;
+    std::vector<plat::Rect> popup_places;  // the popups asked for (none is made)
     bool in_exam = false;
     CTest* paper = nullptr;
     std::string left_time;
