@@ -6,6 +6,7 @@ import math
 import pathlib
 import re
 import struct
+import sys
 import wave
 import zlib
 
@@ -329,3 +330,29 @@ def texture_background(office, doc, page, png):
     bg.setPropertyValue("FillBitmap", graphic)
     bg.setPropertyValue("FillBitmapMode", enum("com.sun.star.drawing.BitmapMode", "REPEAT"))
     page.setPropertyValue("Background", bg)
+
+
+def main(argv):
+    """Does one task's steps on the task file in its folder (the folder also holds the files the
+    task comes with) and saves it again in place, as a learner would: `impress_steps.py CODE
+    FILE.ppt`. The task's fixture script says the steps (its in_place)."""
+    sys.dont_write_bytecode = True
+    import importlib.util
+    import tempfile
+    from office_fixtures import Office
+    code, path = int(argv[1]), pathlib.Path(argv[2]).resolve()
+    script = SOURCE / "tests/fixtures/office/presentation" / ("ppt2003_%02d.py" % (code - 3000))
+    spec = importlib.util.spec_from_file_location(script.stem, script)
+    fixture = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(fixture)
+    with tempfile.TemporaryDirectory(prefix="vestro-impress-steps-") as folder:
+        office = Office(folder)
+        try:
+            fixture.in_place(office, path)
+        finally:
+            office.end()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
