@@ -73,6 +73,6 @@ TEST_F(RealTaskSampleTest, EveryRowOfThePageWorksOnItsOwnFilesAndStartsWithoutPo
         }
         EXPECT_GE(judges, 1);
     }
-    EXPECT_EQ(rows, 8);
+    EXPECT_EQ(rows, 9);
     Globals::s_arrCheckPoint.clear();
 }

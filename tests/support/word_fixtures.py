@@ -1,9 +1,16 @@
 """What the word-processor fixture scripts (tests/fixtures/office/word/) share: the tasks' texts,
 read from the graders' own list (graders/word/WordTaskData.inc), and the learner's steps as the
-office's Writer API performs them. Lengths are in 1/100 mm, as the API takes them."""
+office's Writer API performs them. Lengths are in 1/100 mm, as the API takes them.
+
+Run by itself it does the steps of one task on a saved document, as a learner would in the
+office, and saves it again in place as Word 97 (the browser test uses it):
+
+    /usr/bin/python3 word_fixtures.py CODE DOCUMENT.doc
+"""
 
 import pathlib
 import re
+import sys
 
 import uno
 
@@ -325,3 +332,45 @@ def place(shape, left_cm, top_cm, relation):
     shape.VertOrient = 0
     shape.VertOrientRelation = relation
     shape.VertOrientPosition = mm100_from_cm(top_cm)
+
+
+def type_paragraphs(doc, texts):
+    """Types the texts at the document's end, one paragraph each, the first into the last
+    paragraph as it stands."""
+    text = doc.Text
+    cursor = text.createTextCursor()
+    cursor.gotoEnd(False)
+    for i, para in enumerate(texts):
+        if i:
+            text.insertControlCharacter(cursor, PARAGRAPH_BREAK, False)
+        text.insertString(cursor, para, False)
+
+
+STEPS = {2004: lambda doc: type_paragraphs(doc, [t("k2004P%d" % n) for n in range(1, 6)])}
+
+
+def main(argv):
+    """Does one task's steps on a saved document and saves it again in place."""
+    sys.dont_write_bytecode = True
+    sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+    import tempfile
+    from office_fixtures import Office
+    if len(argv) != 3 or not argv[1].isdigit() or int(argv[1]) not in STEPS:
+        print("usage: word_fixtures.py CODE DOCUMENT.doc (CODE one of %s)" % sorted(STEPS),
+              file=sys.stderr)
+        return 2
+    code, path = int(argv[1]), pathlib.Path(argv[2])
+    with tempfile.TemporaryDirectory(prefix="vestro-word-steps-") as folder:
+        office = Office(folder)
+        try:
+            doc = office.open(path)
+            STEPS[code](doc)
+            office.save(doc, path, WORD97)
+            office.close(doc)
+        finally:
+            office.end()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

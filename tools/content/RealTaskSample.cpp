@@ -48,6 +48,7 @@ const std::vector<TaskRow>& Rows() {
          {4001, 4002, 4003, 4004},
          "excel2003_01",
          "excel2003_01"},
+        {"word2003_01", "文字处理（一）", {2001, 2002, 2003, 2004}, "word1_A.doc", "word2003_01"},
         {"ppt2003_04", "演示文稿（四）", {3004}, "父母如何与孩子沟通.ppt", "ppt2003_04"},
         {"Internet_01", "网络应用（一）", {5001}, "Internet_01.htm", "Internet_01"},
         {"Internet_03", "网络应用（三）", {5003}, "Internet_03.htm", "Internet_03"},
