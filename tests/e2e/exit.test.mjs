@@ -67,7 +67,10 @@ test("the main window is centred on the browser's screen and OK ends the program
   await (await s.frameOf(".exit.htm")).frame.locator("#btn_close.top_close_img").click();
 
   const took = await exitByOk();
-  assert.ok(took < 1000, `the program took ${took} ms to end`);
+  // About 200-340 ms on an idle machine (it was 4-6 s); the bound leaves room for a test machine
+  // busy with the rest of the suite, and still tells a wait for the browser's idle connections.
+  console.log(`the program ended ${took} ms after OK`);
+  assert.ok(took < 2500, `the program took ${took} ms to end`);
   assert.ok(fs.existsSync(path.join(s.home, "resource", ".favorite.dat")));
 });
 
