@@ -6,33 +6,12 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { launchTrainer } from "./harness.mjs";
+import { launchRealTask, showRealTaskPage, judge } from "./realtaskpage.mjs";
 
 let s, page;
 
-// The exam root inside the test's home: cfg.ini [Settings] ExamRoot, relative to the program.
-function examRootInHome(home) {
-  const cfg = path.join(home, "cfg.ini");
-  const text = fs.readFileSync(cfg, "latin1");
-  fs.writeFileSync(cfg, text.replace("[Settings]\r\n", "[Settings]\r\nExamRoot=Exam\r\n"), "latin1");
-}
-
-const boxText = () => page.locator("#prompts .msgbox .text").innerText({ timeout: 500 })
-  .catch(() => null);
-
-// Clicks the judge button of task 1001 and answers the box it shows; resolves with its text.
-async function judge(realtask) {
-  await realtask.frame.locator('tr[data-folder="xp_1"] .judge').click();
-  let text = null;
-  await s.until(async () => (text = await boxText()) !== null, "the judge box");
-  await page.locator("#prompts .msgbox button").first().click();
-  await s.until(async () => (await boxText()) === null, "the judge box answered");
-  return text;
-}
-
 before(async () => {
-  s = await launchTrainer({ prefix: "vestro-e2e-realtask-",
-    viewport: { width: 1280, height: 800 }, prepare: examRootInHome, args: ["--print-opens"] });
+  s = await launchRealTask("vestro-e2e-realtask-");
   page = s.page;
 });
 
@@ -45,10 +24,7 @@ test("task 1001 is opened, worked, graded twice and the page is left", async () 
   assert.ok(!fs.existsSync(path.join(root, "xp_1")), "no task folder before the first open");
 
   // Home page -> the main menu's "真题练习".
-  const home = await s.frameOf(".index.htm");
-  await home.frame.locator("#mainmenu").hover();
-  await home.frame.locator("#btn_zhenti").click();
-  let realtask = await s.frameOf("zhenti.htm");
+  let realtask = await showRealTaskPage(s);
 
   // "打开题目" of xp_1: the new folder holds the task's sources and is handed to the desktop.
   await realtask.frame.locator('tr[data-folder="xp_1"] .dkbt').click();
@@ -69,7 +45,7 @@ test("task 1001 is opened, worked, graded twice and the page is left", async () 
   fs.renameSync(path.join(camera, "WinF"), path.join(camera, "家用数码相机"));
   fs.symlinkSync(path.join(task, "WINXP", "SHORTCUT1.orvix"), path.join(task, "WinA", "快捷1.lnk"));
 
-  let text = await judge(realtask);
+  let text = (await judge(s, realtask, "xp_1")).at(-1);
   const passed = [...text.matchAll(/评分项(\d+):[^\n]*,操作正确，得分(\d+)分。/g)]
     .map((m) => [m[1], m[2]]);
   assert.deepEqual(passed, [["100101", "4"], ["100102", "3"], ["100104", "3"], ["100105", "4"]]);
@@ -79,7 +55,7 @@ test("task 1001 is opened, worked, graded twice and the page is left", async () 
   // WinE deleted: every item passes.
   fs.rmSync(path.join(task, "WinE"), { recursive: true });
   realtask = await s.frameOf("zhenti.htm");
-  text = await judge(realtask);
+  text = (await judge(s, realtask, "xp_1")).at(-1);
   assert.match(text, /评分项100103:WinE文件删除成功,操作正确，得分1分。/);
   assert.match(text, /总共得分为15分$/);
 
