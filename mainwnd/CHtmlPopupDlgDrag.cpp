@@ -96,6 +96,12 @@ void CHtmlPopupDlg::OnLButtonDown(ui::UINT flags, plat::Point pt) {
     }
 }
 
+void CHtmlPopupDlg::OnPageButtonDown() {
+    if (!m_bDragging) {
+        m_bDragMoved = false;  // a new press on the page: an earlier drag's click is no news
+    }
+}
+
 void CHtmlPopupDlg::OnLButtonUp(ui::UINT flags, plat::Point pt) {
     if (m_bDragging) {
         if (!m_bDragAwaitPress) {
