@@ -4,6 +4,7 @@
 #include "platform/base/IniFile.h"
 #include "platform/html/DataExchange.h"
 #include "platform/ui/Api.h"
+#include "platform/ui/Desktop.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/VirtualKeys.h"
 
@@ -40,8 +41,8 @@ plat::html::EventMap CVestroDlg::MakeEventMap(CVestroDlg* dlg) {
                  return 0;
              })
         .OnId("btn_exer_start", bind(&CVestroDlg::OnBtnExerStart));
-    for (const char* id : {"chapter0", "rb_exer_all", "rb_exer_notmaster", "rb_exer_mastered",
-                           "btn_exer_search"}) {
+    for (const char* id :
+         {"chapter0", "rb_exer_all", "rb_exer_notmaster", "rb_exer_mastered", "btn_exer_search"}) {
         map.OnId(id, element(&CVestroDlg::OnExerFilter));
     }
     map.OnClass("ExerChapter", element(&CVestroDlg::OnExerFilter))
@@ -77,8 +78,8 @@ void CVestroDlg::onmousedown() {
     if (Globals::s_bDemoRunning != 0) {
         return;  // the demonstration's origin must stay where it is
     }
-    plat::Point pt;
-    ui::GetCursorPos(&pt);
+    // The pointer as of the press that ran the page's handler, not as of input queued since.
+    plat::Point pt = ui::Desktop::Get().GetInputCursorPos();
     SendMessage(ui::WM_NCLBUTTONDOWN, HTCAPTION,
                 static_cast<ui::LPARAM>((pt.y << 16) | (pt.x & 0xFFFF)));
 }

@@ -98,6 +98,9 @@ public:
     // ---- Input ----
     void InjectInput(InputEvent ev);  // any thread
     Point GetCursorPos() const;       // where the pointer is now
+    // Where the pointer was as of the input handled so far (GetMessagePos): input still queued
+    // behind the message or call being handled has not moved it yet.
+    Point GetInputCursorPos() const { return cursor_; }
     void SetCursorPos(Point screen);  // moves the pointer (and makes a mouse move)
     // Key state as of the input message being handled (high bit = down, low bit = toggled).
     short GetKeyState(int vk) const;

@@ -182,7 +182,8 @@ void Desktop::BeginWindowMove(Hwnd hwnd) {
     if (w == nullptr) {
         return;
     }
-    if (!(GetAsyncKeyState(VK_LBUTTON) & 0x8000)) {
+    // The button as of the input handled so far: a release still queued has not happened yet.
+    if (!(GetKeyState(VK_LBUTTON) & 0x8000)) {
         pending_move_ = PendingMove{hwnd, clock_->NowMs()};
         return;
     }
@@ -191,7 +192,7 @@ void Desktop::BeginWindowMove(Hwnd hwnd) {
         ReleaseCapture();
     }
     move_.hwnd = hwnd;
-    move_.grab = GetCursorPos() - w->GetWindowRect().TopLeft();
+    move_.grab = GetInputCursorPos() - w->GetWindowRect().TopLeft();
 }
 
 bool Desktop::RouteWindowMove(const InputEvent& ev) {

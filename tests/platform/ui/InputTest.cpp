@@ -247,6 +247,31 @@ TEST_F(InputTest, APressOnTheCaptionMovesTheWindowUntilRelease) {
     EXPECT_EQ(main.GetWindowRect().TopLeft(), (Point{20, 40}));
 }
 
+// A page asks for the caption drag from a call that runs in input order after its press, while
+// the moves made since already wait in the queue: the drag starts where the press was, not where
+// the pointer has got to by then, so the window follows the whole way.
+TEST_F(InputTest, ACaptionRequestBehindItsPressStartsFromThePress) {
+    auto inject = [&](InputEvent::Kind kind, Point pt) {
+        InputEvent e;
+        e.kind = kind;
+        e.pt = pt;
+        desk.desktop().InjectInput(e);
+    };
+    inject(InputEvent::Kind::ButtonDown, {50, 50});
+    InputEvent call;
+    call.kind = InputEvent::Kind::Call;
+    call.call = [&] {
+        Point at = desk.desktop().GetInputCursorPos();
+        main.SendMessage(WM_NCLBUTTONDOWN, static_cast<WPARAM>(HTCAPTION), MAKELPARAM(at.x, at.y));
+    };
+    desk.desktop().InjectInput(call);
+    inject(InputEvent::Kind::MouseMove, {55, 56});
+    inject(InputEvent::Kind::MouseMove, {60, 70});
+    inject(InputEvent::Kind::ButtonUp, {60, 70});
+    desk.pump();
+    EXPECT_EQ(main.GetWindowRect().TopLeft(), (Point{10, 20}));
+}
+
 TEST_F(InputTest, InputBesideEveryWindowIsDropped) {
     desk.click({900, 700});
     desk.key('A');  // no focus beyond the active window, which gets it
