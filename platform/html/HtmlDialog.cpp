@@ -25,12 +25,19 @@ void HtmlDialog::Hook() {
     // The display applies the changes again whenever it redraws: once the learner has changed
     // a control, a change written before would put the old state back on the page. The changes
     // follow what the page reported instead.
+    // A redraw sent before the report came still carries the old state, so the display is
+    // told again when the kept changes move.
     browser_.on_form_applied = [this] {
+        bool moved = false;
         for (auto& [key, c] : changes_) {
             if (const Element* e = browser_.ChangedElement(c)) {
+                moved = moved || c.value != e->value || c.checked != e->checked;
                 c.value = e->value;
                 c.checked = e->checked;
             }
+        }
+        if (moved) {
+            plat::ui::Desktop::Get().MarkDisplayChanged();
         }
     };
 }
