@@ -139,6 +139,11 @@ void DisplayServer::Routes() {
         res.set_header("X-Content-Type-Options", "nosniff");
         res.set_header("Referrer-Policy", "no-referrer");
         res.set_header("Cache-Control", "no-store");
+        // Nothing is compressed: on the loopback the library's brotli (at its highest quality)
+        // cost far more time than the bytes it saved, for every page, script, reply and display
+        // list. The library compresses what the request accepts; the request object is the
+        // library's own, not const, so the header can be dropped here.
+        const_cast<httplib::Request&>(req).headers.erase("Accept-Encoding");
         auto verdict =
             guard_->Check(req.method, req.get_header_value("Host"), req.get_header_value("Origin"),
                           req.get_header_value("Cookie"), req.path == "/launch");

@@ -159,9 +159,12 @@ TEST_F(DisplayServerTest, RefusesRequestsWithoutTheCookieOrFromForeignHostsAndOr
 }
 
 TEST_F(DisplayServerTest, ServesThePageAsFilteredAndOnlyFilesInsideTheProgramFolders) {
-    auto page = Get(PagePath(".index.html"));
+    // Sent as it is, though the browser would take it compressed: on the loopback compressing
+    // costs more than it saves.
+    auto page = Get(PagePath(".index.html"), {{"Accept-Encoding", "gzip, deflate, br"}});
     ASSERT_TRUE(page);
     EXPECT_EQ(page->status, 200);
+    EXPECT_FALSE(page->has_header("Content-Encoding"));
     EXPECT_EQ(page->body, source_.browser.page()->html);  // what the mirror was built from
     EXPECT_NE(page->body.find("/bridge.js"), std::string::npos);
     EXPECT_EQ(page->body.find("id=old"), std::string::npos);
