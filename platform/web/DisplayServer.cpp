@@ -235,11 +235,15 @@ void DisplayServer::Routes() {
         Json(res, {{"ok", true}, {"result", *result}});
     });
     post("/answer", [this](const httplib::Request& req, httplib::Response& res) {
+        PostPlace place = ParsePostPlace(req.body);
+        PostOrder::Turn turn(order_, place.doc, place.seq);
         auto [prompt, answer] = ParsePromptAnswer(req.body);
         source_.OnPromptAnswer(prompt, answer);
         Json(res, {{"ok", true}});
     });
     post("/screen", [this](const httplib::Request& req, httplib::Response& res) {
+        PostPlace place = ParsePostPlace(req.body);
+        PostOrder::Turn turn(order_, place.doc, place.seq);
         auto [w, h] = ParseScreenSize(req.body);
         source_.OnScreenSize(w, h);
         Json(res, {{"ok", true}});
