@@ -71,6 +71,21 @@ async function framePicture() {
   return best;
 }
 
+// A JPEG of the frame's picture as it shows now (the picture may be replaced meanwhile: then
+// the new one).
+async function shootFrame(file) {
+  for (let attempt = 0; ; attempt++) {
+    try {
+      const shot = await framePicture();
+      fs.writeFileSync(file, await shot.img.screenshot({ type: "jpeg", quality: 90, timeout: 5000 }));
+      return;
+    } catch (e) {
+      if (attempt >= 5) throw e;
+      await page.waitForTimeout(200);
+    }
+  }
+}
+
 // Time from setting a fresh element's source to its load, in the display page.
 function loadTimes(tag, sources, count) {
   return page.evaluate(async ({ tag, sources, count }) => {
@@ -174,19 +189,18 @@ try {
   await s.until(async () => (shot = await framePicture()) && shot.box.width > 700, "the frame");
   const jpegA = path.join(resource, "bench-a.jpg");
   const jpegB = path.join(resource, "bench-b.jpg");
-  fs.writeFileSync(jpegA, await shot.img.screenshot({ type: "jpeg", quality: 90 }));
+  await shootFrame(jpegA);
   const hotspot = [];
   for (let i = 0; i < repeat; i++) {
     const since = Date.now() - 1;
-    const { box } = await framePicture();
+    let shown = null;
+    await s.until(async () => (shown = await framePicture()) && shown.box.width > 700, "the frame");
+    const { box } = shown;
     await page.mouse.dblclick(box.x + 40, box.y + 355);
     const t0 = await lastPress();
     const hit = await loadAfter(t0, isFramePicture, "the next frame's picture", 10000);
     hotspot.push(hit.t - t0);
-    if (i === 0) {
-      const next = await framePicture();
-      fs.writeFileSync(jpegB, await next.img.screenshot({ type: "jpeg", quality: 90 }));
-    }
+    if (i === 0) await shootFrame(jpegB);
     const panel = await s.frameOf(".exerplay_right.htm");
     await panel.frame.locator("#btn_exerredo").evaluate((el) => el.click());
     await loadAfter(since, (l) => isFramePicture(l) && l.t > hit.t, "the first frame again");
