@@ -6,6 +6,8 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Styles.h"
 
+bool CSplashWnd::s_bEnabled = false;
+
 CSplashWnd::~CSplashWnd() {
     if (Globals::s_pSplash == this) {
         Globals::s_pSplash = nullptr;
@@ -13,11 +15,11 @@ CSplashWnd::~CSplashWnd() {
 }
 
 void CSplashWnd::EnableSplashScreen(bool enable) {
-    Globals::s_bSplashAllowed = enable;
+    s_bEnabled = enable;
 }
 
 void CSplashWnd::Show(plat::ui::Window* parent) {
-    if (!Globals::s_bSplashAllowed || Globals::s_pSplash != nullptr) {
+    if (!s_bEnabled || Globals::s_pSplash != nullptr) {
         return;
     }
     auto* splash = new CSplashWnd;

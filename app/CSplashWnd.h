@@ -41,4 +41,6 @@ private:
     void Centre();
 
     std::shared_ptr<plat::gfx::Bitmap> m_bitmap;
+
+    static bool s_bEnabled;  // EnableSplashScreen; Globals::ResetStartupState clears it
 };

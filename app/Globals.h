@@ -26,6 +26,9 @@ namespace plat::gfx {
 struct Font;
 class Bitmap;
 }
+namespace plat::office {
+class DocumentSource;
+}
 namespace plat::db {
 class Connection;
 class Variant;
@@ -46,7 +49,6 @@ class CFrameMgr;
 class CFrame;
 class CMenu_OrvixOfficeMain;
 class CTbXPSMenu;
-class CQuestionHost;
 class CVestroApp;
 class CSplashWnd;
 class ProgressDownload;
@@ -76,15 +78,6 @@ public:
 
     static const char* GetSubjectKey();
     static const char* GetSubjectName();
-
-    // ---- Data-file key (GlobalsDataKey.cpp) ----
-    // The key of the data-file cipher (DataFileKey) for the program folder it was read for: the
-    // first cipher of a folder reads its cfg.ini, the later ones reuse the key; a cipher of
-    // another folder reads that folder's key in its place. Never logged or shown.
-    static std::mutex s_csDataKey;
-    static std::string s_strDataKeyFolder;  // empty until a key was read
-    static std::string s_strDataKey;
-    static std::string DataFileKeyOf(const std::filesystem::path& program_folder);
 
     // ---- Trace log (GlobalsLog.cpp) ----
     // <program folder>/resource/<run id>.txt, one CR LF line per call, GBK. Lines written before
@@ -160,12 +153,64 @@ public:
     static int GradeXp1005(std::string root);
     static int GradeXp1006(std::string root);
     static int GradeXp1007(std::string root);
+    static int GradeWord2001(std::string root);
+    static int GradeWord2002(std::string root);
+    static int GradeWord2003(std::string root);
+    static int GradeWord2004(std::string root);
+    static int GradeWord2005(std::string root);
+    static int GradeWord2006(std::string root);
+    static int GradeWord2007(std::string root);
+    static int GradeWord2008(std::string root);
+    static int GradeWord2009(std::string root);
+    static int GradeWord2010(std::string root);
+    static int GradeWord2011(std::string root);
+    static int GradeWord2012(std::string root);
+    static int GradeWord2013(std::string root);
+    static int GradeWord2014(std::string root);
+    static int GradeWord2015(std::string root);
+    static int GradeWord2016(std::string root);
+    static int GradeWord2017(std::string root);
+    static int GradeWord2018(std::string root);
+    static int GradeWord2019(std::string root);
+    static int GradeWord2020(std::string root);
     static int GradeInternet5001(std::string root);
     static int GradeInternet5002(std::string root);
     static int GradeInternet5003(std::string root);
     static int GradeInternet5004(std::string root);
     static int GradeInternet5005(std::string root);
     static int GradeInternet5006(std::string root);
+    static int GradePpt3001(std::string root);
+    static int GradePpt3002(std::string root);
+    static int GradePpt3003(std::string root);
+    static int GradePpt3004(std::string root);
+    static int GradePpt3005(std::string root);
+
+    // ---- Office documents (graders/OfficeDocuments.cpp) ----
+    // Where the office graders open the learner's documents: null is the program's office
+    // (graders::OfficeDocuments()); tests put their fake here.
+    static plat::office::DocumentSource* s_pOfficeDocuments;
+
+    // ---- Spreadsheet tasks (graders/spreadsheet/) ----
+    static int GradeExcel4001(std::string root);
+    static int GradeExcel4002(std::string root);
+    static int GradeExcel4003(std::string root);
+    static int GradeExcel4004(std::string root);
+    static int GradeExcel4005(std::string root);
+    static int GradeExcel4006(std::string root);
+    static int GradeExcel4007(std::string root);
+    static int GradeExcel4008(std::string root);
+    static int GradeExcel4009(std::string root);
+    static int GradeExcel4010(std::string root);
+    static int GradeExcel4011(std::string root);
+    static int GradeExcel4012(std::string root);
+    static int GradeExcel4013(std::string root);
+    static int GradeExcel4014(std::string root);
+    static int GradeExcel4015(std::string root);
+    static int GradeExcel4016(std::string root);
+    static int GradeExcel4017(std::string root);
+    static int GradeExcel4018(std::string root);
+    static int GradeExcel4019(std::string root);
+    static int GradeExcel4028(std::string root);
 
     // ---- Database-table tasks (graders/database/) ----
     // The task folder opened as a folder of free tables for one item; null when it is not a
@@ -290,11 +335,6 @@ public:
     static std::atomic<plat::Point> s_ptDemoCursor;
     // The control font of the current question (owned by it); null without a question.
     static const plat::gfx::Font* s_pFrameFont;
-    // The main window as the engine sees it (view mode, left pane); null when there is none.
-    static CQuestionHost* s_pQuestionHost;
-    // The question classes by question id: each makes a new question object (the caller owns
-    // it). The question scripts register theirs; the factory serves only registered ids.
-    static std::map<int, std::function<CFrameMgr*()>> s_mapQuestionClasses;
 
     // ---- Demonstration player (GlobalsDemo.cpp) ----
     // Read and written by the UI thread and the demonstration worker between steps. Positions
@@ -305,19 +345,6 @@ public:
     static std::atomic<std::int32_t> s_bDemoGlide;       // runs of moves glide
     static std::atomic<std::int32_t> s_bDemoPostInput;   // mouse input posted to windows
     static std::atomic<std::int32_t> s_bUseFakeCursor;   // moves show the fake pointer (1)
-    // Each start and each stop of a demonstration draws a new token; a worker acts only while
-    // the token it was started with is still the current one.
-    static std::atomic<std::uint64_t> s_nDemoRunToken;
-    // UI thread only: the worker of the last demonstration started, the question it plays (the
-    // question is not deleted before the worker has ended) and the window that runs the
-    // worker's calls on the UI thread.
-    static std::thread s_demoThread;
-    static CFrameMgr* s_pDemoQuestion;
-    static std::uint32_t s_hDemoBridge;  // a plat::ui::Hwnd
-    // The worker runs (1 from its start until its procedure returns), and the clock time its
-    // wait ends at (-1 while it is not waiting).
-    static std::atomic<std::int32_t> s_bDemoWorkerBusy;
-    static std::atomic<std::int64_t> s_nDemoWakeAt;
 
     // ---- Start-up, settings and main window services (GlobalsStartup.cpp) ----
     // The application object of this run (the program's entry makes it), the main window while
@@ -325,7 +352,6 @@ public:
     static CVestroApp* s_pApp;
     static plat::ui::Hwnd s_hMainWnd;
     static CSplashWnd* s_pSplash;
-    static bool s_bSplashAllowed;  // CSplashWnd::EnableSplashScreen
     // 1 when the folder dat/video of the program folder is missing.
     static std::int32_t s_bNoVideo;
     // Guard s_bReviewRunning and s_bExamRunning; each user holds one for a few statements.

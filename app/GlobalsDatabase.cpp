@@ -1,9 +1,8 @@
-#include <unistd.h>
-
 #include <cerrno>
 #include <system_error>
 
 #include "app/Globals.h"
+#include "platform/base/Process.h"
 #include "platform/db/Connection.h"
 
 namespace fs = std::filesystem;
@@ -21,7 +20,7 @@ void CopyTemplateOnce(const fs::path& source, const fs::path& target) {
         return;
     }
     fs::path tmp = target;
-    tmp += ".tmp-" + std::to_string(::getpid());
+    tmp += ".tmp-" + std::to_string(plat::process::CurrentId());
     if (fs::copy_file(source, tmp, fs::copy_options::overwrite_existing, ec)) {
         if (::link(tmp.c_str(), target.c_str()) != 0 && errno != EEXIST &&
             !fs::exists(target, ec)) {

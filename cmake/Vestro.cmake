@@ -24,7 +24,10 @@ endfunction()
 # SAMPLE: its tests copy the sample installation the build prepares (tests/support/SampleHome.h),
 # so that is written before the binary is. OFFICE_CORPUS: its tests open the office documents the
 # build stores (VESTRO_OFFICE_CORPUS_DIR), so those are stored first. OFFICE_FIXTURES: its tests
-# grade the real tasks' office documents the build writes (VESTRO_OFFICE_FIXTURES_DIR).
+# grade the real tasks' office documents the build writes (VESTRO_OFFICE_FIXTURES_DIR). Both
+# kinds host the office's UNO runtime, whose threads LeakSanitizer's scan at exit now and then
+# crashes on (its tracer takes a SIGSEGV after every test passed); their leak scan is off, the
+# rest of AddressSanitizer stays on.
 function(vestro_test target)
   cmake_parse_arguments(ARG "SAMPLE;OFFICE_CORPUS;OFFICE_FIXTURES" "" "DEPS;LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -47,6 +50,10 @@ function(vestro_test target)
     target_compile_definitions(${target} PRIVATE
       VESTRO_OFFICE_FIXTURES_DIR="${VESTRO_OFFICE_FIXTURES_DIR}")
   endif()
+  set(properties LABELS "${ARG_LABELS}")
+  if(ARG_OFFICE_CORPUS OR ARG_OFFICE_FIXTURES)
+    set(properties ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1" ${properties})
+  endif()
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${ARG_LABELS}")
+    PROPERTIES ${properties})
 endfunction()

@@ -2,6 +2,9 @@
 #include "graders/database/FoxproGraders.h"
 #include "graders/files/FileGraders.h"
 #include "graders/internet/InternetGraders.h"
+#include "graders/presentation/PresentationGraders.h"
+#include "graders/spreadsheet/ExcelGraders.h"
+#include "graders/word/WordGraders.h"
 
 namespace graders {
 
@@ -10,6 +13,9 @@ void RegisterBuiltInGraders() {
     files::RegisterGraders();
     internet::RegisterGraders();
     database::RegisterGraders();
+    presentation::RegisterGraders();
+    spreadsheet::RegisterGraders();
+    word::RegisterGraders();
 }
 
 }  // namespace graders

@@ -3,7 +3,7 @@
 #include "app/Globals.h"
 #include "engine/CFrameMgr.h"
 #include "mainwnd/CVestroDlg.h"
-#include "mainwnd/PageWriter.h"
+#include "pages/PageWriter.h"
 #include "platform/html/DataExchange.h"
 #include "platform/ui/Api.h"
 #include "platform/ui/MessageBox.h"

@@ -20,7 +20,6 @@ plat::html::EventMap CVestroDlg::MakeEventMap(CVestroDlg* dlg) {
     map.OnId("btn_set", does_nothing)
         .OnId("btn_seq", does_nothing)
         .OnId("btn_finderror", does_nothing)
-        .OnId("btn_zhenti", does_nothing)
         .OnId("btn_share", does_nothing)
         .OnId("btn_news",
               [dlg](const html::ElementRef&) {
@@ -31,30 +30,7 @@ plat::html::EventMap CVestroDlg::MakeEventMap(CVestroDlg* dlg) {
         .OnId("btn_min", bind(&CVestroDlg::OnBtnMin))
         .OnId("btn_close", bind(&CVestroDlg::OnBtnClose))
         .OnId("btn_return", bind(&CVestroDlg::OnBtnReturn));
-    // The unit-study page, the exercise pages and their number strips.
-    auto element = [dlg](int (CVestroDlg::*handler)(const html::ElementRef&)) {
-        return [dlg, handler](const html::ElementRef& e) { return (dlg->*handler)(e); };
-    };
-    map.OnId("btn_dyxx",
-             [dlg](const html::ElementRef&) {
-                 dlg->ShowUnitStudy();
-                 return 0;
-             })
-        .OnId("btn_exer_start", bind(&CVestroDlg::OnBtnExerStart));
-    for (const char* id :
-         {"chapter0", "rb_exer_all", "rb_exer_notmaster", "rb_exer_mastered", "btn_exer_search"}) {
-        map.OnId(id, element(&CVestroDlg::OnExerFilter));
-    }
-    map.OnClass("ExerChapter", element(&CVestroDlg::OnExerFilter))
-        .OnClass("ExerChapterSelected", element(&CVestroDlg::OnExerFilter));
-    for (const char* id : {"btn_prevpage", "btn_nextpage", "btn_prevtm", "btn_nexttm", "btn_sbs",
-                           "btn_slide", "btn_redo", "btn_exerplay_fav", "btn_exerplay_back"}) {
-        map.OnId(id, element(&CVestroDlg::OnExerPlayButton));
-    }
-    for (const char* cls : {"curseltm", "masteredtm", "notmastertm", "num_li"}) {
-        map.OnClass(cls, element(&CVestroDlg::OnExerPlayButton));
-    }
-    // The entries of the exam, statistics and real-task pages join with those pages.
+    // Each screen adds its own entries after these (the constructor asks them).
     return map;
 }
 
@@ -62,10 +38,6 @@ plat::html::ExternalTable CVestroDlg::MakeExternal(CVestroDlg* dlg) {
     html::ExternalTable table;
     table.AddVoid("onmousedown", [dlg](const html::ExternalTable::Args&) { dlg->onmousedown(); })
         .AddVoid("updatedata", [dlg](const html::ExternalTable::Args&) { dlg->updatedata(); })
-        .AddVoid("JSMoveTo",
-                 [dlg](const html::ExternalTable::Args& a) {
-                     dlg->JSMoveTo(a.empty() ? std::string() : a[0]);
-                 })
         .AddVoid("showpart",
                  [dlg](const html::ExternalTable::Args& a) {
                      dlg->showpart(a.empty() ? std::string() : a[0]);
@@ -93,21 +65,10 @@ void CVestroDlg::showpart(const std::string& part) {
 }
 
 void CVestroDlg::DoDataExchange(html::DataExchange& dx) {
-    dx.Text("match", m_strMatch);
-    dx.Text("edit_zuowei", m_strSeat);
-    dx.Text("edit_sfz", m_strIdCard);
-    dx.Radio("answer", m_nAnswer);
-    for (int i = 1; i <= 6; ++i) {
-        dx.Check("ans" + std::to_string(i), m_bAns[i]);
+    for (ScreenModule* screen : Screens()) {
+        screen->ExchangePageData(dx);
     }
-    for (int i = 1; i <= 6; ++i) {
-        dx.Text("key" + std::to_string(i), m_strKey[i]);
-    }
-    dx.Text("lefttime", m_strLeftTime);
     dx.Check("cb_known1", m_bKnown1);
-    int auto_show_key = Globals::s_bAutoShowKey;
-    dx.Check("cb_autoshowkey", auto_show_key);
-    Globals::s_bAutoShowKey = auto_show_key;
 }
 
 void CVestroDlg::QuestionKey(ui::UINT vk) {

@@ -41,14 +41,25 @@ int ReadSetting(const char* section, const char* key, const char* def) {
 }  // namespace
 
 CVestroDlg::CVestroDlg()
-    : HtmlDialog(MainTemplate()), m_events(MakeEventMap(this)), m_external(MakeExternal(this)) {
+    : HtmlDialog(MainTemplate()),
+      PracticeScreen(static_cast<ScreenHost&>(*this)),
+      ExamScreen(static_cast<ScreenHost&>(*this)),
+      ReviewScreen(static_cast<ScreenHost&>(*this)),
+      VideoScreen(static_cast<ScreenHost&>(*this)),
+      StatsScreen(static_cast<ScreenHost&>(*this)),
+      RealTaskScreen(static_cast<ScreenHost&>(*this)),
+      m_events(MakeEventMap(this)),
+      m_external(MakeExternal(this)) {
+    for (ScreenModule* screen : Screens()) {
+        screen->AddPageEntries(m_events, m_external);
+    }
     ReadSettings();
     m_demoOverlays.on_escape = [this] { OnDemoEscape(); };
 }
 
 CVestroDlg::~CVestroDlg() {
-    if (Globals::s_pQuestionHost == this) {
-        Globals::s_pQuestionHost = nullptr;
+    if (CurrentQuestionHost() == this) {
+        SetCurrentQuestionHost(nullptr);
     }
 }
 
@@ -79,7 +90,7 @@ void CVestroDlg::WriteSettings() {
 bool CVestroDlg::OnInitDialog() {
     HtmlDialog::OnInitDialog();
     Globals::s_hMainWnd = GetSafeHwnd();
-    Globals::s_pQuestionHost = this;
+    SetCurrentQuestionHost(this);
 
     const plat::Size screen = ui::Desktop::Get().GetScreenSize();
     if (screen.cx < 1024 || screen.cy < 600) {

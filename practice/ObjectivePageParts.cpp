@@ -36,6 +36,7 @@ std::string KeyLetters(const std::string& key) {
 }
 
 std::string ChoiceBody(const CTM& tm, bool multi) {
+    // The requirement and the option texts are the catalogue's own markup.
     std::string html =
         "<div class=\"single_left\"><div class=\"single_leftTxt\">题干</div><div "
         "class=\"single_leftTxt\">备选答案</div></div>\r\n"

@@ -18,26 +18,21 @@ void HtmlDialog::Hook() {
         std::string key = !c.name.empty() && c.group_index >= 0
                               ? c.name + "#" + std::to_string(c.group_index)
                               : c.id;
-        changes_[key] = c;
+        ElementChange& stored = changes_[key];
+        stored = c;
+        stored.serial = ++change_serial_;
         BumpVersion();
         plat::ui::Desktop::Get().MarkDisplayChanged();
     };
-    // The display applies the changes again whenever it redraws: once the learner has changed
-    // a control, a change written before would put the old state back on the page. The changes
-    // follow what the page reported instead.
-    // A redraw sent before the report came still carries the old state, so the display is
-    // told again when the kept changes move.
+    // A page loaded again (the display redrawn from scratch) gets the changes again: once the
+    // learner has changed a control, a change written before would put the old state back on
+    // the page. The changes follow what the page reported instead.
     browser_.on_form_applied = [this] {
-        bool moved = false;
         for (auto& [key, c] : changes_) {
             if (const Element* e = browser_.ChangedElement(c)) {
-                moved = moved || c.value != e->value || c.checked != e->checked;
                 c.value = e->value;
                 c.checked = e->checked;
             }
-        }
-        if (moved) {
-            plat::ui::Desktop::Get().MarkDisplayChanged();
         }
     };
 }

@@ -61,6 +61,7 @@ private:
 
     Browser browser_;
     std::map<std::string, ElementChange> changes_;  // by id, or name#index for radios
+    long change_serial_ = 0;                        // the serial of the last change written
 };
 
 }  // namespace plat::html

@@ -144,7 +144,8 @@ std::unique_ptr<pugi::xml_document> OoxmlPackage::ReadXml(const std::string& nam
     }
     std::string text = ReadPart(name);
     pugi::xml_parse_result r =
-        doc->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+        doc->load_buffer(text.data(), text.size(),
+                         pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
     if (!r) {
         Damaged(name + "：" + r.description());
     }

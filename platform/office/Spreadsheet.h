@@ -147,6 +147,8 @@ struct SheetData {
     std::vector<ChartObject> charts;
     std::optional<Spreadsheet::AutoFilter> autoFilter;
     std::vector<PivotTable> pivots;
+    // Fakes only: taking the range with these corners ("C6", "C10") raises Error with the text.
+    std::map<std::pair<std::string, std::string>, std::string> failingRanges;
 };
 
 class Font {

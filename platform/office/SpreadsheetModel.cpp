@@ -166,6 +166,10 @@ CellRange CellRange::Range(const std::string& cell1, const std::string& cell2) c
     if (!ParseA1(cell1, r1, c1) || !ParseA1(cell2, r2, c2)) {
         throw Error(ErrorKind::Missing, "区域地址无效：" + cell1 + ":" + cell2);
     }
+    if (auto failing = m_sheet->failingRanges.find({cell1, cell2});
+        failing != m_sheet->failingRanges.end()) {
+        throw Error(ErrorKind::BadFile, failing->second);
+    }
     return {m_sheet, {std::min(r1, r2), std::min(c1, c2), std::max(r1, r2), std::max(c1, c2)}};
 }
 

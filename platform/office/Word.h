@@ -117,6 +117,7 @@ struct CellData {
     Word::Shading Shading;
     int firstParagraph = 0;  // 0-based in the story
     int lastParagraph = 0;
+    int gridColumn = 0;  // 1-based first column of the table's grid (reader only; 0: unknown)
 };
 struct TableData {
     std::vector<CellData> cells;  // document order

@@ -491,6 +491,9 @@ private:
         std::map<int, int> openMerge;
         int row = 0;
         std::vector<std::vector<int>> rowCells;
+        // Cells that reach the grid's last column (a row whose last cell continues a vertical
+        // merge ends before it).
+        std::vector<bool> rightEdge;
         for (xml_node tr : tbl.children("w:tr")) {
             ++row;
             float height =
@@ -505,21 +508,18 @@ private:
                 xml_node vm = tcPr.child("w:vMerge");
                 bool continues = vm && std::string(vm.attribute("w:val").value()) != "restart";
                 if (continues && openMerge.count(gridCol)) {
-                    // Part of the cell above: its paragraphs stay outside the cell collection.
-                    int first = int(story.paragraphs.size());
-                    ReadBlocks(tc, story, isBody);
-                    for (int i = first; i < int(story.paragraphs.size()); ++i) {
-                        story.paragraphs[i].table = tableIndex;
-                        story.paragraphs[i].cell = openMerge[gridCol];
-                    }
-                    CellData& above = t.cells[openMerge[gridCol] - 1];
-                    above.lastParagraph = int(story.paragraphs.size()) - 1;
+                    // Part of the cell above, which the object model reports once: the word
+                    // processor keeps a merged cell's text in its first cell, and a
+                    // continuation's (empty) paragraphs are neither paragraphs nor cells.
+                    Story continuation;
+                    ReadBlocks(tc, continuation, false);
                     gridCol += span;
                     continue;
                 }
                 CellData c;
                 c.RowIndex = row;
                 c.ColumnIndex = colIndex;
+                c.gridColumn = gridCol + 1;
                 c.Height = height;
                 double w = xml::Number(tcPr.child("w:tcW"), "w:w", -1);
                 if (w < 0) {
@@ -566,6 +566,8 @@ private:
                 t.cells.push_back(c);
                 rowCells.back().push_back(cellNumber);
                 gridCol += span;
+                rightEdge.push_back(grid.empty() ? tc.next_sibling("w:tc").empty()
+                                                 : gridCol >= int(grid.size()));
             }
             t.columns = std::max(t.columns, colIndex);
         }
@@ -610,13 +612,16 @@ private:
             wdBorderBottom);
         agree(
             [&](std::size_t r, std::size_t k) {
-                return k == 0 ? &cellAt(r, k).Borders.Item(wdBorderLeft) : nullptr;
+                // The first cell of the grid's row: a row whose first cell continues a
+                // vertical merge starts with its second column.
+                return cellAt(r, k).ColumnIndex == 1 ? &cellAt(r, k).Borders.Item(wdBorderLeft)
+                                                     : nullptr;
             },
             wdBorderLeft);
         agree(
             [&](std::size_t r, std::size_t k) {
-                return k + 1 == rowCells[r].size() ? &cellAt(r, k).Borders.Item(wdBorderRight)
-                                                   : nullptr;
+                return rightEdge[rowCells[r][k] - 1] ? &cellAt(r, k).Borders.Item(wdBorderRight)
+                                                     : nullptr;
             },
             wdBorderRight);
         agree(
@@ -626,8 +631,8 @@ private:
             wdBorderHorizontal);
         agree(
             [&](std::size_t r, std::size_t k) {
-                return k + 1 < rowCells[r].size() ? &cellAt(r, k).Borders.Item(wdBorderRight)
-                                                  : nullptr;
+                return !rightEdge[rowCells[r][k] - 1] ? &cellAt(r, k).Borders.Item(wdBorderRight)
+                                                      : nullptr;
             },
             wdBorderVertical);
         TranslateSumFields(t, story);
@@ -635,8 +640,8 @@ private:
     }
 
     // LibreOffice keeps a formula field over the cells above only as " =" (or as its own
-    // "sum <E2:E4>"): a field whose shown value is the sum of the numbers above it in its
-    // column reads as the word processor's "=SUM(ABOVE)".
+    // "sum <E2:E4>", or " =sum E2:E4"): a field whose shown value is the sum of the numbers above
+    // it in its column reads as the word processor's "=SUM(ABOVE)".
     static void TranslateSumFields(TableData& t, Story& story) {
         auto textOf = [&](const CellData& c) {
             std::string s;
@@ -662,13 +667,16 @@ private:
             if (trimmed.rfind("=", 0) != 0 && trimmed.rfind("sum<", 0) != 0) {
                 continue;
             }
-            if (trimmed != "=" && trimmed.rfind("sum<", 0) != 0 && trimmed.rfind("=sum<", 0) != 0) {
+            // LibreOffice 7.4 stores its "sum <C1:C5>" in .doc as " =sum C1:C5".
+            if (trimmed != "=" && trimmed.rfind("sum<", 0) != 0 && trimmed.rfind("=sum", 0) != 0) {
                 continue;
             }
             double sum = 0;
             bool any = false;
             for (auto it = t.cells.rbegin(); it != t.cells.rend(); ++it) {
-                if (it->ColumnIndex != c.ColumnIndex || it->RowIndex >= c.RowIndex) {
+                // "Above" is the same column of the grid: merged cells before it in its row
+                // make its ColumnIndex smaller than the cells' above.
+                if (it->gridColumn != c.gridColumn || it->RowIndex >= c.RowIndex) {
                     continue;
                 }
                 std::string v = textOf(*it);

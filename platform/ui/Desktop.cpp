@@ -71,6 +71,12 @@ void Desktop::Clear() {
     quit_ = false;
     display_changed_ = false;
     {
+        std::lock_guard lock(end_mutex_);
+        end_handler_ = nullptr;
+        end_requested_ = false;
+    }
+    ending_ = false;
+    {
         std::lock_guard lock(log_mutex_);
         post_log_enabled_ = false;
         post_log_.clear();
@@ -201,7 +207,35 @@ void Desktop::DeliverQueued(Message& msg) {
     Dispatch(msg);
 }
 
+void Desktop::SetEndHandler(std::function<void()> fn) {
+    std::lock_guard lock(end_mutex_);
+    end_handler_ = std::move(fn);
+}
+
+bool Desktop::RequestEnd() {
+    {
+        std::lock_guard lock(end_mutex_);
+        if (!end_handler_ || end_requested_.exchange(true)) {
+            return false;
+        }
+    }
+    queue_.Wake();
+    return true;
+}
+
 bool Desktop::PumpOne() {
+    if (EndPending()) {
+        ending_ = true;
+        std::function<void()> handler;
+        {
+            std::lock_guard lock(end_mutex_);
+            handler = end_handler_;
+        }
+        if (handler) {
+            handler();
+        }
+        return true;
+    }
     if (auto sent = queue_.TakeSent()) {
         LRESULT r = Dispatch(sent->msg);
         sent->answer.set_value(r);
@@ -303,11 +337,15 @@ void Desktop::Idle() {
     }
 }
 
-int Desktop::RunModalLoop(const std::shared_ptr<ModalCompletion>& done) {
+int Desktop::RunModalLoop(const std::shared_ptr<ModalCompletion>& done, int cancel_answer) {
     modal_stack_.push_back(done);
     while (!done->IsDone()) {
         if (quit_) {
             done->Complete(0);
+            break;
+        }
+        if (ending_) {
+            done->Complete(cancel_answer);
             break;
         }
         if (!PumpOne() && !done->IsDone()) {

@@ -78,8 +78,9 @@ public:
     bool PumpOne();
     // Handles everything that is due now.
     void PumpPending();
-    // Runs a nested loop until `done` is set, serving sent messages and timers meanwhile.
-    int RunModalLoop(const std::shared_ptr<ModalCompletion>& done);
+    // Runs a nested loop until `done` is set, serving sent messages and timers meanwhile. Once
+    // the program is ending (RequestEnd) the loop ends at once with `cancel_answer`.
+    int RunModalLoop(const std::shared_ptr<ModalCompletion>& done, int cancel_answer = 0);
     // Waits (serving sent messages, nothing else) until `finished` answers true: for the UI
     // thread waiting for a worker that may be sending to it.
     void WaitServingSentMessages(const std::function<bool()>& finished);
@@ -94,6 +95,20 @@ public:
     void SetPostLogEnabled(bool on) { post_log_enabled_ = on; }
     std::vector<Message> PostLog() const;
     void ClearPostLog();
+
+    // ---- Ending from outside ----
+    // What the UI thread does first when the program is asked to end (the program closes its
+    // main window). Set on the UI thread.
+    void SetEndHandler(std::function<void()> fn);
+    // A request to end the program (a termination signal), from any thread. The UI thread runs
+    // the end handler once, in whichever loop it is; from then on every modal loop, running or
+    // still to come, ends with its cancel answer. False when the request cannot be served so:
+    // no end handler is set, or a request came before.
+    bool RequestEnd();
+    // Whether the end handler has run: the program is ending.
+    bool Ending() const { return ending_; }
+    // Whether a request to end waits for the UI thread.
+    bool EndPending() const { return end_requested_.load() && !ending_; }
 
     // ---- Input ----
     void InjectInput(InputEvent ev);  // any thread
@@ -193,6 +208,10 @@ private:
     std::vector<std::pair<Hwnd, std::shared_ptr<ModalCompletion>>> open_menus_;
     bool quit_ = false;
     bool display_changed_ = false;
+    std::mutex end_mutex_;
+    std::function<void()> end_handler_;
+    std::atomic<bool> end_requested_{false};
+    bool ending_ = false;  // UI thread: the end handler has run
 
     mutable std::mutex log_mutex_;
     bool post_log_enabled_ = false;

@@ -95,7 +95,8 @@ json ToJson(const DisplayList& list) {
                                    {"group_index", c.group_index},
                                    {"is_checked", c.is_checked},
                                    {"value", c.value},
-                                   {"checked", c.checked}});
+                                   {"checked", c.checked},
+                                   {"serial", c.serial}});
             }
             o["changes"] = std::move(changes);
         }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <regex>
 #include <system_error>
 #include <vector>
 
@@ -77,6 +78,12 @@ std::string DisplayServer::base_url() const {
 
 std::string DisplayServer::NewLaunchUrl() {
     return base_url() + "/launch?token=" + guard_->NewLaunchToken();
+}
+
+bool DisplayServer::IsLaunchUrl(const std::string& url) {
+    static const std::regex form(
+        R"(http://127\.0\.0\.1:[1-9][0-9]{0,4}/launch\?token=[0-9a-f]{32})");
+    return std::regex_match(url, form);
 }
 
 void DisplayServer::NotifyChanged() {

@@ -50,8 +50,11 @@ public:
 
     int port() const { return port_; }
     std::string base_url() const;
-    // An address that opens the display once: it hands the browser its session cookie.
+    // An address that opens the display once: it hands the browser its session cookie. Any
+    // thread.
     std::string NewLaunchUrl();
+    // Whether `url` has the form of such an address (of a display server on this machine).
+    static bool IsLaunchUrl(const std::string& url);
 
     // The display list may have changed (any thread).
     void NotifyChanged();

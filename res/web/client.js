@@ -39,11 +39,16 @@
     return "/page/" + s.id + "/" + s.version + "/" + encodeURIComponent(s.page);
   }
 
-  function applyChanges(entry) {
+  // The program's writes into a page, each applied once: a redraw does not apply them again, so
+  // what the learner changed since stays. A page that loads gets them all.
+  function applyChanges(entry, all) {
     var w = entry.el.contentWindow;
     try {
       if (w && w.__vestroApply && w.__vestroGeneration === entry.version) {
-        w.__vestroApply(entry.changes || []);
+        var applied = all ? 0 : (entry.applied || 0);
+        var fresh = (entry.changes || []).filter(function (c) { return c.serial > applied; });
+        w.__vestroApply(fresh);
+        fresh.forEach(function (c) { entry.applied = Math.max(entry.applied || 0, c.serial); });
       }
     } catch (e) { /* the page is still loading */ }
   }
@@ -53,7 +58,11 @@
     if (s.kind === "html") {
       el = document.createElement("iframe");
       el.setAttribute("scrolling", "no");
-      el.addEventListener("load", function () { applyChanges(surfaces[s.id]); });
+      // A surface already gone (its frame blanked on removal) has nothing left to apply.
+      el.addEventListener("load", function () {
+        var entry = surfaces[s.id];
+        if (entry && entry.el === el) applyChanges(entry, true);
+      });
     } else if (s.kind === "picture") {
       el = document.createElement("img");
       el.draggable = false;
@@ -93,7 +102,7 @@
         if (s.kind === "picture") entry.el.src = "/picture/" + s.id + "?v=" + s.version;
       }
       entry.changes = s.changes;
-      if (s.kind === "html") applyChanges(entry);
+      if (s.kind === "html") applyChanges(entry, false);
     });
     Object.keys(surfaces).forEach(function (id) {
       if (!seen[id]) {

@@ -71,6 +71,33 @@ class Session {
     throw new Error(`no surface shows ${name}`);
   }
 
+  // Waits (at most `ms`, without failing) until the main window's home page stands where the
+  // program centres it once the display has told it the screen's size, or a box waits for an
+  // answer: until then the window lies where start-up put it, and a click aimed at it would land
+  // where it is about to leave.
+  async placed(ms = 15000) {
+    const deadline = Date.now() + ms;
+    while (Date.now() < deadline) {
+      const centred = await this.page.evaluate(() => {
+        const prompts = document.getElementById("prompts");
+        if (prompts && prompts.childElementCount > 0) return true;  // a box waits for an answer
+        const f = [...document.querySelectorAll("iframe[data-kind=html]")].find((el) => {
+          try {
+            return el.contentWindow.location.href.includes(".index.htm");
+          } catch {
+            return false;
+          }
+        });
+        if (!f) return false;
+        const r = f.getBoundingClientRect(), d = f.parentElement.getBoundingClientRect();
+        return Math.round(r.x - d.x) === Math.floor((d.width - r.width) / 2);
+      }).catch(() => false);
+      if (centred) return true;
+      await this.page.waitForTimeout(50);
+    }
+    return false;
+  }
+
   // Whether some HTML surface shows the page file `name` now.
   async shows(name) {
     for (const handle of await this.page.$$("iframe[data-kind=html]")) {
@@ -100,24 +127,30 @@ class Session {
 }
 
 // Starts `program --home <fresh folder> --no-browser` and opens its display. With
-// `contentBuilder` the folder holds a sample installation and the program gets a runtime folder
-// of its own (its single-instance registry); `prepare(home)` may change the installation before
-// the program starts. With `home` the program starts again on that installation, as it was left
-// (the session that made it removes it). The session's close() ends it all.
+// `contentBuilder` the folder holds a sample installation, which `prepare(home)` may change
+// before the start, and the program gets a runtime folder of its own (its single-instance
+// registry); `s.env` is its environment, for a second start. `env` adds variables. With `home`
+// the program starts again on that installation, as it was left (the session that made it
+// removes it). `args` are further switches of the program (such as "--print-opens"). The
+// session's close() ends it all.
 export async function launch({ program, contentBuilder = null, prefix, viewport, home = null,
-                               prepare = null }) {
+  prepare = null, env: extraEnv = {}, args = [] }) {
   const s = new Session();
   s.home = home || s.tempDir(prefix);
   const profile = s.tempDir("vestro-e2e-chromium-");
-  let env = process.env;
+  let env = { ...process.env, ...extraEnv };
   if (contentBuilder) {
-    env = { ...process.env, XDG_RUNTIME_DIR: s.tempDir("vestro-e2e-run-") };
+    env.XDG_RUNTIME_DIR = s.tempDir("vestro-e2e-run-");
     if (!home) writeSample(s.home, contentBuilder);
   }
   if (prepare) prepare(s.home);
-  s.proc = spawn(program, ["--home", s.home, "--no-browser"],
+  s.env = env;
+  s.proc = spawn(program, ["--home", s.home, "--no-browser", ...args],
     { stdio: ["ignore", "pipe", "inherit"], env });
-  s.exited = new Promise((resolve) => s.proc.on("exit", (code) => resolve(code)));
+  s.exited = new Promise((resolve) => s.proc.on("exit", (code, signal) => {
+    s.exitedAt = Date.now();
+    resolve(code ?? signal);
+  }));
   s.proc.stdout.setEncoding("utf8");
   s.proc.stdout.on("data", (d) => { s.output += d; });
   const [, url] = await s.waitForOutput(
@@ -132,9 +165,12 @@ export async function launch({ program, contentBuilder = null, prefix, viewport,
 
 // The trainer (VESTRO_PROGRAM) on a sample installation (VESTRO_CONTENT builds one when the
 // build's prepared copy is missing).
-export async function launchTrainer({ prefix, viewport, home = null, prepare = null }) {
+export async function launchTrainer({ prefix, viewport, home = null, prepare = null, env,
+  args = [] }) {
   const program = process.env.VESTRO_PROGRAM;
   const contentBuilder = process.env.VESTRO_CONTENT;
   assert.ok(program && contentBuilder, "VESTRO_PROGRAM and VESTRO_CONTENT name the programs");
-  return launch({ program, contentBuilder, prefix, viewport, home, prepare });
+  const s = await launch({ program, contentBuilder, prefix, viewport, home, prepare, env, args });
+  await s.placed();
+  return s;
 }

@@ -206,7 +206,10 @@ test("the panel, the program and cfg.ini agree on every setting of the side pane
   // may flash before it.)
   const again = await demonstrate();
   const replayed = again[0] === 1 ? again.slice(1) : again;
-  assert.ok(replayed.length > 0 && replayed[0] === stoppedAt, `frames from ${stoppedAt}: ${again}`);
+  // (The stop may land just after the player moved on: the frame it stood at is the last seen
+  // or the one after it.)
+  assert.ok(replayed.length > 0 && replayed[0] >= stoppedAt && replayed[0] <= stoppedAt + 1,
+    `frames from ${stoppedAt}: ${again}`);
   assert.ok(replayed.every((n) => n >= stoppedAt), `frames from ${stoppedAt}: ${again}`);
 
   await leaveAndExit();

@@ -73,7 +73,8 @@ test("a question is practised from unit study and the learner comes back home", 
   await panel.frame.locator("#btn_sbs").click();
   await s.until(async () => !(await s.shows(".help")), "the bubble hidden");
   panel = await s.frameOf(".exerplay_right.htm");
-  assert.equal(await panel.frame.locator("#btn_sbs").inputValue(), "手把手教学");
+  await s.until(async () => (await panel.frame.locator("#btn_sbs").inputValue()
+    .catch(() => "")) === "手把手教学", "the hint button to read 手把手教学");
   await panel.frame.locator("#cb_autoshowkey").click();  // unticked
   await panel.frame.locator("#cb_autoshowkey").click();  // ticked: hints on
   const bubble = await s.frameOf(".help");

@@ -200,7 +200,7 @@ TEST_F(MainWindow, CloseAndReturnGoHomeFromOtherPagesAndCloseAsksOnTheHomePage) 
 TEST_F(MainWindow, IdsWithoutAHandlerAndTheEmptyHandlersDoNothing) {
     RunWindow([&](CVestroDlg& dlg) {
         const std::string url = dlg.GetCurrentUrl();
-        for (const char* id : {"btn_set", "btn_seq", "btn_finderror", "btn_zhenti", "btn_share"}) {
+        for (const char* id : {"btn_set", "btn_seq", "btn_finderror", "btn_share"}) {
             EXPECT_TRUE(Click(dlg, id)) << id;
         }
         EXPECT_FALSE(Click(dlg, "no_such_button"));

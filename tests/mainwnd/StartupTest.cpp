@@ -2,7 +2,11 @@
 
 #include <unistd.h>
 
+#include <chrono>
+#include <optional>
+
 #include "app/CKM.h"
+#include "platform/base/PrivateChannel.h"
 #include "platform/base/TimeFormat.h"
 #include "platform/db/Variant.h"
 #include "platform/ui/VirtualKeys.h"
@@ -106,18 +110,37 @@ TEST_F(Startup, ASecondStartWithTheDatabaseFindsTheFirstAndTouchesNoRecords) {
                                {plat::db::Variant::Blob(std::string("\x07\0\0\0", 4))}));
     }
     ASSERT_TRUE(InstanceRegistry(registry).Register(
-        home, 7, {static_cast<long>(::getppid()), "LomarinOrvixOffice办公组合模块", "http://x"}));
+        home, 7, {static_cast<long>(::getppid()), "LomarinOrvixOffice办公组合模块"}));
 
     ResetGlobals();
     windows_made = 0;
     EXPECT_EQ(0, RunApp());
     EXPECT_EQ(0, windows_made);
     ASSERT_EQ(1u, brought.size());
-    EXPECT_EQ("http://x", brought[0].url);
+    EXPECT_EQ("", brought_urls[0]);  // that process does not answer for the display
     EXPECT_EQ(kStartLines, LogLines());
     EXPECT_EQ(before, RecordFiles(home / "resource"));
     EXPECT_EQ(1, CountRows("tb_op_login"));  // the first run's only
     EXPECT_EQ(1, CountRows("tb_rawdata"));   // the first instance's row stays
+}
+
+// (A short name: the channel is a socket, whose path may have 107 bytes at most.)
+TEST_F(Startup, AnotherStartGetsANewDisplayAddress) {
+    SetUseDB("1");
+    const long self = static_cast<long>(::getpid());
+    const fs::path channel = InstanceRegistry(registry).ChannelPath(self);
+    std::vector<std::optional<std::string>> answers;
+    RunApp([&](CVestroDlg&) {
+        for (const char* request : {kOpenDisplayRequest, kOpenDisplayRequest, "something else"}) {
+            answers.push_back(
+                plat::privatechannel::Ask(channel, self, request, std::chrono::seconds(5)));
+        }
+    });
+    const std::vector<std::optional<std::string>> expected = {
+        "http://127.0.0.1:1/launch?token=1", "http://127.0.0.1:1/launch?token=2", ""};
+    EXPECT_EQ(expected, answers);
+    // The channel goes with the main window.
+    EXPECT_FALSE(fs::exists(fs::symlink_status(channel)));
 }
 
 TEST_F(Startup, AStaleInstanceRowDoesNotStopTheStart) {
@@ -144,7 +167,7 @@ TEST_F(Startup, AStaleInstanceRowDoesNotStopTheStart) {
             ASSERT_TRUE(db.Execute("insert into tb_rawdata (f_id,f_data) values(0,?)",
                                    {plat::db::Variant::Blob(c.data)}));
         }
-        InstanceRegistry(registry).Register(home, 7, {c.pid, c.title, "u"});
+        InstanceRegistry(registry).Register(home, 7, {c.pid, c.title});
         ResetGlobals();
         windows_made = 0;
         RunApp();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TempFolder.h"
 #include "platform/ui/Styles.h"
 #include "platform/ui/testing/Desktop.h"
@@ -115,6 +117,29 @@ TEST_F(HtmlDialogTest, RadiosSharingAnIdAndControlsTheLearnerChangedStayAsThePag
     panel_.UpdateData(true);
     EXPECT_EQ(panel_.from_current, 1);
     EXPECT_EQ(panel_.auto_turn, 1);
+}
+
+// Each write carries a serial that grows, so the display applies it once and a later redraw
+// never puts it back over what the learner changed; what the page reports keeps its serial.
+TEST_F(HtmlDialogTest, EveryWriteIntoThePageGetsAGrowingSerialAndAReportKeepsIt) {
+    panel_.UpdateData(false);
+    auto first = panel_.PageChanges();
+    long last = 0;
+    for (const auto& c : first) {
+        EXPECT_GT(c.serial, 0);
+        last = std::max(last, c.serial);
+    }
+    const long gen = panel_.browser().generation();
+    EXPECT_EQ(panel_.OnExternalCall(gen, "ping", {}, {{"cb_autoturn", "", "checkbox", "on", true}}),
+              "pong");
+    for (const auto& c : panel_.PageChanges()) {
+        EXPECT_LE(c.serial, last) << c.id;  // the learner's report is no new write
+    }
+    panel_.auto_turn = 0;
+    panel_.UpdateData(false);
+    for (const auto& c : panel_.PageChanges()) {
+        EXPECT_GT(c.serial, last) << c.id;
+    }
 }
 
 TEST_F(HtmlDialogTest, FollowsALinkAndRefusesExternalCallsWhenNotAllowed) {

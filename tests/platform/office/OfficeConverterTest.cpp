@@ -243,7 +243,12 @@ std::vector<pid_t> OfficesOf(pid_t parent) {
         if (name.find_first_not_of("0123456789") != std::string::npos) {
             continue;
         }
-        const std::string stat = ReadBytes(e.path() / "stat");
+        std::string stat;
+        try {
+            stat = ReadBytes(e.path() / "stat");
+        } catch (const std::exception&) {
+            continue;  // the process ended while the list was walked
+        }
         const std::size_t close = stat.rfind(')');
         if (stat.find("(soffice.bin)") == std::string::npos || close == std::string::npos) {
             continue;

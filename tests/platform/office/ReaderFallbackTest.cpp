@@ -77,6 +77,14 @@ TEST(ReaderFallback, AFormulaFieldOverTheCellsAboveReadsAsSumAbove) {
     // that kept only its value.
     table += "<w:tr>" + cell(field(" =", "7")) + cell(field(" sum &lt;B1:B2&gt; ", "2")) +
              cell(field(" =", "5")) + "</w:tr>";
+    // As LibreOffice 7.4 stores "sum <C1:C3>" in .doc, right and wrong.
+    table +=
+        "<w:tr>" + cell(text("1")) + cell(text("1")) + cell(field(" =sum C1:C3", "7")) + "</w:tr>";
+    table +=
+        "<w:tr>" + cell(text("")) + cell(text("")) + cell(field(" =sum A5:B5", "0")) + "</w:tr>";
+    // Below a cell that spans the first two columns, the third column's cells are above it.
+    table += R"(<w:tr><w:tc><w:tcPr><w:gridSpan w:val="2"/></w:tcPr><w:p/></w:tc>)" +
+             cell(field(" =sum C1:C5", "14")) + "</w:tr>";
     table += "</w:tbl>";
     auto doc = ReadDocx(table + "<w:p/>");
     Word::Table t = doc->Tables().Item(1);
@@ -84,6 +92,9 @@ TEST(ReaderFallback, AFormulaFieldOverTheCellsAboveReadsAsSumAbove) {
     EXPECT_EQ(t.Range().Cells().Item(8).Range().Fields().Item(1).Code.Text, " =SUM(ABOVE) ");
     EXPECT_EQ(t.Range().Cells().Item(9).Range().Fields().Item(1).Code.Text, " =");
     EXPECT_EQ(t.Range().Cells().Item(1).Range().Fields().Count(), 0);
+    EXPECT_EQ(t.Range().Cells().Item(12).Range().Fields().Item(1).Code.Text, " =SUM(ABOVE) ");
+    EXPECT_EQ(t.Range().Cells().Item(15).Range().Fields().Item(1).Code.Text, " =sum A5:B5");
+    EXPECT_EQ(t.Range().Cells().Item(17).Range().Fields().Item(1).Code.Text, " =SUM(ABOVE) ");
 }
 
 TEST(ReaderFallback, ShapesWithoutNamesAreNamedForTheirKindAndId) {
@@ -319,4 +330,44 @@ TEST(ReaderFallback, ARangeWhoseCellsDisagreeReadsNull) {
     EXPECT_THROW(borders.Item(13), Error);
     EXPECT_EQ(cells.Range("A3", "B3").MergeCells(), Variant::Boolean(false));
     EXPECT_THROW(cells.Range("A0", "B3"), Error);
+}
+
+TEST(ReaderFallback, ARunOfSpacesKeepsItsText) {
+    // LibreOffice writes the spaces between CJK characters as runs of their own.
+    auto doc = ReadDocx(
+        R"(<w:p><w:r><w:t>考</w:t></w:r><w:r><w:t xml:space="preserve"> </w:t></w:r><w:r><w:t>试</w:t></w:r></w:p>)");
+    EXPECT_EQ(doc->Paragraphs().Item(1).Range().Text(), "考 试\r");
+}
+
+TEST(ReaderFallback, AVerticallyMergedCellIsOneCell) {
+    auto cell = [](const std::string& merge, const std::string& text) {
+        return "<w:tc><w:tcPr>" + merge + "</w:tcPr><w:p><w:r><w:t>" + text +
+               "</w:t></w:r></w:p></w:tc>";
+    };
+    const std::string single = R"(<w:tcBorders><w:left w:val="single" w:sz="6"/></w:tcBorders>)";
+    std::string table = "<w:tbl><w:tr>" + cell(R"(<w:vMerge w:val="restart"/>)", "A") +
+                        cell(single, "B") + "</w:tr><w:tr>" + cell("<w:vMerge/>", "") +
+                        cell(single, "C") + "</w:tr></w:tbl>";
+    auto doc = ReadDocx(table + "<w:p/>");
+    Word::Table t = doc->Tables().Item(1);
+    Word::Cells cells = t.Range().Cells();
+    ASSERT_EQ(cells.Count(), 3);
+    EXPECT_EQ(cells.Item(1).Range().Text(), "A\r\a");
+    EXPECT_EQ(cells.Item(3).RowIndex(), 2);
+    EXPECT_EQ(cells.Item(3).ColumnIndex(), 2);
+    EXPECT_EQ(cells.Item(3).Range().Text(), "C\r\a");
+    EXPECT_EQ(t.Columns().Item(1).Cells().Count(), 1);
+    EXPECT_EQ(doc->Paragraphs().Count(), 4);
+    // The table's left edge is the merged cell's alone.
+    EXPECT_EQ(t.Borders().Item(Word::wdBorderLeft).LineStyle, Word::wdLineStyleNone);
+
+    // Merged in the last column: the right edge is that cell's, the inner lines the others'.
+    const std::string right = R"(<w:tcBorders><w:right w:val="double" w:sz="4"/></w:tcBorders>)";
+    table = "<w:tbl><w:tblGrid><w:gridCol w:w=\"900\"/><w:gridCol w:w=\"900\"/></w:tblGrid><w:tr>" +
+            cell(single, "A") + cell(R"(<w:vMerge w:val="restart"/>)" + right, "B") +
+            "</w:tr><w:tr>" + cell(single, "C") + cell("<w:vMerge/>", "") + "</w:tr></w:tbl>";
+    doc = ReadDocx(table + "<w:p/>");
+    t = doc->Tables().Item(1);
+    EXPECT_EQ(t.Borders().Item(Word::wdBorderRight).LineStyle, Word::wdLineStyleDouble);
+    EXPECT_EQ(t.Borders().Item(Word::wdBorderVertical).LineStyle, Word::wdLineStyleNone);
 }
