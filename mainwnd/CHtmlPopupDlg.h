@@ -160,6 +160,7 @@ protected:
     void DoDataExchange(plat::html::DataExchange& dx) override;
     void OnMouseMove(plat::ui::UINT flags, plat::Point pt) override;
     void OnLButtonDown(plat::ui::UINT flags, plat::Point pt) override;
+    void OnPageButtonDown() override;
     void OnLButtonUp(plat::ui::UINT flags, plat::Point pt) override;
     void OnCaptureChanged(plat::ui::Hwnd new_capture) override;
 

@@ -4,6 +4,7 @@
 #include "platform/base/IniFile.h"
 #include "platform/html/DataExchange.h"
 #include "platform/ui/Api.h"
+#include "platform/ui/Desktop.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/VirtualKeys.h"
 
@@ -49,8 +50,8 @@ void CVestroDlg::onmousedown() {
     if (Globals::s_bDemoRunning != 0) {
         return;  // the demonstration's origin must stay where it is
     }
-    plat::Point pt;
-    ui::GetCursorPos(&pt);
+    // The pointer as of the press that ran the page's handler, not as of input queued since.
+    plat::Point pt = ui::Desktop::Get().GetInputCursorPos();
     SendMessage(ui::WM_NCLBUTTONDOWN, HTCAPTION,
                 static_cast<ui::LPARAM>((pt.y << 16) | (pt.x & 0xFFFF)));
 }

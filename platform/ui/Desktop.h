@@ -113,6 +113,9 @@ public:
     // ---- Input ----
     void InjectInput(InputEvent ev);  // any thread
     Point GetCursorPos() const;       // where the pointer is now
+    // Where the pointer was as of the input handled so far (GetMessagePos): input still queued
+    // behind the message or call being handled has not moved it yet.
+    Point GetInputCursorPos() const { return cursor_; }
     void SetCursorPos(Point screen);  // moves the pointer (and makes a mouse move)
     // Key state as of the input message being handled (high bit = down, low bit = toggled).
     short GetKeyState(int vk) const;
@@ -134,8 +137,11 @@ public:
     int ShowCursor(bool show);
     int CursorShowCount() const { return cursor_count_.load(); }
     // Moves the window with the pointer until the left button is released (a press on its
-    // caption). Nothing happens when the left button is not down.
+    // caption). Asked for while the left button is up (a page's request that overtook the press
+    // it came from), the move starts at a left press within kPendingMoveMs, unless other mouse
+    // button input comes first.
     void BeginWindowMove(Hwnd hwnd);
+    static constexpr std::int64_t kPendingMoveMs = 1000;
     Hwnd MovingWindow() const { return move_.hwnd; }
     // The input-method result being delivered by WM_IME_COMPOSITION (ImmGetCompositionString).
     const std::string& ImeResultString() const { return ime_result_; }
@@ -252,6 +258,10 @@ private:
         Hwnd hwnd = kNoWindow;
         Point grab;  // the pointer's offset from the window's top-left corner
     } move_;
+    struct PendingMove {
+        Hwnd hwnd = kNoWindow;
+        std::int64_t asked = 0;  // clock time of the request
+    } pending_move_;
 };
 
 }  // namespace plat::ui

@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <chrono>
 #include <regex>
 #include <system_error>
@@ -129,6 +130,15 @@ void DisplayServer::Stop() {
     server_.reset();
 }
 
+void DisplayServer::HandOn(const std::string& route, const std::string& body) {
+    if (route == "/input") {
+        source_.OnInput(ParseInput(body));
+    } else {
+        DomPost p = ParseDomEvent(body);
+        source_.OnDomEvent(p.surface, p.event);
+    }
+}
+
 void DisplayServer::Routes() {
     httplib::Server& s = *server_;
     s.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
@@ -136,6 +146,11 @@ void DisplayServer::Routes() {
         res.set_header("X-Content-Type-Options", "nosniff");
         res.set_header("Referrer-Policy", "no-referrer");
         res.set_header("Cache-Control", "no-store");
+        // Nothing is compressed: on the loopback the library's brotli (at its highest quality)
+        // cost far more time than the bytes it saved, for every page, script, reply and display
+        // list. The library compresses what the request accepts; the request object is the
+        // library's own, not const, so the header can be dropped here.
+        const_cast<httplib::Request&>(req).headers.erase("Accept-Encoding");
         auto verdict =
             guard_->Check(req.method, req.get_header_value("Host"), req.get_header_value("Origin"),
                           req.get_header_value("Cookie"), req.path == "/launch");
@@ -183,18 +198,43 @@ void DisplayServer::Routes() {
             }
         });
     };
-    post("/input", [this](const httplib::Request& req, httplib::Response& res) {
-        source_.OnInput(ParseInput(req.body));
-        Json(res, {{"ok", true}});
-    });
-    post("/dom", [this](const httplib::Request& req, httplib::Response& res) {
-        DomPost p = ParseDomEvent(req.body);
-        source_.OnDomEvent(p.surface, p.event);
-        Json(res, {{"ok", true}});
-    });
+    // A page's posts are handed on in the order the page made them (PostOrder).
+    auto ordered = [this](const std::string& route) {
+        return [this, route](const httplib::Request& req, httplib::Response& res) {
+            PostPlace place = ParsePostPlace(req.body);
+            PostOrder::Turn turn(order_, place.doc, place.seq);
+            if (turn.Fresh(place.seq)) {
+                HandOn(route, req.body);
+            }
+            Json(res, {{"ok", true}});
+        };
+    };
+    post("/input", ordered("/input"));
+    post("/dom", ordered("/dom"));
     post("/external", [this](const httplib::Request& req, httplib::Response& res) {
+        PostPlace place = ParsePostPlace(req.body);
+        auto earlier = ParseEarlierPosts(req.body);
         ExternalPost p = ParseExternalCall(req.body);
+        long first = place.seq;
+        std::vector<long> numbers;
+        for (const auto& [route, body] : earlier) {
+            PostPlace e = ParsePostPlace(body);
+            if (e.doc != place.doc || e.seq <= 0 || e.seq >= place.seq ||
+                (!numbers.empty() && e.seq <= numbers.back())) {
+                throw ProtocolError("earlier post out of place");
+            }
+            numbers.push_back(e.seq);
+            first = std::min(first, e.seq);
+        }
+        PostOrder::Turn turn(order_, place.doc, first);
+        for (std::size_t i = 0; i < earlier.size(); ++i) {
+            if (turn.Fresh(numbers[i])) {
+                HandOn(earlier[i].first, earlier[i].second);
+            }
+            turn.Done(numbers[i]);
+        }
         auto result = source_.OnExternalCall(p.surface, p.generation, p.method, p.args, p.form);
+        turn.Done(place.seq);
         if (!result) {
             Json(res, {{"ok", false}}, 404);
             return;
@@ -202,11 +242,15 @@ void DisplayServer::Routes() {
         Json(res, {{"ok", true}, {"result", *result}});
     });
     post("/answer", [this](const httplib::Request& req, httplib::Response& res) {
+        PostPlace place = ParsePostPlace(req.body);
+        PostOrder::Turn turn(order_, place.doc, place.seq);
         auto [prompt, answer] = ParsePromptAnswer(req.body);
         source_.OnPromptAnswer(prompt, answer);
         Json(res, {{"ok", true}});
     });
     post("/screen", [this](const httplib::Request& req, httplib::Response& res) {
+        PostPlace place = ParsePostPlace(req.body);
+        PostOrder::Turn turn(order_, place.doc, place.seq);
         auto [w, h] = ParseScreenSize(req.body);
         source_.OnScreenSize(w, h);
         Json(res, {{"ok", true}});

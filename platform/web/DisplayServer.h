@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/web/DisplaySource.h"
+#include "platform/web/PostOrder.h"
 #include "platform/web/RequestGuard.h"
 #include "platform/web/StaticFiles.h"
 
@@ -60,6 +61,8 @@ public:
 
 private:
     void Routes();
+    // Hands a page's post ("/input" or "/dom") on to the program.
+    void HandOn(const std::string& route, const std::string& body);
     void Events(const httplib::Request& req, httplib::Response& res);
     void PageFile(const httplib::Request& req, httplib::Response& res);
     void ClientFile(const std::string& name, httplib::Response& res);
@@ -70,6 +73,7 @@ private:
     std::unique_ptr<httplib::Server> server_;
     std::unique_ptr<RequestGuard> guard_;
     StaticFiles files_;
+    PostOrder order_;
     std::thread thread_;
     int port_ = 0;
 

@@ -413,6 +413,7 @@ void WebDisplay::OnInput(const ClientInput& in) {
     e.pt = {in.x, in.y};
     e.vk = in.vk;
     e.text = in.text;
+    e.page = static_cast<ui::Hwnd>(in.surface);  // made on a page: the page has the mouse
     e.button = in.button == ClientInput::Button::Left    ? ui::InputEvent::Button::Left
                : in.button == ClientInput::Button::Right ? ui::InputEvent::Button::Right
                                                          : ui::InputEvent::Button::Middle;

@@ -13,15 +13,18 @@
   var surfaces = {};  // id -> { el, kind, version, changes }
   var shownPrompts = "";
 
-  // Posts go out one after another so the program sees the input in the order it happened.
-  var queue = Promise.resolve();
+  // Posts go out at once, each numbered within this page: the server hands them on in the
+  // order they were made, without a round trip between one and the next.
+  var doc = Array.prototype.map.call(crypto.getRandomValues(new Uint32Array(2)), function (n) {
+    return n.toString(16);
+  }).join("");
+  var seq = 0;
   function post(url, body) {
-    queue = queue.then(function () {
-      return fetch(url, { method: "POST", headers: { "Content-Type": "application/json" },
-                          body: JSON.stringify(body), credentials: "same-origin" })
-        .catch(function () {});
-    });
-    return queue;
+    body.doc = doc;
+    body.seq = ++seq;
+    return fetch(url, { method: "POST", headers: { "Content-Type": "application/json" },
+                        body: JSON.stringify(body), credentials: "same-origin" })
+      .catch(function () {});
   }
 
   function place(el, s) {

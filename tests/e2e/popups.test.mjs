@@ -1,7 +1,7 @@
 // The popups end to end: the main window's close button opens its confirmation in a popup over
-// the home page; the popup is dragged by its strip and by its cross without the releasing click
-// acting and without moving the main window, cancelled by its cross, opened again and answered
-// with OK, which ends the program.
+// the home page; the popup is dragged by its strip without the releasing click acting and without
+// moving the main window, cancelled by its cross, opened again and answered with OK, which ends
+// the program.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
@@ -77,20 +77,19 @@ test("the close confirmation is dragged, cancelled, then answered with OK", asyn
   assert.ok(Math.abs(box.x - desk.x - (desk.width - 360) / 2) <= 1, `x ${box.x}`);
   assert.ok(box.x > mainBox.x && box.y > mainBox.y);
 
-  // Dragged by its cross (the top band of a popup drags it), then by its strip: the popup
-  // follows the pointer and the main window stays. The release on the cross makes a click on it,
-  // which must not close the popup: the program takes it before the next drag's press, so the
-  // second drag shows that the popup was still there.
+  // Dragged twice by its strip: the popup follows the pointer and the main window stays. The
+  // release makes a click on the strip's page, which must not act; the second drag starts from
+  // where the first one left the popup. A press on the cross, in the same top band, is the
+  // page's: it does not drag (the cross closes the popup below).
   const mainAt = await surfaceRect(".index.htm");
   let at = await surfaceRect(".exit.htm");
-  const grabs = [["#btn_close.top_close_img", 8, 8, 50, -35], [".import_close", 40, 10, -30, 45]];
-  for (const [selector, gx, gy, dx, dy] of grabs) {
+  for (const [dx, dy] of [[50, -35], [-30, 45]]) {
     // Bounding boxes of elements in a frame are given in the display page's own coordinates.
-    const grip = await popup.frame.locator(selector).boundingBox();
-    await drag(grip.x + gx, grip.y + gy, dx, dy);
+    const grip = await popup.frame.locator(".import_close").boundingBox();
+    await drag(grip.x + 40, grip.y + 10, dx, dy);
     at = { ...at, x: at.x + dx, y: at.y + dy };
     await surfaceAt(".exit.htm", at.x, at.y);
-    assert.deepEqual(await surfaceRect(".index.htm"), mainAt, `main window after ${selector}`);
+    assert.deepEqual(await surfaceRect(".index.htm"), mainAt, `main window after ${dx},${dy}`);
   }
   assert.equal(await surfaceCount(), 2);
   assert.equal(s.proc.exitCode, null);

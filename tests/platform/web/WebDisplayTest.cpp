@@ -11,6 +11,7 @@
 #include "platform/base/AtomicFile.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/html/HtmlDialog.h"
+#include "platform/ui/Api.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PopupMenu.h"
@@ -53,6 +54,9 @@ protected:
     const html::EventMap* GetDHtmlEventMap() override { return &events_; }
     void OnLButtonDown(ui::UINT, plat::Point) override { seen.push_back("down"); }
     void OnLButtonUp(ui::UINT, plat::Point) override { seen.push_back("up"); }
+
+public:
+    void OnPageButtonDown() override { seen.push_back("page"); }
 
 private:
     html::EventMap events_ = html::EventMap().OnId("ok", [this](const html::ElementRef&) {
@@ -240,11 +244,38 @@ TEST_F(WebDisplayTest, KeysFromAPageGoToItsWindowWithTheBrowsersModifiers) {
     EXPECT_EQ(window_.keys, (std::vector<std::string>{"116", "17+ctrl", "80+ctrl"}));
 }
 
+// The page covers the window's client area as a browser control would: a press made on the page
+// is the page's, and the window's own hit test and handlers never see it (a press anywhere on a
+// page must not start a window drag); the window only hears that the page was pressed.
+TEST_F(WebDisplayTest, APagePressIsThePagesUnlessTheWindowHoldsTheCapture) {
+    ClientInput mouse;
+    mouse.x = 200;
+    mouse.y = 150;
+    mouse.surface = static_cast<int>(window_.GetSafeHwnd());
+    for (auto kind : {ClientInput::Kind::ButtonDown, ClientInput::Kind::ButtonUp}) {
+        mouse.kind = kind;
+        display_.OnInput(mouse);
+    }
+    desktop_.pump();
+    EXPECT_EQ(window_.seen, (std::vector<std::string>{"page"}));
+
+    ui::SetCapture(window_.GetSafeHwnd());  // a drag the page started
+    mouse.x += 40;
+    for (auto kind : {ClientInput::Kind::ButtonDown, ClientInput::Kind::ButtonUp}) {
+        mouse.kind = kind;
+        display_.OnInput(mouse);
+    }
+    desktop_.pump();
+    EXPECT_EQ(window_.seen, (std::vector<std::string>{"page", "down", "up"}));
+}
+
 // The browser reports a click after the release it is made of, and a page script's call after
 // the press that ran it. The UI thread takes posted work before input, so what a page reports
 // must travel with the input, or a drag's releasing click would be handled before its release.
 TEST_F(WebDisplayTest, WhatAPageReportsIsHandledAfterTheInputBeforeIt) {
     const int surface = static_cast<int>(window_.GetSafeHwnd());
+    // The window holds the capture, as during a drag its page started, so it sees the presses.
+    ui::SetCapture(window_.GetSafeHwnd());
     ClientInput mouse;
     mouse.x = 200;  // on the page, beside the picture laid over it
     mouse.y = 150;
