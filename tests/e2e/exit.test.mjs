@@ -10,21 +10,6 @@ import { launchTrainer } from "./harness.mjs";
 
 let s, page;
 
-// Where the surface showing `name` lies on the display, or null when none shows it.
-function surfaceRect(name) {
-  return page.evaluate((n) => {
-    const f = [...document.querySelectorAll("iframe[data-kind=html]")].find((el) => {
-      try {
-        return el.contentWindow.location.href.includes(n);
-      } catch {
-        return false;
-      }
-    });
-    if (!f) return null;
-    const r = f.getBoundingClientRect(), d = f.parentElement.getBoundingClientRect();
-    return { x: r.x - d.x, y: r.y - d.y, width: r.width, height: r.height };
-  }, name);
-}
 
 async function start(prepare = null) {
   s = await launchTrainer({ prefix: "vestro-e2e-exit-",
@@ -53,16 +38,16 @@ test("the main window is centred on the browser's screen and OK ends the program
   await s.frameOf(".index.htm");
   // (1280 - 1002) / 2 and (1024 - 682 - 40) / 2.
   await s.until(async () => {
-    const r = await surfaceRect(".index.htm");
+    const r = await s.surfaceRect(".index.htm");
     return r && r.x === 139 && r.y === 151;
   }, "the main window at (139, 151)");
-  assert.deepEqual(await surfaceRect(".index.htm"), { x: 139, y: 151, width: 1002, height: 682 });
+  assert.deepEqual(await s.surfaceRect(".index.htm"), { x: 139, y: 151, width: 1002, height: 682 });
 
   const main = await s.frameOf(".index.htm");
   await main.frame.locator("#btn_close").click();
   await s.frameOf(".exit.htm");
   // The popup lies over the main window.
-  const box = await surfaceRect(".exit.htm");
+  const box = await s.surfaceRect(".exit.htm");
   assert.ok(box.x > 139 && box.y > 151 && box.x + box.width < 139 + 1002, JSON.stringify(box));
   await (await s.frameOf(".exit.htm")).frame.locator("#btn_close.top_close_img").click();
 

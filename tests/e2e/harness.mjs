@@ -71,6 +71,35 @@ class Session {
     throw new Error(`no surface shows ${name}`);
   }
 
+  // Where the HTML surface showing the page file `name` lies on the display (its position on
+  // the display's desktop and its size), or null when none shows it.
+  surfaceRect(name) {
+    return this.page.evaluate((n) => {
+      const f = [...document.querySelectorAll("iframe[data-kind=html]")].find((el) => {
+        try {
+          return el.contentWindow.location.href.includes(n);
+        } catch {
+          return false;
+        }
+      });
+      if (!f) return null;
+      const r = f.getBoundingClientRect(), d = f.parentElement.getBoundingClientRect();
+      return { x: r.x - d.x, y: r.y - d.y, width: r.width, height: r.height };
+    }, name).catch(() => null);
+  }
+
+  // Waits until the surface showing `name` lies at (x, y) on the display, give or take a pixel.
+  async surfaceAt(name, x, y, ms = 15000) {
+    const deadline = Date.now() + ms;
+    let r = null;
+    while (Date.now() < deadline) {
+      r = await this.surfaceRect(name);
+      if (r && Math.abs(r.x - x) <= 1 && Math.abs(r.y - y) <= 1) return;
+      await this.page.waitForTimeout(50);
+    }
+    throw new Error(`${name} is at ${JSON.stringify(r)}, not ${x},${y}`);
+  }
+
   // Waits (at most `ms`, without failing) until the main window's home page stands where the
   // program centres it once the display has told it the screen's size, or a box waits for an
   // answer: until then the window lies where start-up put it, and a click aimed at it would land
@@ -78,20 +107,16 @@ class Session {
   async placed(ms = 15000) {
     const deadline = Date.now() + ms;
     while (Date.now() < deadline) {
-      const centred = await this.page.evaluate(() => {
+      const prompted = await this.page.evaluate(() => {
         const prompts = document.getElementById("prompts");
-        if (prompts && prompts.childElementCount > 0) return true;  // a box waits for an answer
-        const f = [...document.querySelectorAll("iframe[data-kind=html]")].find((el) => {
-          try {
-            return el.contentWindow.location.href.includes(".index.htm");
-          } catch {
-            return false;
-          }
-        });
-        if (!f) return false;
-        const r = f.getBoundingClientRect(), d = f.parentElement.getBoundingClientRect();
-        return Math.round(r.x - d.x) === Math.floor((d.width - r.width) / 2);
+        return !!prompts && prompts.childElementCount > 0;  // a box waits for an answer
       }).catch(() => false);
+      const r = await this.surfaceRect(".index.htm");
+      const desk = await this.page.evaluate(() => {
+        const f = document.querySelector("iframe[data-kind=html]");
+        return f ? f.parentElement.getBoundingClientRect().width : 0;
+      }).catch(() => 0);
+      const centred = prompted || (!!r && Math.round(r.x) === Math.floor((desk - r.width) / 2));
       if (centred) return true;
       await this.page.waitForTimeout(50);
     }

@@ -17,33 +17,7 @@ after(async () => {
   if (s) await s.close();
 });
 
-// Where the surface showing `name` lies on the display, or null when none shows it.
-function surfaceRect(name) {
-  return page.evaluate((n) => {
-    const f = [...document.querySelectorAll("iframe[data-kind=html]")].find((el) => {
-      try {
-        return el.contentWindow.location.href.includes(n);
-      } catch {
-        return false;
-      }
-    });
-    if (!f) return null;
-    const r = f.getBoundingClientRect(), d = f.parentElement.getBoundingClientRect();
-    return { x: r.x - d.x, y: r.y - d.y };
-  }, name);
-}
 
-// Waits until the surface showing `name` lies at `at`.
-async function surfaceAt(name, at, ms = 15000) {
-  const deadline = Date.now() + ms;
-  let r = null;
-  while (Date.now() < deadline) {
-    r = await surfaceRect(name);
-    if (r && Math.abs(r.x - at.x) <= 1 && Math.abs(r.y - at.y) <= 1) return;
-    await page.waitForTimeout(50);
-  }
-  throw new Error(`${name} is at ${JSON.stringify(r)}, not ${JSON.stringify(at)}`);
-}
 
 // Presses at (x, y) of the display, moves by (dx, dy) in small steps and releases.
 async function drag(x, y, dx, dy) {
@@ -61,8 +35,8 @@ async function dragBy(name, frame, grip, from, dx, dy) {
   const box = await frame.locator(grip).first().boundingBox();
   assert.ok(box, `${grip} shows`);
   await drag(box.x + Math.min(20, box.width / 2), box.y + Math.min(10, box.height / 2), dx, dy);
-  const to = { x: from.x + dx, y: from.y + dy };
-  await surfaceAt(name, to);
+  const to = { ...from, x: from.x + dx, y: from.y + dy };
+  await s.surfaceAt(name, to.x, to.y);
   return to;
 }
 
@@ -75,7 +49,7 @@ async function dragInside(frame, selector, dx, dy) {
 
 test("presses on pages stay in the pages; strips drag their windows", async () => {
   const home = await s.frameOf(".index.htm");
-  let at = await surfaceRect(".index.htm");
+  let at = await s.surfaceRect(".index.htm");
 
   // The home page below its header: the learner's press and move there moves nothing.
   const mainBox = await home.handle.boundingBox();
@@ -97,13 +71,13 @@ test("presses on pages stay in the pages; strips drag their windows", async () =
   const back = await s.frameOf(".index.htm");
   await back.frame.locator("#btn_close").click();
   const popup = await s.frameOf(".exit.htm");
-  let popupAt = await surfaceRect(".exit.htm");
+  let popupAt = await s.surfaceRect(".exit.htm");
   popupAt = await dragBy(".exit.htm", popup.frame, ".import_close", popupAt, 50, -35);
   popupAt = await dragBy(".exit.htm", popup.frame, ".import_close", popupAt, -30, 45);
   // A press and move inside the popup's text moves nothing.
   await dragInside(popup.frame, ".import_maintext", 25, 25);
   popupAt = await dragBy(".exit.htm", popup.frame, ".import_close", popupAt, 10, 10);
-  assert.deepEqual(await surfaceRect(".index.htm"), at, "the main window stays");
+  assert.deepEqual(await s.surfaceRect(".index.htm"), at, "the main window stays");
 
   // The popup is still open (no drag's release acted as a click) and its cross closes it.
   await popup.frame.locator("#btn_close.top_close_img").click();

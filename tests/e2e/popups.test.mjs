@@ -14,33 +14,7 @@ async function surfaceCount() {
   return page.locator("iframe[data-kind=html]").count();
 }
 
-// Where the surface showing `name` lies on the display, or null when none shows it.
-function surfaceRect(name) {
-  return page.evaluate((n) => {
-    const f = [...document.querySelectorAll("iframe[data-kind=html]")].find((el) => {
-      try {
-        return el.contentWindow.location.href.includes(n);
-      } catch {
-        return false;
-      }
-    });
-    if (!f) return null;
-    const r = f.getBoundingClientRect(), d = f.parentElement.getBoundingClientRect();
-    return { x: r.x - d.x, y: r.y - d.y, width: r.width, height: r.height };
-  }, name);
-}
 
-// Waits until the surface showing `name` lies at (x, y) on the display.
-async function surfaceAt(name, x, y, ms = 15000) {
-  const deadline = Date.now() + ms;
-  let r = null;
-  while (Date.now() < deadline) {
-    r = await surfaceRect(name);
-    if (r && Math.abs(r.x - x) <= 1 && Math.abs(r.y - y) <= 1) return;
-    await page.waitForTimeout(50);
-  }
-  throw new Error(`${name} is at ${JSON.stringify(r)}, not ${x},${y}`);
-}
 
 // Presses at (x, y) of the display page, moves by (dx, dy) in small steps and releases.
 async function drag(x, y, dx, dy) {
@@ -81,15 +55,15 @@ test("the close confirmation is dragged, cancelled, then answered with OK", asyn
   // release makes a click on the strip's page, which must not act; the second drag starts from
   // where the first one left the popup. A press on the cross, in the same top band, is the
   // page's: it does not drag (the cross closes the popup below).
-  const mainAt = await surfaceRect(".index.htm");
-  let at = await surfaceRect(".exit.htm");
+  const mainAt = await s.surfaceRect(".index.htm");
+  let at = await s.surfaceRect(".exit.htm");
   for (const [dx, dy] of [[50, -35], [-30, 45]]) {
     // Bounding boxes of elements in a frame are given in the display page's own coordinates.
     const grip = await popup.frame.locator(".import_close").boundingBox();
     await drag(grip.x + 40, grip.y + 10, dx, dy);
     at = { ...at, x: at.x + dx, y: at.y + dy };
-    await surfaceAt(".exit.htm", at.x, at.y);
-    assert.deepEqual(await surfaceRect(".index.htm"), mainAt, `main window after ${dx},${dy}`);
+    await s.surfaceAt(".exit.htm", at.x, at.y);
+    assert.deepEqual(await s.surfaceRect(".index.htm"), mainAt, `main window after ${dx},${dy}`);
   }
   assert.equal(await surfaceCount(), 2);
   assert.equal(s.proc.exitCode, null);
