@@ -95,6 +95,14 @@ WordItem TableShape(int rows, std::string_view pass, std::string_view rowsWrong,
             }};
 }
 
+// One point: column `column` of the table holds `cells` cells (a merge of its rows left that many).
+WordItem MergedColumn(int column, int cells, std::string_view pass, std::string_view fail) {
+    return {1, [=](WordContext& ctx, CCheckPoint& item) {
+                Verdict(item, ctx.table->Columns().Item(column).Cells().Count() == cells, pass,
+                        fail);
+            }};
+}
+
 WordTask Task2001() {
     WordTask t{2001, "word2003_01", "word1_A.doc", TableTest::BeforeItems, {}};
     t.items.push_back(TableShape(8, "按要求插入一个7行6列的表格，并将表格整体居中", "表格行数错误",
@@ -109,11 +117,8 @@ WordTask Task2001() {
                            Verdict(item, ok, "按要求将第一行第六列的单元格拆分成2个单元格",
                                    "未按要求将第一行第六列的单元格拆分成2个单元格");
                        }});
-    t.items.push_back({1, [](WordContext& ctx, CCheckPoint& item) {
-                           Verdict(item, ctx.table->Columns().Item(1).Cells().Count() == 2,
-                                   "按要求将第一列的二至七行合并成1个单元格",
-                                   "未按要求将第一列的二至七行合并成1个单元格");
-                       }});
+    t.items.push_back(MergedColumn(1, 2, "按要求将第一列的二至七行合并成1个单元格",
+                                   "未按要求将第一列的二至七行合并成1个单元格"));
     t.items.push_back({4, [](WordContext& ctx, CCheckPoint& item) {
                            std::string t1 = ctx.C(1).Range().Text();
                            std::string t2 = ctx.C(2).Range().Text();
@@ -200,11 +205,8 @@ WordTask Task2005() {
              Verdict(item, ok, "按要求将将1至6行的行高设为0.6厘米，1至6列的列宽设为2厘米",
                      "未按要求将将1至6行的行高设为0.6厘米，1至6列的列宽设为2厘米");
          }});
-    t.items.push_back({1, [](WordContext& ctx, CCheckPoint& item) {
-                           Verdict(item, ctx.table->Columns().Item(6).Cells().Count() == 2,
-                                   "按要求将第六列的一至五行合并成1个单元格",
-                                   "未按要求将第六列的一至五行合并成1个单元格");
-                       }});
+    t.items.push_back(MergedColumn(6, 2, "按要求将第六列的一至五行合并成1个单元格",
+                                   "未按要求将第六列的一至五行合并成1个单元格"));
     t.items.push_back({2, [](WordContext& ctx, CCheckPoint& item) {
                            const std::pair<int, std::string_view> texts[] = {
                                {3, "3235"},  {9, "4523"},  {14, "1367"},
