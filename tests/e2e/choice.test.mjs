@@ -7,7 +7,7 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
-import { launchTrainer } from "./harness.mjs";
+import { launchTrainer, clickIn } from "./harness.mjs";
 
 let s, page;
 
@@ -21,19 +21,7 @@ async function start(prefix) {
   page = s.page;
 }
 
-// The question's frame: the largest picture surface on the display, or null.
-async function frameBox() {
-  let best = null;
-  for (const img of await page.$$("img[data-kind=picture]")) {
-    const box = await img.boundingBox();
-    if (box && (!best || box.width * box.height > best.width * best.height)) best = box;
-  }
-  return best;
-}
-
-async function clickIn(frame, selector) {
-  await frame.locator(selector).evaluate((el) => el.click());
-}
+const frameBox = () => s.frameBox();
 
 // Home -> unit study -> the search for "文档": four operation questions, then the choice.
 async function searchDocuments() {

@@ -35,17 +35,7 @@ async function answerMessage(text) {
     (await box.locator(".text").innerText().catch(() => "")) !== text, `${text} answered`);
 }
 
-// The question's frame: the largest picture surface on the display.
-async function frameBox() {
-  let best = null;
-  for (const img of await page.$$("img[data-kind=picture]")) {
-    const box = await img.boundingBox();
-    if (box && (!best || box.width * box.height > best.width * best.height)) {
-      best = { ...box, src: await img.getAttribute("src") };
-    }
-  }
-  return best;
-}
+const frameBox = () => s.frameBox();
 
 // Unit study searched for `match`, then practice started on the result.
 async function practise(match) {

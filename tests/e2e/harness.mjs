@@ -71,6 +71,19 @@ class Session {
     throw new Error(`no surface shows ${name}`);
   }
 
+  // The question's frame: the largest picture surface on the display (its box and picture
+  // address), or null when none shows.
+  async frameBox() {
+    let best = null;
+    for (const img of await this.page.$$("img[data-kind=picture]")) {
+      const box = await img.boundingBox();
+      if (box && (!best || box.width * box.height > best.width * best.height)) {
+        best = { ...box, src: await img.getAttribute("src") };
+      }
+    }
+    return best;
+  }
+
   // Where the HTML surface showing the page file `name` lies on the display (its position on
   // the display's desktop and its size), or null when none shows it.
   surfaceRect(name) {
@@ -198,4 +211,9 @@ export async function launchTrainer({ prefix, viewport, home = null, prepare = n
   const s = await launch({ program, contentBuilder, prefix, viewport, home, prepare, env, args });
   await s.placed();
   return s;
+}
+
+// A click the page reports as the learner's, also where the element lies outside the window.
+export async function clickIn(frame, selector) {
+  await frame.locator(selector).evaluate((el) => el.click());
 }

@@ -22,14 +22,7 @@ async function start(home = null) {
   page = s.page;
 }
 
-async function frameBox() {
-  let best = null;
-  for (const img of await page.$$("img[data-kind=picture]")) {
-    const box = await img.boundingBox();
-    if (box && (!best || box.width * box.height > best.width * best.height)) best = box;
-  }
-  return best;
-}
+const frameBox = () => s.frameBox();
 
 async function questionFrame() {
   let box;

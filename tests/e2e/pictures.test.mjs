@@ -8,7 +8,7 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import { launchTrainer } from "./harness.mjs";
+import { launchTrainer, clickIn } from "./harness.mjs";
 
 let s, page;
 const faults = [];  // failed responses and console errors, as they come
@@ -61,19 +61,7 @@ async function rectOn(entry, selector) {
     right: outer.x + inner.x + inner.width, bottom: outer.y + inner.y + inner.height };
 }
 
-function clickIn(frame, selector) {
-  return frame.locator(selector).evaluate((el) => el.click());
-}
-
-// The question's frame: the largest picture surface on the display.
-async function frameBox() {
-  let best = null;
-  for (const img of await page.$$("img[data-kind=picture]")) {
-    const box = await img.boundingBox();
-    if (box && (!best || box.width * box.height > best.width * best.height)) best = box;
-  }
-  return best;
-}
+const frameBox = () => s.frameBox();
 
 before(async () => {
   s = await launchTrainer({ prefix: "vestro-e2e-pictures-",
