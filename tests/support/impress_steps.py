@@ -109,6 +109,26 @@ def insert_first_slide(doc):
     return page
 
 
+def heading_slides(office, slides):
+    """A new presentation of one slide per (heading, line): the heading in 黑体 36 bold at the
+    top, the line in 宋体 24 below it."""
+    doc = office.new("simpress")
+    ensure_slides(doc, len(slides))
+    for n, (heading, line) in enumerate(slides, 1):
+        page = slide(doc, n)
+        text_box(doc, page, heading, 60, 40, 600, 60, asian="黑体", size=36, bold=True)
+        text_box(doc, page, line, 60, 160, 600, 120, asian="宋体", size=24)
+    return doc
+
+
+def save_task(office, doc, out, answer):
+    """Saves the task presentation as out/task/<answer>, closes it and gives its path."""
+    path = out / "task" / answer
+    office.save(doc, path, FILTER)
+    office.close(doc)
+    return path
+
+
 def learner_copy(office, task_file, out_file):
     """The learner's own copy of the task file, opened."""
     out_file = pathlib.Path(out_file)
