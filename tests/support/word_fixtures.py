@@ -177,6 +177,15 @@ def move_paragraph_before(doc, para, before):
     text.insertControlCharacter(cursor, PARAGRAPH_BREAK, False)
 
 
+def saver(office, out):
+    """The save step of a fixture script: save(doc, where, name) stores the document at
+    out/where/name as a Word 97 file and closes it."""
+    def save(doc, where, name):
+        office.save(doc, out / where / name, WORD97)
+        office.close(doc)
+    return save
+
+
 def write_steps_page(path, title, tasks):
     """The operation steps page of a task group: one section per answer file."""
     import html
