@@ -116,14 +116,9 @@ int CHtmlPopupDlg::OnBtnKsTip() {
 }
 
 void CHtmlPopupDlg::HandInForced() {
-    // The score page is the exam pages' (they add it here when they come).
-    if (CVestroDlg* main = Main()) {
+    if (CVestroDlg* main = Main(); main != nullptr && main->m_bInTest) {
         main->RestoreHomePage();
-        main->m_bInTest = false;
-    }
-    {
-        std::lock_guard lock(Globals::s_csExam);
-        Globals::s_bExamRunning = false;
+        main->EndExam(ExamScreen::HandInRoad::PanelFinish);
     }
     Close();
 }

@@ -271,8 +271,9 @@ int CVestroDlg::OnBtnMin() {
 
 int CVestroDlg::OnBtnClose() {
     if (m_bInTest) {
-        // A real-task paper's hand-in questions belong to the exam pages.
-        if (m_pCurTest == nullptr || m_pCurTest->m_nKind != TESTKIND_REALTASK) {
+        if (m_pCurTest != nullptr && m_pCurTest->m_nKind == TESTKIND_REALTASK) {
+            OnCloseRealTaskExam();
+        } else {
             CHtmlPopupDlg::OpenNeedHandIn();
         }
         return 0;
@@ -286,7 +287,10 @@ int CVestroDlg::OnBtnClose() {
 }
 
 int CVestroDlg::OnBtnReturn() {
-    // The practice, exam and video pages add their own ways back.
+    // The practice and video pages add their own ways back.
+    if (OnExamReturn()) {
+        return 0;
+    }
     Refresh();
     return 0;
 }

@@ -2,8 +2,11 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -38,9 +41,9 @@ std::shared_ptr<Backend> CurrentBackend() {
 
 }  // namespace
 
-bool DesktopBackend::Open(const std::string& target) {
-    std::string program = "xdg-open";
-    std::vector<char*> args{program.data(), const_cast<char*>(target.c_str()), nullptr};
+// Starts `program` (found on PATH) with `args` in a session of its own and reaps it on a thread
+// of its own; `what` names it in a failure.
+static bool Spawn(std::string program, std::vector<char*> args, const std::string& what) {
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     // A session of its own: the opened program outlives the trainer and its terminal.
@@ -51,18 +54,40 @@ bool DesktopBackend::Open(const std::string& target) {
     if (rc != 0) {
         return false;
     }
-    std::thread([pid, target] {
+    std::thread([pid, what] {
         int status = 0;
         if (waitpid(pid, &status, 0) == pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
-            TellFailure("xdg-open " + target + " 失败，状态 " + std::to_string(status));
+            TellFailure(what + " 失败，状态 " + std::to_string(status));
         }
     }).detach();
     return true;
 }
 
+bool DesktopBackend::Open(const std::string& target) {
+    std::string program = "xdg-open";
+    return Spawn(program, {program.data(), const_cast<char*>(target.c_str()), nullptr},
+                 "xdg-open " + target);
+}
+
+bool DesktopBackend::Run(const std::string& path) {
+    return Spawn(path, {const_cast<char*>(path.c_str()), nullptr}, path);
+}
+
 bool PrintingBackend::Open(const std::string& target) {
     std::printf("%s: open %s\n", program_.c_str(), target.c_str());
     std::fflush(stdout);
+    return true;
+}
+
+bool PrintingBackend::Run(const std::string& path) {
+    std::printf("%s: run %s\n", program_.c_str(), path.c_str());
+    std::fflush(stdout);
+    return true;
+}
+
+bool RecordingBackend::Run(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    opens_.push_back("run " + path);
     return true;
 }
 
@@ -106,6 +131,44 @@ int ShellExecute(ui::Hwnd, const std::string& operation, const std::string& file
         return SE_ERR_NOASSOC;
     }
     return kShellExecuteOk;
+}
+
+std::string FindProgram(const std::string& name) {
+    if (name.empty()) {
+        return {};
+    }
+    auto executable = [](const std::filesystem::path& p) {
+        std::error_code ec;
+        return std::filesystem::is_regular_file(p, ec) && access(p.c_str(), X_OK) == 0;
+    };
+    if (name.find('/') != std::string::npos) {
+        return executable(name) ? name : std::string();
+    }
+    const char* path = std::getenv("PATH");
+    std::string dirs = path != nullptr ? path : "";
+    std::size_t start = 0;
+    while (start <= dirs.size()) {
+        const std::size_t end = std::min(dirs.find(':', start), dirs.size());
+        const std::string dir = dirs.substr(start, end - start);
+        if (!dir.empty() && executable(std::filesystem::path(dir) / name)) {
+            return (std::filesystem::path(dir) / name).string();
+        }
+        start = end + 1;
+    }
+    return {};
+}
+
+bool RunProgram(const std::string& name) {
+    const std::string path = FindProgram(name);
+    if (path.empty()) {
+        TellFailure(name + "：找不到程序");
+        return false;
+    }
+    if (!CurrentBackend()->Run(path)) {
+        TellFailure(path + "：无法启动");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace plat::shell

@@ -24,12 +24,16 @@ public:
     virtual ~Backend() = default;
     // Starts opening `target`; false when it could not be started.
     virtual bool Open(const std::string& target) = 0;
+    // Starts the program at `path` with no arguments and no shell; false when it could not be
+    // started.
+    virtual bool Run(const std::string& path) = 0;
 };
 
 // Starts xdg-open for each open in a session of its own, and reaps it on a thread of its own.
 class DesktopBackend : public Backend {
 public:
     bool Open(const std::string& target) override;
+    bool Run(const std::string& path) override;
 };
 
 // Prints "<program>: open <target>" on standard output (flushed) instead of opening.
@@ -37,15 +41,17 @@ class PrintingBackend : public Backend {
 public:
     explicit PrintingBackend(std::string program) : program_(std::move(program)) {}
     bool Open(const std::string& target) override;
+    bool Run(const std::string& path) override;
 
 private:
     std::string program_;
 };
 
-// Keeps every open in order (tests).
+// Keeps every open in order (tests); a run is kept as "run <path>".
 class RecordingBackend : public Backend {
 public:
     bool Open(const std::string& target) override;
+    bool Run(const std::string& path) override;
     std::vector<std::string> Opens() const;
 
 private:
@@ -65,5 +71,14 @@ void SetFailureSink(std::function<void(const std::string& text)> sink);
 int ShellExecute(ui::Hwnd owner, const std::string& operation, const std::string& file,
                  const std::string& parameters = {}, const std::string& directory = {},
                  int show = 1);
+
+// The executable file `name` names: itself when it holds a '/', else the first match on PATH.
+// Empty when there is none.
+std::string FindProgram(const std::string& name);
+
+// Starts the desktop program `name` (found by FindProgram) with no arguments, without a shell
+// and without waiting for it. False, with the failure told, when none is found or it cannot
+// start.
+bool RunProgram(const std::string& name);
 
 }  // namespace plat::shell

@@ -37,6 +37,19 @@ public:
     void ClosePopup(CHtmlPopupDlg&) override {}
     void OpenInSlideNotice() override {}
     void OpenQuestionList() override {}
+    void FullScreen() override { ++full_screens; }
+    CHtmlPopupDlg* OpenExamPanel(CTest*) override {
+        ++panels_opened;
+        return nullptr;
+    }
+    void ShowExamControl(CHtmlPopupDlg&, int) override {}
+    void HidePopup(CHtmlPopupDlg&) override {}
+    void CloseExamPanel(CHtmlPopupDlg&) override {}
+    void OpenCandidateInfo() override {}
+    void OpenMockSelect() override {}
+    void OnExamQuestion(bool operation) override { exam_questions.push_back(operation); }
+    void ScoreShownAnswer() override {}
+    void ShowPracticeSelect() override {}
     void StartTimer(plat::ui::UINT id, plat::ui::UINT) override { timers.push_back(id); }
     void StopTimer(plat::ui::UINT id) override { stopped_timers.push_back(id); }
 
@@ -46,6 +59,9 @@ public:
     std::vector<plat::ui::UINT> timers;
     std::vector<plat::ui::UINT> stopped_timers;
     int home_pages = 0;
+    int full_screens = 0;
+    int panels_opened = 0;
+    std::vector<bool> exam_questions;
     int unit_study_pages = 0;
     std::vector<plat::Rect> popup_places;  // the popups asked for (none is made)
     bool in_exam = false;
