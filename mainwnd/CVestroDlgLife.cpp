@@ -191,6 +191,9 @@ void CVestroDlg::OnClose() {
         return;
     }
     m_bClosing = true;
+    // The question being worked keeps its visit: its row is written before it goes (an exam
+    // stays where it is, not handed in).
+    CloseQuestion();
     WriteSettings();
     // The saved notice page opens with the desktop once a notice thread asks for it.
     ui::UnregisterHotKey(GetSafeHwnd(), HOTKEY_STOP_DEMO);

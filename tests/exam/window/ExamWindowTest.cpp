@@ -1,0 +1,353 @@
+// Mock exams in the main window on the sample installation: the hall, login and start, the
+// hand-in roads with their boxes and countdowns, the score page and its rows, random papers,
+// and closing the window in an exam.
+
+#include <algorithm>
+#include <mutex>
+
+#include "app/CKM.h"
+#include "app/CTest.h"
+#include "app/MainWindowIds.h"
+#include "platform/base/Clock.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Messages.h"
+#include "tests/mainwnd/popup/PopupTestSupport.h"
+#include "tests/practice/PracticeFixture.h"
+
+namespace ui = plat::ui;
+using plat::html::FormControl;
+
+namespace {
+
+constexpr std::int64_t kStart = 1420113845;
+
+bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+}  // namespace
+
+class ExamWindow : public PracticeFixture {
+protected:
+    CTest* Paper(CVestroDlg& dlg, int id) {
+        for (const auto& test : dlg.m_pCurKM->m_arrTest) {
+            if (test->m_nTestID == id) {
+                return test.get();
+            }
+        }
+        return nullptr;
+    }
+
+    // From the hall through the login and the loading page to the first question.
+    void StartPaper(CVestroDlg& dlg, int id) {
+        dlg.ShowMockExamHall();
+        ASSERT_TRUE(Click(dlg, "test" + std::to_string(id), "btn_starttest"));
+        ASSERT_EQ(".login.htm", PageFile(dlg));
+        ASSERT_TRUE(Click(dlg, "btn_login"));
+        ASSERT_EQ(".loading.htm", PageFile(dlg));
+        desk.advance(11 * 200);
+        desk.pump();
+        ASSERT_TRUE(dlg.m_bInTest);
+    }
+
+    int Count(const std::string& sql) const {
+        plat::db::Recordset rs = Globals::s_pConnection->Query(sql);
+        return rs.ok() && !rs.IsEOF() ? rs.Field("n").AsInt32() : -1;
+    }
+    int Rows(const std::string& table) const { return Count("select count(*) as n from " + table); }
+
+    static FormControl Answer(int index) {
+        return {"answer", "answer", "radio", std::to_string(index + 1), true, index};
+    }
+
+    static bool ExamLockSet() {
+        std::lock_guard lock(Globals::s_csExam);
+        return Globals::s_bExamRunning;
+    }
+    static void SetExamLock() {
+        std::lock_guard lock(Globals::s_csExam);
+        Globals::s_bExamRunning = true;
+    }
+};
+
+TEST_F(ExamWindow, TheHallListsThePapersAndLeadsToTheRandomPapers) {
+    RunWindow([&](CVestroDlg& dlg) {
+        dlg.ShowMockExamHall();
+        ASSERT_EQ(".mnkc.htm", PageFile(dlg));
+        const std::string hall = PageText(".mnkc.htm");
+        EXPECT_TRUE(Has(hall, "id=\"test1\"") && Has(hall, "id=\"test2\"") &&
+                    Has(hall, "id=\"test3\""));
+        EXPECT_TRUE(Has(hall, "最后考试时间：您还未考试！"));
+        EXPECT_TRUE(Has(hall, "li_title1"));  // the refined paper
+        ASSERT_NE(nullptr, Find(dlg, "btn_random"));
+
+        ASSERT_TRUE(Click(dlg, "review1", "reviewclick"));  // never taken: no wrong questions
+        EXPECT_EQ("没有错题！", MessageTexts().back());
+
+        ASSERT_TRUE(Click(dlg, "btn_random"));
+        EXPECT_EQ(".random.htm", PageFile(dlg));
+        ASSERT_NE(nullptr, Find(dlg, "btn_ana"));
+        ASSERT_TRUE(Click(dlg, "left_hist"));
+        EXPECT_EQ(".hist.htm", PageFile(dlg));
+        EXPECT_TRUE(Has(PageText(".hist.htm"), "noExercsise_title.png"));
+        ASSERT_TRUE(Click(dlg, "left_mnkc"));
+        EXPECT_EQ(".mnkc.htm", PageFile(dlg));
+    });
+}
+
+TEST_F(ExamWindow, LoginChecksSeatAndIdThenTheExamStartsAtTheEleventhTick) {
+    RunWindow([&](CVestroDlg& dlg) {
+        const plat::Rect before = dlg.GetWindowRect();
+        dlg.ShowMockExamHall();
+        ASSERT_TRUE(Click(dlg, "test1", "btn_starttest"));
+        EXPECT_EQ(ui::Desktop::Get().GetScreenSize().cx, dlg.GetWindowRect().Width());
+        struct Case {
+            const char* seat;
+            const char* id;
+            const char* refusal;  // null: accepted
+        };
+        for (const Case& c : {Case{"1", "110000200001010019", "请输入两位座位号"},
+                              Case{"001", "110000200001010019", "请输入两位座位号"},
+                              Case{"01", "11000020000101001", "请输入18位或15位身份证号"},
+                              Case{"座", "abcdefghijklmno", nullptr}}) {
+            const std::size_t boxes = desk.message_boxes().size();
+            ASSERT_TRUE(Click(dlg, "btn_login", {},
+                              {{"edit_zuowei", "edit_zuowei", "text", c.seat},
+                               {"edit_sfz", "edit_sfz", "text", c.id}}));
+            if (c.refusal != nullptr) {
+                EXPECT_EQ(c.refusal, MessageTexts().back()) << c.seat << " " << c.id;
+                EXPECT_EQ(".login.htm", PageFile(dlg));
+            } else {
+                EXPECT_EQ(boxes, desk.message_boxes().size());
+                EXPECT_EQ(".loading.htm", PageFile(dlg));
+            }
+        }
+        desk.advance(10 * 200);
+        desk.pump();
+        EXPECT_FALSE(dlg.m_bInTest);
+        desk.advance(200);
+        desk.pump();
+        ASSERT_TRUE(dlg.m_bInTest);
+        EXPECT_EQ(4u, dlg.m_arrTM.size());
+        EXPECT_EQ(VIEW_NONE, dlg.m_nViewMode);
+        EXPECT_EQ(Globals::Clock().WallTime(), dlg.m_pCurTest->m_tStart);
+        EXPECT_EQ(".TestPlay.htm", PageFile(dlg));
+        ASSERT_NE(nullptr, dlg.m_pTestPanel);
+        EXPECT_EQ(".control.htm", popup_test::PageFile(*dlg.m_pTestPanel));
+        EXPECT_FALSE(ExamLockSet());  // the login road neither takes nor tests it
+
+        // The panel's grid: its cross hides the panel, the exam goes on.
+        ASSERT_TRUE(popup_test::Click(*dlg.m_pTestPanel, "btn_select"));
+        EXPECT_EQ(".select.htm", popup_test::PageFile(*dlg.m_pTestPanel));
+        ASSERT_TRUE(popup_test::Click(*dlg.m_pTestPanel, "btn_return"));
+        EXPECT_EQ(".control.htm", popup_test::PageFile(*dlg.m_pTestPanel));
+        (void)before;
+    });
+}
+
+TEST_F(ExamWindow, AnEmptyPaperGoesBackToTheHall) {
+    RunWindow([&](CVestroDlg& dlg) {
+        dlg.ShowMockExamHall();
+        ASSERT_TRUE(Click(dlg, "test3", "btn_starttest"));  // the real-task paper: no records
+        ASSERT_TRUE(Click(dlg, "btn_login"));
+        desk.advance(11 * 200);
+        desk.pump();
+        EXPECT_FALSE(dlg.m_bInTest);
+        EXPECT_EQ("本试卷没有可作答的题目！", MessageTexts().back());
+        EXPECT_EQ(".mnkc.htm", PageFile(dlg));
+    });
+}
+
+TEST_F(ExamWindow, HandInOfTheSamplePaperScoresRecordsAndShowsTheGrid) {
+    RunWindow([&](CVestroDlg& dlg) {
+        StartPaper(dlg, 1);
+        CTest& paper = *dlg.m_pCurTest;
+        const int st_rows = Rows("tb_st_test");
+        // 1004 is finished in the exam; 3001 answered right, left, passed through and kept.
+        Record(1004)->m_bDoneInTest = 1;
+        dlg.GotoQuestion(3);
+        ASSERT_EQ(".testsingle.htm", PageFile(dlg));
+        EXPECT_FALSE(desk.visible(dlg.m_pTestPanel->GetSafeHwnd()));
+        ASSERT_TRUE(Click(dlg, "btn_nexttm", {}, {Answer(0)}));
+        dlg.GotoQuestion(3);
+        ASSERT_TRUE(Click(dlg, "btn_nexttm"));  // the answer shown again, unchanged
+        EXPECT_EQ(1, Record(3001)->m_bDoneInTest);
+        dlg.GotoQuestion(3);
+
+        desk.answer_message_box(ui::IDNO);  // No keeps the exam going
+        ASSERT_TRUE(Click(dlg, "btn_jiaojuan"));
+        EXPECT_TRUE(dlg.m_bInTest);
+        desk.answer_message_box(ui::IDYES);
+        desk.answer_message_box(ui::IDYES);
+        ASSERT_TRUE(Click(dlg, "btn_jiaojuan"));
+        EXPECT_FALSE(dlg.m_bInTest);
+        EXPECT_EQ(nullptr, dlg.m_pTestPanel);
+        EXPECT_FALSE(ExamLockSet());
+        ASSERT_EQ(".score.htm", PageFile(dlg));
+        const std::string page = PageText(".score.htm");
+        EXPECT_TRUE(Has(page, "得分：50.0 分"));
+        EXPECT_TRUE(Has(page, "<li class=\"btn_red_bg\">1</li>") &&
+                    Has(page, "<li class=\"btn_green_bg\">2</li>") &&
+                    Has(page, "<li class=\"btn_green_bg\">3</li>") &&
+                    Has(page, "<li class=\"btn_red_bg\">4</li>"));
+        EXPECT_EQ(50, paper.m_nScore);
+        ASSERT_EQ(1u, paper.m_arrRecord.size());
+        EXPECT_EQ((std::vector<std::int32_t>{1001, 1136}), paper.m_arrRecord[0]->m_arrWrongTMID);
+        EXPECT_EQ(1, Record(1001)->m_bInErrorBook);
+        EXPECT_EQ(0, Record(3001)->m_bInErrorBook);
+        EXPECT_EQ(st_rows + 1, Rows("tb_st_test"));
+        EXPECT_EQ(2, Count("select count(*) as n from tb_testerror where f_lastchange = " +
+                           std::to_string(paper.m_arrRecord[0]->m_nLastChange)));
+        EXPECT_EQ(nullptr, Globals::s_pFrameMgr);  // the live question was closed
+
+        // The hall shows the attempt; the wrong questions' review opens the first of them.
+        ASSERT_TRUE(Click(dlg, "btn_return"));
+        EXPECT_EQ(".mnkc.htm", PageFile(dlg));
+        EXPECT_TRUE(Has(PageText(".mnkc.htm"), "错题复习（2）"));
+    });
+}
+
+TEST_F(ExamWindow, TheTimeUpInsideABoxHandsInOnce) {
+    struct Case {
+        const char* button;
+        int box;  // the box during which the panel's time runs out
+    };
+    for (const Case& c : {Case{"btn_jiaojuan", 1}, Case{"btn_jiaojuan", 2}, Case{"btn_finish", 1},
+                          Case{"btn_finish", 2}}) {
+        SCOPED_TRACE(std::string(c.button) + " box " + std::to_string(c.box));
+        RunWindow([&](CVestroDlg& dlg) {
+            StartPaper(dlg, 1);
+            CTest& paper = *dlg.m_pCurTest;
+            const std::size_t attempts = paper.m_arrRecord.size();
+            const int rows = Rows("tb_st_test");
+            // The panel's end comes a minute from now; the box is answered after 70 seconds.
+            const std::int64_t now = Globals::Clock().WallTime();
+            dlg.m_pTestPanel->m_tEnd = now + 60;
+            const int late = 70 * 1000;
+            const std::size_t boxes = desk.message_boxes().size();
+            if (c.box == 2) {
+                desk.answer_message_box(ui::IDYES);
+            }
+            desk.answer_message_box(ui::IDYES, late);
+            if (std::string(c.button) == "btn_finish") {
+                ASSERT_TRUE(popup_test::Click(*dlg.m_pTestPanel, "btn_finish"));
+            } else {
+                dlg.GotoQuestion(3);
+                ASSERT_TRUE(Click(dlg, "btn_jiaojuan"));
+            }
+            desk.pump();
+            EXPECT_GE(Globals::Clock().WallTime(), now + 65);
+            // After the box in which the time ran out, the road asks nothing more.
+            EXPECT_EQ(boxes + static_cast<std::size_t>(c.box), desk.message_boxes().size());
+            EXPECT_FALSE(dlg.m_bInTest);
+            EXPECT_EQ(attempts + 1, paper.m_arrRecord.size());
+            EXPECT_EQ(rows + 1, Rows("tb_st_test"));
+            EXPECT_EQ(nullptr, dlg.m_pTestPanel);
+            EXPECT_TRUE(popup_test::VisiblePopups().empty());
+        });
+        desk.clock().SetWallTime(kStart);
+    }
+}
+
+TEST_F(ExamWindow, EveryRoadThatEndsAnExamFreesTheLock) {
+    struct Road {
+        const char* name;
+        std::function<void(ui::testing::Desktop&, CVestroDlg&)> run;
+    };
+    const Road roads[] = {
+        {"btn_jiaojuan",
+         [](ui::testing::Desktop& desk, CVestroDlg& dlg) {
+             dlg.GotoQuestion(3);
+             desk.answer_message_box(ui::IDYES);
+             desk.answer_message_box(ui::IDYES);
+             Click(dlg, "btn_jiaojuan");
+         }},
+        {"btn_finish",
+         [](ui::testing::Desktop& desk, CVestroDlg& dlg) {
+             desk.answer_message_box(ui::IDYES);
+             desk.answer_message_box(ui::IDYES);
+             popup_test::Click(*dlg.m_pTestPanel, "btn_finish");
+         }},
+        {"panel time-up",
+         [](ui::testing::Desktop& desk, CVestroDlg&) {
+             desk.advance(3010 * 1000);
+             desk.pump();
+         }},
+        {"main window time-up",
+         [](ui::testing::Desktop& desk, CVestroDlg& dlg) {
+             dlg.SetTimer(IDT_TEST_COUNTDOWN, 1000);
+             desk.answer_message_box(ui::IDOK);
+             dlg.m_pTestPanel->m_tEnd += 9000;  // the panel's countdown later than the main one
+             desk.advance(5402 * 1000);
+             desk.pump();
+         }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        RunWindow([&](CVestroDlg& dlg) {
+            StartPaper(dlg, 1);
+            SetExamLock();  // as the exam-notes start sets it
+            road.run(desk, dlg);
+            EXPECT_FALSE(dlg.m_bInTest);
+            EXPECT_FALSE(ExamLockSet());
+            EXPECT_EQ(".score.htm", PageFile(dlg));
+            // An operation paper goes to its own scorer, whatever ended it.
+            EXPECT_TRUE(Has(PageText(".score.htm"), "ksover_text"));
+        });
+        desk.clock().SetWallTime(kStart);
+    }
+}
+
+TEST_F(ExamWindow, RandomPapersAreDrawnStartedDeletedAndNeverReuseAnId) {
+    RunWindow([&](CVestroDlg& dlg) {
+        dlg.ShowRandomTestPage();
+        ASSERT_TRUE(Click(dlg, "btn_randomstart"));
+        EXPECT_EQ(".login.htm", PageFile(dlg));
+        CTest* drawn = dlg.m_pCurTest;
+        ASSERT_NE(nullptr, drawn);
+        EXPECT_EQ(4, drawn->m_nTestID);  // after the catalogue's papers 1 to 3
+        EXPECT_EQ(TESTKIND_RANDOM, drawn->m_nKind);
+        const std::size_t bank = Globals::s_arrTM.size();
+        EXPECT_EQ(std::min<std::size_t>(40, bank), drawn->m_arrTestTM.size());
+        EXPECT_EQ(static_cast<int>(drawn->m_arrTestTM.size()),
+                  Count("select count(*) as n from tb_randomtest where f_testid = 4"));
+
+        // Handed in once, then deleted: its attempt rows stay, and the next paper is not 4.
+        ASSERT_TRUE(Click(dlg, "btn_login"));
+        desk.advance(11 * 200);
+        desk.pump();
+        ASSERT_TRUE(dlg.m_bInTest);
+        desk.answer_message_box(ui::IDYES);
+        desk.answer_message_box(ui::IDYES);
+        ASSERT_TRUE(popup_test::Click(*dlg.m_pTestPanel, "btn_finish"));
+        EXPECT_EQ("随机试卷4", drawn->m_szName);
+        ASSERT_TRUE(Click(dlg, "btn_return"));
+        dlg.ShowTestHistory();
+        const std::string history = PageText(".hist.htm");
+        EXPECT_TRUE(Has(history, "随机试卷1") && Has(history, "id=\"test4\">删除试卷"));
+        ASSERT_TRUE(Click(dlg, "test4", "del_test"));
+        EXPECT_EQ(nullptr, Paper(dlg, 4));
+        EXPECT_EQ(nullptr, dlg.m_pCurTest);
+        EXPECT_EQ(0, Count("select count(*) as n from tb_randomtest where f_testid = 4"));
+        EXPECT_FALSE(Has(PageText(".hist.htm"), "test4"));
+        ASSERT_TRUE(Click(dlg, "left_random"));
+        ASSERT_TRUE(Click(dlg, "btn_randomstart"));
+        EXPECT_EQ(5, dlg.m_pCurTest->m_nTestID);
+    });
+}
+
+TEST_F(ExamWindow, ClosingTheWindowInAnExamKeepsTheVisitAndHandsNothingIn) {
+    int visits = 0;
+    int attempts = 0;
+    RunWindow([&](CVestroDlg& dlg) {
+        StartPaper(dlg, 1);
+        ASSERT_NE(nullptr, Globals::s_pFrameMgr);
+        visits = VisitRows();
+        attempts = Rows("tb_st_test");
+        desk.advance(30 * 1000);
+        dlg.SendMessage(ui::WM_CLOSE);
+        EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
+    });
+    EXPECT_EQ(visits + 1, VisitRows());
+    EXPECT_EQ(attempts, Rows("tb_st_test"));
+}
