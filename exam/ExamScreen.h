@@ -14,6 +14,7 @@
 // The main window forwards the system's names of these members (CVestroDlg.h).
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "screens/ScreenModule.h"
@@ -90,6 +91,8 @@ public:
     bool m_bInTest = false;
     // The exam panel while it exists; a popup that goes away clears its member.
     CHtmlPopupDlg* m_pTestPanel = nullptr;
+    // Tests of what a crash leaves: runs between a hand-in's error rows and its result rows.
+    std::function<void()> m_pfnBetweenRows;
 
 private:
     // Sets the paper, presets the login fields and shows the login page full screen.

@@ -181,6 +181,9 @@ void ExamScreen::ShowScore() {
                 "(?,?,?,?,?)",
                 {UserId(), paper.m_nKMID, paper.m_nTestID, id, Low32(end)});
         }
+        if (m_pfnBetweenRows) {
+            m_pfnBetweenRows();
+        }
         if (paper.m_bAnswerViewed == 0) {
             InsertResultRows(paper);
         }
