@@ -8,6 +8,8 @@
 #include "app/CKM.h"
 #include "app/CTest.h"
 #include "app/MainWindowIds.h"
+#include "graders/CCheckPoint.h"
+#include "graders/Dispatch.h"
 #include "platform/base/Clock.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Messages.h"
@@ -350,4 +352,65 @@ TEST_F(ExamWindow, ClosingTheWindowInAnExamKeepsTheVisitAndHandsNothingIn) {
     });
     EXPECT_EQ(visits + 1, VisitRows());
     EXPECT_EQ(attempts, Rows("tb_st_test"));
+}
+
+TEST_F(ExamWindow, ARealTaskPaperIsGradedFromItsItemsWhenTheCloseButtonHandsItIn) {
+    // Stored items per grader code: 93 points of which 80 passed.
+    const struct {
+        int code;
+        std::vector<std::pair<int, bool>> items;
+    } stored[] = {{2001, {{15, true}, {13, false}}}, {2002, {{40, true}}}, {2003, {{25, true}}}};
+    for (const auto& task : stored) {
+        int points = 0;
+        for (const auto& item : task.items) {
+            points += item.first;
+        }
+        const auto items = task.items;
+        const int code = task.code;
+        ASSERT_TRUE(graders::RegisterGrader(
+            code,
+            [code, items](const std::string&) {
+                int n = 0;
+                for (const auto& [item_points, passed] : items) {
+                    CCheckPoint& item = graders::AppendItem(code, ++n, item_points);
+                    item.m_bPassed = passed ? 1 : 0;
+                    item.m_strMessage = "第" + std::to_string(n) + "项";
+                }
+                return 0;
+            },
+            points));
+    }
+    RunWindow([&](CVestroDlg& dlg) {
+        CTest* paper = Paper(dlg, 3);
+        ASSERT_NE(nullptr, paper);
+        paper->m_arrTestTM.resize(3);  // 2001 to 2003; the catalogue gives their points
+        for (const auto& slot : paper->m_arrTestTM) {
+            slot->m_nPoints = slot->m_nTMID == 2001 ? 28 : slot->m_nTMID == 2002 ? 40 : 25;
+        }
+        // A real-task exam as its own screen would run it.
+        dlg.m_pCurTest = paper;
+        dlg.m_bInTest = true;
+        paper->m_tStart = Globals::Clock().WallTime() - 100;
+        SetExamLock();
+        desk.answer_message_box(ui::IDYES);
+        desk.answer_message_box(ui::IDYES);
+        ASSERT_TRUE(Click(dlg, "btn_close"));
+        EXPECT_FALSE(dlg.m_bInTest);
+        EXPECT_FALSE(ExamLockSet());
+        EXPECT_TRUE(Has(MessageTexts().back(), "开始自动阅卷"));
+        ASSERT_EQ(".score.htm", PageFile(dlg));
+        const std::string page = PageText(".score.htm");
+        EXPECT_TRUE(Has(page, ">16.1</td>"));  // 15 of 93 points
+        EXPECT_TRUE(Has(page, "得分：86"));
+        EXPECT_TRUE(Has(page, "第2项,不得分。"));
+        EXPECT_EQ(86, paper->m_nScore);
+        ASSERT_EQ(1u, paper->m_arrRecord.size());
+        EXPECT_EQ(0, paper->m_arrRecord[0]->m_nWrongCount);
+        EXPECT_EQ(100, paper->m_nTimeUsed);
+        ASSERT_TRUE(Click(dlg, "btn_ok"));  // 退出考场
+        EXPECT_EQ(".mnkc.htm", PageFile(dlg));
+    });
+    for (const auto& task : stored) {
+        Globals::s_mapGraders.erase(task.code);
+    }
 }
