@@ -52,7 +52,11 @@ int CHtmlPopupDlg::OnBtnClose() {
         HandInForced();
         return 0;
     }
-    Close();  // on the exam grid this hides the whole panel; the exam goes on
+    if (CVestroDlg* main = Main(); main != nullptr && main->m_pTestPanel == this) {
+        ShowControl();  // the exam grid's and information's cross: back to the control page
+        return 0;
+    }
+    Close();
     return 0;
 }
 

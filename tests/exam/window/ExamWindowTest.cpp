@@ -138,11 +138,17 @@ TEST_F(ExamWindow, LoginChecksSeatAndIdThenTheExamStartsAtTheEleventhTick) {
         EXPECT_EQ(".control.htm", popup_test::PageFile(*dlg.m_pTestPanel));
         EXPECT_FALSE(ExamLockSet());  // the login road neither takes nor tests it
 
-        // The panel's grid: its cross hides the panel, the exam goes on.
-        ASSERT_TRUE(popup_test::Click(*dlg.m_pTestPanel, "btn_select"));
-        EXPECT_EQ(".select.htm", popup_test::PageFile(*dlg.m_pTestPanel));
-        ASSERT_TRUE(popup_test::Click(*dlg.m_pTestPanel, "btn_return"));
-        EXPECT_EQ(".control.htm", popup_test::PageFile(*dlg.m_pTestPanel));
+        // The panel's grid: its back strip and its cross both lead back to the control page
+        // (the panel stays); the cross of the control page does nothing.
+        for (const char* back : {"btn_return", "btn_close"}) {
+            ASSERT_TRUE(popup_test::Click(*dlg.m_pTestPanel, "btn_select"));
+            EXPECT_EQ(".select.htm", popup_test::PageFile(*dlg.m_pTestPanel));
+            ASSERT_TRUE(popup_test::Click(*dlg.m_pTestPanel, back));
+            EXPECT_EQ(".control.htm", popup_test::PageFile(*dlg.m_pTestPanel)) << back;
+            EXPECT_TRUE(desk.visible(dlg.m_pTestPanel->GetSafeHwnd())) << back;
+        }
+        ASSERT_TRUE(popup_test::Click(*dlg.m_pTestPanel, "btn_close"));
+        EXPECT_TRUE(desk.visible(dlg.m_pTestPanel->GetSafeHwnd()));
         (void)before;
     });
 }
