@@ -87,7 +87,7 @@ void ExamScreen::ShowMockExamHall() {
                     "images/starttest_blue_in.png"};
     pages::WritePageHead(page, head);
     pages::WriteTopBar(page);
-    page.Line("<div class=\"dyxx_main\">\r\n<div class=\"m_left\"><ul>\r\n");
+    page.Line("<div class=\"dyxx_main\">\r\n<div class=\"m_left exam_nav\"><ul>\r\n");
     page.Line(
         "<li><a href=\"#\"><img src=\"images/left_mnkc_click.png\" width=\"220\" height=\"59\" "
         "border=\"0\" /></a></li>\r\n");
@@ -97,7 +97,7 @@ void ExamScreen::ShowMockExamHall() {
     page.Line("<li>" + pages::HoverPicture("left_error", "images/left_error", 220, 60) +
               "</li>\r\n");
     page.Line("</ul><div class=\"nav_space\"></div></div>\r\n");
-    page.Line("<div class=\"m_right\">\r\n<div class=\"mnkc_list\"><ul>\r\n");
+    page.Line("<div class=\"m_right exam_body\">\r\n<div class=\"mnkc_list\"><ul>\r\n");
     if (m_host.m_pCurKM != nullptr) {
         for (const auto& test : m_host.m_pCurKM->m_arrTest) {
             if (test->m_nKind == TESTKIND_SIMULATED || test->m_nKind == TESTKIND_REFINED ||

@@ -65,7 +65,7 @@ void WriteTop(PageWriter& page, const std::string& current) {
     page.Line("<li style=\"width:240px;height:90px;float:left;cursor:default;\"" + drag +
               "></li>\r\n<li class=\"dyxx_logo\"" + drag +
               "><img src=\"images/dyxx_logo.png\" /></li>\r\n</ul></div>\r\n</div>\r\n");
-    page.Line("<div class=\"dyxx_main\">\r\n<div class=\"m_left\"><ul>\r\n");
+    page.Line("<div class=\"dyxx_main\">\r\n<div class=\"m_left exam_nav\"><ul>\r\n");
     const struct {
         const char* id;
         int height;
@@ -122,7 +122,7 @@ void ExamScreen::ShowRandomTestPage() {
         page, "lomarin",
         {"images/starttest_red_in.png", "images/starttest_blue_in.png", "images/sjstart_in.png"});
     WriteTop(page, "left_random");
-    page.Line("<div class=\"m_right\">\r\n<div class=\"sj_main\">\r\n");
+    page.Line("<div class=\"m_right exam_body\">\r\n<div class=\"sj_main\">\r\n");
     page.Line(
         "<div class=\"sj_img\"><img src=\"images/sjsjsm_text.png\" width=\"180\" height=\"30\" "
         "/></div>\r\n");
@@ -156,7 +156,7 @@ void ExamScreen::ShowTestHistory() {
     }
     WriteHead(page, "hist", {"images/starttest_blue_in.png", "images/starttest_blue_in.png"});
     WriteTop(page, "left_hist");
-    page.Line("<div class=\"m_right\">\r\n<div class=\"mnkc_list\"><ul>\r\n");
+    page.Line("<div class=\"m_right exam_body\">\r\n<div class=\"mnkc_list\"><ul>\r\n");
     int k = 0;
     if (m_host.m_pCurKM != nullptr) {
         for (const auto& test : m_host.m_pCurKM->m_arrTest) {

@@ -5,6 +5,7 @@
 #include "platform/base/AtomicFile.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/Text.h"
+#include "tools/content/ExamPictures.h"
 #include "tools/content/HomePictures.h"
 #include "tools/content/PagePictures.h"
 #include "tools/content/QuestionPackWriter.h"
@@ -114,7 +115,11 @@ std::string WriteSampleInstallation(const fs::path& folder, const fs::path& sour
     if (!err.empty()) {
         return err;
     }
-    return WritePagePictures(folder / "resource");
+    err = WritePagePictures(folder / "resource");
+    if (!err.empty()) {
+        return err;
+    }
+    return WriteExamPictures(folder / "resource");
 }
 
 }  // namespace content
