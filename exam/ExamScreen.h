@@ -70,13 +70,21 @@ public:
     void OnPanelTimeUp();
     // The close button during an exam on a real-task paper, and the real-task page's exit.
     void OnCloseRealTaskExam();
+    void OnExitRealTaskExam();
 
     // ---- Score pages ----
     void ShowScore();
     void ShowRealTaskScore();
 
     // The ways an exam ends.
-    enum class HandInRoad { JiaoJuan, PanelFinish, PanelTimeUp, CloseRealTask, MainTimeUp };
+    enum class HandInRoad {
+        JiaoJuan,
+        PanelFinish,
+        PanelTimeUp,
+        CloseRealTask,
+        ExitRealTask,
+        MainTimeUp
+    };
     // Ends the running exam once (nothing when none runs): the answer on screen is scored and
     // the live question recorded and closed, both countdowns stop, the panel goes, the exam lock
     // is freed, and the paper goes to its scorer.

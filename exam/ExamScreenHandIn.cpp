@@ -120,6 +120,13 @@ void ExamScreen::OnCloseRealTaskExam() {
     EndExam(HandInRoad::CloseRealTask);
 }
 
+void ExamScreen::OnExitRealTaskExam() {
+    if (!m_bInTest || !AskYes(kConfirm1) || !m_bInTest || !AskYes(kConfirmGrading) || !m_bInTest) {
+        return;
+    }
+    EndExam(HandInRoad::ExitRealTask);
+}
+
 void ExamScreen::EndExam(HandInRoad road) {
     if (!m_bInTest) {
         return;
@@ -145,7 +152,7 @@ void ExamScreen::EndExam(HandInRoad road) {
         m_pCurTest->m_tEnd = now;
         m_pCurTest->m_nTimeUsed = static_cast<std::int32_t>(now - m_pCurTest->m_tStart);
         m_pCurTest->m_tLastChange = now;
-        if (road == HandInRoad::MainTimeUp) {
+        if (road == HandInRoad::MainTimeUp || road == HandInRoad::ExitRealTask) {
             m_pCurTest->m_nExamScore = 0;
         }
         ShowRealTaskScore();

@@ -153,6 +153,7 @@ public:
     void OpenCandidateInfo() override;
     void OpenMockSelect() override;
     void OnExamQuestion(bool operation) override;
+    void HandInFromRealTaskPage() override;
     void ScoreShownAnswer() override;
     void ShowPracticeSelect() override;
     void StartTimer(plat::ui::UINT id, plat::ui::UINT ms) override;

@@ -161,6 +161,10 @@ void CVestroDlg::OnExamQuestion(bool operation) {
     PrepareExamQuestion(operation);
 }
 
+void CVestroDlg::HandInFromRealTaskPage() {
+    OnExitRealTaskExam();
+}
+
 void CVestroDlg::ScoreShownAnswer() {
     if (m_pCurTM != nullptr && m_pCurTM->m_nType != TMTYPE_OPERATION) {
         ScoreOpenAnswer();

@@ -91,6 +91,8 @@ public:
     // An exam question is opening: an operation question gets the stage page and the panel, any
     // other question a page of its own with the panel hidden.
     virtual void OnExamQuestion(bool operation) = 0;
+    // The real-task page's exit during an exam: its boxes, then the hand-in while the exam runs.
+    virtual void HandInFromRealTaskPage() = 0;
     // Scores the objective answer on the page shown, as leaving the question would.
     virtual void ScoreShownAnswer() = 0;
     // The practice question list page, with the window at 800 x 600 in the screen's middle.

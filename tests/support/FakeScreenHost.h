@@ -48,6 +48,7 @@ public:
     void OpenCandidateInfo() override {}
     void OpenMockSelect() override {}
     void OnExamQuestion(bool operation) override { exam_questions.push_back(operation); }
+    void HandInFromRealTaskPage() override { ++real_task_hand_ins; }
     void ScoreShownAnswer() override {}
     void ShowPracticeSelect() override {}
     void StartTimer(plat::ui::UINT id, plat::ui::UINT) override { timers.push_back(id); }
@@ -60,6 +61,7 @@ public:
     std::vector<plat::ui::UINT> stopped_timers;
     int home_pages = 0;
     int full_screens = 0;
+    int real_task_hand_ins = 0;
     int panels_opened = 0;
     std::vector<bool> exam_questions;
     int unit_study_pages = 0;

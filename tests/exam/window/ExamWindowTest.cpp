@@ -420,3 +420,32 @@ TEST_F(ExamWindow, ARealTaskPaperIsGradedFromItsItemsWhenTheCloseButtonHandsItIn
         Globals::s_mapGraders.erase(task.code);
     }
 }
+
+TEST_F(ExamWindow, TheRealTaskPagesExitHandsInOnlyARunningExam) {
+    RunWindow([&](CVestroDlg& dlg) {
+        CTest* paper = Paper(dlg, 3);
+        ASSERT_NE(nullptr, paper);
+        dlg.m_pCurTest = paper;
+        dlg.m_bInTest = true;
+        paper->m_tStart = Globals::Clock().WallTime() - 60;
+        desk.answer_message_box(ui::IDNO);  // No: the exam goes on
+        ASSERT_TRUE(Click(dlg, "exit"));
+        EXPECT_TRUE(dlg.m_bInTest);
+        EXPECT_TRUE(paper->m_arrRecord.empty());
+
+        desk.answer_message_box(ui::IDYES);
+        desk.answer_message_box(ui::IDYES);
+        ASSERT_TRUE(Click(dlg, "exit"));
+        EXPECT_FALSE(dlg.m_bInTest);
+        EXPECT_EQ(1u, paper->m_arrRecord.size());
+        EXPECT_EQ(".score.htm", PageFile(dlg));
+        EXPECT_TRUE(Has(PageText(".score.htm"), "退出考场"));
+
+        // After the exam the paper stays current, but the exit hands nothing in again.
+        const std::size_t boxes = desk.message_boxes().size();
+        ASSERT_TRUE(Click(dlg, "exit"));
+        EXPECT_EQ(boxes, desk.message_boxes().size());
+        EXPECT_EQ(1u, paper->m_arrRecord.size());
+        EXPECT_EQ(".dyxx.htm", PageFile(dlg));
+    });
+}
