@@ -11,6 +11,7 @@
 #include "tools/content/RealTaskQuestions.h"
 #include "tools/content/RealTaskSample.h"
 #include "tools/content/ResourceInstaller.h"
+#include "tools/content/ReviewPictures.h"
 #include "tools/content/SampleCatalogue.h"
 #include "tools/content/ShellPicturePacks.h"
 #include "tools/content/TableQuestionPack.h"
@@ -120,7 +121,11 @@ std::string WriteSampleInstallation(const fs::path& folder, const fs::path& sour
     if (!err.empty()) {
         return err;
     }
-    return WritePagePictures(folder / "resource");
+    err = WritePagePictures(folder / "resource");
+    if (!err.empty()) {
+        return err;
+    }
+    return WriteReviewPictures(folder / "resource");
 }
 
 }  // namespace content
