@@ -97,12 +97,14 @@ public:
     using ReviewScreen::ShowFavorites;
     // The real tasks (realtask/RealTaskScreen.h).
     using RealTaskScreen::OnBtnOpen;
+    using RealTaskScreen::OnBtnSample;
     using RealTaskScreen::OnBtnShowAnswer;
     using RealTaskScreen::OnExit;
     using RealTaskScreen::OnJudge;
     using RealTaskScreen::OnOpenTask;
     using RealTaskScreen::OnOperationSteps;
     using RealTaskScreen::OnStandardAnswer;
+    using RealTaskScreen::OnTaskSample;
     // Videos (video/VideoScreen.h).
     using VideoScreen::OnBtnVideo;
 

@@ -67,6 +67,22 @@ const std::vector<RealTaskQuestion>& Questions() {
     return questions;
 }
 
+// The sample pictures of the real-task page's tasks (db/SMP/{steps name}), which their steps
+// popups offer.
+struct TaskSamples {
+    const char* name;
+    std::vector<Sample> samples;
+};
+
+const std::vector<TaskSamples>& TaskSampleList() {
+    static const std::vector<TaskSamples> tasks = {
+        {"xp_1",
+         {{"样张1.jpg", {"完成后的xp_1文件夹", "数码设备（文件夹）", "Photo（原WinC）", "WinA"}},
+          {"样张2.jpg", {"“数码相机”文件夹中", "家用数码相机（WinF的副本）"}}}},
+    };
+    return tasks;
+}
+
 bool WriteText(const fs::path& file, std::string_view utf8, bool gbk) {
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
@@ -93,6 +109,16 @@ std::string SamplePicture(const Sample& sample) {
                   pic::kInk);
     }
     return plat::gfx::EncodeJpeg(bitmap).value_or(std::string());
+}
+
+std::string WriteSamples(const fs::path& folder, const std::vector<Sample>& samples) {
+    for (const Sample& s : samples) {
+        const std::string jpeg = SamplePicture(s);
+        if (jpeg.empty() || !WriteText(folder / s.name, jpeg, false)) {
+            return "cannot write " + (folder / s.name).string();
+        }
+    }
+    return {};
 }
 
 std::string Contents(const File& file, const std::string& photo) {
@@ -143,11 +169,15 @@ std::string WriteRealTaskQuestions(const fs::path& folder) {
                 return "cannot write " + (db / "KEY" / f.path).string();
             }
         }
-        for (const Sample& s : q.samples) {
-            const std::string jpeg = SamplePicture(s);
-            if (jpeg.empty() || !WriteText(db / "SMP" / s.name, jpeg, false)) {
-                return "cannot write " + (db / "SMP" / s.name).string();
-            }
+        std::string err = WriteSamples(db / "SMP", q.samples);
+        if (!err.empty()) {
+            return err;
+        }
+    }
+    for (const TaskSamples& t : TaskSampleList()) {
+        std::string err = WriteSamples(folder / "db" / "SMP" / t.name, t.samples);
+        if (!err.empty()) {
+            return err;
         }
     }
     return {};
