@@ -36,7 +36,7 @@ html::EventMap CHtmlPopupDlg::MakeEventMap(CHtmlPopupDlg* dlg) {
                   CVestroDlg* main = Main();
                   return main != nullptr ? main->OnBtnSample() : 0;
               }))
-        .OnId("btn_video", later)
+        .OnId("btn_video", bind(&CHtmlPopupDlg::OnBtnVideo))
         .OnId("btn_fav", later)
         .OnId("btn_select", later)
         .OnId("btn_finish", later)
