@@ -40,7 +40,8 @@ std::string Headings(const fs::path& file) {
     const struct {
         int left, right;
         const char* text;
-    } columns[] = {{0, 70, "状态"}, {70, 160, "题号"}, {160, 360, "知识点"}, {360, 979, "题目要求"}};
+    } columns[] = {
+        {0, 70, "状态"}, {70, 160, "题号"}, {160, 360, "知识点"}, {360, 979, "题目要求"}};
     for (const auto& col : columns) {
         picture::Text(c, col.text, plat::Rect{col.left, 0, col.right, 40}, 15, true, kInk);
     }
