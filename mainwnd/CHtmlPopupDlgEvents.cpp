@@ -36,8 +36,11 @@ html::EventMap CHtmlPopupDlg::MakeEventMap(CHtmlPopupDlg* dlg) {
                   CVestroDlg* main = Main();
                   return main != nullptr ? main->OnBtnShowAnswer() : 0;
               }))
-        .OnId("btn_showsmp", later)
-        .OnId("btn_video", later)
+        .OnId("btn_showsmp", guard([](const html::ElementRef&) {
+                  CVestroDlg* main = Main();
+                  return main != nullptr ? main->OnBtnSample() : 0;
+              }))
+        .OnId("btn_video", bind(&CHtmlPopupDlg::OnBtnVideo))
         .OnId("btn_fav", bind(&CHtmlPopupDlg::OnBtnFav))
         .OnId("btn_select", bind(&CHtmlPopupDlg::OnBtnSelect))
         .OnId("btn_finish", bind(&CHtmlPopupDlg::OnBtnFinish))
@@ -57,7 +60,11 @@ html::EventMap CHtmlPopupDlg::MakeEventMap(CHtmlPopupDlg* dlg) {
         .OnId("btn_jsksxz", bind(&CHtmlPopupDlg::OnBtnJsKsxz))
         .OnClass("btn_white_bg", element(&CHtmlPopupDlg::OnGridButton))
         .OnClass("btn_green_bg", element(&CHtmlPopupDlg::OnGridButton))
-        .OnClass("btn_red_bg", element(&CHtmlPopupDlg::OnGridButton));
+        .OnClass("btn_red_bg", element(&CHtmlPopupDlg::OnGridButton))
+        .OnClass("btn_sample", guard([](const html::ElementRef& e) {
+                     CVestroDlg* main = Main();
+                     return main != nullptr ? main->OnTaskSample(e) : 0;
+                 }));
     // The exercise side panel's buttons and the numbers of a number strip.
     auto panel = guard([dlg](const html::ElementRef& e) { return dlg->OnExerPanelButton(e); });
     for (const char* id :

@@ -109,6 +109,10 @@ void CVestroDlg::OpenQuestionList() {
     CHtmlPopupDlg::OpenExerSelect();
 }
 
+CHtmlPopupDlg* CVestroDlg::OpenClearConfirmation(bool error_book) {
+    return error_book ? CHtmlPopupDlg::OpenClearError() : CHtmlPopupDlg::OpenClearFav();
+}
+
 CHtmlPopupDlg* CVestroDlg::OpenExamPanel(CTest* paper) {
     CHtmlPopupDlg* panel = CHtmlPopupDlg::Create();
     if (panel == nullptr) {

@@ -74,7 +74,19 @@ public:
     virtual void OpenInSlideNotice() = 0;
     virtual void OpenQuestionList() = 0;
 
+    // ---- The list pages ----
+    // The unit-study page's mastery filter and search text, which the error book shares.
+    virtual int& StudyStatusFilter() = 0;
+    virtual std::string& StudySearchText() = 0;
+    // The favourites and the error book written for their filters (where practice goes back to).
+    virtual void ShowFavoritesPage() = 0;
+    virtual void ShowErrorBookPage() = 0;
+    // The confirmation of clearing the favourites or (`error_book`) the error book, centred and
+    // shown; null when it cannot be made.
+    virtual CHtmlPopupDlg* OpenClearConfirmation(bool error_book) = 0;
     // ---- The exam's windows ----
+    // The mock-exam hall (where a review of a paper's questions goes back to).
+    virtual void ShowMockExamHallPage() = 0;
     // Covers the screen with the window, its place kept in m_rcSaved.
     virtual void FullScreen() = 0;
     // The exam panel for `paper`, shown beside the stage with its 50-minute countdown started;

@@ -37,6 +37,15 @@ public:
     void ClosePopup(CHtmlPopupDlg&) override {}
     void OpenInSlideNotice() override {}
     void OpenQuestionList() override {}
+    int& StudyStatusFilter() override { return status_filter; }
+    std::string& StudySearchText() override { return search_text; }
+    void ShowFavoritesPage() override { ++favorites_pages; }
+    void ShowErrorBookPage() override { ++error_book_pages; }
+    CHtmlPopupDlg* OpenClearConfirmation(bool error_book) override {
+        confirmations.push_back(error_book);
+        return nullptr;
+    }
+    void ShowMockExamHallPage() override { ++hall_pages; }
     void FullScreen() override { ++full_screens; }
     CHtmlPopupDlg* OpenExamPanel(CTest*) override {
         ++panels_opened;
@@ -61,11 +70,17 @@ public:
     std::vector<plat::ui::UINT> stopped_timers;
     int home_pages = 0;
     int full_screens = 0;
+    int hall_pages = 0;
     int real_task_hand_ins = 0;
     int panels_opened = 0;
     std::vector<bool> exam_questions;
     int unit_study_pages = 0;
     std::vector<plat::Rect> popup_places;  // the popups asked for (none is made)
+    int status_filter = 0;
+    std::string search_text;
+    int favorites_pages = 0;
+    int error_book_pages = 0;
+    std::vector<bool> confirmations;  // asked for: true the error book's (none is made)
     bool in_exam = false;
     CTest* paper = nullptr;
     std::string left_time;
