@@ -11,6 +11,8 @@
 #include "graders/CCheckPoint.h"
 #include "graders/Dispatch.h"
 #include "platform/base/Clock.h"
+#include "platform/base/IniFile.h"
+#include "platform/shell/Shell.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Messages.h"
 #include "tests/mainwnd/popup/PopupTestSupport.h"
@@ -448,4 +450,142 @@ TEST_F(ExamWindow, TheRealTaskPagesExitHandsInOnlyARunningExam) {
         EXPECT_EQ(1u, paper->m_arrRecord.size());
         EXPECT_EQ(".dyxx.htm", PageFile(dlg));
     });
+}
+
+TEST_F(ExamWindow, AnObjectiveQuestionIsDoneInTheExamWhenItsResultIsAboveZero) {
+    auto tick = [](std::initializer_list<int> options) {
+        plat::html::FormState form;
+        for (int i = 1; i <= 4; ++i) {
+            const bool on = std::find(options.begin(), options.end(), i) != options.end();
+            form.push_back(
+                {"ans" + std::to_string(i), "ans" + std::to_string(i), "checkbox", "off", on});
+        }
+        return form;
+    };
+    struct Case {
+        const char* name;
+        plat::html::FormState form;
+        bool done;
+    };
+    // 3002 is a multiple choice with the key 124.
+    for (const Case& c : {Case{"right", tick({1, 2, 4}), true}, Case{"partial", tick({1}), true},
+                          Case{"wrong", tick({3}), false}, Case{"unanswered", tick({}), false}}) {
+        SCOPED_TRACE(c.name);
+        RunWindow([&](CVestroDlg& dlg) {
+            StartPaper(dlg, 2);
+            dlg.GotoQuestion(3);
+            ASSERT_EQ(".testmulti.htm", PageFile(dlg));
+            desk.answer_message_box(ui::IDYES);
+            desk.answer_message_box(ui::IDYES);
+            ASSERT_TRUE(Click(dlg, "btn_jiaojuan", {}, c.form));
+            EXPECT_EQ(c.done ? 1 : 0, Record(3002)->m_bDoneInTest);
+            EXPECT_EQ(c.done, Has(PageText(".score.htm"), "<li class=\"btn_green_bg\">3</li>"));
+            EXPECT_EQ(c.done ? 0 : 1, Record(3002)->m_bInErrorBook);
+        });
+        desk.clock().SetWallTime(kStart);
+    }
+}
+
+TEST_F(ExamWindow, AViewedAnswerAndASlotWithoutRecordAreHandedInAsTheyStand) {
+    RunWindow([&](CVestroDlg& dlg) {
+        CTest* paper = Paper(dlg, 1);
+        auto slot = paper->m_arrTestTM[3];  // 1136 has left the catalogue
+        slot->m_pTM = nullptr;
+        StartPaper(dlg, 1);
+        EXPECT_EQ(3u, dlg.m_arrTM.size());
+        paper->m_bAnswerViewed = 1;
+        const int results = Rows("tb_st_test");
+        const int wrong_rows = Rows("tb_testerror");
+        desk.answer_message_box(ui::IDYES);
+        desk.answer_message_box(ui::IDYES);
+        ASSERT_TRUE(popup_test::Click(*dlg.m_pTestPanel, "btn_finish"));
+        const std::string page = PageText(".score.htm");
+        EXPECT_TRUE(Has(page, "本次考试不计分（原因：考试过程查看答案）"));
+        EXPECT_TRUE(Has(page, "<li class=\"btn_red_bg\">4</li>"));
+        const std::vector<std::string> texts = MessageTexts();
+        EXPECT_EQ(1, std::count(texts.begin(), texts.end(), "题目1136不存在"));
+        EXPECT_EQ(0, Record(1136)->m_bInErrorBook);  // a slot without its record leaves it alone
+        EXPECT_EQ(results, Rows("tb_st_test"));      // not scored: no result rows
+        EXPECT_EQ(wrong_rows + 3, Rows("tb_testerror"));
+        EXPECT_EQ(0, paper->m_nScore);
+        EXPECT_EQ((std::vector<std::int32_t>{1001, 1004, 3001}),
+                  paper->m_arrRecord.back()->m_arrWrongTMID);
+    });
+}
+
+TEST_F(ExamWindow, TheSecondEntryRoadGoesByItsPagesAndTakesTheLock) {
+    RunWindow([&](CVestroDlg& dlg) {
+        dlg.m_pCurTest = Paper(dlg, 1);
+        dlg.ShowAdmissionPage();
+        ASSERT_TRUE(Click(dlg, "btn_ok"));
+        EXPECT_EQ(".test2.htm", PageFile(dlg));
+        ASSERT_TRUE(Click(dlg, "btn_return"));
+        EXPECT_EQ(".test1.htm", PageFile(dlg));
+        dlg.ShowCandidatePage();
+        ASSERT_TRUE(Click(dlg, "btn_ok"));
+        EXPECT_EQ(".loading.htm", PageFile(dlg));
+        dlg.KillTimer(IDT_TEST_LOADING);
+
+        dlg.ShowExamRulesPage();
+        ASSERT_TRUE(Click(dlg, "btn_return"));
+        EXPECT_EQ(".test2.htm", PageFile(dlg));
+        dlg.ShowExamRulesPage();
+        SetExamLock();  // another exam holds the lock: nothing starts
+        ASSERT_TRUE(Click(dlg, "btn_ok"));
+        EXPECT_FALSE(dlg.m_bInTest);
+        {
+            std::lock_guard lock(Globals::s_csExam);
+            Globals::s_bExamRunning = false;
+        }
+        ASSERT_TRUE(Click(dlg, "btn_ok"));
+        EXPECT_TRUE(dlg.m_bInTest);
+        EXPECT_TRUE(ExamLockSet());
+        EXPECT_EQ(".TestPlay.htm", PageFile(dlg));
+        desk.advance(1000);
+        EXPECT_EQ("01:29:59", dlg.m_strLeftTime);  // the 90-minute clock of this start
+
+        dlg.ShowMockExamHall();
+        const std::string hall = dlg.GetCurrentUrl();
+        ASSERT_TRUE(Click(dlg, "btn_ok"));  // a page without a meaning for it
+        EXPECT_EQ(hall, dlg.GetCurrentUrl());
+    });
+}
+
+TEST_F(ExamWindow, MarksFavouritesAndTheGridNameTheSameSlots) {
+    RunWindow([&](CVestroDlg& dlg) {
+        StartPaper(dlg, 1);
+        CHtmlPopupDlg& panel = *dlg.m_pTestPanel;
+        const int favourite = Record(1001)->m_bFavorite;
+        ASSERT_TRUE(popup_test::Click(panel, "btn_fav"));
+        EXPECT_NE(favourite, Record(1001)->m_bFavorite);
+        EXPECT_EQ(TESTTM_MARKED, dlg.m_pCurTest->m_arrTestTM[0]->m_nState);
+        ASSERT_TRUE(popup_test::Click(panel, "btn_select"));
+        EXPECT_TRUE(Has(PageText(".select.htm"),
+                        "class=\"btn_red_bg\" "
+                        "onmousedown=\"clickreddown(this)\" "
+                        "onmouseup=\"clickredup(this)\" id=\"tm1\""));
+        ASSERT_TRUE(popup_test::Click(panel, "tm2", {"btn_white_bg"}));
+        EXPECT_EQ(2, dlg.m_nCurTM);
+        EXPECT_EQ(TESTTM_OPENED, dlg.m_pCurTest->m_arrTestTM[1]->m_nState);
+        EXPECT_EQ(".control.htm", popup_test::PageFile(panel));
+
+        // The mark button of an objective page marks the slot it shows.
+        dlg.GotoQuestion(3);
+        ASSERT_TRUE(Click(dlg, "btn_identify"));
+        EXPECT_EQ(TESTTM_MARKED, dlg.m_pCurTest->m_arrTestTM[2]->m_nState);
+        EXPECT_TRUE(Has(PageText(".testsingle.htm"), "bjBtn_click"));
+    });
+}
+
+TEST_F(ExamWindow, TheCalculatorIsTheSettingsProgramStartedWithoutAShell) {
+    auto opens = std::make_shared<plat::shell::RecordingBackend>();
+    plat::shell::SetBackend(opens);
+    RunWindow([&](CVestroDlg& dlg) {
+        plat::WriteIniString(home / "cfg.ini", "Settings", "Calculator", "/bin/true");
+        ASSERT_TRUE(Click(dlg, "btn_compute"));
+        plat::WriteIniString(home / "cfg.ini", "Settings", "Calculator", "no-such-calculator");
+        ASSERT_TRUE(Click(dlg, "btn_compute"));
+    });
+    plat::shell::SetBackend(nullptr);
+    EXPECT_EQ(std::vector<std::string>{"run /bin/true"}, opens->Opens());
 }
