@@ -210,10 +210,25 @@ TEST_F(ExamWindow, HandInOfTheSamplePaperScoresRecordsAndShowsTheGrid) {
                            std::to_string(paper.m_arrRecord[0]->m_nLastChange)));
         EXPECT_EQ(nullptr, Globals::s_pFrameMgr);  // the live question was closed
 
+        // The score page's reviews: the questions not done, then all of them.
+        const std::string score_page = dlg.GetCurrentUrl();
+        ASSERT_TRUE(Click(dlg, "btn_testerror_rv"));
+        EXPECT_EQ(VIEW_TESTREVIEW, dlg.m_nViewMode);
+        EXPECT_EQ((std::vector<CTM*>{Record(1001), Record(1136)}), dlg.m_arrTM);
+        dlg.Navigate(score_page);
+        ASSERT_TRUE(Click(dlg, "btn_testtm_rv"));
+        EXPECT_EQ(4u, dlg.m_arrTM.size());
+        dlg.Navigate(score_page);
+
         // The hall shows the attempt; the wrong questions' review opens the first of them.
         ASSERT_TRUE(Click(dlg, "btn_return"));
         EXPECT_EQ(".mnkc.htm", PageFile(dlg));
         EXPECT_TRUE(Has(PageText(".mnkc.htm"), "错题复习（2）"));
+        ASSERT_TRUE(Click(dlg, "review1", "reviewclick"));
+        EXPECT_EQ(VIEW_TESTREVIEW, dlg.m_nViewMode);
+        EXPECT_EQ((std::vector<CTM*>{Record(1001), Record(1136)}), dlg.m_arrTM);
+        EXPECT_EQ(1, dlg.m_nCurTM);
+        ASSERT_NE(nullptr, Globals::s_pFrameMgr);
     });
 }
 
@@ -588,4 +603,77 @@ TEST_F(ExamWindow, TheCalculatorIsTheSettingsProgramStartedWithoutAShell) {
     });
     plat::shell::SetBackend(nullptr);
     EXPECT_EQ(std::vector<std::string>{"run /bin/true"}, opens->Opens());
+}
+
+TEST_F(ExamWindow, ARandomPapersIdAfterARestartFollowsTheStoredOnes) {
+    RunWindow([&](CVestroDlg& dlg) {
+        dlg.ShowRandomTestPage();
+        ASSERT_TRUE(Click(dlg, "btn_randomstart"));
+        EXPECT_EQ(4, dlg.m_pCurTest->m_nTestID);
+        ASSERT_TRUE(Click(dlg, "btn_login"));
+        desk.advance(11 * 200);
+        desk.pump();
+        desk.answer_message_box(ui::IDYES);
+        desk.answer_message_box(ui::IDYES);
+        ASSERT_TRUE(popup_test::Click(*dlg.m_pTestPanel, "btn_finish"));
+    });
+    // The next start (whose main window loads the records) rebuilds paper 4 and its attempt
+    // from their rows.
+    Globals::FreeCatalogue();
+    Globals::LoadKMFromXML();
+    RunWindow([&](CVestroDlg& dlg) {
+        CTest* stored = Paper(dlg, 4);
+        ASSERT_NE(nullptr, stored);
+        EXPECT_EQ(TESTKIND_RANDOM_STORED, stored->m_nKind);
+        EXPECT_EQ(1u, stored->m_arrRecord.size());
+        dlg.ShowTestHistory();
+        ASSERT_TRUE(Click(dlg, "test4", "del_test"));
+        ASSERT_TRUE(Click(dlg, "left_random"));
+        ASSERT_TRUE(Click(dlg, "btn_randomstart"));
+        // Its attempt's rows still name paper 4: the new paper does not inherit them.
+        EXPECT_EQ(5, dlg.m_pCurTest->m_nTestID);
+        EXPECT_TRUE(dlg.m_pCurTest->m_arrRecord.empty());
+    });
+}
+
+TEST_F(ExamWindow, HintsInAnExamAskTwiceOnceAndMarkTheAnswerViewed) {
+    RunWindow([&](CVestroDlg& dlg) {
+        StartPaper(dlg, 1);
+        CHtmlPopupDlg& panel = *dlg.m_pTestPanel;
+        desk.answer_message_box(ui::IDYES);
+        desk.answer_message_box(ui::IDNO);  // the second warning declined: nothing changes
+        const std::size_t boxes = desk.message_boxes().size();
+        ASSERT_TRUE(popup_test::Click(panel, "btn_testsbs"));
+        EXPECT_EQ(boxes + 2, desk.message_boxes().size());
+        EXPECT_EQ(0, dlg.m_pCurTest->m_bAnswerViewed);
+        desk.answer_message_box(ui::IDYES);
+        desk.answer_message_box(ui::IDYES);
+        ASSERT_TRUE(popup_test::Click(panel, "btn_testsbs"));
+        EXPECT_EQ(1, dlg.m_pCurTest->m_bAnswerViewed);
+        ASSERT_NE(nullptr, Globals::s_pCurFrame);
+        EXPECT_EQ(1, Globals::s_pCurFrame->m_bShowHint);
+        const std::size_t asked = desk.message_boxes().size();
+        ASSERT_TRUE(popup_test::Click(panel, "btn_testsbs"));  // off again, without asking
+        EXPECT_EQ(asked, desk.message_boxes().size());
+        EXPECT_EQ(0, Globals::s_pCurFrame->m_bShowHint);
+        EXPECT_EQ(1, dlg.m_pCurTest->m_bAnswerViewed);
+    });
+}
+
+TEST_F(ExamWindow, ThePracticeSelectPageScoresTheAnswerAndComesBackToUnitStudy) {
+    RunWindow([&](CVestroDlg& dlg) {
+        dlg.m_rcSaved = dlg.GetWindowRect();
+        dlg.m_nViewMode = VIEW_UNITSTUDY;
+        dlg.m_arrTM = {Record(3001), Record(1001)};
+        dlg.GotoQuestion(1);
+        ASSERT_TRUE(Click(dlg, "btn_exerselect", {}, {Answer(0)}));
+        EXPECT_EQ(TMRESULT_RIGHT, Record(3001)->m_nResult);
+        EXPECT_EQ(".exerselect.htm", PageFile(dlg));
+        const plat::Size screen = ui::Desktop::Get().GetScreenSize();
+        EXPECT_EQ((plat::Rect{(screen.cx - 800) / 2, (screen.cy - 600) / 2,
+                              (screen.cx - 800) / 2 + 800, (screen.cy - 600) / 2 + 600}),
+                  dlg.GetWindowRect());
+        ASSERT_TRUE(Click(dlg, "btn_ok"));
+        EXPECT_EQ(".dyxx.htm", PageFile(dlg));
+    });
 }
