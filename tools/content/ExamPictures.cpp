@@ -39,7 +39,7 @@ std::string Draw(const fs::path& file, int width, int height, plat::Color color,
     return picture::SavePng(file, b);
 }
 
-struct Spec {
+struct PictureButton {
     const char* base;  // file name without the state's ending
     int width;
     int height;
@@ -61,7 +61,7 @@ std::string WriteExamPictures(const fs::path& resource) {
     const std::vector<State> hover = {State::Out, State::In};
     const std::vector<State> press = {State::Out, State::Click};
     const std::vector<State> nav = {State::Out, State::In, State::Click};
-    const std::vector<Spec> specs = {
+    const std::vector<PictureButton> buttons = {
         // The hall, the random-paper pages and their navigation.
         {"btn_random", 220, 60, kBlue, "随机试卷", hover},
         {"left_mnkc", 220, 59, kSlate, "模拟考场", nav},
@@ -94,7 +94,7 @@ std::string WriteExamPictures(const fs::path& resource) {
         {"btn_red", 30, 24, kRed, "", press},
         {"btn_ef_back", 300, 25, kSlate, "返回", press},
     };
-    for (const Spec& s : specs) {
+    for (const PictureButton& s : buttons) {
         for (State state : s.states) {
             const std::string err = Draw(images / (std::string(s.base) + Ending(state)), s.width,
                                          s.height, s.color, s.caption, state);
