@@ -95,9 +95,19 @@ void ExamScreen::StartExam() {
             }
         }
     }
+    if (m_pCurTest != nullptr && m_pCurTest->m_nKind == TESTKIND_REALTASK &&
+        !m_pCurTest->m_arrTestTM.empty()) {
+        // A real-task paper is worked on the real-task page, in the office applications, for
+        // 90 minutes; its exit, the close button or the clock hands it in.
+        m_bInTest = true;
+        m_pCurTest->m_tStart = Globals::Clock().WallTime();
+        m_host.m_nViewMode = VIEW_NONE;
+        m_host.StartTimer(IDT_TEST_COUNTDOWN, 1000);
+        m_host.ShowPage((Globals::ResPath() / "zhenti.htm").string());
+        return;
+    }
     if (m_host.m_arrTM.empty()) {
-        // Nothing to answer (a real-task paper has no question records): back to the hall
-        // rather than a loading page that never ends.
+        // Nothing to answer: back to the hall rather than a loading page that never ends.
         ui::MessageBox(m_host.HostWindow().GetSafeHwnd(), "本试卷没有可作答的题目！", "重要提示",
                        ui::MB_OK | ui::MB_ICONINFORMATION);
         m_host.ShowHomePageRestored();

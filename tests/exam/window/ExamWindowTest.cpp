@@ -157,8 +157,11 @@ TEST_F(ExamWindow, LoginChecksSeatAndIdThenTheExamStartsAtTheEleventhTick) {
 
 TEST_F(ExamWindow, AnEmptyPaperGoesBackToTheHall) {
     RunWindow([&](CVestroDlg& dlg) {
+        for (const auto& slot : Paper(dlg, 2)->m_arrTestTM) {
+            slot->m_pTM = nullptr;  // none of its questions is in the catalogue any more
+        }
         dlg.ShowMockExamHall();
-        ASSERT_TRUE(Click(dlg, "test3", "btn_starttest"));  // the real-task paper: no records
+        ASSERT_TRUE(Click(dlg, "test2", "btn_starttest"));
         ASSERT_TRUE(Click(dlg, "btn_login"));
         desk.advance(11 * 200);
         desk.pump();
@@ -406,9 +409,13 @@ TEST_F(ExamWindow, ARealTaskPaperIsGradedFromItsItemsWhenTheCloseButtonHandsItIn
     RunWindow([&](CVestroDlg& dlg) {
         CTest* paper = Paper(dlg, 3);
         ASSERT_NE(nullptr, paper);
-        paper->m_arrTestTM.resize(3);  // 2001 to 2003; the catalogue gives their points
-        for (const auto& slot : paper->m_arrTestTM) {
-            slot->m_nPoints = slot->m_nTMID == 2001 ? 28 : slot->m_nTMID == 2002 ? 40 : 25;
+        // Three word-processor tasks in place of the sample's, with the catalogue's points.
+        paper->m_arrTestTM.clear();
+        for (auto [code, points] : {std::pair{2001, 28}, {2002, 40}, {2003, 25}}) {
+            auto slot = std::make_shared<CTestTM>();
+            slot->m_nTMID = code;
+            slot->m_nPoints = points;
+            paper->m_arrTestTM.push_back(slot);
         }
         // A real-task exam as its own screen would run it.
         dlg.m_pCurTest = paper;
@@ -676,4 +683,44 @@ TEST_F(ExamWindow, ThePracticeSelectPageScoresTheAnswerAndComesBackToUnitStudy) 
         ASSERT_TRUE(Click(dlg, "btn_ok"));
         EXPECT_EQ(".dyxx.htm", PageFile(dlg));
     });
+}
+
+TEST_F(ExamWindow, TheRealTaskPaperIsSatOnTheRealTaskPageAndGradedAtItsExit) {
+    plat::WriteIniString(home / "cfg.ini", "Settings", "ExamRoot", "Exam");
+    graders::RegisterBuiltInGraders();
+    auto opens = std::make_shared<plat::shell::RecordingBackend>();
+    plat::shell::SetBackend(opens);
+    RunWindow([&](CVestroDlg& dlg) {
+        dlg.ShowMockExamHall();
+        ASSERT_TRUE(Click(dlg, "test3", "btn_starttest"));
+        ASSERT_TRUE(Click(dlg, "btn_login"));
+        desk.advance(11 * 200);
+        desk.pump();
+        ASSERT_TRUE(dlg.m_bInTest);
+        EXPECT_EQ("zhenti.htm", PageFile(dlg));
+        EXPECT_EQ(nullptr, dlg.m_pTestPanel);
+        const auto timers = desk.timers(dlg.GetSafeHwnd());
+        EXPECT_TRUE(std::any_of(timers.begin(), timers.end(),
+                                [](const auto& t) { return t.id == IDT_TEST_COUNTDOWN; }));
+
+        // The learner opens the files task and hands in without doing it.
+        ASSERT_TRUE(Click(dlg, "xp_1", "dkbt"));
+        EXPECT_TRUE(std::filesystem::is_directory(home / "Exam" / "xp_1"));
+        desk.answer_message_box(ui::IDYES);
+        desk.answer_message_box(ui::IDYES);
+        ASSERT_TRUE(Click(dlg, "exit"));
+        EXPECT_FALSE(dlg.m_bInTest);
+        ASSERT_EQ(".score.htm", PageFile(dlg));
+        const std::string page = PageText(".score.htm");
+        EXPECT_TRUE(Has(page, "<td class=\"td3\">1</td>"));  // the files task's items
+        EXPECT_TRUE(Has(page, ",不得分。"));
+        CTest& paper = *dlg.m_pCurTest;
+        EXPECT_EQ(TESTKIND_REALTASK, paper.m_nKind);
+        ASSERT_EQ(1u, paper.m_arrRecord.size());
+        EXPECT_LT(paper.m_nScore, 100);
+        const auto after = desk.timers(dlg.GetSafeHwnd());
+        EXPECT_TRUE(std::none_of(after.begin(), after.end(),
+                                 [](const auto& t) { return t.id == IDT_TEST_COUNTDOWN; }));
+    });
+    plat::shell::SetBackend(nullptr);
 }
