@@ -152,12 +152,12 @@ int UpdateCheck::InstallUpdater(long version) {
         RemoveQuietly(tmp_sig);
     };
     const std::string target = "/lomarin/update/AutoUpdate/AutoUpdate.exe";
-    if (!programs_.GetToFile(target, tmp).ok() ||
-        !versions_.GetToFile(target + ".sig", tmp_sig).ok()) {
+    if (!programs_.GetToFile(target, tmp).ok()) {
         drop();
         return UPDATE_FAIL_UPDATER_FETCH;
     }
-    if (!in_.settings.key ||
+    // A signature that cannot be had is a missing signature: the updater does not verify.
+    if (!versions_.GetToFile(target + ".sig", tmp_sig).ok() || !in_.settings.key ||
         !plat::crypto::VerifyEd25519File(*in_.settings.key, tmp, tmp_sig, in_.settings.max_bytes)) {
         drop();
         return UPDATE_FAIL_UPDATER_UNVERIFIED;

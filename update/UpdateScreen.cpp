@@ -45,16 +45,17 @@ UpdateSettings ReadSettings() {
     return UpdateSettings::Read(Globals::PathOf("cfg.ini"));
 }
 
-// Clears the network-worker flag however the worker leaves.
-class ClearOnExit {
+// Sets a flag (clears it, unless told otherwise) however the worker leaves.
+class SetOnExit {
 public:
-    explicit ClearOnExit(std::atomic<bool>& flag) : flag_(flag) {}
-    ~ClearOnExit() { flag_ = false; }
-    ClearOnExit(const ClearOnExit&) = delete;
-    ClearOnExit& operator=(const ClearOnExit&) = delete;
+    explicit SetOnExit(std::atomic<bool>& flag, bool value = false) : flag_(flag), value_(value) {}
+    ~SetOnExit() { flag_ = value_; }
+    SetOnExit(const SetOnExit&) = delete;
+    SetOnExit& operator=(const SetOnExit&) = delete;
 
 private:
     std::atomic<bool>& flag_;
+    bool value_;
 };
 
 void RecordUpdaterVersion(long version) {
@@ -111,7 +112,7 @@ void UpdateScreen::AutoUpdateThread(UpdateScreen* self, std::shared_ptr<UpdateCh
                                     ui::Hwnd window) {
     UpdateOutcome outcome;
     {
-        ClearOnExit clear(self->m_bUpdating);
+        SetOnExit clear(self->m_bUpdating);
         outcome = check->Run();
     }
     if (outcome.checked) {
@@ -190,9 +191,10 @@ void UpdateScreen::StartNotifyThread(std::function<void()> on_progress_ready) {
 
 void UpdateScreen::NotifyThread(UpdateScreen* self, std::shared_ptr<NoticeCheck> check,
                                 ui::Hwnd window) {
+    SetOnExit done(self->m_bStartupDone, true);
     NoticeCheck::Version version = NoticeCheck::Version::Failed;
     {
-        ClearOnExit clear(self->m_bUpdating);
+        SetOnExit clear(self->m_bUpdating);
         self->m_progressEnd->Wait();
         if (self->m_bStopping) {
             return;

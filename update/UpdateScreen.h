@@ -44,6 +44,8 @@ public:
     // At close: opens the saved notice with the desktop when the worker asked for it.
     void OpenNoticeAtExit();
     void StopNetworkWorkers();
+    // The start-up worker has ended (its notice, if any, is stored).
+    bool StartupWorkDone() const { return m_bStartupDone; }
 
     // ---- Banners ----
     // Places (and makes, when missing) the banner windows of `creator`.
@@ -69,4 +71,5 @@ private:
     struct ProgressEnd;
     std::shared_ptr<ProgressEnd> m_progressEnd;
     std::atomic<bool> m_bStopping{false};
+    std::atomic<bool> m_bStartupDone{false};
 };

@@ -100,9 +100,9 @@ TEST(BannerLayout, PlacesFollowTheScreenTheCreatorAndTheSubject) {
 }
 
 TEST(BannerLayout, SizeClassesPagesAndAddresses) {
-    EXPECT_EQ(SideSizeClass(1024, 7), 120);  // (1024 - 800) / 2 = 112
-    EXPECT_EQ(SideSizeClass(1280, 7), 250);  // 240
-    EXPECT_EQ(SideSizeClass(1440, 7), 300);  // 320
+    EXPECT_EQ(SideSizeClass(1024, 7), 120);   // (1024 - 800) / 2 = 112
+    EXPECT_EQ(SideSizeClass(1280, 7), 250);   // 240
+    EXPECT_EQ(SideSizeClass(1440, 7), 300);   // 320
     EXPECT_EQ(SideSizeClass(1280, 32), 160);  // (1280 - 1024) / 2 = 128
     EXPECT_EQ(BottomSizeClass(759), 100);
     EXPECT_EQ(BottomSizeClass(760), 140);
