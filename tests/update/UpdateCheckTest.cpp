@@ -284,3 +284,93 @@ TEST_F(UpdateButton, ClosingDuringASlowDownloadEndsAtOnce) {
     EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::seconds(2));
     EXPECT_FALSE(fs::exists(home / "AutoUpdate.Exe"));
 }
+
+namespace {
+
+long Count(const std::vector<std::string>& paths, const std::string& path) {
+    return std::count(paths.begin(), paths.end(), path);
+}
+
+}  // namespace
+
+TEST_F(UpdateButton, VersionFilesRetriesAndClicksWhileAWorkerRuns) {
+    NameServer(false);
+    Serve("20150422", "20150402");
+    // The start-up check waits on the server until the test lets it go.
+    std::atomic<bool> release{false};
+    server.Route(kNetVerPath, [&](const httplib::Request&, httplib::Response& res) {
+        while (!release && !server.Stopping()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        res.status = 404;
+    });
+    RunApp([&](CVestroDlg& dlg) {
+        ASSERT_TRUE(desk.pump_until([&] { return Count(server.Paths(), kNetVerPath) == 1; }));
+        dlg.OnBtnUpdate();  // the start-up worker runs: nothing happens
+        release = true;
+        ASSERT_TRUE(WaitForStartupWork(dlg));
+        EXPECT_EQ(Count(server.Paths(), kUpdaterVersionPath), 0);
+
+        const struct {
+            const char* what;
+            std::string updater_version;
+            std::string data_version;
+            const char* page;
+            int version_fetches;  // of the data version
+        } cases[] = {
+            {"eight digits and a line break", "20150422\n", "20150402", ".verfail2.htm", 0},
+            {"seven digits and a line break", "2015042\n", "20150402\n", ".verfail2.htm", 1},
+            {"eight digits", "20150422", "20150402", ".updatesucc.htm", 1},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            server.ClearRequests();
+            server.Text(kUpdaterVersionPath, c.updater_version);
+            server.Text(kDataVersionPath, c.data_version);
+            dlg.OnBtnUpdate();
+            CHtmlPopupDlg* popup = WaitForPopup(c.page);
+            ASSERT_NE(popup, nullptr);
+            popup->Close();
+            ASSERT_TRUE(desk.pump_until([&] { return !dlg.m_bUpdating; }));
+            EXPECT_EQ(Count(server.Paths(), kDataVersionPath), c.version_fetches);
+            EXPECT_EQ(Count(server.Paths(), kUpdaterPath), 0);
+        }
+
+        // The first fetch fails, the second at once goes on; a click meanwhile does nothing.
+        server.ClearRequests();
+        std::atomic<int> asked{0};
+        server.Route(kUpdaterVersionPath, [&](const httplib::Request&, httplib::Response& res) {
+            if (++asked == 1) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                res.status = 500;
+                return;
+            }
+            res.set_content("20150422", "text/plain");
+        });
+        dlg.OnBtnUpdate();
+        dlg.OnBtnUpdate();
+        ASSERT_NE(WaitForPopup(".updatesucc.htm"), nullptr);
+        ASSERT_TRUE(desk.pump_until([&] { return !dlg.m_bUpdating; }));
+        EXPECT_EQ(Count(server.Paths(), kUpdaterVersionPath), 2);
+        EXPECT_EQ(Count(server.Paths(), kDataVersionPath), 1);
+    });
+}
+
+TEST_F(UpdateButton, WithoutLocalVersionsNoServerVersionIsNewer) {
+    NameServer(false);
+    Serve("20150423", "20150403");
+    plat::IniFile ini;
+    ini.Load(home / "cfg.ini");
+    ini.DeleteKey("Version", "SoftVer");
+    ini.DeleteKey("Version", "AUVer");
+    ASSERT_TRUE(ini.Save(home / "cfg.ini"));
+    RunApp([&](CVestroDlg& dlg) {
+        ASSERT_TRUE(WaitForStartupWork(dlg));
+        dlg.OnBtnUpdate();
+        ASSERT_NE(WaitForPopup(".updatesucc.htm"), nullptr);
+        const std::string page = plat::text::from_gbk(Slurp(home / "resource" / ".updatesucc.htm"));
+        EXPECT_NE(page.find("当前题库版本：99999999"), std::string::npos);
+    });
+    EXPECT_EQ(Count(server.Paths(), kUpdaterPath), 0);
+    EXPECT_FALSE(fs::exists(home / "AutoUpdate.Exe"));
+}
