@@ -50,12 +50,11 @@ NoticeCheck::Version NoticeCheck::CheckVersion() {
     std::error_code ec;
     fs::create_directories(in_.program / "update", ec);
     const fs::path file = UpdateCheck::DataVersionFile(in_.program);
-    const std::string target =
-        "/lomarin/update/NetVer/" + in_.subject_key + in_.module_name + "/version.txt";
-    // The module name comes from the settings: it may not leave the path.
-    if (in_.module_name.find_first_of("/\\?#% ") != std::string::npos ||
-        in_.module_name.find("..") != std::string::npos ||
-        UpdateCheck::DownloadFile(versions_, target, file) != 0) {
+    // The module name comes from the settings: encoded, it stays one segment of the path.
+    const std::string target = "/lomarin/update/NetVer/" +
+                               plat::net::FormEncode(in_.subject_key + in_.module_name) +
+                               "/version.txt";
+    if (UpdateCheck::DownloadFile(versions_, target, file) != 0) {
         return Version::Failed;
     }
     const VersionFileRead read = ReadVersionFile(file);
