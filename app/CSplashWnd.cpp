@@ -6,6 +6,8 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Styles.h"
 
+bool CSplashWnd::s_bEnabled = false;
+
 CSplashWnd::~CSplashWnd() {
     if (Globals::s_pSplash == this) {
         Globals::s_pSplash = nullptr;
@@ -13,11 +15,11 @@ CSplashWnd::~CSplashWnd() {
 }
 
 void CSplashWnd::EnableSplashScreen(bool enable) {
-    Globals::s_bSplashAllowed = enable;
+    s_bEnabled = enable;
 }
 
 void CSplashWnd::Show(plat::ui::Window* parent) {
-    if (!Globals::s_bSplashAllowed || Globals::s_pSplash != nullptr) {
+    if (!s_bEnabled || Globals::s_pSplash != nullptr) {
         return;
     }
     auto* splash = new CSplashWnd;
@@ -39,6 +41,20 @@ bool CSplashWnd::CreateSplash(plat::ui::Window* parent) {
 }
 
 int CSplashWnd::OnCreate() {
+    Centre();
+    SetTimer(kTimerId, kShowMs);
+    return 0;
+}
+
+plat::ui::LRESULT CSplashWnd::WindowProc(plat::ui::Message& msg) {
+    if (msg.message == plat::ui::WM_DISPLAYCHANGE) {
+        Centre();  // the screen became known (or changed) while the splash shows
+        return 0;
+    }
+    return Window::WindowProc(msg);
+}
+
+void CSplashWnd::Centre() {
     // Centred on the parent, or on the screen without one.
     plat::Rect area{0, 0, 0, 0};
     if (plat::ui::Window* owner = GetOwner()) {
@@ -52,8 +68,6 @@ int CSplashWnd::OnCreate() {
     const int h = r.bottom - r.top;
     MoveWindow(area.left + (area.right - area.left - w) / 2,
                area.top + (area.bottom - area.top - h) / 2, w, h);
-    SetTimer(kTimerId, kShowMs);
-    return 0;
 }
 
 void CSplashWnd::OnPaint(plat::gfx::Canvas& canvas) {

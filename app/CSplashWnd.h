@@ -33,10 +33,14 @@ protected:
     int OnCreate() override;
     void OnPaint(plat::gfx::Canvas& canvas) override;
     void OnTimer(plat::ui::UINT id) override;
+    plat::ui::LRESULT WindowProc(plat::ui::Message& msg) override;
 
 private:
     CSplashWnd() = default;
     bool CreateSplash(plat::ui::Window* parent);
+    void Centre();
 
     std::shared_ptr<plat::gfx::Bitmap> m_bitmap;
+
+    static bool s_bEnabled;  // EnableSplashScreen; Globals::ResetStartupState clears it
 };

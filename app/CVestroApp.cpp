@@ -1,7 +1,6 @@
 #include "app/CVestroApp.h"
 
-#include <unistd.h>
-
+#include <chrono>
 #include <system_error>
 
 #include "app/CKM.h"
@@ -11,6 +10,7 @@
 #include "app/Globals.h"
 #include "platform/base/Clock.h"
 #include "platform/base/IniFile.h"
+#include "platform/base/Process.h"
 #include "platform/base/TimeFormat.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -38,6 +38,9 @@ constexpr SiblingEdition kSiblings[] = {
     {48, "9A2D4B71-5C3E-4F06-8B19-7E4C2A6D1B35", "PowerPoint"},
 };
 
+// How long another start waits for the running instance's answer.
+constexpr std::chrono::milliseconds kAskTimeout{3000};
+
 void ShowDatabaseError(const std::string& text) {
     plat::ui::MessageBox(plat::ui::kNoWindow, text, "重要提示", plat::ui::MB_OK);
 }
@@ -49,10 +52,12 @@ CVestroApp::CVestroApp(fs::path program, fs::path registry_folder, Hooks hooks)
       m_registry(std::move(registry_folder)),
       m_hooks(std::move(hooks)) {
     Globals::s_pApp = this;
+    Globals::s_pfnCatalogueMessage = [this](const std::string& text) { ShowLearnerMessage(text); };
     Globals::ResetLog("CVestroApp::CVestroApp exited ok!");
 }
 
 CVestroApp::~CVestroApp() {
+    Globals::s_pfnCatalogueMessage = nullptr;
     plat::ui::Desktop::Get().SetAppPreTranslate(nullptr);
     if (Globals::s_pApp == this) {
         Globals::s_pApp = nullptr;
@@ -119,11 +124,13 @@ int CVestroApp::ExitInstance() {
     Globals::StopProgressDownload();
     CSplashWnd::Hide();
     if (m_bMainWndReady) {
-        Globals::saveTMStatus();
-        Globals::saveVideoStatus();
-        Globals::saveTestStatus();
-        Globals::saveFavorite();
-        Globals::saveError();
+        Globals::ExecuteInOneTransaction([] {
+            Globals::saveTMStatus();
+            Globals::saveVideoStatus();
+            Globals::saveTestStatus();
+            Globals::saveFavorite();
+            Globals::saveError();
+        });
 
         if (Globals::s_pFrameMgr != nullptr && m_hooks.delete_question) {
             m_hooks.delete_question();
@@ -196,8 +203,10 @@ bool CVestroApp::isRunning() {
     std::optional<InstanceEntry> other = m_registry.Find(m_program, hwnd);
     if (other && other->title.substr(0, 78).find(Globals::s_strProductName) != std::string::npos) {
         m_hWndRunning = hwnd;
+        const std::optional<std::string> url = plat::privatechannel::Ask(
+            m_registry.ChannelPath(other->pid), other->pid, kOpenDisplayRequest, kAskTimeout);
         if (m_hooks.bring_to_front) {
-            m_hooks.bring_to_front(*other);
+            m_hooks.bring_to_front(*other, url.value_or(std::string()));
         }
         return true;
     }
@@ -205,6 +214,7 @@ bool CVestroApp::isRunning() {
 }
 
 void CVestroApp::ClearInstanceWindow() {
+    m_channel.Stop();
     if (m_hRegistered != plat::ui::kNoWindow) {
         m_registry.Remove(m_program, m_hRegistered);
         m_hRegistered = plat::ui::kNoWindow;
@@ -232,14 +242,27 @@ void CVestroApp::RegisterInstanceWindow() {
         ShowDatabaseError(r.error());
         return;
     }
-    InstanceEntry entry{static_cast<long>(::getpid()), m_pMainWnd->GetWindowText(),
-                        m_strDisplayUrl};
+    InstanceEntry entry{plat::process::CurrentId(), m_pMainWnd->GetWindowText()};
     if (m_registry.Register(m_program, hwnd, entry)) {
         m_hRegistered = hwnd;
+        auto answer = [new_url = m_hooks.new_display_url](const std::string& request) {
+            return request == kOpenDisplayRequest && new_url ? new_url() : std::string();
+        };
+        if (!m_channel.Start(m_registry.ChannelPath(entry.pid), std::move(answer))) {
+            Globals::WriteLog("the display cannot be opened from another start: no channel in " +
+                              m_registry.folder().string());
+        }
     } else {
         Globals::WriteLog("the running-instance entry could not be written in " +
                           m_registry.folder().string());
     }
+}
+
+void CVestroApp::ShowLearnerMessage(const std::string& text) {
+    if (Globals::s_hMainWnd == plat::ui::kNoWindow && m_hooks.show_display) {
+        m_hooks.show_display();
+    }
+    plat::ui::MessageBox(Globals::s_hMainWnd, text, Globals::s_strProductName, plat::ui::MB_OK);
 }
 
 void CVestroApp::MigrateSiblingEdition() {

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/InstanceRegistry.h"
+#include "platform/base/PrivateChannel.h"
 #include "platform/ui/Hwnd.h"
 #include "platform/ui/Message.h"
 
@@ -27,12 +28,19 @@ public:
     struct Hooks {
         // Makes the main window (not yet created); start-up runs it modally.
         std::function<std::unique_ptr<plat::ui::Dialog>()> make_main_window;
+        // Makes sure the learner sees the program's screen (the display is announced), for a
+        // message shown before the main window exists.
+        std::function<void()> show_display;
         // Deletes the current question and every window it owns.
         std::function<void()> delete_question;
         // Hands a key to the current question's key callback, when there is one.
         std::function<void(plat::ui::UINT vk)> question_key;
-        // Brings the running instance found by isRunning to the learner.
-        std::function<void(const InstanceEntry&)> bring_to_front;
+        // Brings the running instance found by isRunning to the learner: `url` is a new one-time
+        // address of its display, empty when it did not answer.
+        std::function<void(const InstanceEntry&, const std::string& url)> bring_to_front;
+        // A new one-time address of this run's display, for another start that asks for it.
+        // Called on a thread of its own.
+        std::function<std::string()> new_display_url;
         // The install location of a sibling edition by its installer's id; nothing when that
         // edition is not installed (the registry stand-in knows none).
         std::function<std::optional<std::string>(const std::string& app_id)> sibling_location;
@@ -54,19 +62,22 @@ public:
     // Every message of the UI thread's loops passes here first; true = consumed.
     bool PreTranslateMessage(plat::ui::Message& msg);
 
-    // True when another instance's main window was found and brought to the learner.
+    // True when another instance's main window was found and brought to the learner: that
+    // instance is asked for a new address of its display.
     bool isRunning();
-    // The instance row: the main window's handle, and the per-user entry that names it.
+    // The instance row: the main window's handle, the per-user entry that names it, and the
+    // channel on which the user's other starts ask for the display.
     void RegisterInstanceWindow();
     void ClearInstanceWindow();
     // Takes the records of an earlier edition of the subject; does nothing for subject code 7.
     void MigrateSiblingEdition();
+    // A message of the catalogue loader or the pack reader (a damaged pack, a working file that
+    // cannot be written): an OK box, over the main window once it exists. While this object
+    // lives it is what Globals::ShowCatalogueMessage shows.
+    void ShowLearnerMessage(const std::string& text);
     // The main window's initialisation has loaded the records: shut-down saves them.
     void OnMainWindowReady() { m_bMainWndReady = true; }
     bool MainWindowReady() const { return m_bMainWndReady; }
-
-    // The address that opens this run's display, recorded with the instance row.
-    void SetDisplayUrl(std::string url) { m_strDisplayUrl = std::move(url); }
 
     plat::ui::Dialog* GetMainWnd() const { return m_pMainWnd; }
     const std::filesystem::path& ProgramFolder() const { return m_program; }
@@ -87,6 +98,7 @@ private:
     Hooks m_hooks;
     plat::ui::Dialog* m_pMainWnd = nullptr;
     plat::ui::Hwnd m_hRegistered = plat::ui::kNoWindow;
-    std::string m_strDisplayUrl;
+    // Takes the requests of the user's other starts while the instance is registered.
+    plat::privatechannel::Listener m_channel;
     bool m_bMainWndReady = false;
 };

@@ -5,11 +5,11 @@
 
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
-#include "app/Globals.h"
 #include "platform/base/AtomicFile.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/Text.h"
@@ -123,8 +123,32 @@ std::string DataFileKey(const fs::path& program_folder) {
     return kDefaultDataFileKey;
 }
 
+namespace {
+
+// The key read last and the folder it was read for: the first cipher of a folder reads its
+// cfg.ini, the later ones reuse the key; a cipher of another folder reads that folder's key in
+// its place. Ciphers are made on the UI thread and on workers alike.
+struct DataKeyCache {
+    std::mutex mutex;
+    std::string folder;  // empty until a key was read
+    std::string key;
+};
+
+std::string CachedDataFileKey(const fs::path& program_folder) {
+    static DataKeyCache cache;
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    // Without a folder (cfg.ini of the working folder) the key is read each time.
+    if (cache.folder.empty() || cache.folder != program_folder.string()) {
+        cache.key = DataFileKey(program_folder);
+        cache.folder = program_folder.string();
+    }
+    return cache.key;
+}
+
+}  // namespace
+
 std::unique_ptr<DataCipher> MakeDataFileCipher(const fs::path& program_folder) {
-    std::string key = Globals::DataFileKeyOf(program_folder);
+    std::string key = CachedDataFileKey(program_folder);
     return std::make_unique<DataCipher>(static_cast<int>(key.size()), key.data());
 }
 

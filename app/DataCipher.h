@@ -43,7 +43,7 @@ std::string DataFileKey(const std::filesystem::path& program_folder);
 extern const char* const kDefaultDataFileKey;
 
 // A cipher object made with the key of program_folder: DataFileKey, read once for the folder and
-// kept in Globals (Globals::DataFileKeyOf).
+// kept until a cipher of another folder is made.
 std::unique_ptr<DataCipher> MakeDataFileCipher(const std::filesystem::path& program_folder);
 
 // Paths are the program's own native paths. Return 1 on success, 0 on failure as the callers

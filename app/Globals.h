@@ -26,17 +26,29 @@ namespace plat::gfx {
 struct Font;
 class Bitmap;
 }
+namespace plat::office {
+class DocumentSource;
+}
 namespace plat::db {
 class Connection;
 class Variant;
 }
 class CKM;
 class CTM;
+class CCheckPoint;
+namespace graders::database {
+struct FoxproConnection;
+struct FoxproQuery;
+struct FoxproField;
+struct FoxproValue;
+struct ExpectedField;
+enum class ScanOutcome : int;
+enum class FileCheck : int;
+}  // namespace graders::database
 class CFrameMgr;
 class CFrame;
 class CMenu_OrvixOfficeMain;
 class CTbXPSMenu;
-class CQuestionHost;
 class CVestroApp;
 class CSplashWnd;
 class ProgressDownload;
@@ -66,15 +78,6 @@ public:
 
     static const char* GetSubjectKey();
     static const char* GetSubjectName();
-
-    // ---- Data-file key (GlobalsDataKey.cpp) ----
-    // The key of the data-file cipher (DataFileKey) for the program folder it was read for: the
-    // first cipher of a folder reads its cfg.ini, the later ones reuse the key; a cipher of
-    // another folder reads that folder's key in its place. Never logged or shown.
-    static std::mutex s_csDataKey;
-    static std::string s_strDataKeyFolder;  // empty until a key was read
-    static std::string s_strDataKey;
-    static std::string DataFileKeyOf(const std::filesystem::path& program_folder);
 
     // ---- Trace log (GlobalsLog.cpp) ----
     // <program folder>/resource/<run id>.txt, one CR LF line per call, GBK. Lines written before
@@ -108,10 +111,139 @@ public:
     static void loadTMPos();
     // Frees every record of the catalogue (shut-down, tests).
     static void FreeCatalogue();
-    // Shows a message of the catalogue loader or the pack reader to the learner (an OK box).
-    // Unset, the message goes to the trace log.
+    // Shows a message of the catalogue loader or the pack reader to the learner (an OK box; the
+    // application object sets it while it lives). Unset, the message goes to the trace log.
     static std::function<void(const std::string& text)> s_pfnCatalogueMessage;
     static void ShowCatalogueMessage(const std::string& text);
+
+    // ---- Exam root (GlobalsExamRoot.cpp) ----
+    // The folder the real tasks are worked in: cfg.ini [Settings] ExamRoot, taken relative to the
+    // program folder when it is relative; else $HOME/Exam. Read afresh on every call; the
+    // catalogue's "$home" is this folder too.
+    static std::filesystem::path ExamRoot();
+
+    // ---- Real-task grading (graders/GlobalsGrading.cpp; families in graders/<family>/) ----
+    // The items of the gradings since the list was last emptied, in append order; the list owns
+    // them, so emptying it (clear()) destroys them.
+    static std::vector<std::unique_ptr<CCheckPoint>> s_arrCheckPoint;
+    // A grader: takes the exam root, appends its items, returns its result (0, or -1 for the
+    // database-table graders that graded). Families register theirs with
+    // graders::RegisterGrader (graders/Dispatch.h).
+    using GraderFn = std::function<int(const std::string& root)>;
+    struct GraderEntry {
+        GraderFn fn;
+        int item_points = 0;  // what the grader's items are worth together
+    };
+    static std::map<int, GraderEntry> s_mapGraders;
+    // Grades one task: runs the grader registered for `code` with `root` and answers its result.
+    // A code outside the dispatch table, or one whose family registered nothing, answers 0 and
+    // appends nothing; a message-only code shows its box and answers 0. What a grader throws is
+    // caught and logged: the items it appended stay in the list, not passed, and 0 is answered.
+    // Never empties the list.
+    static int Grade(std::string root, int code);
+    // The result of a shortcut at `link` (a full path): 0 when its target ends with `suffix`
+    // ('\' and '/' alike, ASCII case ignored) and exists, -1 when it is missing or not a
+    // shortcut, -2 when its target is wrong or missing (graders/files/CheckShortcut.cpp).
+    static int CheckShortcut(const std::string& link, const std::string& suffix);
+    // The file-system and Internet graders (graders/files/, graders/internet/).
+    static int GradeXp1001(std::string root);
+    static int GradeXp1002(std::string root);
+    static int GradeXp1003(std::string root);
+    static int GradeXp1004(std::string root);
+    static int GradeXp1005(std::string root);
+    static int GradeXp1006(std::string root);
+    static int GradeXp1007(std::string root);
+    static int GradeWord2001(std::string root);
+    static int GradeWord2002(std::string root);
+    static int GradeWord2003(std::string root);
+    static int GradeWord2004(std::string root);
+    static int GradeWord2005(std::string root);
+    static int GradeWord2006(std::string root);
+    static int GradeWord2007(std::string root);
+    static int GradeWord2008(std::string root);
+    static int GradeWord2009(std::string root);
+    static int GradeWord2010(std::string root);
+    static int GradeWord2011(std::string root);
+    static int GradeWord2012(std::string root);
+    static int GradeWord2013(std::string root);
+    static int GradeWord2014(std::string root);
+    static int GradeWord2015(std::string root);
+    static int GradeWord2016(std::string root);
+    static int GradeWord2017(std::string root);
+    static int GradeWord2018(std::string root);
+    static int GradeWord2019(std::string root);
+    static int GradeWord2020(std::string root);
+    static int GradeInternet5001(std::string root);
+    static int GradeInternet5002(std::string root);
+    static int GradeInternet5003(std::string root);
+    static int GradeInternet5004(std::string root);
+    static int GradeInternet5005(std::string root);
+    static int GradeInternet5006(std::string root);
+    static int GradePpt3001(std::string root);
+    static int GradePpt3002(std::string root);
+    static int GradePpt3003(std::string root);
+    static int GradePpt3004(std::string root);
+    static int GradePpt3005(std::string root);
+
+    // ---- Office documents (graders/OfficeDocuments.cpp) ----
+    // Where the office graders open the learner's documents: null is the program's office
+    // (graders::OfficeDocuments()); tests put their fake here.
+    static plat::office::DocumentSource* s_pOfficeDocuments;
+
+    // ---- Spreadsheet tasks (graders/spreadsheet/) ----
+    static int GradeExcel4001(std::string root);
+    static int GradeExcel4002(std::string root);
+    static int GradeExcel4003(std::string root);
+    static int GradeExcel4004(std::string root);
+    static int GradeExcel4005(std::string root);
+    static int GradeExcel4006(std::string root);
+    static int GradeExcel4007(std::string root);
+    static int GradeExcel4008(std::string root);
+    static int GradeExcel4009(std::string root);
+    static int GradeExcel4010(std::string root);
+    static int GradeExcel4011(std::string root);
+    static int GradeExcel4012(std::string root);
+    static int GradeExcel4013(std::string root);
+    static int GradeExcel4014(std::string root);
+    static int GradeExcel4015(std::string root);
+    static int GradeExcel4016(std::string root);
+    static int GradeExcel4017(std::string root);
+    static int GradeExcel4018(std::string root);
+    static int GradeExcel4019(std::string root);
+    static int GradeExcel4028(std::string root);
+
+    // ---- Database-table tasks (graders/database/) ----
+    // The task folder opened as a folder of free tables for one item; null when it is not a
+    // folder. Closing releases it.
+    static std::shared_ptr<graders::database::FoxproConnection> OpenFoxproConnection(
+        const std::string& folder);
+    static void CloseFoxproConnection(std::shared_ptr<graders::database::FoxproConnection> c);
+    // Reads `fields` of every record of the query's table (not the deleted ones, sorted as
+    // asked) and runs `test` on each, which may set or clear the verdict (starting at `start`).
+    // NoConnection when the table cannot be opened or is not a table; a table that is damaged
+    // or lacks a listed field shows a box naming the file and the reason, and fails.
+    static graders::database::ScanOutcome ScanFoxproTable(
+        const std::string& folder, const graders::database::FoxproQuery& query,
+        const std::vector<graders::database::FoxproField>& fields, int start,
+        const std::function<void(const std::vector<graders::database::FoxproValue>& record,
+                                 int& verdict)>& test);
+    // The first four fields of a table file against the expected ones.
+    static graders::database::FileCheck CheckDbfStructure(
+        const std::string& file, const std::vector<graders::database::ExpectedField>& expected);
+    // The index tag of exactly that name, with that key expression (trimmed, ASCII case
+    // ignored).
+    static graders::database::FileCheck ProbeCdxTag(const std::string& file, const std::string& tag,
+                                                    const std::string& expression);
+    // Line i of the first four lines of a query file, trimmed, contains expected line i
+    // (ASCII case ignored).
+    static graders::database::FileCheck CheckQueryFile(const std::string& file,
+                                                       const std::vector<std::string>& lines);
+    static int GradeFoxpro6001(std::string root);
+    static int GradeFoxpro6002(std::string root);
+    static int GradeFoxpro6003(std::string root);
+    static int GradeFoxpro6004(std::string root);
+    static int GradeFoxpro6005(std::string root);
+    static int GradeFoxpro6006(std::string root);
 
     // ---- Database connection (GlobalsDatabase.cpp) ----
     // The learner's database data.mdb in the program folder. Set by OpenConnection when the
@@ -127,6 +259,10 @@ public:
     // not come from the program itself must travel in `params` ("?" in the statement).
     static void ExecuteSQL(const std::string& sql);
     static void ExecuteSQL(const std::string& sql, const std::vector<plat::db::Variant>& params);
+    // Runs `work` with the statements it executes in one transaction, so that the database
+    // file is synced once for all of them instead of once per statement (the first exit of an
+    // installation inserts a row for every question). Without the database it only runs `work`.
+    static void ExecuteInOneTransaction(const std::function<void()>& work);
 
     // ---- Learner's records (GlobalsRecordFiles.cpp, GlobalsRecordTables.cpp) ----
     // Loaded into the catalogue records after the catalogue, saved at exit. With the database
@@ -199,11 +335,6 @@ public:
     static std::atomic<plat::Point> s_ptDemoCursor;
     // The control font of the current question (owned by it); null without a question.
     static const plat::gfx::Font* s_pFrameFont;
-    // The main window as the engine sees it (view mode, left pane); null when there is none.
-    static CQuestionHost* s_pQuestionHost;
-    // The question classes by question id: each makes a new question object (the caller owns
-    // it). The question scripts register theirs; the factory serves only registered ids.
-    static std::map<int, std::function<CFrameMgr*()>> s_mapQuestionClasses;
 
     // ---- Demonstration player (GlobalsDemo.cpp) ----
     // Read and written by the UI thread and the demonstration worker between steps. Positions
@@ -214,19 +345,6 @@ public:
     static std::atomic<std::int32_t> s_bDemoGlide;       // runs of moves glide
     static std::atomic<std::int32_t> s_bDemoPostInput;   // mouse input posted to windows
     static std::atomic<std::int32_t> s_bUseFakeCursor;   // moves show the fake pointer (1)
-    // Each start and each stop of a demonstration draws a new token; a worker acts only while
-    // the token it was started with is still the current one.
-    static std::atomic<std::uint64_t> s_nDemoRunToken;
-    // UI thread only: the worker of the last demonstration started, the question it plays (the
-    // question is not deleted before the worker has ended) and the window that runs the
-    // worker's calls on the UI thread.
-    static std::thread s_demoThread;
-    static CFrameMgr* s_pDemoQuestion;
-    static std::uint32_t s_hDemoBridge;  // a plat::ui::Hwnd
-    // The worker runs (1 from its start until its procedure returns), and the clock time its
-    // wait ends at (-1 while it is not waiting).
-    static std::atomic<std::int32_t> s_bDemoWorkerBusy;
-    static std::atomic<std::int64_t> s_nDemoWakeAt;
 
     // ---- Start-up, settings and main window services (GlobalsStartup.cpp) ----
     // The application object of this run (the program's entry makes it), the main window while
@@ -234,7 +352,6 @@ public:
     static CVestroApp* s_pApp;
     static plat::ui::Hwnd s_hMainWnd;
     static CSplashWnd* s_pSplash;
-    static bool s_bSplashAllowed;  // CSplashWnd::EnableSplashScreen
     // 1 when the folder dat/video of the program folder is missing.
     static std::int32_t s_bNoVideo;
     // Guard s_bReviewRunning and s_bExamRunning; each user holds one for a few statements.

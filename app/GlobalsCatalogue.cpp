@@ -19,18 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The folder that the real-task texts name in place of "$home": cfg.ini [Settings] ExamRoot of
-// the program folder when set, else the Exam folder in the learner's home.
-std::string ExamRootText() {
-    fs::path cfg = Globals::ExePath() / "cfg.ini";
-    std::string root = plat::ReadIniString(cfg, "Settings", "ExamRoot", "");
-    if (!root.empty()) {
-        return root;
-    }
-    const char* home = std::getenv("HOME");
-    return (fs::path(home && *home ? home : "/tmp") / "Exam").string();
-}
-
 }  // namespace
 
 void Globals::ShowCatalogueMessage(const std::string& text) {
@@ -52,7 +40,7 @@ void Globals::LoadKMFromXML() {
         return;
     }
     std::string plain = MakeDataFileCipher(ExePath())->Decrypt(*enciphered);
-    CatalogueLoader loader(ExamRootText());
+    CatalogueLoader loader(ExamRoot().string());
     for (const std::string& line : plat::SplitLines(plain)) {
         loader.ReadLine(plat::text::from_gbk_lossy(line));
     }

@@ -1,9 +1,8 @@
-#include <unistd.h>
-
 #include <cerrno>
 #include <system_error>
 
 #include "app/Globals.h"
+#include "platform/base/Process.h"
 #include "platform/db/Connection.h"
 
 namespace fs = std::filesystem;
@@ -21,7 +20,7 @@ void CopyTemplateOnce(const fs::path& source, const fs::path& target) {
         return;
     }
     fs::path tmp = target;
-    tmp += ".tmp-" + std::to_string(::getpid());
+    tmp += ".tmp-" + std::to_string(plat::process::CurrentId());
     if (fs::copy_file(source, tmp, fs::copy_options::overwrite_existing, ec)) {
         if (::link(tmp.c_str(), target.c_str()) != 0 && errno != EEXIST &&
             !fs::exists(target, ec)) {
@@ -46,7 +45,6 @@ void Globals::OpenConnection() {
     if (!opened) {
         s_pConnection.reset();
         WriteLog("打开题库oprecord.mdb失败");
-        WriteLog(opened.error());
         return;
     }
     s_pConnection = std::move(connection);
@@ -71,5 +69,16 @@ void Globals::ExecuteSQL(const std::string& sql, const std::vector<plat::db::Var
     plat::db::Result done = connection->Execute(sql, params);
     if (!done) {
         LogFailure(sql, done.error());
+    }
+}
+
+void Globals::ExecuteInOneTransaction(const std::function<void()>& work) {
+    std::shared_ptr<plat::db::Connection> connection = s_pConnection;
+    const bool begun = connection && connection->IsOpen() && connection->Execute("BEGIN");
+    work();
+    if (begun) {
+        if (plat::db::Result done = connection->Execute("COMMIT"); !done) {
+            LogFailure("COMMIT", done.error());
+        }
     }
 }

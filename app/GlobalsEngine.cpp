@@ -5,5 +5,3 @@ CFrame* Globals::s_pCurFrame = nullptr;
 std::atomic<std::int32_t> Globals::s_bDemoRunning{0};
 std::atomic<plat::Point> Globals::s_ptDemoCursor{plat::Point{}};
 const plat::gfx::Font* Globals::s_pFrameFont = nullptr;
-CQuestionHost* Globals::s_pQuestionHost = nullptr;
-std::map<int, std::function<CFrameMgr*()>> Globals::s_mapQuestionClasses;

@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "app/CSplashWnd.h"
 #include "app/Globals.h"
 #include "app/MainWindowIds.h"
 #include "platform/gfx/Bitmap.h"
@@ -9,7 +10,6 @@
 CVestroApp* Globals::s_pApp = nullptr;
 plat::ui::Hwnd Globals::s_hMainWnd = plat::ui::kNoWindow;
 CSplashWnd* Globals::s_pSplash = nullptr;
-bool Globals::s_bSplashAllowed = false;
 std::int32_t Globals::s_bNoVideo = 0;
 std::mutex Globals::s_csReview;
 std::mutex Globals::s_csExam;
@@ -31,7 +31,7 @@ void Globals::ResetStartupState() {
     s_pApp = nullptr;
     s_hMainWnd = plat::ui::kNoWindow;
     s_pSplash = nullptr;
-    s_bSplashAllowed = false;
+    CSplashWnd::EnableSplashScreen(false);
     s_bNoVideo = 0;
     s_bReviewRunning = false;
     s_bExamRunning = false;

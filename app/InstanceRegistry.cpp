@@ -1,14 +1,12 @@
 #include "app/InstanceRegistry.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
+
+#include "platform/base/PrivateFiles.h"
+#include "platform/base/Process.h"
 
 namespace fs = std::filesystem;
 
@@ -25,20 +23,9 @@ std::string FolderKey(const fs::path& program) {
     return buf;
 }
 
-bool OwnedByUserOnly(const struct stat& st) {
-    return st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
-}
-
-bool ProcessRuns(long pid) {
-    if (pid <= 0) {
-        return false;
-    }
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
-}
-
 std::string Serialise(const InstanceEntry& e) {
     std::ostringstream out;
-    out << "pid=" << e.pid << '\n' << "title=" << e.title << '\n' << "url=" << e.url << '\n';
+    out << "pid=" << e.pid << '\n' << "title=" << e.title << '\n';
     return out.str();
 }
 
@@ -57,8 +44,6 @@ InstanceEntry Parse(const std::string& text) {
             e.pid = std::strtol(value.c_str(), nullptr, 10);
         } else if (key == "title") {
             e.title = value;
-        } else if (key == "url") {
-            e.url = value;
         }
     }
     return e;
@@ -78,19 +63,15 @@ fs::path InstanceRegistry::EntryPath(const fs::path& program, plat::ui::Hwnd hwn
     return folder_ / (FolderKey(program) + "-" + std::to_string(hwnd));
 }
 
+fs::path InstanceRegistry::ChannelPath(long pid) const {
+    return folder_ / ("run-" + std::to_string(pid) + ".sock");
+}
+
 bool InstanceRegistry::FolderIsSafe(bool create) const {
-    if (create) {
-        std::error_code ec;
-        fs::create_directories(folder_.parent_path(), ec);
-        if (::mkdir(folder_.c_str(), 0700) != 0 && errno != EEXIST) {
-            return false;
-        }
+    if (create && !plat::privatefiles::MakeFolder(folder_)) {
+        return false;
     }
-    struct stat st {};
-    if (::lstat(folder_.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-        return false;  // missing, or a link
-    }
-    return OwnedByUserOnly(st);
+    return plat::privatefiles::IsPrivateFolder(folder_);
 }
 
 bool InstanceRegistry::Register(const fs::path& program, plat::ui::Hwnd hwnd,
@@ -98,21 +79,7 @@ bool InstanceRegistry::Register(const fs::path& program, plat::ui::Hwnd hwnd,
     if (!FolderIsSafe(true)) {
         return false;
     }
-    const fs::path target = EntryPath(program, hwnd);
-    const fs::path temp = target.string() + ".tmp" + std::to_string(::getpid());
-    ::unlink(temp.c_str());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        return false;
-    }
-    const std::string text = Serialise(entry);
-    bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || ::rename(temp.c_str(), target.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    return true;
+    return plat::privatefiles::Write(EntryPath(program, hwnd), Serialise(entry));
 }
 
 std::optional<InstanceEntry> InstanceRegistry::Find(const fs::path& program,
@@ -120,26 +87,13 @@ std::optional<InstanceEntry> InstanceRegistry::Find(const fs::path& program,
     if (!FolderIsSafe(false)) {
         return std::nullopt;
     }
-    const fs::path path = EntryPath(program, hwnd);
-    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
+    const std::optional<std::string> text =
+        plat::privatefiles::Read(EntryPath(program, hwnd), 64 * 1024);
+    if (!text) {
         return std::nullopt;
     }
-    struct stat st {};
-    std::string text;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && OwnedByUserOnly(st) &&
-        st.st_size < 64 * 1024) {
-        text.resize(static_cast<std::size_t>(st.st_size));
-        if (::read(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
-            text.clear();
-        }
-    }
-    ::close(fd);
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    InstanceEntry e = Parse(text);
-    if (e.pid == ::getpid() || !ProcessRuns(e.pid)) {
+    InstanceEntry e = Parse(*text);
+    if (e.pid == plat::process::CurrentId() || !plat::process::Runs(e.pid)) {
         return std::nullopt;
     }
     return e;
@@ -150,14 +104,8 @@ void InstanceRegistry::Remove(const fs::path& program, plat::ui::Hwnd hwnd) cons
         return;
     }
     const fs::path path = EntryPath(program, hwnd);
-    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        return;
-    }
-    char buf[4096];
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    ::close(fd);
-    if (n > 0 && Parse(std::string(buf, static_cast<std::size_t>(n))).pid == ::getpid()) {
-        ::unlink(path.c_str());
+    const std::optional<std::string> text = plat::privatefiles::ReadStart(path, 4096);
+    if (text && !text->empty() && Parse(*text).pid == plat::process::CurrentId()) {
+        plat::privatefiles::Remove(path);
     }
 }

@@ -1,11 +1,12 @@
 #pragma once
 // The per-user list of running instances: for each main window that an installation's instance
-// row names, the process that owns it, its title and the address that opens its display. It
-// stands in for the system's window list, which one process can search for another's window.
+// row names, the process that owns it and its title. It stands in for the system's window list,
+// which one process can search for another's window. Beside the entries, each running instance
+// listens on a socket of its own (ChannelPath) for another start's request to open its display
+// again; the answer, a one-time address of that display, is never written to a file.
 //
 // The folder belongs to the user alone (0700, owned by the user, no link); every entry is a
-// 0600 file, since the display address carries the secret that opens the instance's display.
-// A folder or entry that others could write is not trusted: nothing is read from it.
+// 0600 file. A folder or entry that others could write is not trusted: nothing is read from it.
 
 #include <filesystem>
 #include <optional>
@@ -13,10 +14,12 @@
 
 #include "platform/ui/Hwnd.h"
 
+// What another start asks a running instance on its channel: a new address of its display.
+inline constexpr const char* kOpenDisplayRequest = "open-display";
+
 struct InstanceEntry {
     long pid = 0;
     std::string title;
-    std::string url;  // opens the instance's display (secret)
 };
 
 class InstanceRegistry {
@@ -35,6 +38,9 @@ public:
                                       plat::ui::Hwnd hwnd) const;
     // Removes the entry when this process wrote it.
     void Remove(const std::filesystem::path& program, plat::ui::Hwnd hwnd) const;
+
+    // The socket on which the running instance `pid` takes requests of the user's other starts.
+    std::filesystem::path ChannelPath(long pid) const;
 
     const std::filesystem::path& folder() const { return folder_; }
 

@@ -1,23 +1,33 @@
 // The trainer's entry point: the display on loopback, then the application's life.
 //
-//   vestro [--home DIR] [--no-browser]
+//   vestro [--home DIR] [--no-browser] [--print-opens]
+//
+// --print-opens prints each folder or file the trainer would open with the desktop's programs
+// instead of opening it.
 
-#include <signal.h>
-#include <unistd.h>
-
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <thread>
+#include <optional>
+#include <string_view>
+#include <system_error>
 
 #include "app/CVestroApp.h"
 #include "app/Globals.h"
 #include "engine/CFrameMgr.h"
+#include "graders/Dispatch.h"
 #include "mainwnd/CVestroDlg.h"
+#include "platform/base/IniFile.h"
 #include "platform/base/Paths.h"
+#include "platform/base/Process.h"
+#include "platform/office/OfficeConverter.h"
+#include "platform/shell/Shell.h"
 #include "platform/ui/Api.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/Window.h"
 #include "platform/web/DesktopBrowser.h"
 #include "platform/web/DisplayServer.h"
 #include "platform/web/WebDisplay.h"
@@ -36,41 +46,58 @@ fs::path ClientFolder(const fs::path& home) {
     return fs::path(VESTRO_SOURCE_DIR) / "res" / "web";
 }
 
-// Ctrl+C or a request to end (SIGINT, SIGTERM, SIGHUP) closes the main window as its close
-// button would, so that the learner's records are saved; without a main window there is nothing
-// to save and the process ends at once. The signals are taken by a thread of their own.
+// Ctrl+C or a request to end (SIGINT, SIGTERM, SIGHUP) ends every message box, menu and dialog
+// as their cancel would, and closes the main window as its close button would, so that the
+// learner's records are saved. Without a main window there is nothing to save: the process ends
+// at once. Further requests while the first is served (a closing terminal sends more than one)
+// wait for it; one that comes after kOrderlyEnd ends the process at once, as the orderly end has
+// hung. The signals are taken by a thread of their own.
+constexpr std::chrono::seconds kOrderlyEnd{5};
+
 void CloseOnTerminationSignals() {
-    static sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    sigaddset(&signals, SIGHUP);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);  // every thread made from here on inherits it
-    std::thread([] {
-        for (;;) {
-            int sig = 0;
-            if (sigwait(&signals, &sig) != 0) {
-                return;
-            }
-            const plat::ui::Hwnd main = Globals::s_hMainWnd;
-            if (main == plat::ui::kNoWindow || !plat::ui::PostMessage(main, plat::ui::WM_CLOSE)) {
-                ::_exit(128 + sig);
-            }
+    using Time = std::chrono::steady_clock::time_point;
+    plat::process::HandleEndRequests([first = std::optional<Time>()](int sig) mutable {
+        const Time now = std::chrono::steady_clock::now();
+        if (!first && plat::ui::Desktop::Get().RequestEnd()) {
+            first = now;
+        } else if (!first || now - *first >= kOrderlyEnd) {
+            plat::process::ExitNow(128 + sig);
         }
-    }).detach();
+    });
+}
+
+// The UI thread's part of a request to end: the main window closes, from whatever loop it is in.
+void CloseMainWindow() {
+    if (plat::ui::Window* main = plat::ui::Window::FromHandle(Globals::s_hMainWnd)) {
+        main->SendMessage(plat::ui::WM_CLOSE);
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    CloseOnTerminationSignals();
     plat::ui::Desktop::Get();  // this thread is the UI thread
+    CloseOnTerminationSignals();
     RegisterQuestionScripts();
+    graders::RegisterBuiltInGraders();
+    plat::shell::SetFailureSink([](const std::string& text) { Globals::WriteLog(text); });
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--print-opens") {
+            plat::shell::SetBackend(std::make_shared<plat::shell::PrintingBackend>("vestro"));
+        }
+    }
+    // A missing cfg.ini gives the settings their defaults; the main window writes it at exit.
     const fs::path home = plat::paths::ProgramFolder(argc, argv);
-    if (!fs::exists(home / "cfg.ini")) {
-        std::fprintf(stderr, "vestro: no cfg.ini in the program folder %s\n", home.c_str());
+    if (std::error_code ec; !fs::is_directory(home, ec)) {
+        std::fprintf(stderr, "vestro: the program folder %s does not exist\n", home.c_str());
         return 1;
     }
+
+    // The office behind the graders starts with the first graded document, not here. Its
+    // time-out is cfg.ini [Office] Timeout in seconds (20 when unset or not positive).
+    plat::office::OfficeConverter& office = plat::office::OfficeConverter::Instance();
+    const int officeTimeout = plat::ReadIniInt(home / "cfg.ini", "Office", "Timeout", 20);
+    office.SetTimeout(std::chrono::seconds(officeTimeout > 0 ? std::min(officeTimeout, 600) : 20));
 
     plat::web::WebDisplay display;
     plat::web::DisplayServer server(display, {0, ClientFolder(home), {home}});
@@ -79,14 +106,25 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The display is announced (and the desktop browser opened) once: for the main window, or
+    // earlier for a message that start-up shows before it.
+    bool announced = false;
+    auto announce = [&server, &announced, argc, argv] {
+        if (!announced) {
+            announced = true;
+            plat::web::AnnounceDisplay("vestro", server.NewLaunchUrl(), argc, argv);
+        }
+    };
     CVestroApp::Hooks hooks;
-    hooks.make_main_window = [&server, argc, argv]() -> std::unique_ptr<plat::ui::Dialog> {
+    hooks.show_display = announce;
+    hooks.make_main_window = [announce]() -> std::unique_ptr<plat::ui::Dialog> {
         auto dlg = std::make_unique<CVestroDlg>();
+        plat::ui::Desktop::Get().SetEndHandler(CloseMainWindow);
         dlg->m_pfnMinimize = [] {
             std::printf("vestro: minimise the browser window to put the trainer away\n");
             std::fflush(stdout);
         };
-        plat::web::AnnounceDisplay("vestro", server.NewLaunchUrl(), argc, argv);
+        announce();
         return dlg;
     };
     hooks.delete_question = [] {
@@ -100,11 +138,18 @@ int main(int argc, char** argv) {
             q->m_pfnOnKey(vk, 0, 0);
         }
     };
-    hooks.bring_to_front = [argc, argv](const InstanceEntry& other) {
+    // Another start while this one runs: the running instance makes a new one-time address of
+    // its display, which this start prints and opens as the first one did.
+    hooks.new_display_url = [&server] { return server.NewLaunchUrl(); };
+    hooks.bring_to_front = [argc, argv](const InstanceEntry& other, const std::string& url) {
         std::printf("vestro: already running (process %ld)\n", other.pid);
         std::fflush(stdout);
-        if (plat::web::WantsDesktopBrowser(argc, argv) && !other.url.empty()) {
-            plat::web::OpenInDesktopBrowser(other.url);
+        if (plat::web::DisplayServer::IsLaunchUrl(url)) {
+            plat::web::AnnounceDisplay("vestro", url, argc, argv);
+        } else {
+            std::fprintf(stderr,
+                         "vestro: the running trainer did not answer; end it and start "
+                         "again\n");
         }
     };
     // No sibling edition is ever found: the migration is for other subject codes.
@@ -113,9 +158,9 @@ int main(int argc, char** argv) {
     int code = 0;
     {
         CVestroApp app(home, InstanceRegistry::DefaultFolder(), std::move(hooks));
-        app.SetDisplayUrl(server.NewLaunchUrl());
         code = app.Run();
     }
+    office.Shutdown();
     server.Stop();
     return code;
 }

@@ -82,8 +82,8 @@ void CFrameMgr::GotoFrame(int n) {
                                 plat::ui::SWP_NOMOVE | plat::ui::SWP_SHOWWINDOW);
         }
         Globals::s_pCurFrame = wnd;
-        if (Globals::s_pQuestionHost != nullptr) {
-            Globals::s_pQuestionHost->ShowExerPlayLeft();
+        if (CQuestionHost* host = CurrentQuestionHost()) {
+            host->ShowExerPlayLeft();
         }
         wnd->SetWindowPos(plat::ui::ZOrder::Top, 0, tight ? 0 : 36, 0, 0,
                           plat::ui::SWP_NOSIZE | plat::ui::SWP_NOACTIVATE);
@@ -149,7 +149,7 @@ void CFrameMgr::ScoreLastFrame() {
     m_pTM->m_nResult = all_used ? TMRESULT_RIGHT : TMRESULT_PARTIAL;
     m_pTM->m_bResultChanged = 1;
     const std::int32_t mode =
-        Globals::s_pQuestionHost != nullptr ? Globals::s_pQuestionHost->GetViewMode() : VIEW_NONE;
+        CurrentQuestionHost() != nullptr ? CurrentQuestionHost()->GetViewMode() : VIEW_NONE;
     switch (mode) {
         case VIEW_UNITSTUDY:
             m_pTM->m_bMastered = 1;

@@ -1,7 +1,7 @@
 #pragma once
 // What the engine needs of the main window: the list the current question came from, and the
 // rewrite of its left pane on every frame shown outside exams. The main window implements it
-// and sets Globals::s_pQuestionHost.
+// and makes itself the current host while it lives.
 
 #include <cstdint>
 
@@ -19,3 +19,7 @@ public:
     // Rewrites the left pane for the main window's current question record.
     virtual void ShowExerPlayLeft() = 0;
 };
+
+// The main window as the engine sees it; null when there is none.
+CQuestionHost* CurrentQuestionHost();
+void SetCurrentQuestionHost(CQuestionHost* host);

@@ -38,11 +38,21 @@ std::string TakeCourseText() {
 
 }  // namespace
 
+namespace {
+
+// The question classes by question id: each makes a new question object (the caller owns it).
+std::map<int, std::function<CFrameMgr*()>>& QuestionClasses() {
+    static std::map<int, std::function<CFrameMgr*()>> classes;
+    return classes;
+}
+
+}  // namespace
+
 void RegisterQuestionClass(int id, std::function<CFrameMgr*()> create) {
     if (create) {
-        Globals::s_mapQuestionClasses[id] = std::move(create);
+        QuestionClasses()[id] = std::move(create);
     } else {
-        Globals::s_mapQuestionClasses.erase(id);
+        QuestionClasses().erase(id);
     }
 }
 
@@ -51,8 +61,8 @@ std::unique_ptr<CFrameMgr> CreateQuestion(plat::ui::Window* owner, int x, int y,
     if (id < kFirstQuestionId || id > kLastQuestionId) {
         return nullptr;
     }
-    auto it = Globals::s_mapQuestionClasses.find(id);
-    if (it == Globals::s_mapQuestionClasses.end()) {
+    auto it = QuestionClasses().find(id);
+    if (it == QuestionClasses().end()) {
         return nullptr;
     }
     std::unique_ptr<CFrameMgr> question(it->second());

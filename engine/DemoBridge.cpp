@@ -1,6 +1,6 @@
 #include "engine/DemoBridge.h"
 
-#include "app/Globals.h"
+#include "engine/DemoThread.h"
 #include "engine/QuestionMessages.h"
 #include "platform/ui/Api.h"
 #include "platform/ui/Messages.h"
@@ -56,7 +56,7 @@ plat::ui::LRESULT DemoBridge::WindowProc(plat::ui::Message& msg) {
         return Window::WindowProc(msg);
     }
     const auto* request = reinterpret_cast<const CallRequest*>(msg.wParam);
-    if (request == nullptr || request->token != Globals::s_nDemoRunToken.load()) {
+    if (request == nullptr || request->token != DemoRunToken()) {
         return 0;
     }
     (*request->fn)();

@@ -1,6 +1,7 @@
 #include "engine/DemoThread.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -23,6 +24,26 @@
 #include "platform/ui/Window.h"
 
 namespace {
+
+// What the UI thread keeps of the demonstration's worker. Each start and each stop of a
+// demonstration draws a new run token; a worker acts only while the token it was started with is
+// still the current one. The thread, the question it plays (not deleted before the worker has
+// ended) and the bridge that runs the worker's calls on the UI thread are the UI thread's; the
+// worker runs (busy is 1 from its start until its procedure returns) and its wait ends at
+// wake_at (-1 while it is not waiting).
+struct DemoWorker {
+    std::atomic<std::uint64_t> run_token{0};
+    std::thread thread;
+    CFrameMgr* question = nullptr;
+    plat::ui::Hwnd bridge = plat::ui::kNoWindow;
+    std::atomic<std::int32_t> busy{0};
+    std::atomic<std::int64_t> wake_at{-1};
+};
+
+DemoWorker& Worker() {
+    static DemoWorker worker;
+    return worker;
+}
 
 using plat::Point;
 using plat::ui::Hwnd;
@@ -92,7 +113,7 @@ public:
     void Run();
 
 private:
-    bool Current() const { return Globals::s_nDemoRunToken.load() == p_.token; }
+    bool Current() const { return Worker().run_token.load() == p_.token; }
     bool Playing() const { return Current() && Globals::s_bDemoRunning.load() != 0; }
     // Runs `fn` on the UI thread while the run is current; false otherwise.
     bool OnUi(const std::function<void()>& fn) const {
@@ -125,12 +146,12 @@ private:
 void Player::Wait(std::int64_t ms) const {
     plat::Clock& clock = plat::ui::Desktop::Get().GetClock();
     const std::int64_t deadline = clock.NowMs() + std::max<std::int64_t>(ms, 0);
-    Globals::s_nDemoWakeAt = deadline;
+    Worker().wake_at = deadline;
     for (std::int64_t now = clock.NowMs(); now < deadline && Current(); now = clock.NowMs()) {
         std::this_thread::sleep_for(
             std::chrono::milliseconds(std::min(deadline - now, kWaitSliceMs)));
     }
-    Globals::s_nDemoWakeAt = -1;
+    Worker().wake_at = -1;
 }
 
 void Player::Run() {
@@ -475,13 +496,13 @@ void Player::EndSequence() {
 }
 
 void DestroyBridge(bool tidy) {
-    if (DemoBridge* bridge = DemoBridge::From(Globals::s_hDemoBridge)) {
+    if (DemoBridge* bridge = DemoBridge::From(Worker().bridge)) {
         if (tidy) {
             bridge->Tidy();
         }
         bridge->DestroyWindow();  // deletes itself
     }
-    Globals::s_hDemoBridge = plat::ui::kNoWindow;
+    Worker().bridge = plat::ui::kNoWindow;
 }
 
 }  // namespace
@@ -489,7 +510,7 @@ void DestroyBridge(bool tidy) {
 int DemoThread(const DemoThreadParams& params) {
     Player player(params);
     player.Run();
-    Globals::s_bDemoWorkerBusy = 0;
+    Worker().busy = 0;
     return 0;
 }
 
@@ -504,7 +525,7 @@ bool StartDemoThread(plat::ui::Window* wnd, int from_current_page) {
     DemoThreadParams params;
     params.wnd = wnd->GetSafeHwnd();
     params.bridge = DemoBridge::Make(params.wnd);
-    params.token = ++Globals::s_nDemoRunToken;
+    params.token = ++Worker().run_token;
     params.question = question;
     params.cur_frame = question->m_nCurFrame;
     params.from_current_page = from_current_page;
@@ -517,37 +538,40 @@ bool StartDemoThread(plat::ui::Window* wnd, int from_current_page) {
     }
     params.origin = origin;
 
-    Globals::s_hDemoBridge = params.bridge;
-    Globals::s_pDemoQuestion = question;
+    Worker().bridge = params.bridge;
+    Worker().question = question;
     Globals::s_bDemoRunning = 1;
-    Globals::s_bDemoWorkerBusy = 1;
-    Globals::s_demoThread = std::thread([params] { DemoThread(params); });
+    Worker().busy = 1;
+    Worker().thread = std::thread([params] { DemoThread(params); });
     return true;
 }
 
 void EndDemoThread() {
     // Every call of the old worker is refused from here on.
-    ++Globals::s_nDemoRunToken;
+    ++Worker().run_token;
     const bool cut_short = DemoThreadBusy();
-    if (Globals::s_demoThread.joinable()) {
-        plat::ui::Desktop::Get().WaitServingSentMessages(
-            [] { return Globals::s_bDemoWorkerBusy.load() == 0; });
-        Globals::s_demoThread.join();
+    if (Worker().thread.joinable()) {
+        plat::ui::Desktop::Get().WaitServingSentMessages([] { return Worker().busy.load() == 0; });
+        Worker().thread.join();
     }
     DestroyBridge(cut_short);
-    Globals::s_pDemoQuestion = nullptr;
+    Worker().question = nullptr;
 }
 
 void EndDemoThreadOf(const CFrameMgr* question) {
-    if (question != nullptr && Globals::s_pDemoQuestion == question) {
+    if (question != nullptr && Worker().question == question) {
         EndDemoThread();
     }
 }
 
 bool DemoThreadBusy() {
-    return Globals::s_bDemoWorkerBusy.load() != 0;
+    return Worker().busy.load() != 0;
 }
 
 std::int64_t DemoThreadWakeAt() {
-    return Globals::s_nDemoWakeAt.load();
+    return Worker().wake_at.load();
+}
+
+std::uint64_t DemoRunToken() {
+    return Worker().run_token.load();
 }

@@ -54,3 +54,7 @@ bool DemoThreadBusy();
 
 // The clock time the worker's current wait ends at, or -1 when it is not waiting.
 std::int64_t DemoThreadWakeAt();
+
+// The token of the current run (any thread): a call made for another token comes from a run
+// that is over.
+std::uint64_t DemoRunToken();

@@ -3,7 +3,7 @@
 #include "app/Globals.h"
 #include "engine/CFrameMgr.h"
 #include "mainwnd/CVestroDlg.h"
-#include "mainwnd/PageWriter.h"
+#include "pages/PageWriter.h"
 #include "platform/html/DataExchange.h"
 #include "platform/ui/Api.h"
 #include "platform/ui/MessageBox.h"
@@ -133,9 +133,14 @@ void CHtmlPopupDlg::DoDataExchange(plat::html::DataExchange& dx) {
     int auto_show_key = Globals::s_bAutoShowKey;
     dx.Check("cb_autoshowkey", auto_show_key);
     Globals::s_bAutoShowKey = auto_show_key;
-    int from_current = Globals::s_bSlideFromStart;
+    // The radio pair: the first is "from the start" (0), the second "from the current page" (1).
+    // Any value but 1 starts from the start, so the page shows it so; a pair with neither radio
+    // checked leaves the setting as it was.
+    int from_current = Globals::s_bSlideFromStart == 1 ? 1 : 0;
     dx.Radio("rb_startfromstart", from_current);
-    Globals::s_bSlideFromStart = from_current;
+    if (from_current == 0 || from_current == 1) {
+        Globals::s_bSlideFromStart = from_current;
+    }
 }
 
 void CHtmlPopupDlg::QuestionKey(ui::UINT vk) {
@@ -160,7 +165,10 @@ bool CHtmlPopupDlg::PreTranslateMessage(ui::Message& msg) {
             return true;
         case ui::WM_RBUTTONDOWN:
         case ui::WM_RBUTTONDBLCLK:
-            return true;  // no context menu, and the page never sees the right button
+            if (IsForPage(msg)) {
+                return true;  // no context menu, and the page never sees the right button
+            }
+            return HtmlDialog::PreTranslateMessage(msg);
         default:
             return HtmlDialog::PreTranslateMessage(msg);
     }

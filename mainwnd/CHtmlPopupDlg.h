@@ -13,6 +13,7 @@
 //   CHtmlPopupDlgLists.cpp      the exercise list, the operation tip and the minimised box
 //   CHtmlPopupDlgTips.cpp       the tip pages and the keyboard-layout menu
 //   CHtmlPopupDlgExam.cpp       what waits for the exam pages
+// The pages and handlers of the exercise side panel are the practice screen's.
 //
 // A popup owns itself. Closing hides it; a popup that no member of the main window keeps is then
 // destroyed and freed from the message loop, after the handler that closed it has returned.
@@ -96,10 +97,15 @@ public:
     void ShowTip2();
     // The exam panel's page; written by the exam pages (nothing until then).
     void ShowControl();
-    // The exercise side panel of the question `tm` (CHtmlPopupDlgExerPanel.cpp); its buttons'
-    // handler, which also serves the numbers and paging buttons of a number strip.
-    void ShowExerPlayRight(CTM* tm);
+    // The exercise side panel of the question `tm`; its buttons' handler, which also serves the
+    // numbers and paging buttons of a number strip. Both are the practice screen's
+    // (practice/PracticeScreenSidePanel.cpp). False when the page could not be written (the
+    // learner has been told).
+    bool ShowExerPlayRight(CTM* tm);
     int OnExerPanelButton(const plat::html::ElementRef& element);
+    // Writes a page into the resource folder and shows it here; "创建文件失败！" when the file
+    // cannot be made (nothing is navigated then).
+    bool WritePage(const char* file, const std::string& html);
 
     // ---- Page handlers ----
     int OnBtnOk();
@@ -154,6 +160,7 @@ protected:
     void DoDataExchange(plat::html::DataExchange& dx) override;
     void OnMouseMove(plat::ui::UINT flags, plat::Point pt) override;
     void OnLButtonDown(plat::ui::UINT flags, plat::Point pt) override;
+    void OnPageButtonDown() override;
     void OnLButtonUp(plat::ui::UINT flags, plat::Point pt) override;
     void OnCaptureChanged(plat::ui::Hwnd new_capture) override;
 
@@ -166,9 +173,6 @@ private:
     static CHtmlPopupDlg* OpenNotice(void (CHtmlPopupDlg::*writer)(), plat::ui::ZOrder z);
 
     bool UrlHas(std::string_view text) const;
-    // Writes a page into the resource folder and shows it here; "创建文件失败！" when the file
-    // cannot be made (nothing is navigated then).
-    bool WritePage(const char* file, const std::string& html);
     // Only writes it: the path, or empty (after the message) when it cannot be made.
     std::string WritePageFile(const char* file, const std::string& html);
     void Restore();

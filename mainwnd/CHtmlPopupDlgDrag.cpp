@@ -14,8 +14,8 @@
 namespace ui = plat::ui;
 
 void CHtmlPopupDlg::onmousedown() {
-    plat::Point pt;
-    ui::GetCursorPos(&pt);
+    // The pointer as of the press that ran the page's handler, not as of input queued since.
+    plat::Point pt = ui::Desktop::Get().GetInputCursorPos();
     if (UrlHas(".min.htm")) {
         plat::Point c = pt;
         ScreenToClient(&c);
@@ -38,7 +38,8 @@ void CHtmlPopupDlg::ondblclick() {
 void CHtmlPopupDlg::BeginDrag(plat::Point screen) {
     m_bDragging = true;
     m_bDragMoved = false;
-    m_bDragAwaitPress = !(ui::GetAsyncKeyState(ui::VK_LBUTTON) & 0x8000);
+    // The button as of the input handled so far: a release still queued has not happened yet.
+    m_bDragAwaitPress = !(ui::GetKeyState(ui::VK_LBUTTON) & 0x8000);
     m_ptDragStart = screen;
     m_rcDragStart = GetWindowRect();
     ui::SetCapture(GetSafeHwnd());
@@ -93,6 +94,12 @@ void CHtmlPopupDlg::OnLButtonDown(ui::UINT flags, plat::Point pt) {
     }
     if (!m_bDragging) {
         m_bDragMoved = false;  // a new press: what an earlier drag left is no longer news
+    }
+}
+
+void CHtmlPopupDlg::OnPageButtonDown() {
+    if (!m_bDragging) {
+        m_bDragMoved = false;  // a new press on the page: an earlier drag's click is no news
     }
 }
 

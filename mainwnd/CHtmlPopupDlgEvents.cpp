@@ -2,6 +2,8 @@
 
 #include "mainwnd/CHtmlPopupDlg.h"
 
+#include "mainwnd/CVestroDlg.h"
+
 namespace html = plat::html;
 
 html::EventMap CHtmlPopupDlg::MakeEventMap(CHtmlPopupDlg* dlg) {
@@ -22,8 +24,14 @@ html::EventMap CHtmlPopupDlg::MakeEventMap(CHtmlPopupDlg* dlg) {
     map.OnId("btn_prevtm", later)
         .OnId("btn_nexttm", later)
         .OnId("btn_redo", later)
-        .OnId("btn_open", later)
-        .OnId("btn_showanswer", later)
+        .OnId("btn_open", guard([](const html::ElementRef&) {
+                  CVestroDlg* main = Main();
+                  return main != nullptr ? main->OnBtnOpen() : 0;
+              }))
+        .OnId("btn_showanswer", guard([](const html::ElementRef&) {
+                  CVestroDlg* main = Main();
+                  return main != nullptr ? main->OnBtnShowAnswer() : 0;
+              }))
         .OnId("btn_showsmp", later)
         .OnId("btn_video", later)
         .OnId("btn_fav", later)

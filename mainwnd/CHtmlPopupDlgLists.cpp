@@ -4,11 +4,12 @@
 #include "app/CTM.h"
 #include "mainwnd/CHtmlPopupDlg.h"
 #include "mainwnd/CVestroDlg.h"
-#include "mainwnd/PopupPageParts.h"
+#include "pages/PageSkeleton.h"
+#include "pages/PopupPageParts.h"
 #include "platform/ui/Api.h"
 
 namespace ui = plat::ui;
-namespace pp = popup_page;
+namespace pp = pages::popup;
 
 namespace {
 
@@ -29,11 +30,14 @@ const char* const kRowScript =
     "</script>\r\n";
 
 std::string ListPage(const std::vector<CTM*>& list) {
-    std::string html = pp::Head("GBK", "选题界面", false, {"js_style.css"});
-    html.insert(html.find("</head>"),
-                "<script type=\"text/javascript\" src=\"js/jquery-1.7.1.min.js\"></script>\r\n" +
-                    std::string(kRowScript));
-    html += pp::Body({});
+    pages::Skeleton skeleton;
+    skeleton.charset = "GBK";
+    skeleton.title = "选题界面";
+    skeleton.styles = {"js_style.css"};
+    skeleton.scripts = {
+        "<script type=\"text/javascript\" src=\"js/jquery-1.7.1.min.js\"></script>\r\n",
+        kRowScript};
+    std::string html = pages::Open(skeleton);
     html +=
         "<div class=\"jsselect_box\">\r\n"
         "<div class=\"selTop\"><div class=\"selTop_title\">选题</div><div class=\"selTop_btn\">"
@@ -59,12 +63,12 @@ std::string ListPage(const std::vector<CTM*>& list) {
                 "\" value=\"打开试题\" class=\"hbseltm\" /></td></tr>\r\n";
     }
     html += "</table>\r\n</div></div></div>\r\n</div>\r\n";
-    return html + pp::kEnd;
+    return html + pages::kClose;
 }
 
 std::string OperationTipPage() {
-    std::string html = pp::Head("gb2312", "操作提示", true, {"test_style.css"});
-    html += pp::Body({"images/pro_close_click.png", "images/btn_tips_ok_click.png"});
+    std::string html = pp::Page("gb2312", "操作提示", true, {"test_style.css"},
+                                {"images/pro_close_click.png", "images/btn_tips_ok_click.png"});
     html += "<div class=\"tips\">\r\n<div class=\"btn_tips_close\">" +
             pp::PressButton("btn_return", "Image1", "images/pro_close_out.png",
                             "images/pro_close_click.png", 16, 16) +
@@ -72,7 +76,7 @@ std::string OperationTipPage() {
             pp::PressButton("btn_return", "Image2", "images/btn_tips_ok_out.png",
                             "images/btn_tips_ok_click.png", 74, 25) +
             "</div>\r\n</div>\r\n";
-    return html + pp::kEnd;
+    return html + pages::kClose;
 }
 
 const char* const kMinBoxPage =

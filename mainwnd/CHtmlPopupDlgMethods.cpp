@@ -1,4 +1,5 @@
-// The window.external methods updatedata and opentm, and the list's question buttons.
+// The window.external methods updatedata and opentm, the list's question buttons, and the
+// exercise side panel's page and buttons, which are the practice screen's.
 
 #include "app/CTM.h"
 #include "app/Globals.h"
@@ -10,23 +11,19 @@
 
 void CHtmlPopupDlg::updatedata() {
     UpdateData(true);
+    if (CVestroDlg* main = Main()) {
+        main->OnExerPanelSettings();
+    }
+}
+
+bool CHtmlPopupDlg::ShowExerPlayRight(CTM* tm) {
     CVestroDlg* main = Main();
-    if (main == nullptr || main->m_pCurTM == nullptr || main->m_pCurTM->m_nType != 0) {
-        return;  // hints belong to operation questions only
-    }
-    main->m_bAutoShowKey = Globals::s_bAutoShowKey == 1;
-    if (Globals::s_bAutoShowKey != 1) {
-        return;  // unticking leaves the hints shown as they are
-    }
-    CFrameMgr* q = Globals::s_pFrameMgr;
-    if (q == nullptr || q->m_nCurFrame >= q->FrameRecordCount()) {
-        return;
-    }
-    q->m_bAutoHint = 1;
-    if (CFrame* frame = Globals::s_pCurFrame) {
-        frame->SwitchHints(true);
-    }
-    main->ShowExerPlay();
+    return main != nullptr && main->PracticeScreen::ShowExerPlayRight(*this, tm);
+}
+
+int CHtmlPopupDlg::OnExerPanelButton(const plat::html::ElementRef& element) {
+    CVestroDlg* main = Main();
+    return main != nullptr ? main->PracticeScreen::OnExerPanelButton(*this, element) : 0;
 }
 
 void CHtmlPopupDlg::opentm(const std::string& text) {

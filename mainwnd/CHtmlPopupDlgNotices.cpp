@@ -3,10 +3,11 @@
 
 #include "app/Globals.h"
 #include "mainwnd/CHtmlPopupDlg.h"
-#include "mainwnd/PopupPageParts.h"
+#include "pages/PageSkeleton.h"
+#include "pages/PopupPageParts.h"
 
 namespace ui = plat::ui;
-namespace pp = popup_page;
+namespace pp = pages::popup;
 
 namespace {
 
@@ -19,13 +20,13 @@ std::string PictureNoticePage(bool block_drags) {
         html += " onmousedown=\"window.external.onmousedown();\"";
     }
     html += "></div>\r\n" + pp::ButtonRow(true) + "</div>\r\n";
-    return html + pp::kEnd;
+    return html + pages::kClose;
 }
 
 std::string HandInHead() {
-    return pp::Head("gb2312", "交卷提示", true, {"test_style.css"}) +
-           pp::Body({"images/btn_jj_click.png", "images/btn_cont_click.png",
-                     "images/pro_close_click.png"});
+    return pp::Page(
+        "gb2312", "交卷提示", true, {"test_style.css"},
+        {"images/btn_jj_click.png", "images/btn_cont_click.png", "images/pro_close_click.png"});
 }
 
 std::string CloseCross(std::string_view id) {
@@ -51,7 +52,7 @@ std::string ForcedOrConfirm(std::string_view box, std::string_view button_id) {
     html.append("<div class=\"").append(box).append("\">\r\n") += CloseCross("btn_close");
     html += "<div class=\"btn_qzjj\"><div class=\"btn_qzjj_jj\">" + HandInButton(button_id) +
             "</div></div>\r\n</div>\r\n";
-    return html + pp::kEnd;
+    return html + pages::kClose;
 }
 
 }  // namespace
@@ -86,7 +87,7 @@ void CHtmlPopupDlg::ShowHandInTip() {
             pp::PressButton("btn_return", "btn_cont", "images/btn_cont_out.png",
                             "images/btn_cont_click.png", 80, 27) +
             "</div></div>\r\n</div>\r\n";
-    WritePage(".jjts.htm", html + pp::kEnd);
+    WritePage(".jjts.htm", html + pages::kClose);
 }
 
 void CHtmlPopupDlg::ShowConfirmHandIn() {

@@ -3,7 +3,8 @@
 
 #include "app/Globals.h"
 #include "mainwnd/CHtmlPopupDlg.h"
-#include "mainwnd/PopupPageParts.h"
+#include "pages/PageSkeleton.h"
+#include "pages/PopupPageParts.h"
 #include "platform/base/Paths.h"
 #include "platform/ui/Api.h"
 #include "platform/ui/Menu.h"
@@ -11,7 +12,7 @@
 #include "platform/ui/PopupMenu.h"
 
 namespace ui = plat::ui;
-namespace pp = popup_page;
+namespace pp = pages::popup;
 
 namespace {
 
@@ -47,8 +48,8 @@ void CHtmlPopupDlg::showtip(const std::string& picture, const std::string& text)
 }
 
 void CHtmlPopupDlg::ShowTip() {
-    std::string html = pp::Head("gb2312", "提示", true, {"style.css", "tips.css"});
-    html += pp::Body({"images/btn_dlwc_in.png", "images/btn_showanswer_in.png"});
+    std::string html = pp::Page("gb2312", "提示", true, {"style.css", "tips.css"},
+                                {"images/btn_dlwc_in.png", "images/btn_showanswer_in.png"});
     html +=
         "<div class=\"tips_general tips_answer\">\r\n" + pp::DragStrip() +
         "<div class=\"import_main\"><img src=\"images/gth.png\" width=\"40\" height=\"40\" />"
@@ -60,7 +61,7 @@ void CHtmlPopupDlg::ShowTip() {
         pp::HoverButton("btn_close", "images/btn_showanswer_out.png",
                         "images/btn_showanswer_in.png", 145, 33) +
         "</div>\r\n</div>\r\n";
-    const std::string path = WritePageFile(".tip.htm", html + pp::kEnd);
+    const std::string path = WritePageFile(".tip.htm", html + pages::kClose);
     if (CHtmlPopupDlg* tip = path.empty() ? nullptr : NewTipPopup(500, 400)) {
         tip->PlaceCentred(ui::ZOrder::TopMost);
         tip->Navigate(path);

@@ -1,13 +1,16 @@
 #pragma once
 // The main window: a frameless HTML dialog that shows one generated page at a time and is run
-// modally for the whole life of the program. Its parts live in files by job:
+// modally for the whole life of the program. It is made of its screens: each screen module
+// (practice/, exam/, review/, video/, stats/, realtask/) is a part of it that keeps its own state
+// and page entries and reaches the window only through ScreenHost, which the window implements.
+// The system's names of the screens' members are forwarded below, so each name finds its code
+// in one step. Its own parts live in files by job:
 //   CVestroDlgLife.cpp      construction, settings, start-up, close, size and frame, window buttons
 //   CVestroDlgPages.cpp     the home page and the question-offset dump
 //   CVestroDlgEvents.cpp    page clicks, window.external methods, data exchange, keys
 //   CVestroDlgMessages.cpp  the program's window messages, timers and the F11 hot key
-//   CVestroDlgLater.cpp     handlers whose screens belong to the practice and exam pages
+//   CVestroDlgHost.cpp      what the screens ask of the window (ScreenHost)
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,18 +19,30 @@
 
 #include "engine/CQuestionHost.h"
 #include "engine/DemoOverlayHandlers.h"
+#include "exam/ExamScreen.h"
 #include "platform/gfx/Color.h"
 #include "platform/html/EventMap.h"
 #include "platform/html/ExternalTable.h"
 #include "platform/html/HtmlDialog.h"
+#include "practice/PracticeScreen.h"
+#include "realtask/RealTaskScreen.h"
+#include "review/ReviewScreen.h"
+#include "screens/ScreenHost.h"
+#include "stats/StatsScreen.h"
+#include "video/VideoScreen.h"
 
 class CFrameMgr;
 class CHtmlPopupDlg;
-class CKM;
-class CTM;
-class CTest;
 
-class CVestroDlg : public plat::html::HtmlDialog, public CQuestionHost {
+class CVestroDlg : public plat::html::HtmlDialog,
+                   public CQuestionHost,
+                   public ScreenHost,
+                   public PracticeScreen,
+                   public ExamScreen,
+                   public ReviewScreen,
+                   public VideoScreen,
+                   public StatsScreen,
+                   public RealTaskScreen {
 public:
     static constexpr int kWidth = 1002;
     static constexpr int kHeight = 682;
@@ -42,46 +57,75 @@ public:
     CVestroDlg();
     ~CVestroDlg() override;
 
-    // ---- Screens ----
+    // ---- The window's own screens ----
     void Refresh();  // the home page
     void DumpQuestionOffsets();
     void FullScreen();
     void RestoreHomePage();
-    // ---- Study and practice (practice/) ----
-    // The unit-study page and its handlers (CVestroDlgUnitStudy.cpp).
-    void ShowUnitStudy();
-    int OnExerFilter(const plat::html::ElementRef& element);
-    int OnBtnExerStart();
-    // Moving through the current question list (CVestroDlgNavigation.cpp).
-    void GotoQuestion(int n);
-    void GotoExerQuestion(int n);
-    // Sets up a question just made for the current record (exam or practice settings, start time,
-    // owner) and makes it the current question, which Globals::s_pFrameMgr owns from then on.
-    CFrameMgr* MakeCurrentQuestion(std::unique_ptr<CFrameMgr> q);
-    void ScoreObjective();
-    void JSMoveTo(const std::string& row);
-    // Records the visit of the live question, if any, and deletes it.
-    void CloseQuestion();
-    // The exercise pages (CVestroDlgExerPlay.cpp) and their buttons (CVestroDlgExerButtons.cpp).
-    void ShowExerPlay();
-    void ShowExerSelect(int part);
-    int OnExerPlayButton(const plat::html::ElementRef& element);
-    // Step-by-step hints of the live question on or off; false when nothing changed.
-    bool SwitchStepHints(bool on);
-    // Leaves practice for the list page of the view mode.
-    void LeavePractice();
-    // The objective question pages (CVestroDlgObjective.cpp).
-    void ShowSingleChoice();
-    void ShowMultiChoice();
-    void ShowRealTask();
-    // The confirmations' work: every question of the current list loses its favourite flag, or
-    // its place in the error book (with the attempts' wrong questions).
-    void ClearFavorites();
-    void ClearErrorBook();
+
+    // ---- The screens' members, by the system's names ----
+    // Study and practice (practice/PracticeScreen.h).
+    using PracticeScreen::CloseQuestion;
+    using PracticeScreen::GotoExerQuestion;
+    using PracticeScreen::GotoQuestion;
+    using PracticeScreen::JSMoveTo;
+    using PracticeScreen::LeavePractice;
+    using PracticeScreen::MakeCurrentQuestion;
+    using PracticeScreen::OnBtnExerStart;
+    using PracticeScreen::OnDemoEscape;
+    using PracticeScreen::OnExerFilter;
+    using PracticeScreen::OnExerPlayButton;
+    using PracticeScreen::ScoreObjective;
+    using PracticeScreen::ShowExerPlay;
+    using PracticeScreen::ShowExerSelect;
+    using PracticeScreen::ShowFillIn;
+    using PracticeScreen::ShowMultiChoice;
+    using PracticeScreen::ShowObjectivePractice;
+    using PracticeScreen::ShowRealTask;
+    using PracticeScreen::ShowSingleChoice;
+    using PracticeScreen::ShowUnitStudy;
+    using PracticeScreen::SwitchStepHints;
+    // The mock exam (exam/ExamScreen.h).
+    using ExamScreen::StartExam;
+    // Favourites and the error book (review/ReviewScreen.h).
+    using ReviewScreen::ClearErrorBook;
+    using ReviewScreen::ClearFavorites;
+    // The real tasks (realtask/RealTaskScreen.h).
+    using RealTaskScreen::OnBtnOpen;
+    using RealTaskScreen::OnBtnShowAnswer;
+    using RealTaskScreen::OnExit;
+    using RealTaskScreen::OnJudge;
+    using RealTaskScreen::OnOpenTask;
+    using RealTaskScreen::OnOperationSteps;
+    using RealTaskScreen::OnStandardAnswer;
 
     // ---- CQuestionHost ----
     std::int32_t GetViewMode() const override { return m_nViewMode; }
-    void ShowExerPlayLeft() override;
+    void ShowExerPlayLeft() override { PracticeScreen::ShowExerPlayLeft(); }
+
+    // ---- ScreenHost (CVestroDlgHost.cpp) ----
+    bool ShowPage(const std::string& path) override;
+    const std::string& CurrentPage() const override;
+    void ExchangeData(bool save) override;
+    void Repaint() override;
+    void ShowHomePage() override;
+    void ShowHomePageRestored() override;
+    void ShowUnitStudyAllChapters() override;
+    plat::ui::Window& HostWindow() override;
+    plat::Rect WindowRect() const override;
+    void PlaceWindow(plat::ui::ZOrder z, const plat::Rect& place) override;
+    void SizeWindow(plat::ui::ZOrder z, plat::Size size) override;
+    void MoveToQuestion(int n) override;
+    bool InExam() const override;
+    CTest* ExamPaper() const override;
+    std::string& ExamLeftTime() override;
+    CHtmlPopupDlg* OpenPopup(plat::ui::ZOrder z, const plat::Rect& place) override;
+    bool ShowPopupPage(CHtmlPopupDlg& popup, const char* file, const std::string& html) override;
+    void ClosePopup(CHtmlPopupDlg& popup) override;
+    void OpenInSlideNotice() override;
+    void OpenQuestionList() override;
+    void StartTimer(plat::ui::UINT id, plat::ui::UINT ms) override;
+    void StopTimer(plat::ui::UINT id) override;
 
     // ---- Page handlers of the window itself ----
     int OnBtnMin();
@@ -96,11 +140,12 @@ public:
     plat::ui::LRESULT OnQuestionDone(plat::ui::WPARAM n, plat::ui::LPARAM flag);
     // The demonstration's messages (frame changes, focus text, pointer and ripple) go to
     // m_demoOverlays.
-    // Esc on the fake pointer stopped the demonstration: outside an exam the practice page of the
-    // current question is written again (the side panel's for the subjects that have one).
-    void OnDemoEscape();
     // The hit test of a screen point: the top 100 pixels of the client area drag the window.
     int OnNcHitTest(plat::Point screen) const;
+    // The screen changed size (on the web display: a browser reported its window). While the
+    // window still lies where start-up placed it, it is sized and centred again for the new
+    // screen; once moved, sized for a question or dragged, it stays.
+    void OnDisplayChange();
 
     bool PreTranslateMessage(plat::ui::Message& msg) override;
     plat::ui::LRESULT WindowProc(plat::ui::Message& msg) override;
@@ -110,44 +155,6 @@ public:
     DemoOverlayHandlers m_demoOverlays;
     // What a minimise does where the display has no task bar to minimise to (null: nothing).
     std::function<void()> m_pfnMinimize;
-
-    // ---- State shared by the learner's screens ----
-    int m_nKMId = 1;
-    std::string m_strKMId = "1";
-    CKM* m_pCurKM = nullptr;
-    std::vector<CTM*> m_arrTM;  // not owned
-    int m_nChapterFilter = 0;
-    int m_nStatusFilter = 0;
-    int m_nFavFilter = 0;
-    std::string m_strMatch;
-    int m_nCurTM = 1;
-    int m_nNumPage = 1;
-    CTM* m_pCurTM = nullptr;
-    std::int32_t m_nViewMode = VIEW_NONE;
-    bool m_bKnown1 = false;
-    int m_nAnswer = -1;
-    std::array<bool, 7> m_bAns{};         // 1..6
-    std::array<std::string, 7> m_strKey;  // 1..6
-    CTest* m_pCurTest = nullptr;
-    std::string m_strSeat = "01";
-    std::string m_strIdCard = "110101199001011234";
-    std::string m_strLeftTime;
-    int m_nLoadTicks = 0;
-    plat::Rect m_rcSaved;
-    bool m_bInTest = false;
-    int m_nDemoStep = 0;
-    bool m_bVideoFromTask = false;
-    std::string m_strVideoReturnPage;
-    bool m_bUpdating = false;
-    bool m_bAutoShowKey = false;
-    // The objective question entered last still waits to be scored when it is left; it is scored
-    // once, by the list it was entered from.
-    bool m_bObjectiveOpen = false;
-    // The long-lived popups: the exercise side panel, the exam panel, the exercise list. Null
-    // while there is none; a popup that goes away clears its member.
-    CHtmlPopupDlg* m_pExerPanel = nullptr;
-    CHtmlPopupDlg* m_pTestPanel = nullptr;
-    CHtmlPopupDlg* m_pSelectPopup = nullptr;
 
 protected:
     bool OnInitDialog() override;
@@ -166,17 +173,23 @@ protected:
     void DoDataExchange(plat::html::DataExchange& dx) override;
 
 private:
+    // Sizes the window for the screen and centres it, on top of the z-order when `raise`.
+    void PlaceForScreen(bool raise);
     void ReadSettings();
     void WriteSettings();
     void OnSysCommand(plat::ui::UINT id);
     void QuestionKey(plat::ui::UINT vk);
     void StartNotifyThread();
     void OnProgressReady();
-    void StartExam();
+    // The screens, in the order their page entries, data and timers are served.
+    std::vector<ScreenModule*> Screens();
     static plat::html::EventMap MakeEventMap(CVestroDlg* dlg);
     static plat::html::ExternalTable MakeExternal(CVestroDlg* dlg);
 
+    bool m_bKnown1 = false;
+    bool m_bUpdating = false;
     bool m_bClosing = false;
+    plat::Rect m_rcPlaced;  // where PlaceForScreen put the window
     plat::html::EventMap m_events;
     plat::html::ExternalTable m_external;
 };

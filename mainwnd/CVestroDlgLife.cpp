@@ -41,14 +41,25 @@ int ReadSetting(const char* section, const char* key, const char* def) {
 }  // namespace
 
 CVestroDlg::CVestroDlg()
-    : HtmlDialog(MainTemplate()), m_events(MakeEventMap(this)), m_external(MakeExternal(this)) {
+    : HtmlDialog(MainTemplate()),
+      PracticeScreen(static_cast<ScreenHost&>(*this)),
+      ExamScreen(static_cast<ScreenHost&>(*this)),
+      ReviewScreen(static_cast<ScreenHost&>(*this)),
+      VideoScreen(static_cast<ScreenHost&>(*this)),
+      StatsScreen(static_cast<ScreenHost&>(*this)),
+      RealTaskScreen(static_cast<ScreenHost&>(*this)),
+      m_events(MakeEventMap(this)),
+      m_external(MakeExternal(this)) {
+    for (ScreenModule* screen : Screens()) {
+        screen->AddPageEntries(m_events, m_external);
+    }
     ReadSettings();
     m_demoOverlays.on_escape = [this] { OnDemoEscape(); };
 }
 
 CVestroDlg::~CVestroDlg() {
-    if (Globals::s_pQuestionHost == this) {
-        Globals::s_pQuestionHost = nullptr;
+    if (CurrentQuestionHost() == this) {
+        SetCurrentQuestionHost(nullptr);
     }
 }
 
@@ -79,7 +90,7 @@ void CVestroDlg::WriteSettings() {
 bool CVestroDlg::OnInitDialog() {
     HtmlDialog::OnInitDialog();
     Globals::s_hMainWnd = GetSafeHwnd();
-    Globals::s_pQuestionHost = this;
+    SetCurrentQuestionHost(this);
 
     const plat::Size screen = ui::Desktop::Get().GetScreenSize();
     if (screen.cx < 1024 || screen.cy < 600) {
@@ -88,15 +99,11 @@ bool CVestroDlg::OnInitDialog() {
                        "否则程序不能正常使用",
                        "", ui::MB_OK);
     }
-    const int height = screen.cy <= 600 ? kLowHeight : kHeight;
-    MoveWindow(0, 0, kWidth, height);
-    m_rcSaved = plat::Rect{0, 0, kWidth, height};
     Globals::s_bShowWizard = ReadSetting("Home", "ShowWizard", "1");
     ui::RegisterHotKey(GetSafeHwnd(), HOTKEY_STOP_DEMO, 0, ui::VK_F11);
 
     SetWindowText(Globals::s_strProductName + Globals::GetSubjectName() + "模块");
-    SetWindowPos(ui::ZOrder::Top, (screen.cx - kWidth) / 2, (screen.cy - height - 40) / 2, 0, 0,
-                 ui::SWP_NOSIZE);
+    PlaceForScreen(true);
     ShowWindow(ui::SW_HIDE);
 
     if (Globals::s_pApp != nullptr) {
@@ -142,6 +149,23 @@ bool CVestroDlg::OnInitDialog() {
     Globals::WriteLog("Globals::loadTestStatus();!");
     ShowWindow(ui::SW_SHOW);
     return true;
+}
+
+void CVestroDlg::PlaceForScreen(bool raise) {
+    const plat::Size screen = ui::Desktop::Get().GetScreenSize();
+    const int height = screen.cy <= 600 ? kLowHeight : kHeight;
+    MoveWindow(0, 0, kWidth, height);
+    // The size to come back to lies at the top-left corner: the centring does not change it.
+    m_rcSaved = plat::Rect{0, 0, kWidth, height};
+    SetWindowPos(ui::ZOrder::Top, (screen.cx - kWidth) / 2, (screen.cy - height - 40) / 2, 0, 0,
+                 ui::SWP_NOSIZE | (raise ? 0 : ui::SWP_NOZORDER));
+    m_rcPlaced = GetWindowRect();
+}
+
+void CVestroDlg::OnDisplayChange() {
+    if (GetWindowRect() == m_rcPlaced) {
+        PlaceForScreen(false);  // a popup open over the window stays over it
+    }
 }
 
 void CVestroDlg::StartNotifyThread() {

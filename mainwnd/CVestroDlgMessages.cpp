@@ -32,6 +32,9 @@ ui::LRESULT CVestroDlg::WindowProc(ui::Message& msg) {
         case ui::WM_SYSCOMMAND:
             OnSysCommand(static_cast<ui::UINT>(msg.wParam));
             return 0;
+        case ui::WM_DISPLAYCHANGE:
+            OnDisplayChange();
+            return 0;
         case ui::WM_NCHITTEST:
             return OnNcHitTest(plat::Point{static_cast<short>(msg.lParam & 0xFFFF),
                                            static_cast<short>((msg.lParam >> 16) & 0xFFFF)});
@@ -67,26 +70,6 @@ ui::LRESULT CVestroDlg::OnQuestionDone(ui::WPARAM n, ui::LPARAM flag) {
     return 0;
 }
 
-void CVestroDlg::OnDemoEscape() {
-    if (m_bInTest) {
-        return;
-    }
-    switch (Globals::s_nKmCode) {
-        case 31:
-        case 32:
-        case 33:
-        case 42:
-        case 43:
-            if (m_pExerPanel != nullptr) {
-                m_pExerPanel->ShowExerPlayRight(m_pCurTM);
-            }
-            break;
-        default:
-            ShowExerPlay();
-            break;
-    }
-}
-
 void CVestroDlg::OnTimer(ui::UINT id) {
     switch (id) {
         case IDT_QUESTION_TICK:
@@ -94,46 +77,15 @@ void CVestroDlg::OnTimer(ui::UINT id) {
                 q->NextFrame();
             }
             break;
-        case IDT_TEST_LOADING:
-            if (++m_nLoadTicks == 11) {
-                StartExam();
-            }
-            break;
-        case IDT_DEMO_STEP: {
-            ++m_nDemoStep;
-            CFrameMgr* q = Globals::s_pFrameMgr;
-            if (q == nullptr) {
-                KillTimer(IDT_DEMO_STEP);
-            } else if (m_nDemoStep > q->m_nFrameCount) {
-                KillTimer(IDT_DEMO_STEP);
-                ui::MessageBox(GetSafeHwnd(), "全程演示结束!下面程序将从第一步开始练习！", "",
-                               ui::MB_OK);
-                q->m_bAutoHint = Globals::s_bAutoShowKey;
-                q->GotoFrame(1);
-            } else {
-                q->m_bAutoHint = 1;
-                q->GotoFrame(m_nDemoStep);
-            }
-            break;
-        }
         default:
-            break;  // the exam clock (1004) belongs to the exam pages
-    }
-}
-
-void CVestroDlg::StartExam() {
-    KillTimer(IDT_TEST_LOADING);
-    m_bInTest = true;
-    m_arrTM.clear();
-    if (m_pCurTest != nullptr) {
-        for (const auto& slot : m_pCurTest->m_arrTestTM) {
-            if (CTM* tm = slot ? slot->m_pTM : nullptr) {
-                tm->m_bDoneInTest = 0;
-                m_arrTM.push_back(tm);
+            // The screens' own timers (the exam's loading page, the full demonstration).
+            for (ScreenModule* screen : Screens()) {
+                if (screen->OnScreenTimer(id)) {
+                    break;
+                }
             }
-        }
+            break;
     }
-    GotoQuestion(1);
 }
 
 void CVestroDlg::OnHotKey(int id, ui::UINT mods, ui::UINT vk) {

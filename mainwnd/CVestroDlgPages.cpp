@@ -4,8 +4,10 @@
 #include "app/CTM.h"
 #include "app/Globals.h"
 #include "mainwnd/CVestroDlg.h"
-#include "mainwnd/PageScripts.h"
-#include "mainwnd/PageWriter.h"
+#include "pages/Escape.h"
+#include "pages/PageScripts.h"
+#include "pages/PageSkeleton.h"
+#include "pages/PageWriter.h"
 #include "platform/ui/MessageBox.h"
 
 namespace ui = plat::ui;
@@ -40,27 +42,18 @@ void CVestroDlg::Refresh() {
         return;
     }
     const std::string drag = " onmousedown=\"window.external.onmousedown();\"";
-    page.Line(page_scripts::kDocType);
-    page.Line("<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n");
-    page.Line("<head>\r\n");
-    page.Line("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=GB2312\" />\r\n");
-    page.Line("<title>Lomarin</title>\r\n");
-    page.Line("<link href=\"style.css\" rel=\"stylesheet\" type=\"text/css\" />\r\n");
-    page.Line("<link href=\"lomarin.css\" rel=\"stylesheet\" type=\"text/css\" />\r\n");
-    page.Line("<script type=\"text/javascript\" src=\"./js/jquery-1.7.1.min.js\"></script>\r\n");
-    page.Line(
-        "<!--[if IE 6]><script type=\"text/javascript\" src=\"images/iepngfx.js\">"
-        "</script><![endif]-->\r\n");
-    page.Line(page_scripts::kRollover);
-    page.Line(kIndexScript);
-    page.Line(page_scripts::kDropDownMenu);
-    page.Line("</head>\r\n");
-    page.Line(
-        "<body oncontextmenu='return false' ondragstart='return false' onselectstart "
-        "='return false' onselect='document.selection.empty()' "
-        "onload=\"MM_preloadImages('images/btn_min_in.png','images/btn_close_in.png',"
-        "'images/btn_dyxx_in.png','images/btn_mnkc_in.png','images/btn_fav_in.png',"
-        "'images/btn_ana_in.png','images/btn_update_in.png','images/btn_help_in.png')\">\r\n");
+    pages::Skeleton skeleton;
+    skeleton.title = "Lomarin";
+    skeleton.styles = {"style.css", "lomarin.css"};
+    skeleton.scripts = {pages::scripts::kJQuery,
+                        "<!--[if IE 6]><script type=\"text/javascript\" src=\"images/iepngfx.js\">"
+                        "</script><![endif]-->\r\n",
+                        pages::scripts::kRollover, kIndexScript, pages::scripts::kDropDownMenu};
+    skeleton.preload = {"images/btn_min_in.png",    "images/btn_close_in.png",
+                        "images/btn_dyxx_in.png",   "images/btn_mnkc_in.png",
+                        "images/btn_fav_in.png",    "images/btn_ana_in.png",
+                        "images/btn_update_in.png", "images/btn_help_in.png"};
+    page.Line(pages::Open(skeleton));
     page.Line("<div class=\"main\">\r\n");
     // The window bar: menu, minimise, close.
     page.Line(
@@ -84,8 +77,8 @@ void CVestroDlg::Refresh() {
     page.Line("<td width=\"200px\" align=\"right\" valign=\"bottom\"" + drag +
               "><img src=\"images/dyxx_logo.png\" /></td>\r\n");
     page.Line("<td width=\"450px\" align=\"left\" valign=\"bottom\"" + drag +
-              "><img src=\"images/kmtitle.png\" alt=\"" + std::string(Globals::GetSubjectName()) +
-              "\" /></td>\r\n");
+              "><img src=\"images/kmtitle.png\" alt=\"" +
+              pages::EscapeText(Globals::GetSubjectName()) + "\" /></td>\r\n");
     page.Line("<td width=\"150px\" valign=\"top\"></td>\r\n");
     page.Line("</tr></table>\r\n");
     // The drop-down main menu.
@@ -95,6 +88,7 @@ void CVestroDlg::Refresh() {
         "_t_nav=\"downmenu\">\r\n");
     page.Line("<div class=\"navigation-down-inner\">\r\n");
     page.Line("<dl style=\"margin-left:20px;\">\r\n");
+    page.Line("<dd><a id=\"btn_zhenti\" href=\"#\" title=\"\">真题练习</a></dd>\r\n");
     page.Line("<dd><a id=\"btn_help\" href=\"#\" title=\"\">软件帮助</a></dd>\r\n");
     page.Line("<dd><a id=\"btn_return\" href=\"#\" title=\"\">返回首页</a></dd>\r\n");
     page.Line("</dl>\r\n</div>\r\n</div>\r\n</div>\r\n");

@@ -1,6 +1,9 @@
 #include "practice/ObjectivePageParts.h"
 
+#include <algorithm>
+
 #include "app/CTM.h"
+#include "practice/ObjectiveScore.h"
 
 namespace practice {
 
@@ -33,6 +36,7 @@ std::string KeyLetters(const std::string& key) {
 }
 
 std::string ChoiceBody(const CTM& tm, bool multi) {
+    // The requirement and the option texts are the catalogue's own markup.
     std::string html =
         "<div class=\"single_left\"><div class=\"single_leftTxt\">题干</div><div "
         "class=\"single_leftTxt\">备选答案</div></div>\r\n"
@@ -53,6 +57,24 @@ std::string ChoiceBody(const CTM& tm, bool multi) {
     for (const auto& text : OptionTexts(tm.m_strOptions)) {
         html += "                         <li><textarea name=\"\" cols=\"\" rows=\"\">" + text +
                 "</textarea></li>\r\n";
+    }
+    html += "</ul></div>\r\n<div class=\"holdHeight\"></div>\r\n</div>\r\n</div>\r\n";
+    return html;
+}
+
+std::string FillInBody(const CTM& tm) {
+    const std::size_t blanks = std::clamp<std::size_t>(FillInParts(tm.m_strAnswerKey).size(), 1, 6);
+    std::string html =
+        "<div class=\"single_left\"><div class=\"single_leftTxt\">题干</div><div "
+        "class=\"single_leftTxt\">填空</div></div>\r\n"
+        "<div class=\"single_center\">\r\n"
+        "               <div class=\"single_ques\"><textarea name=\"\" cols=\"\" rows=\"\">" +
+        tm.m_strDesc +
+        "</textarea></div>\r\n<div class=\"single_ans\">\r\n<div class=\"ans_txt\"><ul>";
+    for (std::size_t i = 1; i <= blanks; ++i) {
+        const std::string n = std::to_string(i);
+        html += "<li>第" + n + "空&nbsp;<input type=\"text\" name=\"key" + n + "\" id=\"key" + n +
+                "\" value=\"\" /></li>";
     }
     html += "</ul></div>\r\n<div class=\"holdHeight\"></div>\r\n</div>\r\n</div>\r\n";
     return html;

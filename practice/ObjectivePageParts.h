@@ -1,6 +1,6 @@
 #pragma once
-// Pieces of the choice pages: the question body with its options and answer inputs, and the
-// letters of an answer key.
+// Pieces of the objective pages: the question body with its options or blanks and answer inputs,
+// and the letters of an answer key.
 
 #include <string>
 #include <vector>
@@ -19,5 +19,9 @@ std::string KeyLetters(const std::string& key);
 // The labels, the requirement text, the letters A to D, the four answer inputs (radio buttons
 // `answer` 1..4, or check boxes `ans1`..`ans4`) and the option texts.
 std::string ChoiceBody(const CTM& tm, bool multi);
+
+// The labels, the requirement text and one text input `key1`..`key6` for each blank of the
+// question's key (one at least).
+std::string FillInBody(const CTM& tm);
 
 }  // namespace practice

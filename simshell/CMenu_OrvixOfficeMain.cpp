@@ -1,5 +1,6 @@
 #include "simshell/CMenu_OrvixOfficeMain.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/Globals.h"
@@ -32,6 +33,22 @@ void SetStorePictures(CButtonST* button, const std::string& in_key, const std::s
         button->SetWindowPos(plat::ui::ZOrder::Top, 0, 0, 0, 0,
                              plat::ui::SWP_NOMOVE | plat::ui::SWP_NOZORDER);
     }
+}
+
+// A menu whose pictures are missing (its shared pack is damaged) stays inert and covers nothing
+// but its own bar: the bar keeps a menu bar's height across the rest of the frame, a panel takes
+// no room at all. Without this they would keep their template's size and hide the frame's hot
+// spots under a grey block.
+constexpr int kBarHeightWithoutPicture = 19;
+
+void SizeToPicture(CBkDialog* wnd, plat::Size without_picture) {
+    if (wnd->m_hBkBitmap != nullptr) {
+        wnd->SizeToBackground();
+        return;
+    }
+    wnd->SetWindowPos(plat::ui::ZOrder::Top, 0, 0, std::max(0, without_picture.cx),
+                      std::max(0, without_picture.cy),
+                      plat::ui::SWP_NOMOVE | plat::ui::SWP_NOZORDER | plat::ui::SWP_NOACTIVATE);
 }
 
 void Hide(CBkDialog* panel) {
@@ -76,7 +93,7 @@ void CMenu_OrvixOfficeMain::CreateBar() {
     }
     m_pBar->ShowWindow(plat::ui::SW_SHOW);
     m_pBar->SetBackground(simshell::OwnStorePicture(m_strFolder + "\\bk_main.jpg"), true);
-    m_pBar->SizeToBackground();
+    SizeToPicture(m_pBar, {m_pParent->GetClientRect().Width() - m_nX, kBarHeightWithoutPicture});
     m_pBar->SetWindowPos(plat::ui::ZOrder::Top, m_nX, m_nY, 0, 0, kPlaceFlags);
 
     int left = 1;
@@ -120,7 +137,7 @@ CBkDialog* CMenu_OrvixOfficeMain::BuildPanel(std::string_view id) {
     panel->ShowWindow(plat::ui::SW_HIDE);
     panel->SetBackground(
         simshell::OwnStorePicture(m_strFolder + "\\bk_" + std::string(spec->id) + ".jpg"), true);
-    panel->SizeToBackground();
+    SizeToPicture(panel, {0, 0});
     m_pParent->AttachChild(panel, m_nX + spec->dx, m_nY + spec->dy);
     m_pParent->PlaceAttached();
 

@@ -7,12 +7,16 @@
 #include <optional>
 
 #include "platform/base/AtomicFile.h"
+#include "platform/base/IniLines.h"
 #include "platform/base/Text.h"
 
 namespace plat {
 
+// The parsed document answers the reads; the file's own text is kept beside it and edited line
+// by line, so that a write changes nothing but the line of its key.
 struct IniFile::Impl {
     CSimpleIniA ini{false, false, false};  // case-insensitive; not UTF-8, one value a key
+    std::string text;                      // the file's bytes with the edits made since
 };
 
 IniFile::IniFile() : impl_(std::make_unique<Impl>()) {}
@@ -22,6 +26,7 @@ IniFile& IniFile::operator=(IniFile&&) noexcept = default;
 
 bool IniFile::Load(const std::filesystem::path& file) {
     impl_->ini.Reset();
+    impl_->text.clear();
     std::optional<std::string> text = ReadFile(file);
     return text && LoadText(*text);
 }
@@ -32,13 +37,12 @@ bool IniFile::LoadText(std::string_view gbk_text) {
     while (!gbk_text.empty() && gbk_text.back() == '\0') {
         gbk_text.remove_suffix(1);
     }
+    impl_->text = std::string(gbk_text);
     return impl_->ini.LoadData(gbk_text.data(), gbk_text.size()) >= 0;
 }
 
 std::string IniFile::ToText() const {
-    std::string out;
-    impl_->ini.Save(out, false);
-    return out;
+    return impl_->text;
 }
 
 bool IniFile::Save(const std::filesystem::path& file) const {
@@ -101,9 +105,9 @@ int IniFile::GetInt(std::string_view section, std::string_view key, int def) con
 }
 
 void IniFile::SetString(std::string_view section, std::string_view key, std::string_view value) {
-    std::string s(section), k(key), v = text::to_gbk(value);
-    // Replace in place, so the key keeps its position and spelling in the file.
+    std::string s = text::to_gbk(section), k = text::to_gbk(key), v = text::to_gbk(value);
     impl_->ini.SetValue(s.c_str(), k.c_str(), v.c_str(), nullptr, true);
+    impl_->text = ini_lines::SetValue(impl_->text, s, k, v);
 }
 
 void IniFile::SetInt(std::string_view section, std::string_view key, int value) {
@@ -111,7 +115,9 @@ void IniFile::SetInt(std::string_view section, std::string_view key, int value) 
 }
 
 void IniFile::DeleteKey(std::string_view section, std::string_view key) {
-    impl_->ini.Delete(std::string(section).c_str(), std::string(key).c_str(), true);
+    std::string s = text::to_gbk(section), k = text::to_gbk(key);
+    impl_->ini.Delete(s.c_str(), k.c_str(), true);
+    impl_->text = ini_lines::DeleteKey(impl_->text, s, k);
 }
 
 std::vector<std::string> IniFile::Sections() const {

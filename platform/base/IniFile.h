@@ -3,7 +3,8 @@
 //
 // Sections and keys match without regard to ASCII case; values come back trimmed, with one pair
 // of surrounding quotes removed, converted from GBK to UTF-8. A missing file, section or key gives
-// the default. Writing keeps the rest of the file: its other keys, comments and order.
+// the default. Writing changes only the line of the key written, in the system's form
+// "Key=Value" (a new line ends with CR LF); every other line of the file keeps its bytes.
 
 #include <filesystem>
 #include <memory>

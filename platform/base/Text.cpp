@@ -58,15 +58,42 @@ std::string convert(const char* to, const char* from, std::string_view in, bool 
 
 }  // namespace
 
-std::string to_gbk(std::string_view utf8) { return convert("GB18030", "UTF-8", utf8, false, ""); }
+std::string to_gbk(std::string_view utf8) {
+    return convert("GB18030", "UTF-8", utf8, false, "");
+}
 
-std::string from_gbk(std::string_view gbk) { return convert("UTF-8", "GB18030", gbk, false, ""); }
+std::string from_gbk(std::string_view gbk) {
+    return convert("UTF-8", "GB18030", gbk, false, "");
+}
 
 std::string from_gbk_lossy(std::string_view gbk) {
     return convert("UTF-8", "GB18030", gbk, true, "\xEF\xBF\xBD");
 }
 
-std::size_t gbk_length(std::string_view utf8) { return to_gbk(utf8).size(); }
+std::string from_utf16le_lossy(std::string_view bytes) {
+    return convert("UTF-8", "UTF-16LE", bytes, true, "\xEF\xBF\xBD");
+}
+
+std::string from_utf16be_lossy(std::string_view bytes) {
+    return convert("UTF-8", "UTF-16BE", bytes, true, "\xEF\xBF\xBD");
+}
+
+std::string to_utf16le(std::string_view utf8) {
+    return convert("UTF-16LE", "UTF-8", utf8, false, "");
+}
+
+bool is_utf8(std::string_view bytes) {
+    try {
+        convert("UTF-16LE", "UTF-8", bytes, false, "");
+        return true;
+    } catch (const TextError&) {
+        return false;
+    }
+}
+
+std::size_t gbk_length(std::string_view utf8) {
+    return to_gbk(utf8).size();
+}
 
 std::string ascii_lower(std::string_view s) {
     std::string out(s);
@@ -84,8 +111,10 @@ bool iequals(std::string_view a, std::string_view b) {
     }
     for (std::size_t i = 0; i < a.size(); ++i) {
         char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x >= 'A' && x <= 'Z')
+            x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z')
+            y = static_cast<char>(y - 'A' + 'a');
         if (x != y) {
             return false;
         }
@@ -103,7 +132,9 @@ std::string trim_right(std::string_view s) {
     return e == std::string_view::npos ? std::string() : std::string(s.substr(0, e + 1));
 }
 
-std::string trim(std::string_view s) { return trim_left(trim_right(s)); }
+std::string trim(std::string_view s) {
+    return trim_left(trim_right(s));
+}
 
 std::string_view gbk_prefix(std::string_view gbk, std::size_t max_bytes) {
     std::size_t i = 0;

@@ -23,6 +23,14 @@ std::string from_gbk(std::string_view gbk);
 // Like from_gbk, but a broken sequence becomes U+FFFD instead of an error. For display only.
 std::string from_gbk_lossy(std::string_view gbk);
 
+// UTF-16 (little- or big-endian, no byte-order mark) -> UTF-8; broken sequences become U+FFFD.
+std::string from_utf16le_lossy(std::string_view bytes);
+std::string from_utf16be_lossy(std::string_view bytes);
+// UTF-8 -> UTF-16 little-endian bytes. Throws TextError on bytes that are not UTF-8.
+std::string to_utf16le(std::string_view utf8);
+// True when the bytes are well-formed UTF-8.
+bool is_utf8(std::string_view bytes);
+
 // Length in bytes of the text once written as GBK.
 std::size_t gbk_length(std::string_view utf8);
 

@@ -1,8 +1,12 @@
 #include "platform/gfx/PngCodec.h"
 
 #include <cairo.h>
+#include <png.h>
 
+#include <algorithm>
+#include <csetjmp>
 #include <cstring>
+#include <vector>
 
 namespace plat::gfx {
 
@@ -27,11 +31,6 @@ cairo_status_t Read(void* closure, unsigned char* data, unsigned int length) {
     }
     std::memcpy(data, r->bytes.data() + r->pos, length);
     r->pos += length;
-    return CAIRO_STATUS_SUCCESS;
-}
-
-cairo_status_t Write(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
     return CAIRO_STATUS_SUCCESS;
 }
 
@@ -73,19 +72,76 @@ DecodeResult DecodePng(std::string_view bytes) {
     return DecodeResult::Success(std::move(bitmap));
 }
 
+namespace {
+
+void WriteBytes(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))
+        ->append(reinterpret_cast<const char*>(data), length);
+}
+
+void Flush(png_structp) {}
+
+// One row of premultiplied 0xAARRGGBB words as straight RGB or RGBA bytes.
+void StraightRow(const std::uint32_t* words, int width, bool opaque, unsigned char* out) {
+    for (int x = 0; x < width; ++x) {
+        const std::uint32_t p = words[x];
+        const unsigned a = p >> 24;
+        unsigned r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+        if (a != 0xFF && a != 0) {
+            r = (r * 255 + a / 2) / a;
+            g = (g * 255 + a / 2) / a;
+            b = (b * 255 + a / 2) / a;
+        }
+        *out++ = static_cast<unsigned char>(r);
+        *out++ = static_cast<unsigned char>(g);
+        *out++ = static_cast<unsigned char>(b);
+        if (!opaque) {
+            *out++ = static_cast<unsigned char>(a);
+        }
+    }
+}
+
+}  // namespace
+
 std::optional<std::string> EncodePng(const Bitmap& bitmap) {
     if (bitmap.IsEmpty()) {
         return std::nullopt;
     }
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(bitmap.Data())),
-        CAIRO_FORMAT_ARGB32, bitmap.Width(), bitmap.Height(), bitmap.Stride());
+    const int w = bitmap.Width();
+    const int h = bitmap.Height();
+    const std::size_t words_per_row = static_cast<std::size_t>(bitmap.Stride()) / 4;
+    const std::uint32_t* pixels = bitmap.Data();
+    bool opaque = true;
+    for (int y = 0; y < h && opaque; ++y) {
+        const std::uint32_t* row = pixels + static_cast<std::size_t>(y) * words_per_row;
+        opaque = std::all_of(row, row + w, [](std::uint32_t p) { return (p >> 24) == 0xFF; });
+    }
+    // Everything with a destructor lives before the error jump point.
     std::string out;
-    const cairo_status_t status = cairo_surface_write_to_png_stream(surface, Write, &out);
-    cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) {
+    std::vector<unsigned char> row(static_cast<std::size_t>(w) * (opaque ? 3 : 4));
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    if (info == nullptr) {
+        png_destroy_write_struct(&png, nullptr);
         return std::nullopt;
     }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return std::nullopt;
+    }
+    png_set_write_fn(png, &out, WriteBytes, Flush);
+    png_set_compression_level(png, 1);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8,
+                 opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < h; ++y) {
+        StraightRow(pixels + static_cast<std::size_t>(y) * words_per_row, w, opaque, row.data());
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
     return out;
 }
 

@@ -115,14 +115,16 @@ std::optional<std::string> Browser::CallExternal(long generation, const std::str
 void Browser::ApplyFormState(const FormState& form) {
     for (const FormControl& c : form) {
         Element* e = nullptr;
-        if (!c.id.empty()) {
-            e = document_.GetElementById(c.id);
-        }
-        if (!e && c.type == "radio" && c.group_index >= 0) {
+        // A radio is found by its place in its group: the radios of a group often share one id,
+        // which would name the first of them only.
+        if (c.type == "radio" && !c.name.empty() && c.group_index >= 0) {
             auto group = document_.RadioGroup(c.name);
             if (c.group_index < static_cast<int>(group.size())) {
                 e = group[c.group_index];
             }
+        }
+        if (!e && !c.id.empty()) {
+            e = document_.GetElementById(c.id);
         }
         if (!e) {
             continue;
@@ -130,6 +132,22 @@ void Browser::ApplyFormState(const FormState& form) {
         e->value = c.value;
         e->checked = c.checked;
     }
+    if (!form.empty() && on_form_applied) {
+        on_form_applied();
+    }
+}
+
+const Element* Browser::ChangedElement(const ElementChange& change) const {
+    if (!change.name.empty() && change.group_index >= 0) {
+        int place = 0;
+        for (const Element& e : document_.elements()) {
+            if (e.name == change.name && e.IsRadio() && place++ == change.group_index) {
+                return &e;
+            }
+        }
+        return nullptr;
+    }
+    return change.id.empty() ? nullptr : document_.GetElementById(change.id);
 }
 
 void Browser::Changed(ElementChange change) {

@@ -70,8 +70,10 @@ public:
                                             const ExternalTable::Args& args, const FormState& form);
 
     // Takes the form state reported by the browser into the mirror. Controls the mirror lacks
-    // are ignored.
+    // are ignored; a radio is found by its place in its group, other controls by id.
     void ApplyFormState(const FormState& form);
+    // The element a change names: a radio by its group and place, anything else by id.
+    const Element* ChangedElement(const ElementChange& change) const;
 
     // Changes the program makes to the page. False when the element is not on the page.
     bool SetElementValue(std::string_view id, const std::string& value);
@@ -86,6 +88,8 @@ public:
     std::function<void(const Browser&)> on_document_complete;
     // Told of each change the program made to the page.
     std::function<void(const ElementChange&)> on_element_changed;
+    // Told after the browser's form state has been taken into the mirror.
+    std::function<void()> on_form_applied;
 
 private:
     void Show(std::string url, std::filesystem::path file, std::string html);

@@ -14,6 +14,9 @@ struct ElementChange {
     bool is_checked = false;  // true: `checked` changed; false: `value` changed
     std::string value;
     bool checked = false;
+    // Counts the program's writes into its dialog's pages: the display applies a change to a page
+    // it shows once, not at every redraw, so it never puts back what the learner changed since.
+    long serial = 0;
 };
 
 }  // namespace plat::html

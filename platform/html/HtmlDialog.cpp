@@ -14,10 +14,26 @@ HtmlDialog::HtmlDialog(const plat::ui::DialogTemplate& tpl) : Dialog(tpl) {
 
 void HtmlDialog::Hook() {
     browser_.on_element_changed = [this](const ElementChange& c) {
-        std::string key = c.id.empty() ? c.name + "#" + std::to_string(c.group_index) : c.id;
-        changes_[key] = c;
+        // Radios by group and place: the radios of a group may share one id.
+        std::string key = !c.name.empty() && c.group_index >= 0
+                              ? c.name + "#" + std::to_string(c.group_index)
+                              : c.id;
+        ElementChange& stored = changes_[key];
+        stored = c;
+        stored.serial = ++change_serial_;
         BumpVersion();
         plat::ui::Desktop::Get().MarkDisplayChanged();
+    };
+    // A page loaded again (the display redrawn from scratch) gets the changes again: once the
+    // learner has changed a control, a change written before would put the old state back on
+    // the page. The changes follow what the page reported instead.
+    browser_.on_form_applied = [this] {
+        for (auto& [key, c] : changes_) {
+            if (const Element* e = browser_.ChangedElement(c)) {
+                c.value = e->value;
+                c.checked = e->checked;
+            }
+        }
     };
 }
 
@@ -67,6 +83,11 @@ std::vector<ElementChange> HtmlDialog::PageChanges() const {
         out.push_back(c);
     }
     return out;
+}
+
+bool HtmlDialog::IsForPage(const plat::ui::Message& msg) {
+    const plat::ui::Window* target = plat::ui::Window::FromHandle(msg.hwnd);
+    return target != nullptr && target->IsHtml();
 }
 
 }  // namespace plat::html

@@ -42,6 +42,10 @@ public:
     // What the program wrote into the current page, latest per element.
     std::vector<ElementChange> PageChanges() const;
 
+    // Whether `msg` is aimed at a page (a browser window) rather than at a window laid over one,
+    // such as a question's frame, which a dialog's pre-translation also sees.
+    static bool IsForPage(const plat::ui::Message& msg);
+
 protected:
     // The click table and the window.external methods of this dialog (null for none).
     virtual const EventMap* GetDHtmlEventMap() { return nullptr; }
@@ -57,6 +61,7 @@ private:
 
     Browser browser_;
     std::map<std::string, ElementChange> changes_;  // by id, or name#index for radios
+    long change_serial_ = 0;                        // the serial of the last change written
 };
 
 }  // namespace plat::html

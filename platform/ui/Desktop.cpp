@@ -71,6 +71,12 @@ void Desktop::Clear() {
     quit_ = false;
     display_changed_ = false;
     {
+        std::lock_guard lock(end_mutex_);
+        end_handler_ = nullptr;
+        end_requested_ = false;
+    }
+    ending_ = false;
+    {
         std::lock_guard lock(log_mutex_);
         post_log_enabled_ = false;
         post_log_.clear();
@@ -93,6 +99,7 @@ void Desktop::Clear() {
     needs_paint_.clear();
     drag_ = DragImage{};
     move_ = {};
+    open_menus_.clear();
 }
 
 void Desktop::SetClock(Clock* clock) {
@@ -109,9 +116,17 @@ Size Desktop::GetScreenSize() const {
 }
 
 void Desktop::SetScreenSize(Size size) {
+    bool changed = false;
     {
         std::lock_guard lock(screen_mutex_);
+        changed = screen_ != size;
         screen_ = size;
+    }
+    if (changed) {
+        const LPARAM lp = static_cast<LPARAM>(((size.cy & 0xFFFF) << 16) | (size.cx & 0xFFFF));
+        for (Hwnd top : tree_.TopLevels()) {
+            PostMessage(top, WM_DISPLAYCHANGE, 32, lp);
+        }
     }
     MarkDisplayChanged();
 }
@@ -192,7 +207,35 @@ void Desktop::DeliverQueued(Message& msg) {
     Dispatch(msg);
 }
 
+void Desktop::SetEndHandler(std::function<void()> fn) {
+    std::lock_guard lock(end_mutex_);
+    end_handler_ = std::move(fn);
+}
+
+bool Desktop::RequestEnd() {
+    {
+        std::lock_guard lock(end_mutex_);
+        if (!end_handler_ || end_requested_.exchange(true)) {
+            return false;
+        }
+    }
+    queue_.Wake();
+    return true;
+}
+
 bool Desktop::PumpOne() {
+    if (EndPending()) {
+        ending_ = true;
+        std::function<void()> handler;
+        {
+            std::lock_guard lock(end_mutex_);
+            handler = end_handler_;
+        }
+        if (handler) {
+            handler();
+        }
+        return true;
+    }
     if (auto sent = queue_.TakeSent()) {
         LRESULT r = Dispatch(sent->msg);
         sent->answer.set_value(r);
@@ -294,11 +337,15 @@ void Desktop::Idle() {
     }
 }
 
-int Desktop::RunModalLoop(const std::shared_ptr<ModalCompletion>& done) {
+int Desktop::RunModalLoop(const std::shared_ptr<ModalCompletion>& done, int cancel_answer) {
     modal_stack_.push_back(done);
     while (!done->IsDone()) {
         if (quit_) {
             done->Complete(0);
+            break;
+        }
+        if (ending_) {
+            done->Complete(cancel_answer);
             break;
         }
         if (!PumpOne() && !done->IsDone()) {
@@ -360,7 +407,8 @@ void Desktop::OnWindowCreated(Window* w) {
     MarkDisplayChanged();
 }
 
-void Desktop::OnWindowDestroyed(Hwnd hwnd, Hwnd owner, bool top_level) {
+void Desktop::OnWindowDestroyed(Hwnd hwnd, Hwnd owner) {
+    DismissMenusOf(hwnd);
     timers_.KillAll(hwnd);
     std::erase_if(hot_keys_, [hwnd](const HotKey& k) { return k.hwnd == hwnd; });
     SetNeedsPaint(hwnd, false);
@@ -389,17 +437,41 @@ void Desktop::OnWindowDestroyed(Hwnd hwnd, Hwnd owner, bool top_level) {
             SetActiveWindow(next);
         }
     }
-    if (top_level) {
-        MarkDisplayChanged();
-    }
+    // A child window is a surface of its own on the display too (a picture over its page).
+    MarkDisplayChanged();
 }
 
 void Desktop::OnWindowHidden(Window* w) {
+    DismissMenusOf(w->GetSafeHwnd());
     if (!w->IsChild() && active_ == w->GetSafeHwnd()) {
         Window* owner = w->GetOwner();
         Hwnd next = FallbackActive(owner != nullptr ? owner->GetSafeHwnd() : kNoWindow);
         SetActiveWindow(next != w->GetSafeHwnd() ? next : kNoWindow);
     }
+}
+
+void Desktop::OpenMenu(Hwnd owner, std::shared_ptr<ModalCompletion> done) {
+    open_menus_.emplace_back(owner, std::move(done));
+}
+
+void Desktop::CloseMenu(const std::shared_ptr<ModalCompletion>& done) {
+    std::erase_if(open_menus_, [&done](const auto& m) { return m.second == done; });
+}
+
+bool Desktop::EndMenu(Hwnd owner, int answer) {
+    bool ended = false;
+    for (const auto& [menu_owner, done] : open_menus_) {
+        if (menu_owner == owner && !done->IsDone()) {
+            done->Complete(answer);
+            MarkDisplayChanged();  // the display takes the menu away
+            ended = true;
+        }
+    }
+    return ended;
+}
+
+void Desktop::DismissMenusOf(Hwnd owner) {
+    EndMenu(owner, 0);
 }
 
 Hwnd Desktop::FallbackActive(Hwnd owner) const {

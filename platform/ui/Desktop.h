@@ -53,6 +53,9 @@ public:
     Backend& GetBackend() const { return *backend_; }
     void SetBackend(Backend* backend);  // null = the default headless backend
     Size GetScreenSize() const;
+    // A new size is posted to every top-level window as WM_DISPLAYCHANGE. The web display
+    // learns the screen (the browser window) only once a browser shows it, after the program's
+    // first windows were placed on the default screen.
     void SetScreenSize(Size size);
     bool OnUiThread() const { return std::this_thread::get_id() == ui_thread_; }
 
@@ -75,8 +78,9 @@ public:
     bool PumpOne();
     // Handles everything that is due now.
     void PumpPending();
-    // Runs a nested loop until `done` is set, serving sent messages and timers meanwhile.
-    int RunModalLoop(const std::shared_ptr<ModalCompletion>& done);
+    // Runs a nested loop until `done` is set, serving sent messages and timers meanwhile. Once
+    // the program is ending (RequestEnd) the loop ends at once with `cancel_answer`.
+    int RunModalLoop(const std::shared_ptr<ModalCompletion>& done, int cancel_answer = 0);
     // Waits (serving sent messages, nothing else) until `finished` answers true: for the UI
     // thread waiting for a worker that may be sending to it.
     void WaitServingSentMessages(const std::function<bool()>& finished);
@@ -92,9 +96,26 @@ public:
     std::vector<Message> PostLog() const;
     void ClearPostLog();
 
+    // ---- Ending from outside ----
+    // What the UI thread does first when the program is asked to end (the program closes its
+    // main window). Set on the UI thread.
+    void SetEndHandler(std::function<void()> fn);
+    // A request to end the program (a termination signal), from any thread. The UI thread runs
+    // the end handler once, in whichever loop it is; from then on every modal loop, running or
+    // still to come, ends with its cancel answer. False when the request cannot be served so:
+    // no end handler is set, or a request came before.
+    bool RequestEnd();
+    // Whether the end handler has run: the program is ending.
+    bool Ending() const { return ending_; }
+    // Whether a request to end waits for the UI thread.
+    bool EndPending() const { return end_requested_.load() && !ending_; }
+
     // ---- Input ----
     void InjectInput(InputEvent ev);  // any thread
     Point GetCursorPos() const;       // where the pointer is now
+    // Where the pointer was as of the input handled so far (GetMessagePos): input still queued
+    // behind the message or call being handled has not moved it yet.
+    Point GetInputCursorPos() const { return cursor_; }
     void SetCursorPos(Point screen);  // moves the pointer (and makes a mouse move)
     // Key state as of the input message being handled (high bit = down, low bit = toggled).
     short GetKeyState(int vk) const;
@@ -116,11 +137,22 @@ public:
     int ShowCursor(bool show);
     int CursorShowCount() const { return cursor_count_.load(); }
     // Moves the window with the pointer until the left button is released (a press on its
-    // caption). Nothing happens when the left button is not down.
+    // caption). Asked for while the left button is up (a page's request that overtook the press
+    // it came from), the move starts at a left press within kPendingMoveMs, unless other mouse
+    // button input comes first.
     void BeginWindowMove(Hwnd hwnd);
+    static constexpr std::int64_t kPendingMoveMs = 1000;
     Hwnd MovingWindow() const { return move_.hwnd; }
     // The input-method result being delivered by WM_IME_COMPOSITION (ImmGetCompositionString).
     const std::string& ImeResultString() const { return ime_result_; }
+
+    // ---- Popup menus ----
+    // A popup menu shown for `owner` until `done` is set. It is dismissed (answers 0) when its
+    // owner is hidden or destroyed meanwhile, so a menu never outlives the window it was for.
+    void OpenMenu(Hwnd owner, std::shared_ptr<ModalCompletion> done);
+    void CloseMenu(const std::shared_ptr<ModalCompletion>& done);
+    // Answers the menu shown for `owner` with `answer`; false when none is shown.
+    bool EndMenu(Hwnd owner, int answer);
 
     // ---- Display ----
     // Top-level windows that are visible, bottom to top.
@@ -132,7 +164,7 @@ public:
     // ---- Called by Window ----
     void OnWindowCreated(Window* w);
     // Timers, hot keys, capture, focus and activation let go of a window that is gone.
-    void OnWindowDestroyed(Hwnd hwnd, Hwnd owner, bool top_level);
+    void OnWindowDestroyed(Hwnd hwnd, Hwnd owner);
     void OnWindowHidden(Window* w);
     void SetNeedsPaint(Hwnd hwnd, bool needs);
 
@@ -140,6 +172,7 @@ private:
     Desktop();
     void Clear();
     bool ProcessInput(const InputEvent& ev);
+    void DismissMenusOf(Hwnd owner);
     void RouteMouse(const InputEvent& ev);
     bool RouteWindowMove(const InputEvent& ev);  // true: the event belonged to a window move
     void RouteKey(const InputEvent& ev);
@@ -172,8 +205,13 @@ private:
     std::function<bool(Message&)> app_pretranslate_;
     std::function<bool()> idle_handler_;
     std::vector<std::shared_ptr<ModalCompletion>> modal_stack_;
+    std::vector<std::pair<Hwnd, std::shared_ptr<ModalCompletion>>> open_menus_;
     bool quit_ = false;
     bool display_changed_ = false;
+    std::mutex end_mutex_;
+    std::function<void()> end_handler_;
+    std::atomic<bool> end_requested_{false};
+    bool ending_ = false;  // UI thread: the end handler has run
 
     mutable std::mutex log_mutex_;
     bool post_log_enabled_ = false;
@@ -220,6 +258,10 @@ private:
         Hwnd hwnd = kNoWindow;
         Point grab;  // the pointer's offset from the window's top-left corner
     } move_;
+    struct PendingMove {
+        Hwnd hwnd = kNoWindow;
+        std::int64_t asked = 0;  // clock time of the request
+    } pending_move_;
 };
 
 }  // namespace plat::ui

@@ -179,14 +179,20 @@ void Desktop::ActivateForClick(Window* target) {
 
 void Desktop::BeginWindowMove(Hwnd hwnd) {
     Window* w = tree_.Find(hwnd);
-    if (w == nullptr || !(GetAsyncKeyState(VK_LBUTTON) & 0x8000)) {
+    if (w == nullptr) {
         return;
     }
+    // The button as of the input handled so far: a release still queued has not happened yet.
+    if (!(GetKeyState(VK_LBUTTON) & 0x8000)) {
+        pending_move_ = PendingMove{hwnd, clock_->NowMs()};
+        return;
+    }
+    pending_move_ = {};
     if (capture_ != kNoWindow) {
         ReleaseCapture();
     }
     move_.hwnd = hwnd;
-    move_.grab = GetCursorPos() - w->GetWindowRect().TopLeft();
+    move_.grab = GetInputCursorPos() - w->GetWindowRect().TopLeft();
 }
 
 bool Desktop::RouteWindowMove(const InputEvent& ev) {
@@ -213,6 +219,17 @@ void Desktop::RouteMouse(const InputEvent& ev) {
     cursor_ = ev.pt;
     if (ev.kind != InputEvent::Kind::MouseMove) {
         SetKey(keys_, ButtonKey(ev.button), ev.kind == InputEvent::Kind::ButtonDown);
+    }
+    if (pending_move_.hwnd != kNoWindow && ev.kind != InputEvent::Kind::MouseMove) {
+        const PendingMove pending = pending_move_;
+        pending_move_ = {};
+        if (ev.kind == InputEvent::Kind::ButtonDown && ev.button == InputEvent::Button::Left &&
+            clock_->NowMs() - pending.asked <= kPendingMoveMs) {
+            BeginWindowMove(pending.hwnd);  // the press the request came from
+            if (move_.hwnd != kNoWindow) {
+                return;
+            }
+        }
     }
     if (move_.hwnd != kNoWindow && RouteWindowMove(ev)) {
         return;
@@ -263,6 +280,15 @@ void Desktop::RouteMouse(const InputEvent& ev) {
     } else if (ev.kind == InputEvent::Kind::MouseMove && tracking_.hover &&
                tracking_.hwnd == target_handle) {
         ScheduleHover();  // the pointer moved: hovering starts over
+    }
+
+    // On the window's page the browser has the mouse; the window itself only hears of it
+    // while it holds the capture (a drag it started from the page).
+    if (ev.page != kNoWindow && capture_ == kNoWindow && target_handle == ev.page) {
+        if (ev.kind == InputEvent::Kind::ButtonDown) {
+            target->OnPageButtonDown();
+        }
+        return;
     }
 
     // Outside the client area (a caption, by the window's own hit test) the non-client

@@ -73,7 +73,7 @@ int Dialog::DoModal(Window* owner) {
         FocusFirstControl();
         d.GetBackend().OnModalDialog(*this);
     }
-    const int result = d.RunModalLoop(done);
+    const int result = d.RunModalLoop(done, IDCANCEL);
     // The owner comes back before the dialog goes, so that it is the one activated.
     if (owner_was_enabled) {
         if (Window* o = Window::FromHandle(owner_handle)) {

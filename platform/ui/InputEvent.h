@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/gfx/Geometry.h"
+#include "platform/ui/Hwnd.h"
 
 namespace plat::ui {
 
@@ -21,6 +22,10 @@ struct InputEvent {
     int scan = 0;
     std::string text;            // Text: UTF-8, one character or an input-method commit
     std::function<void()> call;  // Call
+    // Mouse input made on the browser page that covers this window's client area. The page
+    // handles it: the window's own hit test and mouse handlers see it only while a window holds
+    // the capture, as with a browser control laid over a dialog. kNoWindow: plain input.
+    Hwnd page = kNoWindow;
 };
 
 }  // namespace plat::ui

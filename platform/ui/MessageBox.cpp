@@ -28,6 +28,15 @@ int DefaultMessageBoxButton(UINT type) {
     return buttons[std::min(index, buttons.size() - 1)];
 }
 
+int CancelMessageBoxButton(UINT type) {
+    for (int button : {IDCANCEL, IDNO, IDABORT}) {
+        if (IsMessageBoxButton(type, button)) {
+            return button;
+        }
+    }
+    return IDOK;
+}
+
 bool IsMessageBoxButton(UINT type, int button) {
     const auto& buttons = Buttons(type);
     return std::find(buttons.begin(), buttons.end(), button) != buttons.end();
@@ -45,7 +54,7 @@ int MessageBox(Hwnd owner, const std::string& text, const std::string& caption, 
     MessageBoxRequest request{owner, text, caption, type};
     auto done = std::make_shared<ModalCompletion>();
     d.GetBackend().ShowMessageBox(request, done);
-    int answer = d.RunModalLoop(done);
+    int answer = d.RunModalLoop(done, CancelMessageBoxButton(type));
     // An answer that is not a button of this box (a stalled loop, a confused display) counts
     // as the default button.
     if (!IsMessageBoxButton(type, answer)) {

@@ -11,6 +11,9 @@ namespace plat::ui {
 int MessageBox(Hwnd owner, const std::string& text, const std::string& caption = {}, UINT type = 0);
 // The button a box of this type answers when nobody chooses (its default button).
 int DefaultMessageBoxButton(UINT type);
+// The button that cancels a box of this type (the program ending answers it): Cancel, else No,
+// else Abort, else OK.
+int CancelMessageBoxButton(UINT type);
 // Whether `button` is one of the buttons of a box of this type.
 bool IsMessageBoxButton(UINT type, int button);
 

@@ -13,8 +13,10 @@ int TrackPopupMenu(const Menu& menu, UINT flags, int x, int y, Hwnd owner) {
     }
     PopupMenuRequest request{owner, menu, flags, Point{x, y}};
     auto done = std::make_shared<ModalCompletion>();
+    d.OpenMenu(owner, done);
     d.GetBackend().ShowPopupMenu(request, done);
     int chosen = d.RunModalLoop(done);
+    d.CloseMenu(done);
     if (chosen < 0 || !menu.CanChoose(static_cast<UINT>(chosen))) {
         chosen = 0;
     }
@@ -25,6 +27,12 @@ int TrackPopupMenu(const Menu& menu, UINT flags, int x, int y, Hwnd owner) {
         d.PostMessage(owner, WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
     }
     return chosen != 0 ? 1 : 0;
+}
+
+void EndPopupMenuLater(Hwnd owner, int command, int delay_ms) {
+    Desktop& d = Desktop::Get();
+    d.Timers().CallAt(d.GetClock().NowMs() + delay_ms,
+                      [owner, command] { Desktop::Get().EndMenu(owner, command); });
 }
 
 }  // namespace plat::ui

@@ -13,4 +13,9 @@ namespace plat::ui {
 // is not an enabled command of the menu counts as a dismissal.
 int TrackPopupMenu(const Menu& menu, UINT flags, int x, int y, Hwnd owner);
 
+// In `delay_ms` from now, ends the popup menu then shown for `owner` as if `command` had been
+// chosen (0: dismissed), so a menu can be shown and taken without a learner; nothing happens
+// when no menu is shown for `owner` then.
+void EndPopupMenuLater(Hwnd owner, int command, int delay_ms);
+
 }  // namespace plat::ui

@@ -94,7 +94,6 @@ bool Window::DestroyWindow() {
             }
         }
     }
-    const bool top_level = !IsChild();
     const Hwnd owner = owner_;
     {
         std::lock_guard lock(Tree().Mutex());
@@ -109,7 +108,7 @@ bool Window::DestroyWindow() {
         children_.clear();
         invalid_ = {};
     }
-    Desktop::Get().OnWindowDestroyed(self, owner, top_level);
+    Desktop::Get().OnWindowDestroyed(self, owner);
     destroying_ = false;
     if (!in_destructor_) {
         PostNcDestroy();  // may delete this: nothing may follow
@@ -527,6 +526,7 @@ void Window::PaintNow() {
         OnPaint(canvas);
     }
     BumpVersion();
+    Desktop::Get().MarkDisplayChanged();  // a repaint alone (a blink, a hover) is news too
 }
 
 bool Window::OnEraseBkgnd(gfx::Canvas& canvas) {

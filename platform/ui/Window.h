@@ -144,6 +144,9 @@ public:
     virtual bool OnChildNotify(Message& msg, LRESULT* result) { return false; }
     // Called after the window is gone; a window that owns itself may delete itself here.
     virtual void PostNcDestroy() {}
+    // A button was pressed on the browser page that covers the client area: the page has the
+    // press, the window only hears that it happened.
+    virtual void OnPageButtonDown() {}
 
 protected:
     // ---- Typed handlers: the defaults are the system's default behaviour ----

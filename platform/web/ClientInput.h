@@ -16,7 +16,7 @@ struct ClientInput {
     int vk = 0;  // Windows virtual-key code
     std::string text;
     bool shift = false, ctrl = false, alt = false;
-    int surface = 0;  // keys typed inside a page: its surface; 0 otherwise
+    int surface = 0;  // input made inside a page: its surface; 0 otherwise
 };
 
 }  // namespace plat::web

@@ -41,8 +41,13 @@ struct Prompt {
     std::string text;               // message boxes
     std::vector<PromptItem> items;  // buttons of a message box, items of a menu
     int x = 0, y = 0;               // menus: screen point
-    int cancel = 0;                 // the answer when the learner dismisses it (-1: cannot be)
-    int default_answer = 0;         // message boxes: the button Enter presses
+    // Menus: where (x, y) lies on the menu, across (0 left edge, 1 centre, 2 right edge) and
+    // down (0 top, 1 middle, 2 bottom), and whether releasing the right button over an item
+    // chooses it, as a left click does.
+    int align = 0, valign = 0;
+    bool right_button = false;
+    int cancel = 0;          // the answer when the learner dismisses it (-1: cannot be)
+    int default_answer = 0;  // message boxes: the button Enter presses
 };
 
 struct DisplayList {

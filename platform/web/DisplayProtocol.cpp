@@ -95,7 +95,8 @@ json ToJson(const DisplayList& list) {
                                    {"group_index", c.group_index},
                                    {"is_checked", c.is_checked},
                                    {"value", c.value},
-                                   {"checked", c.checked}});
+                                   {"checked", c.checked},
+                                   {"serial", c.serial}});
             }
             o["changes"] = std::move(changes);
         }
@@ -110,6 +111,9 @@ json ToJson(const DisplayList& list) {
                            {"items", ItemsJson(p.items)},
                            {"x", p.x},
                            {"y", p.y},
+                           {"align", p.align},
+                           {"valign", p.valign},
+                           {"rightButton", p.right_button},
                            {"cancel", p.cancel},
                            {"default", p.default_answer}});
     }
@@ -196,6 +200,41 @@ ExternalPost ParseExternalCall(const std::string& body) {
     p.args = Get<std::vector<std::string>>(j, "args", {});
     p.form = ParseForm(j);
     return p;
+}
+
+PostPlace ParsePostPlace(const std::string& body) {
+    json j = Parse(body);
+    PostPlace p;
+    p.doc = Get<std::string>(j, "doc", "");
+    p.seq = Get<long>(j, "seq", 0);
+    if (p.doc.size() > 64 || p.seq < 0) {
+        throw ProtocolError("bad post number");
+    }
+    return p;
+}
+
+std::vector<std::pair<std::string, std::string>> ParseEarlierPosts(const std::string& body) {
+    json j = Parse(body);
+    std::vector<std::pair<std::string, std::string>> out;
+    auto before = j.find("before");
+    if (before == j.end()) {
+        return out;
+    }
+    if (!before->is_array() || before->size() > 10000) {
+        throw ProtocolError("bad earlier posts");
+    }
+    for (const json& e : *before) {
+        if (!e.is_object()) {
+            throw ProtocolError("bad earlier post");
+        }
+        std::string url = Get<std::string>(e, "url", "");
+        auto b = e.find("body");
+        if ((url != "/input" && url != "/dom") || b == e.end() || !b->is_object()) {
+            throw ProtocolError("bad earlier post");
+        }
+        out.emplace_back(std::move(url), Dump(*b));
+    }
+    return out;
 }
 
 std::pair<int, int> ParsePromptAnswer(const std::string& body) {

@@ -42,6 +42,18 @@ struct ExternalPost {
 };
 ExternalPost ParseExternalCall(const std::string& body);
 
+// A page's post among its document's posts: {"doc", "seq"} beside the fields above, both
+// optional (PostOrder).
+struct PostPlace {
+    std::string doc;  // at most 64 characters
+    long seq = 0;     // from 1
+};
+PostPlace ParsePostPlace(const std::string& body);
+
+// The page's posts that a window.external call carries ("before": [{"url": "/input" or "/dom",
+// "body": {...}}]), as route and body, in the page's order.
+std::vector<std::pair<std::string, std::string>> ParseEarlierPosts(const std::string& body);
+
 // {"prompt", "answer"}
 std::pair<int, int> ParsePromptAnswer(const std::string& body);
 

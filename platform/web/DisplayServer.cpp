@@ -1,8 +1,15 @@
 #include "platform/web/DisplayServer.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
+#include <algorithm>
 #include <chrono>
+#include <regex>
+#include <system_error>
+#include <vector>
 
 #include "platform/base/AtomicFile.h"
 #include "platform/base/Paths.h"
@@ -27,6 +34,31 @@ void Fail(httplib::Response& res, int status, const std::string& why) {
     res.set_content(why + "\n", "text/plain; charset=utf-8");
 }
 
+// Ends the connections the server accepted on `port` that are still open. A kept-alive
+// connection that the browser leaves idle holds its worker until the keep-alive time (5 s) runs
+// out, and stopping the server waits for every worker; shutting the socket down wakes its worker,
+// which then reads the end of the stream and closes it. The listening socket is closed already,
+// so a socket of this process bound to the port and connected to a peer is one of them.
+void ShutDownAcceptedConnections(int port) {
+    std::error_code ec;
+    std::vector<int> fds;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.empty() && name.find_first_not_of("0123456789") == std::string::npos) {
+            fds.push_back(std::stoi(name));
+        }
+    }
+    for (int fd : fds) {
+        sockaddr_in local{}, peer{};
+        socklen_t local_len = sizeof local, peer_len = sizeof peer;
+        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &local_len) == 0 &&
+            local.sin_family == AF_INET && ntohs(local.sin_port) == port &&
+            ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peer_len) == 0) {
+            ::shutdown(fd, SHUT_RDWR);
+        }
+    }
+}
+
 }  // namespace
 
 DisplayServer::DisplayServer(DisplaySource& source, DisplayServerOptions options)
@@ -46,6 +78,12 @@ std::string DisplayServer::base_url() const {
 
 std::string DisplayServer::NewLaunchUrl() {
     return base_url() + "/launch?token=" + guard_->NewLaunchToken();
+}
+
+bool DisplayServer::IsLaunchUrl(const std::string& url) {
+    static const std::regex form(
+        R"(http://127\.0\.0\.1:[1-9][0-9]{0,4}/launch\?token=[0-9a-f]{32})");
+    return std::regex_match(url, form);
 }
 
 void DisplayServer::NotifyChanged() {
@@ -85,10 +123,20 @@ void DisplayServer::Stop() {
     changed_.notify_all();
     source_.on_changed = nullptr;
     server_->stop();
+    ShutDownAcceptedConnections(port_);
     if (thread_.joinable()) {
         thread_.join();
     }
     server_.reset();
+}
+
+void DisplayServer::HandOn(const std::string& route, const std::string& body) {
+    if (route == "/input") {
+        source_.OnInput(ParseInput(body));
+    } else {
+        DomPost p = ParseDomEvent(body);
+        source_.OnDomEvent(p.surface, p.event);
+    }
 }
 
 void DisplayServer::Routes() {
@@ -98,6 +146,11 @@ void DisplayServer::Routes() {
         res.set_header("X-Content-Type-Options", "nosniff");
         res.set_header("Referrer-Policy", "no-referrer");
         res.set_header("Cache-Control", "no-store");
+        // Nothing is compressed: on the loopback the library's brotli (at its highest quality)
+        // cost far more time than the bytes it saved, for every page, script, reply and display
+        // list. The library compresses what the request accepts; the request object is the
+        // library's own, not const, so the header can be dropped here.
+        const_cast<httplib::Request&>(req).headers.erase("Accept-Encoding");
         auto verdict =
             guard_->Check(req.method, req.get_header_value("Host"), req.get_header_value("Origin"),
                           req.get_header_value("Cookie"), req.path == "/launch");
@@ -145,18 +198,43 @@ void DisplayServer::Routes() {
             }
         });
     };
-    post("/input", [this](const httplib::Request& req, httplib::Response& res) {
-        source_.OnInput(ParseInput(req.body));
-        Json(res, {{"ok", true}});
-    });
-    post("/dom", [this](const httplib::Request& req, httplib::Response& res) {
-        DomPost p = ParseDomEvent(req.body);
-        source_.OnDomEvent(p.surface, p.event);
-        Json(res, {{"ok", true}});
-    });
+    // A page's posts are handed on in the order the page made them (PostOrder).
+    auto ordered = [this](const std::string& route) {
+        return [this, route](const httplib::Request& req, httplib::Response& res) {
+            PostPlace place = ParsePostPlace(req.body);
+            PostOrder::Turn turn(order_, place.doc, place.seq);
+            if (turn.Fresh(place.seq)) {
+                HandOn(route, req.body);
+            }
+            Json(res, {{"ok", true}});
+        };
+    };
+    post("/input", ordered("/input"));
+    post("/dom", ordered("/dom"));
     post("/external", [this](const httplib::Request& req, httplib::Response& res) {
+        PostPlace place = ParsePostPlace(req.body);
+        auto earlier = ParseEarlierPosts(req.body);
         ExternalPost p = ParseExternalCall(req.body);
+        long first = place.seq;
+        std::vector<long> numbers;
+        for (const auto& [route, body] : earlier) {
+            PostPlace e = ParsePostPlace(body);
+            if (e.doc != place.doc || e.seq <= 0 || e.seq >= place.seq ||
+                (!numbers.empty() && e.seq <= numbers.back())) {
+                throw ProtocolError("earlier post out of place");
+            }
+            numbers.push_back(e.seq);
+            first = std::min(first, e.seq);
+        }
+        PostOrder::Turn turn(order_, place.doc, first);
+        for (std::size_t i = 0; i < earlier.size(); ++i) {
+            if (turn.Fresh(numbers[i])) {
+                HandOn(earlier[i].first, earlier[i].second);
+            }
+            turn.Done(numbers[i]);
+        }
         auto result = source_.OnExternalCall(p.surface, p.generation, p.method, p.args, p.form);
+        turn.Done(place.seq);
         if (!result) {
             Json(res, {{"ok", false}}, 404);
             return;
@@ -164,11 +242,15 @@ void DisplayServer::Routes() {
         Json(res, {{"ok", true}, {"result", *result}});
     });
     post("/answer", [this](const httplib::Request& req, httplib::Response& res) {
+        PostPlace place = ParsePostPlace(req.body);
+        PostOrder::Turn turn(order_, place.doc, place.seq);
         auto [prompt, answer] = ParsePromptAnswer(req.body);
         source_.OnPromptAnswer(prompt, answer);
         Json(res, {{"ok", true}});
     });
     post("/screen", [this](const httplib::Request& req, httplib::Response& res) {
+        PostPlace place = ParsePostPlace(req.body);
+        PostOrder::Turn turn(order_, place.doc, place.seq);
         auto [w, h] = ParseScreenSize(req.body);
         source_.OnScreenSize(w, h);
         Json(res, {{"ok", true}});

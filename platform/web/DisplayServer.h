@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/web/DisplaySource.h"
+#include "platform/web/PostOrder.h"
 #include "platform/web/RequestGuard.h"
 #include "platform/web/StaticFiles.h"
 
@@ -49,14 +50,19 @@ public:
 
     int port() const { return port_; }
     std::string base_url() const;
-    // An address that opens the display once: it hands the browser its session cookie.
+    // An address that opens the display once: it hands the browser its session cookie. Any
+    // thread.
     std::string NewLaunchUrl();
+    // Whether `url` has the form of such an address (of a display server on this machine).
+    static bool IsLaunchUrl(const std::string& url);
 
     // The display list may have changed (any thread).
     void NotifyChanged();
 
 private:
     void Routes();
+    // Hands a page's post ("/input" or "/dom") on to the program.
+    void HandOn(const std::string& route, const std::string& body);
     void Events(const httplib::Request& req, httplib::Response& res);
     void PageFile(const httplib::Request& req, httplib::Response& res);
     void ClientFile(const std::string& name, httplib::Response& res);
@@ -67,6 +73,7 @@ private:
     std::unique_ptr<httplib::Server> server_;
     std::unique_ptr<RequestGuard> guard_;
     StaticFiles files_;
+    PostOrder order_;
     std::thread thread_;
     int port_ = 0;
 

@@ -9,6 +9,7 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/Styles.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/Window.h"
 
@@ -200,6 +201,8 @@ void WebDisplay::Rebuild() {
         }
         it = shown ? std::next(it) : pictures_.erase(it);
     }
+    // A prompt the program ended itself (a menu whose window went away) leaves the page.
+    std::erase_if(prompts_, [](const OpenPrompt& p) { return p.done->IsDone(); });
     list.prompts.clear();
     for (const auto& p : prompts_) {
         list.prompts.push_back(p.prompt);
@@ -323,6 +326,13 @@ void WebDisplay::ShowPopupMenu(const ui::PopupMenuRequest& request,
     p.prompt.items = MenuItems(request.menu.Items(), p.answers);
     p.prompt.x = request.pt.x;
     p.prompt.y = request.pt.y;
+    p.prompt.align = (request.flags & ui::TPM_RIGHTALIGN) != 0    ? 2
+                     : (request.flags & ui::TPM_CENTERALIGN) != 0 ? 1
+                                                                  : 0;
+    p.prompt.valign = (request.flags & ui::TPM_BOTTOMALIGN) != 0    ? 2
+                      : (request.flags & ui::TPM_VCENTERALIGN) != 0 ? 1
+                                                                    : 0;
+    p.prompt.right_button = (request.flags & ui::TPM_RIGHTBUTTON) != 0;
     p.prompt.cancel = 0;
     p.answers.push_back(0);
     p.done = std::move(done);
@@ -403,6 +413,7 @@ void WebDisplay::OnInput(const ClientInput& in) {
     e.pt = {in.x, in.y};
     e.vk = in.vk;
     e.text = in.text;
+    e.page = static_cast<ui::Hwnd>(in.surface);  // made on a page: the page has the mouse
     e.button = in.button == ClientInput::Button::Left    ? ui::InputEvent::Button::Left
                : in.button == ClientInput::Button::Right ? ui::InputEvent::Button::Right
                                                          : ui::InputEvent::Button::Middle;

@@ -18,6 +18,10 @@ using questions::TableAction;
 
 namespace {
 
+// How long the demonstration shows a context menu before taking its item: less than the pause
+// after its right click, so the item moves the question before the next step.
+constexpr int kDemoMenuMs = 250;
+
 questions::QuestionTable TableOf(int id) {
     if (const questions::QuestionTable* table = BuiltinQuestionTables().Find(id)) {
         return *table;
@@ -216,9 +220,16 @@ void TableQuestion::OnFrameRightPress() {
     const int menu_id = hit->context_menu;
     const unsigned flags = hit->popup_flags;
     std::weak_ptr<int> alive = m_alive;
+    // The demonstration shows the menu and takes the row's item, before its next step.
+    const bool demo = Globals::s_bDemoRunning.load() != 0;
+    if (demo) {
+        plat::ui::EndPopupMenuLater(wnd->GetSafeHwnd(), hit->command, kDemoMenuMs);
+    }
     const int chosen = plat::ui::TrackPopupMenu(popup, flags, at.x, at.y + 1, wnd->GetSafeHwnd());
-    // The menu ran a modal loop: the question may have moved on or gone meanwhile.
-    if (alive.expired() || !IsCurrent() || m_nCurFrame != frame || chosen == 0) {
+    // The menu ran a modal loop: the question may have moved on or gone meanwhile, and a
+    // demonstration that ended meanwhile scores nothing.
+    if (alive.expired() || !IsCurrent() || m_nCurFrame != frame || chosen == 0 ||
+        (demo && Globals::s_bDemoRunning.load() == 0)) {
         return;
     }
     const questions::Point pt{p->x, p->y};

@@ -35,23 +35,41 @@
     return path;
   }
 
-  // Posts go out one after another so the program sees them in the order they happened.
-  var queue = Promise.resolve();
+  // Posts go out at once, each numbered within this document: the server hands them on in the
+  // order they were made. A post stays in `unanswered` until its answer comes; a
+  // window.external call carries those along, because the browser may hold them back while the
+  // page waits for the call, and the call must come after them.
+  var doc = Array.prototype.map.call(crypto.getRandomValues(new Uint32Array(2)), function (n) {
+    return n.toString(16);
+  }).join("");
+  var seq = 0;
+  var unanswered = [];
+  function numbered(body) {
+    body.doc = doc;
+    body.seq = ++seq;
+    return body;
+  }
   function post(url, body) {
-    queue = queue.then(function () {
-      return fetch(url, { method: "POST", headers: { "Content-Type": "application/json" },
-                          body: JSON.stringify(body), credentials: "same-origin" })
-        .catch(function () {});
-    });
+    var entry = { url: url, body: numbered(body) };
+    unanswered.push(entry);
+    var answered = function () {
+      var i = unanswered.indexOf(entry);
+      if (i >= 0) unanswered.splice(i, 1);
+    };
+    fetch(url, { method: "POST", headers: { "Content-Type": "application/json" },
+                 body: JSON.stringify(entry.body), credentials: "same-origin" })
+      .then(answered, answered);
   }
 
   function callExternal(method, args) {
     var xhr = new XMLHttpRequest();
     xhr.open("POST", "/external", false);  // the page waits for the answer, as it did before
     xhr.setRequestHeader("Content-Type", "application/json");
-    xhr.send(JSON.stringify({ surface: surface, generation: generation, method: method,
-                              args: Array.prototype.map.call(args, function (a) { return String(a); }),
-                              form: formState() }));
+    var body = numbered({ surface: surface, generation: generation, method: method,
+                          args: Array.prototype.map.call(args, function (a) { return String(a); }),
+                          form: formState(), before: unanswered });
+    unanswered = [];  // the server has them now, with the call
+    xhr.send(JSON.stringify(body));
     if (xhr.status !== 200) {
       throw new Error("window.external." + method + " is not available");
     }
@@ -66,9 +84,14 @@
   });
   Object.defineProperty(window, "external", { value: external, configurable: true });
 
+  // A click reaches the program after the page's own handlers have run, as a document's event
+  // sink hears it after the element's inline handler (whose window.external calls come first);
+  // the form is read as the click found it.
+  function later(fn) { setTimeout(fn, 0); }
   window.addEventListener("click", function (e) {
-    post("/dom", { surface: surface, generation: generation, type: "click",
-                   path: elementPath(e.target), form: formState() });
+    var report = { surface: surface, generation: generation, type: "click",
+                   path: elementPath(e.target), form: formState() };
+    later(function () { post("/dom", report); });
   }, true);
 
   // A link between pages is followed by the program, so that it knows which page is shown.
@@ -79,8 +102,9 @@
     var href = link.getAttribute("href");
     if (!href || href.charAt(0) === "#" || /^[a-z][a-z0-9+.-]*:/i.test(href)) return;
     e.preventDefault();
-    post("/dom", { surface: surface, generation: generation, type: "navigate", href: href,
-                   path: [], form: formState() });
+    var report = { surface: surface, generation: generation, type: "navigate", href: href,
+                   path: [], form: formState() };
+    later(function () { post("/dom", report); });
   });
 
   window.addEventListener("contextmenu", function (e) { e.preventDefault(); }, true);
@@ -145,9 +169,12 @@
   window.__vestroApply = function (changes) {
     for (var i = 0; i < changes.length; i++) {
       var c = changes[i];
-      var el = c.id ? document.getElementById(c.id) : null;
-      if (!el && c.name && c.group_index >= 0) {
+      // A radio by its place in its group: the radios of a group may share one id.
+      var el = null;
+      if (c.name && c.group_index >= 0) {
         el = document.querySelectorAll('input[type="radio"][name="' + CSS.escape(c.name) + '"]')[c.group_index];
+      } else if (c.id) {
+        el = document.getElementById(c.id);
       }
       if (!el) continue;
       if (c.is_checked) el.checked = c.checked; else el.value = c.value;

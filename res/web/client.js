@@ -13,15 +13,18 @@
   var surfaces = {};  // id -> { el, kind, version, changes }
   var shownPrompts = "";
 
-  // Posts go out one after another so the program sees the input in the order it happened.
-  var queue = Promise.resolve();
+  // Posts go out at once, each numbered within this page: the server hands them on in the
+  // order they were made, without a round trip between one and the next.
+  var doc = Array.prototype.map.call(crypto.getRandomValues(new Uint32Array(2)), function (n) {
+    return n.toString(16);
+  }).join("");
+  var seq = 0;
   function post(url, body) {
-    queue = queue.then(function () {
-      return fetch(url, { method: "POST", headers: { "Content-Type": "application/json" },
-                          body: JSON.stringify(body), credentials: "same-origin" })
-        .catch(function () {});
-    });
-    return queue;
+    body.doc = doc;
+    body.seq = ++seq;
+    return fetch(url, { method: "POST", headers: { "Content-Type": "application/json" },
+                        body: JSON.stringify(body), credentials: "same-origin" })
+      .catch(function () {});
   }
 
   function place(el, s) {
@@ -36,11 +39,16 @@
     return "/page/" + s.id + "/" + s.version + "/" + encodeURIComponent(s.page);
   }
 
-  function applyChanges(entry) {
+  // The program's writes into a page, each applied once: a redraw does not apply them again, so
+  // what the learner changed since stays. A page that loads gets them all.
+  function applyChanges(entry, all) {
     var w = entry.el.contentWindow;
     try {
       if (w && w.__vestroApply && w.__vestroGeneration === entry.version) {
-        w.__vestroApply(entry.changes || []);
+        var applied = all ? 0 : (entry.applied || 0);
+        var fresh = (entry.changes || []).filter(function (c) { return c.serial > applied; });
+        w.__vestroApply(fresh);
+        fresh.forEach(function (c) { entry.applied = Math.max(entry.applied || 0, c.serial); });
       }
     } catch (e) { /* the page is still loading */ }
   }
@@ -50,7 +58,11 @@
     if (s.kind === "html") {
       el = document.createElement("iframe");
       el.setAttribute("scrolling", "no");
-      el.addEventListener("load", function () { applyChanges(surfaces[s.id]); });
+      // A surface already gone (its frame blanked on removal) has nothing left to apply.
+      el.addEventListener("load", function () {
+        var entry = surfaces[s.id];
+        if (entry && entry.el === el) applyChanges(entry, true);
+      });
     } else if (s.kind === "picture") {
       el = document.createElement("img");
       el.draggable = false;
@@ -90,7 +102,7 @@
         if (s.kind === "picture") entry.el.src = "/picture/" + s.id + "?v=" + s.version;
       }
       entry.changes = s.changes;
-      if (s.kind === "html") applyChanges(entry);
+      if (s.kind === "html") applyChanges(entry, false);
     });
     Object.keys(surfaces).forEach(function (id) {
       if (!seen[id]) {
@@ -121,17 +133,58 @@
         li.className = item.enabled ? "enabled" : "disabled";
         if (item.checked) li.classList.add("checked");
         if (item.items && item.items.length) {
-          li.appendChild(menuList(prompt, item.items));
+          var sub = menuList(prompt, item.items);
+          li.appendChild(sub);
+          li.addEventListener("mouseenter", function () { keepInside(sub); });
         } else if (item.enabled) {
           li.addEventListener("click", function (e) {
             e.stopPropagation();
             answer(prompt, item.id);
           });
+          // A menu that follows the right button is also chosen from by releasing it.
+          if (prompt.rightButton) {
+            li.addEventListener("mouseup", function (e) {
+              if (e.button !== 2) return;
+              e.stopPropagation();
+              answer(prompt, item.id);
+            });
+          }
         }
       }
       ul.appendChild(li);
     });
     return ul;
+  }
+
+  // A sub-menu opens beside its item; near the display's edge it moves up, or to the other
+  // side, so that all of it shows.
+  function keepInside(sub) {
+    sub.style.top = "";
+    sub.style.left = "";
+    sub.style.right = "";
+    var d = desktop.getBoundingClientRect();
+    var r = sub.getBoundingClientRect();
+    if (r.right > d.right) {
+      sub.style.left = "auto";
+      sub.style.right = "100%";
+    }
+    if (r.bottom > d.bottom) {
+      var top = parseFloat(getComputedStyle(sub).top) || 0;
+      sub.style.top = Math.round(top - Math.min(r.bottom - d.bottom, r.top - d.top)) + "px";
+    }
+  }
+
+  // Lays the menu's corner or edge the program asked for at its point, then keeps the whole
+  // menu inside the display, as the desktop does near a screen edge.
+  function placeMenu(menu, p) {
+    var w = menu.offsetWidth, h = menu.offsetHeight;
+    var x = p.x - (p.align === 2 ? w : p.align === 1 ? Math.floor(w / 2) : 0);
+    var y = p.y - (p.valign === 2 ? h : p.valign === 1 ? Math.floor(h / 2) : 0);
+    var r = desktop.getBoundingClientRect();
+    x = Math.max(0, Math.min(x, Math.floor(r.width) - w));
+    y = Math.max(0, Math.min(y, Math.floor(r.height) - h));
+    menu.style.left = x + "px";
+    menu.style.top = y + "px";
   }
 
   function renderPrompts(prompts) {
@@ -146,9 +199,10 @@
     promptLayer.appendChild(backdrop);
     if (p.kind === "menu") {
       var menu = menuList(p, p.items);
-      menu.style.left = p.x + "px";
-      menu.style.top = p.y + "px";
+      menu.tabIndex = -1;
       backdrop.appendChild(menu);
+      placeMenu(menu, p);
+      menu.focus({ preventScroll: true });  // Esc dismisses it
       backdrop.addEventListener("mousedown", function (e) {
         if (e.target === backdrop) answer(p, p.cancel);
       });
@@ -223,7 +277,8 @@
     }
     pendingMove = e;
   });
-  desktop.addEventListener("contextmenu", function (e) { e.preventDefault(); });
+  // The browser's own context menu never shows: not over the windows, nor over a prompt.
+  document.addEventListener("contextmenu", function (e) { e.preventDefault(); });
 
   function key(kind, e) {
     if (e.target.closest && e.target.closest("#prompts")) return;

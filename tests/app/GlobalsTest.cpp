@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "app/DataCipher.h"
 #include "app/Globals.h"
 #include "platform/base/AtomicFile.h"
+#include "platform/base/IniFile.h"
 #include "platform/base/Text.h"
 
 namespace fs = std::filesystem;
@@ -122,4 +124,22 @@ TEST_F(GlobalsTest, FooterComesFromCfgOnceAndFromContactDat) {
     EXPECT_TRUE(Globals::WriteFooter(page));
     std::fclose(page);
     EXPECT_EQ(plat::text::from_gbk(Read(home / "page.htm")), Globals::FooterText());
+}
+
+TEST_F(GlobalsTest, TheExamRootComesFromOnePlace) {
+    const char* saved = std::getenv("HOME");
+    const std::string saved_home = saved ? saved : "";
+    ::setenv("HOME", "/home/learner", 1);
+    EXPECT_EQ(Globals::ExamRoot(), fs::path("/home/learner/Exam"));  // no cfg.ini
+    ASSERT_TRUE(plat::WriteIniString(home / "cfg.ini", "Settings", "ExamRoot", "/srv/Exam"));
+    EXPECT_EQ(Globals::ExamRoot(), fs::path("/srv/Exam"));
+    ASSERT_TRUE(plat::WriteIniString(home / "cfg.ini", "Settings", "ExamRoot", "work/../Exam"));
+    EXPECT_EQ(Globals::ExamRoot(), home / "Exam");  // relative to the program folder
+    ASSERT_TRUE(plat::WriteIniString(home / "cfg.ini", "Settings", "ExamRoot", ""));
+    EXPECT_EQ(Globals::ExamRoot(), fs::path("/home/learner/Exam"));
+    if (saved) {
+        ::setenv("HOME", saved_home.c_str(), 1);
+    } else {
+        ::unsetenv("HOME");
+    }
 }

@@ -71,6 +71,71 @@ class Session {
     throw new Error(`no surface shows ${name}`);
   }
 
+  // The question's frame: the largest picture surface on the display (its box and picture
+  // address), or null when none shows.
+  async frameBox() {
+    let best = null;
+    for (const img of await this.page.$$("img[data-kind=picture]")) {
+      const box = await img.boundingBox();
+      if (box && (!best || box.width * box.height > best.width * best.height)) {
+        best = { ...box, src: await img.getAttribute("src") };
+      }
+    }
+    return best;
+  }
+
+  // Where the HTML surface showing the page file `name` lies on the display (its position on
+  // the display's desktop and its size), or null when none shows it.
+  surfaceRect(name) {
+    return this.page.evaluate((n) => {
+      const f = [...document.querySelectorAll("iframe[data-kind=html]")].find((el) => {
+        try {
+          return el.contentWindow.location.href.includes(n);
+        } catch {
+          return false;
+        }
+      });
+      if (!f) return null;
+      const r = f.getBoundingClientRect(), d = f.parentElement.getBoundingClientRect();
+      return { x: r.x - d.x, y: r.y - d.y, width: r.width, height: r.height };
+    }, name).catch(() => null);
+  }
+
+  // Waits until the surface showing `name` lies at (x, y) on the display, give or take a pixel.
+  async surfaceAt(name, x, y, ms = 15000) {
+    const deadline = Date.now() + ms;
+    let r = null;
+    while (Date.now() < deadline) {
+      r = await this.surfaceRect(name);
+      if (r && Math.abs(r.x - x) <= 1 && Math.abs(r.y - y) <= 1) return;
+      await this.page.waitForTimeout(50);
+    }
+    throw new Error(`${name} is at ${JSON.stringify(r)}, not ${x},${y}`);
+  }
+
+  // Waits (at most `ms`, without failing) until the main window's home page stands where the
+  // program centres it once the display has told it the screen's size, or a box waits for an
+  // answer: until then the window lies where start-up put it, and a click aimed at it would land
+  // where it is about to leave.
+  async placed(ms = 15000) {
+    const deadline = Date.now() + ms;
+    while (Date.now() < deadline) {
+      const prompted = await this.page.evaluate(() => {
+        const prompts = document.getElementById("prompts");
+        return !!prompts && prompts.childElementCount > 0;  // a box waits for an answer
+      }).catch(() => false);
+      const r = await this.surfaceRect(".index.htm");
+      const desk = await this.page.evaluate(() => {
+        const f = document.querySelector("iframe[data-kind=html]");
+        return f ? f.parentElement.getBoundingClientRect().width : 0;
+      }).catch(() => 0);
+      const centred = prompted || (!!r && Math.round(r.x) === Math.floor((desk - r.width) / 2));
+      if (centred) return true;
+      await this.page.waitForTimeout(50);
+    }
+    return false;
+  }
+
   // Whether some HTML surface shows the page file `name` now.
   async shows(name) {
     for (const handle of await this.page.$$("iframe[data-kind=html]")) {
@@ -100,20 +165,30 @@ class Session {
 }
 
 // Starts `program --home <fresh folder> --no-browser` and opens its display. With
-// `contentBuilder` the folder holds a sample installation and the program gets a runtime folder
-// of its own (its single-instance registry). The session's close() ends it all.
-export async function launch({ program, contentBuilder = null, prefix, viewport }) {
+// `contentBuilder` the folder holds a sample installation, which `prepare(home)` may change
+// before the start, and the program gets a runtime folder of its own (its single-instance
+// registry); `s.env` is its environment, for a second start. `env` adds variables. With `home`
+// the program starts again on that installation, as it was left (the session that made it
+// removes it). `args` are further switches of the program (such as "--print-opens"). The
+// session's close() ends it all.
+export async function launch({ program, contentBuilder = null, prefix, viewport, home = null,
+  prepare = null, env: extraEnv = {}, args = [] }) {
   const s = new Session();
-  s.home = s.tempDir(prefix);
+  s.home = home || s.tempDir(prefix);
   const profile = s.tempDir("vestro-e2e-chromium-");
-  let env = process.env;
+  let env = { ...process.env, ...extraEnv };
   if (contentBuilder) {
-    env = { ...process.env, XDG_RUNTIME_DIR: s.tempDir("vestro-e2e-run-") };
-    writeSample(s.home, contentBuilder);
+    env.XDG_RUNTIME_DIR = s.tempDir("vestro-e2e-run-");
+    if (!home) writeSample(s.home, contentBuilder);
   }
-  s.proc = spawn(program, ["--home", s.home, "--no-browser"],
+  if (prepare) prepare(s.home);
+  s.env = env;
+  s.proc = spawn(program, ["--home", s.home, "--no-browser", ...args],
     { stdio: ["ignore", "pipe", "inherit"], env });
-  s.exited = new Promise((resolve) => s.proc.on("exit", (code) => resolve(code)));
+  s.exited = new Promise((resolve) => s.proc.on("exit", (code, signal) => {
+    s.exitedAt = Date.now();
+    resolve(code ?? signal);
+  }));
   s.proc.stdout.setEncoding("utf8");
   s.proc.stdout.on("data", (d) => { s.output += d; });
   const [, url] = await s.waitForOutput(
@@ -128,9 +203,17 @@ export async function launch({ program, contentBuilder = null, prefix, viewport 
 
 // The trainer (VESTRO_PROGRAM) on a sample installation (VESTRO_CONTENT builds one when the
 // build's prepared copy is missing).
-export async function launchTrainer({ prefix, viewport }) {
+export async function launchTrainer({ prefix, viewport, home = null, prepare = null, env,
+  args = [] }) {
   const program = process.env.VESTRO_PROGRAM;
   const contentBuilder = process.env.VESTRO_CONTENT;
   assert.ok(program && contentBuilder, "VESTRO_PROGRAM and VESTRO_CONTENT name the programs");
-  return launch({ program, contentBuilder, prefix, viewport });
+  const s = await launch({ program, contentBuilder, prefix, viewport, home, prepare, env, args });
+  await s.placed();
+  return s;
+}
+
+// A click the page reports as the learner's, also where the element lies outside the window.
+export async function clickIn(frame, selector) {
+  await frame.locator(selector).evaluate((el) => el.click());
 }

@@ -1,7 +1,7 @@
 // The popups end to end: the main window's close button opens its confirmation in a popup over
-// the home page; the popup is dragged by its strip and by its cross without the releasing click
-// acting and without moving the main window, cancelled by its cross, opened again and answered
-// with OK, which ends the program.
+// the home page; the popup is dragged by its strip without the releasing click acting and without
+// moving the main window, cancelled by its cross, opened again and answered with OK, which ends
+// the program.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
@@ -14,33 +14,7 @@ async function surfaceCount() {
   return page.locator("iframe[data-kind=html]").count();
 }
 
-// Where the surface showing `name` lies on the display, or null when none shows it.
-function surfaceRect(name) {
-  return page.evaluate((n) => {
-    const f = [...document.querySelectorAll("iframe[data-kind=html]")].find((el) => {
-      try {
-        return el.contentWindow.location.href.includes(n);
-      } catch {
-        return false;
-      }
-    });
-    if (!f) return null;
-    const r = f.getBoundingClientRect(), d = f.parentElement.getBoundingClientRect();
-    return { x: r.x - d.x, y: r.y - d.y, width: r.width, height: r.height };
-  }, name);
-}
 
-// Waits until the surface showing `name` lies at (x, y) on the display.
-async function surfaceAt(name, x, y, ms = 15000) {
-  const deadline = Date.now() + ms;
-  let r = null;
-  while (Date.now() < deadline) {
-    r = await surfaceRect(name);
-    if (r && Math.abs(r.x - x) <= 1 && Math.abs(r.y - y) <= 1) return;
-    await page.waitForTimeout(50);
-  }
-  throw new Error(`${name} is at ${JSON.stringify(r)}, not ${x},${y}`);
-}
 
 // Presses at (x, y) of the display page, moves by (dx, dy) in small steps and releases.
 async function drag(x, y, dx, dy) {
@@ -77,20 +51,19 @@ test("the close confirmation is dragged, cancelled, then answered with OK", asyn
   assert.ok(Math.abs(box.x - desk.x - (desk.width - 360) / 2) <= 1, `x ${box.x}`);
   assert.ok(box.x > mainBox.x && box.y > mainBox.y);
 
-  // Dragged by its cross (the top band of a popup drags it), then by its strip: the popup
-  // follows the pointer and the main window stays. The release on the cross makes a click on it,
-  // which must not close the popup: the program takes it before the next drag's press, so the
-  // second drag shows that the popup was still there.
-  const mainAt = await surfaceRect(".index.htm");
-  let at = await surfaceRect(".exit.htm");
-  const grabs = [["#btn_close.top_close_img", 8, 8, 50, -35], [".import_close", 40, 10, -30, 45]];
-  for (const [selector, gx, gy, dx, dy] of grabs) {
+  // Dragged twice by its strip: the popup follows the pointer and the main window stays. The
+  // release makes a click on the strip's page, which must not act; the second drag starts from
+  // where the first one left the popup. A press on the cross, in the same top band, is the
+  // page's: it does not drag (the cross closes the popup below).
+  const mainAt = await s.surfaceRect(".index.htm");
+  let at = await s.surfaceRect(".exit.htm");
+  for (const [dx, dy] of [[50, -35], [-30, 45]]) {
     // Bounding boxes of elements in a frame are given in the display page's own coordinates.
-    const grip = await popup.frame.locator(selector).boundingBox();
-    await drag(grip.x + gx, grip.y + gy, dx, dy);
+    const grip = await popup.frame.locator(".import_close").boundingBox();
+    await drag(grip.x + 40, grip.y + 10, dx, dy);
     at = { ...at, x: at.x + dx, y: at.y + dy };
-    await surfaceAt(".exit.htm", at.x, at.y);
-    assert.deepEqual(await surfaceRect(".index.htm"), mainAt, `main window after ${selector}`);
+    await s.surfaceAt(".exit.htm", at.x, at.y);
+    assert.deepEqual(await s.surfaceRect(".index.htm"), mainAt, `main window after ${dx},${dy}`);
   }
   assert.equal(await surfaceCount(), 2);
   assert.equal(s.proc.exitCode, null);

@@ -4,24 +4,11 @@
 // the demonstration finish the next question and goes back to the home page.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { launchTrainer } from "./harness.mjs";
+import { launchTrainer, clickIn } from "./harness.mjs";
 
 let s, page;
 
-// The question's frame: the largest picture surface on the display.
-async function frameBox() {
-  let best = null;
-  for (const img of await page.$$("img[data-kind=picture]")) {
-    const box = await img.boundingBox();
-    if (box && (!best || box.width * box.height > best.width * best.height)) best = box;
-  }
-  return best;
-}
-
-// A click the page reports as the learner's, also where the element lies outside the window.
-async function clickIn(frame, selector) {
-  await frame.locator(selector).evaluate((el) => el.click());
-}
+const frameBox = () => s.frameBox();
 
 before(async () => {
   s = await launchTrainer({ prefix: "vestro-e2e-practice-",
@@ -73,7 +60,8 @@ test("a question is practised from unit study and the learner comes back home", 
   await panel.frame.locator("#btn_sbs").click();
   await s.until(async () => !(await s.shows(".help")), "the bubble hidden");
   panel = await s.frameOf(".exerplay_right.htm");
-  assert.equal(await panel.frame.locator("#btn_sbs").inputValue(), "手把手教学");
+  await s.until(async () => (await panel.frame.locator("#btn_sbs").inputValue()
+    .catch(() => "")) === "手把手教学", "the hint button to read 手把手教学");
   await panel.frame.locator("#cb_autoshowkey").click();  // unticked
   await panel.frame.locator("#cb_autoshowkey").click();  // ticked: hints on
   const bubble = await s.frameOf(".help");

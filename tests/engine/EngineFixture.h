@@ -80,7 +80,7 @@ protected:
         Globals::s_strSessionId = "vq20150101-120405";
         Globals::s_pConnection.reset();
         Globals::s_bDemoRunning = 0;
-        Globals::s_pQuestionHost = &host;
+        SetCurrentQuestionHost(&host);
         ASSERT_EQ(content::QuestionPackWriter::WriteEnginePictures(home), "");
         owner = std::make_unique<plat::ui::Window>();
         ASSERT_TRUE(
@@ -98,7 +98,7 @@ protected:
         Globals::s_arrTM.clear();
         Globals::CloseConnection();
         Globals::s_pConnection.reset();
-        Globals::s_pQuestionHost = nullptr;
+        SetCurrentQuestionHost(nullptr);
         Globals::s_bDemoRunning = 0;
         Globals::s_strExePath.clear();
         Globals::s_strSessionId.clear();

@@ -72,6 +72,41 @@ TEST_F(MainWindow, TakesItsSizeFromTheScreenAndWarnsBelow1024x600) {
     }
 }
 
+TEST_F(MainWindow, IsCentredOnTheScreenAndAgainWhenTheScreenBecomesKnown) {
+    // Placed for the screen the desktop has at start-up.
+    desk.set_screen_size({1280, 1024});
+    RunWindow([&](CVestroDlg& dlg) {
+        EXPECT_EQ((plat::Rect{139, 151, 139 + 1002, 151 + 682}), dlg.GetWindowRect());
+    });
+
+    // The web display learns the screen only when a browser shows it, after start-up placed the
+    // window on the default screen: the window, still where it was placed, is placed again, and
+    // a popup over it stays over it.
+    desk.set_screen_size({1024, 768});
+    RunWindow([&](CVestroDlg& dlg) {
+        EXPECT_EQ((plat::Rect{11, 23, 11 + 1002, 23 + 682}), dlg.GetWindowRect());
+        ui::DialogTemplate tpl;
+        tpl.width_du = 60;
+        tpl.height_du = 20;
+        tpl.style = ui::WS_POPUP;
+        ui::Dialog popup(tpl);
+        ASSERT_TRUE(popup.CreateDialog(&dlg));
+        popup.ShowWindow(ui::SW_SHOW);
+        desk.set_screen_size({1280, 1024});
+        desk.pump();
+        EXPECT_EQ((plat::Rect{139, 151, 139 + 1002, 151 + 682}), dlg.GetWindowRect());
+        EXPECT_EQ(popup.GetSafeHwnd(), desk.z_order().back());
+        EXPECT_EQ((plat::Rect{0, 0, 1002, 682}), dlg.m_rcSaved);
+        popup.DestroyWindow();
+
+        // Once the learner has moved it, a new screen leaves it where it is.
+        dlg.SetWindowPos(ui::ZOrder::Top, 200, 100, 0, 0, ui::SWP_NOSIZE);
+        desk.set_screen_size({1600, 900});
+        desk.pump();
+        EXPECT_EQ((plat::Rect{200, 100, 200 + 1002, 100 + 682}), dlg.GetWindowRect());
+    });
+}
+
 TEST_F(MainWindow, ReadsItsSettingsWithDefaultsAndWritesSixBack) {
     ASSERT_TRUE(plat::ReplaceFile(home / "cfg.ini", ""));
     RunWindow([&](CVestroDlg&) {
@@ -165,7 +200,7 @@ TEST_F(MainWindow, CloseAndReturnGoHomeFromOtherPagesAndCloseAsksOnTheHomePage) 
 TEST_F(MainWindow, IdsWithoutAHandlerAndTheEmptyHandlersDoNothing) {
     RunWindow([&](CVestroDlg& dlg) {
         const std::string url = dlg.GetCurrentUrl();
-        for (const char* id : {"btn_set", "btn_seq", "btn_finderror", "btn_zhenti", "btn_share"}) {
+        for (const char* id : {"btn_set", "btn_seq", "btn_finderror", "btn_share"}) {
             EXPECT_TRUE(Click(dlg, id)) << id;
         }
         EXPECT_FALSE(Click(dlg, "no_such_button"));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -62,7 +63,13 @@ protected:
             }
             dlg->PostMessage(plat::ui::WM_CLOSE);
         });
-        hooks.bring_to_front = [this](const InstanceEntry& e) { brought.push_back(e); };
+        hooks.bring_to_front = [this](const InstanceEntry& e, const std::string& url) {
+            brought.push_back(e);
+            brought_urls.push_back(url);
+        };
+        hooks.new_display_url = [this] {
+            return "http://127.0.0.1:1/launch?token=" + std::to_string(++urls_made);
+        };
         return hooks;
     }
 
@@ -99,5 +106,7 @@ protected:
     std::filesystem::path home;
     std::filesystem::path registry;
     std::vector<InstanceEntry> brought;
+    std::vector<std::string> brought_urls;
+    std::atomic<int> urls_made{0};
     int windows_made = 0;
 };

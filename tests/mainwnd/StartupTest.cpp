@@ -2,7 +2,11 @@
 
 #include <unistd.h>
 
+#include <chrono>
+#include <optional>
+
 #include "app/CKM.h"
+#include "platform/base/PrivateChannel.h"
 #include "platform/base/TimeFormat.h"
 #include "platform/db/Variant.h"
 #include "platform/ui/VirtualKeys.h"
@@ -106,18 +110,37 @@ TEST_F(Startup, ASecondStartWithTheDatabaseFindsTheFirstAndTouchesNoRecords) {
                                {plat::db::Variant::Blob(std::string("\x07\0\0\0", 4))}));
     }
     ASSERT_TRUE(InstanceRegistry(registry).Register(
-        home, 7, {static_cast<long>(::getppid()), "LomarinOrvixOffice办公组合模块", "http://x"}));
+        home, 7, {static_cast<long>(::getppid()), "LomarinOrvixOffice办公组合模块"}));
 
     ResetGlobals();
     windows_made = 0;
     EXPECT_EQ(0, RunApp());
     EXPECT_EQ(0, windows_made);
     ASSERT_EQ(1u, brought.size());
-    EXPECT_EQ("http://x", brought[0].url);
+    EXPECT_EQ("", brought_urls[0]);  // that process does not answer for the display
     EXPECT_EQ(kStartLines, LogLines());
     EXPECT_EQ(before, RecordFiles(home / "resource"));
     EXPECT_EQ(1, CountRows("tb_op_login"));  // the first run's only
     EXPECT_EQ(1, CountRows("tb_rawdata"));   // the first instance's row stays
+}
+
+// (A short name: the channel is a socket, whose path may have 107 bytes at most.)
+TEST_F(Startup, AnotherStartGetsANewDisplayAddress) {
+    SetUseDB("1");
+    const long self = static_cast<long>(::getpid());
+    const fs::path channel = InstanceRegistry(registry).ChannelPath(self);
+    std::vector<std::optional<std::string>> answers;
+    RunApp([&](CVestroDlg&) {
+        for (const char* request : {kOpenDisplayRequest, kOpenDisplayRequest, "something else"}) {
+            answers.push_back(
+                plat::privatechannel::Ask(channel, self, request, std::chrono::seconds(5)));
+        }
+    });
+    const std::vector<std::optional<std::string>> expected = {
+        "http://127.0.0.1:1/launch?token=1", "http://127.0.0.1:1/launch?token=2", ""};
+    EXPECT_EQ(expected, answers);
+    // The channel goes with the main window.
+    EXPECT_FALSE(fs::exists(fs::symlink_status(channel)));
 }
 
 TEST_F(Startup, AStaleInstanceRowDoesNotStopTheStart) {
@@ -144,7 +167,7 @@ TEST_F(Startup, AStaleInstanceRowDoesNotStopTheStart) {
             ASSERT_TRUE(db.Execute("insert into tb_rawdata (f_id,f_data) values(0,?)",
                                    {plat::db::Variant::Blob(c.data)}));
         }
-        InstanceRegistry(registry).Register(home, 7, {c.pid, c.title, "u"});
+        InstanceRegistry(registry).Register(home, 7, {c.pid, c.title});
         ResetGlobals();
         windows_made = 0;
         RunApp();
@@ -205,4 +228,65 @@ TEST_F(Startup, SystemKeysReachNoWindowAndAltF4DoesNotClose) {
     // Handed to the question's key callback (there is no question here), and to no window.
     EXPECT_EQ(1, std::count(keys_to_question.begin(), keys_to_question.end(), ui::UINT('X')));
     EXPECT_EQ(1, std::count(keys_to_question.begin(), keys_to_question.end(), ui::UINT(ui::VK_F4)));
+}
+
+TEST_F(Startup, WithoutCfgIniTheRunHasTheDefaultsAndWritesThemAtExit) {
+    fs::remove(home / "cfg.ini");
+    const int code = RunApp([&](CVestroDlg&) {
+        EXPECT_EQ(99999999, Globals::s_nDataVersion);
+        EXPECT_EQ(1, Globals::s_bStrict);
+        EXPECT_EQ(0, Globals::s_bAutoShowKey);
+        EXPECT_EQ(1, Globals::s_bShowWizard);
+    });
+    EXPECT_EQ(0, code);
+    EXPECT_EQ(*plat::ReadFile(home / "cfg.ini"),
+              "[Settings]\r\n"
+              "AutoTurnNext=0\r\n"
+              "SlideFromStart=0\r\n"
+              "AutoShowKey=0\r\n"
+              "isKnown1=0\r\n"
+              "isKnown2=0\r\n"
+              "isShowSplash=0\r\n");
+}
+
+TEST_F(Startup, TheSettingsWrittenAtExitChangeOnlyTheirOwnLines) {
+    ASSERT_TRUE(plat::ReplaceFile(home / "cfg.ini", plat::text::to_gbk("; 练习设置\n"
+                                                                       "[Settings]\n"
+                                                                       "UseDB = 0\n"
+                                                                       "AutoShowKey = 1\n"
+                                                                       "\n"
+                                                                       "[Version]\r\n"
+                                                                       "Name = Lomarin\r\n")));
+    RunApp([&](CVestroDlg&) {
+        EXPECT_EQ(1, Globals::s_bAutoShowKey);
+        Globals::s_bAutoShowKey = 0;
+        Globals::s_bAutoTurnNext = 1;
+    });
+    EXPECT_EQ(plat::text::from_gbk(*plat::ReadFile(home / "cfg.ini")),
+              "; 练习设置\n"
+              "[Settings]\n"
+              "UseDB = 0\n"
+              "AutoShowKey=0\n"
+              "AutoTurnNext=1\r\n"
+              "SlideFromStart=0\r\n"
+              "isKnown1=0\r\n"
+              "isKnown2=0\r\n"
+              "isShowSplash=0\r\n"
+              "\n"
+              "[Version]\r\n"
+              "Name = Lomarin\r\n");
+}
+
+TEST_F(Startup, ADamagedSharedPackIsReportedToTheLearnerOnceAtStart) {
+    ASSERT_TRUE(plat::ReplaceFile(home / "db" / "share" / "menu_orvixofficemain.dll",
+                                  std::string(64, 'x') + "\xff\xff\xff\x7f"));
+    int shown_before_window = -1;
+    RunApp(
+        [&](CVestroDlg&) { shown_before_window = static_cast<int>(desk.message_boxes().size()); });
+    std::vector<std::string> texts;
+    for (const auto& m : desk.message_boxes()) {
+        texts.push_back(m.request.text);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"读取文件列表失败，请与技术支持联系！"}));
+    EXPECT_EQ(shown_before_window, 1);  // at start, before the main window's life
 }

@@ -243,25 +243,204 @@ TEST_F(PracticeWindow, StepByStepHintsSwitchOnAndOff) {
     });
 }
 
-TEST_F(PracticeWindow, TheSidePanelHandsAnObjectiveQuestionBackToTheMainWindow) {
+TEST_F(PracticeWindow, TheRightButtonReachesTheQuestionsFrameButNeverThePage) {
     RunWindow([&](CVestroDlg& dlg) {
         dlg.ShowUnitStudy();
         dlg.m_nViewMode = VIEW_UNITSTUDY;
-        int choice = 0;
+        dlg.GotoQuestion(1);
+        CFrame* frame = Globals::s_pCurFrame;
+        ASSERT_NE(nullptr, frame);
+        int presses = 0;
+        frame->m_pfnOnRButtonDown = [&](CFrame*) { ++presses; };
+        // The frame lies over the main window's page, whose pre-translation sees its input too.
+        desk.right_click(frame->GetWindowRect().CenterPoint());
+        EXPECT_EQ(1, presses);
+
+        for (plat::ui::UINT message : {plat::ui::WM_RBUTTONDOWN, plat::ui::WM_RBUTTONDBLCLK}) {
+            plat::ui::Message on_page{dlg.GetSafeHwnd(), message};
+            EXPECT_TRUE(dlg.PreTranslateMessage(on_page));
+            plat::ui::Message on_frame{frame->GetSafeHwnd(), message};
+            EXPECT_FALSE(dlg.PreTranslateMessage(on_frame));
+            ASSERT_NE(nullptr, dlg.m_pExerPanel);
+            plat::ui::Message on_panel{dlg.m_pExerPanel->GetSafeHwnd(), message};
+            EXPECT_TRUE(dlg.m_pExerPanel->PreTranslateMessage(on_panel));
+        }
+    });
+}
+
+// Every road to an objective question in practice writes its page in the main window beside the
+// side panel, where the operation question's frame stood; the answer given there is scored when
+// the learner moves on.
+TEST_F(PracticeWindow, AnObjectiveQuestionOpensItsPageBesideTheSidePanelByEveryRoad) {
+    RunWindow([&](CVestroDlg& dlg) {
+        dlg.ShowUnitStudy();
+        dlg.m_nViewMode = VIEW_UNITSTUDY;
+        auto number_of = [&](int id) {
+            for (std::size_t i = 0; i < dlg.m_arrTM.size(); ++i) {
+                if (dlg.m_arrTM[i]->m_nID == id) {
+                    return static_cast<int>(i) + 1;
+                }
+            }
+            return 0;
+        };
+        const int single = number_of(3001);
+        ASSERT_GT(single, 1);
+        ASSERT_EQ(TMTYPE_OPERATION, dlg.m_arrTM[static_cast<std::size_t>(single - 2)]->m_nType);
+
+        // The panel's next button, from the operation question before it.
+        dlg.GotoQuestion(single - 1);
+        ASSERT_NE(nullptr, dlg.m_pExerPanel);
+        CHtmlPopupDlg* panel = dlg.m_pExerPanel;
+        ASSERT_TRUE(Click(*panel, "btn_exernexttm"));
+        EXPECT_EQ(single, dlg.m_nCurTM);
+        EXPECT_EQ(nullptr, Globals::s_pFrameMgr);  // the frame went with its question
+        EXPECT_EQ(".exersingle.htm", PageFile(dlg));
+        EXPECT_EQ(panel, dlg.m_pExerPanel);
+        EXPECT_EQ(".exerplay_right.htm", PageFile(*panel));
+        EXPECT_NE(std::string::npos,
+                  PageText(".exerplay_right.htm")
+                      .find("第 <span style=\"color:#ff0000; font-weight:bolder;\">" +
+                            std::to_string(single) + "</span>"));
+        EXPECT_EQ(802, dlg.GetWindowRect().Width());  // an 800 x 600 frame's size
+        EXPECT_EQ(638, dlg.GetWindowRect().Height());
+
+        // The favourite button writes the page again: the option chosen so far stays chosen.
+        CTM* tm = Record(3001);
+        const int favourite = tm->m_bFavorite;
+        ASSERT_TRUE(
+            Click(dlg, "btn_exerplay_fav", {}, {{"answer", "answer", "radio", "2", true, 1}}));
+        EXPECT_NE(favourite, tm->m_bFavorite);
+        EXPECT_EQ(1, dlg.browser().RadioIndex("answer"));
+
+        // The third option is chosen (the key is 1); the page's previous button scores it wrong.
+        ASSERT_TRUE(Click(dlg, "btn_prevtm", {},
+                          {{"answer", "answer", "radio", "1", false, 0},
+                           {"answer", "answer", "radio", "2", false, 1},
+                           {"answer", "answer", "radio", "3", true, 2},
+                           {"answer", "answer", "radio", "4", false, 3}}));
+        EXPECT_EQ(TMRESULT_WRONG, tm->m_nResult);
+        EXPECT_EQ("C", tm->m_strUserAnswer);
+        EXPECT_EQ(0, tm->m_bMastered);
+        EXPECT_EQ(single - 1, dlg.m_nCurTM);
+
+        // The number strip, and the chooser's open button, reach the other objective pages.
+        struct Road {
+            int id;
+            const char* page;
+        };
+        for (const Road& road : {Road{3002, ".exermulti.htm"}, Road{3003, ".exerfill.htm"}}) {
+            SCOPED_TRACE(road.page);
+            const int n = number_of(road.id);
+            ASSERT_GT(n, 0);
+            ASSERT_TRUE(Click(dlg, "tm" + std::to_string(n), "notmastertm"));
+            EXPECT_EQ(road.page, PageFile(dlg));
+            EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
+            EXPECT_EQ(panel, dlg.m_pExerPanel);
+            dlg.GotoQuestion(1);
+            panel->opentm(std::to_string(road.id));
+            EXPECT_EQ(road.page, PageFile(dlg));
+            EXPECT_EQ(n, dlg.m_nCurTM);
+        }
+        // The fill-in page has one blank for each part of its key; both right master it.
+        EXPECT_NE(nullptr, Find(dlg, "key2"));
+        EXPECT_EQ(nullptr, Find(dlg, "key3"));
+    });
+}
+
+TEST_F(PracticeWindow, AFillInAnswerTypedOnItsPageIsScoredWhenLeft) {
+    RunWindow([&](CVestroDlg& dlg) {
+        dlg.ShowUnitStudy();
+        dlg.m_nViewMode = VIEW_UNITSTUDY;
+        int fill = 0;
         for (std::size_t i = 0; i < dlg.m_arrTM.size(); ++i) {
-            if (dlg.m_arrTM[i]->m_nType != TMTYPE_OPERATION && choice == 0) {
-                choice = static_cast<int>(i) + 1;
+            if (dlg.m_arrTM[i]->m_nID == 3003) {
+                fill = static_cast<int>(i) + 1;
             }
         }
-        ASSERT_GT(choice, 1);
-        dlg.GotoQuestion(choice - 1);
-        ASSERT_EQ(TMTYPE_OPERATION, dlg.m_pCurTM->m_nType);
+        ASSERT_GT(fill, 1);
+        dlg.GotoQuestion(fill);
+        ASSERT_EQ(".exerfill.htm", PageFile(dlg));
+        EXPECT_NE(std::string::npos, PageText(".exerfill.htm").find("正确答案：行数；列数"));
+        ASSERT_TRUE(Click(dlg, "btn_prevtm", {},
+                          {{"key1", "key1", "text", "行数"}, {"key2", "key2", "text", "列数"}}));
+        EXPECT_EQ(TMRESULT_RIGHT, Record(3003)->m_nResult);
+        EXPECT_EQ(1, Record(3003)->m_bMastered);
+    });
+}
+
+// Starting practice on a list that begins with a choice question makes the side panel for it.
+TEST_F(PracticeWindow, StartingOnAChoiceQuestionMakesTheSidePanel) {
+    RunWindow([&](CVestroDlg& dlg) {
+        dlg.ShowUnitStudy();
+        ASSERT_TRUE(Click(dlg, "btn_exer_search", {}, {{"match", "match", "text", "3001"}}));
+        ASSERT_EQ(1u, dlg.m_arrTM.size());
+        ASSERT_EQ(nullptr, dlg.m_pExerPanel);
+        ASSERT_TRUE(Click(dlg, "btn_exer_start"));
+        EXPECT_EQ(".exersingle.htm", PageFile(dlg));
         ASSERT_NE(nullptr, dlg.m_pExerPanel);
-        ASSERT_TRUE(Click(*dlg.m_pExerPanel, "btn_exernexttm"));
-        EXPECT_EQ(choice, dlg.m_nCurTM);
+        EXPECT_EQ(".exerplay_right.htm", PageFile(*dlg.m_pExerPanel));
+        // Answered right on the page, and left by the panel's way back: mastered, as the list
+        // shows.
+        Click(dlg, "answer", {}, {{"answer", "answer", "radio", "1", true, 0}});
+        ASSERT_TRUE(Click(*dlg.m_pExerPanel, "btn_exerplay_back"));
+        EXPECT_EQ(TMRESULT_RIGHT, Record(3001)->m_nResult);
+        EXPECT_EQ(1, Record(3001)->m_bMastered);
+        EXPECT_EQ(".dyxx.htm", PageFile(dlg));
+        EXPECT_NE(std::string::npos, PageText(".dyxx.htm").find("images/yes.png"));
         EXPECT_EQ(nullptr, dlg.m_pExerPanel);
-        EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
-        EXPECT_EQ(".index.html", PageFile(dlg));
+    });
+}
+
+// The side panel's boxes and radio pair show the settings, and what the learner sets there is
+// what the settings become: the two radios share one id, and a pair reported with neither
+// checked changes nothing.
+TEST_F(PracticeWindow, TheSidePanelsBoxesAndRadiosAreTheSettings) {
+    RunWindow([&](CVestroDlg& dlg) {
+        Globals::s_bAutoTurnNext = 0;
+        Globals::s_bAutoShowKey = 0;
+        Globals::s_bSlideFromStart = 1;
+        dlg.ShowUnitStudy();
+        dlg.m_nViewMode = VIEW_UNITSTUDY;
+        dlg.GotoQuestion(1);
+        CHtmlPopupDlg* panel = dlg.m_pExerPanel;
+        ASSERT_NE(nullptr, panel);
+        EXPECT_EQ(1, panel->browser().RadioIndex("rb_startfromstart"));
+        EXPECT_FALSE(Find(*panel, "cb_autoturn")->checked);
+        using Form = plat::html::FormState;
+        auto page = [](bool turn, bool key, bool first, bool second) {
+            return Form{
+                {"cb_autoturn", "cb_autoturn", "checkbox", "unchecked", turn},
+                {"cb_autoshowkey", "cb_autoshowkey", "checkbox", "unchecked", key},
+                {"rb_startfromstart", "rb_startfromstart", "radio", "checked", first, 0},
+                {"rb_startfromstart", "rb_startfromstart", "radio", "unchecked", second, 1}};
+        };
+        struct Step {
+            Form form;
+            int turn, key, slide;
+        };
+        const Step steps[] = {
+            {page(false, false, true, false), 0, 0, 0},   // 从头开始
+            {page(true, false, true, false), 1, 0, 0},    // a box ticked: the radios stay
+            {page(true, false, false, true), 1, 0, 1},    // 从当前页开始
+            {page(false, false, false, true), 0, 0, 1},   // the box unticked
+            {page(false, false, false, false), 0, 0, 1},  // neither radio: no change
+        };
+        for (const Step& step : steps) {
+            const long gen = panel->browser().generation();
+            panel->OnExternalCall(gen, "updatedata", {}, step.form);
+            EXPECT_EQ(step.turn, Globals::s_bAutoTurnNext);
+            EXPECT_EQ(step.key, Globals::s_bAutoShowKey);
+            EXPECT_EQ(step.slide, Globals::s_bSlideFromStart);
+        }
+        // Written again, the panel shows them; a setting of neither 0 nor 1 starts from the start.
+        Globals::s_bSlideFromStart = -1;
+        panel->ShowExerPlayRight(dlg.m_pCurTM);
+        EXPECT_EQ(0, panel->browser().RadioIndex("rb_startfromstart"));
+        panel->OnExternalCall(panel->browser().generation(), "updatedata", {},
+                              page(true, true, true, false));
+        EXPECT_EQ(0, Globals::s_bSlideFromStart);
+        EXPECT_EQ(1, Globals::s_bAutoShowKey);
+        EXPECT_TRUE(dlg.m_bAutoShowKey);  // the hints of the question came on
     });
 }
 

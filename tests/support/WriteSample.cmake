@@ -1,5 +1,8 @@
-# cmake -DBUILDER=<vestro-content> -DOUT=<folder> -DSTAMP=<file> -P WriteSample.cmake
-# Writes the sample installation into a folder of its own, then puts it in place of OUT, so that
+# cmake -DBUILDER=<vestro-content> [-DOFFICE_FIXTURES=<folder>] -DOUT=<folder> -DSTAMP=<file>
+#       -P WriteSample.cmake
+# Writes the sample installation into a folder of its own, adds the office documents the office
+# made for it (each OFFICE_FIXTURES/<script>/install tree, laid over the installation), then
+# puts it in place of OUT, so that
 # OUT is always a complete installation. Two builds of the same tree writing at once (make with
 # several goals) each write their own folder; whichever comes last is kept.
 foreach(var BUILDER OUT STAMP)
@@ -15,6 +18,14 @@ execute_process(COMMAND "${BUILDER}" sample "${fresh}" RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   file(REMOVE_RECURSE "${fresh}")
   message(FATAL_ERROR "vestro-content sample ${fresh} failed: ${rc}")
+endif()
+if(OFFICE_FIXTURES)
+  file(GLOB installs LIST_DIRECTORIES true "${OFFICE_FIXTURES}/*/install")
+  foreach(tree IN LISTS installs)
+    if(IS_DIRECTORY "${tree}")
+      file(COPY "${tree}/" DESTINATION "${fresh}")
+    endif()
+  endforeach()
 endif()
 
 file(REMOVE_RECURSE "${OUT}")

@@ -8,8 +8,8 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/BmpCodec.h"
 #include "platform/gfx/Canvas.h"
-#include "platform/gfx/PngCodec.h"
 #include "platform/gfx/TextFormat.h"
+#include "tools/content/PictureKit.h"
 
 namespace fs = std::filesystem;
 namespace gfx = plat::gfx;
@@ -18,47 +18,14 @@ namespace content {
 
 namespace {
 
-constexpr plat::Color kPage = plat::RGB(244, 247, 251);
-constexpr plat::Color kWhite = plat::RGB(255, 255, 255);
-
-// A lighter shade of c, for the lit (pointer over) state.
-plat::Color Lighter(plat::Color c) {
-    auto up = [](int v) { return static_cast<std::uint8_t>(v + (255 - v) * 2 / 10); };
-    const int r = c & 0xFF;
-    const int g = (c >> 8) & 0xFF;
-    const int b = (c >> 16) & 0xFF;
-    return plat::RGB(up(r), up(g), up(b));
-}
-
-void RoundRect(gfx::Canvas& c, const plat::Rect& r, int radius, plat::Color color) {
-    c.SelectPen(gfx::Pen::Null());
-    c.SelectBrush(gfx::Brush::Solid(color));
-    const int d = radius * 2;
-    c.FillRect(plat::Rect{r.left + radius, r.top, r.right - radius, r.bottom}, color);
-    c.FillRect(plat::Rect{r.left, r.top + radius, r.right, r.bottom - radius}, color);
-    c.Ellipse(plat::Rect{r.left, r.top, r.left + d, r.top + d});
-    c.Ellipse(plat::Rect{r.right - d, r.top, r.right, r.top + d});
-    c.Ellipse(plat::Rect{r.left, r.bottom - d, r.left + d, r.bottom});
-    c.Ellipse(plat::Rect{r.right - d, r.bottom - d, r.right, r.bottom});
-}
-
-void Text(gfx::Canvas& c, const std::string& text, const plat::Rect& r, int size, bool bold,
-          plat::Color color) {
-    gfx::Font font;
-    font.size = size;
-    font.bold = bold;
-    c.SelectFont(font);
-    c.SetTextColor(color);
-    c.SetBkMode(gfx::BkMode::kTransparent);
-    c.DrawText(text, r, plat::DT_CENTER | plat::DT_VCENTER | plat::DT_SINGLELINE);
-}
+using picture::kPage;
+using picture::kWhite;
+using picture::Lighter;
+using picture::RoundRect;
+using picture::Text;
 
 std::string Save(const fs::path& file, const gfx::Bitmap& bitmap) {
-    std::optional<std::string> png = gfx::EncodePng(bitmap);
-    if (!png || !plat::ReplaceFile(file, *png)) {
-        return "cannot write " + file.string();
-    }
-    return {};
+    return picture::SavePng(file, bitmap);
 }
 
 // A tile: a rounded square of `color` with a sign and a caption, plain and lit.
@@ -147,7 +114,7 @@ std::string WriteHomePictures(const fs::path& resource) {
 
     // The logo and the subject's title, on the page's ground.
     {
-        gfx::Bitmap logo(200, 60, kPage);
+        gfx::Bitmap logo(200, 60);  // on no ground: it stands on white top bars as well
         gfx::Canvas c(logo);
         RoundRect(c, plat::Rect{132, 6, 192, 54}, 10, plat::RGB(38, 132, 214));
         Text(c, "L", plat::Rect{132, 6, 192, 54}, 34, true, kWhite);

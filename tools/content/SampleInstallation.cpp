@@ -6,7 +6,9 @@
 #include "platform/base/IniFile.h"
 #include "platform/base/Text.h"
 #include "tools/content/HomePictures.h"
+#include "tools/content/PagePictures.h"
 #include "tools/content/QuestionPackWriter.h"
+#include "tools/content/RealTaskSample.h"
 #include "tools/content/ResourceInstaller.h"
 #include "tools/content/SampleCatalogue.h"
 #include "tools/content/ShellPicturePacks.h"
@@ -98,12 +100,21 @@ std::string WriteSampleInstallation(const fs::path& folder, const fs::path& sour
     if (!err.empty()) {
         return err;
     }
+    // The real-task page and its tasks' files.
+    err = WriteRealTaskSample(folder);
+    if (!err.empty()) {
+        return err;
+    }
     // The static files and pictures of the program's pages, and the display client.
     err = InstallResources(folder, source_root);
     if (!err.empty()) {
         return err;
     }
-    return WriteHomePictures(folder / "resource");
+    err = WriteHomePictures(folder / "resource");
+    if (!err.empty()) {
+        return err;
+    }
+    return WritePagePictures(folder / "resource");
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/DataCipher.h"
+#include "tools/content/OfficeCorpus.h"
 #include "tools/content/PackWriter.h"
 #include "tools/content/SampleInstallation.h"
 #include "tools/content/TemplateDatabase.h"
@@ -19,7 +20,8 @@ int Usage() {
                  "       vestro-content decipher IN OUT\n"
                  "       vestro-content sample DIR\n"
                  "       vestro-content template-db OUT\n"
-                 "       vestro-content pack DIR OUT\n");
+                 "       vestro-content pack DIR OUT\n"
+                 "       vestro-content office-corpus DIR\n");
     return 2;
 }
 
@@ -66,6 +68,14 @@ int main(int argc, char** argv) {
         content::PackWriter pack;
         if (!pack.AddFolderTree(argv[2]) || !pack.Write(argv[3])) {
             std::fprintf(stderr, "vestro-content: cannot pack %s into %s\n", argv[2], argv[3]);
+            return 1;
+        }
+        return 0;
+    }
+    if (cmd == "office-corpus" && argc == 3) {
+        std::string err = content::WriteOfficeCorpus(argv[2]);
+        if (!err.empty()) {
+            std::fprintf(stderr, "vestro-content: %s\n", err.c_str());
             return 1;
         }
         return 0;

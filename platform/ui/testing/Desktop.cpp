@@ -37,7 +37,7 @@ void Desktop::set_screen_size(Size size) {
 
 bool Desktop::Idle() {
     ui::Desktop& d = desktop();
-    if (d.Queue().HasWork()) {
+    if (d.Queue().HasWork() || d.EndPending()) {
         return true;
     }
     if (auto next = d.Timers().NextDeadline()) {
@@ -51,10 +51,10 @@ bool Desktop::Idle() {
         return true;
     }
     // Nothing scheduled: a worker thread may still be on its way with a message.
-    for (int i = 0; i < 200 && !d.Queue().HasWork(); ++i) {
+    for (int i = 0; i < 200 && !d.Queue().HasWork() && !d.EndPending(); ++i) {
         d.Queue().WaitFor(std::chrono::milliseconds(10));
     }
-    return d.Queue().HasWork();
+    return d.Queue().HasWork() || d.EndPending();
 }
 
 void Desktop::Inject(InputEvent ev) {

@@ -186,7 +186,7 @@ TEST_F(CatalogueFixture, LinesMissingARequiredTagAreDropped) {
 }
 
 TEST_F(CatalogueFixture, RealTaskTextsNameTheExamFolderAndTheirOwnId) {
-    ASSERT_TRUE(plat::WriteIniString(home / "cfg.ini", "Settings", "ExamRoot", "D:\\Exam"));
+    ASSERT_TRUE(plat::WriteIniString(home / "cfg.ini", "Settings", "ExamRoot", "/srv/Exam"));
     CatalogueWriter w = Skeleton();
     QuestionLine task = Op(1201, 1);
     task.leix = 4;
@@ -195,7 +195,7 @@ TEST_F(CatalogueFixture, RealTaskTextsNameTheExamFolderAndTheirOwnId) {
     op.tmdesc = "$home 不变";
     w.Question(task).Question(op);
     Load(w);
-    EXPECT_EQ(Question(1201)->m_strDesc, "打开D:\\Exam\\1201\\a.doc，保存到D:\\Exam");
+    EXPECT_EQ(Question(1201)->m_strDesc, "打开/srv/Exam\\1201\\a.doc，保存到/srv/Exam");
     EXPECT_EQ(Question(1202)->m_strDesc, "$home 不变");
 }
 

@@ -67,6 +67,30 @@ TEST_F(DatabaseConnection, ExecuteSqlSwallowsFailuresButTracesThem) {
     EXPECT_EQ(Scalar("select count(*) from tb_st_video"), 1);
 }
 
+TEST_F(DatabaseConnection, StatementsRunInOneTransactionAreCommittedTogether) {
+    bool ran = false;
+    Globals::ExecuteInOneTransaction([&] { ran = true; });  // no database: the work still runs
+    EXPECT_TRUE(ran);
+
+    OpenDatabase();
+    plat::db::Connection other;  // another reader of the file
+    ASSERT_TRUE(other.Open(home / "data.mdb", plat::db::Connection::Mode::ReadOnly).ok());
+    auto seen = [&other] {
+        plat::db::Recordset rs = other.Query("select count(*) as n from tb_st_tm");
+        return rs.ok() && !rs.IsEOF() ? rs.Field("n").AsInt32() : -1;
+    };
+    Globals::ExecuteInOneTransaction([&] {
+        for (int id = 1001; id <= 1003; ++id) {
+            Globals::ExecuteSQL(
+                "insert into tb_st_tm(f_userid,f_id,f_status) values('default',?,1)", {id});
+        }
+        Globals::ExecuteSQL("insert into tb_missing values(1)");  // fails alone, traced
+        EXPECT_EQ(seen(), 0);  // nothing is committed before the end
+    });
+    EXPECT_EQ(seen(), 3);
+    EXPECT_NE(Log().find("tb_missing"), std::string::npos);
+}
+
 TEST_F(DatabaseConnection, TheSampleInstallationShipsTheTemplateAndUsesIt) {
     ASSERT_EQ(content::WriteSampleInstallation(home, VESTRO_SOURCE_DIR), "");
     EXPECT_EQ(plat::ReadIniInt(home / "cfg.ini", "Settings", "UseDB"), 1);

@@ -32,7 +32,7 @@ protected:
     fs::path base;
     const fs::path program = "/opt/trainer";
     // A process that runs and is not this one.
-    const InstanceEntry other{static_cast<long>(::getppid()), "Lomarin", "http://127.0.0.1:1/x"};
+    const InstanceEntry other{static_cast<long>(::getppid()), "Lomarin"};
 };
 
 TEST_F(Registry, KeepsEntriesPrivateToTheUser) {
@@ -44,7 +44,7 @@ TEST_F(Registry, KeepsEntriesPrivateToTheUser) {
 
     const auto found = reg.Find(program, 5);
     ASSERT_TRUE(found.has_value());
-    EXPECT_EQ(other.url, found->url);
+    EXPECT_EQ(other.pid, found->pid);
     EXPECT_EQ(other.title, found->title);
     // Another installation's window of the same number is another entry.
     EXPECT_FALSE(reg.Find("/opt/other", 5).has_value());
@@ -53,9 +53,9 @@ TEST_F(Registry, KeepsEntriesPrivateToTheUser) {
 
 TEST_F(Registry, CountsOnlyProcessesThatRunAndAreNotThisOne) {
     InstanceRegistry reg(base / "vestro");
-    ASSERT_TRUE(reg.Register(program, 1, {static_cast<long>(::getpid()), "Lomarin", "u"}));
+    ASSERT_TRUE(reg.Register(program, 1, {static_cast<long>(::getpid()), "Lomarin"}));
     EXPECT_FALSE(reg.Find(program, 1).has_value());  // this process
-    ASSERT_TRUE(reg.Register(program, 2, {0, "Lomarin", "u"}));
+    ASSERT_TRUE(reg.Register(program, 2, {0, "Lomarin"}));
     EXPECT_FALSE(reg.Find(program, 2).has_value());  // no process
 
     // Remove takes only this process's own entries.

@@ -68,6 +68,10 @@ TEST_F(Splash, ShowsCentredAndGoesAfter750Ms) {
     CSplashWnd* first = Globals::s_pSplash;
     CSplashWnd::Show(nullptr);  // one at a time
     EXPECT_EQ(first, Globals::s_pSplash);
+    // The web display learns its screen late: the splash is centred again.
+    desk.set_screen_size({1280, 1024});
+    desk.pump();
+    EXPECT_EQ((plat::Rect{540, 462, 740, 562}), Globals::s_pSplash->GetWindowRect());
 
     desk.advance(749);
     EXPECT_NE(nullptr, Globals::s_pSplash);

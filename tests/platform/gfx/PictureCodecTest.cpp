@@ -68,6 +68,11 @@ TEST(PngCodec, RoundTripIsExactIncludingAlpha) {
     const DecodeResult back = DecodePng(*png);
     ASSERT_TRUE(back) << back.error;
     EXPECT_EQ(back.bitmap, original);
+    // An opaque picture is written without alpha and reads back the same.
+    const Bitmap opaque = Gradient(17, 9);
+    const std::string rgb = *EncodePng(opaque);
+    EXPECT_EQ(rgb[25], 2);  // colour type: RGB
+    EXPECT_EQ(DecodePng(rgb).bitmap, opaque);
 }
 
 TEST(PngCodec, DamagedDataAndHugeSizesAreErrors) {

@@ -222,9 +222,53 @@ TEST_F(InputTest, APressOnTheCaptionMovesTheWindowUntilRelease) {
     desk.release({60, 70});
     EXPECT_EQ(main.GetWindowRect().TopLeft(), (Point{10, 20}));
     EXPECT_GE(main.Count(WM_MOVE), 1);
-    // A caption press without the button held (a posted press) moves nothing.
+    // A caption press without the button held (a page's request that overtook its press) moves
+    // nothing until that press comes; then the window follows from the press.
+    left.on_message = nullptr;
     main.SendMessage(WM_NCLBUTTONDOWN, static_cast<WPARAM>(HTCAPTION), 0);
     desk.move({100, 100});
+    EXPECT_EQ(main.GetWindowRect().TopLeft(), (Point{10, 20}));
+    desk.press({100, 100});
+    desk.move({110, 120});
+    desk.release({110, 120});
+    EXPECT_EQ(main.GetWindowRect().TopLeft(), (Point{20, 40}));
+    // The request lapses after its wait, or when other button input comes first.
+    main.SendMessage(WM_NCLBUTTONDOWN, static_cast<WPARAM>(HTCAPTION), 0);
+    desk.advance(static_cast<int>(Desktop::kPendingMoveMs) + 1);
+    desk.press({110, 120});
+    desk.move({150, 150});
+    desk.release({150, 150});
+    main.SendMessage(WM_NCLBUTTONDOWN, static_cast<WPARAM>(HTCAPTION), 0);
+    desk.press({150, 150}, InputEvent::Button::Right);
+    desk.release({150, 150}, InputEvent::Button::Right);
+    desk.press({150, 150});
+    desk.move({190, 190});
+    desk.release({190, 190});
+    EXPECT_EQ(main.GetWindowRect().TopLeft(), (Point{20, 40}));
+}
+
+// A page asks for the caption drag from a call that runs in input order after its press, while
+// the moves made since already wait in the queue: the drag starts where the press was, not where
+// the pointer has got to by then, so the window follows the whole way.
+TEST_F(InputTest, ACaptionRequestBehindItsPressStartsFromThePress) {
+    auto inject = [&](InputEvent::Kind kind, Point pt) {
+        InputEvent e;
+        e.kind = kind;
+        e.pt = pt;
+        desk.desktop().InjectInput(e);
+    };
+    inject(InputEvent::Kind::ButtonDown, {50, 50});
+    InputEvent call;
+    call.kind = InputEvent::Kind::Call;
+    call.call = [&] {
+        Point at = desk.desktop().GetInputCursorPos();
+        main.SendMessage(WM_NCLBUTTONDOWN, static_cast<WPARAM>(HTCAPTION), MAKELPARAM(at.x, at.y));
+    };
+    desk.desktop().InjectInput(call);
+    inject(InputEvent::Kind::MouseMove, {55, 56});
+    inject(InputEvent::Kind::MouseMove, {60, 70});
+    inject(InputEvent::Kind::ButtonUp, {60, 70});
+    desk.pump();
     EXPECT_EQ(main.GetWindowRect().TopLeft(), (Point{10, 20}));
 }
 

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+#include <vector>
+
 #include "platform/ui/Api.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/testing/Desktop.h"
@@ -73,6 +78,28 @@ TEST_F(MenuTest, WithoutReturnCmdTheChoiceIsPostedToTheOwner) {
     EXPECT_EQ(desk.posted(WM_COMMAND).front().wParam, 201u);
     desk.dismiss_menu();
     EXPECT_EQ(Track(0), 0);
+}
+
+TEST_F(MenuTest, AMenuEndsWhenItsWindowIsHiddenOrDestroyedMeanwhile) {
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "hidden");
+        RecordingWindow frame;
+        ASSERT_TRUE(frame.Create(nullptr, WS_POPUP | WS_VISIBLE, Rect{0, 0, 100, 100}));
+        frame.on_message = [&frame, destroy](Message& m) {
+            if (m.message != WM_TIMER) {
+                return false;
+            }
+            destroy ? frame.DestroyWindow() : frame.ShowWindow(SW_HIDE);
+            return true;
+        };
+        const std::int64_t start = desk.clock().NowMs();
+        frame.SetTimer(1, 100);       // the window goes after 100 ms ...
+        desk.answer_menu(101, 1000);  // ... long before the learner would choose
+        EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD, 40, 50, frame.GetSafeHwnd()), 0);
+        EXPECT_LT(desk.clock().NowMs(), start + 1000);
+    }
+    desk.answer_menu(101, 1000);  // the owner staying: the answer comes
+    EXPECT_EQ(Track(), 101);
 }
 
 TEST_F(MenuTest, BadMenuResourcesAreRefusedWithAReason) {
@@ -162,6 +189,54 @@ TEST_F(DialogTest, AModalDialogDestroyedFromOutsideEndsItsLoop) {
     EXPECT_EQ(dlg.DoModal(&main), IDCANCEL);
     desk.on_modal_dialog([&](Window& w) { w.DestroyWindow(); });
     EXPECT_EQ(dlg.DoModal(&main), IDCANCEL);
+}
+
+// A display that shows boxes and menus and leaves them to the learner, who does not answer.
+class SilentBackend : public Backend {
+public:
+    void ShowMessageBox(const MessageBoxRequest&, std::shared_ptr<ModalCompletion> done) override {
+        waiting.push_back(std::move(done));
+    }
+    void ShowPopupMenu(const PopupMenuRequest&, std::shared_ptr<ModalCompletion> done) override {
+        waiting.push_back(std::move(done));
+    }
+    std::vector<std::shared_ptr<ModalCompletion>> waiting;
+};
+
+// A request to end the program (a termination signal) comes from another thread while a box
+// waits for the learner: that box, and every box, menu and dialog opened after it, end at once
+// with their cancel answers; the program's end handler runs once, on the UI thread.
+TEST_F(DialogTest, ARequestToEndEndsEveryModalLoopWithItsCancelAnswer) {
+    Desktop& d = desk.desktop();
+    EXPECT_FALSE(d.RequestEnd());  // no end handler: nothing can end the program in order
+    std::vector<std::thread::id> handled;
+    d.SetEndHandler([&] { handled.push_back(std::this_thread::get_id()); });
+    SilentBackend silent;
+    d.SetBackend(&silent);
+    auto menu = Menu::FromJson(R"json({"items": [{"id": 101, "text": "剪切(&T)"}]})json");
+    ASSERT_TRUE(menu);
+
+    std::thread requester([&d] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_TRUE(d.RequestEnd());
+        EXPECT_FALSE(d.RequestEnd());  // a second request is not served in order
+    });
+    const Hwnd owner = main.GetSafeHwnd();
+    std::vector<int> answers;
+    answers.push_back(MessageBox(owner, "退出?", "", MB_YESNO));  // waiting when it comes
+    requester.join();
+    answers.push_back(MessageBox(owner, "a", "", MB_OKCANCEL));
+    answers.push_back(MessageBox(owner, "b", "", MB_OK));
+    answers.push_back(MessageBox(owner, "c", "", MB_ABORTRETRYIGNORE));
+    answers.push_back(TrackPopupMenu(*menu, TPM_RETURNCMD, 0, 0, owner));
+    Dialog dlg(DialogTemplate{0, 50, 50, WS_POPUP});
+    answers.push_back(dlg.DoModal(&main));
+    EXPECT_EQ(answers, (std::vector<int>{IDNO, IDCANCEL, IDOK, IDABORT, 0, IDCANCEL}));
+    EXPECT_EQ(handled, (std::vector<std::thread::id>{std::this_thread::get_id()}));
+    EXPECT_EQ(silent.waiting.size(), 5u);
+    EXPECT_TRUE(d.Ending());
+    EXPECT_TRUE(main.IsWindowEnabled());
+    d.SetBackend(nullptr);
 }
 
 }  // namespace

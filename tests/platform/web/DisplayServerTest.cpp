@@ -159,9 +159,12 @@ TEST_F(DisplayServerTest, RefusesRequestsWithoutTheCookieOrFromForeignHostsAndOr
 }
 
 TEST_F(DisplayServerTest, ServesThePageAsFilteredAndOnlyFilesInsideTheProgramFolders) {
-    auto page = Get(PagePath(".index.html"));
+    // Sent as it is, though the browser would take it compressed: on the loopback compressing
+    // costs more than it saves.
+    auto page = Get(PagePath(".index.html"), {{"Accept-Encoding", "gzip, deflate, br"}});
     ASSERT_TRUE(page);
     EXPECT_EQ(page->status, 200);
+    EXPECT_FALSE(page->has_header("Content-Encoding"));
     EXPECT_EQ(page->body, source_.browser.page()->html);  // what the mirror was built from
     EXPECT_NE(page->body.find("/bridge.js"), std::string::npos);
     EXPECT_EQ(page->body.find("id=old"), std::string::npos);
@@ -216,6 +219,47 @@ TEST_F(DisplayServerTest, DeliversInputEventsCallsAndAnswers) {
     EXPECT_EQ(source_.events[0].path[0].id, "btn_min");
     EXPECT_EQ(source_.events[0].form[0].value, "v");
     EXPECT_EQ(source_.answers, (std::vector<std::pair<int, int>>{{4, 6}}));
+}
+
+// A page sends its posts at once, numbered; they may arrive in any order and are handed on in
+// the page's. Another page's posts, and unnumbered ones, do not wait for them.
+TEST_F(DisplayServerTest, HandsOnAPagesPostsInTheOrderThePageMadeThem) {
+    std::thread late([&] {
+        EXPECT_EQ(Post("/input", R"({"kind":"up","x":3,"doc":"a","seq":3})")->status, 200);
+    });
+    std::thread later([&] {
+        EXPECT_EQ(Post("/input", R"({"kind":"move","x":2,"doc":"a","seq":2})")->status, 200);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(Post("/input", R"({"kind":"move","x":9,"doc":"b","seq":1})")->status, 200);
+    EXPECT_EQ(Post("/input", R"({"kind":"move","x":8})")->status, 200);
+    EXPECT_EQ(Post("/input", R"({"kind":"down","x":1,"doc":"a","seq":1})")->status, 200);
+    late.join();
+    later.join();
+    // A call carries the posts the browser has not had answered; it goes after them, and the
+    // second copy of such a post, arriving late, is dropped.
+    auto call = Post("/external", R"({"surface":3,"generation":1,"method":"join","args":["x"],
+        "doc":"a","seq":5,"before":[{"url":"/input","body":{"kind":"move","x":4,"doc":"a","seq":4}}]})");
+    EXPECT_EQ(call->status, 200);
+    EXPECT_EQ(Post("/input", R"({"kind":"move","x":4,"doc":"a","seq":4})")->status, 200);
+    EXPECT_EQ(Post("/input", R"({"kind":"move","x":6,"doc":"a","seq":6})")->status, 200);
+    for (
+        const char* bad :
+        {R"({"kind":"move","doc":"a","seq":-1})",
+         R"({"surface":3,"generation":1,"method":"join","doc":"a","seq":7,"before":[{"url":"/answer","body":{}}]})",
+         R"({"surface":3,"generation":1,"method":"join","doc":"a","seq":7,"before":[{"url":"/input","body":{"kind":"move","doc":"c","seq":6}}]})"}) {
+        EXPECT_EQ(
+            Post(std::string(bad).find("method") != std::string::npos ? "/external" : "/input", bad)
+                ->status,
+            400)
+            << bad;
+    }
+    std::lock_guard lock(source_.mutex);
+    std::vector<int> order;
+    for (const ClientInput& in : source_.inputs) {
+        order.push_back(in.x);
+    }
+    EXPECT_EQ(order, (std::vector<int>{9, 8, 1, 2, 3, 4, 6}));
 }
 
 TEST_F(DisplayServerTest, PushesTheDisplayListWhenItChanges) {

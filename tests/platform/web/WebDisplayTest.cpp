@@ -9,7 +9,9 @@
 #include <thread>
 
 #include "platform/base/AtomicFile.h"
+#include "platform/gfx/Canvas.h"
 #include "platform/html/HtmlDialog.h"
+#include "platform/ui/Api.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PopupMenu.h"
@@ -52,6 +54,9 @@ protected:
     const html::EventMap* GetDHtmlEventMap() override { return &events_; }
     void OnLButtonDown(ui::UINT, plat::Point) override { seen.push_back("down"); }
     void OnLButtonUp(ui::UINT, plat::Point) override { seen.push_back("up"); }
+
+public:
+    void OnPageButtonDown() override { seen.push_back("page"); }
 
 private:
     html::EventMap events_ = html::EventMap().OnId("ok", [this](const html::ElementRef&) {
@@ -147,6 +152,62 @@ TEST_F(WebDisplayTest, DescribesPagesAndThePicturesLaidOverThem) {
     EXPECT_EQ(list.surfaces[0].version, window_.browser().generation());
 }
 
+// A picture window destroyed while its page stays (a question's frame going with its question)
+// leaves the display.
+TEST_F(WebDisplayTest, ADestroyedPictureLeavesThePageItLayOver) {
+    ASSERT_EQ(display_.GetDisplayList().surfaces.size(), 2u);
+    picture_.DestroyWindow();
+    desktop_.pump();
+    const DisplayList list = display_.GetDisplayList();
+    ASSERT_EQ(list.surfaces.size(), 1u);
+    EXPECT_EQ(list.surfaces[0].kind, Surface::Kind::Html);
+}
+
+// A picture that changes on a timer alone, as a hint figure blinks.
+class BlinkingWindow : public ui::Window {
+public:
+    bool on = false;
+    bool hide_on_tick = false;
+
+protected:
+    void OnTimer(ui::UINT) override {
+        if (hide_on_tick) {
+            ShowWindow(ui::SW_HIDE);
+            return;
+        }
+        on = !on;
+        Invalidate();
+    }
+    void OnPaint(plat::gfx::Canvas& canvas) override {
+        canvas.FillRect(GetClientRect(), on ? plat::RGB(255, 0, 0) : plat::RGB(0, 0, 255));
+    }
+};
+
+TEST_F(WebDisplayTest, ARepaintAloneReachesTheDisplay) {
+    BlinkingWindow blinking;
+    blinking.Create(&window_, ui::WS_CHILD | ui::WS_VISIBLE, plat::Rect{60, 6, 80, 26});
+    blinking.SetTimer(100, 800);
+    desktop_.pump();
+    auto shown = [&] {
+        for (const Surface& s : display_.GetDisplayList().surfaces) {
+            if (s.id == static_cast<int>(blinking.GetSafeHwnd())) {
+                return std::make_pair(s.version, display_.GetPicturePng(s.id).value_or(""));
+            }
+        }
+        return std::make_pair(-1L, std::string());
+    };
+    const auto first = shown();
+    ASSERT_GE(first.first, 0);
+    for (int tick = 0; tick < 2; ++tick) {
+        const auto before = shown();
+        desktop_.advance(800);
+        const auto after = shown();
+        EXPECT_GT(after.first, before.first) << "tick " << tick;
+        EXPECT_NE(after.second, before.second) << "tick " << tick;
+    }
+    EXPECT_EQ(shown().second, first.second);  // on and off again
+}
+
 // The demonstration's pointer window.
 class PointerWindow : public ui::Window {
 public:
@@ -183,11 +244,38 @@ TEST_F(WebDisplayTest, KeysFromAPageGoToItsWindowWithTheBrowsersModifiers) {
     EXPECT_EQ(window_.keys, (std::vector<std::string>{"116", "17+ctrl", "80+ctrl"}));
 }
 
+// The page covers the window's client area as a browser control would: a press made on the page
+// is the page's, and the window's own hit test and handlers never see it (a press anywhere on a
+// page must not start a window drag); the window only hears that the page was pressed.
+TEST_F(WebDisplayTest, APagePressIsThePagesUnlessTheWindowHoldsTheCapture) {
+    ClientInput mouse;
+    mouse.x = 200;
+    mouse.y = 150;
+    mouse.surface = static_cast<int>(window_.GetSafeHwnd());
+    for (auto kind : {ClientInput::Kind::ButtonDown, ClientInput::Kind::ButtonUp}) {
+        mouse.kind = kind;
+        display_.OnInput(mouse);
+    }
+    desktop_.pump();
+    EXPECT_EQ(window_.seen, (std::vector<std::string>{"page"}));
+
+    ui::SetCapture(window_.GetSafeHwnd());  // a drag the page started
+    mouse.x += 40;
+    for (auto kind : {ClientInput::Kind::ButtonDown, ClientInput::Kind::ButtonUp}) {
+        mouse.kind = kind;
+        display_.OnInput(mouse);
+    }
+    desktop_.pump();
+    EXPECT_EQ(window_.seen, (std::vector<std::string>{"page", "down", "up"}));
+}
+
 // The browser reports a click after the release it is made of, and a page script's call after
 // the press that ran it. The UI thread takes posted work before input, so what a page reports
 // must travel with the input, or a drag's releasing click would be handled before its release.
 TEST_F(WebDisplayTest, WhatAPageReportsIsHandledAfterTheInputBeforeIt) {
     const int surface = static_cast<int>(window_.GetSafeHwnd());
+    // The window holds the capture, as during a drag its page started, so it sees the presses.
+    ui::SetCapture(window_.GetSafeHwnd());
     ClientInput mouse;
     mouse.x = 200;  // on the page, beside the picture laid over it
     mouse.y = 150;
@@ -257,6 +345,8 @@ TEST_F(WebDisplayTest, APopupMenuIsShownAsDataAndTakesOnlyItsEnabledCommands) {
         Prompt p = display_.GetDisplayList().prompts.at(0);
         EXPECT_EQ(p.kind, Prompt::Kind::Menu);
         EXPECT_EQ(std::vector<int>({p.x, p.y}), std::vector<int>({70, 80}));
+        EXPECT_EQ(std::vector<int>({p.align, p.valign}), std::vector<int>({2, 1}));
+        EXPECT_TRUE(p.right_button);
         ASSERT_EQ(p.items.size(), 4u);
         EXPECT_TRUE(p.items[0].checked);
         EXPECT_TRUE(p.items[1].separator);
@@ -268,9 +358,23 @@ TEST_F(WebDisplayTest, APopupMenuIsShownAsDataAndTakesOnlyItsEnabledCommands) {
         EXPECT_EQ(display_.GetDisplayList().prompts.size(), 1u);
         display_.OnPromptAnswer(id, 31);  // from the sub-menu
     });
-    int chosen = ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD, 70, 80, window_.GetSafeHwnd());
+    const ui::UINT flags =
+        ui::TPM_RETURNCMD | ui::TPM_RIGHTALIGN | ui::TPM_VCENTERALIGN | ui::TPM_RIGHTBUTTON;
+    int chosen = ui::TrackPopupMenu(menu, flags, 70, 80, window_.GetSafeHwnd());
     learner.join();
     EXPECT_EQ(chosen, 31);
+}
+
+TEST_F(WebDisplayTest, AMenuWhoseWindowGoesLeavesThePage) {
+    BlinkingWindow frame;  // hides itself at its first tick, as a frame the question leaves
+    frame.Create(&window_, ui::WS_CHILD | ui::WS_VISIBLE, plat::Rect{60, 6, 80, 26});
+    frame.hide_on_tick = true;
+    frame.SetTimer(1, 100);
+    ui::Menu menu;
+    menu.AppendMenu(ui::MF_STRING, 11, "复制(&C)");
+    EXPECT_EQ(ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD, 70, 80, frame.GetSafeHwnd()), 0);
+    desktop_.pump();
+    EXPECT_TRUE(display_.GetDisplayList().prompts.empty());
 }
 
 TEST_F(WebDisplayTest, WindowExternalCallsWaitForTheUiThreadButNeverForAPrompt) {

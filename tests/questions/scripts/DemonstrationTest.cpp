@@ -1,5 +1,6 @@
 // Every question's demonstration, written by the content builder from its table, played headless
-// on the manual clock: it reaches the question's last frame and records nothing.
+// on the manual clock: it reaches the question's last frame, taking the items of the context
+// menus it opens by itself, and records nothing.
 
 #include <chrono>
 #include <thread>
@@ -78,12 +79,13 @@ TEST_P(Demonstration, ReachesTheLastFrameAndRecordsNothing) {
     CTM* tm = AddRecord(id);
     ASSERT_EQ(content::TableQuestionPack::Write(home, table), "");
     ASSERT_NE(Reopen(id), nullptr);
-    // The headless desktop answers the context menus the demonstration opens.
+    // The context menus the demonstration opens stay open for a minute, as in the page where
+    // nobody touches them: the demonstration takes their items itself.
     for (int frame : content::TableQuestionPack::MethodOneWay(table)) {
         for (const questions::TableAction& action : table.actions) {
             if (action.frame == frame && action.method == 1) {
                 if (action.kind == questions::ActionKind::RightPress) {
-                    desk.answer_menu(static_cast<plat::ui::UINT>(action.command));
+                    desk.dismiss_menu(60000);
                 }
                 break;
             }

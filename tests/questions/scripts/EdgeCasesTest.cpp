@@ -198,6 +198,41 @@ TEST_F(EdgeCases, APressOnAMenuFrameClosesTheMenuFirstAndMayStillCount) {
     EXPECT_EQ(CurFrame(), 2);
 }
 
+TEST_F(EdgeCases, AMenuWhosePackIsDamagedIsAnInertBarAndTheFrameStillWorks) {
+    // The shared pack's list is damaged: the pass says so once and stores no menu picture.
+    std::vector<std::string> messages;
+    Globals::s_pfnCatalogueMessage = [&](const std::string& text) { messages.push_back(text); };
+    ASSERT_TRUE(plat::ReplaceFile(home / "db" / "share" / "menu_orvixofficemain.dll",
+                                  std::string(64, 'x') + "\xff\xff\xff\x7f"));
+    km.FreeImageStore();
+    km.ExtractSharedPacks();
+    Globals::s_pfnCatalogueMessage = nullptr;
+    EXPECT_EQ(messages, (std::vector<std::string>{"读取文件列表失败，请与技术支持联系！"}));
+
+    // 1007 frame 1: the bar at (27, 29) keeps a menu bar's height, its panels take no room, and
+    // the frame's press (x 31-53, y 52-74, just below the bar) and key (Ctrl+O) still count.
+    for (bool by_key : {false, true}) {
+        SCOPED_TRACE(by_key ? "Ctrl+O" : "press");
+        TableQuestion* q = Open(1007);
+        CMenu_OrvixOfficeMain* menu = q->Menu(1);
+        ASSERT_NE(menu, nullptr);
+        const plat::Rect bar = menu->m_pBar->GetRect();
+        EXPECT_EQ(bar.top, 29);
+        EXPECT_EQ(bar.Height(), 19);
+        EXPECT_EQ(bar.right, Frame(1)->GetClientRect().right);
+        EXPECT_EQ(menu->Panel("01")->GetRect().Width(), 0);
+        EXPECT_EQ(menu->Panel("01")->GetRect().Height(), 0);
+        EXPECT_EQ(desk.window_at(Screen(40, 60)), Frame(1)->GetSafeHwnd());
+        if (by_key) {
+            plat::ui::SetFocus(Frame(1)->GetSafeHwnd());
+            desk.key('O', plat::ui::MOD_CONTROL);
+        } else {
+            desk.click(Screen(40, 60));
+        }
+        EXPECT_EQ(CurFrame(), 2);
+    }
+}
+
 TEST_F(EdgeCases, OnAFrameWhosePressOnlyClosesTheMenuNoPressCounts) {
     // 1004 frame 1: press closes the menu; the menu item is the only way on.
     TableQuestion* q = Open(1004);

@@ -52,7 +52,7 @@ protected:
         Globals::s_pConnection.reset();
         Globals::s_bDemoRunning = 0;
         Globals::s_bStrict = 1;
-        Globals::s_pQuestionHost = &host;
+        SetCurrentQuestionHost(&host);
         ASSERT_EQ(content::QuestionPackWriter::WriteEnginePictures(home), "");
         // The menu's picture pack is the same for every test: built once per run.
         static const std::string menu_pack = content::OrvixMenuPack::Build().Build();
@@ -75,7 +75,7 @@ protected:
         Globals::s_arrTM.clear();
         Globals::CloseConnection();
         Globals::s_pConnection.reset();
-        Globals::s_pQuestionHost = nullptr;
+        SetCurrentQuestionHost(nullptr);
         Globals::s_pCurKM = nullptr;
         Globals::s_bStrict = 1;
         Globals::s_strExePath.clear();

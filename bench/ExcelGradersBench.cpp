@@ -1,0 +1,110 @@
+// The spreadsheet graders against the office's load of the same workbook: grading a task on its
+// right answer (the office's load and store, the reading of what it stored, the items) next to
+// that load and store alone, with the office running in both.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/Globals.h"
+#include "graders/CCheckPoint.h"
+#include "graders/Dispatch.h"
+#include "platform/office/DocumentSource.h"
+#include "platform/office/OfficeConverter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using plat::office::Family;
+using plat::office::OfficeConverter;
+
+// The right answers of excel2003_01 and excel2003_04, written by the tasks' fixture scripts
+// with LibreOffice, laid out as an exam root.
+struct Inputs {
+    fs::path folder, root;
+
+    Inputs() {
+        std::string pattern = (fs::temp_directory_path() / "excel-bench-XXXXXX").string();
+        folder = mkdtemp(pattern.data());
+        const fs::path source(VESTRO_SOURCE_DIR);
+        const fs::path scripts = source / "tests/fixtures/office/spreadsheet";
+        const std::string command =
+            "/usr/bin/python3 '" + (source / "tests/support/office_fixtures.py").string() + "' '" +
+            (folder / "fixtures").string() + "' '" + (scripts / "excel2003_01.py").string() +
+            "' '" + (scripts / "excel2003_04.py").string() + "' >/dev/null";
+        if (std::system(command.c_str()) != 0) {
+            std::fprintf(stderr, "bench_excel_graders: %s failed\n", command.c_str());
+        }
+        root = folder / "Exam";
+        for (const char* task : {"excel2003_01", "excel2003_04"}) {
+            fs::create_directories(root / task);
+            fs::copy(folder / "fixtures" / task / "right", root / task,
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        }
+    }
+    ~Inputs() {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+};
+
+const Inputs& TheInputs() {
+    static Inputs inputs;
+    return inputs;
+}
+
+// The office's load (and store as the reader takes it) of the task's workbook, office running.
+void OfficeLoad(benchmark::State& state, const char* file) {
+    const fs::path xls = TheInputs().root / file;
+    OfficeConverter converter;
+    converter.ConvertToOoxml(xls, Family::Spreadsheet);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(converter.ConvertToOoxml(xls, Family::Spreadsheet));
+    }
+    converter.Shutdown();
+}
+
+// Globals::Grade of the task on its right answer, office running.
+void Grading(benchmark::State& state, int code) {
+    const Inputs& in = TheInputs();
+    OfficeConverter converter;
+    plat::office::OfficeDocumentSource source(converter);
+    Globals::s_pOfficeDocuments = &source;
+    graders::RegisterBuiltInGraders();
+    Globals::Grade(in.root.string(), code);
+    for (auto _ : state) {
+        Globals::s_arrCheckPoint.clear();
+        Globals::Grade(in.root.string(), code);
+    }
+    int passed = 0;
+    for (const auto& item : Globals::s_arrCheckPoint) {
+        passed += item->m_bPassed;
+    }
+    state.counters["items_passed"] = passed;
+    Globals::s_arrCheckPoint.clear();
+    Globals::s_pOfficeDocuments = nullptr;
+    converter.Shutdown();
+}
+
+void BM_OfficeLoad4002(benchmark::State& state) {
+    OfficeLoad(state, "excel2003_01/考试.xls");
+}
+void BM_Grade4002(benchmark::State& state) {
+    Grading(state, 4002);
+}
+void BM_OfficeLoad4016(benchmark::State& state) {
+    OfficeLoad(state, "excel2003_04/Exam1.xls");
+}
+void BM_Grade4016(benchmark::State& state) {
+    Grading(state, 4016);
+}
+
+BENCHMARK(BM_OfficeLoad4002)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Grade4002)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OfficeLoad4016)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Grade4016)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,89 @@
+// Grading a presentation task through the office backend against one plain conversion of the
+// same file by the office: what the grader adds to what the office must do anyway.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/Globals.h"
+#include "graders/CCheckPoint.h"
+#include "graders/presentation/PresentationTable.h"
+#include "platform/office/DocumentSource.h"
+#include "platform/office/OfficeConverter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using plat::office::OfficeConverter;
+
+constexpr const char* kAnswer = "父母如何与孩子沟通.ppt";
+
+// ppt2003_04's right answer, written by its fixture script with the office, in an exam root.
+struct Inputs {
+    fs::path folder, root, answer;
+
+    Inputs() {
+        std::string pattern = (fs::temp_directory_path() / "grading-bench-XXXXXX").string();
+        folder = mkdtemp(pattern.data());
+        const fs::path source(VESTRO_SOURCE_DIR);
+        const std::string command =
+            "/usr/bin/python3 '" + (source / "tests/support/office_fixtures.py").string() + "' '" +
+            (folder / "fixtures").string() + "' '" +
+            (source / "tests/fixtures/office/presentation/ppt2003_04.py").string() +
+            "' >/dev/null 2>&1";
+        if (std::system(command.c_str()) != 0) {
+            std::fprintf(stderr, "bench_grading: %s failed\n", command.c_str());
+        }
+        root = folder / "Exam";
+        answer = root / "ppt2003_04" / kAnswer;
+        fs::create_directories(answer.parent_path());
+        fs::copy_file(folder / "fixtures/ppt2003_04/right" / kAnswer, answer);
+    }
+    ~Inputs() {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+};
+
+const Inputs& TheInputs() {
+    static Inputs inputs;
+    return inputs;
+}
+
+// The office, already running, loads the .ppt and stores it as .pptx: the least it must do to
+// hand the file to any reader.
+void BM_OfficeLoadsTheAnswer(benchmark::State& state) {
+    const Inputs& in = TheInputs();
+    OfficeConverter converter;
+    const fs::path out = in.folder / "plain.pptx";
+    converter.StoreAs(in.answer, out, "Impress MS PowerPoint 2007 XML");
+    for (auto _ : state) {
+        converter.StoreAs(in.answer, out, "Impress MS PowerPoint 2007 XML");
+    }
+    converter.Shutdown();
+}
+BENCHMARK(BM_OfficeLoadsTheAnswer)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Grader 3004 on the same answer with the office already running: the answer converted and
+// read, every slide's transition, the animations and the picture judged.
+void BM_Grade3004(benchmark::State& state) {
+    const Inputs& in = TheInputs();
+    OfficeConverter converter;
+    plat::office::OfficeDocumentSource office(converter);
+    graders::presentation::RunPresentationTask(in.root.string(), 3004, office);
+    for (auto _ : state) {
+        Globals::s_arrCheckPoint.clear();
+        graders::presentation::RunPresentationTask(in.root.string(), 3004, office);
+    }
+    if (Globals::s_arrCheckPoint.size() != 5) {
+        state.SkipWithError("grading did not judge the five items");
+    }
+    Globals::s_arrCheckPoint.clear();
+    converter.Shutdown();
+}
+BENCHMARK(BM_Grade3004)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

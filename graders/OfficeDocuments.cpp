@@ -1,0 +1,18 @@
+#include "graders/OfficeDocuments.h"
+
+#include "app/Globals.h"
+#include "platform/office/OfficeConverter.h"
+
+plat::office::DocumentSource* Globals::s_pOfficeDocuments = nullptr;
+
+namespace graders {
+
+plat::office::DocumentSource& OfficeDocuments() {
+    if (Globals::s_pOfficeDocuments != nullptr) {
+        return *Globals::s_pOfficeDocuments;
+    }
+    static plat::office::OfficeDocumentSource source(plat::office::OfficeConverter::Instance());
+    return source;
+}
+
+}  // namespace graders

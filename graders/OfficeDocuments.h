@@ -1,0 +1,11 @@
+#pragma once
+// The office documents the graders read: Globals::s_pOfficeDocuments when a test set it, else
+// the program's office (one converter, started at the first document).
+
+#include "platform/office/DocumentSource.h"
+
+namespace graders {
+
+plat::office::DocumentSource& OfficeDocuments();
+
+}  // namespace graders

@@ -1,0 +1,81 @@
+#pragma once
+// The scripts and the document type that the program's generated pages share.
+
+namespace pages::scripts {
+
+inline constexpr const char* kDocType =
+    "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+    "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\r\n";
+
+// jQuery, which the drop-down menus need.
+inline constexpr const char* kJQuery =
+    "<script type=\"text/javascript\" src=\"./js/jquery-1.7.1.min.js\"></script>\r\n";
+
+// The four picture helpers of the pages with rollover pictures: restore, preload, find and
+// swap.
+inline constexpr const char* kRollover =
+    "<script type=\"text/javascript\">\r\n"
+    "function MM_swapImgRestore() {\r\n"
+    "  var i, x, a = document.MM_sr;\r\n"
+    "  for (i = 0; a && i < a.length && (x = a[i]) && x.oSrc; i++) x.src = x.oSrc;\r\n"
+    "}\r\n"
+    "function MM_preloadImages() {\r\n"
+    "  var d = document;\r\n"
+    "  if (!d.MM_p) d.MM_p = new Array();\r\n"
+    "  var i, j = d.MM_p.length, a = MM_preloadImages.arguments;\r\n"
+    "  for (i = 0; i < a.length; i++) {\r\n"
+    "    if (a[i].indexOf('#') != 0) { d.MM_p[j] = new Image(); d.MM_p[j++].src = a[i]; }\r\n"
+    "  }\r\n"
+    "}\r\n"
+    "function MM_findObj(n, d) {\r\n"
+    "  var p, i, x;\r\n"
+    "  if (!d) d = document;\r\n"
+    "  if ((p = n.indexOf('?')) > 0 && parent.frames.length) {\r\n"
+    "    d = parent.frames[n.substring(p + 1)].document; n = n.substring(0, p);\r\n"
+    "  }\r\n"
+    "  if (!(x = d[n]) && d.all) x = d.all[n];\r\n"
+    "  for (i = 0; !x && d.forms && i < d.forms.length; i++) x = d.forms[i][n];\r\n"
+    "  for (i = 0; !x && d.layers && i < d.layers.length; i++) "
+    "x = MM_findObj(n, d.layers[i].document);\r\n"
+    "  if (!x && d.getElementById) x = d.getElementById(n);\r\n"
+    "  return x;\r\n"
+    "}\r\n"
+    "function MM_swapImage() {\r\n"
+    "  var i, j = 0, x, a = MM_swapImage.arguments;\r\n"
+    "  document.MM_sr = new Array();\r\n"
+    "  for (i = 0; i < (a.length - 2); i += 3) {\r\n"
+    "    if ((x = MM_findObj(a[i])) != null) {\r\n"
+    "      document.MM_sr[j++] = x; if (!x.oSrc) x.oSrc = x.src; x.src = a[i + 2];\r\n"
+    "    }\r\n"
+    "  }\r\n"
+    "}\r\n"
+    "</script>\r\n";
+
+// The header bar's drop-down menus: an element with _t_nav="<id>" slides the element <id> down
+// while the pointer rests on it. Needs jQuery.
+inline constexpr const char* kDropDownMenu =
+    "<script type=\"text/javascript\">\r\n"
+    "jQuery(document).ready(function () {\r\n"
+    "  var qcloud = {};\r\n"
+    "  $('[_t_nav]').hover(function () {\r\n"
+    "    var _nav = $(this).attr('_t_nav');\r\n"
+    "    clearTimeout(qcloud[_nav + '_timer']);\r\n"
+    "    qcloud[_nav + '_timer'] = setTimeout(function () {\r\n"
+    "      $('[_t_nav]').each(function () {\r\n"
+    "        $(this)[_nav == $(this).attr('_t_nav') ? 'addClass' : 'removeClass']"
+    "('nav-up-selected');\r\n"
+    "      });\r\n"
+    "      $('#' + _nav).stop(true, true).slideDown(200);\r\n"
+    "    }, 150);\r\n"
+    "  }, function () {\r\n"
+    "    var _nav = $(this).attr('_t_nav');\r\n"
+    "    clearTimeout(qcloud[_nav + '_timer']);\r\n"
+    "    qcloud[_nav + '_timer'] = setTimeout(function () {\r\n"
+    "      $('[_t_nav]').removeClass('nav-up-selected');\r\n"
+    "      $('#' + _nav).stop(true, true).slideUp(200);\r\n"
+    "    }, 150);\r\n"
+    "  });\r\n"
+    "});\r\n"
+    "</script>\r\n";
+
+}  // namespace pages::scripts

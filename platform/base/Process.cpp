@@ -1,0 +1,44 @@
+#include "platform/base/Process.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <thread>
+
+namespace plat::process {
+
+long CurrentId() {
+    return static_cast<long>(::getpid());
+}
+
+bool Runs(long pid) {
+    if (pid <= 0) {
+        return false;
+    }
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+void ExitNow(int code) {
+    ::_exit(code);
+}
+
+void HandleEndRequests(std::function<void(int signal)> on_request) {
+    static sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGHUP);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);  // every thread made from here on inherits it
+    std::thread([on_request = std::move(on_request)] {
+        for (;;) {
+            int sig = 0;
+            if (sigwait(&signals, &sig) != 0) {
+                return;
+            }
+            on_request(sig);
+        }
+    }).detach();
+}
+
+}  // namespace plat::process

@@ -1,0 +1,24 @@
+#pragma once
+// This process and others: its id, whether another one runs, ending at once, and the requests
+// to end it (SIGINT, SIGTERM, SIGHUP).
+
+#include <functional>
+
+namespace plat::process {
+
+// The id of this process.
+long CurrentId();
+
+// Whether process `pid` runs (also one of another user's, which cannot be signalled).
+bool Runs(long pid);
+
+// Ends the process at once with `code`: no destructors, no buffers flushed.
+[[noreturn]] void ExitNow(int code);
+
+// From now on, a request to end the process (Ctrl+C, SIGTERM, SIGHUP) calls `on_request` with its
+// signal number on a thread of its own, one request after the other, instead of ending the
+// process. Call it once, before any other thread is made: the threads made later inherit the
+// blocked signals, so only that thread takes them.
+void HandleEndRequests(std::function<void(int signal)> on_request);
+
+}  // namespace plat::process

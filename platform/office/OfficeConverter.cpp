@@ -1,0 +1,353 @@
+#include "platform/office/OfficeConverter.h"
+
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <random>
+#include <thread>
+
+#include "platform/office/OfficeBridge.h"
+#include "platform/office/OfficeFilters.h"
+#include "platform/office/OfficeProcess.h"
+#include "platform/office/OfficeProfile.h"
+#include "platform/office/OfficeWatchdog.h"
+
+namespace plat::office {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh profile makes the office set itself up and end with this code; it is then started
+// again on the same profile.
+constexpr int kRestartExitCode = 81;
+constexpr int kStartAttempts = 3;
+
+std::string FileUrl(const fs::path& path) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (unsigned char c : path.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            url += static_cast<char>(c);
+        } else {
+            url += '%';
+            url += hex[c >> 4];
+            url += hex[c & 15];
+        }
+    }
+    return url;
+}
+
+// The learner's extension when it is a plain one (it helps the office's detection), else none.
+std::string PlainExtension(const fs::path& file) {
+    std::string ext = file.extension().string();
+    if (ext.size() < 2 || ext.size() > 6) {
+        return {};
+    }
+    for (std::size_t i = 1; i < ext.size(); ++i) {
+        unsigned char c = ext[i];
+        if (!std::isalnum(c)) {
+            return {};
+        }
+        ext[i] = static_cast<char>(std::tolower(c));
+    }
+    return ext;
+}
+
+std::string RandomTag() {
+    std::random_device device;
+    std::uniform_int_distribution<unsigned> digit(0, 35);
+    std::string tag;
+    for (int i = 0; i < 16; ++i) {
+        unsigned d = digit(device);
+        tag += static_cast<char>(d < 10 ? '0' + d : 'a' + d - 10);
+    }
+    return tag;
+}
+
+// A program killed before it could clean up leaves its private folder behind
+// (<temp>/vestro-office-<process id>-XXXXXX); the next one removes those of ended processes that
+// belong to this user.
+void RemoveFoldersOfEndedPrograms(const fs::path& root) {
+    static const std::string prefix = "vestro-office-";
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(root, ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) {
+            continue;
+        }
+        const std::size_t dash = name.find('-', prefix.size());
+        const std::string digits = name.substr(prefix.size(), dash - prefix.size());
+        if (dash == std::string::npos || digits.empty() ||
+            digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) {
+            continue;
+        }
+        const pid_t pid = static_cast<pid_t>(std::stol(digits));
+        struct stat st {};
+        if (pid == getpid() || kill(pid, 0) == 0 || errno != ESRCH ||
+            lstat(e.path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid()) {
+            continue;
+        }
+        std::error_code ignored;
+        fs::remove_all(e.path(), ignored);
+    }
+}
+
+}  // namespace
+
+struct OfficeConverter::Job {
+    fs::path input;
+    fs::path output;
+    std::string exportFilter;
+    std::optional<Family> family;  // set: the detected filter must be one of this family
+    std::string importFilter;      // used when no family is given; empty: the office's choice
+    std::string name;              // the file as the learner knows it, for messages
+};
+
+OfficeConverter& OfficeConverter::Instance() {
+    static OfficeConverter converter;
+    return converter;
+}
+
+OfficeConverter::OfficeConverter() : OfficeConverter(Settings{}) {}
+
+OfficeConverter::OfficeConverter(Settings settings) : m_settings(std::move(settings)) {}
+
+OfficeConverter::~OfficeConverter() {
+    try {
+        Shutdown();
+    } catch (...) {
+    }
+}
+
+void OfficeConverter::SetTimeout(std::chrono::milliseconds timeout) {
+    std::lock_guard lock(m_mutex);
+    m_settings.timeout = timeout;
+}
+
+std::optional<pid_t> OfficeConverter::OfficePid() const {
+    std::lock_guard lock(m_mutex);
+    if (m_process && m_process->Pid() > 0) {
+        return m_process->Pid();
+    }
+    return std::nullopt;
+}
+
+fs::path OfficeConverter::ConvertToOoxml(const fs::path& learnerFile, Family family) {
+    std::lock_guard lock(m_mutex);
+    Job job = NewJob(learnerFile, CreationFailureText(family));
+    job.output = job.input.parent_path() / (std::string("document") + OoxmlExtension(family));
+    job.exportFilter = OoxmlFilter(family);
+    job.family = family;
+    RunJob(job, CreationFailureText(family));
+    return job.output;
+}
+
+void OfficeConverter::StoreAs(const fs::path& source, const fs::path& target,
+                              const std::string& filterName) {
+    std::lock_guard lock(m_mutex);
+    Job job = NewJob(source, CreationFailureText(Family::Word));
+    job.output = job.input.parent_path() / ("stored" + PlainExtension(target));
+    job.exportFilter = filterName;
+    RunJob(job, CreationFailureText(Family::Word));
+    std::error_code ec;
+    fs::create_directories(fs::absolute(target).parent_path(), ec);
+    fs::copy_file(job.output, target, fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        throw Error(ErrorKind::BadFile, "无法写入文件：" + target.string());
+    }
+}
+
+OfficeConverter::Job OfficeConverter::NewJob(const fs::path& source,
+                                             const std::string& failureText) {
+    Job job;
+    job.name = source.filename().string();
+    std::error_code ec;
+    if (!fs::is_regular_file(source, ec)) {
+        throw Error(ErrorKind::BadFile, "找不到文件：" + job.name);
+    }
+    EnsureOffice(failureText);
+    // The office works on a copy: the learner's file is only read, never written or locked.
+    job.input = NewJobFolder() / ("source" + PlainExtension(source));
+    if (!fs::copy_file(source, job.input, ec)) {
+        throw Error(ErrorKind::BadFile, "无法读取文件：" + job.name);
+    }
+    fs::permissions(job.input, fs::perms::owner_read | fs::perms::owner_write, ec);
+    return job;
+}
+
+void OfficeConverter::Shutdown() {
+    std::lock_guard lock(m_mutex);
+    EndOffice();
+    m_watchdog.reset();
+    if (!m_folder.empty()) {
+        std::error_code ec;
+        fs::remove_all(m_folder, ec);
+        m_folder.clear();
+    }
+}
+
+void OfficeConverter::EnsureOffice(const std::string& failureText) {
+    if (m_process && m_session && m_process->Running() && m_session->Connected()) {
+        return;
+    }
+    EndOffice();
+    StartOffice(failureText);
+}
+
+void OfficeConverter::StartOffice(const std::string& failureText) {
+    if (!m_watchdog) {
+        m_watchdog = std::make_unique<OfficeWatchdog>();
+    }
+    if (m_folder.empty()) {
+        fs::path root = m_settings.tempRoot;
+        std::error_code ec;
+        if (root.empty()) {
+            root = fs::temp_directory_path(ec);
+        }
+        RemoveFoldersOfEndedPrograms(root);
+        std::string pattern =
+            (root / ("vestro-office-" + std::to_string(getpid()) + "-XXXXXX")).string();
+        if (!mkdtemp(pattern.data())) {
+            throw Error(ErrorKind::Unavailable, failureText);
+        }
+        m_folder = pattern;
+    }
+    m_pipeName = "vestro-office-" + std::to_string(getpid()) + "-" + RandomTag();
+    if (!WriteOfficeProfile(m_folder / "profile", m_settings.runMacros)) {
+        throw Error(ErrorKind::Unavailable, failureText);
+    }
+    m_process = std::make_unique<OfficeProcess>();
+    try {
+        m_session = MakeOfficeBridge();
+        for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
+            m_process->Start({m_settings.program, m_folder, m_pipeName});
+            m_watchdog->Arm(m_process->Pid(), m_settings.timeout);
+            bool restart = false;
+            while (!restart) {
+                bool connected = false;
+                try {
+                    connected = m_session->Connect(m_pipeName);
+                } catch (const Error&) {
+                    if (m_process->Running()) {
+                        throw;
+                    }
+                    // It ended as the client connected (its first start ends with the restart
+                    // code): judged below.
+                }
+                if (connected) {
+                    if (m_watchdog->Disarm()) {
+                        break;  // killed just as it answered
+                    }
+                    m_process->NoteSockets();
+                    return;
+                }
+                if (!m_process->Running()) {
+                    restart = m_process->ExitStatus() == kRestartExitCode;
+                    if (!restart) {
+                        break;
+                    }
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            m_watchdog->Disarm();
+            if (!restart) {
+                break;
+            }
+        }
+    } catch (const Error&) {
+        m_watchdog->Disarm();
+        EndOffice();
+        throw Error(ErrorKind::Unavailable, failureText);
+    }
+    EndOffice();
+    throw Error(ErrorKind::Unavailable, failureText);
+}
+
+OfficeConverter::Outcome OfficeConverter::TryJob(const Job& job) {
+    Outcome outcome = Outcome::Stored;
+    std::string importFilter = job.importFilter;
+    m_watchdog->Arm(m_process->Pid(), m_settings.timeout);
+    try {
+        if (job.family) {
+            importFilter = m_session->DetectFilter(FileUrl(job.input));
+            if (!IsFilterOfFamily(importFilter, *job.family)) {
+                outcome = importFilter.empty() ? Outcome::Failed : Outcome::Refused;
+            }
+        }
+        if (outcome == Outcome::Stored) {
+            m_session->Convert(FileUrl(job.input), importFilter, FileUrl(job.output),
+                               job.exportFilter, m_settings.runMacros, m_settings.loadVisible);
+        }
+    } catch (...) {
+        outcome = Outcome::Failed;
+    }
+    const bool fired = m_watchdog->Disarm();
+    const bool lost = !m_session->Connected() || !m_process->Running();
+    if (fired || lost) {
+        EndOffice();  // hung, crashed or cut off: the next document gets a fresh office
+    }
+    if (fired) {
+        return Outcome::TimedOut;
+    }
+    if (outcome == Outcome::Failed && lost) {
+        return Outcome::Lost;
+    }
+    std::error_code ec;
+    if (outcome == Outcome::Stored && (fs::file_size(job.output, ec) == 0 || ec)) {
+        return Outcome::Failed;
+    }
+    return outcome;
+}
+
+void OfficeConverter::RunJob(const Job& job, const std::string& failureText) {
+    Outcome outcome = TryJob(job);
+    if (outcome == Outcome::Lost) {
+        // The office may have died before this document reached it: one more try on a fresh
+        // office. A document that brings that one down too is damaged.
+        EnsureOffice(failureText);
+        outcome = TryJob(job);
+    }
+    switch (outcome) {
+        case Outcome::Stored:
+            return;
+        case Outcome::TimedOut:
+            throw Error(ErrorKind::Timeout, "打开文件超时，已停止办公软件：" + job.name);
+        case Outcome::Refused:
+            // What the office takes for another kind of file is mostly a damaged one.
+            throw Error(ErrorKind::BadFile, std::string("文件已损坏或不是") +
+                                                FormatNoun(*job.family) + "，无法打开：" +
+                                                job.name);
+        case Outcome::Failed:
+        case Outcome::Lost:
+            break;
+    }
+    throw Error(ErrorKind::BadFile, "文件已损坏，无法打开：" + job.name);
+}
+
+void OfficeConverter::EndOffice() {
+    if (m_session) {
+        m_session->Disconnect();
+    }
+    if (m_process) {
+        m_process->Kill();
+    }
+    m_session.reset();
+    m_process.reset();
+}
+
+fs::path OfficeConverter::NewJobFolder() {
+    std::error_code ec;
+    if (m_jobs > 0) {
+        fs::remove_all(m_folder / ("doc" + std::to_string(m_jobs)), ec);
+    }
+    const fs::path folder = m_folder / ("doc" + std::to_string(++m_jobs));
+    fs::create_directories(folder, ec);
+    return folder;
+}
+
+}  // namespace plat::office

@@ -1,0 +1,96 @@
+#pragma once
+// Turns a learner's word-processor, spreadsheet or presentation file into Office Open XML
+// through one headless office process, started at the first document and kept for the next.
+//
+// The office runs with a private profile (macros never run, links never updated), on a copy of
+// the learner's file, so the learner's file is never written or locked. A document that takes
+// longer than the time-out, crashes the office or drops the bridge kills the office; the next
+// document starts a fresh one. The program holds one converter (`Instance`), which ends its
+// office when the program ends, or earlier through `Shutdown`.
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "platform/office/Error.h"
+#include "platform/office/Family.h"
+
+namespace plat::office {
+
+class OfficeBridge;
+class OfficeProcess;
+class OfficeWatchdog;
+
+class OfficeConverter {
+public:
+    struct Settings {
+        // The office program; when it is missing every document fails with
+        // ErrorKind::Unavailable and the family's creation-failure text.
+        std::filesystem::path program = "/usr/lib/libreoffice/program/soffice.bin";
+        // The longest one document (or the office's start) may take.
+        std::chrono::milliseconds timeout{20000};
+        // Where the private folder goes; empty: the system's temporary folder.
+        std::filesystem::path tempRoot;
+        // Only for the test that proves the macro barrier: lets documents run their macros (low
+        // macro security, macros allowed at load), and loads documents visibly (an office runs
+        // load macros only in visible documents).
+        bool runMacros = false;
+        bool loadVisible = false;
+    };
+
+    // The program's converter. Nothing starts before its first document.
+    static OfficeConverter& Instance();
+
+    OfficeConverter();
+    explicit OfficeConverter(Settings settings);
+    OfficeConverter(const OfficeConverter&) = delete;
+    OfficeConverter& operator=(const OfficeConverter&) = delete;
+    ~OfficeConverter();
+
+    // Takes effect from the next document on.
+    void SetTimeout(std::chrono::milliseconds timeout);
+
+    // The learner's file as an Office Open XML file (.docx, .xlsx, .pptx) in the converter's
+    // private folder, valid until the next conversion or `Shutdown`. Throws Error: Unavailable
+    // without an office, BadFile for a missing, damaged or wrong-kind file (one the office does
+    // not take for the family's), Timeout when the office took too long.
+    std::filesystem::path ConvertToOoxml(const std::filesystem::path& learnerFile, Family family);
+
+    // Stores `source` (any file the office reads) as `target` with the office's export filter
+    // `filterName`, for files the program writes itself. Throws Error as above.
+    void StoreAs(const std::filesystem::path& source, const std::filesystem::path& target,
+                 const std::string& filterName);
+
+    // Ends the office and removes the private folder. The next document starts it again.
+    void Shutdown();
+
+    // The office's process id while it runs (for diagnostics and tests).
+    std::optional<pid_t> OfficePid() const;
+
+private:
+    struct Job;
+    enum class Outcome { Stored, Refused, Failed, Lost, TimedOut };
+    Job NewJob(const std::filesystem::path& source, const std::string& failureText);
+    void EnsureOffice(const std::string& failureText);
+    void StartOffice(const std::string& failureText);
+    Outcome TryJob(const Job& job);
+    void RunJob(const Job& job, const std::string& failureText);
+    void EndOffice();
+    std::filesystem::path NewJobFolder();
+
+    mutable std::mutex m_mutex;
+    Settings m_settings;
+    std::filesystem::path m_folder;  // private, 0700; empty before the first document
+    std::string m_pipeName;
+    unsigned m_jobs = 0;
+    std::unique_ptr<OfficeProcess> m_process;
+    std::unique_ptr<OfficeBridge> m_session;
+    std::unique_ptr<OfficeWatchdog> m_watchdog;
+};
+
+}  // namespace plat::office

@@ -1,0 +1,111 @@
+#include "platform/shell/Shell.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+extern char** environ;
+
+namespace plat::shell {
+
+namespace {
+
+std::mutex g_mutex;
+std::shared_ptr<Backend> g_backend;
+std::function<void(const std::string&)> g_sink;
+
+void TellFailure(const std::string& text) {
+    std::function<void(const std::string&)> sink;
+    {
+        std::lock_guard lock(g_mutex);
+        sink = g_sink;
+    }
+    if (sink) {
+        sink(text);
+    }
+}
+
+std::shared_ptr<Backend> CurrentBackend() {
+    std::lock_guard lock(g_mutex);
+    if (!g_backend) {
+        g_backend = std::make_shared<DesktopBackend>();
+    }
+    return g_backend;
+}
+
+}  // namespace
+
+bool DesktopBackend::Open(const std::string& target) {
+    std::string program = "xdg-open";
+    std::vector<char*> args{program.data(), const_cast<char*>(target.c_str()), nullptr};
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    // A session of its own: the opened program outlives the trainer and its terminal.
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
+    pid_t pid = 0;
+    const int rc = posix_spawnp(&pid, program.c_str(), nullptr, &attr, args.data(), environ);
+    posix_spawnattr_destroy(&attr);
+    if (rc != 0) {
+        return false;
+    }
+    std::thread([pid, target] {
+        int status = 0;
+        if (waitpid(pid, &status, 0) == pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+            TellFailure("xdg-open " + target + " 失败，状态 " + std::to_string(status));
+        }
+    }).detach();
+    return true;
+}
+
+bool PrintingBackend::Open(const std::string& target) {
+    std::printf("%s: open %s\n", program_.c_str(), target.c_str());
+    std::fflush(stdout);
+    return true;
+}
+
+bool RecordingBackend::Open(const std::string& target) {
+    std::lock_guard lock(mutex_);
+    opens_.push_back(target);
+    return true;
+}
+
+std::vector<std::string> RecordingBackend::Opens() const {
+    std::lock_guard lock(mutex_);
+    return opens_;
+}
+
+void SetBackend(std::shared_ptr<Backend> backend) {
+    std::lock_guard lock(g_mutex);
+    g_backend = std::move(backend);
+}
+
+void SetFailureSink(std::function<void(const std::string& text)> sink) {
+    std::lock_guard lock(g_mutex);
+    g_sink = std::move(sink);
+}
+
+int ShellExecute(ui::Hwnd, const std::string& operation, const std::string& file,
+                 const std::string& parameters, const std::string& directory, int) {
+    if ((!operation.empty() && operation != "open") || !parameters.empty() || !directory.empty()) {
+        TellFailure("ShellExecute " + operation + " " + file + "：不支持的操作");
+        return SE_ERR_NOASSOC;
+    }
+    std::error_code ec;
+    const bool address = file.find("://") != std::string::npos;
+    if (file.empty() || (!address && !std::filesystem::exists(file, ec))) {
+        TellFailure("ShellExecute open " + file + "：不存在");
+        return SE_ERR_FNF;
+    }
+    // A path goes over absolute, so it can never be taken for an option of the handler.
+    const std::string target = address ? file : std::filesystem::absolute(file, ec).string();
+    if (!CurrentBackend()->Open(target)) {
+        TellFailure("ShellExecute open " + file + "：无法启动 xdg-open");
+        return SE_ERR_NOASSOC;
+    }
+    return kShellExecuteOk;
+}
+
+}  // namespace plat::shell

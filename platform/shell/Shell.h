@@ -1,0 +1,69 @@
+#pragma once
+// The desktop shell's "open": a folder, file or address handed to the desktop's own handler
+// (xdg-open), without a shell and without waiting for it. A backend carries the opens out: the
+// desktop's handler in the program, a printer for runs that must not open windows (the switch
+// --print-opens), a recorder in tests.
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Hwnd.h"
+
+namespace plat::shell {
+
+// What ShellExecute answers: above 32 when the open was started, else one of these.
+inline constexpr int SE_ERR_FNF = 2;       // nothing at that path
+inline constexpr int SE_ERR_NOASSOC = 31;  // the operation is not "open", or no handler ran
+inline constexpr int kShellExecuteOk = 42;
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Starts opening `target`; false when it could not be started.
+    virtual bool Open(const std::string& target) = 0;
+};
+
+// Starts xdg-open for each open in a session of its own, and reaps it on a thread of its own.
+class DesktopBackend : public Backend {
+public:
+    bool Open(const std::string& target) override;
+};
+
+// Prints "<program>: open <target>" on standard output (flushed) instead of opening.
+class PrintingBackend : public Backend {
+public:
+    explicit PrintingBackend(std::string program) : program_(std::move(program)) {}
+    bool Open(const std::string& target) override;
+
+private:
+    std::string program_;
+};
+
+// Keeps every open in order (tests).
+class RecordingBackend : public Backend {
+public:
+    bool Open(const std::string& target) override;
+    std::vector<std::string> Opens() const;
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> opens_;
+};
+
+// The backend in use (the desktop's handler until one is set); nullptr restores that.
+void SetBackend(std::shared_ptr<Backend> backend);
+// Where failures are told (the program's trace log); also called from the reaping thread when
+// the handler ends with a failure. Unset, failures are not told.
+void SetFailureSink(std::function<void(const std::string& text)> sink);
+
+// Opens `file` (a folder, a file or an address) as the desktop shell's "open" would. Only the
+// operation "open" (or an empty one) is known; `parameters` and `directory` are not used by
+// the desktop's handler and must be empty. A failure is told to the failure sink, never shown.
+int ShellExecute(ui::Hwnd owner, const std::string& operation, const std::string& file,
+                 const std::string& parameters = {}, const std::string& directory = {},
+                 int show = 1);
+
+}  // namespace plat::shell

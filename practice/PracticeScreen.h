@@ -1,0 +1,98 @@
+#pragma once
+// The study and practice screen: the unit-study page, the exercise pages around a question being
+// practised, the objective question pages and the exercise side panel beside an operation
+// question. Its parts live in files by job:
+//   PracticeScreen.cpp            its page entries, data exchange and timer
+//   PracticeScreenUnitStudy.cpp   the unit-study page and its filters
+//   PracticeScreenNavigation.cpp  moving through the current question list
+//   PracticeScreenExerPlay.cpp    the exercise pages and the question chooser
+//   PracticeScreenExerButtons.cpp the buttons and number strips of the exercise pages
+//   PracticeScreenObjective.cpp   the choice and fill-in pages and the real-task page
+//   PracticeScreenSidePanel.cpp   the exercise side panel and its buttons
+// The main window forwards the system's names of these members (CVestroDlg.h).
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "screens/ScreenModule.h"
+
+class CFrameMgr;
+class CHtmlPopupDlg;
+class CTM;
+
+class PracticeScreen : public ScreenModule {
+public:
+    explicit PracticeScreen(ScreenHost& host) : ScreenModule(host) {}
+
+    void AddPageEntries(plat::html::EventMap& events, plat::html::ExternalTable& external) override;
+    void ExchangePageData(plat::html::DataExchange& dx) override;
+    bool OnScreenTimer(plat::ui::UINT id) override;
+
+    // ---- The unit-study page and its handlers ----
+    void ShowUnitStudy();
+    int OnExerFilter(const plat::html::ElementRef& element);
+    int OnBtnExerStart();
+    // ---- Moving through the current question list ----
+    void GotoQuestion(int n);
+    void GotoExerQuestion(int n);
+    // Practice of an objective question: the side panel beside the main window, which shows the
+    // question's page in the place of an operation question's frame.
+    void ShowObjectivePractice();
+    // Sets up a question just made for the current record (exam or practice settings, start time,
+    // owner) and makes it the current question, which Globals::s_pFrameMgr owns from then on.
+    CFrameMgr* MakeCurrentQuestion(std::unique_ptr<CFrameMgr> q);
+    void ScoreObjective();
+    void JSMoveTo(const std::string& row);
+    // Records the visit of the live question, if any, and deletes it.
+    void CloseQuestion();
+    // ---- The exercise pages and their buttons ----
+    void ShowExerPlay();
+    void ShowExerPlayLeft();
+    void ShowExerSelect(int part);
+    int OnExerPlayButton(const plat::html::ElementRef& element);
+    // Step-by-step hints of the live question on or off; false when nothing changed.
+    bool SwitchStepHints(bool on);
+    // Leaves practice for the list page of the view mode.
+    void LeavePractice();
+    // ---- The objective question pages ----
+    void ShowSingleChoice();
+    void ShowMultiChoice();
+    void ShowFillIn();
+    void ShowRealTask();
+    // ---- The exercise side panel (a popup beside an operation question) ----
+    // Writes the panel's page for the question `tm` into `panel`. False when the page could not
+    // be written (the learner has been told).
+    bool ShowExerPlayRight(CHtmlPopupDlg& panel, CTM* tm);
+    // The panel's buttons, and the numbers and paging buttons of its number strip.
+    int OnExerPanelButton(CHtmlPopupDlg& panel, const plat::html::ElementRef& element);
+    // The panel's settings boxes were changed on its page (already read back).
+    void OnExerPanelSettings();
+    // Esc on the fake pointer stopped the demonstration: the practice page of the current
+    // question is written again (the side panel's for the subjects that have one).
+    void OnDemoEscape();
+
+    // ---- State ----
+    int m_nChapterFilter = 0;
+    int m_nStatusFilter = 0;
+    std::string m_strMatch;
+    int m_nNumPage = 1;
+    int m_nAnswer = -1;
+    std::array<bool, 7> m_bAns{};         // 1..6
+    std::array<std::string, 7> m_strKey;  // 1..6
+    bool m_bAutoShowKey = false;
+    // The objective question entered last still waits to be scored when it is left; it is scored
+    // once, by the list it was entered from.
+    bool m_bObjectiveOpen = false;
+    // The full demonstration's step (IDT_DEMO_STEP).
+    int m_nDemoStep = 0;
+    // The exercise side panel and the exercise list while they exist; a popup that goes away
+    // clears its member. The question the panel was written for.
+    CHtmlPopupDlg* m_pExerPanel = nullptr;
+    CHtmlPopupDlg* m_pSelectPopup = nullptr;
+    int m_nPanelTM = 0;
+
+private:
+    // The side panel, made and placed when there is none, written for the current record.
+    void ShowExerPanel();
+};

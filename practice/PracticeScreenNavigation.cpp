@@ -1,0 +1,208 @@
+// Moving through the current question list: what happens to the question being left (its
+// objective answer is scored, its visit recorded, its question object deleted) and how the next
+// one is made live. Members of the practice screen.
+
+#include <algorithm>
+#include <memory>
+#include "practice/PracticeScreen.h"
+
+#include "app/CTM.h"
+#include "app/Globals.h"
+#include "engine/CFrameMgr.h"
+#include "engine/CreateQuestion.h"
+#include "platform/base/Clock.h"
+#include "platform/base/IniFile.h"
+#include "platform/ui/Api.h"
+#include "practice/ObjectiveScore.h"
+#include "practice/PracticeLayout.h"
+#include "practice/VisitRow.h"
+
+namespace ui = plat::ui;
+
+namespace {
+
+plat::Size ScreenSize() {
+    return {ui::GetSystemMetrics(ui::SM_CXSCREEN), ui::GetSystemMetrics(ui::SM_CYSCREEN)};
+}
+
+}  // namespace
+
+void PracticeScreen::ShowExerPanel() {
+    if (m_pExerPanel == nullptr) {
+        const plat::Point at = practice::ExerPanelPlace(
+            ScreenSize(), practice::SimulatedScreenSize(Globals::s_nKmCode));
+        m_pExerPanel =
+            m_host.OpenPopup(ui::ZOrder::Top, plat::Rect{at.x, at.y, at.x + 302, at.y + 553});
+    }
+    if (m_pExerPanel != nullptr && !ShowExerPlayRight(*m_pExerPanel, m_host.m_pCurTM)) {
+        // A panel whose page cannot be written (the resource folder refuses the file) would
+        // stay an empty white popup: it goes; the learner has been told why.
+        CHtmlPopupDlg* panel = m_pExerPanel;
+        m_pExerPanel = nullptr;
+        m_host.ClosePopup(*panel);
+    }
+}
+
+void PracticeScreen::ScoreObjective() {
+    if (m_host.m_pCurTM == nullptr) {
+        return;
+    }
+    practice::ObjectiveAnswer answer;
+    answer.choice = m_nAnswer;
+    for (std::size_t i = 0; i < 6; ++i) {
+        answer.ticked[i] = m_bAns[i + 1];
+        answer.blanks[i] = m_strKey[i + 1];
+    }
+    practice::ScoreObjective(*m_host.m_pCurTM, m_host.m_nViewMode, answer);
+}
+
+void PracticeScreen::CloseQuestion() {
+    Globals::StopMainTimer();
+    if (CFrameMgr* q = Globals::s_pFrameMgr) {
+        q->m_tEnd = Globals::Clock().WallTime();
+        practice::WriteVisitRow(*q);
+        delete q;  // its windows and objects go with it
+    }
+    Globals::s_pFrameMgr = nullptr;
+    Globals::s_pCurFrame = nullptr;
+}
+
+void PracticeScreen::GotoQuestion(int n) {
+    m_host.ExchangeData(true);
+    // Only the objective question still open is scored: one already scored when it was left
+    // (by the back button) is not scored again by the next list.
+    if (m_bObjectiveOpen) {
+        ScoreObjective();
+        m_bObjectiveOpen = false;
+    }
+    CloseQuestion();
+    if (n < 1 || n > static_cast<int>(m_host.m_arrTM.size())) {
+        return;
+    }
+    m_host.m_nCurTM = n;
+    m_bAutoShowKey = Globals::s_bAutoShowKey != 0;
+    m_host.m_pCurTM = m_host.m_arrTM[static_cast<std::size_t>(n - 1)];
+    m_nAnswer = -1;
+    m_bAns.fill(false);
+    m_strKey.fill(std::string());
+
+    if (m_host.m_pCurTM == nullptr) {
+        return;
+    }
+    if (m_host.m_pCurTM->m_nType != TMTYPE_OPERATION) {
+        m_bObjectiveOpen = m_host.m_pCurTM->m_nType != TMTYPE_REALTASK;
+        if (m_bObjectiveOpen && !m_host.InExam()) {
+            ShowObjectivePractice();  // its page binds the answer members
+            return;
+        }
+        m_host.ExchangeData(false);
+        m_host.Repaint();
+        return;
+    }
+
+    const plat::Size screen = ScreenSize();
+    const plat::Size sim = practice::SimulatedScreenSize(Globals::s_nKmCode);
+    int x = 0;
+    int y = 0;
+    if (m_host.InExam()) {
+        const plat::Rect r = m_host.WindowRect();
+        x = std::max(0, (r.Width() - sim.cx - 100) / 2);
+    } else {
+        ShowExerPanel();
+        x = 1;
+        y = screen.cy < sim.cy + 78 ? 1 : 38;
+    }
+
+    std::unique_ptr<CFrameMgr> q =
+        CreateQuestion(&m_host.HostWindow(), x, y, 1, m_host.m_pCurTM->m_nID);
+    if (!q) {
+        return;  // no script for this id: nothing opens
+    }
+    MakeCurrentQuestion(std::move(q))->FirstFrame();
+}
+
+void PracticeScreen::ShowObjectivePractice() {
+    ShowExerPanel();
+    // The main window takes the size an operation question's frame gives it, so that the page
+    // stands where the frames stood, beside the panel.
+    const plat::Size sim = practice::SimulatedScreenSize(Globals::s_nKmCode);
+    const bool tight = sim.cy + 78 > ScreenSize().cy;
+    m_host.SizeWindow(ui::ZOrder::Top, plat::Size{sim.cx + 2, sim.cy + (tight ? 2 : 38)});
+    switch (m_host.m_pCurTM != nullptr ? m_host.m_pCurTM->m_nType : TMTYPE_OPERATION) {
+        case TMTYPE_SINGLE:
+            ShowSingleChoice();
+            break;
+        case TMTYPE_MULTI:
+            ShowMultiChoice();
+            break;
+        case TMTYPE_FILLIN:
+            ShowFillIn();
+            break;
+        default:
+            break;
+    }
+}
+
+CFrameMgr* PracticeScreen::MakeCurrentQuestion(std::unique_ptr<CFrameMgr> q) {
+    if (m_host.InExam()) {
+        q->m_pTM = m_host.m_pCurTM;
+        q->SetShowHelp(0);
+        q->m_bTest = 1;
+    } else {
+        q->SetShowHelp(1);
+        q->m_bAutoHint = m_bAutoShowKey ? 1 : 0;
+    }
+    q->m_tStart = Globals::Clock().WallTime();
+    q->SetOwner(&m_host.HostWindow());
+    CFrameMgr* live = q.release();  // Globals::s_pFrameMgr owns it from here on
+    Globals::s_pFrameMgr = live;
+    return live;
+}
+
+void PracticeScreen::GotoExerQuestion(int n) {
+    CloseQuestion();
+    if (n < 1 || n > static_cast<int>(m_host.m_arrTM.size())) {
+        return;
+    }
+    m_host.m_nCurTM = n;
+    m_bAutoShowKey = false;
+    m_host.m_pCurTM = m_host.m_arrTM[static_cast<std::size_t>(n - 1)];
+    if (m_host.m_pCurTM == nullptr) {
+        return;
+    }
+    if (!m_host.InExam()) {
+        ShowExerPlay();
+    }
+    int x = 1;
+    int y = 78;
+    if (m_host.InExam()) {
+        const plat::Rect r = m_host.WindowRect();
+        x = std::max(0, (r.Width() - 800) / 2);
+        y = std::max(0, (r.Height() - 600) / 2);
+    }
+    std::unique_ptr<CFrameMgr> q =
+        CreateQuestion(&m_host.HostWindow(), x, y, 1, m_host.m_pCurTM->m_nID);
+    if (!q) {
+        return;
+    }
+    MakeCurrentQuestion(std::move(q))->GotoFrame(1);  // hints off: m_bAutoShowKey was cleared
+}
+
+void PracticeScreen::JSMoveTo(const std::string& row) {
+    const std::string& url = m_host.CurrentPage();
+    std::int32_t mode = VIEW_NONE;
+    if (url.find(".dyxx.htm") != std::string::npos) {
+        mode = VIEW_UNITSTUDY;
+    } else if (url.find(".fav.htm") != std::string::npos) {
+        mode = VIEW_FAVORITE;
+    } else if (url.find(".error.htm") != std::string::npos) {
+        m_host.ExchangeData(true);
+        mode = VIEW_ERRORBOOK;
+    } else {
+        return;
+    }
+    m_host.m_rcSaved = m_host.WindowRect();
+    m_host.m_nViewMode = mode;
+    const int index = plat::AtoI(row);
+    GotoQuestion(!row.empty() && index >= 0 ? index + 1 : 1);
+}

@@ -1,0 +1,267 @@
+// The exercise side panel .exerplay_right.htm beside an operation question being practised:
+// the requirement, the place in the list and the practice controls, and the one handler of its
+// buttons.
+
+#include <string>
+
+#include "app/CTM.h"
+#include "app/Globals.h"
+#include "engine/CFrame.h"
+#include "engine/CFrameMgr.h"
+#include "engine/DemoThread.h"
+#include "pages/PageScripts.h"
+#include "pages/PageSkeleton.h"
+#include "platform/base/IniFile.h"
+#include "practice/ClickInterval.h"
+#include "practice/NumberStrip.h"
+#include "practice/PracticeScreen.h"
+
+namespace {
+
+std::string Button(const char* id, const char* caption, const char* cls) {
+    return std::string("<input type=\"button\" name=\"") + id + "\" id=\"" + id + "\" value=\"" +
+           caption + "\" class=\"" + cls + "\" />";
+}
+
+std::string Check(const char* id, bool on, const char* type, const char* style = "") {
+    return std::string("<input type=\"") + type + "\" name=\"" + id + "\" id=\"" + id +
+           "\" onclick=\"window.external.updatedata()\" value=\"" + (on ? "checked" : "unchecked") +
+           "\"" + (*style != 0 ? std::string(" style=\"") + style + "\"" : std::string()) + " />";
+}
+
+std::string Picture(const char* id, const char* base) {
+    return std::string("<img src=\"images/") + base +
+           "_out.png\" width=\"22\" height=\"22\" name=\"" + id + "\" id=\"" + id +
+           "\" onmouseover=\"MM_swapImage('" + id + "','','images/" + base +
+           "_in.png',1)\" onmouseout=\"MM_swapImgRestore()\" />";
+}
+
+std::string PanelPage(int cur, std::size_t count, bool auto_show_key, const CTM& tm) {
+    pages::Skeleton skeleton;
+    skeleton.charset = "GBK";
+    skeleton.title = "dyxx";
+    skeleton.styles = {"newExerPlayStyle.css"};
+    skeleton.scripts = {pages::scripts::kRollover};
+    skeleton.preload = {"images/min_in.png",       "images/close_in.png", "images/btn_sbs_in.png",
+                        "images/btn_slide_in.png", "images/redo_in.png",  "images/backt_in.png"};
+    skeleton.body_attributes = "style=\"border:none;\"";
+    std::string html = pages::Open(skeleton);
+    html += "<div class=\"EplayBox\">\r\n<div class=\"EplayTop\"><div class=\"umin_close\">" +
+            Picture("btn_close", "close") + "</div><div class=\"umin_close\">" +
+            Picture("btn_min", "min") +
+            "</div><div class=\"EplayTop\" style=\"width:240px;height:30px;\" "
+            "onmousedown=\"window.external.onmousedown()\"></div></div>\r\n";
+    const char* span = "<span style=\"color:#ff0000; font-weight:bolder;\">";
+    html +=
+        "<div class=\"Tmyq\"><div class=\"tmyqTitle\">题目要求</div><div class=\"tmyqNum\">第 " +
+        std::string(span) + std::to_string(cur) + "</span> 题,共 " + span + std::to_string(count) +
+        "</span> 题</div></div>\r\n";
+    // The requirement is the catalogue's own markup.
+    html += "<div class=\"topic_textarea\"><div style=\"padding:10px;\">" + tm.m_strDesc +
+            "</div></div>\r\n";
+    if (tm.m_nType == TMTYPE_OPERATION) {
+        html += "<div class=\"EplayBtn\"><ul><li style=\"margin-left:0px\">" +
+                Button("btn_exerprevtm", "上一题", "Btngrey") + "</li><li>" +
+                Button("btn_exernexttm", "下一题", "Btngrey") + "</li><li>" +
+                Button("btn_exerselecttm", "选 题", "Btngrey") + "</li><li>" +
+                Button("btn_exerredo", "重 做", "Btngrey") + "</li><li>" +
+                Button("btn_exerplay_fav", "收 藏", "Btngrey") +
+                "</li></ul><div class=\"holdHeight\"></div></div>\r\n";
+        html += "<div class=\"TzNextTm\">" +
+                Check("cb_autoturn", Globals::s_bAutoTurnNext != 0, "checkbox") +
+                " 结束后自动跳转到下一题</div>\r\n";
+        html +=
+            "<div class=\"EpbtnSbs\">" +
+            Button("btn_sbs", auto_show_key ? "关闭手把手" : "手把手教学", "Btnblue") +
+            "<div class=\"Sbstips\">" +
+            Check("cb_autoshowkey", Globals::s_bAutoShowKey != 0, "checkbox", "margin-top:5px;") +
+            "&nbsp;&nbsp;默认显示</div><div class=\"holdHeight\"></div></div>\r\n";
+        html += "<div class=\"EpbtnSbs\">" + Button("btn_slide", "答案演示", "Btnblue") +
+                "<div class=\"Sbstips\">" +
+                Check("rb_startfromstart", Globals::s_bSlideFromStart == 0, "radio",
+                      "margin-top:4px;") +
+                "&nbsp;从头开始</div><div class=\"Sbstips\">" +
+                Check("rb_startfromstart", Globals::s_bSlideFromStart == 1, "radio",
+                      "margin-top:4px;") +
+                "&nbsp;从当前页开始</div><div class=\"holdHeight\"></div></div>\r\n";
+    } else {
+        html += "<div class=\"EplayBtn\"><ul><li style=\"margin-left:0px\">" +
+                Button("btn_exerprevtm", "上一题", "Btngrey") + "</li><li>" +
+                Button("btn_exernexttm", "下一题", "Btngrey") + "</li><li>" +
+                Button("btn_exerselecttm", "选 题", "Btngrey") + "</li><li>" +
+                Button("btn_exerplay_fav", "收 藏", "Btngrey") + "</li><li>" +
+                Button("btn_showsmp", "样 张", "Btngrey") +
+                "</li></ul><div class=\"holdHeight\"></div></div>\r\n";
+        html += "<div class=\"EpbtnSbs\">" + Button("btn_open", "打开本题", "Btnblue") +
+                Button("btn_video", "视频演示", "Btnblue2") +
+                Button("btn_showanswer", "显示答案", "Btnblue2") +
+                "<div class=\"holdHeight\"></div></div>\r\n";
+    }
+    html += "<div class=\"EpBack\">" + Button("btn_exerplay_back", "返 回", "Btnback") +
+            "</div>\r\n</div>\r\n</body>\r\n</html>\r\n";
+    return html;
+}
+
+}  // namespace
+
+bool PracticeScreen::ShowExerPlayRight(CHtmlPopupDlg& panel, CTM* tm) {
+    if (tm == nullptr) {
+        return false;
+    }
+    m_nPanelTM = m_host.m_nCurTM;
+    return m_host.ShowPopupPage(
+        panel, ".exerplay_right.htm",
+        PanelPage(m_host.m_nCurTM, m_host.m_arrTM.size(), m_bAutoShowKey, *tm));
+}
+
+int PracticeScreen::OnExerPanelButton(CHtmlPopupDlg& panel, const plat::html::ElementRef& element) {
+    const std::string& id = element.id;
+    if (id.empty()) {
+        return 0;
+    }
+    const bool demo = Globals::s_bDemoRunning != 0;
+    const int size = static_cast<int>(m_host.m_arrTM.size());
+    auto refused = [this, demo] {
+        if (demo) {
+            m_host.OpenInSlideNotice();
+        }
+        return demo;
+    };
+    // The panel goes: the main window no longer keeps it.
+    auto close_panel = [this, &panel] {
+        if (m_pExerPanel == &panel) {
+            m_pExerPanel = nullptr;
+        }
+        m_host.ClosePopup(panel);
+    };
+    // Moving to question n: an operation question opens beside this panel, and so does the
+    // page of an objective question; a real task has no side panel, so the main window gets its
+    // home page back and the panel goes.
+    auto move_to = [this, size, &close_panel](int n) {
+        if (n < 1 || n > size) {
+            return;
+        }
+        CTM* record = m_host.m_arrTM[static_cast<std::size_t>(n - 1)];
+        if (record == nullptr || record->m_nType != TMTYPE_REALTASK) {
+            m_host.MoveToQuestion(n);
+            return;
+        }
+        m_host.ShowHomePageRestored();
+        m_host.MoveToQuestion(n);
+        close_panel();
+    };
+
+    if (id.rfind("tm", 0) == 0) {
+        if (!refused()) {
+            move_to(plat::AtoI(std::string_view(id).substr(2)));
+        }
+    } else if (id == "btn_prevpage" || id == "btn_nextpage") {
+        if (refused()) {
+            return 0;
+        }
+        const int cur = m_host.m_nCurTM;
+        m_nNumPage = practice::StripPage(cur, 24);
+        const int n = id == "btn_prevpage" ? practice::PreviousStripPageStart(cur, 24)
+                                           : practice::NextStripPageStart(cur, size, 24);
+        move_to(n);
+    } else if (id == "btn_exerprevtm") {
+        if (!refused() && m_host.m_nCurTM > 1 && practice::AcceptNavigationClick()) {
+            move_to(m_host.m_nCurTM - 1);
+        }
+    } else if (id == "btn_exernexttm") {
+        if (!refused() && m_host.m_nCurTM < size && practice::AcceptNavigationClick()) {
+            move_to(m_host.m_nCurTM + 1);
+        }
+    } else if (id == "btn_exerselecttm") {
+        if (!refused()) {
+            m_host.OpenQuestionList();
+        }
+    } else if (id == "btn_sbs") {
+        if (refused() || !practice::AcceptNavigationClick()) {
+            return 0;
+        }
+        const bool on = !m_bAutoShowKey;
+        if (SwitchStepHints(on) && !m_host.InExam()) {
+            m_bAutoShowKey = on;
+            ShowExerPlayRight(panel, m_host.m_pCurTM);
+        }
+    } else if (id == "btn_slide") {
+        if (!practice::AcceptNavigationClick()) {
+            return 0;
+        }
+        if (demo) {
+            Globals::s_bDemoRunning = 0;
+            if (!m_host.InExam()) {
+                ShowExerPlayRight(panel, m_host.m_pCurTM);
+            }
+            return 0;
+        }
+        Globals::s_bDemoRunning = 1;
+        if (!m_host.InExam()) {
+            ShowExerPlayRight(panel, m_host.m_pCurTM);
+        }
+        CFrameMgr* q = Globals::s_pFrameMgr;
+        const int frame = q != nullptr ? q->m_nCurFrame : 1;
+        m_host.MoveToQuestion(m_nPanelTM);
+        CFrameMgr* fresh = Globals::s_pFrameMgr;
+        if (fresh != nullptr && Globals::s_bSlideFromStart == 1 && frame > 1) {
+            fresh->GotoFrame(frame);
+        }
+        if (!StartDemoThread(&m_host.HostWindow(), Globals::s_bSlideFromStart) &&
+            !m_host.InExam()) {
+            ShowExerPlayRight(panel, m_host.m_pCurTM);  // nothing to play: the start button again
+        }
+    } else if (id == "btn_exerredo") {
+        if (!refused() && practice::AcceptNavigationClick()) {
+            GotoExerQuestion(m_host.m_nCurTM);
+        }
+    } else if (id == "btn_exerplay_fav") {
+        if (CTM* tm = m_host.m_pCurTM) {
+            tm->m_bFavorite = tm->m_bFavorite != 0 ? 0 : 1;
+            ShowExerPlayRight(panel, tm);
+        }
+    } else if (id == "btn_exerplay_back") {
+        if (refused()) {
+            return 0;
+        }
+        // An objective question shown beside the panel is scored as it is left, as by the back
+        // button of its page.
+        if (m_host.m_pCurTM != nullptr && m_host.m_pCurTM->m_nType != TMTYPE_OPERATION) {
+            m_host.ExchangeData(true);
+            if (m_bObjectiveOpen) {
+                ScoreObjective();
+                m_bObjectiveOpen = false;
+            }
+        }
+        CloseQuestion();
+        if (m_host.m_nViewMode == VIEW_UNITSTUDY) {
+            if (m_nChapterFilter == 0) {
+                m_nChapterFilter = 1;
+            }
+            ShowUnitStudy();
+        }
+        m_host.PlaceWindow(plat::ui::ZOrder::NoTopMost, m_host.m_rcSaved);
+        close_panel();
+    }
+    return 0;
+}
+
+void PracticeScreen::OnExerPanelSettings() {
+    CTM* tm = m_host.m_pCurTM;
+    if (tm == nullptr || tm->m_nType != 0) {
+        return;  // hints belong to operation questions only
+    }
+    m_bAutoShowKey = Globals::s_bAutoShowKey == 1;
+    if (Globals::s_bAutoShowKey != 1) {
+        return;  // unticking leaves the hints shown as they are
+    }
+    CFrameMgr* q = Globals::s_pFrameMgr;
+    if (q == nullptr || q->m_nCurFrame >= q->FrameRecordCount()) {
+        return;
+    }
+    q->m_bAutoHint = 1;
+    if (CFrame* frame = Globals::s_pCurFrame) {
+        frame->SwitchHints(true);
+    }
+    ShowExerPlay();
+}

@@ -1,0 +1,163 @@
+// The unit-study page .dyxx.htm: the chapter list, the mastery radios, the search box and the
+// question table of the current list. Members of the practice screen.
+
+#include <string>
+#include "practice/PracticeScreen.h"
+
+#include "app/CKM.h"
+#include "app/CTM.h"
+#include "app/CZhangjie.h"
+#include "app/Globals.h"
+#include "pages/Escape.h"
+#include "pages/PageFrame.h"
+#include "pages/PageWriter.h"
+#include "platform/base/IniFile.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Styles.h"
+#include "practice/UnitStudyList.h"
+
+namespace {
+
+const char* const kRowScript =
+    "var selitem = 0;\r\n"
+    "function clk(aa) {\r\n"
+    "  var rows = document.getElementsByTagName('tr');\r\n"
+    "  for (var i = 1; i < rows.length; i++) {\r\n"
+    "    rows[i].style.background = (i - 1 == aa) ? '#c4e8ff' : '#fff';\r\n"
+    "  }\r\n"
+    "  selitem = aa;\r\n"
+    "}\r\n";
+
+const char* const kHighlight =
+    " style=\"background-color:#f2faff;border-right:1px solid #f2faff;\"";
+
+std::string Radio(const char* id, bool checked, const std::string& caption) {
+    return std::string("<input name=\"") + id + "\" id=\"" + id +
+           "\" type=\"radio\" class=\"input_style\"" + (checked ? " Checked" : "") +
+           " /><div class=\"input_text\">" + caption + "</div>\r\n";
+}
+
+}  // namespace
+
+void PracticeScreen::ShowUnitStudy() {
+    practice::UnitStudyFilter filter{m_nChapterFilter, m_nStatusFilter, m_strMatch};
+    practice::UnitStudyList list = practice::BuildUnitStudyList(Globals::s_arrTM, filter);
+    m_host.m_arrTM = list.questions;
+    if (list.without_point != nullptr) {
+        plat::ui::MessageBox(m_host.HostWindow().GetSafeHwnd(), "知识点为空!", "", plat::ui::MB_OK);
+        return;
+    }
+    const int all = static_cast<int>(m_host.m_arrTM.size());
+    const int mastered = list.mastered;
+
+    PageWriter page(".dyxx.htm");
+    if (!pages::OpenPage(page)) {
+        return;
+    }
+    pages::PageHead head;
+    head.title = "Lomarin-单元学习";
+    head.styles = {"newExerPlayStyle.css", "style.css", "lomarin.css"};
+    head.menu = true;
+    head.script = kRowScript;
+    head.preload = {"images/min_in.png", "images/close_in.png",       "images/back_in.png",
+                    "images/xx_in.png",  "images/mn_in.png",          "images/sc_in.png",
+                    "images/fx_in.png",  "images/starttostudy_in.png"};
+    pages::WritePageHead(page, head);
+    pages::WriteTopBar(page);
+
+    page.Line("<div class=\"dyxx_main\">\r\n<div class=\"m_left\"><ul>\r\n");
+    page.Line(std::string("<li class=\"all_dy\"") + (m_nChapterFilter == 0 ? kHighlight : "") +
+              "><img src=\"images/all_dy.png\" id=\"chapter0\" /><div class=\"ExerChapter1\" "
+              "id=\"chapter0\">全部单元</div></li>\r\n");
+    if (m_host.m_pCurKM != nullptr) {
+        int p = 0;
+        for (const auto& zj : m_host.m_pCurKM->m_arrZhangjie) {
+            ++p;
+            const bool selected = p == m_nChapterFilter;
+            page.Line(std::string("<li") +
+                      (selected ? std::string(" id=\"selecteditem\"") + kHighlight : "") +
+                      "><img src=\"images/" + std::to_string(p) +
+                      ".png\" width=\"20\" height=\"20\" /><div class=\"" +
+                      (selected ? "ExerChapterSelected" : "ExerChapter") + "\" id=\"chapter" +
+                      std::to_string(zj->m_nID) + "\">" + pages::EscapeText(zj->m_strName) +
+                      "</div></li>\r\n");
+        }
+    }
+    page.Line("</ul></div>\r\n<div class=\"m_right\">\r\n<div class=\"other\">\r\n");
+    page.Line(Radio("rb_exer_all", m_nStatusFilter == 0, "全部(" + std::to_string(all) + "题)"));
+    page.Line(Radio("rb_exer_notmaster", m_nStatusFilter == 1,
+                    "未掌握(" + std::to_string(all - mastered) + "题)"));
+    page.Line(Radio("rb_exer_mastered", m_nStatusFilter == 2,
+                    "已掌握(" + std::to_string(mastered) + "题)"));
+    page.Line(
+        "<div class=\"searchsapce\"></div>\r\n<div class=\"search\"><input name=\"match\" "
+        "id=\"match\" type=\"text\" class=\"search_input\" value=\"\" />"
+        "<div class=\"search_img\">" +
+        pages::HoverPicture("btn_exer_search", "images/search", 60, 30) +
+        "</div></div>\r\n</div>\r\n");
+    page.Line(
+        "<div style=\"width:758px;height:40px;margin:0 auto;\"><img "
+        "src=\"images/th_head.png\" /></div>\r\n");
+    page.Line(
+        "<div class=\"box_table\"><table class=\"mytable\" cellspacing=\"0\" "
+        "cellpadding=\"0\">\r\n");
+    for (std::size_t j = 0; j < m_host.m_arrTM.size(); ++j) {
+        const CTM& tm = *m_host.m_arrTM[j];
+        const std::string row = std::to_string(j);
+        // The knowledge point and the requirement are the catalogue's own markup.
+        page.Line("<tr class=\"content\" id=\"tr" + row +
+                  "\" ondblclick=\"window.external.JSMoveTo('" + row + "')\" onclick=\"clk(" + row +
+                  ")\"><td class=\"td1\"><img src=\"images/" +
+                  (tm.m_bMastered != 0 ? "yes" : "no") +
+                  ".png\" width=\"12\" height=\"12\" /></td><td class=\"td2\">" +
+                  pages::EscapeText(tm.m_strNumber) + "</td><td class=\"td3\">" + tm.m_strZSDDesc +
+                  "</td><td class=\"td4\">" + tm.m_strDesc + "</td></tr>\r\n");
+    }
+    page.Line("</table></div>\r\n");
+    page.Line(
+        "<div class=\"other\"><div class=\"searchspace\"></div><div "
+        "class=\"searchspace\"></div><div class=\"starttoback\" id=\"btn_return\" "
+        "name=\"btn_return\">返&nbsp;&nbsp;回</div><div class=\"starttostudy\">" +
+        pages::HoverPicture("btn_exer_start", "images/startstudy", 120, 40) + "</div></div>\r\n");
+    page.Line("</div>\r\n</div>\r\n");
+    pages::WritePageFoot(page);
+    page.Close();
+    m_host.ShowPage(page.path().string());
+}
+
+int PracticeScreen::OnExerFilter(const plat::html::ElementRef& element) {
+    const std::string& id = element.id;
+    if (id.empty()) {
+        return 0;
+    }
+    if (id.find("chapter") != std::string::npos) {
+        m_host.ExchangeData(true);
+        m_nChapterFilter = id.size() > 7 ? plat::AtoI(std::string_view(id).substr(7)) : 0;
+        m_nStatusFilter = 0;
+        m_strMatch.clear();
+        ShowUnitStudy();
+        return 0;
+    }
+    const char* const radios[] = {"rb_exer_all", "rb_exer_notmaster", "rb_exer_mastered"};
+    for (int status = 0; status < 3; ++status) {
+        if (id == radios[status]) {
+            m_host.ExchangeData(true);
+            m_nStatusFilter = status;
+            m_strMatch.clear();
+            ShowUnitStudy();
+            return 0;
+        }
+    }
+    if (id == "btn_exer_search") {
+        m_host.ExchangeData(true);
+        ShowUnitStudy();
+    }
+    return 0;
+}
+
+int PracticeScreen::OnBtnExerStart() {
+    m_host.m_rcSaved = m_host.WindowRect();
+    m_host.m_nViewMode = VIEW_UNITSTUDY;
+    GotoQuestion(1);
+    return 0;
+}

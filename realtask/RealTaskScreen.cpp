@@ -1,0 +1,159 @@
+// The real-task screen's page entries and handlers.
+
+#include "realtask/RealTaskScreen.h"
+
+#include "app/CTM.h"
+#include "app/Globals.h"
+#include "graders/Judge.h"
+#include "graders/TaskFolders.h"
+#include "platform/base/AtomicFile.h"
+#include "platform/base/IniFile.h"
+#include "platform/base/Paths.h"
+#include "platform/shell/Shell.h"
+#include "platform/ui/MessageBox.h"
+#include "realtask/StepsPage.h"
+
+namespace html = plat::html;
+
+namespace {
+
+// The support contact the "no answer yet" texts name: cfg.ini [Settings] SupportContact.
+std::string SupportContact() {
+    plat::IniFile ini;
+    ini.Load(Globals::s_strExePath + "/cfg.ini");
+    return ini.GetString("Settings", "SupportContact");
+}
+
+// A page's element id names a file or folder only when it is a plain name; any other id is
+// traced and does nothing.
+bool PlainId(const std::string& id) {
+    if (id.empty()) {
+        return false;
+    }
+    if (!plat::paths::IsPlainName(id)) {
+        Globals::WriteLog("真题按钮的标识不是文件名，不予处理：" + id);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void RealTaskScreen::AddPageEntries(html::EventMap& events, html::ExternalTable& external) {
+    auto bind = [this](int (RealTaskScreen::*handler)()) {
+        return [this, handler](const html::ElementRef&) { return (this->*handler)(); };
+    };
+    auto element = [this](int (RealTaskScreen::*handler)(const html::ElementRef&)) {
+        return [this, handler](const html::ElementRef& e) { return (this->*handler)(e); };
+    };
+    events.OnId("btn_zhenti", bind(&RealTaskScreen::OnBtnZhenti))
+        .OnId("btn_open", bind(&RealTaskScreen::OnBtnOpen))
+        .OnId("btn_showanswer", bind(&RealTaskScreen::OnBtnShowAnswer))
+        .OnClass("dkbt", element(&RealTaskScreen::OnOpenTask))
+        .OnClass("czbz", element(&RealTaskScreen::OnOperationSteps))
+        .OnClass("bzda", element(&RealTaskScreen::OnStandardAnswer))
+        .OnClass("judge", element(&RealTaskScreen::OnJudge))
+        .OnClass("exit", bind(&RealTaskScreen::OnExit))
+        .OnId("exit", bind(&RealTaskScreen::OnExit));
+}
+
+void RealTaskScreen::Open(const std::string& target) {
+    plat::shell::ShellExecute(m_host.HostWindow().GetSafeHwnd(), "open", target);
+}
+
+void RealTaskScreen::Tell(const std::string& text) {
+    plat::ui::MessageBox(m_host.HostWindow().GetSafeHwnd(), text, "", plat::ui::MB_OK);
+}
+
+int RealTaskScreen::OnBtnZhenti() {
+    m_host.ShowPage((Globals::ResPath() / "zhenti.htm").string());
+    return 0;
+}
+
+int RealTaskScreen::OnOpenTask(const html::ElementRef& element) {
+    if (!PlainId(element.id)) {
+        return 0;
+    }
+    for (const auto& target :
+         graders::PrepareTaskFolder(Globals::ExamRoot(), Globals::s_strExePath, element.id)) {
+        Open(target.string());
+    }
+    return 0;
+}
+
+int RealTaskScreen::OnJudge(const html::ElementRef& element) {
+    if (element.id.empty()) {
+        return 0;
+    }
+    const bool on_task_page = m_host.CurrentPage().find("zhenti.htm") != std::string::npos;
+    Tell(graders::Judge(Globals::ExamRoot().string(), element.id, on_task_page));
+    return 0;
+}
+
+int RealTaskScreen::OnStandardAnswer(const html::ElementRef& element) {
+    if (!PlainId(element.id)) {
+        return 0;
+    }
+    if (auto answer = graders::StandardAnswer(Globals::s_strExePath, element.id)) {
+        Open(answer->string());
+    } else {
+        Tell("该题目目前尚无标准答案，请加好友" + SupportContact() + "咨询");
+    }
+    return 0;
+}
+
+int RealTaskScreen::OnOperationSteps(const html::ElementRef& element) {
+    if (!PlainId(element.id)) {
+        return 0;
+    }
+    const auto steps = graders::OperationSteps(Globals::s_strExePath, element.id);
+    if (!steps) {
+        Tell("该题目目前尚无操作步骤说明，请加好友" + SupportContact() + "咨询");
+    } else if (steps->extension() != ".htm") {
+        // The steps video plays in the desktop's own player.
+        Open(steps->string());
+    } else {
+        // A popup of its own, 200 right of and 100 below the window's corner, closed by its
+        // own button and freed then; every click opens one more.
+        const plat::Rect window = m_host.WindowRect();
+        const plat::Rect place{window.left + 200, window.top + 100, window.left + 800,
+                               window.top + 500};
+        const auto bytes = plat::ReadFile(*steps);
+        if (!bytes) {
+            Tell("无法读取文件：" + steps->string());
+        } else if (CHtmlPopupDlg* popup = m_host.OpenPopup(plat::ui::ZOrder::Top, place)) {
+            if (!m_host.ShowPopupPage(*popup, ".czbz.htm", realtask::StepsPopupPage(*bytes))) {
+                m_host.ClosePopup(*popup);
+            }
+        }
+    }
+    return 0;
+}
+
+int RealTaskScreen::OnExit() {
+    // The hand-in of a running real-task exam joins here with the exam's countdown; outside
+    // one, no paper is handed in.
+    m_host.ShowUnitStudyAllChapters();
+    return 0;
+}
+
+int RealTaskScreen::OnBtnOpen() {
+    if (m_host.m_pCurTM == nullptr) {
+        return 0;
+    }
+    if (auto folder = graders::RenewQuestionFolder(Globals::ExamRoot(), Globals::s_strExePath,
+                                                   m_host.m_pCurTM->m_nID)) {
+        Open(folder->string());
+    }
+    return 0;
+}
+
+int RealTaskScreen::OnBtnShowAnswer() {
+    if (m_host.m_pCurTM == nullptr) {
+        return 0;
+    }
+    const std::string rel = "db\\" + std::to_string(m_host.m_pCurTM->m_nID) + "\\KEY";
+    const auto folder = plat::paths::ResolveRelative(Globals::s_strExePath, rel);
+    Open(folder.value_or(plat::paths::Join(Globals::s_strExePath, rel)).string());
+    return 0;
+}

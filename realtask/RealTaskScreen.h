@@ -1,0 +1,49 @@
+#pragma once
+// The real-task screen: the real-task page (resource/zhenti.htm, reached by the main menu's
+// "真题练习") with its task buttons, and the buttons of a real-task practice question that work
+// on the question's own folders. Each handler is a thin call of the graders' free functions
+// (graders/TaskFolders.h, graders/Judge.h); what is opened goes to the desktop's own programs
+// through the shell. The main window forwards the system's names of these handlers
+// (CVestroDlg.h).
+//
+// The real-task page has one row per task folder; each row's buttons carry the classes `dkbt`
+// (id: the task folder), `judge` (id: a grader code), `bzda` (id: the standard answer's file
+// name) and `czbz` (id: the steps' base name); an element `exit` leaves the page.
+
+#include <string>
+
+#include "screens/ScreenModule.h"
+
+class RealTaskScreen : public ScreenModule {
+public:
+    explicit RealTaskScreen(ScreenHost& host) : ScreenModule(host) {}
+
+    void AddPageEntries(plat::html::EventMap& events, plat::html::ExternalTable& external) override;
+
+    // ---- The real-task page ----
+    // "真题练习": shows the real-task page of the resource folder.
+    int OnBtnZhenti();
+    // `dkbt`: the task folder, made from its sources the first time, opened with the shell (an
+    // Internet task's index.htm too).
+    int OnOpenTask(const plat::html::ElementRef& element);
+    // `judge`: grades the task of the element's code (only on the real-task page) and shows
+    // every item and the total in one box.
+    int OnJudge(const plat::html::ElementRef& element);
+    // `bzda`: opens the task's standard answer, or tells that there is none.
+    int OnStandardAnswer(const plat::html::ElementRef& element);
+    // `czbz`: the task's operation steps: a video opens in the desktop's player, a page in a
+    // popup of its own beside the window; else tells that there are none.
+    int OnOperationSteps(const plat::html::ElementRef& element);
+    // `exit`: leaves for unit study with all chapters.
+    int OnExit();
+
+    // ---- A real-task practice question (its exercise pages and side panel) ----
+    // "打开本题": a fresh copy of the question's sources in {exam root}/{id}, opened.
+    int OnBtnOpen();
+    // "查看答案" / "显示答案": the question's answer folder, opened.
+    int OnBtnShowAnswer();
+
+private:
+    void Open(const std::string& target);
+    void Tell(const std::string& text);
+};

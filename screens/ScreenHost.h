@@ -1,0 +1,80 @@
+#pragma once
+// What a screen of the main window reaches the window through. The main window owns one module
+// per subsystem (practice, exam, review, video, statistics, real tasks); a module keeps its own
+// state, adds its own page entries (ScreenModule.h) and asks the window for everything else here:
+// the current subject, list and question every screen shares, writing and showing pages, the
+// data exchange, the window's place, moving through the list, the popups and the timers.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/CQuestionHost.h"
+#include "platform/gfx/Geometry.h"
+#include "platform/ui/Hwnd.h"
+#include "platform/ui/Message.h"
+#include "platform/ui/Window.h"
+
+class CHtmlPopupDlg;
+class CKM;
+class CTM;
+class CTest;
+
+class ScreenHost {
+public:
+    virtual ~ScreenHost() = default;
+
+    // ---- Shared by every screen: the subject, the current question list and question ----
+    int m_nKMId = 1;
+    std::string m_strKMId = "1";
+    CKM* m_pCurKM = nullptr;
+    std::vector<CTM*> m_arrTM;  // not owned
+    int m_nCurTM = 1;
+    CTM* m_pCurTM = nullptr;
+    std::int32_t m_nViewMode = VIEW_NONE;
+    // The window's place before a screen moved it (the practice pages restore it).
+    plat::Rect m_rcSaved;
+
+    // ---- Pages and data exchange ----
+    // Shows a page written into the resource folder.
+    virtual bool ShowPage(const std::string& path) = 0;
+    virtual const std::string& CurrentPage() const = 0;
+    // Reads the page's bound fields into the screens' members (true) or shows them (false).
+    virtual void ExchangeData(bool save) = 0;
+    virtual void Repaint() = 0;
+    // The home page, and the home page with the window back at its saved place.
+    virtual void ShowHomePage() = 0;
+    virtual void ShowHomePageRestored() = 0;
+    // The unit-study page with all chapters.
+    virtual void ShowUnitStudyAllChapters() = 0;
+
+    // ---- The window ----
+    // The window questions and the demonstration live in, and message boxes belong to.
+    virtual plat::ui::Window& HostWindow() = 0;
+    virtual plat::Rect WindowRect() const = 0;
+    // Moves and sizes the window to `place` and shows it; sizes it where it is and shows it.
+    virtual void PlaceWindow(plat::ui::ZOrder z, const plat::Rect& place) = 0;
+    virtual void SizeWindow(plat::ui::ZOrder z, plat::Size size) = 0;
+
+    // ---- The current question list, whichever screen moves through it ----
+    virtual void MoveToQuestion(int n) = 0;  // the main window's GotoQuestion
+    // Whether an exam is running, its paper, and its countdown text on the exam pages.
+    virtual bool InExam() const = 0;
+    virtual CTest* ExamPaper() const = 0;
+    virtual std::string& ExamLeftTime() = 0;
+
+    // ---- Popups ----
+    // A new popup at `place` (shown), or null.
+    virtual CHtmlPopupDlg* OpenPopup(plat::ui::ZOrder z, const plat::Rect& place) = 0;
+    // Writes `html` as the popup's page `file` and shows it there with the bound fields filled.
+    // False when the page could not be written (the learner has been told).
+    virtual bool ShowPopupPage(CHtmlPopupDlg& popup, const char* file, const std::string& html) = 0;
+    virtual void ClosePopup(CHtmlPopupDlg& popup) = 0;
+    // "Stop the demonstration first", and the list of the current questions.
+    virtual void OpenInSlideNotice() = 0;
+    virtual void OpenQuestionList() = 0;
+
+    // ---- Timers of the window (a screen handles its own ids in OnScreenTimer) ----
+    virtual void StartTimer(plat::ui::UINT id, plat::ui::UINT ms) = 0;
+    virtual void StopTimer(plat::ui::UINT id) = 0;
+};

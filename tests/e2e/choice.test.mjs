@@ -1,0 +1,152 @@
+// A choice question met while practising from unit study: moving to it by the side panel's next
+// button or by a number of the strip writes its page beside the side panel and takes the
+// operation question's frame away; the answer chosen there is scored when the learner moves on,
+// shows in the strip and the list, and is kept in the learner's records at exit.
+import { test, afterEach } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import path from "node:path";
+import { launchTrainer, clickIn } from "./harness.mjs";
+
+let s, page;
+
+afterEach(async () => {
+  if (s) await s.close();
+  s = null;
+});
+
+async function start(prefix) {
+  s = await launchTrainer({ prefix, viewport: { width: 1280, height: 1024 } });
+  page = s.page;
+}
+
+const frameBox = () => s.frameBox();
+
+// Home -> unit study -> the search for "文档": four operation questions, then the choice.
+async function searchDocuments() {
+  const home = await s.frameOf(".index.htm");
+  await home.frame.locator("#btn_dyxx").click();
+  let study = await s.frameOf(".dyxx.htm");
+  await study.frame.locator("#match").click();
+  await page.keyboard.type("文档");
+  await study.frame.locator("#btn_exer_search").click();
+  await s.until(async () => {
+    study = await s.frameOf(".dyxx.htm");
+    return study.frame.evaluate(() => !!document.getElementById("tr4") &&
+      !document.getElementById("tr5") &&
+      document.getElementById("tr4").textContent.includes("保存新文档时打开的对话框")
+    ).catch(() => false);
+  }, "the search result");
+  return study;
+}
+
+async function panelSays(text) {
+  await s.until(async () => {
+    const panel = await s.frameOf(".exerplay_right.htm");
+    return (await panel.frame.locator(".tmyqNum").innerText().catch(() => "")).includes(text);
+  }, `the side panel at ${text}`);
+  return s.frameOf(".exerplay_right.htm");
+}
+
+// The choice page shown beside the side panel, with no question frame over it.
+async function choicePage() {
+  const choice = await s.frameOf(".exersingle.htm");
+  assert.match(await choice.frame.locator(".title_display").innerText(), /第\s*5\s*题，共\s*5\s*题/);
+  assert.ok(await s.shows(".exerplay_right.htm"), "the side panel stays");
+  await s.until(async () => {
+    const box = await frameBox();
+    return !box || box.width < 300;
+  }, "the operation question's frame to go");
+  return choice;
+}
+
+// Leaves practice by the side panel's back button, goes home and ends the program by the close
+// button and the exit popup's OK; answers the unit-study page seen on the way and the question
+// records written at exit.
+async function leaveAndExit() {
+  await (await s.frameOf(".exerplay_right.htm")).frame.locator("#btn_exerplay_back").click();
+  const study = await s.frameOf(".dyxx.htm");
+  const row = await study.frame.locator("tr.content", { hasText: "保存新文档时打开的对话框" })
+    .innerHTML();
+  await clickIn(study.frame, "div#btn_return");
+  const home = await s.frameOf(".index.htm");
+  await home.frame.locator("#btn_close").click();
+  const popup = await s.frameOf(".exit.htm");
+  await popup.frame.locator("#btn_ok").click();
+  assert.equal(await s.exited, 0);
+  return { row, status: storedStatus(3001) };
+}
+
+// The mastered status the program kept for question `id`: in the learner's database, or in the
+// question status file where the program runs without one.
+function storedStatus(id) {
+  const db = path.join(s.home, "data.mdb");
+  if (fs.existsSync(db)) {
+    return Number(execFileSync("sqlite3",
+      [db, `select f_status from tb_st_tm where f_id = ${id}`], { encoding: "utf8" }).trim());
+  }
+  const m = new RegExp(`<tmid:${id}><status:(-?\\d+)>`).exec(
+    fs.readFileSync(path.join(s.home, "resource", ".tm.st"), "latin1"));
+  return m ? Number(m[1]) : null;
+}
+
+async function finishQuestionOne() {
+  let box;
+  await s.until(async () => (box = await frameBox()) && box.width > 700, "the question's frame");
+  await page.mouse.dblclick(box.x + 40, box.y + 355);
+  return s.frameOf(".exerplay.htm");
+}
+
+test("a right answer reached by the number strip is scored and mastered", async () => {
+  await start("vestro-e2e-choice-right-");
+  const study = await searchDocuments();
+  await study.frame.locator("#btn_exer_start").click();
+  await panelSays("第 1 题,共 5 题");
+
+  // Question 1 finished: the exercise page's strip leads to the choice question.
+  let exercise = await finishQuestionOne();
+  await clickIn(exercise.frame, "#tm5");
+  let choice = await choicePage();
+  const panel = await panelSays("第 5 题,共 5 题");
+  assert.equal(await panel.frame.locator("#btn_exerredo").count(), 0);
+
+  // Option A is right; the strip back to question 1 scores it.
+  await choice.frame.locator("input[name=answer]").nth(0).check();
+  await clickIn(choice.frame, "#tm1");
+  await panelSays("第 1 题,共 5 题");
+  assert.equal(await s.shows(".exersingle.htm"), false);
+  exercise = await finishQuestionOne();
+  assert.equal(await exercise.frame.locator("#tm5").getAttribute("class"), "masteredtm");
+
+  const { row, status } = await leaveAndExit();
+  assert.match(row, /images\/yes\.png/);
+  assert.equal(status, 1);
+});
+
+test("a wrong answer reached by the next button is scored and not mastered", async () => {
+  await start("vestro-e2e-choice-wrong-");
+  const study = await searchDocuments();
+  await study.frame.locator("#btn_exer_start").click();
+  for (let n = 2; n <= 5; n++) {
+    const panel = await panelSays(`第 ${n - 1} 题,共 5 题`);
+    await panel.frame.locator("#btn_exernexttm").click();
+  }
+  const choice = await choicePage();
+
+  // Option B is wrong; the page's own previous button scores it.
+  await choice.frame.locator("input[name=answer]").nth(1).check();
+  await clickIn(choice.frame, "#btn_prevtm");
+  const panel = await panelSays("第 4 题,共 5 题");
+  // The chooser lists it answered.
+  await panel.frame.locator("#btn_exerselecttm").click();
+  const chooser = await s.frameOf(".select.htm");
+  const listed = chooser.frame.locator("tr", { hasText: "保存新文档时打开的对话框" });
+  assert.equal(await listed.locator(".td3").innerText(), "完成");
+  await chooser.frame.locator("#btn_ok").click();
+
+  // The question stays not mastered.
+  const { row, status } = await leaveAndExit();
+  assert.doesNotMatch(row, /images\/yes\.png/);
+  assert.equal(status, 0);
+});

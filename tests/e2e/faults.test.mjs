@@ -1,0 +1,95 @@
+// Installations with faults a learner can meet: a damaged shared menu pack is reported once at
+// start, and question 1007, whose menu has lost its pictures, is still done with the mouse; a
+// resource folder that refuses new files makes opening a question say which file could not be
+// made and leaves no empty side panel behind.
+//
+// The browser tests run as root, who may write anywhere, so "cannot be written" is made in a way
+// root respects too: at the path of each file to be made lies a folder that is not empty.
+import { test, afterEach } from "node:test";
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import path from "node:path";
+import { launchTrainer } from "./harness.mjs";
+
+let s, page;
+
+afterEach(async () => {
+  if (s) await s.close();
+  s = null;
+});
+
+async function start(prepare) {
+  s = await launchTrainer({ prefix: "vestro-e2e-faults-",
+    viewport: { width: 1280, height: 1024 }, prepare });
+  page = s.page;
+}
+
+// Waits for a message box with `text`, then answers it with its button; the next box may
+// follow at once.
+async function answerMessage(text) {
+  const box = page.locator(".msgbox");
+  await s.until(async () => (await box.count()) === 1 &&
+    (await box.locator(".text").innerText().catch(() => "")) === text, `the message ${text}`);
+  await box.locator("button").click();
+  await s.until(async () => (await box.count()) === 0 ||
+    (await box.locator(".text").innerText().catch(() => "")) !== text, `${text} answered`);
+}
+
+const frameBox = () => s.frameBox();
+
+// Unit study searched for `match`, then practice started on the result.
+async function practise(match) {
+  const home = await s.frameOf(".index.htm");
+  await home.frame.locator("#btn_dyxx").click();
+  const study = await s.frameOf(".dyxx.htm");
+  await study.frame.locator("#match").fill(match);
+  await study.frame.locator("#btn_exer_search").click();
+  await s.until(async () => (await s.frameOf(".dyxx.htm")).frame.evaluate(
+    (m) => !!document.getElementById("tr0") && !document.getElementById("tr1") &&
+      document.getElementById("tr0").textContent.includes(m), match).catch(() => false),
+  `the search for ${match}`);
+  await (await s.frameOf(".dyxx.htm")).frame.locator("#btn_exer_start").click();
+}
+
+test("a damaged menu pack is reported once and 1007 is still done with the mouse", async () => {
+  await start((home) => fs.writeFileSync(
+    path.join(home, "db", "share", "menu_orvixofficemain.dll"),
+    Buffer.concat([Buffer.alloc(64, "x"), Buffer.from([0xff, 0xff, 0xff, 0x7f])])));
+  await answerMessage("读取文件列表失败，请与技术支持联系！");
+  await practise("1007");
+
+  // Frame 1's toolbar button lies just below the menu bar; then frames 2 and 3.
+  let box;
+  await s.until(async () => (box = await frameBox()) && box.width > 700, "the question's frame");
+  for (const [x, y] of [[42, 63], [232, 204], [563, 284]]) {
+    const before = box.src;
+    await page.mouse.click(box.x + x, box.y + y);
+    await s.until(async () => {
+      const now = await frameBox();
+      return !now || now.src !== before || await s.shows(".exerplay.htm");
+    }, `the frame after the press at ${x},${y}`);
+    box = (await frameBox()) || box;
+  }
+  const exercise = await s.frameOf(".exerplay.htm");
+  assert.equal(await exercise.frame.locator("#tm1").getAttribute("class"), "curseltm");
+  assert.equal((await page.locator(".msgbox").count()), 0, "no further message");
+});
+
+test("a question whose files cannot be made says so and leaves no empty panel", async () => {
+  await start((home) => {
+    for (const name of [".course.dat", ".slide.dat", ".exerplay_right.htm"]) {
+      fs.mkdirSync(path.join(home, "resource", name));
+      fs.writeFileSync(path.join(home, "resource", name, "keep"), "");
+    }
+  });
+  await practise("1007");
+  await answerMessage("创建文件失败！");
+  await answerMessage("创建course.dat失败，请与技术支持联系！");
+  await answerMessage("Extra files error .");
+  await page.locator(".msgbox").waitFor({ state: "detached" });
+  // Only the main window is left, on unit study, and the program goes on.
+  await s.until(async () => (await page.locator("iframe[data-kind=html]").count()) === 1,
+    "the side panel gone");
+  assert.ok(await s.shows(".dyxx.htm"));
+  assert.equal(s.proc.exitCode, null);
+});

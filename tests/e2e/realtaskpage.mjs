@@ -1,0 +1,68 @@
+// What the browser tests of the real-task page share: a trainer whose exam root lies in its home
+// and whose opens are printed, the page reached from the main menu's "真题练习", a task folder
+// opened, a task graded with every box answered up to the judge box, and a learner's work done in
+// the office by a family's steps script.
+import assert from "node:assert/strict";
+import { execFile } from "node:child_process";
+import fs from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { promisify } from "node:util";
+import { launchTrainer } from "./harness.mjs";
+
+// The exam root inside the test's home: cfg.ini [Settings] ExamRoot, relative to the program.
+function examRootInHome(home) {
+  const cfg = path.join(home, "cfg.ini");
+  const text = fs.readFileSync(cfg, "latin1");
+  fs.writeFileSync(cfg, text.replace("[Settings]\r\n", "[Settings]\r\nExamRoot=Exam\r\n"), "latin1");
+}
+
+export function launchRealTask(prefix) {
+  return launchTrainer({ prefix, viewport: { width: 1280, height: 800 }, prepare: examRootInHome,
+    args: ["--print-opens"] });
+}
+
+// Home page -> the main menu's "真题练习": the real-task page.
+export async function showRealTaskPage(s) {
+  const home = await s.frameOf(".index.htm");
+  await home.frame.locator("#mainmenu").hover();
+  await home.frame.locator("#btn_zhenti").click();
+  return s.frameOf("zhenti.htm");
+}
+
+// "打开题目" of `folder`'s row: resolves with the task folder under the exam root, once the
+// trainer has handed it to the desktop.
+export async function openTask(s, realtask, folder) {
+  await realtask.frame.locator(`tr[data-folder="${folder}"] .dkbt`).click();
+  const [, opened] = await s.waitForOutput(new RegExp(`vestro: open (.*${folder})\\r?\\n`));
+  const task = path.join(s.home, "Exam", folder);
+  assert.equal(fs.realpathSync(opened), fs.realpathSync(task));
+  return task;
+}
+
+export const boxText = (s) => s.page.locator("#prompts .msgbox .text")
+  .innerText({ timeout: 500 }).catch(() => null);
+
+// Clicks 评分 of `code` (the row's first when none is given) and answers every box up to the judge
+// box, which ends with the total; resolves with the boxes' texts, in order. The first grading of
+// an office task waits for the trainer's office to start.
+export async function judge(s, realtask, folder, code = null) {
+  const button = code === null ? ".judge" : `.judge[id="${code}"]`;
+  await realtask.frame.locator(`tr[data-folder="${folder}"] ${button}`).click();
+  const boxes = [];
+  while (!/总共得分为\d+分$/.test(boxes.at(-1) ?? "")) {
+    let text = null;
+    await s.until(async () => (text = await boxText(s)) !== null, "a box after 评分", 120000);
+    boxes.push(text);
+    await s.page.locator("#prompts .msgbox button").first().click();
+    await s.until(async () => (await boxText(s)) !== text, "the box answered");
+  }
+  return boxes;
+}
+
+// The learner's work on `file`, done in the office by a family's steps script under
+// tests/support (Debian's python3 with the office's UNO bridge) and saved over the file.
+export async function workInOffice(script, code, file) {
+  const steps = fileURLToPath(new URL(`../support/${script}`, import.meta.url));
+  await promisify(execFile)("/usr/bin/python3", [steps, String(code), file], { timeout: 180000 });
+}

@@ -1,0 +1,54 @@
+// A word-processor task on the real-task page end to end: from the main menu's "真题练习" the
+// learner opens word2003_01 (its folder made under the exam root from the task files), grades
+// 2004 on the untouched, empty document, types the five paragraphs in the office and saves,
+// and grades again. The grader's office is started by the trainer at the first 评分.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import path from "node:path";
+import { launchRealTask, showRealTaskPage, openTask, judge, workInOffice, boxText }
+  from "./realtaskpage.mjs";
+
+let s;
+
+before(async () => {
+  s = await launchRealTask("vestro-e2e-word-");
+});
+
+after(async () => {
+  if (s) await s.close();
+});
+
+test("task 2004 is graded untouched, typed in the office and graded again", async () => {
+  // Home page -> the main menu's "真题练习" -> "打开题目" of word2003_01.
+  const realtask = await showRealTaskPage(s);
+  const task = await openTask(s, realtask, "word2003_01");
+  const doc = path.join(task, "word1_D.doc");
+  for (const name of ["word1_A.doc", "word1_B.doc", "word1_C.doc", "word1_D.doc"]) {
+    assert.ok(fs.existsSync(path.join(task, name)), name);
+  }
+
+  // The untouched document has one empty paragraph: paragraph 2 is missing, which the grader
+  // reports in a box of its own before the judge box.
+  let boxes = await judge(s, realtask, "word2003_01", 2004);
+  assert.equal(boxes.length, 2, boxes.join("\n---\n"));
+  assert.match(boxes[0], /段落 第 2 项/);
+  let text = boxes[1];
+  assert.match(text, /^评分项200401:第一段内容输入有误,操作错误，不得分。\r?\n/);
+  assert.match(text, /\r?\n评分项200402:,操作错误，不得分。\r?\n/);
+  assert.doesNotMatch(text, /200403/);
+  assert.match(text, /总共得分为0分$/);
+
+  // The learner types the five paragraphs in the office and saves the document as it is.
+  await workInOffice("word_fixtures.py", 2004, doc);
+
+  boxes = await judge(s, realtask, "word2003_01", 2004);
+  assert.equal(boxes.length, 1, boxes.join("\n---\n"));
+  text = boxes[0];
+  const passed = [...text.matchAll(/评分项(\d+):按要求输入指定文字,操作正确，得分(\d+)分。/g)]
+    .map((m) => [m[1], m[2]]);
+  assert.deepEqual(passed, [["200401", "1"], ["200402", "1"], ["200403", "1"], ["200404", "1"],
+    ["200405", "1"]]);
+  assert.match(text, /总共得分为5分$/);
+  assert.equal(await boxText(s), null, "no further box");
+});

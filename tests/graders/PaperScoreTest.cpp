@@ -1,0 +1,98 @@
+#include "graders/PaperScore.h"
+#include "tests/graders/GradingFixture.h"
+
+using graders::GradedTask;
+
+namespace {
+
+// A task of `points` in the catalogue whose items (points each) passed as flagged.
+GradedTask Task(int code, int points, std::vector<std::pair<int, bool>> items) {
+    GradedTask t;
+    t.code = code;
+    t.catalogue_points = points;
+    int n = 0;
+    for (auto [p, passed] : items) {
+        t.items.push_back({code * 100 + ++n, p, passed, "m"});
+        t.item_points += p;
+    }
+    return t;
+}
+
+}  // namespace
+
+TEST(PaperScoreTest, TheScoreRules) {
+    struct Case {
+        const char* what;
+        std::vector<GradedTask> tasks;
+        int worths, awards, score;
+    };
+    GradedTask none6006;
+    none6006.code = 6006;
+    none6006.catalogue_points = 6;
+    const Case cases[] = {
+        {"80 of 93",
+         {Task(1001, 15, {{15, true}}), Task(2001, 78, {{65, true}, {13, false}})},
+         93,
+         80,
+         86},
+        {"a task scoring more than its catalogue points",
+         {Task(3001, 15, {{9, true}, {9, true}}), Task(1001, 15, {{15, false}})},
+         30,
+         15,
+         50},
+        {"a task worth nothing that awards",
+         {Task(4028, 0, {{8, true}}), Task(5001, 5, {{5, true}})},
+         5,
+         5,
+         100},
+        {"6006 in a perfect paper", {Task(1001, 15, {{15, true}}), none6006}, 15, 15, 100},
+        {"a paper worth nothing", {Task(4028, 0, {{8, true}}), none6006}, 0, 0, 0},
+        {"no tasks", {}, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        auto paper = graders::ScoreTasks(c.tasks);
+        EXPECT_EQ(paper.worths, c.worths) << c.what;
+        EXPECT_EQ(paper.awards, c.awards) << c.what;
+        EXPECT_EQ(paper.score, c.score) << c.what;
+        EXPECT_LE(paper.score, 100) << c.what;
+    }
+}
+
+TEST(PaperScoreTest, ItemSharesAddUpToTheTasksWorth) {
+    auto paper = graders::ScoreTasks({Task(3001, 15, {{9, true}, {9, false}}),
+                                      Task(1001, 15, {{15, true}}), Task(4028, 0, {{8, true}})});
+    ASSERT_EQ(paper.rows.size(), 4u);
+    EXPECT_DOUBLE_EQ(paper.rows[0].share, 25.0);  // 9 of 18 points of a task worth 15 of 30
+    EXPECT_DOUBLE_EQ(paper.rows[0].gained, 25.0);
+    EXPECT_DOUBLE_EQ(paper.rows[1].gained, 0.0);
+    EXPECT_DOUBLE_EQ(paper.rows[2].share, 50.0);
+    EXPECT_EQ(paper.rows[2].slot, 2);
+    EXPECT_DOUBLE_EQ(paper.rows[3].share, 0.0);  // the task is worth nothing
+    EXPECT_EQ(paper.rows[3].id, 402801);
+}
+
+using GradePaperTest = GradingFixture;
+
+TEST_F(GradePaperTest, EverySlotIsGradedInTurnAndUnknownCodesCountAgainst) {
+    Dir(root, "xp_4/中国/湖南/长沙");
+    Dir(root, "Internet_01/考题/file3.zip");
+    desk.answer_message_box(plat::ui::IDOK);
+    // 2021 shows its box; 2001 has no grader here (12 points that cannot be earned); 6006: a
+    // registered grader without items, worth nothing.
+    graders::RegisterGrader(
+        6006, [](const std::string&) { return -1; }, 0);
+    auto paper = graders::GradePaper(root.string(),
+                                     {{1004, 15}, {5001, 5}, {2021, 0}, {2001, 12}, {6006, 6}});
+    EXPECT_EQ(paper.worths, 15 + 5 + 12);
+    EXPECT_EQ(paper.awards, 1 + 1);  // 1004: only 沈阳 is not there; 5001: the download
+    EXPECT_EQ(paper.rows.size(), 7u + 3u);
+    EXPECT_EQ(paper.rows.back().slot, 2);
+    EXPECT_EQ(desk.message_boxes().size(), 1u);
+    EXPECT_TRUE(Globals::s_arrCheckPoint.empty());  // the last task's items: none
+
+    Dir(root, "xp_4/中国/石家庄/桥西区");
+    paper = graders::GradePaper(root.string(), {{1004, 15}});
+    EXPECT_EQ(paper.awards, 4 + 1);
+    EXPECT_EQ(paper.score, 33);
+    EXPECT_EQ(Globals::s_arrCheckPoint.size(), 7u);
+}

@@ -1,0 +1,154 @@
+// The spreadsheet frame on the in-memory office: folder and answer-file tests, the error path,
+// the office missing, and what a grader leaves behind.
+
+#include "platform/office/testing/FakeOffice.h"
+#include "tests/graders/GradingFixture.h"
+
+namespace fs = std::filesystem;
+namespace ss = plat::office::Spreadsheet;
+using plat::office::Error;
+using plat::office::ErrorKind;
+using plat::office::Variant;
+
+class ExcelFrameTest : public GradingFixture {
+protected:
+    void SetUp() override {
+        GradingFixture::SetUp();
+        Globals::s_pOfficeDocuments = &office;
+    }
+    void TearDown() override {
+        Globals::s_pOfficeDocuments = nullptr;
+        GradingFixture::TearDown();
+    }
+    // The answer file on disk (the frame looks for it) and the workbook the office gives for it.
+    fs::path Answer(const std::string& rel, const ss::Workbook& book,
+                    const std::string& bytes = "xls") {
+        File(root, rel, bytes);
+        office.Put(root / rel, book);
+        return root / rel;
+    }
+    std::vector<std::tuple<int, int, std::string>> Results() const {
+        std::vector<std::tuple<int, int, std::string>> r;
+        for (const auto& item : Globals::s_arrCheckPoint) {
+            r.emplace_back(item->m_nId, item->m_bPassed, item->m_strMessage);
+        }
+        return r;
+    }
+    std::vector<std::string> Boxes() const {
+        std::vector<std::string> texts;
+        for (const auto& box : desk.message_boxes()) {
+            texts.push_back(box.request.text);
+        }
+        return texts;
+    }
+    using R = std::vector<std::tuple<int, int, std::string>>;
+
+    plat::office::testing::FakeOffice office;
+};
+
+TEST_F(ExcelFrameTest, AMissingFolderGradesNothingAndAMissingWorkbookOneItem) {
+    EXPECT_EQ(Grade(4001), 0);
+    EXPECT_TRUE(Globals::s_arrCheckPoint.empty());
+
+    Dir(root, "Excel2003_01");  // found in any letter case
+    EXPECT_EQ(Grade(4002), 0);
+    EXPECT_EQ(Results(), (R{{400201, 0, "未检测到答案文件，本小节不得分"}}));
+    EXPECT_EQ(Item(0).m_nPoints, 3);
+    EXPECT_TRUE(office.opened().empty());
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(ExcelFrameTest, AMissingSheetShowsTheOfficesTextAndLeavesTheFirstItemEmpty) {
+    ss::Workbook book;
+    book.Worksheets.Add("Sheet2");
+    book.Worksheets.Add("sheet3");
+    Answer("excel2003_01/考试.xls", book);
+    Grade(4001);
+    EXPECT_EQ(Results(), (R{{400101, 0, ""}}));
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"找不到名为“Sheet1”的工作表"}));
+
+    // Sheet names are found regardless of ASCII case: "sheet3" is 4003's Sheet3.
+    Globals::s_arrCheckPoint.clear();
+    Grade(4003);
+    EXPECT_EQ(Results(), (R{{400301, 0, "未按要求进行自动筛选"}}));
+}
+
+TEST_F(ExcelFrameTest, AReadFailingMidwayKeepsTheItemsBeforeIt) {
+    ss::Workbook book;
+    ss::Worksheet& sheet = book.Worksheets.Add("Sheet1");
+    sheet.data->columnWidths[1] = 14.25;
+    sheet.data->failingRanges[{"C11", "C14"}] = "远程过程调用失败。";
+    Answer("excel2003_04/Exam3.xls", book);
+    Grade(4014);
+    EXPECT_EQ(Results(), (R{{401401, 1, "按要求将第一列的列宽设置为1.75"},
+                            {401402, 0, "未按要求合并及居中B2:J2，B3:J3单元格"},
+                            {401403, 0, ""}}));
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"远程过程调用失败。"}));
+
+    // An error without a text gets the system's stand-in.
+    sheet.data->failingRanges[{"C11", "C14"}] = "";
+    Globals::s_arrCheckPoint.clear();
+    Grade(4014);
+    EXPECT_EQ(Boxes().back(), "无法获取错误信息。");
+    EXPECT_EQ(Globals::s_arrCheckPoint.size(), 3u);
+}
+
+TEST_F(ExcelFrameTest, NoOfficeOrADamagedFileShowsOneBoxAndEndsTheTask) {
+    File(root, "excel2003_03/考试.xls");
+    office.FailOpen(root / "excel2003_03/考试.xls",
+                    Error(ErrorKind::Unavailable, "无法启动办公软件"));
+    EXPECT_EQ(Grade(4012), 0);
+    EXPECT_EQ(Results(), (R{{401201, 0, ""}}));
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"创建失败"}));
+
+    File(root, "excel2003_05/exam1.xls");
+    office.FailOpen(root / "excel2003_05/exam1.xls",
+                    Error(ErrorKind::BadFile, "文件已损坏，无法打开：exam1.xls"));
+    Globals::s_arrCheckPoint.clear();
+    Grade(4019);
+    EXPECT_EQ(Results(), (R{{401901, 0, ""}}));
+    EXPECT_EQ(Boxes().back(), "文件已损坏，无法打开：exam1.xls");
+}
+
+TEST_F(ExcelFrameTest, EveryGraderIsRegisteredWithItsTasksPoints) {
+    const std::pair<int, int> points[] = {
+        {4001, 7}, {4002, 5}, {4003, 3}, {4004, 5}, {4005, 6}, {4006, 5}, {4007, 2},
+        {4008, 4}, {4009, 3}, {4010, 7}, {4011, 5}, {4012, 5}, {4013, 3}, {4014, 6},
+        {4015, 6}, {4016, 8}, {4017, 6}, {4018, 6}, {4019, 8}, {4028, 8},
+    };
+    for (auto [code, total] : points) {
+        EXPECT_EQ(graders::RegisteredItemPoints(code), total) << code;
+    }
+}
+
+TEST_F(ExcelFrameTest, ChartAndPivotItemsFollowWhatTheSheetHas) {
+    // No chart: one item. No pivot table: one item.
+    ss::Workbook book;
+    book.Worksheets.Add("Sheet2");
+    ss::Worksheet& pivots = book.Worksheets.Add("Sheet4");
+    Answer("excel2003_01/考试.xls", book);
+    Grade(4002);
+    Grade(4004);
+    EXPECT_EQ(Results(), (R{{400201, 0, "未按要求创建图表"}, {400401, 0, "未检测到数据透视表"}}));
+
+    // A pivot table LibreOffice names its own way passes by function and source field.
+    ss::PivotTable& p = pivots.data->pivots.emplace_back();
+    p.tableRange1 = {18, 1, 30, 4};
+    p.RowFields.Add({"名称"});
+    p.ColumnFields.Add({"种类"});
+    p.DataFields.Add({"Sum - 产量（公斤）"});
+    Answer("excel2003_01/考试.xls", book);
+    Globals::s_arrCheckPoint.clear();
+    Grade(4004);
+    EXPECT_EQ(Results(),
+              (R{{400401, 1, "按要求设置数据透视表"}, {400402, 1, "按要求设置数据透视表"}}));
+}
+
+TEST_F(ExcelFrameTest, Task4028GivesNoPointsWithoutLooking) {
+    ss::Workbook book;
+    book.Worksheets.Add("Sheet1");
+    Answer("excel2003_05/exam1.xls", book);
+    Grade(4028);
+    const std::string text(graders::kMessageOnlyText);
+    EXPECT_EQ(Results(), (R{{402801, 0, text}, {402802, 0, text}}));
+}

@@ -1,0 +1,71 @@
+// The page kit: data texts escaped, and the skeleton every generated page opens with.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "pages/Escape.h"
+#include "pages/PageSkeleton.h"
+#include "platform/html/Document.h"
+
+TEST(PageKit, DataTextsShowAsTheyAreAndAddNoMarkup) {
+    struct Case {
+        std::string text;
+        std::string page;
+    };
+    const Case cases[] = {
+        {"第1章 文字处理", "第1章 文字处理"},  // UTF-8 untouched
+        {"", ""},
+        {"<b>bold</b>", "&lt;b&gt;bold&lt;/b&gt;"},
+        {"\" onload=\"alert(1)", "&quot; onload=&quot;alert(1)"},
+        {"it's", "it&#39;s"},
+        {"A&B &amp;", "A&amp;B &amp;amp;"},  // an entity is text too
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.page, pages::EscapeText(c.text)) << c.text;
+    }
+}
+
+TEST(PageKit, AnEscapedTextReadsBackAsItWasInsideAnAttributeAndAnElement) {
+    const std::string text = "x\" id=\"evil'<script>&amp;";
+    const std::string html = "<html><body><input id=\"match\" value=\"" + pages::EscapeText(text) +
+                             "\" /><div id=\"d\">" + pages::EscapeText(text) +
+                             "</div></body></html>";
+    const plat::html::Document doc = plat::html::Document::Parse(html);
+    ASSERT_NE(nullptr, doc.GetElementById("match"));
+    EXPECT_EQ(text, doc.GetElementById("match")->value);
+    ASSERT_NE(nullptr, doc.GetElementById("d"));
+    EXPECT_EQ(text, doc.GetElementById("d")->text);
+    EXPECT_EQ(nullptr, doc.GetElementById("evil"));
+    for (const auto& element : doc.elements()) {
+        EXPECT_NE("script", element.tag);
+    }
+}
+
+TEST(PageKit, TheSkeletonOpensThePageWithItsHeadAndBody) {
+    pages::Skeleton skeleton;
+    skeleton.charset = "GBK";
+    skeleton.title = "选题界面";
+    skeleton.styles = {"a.css", "b.css"};
+    skeleton.scripts = {"<script>s1</script>\r\n", "<script>s2</script>\r\n"};
+    skeleton.preload = {"images/x_in.png", "images/y_in.png"};
+    skeleton.body_attributes = "style=\"border:none;\"";
+    const std::string page = pages::Open(skeleton);
+    EXPECT_EQ(0u, page.find("<!DOCTYPE html"));
+    EXPECT_NE(std::string::npos, page.find("charset=GBK\" />\r\n<title>选题界面</title>"));
+    EXPECT_LT(page.find("a.css"), page.find("b.css"));
+    EXPECT_LT(page.find("b.css"), page.find("s1"));
+    EXPECT_LT(page.find("s1"), page.find("s2"));
+    EXPECT_LT(page.find("s2"), page.find("</head>"));
+    EXPECT_NE(std::string::npos, page.find("oncontextmenu=\"return false\""));
+    EXPECT_NE(std::string::npos,
+              page.find("onload=\"MM_preloadImages('images/x_in.png','images/y_in.png')\" "
+                        "style=\"border:none;\">\r\n"));
+    EXPECT_EQ(page.size() - 2, page.find(">\r\n", page.find("<body")) + 1);
+
+    skeleton.guards = false;
+    skeleton.preload.clear();
+    skeleton.body_attributes.clear();
+    const std::string plain = pages::Open(skeleton);
+    EXPECT_EQ(plain.size() - 8, plain.find("<body>\r\n"));
+}

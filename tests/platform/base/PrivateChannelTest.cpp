@@ -1,0 +1,112 @@
+// Requests between processes of the user through a socket in a private folder: who is answered,
+// whom the asking end believes, and what is left behind.
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <thread>
+
+#include "platform/base/PrivateChannel.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+namespace channel = plat::privatechannel;
+
+namespace {
+
+class PrivateChannel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("channel-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        fs::permissions(folder, fs::perms::owner_all);
+        socket = folder / "run.sock";
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::optional<std::string> AskSelf(const std::string& request = "open") const {
+        return channel::Ask(socket, ::getpid(), request, 2000ms);
+    }
+
+    fs::path folder;
+    fs::path socket;
+    const channel::Listener::Answer counter =
+        [n = std::make_shared<std::atomic<int>>(0)](const std::string& request) {
+            return request + " " + std::to_string(++*n);
+        };
+};
+
+TEST_F(PrivateChannel, EachRequestGetsItsOwnAnswerAndNothingIsLeftBehind) {
+    channel::Listener listener;
+    ASSERT_TRUE(listener.Start(socket, counter));
+    struct stat st {};
+    ASSERT_EQ(0, ::lstat(socket.c_str(), &st));
+    EXPECT_EQ(0600u, st.st_mode & 0777);
+
+    EXPECT_EQ("open 1", AskSelf());
+    EXPECT_EQ("open 2", AskSelf());
+    EXPECT_EQ("other 3", AskSelf("other"));
+    // A request that is not one line is not sent.
+    EXPECT_FALSE(AskSelf("two\nlines").has_value());
+    EXPECT_FALSE(AskSelf(std::string(channel::kMaxLine + 1, 'x')).has_value());
+
+    listener.Stop();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(socket)));
+    EXPECT_FALSE(AskSelf().has_value());  // nobody listens
+}
+
+TEST_F(PrivateChannel, TheAskingEndBelievesOnlyTheProcessItMeant) {
+    channel::Listener listener;
+    ASSERT_TRUE(listener.Start(socket, counter));
+    // The listener is this process, not the one the caller expects.
+    EXPECT_FALSE(channel::Ask(socket, ::getppid(), "open", 2000ms).has_value());
+
+    // A folder others may use: nothing is asked there, nor listened to.
+    fs::permissions(folder, fs::perms::all);
+    EXPECT_FALSE(AskSelf().has_value());
+    channel::Listener second;
+    EXPECT_FALSE(second.Start(folder / "second.sock", counter));
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ("open 1", AskSelf());
+
+    // A name that is not a socket.
+    std::ofstream(folder / "plain") << "x";
+    EXPECT_FALSE(channel::Ask(folder / "plain", ::getpid(), "open", 2000ms).has_value());
+    EXPECT_FALSE(second.Start(folder / "plain", counter));  // and it is not replaced
+    EXPECT_TRUE(fs::is_regular_file(folder / "plain"));
+}
+
+TEST_F(PrivateChannel, ASocketLeftByAnEndedProcessIsReplacedAndASilentListenerTimesOut) {
+    // A socket bound and left behind without a listener (its process ended).
+    int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, socket.c_str());
+    ASSERT_EQ(0, ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address));
+    ::close(fd);
+    EXPECT_FALSE(AskSelf().has_value());
+
+    channel::Listener listener;
+    ASSERT_TRUE(listener.Start(socket, [](const std::string&) {
+        std::this_thread::sleep_for(600ms);  // an answer that comes too late
+        return std::string("late");
+    }));
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(channel::Ask(socket, ::getpid(), "open", 200ms).has_value());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 550ms);
+    EXPECT_EQ("late", AskSelf());
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+// The real-task page of the sample installation: every button of every row names files that
+// exist, every grader code belongs to its row's folder, and a task folder just opened earns no
+// point yet.
+
+#include <regex>
+
+#include "graders/TaskFolders.h"
+#include "platform/base/Text.h"
+#include "tests/graders/GradingFixture.h"
+#include "tests/support/SampleHome.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool SameName(std::string a, std::string b) {
+    for (auto* s : {&a, &b}) {
+        for (char& c : *s) {
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+    }
+    return a == b;
+}
+
+}  // namespace
+
+using RealTaskSampleTest = GradingFixture;
+
+TEST_F(RealTaskSampleTest, EveryRowOfThePageWorksOnItsOwnFilesAndStartsWithoutPoints) {
+    ASSERT_EQ(test_support::CopySampleInstallation(home), "");
+    const auto page = plat::ReadFile(home / "resource" / "zhenti.htm");
+    ASSERT_TRUE(page);
+    const std::string text = plat::text::from_gbk(*page);
+    const std::regex row_re("<tr class=\"task\" data-folder=\"([^\"]+)\">(.*?)</tr>");
+    const std::regex button_re("class=\"(dkbt|judge|bzda|czbz)\" id=\"([^\"]+)\"");
+    int rows = 0;
+    for (std::sregex_iterator row(text.begin(), text.end(), row_re), end; row != end; ++row) {
+        ++rows;
+        const std::string folder = (*row)[1];
+        const std::string cells = (*row)[2];
+        SCOPED_TRACE(folder);
+        int judges = 0;
+        std::vector<int> codes;
+        for (std::sregex_iterator b(cells.begin(), cells.end(), button_re); b != end; ++b) {
+            const std::string cls = (*b)[1];
+            const std::string id = (*b)[2];
+            if (cls == "dkbt") {
+                EXPECT_EQ(id, folder);
+                EXPECT_FALSE(graders::PrepareTaskFolder(root, home, id).empty());
+            } else if (cls == "judge") {
+                ++judges;
+                const graders::TaskEntry* task = graders::FindTask(std::stoi(id));
+                ASSERT_NE(task, nullptr) << id;
+                const std::string top(task->folder.substr(0, task->folder.find('\\')));
+                EXPECT_TRUE(SameName(top, folder)) << id;
+                codes.push_back(task->code);
+                // The office families need the office; the others are graded here.
+                if (task->family == graders::Family::Files ||
+                    task->family == graders::Family::Internet ||
+                    task->family == graders::Family::Database) {
+                    Globals::s_arrCheckPoint.clear();
+                    Grade(task->code);
+                    EXPECT_FALSE(Globals::s_arrCheckPoint.empty()) << id;
+                    for (const auto& item : Globals::s_arrCheckPoint) {
+                        EXPECT_FALSE(item->m_bPassed) << item->m_nId << " " << item->m_strMessage;
+                    }
+                }
+            } else if (cls == "bzda") {
+                EXPECT_TRUE(graders::StandardAnswer(home, id)) << id;
+            } else {
+                EXPECT_TRUE(graders::OperationSteps(home, id)) << id;
+            }
+        }
+        EXPECT_GE(judges, 1);
+    }
+    EXPECT_EQ(rows, 9);
+    Globals::s_arrCheckPoint.clear();
+}

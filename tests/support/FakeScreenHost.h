@@ -1,0 +1,57 @@
+#pragma once
+// A host for a screen tested without the main window: it records what the screen asked of it
+// (pages shown, questions moved to, timers) and answers from its members.
+
+#include <string>
+#include <vector>
+
+#include "screens/ScreenHost.h"
+
+namespace test_support {
+
+class FakeScreenHost : public ScreenHost {
+public:
+    bool ShowPage(const std::string& path) override {
+        shown.push_back(path);
+        return true;
+    }
+    const std::string& CurrentPage() const override { return current_page; }
+    void ExchangeData(bool save) override {}
+    void Repaint() override {}
+    void ShowHomePage() override { ++home_pages; }
+    void ShowHomePageRestored() override { ++home_pages; }
+    void ShowUnitStudyAllChapters() override { ++unit_study_pages; }
+    plat::ui::Window& HostWindow() override { return window; }
+    plat::Rect WindowRect() const override { return m_rcSaved; }
+    void PlaceWindow(plat::ui::ZOrder, const plat::Rect&) override {}
+    void SizeWindow(plat::ui::ZOrder, plat::Size) override {}
+    void MoveToQuestion(int n) override { moved_to.push_back(n); }
+    bool InExam() const override { return in_exam; }
+    CTest* ExamPaper() const override { return paper; }
+    std::string& ExamLeftTime() override { return left_time; }
+    CHtmlPopupDlg* OpenPopup(plat::ui::ZOrder, const plat::Rect& place) override {
+        popup_places.push_back(place);
+        return nullptr;
+    }
+    bool ShowPopupPage(CHtmlPopupDlg&, const char*, const std::string&) override { return false; }
+    void ClosePopup(CHtmlPopupDlg&) override {}
+    void OpenInSlideNotice() override {}
+    void OpenQuestionList() override {}
+    void StartTimer(plat::ui::UINT id, plat::ui::UINT) override { timers.push_back(id); }
+    void StopTimer(plat::ui::UINT id) override { stopped_timers.push_back(id); }
+
+    std::string current_page;
+    std::vector<std::string> shown;
+    std::vector<int> moved_to;
+    std::vector<plat::ui::UINT> timers;
+    std::vector<plat::ui::UINT> stopped_timers;
+    int home_pages = 0;
+    int unit_study_pages = 0;
+    std::vector<plat::Rect> popup_places;  // the popups asked for (none is made)
+    bool in_exam = false;
+    CTest* paper = nullptr;
+    std::string left_time;
+    plat::ui::Window window;
+};
+
+}  // namespace test_support

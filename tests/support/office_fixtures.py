@@ -1,0 +1,176 @@
+#!/usr/bin/python3
+"""Writes the office documents the real-task tests and the sample installation use.
+
+    /usr/bin/python3 office_fixtures.py OUT SCRIPT...
+
+Starts one headless office with a private profile, then runs each script: a Python file under
+tests/fixtures/office/ that defines build(office, out). `office` opens, makes and saves documents
+through the office's own API (see Office below); `out` is the script's own folder, OUT/<name of
+the script without .py>, made empty for it. The office is ended by its process id at the end,
+whatever happened. Debian's python3 with python3-uno runs it: the UNO bridge comes with the
+office, not from another Python.
+"""
+
+import importlib.util
+import os
+import pathlib
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+import uno
+from com.sun.star.beans import PropertyValue
+
+SOFFICE = pathlib.Path("/usr/lib/libreoffice/program/soffice.bin")
+
+# The Chinese font names tasks ask for are not installed here; an office that does not know a
+# font keeps only its Western name, so they are aliases of the installed CJK font (as the
+# trainer's own office process has them).
+CHINESE_FONTS = ["宋体", "新宋体", "仿宋", "仿宋_GB2312", "楷体", "楷体_GB2312", "黑体", "隶书",
+                 "幼圆", "微软雅黑", "华文宋体", "华文仿宋", "华文楷体", "华文细黑", "SimSun",
+                 "NSimSun", "FangSong", "KaiTi", "SimHei", "LiSu", "YouYuan", "Microsoft YaHei"]
+
+
+def props(**values):
+    """A tuple of PropertyValue from keyword arguments, as loadComponentFromURL and storeToURL take."""
+    out = []
+    for name, value in values.items():
+        p = PropertyValue()
+        p.Name = name
+        p.Value = value
+        out.append(p)
+    return tuple(out)
+
+
+class Office:
+    """One headless office process and the desktop of its API."""
+
+    def __init__(self, folder):
+        self.folder = pathlib.Path(folder)
+        self.pipe = "vestrofix%d" % os.getpid()
+        home = self.folder / "home"
+        home.mkdir(parents=True, exist_ok=True)
+        fonts = self.folder / "fonts.conf"
+        fonts.write_text(
+            '<?xml version="1.0"?>\n<fontconfig>\n'
+            '  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>\n'
+            + "".join('  <alias binding="same"><family>%s</family><prefer><family>'
+                      'WenQuanYi Micro Hei</family></prefer></alias>\n' % f for f in CHINESE_FONTS)
+            + "</fontconfig>\n", encoding="utf-8")
+        env = dict(os.environ, HOME=str(home), TMPDIR=str(self.folder),
+                   XDG_CONFIG_HOME=str(home / ".config"), XDG_CACHE_HOME=str(home / ".cache"),
+                   FONTCONFIG_FILE=str(fonts), SAL_USE_VCLPLUGIN="svp")
+        args = [str(SOFFICE), "--headless", "--invisible", "--norestore", "--nologo",
+                "--nodefault", "--nolockcheck",
+                "-env:UserInstallation=" + (self.folder / "profile").as_uri(),
+                "--accept=pipe,name=%s;urp;StarOffice.ComponentContext" % self.pipe]
+        self.process = None
+        for _ in range(2):  # a fresh profile is set up by a first start that ends with 81
+            self.process = subprocess.Popen(args, env=env, stdin=subprocess.DEVNULL,
+                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                            start_new_session=True)
+            self.desktop = self._connect()
+            if self.desktop is not None:
+                return
+            if self.process.poll() != 81:
+                break
+        raise RuntimeError("the office did not start (exit %s)" % self.process.poll())
+
+    def _connect(self):
+        local = uno.getComponentContext()
+        resolver = local.ServiceManager.createInstanceWithContext(
+            "com.sun.star.bridge.UnoUrlResolver", local)
+        deadline = time.monotonic() + 60
+        while time.monotonic() < deadline:
+            if self.process.poll() is not None:
+                return None
+            try:
+                ctx = resolver.resolve(
+                    "uno:pipe,name=%s;urp;StarOffice.ComponentContext" % self.pipe)
+                self.context = ctx
+                return ctx.ServiceManager.createInstanceWithContext(
+                    "com.sun.star.frame.Desktop", ctx)
+            except Exception:
+                time.sleep(0.2)
+        return None
+
+    def service(self, name):
+        return self.context.ServiceManager.createInstanceWithContext(name, self.context)
+
+    def new(self, kind):
+        """A new empty document: kind is "swriter", "scalc" or "simpress"."""
+        return self.desktop.loadComponentFromURL("private:factory/" + kind, "_blank", 0,
+                                                 props(Hidden=True))
+
+    def open(self, path):
+        return self.desktop.loadComponentFromURL(pathlib.Path(path).resolve().as_uri(), "_blank",
+                                                 0, props(Hidden=True))
+
+    def save(self, doc, path, filter_name):
+        """Stores the document with the named filter ("MS Word 97", "MS Excel 97",
+        "MS PowerPoint 97"), replacing the file."""
+        path = pathlib.Path(path)
+        path.parent.mkdir(parents=True, exist_ok=True)
+        doc.storeToURL(path.resolve().as_uri(), props(FilterName=filter_name, Overwrite=True))
+
+    def close(self, doc):
+        try:
+            doc.close(True)
+        except Exception:
+            doc.dispose()
+
+    def end(self):
+        try:
+            self.desktop.terminate()
+        except Exception:
+            pass
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            pass
+        if self.process.poll() is None:
+            os.killpg(self.process.pid, signal.SIGKILL)
+            self.process.wait()
+
+
+def main(argv):
+    if len(argv) < 2:
+        print("usage: office_fixtures.py OUT SCRIPT...", file=sys.stderr)
+        return 2
+    if not SOFFICE.exists():
+        print("office_fixtures: LibreOffice is missing (%s); scripts/setup installs it" % SOFFICE,
+              file=sys.stderr)
+        return 1
+    out = pathlib.Path(argv[1])
+    out.mkdir(parents=True, exist_ok=True)
+    failed = []
+    with tempfile.TemporaryDirectory(prefix="vestro-office-fixtures-") as folder:
+        office = Office(folder)
+        try:
+            for script in argv[2:]:
+                script = pathlib.Path(script)
+                target = out / script.stem
+                shutil.rmtree(target, ignore_errors=True)
+                target.mkdir(parents=True)
+                spec = importlib.util.spec_from_file_location(script.stem, script)
+                module = importlib.util.module_from_spec(spec)
+                try:
+                    spec.loader.exec_module(module)
+                    module.build(office, target)
+                except Exception:
+                    traceback.print_exc()
+                    failed.append(script.name)
+        finally:
+            office.end()
+    if failed:
+        print("office_fixtures: failed: " + ", ".join(failed), file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,34 @@
+#pragma once
+// The drawing kit of the pictures the content builder paints for the program's pages: rounded
+// grounds, centred captions, the lit shade of a colour, and saving as PNG or as a small GIF.
+
+#include <filesystem>
+#include <string>
+
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Canvas.h"
+
+namespace content::picture {
+
+inline constexpr plat::Color kPage = plat::RGB(244, 247, 251);
+inline constexpr plat::Color kWhite = plat::RGB(255, 255, 255);
+inline constexpr plat::Color kInk = plat::RGB(40, 56, 82);
+
+// A lighter shade of c, for the lit (pointer over) state.
+plat::Color Lighter(plat::Color c);
+
+void RoundRect(plat::gfx::Canvas& c, const plat::Rect& r, int radius, plat::Color color);
+
+// One line of text centred in r.
+void Text(plat::gfx::Canvas& c, const std::string& text, const plat::Rect& r, int size, bool bold,
+          plat::Color color);
+
+// Returns an error text, empty on success.
+std::string SavePng(const std::filesystem::path& file, const plat::gfx::Bitmap& bitmap);
+
+// A GIF of one colour on a transparent ground: every pixel at least half opaque takes `color`.
+// Returns an error text, empty on success.
+std::string SaveGif(const std::filesystem::path& file, const plat::gfx::Bitmap& bitmap,
+                    plat::Color color);
+
+}  // namespace content::picture
