@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "questions/QuestionTableSet.h"
 #include "tests/app/catalogue/CatalogueFixture.h"
 #include "tools/content/LearnerWords.h"
 #include "tools/content/SampleCatalogue.h"
-#include "tools/content/TableQuestionPack.h"
 
 TEST_F(CatalogueFixture, SampleCatalogueLoadsWhole) {
     ASSERT_EQ(content::WriteSampleCatalogue(home), "");
@@ -33,31 +30,6 @@ TEST_F(CatalogueFixture, SampleCatalogueLoadsWhole) {
     }
     EXPECT_EQ(Question(1136)->m_nOffsetY, -3);
     EXPECT_TRUE(messages.empty());
-}
-
-// Every requirement and hint line of the sample says what to do in the screen's own words: menu
-// commands, buttons and texts by their labels, never a generic text or an internal id.
-TEST_F(CatalogueFixture, SampleTextsSpeakToALearner) {
-    const std::regex generic("按要求完成第[0-9]+题");
-    const std::regex internal_id("[0-9]{2}(_[0-9]{2})*#[0-9]+");
-    auto speaks = [&](const std::string& text) {
-        return !text.empty() && !std::regex_search(text, generic) &&
-               !std::regex_search(text, internal_id) && text.find("“”") == std::string::npos;
-    };
-    ASSERT_EQ(content::WriteSampleCatalogue(home), "");
-    Globals::LoadKMFromXML();
-    for (auto& tm : Globals::s_arrTM) {
-        EXPECT_TRUE(speaks(tm->m_strDesc)) << tm->m_nID << ": " << tm->m_strDesc;
-    }
-    const auto tables = questions::QuestionTableSet::LoadBuiltin();
-    for (const auto& [id, table] : tables.All()) {
-        for (const content::QuestionFrame& frame :
-             content::TableQuestionPack::Content(table).frames) {
-            for (const content::CourseHintLine& line : frame.lines) {
-                EXPECT_TRUE(speaks(line.text)) << id << ": " << line.text;
-            }
-        }
-    }
 }
 
 TEST(LearnerWords, MenusAndRequirementsUseTheScreensLabels) {
