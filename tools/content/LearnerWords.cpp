@@ -181,6 +181,14 @@ const TableAction* MethodOne(const questions::QuestionTable& table, int frame) {
     return nullptr;
 }
 
+// Both rows are plain clicks or double clicks of the same kind on a marked place, with no key
+// held and no control to set first.
+bool SameMarkedClick(const TableAction& a, const TableAction& b) {
+    return (a.kind == ActionKind::Press || a.kind == ActionKind::DoubleClick) && a.kind == b.kind &&
+           a.modifiers == 0 && b.modifiers == 0 && a.condition.any_of.empty() &&
+           b.condition.any_of.empty();
+}
+
 }  // namespace
 
 std::string SlideKeyName(int vk) {
@@ -300,7 +308,7 @@ std::string StepWords(const questions::QuestionTable& table, const TableAction& 
 }
 
 std::string RequirementText(const questions::QuestionTable& table) {
-    std::vector<std::string> clauses;
+    std::vector<const TableAction*> way;
     std::set<int> seen;
     int frame = 1;
     while (!table.empty_template && seen.insert(frame).second) {
@@ -308,11 +316,23 @@ std::string RequirementText(const questions::QuestionTable& table) {
         if (row == nullptr) {
             break;
         }
-        clauses.push_back(StepWords(table, *row));
+        way.push_back(row);
         frame = row->move.Target(frame);
     }
-    if (clauses.empty()) {
+    if (way.empty()) {
         return "浏览本题的各步画面。";
+    }
+    // Clicks on marked places one frame after another read as one clause with their number.
+    std::vector<std::string> clauses;
+    for (std::size_t i = 0; i < way.size();) {
+        std::size_t run = 1;
+        while (i + run < way.size() && SameMarkedClick(*way[i], *way[i + run])) {
+            ++run;
+        }
+        const std::string words = StepWords(table, *way[i]);
+        clauses.push_back(run == 1 ? words
+                                   : "依次" + words + "（共" + std::to_string(run) + "处）");
+        i += run;
     }
     std::string text;
     for (std::size_t i = 0; i < clauses.size(); ++i) {
