@@ -83,8 +83,8 @@ int ExamScreen::OnBtnCompute() {
             }
         }
     }
-    if (!program.empty()) {
-        plat::shell::RunProgram(program);
+    if (const std::string path = plat::shell::FindProgram(program); !path.empty()) {
+        plat::shell::RunProgram(path, {});
     }
     return 0;
 }

@@ -39,17 +39,25 @@ std::shared_ptr<Backend> CurrentBackend() {
     return g_backend;
 }
 
-}  // namespace
-
-// Starts `program` (found on PATH) with `args` in a session of its own and reaps it on a thread
-// of its own; `what` names it in a failure.
-static bool Spawn(std::string program, std::vector<char*> args, const std::string& what) {
+// Spawns `program` with `args` (argv[0] first), in `directory` when it is not empty, in a session
+// of its own, and reaps it on a detached thread that tells a failed end as `what`.
+bool SpawnDetached(const std::string& program, std::vector<char*> args,
+                   const std::string& directory, bool search_path, const std::string& what) {
+    args.push_back(nullptr);
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
-    // A session of its own: the opened program outlives the trainer and its terminal.
+    // A session of its own: the started program outlives the trainer and its terminal.
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!directory.empty()) {
+        posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
+    }
     pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, program.c_str(), nullptr, &attr, args.data(), environ);
+    const int rc = search_path
+                       ? posix_spawnp(&pid, program.c_str(), &actions, &attr, args.data(), environ)
+                       : posix_spawn(&pid, program.c_str(), &actions, &attr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
     if (rc != 0) {
         return false;
@@ -63,31 +71,22 @@ static bool Spawn(std::string program, std::vector<char*> args, const std::strin
     return true;
 }
 
-bool DesktopBackend::Open(const std::string& target) {
-    std::string program = "xdg-open";
-    return Spawn(program, {program.data(), const_cast<char*>(target.c_str()), nullptr},
-                 "xdg-open " + target);
+}  // namespace
+
+bool Backend::Run(const std::string& program, const std::string& directory) {
+    std::string arg0 = program;
+    return SpawnDetached(program, {arg0.data()}, directory, false, program);
 }
 
-bool DesktopBackend::Run(const std::string& path) {
-    return Spawn(path, {const_cast<char*>(path.c_str()), nullptr}, path);
+bool DesktopBackend::Open(const std::string& target) {
+    std::string program = "xdg-open";
+    return SpawnDetached(program, {program.data(), const_cast<char*>(target.c_str())}, {}, true,
+                         "xdg-open " + target);
 }
 
 bool PrintingBackend::Open(const std::string& target) {
     std::printf("%s: open %s\n", program_.c_str(), target.c_str());
     std::fflush(stdout);
-    return true;
-}
-
-bool PrintingBackend::Run(const std::string& path) {
-    std::printf("%s: run %s\n", program_.c_str(), path.c_str());
-    std::fflush(stdout);
-    return true;
-}
-
-bool RecordingBackend::Run(const std::string& path) {
-    std::lock_guard lock(mutex_);
-    opens_.push_back("run " + path);
     return true;
 }
 
@@ -97,9 +96,20 @@ bool RecordingBackend::Open(const std::string& target) {
     return true;
 }
 
+bool RecordingBackend::Run(const std::string& program, const std::string& directory) {
+    std::lock_guard lock(mutex_);
+    runs_.push_back({program, directory});
+    return true;
+}
+
 std::vector<std::string> RecordingBackend::Opens() const {
     std::lock_guard lock(mutex_);
     return opens_;
+}
+
+std::vector<RecordingBackend::RunRequest> RecordingBackend::Runs() const {
+    std::lock_guard lock(mutex_);
+    return runs_;
 }
 
 void SetBackend(std::shared_ptr<Backend> backend) {
@@ -133,19 +143,33 @@ int ShellExecute(ui::Hwnd, const std::string& operation, const std::string& file
     return kShellExecuteOk;
 }
 
+bool RunProgram(const std::filesystem::path& program, const std::filesystem::path& directory) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(program, ec);
+    if (ec || !std::filesystem::is_regular_file(absolute, ec)) {
+        TellFailure("运行 " + program.string() + "：不存在");
+        return false;
+    }
+    if (!CurrentBackend()->Run(absolute.string(), directory.string())) {
+        TellFailure("运行 " + program.string() + "：无法启动");
+        return false;
+    }
+    return true;
+}
+
 std::string FindProgram(const std::string& name) {
     if (name.empty()) {
         return {};
     }
     auto executable = [](const std::filesystem::path& p) {
         std::error_code ec;
-        return std::filesystem::is_regular_file(p, ec) && access(p.c_str(), X_OK) == 0;
+        return std::filesystem::is_regular_file(p, ec) && ::access(p.c_str(), X_OK) == 0;
     };
     if (name.find('/') != std::string::npos) {
         return executable(name) ? name : std::string();
     }
     const char* path = std::getenv("PATH");
-    std::string dirs = path != nullptr ? path : "";
+    const std::string dirs = path != nullptr ? path : "";
     std::size_t start = 0;
     while (start <= dirs.size()) {
         const std::size_t end = std::min(dirs.find(':', start), dirs.size());
@@ -156,19 +180,6 @@ std::string FindProgram(const std::string& name) {
         start = end + 1;
     }
     return {};
-}
-
-bool RunProgram(const std::string& name) {
-    const std::string path = FindProgram(name);
-    if (path.empty()) {
-        TellFailure(name + "：找不到程序");
-        return false;
-    }
-    if (!CurrentBackend()->Run(path)) {
-        TellFailure(path + "：无法启动");
-        return false;
-    }
-    return true;
 }
 
 }  // namespace plat::shell

@@ -56,7 +56,9 @@ const char* const kSampleCfg =
     "ReportAddress=\r\n"
     "ProgressHost=\r\n"
     "UpdateHost=\r\n"
-    "NoticeHost=\r\n";
+    "NoticeHost=\r\n"
+    "AdHost=\r\n"
+    "UpdateKey=\r\n";
 
 }  // namespace
 

@@ -609,7 +609,8 @@ TEST_F(ExamWindow, TheCalculatorIsTheSettingsProgramStartedWithoutAShell) {
         ASSERT_TRUE(Click(dlg, "btn_compute"));
     });
     plat::shell::SetBackend(nullptr);
-    EXPECT_EQ(std::vector<std::string>{"run /bin/true"}, opens->Opens());
+    ASSERT_EQ(1u, opens->Runs().size());
+    EXPECT_EQ("/bin/true", opens->Runs()[0].program);
 }
 
 TEST_F(ExamWindow, ARandomPapersIdAfterARestartFollowsTheStoredOnes) {
