@@ -90,6 +90,14 @@ public:
     // Favourites and the error book (review/ReviewScreen.h).
     using ReviewScreen::ClearErrorBook;
     using ReviewScreen::ClearFavorites;
+    // Statistics and information pages (stats/StatsScreen.h).
+    using StatsScreen::OnBtnHelp;
+    using StatsScreen::OnInfoButton;
+    using StatsScreen::ShowExamIntro;
+    using StatsScreen::ShowFaq;
+    using StatsScreen::ShowSoftIntro;
+    using StatsScreen::ShowStatistics;
+    using StatsScreen::ShowSyllabus;
     // The real tasks (realtask/RealTaskScreen.h).
     using RealTaskScreen::OnBtnOpen;
     using RealTaskScreen::OnBtnShowAnswer;
