@@ -104,8 +104,8 @@ int StatsScreen::ShowStatistics() {
         return 1;
     }
     const stats::ErrorReport error = [this](const std::string& message) { ReportDbError(message); };
-    stats::ReadPracticeTimes(*db, *km, error);
-    stats::ReadPaperTimes(*db, *km, error);
+    stats::ReadPracticeTimes(db, *km, error);
+    stats::ReadPaperTimes(db, *km, error);
     CDateTimeSpan practice;
     for (const auto& zj : km->m_arrZhangjie) {
         practice += zj->m_spanPractice;
@@ -177,11 +177,11 @@ int StatsScreen::ShowStatistics() {
     page.Line("</table></div>\r\n</div>\r\n</div>\r\n");
 
     page.Line("<div class=\"ana_bottom\"><ul>\r\n");
-    const stats::StudyDays days = stats::ReadStudyDays(*db, error);
+    const stats::StudyDays days = stats::ReadStudyDays(db, error);
     if (days.first.empty()) {
         page.Line("<li>您还未学习，总学习时长：0</li>\r\n");
     } else {
-        const stats::RunTotals runs = stats::ReadRunTotals(*db, error);
+        const stats::RunTotals runs = stats::ReadRunTotals(db, error);
         page.Line("<li>首次学习：" + days.first + "</li>\r\n<li>最近学习：" + days.last +
                   "</li>\r\n<li>时间跨度：" + days.span + "天</li>\r\n<li>程序启动：累计" +
                   runs.launches + "次</li>\r\n<li>总学习时长：" + runs.run_time + "</li>\r\n");

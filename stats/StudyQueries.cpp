@@ -12,12 +12,16 @@
 
 namespace stats {
 
-namespace {
+const char* const kNoDatabase = "数据库没有打开";
 
-// Runs the query and hands each row to `row`; a failure is reported and ends the walk.
-void EachRow(plat::db::Connection& db, const char* sql, const ErrorReport& error,
+void EachRow(plat::db::Connection* db, const char* sql,
+             std::initializer_list<plat::db::Variant> params, const ErrorReport& error,
              const std::function<void(const plat::db::Recordset&)>& row) {
-    plat::db::Recordset rs = db.Query(sql);
+    if (db == nullptr || !db->IsOpen()) {
+        error(kNoDatabase);
+        return;
+    }
+    plat::db::Recordset rs = db->Query(sql, params);
     if (!rs.ok()) {
         error(rs.error());
         return;
@@ -41,9 +45,11 @@ CDateTimeSpan SpanField(const plat::db::Recordset& rs, const char* name) {
     return v.IsNull() ? CDateTimeSpan() : CDateTimeSpan(v.AsDouble());
 }
 
-void ReadChapterTimes(plat::db::Connection& db, CKM& km, const char* sql,
+namespace {
+
+void ReadChapterTimes(plat::db::Connection* db, CKM& km, const char* sql,
                       CDateTimeSpan CZhangjie::*member, const ErrorReport& error) {
-    EachRow(db, sql, error, [&](const plat::db::Recordset& rs) {
+    EachRow(db, sql, {}, error, [&](const plat::db::Recordset& rs) {
         CZhangjie* zj = ChapterAt(km, rs.Field("f_zjid").AsInt64());
         if (zj != nullptr) {
             zj->*member = SpanField(rs, "diff");
@@ -60,25 +66,25 @@ CZhangjie* ChapterAt(CKM& km, long long position) {
     return km.m_arrZhangjie[static_cast<std::size_t>(position - 1)].get();
 }
 
-void ReadPracticeTimes(plat::db::Connection& db, CKM& km, const ErrorReport& error) {
+void ReadPracticeTimes(plat::db::Connection* db, CKM& km, const ErrorReport& error) {
     ReadChapterTimes(db, km,
                      "select f_zjid, sum(julianday(f_end) - julianday(f_start)) as diff from "
                      "tb_op_tm where f_opid like 'op%' group by f_zjid",
                      &CZhangjie::m_spanPractice, error);
 }
 
-void ReadVideoTimes(plat::db::Connection& db, CKM& km, const ErrorReport& error) {
+void ReadVideoTimes(plat::db::Connection* db, CKM& km, const ErrorReport& error) {
     ReadChapterTimes(db, km,
                      "select f_zjid, sum(julianday(f_end) - julianday(f_start)) as diff from "
                      "tb_op_video group by f_zjid",
                      &CZhangjie::m_spanVideo, error);
 }
 
-void ReadPaperTimes(plat::db::Connection& db, CKM& km, const ErrorReport& error) {
+void ReadPaperTimes(plat::db::Connection* db, CKM& km, const ErrorReport& error) {
     EachRow(db,
             "select f_id, sum(julianday(f_end) - julianday(f_start)) as diff from tb_op_test "
             "group by f_id",
-            error, [&](const plat::db::Recordset& rs) {
+            {}, error, [&](const plat::db::Recordset& rs) {
                 const plat::db::Variant& id = rs.Field("f_id");
                 if (id.IsNull()) {
                     return;
@@ -92,12 +98,12 @@ void ReadPaperTimes(plat::db::Connection& db, CKM& km, const ErrorReport& error)
             });
 }
 
-StudyDays ReadStudyDays(plat::db::Connection& db, const ErrorReport& error) {
+StudyDays ReadStudyDays(plat::db::Connection* db, const ErrorReport& error) {
     StudyDays days;
     EachRow(db,
             "SELECT date(min(f_start)) as firsttime, date(max(f_start)) as lasttime, "
             "julianday(max(f_start)) - julianday(min(f_start)) as diff FROM tb_op_login",
-            error, [&](const plat::db::Recordset& rs) {
+            {}, error, [&](const plat::db::Recordset& rs) {
                 const plat::db::Variant& first = rs.Field("firsttime");
                 const plat::db::Variant& last = rs.Field("lasttime");
                 if (first.IsNull() || last.IsNull()) {
@@ -110,12 +116,12 @@ StudyDays ReadStudyDays(plat::db::Connection& db, const ErrorReport& error) {
     return days;
 }
 
-RunTotals ReadRunTotals(plat::db::Connection& db, const ErrorReport& error) {
+RunTotals ReadRunTotals(plat::db::Connection* db, const ErrorReport& error) {
     RunTotals totals;
     EachRow(db,
             "select count(*) as total, sum(julianday(f_end) - julianday(f_start)) as diff from "
             "tb_op_login",
-            error, [&](const plat::db::Recordset& rs) {
+            {}, error, [&](const plat::db::Recordset& rs) {
                 totals.launches = std::to_string(rs.Field("total").AsInt32());
                 totals.run_time = DurationText(SpanField(rs, "diff"), kRunUnits);
             });
