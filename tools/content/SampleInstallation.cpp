@@ -53,7 +53,8 @@ const char* const kSampleCfg =
     "ReportAddress=\r\n"
     "ProgressHost=\r\n"
     "UpdateHost=\r\n"
-    "NoticeHost=\r\n";
+    "NoticeHost=\r\n"
+    "FeedbackHost=\r\n";
 
 }  // namespace
 
