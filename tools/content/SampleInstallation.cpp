@@ -7,6 +7,7 @@
 #include "platform/base/Text.h"
 #include "tools/content/HomePictures.h"
 #include "tools/content/PagePictures.h"
+#include "tools/content/StatsPictures.h"
 #include "tools/content/QuestionPackWriter.h"
 #include "tools/content/RealTaskSample.h"
 #include "tools/content/ResourceInstaller.h"
@@ -115,7 +116,11 @@ std::string WriteSampleInstallation(const fs::path& folder, const fs::path& sour
     if (!err.empty()) {
         return err;
     }
-    return WritePagePictures(folder / "resource");
+    err = WritePagePictures(folder / "resource");
+    if (!err.empty()) {
+        return err;
+    }
+    return WriteStatsPictures(folder / "resource");
 }
 
 }  // namespace content
