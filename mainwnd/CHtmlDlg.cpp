@@ -1,8 +1,7 @@
 #include "mainwnd/CHtmlDlg.h"
 
-#include <cstdlib>
-
 #include "app/Globals.h"
+#include "platform/base/IniFile.h"
 #include "platform/html/HtmlDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Styles.h"
@@ -23,7 +22,7 @@ plat::html::EventMap CHtmlDlg::MakeEventMap() {
 }
 
 int CHtmlDlg::OnBtnAna(const plat::html::ElementRef& element) {
-    switch (std::atoi(element.id.c_str())) {
+    switch (plat::AtoI(element.id)) {
         case 1:
             ShowStudyTimeReport();
             break;

@@ -62,7 +62,8 @@ TEST_F(StudyReportsTest, TheElementsIdNamesTheReport) {
                           {"0", nullptr},
                           {"7", nullptr},
                           {"x", nullptr},
-                          {"", nullptr}};
+                          {"", nullptr},
+                          {"99999999999999999999", nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         std::filesystem::remove(home / "resource" / ".analysis.htm");
