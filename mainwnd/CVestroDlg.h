@@ -90,6 +90,11 @@ public:
     // Favourites and the error book (review/ReviewScreen.h).
     using ReviewScreen::ClearErrorBook;
     using ReviewScreen::ClearFavorites;
+    using ReviewScreen::OnBtnMyError;
+    using ReviewScreen::OnErrorBookButton;
+    using ReviewScreen::OnFavoriteButton;
+    using ReviewScreen::ShowErrorBook;
+    using ReviewScreen::ShowFavorites;
     // Statistics and information pages (stats/StatsScreen.h).
     using StatsScreen::OnBtnHelp;
     using StatsScreen::OnInfoButton;
@@ -100,12 +105,16 @@ public:
     using StatsScreen::ShowSyllabus;
     // The real tasks (realtask/RealTaskScreen.h).
     using RealTaskScreen::OnBtnOpen;
+    using RealTaskScreen::OnBtnSample;
     using RealTaskScreen::OnBtnShowAnswer;
     using RealTaskScreen::OnExit;
     using RealTaskScreen::OnJudge;
     using RealTaskScreen::OnOpenTask;
     using RealTaskScreen::OnOperationSteps;
     using RealTaskScreen::OnStandardAnswer;
+    using RealTaskScreen::OnTaskSample;
+    // Videos (video/VideoScreen.h).
+    using VideoScreen::OnBtnVideo;
 
     // ---- CQuestionHost ----
     std::int32_t GetViewMode() const override { return m_nViewMode; }
@@ -132,6 +141,11 @@ public:
     void ClosePopup(CHtmlPopupDlg& popup) override;
     void OpenInSlideNotice() override;
     void OpenQuestionList() override;
+    int& StudyStatusFilter() override { return m_nStatusFilter; }
+    std::string& StudySearchText() override { return m_strMatch; }
+    void ShowFavoritesPage() override { ShowFavorites(); }
+    void ShowErrorBookPage() override { ShowErrorBook(); }
+    CHtmlPopupDlg* OpenClearConfirmation(bool error_book) override;
     void StartTimer(plat::ui::UINT id, plat::ui::UINT ms) override;
     void StopTimer(plat::ui::UINT id) override;
 

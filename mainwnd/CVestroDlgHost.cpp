@@ -102,6 +102,10 @@ void CVestroDlg::OpenQuestionList() {
     CHtmlPopupDlg::OpenExerSelect();
 }
 
+CHtmlPopupDlg* CVestroDlg::OpenClearConfirmation(bool error_book) {
+    return error_book ? CHtmlPopupDlg::OpenClearError() : CHtmlPopupDlg::OpenClearFav();
+}
+
 void CVestroDlg::StartTimer(ui::UINT id, ui::UINT ms) {
     SetTimer(id, ms);
 }

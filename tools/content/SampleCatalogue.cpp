@@ -5,6 +5,7 @@
 #include <string>
 
 #include "questions/QuestionTableSet.h"
+#include "tools/content/RealTaskQuestions.h"
 #include "tools/content/TmposWriter.h"
 
 namespace content {
@@ -113,6 +114,9 @@ CatalogueWriter SampleCatalogue() {
     w.Objective(Choice(3002, 2, 2, 2, "“查找和替换”对话框可以完成哪些操作？",
                        "查找文字&nbsp;替换文字&nbsp;设置页边距&nbsp;定位到页", "124"));
     w.Objective(Choice(3003, 3, 3, 1, "插入表格时要给出表格的____和____。", "", "行数&nbsp;列数"));
+
+    // The real-task practice questions, in a chapter of their own.
+    AddRealTaskQuestions(w);
 
     w.Video(7, 1, "video1.wmv", 185, 2, "文档的新建与保存");
 

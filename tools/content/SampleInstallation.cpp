@@ -9,8 +9,10 @@
 #include "tools/content/PagePictures.h"
 #include "tools/content/StatsPictures.h"
 #include "tools/content/QuestionPackWriter.h"
+#include "tools/content/RealTaskQuestions.h"
 #include "tools/content/RealTaskSample.h"
 #include "tools/content/ResourceInstaller.h"
+#include "tools/content/ReviewPictures.h"
 #include "tools/content/SampleCatalogue.h"
 #include "tools/content/ShellPicturePacks.h"
 #include "tools/content/TableQuestionPack.h"
@@ -107,6 +109,11 @@ std::string WriteSampleInstallation(const fs::path& folder, const fs::path& sour
     if (!err.empty()) {
         return err;
     }
+    // The real-task practice questions' folders.
+    err = WriteRealTaskQuestions(folder);
+    if (!err.empty()) {
+        return err;
+    }
     // The static files and pictures of the program's pages, and the display client.
     err = InstallResources(folder, source_root);
     if (!err.empty()) {
@@ -117,6 +124,10 @@ std::string WriteSampleInstallation(const fs::path& folder, const fs::path& sour
         return err;
     }
     err = WritePagePictures(folder / "resource");
+    if (!err.empty()) {
+        return err;
+    }
+    err = WriteReviewPictures(folder / "resource");
     if (!err.empty()) {
         return err;
     }
