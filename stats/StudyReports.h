@@ -3,7 +3,8 @@
 // study time per chapter and paper, the activity of every run, and the progress per chapter and
 // paper. Reports 1 and 2 read the learner's database (a missing or failing one is reported
 // through `error` per query, and the report goes on with what it has); report 3 reads the
-// records alone.
+// records alone. One file each (StudyTimeReport.cpp, ActivityReport.cpp, ProgressReport.cpp);
+// what they share is ReportParts.h.
 
 #include <string>
 
