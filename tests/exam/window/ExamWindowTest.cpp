@@ -90,7 +90,10 @@ TEST_F(ExamWindow, TheHallListsThePapersAndLeadsToTheRandomPapers) {
 
         ASSERT_TRUE(Click(dlg, "btn_random"));
         EXPECT_EQ(".random.htm", PageFile(dlg));
-        ASSERT_NE(nullptr, Find(dlg, "btn_ana"));
+        ASSERT_NE(nullptr, Find(dlg, "btn_ana"));  // the road to the statistics page
+        ASSERT_TRUE(Click(dlg, "btn_ana"));
+        EXPECT_EQ(".ana.htm", PageFile(dlg));
+        dlg.ShowRandomTestPage();
         ASSERT_TRUE(Click(dlg, "left_hist"));
         EXPECT_EQ(".hist.htm", PageFile(dlg));
         EXPECT_TRUE(Has(PageText(".hist.htm"), "noExercsise_title.png"));
