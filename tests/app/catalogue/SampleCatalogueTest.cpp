@@ -18,7 +18,7 @@ TEST_F(CatalogueFixture, SampleCatalogueLoadsWhole) {
     for (auto& tm : Globals::s_arrTM) {
         EXPECT_NE(tm->m_pZSD, nullptr) << tm->m_nID;
     }
-    EXPECT_EQ(km->m_arrVideo.size(), 1u);
+    EXPECT_EQ(km->m_arrVideo.size(), 2u);
     ASSERT_EQ(km->m_arrTest.size(), 3u);
     EXPECT_EQ(km->m_arrTest[0]->m_szName, "试卷一(模拟)");
     EXPECT_EQ(km->m_arrTest[1]->m_szName, "试卷二(精炼)");
