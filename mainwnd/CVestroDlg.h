@@ -98,6 +98,8 @@ public:
     using RealTaskScreen::OnOpenTask;
     using RealTaskScreen::OnOperationSteps;
     using RealTaskScreen::OnStandardAnswer;
+    // Videos (video/VideoScreen.h).
+    using VideoScreen::OnBtnVideo;
 
     // ---- CQuestionHost ----
     std::int32_t GetViewMode() const override { return m_nViewMode; }

@@ -95,6 +95,12 @@ void PracticeScreen::GotoQuestion(int n) {
             ShowObjectivePractice();  // its page binds the answer members
             return;
         }
+        if (!m_bObjectiveOpen && !m_host.InExam()) {
+            // A real task is done in the desktop's own programs: its page offers its files,
+            // sample pictures, video and answer.
+            ShowRealTask();
+            return;
+        }
         m_host.ExchangeData(false);
         m_host.Repaint();
         return;

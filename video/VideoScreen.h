@@ -10,6 +10,8 @@ class VideoScreen : public ScreenModule {
 public:
     explicit VideoScreen(ScreenHost& host) : ScreenModule(host) {}
 
+    int OnBtnVideo() { return 0; }  // "视频演示": the question's video
+
     // ---- State ----
     bool m_bVideoFromTask = false;
     std::string m_strVideoReturnPage;

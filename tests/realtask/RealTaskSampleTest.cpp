@@ -1,13 +1,16 @@
 // The real-task page of the sample installation: every button of every row names files that
 // exist, every grader code belongs to its row's folder, and a task folder just opened earns no
-// point yet.
+// point yet. The real-task practice questions have their own sources, answer and samples.
 
+#include <algorithm>
 #include <regex>
 
 #include "graders/TaskFolders.h"
 #include "platform/base/Text.h"
+#include "platform/gfx/JpegCodec.h"
 #include "tests/graders/GradingFixture.h"
 #include "tests/support/SampleHome.h"
+#include "tools/content/SampleCatalogue.h"
 
 namespace fs = std::filesystem;
 
@@ -75,4 +78,32 @@ TEST_F(RealTaskSampleTest, EveryRowOfThePageWorksOnItsOwnFilesAndStartsWithoutPo
     }
     EXPECT_EQ(rows, 9);
     Globals::s_arrCheckPoint.clear();
+}
+
+TEST_F(RealTaskSampleTest, EveryPracticeQuestionHasItsSourcesAnswerAndTwoSamplePictures) {
+    ASSERT_EQ(test_support::CopySampleInstallation(home), "");
+    int questions = 0;
+    const content::CatalogueWriter catalogue = content::SampleCatalogue();
+    for (const std::string& line : catalogue.Lines()) {
+        if (!line.starts_with("<type:tm>") || line.find("<leix:4>") == std::string::npos) {
+            continue;
+        }
+        ++questions;
+        const std::string id = line.substr(15, line.find('>', 15) - 15);
+        SCOPED_TRACE(id);
+        const fs::path folder = home / "db" / id;
+        EXPECT_FALSE(fs::is_empty(folder / "SRC"));
+        EXPECT_FALSE(fs::is_empty(folder / "KEY"));
+        std::vector<std::string> samples;
+        for (const auto& entry : fs::directory_iterator(folder / "SMP")) {
+            samples.push_back(entry.path().filename().string());
+            const auto bytes = plat::ReadFile(entry.path());
+            ASSERT_TRUE(bytes);
+            const plat::gfx::DecodeResult picture = plat::gfx::DecodeJpeg(*bytes);
+            EXPECT_TRUE(picture.ok()) << picture.error;
+        }
+        std::sort(samples.begin(), samples.end());
+        EXPECT_EQ(samples, (std::vector<std::string>{"样张1.jpg", "样张2.jpg"}));
+    }
+    EXPECT_GE(questions, 1);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "questions/QuestionTableSet.h"
+#include "tools/content/RealTaskQuestions.h"
 #include "tools/content/TmposWriter.h"
 
 namespace content {
@@ -114,9 +115,12 @@ CatalogueWriter SampleCatalogue() {
                        "查找文字&nbsp;替换文字&nbsp;设置页边距&nbsp;定位到页", "124"));
     w.Objective(Choice(3003, 3, 3, 1, "插入表格时要给出表格的____和____。", "", "行数&nbsp;列数"));
 
+    // The real-task practice questions, in a chapter of their own.
+    AddRealTaskQuestions(w);
+
     w.Video(7, 1, "video1.wmv", 20, 2, "文档的新建与保存");
     // The lesson of the real-task question 8001: the file its 视频演示 plays.
-    w.Video(7, 1, "8001.wmv", 20, 2, "实际操作题演示");
+    w.Video(7, 6, "8001.wmv", 20, 2, "实际操作题演示");
 
     // One paper of each catalogue kind: simulated, refined and real-task.
     w.Slot(7, 1, 1, 1001).Slot(7, 1, 2, 1004).Slot(7, 1, 3, 3001).Slot(7, 1, 4, 1136);

@@ -9,6 +9,7 @@
 #include "tools/content/LessonVideo.h"
 #include "tools/content/PagePictures.h"
 #include "tools/content/QuestionPackWriter.h"
+#include "tools/content/RealTaskQuestions.h"
 #include "tools/content/RealTaskSample.h"
 #include "tools/content/ResourceInstaller.h"
 #include "tools/content/SampleCatalogue.h"
@@ -115,6 +116,11 @@ std::string WriteSampleInstallation(const fs::path& folder, const fs::path& sour
     }
     // The real-task page and its tasks' files.
     err = WriteRealTaskSample(folder);
+    if (!err.empty()) {
+        return err;
+    }
+    // The real-task practice questions' folders.
+    err = WriteRealTaskQuestions(folder);
     if (!err.empty()) {
         return err;
     }

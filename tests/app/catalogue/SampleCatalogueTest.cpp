@@ -11,13 +11,21 @@ TEST_F(CatalogueFixture, SampleCatalogueLoadsWhole) {
     ASSERT_EQ(Globals::s_arrKM.size(), 1u);
     CKM* km = Globals::s_pCurKM;
     EXPECT_EQ(km->m_nID, 7);
-    EXPECT_EQ(km->m_arrZhangjie.size(), 5u);
-    // Every question that has a table, and three objective questions.
-    EXPECT_EQ(Globals::s_arrTM.size(),
-              questions::QuestionTableSet::LoadBuiltin().All().size() + 3u);
+    EXPECT_EQ(km->m_arrZhangjie.size(), 6u);
+    // Every question that has a table, three objective questions and the real-task questions,
+    // whose texts never say "文档" (the browser tests search unit study for it).
+    std::size_t real_tasks = 0;
     for (auto& tm : Globals::s_arrTM) {
         EXPECT_NE(tm->m_pZSD, nullptr) << tm->m_nID;
+        if (tm->m_nType == TMTYPE_REALTASK) {
+            ++real_tasks;
+            EXPECT_EQ(tm->m_nZJID, 6) << tm->m_nID;
+            EXPECT_EQ(tm->m_strDesc.find("文档"), std::string::npos) << tm->m_nID;
+        }
     }
+    EXPECT_GE(real_tasks, 1u);
+    EXPECT_EQ(Globals::s_arrTM.size(),
+              questions::QuestionTableSet::LoadBuiltin().All().size() + 3u + real_tasks);
     EXPECT_EQ(km->m_arrVideo.size(), 2u);
     ASSERT_EQ(km->m_arrTest.size(), 3u);
     EXPECT_EQ(km->m_arrTest[0]->m_szName, "试卷一(模拟)");
