@@ -100,6 +100,14 @@ public:
     using RealTaskScreen::OnStandardAnswer;
     // Videos (video/VideoScreen.h).
     using VideoScreen::OnBtnVideo;
+    using VideoScreen::OnBtnVideoPause;
+    using VideoScreen::OnBtnVideoPlay;
+    using VideoScreen::OnBtnVideoStop;
+    using VideoScreen::PauseVideo;
+    using VideoScreen::PlayVideoFile;
+    using VideoScreen::RunVideo;
+    using VideoScreen::ShowVideoPage;
+    using VideoScreen::StopVideo;
 
     // ---- CQuestionHost ----
     std::int32_t GetViewMode() const override { return m_nViewMode; }
@@ -128,6 +136,11 @@ public:
     void OpenQuestionList() override;
     void StartTimer(plat::ui::UINT id, plat::ui::UINT ms) override;
     void StopTimer(plat::ui::UINT id) override;
+    void SetPageVideo(const plat::html::VideoWanted& wanted) override { SetVideo(wanted); }
+    void SetPageVideoListener(
+        std::function<void(const plat::html::VideoReport&)> listener) override {
+        SetVideoListener(std::move(listener));
+    }
 
     // ---- Page handlers of the window itself ----
     int OnBtnMin();
@@ -173,6 +186,8 @@ protected:
     const plat::html::EventMap* GetDHtmlEventMap() override { return &m_events; }
     const plat::html::ExternalTable* GetExternal() override { return &m_external; }
     void DoDataExchange(plat::html::DataExchange& dx) override;
+    // Leaving the video page by any road ends its playback.
+    void OnDocumentComplete(const std::string& url) override;
 
 private:
     // Sizes the window for the screen and centres it, on top of the z-order when `raise`.

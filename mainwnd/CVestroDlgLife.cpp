@@ -191,6 +191,7 @@ void CVestroDlg::OnClose() {
         return;
     }
     m_bClosing = true;
+    LeaveVideo();  // a playing video ends and is recorded before the records are saved
     WriteSettings();
     // The saved notice page opens with the desktop once a notice thread asks for it.
     ui::UnregisterHotKey(GetSafeHwnd(), HOTKEY_STOP_DEMO);
@@ -198,11 +199,18 @@ void CVestroDlg::OnClose() {
 }
 
 void CVestroDlg::OnDestroy() {
+    LeaveVideo();
     if (Globals::s_pApp != nullptr) {
         Globals::s_pApp->ClearInstanceWindow();
     }
     if (Globals::s_hMainWnd == GetSafeHwnd()) {
         Globals::s_hMainWnd = ui::kNoWindow;
+    }
+}
+
+void CVestroDlg::OnDocumentComplete(const std::string&) {
+    if (!IsVideoPageShown()) {
+        LeaveVideo();
     }
 }
 
@@ -286,7 +294,10 @@ int CVestroDlg::OnBtnClose() {
 }
 
 int CVestroDlg::OnBtnReturn() {
-    // The practice, exam and video pages add their own ways back.
+    if (IsVideoPageShown()) {
+        return OnVideoReturn();
+    }
+    // The practice and exam pages add their own ways back.
     Refresh();
     return 0;
 }
