@@ -165,7 +165,42 @@ bool WebmWriter::Drain(AVCodecContext* encoder, AVStream* stream) {
         if (picture && (packet_->flags & AV_PKT_FLAG_KEY)) {
             lastKeyMs_ = packet_->pts;
         }
-        if (av_write_frame(output_, packet_.get()) < 0) {
+        ff::PacketPtr queued = ff::NewPacket();
+        av_packet_move_ref(queued.get(), packet_.get());
+        pending_[picture ? 0 : 1].push_back(std::move(queued));
+        if (!WritePending(false)) {
+            return false;
+        }
+    }
+}
+
+bool WebmWriter::WritePending(bool all) {
+    auto& pictures = pending_[0];
+    auto& sounds = pending_[1];
+    auto span = [](const std::deque<ff::PacketPtr>& q) {
+        return q.empty() ? 0 : q.back()->dts - q.front()->dts;
+    };
+    for (;;) {
+        std::deque<ff::PacketPtr>* from = nullptr;
+        if (!pictures.empty() && !sounds.empty()) {
+            from = pictures.front()->dts <= sounds.front()->dts ? &pictures : &sounds;
+        } else if (!pictures.empty() &&
+                   (all || !soundStream_ || span(pictures) >= kInterleaveSpanMs)) {
+            from = &pictures;  // no sound to wait for
+        } else if (!sounds.empty() && (all || span(sounds) >= kInterleaveSpanMs)) {
+            from = &sounds;
+        }
+        if (from == nullptr) {
+            return true;
+        }
+        ff::PacketPtr packet = std::move(from->front());
+        from->pop_front();
+        if (packet->dts < lastWrittenMs_) {
+            continue;  // too late for its place in the stream: left out
+        }
+        lastWrittenMs_ = packet->dts;
+        const bool picture = from == &pictures;
+        if (av_write_frame(output_, packet.get()) < 0) {
             failed_ = true;
             return false;
         }
@@ -326,7 +361,7 @@ bool WebmWriter::Finish() {
         }
     }
     avcodec_send_frame(pictureEncoder_.get(), nullptr);
-    if (!Drain(pictureEncoder_.get(), pictureStream_)) {
+    if (!Drain(pictureEncoder_.get(), pictureStream_) || !WritePending(true)) {
         return false;
     }
     if (av_write_trailer(output_) < 0) {

@@ -10,7 +10,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <limits>
 
 #include "platform/media/FfmpegPointers.h"
 
@@ -20,6 +22,9 @@ class WebmWriter {
 public:
     static constexpr std::int64_t kKeyframeSpacingMs = 2000;
     static constexpr int kSoundRate = 48000;
+    // A browser's WebM reader takes a cluster's blocks only in time order, whatever their
+    // track: packets wait to be written in order, at most this long for the other track.
+    static constexpr std::int64_t kInterleaveSpanMs = 1000;
 
     // Takes the next bytes of the stream; false refuses them and ends the writing.
     using Sink = std::function<bool(const std::uint8_t* data, std::size_t size)>;
@@ -46,6 +51,8 @@ private:
     static int WriteBytes(void* self, std::uint8_t* data, int size);
     bool EncodeSoundFrames(bool flush);
     bool Drain(AVCodecContext* encoder, AVStream* stream);
+    // Writes the waiting packets in time order; `all` writes every one.
+    bool WritePending(bool all);
 
     Sink sink_;
     AVFormatContext* output_ = nullptr;
@@ -66,6 +73,8 @@ private:
     std::int64_t lastKeyMs_ = -1;
     std::int64_t startMs_ = 0;
     bool firstClusterSent_ = false;
+    std::deque<ff::PacketPtr> pending_[2];  // pictures, sound
+    std::int64_t lastWrittenMs_ = std::numeric_limits<std::int64_t>::min();
     std::int64_t nextSoundSample_ = -1;  // in 1/48000 s, the start of what the queue holds
     bool refused_ = false;
     bool failed_ = false;

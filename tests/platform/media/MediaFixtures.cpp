@@ -45,6 +45,8 @@ ReadBack ReadWebm(const fs::path& file) {
             avcodec_get_name(p->codec_id);
         if (p->codec_type == AVMEDIA_TYPE_AUDIO) {
             result.audioRate = p->sample_rate;
+            result.audioDelayMs =
+                p->sample_rate > 0 ? av_rescale(p->initial_padding, 1000, p->sample_rate) : 0;
         }
     }
     plat::media::ff::PacketPtr packet = plat::media::ff::NewPacket();

@@ -25,6 +25,9 @@ struct ReadBack {
     std::string videoCodec;
     std::string audioCodec;
     int audioRate = 0;
+    // Sound packets read back start this much earlier than their blocks are stamped in the
+    // file (the Opus priming the reader takes off).
+    std::int64_t audioDelayMs = 0;
     std::vector<StreamPacket> packets;
 };
 ReadBack ReadWebm(const std::filesystem::path& file);

@@ -66,6 +66,13 @@ TEST_F(WebmRunTest, AWholeRunReadsBackAsVp8AndOpusWithTheLessonsLengthAndLooks) 
     EXPECT_EQ(back.audioCodec, "opus");
     EXPECT_EQ(back.audioRate, 48000);
 
+    // A browser takes a cluster's blocks only in time order, whatever their track.
+    auto stamped = [&](const media_test::StreamPacket& p) {
+        return p.ms + (p.video ? 0 : back.audioDelayMs);
+    };
+    for (std::size_t i = 1; i < back.packets.size(); ++i) {
+        ASSERT_GE(stamped(back.packets[i]), stamped(back.packets[i - 1])) << "packet " << i;
+    }
     std::int64_t lastKey = -1;
     std::int64_t end = 0;
     for (const auto& packet : back.packets) {
