@@ -99,6 +99,9 @@ bool DisplayServer::Start() {
     server_->new_task_queue = [] { return new httplib::ThreadPool(16); };
     server_->set_payload_max_length(kMaxRequestBytes);
     server_->set_read_timeout(10, 0);
+    // A response written in pieces (a video stream's header, then its first cluster) must not
+    // wait for the browser's delayed acknowledgement of the piece before.
+    server_->set_tcp_nodelay(true);
     port_ = options_.port > 0
                 ? (server_->bind_to_port("127.0.0.1", options_.port) ? options_.port : -1)
                 : server_->bind_to_any_port("127.0.0.1");

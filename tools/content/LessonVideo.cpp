@@ -145,6 +145,18 @@ void DrawPicture(gfx::Bitmap& bitmap, int index, const LessonVideoSpec& spec) {
     const int h = spec.height;
     const double seconds = static_cast<double>(index) / spec.fps;
     bitmap.Fill(plat::RGB(230, 238, 248));
+    if (spec.fullMotion) {
+        for (int y = 0; y < h; ++y) {
+            std::uint32_t* row = bitmap.Row(y);
+            for (int x = 0; x < w; ++x) {
+                // Smooth gradients drifting across the picture at different speeds.
+                const std::uint32_t r = static_cast<std::uint32_t>(x + index * 4) & 0xFF;
+                const std::uint32_t g = static_cast<std::uint32_t>(y + index * 2) & 0xFF;
+                const std::uint32_t b = static_cast<std::uint32_t>((x + y) / 2 + index * 6) & 0xFF;
+                row[x] = 0xFF000000u | r << 16 | g << 8 | b;
+            }
+        }
+    }
     gfx::Canvas canvas(bitmap);
     // A bar that crosses the picture once every four seconds.
     const int span = spec.fps * 4;

@@ -16,6 +16,8 @@ struct LessonVideoSpec {
     int keyframeSeconds = 2;
     bool picture = true;
     bool sound = true;
+    // The whole picture moves (a drifting pattern under the clock), as in a filmed lesson.
+    bool fullMotion = false;
 };
 
 // Returns an error text, empty on success.
