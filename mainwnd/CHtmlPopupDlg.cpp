@@ -44,8 +44,8 @@ CHtmlPopupDlg::CHtmlPopupDlg(std::string url, void* p1, void* p2, ui::Window* pa
 CHtmlPopupDlg::~CHtmlPopupDlg() {
     // A main window that still points here forgets this popup.
     if (CVestroDlg* main = Main()) {
-        for (CHtmlPopupDlg** kept :
-             {&main->m_pExerPanel, &main->m_pTestPanel, &main->m_pSelectPopup}) {
+        for (CHtmlPopupDlg** kept : {&main->m_pExerPanel, &main->m_pTestPanel,
+                                     &main->m_pSelectPopup, &main->m_pClearPopup}) {
             if (*kept == this) {
                 *kept = nullptr;
             }

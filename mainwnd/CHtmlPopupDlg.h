@@ -13,6 +13,7 @@
 //   CHtmlPopupDlgLists.cpp      the exercise list, the operation tip and the minimised box
 //   CHtmlPopupDlgTips.cpp       the tip pages and the keyboard-layout menu
 //   CHtmlPopupDlgExam.cpp       what waits for the exam pages
+//   CHtmlPopupDlgVideo.cpp      the side panel's unit video page
 // The pages and handlers of the exercise side panel are the practice screen's.
 //
 // A popup owns itself. Closing hides it; a popup that no member of the main window keeps is then
@@ -48,6 +49,11 @@ public:
     static constexpr int kPanelWidth = 320;
     static constexpr int kPanelHeight = 243;
     static constexpr int kNoticeWidth = 360;
+    // The exercise side panel, and the unit video page it turns into.
+    static constexpr int kExerPanelWidth = 302;
+    static constexpr int kExerPanelHeight = 553;
+    static constexpr int kVideoWidth = 802;
+    static constexpr int kVideoHeight = 680;
     static constexpr int kNoticeHeight = 240;
     // A click that reaches a page this long after a drag of its window ended still belongs to the
     // drag (the browser reports it after the button is released).
@@ -95,6 +101,8 @@ public:
     void ShowMinBox();
     void ShowTip();
     void ShowTip2();
+    // The unit video page (.updatesucc.htm) of the side panel's video button: it plays nothing.
+    void ShowUnitVideo();
     // The exam panel's page; written by the exam pages (nothing until then).
     void ShowControl();
     // The exercise side panel of the question `tm`; its buttons' handler, which also serves the
@@ -115,6 +123,8 @@ public:
     int OnBtnMin();
     int OnBtnRestore();
     int OnBtnKsTip();
+    // The side panel's "视频演示": the panel becomes the unit video page, 802 x 680, centred.
+    int OnBtnVideo();
     int OnImeSel();
     int OnHbSelTm(const plat::html::ElementRef& element);
 
@@ -177,6 +187,9 @@ private:
     std::string WritePageFile(const char* file, const std::string& html);
     void Restore();
     void HandInForced();
+    // The back buttons of the side panel's unit video page: the panel comes back. False on any
+    // other page or popup.
+    bool ReturnFromUnitVideo();
     void QuestionKey(plat::ui::UINT vk);
     void BeginDrag(plat::Point screen);
     void DragTo(plat::Point screen);

@@ -32,8 +32,11 @@ html::EventMap CHtmlPopupDlg::MakeEventMap(CHtmlPopupDlg* dlg) {
                   CVestroDlg* main = Main();
                   return main != nullptr ? main->OnBtnShowAnswer() : 0;
               }))
-        .OnId("btn_showsmp", later)
-        .OnId("btn_video", later)
+        .OnId("btn_showsmp", guard([](const html::ElementRef&) {
+                  CVestroDlg* main = Main();
+                  return main != nullptr ? main->OnBtnSample() : 0;
+              }))
+        .OnId("btn_video", bind(&CHtmlPopupDlg::OnBtnVideo))
         .OnId("btn_fav", later)
         .OnId("btn_select", later)
         .OnId("btn_finish", later)
@@ -53,7 +56,11 @@ html::EventMap CHtmlPopupDlg::MakeEventMap(CHtmlPopupDlg* dlg) {
         .OnId("btn_jsksxz", later)
         .OnClass("btn_white_bg", later)
         .OnClass("btn_green_bg", later)
-        .OnClass("btn_red_bg", later);
+        .OnClass("btn_red_bg", later)
+        .OnClass("btn_sample", guard([](const html::ElementRef& e) {
+                     CVestroDlg* main = Main();
+                     return main != nullptr ? main->OnTaskSample(e) : 0;
+                 }));
     // The exercise side panel's buttons and the numbers of a number strip.
     auto panel = guard([dlg](const html::ElementRef& e) { return dlg->OnExerPanelButton(e); });
     for (const char* id :

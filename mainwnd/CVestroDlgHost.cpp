@@ -9,7 +9,8 @@ namespace ui = plat::ui;
 std::vector<ScreenModule*> CVestroDlg::Screens() {
     return {static_cast<PracticeScreen*>(this), static_cast<ExamScreen*>(this),
             static_cast<ReviewScreen*>(this),   static_cast<VideoScreen*>(this),
-            static_cast<StatsScreen*>(this),    static_cast<RealTaskScreen*>(this)};
+            static_cast<StatsScreen*>(this),    static_cast<RealTaskScreen*>(this),
+            static_cast<UpdateScreen*>(this)};
 }
 
 bool CVestroDlg::ShowPage(const std::string& path) {
@@ -100,6 +101,10 @@ void CVestroDlg::OpenInSlideNotice() {
 
 void CVestroDlg::OpenQuestionList() {
     CHtmlPopupDlg::OpenExerSelect();
+}
+
+CHtmlPopupDlg* CVestroDlg::OpenClearConfirmation(bool error_book) {
+    return error_book ? CHtmlPopupDlg::OpenClearError() : CHtmlPopupDlg::OpenClearFav();
 }
 
 void CVestroDlg::StartTimer(ui::UINT id, ui::UINT ms) {

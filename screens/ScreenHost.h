@@ -76,6 +76,17 @@ public:
     virtual void OpenInSlideNotice() = 0;
     virtual void OpenQuestionList() = 0;
 
+    // ---- The list pages ----
+    // The unit-study page's mastery filter and search text, which the error book shares.
+    virtual int& StudyStatusFilter() = 0;
+    virtual std::string& StudySearchText() = 0;
+    // The favourites and the error book written for their filters (where practice goes back to).
+    virtual void ShowFavoritesPage() = 0;
+    virtual void ShowErrorBookPage() = 0;
+    // The confirmation of clearing the favourites or (`error_book`) the error book, centred and
+    // shown; null when it cannot be made.
+    virtual CHtmlPopupDlg* OpenClearConfirmation(bool error_book) = 0;
+
     // ---- Timers of the window (a screen handles its own ids in OnScreenTimer) ----
     virtual void StartTimer(plat::ui::UINT id, plat::ui::UINT ms) = 0;
     virtual void StopTimer(plat::ui::UINT id) = 0;

@@ -105,6 +105,10 @@ int VideoScreen::PlayVideoFile(const std::string& path) {
     m_bDamaged = false;
     m_strSource = plat::ui::Desktop::Get().GetBackend().OfferVideo(
         *file, [this](std::int64_t ms) { OnVideoDamaged(ms); });
+    if (m_strSource.empty()) {
+        Tell(path + " 无法播放：这里不能播放视频");
+        return 1;
+    }
     m_host.SetPageVideoListener([this](const html::VideoReport& r) { OnVideoReport(r); });
     m_listening.Begin(m_pVideo, m_nDuration);
     m_nPlayState = 2;

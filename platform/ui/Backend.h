@@ -50,11 +50,13 @@ public:
     // Makes `file` playable by a page's video element: returns the stream's address for
     // plat::html::VideoWanted::source, which stands for this file alone until withdrawn.
     // `on_damaged` is told, on the UI thread, when playing finds the file damaged after its
-    // start, with the media time of the last good picture.
+    // start, with the media time of the last good picture. Empty: this display plays no videos.
     virtual std::string OfferVideo(const std::filesystem::path& file,
-                                   std::function<void(std::int64_t)> on_damaged) = 0;
+                                   std::function<void(std::int64_t)> on_damaged) {
+        return {};
+    }
     // The address stops working and whatever streams from it ends.
-    virtual void WithdrawVideo(const std::string& source) = 0;
+    virtual void WithdrawVideo(const std::string& source) {}
 };
 
 }  // namespace plat::ui

@@ -537,3 +537,32 @@ TEST_F(PracticeWindow, ARealTaskQuestionOutsideAnExamShowsItsOwnPageWithoutTheSi
         EXPECT_EQ(saved, dlg.GetWindowRect());
     });
 }
+
+TEST_F(PracticeWindow, TheSidePanelsVideoPageGivesThePanelBackByItsButtons) {
+    RunWindow([&](CVestroDlg& dlg) {
+        dlg.m_arrTM = {Record(3001)};
+        dlg.m_nViewMode = VIEW_UNITSTUDY;
+        dlg.GotoQuestion(1);
+        CHtmlPopupDlg* panel = dlg.m_pExerPanel;
+        ASSERT_NE(nullptr, panel);
+        const plat::Rect place = panel->GetWindowRect();
+        ASSERT_EQ(302, place.Width());
+        ASSERT_TRUE(Click(*panel, "btn_video"));
+        EXPECT_EQ(".updatesucc.htm", PageFile(*panel));
+        EXPECT_EQ(panel->GetWindowRect(), (plat::Rect{111, 24, 913, 704}));
+        // Its four buttons all carry the return id: any of them gives the panel back, where it
+        // was and written again, never the exam panel's way back.
+        const std::string page = PageText(".updatesucc.htm");
+        std::size_t buttons = 0;
+        for (std::size_t at = page.find("id=\"btn_return\""); at != std::string::npos;
+             at = page.find("id=\"btn_return\"", at + 1)) {
+            ++buttons;
+        }
+        EXPECT_EQ(4u, buttons);
+        EXPECT_NE(std::string::npos, page.find("id=\"wl\""));
+        ASSERT_TRUE(Click(*panel, "btn_return"));
+        EXPECT_EQ(".exerplay_right.htm", PageFile(*panel));
+        EXPECT_EQ(place, panel->GetWindowRect());
+        EXPECT_EQ(panel, dlg.m_pExerPanel);
+    });
+}

@@ -107,3 +107,28 @@ TEST_F(RealTaskSampleTest, EveryPracticeQuestionHasItsSourcesAnswerAndTwoSampleP
     }
     EXPECT_GE(questions, 1);
 }
+
+// The answers of the practice questions made from the Internet and database tasks earn every
+// point of those tasks when they stand in the tasks' folders.
+TEST_F(RealTaskSampleTest, ThePracticeQuestionsAnswersEarnEveryPointOfTheirTasks) {
+    ASSERT_EQ(test_support::CopySampleInstallation(home), "");
+    for (const auto& [question, code] : {std::pair{8002, 5001}, std::pair{8003, 6001}}) {
+        SCOPED_TRACE(question);
+        const graders::TaskEntry* task = graders::FindTask(code);
+        ASSERT_NE(task, nullptr);
+        const fs::path folder = root / std::string(task->folder.substr(0, task->folder.find('\\')));
+        const fs::path db = home / "db" / std::to_string(question);
+        fs::create_directories(folder);
+        for (const char* part : {"SRC", "KEY"}) {
+            fs::copy(db / part, folder,
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        }
+        Globals::s_arrCheckPoint.clear();
+        Grade(code);
+        ASSERT_FALSE(Globals::s_arrCheckPoint.empty());
+        for (const auto& item : Globals::s_arrCheckPoint) {
+            EXPECT_TRUE(item->m_bPassed) << item->m_nId << " " << item->m_strMessage;
+        }
+    }
+    Globals::s_arrCheckPoint.clear();
+}

@@ -37,6 +37,14 @@ public:
     void ClosePopup(CHtmlPopupDlg&) override {}
     void OpenInSlideNotice() override {}
     void OpenQuestionList() override {}
+    int& StudyStatusFilter() override { return status_filter; }
+    std::string& StudySearchText() override { return search_text; }
+    void ShowFavoritesPage() override { ++favorites_pages; }
+    void ShowErrorBookPage() override { ++error_book_pages; }
+    CHtmlPopupDlg* OpenClearConfirmation(bool error_book) override {
+        confirmations.push_back(error_book);
+        return nullptr;
+    }
     void StartTimer(plat::ui::UINT id, plat::ui::UINT) override { timers.push_back(id); }
     void StopTimer(plat::ui::UINT id) override { stopped_timers.push_back(id); }
     void SetPageVideo(const plat::html::VideoWanted& wanted) override { videos.push_back(wanted); }
@@ -53,6 +61,11 @@ public:
     int home_pages = 0;
     int unit_study_pages = 0;
     std::vector<plat::Rect> popup_places;  // the popups asked for (none is made)
+    int status_filter = 0;
+    std::string search_text;
+    int favorites_pages = 0;
+    int error_book_pages = 0;
+    std::vector<bool> confirmations;  // asked for: true the error book's (none is made)
     bool in_exam = false;
     CTest* paper = nullptr;
     std::string left_time;

@@ -12,6 +12,7 @@
 #include "tools/content/RealTaskQuestions.h"
 #include "tools/content/RealTaskSample.h"
 #include "tools/content/ResourceInstaller.h"
+#include "tools/content/ReviewPictures.h"
 #include "tools/content/SampleCatalogue.h"
 #include "tools/content/ShellPicturePacks.h"
 #include "tools/content/TableQuestionPack.h"
@@ -55,7 +56,9 @@ const char* const kSampleCfg =
     "ReportAddress=\r\n"
     "ProgressHost=\r\n"
     "UpdateHost=\r\n"
-    "NoticeHost=\r\n";
+    "NoticeHost=\r\n"
+    "AdHost=\r\n"
+    "UpdateKey=\r\n";
 
 std::string WriteSampleVideos(const fs::path& folder) {
     std::error_code ec;
@@ -138,7 +141,11 @@ std::string WriteSampleInstallation(const fs::path& folder, const fs::path& sour
     if (!err.empty()) {
         return err;
     }
-    return WritePagePictures(folder / "resource");
+    err = WritePagePictures(folder / "resource");
+    if (!err.empty()) {
+        return err;
+    }
+    return WriteReviewPictures(folder / "resource");
 }
 
 }  // namespace content
