@@ -1,6 +1,6 @@
 // The lesson video end to end: from the home page the learner opens the real-task question,
 // presses 视频演示, sees the video play (its time goes on and pictures are presented), pauses it
-// (the time stands), plays it on and goes back; after closing through the exit popup the
+// (the time stands), plays it on, stops it (back at the start) and goes back; after closing through the exit popup the
 // lesson's listening time in the database is the time seen played, within a second. A browser
 // that refuses to start the video shows the note and nothing is recorded.
 import { test, afterEach } from "node:test";
@@ -78,7 +78,11 @@ test("the lesson plays, pauses and plays on, and its listening time is what was 
   await player.frame.locator("#btn_videoplay").click();
   await s.until(async () => (await currentTime(player.frame)) > pausedAt + 2, "the video to go on",
     30000);
+  // Stopped, it stands at the start; the time seen played is where it was.
   const seen = await currentTime(player.frame);
+  await player.frame.locator("#btn_videostop").click();
+  await s.until(() => video(player.frame).evaluate((v) => v.paused && v.currentTime === 0),
+    "the video stopped at its start");
   await player.frame.locator("#btn_return").click();
   await s.frameOf(".exerrealtm.htm");
   await exit();
