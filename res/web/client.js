@@ -161,6 +161,7 @@
     this.closed = false;
     this.fetching = null;   // the AbortController of the stream being read
     this.complete = false;  // the stream was read to its end
+    this.failures = 0;      // reads of the stream that failed in a row
     this.mediaSource = new MediaSource();
     this.url = URL.createObjectURL(this.mediaSource);
     video.src = this.url;
@@ -273,6 +274,7 @@
             self.pump();
             return;
           }
+          self.failures = 0;
           self.queue.push(r.value);
           self.pump();
           next();
@@ -282,8 +284,13 @@
     }).catch(failed);
     function failed() {
       // A stream cut short (the server let an idle reader go) is read on from the buffer's end
-      // when it is needed (tick).
-      if (self.fetching === controller) self.fetching = null;
+      // when it is needed (tick); after three failures in a row without data it is given up.
+      if (self.fetching !== controller) return;
+      self.fetching = null;
+      if (++self.failures >= 3) {
+        self.complete = true;
+        self.report("error", "the stream cannot be read");
+      }
     }
   };
 
