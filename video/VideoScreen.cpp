@@ -109,7 +109,7 @@ int VideoScreen::PlayVideoFile(const std::string& path) {
         Tell(path + " 无法播放：这里不能播放视频");
         return 1;
     }
-    m_host.SetPageVideoListener([this](const html::VideoReport& r) { OnVideoReport(r); });
+    m_host.SetPageVideoListener([this](const html::VideoReport& r) { OnElementReport(r); });
     m_listening.Begin(m_pVideo, m_nDuration);
     m_nPlayState = 2;
     Want(State::Play);
@@ -208,7 +208,7 @@ void VideoScreen::LeaveVideo() {
     EndPlayback();
 }
 
-void VideoScreen::OnVideoReport(const html::VideoReport& report) {
+void VideoScreen::OnElementReport(const html::VideoReport& report) {
     if (!Playing() || report.source != m_strSource) {
         return;
     }

@@ -54,7 +54,7 @@ public:
 private:
     bool Playing() const { return !m_strSource.empty(); }
     void Want(plat::html::VideoWanted::State state);
-    void OnVideoReport(const plat::html::VideoReport& report);
+    void OnElementReport(const plat::html::VideoReport& report);
     void OnVideoDamaged(std::int64_t ms);
     void EndViewing(const char* how);
     void EndPlayback();
