@@ -110,6 +110,23 @@ TEST_F(WebmRunTest, ARunFromTenSecondsStartsThereWithAKeyframeAndKeepsItsTimes) 
     }
 }
 
+TEST_F(WebmRunTest, ALessonWithoutSoundStreamsItsPicturesAlone) {
+    content::LessonVideoSpec silent;
+    silent.seconds = 2;
+    silent.width = 160;
+    silent.height = 120;
+    silent.sound = false;
+    ASSERT_EQ(content::WriteLessonVideo(dir_ / "silent.wmv", silent), "");
+    const ProbeResult probe = Probe(dir_ / "silent.wmv");
+    ASSERT_TRUE(probe.ok()) << probe.Reason();
+    EXPECT_FALSE(probe.info.audio);
+    ASSERT_EQ(RunToFile(dir_ / "silent.wmv", 0).end, RunResult::End::Finished);
+    const media_test::ReadBack back = media_test::ReadWebm(out());
+    EXPECT_EQ(back.videoCodec, "vp8");
+    EXPECT_EQ(back.audioCodec, "");
+    EXPECT_EQ(back.packets.size(), 30u);  // every picture, none held back for sound
+}
+
 TEST_F(WebmRunTest, AStopRequestOrARefusingSinkEndsARunAtOnce) {
     std::stop_source stop;
     int chunks = 0;
