@@ -97,6 +97,14 @@ public:
     using ReviewScreen::OnFavoriteButton;
     using ReviewScreen::ShowErrorBook;
     using ReviewScreen::ShowFavorites;
+    // Statistics and information pages (stats/StatsScreen.h).
+    using StatsScreen::OnBtnHelp;
+    using StatsScreen::OnInfoButton;
+    using StatsScreen::ShowExamIntro;
+    using StatsScreen::ShowFaq;
+    using StatsScreen::ShowSoftIntro;
+    using StatsScreen::ShowStatistics;
+    using StatsScreen::ShowSyllabus;
     // The real tasks (realtask/RealTaskScreen.h).
     using RealTaskScreen::OnBtnOpen;
     using RealTaskScreen::OnBtnSample;

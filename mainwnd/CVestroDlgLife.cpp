@@ -296,5 +296,12 @@ int CVestroDlg::OnBtnReturn() {
 }
 
 int CVestroDlg::OnProblem() {
+    CHtmlPopupDlg* form = CHtmlPopupDlg::Create();
+    if (form == nullptr) {
+        return 0;
+    }
+    form->SizeTo(550, 540);
+    form->ShowProblem();
+    form->PlaceCentred(ui::ZOrder::TopMost);
     return 0;
-}  // the problem form comes with the popups
+}

@@ -8,6 +8,7 @@
 #include "tools/content/HomePictures.h"
 #include "tools/content/LessonVideo.h"
 #include "tools/content/PagePictures.h"
+#include "tools/content/StatsPictures.h"
 #include "tools/content/QuestionPackWriter.h"
 #include "tools/content/RealTaskQuestions.h"
 #include "tools/content/RealTaskSample.h"
@@ -58,7 +59,8 @@ const char* const kSampleCfg =
     "UpdateHost=\r\n"
     "NoticeHost=\r\n"
     "AdHost=\r\n"
-    "UpdateKey=\r\n";
+    "UpdateKey=\r\n"
+    "FeedbackHost=\r\n";
 
 std::string WriteSampleVideos(const fs::path& folder) {
     std::error_code ec;
@@ -145,7 +147,11 @@ std::string WriteSampleInstallation(const fs::path& folder, const fs::path& sour
     if (!err.empty()) {
         return err;
     }
-    return WriteReviewPictures(folder / "resource");
+    err = WriteReviewPictures(folder / "resource");
+    if (!err.empty()) {
+        return err;
+    }
+    return WriteStatsPictures(folder / "resource");
 }
 
 }  // namespace content
