@@ -139,6 +139,14 @@ public:
     using RealTaskScreen::OnTaskSample;
     // Videos (video/VideoScreen.h).
     using VideoScreen::OnBtnVideo;
+    using VideoScreen::OnBtnVideoPause;
+    using VideoScreen::OnBtnVideoPlay;
+    using VideoScreen::OnBtnVideoStop;
+    using VideoScreen::PauseVideo;
+    using VideoScreen::PlayVideoFile;
+    using VideoScreen::RunVideo;
+    using VideoScreen::ShowVideoPage;
+    using VideoScreen::StopVideo;
     // Online update, notices and banners (update/UpdateScreen.h).
     using UpdateScreen::CloseInternet;
     using UpdateScreen::CreateBanners;
@@ -194,6 +202,11 @@ public:
     void ShowPracticeSelect() override;
     void StartTimer(plat::ui::UINT id, plat::ui::UINT ms) override;
     void StopTimer(plat::ui::UINT id) override;
+    void SetPageVideo(const plat::html::VideoWanted& wanted) override { SetVideo(wanted); }
+    void SetPageVideoListener(
+        std::function<void(const plat::html::VideoReport&)> listener) override {
+        SetVideoListener(std::move(listener));
+    }
 
     // ---- Page handlers of the window itself ----
     int OnBtnMin();
@@ -239,6 +252,8 @@ protected:
     const plat::html::EventMap* GetDHtmlEventMap() override { return &m_events; }
     const plat::html::ExternalTable* GetExternal() override { return &m_external; }
     void DoDataExchange(plat::html::DataExchange& dx) override;
+    // Leaving the video page by any road ends its playback.
+    void OnDocumentComplete(const std::string& url) override;
 
 private:
     // Sizes the window for the screen and centres it, on top of the z-order when `raise`.

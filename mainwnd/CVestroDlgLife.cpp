@@ -182,6 +182,7 @@ void CVestroDlg::OnClose() {
         return;
     }
     m_bClosing = true;
+    LeaveVideo();  // a playing video ends and is recorded before the records are saved
     // The question being worked keeps its visit: its row is written before it goes (an exam
     // stays where it is, not handed in).
     CloseQuestion();
@@ -192,6 +193,7 @@ void CVestroDlg::OnClose() {
 }
 
 void CVestroDlg::OnDestroy() {
+    LeaveVideo();
     // The network workers end before the records are saved.
     StopNetworkWorkers();
     if (Globals::s_pApp != nullptr) {
@@ -199,6 +201,12 @@ void CVestroDlg::OnDestroy() {
     }
     if (Globals::s_hMainWnd == GetSafeHwnd()) {
         Globals::s_hMainWnd = ui::kNoWindow;
+    }
+}
+
+void CVestroDlg::OnDocumentComplete(const std::string&) {
+    if (!IsVideoPageShown()) {
+        LeaveVideo();
     }
 }
 
@@ -283,10 +291,13 @@ int CVestroDlg::OnBtnClose() {
 }
 
 int CVestroDlg::OnBtnReturn() {
-    // The practice and video pages add their own ways back.
+    if (IsVideoPageShown()) {
+        return OnVideoReturn();
+    }
     if (OnExamReturn()) {
         return 0;
     }
+    // The practice pages add their own ways back.
     Refresh();
     return 0;
 }

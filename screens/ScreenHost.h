@@ -6,11 +6,13 @@
 // data exchange, the window's place, moving through the list, the popups and the timers.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/CQuestionHost.h"
 #include "platform/gfx/Geometry.h"
+#include "platform/html/VideoElement.h"
 #include "platform/ui/Hwnd.h"
 #include "platform/ui/Message.h"
 #include "platform/ui/Window.h"
@@ -113,4 +115,10 @@ public:
     // ---- Timers of the window (a screen handles its own ids in OnScreenTimer) ----
     virtual void StartTimer(plat::ui::UINT id, plat::ui::UINT ms) = 0;
     virtual void StopTimer(plat::ui::UINT id) = 0;
+
+    // ---- The video element of the page shown (platform/html/VideoElement.h) ----
+    virtual void SetPageVideo(const plat::html::VideoWanted& wanted) = 0;
+    // Who hears the element's reports (one listener).
+    virtual void SetPageVideoListener(
+        std::function<void(const plat::html::VideoReport&)> listener) = 0;
 };

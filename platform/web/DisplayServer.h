@@ -10,6 +10,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "platform/web/DisplaySource.h"
+#include "platform/web/MediaRun.h"
 #include "platform/web/PostOrder.h"
 #include "platform/web/RequestGuard.h"
 #include "platform/web/StaticFiles.h"
@@ -67,6 +69,9 @@ private:
     void PageFile(const httplib::Request& req, httplib::Response& res);
     void ClientFile(const std::string& name, httplib::Response& res);
     void SendFile(const std::filesystem::path& file, httplib::Response& res);
+    void Media(const httplib::Request& req, httplib::Response& res);
+    // Ends the run of `token`, or every run for an empty token, and waits for them.
+    void EndMediaRuns(const std::string& token);
 
     DisplaySource& source_;
     DisplayServerOptions options_;
@@ -81,6 +86,10 @@ private:
     std::condition_variable changed_;
     long change_count_ = 1;
     std::atomic<bool> stopping_{false};
+
+    // The running video streams, one per token: a newer request for a token ends the older run.
+    std::mutex media_mutex_;
+    std::map<std::string, std::shared_ptr<MediaRun>> media_runs_;
 };
 
 }  // namespace plat::web

@@ -62,6 +62,11 @@ public:
     void ShowPracticeSelect() override {}
     void StartTimer(plat::ui::UINT id, plat::ui::UINT) override { timers.push_back(id); }
     void StopTimer(plat::ui::UINT id) override { stopped_timers.push_back(id); }
+    void SetPageVideo(const plat::html::VideoWanted& wanted) override { videos.push_back(wanted); }
+    void SetPageVideoListener(
+        std::function<void(const plat::html::VideoReport&)> listener) override {
+        video_listener = std::move(listener);
+    }
 
     std::string current_page;
     std::vector<std::string> shown;
@@ -85,6 +90,8 @@ public:
     CTest* paper = nullptr;
     std::string left_time;
     plat::ui::Window window;
+    std::vector<plat::html::VideoWanted> videos;  // what the page's video element was told
+    std::function<void(const plat::html::VideoReport&)> video_listener;
 };
 
 }  // namespace test_support

@@ -121,7 +121,9 @@ CatalogueWriter SampleCatalogue() {
     // The real-task practice questions, in a chapter of their own.
     AddRealTaskQuestions(w);
 
-    w.Video(7, 1, "video1.wmv", 185, 2, "文档的新建与保存");
+    w.Video(7, 1, "video1.wmv", 20, 2, "文档的新建与保存");
+    // The lesson of the real-task question 8001: the file its 视频演示 plays.
+    w.Video(7, 6, "8001.wmv", 20, 2, "实际操作题演示");
 
     // One paper of each catalogue kind: simulated, refined and real-task.
     w.Slot(7, 1, 1, 1001).Slot(7, 1, 2, 1004).Slot(7, 1, 3, 3001).Slot(7, 1, 4, 1136);

@@ -7,6 +7,7 @@
 #include "platform/base/Text.h"
 #include "tools/content/ExamPictures.h"
 #include "tools/content/HomePictures.h"
+#include "tools/content/LessonVideo.h"
 #include "tools/content/PagePictures.h"
 #include "tools/content/StatsPictures.h"
 #include "tools/content/QuestionPackWriter.h"
@@ -61,6 +62,18 @@ const char* const kSampleCfg =
     "AdHost=\r\n"
     "UpdateKey=\r\n"
     "FeedbackHost=\r\n";
+
+std::string WriteSampleVideos(const fs::path& folder) {
+    std::error_code ec;
+    fs::create_directories(folder / "video", ec);
+    std::string err = WriteLessonVideo(folder / "video" / "video1.wmv");
+    if (!err.empty()) {
+        return err;
+    }
+    fs::copy_file(folder / "video" / "video1.wmv", folder / "video" / "8001.wmv",
+                  fs::copy_options::overwrite_existing, ec);
+    return ec ? "cannot write " + (folder / "video" / "8001.wmv").string() : std::string();
+}
 
 }  // namespace
 
@@ -119,6 +132,11 @@ std::string WriteSampleInstallation(const fs::path& folder, const fs::path& sour
     }
     // The static files and pictures of the program's pages, and the display client.
     err = InstallResources(folder, source_root);
+    if (!err.empty()) {
+        return err;
+    }
+    // The lesson videos: the subject's lesson and the real-task question's explanation.
+    err = WriteSampleVideos(folder);
     if (!err.empty()) {
         return err;
     }

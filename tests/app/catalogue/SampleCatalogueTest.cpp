@@ -27,7 +27,7 @@ TEST_F(CatalogueFixture, SampleCatalogueLoadsWhole) {
     EXPECT_GE(real_tasks, 1u);
     EXPECT_EQ(Globals::s_arrTM.size(),
               questions::QuestionTableSet::LoadBuiltin().All().size() + 3u + real_tasks);
-    EXPECT_EQ(km->m_arrVideo.size(), 1u);
+    EXPECT_EQ(km->m_arrVideo.size(), 2u);
     ASSERT_EQ(km->m_arrTest.size(), 3u);
     EXPECT_EQ(km->m_arrTest[0]->m_szName, "试卷一(模拟)");
     EXPECT_EQ(km->m_arrTest[1]->m_szName, "试卷二(精炼)");
