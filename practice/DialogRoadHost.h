@@ -1,0 +1,35 @@
+#pragma once
+// What the practice pages beside the main window (the player page and its control panel) reach
+// of the main window: its saved place, its home page, the banners and the list pages the
+// practice returns to. The main window implements it.
+
+#include "platform/gfx/Geometry.h"
+
+namespace practice {
+
+// The list page a practice returns to.
+enum Origin {
+    ORIGIN_UNITSTUDY = 0,
+    ORIGIN_EXAMHALL = 1,
+    ORIGIN_ERRORBOOK = 2,
+    ORIGIN_FAVORITES = 3,
+    ORIGIN_EXAMHISTORY = 4,
+};
+
+class DialogRoadHost {
+public:
+    virtual ~DialogRoadHost() = default;
+
+    // The main window's rectangle saved before the practice took the screen.
+    virtual plat::Rect SavedRect() const = 0;
+    // The main window shows its home page again at the saved rectangle.
+    virtual void RestoreHomePage() = 0;
+    // The banners around the practice go.
+    virtual void RemoveBanners() = 0;
+    // Shows the list page of `origin` (written anew).
+    virtual void ReturnToOrigin(int origin) = 0;
+    // Shows the practice's control panel again, when there is one.
+    virtual void ShowExerCtrl() = 0;
+};
+
+}  // namespace practice

@@ -1,0 +1,217 @@
+// The practice player page beside the main window: going through its list, the visit and status
+// rows of the questions it leaves, its boundaries, the messages of its control panel and of the
+// demonstration, the hints, and the way back by origin.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/QuestionMessages.h"
+#include "practice/CExerPlayDlg.h"
+#include "practice/DialogRoadHost.h"
+#include "tests/practice/PracticeFixture.h"
+
+namespace {
+
+// The main window as the player sees it: what the player asked of it.
+class RecordingRoad : public practice::DialogRoadHost {
+public:
+    plat::Rect SavedRect() const override { return saved; }
+    void RestoreHomePage() override { calls.push_back("home"); }
+    void RemoveBanners() override { calls.push_back("banners"); }
+    void ReturnToOrigin(int origin) override {
+        calls.push_back("origin " + std::to_string(origin));
+    }
+    void ShowExerCtrl() override { calls.push_back("panel"); }
+
+    plat::Rect saved{0, 0, 1024, 768};
+    std::vector<std::string> calls;
+};
+
+class ExerPlayDialog : public PracticeFixture {
+protected:
+    // Runs `during` with a player page on the main window whose list is `ids`.
+    void RunPlayer(const std::vector<int>& ids,
+                   const std::function<void(CVestroDlg&, CExerPlayDlg&)>& during) {
+        RunWindow([&](CVestroDlg& dlg) {
+            CExerPlayDlg player(&road);
+            ASSERT_TRUE(player.CreateDialog(&dlg));
+            for (int id : ids) {
+                player.AddQuestion(Record(id));
+            }
+            during(dlg, player);
+            delete Globals::s_pFrameMgr;  // its frames live in the player
+            Globals::s_pFrameMgr = nullptr;
+            Globals::s_pCurFrame = nullptr;
+        });
+    }
+    static std::string Value(const CExerPlayDlg& player, const std::string& id) {
+        const plat::html::Element* e = Find(player, id);
+        return e != nullptr ? e->value : "<none>";
+    }
+    static int LiveId() { return Globals::s_pFrameMgr ? Globals::s_pFrameMgr->m_nID : 0; }
+    int Scalar(const std::string& sql) const {
+        plat::db::Recordset rs = Globals::s_pConnection->Query(sql);
+        return rs.ok() && !rs.IsEOF() ? rs.Field("n").AsInt32() : -1;
+    }
+
+    RecordingRoad road;
+};
+
+}  // namespace
+
+TEST_F(ExerPlayDialog, GoesThroughItsListShowingTheQuestionOnItsPage) {
+    RunPlayer({1001, 1002, 1003}, [&](CVestroDlg&, CExerPlayDlg& player) {
+        Record(1002)->m_strDesc = "第一行<BR>第二行<br>第三行";
+        player.GotoQuestion(2);
+        EXPECT_EQ("exerplay.htm", PageFile(player));
+        EXPECT_EQ(1002, LiveId());
+        EXPECT_EQ(&player, Globals::s_pFrameMgr->m_pOwner);
+        EXPECT_EQ(1, Globals::s_pFrameMgr->m_nCurFrame);
+        EXPECT_EQ("2", Value(player, "tmno"));
+        EXPECT_EQ("3", Value(player, "tmtotal"));
+        EXPECT_EQ(Record(1002)->m_strNumber + ".第一行\r\n第二行\r\n第三行",
+                  Value(player, "tmdesc"));
+
+        // The page's buttons, with the boundaries they refuse.
+        struct Step {
+            const char* button;
+            const char* go_to;  // the number typed into tmgoto first
+            int live;
+            const char* told;  // the message, or ""
+        };
+        for (const Step& s : {
+                 Step{"ButtonNext", "", 1003, ""},
+                 Step{"ButtonNext", "", 1003, "已到最后一题!"},
+                 Step{"ButtonPrev", "", 1002, ""},
+                 Step{"ButtonPrev", "", 1001, ""},
+                 Step{"ButtonPrev", "", 1001, "已到第一题!"},
+                 Step{"ButtonGoto", "0", 1001, "您要跳转到的题目超出范围!"},
+                 Step{"ButtonGoto", "4", 1001, "您要跳转到的题目超出范围!"},
+                 Step{"ButtonGoto", "abc", 1001, "您要跳转到的题目超出范围!"},
+                 Step{"ButtonGoto", "3", 1003, ""},
+             }) {
+            SCOPED_TRACE(std::string(s.button) + " " + s.go_to);
+            const std::size_t boxes = desk.message_boxes().size();
+            plat::html::FormState form{{"tmgoto", "tmgoto", "text", s.go_to}};
+            EXPECT_TRUE(Click(player, s.button, {}, form));
+            EXPECT_EQ(s.live, LiveId());
+            const std::vector<std::string> texts = MessageTexts();
+            EXPECT_EQ(s.told, texts.size() > boxes ? texts.back() : std::string());
+        }
+    });
+}
+
+TEST_F(ExerPlayDialog, EveryLeftQuestionWritesItsVisitAndStatusRows) {
+    Record(1001)->m_bMastered = 1;
+    RunPlayer({1001, 1002}, [&](CVestroDlg&, CExerPlayDlg& player) {
+        const int visits = VisitRows();
+        player.GotoQuestion(1);
+        desk.clock().Advance(30000);
+        player.GotoQuestion(1);  // the current number again: left and started anew
+        EXPECT_EQ(1001, LiveId());
+        player.GotoQuestion(2);
+        EXPECT_EQ(visits + 2, VisitRows());
+        // The status row holds what the records keep there, the mastered flag, once.
+        EXPECT_EQ(1, Scalar("select count(*) as n from tb_st_tm where f_id = 1001"));
+        EXPECT_EQ(1, Scalar("select f_status as n from tb_st_tm where f_id = 1001"));
+        Record(1001)->m_bMastered = 0;
+        Record(1001)->m_bResultChanged = 1;
+        player.GotoQuestion(1);
+        player.GotoQuestion(2);
+        EXPECT_EQ(1, Scalar("select count(*) as n from tb_st_tm where f_id = 1001"));
+        EXPECT_EQ(0, Scalar("select f_status as n from tb_st_tm where f_id = 1001"));
+    });
+    // The next run reads the flag back.
+    Globals::s_arrTM.clear();
+    Globals::LoadKMFromXML();
+    Globals::loadTMStatus();
+    EXPECT_EQ(0, Record(1001)->m_bMastered);
+    EXPECT_EQ(1, Record(1001)->m_bStatusStored);
+}
+
+TEST_F(ExerPlayDialog, StopReturnsToTheOriginsListAndEndsThePractice) {
+    struct Case {
+        int origin;
+        int saved_height;
+        std::vector<std::string> calls;
+    };
+    for (const Case& c :
+         {Case{0, 600, {"home", "banners", "origin 0"}}, Case{2, 768, {"banners", "origin 2"}},
+          Case{3, 687, {"home", "banners", "origin 3"}}}) {
+        SCOPED_TRACE(c.origin);
+        road = RecordingRoad{};
+        road.saved = plat::Rect{0, 0, 1024, c.saved_height};
+        RunPlayer({1001, 1002}, [&](CVestroDlg&, CExerPlayDlg& player) {
+            Globals::s_bReviewRunning = true;
+            player.m_nOrigin = c.origin;
+            player.GotoQuestion(2);
+            const int visits = VisitRows();
+            EXPECT_TRUE(Click(player, "ButtonStop"));
+            EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
+            EXPECT_EQ(visits + 1, VisitRows());
+            EXPECT_FALSE(Globals::s_bReviewRunning);
+            EXPECT_EQ(c.calls, road.calls);
+            // Nothing live and no list place: these buttons do nothing.
+            EXPECT_TRUE(Click(player, "ButtonBack"));
+            EXPECT_TRUE(Click(player, "ButtonFav"));
+            EXPECT_EQ(visits + 1, VisitRows());
+        });
+    }
+}
+
+TEST_F(ExerPlayDialog, MessagesOfThePanelTheEngineAndTheDemonstration) {
+    RunPlayer({1001, 1002, 1003}, [&](CVestroDlg&, CExerPlayDlg& player) {
+        // Without a question in place, the demonstration's end has nothing to restart.
+        player.SendMessage(WM_QUESTION_DONE, 0, 1);
+        EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
+        EXPECT_EQ(std::vector<std::string>{"panel"}, road.calls);
+
+        player.SendMessage(WM_QUESTION_DONE, 3, 0);  // the panel's choice
+        EXPECT_EQ(1003, LiveId());
+        player.m_bAutoNext = false;
+        player.SendMessage(WM_QUESTION_DONE, 0, 0);  // finished, stays
+        EXPECT_EQ(1003, LiveId());
+        player.m_bAutoNext = true;
+        player.SendMessage(WM_QUESTION_DONE, 0, 0);  // at the end of the list
+        EXPECT_EQ("已到最后一题!", MessageTexts().back());
+        player.SendMessage(WM_QUESTION_DONE, 2, 0);
+        player.SendMessage(WM_QUESTION_DONE, 0, 0);
+        EXPECT_EQ(1003, LiveId());
+
+        Globals::s_pFrameMgr->GotoFrame(2);
+        const int visits = VisitRows();
+        player.SendMessage(WM_QUESTION_DONE, 0, 1);  // the demonstration ended
+        EXPECT_EQ(1003, LiveId());
+        EXPECT_EQ(1, Globals::s_pFrameMgr->m_nCurFrame);
+        EXPECT_EQ(visits + 1, VisitRows());
+        EXPECT_EQ((std::vector<std::string>{"panel", "panel"}), road.calls);
+    });
+}
+
+TEST_F(ExerPlayDialog, HintsSwitchOnAndOffButNotOnTheLastFrameAndBackStepsAFrame) {
+    RunPlayer({1002}, [&](CVestroDlg&, CExerPlayDlg& player) {
+        player.GotoQuestion(1);
+        CFrameMgr* q = Globals::s_pFrameMgr;
+        ASSERT_NE(nullptr, q);
+        ASSERT_GE(q->FrameRecordCount(), 2);
+        EXPECT_TRUE(Click(player, "ButtonBack"));
+        EXPECT_EQ("当前是第一步，不能后退!", MessageTexts().back());
+        ASSERT_NE(nullptr, Globals::s_pCurFrame);
+        Click(player, "ButtonHelp");
+        EXPECT_EQ(1, Globals::s_pCurFrame->m_bShowHint);
+        Click(player, "ButtonHelp");
+        EXPECT_EQ(0, Globals::s_pCurFrame->m_bShowHint);
+
+        q->GotoFrame(q->FrameRecordCount());
+        Click(player, "ButtonHelp");  // the last frame has no hints
+        EXPECT_EQ(0, Globals::s_pCurFrame->m_bShowHint);
+        Click(player, "ButtonBack");
+        EXPECT_EQ(q->FrameRecordCount() - 1, q->m_nCurFrame);
+
+        // 收藏 marks the live question's record.
+        Record(1002)->m_bFavorite = 0;
+        Click(player, "ButtonFav");
+        EXPECT_EQ(1, Record(1002)->m_bFavorite);
+    });
+}
