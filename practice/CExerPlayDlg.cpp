@@ -171,9 +171,7 @@ int CExerPlayDlg::OnButtonStop() {
 }
 
 int CExerPlayDlg::OnButtonHelp() {
-    if (CFrame* frame = Globals::s_pCurFrame) {
-        frame->SwitchHints(frame->m_bShowHint == 0);  // the last frame keeps none
-    }
+    practice::ToggleStepHints();
     return 0;
 }
 
@@ -256,21 +254,16 @@ ui::LRESULT CExerPlayDlg::WindowProc(ui::Message& msg) {
 }
 
 bool CExerPlayDlg::PreTranslateMessage(ui::Message& msg) {
-    const bool key = msg.message == ui::WM_KEYDOWN || msg.message == ui::WM_SYSKEYDOWN;
-    if (!key) {
-        return HtmlDialog::PreTranslateMessage(msg);
-    }
-    const auto vk = static_cast<ui::UINT>(msg.wParam);
-    if (CFrameMgr* q = Globals::s_pFrameMgr; q != nullptr && q->m_pfnOnKey) {
-        q->m_pfnOnKey(vk, 0, 0);
-    }
-    if (msg.message == ui::WM_SYSKEYDOWN || vk == ui::VK_RETURN || vk == ui::VK_ESCAPE) {
-        return true;  // Enter and Esc neither confirm nor close the page
-    }
-    // The browser's own keys (F1..F12, Ctrl shortcuts) are the question's, never the page's.
-    const bool function_key = vk >= ui::VK_F1 && vk <= ui::VK_F12;
-    if (function_key || (ui::GetKeyState(ui::VK_CONTROL) & 0x8000) != 0) {
+    if (practice::ForwardKeyToQuestion(msg)) {
         return true;
+    }
+    if (msg.message == ui::WM_KEYDOWN) {
+        // The browser's own keys (F1..F12, Ctrl shortcuts) are the question's, never the page's.
+        const auto vk = static_cast<ui::UINT>(msg.wParam);
+        if ((vk >= ui::VK_F1 && vk <= ui::VK_F12) ||
+            (ui::GetKeyState(ui::VK_CONTROL) & 0x8000) != 0) {
+            return true;
+        }
     }
     return HtmlDialog::PreTranslateMessage(msg);
 }

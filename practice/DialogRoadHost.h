@@ -5,6 +5,9 @@
 
 #include "platform/gfx/Geometry.h"
 
+class CExerCtrlDlg;
+class CExerPlayDlg;
+
 namespace practice {
 
 // The list page a practice returns to.
@@ -30,6 +33,10 @@ public:
     virtual void ReturnToOrigin(int origin) = 0;
     // Shows the practice's control panel again, when there is one.
     virtual void ShowExerCtrl() = 0;
+    // The player page, or null when the main window has none.
+    virtual CExerPlayDlg* ExerPlayPage() = 0;
+    // The control panel `panel` ended: the main window forgets it (it frees itself).
+    virtual void ExerCtrlGone(CExerCtrlDlg* panel) = 0;
 };
 
 }  // namespace practice

@@ -3,8 +3,11 @@
 #include "app/CTM.h"
 #include "app/Globals.h"
 #include "app/RecordTables.h"
+#include "engine/CFrame.h"
 #include "engine/CFrameMgr.h"
 #include "platform/base/Clock.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/VirtualKeys.h"
 #include "practice/VisitRow.h"
 
 namespace practice {
@@ -37,6 +40,24 @@ void CloseLiveQuestion(StatusRow status) {
     }
     Globals::s_pFrameMgr = nullptr;
     Globals::s_pCurFrame = nullptr;
+}
+
+void ToggleStepHints() {
+    if (CFrame* frame = Globals::s_pCurFrame) {
+        frame->SwitchHints(frame->m_bShowHint == 0);
+    }
+}
+
+bool ForwardKeyToQuestion(const plat::ui::Message& msg) {
+    namespace ui = plat::ui;
+    if (msg.message != ui::WM_KEYDOWN && msg.message != ui::WM_SYSKEYDOWN) {
+        return false;
+    }
+    const auto vk = static_cast<ui::UINT>(msg.wParam);
+    if (CFrameMgr* q = Globals::s_pFrameMgr; q != nullptr && q->m_pfnOnKey) {
+        q->m_pfnOnKey(vk, 0, 0);
+    }
+    return msg.message == ui::WM_SYSKEYDOWN || vk == ui::VK_RETURN || vk == ui::VK_ESCAPE;
 }
 
 }  // namespace practice

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/ui/Message.h"
 #include "platform/ui/Window.h"
 
 class CFrameMgr;
@@ -29,5 +30,13 @@ enum class StatusRow { Skip, Write };
 // written (and with StatusRow::Write, when the database is open, its record's status row), and
 // it is deleted with its windows. No question is live afterwards.
 void CloseLiveQuestion(StatusRow status = StatusRow::Skip);
+
+// The step-by-step hints of the live question's frame on when off, off when on; the last frame
+// has none.
+void ToggleStepHints();
+
+// A key pressed on a practice page goes to the live question's key callback. True when the page
+// must not handle it further: system keys, Enter and Esc (which would confirm or close it).
+bool ForwardKeyToQuestion(const plat::ui::Message& msg);
 
 }  // namespace practice

@@ -1,12 +1,14 @@
-// The practice player page beside the main window: going through its list, the visit and status
-// rows of the questions it leaves, its boundaries, the messages of its control panel and of the
-// demonstration, the hints, and the way back by origin.
+// The practice player page beside the main window and its control panel: going through the
+// list, the visit and status rows of the questions left, the boundaries, the panel's selection
+// and the messages of the demonstration, the hints, and the ways back by origin.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/QuestionMessages.h"
+#include "platform/ui/Api.h"
+#include "practice/CExerCtrlDlg.h"
 #include "practice/CExerPlayDlg.h"
 #include "practice/DialogRoadHost.h"
 #include "tests/practice/PracticeFixture.h"
@@ -23,7 +25,10 @@ public:
         calls.push_back("origin " + std::to_string(origin));
     }
     void ShowExerCtrl() override { calls.push_back("panel"); }
+    CExerPlayDlg* ExerPlayPage() override { return player; }
+    void ExerCtrlGone(CExerCtrlDlg*) override { calls.push_back("panel gone"); }
 
+    CExerPlayDlg* player = nullptr;
     plat::Rect saved{0, 0, 1024, 768};
     std::vector<std::string> calls;
 };
@@ -36,10 +41,12 @@ protected:
         RunWindow([&](CVestroDlg& dlg) {
             CExerPlayDlg player(&road);
             ASSERT_TRUE(player.CreateDialog(&dlg));
+            road.player = &player;
             for (int id : ids) {
                 player.AddQuestion(Record(id));
             }
             during(dlg, player);
+            road.player = nullptr;
             delete Globals::s_pFrameMgr;  // its frames live in the player
             Globals::s_pFrameMgr = nullptr;
             Globals::s_pCurFrame = nullptr;
@@ -53,6 +60,30 @@ protected:
     int Scalar(const std::string& sql) const {
         plat::db::Recordset rs = Globals::s_pConnection->Query(sql);
         return rs.ok() && !rs.IsEOF() ? rs.Field("n").AsInt32() : -1;
+    }
+
+    // A real click on the panel's control `id`, then the posted messages are handled.
+    void ClickControl(CExerCtrlDlg& panel, int id) {
+        plat::ui::Window* control = panel.GetDlgItem(id);
+        ASSERT_NE(nullptr, control);
+        desk.click(control->GetWindowRect().CenterPoint());
+        desk.pump();
+    }
+    // A panel shown on the main window with the player's list, at question `start`.
+    CExerCtrlDlg* OpenPanel(CVestroDlg& dlg, const CExerPlayDlg& player, int start) {
+        CExerCtrlDlg* panel = CExerCtrlDlg::Create(&road, &dlg);
+        if (panel == nullptr) {
+            return nullptr;
+        }
+        panel->m_nOrigin = practice::ORIGIN_UNITSTUDY;
+        for (CTM* tm : player.m_arrTM) {
+            panel->AddQuestion(tm);
+        }
+        panel->SetWindowPos(plat::ui::ZOrder::Top, 600, 400, panel->GetWindowRect().Width(),
+                            panel->GetWindowRect().Height(), plat::ui::SWP_SHOWWINDOW);
+        panel->SelectQuestion(start);
+        desk.pump();
+        return panel;
     }
 
     RecordingRoad road;
@@ -213,5 +244,68 @@ TEST_F(ExerPlayDialog, HintsSwitchOnAndOffButNotOnTheLastFrameAndBackStepsAFrame
         Record(1002)->m_bFavorite = 0;
         Click(player, "ButtonFav");
         EXPECT_EQ(1, Record(1002)->m_bFavorite);
+    });
+}
+
+TEST_F(ExerPlayDialog, ThePanelSelectsTheQuestionThePlayerGoesTo) {
+    RunPlayer({1001, 1002, 1003}, [&](CVestroDlg& dlg, CExerPlayDlg& player) {
+        CExerCtrlDlg* panel = OpenPanel(dlg, player, 2);
+        ASSERT_NE(nullptr, panel);
+        EXPECT_EQ(1002, LiveId());
+        EXPECT_EQ("第2题", panel->GetWindowText());
+        EXPECT_EQ(Record(1002)->m_strNumber + Record(1002)->m_strDesc,
+                  panel->GetDlgItem(CExerCtrlDlg::IDC_TMDESC)->GetWindowText());
+
+        struct Step {
+            int control;
+            int live;
+            const char* told;
+        };
+        for (const Step& s :
+             {Step{CExerCtrlDlg::IDC_NEXT, 1003, ""},
+              Step{CExerCtrlDlg::IDC_NEXT, 1003, "已经到最后一题"},
+              Step{CExerCtrlDlg::IDC_PREV, 1002, ""}, Step{CExerCtrlDlg::IDC_PREV, 1001, ""},
+              Step{CExerCtrlDlg::IDC_PREV, 1001, "已经到第1题"}}) {
+            SCOPED_TRACE(s.control);
+            const std::size_t boxes = desk.message_boxes().size();
+            ClickControl(*panel, s.control);
+            EXPECT_EQ(s.live, LiveId());
+            const std::vector<std::string> texts = MessageTexts();
+            EXPECT_EQ(s.told, texts.size() > boxes ? texts.back() : std::string());
+        }
+
+        // The player's own buttons leave the panel behind: its 下一题 then selects the number
+        // after its own, which the player may show already, and the player starts it again.
+        Click(player, "ButtonNext");
+        EXPECT_EQ(1002, LiveId());
+        const int visits = VisitRows();
+        ClickControl(*panel, CExerCtrlDlg::IDC_NEXT);
+        EXPECT_EQ(1002, LiveId());
+        EXPECT_EQ(visits + 1, VisitRows());
+        EXPECT_EQ("第2题", panel->GetWindowText());
+
+        // 自动显示 is the player's hint mode and the live question's.
+        ClickControl(*panel, CExerCtrlDlg::IDC_AUTOSHOW);
+        EXPECT_TRUE(player.m_bAutoHelp);
+        EXPECT_EQ(1, Globals::s_pFrameMgr->m_bAutoHint);
+        panel->DestroyWindow();
+    });
+}
+
+TEST_F(ExerPlayDialog, ThePanelsReturnEndsThePracticeAndFreesThePanel) {
+    RunPlayer({1001, 1002}, [&](CVestroDlg& dlg, CExerPlayDlg& player) {
+        player.ShowWindow(plat::ui::SW_SHOW);
+        CExerCtrlDlg* panel = OpenPanel(dlg, player, 1);
+        ASSERT_NE(nullptr, panel);
+        const plat::ui::Hwnd hwnd = panel->GetSafeHwnd();
+        Globals::s_bReviewRunning = true;
+        const int visits = VisitRows();
+        ClickControl(*panel, CExerCtrlDlg::IDC_RETURN);
+        EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
+        EXPECT_EQ(visits + 1, VisitRows());
+        EXPECT_FALSE(Globals::s_bReviewRunning);
+        EXPECT_FALSE(player.IsWindowVisible());
+        EXPECT_EQ((std::vector<std::string>{"home", "origin 0", "panel gone"}), road.calls);
+        EXPECT_FALSE(plat::ui::IsWindow(hwnd));  // gone, and freed with its window
     });
 }
