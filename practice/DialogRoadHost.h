@@ -4,6 +4,7 @@
 // practice returns to. The main window implements it.
 
 #include "platform/gfx/Geometry.h"
+#include "platform/ui/Window.h"
 
 class CExerCtrlDlg;
 class CExerPlayDlg;
@@ -37,6 +38,17 @@ public:
     virtual CExerPlayDlg* ExerPlayPage() = 0;
     // The control panel `panel` ended: the main window forgets it (it frees itself).
     virtual void ExerCtrlGone(CExerCtrlDlg* panel) = 0;
+
+    // ---- For the starters of a practice ----
+    // The window the control panel belongs to (the main window).
+    virtual plat::ui::Window& MainWindow() = 0;
+    // The main window saves its rectangle and takes its 800 x 600 practice size.
+    virtual void ResizeTo800x600() = 0;
+    // Of the page windows beside the main window only `page` is shown (null: none).
+    virtual void ShowOnly(plat::ui::Window* page) = 0;
+    virtual void ShowLeftPage(bool show) = 0;
+    // The new practice's control panel; an earlier one still there goes.
+    virtual void SetExerCtrl(CExerCtrlDlg* panel) = 0;
 };
 
 }  // namespace practice

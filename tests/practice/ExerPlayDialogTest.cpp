@@ -12,26 +12,9 @@
 #include "practice/CExerPlayDlg.h"
 #include "practice/DialogRoadHost.h"
 #include "tests/practice/PracticeFixture.h"
+#include "tests/practice/RecordingRoad.h"
 
 namespace {
-
-// The main window as the player sees it: what the player asked of it.
-class RecordingRoad : public practice::DialogRoadHost {
-public:
-    plat::Rect SavedRect() const override { return saved; }
-    void RestoreHomePage() override { calls.push_back("home"); }
-    void RemoveBanners() override { calls.push_back("banners"); }
-    void ReturnToOrigin(int origin) override {
-        calls.push_back("origin " + std::to_string(origin));
-    }
-    void ShowExerCtrl() override { calls.push_back("panel"); }
-    CExerPlayDlg* ExerPlayPage() override { return player; }
-    void ExerCtrlGone(CExerCtrlDlg*) override { calls.push_back("panel gone"); }
-
-    CExerPlayDlg* player = nullptr;
-    plat::Rect saved{0, 0, 1024, 768};
-    std::vector<std::string> calls;
-};
 
 class ExerPlayDialog : public PracticeFixture {
 protected:
@@ -42,6 +25,7 @@ protected:
             CExerPlayDlg player(&road);
             ASSERT_TRUE(player.CreateDialog(&dlg));
             road.player = &player;
+            road.main = &dlg;
             for (int id : ids) {
                 player.AddQuestion(Record(id));
             }
