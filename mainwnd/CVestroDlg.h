@@ -33,6 +33,7 @@
 
 class CFrameMgr;
 class CHtmlPopupDlg;
+class DialogRoad;
 
 class CVestroDlg : public plat::html::HtmlDialog,
                    public CQuestionHost,
@@ -62,6 +63,11 @@ public:
     void DumpQuestionOffsets();
     void FullScreen();
     void RestoreHomePage();
+
+    // The developer entry `--dialog-flow`: set before the window starts, it makes the page
+    // windows of the dialog road (mainwnd/DialogRoad.h) and shows them in place of the home page.
+    bool m_bDialogFlow = false;
+    std::unique_ptr<DialogRoad> m_pDialogRoad;
 
     // ---- The screens' members, by the system's names ----
     // Study and practice (practice/PracticeScreen.h).

@@ -5,6 +5,7 @@
 #include "platform/base/AtomicFile.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/Text.h"
+#include "tools/content/DialogLeftPage.h"
 #include "tools/content/HomePictures.h"
 #include "tools/content/PagePictures.h"
 #include "tools/content/QuestionPackWriter.h"
@@ -122,6 +123,10 @@ std::string WriteSampleInstallation(const fs::path& folder, const fs::path& sour
         return err;
     }
     err = WritePagePictures(folder / "resource");
+    if (!err.empty()) {
+        return err;
+    }
+    err = WriteDialogLeftPage(folder, SampleCatalogue().Chapters());
     if (!err.empty()) {
         return err;
     }

@@ -1,0 +1,51 @@
+#pragma once
+// The page dialog of the page windows beside the main window (the left page with its links,
+// the content page, the question chooser, the operation tip and the candidate login): it shows
+// one page and routes its clicks to the page windows of the dialog road (DialogRoad).
+
+#include <string>
+
+#include "platform/html/EventMap.h"
+#include "platform/html/HtmlDialog.h"
+
+class CTest;
+class DialogRoad;
+
+class CHtmlDlg : public plat::html::HtmlDialog {
+public:
+    static constexpr int kTemplateId = 119;
+    static constexpr int kSmallTemplateId = 130;
+    static constexpr plat::ui::UINT kLoginTimer = 1000;
+
+    // `road` may be null: the links that act on its page windows do nothing then. `popup` makes
+    // a small popup page (template 130) in place of a child page.
+    explicit CHtmlDlg(DialogRoad* road = nullptr, bool flat_scroll_bar = true, bool popup = false);
+
+    int OnBtnExer(const plat::html::ElementRef& element);
+    int OnBtnTest(const plat::html::ElementRef& element);
+    int OnBtnHelp(const plat::html::ElementRef& element);
+    int OnBtnKSJS(const plat::html::ElementRef& element);
+    int OnBtnKSDG(const plat::html::ElementRef& element);
+    // The simulated candidate login: the lengths of the seat and the ID number.
+    int OnLogin();
+
+    bool m_bFlatScrollBar;
+    CTest* m_pTest = nullptr;
+    std::string m_strSeat = "12";
+    std::string m_strIdCard = "110101199001011234";
+    int m_nTicks = 0;
+
+protected:
+    bool OnInitDialog() override;
+    bool PreTranslateMessage(plat::ui::Message& msg) override;
+    void DoDataExchange(plat::html::DataExchange& dx) override;
+    void OnTimer(plat::ui::UINT id) override;
+    const plat::html::EventMap* GetDHtmlEventMap() override { return &m_events; }
+
+private:
+    // Shows "<file prefix><n>.htm" of the resource folder in the content page.
+    void ShowInContentPage(const char* prefix, const plat::html::ElementRef& element);
+
+    DialogRoad* m_pRoad;
+    plat::html::EventMap m_events;
+};

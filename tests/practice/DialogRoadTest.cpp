@@ -1,0 +1,100 @@
+// The developer entry --dialog-flow: the main window's page windows of the dialog road, from the
+// left page's chapter link to a practice with its panel and back.
+
+#include "mainwnd/CHtmlDlg.h"
+#include "mainwnd/DialogRoad.h"
+#include "platform/ui/Api.h"
+#include "tests/practice/PracticeFixture.h"
+
+namespace {
+
+class DialogRoadWindow : public PracticeFixture {
+protected:
+    static bool Shown(const plat::ui::Window* w) { return w != nullptr && w->IsWindowVisible(); }
+};
+
+}  // namespace
+
+TEST_F(DialogRoadWindow, WithoutTheEntryNothingChanges) {
+    RunWindow([&](CVestroDlg& dlg) {
+        EXPECT_EQ(nullptr, dlg.m_pDialogRoad);
+        EXPECT_EQ(".index.html", PageFile(dlg));
+    });
+}
+
+TEST_F(DialogRoadWindow, AChapterLinkListsItsQuestionsAndAStartPractisesThemWithThePanel) {
+    RunWindow(
+        [&](CVestroDlg& dlg) {
+            ASSERT_NE(nullptr, dlg.m_pDialogRoad);
+            DialogRoad& road = *dlg.m_pDialogRoad;
+            EXPECT_EQ("dialogleft.htm", PageFile(*road.m_pLeftPage));
+            EXPECT_TRUE(Shown(road.m_pLeftPage.get()) && Shown(road.m_pContentPage.get()));
+            EXPECT_FALSE(Shown(road.m_pExerPage.get()) || Shown(road.m_pExerPlayPage.get()));
+
+            // The left page's link of chapter 1.
+            EXPECT_TRUE(Click(*road.m_pLeftPage, "1", "btnExer"));
+            EXPECT_TRUE(Shown(road.m_pExerPage.get()) && Shown(road.m_pLeftPage.get()));
+            EXPECT_FALSE(Shown(road.m_pContentPage.get()));
+            EXPECT_EQ(".exer.htm", PageFile(*road.m_pExerPage));
+            ASSERT_GE(road.m_pExerPage->m_arrTM.size(), 3u);
+            for (const CTM* tm : road.m_pExerPage->m_arrTM) {
+                EXPECT_EQ(1, tm->m_nZJID);
+            }
+            CTM* second = road.m_pExerPage->m_arrTM[1];
+            CTM* third = road.m_pExerPage->m_arrTM[2];
+
+            // Row 2 started: the player and its panel in view, the rest hidden.
+            EXPECT_TRUE(Click(*road.m_pExerPage, "btnStart", {}, {{"seq", "seq", "text", "2"}}));
+            desk.pump();
+            ASSERT_NE(nullptr, Globals::s_pFrameMgr);
+            EXPECT_EQ(second->m_nID, Globals::s_pFrameMgr->m_nID);
+            EXPECT_TRUE(Shown(road.m_pExerPlayPage.get()));
+            EXPECT_FALSE(Shown(road.m_pExerPage.get()) || Shown(road.m_pLeftPage.get()));
+            ASSERT_NE(nullptr, road.m_pExerCtrl);
+            EXPECT_TRUE(Shown(road.m_pExerCtrl));
+            EXPECT_TRUE(dlg.IsWindowVisible());  // kept in view: the page windows are its own
+
+            road.m_pExerCtrl->OnNext();
+            desk.pump();
+            EXPECT_EQ(third->m_nID, Globals::s_pFrameMgr->m_nID);
+
+            // 返回: the unit-study page of the main window, the panel gone.
+            road.m_pExerCtrl->OnReturn();
+            desk.pump();
+            EXPECT_EQ(nullptr, road.m_pExerCtrl);
+            EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
+            EXPECT_FALSE(Shown(road.m_pExerPlayPage.get()));
+            EXPECT_EQ(".dyxx.htm", PageFile(dlg));
+            EXPECT_FALSE(Globals::s_bReviewRunning);
+        },
+        true);
+}
+
+TEST_F(DialogRoadWindow, TheErrorBookAndFavouritesLinksShowTheirLists) {
+    Record(1002)->m_nResult = TMRESULT_WRONG;
+    Record(1003)->m_bFavorite = 1;
+    RunWindow(
+        [&](CVestroDlg& dlg) {
+            DialogRoad& road = *dlg.m_pDialogRoad;
+            struct Case {
+                const char* cls;
+                const char* id;
+                plat::html::HtmlDialog* page;
+                int listed;
+            };
+            for (const Case& c : {Case{"btnExer", "1000", road.m_pErrorPage.get(), 1002},
+                                  Case{"btnExer", "1001", road.m_pFavoritePage.get(), 1003},
+                                  Case{"btnTest", "1001", road.m_pErrorPage.get(), 1002}}) {
+                SCOPED_TRACE(std::string(c.cls) + c.id);
+                EXPECT_TRUE(Click(*road.m_pLeftPage, c.id, c.cls));
+                EXPECT_TRUE(Shown(c.page) && Shown(road.m_pLeftPage.get()));
+                EXPECT_EQ(".error.htm", PageFile(*c.page));
+                EXPECT_NE(nullptr, Find(*c.page, std::to_string(c.listed)));
+            }
+            // A link without id, and the exam road's links, do nothing.
+            EXPECT_TRUE(Click(*road.m_pLeftPage, "", "btnExer"));
+            EXPECT_TRUE(Click(*road.m_pLeftPage, "1000", "btnTest"));
+            EXPECT_TRUE(Shown(road.m_pErrorPage.get()));
+        },
+        true);
+}
