@@ -8,6 +8,7 @@
 
 #include "engine/QuestionMessages.h"
 #include "platform/ui/Api.h"
+#include "platform/ui/VirtualKeys.h"
 #include "practice/CExerCtrlDlg.h"
 #include "practice/CExerPlayDlg.h"
 #include "practice/DialogRoadHost.h"
@@ -291,5 +292,27 @@ TEST_F(ExerPlayDialog, ThePanelsReturnEndsThePracticeAndFreesThePanel) {
         EXPECT_FALSE(player.IsWindowVisible());
         EXPECT_EQ((std::vector<std::string>{"home", "origin 0", "panel gone"}), road.calls);
         EXPECT_FALSE(plat::ui::IsWindow(hwnd));  // gone, and freed with its window
+    });
+}
+
+TEST_F(ExerPlayDialog, KeysOnThePlayerReachTheQuestionOnceAndNeverCloseIt) {
+    RunPlayer({1001}, [&](CVestroDlg&, CExerPlayDlg& player) {
+        player.GotoQuestion(1);
+        std::vector<plat::ui::UINT> keys;
+        Globals::s_pFrameMgr->m_pfnOnKey = [&](plat::ui::UINT vk, plat::ui::UINT, plat::ui::UINT) {
+            keys.push_back(vk);
+            return 0;
+        };
+        plat::ui::SetFocus(player.GetSafeHwnd());
+        desk.key(plat::ui::VK_F5);
+        desk.key('S', plat::ui::MOD_CONTROL);
+        desk.key(plat::ui::VK_RETURN);
+        desk.key(plat::ui::VK_ESCAPE);
+        desk.pump();
+        EXPECT_EQ((std::vector<plat::ui::UINT>{plat::ui::VK_F5, plat::ui::VK_CONTROL, 'S',
+                                               plat::ui::VK_RETURN, plat::ui::VK_ESCAPE}),
+                  keys);
+        EXPECT_TRUE(player.IsWindow());
+        EXPECT_EQ(1001, LiveId());
     });
 }
