@@ -66,7 +66,7 @@ int StartDialogPractice(DialogRoadHost* road, const std::vector<CTM*>& list, con
         for (CTM* tm : list) {
             panel->AddQuestion(tm);
         }
-        panel->SetWindowPos(ui::ZOrder::Top, places.panel.x, places.panel.y, panel_size.cx,
+        panel->SetWindowPos(ui::ZOrder::TopMost, places.panel.x, places.panel.y, panel_size.cx,
                             panel_size.cy, ui::SWP_SHOWWINDOW);
         panel->SelectQuestion(start);  // the player goes to it once more
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/DemoThread.h"
 #include "engine/QuestionMessages.h"
 #include "platform/ui/Api.h"
 #include "platform/ui/VirtualKeys.h"
@@ -64,7 +65,7 @@ protected:
         for (CTM* tm : player.m_arrTM) {
             panel->AddQuestion(tm);
         }
-        panel->SetWindowPos(plat::ui::ZOrder::Top, 600, 400, panel->GetWindowRect().Width(),
+        panel->SetWindowPos(plat::ui::ZOrder::TopMost, 600, 400, panel->GetWindowRect().Width(),
                             panel->GetWindowRect().Height(), plat::ui::SWP_SHOWWINDOW);
         panel->SelectQuestion(start);
         desk.pump();
@@ -314,5 +315,37 @@ TEST_F(ExerPlayDialog, KeysOnThePlayerReachTheQuestionOnceAndNeverCloseIt) {
                   keys);
         EXPECT_TRUE(player.IsWindow());
         EXPECT_EQ(1001, LiveId());
+    });
+}
+
+TEST_F(ExerPlayDialog, TheDemonstrationRestartsTheQuestionOnceAndThePanelsHidesThePanel) {
+    RunPlayer({1001, 1002}, [&](CVestroDlg& dlg, CExerPlayDlg& player) {
+        CExerCtrlDlg* panel = OpenPanel(dlg, player, 2);
+        ASSERT_NE(nullptr, panel);
+        CFrameMgr* live = Globals::s_pFrameMgr;
+        const int visits = VisitRows();
+        Globals::s_bDemoRunning = 1;  // one runs already: both buttons do nothing
+        Click(player, "ButtonSlide");
+        ClickControl(*panel, CExerCtrlDlg::IDC_SLIDE);
+        EXPECT_EQ(live, Globals::s_pFrameMgr);
+        EXPECT_EQ(visits, VisitRows());
+        EXPECT_TRUE(panel->IsWindowVisible());
+
+        Globals::s_bDemoRunning = 0;
+        Click(player, "ButtonSlide");  // the question starts again, at frame 1, and plays
+        EXPECT_EQ(visits + 1, VisitRows());
+        EXPECT_EQ(1002, LiveId());
+        EXPECT_EQ(1, Globals::s_pFrameMgr->m_nCurFrame);
+        EXPECT_TRUE(Globals::s_bDemoRunning != 0 || DemoThreadBusy());
+        EndDemoThread();
+
+        // The panel's demonstration plays the question where it is and hides the panel.
+        Globals::s_bDemoRunning = 0;
+        live = Globals::s_pFrameMgr;
+        ClickControl(*panel, CExerCtrlDlg::IDC_SLIDE);
+        EXPECT_EQ(live, Globals::s_pFrameMgr);
+        EXPECT_FALSE(panel->IsWindowVisible());
+        EndDemoThread();
+        panel->DestroyWindow();
     });
 }
