@@ -38,9 +38,12 @@ CHtmlDlg::CHtmlDlg(DialogRoad* road, bool flat_scroll_bar, bool popup)
     : HtmlDialog(PageTemplate(popup)), m_bFlatScrollBar(flat_scroll_bar), m_pRoad(road) {
     const auto close = [this](int result) {
         return [this, result](const html::ElementRef&) {
-            EndDialog(result);
-            if (!IsModal()) {
-                DestroyWindow();
+            if (IsModal()) {
+                EndDialog(result);
+            } else {
+                // The handler still runs on the page: the window goes from the message loop.
+                ShowWindow(ui::SW_HIDE);
+                PostMessage(kDestroyLater);
             }
             return 0;
         };
@@ -53,6 +56,30 @@ CHtmlDlg::CHtmlDlg(DialogRoad* road, bool flat_scroll_bar, bool popup)
         .OnId("Login", [this](const html::ElementRef&) { return OnLogin(); })
         .OnId("CZTSCancel", close(ui::IDCANCEL))
         .OnId("btnSelectTM", close(ui::IDCANCEL));
+}
+
+CHtmlDlg* CHtmlDlg::OpenPopup(DialogRoad* road, ui::Window* parent) {
+    auto* dlg = new CHtmlDlg(road, true, true);
+    if (!dlg->CreateDialog(parent)) {
+        delete dlg;
+        return nullptr;
+    }
+    dlg->m_bFreeWithWindow = true;
+    return dlg;
+}
+
+ui::LRESULT CHtmlDlg::WindowProc(ui::Message& msg) {
+    if (msg.message == kDestroyLater) {
+        DestroyWindow();
+        return 0;
+    }
+    return HtmlDialog::WindowProc(msg);
+}
+
+void CHtmlDlg::PostNcDestroy() {
+    if (m_bFreeWithWindow) {
+        delete this;
+    }
 }
 
 bool CHtmlDlg::OnInitDialog() {

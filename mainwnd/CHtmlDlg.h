@@ -16,10 +16,15 @@ public:
     static constexpr int kTemplateId = 119;
     static constexpr int kSmallTemplateId = 130;
     static constexpr plat::ui::UINT kLoginTimer = 1000;
+    static constexpr plat::ui::UINT kDestroyLater = 0x8000 + 0x3EE;
 
     // `road` may be null: the links that act on its page windows do nothing then. `popup` makes
     // a small popup page (template 130) in place of a child page.
     explicit CHtmlDlg(DialogRoad* road = nullptr, bool flat_scroll_bar = true, bool popup = false);
+
+    // A small popup page dialog (template 130) owned by `parent`, made and hidden; it frees
+    // itself when its window goes. Null when the window cannot be made.
+    static CHtmlDlg* OpenPopup(DialogRoad* road, plat::ui::Window* parent);
 
     int OnBtnExer(const plat::html::ElementRef& element);
     int OnBtnTest(const plat::html::ElementRef& element);
@@ -40,6 +45,8 @@ protected:
     bool PreTranslateMessage(plat::ui::Message& msg) override;
     void DoDataExchange(plat::html::DataExchange& dx) override;
     void OnTimer(plat::ui::UINT id) override;
+    void PostNcDestroy() override;
+    plat::ui::LRESULT WindowProc(plat::ui::Message& msg) override;
     const plat::html::EventMap* GetDHtmlEventMap() override { return &m_events; }
 
 private:
@@ -48,4 +55,5 @@ private:
 
     DialogRoad* m_pRoad;
     plat::html::EventMap m_events;
+    bool m_bFreeWithWindow = false;
 };

@@ -3,7 +3,9 @@
 #include "app/Globals.h"
 #include "mainwnd/CHtmlDlg.h"
 #include "mainwnd/CVestroDlg.h"
+#include "pages/PageWriter.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Styles.h"
 
 namespace ui = plat::ui;
@@ -147,4 +149,38 @@ void DialogRoad::SetExerCtrl(CExerCtrlDlg* panel) {
     }
     m_pExerCtrl = panel;
     m_hExerCtrl = panel != nullptr ? panel->GetSafeHwnd() : ui::kNoWindow;
+}
+
+void DialogRoad::ShowQuestionChooser(ui::Window& panel) {
+    CHtmlDlg* chooser = CHtmlDlg::OpenPopup(this, &panel);
+    if (chooser == nullptr) {
+        return;
+    }
+    PageWriter page(".SelectTM.htm");
+    bool written = page.Open();
+    if (written) {
+        page.Line(
+            "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><meta http-equiv=\"Content-Type\" "
+            "content=\"text/html; charset=gb2312\" /></head>\r\n");
+        page.Line(
+            "<style type=\"text/css\">.fixedtd{color:red;position:relative;z-index:1;}</style>"
+            "<body style=\"background:url(img/bg_bottom.jpg) fixed;overflow:hidden\">\r\n");
+        page.Line(
+            "<table width=280px height=120px border=\"1\" cellpadding=\"0\" "
+            "cellspacing=\"0\">\r\n</table>");
+        page.Line(
+            "<table width=300px height=24px border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><tr>"
+            "<td align=\"center\" ><BUTTON  STYLE=\"WIDTH:66\" "
+            "ID=\"btnSelectTM\">返回</BUTTON></td>"
+            "</tr></table>");
+        page.Line("</body></html>");
+        written = page.Close();
+    }
+    if (!written) {
+        ui::MessageBox(panel.GetSafeHwnd(), "文件创建失败!");
+    } else {
+        chooser->Navigate(page.path().string());
+    }
+    chooser->ShowWindow(ui::SW_SHOW);
+    chooser->SetWindowPos(ui::ZOrder::TopMost, 0, 0, 300, 167, ui::SWP_NOMOVE);
 }

@@ -41,6 +41,9 @@ public:
     void ShowExerCtrl() override;
     CExerPlayDlg* ExerPlayPage() override { return m_pExerPlayPage.get(); }
     void ExerCtrlGone(CExerCtrlDlg* panel) override;
+    // Writes .SelectTM.htm (an empty grid and 返回) and shows it in a page dialog over `panel`,
+    // 300 x 167; the page dialog frees itself when it closes.
+    void ShowQuestionChooser(plat::ui::Window& panel) override;
     plat::ui::Window& MainWindow() override;
     void ResizeTo800x600() override;
     void ShowOnly(plat::ui::Window* page) override;

@@ -160,6 +160,12 @@ void CExerCtrlDlg::OnRedo() {
     SelectQuestion(m_nCurTM);
 }
 
+void CExerCtrlDlg::OnSelectTM() {
+    if (m_pRoad != nullptr) {
+        m_pRoad->ShowQuestionChooser(*this);
+    }
+}
+
 void CExerCtrlDlg::OnHint() {
     practice::ToggleStepHints();
 }
@@ -222,6 +228,9 @@ bool CExerCtrlDlg::OnCommand(ui::WPARAM wParam, ui::LPARAM lParam) {
             return true;
         case IDC_RETURN:
             OnReturn();
+            return true;
+        case IDC_SELECT:
+            OnSelectTM();
             return true;
         case IDC_HINT:
             OnHint();

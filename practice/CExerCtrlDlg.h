@@ -49,6 +49,7 @@ public:
     void OnPrev();
     void OnNext();
     void OnRedo();
+    void OnSelectTM();
     void OnReturn();
     void OnHint();
     void OnAutoShow();

@@ -38,6 +38,8 @@ public:
     virtual CExerPlayDlg* ExerPlayPage() = 0;
     // The control panel `panel` ended: the main window forgets it (it frees itself).
     virtual void ExerCtrlGone(CExerCtrlDlg* panel) = 0;
+    // The panel's question chooser: a small page over `panel` with a way back.
+    virtual void ShowQuestionChooser(plat::ui::Window& panel) = 0;
 
     // ---- For the starters of a practice ----
     // The window the control panel belongs to (the main window).

@@ -4,6 +4,7 @@
 #include "mainwnd/CHtmlDlg.h"
 #include "mainwnd/DialogRoad.h"
 #include "platform/ui/Api.h"
+#include "platform/ui/Desktop.h"
 #include "tests/practice/PracticeFixture.h"
 
 namespace {
@@ -57,6 +58,22 @@ TEST_F(DialogRoadWindow, AChapterLinkListsItsQuestionsAndAStartPractisesThemWith
             road.m_pExerCtrl->OnNext();
             desk.pump();
             EXPECT_EQ(third->m_nID, Globals::s_pFrameMgr->m_nID);
+
+            // 选题: a small page over the panel whose only button goes back.
+            road.m_pExerCtrl->OnSelectTM();
+            CHtmlDlg* chooser = nullptr;
+            for (plat::ui::Window* w : plat::ui::Desktop::Get().VisibleTopLevels()) {
+                if (auto* page = dynamic_cast<CHtmlDlg*>(w)) {
+                    chooser = page;
+                }
+            }
+            ASSERT_NE(nullptr, chooser);
+            EXPECT_EQ(".SelectTM.htm", PageFile(*chooser));
+            EXPECT_EQ((plat::Size{300, 167}), chooser->GetWindowRect().Size());
+            const plat::ui::Hwnd chooser_hwnd = chooser->GetSafeHwnd();
+            EXPECT_TRUE(Click(*chooser, "btnSelectTM"));
+            desk.pump();
+            EXPECT_FALSE(plat::ui::IsWindow(chooser_hwnd));  // gone, and freed with its window
 
             // 返回: the unit-study page of the main window, the panel gone.
             road.m_pExerCtrl->OnReturn();

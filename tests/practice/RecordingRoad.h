@@ -25,6 +25,7 @@ public:
             panel = nullptr;
         }
     }
+    void ShowQuestionChooser(plat::ui::Window&) override { calls.push_back("chooser"); }
     plat::ui::Window& MainWindow() override { return *main; }
     void ResizeTo800x600() override { calls.push_back("resize"); }
     void ShowOnly(plat::ui::Window* page) override {
