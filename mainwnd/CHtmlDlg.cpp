@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "mainwnd/DialogRoad.h"
 #include "platform/base/IniFile.h"
+#include "platform/base/Text.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
@@ -174,12 +175,15 @@ int CHtmlDlg::OnBtnKSDG(const html::ElementRef& element) {
 
 int CHtmlDlg::OnLogin() {
     UpdateData(true);
-    if (m_strSeat.size() != 2) {
+    // Lengths in the bytes of the system's text (GBK): a Chinese character counts two.
+    const std::size_t seat = plat::text::to_gbk(m_strSeat).size();
+    const std::size_t id = plat::text::to_gbk(m_strIdCard).size();
+    if (seat != 2) {
         ui::MessageBox(GetSafeHwnd(), "座位号为两位数字", "提示",
                        ui::MB_OK | ui::MB_ICONINFORMATION);
         return 0;
     }
-    if (m_strIdCard.size() != 18 && m_strIdCard.size() != 15) {
+    if (id != 18 && id != 15) {
         ui::MessageBox(GetSafeHwnd(), "身份证应为18位或15位数字", "提示",
                        ui::MB_OK | ui::MB_ICONINFORMATION);
         return 0;

@@ -115,3 +115,36 @@ TEST_F(DialogRoadWindow, TheErrorBookAndFavouritesLinksShowTheirLists) {
         },
         true);
 }
+
+TEST_F(DialogRoadWindow, TheLoginPageTestsTheLengthsOfSeatAndIdNumber) {
+    RunWindow([&](CVestroDlg& dlg) {
+        CHtmlDlg login(nullptr, true, false);
+        ASSERT_TRUE(login.CreateDialog(&dlg));
+        struct Case {
+            const char* seat;
+            const char* id;
+            const char* told;  // "" when accepted
+        };
+        for (const Case& c :
+             {Case{"1", "110101199001011234", "座位号为两位数字"},
+              Case{"123", "110101199001011234", "座位号为两位数字"},
+              Case{"12", "1101011990010112", "身份证应为18位或15位数字"},
+              Case{"12", "11010119900101123", "身份证应为18位或15位数字"},
+              Case{"12", "110101900101123", ""}, Case{"ab", "abcdefghijklmnopqr", ""}}) {
+            SCOPED_TRACE(std::string(c.seat) + " " + c.id);
+            login.Navigate((home / "resource" / "TestLogin.htm").string());
+            const std::size_t boxes = desk.message_boxes().size();
+            EXPECT_TRUE(
+                Click(login, "Login", {},
+                      {{"seat", "seat", "text", c.seat}, {"sfzid", "sfzid", "text", c.id}}));
+            const std::vector<std::string> texts = MessageTexts();
+            EXPECT_EQ(c.told, texts.size() > boxes ? texts.back() : std::string());
+            EXPECT_EQ(*c.told ? "TestLogin.htm" : "TestProgress.htm", PageFile(login));
+        }
+        // Accepted: the ticks are counted from 0, one a second.
+        EXPECT_EQ(0, login.m_nTicks);
+        desk.advance(10000);
+        desk.pump();
+        EXPECT_EQ(10, login.m_nTicks);
+    });
+}
