@@ -9,6 +9,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Styles.h"
 #include "platform/ui/VirtualKeys.h"
+#include "stats/StudyReports.h"
 
 namespace ui = plat::ui;
 namespace html = plat::html;
@@ -24,6 +25,10 @@ ui::DialogTemplate PageTemplate(bool popup) {
     return tpl;
 }
 
+void ReportDbError(const std::string& message) {
+    ui::MessageBox(Globals::s_hMainWnd, message, "", ui::MB_OK);
+}
+
 // The number of a link: its id read as a number; an element without id has none.
 bool LinkNumber(const html::ElementRef& element, int* n) {
     if (element.id.empty()) {
@@ -37,6 +42,10 @@ bool LinkNumber(const html::ElementRef& element, int* n) {
 
 CHtmlDlg::CHtmlDlg(DialogRoad* road, bool flat_scroll_bar, bool popup)
     : HtmlDialog(PageTemplate(popup)), m_bFlatScrollBar(flat_scroll_bar), m_pRoad(road) {
+    m_events = MakeEventMap();
+}
+
+html::EventMap CHtmlDlg::MakeEventMap() {
     const auto close = [this](int result) {
         return [this, result](const html::ElementRef&) {
             if (IsModal()) {
@@ -49,14 +58,17 @@ CHtmlDlg::CHtmlDlg(DialogRoad* road, bool flat_scroll_bar, bool popup)
             return 0;
         };
     };
-    m_events.OnClass("btnExer", [this](const html::ElementRef& e) { return OnBtnExer(e); })
+    html::EventMap map;
+    map.OnClass("btnExer", [this](const html::ElementRef& e) { return OnBtnExer(e); })
         .OnClass("btnTest", [this](const html::ElementRef& e) { return OnBtnTest(e); })
         .OnClass("btnHelp", [this](const html::ElementRef& e) { return OnBtnHelp(e); })
         .OnClass("btnKSJS", [this](const html::ElementRef& e) { return OnBtnKSJS(e); })
         .OnClass("btnKSDG", [this](const html::ElementRef& e) { return OnBtnKSDG(e); })
+        .OnClass("btnAna", [this](const html::ElementRef& e) { return OnBtnAna(e); })
         .OnId("Login", [this](const html::ElementRef&) { return OnLogin(); })
         .OnId("CZTSCancel", close(ui::IDCANCEL))
         .OnId("btnSelectTM", close(ui::IDCANCEL));
+    return map;
 }
 
 CHtmlDlg* CHtmlDlg::OpenPopup(DialogRoad* road, ui::Window* parent) {
@@ -149,13 +161,10 @@ int CHtmlDlg::OnBtnTest(const html::ElementRef& element) {
 
 void CHtmlDlg::ShowInContentPage(const char* prefix, const html::ElementRef& element) {
     int n = 0;
-    if (!LinkNumber(element, &n) || m_pRoad == nullptr || !m_pRoad->m_pContentPage) {
-        return;
+    if (LinkNumber(element, &n)) {
+        Show((Globals::PathOf(Globals::s_strResDir) / (prefix + std::to_string(n) + ".htm"))
+                 .string());
     }
-    m_pRoad->m_pContentPage->Navigate(
-        (Globals::PathOf(Globals::s_strResDir) / (prefix + std::to_string(n) + ".htm")).string());
-    m_pRoad->ShowOnly(m_pRoad->m_pContentPage.get());
-    m_pRoad->ShowLeftPage(true);
 }
 
 int CHtmlDlg::OnBtnHelp(const html::ElementRef& element) {
@@ -198,5 +207,49 @@ void CHtmlDlg::OnTimer(ui::UINT id) {
     if (id == kLoginTimer) {
         // The exam that starts at the tenth tick is the exam road's; the ticks are counted.
         ++m_nTicks;
+    }
+}
+
+int CHtmlDlg::OnBtnAna(const html::ElementRef& element) {
+    switch (plat::AtoI(element.id)) {
+        case 1:
+            ShowStudyTimeReport();
+            break;
+        case 2:
+            ShowActivityReport();
+            break;
+        case 3:
+            ShowProgressReport();
+            break;
+        case 4:
+            ShowEmptyReport();
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
+void CHtmlDlg::ShowStudyTimeReport() {
+    Show(stats::WriteStudyTimeReport(Globals::s_pConnection.get(), Globals::s_pCurKM,
+                                     ReportDbError));
+}
+
+void CHtmlDlg::ShowActivityReport() {
+    Show(stats::WriteActivityReport(Globals::s_pConnection.get(), ReportDbError));
+}
+
+void CHtmlDlg::ShowProgressReport() {
+    Show(stats::WriteProgressReport(m_pCurKM));
+}
+
+void CHtmlDlg::Show(const std::string& path) {
+    if (path.empty() || m_pContentPage == nullptr) {
+        return;
+    }
+    m_pContentPage->Navigate(path);
+    if (m_pRoad != nullptr) {
+        m_pRoad->ShowOnly(m_pContentPage);
+        m_pRoad->ShowLeftPage(true);
     }
 }

@@ -1,13 +1,15 @@
 #pragma once
 // The page dialog of the page windows beside the main window (the left page with its links,
 // the content page, the question chooser, the operation tip and the candidate login): it shows
-// one page and routes its clicks to the page windows of the dialog road (DialogRoad).
+// one page and routes its clicks to the page windows of the dialog road (DialogRoad). Its study
+// reports (class btnAna) are written into the resource folder and shown in the content page.
 
 #include <string>
 
 #include "platform/html/EventMap.h"
 #include "platform/html/HtmlDialog.h"
 
+class CKM;
 class CTest;
 class DialogRoad;
 
@@ -26,6 +28,9 @@ public:
     // itself when its window goes. Null when the window cannot be made.
     static CHtmlDlg* OpenPopup(DialogRoad* road, plat::ui::Window* parent);
 
+    // The click table: the links below and the buttons of the login, chooser and tip pages.
+    plat::html::EventMap MakeEventMap();
+
     int OnBtnExer(const plat::html::ElementRef& element);
     int OnBtnTest(const plat::html::ElementRef& element);
     int OnBtnHelp(const plat::html::ElementRef& element);
@@ -33,6 +38,18 @@ public:
     int OnBtnKSDG(const plat::html::ElementRef& element);
     // The simulated candidate login: the lengths of the seat and the ID number.
     int OnLogin();
+
+    // Reads the element's id as a number (a leading sign and digits, 0 when none): 1, 2, 3 run
+    // the study-time, activity and progress reports, 4 the empty one, anything else nothing.
+    int OnBtnAna(const plat::html::ElementRef& element);
+    void ShowStudyTimeReport();
+    void ShowActivityReport();
+    void ShowProgressReport();
+    void ShowEmptyReport() {}
+
+    // The main window's current subject (the progress report's) and its content page.
+    CKM* m_pCurKM = nullptr;
+    plat::html::HtmlDialog* m_pContentPage = nullptr;
 
     bool m_bFlatScrollBar;
     CTest* m_pTest = nullptr;
@@ -52,6 +69,8 @@ protected:
 private:
     // Shows "<file prefix><n>.htm" of the resource folder in the content page.
     void ShowInContentPage(const char* prefix, const plat::html::ElementRef& element);
+    // Shows the page file `path` (none: nothing) in the content page, alone beside the left page.
+    void Show(const std::string& path);
 
     DialogRoad* m_pRoad;
     plat::html::EventMap m_events;

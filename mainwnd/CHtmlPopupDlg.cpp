@@ -127,6 +127,7 @@ bool CHtmlPopupDlg::OnInitDialog() {
 
 void CHtmlPopupDlg::DoDataExchange(plat::html::DataExchange& dx) {
     dx.Text("lefttime", m_strLeftTime);
+    dx.Text("yzmsrc", m_strCaptcha);  // the feedback form's latest captcha
     int auto_turn = Globals::s_bAutoTurnNext;
     dx.Check("cb_autoturn", auto_turn);
     Globals::s_bAutoTurnNext = auto_turn;
@@ -194,6 +195,9 @@ ui::LRESULT CHtmlPopupDlg::WindowProc(ui::Message& msg) {
     switch (msg.message) {
         case WM_POPUP_MOVESHOW:
             return OnMoveShow(msg.wParam, msg.lParam);
+        case WM_PROBLEM_REPLY:
+            OnProblemReply(msg.wParam);
+            return 0;
         case kDestroyLater: {
             CVestroDlg* main = Main();
             const bool kept =

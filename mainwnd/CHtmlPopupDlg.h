@@ -13,6 +13,7 @@
 //   CHtmlPopupDlgLists.cpp      the exercise list, the operation tip and the minimised box
 //   CHtmlPopupDlgTips.cpp       the tip pages and the keyboard-layout menu
 //   CHtmlPopupDlgExam.cpp       what waits for the exam pages
+//   CHtmlPopupDlgProblem.cpp    the problem feedback form and its exchange with the server
 //   CHtmlPopupDlgVideo.cpp      the side panel's unit video page
 // The pages and handlers of the exercise side panel are the practice screen's.
 //
@@ -28,6 +29,7 @@
 #include "platform/html/EventMap.h"
 #include "platform/html/ExternalTable.h"
 #include "platform/html/HtmlDialog.h"
+#include "stats/ProblemExchange.h"
 
 class CTM;
 class CTest;
@@ -36,6 +38,8 @@ class CVestroDlg;
 class CHtmlPopupDlg : public plat::html::HtmlDialog {
 public:
     static constexpr plat::ui::UINT WM_POPUP_MOVESHOW = 0x8000 + 0x3EB;
+    // The feedback server answered: wParam 0 a captcha, 1 a report.
+    static constexpr plat::ui::UINT WM_PROBLEM_REPLY = 0x8000 + 0x3ED;
     static constexpr int kTemplateId = 130;
     static constexpr int HTCLIENT = 1;
     static constexpr int HTCAPTION = 2;
@@ -101,6 +105,8 @@ public:
     void ShowMinBox();
     void ShowTip();
     void ShowTip2();
+    // The problem feedback form; its captcha is fetched at once when there is a server.
+    void ShowProblem();
     // The unit video page (.updatesucc.htm) of the side panel's video button: it plays nothing.
     void ShowUnitVideo();
     // The exam panel's page; written by the exam pages (nothing until then).
@@ -134,10 +140,15 @@ public:
     void showtip(const std::string& picture, const std::string& text);
     void updatedata();
     void opentm(const std::string& id);
+    // The feedback form hands over its four values, and asks for a new captcha.
+    void sendproblem(const std::string& yzm, const std::string& fkinfo, const std::string& lxtype,
+                     const std::string& lxnumber);
+    void reloadcaptcha();
 
     // ---- Messages ----
     int OnNcHitTest(plat::Point screen) const;
     plat::ui::LRESULT OnMoveShow(plat::ui::WPARAM x, plat::ui::LPARAM y);
+    void OnProblemReply(plat::ui::WPARAM kind);
     // The countdown text for `seconds` left: whole minutes, rounded up.
     static std::string LeftTimeText(std::int64_t seconds);
     void OnTimer(plat::ui::UINT id) override;
@@ -211,4 +222,7 @@ private:
 
     plat::html::EventMap m_events;
     plat::html::ExternalTable m_external;
+    // The feedback form's exchange while the form is shown here.
+    std::unique_ptr<stats::ProblemExchange> m_pProblem;
+    std::string m_strCaptcha;  // its picture as a data: address
 };

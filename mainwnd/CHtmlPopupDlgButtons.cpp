@@ -77,6 +77,9 @@ int CHtmlPopupDlg::OnBtnReturn() {
 }
 
 int CHtmlPopupDlg::OnBtnSubmit() {
+    if (UrlHas(".problem.htm")) {
+        return 0;  // the feedback form stays until the server has taken the report
+    }
     Close();  // the form's own script sends it
     return 0;
 }

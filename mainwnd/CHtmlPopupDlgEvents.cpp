@@ -88,6 +88,12 @@ html::ExternalTable CHtmlPopupDlg::MakeExternal(CHtmlPopupDlg* dlg) {
         .AddVoid("showpart", [](const html::ExternalTable::Args&) {})  // the mock selection
         .AddVoid("opentm",
                  [dlg, arg](const html::ExternalTable::Args& a) { dlg->opentm(arg(a, 0)); })
-        .AddVoid("updatedata", [dlg](const html::ExternalTable::Args&) { dlg->updatedata(); });
+        .AddVoid("updatedata", [dlg](const html::ExternalTable::Args&) { dlg->updatedata(); })
+        .AddVoid("sendproblem",
+                 [dlg, arg](const html::ExternalTable::Args& a) {
+                     dlg->sendproblem(arg(a, 0), arg(a, 1), arg(a, 2), arg(a, 3));
+                 })
+        .AddVoid("reloadcaptcha",
+                 [dlg](const html::ExternalTable::Args&) { dlg->reloadcaptcha(); });
     return table;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The main window: a frameless HTML dialog that shows one generated page at a time and is run
 // modally for the whole life of the program. It is made of its screens: each screen module
-// (practice/, exam/, review/, video/, stats/, realtask/) is a part of it that keeps its own state
+// (practice/, exam/, review/, video/, stats/, realtask/, update/) is a part of it that keeps its own state
 // and page entries and reaches the window only through ScreenHost, which the window implements.
 // The system's names of the screens' members are forwarded below, so each name finds its code
 // in one step. Its own parts live in files by job:
@@ -29,6 +29,7 @@
 #include "review/ReviewScreen.h"
 #include "screens/ScreenHost.h"
 #include "stats/StatsScreen.h"
+#include "update/UpdateScreen.h"
 #include "video/VideoScreen.h"
 
 class CFrameMgr;
@@ -43,7 +44,8 @@ class CVestroDlg : public plat::html::HtmlDialog,
                    public ReviewScreen,
                    public VideoScreen,
                    public StatsScreen,
-                   public RealTaskScreen {
+                   public RealTaskScreen,
+                   public UpdateScreen {
 public:
     static constexpr int kWidth = 1002;
     static constexpr int kHeight = 682;
@@ -101,6 +103,14 @@ public:
     using ReviewScreen::OnFavoriteButton;
     using ReviewScreen::ShowErrorBook;
     using ReviewScreen::ShowFavorites;
+    // Statistics and information pages (stats/StatsScreen.h).
+    using StatsScreen::OnBtnHelp;
+    using StatsScreen::OnInfoButton;
+    using StatsScreen::ShowExamIntro;
+    using StatsScreen::ShowFaq;
+    using StatsScreen::ShowSoftIntro;
+    using StatsScreen::ShowStatistics;
+    using StatsScreen::ShowSyllabus;
     // The real tasks (realtask/RealTaskScreen.h).
     using RealTaskScreen::OnBtnOpen;
     using RealTaskScreen::OnBtnSample;
@@ -113,6 +123,17 @@ public:
     using RealTaskScreen::OnTaskSample;
     // Videos (video/VideoScreen.h).
     using VideoScreen::OnBtnVideo;
+    // Online update, notices and banners (update/UpdateScreen.h).
+    using UpdateScreen::CloseInternet;
+    using UpdateScreen::CreateBanners;
+    using UpdateScreen::m_bUpdating;
+    using UpdateScreen::m_pAdBottom;
+    using UpdateScreen::m_pAdLeft;
+    using UpdateScreen::m_pAdRight;
+    using UpdateScreen::OnBtnUpdate;
+    using UpdateScreen::OnUpdateChecked;
+    using UpdateScreen::OnUpdateFailed;
+    using UpdateScreen::OpenInternet;
 
     // ---- CQuestionHost ----
     std::int32_t GetViewMode() const override { return m_nViewMode; }
@@ -199,7 +220,6 @@ private:
     void WriteSettings();
     void OnSysCommand(plat::ui::UINT id);
     void QuestionKey(plat::ui::UINT vk);
-    void StartNotifyThread();
     void OnProgressReady();
     // The screens, in the order their page entries, data and timers are served.
     std::vector<ScreenModule*> Screens();
@@ -207,7 +227,6 @@ private:
     static plat::html::ExternalTable MakeExternal(CVestroDlg* dlg);
 
     bool m_bKnown1 = false;
-    bool m_bUpdating = false;
     bool m_bClosing = false;
     plat::Rect m_rcPlaced;  // where PlaceForScreen put the window
     plat::html::EventMap m_events;

@@ -9,7 +9,8 @@ namespace ui = plat::ui;
 std::vector<ScreenModule*> CVestroDlg::Screens() {
     return {static_cast<PracticeScreen*>(this), static_cast<ExamScreen*>(this),
             static_cast<ReviewScreen*>(this),   static_cast<VideoScreen*>(this),
-            static_cast<StatsScreen*>(this),    static_cast<RealTaskScreen*>(this)};
+            static_cast<StatsScreen*>(this),    static_cast<RealTaskScreen*>(this),
+            static_cast<UpdateScreen*>(this)};
 }
 
 bool CVestroDlg::ShowPage(const std::string& path) {

@@ -49,6 +49,7 @@ CVestroDlg::CVestroDlg()
       VideoScreen(static_cast<ScreenHost&>(*this)),
       StatsScreen(static_cast<ScreenHost&>(*this)),
       RealTaskScreen(static_cast<ScreenHost&>(*this)),
+      UpdateScreen(static_cast<ScreenHost&>(*this)),
       m_events(MakeEventMap(this)),
       m_external(MakeExternal(this)) {
     for (ScreenModule* screen : Screens()) {
@@ -150,7 +151,11 @@ bool CVestroDlg::OnInitDialog() {
     }
     Globals::loadTestHistory();
 
-    StartNotifyThread();
+    // The start-up network worker: the learner's progress (merged here, on the UI thread, when
+    // the download says it is ready), the version check and the notice.
+    const ui::Hwnd self = GetSafeHwnd();
+    OpenInternet();
+    UpdateScreen::StartNotifyThread([self] { ui::PostMessage(self, WM_PROGRESS_READY); });
     Globals::WriteLog("Globals::loadTestStatus();!");
     ShowWindow(ui::SW_SHOW);
     return true;
@@ -173,22 +178,8 @@ void CVestroDlg::OnDisplayChange() {
     }
 }
 
-void CVestroDlg::StartNotifyThread() {
-    if (m_bUpdating) {
-        return;
-    }
-    m_bUpdating = true;
-    // The notice worker's first step: the learner's progress from the report server. The reply
-    // is merged here, on the UI thread, when the worker says it is ready.
-    const ui::Hwnd self = GetSafeHwnd();
-    if (!Globals::StartProgressDownload([self] { ui::PostMessage(self, WM_PROGRESS_READY); })) {
-        m_bUpdating = false;
-    }
-}
-
 void CVestroDlg::OnProgressReady() {
     Globals::MergeDownloadedProgress();
-    m_bUpdating = false;
 }
 
 void CVestroDlg::OnClose() {
@@ -197,12 +188,14 @@ void CVestroDlg::OnClose() {
     }
     m_bClosing = true;
     WriteSettings();
-    // The saved notice page opens with the desktop once a notice thread asks for it.
+    OpenNoticeAtExit();
     ui::UnregisterHotKey(GetSafeHwnd(), HOTKEY_STOP_DEMO);
     EndDialog(ui::IDCANCEL);
 }
 
 void CVestroDlg::OnDestroy() {
+    // The network workers end before the records are saved.
+    StopNetworkWorkers();
     if (Globals::s_pApp != nullptr) {
         Globals::s_pApp->ClearInstanceWindow();
     }
@@ -297,5 +290,12 @@ int CVestroDlg::OnBtnReturn() {
 }
 
 int CVestroDlg::OnProblem() {
+    CHtmlPopupDlg* form = CHtmlPopupDlg::Create();
+    if (form == nullptr) {
+        return 0;
+    }
+    form->SizeTo(550, 540);
+    form->ShowProblem();
+    form->PlaceCentred(ui::ZOrder::TopMost);
     return 0;
-}  // the problem form comes with the popups
+}

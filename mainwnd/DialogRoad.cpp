@@ -35,6 +35,10 @@ bool DialogRoad::Open() {
             PlaceContent(*page);
         }
     }
+    for (CHtmlDlg* page : {m_pLeftPage.get(), m_pContentPage.get()}) {
+        page->m_pContentPage = m_pContentPage.get();
+        page->m_pCurKM = Globals::s_pCurKM;
+    }
     if (m_pLeftPage->IsWindow()) {
         const plat::Rect client = m_main.GetClientRect();
         m_pLeftPage->SetWindowPos(ui::ZOrder::Top, 0, 0, kLeftWidth, client.Height(), 0);

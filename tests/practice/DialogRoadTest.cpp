@@ -108,6 +108,12 @@ TEST_F(DialogRoadWindow, TheErrorBookAndFavouritesLinksShowTheirLists) {
                 EXPECT_EQ(".error.htm", PageFile(*c.page));
                 EXPECT_NE(nullptr, Find(*c.page, std::to_string(c.listed)));
             }
+            // A report: in the content page, beside the left page.
+            EXPECT_TRUE(Click(*road.m_pLeftPage, "3", "btnAna"));
+            EXPECT_EQ(".analysis.htm", PageFile(*road.m_pContentPage));
+            EXPECT_TRUE(Shown(road.m_pContentPage.get()) && Shown(road.m_pLeftPage.get()));
+            EXPECT_FALSE(Shown(road.m_pErrorPage.get()));
+            EXPECT_TRUE(Click(*road.m_pLeftPage, "1001", "btnTest"));
             // A link without id, and the exam road's links, do nothing.
             EXPECT_TRUE(Click(*road.m_pLeftPage, "", "btnExer"));
             EXPECT_TRUE(Click(*road.m_pLeftPage, "1000", "btnTest"));

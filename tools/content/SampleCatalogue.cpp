@@ -5,6 +5,7 @@
 #include <string>
 
 #include "questions/QuestionTableSet.h"
+#include "tools/content/LearnerWords.h"
 #include "tools/content/RealTaskQuestions.h"
 #include "tools/content/TmposWriter.h"
 
@@ -55,7 +56,8 @@ constexpr TableQuestionPlace kTablePlaces[] = {
 };
 
 // The lines of `own`, and a line for every other question that has a table, so that unit
-// study lists them all; in id order.
+// study lists them all; in id order. A question without a line of its own asks for what its
+// table's first method does, in the words of the screen.
 void AddOperationQuestions(CatalogueWriter& w, const std::map<int, QuestionLine>& own) {
     std::set<int> ids;
     for (const auto& entry : own) {
@@ -70,9 +72,10 @@ void AddOperationQuestions(CatalogueWriter& w, const std::map<int, QuestionLine>
             w.Question(it->second);
             continue;
         }
+        const questions::QuestionTable* table = tables.Find(id);
         for (const TableQuestionPlace& place : kTablePlaces) {
             if (id <= place.last_id) {
-                const std::string text = "按要求完成第" + std::to_string(id) + "题的操作。";
+                const std::string text = table != nullptr ? RequirementText(*table) : std::string();
                 w.Question(Operation(id, place.zjid, place.zsdid, 1, place.point, text.c_str()));
                 break;
             }

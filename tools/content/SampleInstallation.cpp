@@ -15,6 +15,7 @@
 #include "tools/content/ReviewPictures.h"
 #include "tools/content/SampleCatalogue.h"
 #include "tools/content/ShellPicturePacks.h"
+#include "tools/content/StatsPictures.h"
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/TemplateDatabase.h"
 
@@ -56,7 +57,10 @@ const char* const kSampleCfg =
     "ReportAddress=\r\n"
     "ProgressHost=\r\n"
     "UpdateHost=\r\n"
-    "NoticeHost=\r\n";
+    "NoticeHost=\r\n"
+    "AdHost=\r\n"
+    "UpdateKey=\r\n"
+    "FeedbackHost=\r\n";
 
 }  // namespace
 
@@ -130,7 +134,11 @@ std::string WriteSampleInstallation(const fs::path& folder, const fs::path& sour
     if (!err.empty()) {
         return err;
     }
-    return WriteReviewPictures(folder / "resource");
+    err = WriteReviewPictures(folder / "resource");
+    if (!err.empty()) {
+        return err;
+    }
+    return WriteStatsPictures(folder / "resource");
 }
 
 }  // namespace content

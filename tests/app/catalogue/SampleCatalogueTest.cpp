@@ -2,6 +2,7 @@
 
 #include "questions/QuestionTableSet.h"
 #include "tests/app/catalogue/CatalogueFixture.h"
+#include "tools/content/LearnerWords.h"
 #include "tools/content/SampleCatalogue.h"
 
 TEST_F(CatalogueFixture, SampleCatalogueLoadsWhole) {
@@ -37,4 +38,27 @@ TEST_F(CatalogueFixture, SampleCatalogueLoadsWhole) {
     }
     EXPECT_EQ(Question(1136)->m_nOffsetY, -3);
     EXPECT_TRUE(messages.empty());
+}
+
+TEST(LearnerWords, MenusAndRequirementsUseTheScreensLabels) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const std::pair<int, const char*> requirements[] = {
+        // File > Save, then the file name typed and the save button.
+        {1011, "单击菜单“文件(F)”→“保存(S)”，然后在输入框中输入“工作日志”，单击“保存”按钮。"},
+        // A click on each of three frames after the menu command reads as one clause.
+        {1006, "单击菜单“文件(F)”→“新建(N)...”，然后依次单击画面上标有“单击”的位置（共3处）。"},
+        // A context-menu command by its text; a key with its modifier.
+        {1138,
+         "单击画面上标有“单击”的位置，然后右击画面上标有“右击”的位置，在快捷菜单中选择“插入一行(前)"
+         "”。"},
+        {1058, "按Ctrl+End键。"},
+    };
+    for (const auto& [id, text] : requirements) {
+        EXPECT_EQ(content::RequirementText(*tables.Find(id)), text) << id;
+    }
+    // Two levels down, without the shortcut key.
+    EXPECT_EQ(content::MenuCommandText(*questions::MenuPath::Parse("05_15#2")),
+              "菜单“插入(I)”→“图片(P)”→“来自文件(F)”");
+    EXPECT_EQ(content::MenuCommandText(*questions::MenuPath::Parse("01#1")),
+              "菜单“文件(F)”→“新建(N)...”");
 }
