@@ -7,6 +7,8 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Styles.h"
+#include "update/BannerLayout.h"
+#include "update/CAdHtmlDlg.h"
 
 namespace ui = plat::ui;
 
@@ -70,6 +72,22 @@ plat::Rect DialogRoad::SavedRect() const {
 void DialogRoad::RestoreHomePage() {
     m_main.RestoreHomePage();
     ShowHome();
+}
+
+void DialogRoad::PlaceBanners() {
+    m_main.CreateBanners(BannerCreator::PracticeStart);
+}
+
+void DialogRoad::RemoveBanners() {
+    for (std::unique_ptr<CAdHtmlDlg>* banner :
+         {&m_main.m_pAdBottom, &m_main.m_pAdRight, &m_main.m_pAdLeft}) {
+        if (*banner) {
+            (*banner)->KillTimer(CAdHtmlDlg::IDT_AD_ROTATE);
+            (*banner)->ShowWindow(ui::SW_HIDE);
+            (*banner)->DestroyWindow();
+            banner->reset();
+        }
+    }
 }
 
 void DialogRoad::ReturnToOrigin(int origin) {

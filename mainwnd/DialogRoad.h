@@ -36,7 +36,8 @@ public:
     // ---- practice::DialogRoadHost ----
     plat::Rect SavedRect() const override;
     void RestoreHomePage() override;
-    void RemoveBanners() override {}  // no banner service offers any
+    void PlaceBanners() override;
+    void RemoveBanners() override;
     void ReturnToOrigin(int origin) override;
     void ShowExerCtrl() override;
     CExerPlayDlg* ExerPlayPage() override { return m_pExerPlayPage.get(); }

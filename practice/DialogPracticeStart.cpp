@@ -74,8 +74,7 @@ int StartDialogPractice(DialogRoadHost* road, const std::vector<CTM*>& list, con
                          places.player.Width(), places.player.Height(),
                          ui::SWP_SHOWWINDOW | ui::SWP_NOZORDER);
     road->ShowOnly(player);
-    // No banner service offers banners to this program (PlaceBanners with none offered): none
-    // are placed.
+    road->PlaceBanners();
     return 0;
 }
 

@@ -28,7 +28,9 @@ public:
     virtual plat::Rect SavedRect() const = 0;
     // The main window shows its home page again at the saved rectangle.
     virtual void RestoreHomePage() = 0;
-    // The banners around the practice go.
+    // The banners around a practice starting are placed (and made when missing), by the banner
+    // service's layout of the practice starts; the banners around the practice go.
+    virtual void PlaceBanners() = 0;
     virtual void RemoveBanners() = 0;
     // Shows the list page of `origin` (written anew).
     virtual void ReturnToOrigin(int origin) = 0;

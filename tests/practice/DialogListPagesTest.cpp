@@ -104,7 +104,7 @@ TEST_F(DialogListPages, ThePracticeListFiltersByTheCheckedRadioAndStartsAtTheCli
         ASSERT_NE(nullptr, road.panel);
         EXPECT_EQ("第3题", road.panel->GetWindowText());
         EXPECT_EQ(practice::ORIGIN_UNITSTUDY, road.panel->m_nOrigin);
-        EXPECT_TRUE(Has("resize") && Has("only player") && Has("no left"));
+        EXPECT_TRUE(Has("resize") && Has("only player") && Has("no left") && Has("place banners"));
 
         // A second start while it runs is ignored.
         road.calls.clear();

@@ -24,6 +24,7 @@ TEST_F(DialogRoadWindow, WithoutTheEntryNothingChanges) {
 }
 
 TEST_F(DialogRoadWindow, AChapterLinkListsItsQuestionsAndAStartPractisesThemWithThePanel) {
+    desk.set_screen_size({1280, 1024});
     RunWindow(
         [&](CVestroDlg& dlg) {
             ASSERT_NE(nullptr, dlg.m_pDialogRoad);
@@ -44,7 +45,10 @@ TEST_F(DialogRoadWindow, AChapterLinkListsItsQuestionsAndAStartPractisesThemWith
             CTM* second = road.m_pExerPage->m_arrTM[1];
             CTM* third = road.m_pExerPage->m_arrTM[2];
 
-            // Row 2 started: the player and its panel in view, the rest hidden.
+            // Row 2 started: the player and its panel in view, the rest hidden, the banners the
+            // banner service offers around them.
+            Globals::s_nAdSideCount = 2;
+            Globals::s_nAdBottomCount = 1;
             EXPECT_TRUE(Click(*road.m_pExerPage, "btnStart", {}, {{"seq", "seq", "text", "2"}}));
             desk.pump();
             ASSERT_NE(nullptr, Globals::s_pFrameMgr);
@@ -54,6 +58,7 @@ TEST_F(DialogRoadWindow, AChapterLinkListsItsQuestionsAndAStartPractisesThemWith
             ASSERT_NE(nullptr, road.m_pExerCtrl);
             EXPECT_TRUE(Shown(road.m_pExerCtrl));
             EXPECT_TRUE(dlg.IsWindowVisible());  // kept in view: the page windows are its own
+            EXPECT_TRUE(dlg.m_pAdLeft && dlg.m_pAdRight && dlg.m_pAdBottom);
 
             road.m_pExerCtrl->OnNext();
             desk.pump();
@@ -83,6 +88,10 @@ TEST_F(DialogRoadWindow, AChapterLinkListsItsQuestionsAndAStartPractisesThemWith
             EXPECT_FALSE(Shown(road.m_pExerPlayPage.get()));
             EXPECT_EQ(".dyxx.htm", PageFile(dlg));
             EXPECT_FALSE(Globals::s_bReviewRunning);
+            // 返回 leaves the banners; the player's stop removes them.
+            EXPECT_TRUE(dlg.m_pAdLeft != nullptr);
+            EXPECT_TRUE(Click(*road.m_pExerPlayPage, "ButtonStop"));
+            EXPECT_FALSE(dlg.m_pAdLeft || dlg.m_pAdRight || dlg.m_pAdBottom);
         },
         true);
 }

@@ -13,6 +13,7 @@ class RecordingRoad : public practice::DialogRoadHost {
 public:
     plat::Rect SavedRect() const override { return saved; }
     void RestoreHomePage() override { calls.push_back("home"); }
+    void PlaceBanners() override { calls.push_back("place banners"); }
     void RemoveBanners() override { calls.push_back("banners"); }
     void ReturnToOrigin(int origin) override {
         calls.push_back("origin " + std::to_string(origin));
