@@ -198,3 +198,26 @@ TEST_F(DialogListPages, RemovingTickedFavouritesKeepsTheOthersInOrder) {
         EXPECT_EQ(0, Record(1001)->m_bFavorite);
     });
 }
+
+TEST_F(DialogListPages, WithoutAPlayerAStartIsRefusedAndTheHelpShowsItsPage) {
+    Record(1002)->m_bFavorite = 1;
+    Run<CFavoriteDlg>([&](CVestroDlg&, CExerPlayDlg&, CFavoriteDlg& fav) {
+        fav.WriteListPage();
+        road.player = nullptr;  // the main window has no player page
+        Globals::s_bReviewRunning = false;
+        EXPECT_EQ(0, fav.OnStart());
+        EXPECT_FALSE(Globals::s_bReviewRunning);  // the lock it took is given back
+        EXPECT_TRUE(road.calls.empty());
+        EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
+
+        std::string shown;
+        desk.on_modal_dialog([&](plat::ui::Window& w) {
+            if (auto* help = dynamic_cast<plat::html::HtmlDialog*>(&w)) {
+                shown = PageFile(*help);
+                help->EndDialog(plat::ui::IDOK);
+            }
+        });
+        EXPECT_TRUE(Click(fav, "btnHelp"));
+        EXPECT_EQ("help_review.htm", shown);
+    });
+}
