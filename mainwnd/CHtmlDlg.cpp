@@ -66,6 +66,14 @@ html::EventMap CHtmlDlg::MakeEventMap() {
         .OnClass("btnKSDG", [this](const html::ElementRef& e) { return OnBtnKSDG(e); })
         .OnClass("btnAna", [this](const html::ElementRef& e) { return OnBtnAna(e); })
         .OnId("Login", [this](const html::ElementRef&) { return OnLogin(); })
+        .OnId("LoginCancel",
+              [this, cancel = close(ui::IDCANCEL)](const html::ElementRef& e) {
+                  cancel(e);
+                  if (m_pRoad != nullptr) {
+                      m_pRoad->ShowExamHall();
+                  }
+                  return 0;
+              })
         .OnId("CZTSCancel", close(ui::IDCANCEL))
         .OnId("btnSelectTM", close(ui::IDCANCEL));
     return map;

@@ -203,6 +203,10 @@ ui::LRESULT CHtmlPopupDlg::WindowProc(ui::Message& msg) {
             const bool kept =
                 main != nullptr && (main->m_pExerPanel == this || main->m_pTestPanel == this ||
                                     main->m_pSelectPopup == this);
+            if (m_nInHandler > 0) {
+                m_bDestroyPending = true;  // a handler of this popup still waits in a box
+                return 0;
+            }
             if (!kept && !IsVisibleFlag()) {
                 DestroyWindow();  // frees the object too
             }

@@ -12,7 +12,7 @@
 //   CHtmlPopupDlgNotices.cpp    confirmation and notice pages and the callers that open them
 //   CHtmlPopupDlgLists.cpp      the exercise list, the operation tip and the minimised box
 //   CHtmlPopupDlgTips.cpp       the tip pages and the keyboard-layout menu
-//   CHtmlPopupDlgExam.cpp       what waits for the exam pages
+//   CHtmlPopupDlgExam.cpp       the exam panel's pages and buttons, the exam's small popups
 //   CHtmlPopupDlgProblem.cpp    the problem feedback form and its exchange with the server
 //   CHtmlPopupDlgVideo.cpp      the side panel's unit video page
 // The pages and handlers of the exercise side panel are the practice screen's.
@@ -33,6 +33,10 @@
 
 class CTM;
 class CTest;
+class CTestTM;
+namespace exam {
+struct PanelState;
+}
 class CVestroDlg;
 
 class CHtmlPopupDlg : public plat::html::HtmlDialog {
@@ -109,8 +113,16 @@ public:
     void ShowProblem();
     // The unit video page (.updatesucc.htm) of the side panel's video button: it plays nothing.
     void ShowUnitVideo();
-    // The exam panel's page; written by the exam pages (nothing until then).
+    // The exam panel's pages for slot m_nCurTM of m_pTest: the control page, the question grid,
+    // the exam information; the candidate information and rules; the question selection.
     void ShowControl();
+    void ShowExamGrid();
+    void ShowExamInfo();
+    void ShowCandidateInfo();
+    void ShowExamRules();
+    void ShowMockSelect(int part);
+    // Opens slot n of the paper from the panel.
+    void GotoQuestion(int n);
     // The exercise side panel of the question `tm`; its buttons' handler, which also serves the
     // numbers and paging buttons of a number strip. Both are the practice screen's
     // (practice/PracticeScreenSidePanel.cpp). False when the page could not be written (the
@@ -133,6 +145,20 @@ public:
     int OnBtnVideo();
     int OnImeSel();
     int OnHbSelTm(const plat::html::ElementRef& element);
+    // The exam panel's buttons.
+    int OnBtnPrevTm();
+    int OnBtnNextTm();
+    int OnBtnRedo();
+    int OnBtnFav();
+    int OnBtnSelect();
+    int OnBtnFinish();
+    int OnBtnKsxx();
+    int OnBtnJj();
+    int OnBtnTestSbs();
+    int OnBtnTestSlide();
+    int OnBtnJsKsxx();
+    int OnBtnJsKsxz();
+    int OnGridButton(const plat::html::ElementRef& element);
 
     // ---- window.external ----
     void onmousedown();
@@ -140,6 +166,7 @@ public:
     void showtip(const std::string& picture, const std::string& text);
     void updatedata();
     void opentm(const std::string& id);
+    void showpart(const std::string& part);
     // The feedback form hands over its four values, and asks for a new captcha.
     void sendproblem(const std::string& yzm, const std::string& fkinfo, const std::string& lxtype,
                      const std::string& lxnumber);
@@ -194,6 +221,12 @@ private:
     static CHtmlPopupDlg* OpenNotice(void (CHtmlPopupDlg::*writer)(), plat::ui::ZOrder z);
 
     bool UrlHas(std::string_view text) const;
+    exam::PanelState PanelState() const;
+    CTestTM* CurrentSlot() const;
+    // Asks before the answer is looked at in an exam (once per exam); true to go on.
+    bool AnswerViewAllowed();
+    // Ends a handler that waited in a box: a close asked for meanwhile is carried out now.
+    void LeaveHandler();
     // Only writes it: the path, or empty (after the message) when it cannot be made.
     std::string WritePageFile(const char* file, const std::string& html);
     void Restore();
@@ -206,6 +239,9 @@ private:
     void DragTo(plat::Point screen);
     void EndDrag();
 
+    // Handlers of this popup waiting in a box: the popup is not freed under them.
+    int m_nInHandler = 0;
+    bool m_bDestroyPending = false;
     std::string m_strUrl;
     void* m_p1 = nullptr;
     void* m_p2 = nullptr;

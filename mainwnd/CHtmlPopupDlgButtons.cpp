@@ -52,7 +52,11 @@ int CHtmlPopupDlg::OnBtnClose() {
         HandInForced();
         return 0;
     }
-    Close();  // on the exam grid this hides the whole panel; the exam goes on
+    if (CVestroDlg* main = Main(); main != nullptr && main->m_pTestPanel == this) {
+        ShowControl();  // the exam grid's and information's cross: back to the control page
+        return 0;
+    }
+    Close();
     return 0;
 }
 
@@ -122,14 +126,9 @@ int CHtmlPopupDlg::OnBtnKsTip() {
 }
 
 void CHtmlPopupDlg::HandInForced() {
-    // The score page is the exam pages' (they add it here when they come).
-    if (CVestroDlg* main = Main()) {
+    if (CVestroDlg* main = Main(); main != nullptr && main->m_bInTest) {
         main->RestoreHomePage();
-        main->m_bInTest = false;
-    }
-    {
-        std::lock_guard lock(Globals::s_csExam);
-        Globals::s_bExamRunning = false;
+        main->EndExam(ExamScreen::HandInRoad::PanelFinish);
     }
     Close();
 }

@@ -63,7 +63,7 @@ public:
     // ---- The window's own screens ----
     void Refresh();  // the home page
     void DumpQuestionOffsets();
-    void FullScreen();
+    void FullScreen() override;
     void RestoreHomePage();
 
     // The developer entry `--dialog-flow`: set before the window starts, it makes the page
@@ -94,6 +94,28 @@ public:
     using PracticeScreen::ShowUnitStudy;
     using PracticeScreen::SwitchStepHints;
     // The mock exam (exam/ExamScreen.h).
+    using ExamScreen::MakeRandomTest;
+    using ExamScreen::OnBtnCompute;
+    using ExamScreen::OnBtnExerSelect;
+    using ExamScreen::OnBtnIdentify;
+    using ExamScreen::OnBtnJiaojuan;
+    using ExamScreen::OnBtnKsxx;
+    using ExamScreen::OnBtnOk;
+    using ExamScreen::OnBtnSelect;
+    using ExamScreen::OnDeleteTest;
+    using ExamScreen::OnMockExamButton;
+    using ExamScreen::ShowAdmissionPage;
+    using ExamScreen::ShowCandidatePage;
+    using ExamScreen::ShowExamLogin;
+    using ExamScreen::ShowExamRulesPage;
+    using ExamScreen::ShowLoading;
+    using ExamScreen::ShowMockExamHall;
+    using ExamScreen::ShowRandomTestPage;
+    using ExamScreen::ShowRealTaskScore;
+    using ExamScreen::ShowScore;
+    using ExamScreen::ShowTestHistory;
+    using ExamScreen::ShowTestPanel;
+    using ExamScreen::ShowTestPlay;
     using ExamScreen::StartExam;
     // Favourites and the error book (review/ReviewScreen.h).
     using ReviewScreen::ClearErrorBook;
@@ -165,6 +187,17 @@ public:
     void ShowFavoritesPage() override { ShowFavorites(); }
     void ShowErrorBookPage() override { ShowErrorBook(); }
     CHtmlPopupDlg* OpenClearConfirmation(bool error_book) override;
+    void ShowMockExamHallPage() override { ShowMockExamHall(); }
+    CHtmlPopupDlg* OpenExamPanel(CTest* paper) override;
+    void ShowExamControl(CHtmlPopupDlg& panel, int n) override;
+    void HidePopup(CHtmlPopupDlg& popup) override;
+    void CloseExamPanel(CHtmlPopupDlg& panel) override;
+    void OpenCandidateInfo() override;
+    void OpenMockSelect() override;
+    void OnExamQuestion(bool operation) override;
+    void HandInFromRealTaskPage() override;
+    void ScoreShownAnswer() override;
+    void ShowPracticeSelect() override;
     void StartTimer(plat::ui::UINT id, plat::ui::UINT ms) override;
     void StopTimer(plat::ui::UINT id) override;
 

@@ -187,6 +187,9 @@ void CVestroDlg::OnClose() {
         return;
     }
     m_bClosing = true;
+    // The question being worked keeps its visit: its row is written before it goes (an exam
+    // stays where it is, not handed in).
+    CloseQuestion();
     WriteSettings();
     OpenNoticeAtExit();
     ui::UnregisterHotKey(GetSafeHwnd(), HOTKEY_STOP_DEMO);
@@ -269,8 +272,9 @@ int CVestroDlg::OnBtnMin() {
 
 int CVestroDlg::OnBtnClose() {
     if (m_bInTest) {
-        // A real-task paper's hand-in questions belong to the exam pages.
-        if (m_pCurTest == nullptr || m_pCurTest->m_nKind != TESTKIND_REALTASK) {
+        if (m_pCurTest != nullptr && m_pCurTest->m_nKind == TESTKIND_REALTASK) {
+            OnCloseRealTaskExam();
+        } else {
             CHtmlPopupDlg::OpenNeedHandIn();
         }
         return 0;
@@ -284,7 +288,10 @@ int CVestroDlg::OnBtnClose() {
 }
 
 int CVestroDlg::OnBtnReturn() {
-    // The practice, exam and video pages add their own ways back.
+    // The practice and video pages add their own ways back.
+    if (OnExamReturn()) {
+        return 0;
+    }
     Refresh();
     return 0;
 }

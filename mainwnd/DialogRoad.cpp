@@ -110,10 +110,16 @@ void DialogRoad::ReturnToOrigin(int origin) {
             }
             break;
         default:
-            // The exam hall and its history belong to the exam road's pages: the home pages.
-            ShowHome();
+            // The exam hall (its history is the paper list's, a page of the exam road).
+            ShowExamHall();
             break;
     }
+}
+
+void DialogRoad::ShowExamHall() {
+    ShowOnly(nullptr);
+    ShowLeftPage(false);  // the main window's own page, whole
+    m_main.ShowMockExamHall();
 }
 
 void DialogRoad::ShowExerCtrl() {

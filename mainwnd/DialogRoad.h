@@ -32,6 +32,8 @@ public:
     bool Open();
     // The left and content pages, in place of every other page window.
     void ShowHome();
+    // The main window's mock-exam hall, whole (no page window).
+    void ShowExamHall();
 
     // ---- practice::DialogRoadHost ----
     plat::Rect SavedRect() const override;

@@ -59,8 +59,11 @@ void PracticeScreen::LeavePractice() {
         case VIEW_ERRORBOOK:
             m_host.ShowErrorBookPage();
             break;
+        case VIEW_TESTREVIEW:
+            m_host.ShowMockExamHallPage();
+            break;
         default:
-            break;  // the exam hall writes its own page
+            break;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "practice/PracticeScreen.h"
 
 #include "app/CTM.h"
+#include "app/CTest.h"
 #include "app/Globals.h"
 #include "engine/CFrameMgr.h"
 #include "engine/CreateQuestion.h"
@@ -59,14 +60,33 @@ void PracticeScreen::CloseQuestion() {
     practice::CloseLiveQuestion();
 }
 
-void PracticeScreen::GotoQuestion(int n) {
+void PracticeScreen::KeepExamAnswersOf(const void* paper, std::int64_t start) {
+    if (paper != m_pExamPaper || start != m_tExamAnswers) {
+        m_examAnswers.clear();
+        m_pExamPaper = paper;
+        m_tExamAnswers = start;
+    }
+}
+
+void PracticeScreen::ScoreOpenAnswer() {
     m_host.ExchangeData(true);
+    if (!m_bObjectiveOpen || m_host.m_pCurTM == nullptr) {
+        return;
+    }
+    ScoreObjective();
+    if (m_host.InExam() && m_host.ExamPaper() != nullptr) {
+        CTM& tm = *m_host.m_pCurTM;
+        tm.m_bDoneInTest = tm.m_nResult > TMRESULT_NONE ? 1 : 0;
+        KeepExamAnswersOf(m_host.ExamPaper(), m_host.ExamPaper()->m_tStart);
+        m_examAnswers[&tm] = {m_nAnswer, m_bAns, m_strKey};
+    }
+}
+
+void PracticeScreen::GotoQuestion(int n) {
     // Only the objective question still open is scored: one already scored when it was left
     // (by the back button) is not scored again by the next list.
-    if (m_bObjectiveOpen) {
-        ScoreObjective();
-        m_bObjectiveOpen = false;
-    }
+    ScoreOpenAnswer();
+    m_bObjectiveOpen = false;
     CloseQuestion();
     if (n < 1 || n > static_cast<int>(m_host.m_arrTM.size())) {
         return;
@@ -83,7 +103,11 @@ void PracticeScreen::GotoQuestion(int n) {
     }
     if (m_host.m_pCurTM->m_nType != TMTYPE_OPERATION) {
         m_bObjectiveOpen = m_host.m_pCurTM->m_nType != TMTYPE_REALTASK;
-        if (m_bObjectiveOpen && !m_host.InExam()) {
+        if (m_host.InExam()) {
+            ShowExamObjective();
+            return;
+        }
+        if (m_bObjectiveOpen) {
             ShowObjectivePractice();  // its page binds the answer members
             return;
         }
@@ -103,6 +127,7 @@ void PracticeScreen::GotoQuestion(int n) {
     int x = 0;
     int y = 0;
     if (m_host.InExam()) {
+        m_host.OnExamQuestion(true);  // the stage page and the panel
         const plat::Rect r = m_host.WindowRect();
         x = std::max(0, (r.Width() - sim.cx - 100) / 2);
     } else {
@@ -117,6 +142,28 @@ void PracticeScreen::GotoQuestion(int n) {
         return;  // no script for this id: nothing opens
     }
     MakeCurrentQuestion(std::move(q))->FirstFrame();
+}
+
+void PracticeScreen::ShowExamObjective() {
+    const CTM* tm = m_host.m_pCurTM;
+    if (m_host.ExamPaper() != nullptr) {
+        KeepExamAnswersOf(m_host.ExamPaper(), m_host.ExamPaper()->m_tStart);
+        if (auto kept = m_examAnswers.find(tm); kept != m_examAnswers.end()) {
+            std::tie(m_nAnswer, m_bAns, m_strKey) = kept->second;
+        }
+    }
+    m_host.OnExamQuestion(false);  // the panel waits for the next operation question
+    switch (tm->m_nType) {
+        case TMTYPE_SINGLE:
+            ShowSingleChoice();
+            break;
+        case TMTYPE_MULTI:
+            ShowMultiChoice();
+            break;
+        default:
+            ShowExamPage();  // fill-in and real tasks: their text, and boxes for the blanks
+            break;
+    }
 }
 
 void PracticeScreen::ShowObjectivePractice() {

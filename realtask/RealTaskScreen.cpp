@@ -140,8 +140,12 @@ int RealTaskScreen::OnOperationSteps(const html::ElementRef& element) {
 }
 
 int RealTaskScreen::OnExit() {
-    // The hand-in of a running real-task exam joins here with the exam's countdown; outside
-    // one, no paper is handed in.
+    // During an exam the exit hands the paper in (after its boxes, while the exam still runs);
+    // outside one no paper is handed in, not even the last one sat.
+    if (m_host.InExam()) {
+        m_host.HandInFromRealTaskPage();
+        return 0;
+    }
     m_host.ShowUnitStudyAllChapters();
     return 0;
 }

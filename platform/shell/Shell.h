@@ -84,4 +84,8 @@ int ShellExecute(ui::Hwnd owner, const std::string& operation, const std::string
 // the failure sink.
 bool RunProgram(const std::filesystem::path& program, const std::filesystem::path& directory);
 
+// The executable file `name` names: itself when it holds a '/', else the first match on PATH.
+// Empty when there is none.
+std::string FindProgram(const std::string& name);
+
 }  // namespace plat::shell

@@ -141,26 +141,14 @@ test("run 1: practice, a problem report, and the trainer closed", async () => {
   assert.equal(await first.exited, 0);
 });
 
-// The statistics page: through the random-paper page's btn_ana once the hall leads there; until
-// then no page of the trainer carries btn_ana, so the test puts the same picture button into the
-// home page and clicks it, which the program receives exactly as that click.
+// The statistics page, as a learner reaches it: the hall, the random-paper page, its btn_ana.
 async function openStatistics(s) {
   const home = await s.frameOf(".index.htm");
   await home.frame.locator("#btn_mnkc").click();
-  const hall = await s.frameOf(".mnkc.htm", 3000).catch(() => null);
-  if (hall) {
-    await hall.frame.locator("#btn_random").click();
-    const random = await s.frameOf(".random.htm");
-    await clickIn(random.frame, "#btn_ana");
-  } else {
-    await home.frame.evaluate(() => {
-      const img = document.createElement("img");
-      img.id = "btn_ana";
-      img.src = "images/fx_out.png";
-      document.body.appendChild(img);
-      img.click();
-    });
-  }
+  const hall = await s.frameOf(".mnkc.htm");
+  await hall.frame.locator("#btn_random").click();
+  const random = await s.frameOf(".random.htm");
+  await clickIn(random.frame, "#btn_ana");
   return s.frameOf(".ana.htm");
 }
 

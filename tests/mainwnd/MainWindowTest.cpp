@@ -1,7 +1,9 @@
 // The main window on its own: size by screen, settings, the home page, page clicks, keys and
 // the program's messages.
 
+#include "app/CKM.h"
 #include "app/CTM.h"
+#include "app/CTest.h"
 #include "app/MainWindowIds.h"
 #include "engine/QuestionMessages.h"
 #include "platform/html/DomEvent.h"
@@ -274,6 +276,8 @@ TEST_F(MainWindow, AFinishedQuestionOnTheLastOfTheListSaysSoWithAutomaticTurning
 
 TEST_F(MainWindow, TheEleventhLoadingTickStartsTheExam) {
     RunWindow([&](CVestroDlg& dlg) {
+        ASSERT_NE(nullptr, dlg.m_pCurKM);
+        dlg.m_pCurTest = dlg.m_pCurKM->m_arrTest.front().get();  // the sample's paper 1
         dlg.m_nLoadTicks = 0;
         dlg.SetTimer(IDT_TEST_LOADING, 200);
         desk.advance(10 * 200);

@@ -163,3 +163,25 @@ TEST_F(DialogRoadWindow, TheLoginPageTestsTheLengthsOfSeatAndIdNumber) {
         EXPECT_EQ(10, login.m_nTicks);
     });
 }
+
+TEST_F(DialogRoadWindow, TheExamHallOriginAndTheLoginsCancelShowTheHall) {
+    RunWindow(
+        [&](CVestroDlg& dlg) {
+            DialogRoad& road = *dlg.m_pDialogRoad;
+            road.ReturnToOrigin(practice::ORIGIN_EXAMHALL);
+            EXPECT_EQ(".mnkc.htm", PageFile(dlg));
+            EXPECT_FALSE(Shown(road.m_pLeftPage.get()) || Shown(road.m_pContentPage.get()));
+
+            road.ShowHome();
+            dlg.Refresh();
+            CHtmlDlg* login = CHtmlDlg::OpenPopup(&road, &dlg);
+            ASSERT_NE(nullptr, login);
+            login->Navigate((home / "resource" / "TestLogin.htm").string());
+            const plat::ui::Hwnd login_hwnd = login->GetSafeHwnd();
+            EXPECT_TRUE(Click(*login, "LoginCancel"));
+            desk.pump();
+            EXPECT_EQ(".mnkc.htm", PageFile(dlg));
+            EXPECT_FALSE(plat::ui::IsWindow(login_hwnd));  // closed, and freed with its window
+        },
+        true);
+}

@@ -45,6 +45,21 @@ public:
         confirmations.push_back(error_book);
         return nullptr;
     }
+    void ShowMockExamHallPage() override { ++hall_pages; }
+    void FullScreen() override { ++full_screens; }
+    CHtmlPopupDlg* OpenExamPanel(CTest*) override {
+        ++panels_opened;
+        return nullptr;
+    }
+    void ShowExamControl(CHtmlPopupDlg&, int) override {}
+    void HidePopup(CHtmlPopupDlg&) override {}
+    void CloseExamPanel(CHtmlPopupDlg&) override {}
+    void OpenCandidateInfo() override {}
+    void OpenMockSelect() override {}
+    void OnExamQuestion(bool operation) override { exam_questions.push_back(operation); }
+    void HandInFromRealTaskPage() override { ++real_task_hand_ins; }
+    void ScoreShownAnswer() override {}
+    void ShowPracticeSelect() override {}
     void StartTimer(plat::ui::UINT id, plat::ui::UINT) override { timers.push_back(id); }
     void StopTimer(plat::ui::UINT id) override { stopped_timers.push_back(id); }
 
@@ -54,6 +69,11 @@ public:
     std::vector<plat::ui::UINT> timers;
     std::vector<plat::ui::UINT> stopped_timers;
     int home_pages = 0;
+    int full_screens = 0;
+    int hall_pages = 0;
+    int real_task_hand_ins = 0;
+    int panels_opened = 0;
+    std::vector<bool> exam_questions;
     int unit_study_pages = 0;
     std::vector<plat::Rect> popup_places;  // the popups asked for (none is made)
     int status_filter = 0;

@@ -126,7 +126,8 @@ CatalogueWriter SampleCatalogue() {
     // One paper of each catalogue kind: simulated, refined and real-task.
     w.Slot(7, 1, 1, 1001).Slot(7, 1, 2, 1004).Slot(7, 1, 3, 3001).Slot(7, 1, 4, 1136);
     w.Slot(7, 2, 1, 1002, true).Slot(7, 2, 2, 1005, true).Slot(7, 2, 3, 3002, true);
-    w.RealTaskPaper(7, 3, "task1.doc", "2001,2002,2003,2004");
+    // The real-task paper holds three tasks of the real-task page: files, Internet, tables.
+    w.RealTaskPaper(7, 3, "task1.doc", "1001,5001,6001");
     return w;
 }
 

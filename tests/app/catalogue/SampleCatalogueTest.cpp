@@ -32,7 +32,7 @@ TEST_F(CatalogueFixture, SampleCatalogueLoadsWhole) {
     EXPECT_EQ(km->m_arrTest[0]->m_szName, "试卷一(模拟)");
     EXPECT_EQ(km->m_arrTest[1]->m_szName, "试卷二(精炼)");
     EXPECT_EQ(km->m_arrTest[2]->m_szName, "试卷三(全真)");
-    EXPECT_EQ(km->m_arrTest[2]->m_nTotalPoints, 40);
+    EXPECT_EQ(km->m_arrTest[2]->m_nTotalPoints, 26);  // 1001, 5001, 6001
     for (auto& slot : km->m_arrTest[0]->m_arrTestTM) {
         EXPECT_NE(slot->m_pTM, nullptr);
     }
