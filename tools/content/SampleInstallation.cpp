@@ -9,7 +9,6 @@
 #include "tools/content/ExamPictures.h"
 #include "tools/content/HomePictures.h"
 #include "tools/content/PagePictures.h"
-#include "tools/content/StatsPictures.h"
 #include "tools/content/QuestionPackWriter.h"
 #include "tools/content/RealTaskQuestions.h"
 #include "tools/content/RealTaskSample.h"
@@ -17,6 +16,7 @@
 #include "tools/content/ReviewPictures.h"
 #include "tools/content/SampleCatalogue.h"
 #include "tools/content/ShellPicturePacks.h"
+#include "tools/content/StatsPictures.h"
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/TemplateDatabase.h"
 
