@@ -1,10 +1,10 @@
 #pragma once
 // The main window: a frameless HTML dialog that shows one generated page at a time and is run
 // modally for the whole life of the program. It is made of its screens: each screen module
-// (practice/, exam/, review/, video/, stats/, realtask/, update/) is a part of it that keeps its own state
-// and page entries and reaches the window only through ScreenHost, which the window implements.
-// The system's names of the screens' members are forwarded below, so each name finds its code
-// in one step. Its own parts live in files by job:
+// (practice/, exam/, review/, video/, stats/, realtask/, update/) is a part of it that keeps its
+// own state and page entries and reaches the window only through ScreenHost, which the window
+// implements. The system's names of the screens' members are forwarded below, so each name finds
+// its code in one step. Its own parts live in files by job:
 //   CVestroDlgLife.cpp      construction, settings, start-up, close, size and frame, window buttons
 //   CVestroDlgPages.cpp     the home page and the question-offset dump
 //   CVestroDlgEvents.cpp    page clicks, window.external methods, data exchange, keys
@@ -34,6 +34,7 @@
 
 class CFrameMgr;
 class CHtmlPopupDlg;
+class DialogRoad;
 
 class CVestroDlg : public plat::html::HtmlDialog,
                    public CQuestionHost,
@@ -64,6 +65,11 @@ public:
     void DumpQuestionOffsets();
     void FullScreen() override;
     void RestoreHomePage();
+
+    // The developer entry `--dialog-flow`: set before the window starts, it makes the page
+    // windows of the dialog road (mainwnd/DialogRoad.h) and shows them in place of the home page.
+    bool m_bDialogFlow = false;
+    std::unique_ptr<DialogRoad> m_pDialogRoad;
 
     // ---- The screens' members, by the system's names ----
     // Study and practice (practice/PracticeScreen.h).

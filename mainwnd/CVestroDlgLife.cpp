@@ -9,6 +9,7 @@
 #include "engine/CFrameMgr.h"
 #include "mainwnd/CHtmlPopupDlg.h"
 #include "mainwnd/CVestroDlg.h"
+#include "mainwnd/DialogRoad.h"
 #include "platform/base/Clock.h"
 #include "platform/base/IniFile.h"
 #include "platform/gfx/Canvas.h"
@@ -115,6 +116,10 @@ bool CVestroDlg::OnInitDialog() {
 
     Refresh();
     Globals::WriteLog("Refresh();!");
+    if (m_bDialogFlow) {
+        m_pDialogRoad = std::make_unique<DialogRoad>(*this);
+        m_pDialogRoad->Open();
+    }
     Globals::WriteLog("Globals::LoadKMFromXML();!");
     Globals::loadTMPos();
     Globals::loadRandomTest();

@@ -11,12 +11,11 @@
 #include "app/Globals.h"
 #include "engine/CFrameMgr.h"
 #include "engine/CreateQuestion.h"
-#include "platform/base/Clock.h"
 #include "platform/base/IniFile.h"
 #include "platform/ui/Api.h"
+#include "practice/LiveQuestion.h"
 #include "practice/ObjectiveScore.h"
 #include "practice/PracticeLayout.h"
-#include "practice/VisitRow.h"
 
 namespace ui = plat::ui;
 
@@ -58,14 +57,7 @@ void PracticeScreen::ScoreObjective() {
 }
 
 void PracticeScreen::CloseQuestion() {
-    Globals::StopMainTimer();
-    if (CFrameMgr* q = Globals::s_pFrameMgr) {
-        q->m_tEnd = Globals::Clock().WallTime();
-        practice::WriteVisitRow(*q);
-        delete q;  // its windows and objects go with it
-    }
-    Globals::s_pFrameMgr = nullptr;
-    Globals::s_pCurFrame = nullptr;
+    practice::CloseLiveQuestion();
 }
 
 void PracticeScreen::KeepExamAnswersOf(const void* paper, std::int64_t start) {
@@ -197,19 +189,9 @@ void PracticeScreen::ShowObjectivePractice() {
 }
 
 CFrameMgr* PracticeScreen::MakeCurrentQuestion(std::unique_ptr<CFrameMgr> q) {
-    if (m_host.InExam()) {
-        q->m_pTM = m_host.m_pCurTM;
-        q->SetShowHelp(0);
-        q->m_bTest = 1;
-    } else {
-        q->SetShowHelp(1);
-        q->m_bAutoHint = m_bAutoShowKey ? 1 : 0;
-    }
-    q->m_tStart = Globals::Clock().WallTime();
-    q->SetOwner(&m_host.HostWindow());
-    CFrameMgr* live = q.release();  // Globals::s_pFrameMgr owns it from here on
-    Globals::s_pFrameMgr = live;
-    return live;
+    const bool exam = m_host.InExam();
+    return practice::MakeLiveQuestion(
+        std::move(q), {&m_host.HostWindow(), exam ? m_host.m_pCurTM : nullptr, m_bAutoShowKey});
 }
 
 void PracticeScreen::GotoExerQuestion(int n) {

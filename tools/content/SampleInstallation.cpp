@@ -5,11 +5,11 @@
 #include "platform/base/AtomicFile.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/Text.h"
+#include "tools/content/DialogLeftPage.h"
 #include "tools/content/ExamPictures.h"
 #include "tools/content/HomePictures.h"
 #include "tools/content/LessonVideo.h"
 #include "tools/content/PagePictures.h"
-#include "tools/content/StatsPictures.h"
 #include "tools/content/QuestionPackWriter.h"
 #include "tools/content/RealTaskQuestions.h"
 #include "tools/content/RealTaskSample.h"
@@ -17,6 +17,7 @@
 #include "tools/content/ReviewPictures.h"
 #include "tools/content/SampleCatalogue.h"
 #include "tools/content/ShellPicturePacks.h"
+#include "tools/content/StatsPictures.h"
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/TemplateDatabase.h"
 
@@ -149,6 +150,10 @@ std::string WriteSampleInstallation(const fs::path& folder, const fs::path& sour
         return err;
     }
     err = WriteExamPictures(folder / "resource");
+    if (!err.empty()) {
+        return err;
+    }
+    err = WriteDialogLeftPage(folder, SampleCatalogue().Chapters());
     if (!err.empty()) {
         return err;
     }
