@@ -1,8 +1,8 @@
 // A mock exam end to end: from the home page the learner opens the hall, starts paper 1, logs
 // in, works its first operation question through on its frame, moves on with the exam panel to
-// the choice question, answers it and hands in with two Yes; the score page shows the result and
-// the hall the attempt. Then a random paper is drawn from the hall's random-paper page, found in
-// the history and started.
+// the choice question, answers it and hands in with two Yes; the score page shows the result,
+// the hall the attempt and the error book its two wrong questions. Then a random paper is drawn
+// from the hall's random-paper page, found in the history and started.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { launchTrainer, clickIn } from "./harness.mjs";
@@ -79,6 +79,19 @@ test("paper 1 is sat, handed in and scored; a random paper is drawn and started"
   assert.ok(row.includes(`最后考试时间：${today}`), row);
   assert.match(row, /50\s*分/);
   assert.ok(row.includes("错题复习（2）"), row);
+
+  // The two questions got wrong are in the error book, opened from the home page.
+  await clickIn(hall.frame, "div#btn_return");
+  await (await s.frameOf(".index.htm")).frame.locator("#btn_myerror").click();
+  const errors = await s.frameOf(".error.htm");
+  const wrong = [await errors.frame.locator("#tr0").innerText(),
+    await errors.frame.locator("#tr1").innerText()].join("\n");
+  assert.match(wrong, /黑体、三号/);  // 1004
+  assert.match(wrong, /3行4列的表格/);  // 1136
+  assert.equal(await errors.frame.locator("#tr2").count(), 0);
+  await clickIn(errors.frame, "div#btn_return");
+  await (await s.frameOf(".index.htm")).frame.locator("#btn_mnkc").click();
+  hall = await s.frameOf(".mnkc.htm");
 
   // The random-paper page draws a paper and leads to the login; its row is in the history.
   await hall.frame.locator("#btn_random").click();
