@@ -204,6 +204,7 @@ public:
     void OpenMockSelect() override;
     void OnExamQuestion(bool operation) override;
     void HandInFromRealTaskPage() override;
+    void PlayStepsVideo(const std::string& path) override { VideoScreen::PlayStepsVideo(path); }
     void ScoreShownAnswer() override;
     void ShowPracticeSelect() override;
     void StartTimer(plat::ui::UINT id, plat::ui::UINT ms) override;

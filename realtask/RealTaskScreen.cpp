@@ -113,8 +113,7 @@ int RealTaskScreen::OnOperationSteps(const html::ElementRef& element) {
     if (!steps) {
         Tell("该题目目前尚无操作步骤说明，请加好友" + SupportContact() + "咨询");
     } else if (steps->extension() != ".htm") {
-        // The steps video plays in the desktop's own player.
-        Open(steps->string());
+        m_host.PlayStepsVideo(steps->string());
     } else {
         // A popup of its own, 200 right of and 100 below the window's corner, closed by its
         // own button and freed then; every click opens one more.

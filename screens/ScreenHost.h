@@ -107,6 +107,9 @@ public:
     virtual void OnExamQuestion(bool operation) = 0;
     // The real-task page's exit during an exam: its boxes, then the hand-in while the exam runs.
     virtual void HandInFromRealTaskPage() = 0;
+    // A task's operation-steps video, played in the main window like a lesson (or by the
+    // desktop's player when SystemVideo says so); its return button comes back to the page shown.
+    virtual void PlayStepsVideo(const std::string& path) = 0;
     // Scores the objective answer on the page shown, as leaving the question would.
     virtual void ScoreShownAnswer() = 0;
     // The practice question list page, with the window at 800 x 600 in the screen's middle.

@@ -59,17 +59,31 @@ int VideoScreen::OnBtnVideo() {
     }
     if (SystemVideo() == 0) {
         m_strTaskPage = m_host.CurrentPage();
-        ShowVideoPage();
-        // Centred as if it were 720 high; the return button gives back the saved place.
-        const int x = (plat::ui::GetSystemMetrics(plat::ui::SM_CXSCREEN) - kPageWidth) / 2;
-        const int y = (plat::ui::GetSystemMetrics(plat::ui::SM_CYSCREEN) - 720) / 2;
-        m_host.PlaceWindow(plat::ui::ZOrder::TopMost,
-                           plat::Rect{x, y, x + kPageWidth, y + kPageHeight});
+        ShowVideoPageCentred();
     }
     m_bVideoFromTask = 1;
     PlayVideoFile((Globals::ExePath() / "video" / (std::to_string(m_host.m_pCurTM->m_nID) + ".wmv"))
                       .string());
     return 0;
+}
+
+int VideoScreen::PlayStepsVideo(const std::string& path) {
+    if (SystemVideo() == 0) {
+        m_host.m_rcSaved = m_host.WindowRect();
+        m_strVideoReturnPage = m_host.CurrentPage();
+        ShowVideoPageCentred();
+        m_bVideoFromTask = 2;
+    }
+    return PlayVideoFile(path);
+}
+
+void VideoScreen::ShowVideoPageCentred() {
+    ShowVideoPage();
+    // The return button gives back the saved place.
+    const int x = (plat::ui::GetSystemMetrics(plat::ui::SM_CXSCREEN) - kPageWidth) / 2;
+    const int y = (plat::ui::GetSystemMetrics(plat::ui::SM_CYSCREEN) - 720) / 2;
+    m_host.PlaceWindow(plat::ui::ZOrder::TopMost,
+                       plat::Rect{x, y, x + kPageWidth, y + kPageHeight});
 }
 
 int VideoScreen::PlayVideoFile(const std::string& path) {

@@ -27,6 +27,10 @@ public:
 
     // "视频演示": the current question's video, <program folder>/video/<id>.wmv.
     int OnBtnVideo();
+    // A task's operation-steps video: with the built-in player the window keeps its place in
+    // m_rcSaved, shows the video page at 802 x 680 and the return button comes back to the page
+    // shown now.
+    int PlayStepsVideo(const std::string& path);
     // Plays a file: 1 when there is none to play (the learner has been told), else 0.
     int PlayVideoFile(const std::string& path);
     // Writes and shows the video page.
@@ -48,7 +52,7 @@ public:
     std::int64_t m_llDuration = 0;  // 100-nanosecond units
     std::int32_t m_nDuration = 0;   // whole seconds
     int m_nPlayState = 0;           // 0 stopped, 1 paused, 2 running
-    int m_bVideoFromTask = 0;       // 1 after 视频演示
+    int m_bVideoFromTask = 0;       // 1 after 视频演示, 2 after a task's steps video
     std::string m_strVideoReturnPage;
 
 private:
@@ -59,6 +63,8 @@ private:
     void EndViewing(const char* how);
     void EndPlayback();
     void Tell(const std::string& text);
+    // Shows the video page with the window at 802 x 680, centred as if it were 720 high.
+    void ShowVideoPageCentred();
 
     std::string m_strTaskPage;   // the page 视频演示 was pressed on
     std::string m_strVideoPath;  // the file playing, as shown to the learner

@@ -122,8 +122,8 @@ TEST_F(RealTaskScreenTest, AnswersAndStepsAreOpenedOrTheLearnerIsTold) {
     screen.OnOperationSteps(Button("czbz", "xp_1"));
     screen.OnOperationSteps(Button("czbz", "xp_3"));  // the video wins
     screen.OnOperationSteps(Button("czbz", "xp_9"));
-    EXPECT_EQ(opens->Opens(), (std::vector<std::string>{(home / "db/KEY/xp_1.htm").string(),
-                                                        (home / "db/CZTS/xp_3.wmv").string()}));
+    EXPECT_EQ(opens->Opens(), (std::vector<std::string>{(home / "db/KEY/xp_1.htm").string()}));
+    EXPECT_EQ(host.steps_videos, (std::vector<std::string>{(home / "db/CZTS/xp_3.wmv").string()}));
     ASSERT_EQ(host.popup_places.size(), 1u);  // beside the window's corner
     EXPECT_EQ(host.popup_places[0], (plat::Rect{300, 150, 900, 550}));
     EXPECT_EQ(Boxes(), (std::vector<std::string>{"该题目目前尚无标准答案，请加好友12345咨询",

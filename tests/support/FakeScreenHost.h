@@ -23,7 +23,9 @@ public:
     void ShowUnitStudyAllChapters() override { ++unit_study_pages; }
     plat::ui::Window& HostWindow() override { return window; }
     plat::Rect WindowRect() const override { return m_rcSaved; }
-    void PlaceWindow(plat::ui::ZOrder, const plat::Rect&) override {}
+    void PlaceWindow(plat::ui::ZOrder, const plat::Rect& place) override {
+        placed.push_back(place);
+    }
     void SizeWindow(plat::ui::ZOrder, plat::Size) override {}
     void MoveToQuestion(int n) override { moved_to.push_back(n); }
     bool InExam() const override { return in_exam; }
@@ -58,6 +60,7 @@ public:
     void OpenMockSelect() override {}
     void OnExamQuestion(bool operation) override { exam_questions.push_back(operation); }
     void HandInFromRealTaskPage() override { ++real_task_hand_ins; }
+    void PlayStepsVideo(const std::string& path) override { steps_videos.push_back(path); }
     void ScoreShownAnswer() override {}
     void ShowPracticeSelect() override {}
     void StartTimer(plat::ui::UINT id, plat::ui::UINT) override { timers.push_back(id); }
@@ -77,6 +80,8 @@ public:
     int full_screens = 0;
     int hall_pages = 0;
     int real_task_hand_ins = 0;
+    std::vector<std::string> steps_videos;  // what PlayStepsVideo was given
+    std::vector<plat::Rect> placed;         // where PlaceWindow put the window
     int panels_opened = 0;
     std::vector<bool> exam_questions;
     int unit_study_pages = 0;

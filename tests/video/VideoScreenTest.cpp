@@ -197,6 +197,27 @@ TEST_F(VideoScreenTest, DamageFoundWhilePlayingIsToldWithItsTimeAndTheEndIsNotFi
                                                 " 无法播放：文件在 01:23 处已损坏"});
 }
 
+TEST_F(VideoScreenTest, AStepsVideoPlaysOnThePageAndItsReturnComesBackToTheTaskPage) {
+    fs::copy_file(home / "video" / "8001.wmv", home / "xp_3.wmv");
+    const std::string task_page = (home / "resource" / "zhenti.htm").string();
+    host.current_page = task_page;
+    const plat::Rect window = host.m_rcSaved;
+    screen.PlayStepsVideo((home / "xp_3.wmv").string());
+    EXPECT_EQ(screen.m_bVideoFromTask, 2);
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(fs::path(host.shown[0]).filename(), ".videoplay.htm");
+    ASSERT_EQ(host.videos.size(), 1u);
+    EXPECT_EQ(host.videos[0].state, State::Play);
+    EXPECT_EQ(desk.backend().OfferedVideo(host.videos[0].source), home / "xp_3.wmv");
+    ASSERT_EQ(host.placed.size(), 1u);
+    EXPECT_EQ(host.placed[0].right - host.placed[0].left, 802);
+
+    host.current_page = host.shown[0];
+    screen.OnVideoReturn();
+    EXPECT_EQ(host.shown.back(), task_page);
+    EXPECT_EQ(host.placed.back(), window);
+}
+
 TEST_F(VideoScreenTest, TheSystemPlayerOpensTheFileAndLeavesPageAndWindowAlone) {
     Settings("SystemVideo=1");
     auto opens = std::make_shared<plat::shell::RecordingBackend>();
