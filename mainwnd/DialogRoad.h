@@ -16,6 +16,8 @@
 #include "practice/CExerPlayDlg.h"
 #include "practice/CReviewListDlg.h"
 #include "practice/DialogRoadHost.h"
+#include "video/CVideoDlg.h"
+#include "video/CVideoPlayDlg.h"
 
 class CHtmlDlg;
 class CVestroDlg;
@@ -60,6 +62,9 @@ public:
     std::unique_ptr<CExerPlayDlg> m_pExerPlayPage;
     std::unique_ptr<CErrorDlg> m_pErrorPage;
     std::unique_ptr<CFavoriteDlg> m_pFavoritePage;
+    // The lesson list and the lesson player.
+    std::unique_ptr<CVideoPlayDlg> m_pVideoPlayDlg;
+    std::unique_ptr<CVideoDlg> m_pVideoPage;
     // The running practice's control panel; it frees itself with its window.
     CExerCtrlDlg* m_pExerCtrl = nullptr;
 
