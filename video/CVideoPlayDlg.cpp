@@ -9,6 +9,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/Paths.h"
+#include "platform/media/MediaError.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
@@ -210,8 +211,8 @@ void CVideoPlayDlg::OnElementReport(const html::VideoReport& report) {
         case Event::Error:
             if (running) {
                 OnStop();
-                Tell((Globals::ExePath() / "video" / m_strFileName).string() +
-                     " 无法播放：文件已损坏");
+                Tell((Globals::ExePath() / "video" / m_strFileName).string() + " 无法播放：" +
+                     plat::media::DescribeMediaError(plat::media::MediaError::Damaged));
             }
             break;
         default:

@@ -227,6 +227,21 @@ TEST_F(VideoDialogs, TheEndSaysSoRewindsAndKeepsTheLessonFinished) {
     EXPECT_EQ(lessons[1]->m_nTimeUsed, 20);
 }
 
+TEST_F(VideoDialogs, InContinuousModeAnEndPlaysTheNextSectionUntilTheLast) {
+    player.m_bContinuous = true;
+    list.WriteVideoListPage(5);
+    Start("2");
+    Report(Kind::Playing, 0);
+    Report(Kind::Ended, 20000);
+    EXPECT_EQ(player.m_nCurSection, 3);
+    EXPECT_EQ(Wanted().state, State::Play);
+    EXPECT_EQ(lessons[1]->m_nEndPos, 20);
+    Report(Kind::Playing, 0);
+    Report(Kind::Ended, 20000);
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"已到最后一节!"}));
+    EXPECT_EQ(player.PlayState(), 0);
+}
+
 TEST_F(VideoDialogs, ListeningTimeIsAddedOncePerPlayedSpan) {
     list.WriteVideoListPage(5);
     Start("1");
