@@ -35,10 +35,8 @@ std::time_t Now() {
     return Globals::Clock().WallTime();
 }
 
-std::string PictureButton(const char* id, const char* picture) {
-    return std::string("<img id=\"") + id + "\" src=\"images/" + picture +
-           "_out.jpg\" onmouseover=\"this.src='images/" + picture +
-           "_in.jpg'\" onmouseout=\"this.src='images/" + picture + "_out.jpg'\" />";
+std::string Button(const char* id, const char* text) {
+    return std::string("<div class=\"starttoback\" id=\"") + id + "\">" + text + "</div>";
 }
 
 }  // namespace
@@ -85,20 +83,19 @@ bool CVideoPlayDlg::WritePlayerPage() {
     }
     page.Line(
         "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><meta http-equiv=\"Content-Type\" "
-        "content=\"text/html; charset=gb2312\" /><title>Lomarin-视频学习</title></head>\r\n"
-        "<body style=\"margin:0;overflow:hidden;background:#10549d "
-        "url(images/bk_videoplay.jpg) no-repeat\">\r\n"
+        "content=\"text/html; charset=gb2312\" /><title>Lomarin-视频学习</title>"
+        "<link rel=\"stylesheet\" type=\"text/css\" href=\"video.css\" /></head>\r\n"
+        "<body style=\"background:#10549d\">\r\n"
         "<div style=\"position:absolute;left:0;top:0;width:800px;height:600px\">"
         "<video id=\"vestro_video\" playsinline=\"playsinline\" "
         "style=\"display:block;width:100%;height:100%;background:#000\"></video></div>\r\n"
         "<div style=\"position:absolute;left:810px;top:420px;width:200px\">"
         "<input type=\"text\" id=\"status\" readonly=\"readonly\" value=\"正在播放\" "
-        "style=\"width:190px;border:0;color:#fff;background:#10549d;font:12px 宋体\" />"
+        "style=\"width:190px;border:0;color:#fff;background:#10549d;font-size:12px\" />"
         "<input type=\"range\" id=\"slider\" min=\"0\" max=\"100\" step=\"1\" value=\"0\" "
-        "style=\"width:190px\" /></div>\r\n"
-        "<div style=\"position:absolute;left:825px;top:470px;width:180px\">" +
-        PictureButton("btnPlay", "btn_play") + PictureButton("btnPause", "btn_pause") + "<br />" +
-        PictureButton("btnStop", "btn_stop") + PictureButton("btnReturn", "btn_return") +
+        "style=\"width:190px\" />" +
+        Button("btnPlay", "播&nbsp;放") + Button("btnPause", "暂&nbsp;停") +
+        Button("btnStop", "停&nbsp;止") + Button("btnReturn", "返&nbsp;&nbsp;回") +
         "</div>\r\n</body></html>\r\n");
     if (!page.Close()) {
         return false;
