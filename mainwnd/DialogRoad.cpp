@@ -129,6 +129,12 @@ void DialogRoad::ShowExamHall() {
     m_main.ShowMockExamHall();
 }
 
+void DialogRoad::LeaveLesson() {
+    if (m_pVideoPlayDlg) {
+        m_pVideoPlayDlg->LeaveLesson();
+    }
+}
+
 void DialogRoad::ShowExerCtrl() {
     if (ui::Window* panel = ui::Window::FromHandle(m_hExerCtrl)) {
         panel->ShowWindow(ui::SW_SHOW);

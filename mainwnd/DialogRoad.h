@@ -36,6 +36,8 @@ public:
     void ShowHome();
     // The main window's mock-exam hall, whole (no page window).
     void ShowExamHall();
+    // The main window closes: a lesson playing ends and is recorded before the records are saved.
+    void LeaveLesson();
 
     // ---- practice::DialogRoadHost ----
     plat::Rect SavedRect() const override;

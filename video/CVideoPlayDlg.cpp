@@ -51,7 +51,7 @@ CVideoPlayDlg::CVideoPlayDlg(practice::DialogRoadHost* road)
 }
 
 CVideoPlayDlg::~CVideoPlayDlg() {
-    m_playback.Close(Now());
+    LeaveLesson();
 }
 
 bool CVideoPlayDlg::OnInitDialog() {
@@ -250,6 +250,11 @@ int CVideoPlayDlg::OnReturn() {
         m_pRoad->ShowOnly(nullptr);
     }
     return 0;
+}
+
+void CVideoPlayDlg::LeaveLesson() {
+    m_playback.Close(Now());
+    m_bLoaded = m_bPlaying = false;
 }
 
 int CVideoPlayDlg::OnSlider() {

@@ -40,6 +40,8 @@ public:
     int OnPause();
     int OnStop();
     int OnReturn();
+    // The window goes away: the lesson playing ends here and its listening is recorded.
+    void LeaveLesson();
     // The slider was moved to the page's value: the video goes there, running on when it ran.
     int OnSlider();
     // The position shown by the status line and the slider.

@@ -188,6 +188,7 @@ TEST_F(DialogRoadWindow, TheExamHallOriginAndTheLoginsCancelShowTheHall) {
 }
 
 TEST_F(DialogRoadWindow, AChaptersLessonLinkListsItsLessonsAndAStartPlaysOneAlone) {
+    CVideo* lesson = nullptr;
     RunWindow(
         [&](CVestroDlg& dlg) {
             DialogRoad& road = *dlg.m_pDialogRoad;
@@ -210,6 +211,18 @@ TEST_F(DialogRoadWindow, AChaptersLessonLinkListsItsLessonsAndAStartPlaysOneAlon
             EXPECT_EQ(0, player.PlayState());
             EXPECT_FALSE(Shown(&player));
             EXPECT_TRUE(Shown(road.m_pLeftPage.get()));
+
+            // A lesson playing when the window closes keeps its listening time.
+            EXPECT_TRUE(Click(*road.m_pVideoPage, "btnStart", {}, {{"seq", "seq", "text", "1"}}));
+            lesson = player.m_pCurVideo;
+            const std::string source = player.browser().video()->source;
+            using Kind = plat::html::VideoReport::Kind;
+            for (const auto& [kind, ms] : {std::pair{Kind::Playing, 0}, {Kind::Position, 3000}}) {
+                player.OnVideoReport(player.browser().generation(),
+                                     {kind, source, ms, 1.0 * ms, ""});
+            }
         },
         true);
+    ASSERT_NE(nullptr, lesson);
+    EXPECT_EQ(3, lesson->m_nTimeUsed);
 }
