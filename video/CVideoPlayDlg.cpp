@@ -117,23 +117,24 @@ void CVideoPlayDlg::PlaySection(int n) {
 }
 
 int CVideoPlayDlg::PlayFile(const std::string& name) {
+    // The playback before ends here and is recorded.
+    m_playback.Close(Now());
+    m_bLoaded = m_bPlaying = false;
+    // The page comes first, so that 返回 leads back also from a lesson that cannot play.
+    if (!WritePlayerPage()) {
+        Tell("文件创建失败!");
+        return 1;
+    }
     if (name.empty()) {
         return 1;
     }
     m_strFileName = name;
-    // The playback before ends here and is recorded.
-    m_playback.Close(Now());
-    m_bLoaded = m_bPlaying = false;
     const auto folder = Globals::ExePath() / "video";
     const std::string shown = (folder / name).string();
     const auto file = plat::paths::Resolve(folder, name);
     if (!file) {
         Globals::WriteLog("PlaySection: " + shown + " missing");
         Tell(shown + " 不存在，无法播放！");
-        return 1;
-    }
-    if (!WritePlayerPage()) {
-        Tell("文件创建失败!");
         return 1;
     }
     const std::int64_t start_ms =

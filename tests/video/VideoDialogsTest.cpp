@@ -266,8 +266,11 @@ TEST_F(VideoDialogs, AMissingFileIsToldAndRecordsNothing) {
     EXPECT_EQ(Boxes(), (std::vector<std::string>{
                            (home / "video" / "6.1.wmv").string() + " 不存在，无法播放！",
                            "播放失败，请与技术支持人员联系"}));
+    // The player's page is there with its way back; play and stop do nothing.
+    EXPECT_EQ(fs::path(player.GetCurrentUrl()).filename(), CVideoPlayDlg::kPlayerPage);
     player.OnPlay();
     player.OnStop();
+    EXPECT_FALSE(player.browser().video());
     EXPECT_EQ(lessons[3]->m_nTimeUsed, 0);
     EXPECT_EQ(lessons[3]->m_bChanged, 0);
 }
