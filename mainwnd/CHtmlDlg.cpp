@@ -61,6 +61,7 @@ html::EventMap CHtmlDlg::MakeEventMap() {
     html::EventMap map;
     map.OnClass("btnExer", [this](const html::ElementRef& e) { return OnBtnExer(e); })
         .OnClass("btnTest", [this](const html::ElementRef& e) { return OnBtnTest(e); })
+        .OnClass("btnVideo", [this](const html::ElementRef& e) { return OnBtnVideo(e); })
         .OnClass("btnHelp", [this](const html::ElementRef& e) { return OnBtnHelp(e); })
         .OnClass("btnKSJS", [this](const html::ElementRef& e) { return OnBtnKSJS(e); })
         .OnClass("btnKSDG", [this](const html::ElementRef& e) { return OnBtnKSDG(e); })
@@ -164,6 +165,19 @@ int CHtmlDlg::OnBtnTest(const html::ElementRef& element) {
         m_pRoad->ShowLeftPage(true);
         m_pRoad->m_pErrorPage->WriteErrorListPage();
     }
+    return 0;
+}
+
+int CHtmlDlg::OnBtnVideo(const html::ElementRef& element) {
+    int n = 0;
+    if (!LinkNumber(element, &n) || m_pRoad == nullptr || !m_pRoad->m_pVideoPage) {
+        return 0;
+    }
+    CVideoDlg& lessons = *m_pRoad->m_pVideoPage;
+    lessons.UpdateData(false);
+    lessons.WriteVideoListPage(n);
+    m_pRoad->ShowOnly(&lessons);
+    m_pRoad->ShowLeftPage(true);
     return 0;
 }
 

@@ -33,6 +33,8 @@ public:
 
     int OnBtnExer(const plat::html::ElementRef& element);
     int OnBtnTest(const plat::html::ElementRef& element);
+    // A chapter's lessons (0: every chapter) in the lesson list page.
+    int OnBtnVideo(const plat::html::ElementRef& element);
     int OnBtnHelp(const plat::html::ElementRef& element);
     int OnBtnKSJS(const plat::html::ElementRef& element);
     int OnBtnKSDG(const plat::html::ElementRef& element);

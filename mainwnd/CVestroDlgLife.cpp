@@ -188,6 +188,9 @@ void CVestroDlg::OnClose() {
     }
     m_bClosing = true;
     LeaveVideo();  // a playing video ends and is recorded before the records are saved
+    if (m_pDialogRoad) {
+        m_pDialogRoad->LeaveLesson();
+    }
     // The question being worked keeps its visit: its row is written before it goes (an exam
     // stays where it is, not handed in).
     CloseQuestion();
@@ -199,6 +202,9 @@ void CVestroDlg::OnClose() {
 
 void CVestroDlg::OnDestroy() {
     LeaveVideo();
+    if (m_pDialogRoad) {
+        m_pDialogRoad->LeaveLesson();
+    }
     // The network workers end before the records are saved.
     StopNetworkWorkers();
     if (Globals::s_pApp != nullptr) {

@@ -28,14 +28,21 @@ bool DialogRoad::Open() {
     m_pExerPlayPage = std::make_unique<CExerPlayDlg>(this);
     m_pErrorPage = std::make_unique<CErrorDlg>(this);
     m_pFavoritePage = std::make_unique<CFavoriteDlg>(this);
+    m_pVideoPlayDlg = std::make_unique<CVideoPlayDlg>(this);
+    m_pVideoPage = std::make_unique<CVideoDlg>(this, m_pVideoPlayDlg.get());
     bool ok = true;
     for (plat::html::HtmlDialog* page : std::initializer_list<plat::html::HtmlDialog*>{
              m_pLeftPage.get(), m_pContentPage.get(), m_pExerPage.get(), m_pExerPlayPage.get(),
-             m_pErrorPage.get(), m_pFavoritePage.get()}) {
+             m_pErrorPage.get(), m_pFavoritePage.get(), m_pVideoPlayDlg.get(),
+             m_pVideoPage.get()}) {
         ok = page->CreateDialog(&m_main) && ok;
         if (page->IsWindow() && page != m_pLeftPage.get()) {
             PlaceContent(*page);
         }
+    }
+    if (m_pVideoPlayDlg->IsWindow()) {
+        // The lesson player takes the main window's page whole: the left page goes while it plays.
+        m_pVideoPlayDlg->SetWindowPos(ui::ZOrder::Top, 1, 1, 1013, 602, 0);
     }
     for (CHtmlDlg* page : {m_pLeftPage.get(), m_pContentPage.get()}) {
         page->m_pContentPage = m_pContentPage.get();
@@ -122,6 +129,12 @@ void DialogRoad::ShowExamHall() {
     m_main.ShowMockExamHall();
 }
 
+void DialogRoad::LeaveLesson() {
+    if (m_pVideoPlayDlg) {
+        m_pVideoPlayDlg->LeaveLesson();
+    }
+}
+
 void DialogRoad::ShowExerCtrl() {
     if (ui::Window* panel = ui::Window::FromHandle(m_hExerCtrl)) {
         panel->ShowWindow(ui::SW_SHOW);
@@ -150,7 +163,7 @@ void DialogRoad::ResizeTo800x600() {
 void DialogRoad::ShowOnly(ui::Window* page) {
     for (ui::Window* each : std::initializer_list<ui::Window*>{
              m_pContentPage.get(), m_pExerPage.get(), m_pExerPlayPage.get(), m_pErrorPage.get(),
-             m_pFavoritePage.get()}) {
+             m_pFavoritePage.get(), m_pVideoPlayDlg.get(), m_pVideoPage.get()}) {
         if (each != nullptr && each != page && each->IsWindow()) {
             each->ShowWindow(ui::SW_HIDE);
         }

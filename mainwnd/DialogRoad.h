@@ -16,6 +16,8 @@
 #include "practice/CExerPlayDlg.h"
 #include "practice/CReviewListDlg.h"
 #include "practice/DialogRoadHost.h"
+#include "video/CVideoDlg.h"
+#include "video/CVideoPlayDlg.h"
 
 class CHtmlDlg;
 class CVestroDlg;
@@ -34,6 +36,8 @@ public:
     void ShowHome();
     // The main window's mock-exam hall, whole (no page window).
     void ShowExamHall();
+    // The main window closes: a lesson playing ends and is recorded before the records are saved.
+    void LeaveLesson();
 
     // ---- practice::DialogRoadHost ----
     plat::Rect SavedRect() const override;
@@ -60,6 +64,9 @@ public:
     std::unique_ptr<CExerPlayDlg> m_pExerPlayPage;
     std::unique_ptr<CErrorDlg> m_pErrorPage;
     std::unique_ptr<CFavoriteDlg> m_pFavoritePage;
+    // The lesson list and the lesson player.
+    std::unique_ptr<CVideoPlayDlg> m_pVideoPlayDlg;
+    std::unique_ptr<CVideoDlg> m_pVideoPage;
     // The running practice's control panel; it frees itself with its window.
     CExerCtrlDlg* m_pExerCtrl = nullptr;
 

@@ -20,8 +20,6 @@
 
 namespace fs = std::filesystem;
 namespace html = plat::html;
-using State = html::VideoWanted::State;
-using Kind = html::VideoReport::Kind;
 
 namespace {
 
@@ -102,31 +100,22 @@ int VideoScreen::PlayVideoFile(const std::string& path) {
         return 0;
     }
     EndPlayback();  // the playback before ends here and is recorded
-    const plat::media::ProbeResult probe = plat::media::Probe(*file);
-    if (!probe.ok()) {
-        Globals::WriteLog("PlayVideoFile: " + path + " " + probe.Reason());
-        Tell(path + " 无法播放：" + probe.Reason());
+    CVideo* lesson = records::FindVideo(asked.filename().string());
+    if (lesson == nullptr) {
+        lesson = records::FindVideo(file->filename().string());
+    }
+    const std::string failure =
+        m_playback.Open(*file, lesson, [this](std::int64_t ms) { OnVideoDamaged(ms); });
+    if (!failure.empty()) {
+        Globals::WriteLog("PlayVideoFile: " + path + " " + failure);
+        Tell(path + " 无法播放：" + failure);
         return 1;
     }
-    m_llDuration = probe.info.durationMs * 10000;
-    m_nDuration = static_cast<std::int32_t>(probe.info.durationMs / 1000);
+    m_llDuration = m_playback.duration_ms() * 10000;
+    m_nDuration = static_cast<std::int32_t>(m_playback.duration_ms() / 1000);
     m_strVideoPath = path;
-    m_pVideo = records::FindVideo(asked.filename().string());
-    if (m_pVideo == nullptr) {
-        m_pVideo = records::FindVideo(file->filename().string());
-    }
-    m_bSound = probe.info.audio.has_value();
-    m_bDamaged = false;
-    m_strSource = plat::ui::Desktop::Get().GetBackend().OfferVideo(
-        *file, [this](std::int64_t ms) { OnVideoDamaged(ms); });
-    if (m_strSource.empty()) {
-        Tell(path + " 无法播放：这里不能播放视频");
-        return 1;
-    }
     m_host.SetPageVideoListener([this](const html::VideoReport& r) { OnElementReport(r); });
-    m_listening.Begin(m_pVideo, m_nDuration);
-    m_nPlayState = 2;
-    Want(State::Play);
+    m_nPlayState = m_playback.state();
     return 0;
 }
 
@@ -160,44 +149,29 @@ void VideoScreen::ShowVideoPage() {
     m_host.ShowPage(page.path().string());
 }
 
-void VideoScreen::Want(State state) {
-    m_host.SetPageVideo(
-        html::VideoWanted{m_strSource, state, ++m_nWantSerial, m_llDuration / 10000, m_bSound});
-}
-
 int VideoScreen::RunVideo() {
-    if (!Playing()) {
-        return 0;
-    }
-    if (!m_listening.open()) {
-        m_listening.Begin(m_pVideo, m_nDuration);  // a new viewing after a stop or the end
-    }
-    m_nPlayState = 2;
-    Want(State::Play);
+    m_playback.Run();
+    m_nPlayState = m_playback.state();
     return 0;
 }
 
 int VideoScreen::PauseVideo() {
-    if (Playing() && m_nPlayState == 2) {
-        m_nPlayState = 1;
-        Want(State::Pause);
-    }
+    m_playback.Pause();
+    m_nPlayState = m_playback.state();
     return 0;
 }
 
 int VideoScreen::StopVideo() {
-    if (Playing() && m_nPlayState != 0) {
-        m_nPlayState = 0;
-        EndViewing("stopped");
+    if (const auto added = m_playback.Stop(Now())) {
+        Logged("stopped", *added, m_playback.lesson());
     }
+    m_nPlayState = m_playback.state();
     return 0;
 }
 
 int VideoScreen::OnBtnVideoStop() {
     StopVideo();
-    if (Playing()) {
-        Want(State::Stop);  // back at the first picture, also when stopped already
-    }
+    m_playback.Rewind();  // back at the first picture, also when stopped already
     return 0;
 }
 
@@ -223,62 +197,53 @@ void VideoScreen::LeaveVideo() {
 }
 
 void VideoScreen::OnElementReport(const html::VideoReport& report) {
-    if (!Playing() || report.source != m_strSource) {
-        return;
-    }
-    m_listening.OnReport(report, Now());
-    switch (report.kind) {
-        case Kind::Ended:
-            if (m_nPlayState != 0) {
+    const bool running = m_playback.state() != 0;
+    switch (m_playback.OnReport(report, Now())) {
+        case video::Playback::Event::Ended:
+            if (running) {
                 StopVideo();
                 m_host.ExchangeData(true);
-                if (!m_bDamaged) {
+                if (!m_playback.damaged()) {
                     Tell("播放完毕");
                 }
-                Want(State::Stop);  // play starts again from the beginning
+                m_playback.Rewind();  // play starts again from the beginning
             }
             break;
-        case Kind::Error:
+        case video::Playback::Event::Error:
             Globals::WriteLog("PlayVideoFile: " + m_strVideoPath + " " + report.detail);
-            if (m_nPlayState != 0) {
+            if (running) {
                 StopVideo();
                 Tell(m_strVideoPath + " 无法播放：" +
                      plat::media::DescribeMediaError(plat::media::MediaError::Damaged));
             }
             break;
-        case Kind::Refused:
-            // The browser would not start it; its page asks for 播放, which starts it.
-            m_nPlayState = 1;
-            break;
         default:
             break;
     }
+    m_nPlayState = m_playback.state();
 }
 
 void VideoScreen::OnVideoDamaged(std::int64_t ms) {
-    m_bDamaged = true;
+    m_playback.set_damaged();
     const std::string reason = "文件在 " + MinutesAndSeconds(ms) + " 处已损坏";
     Globals::WriteLog("PlayVideoFile: " + m_strVideoPath + " " + reason);
     Tell(m_strVideoPath + " 无法播放：" + reason);
 }
 
-void VideoScreen::EndViewing(const char* how) {
-    const auto added = m_listening.End(Now());
-    if (!added) {
-        return;
-    }
+void VideoScreen::Logged(const char* how, std::int32_t added, const CVideo* lesson) {
     Globals::WriteLog("PlayVideoFile: " + m_strVideoPath + " " + how + ", listened " +
-                      std::to_string(*added) + " s" +
-                      (m_pVideo ? ", at " + std::to_string(m_pVideo->m_nEndPos) + " s" : ""));
+                      std::to_string(added) + " s" +
+                      (lesson ? ", at " + std::to_string(lesson->m_nEndPos) + " s" : ""));
 }
 
 void VideoScreen::EndPlayback() {
     if (!Playing()) {
         return;
     }
-    EndViewing(m_nPlayState == 0 ? "stopped" : "left");
-    plat::ui::Desktop::Get().GetBackend().WithdrawVideo(m_strSource);
-    m_strSource.clear();
+    const char* how = m_playback.state() == 0 ? "stopped" : "left";
+    CVideo* lesson = m_playback.lesson();
+    if (const auto added = m_playback.Close(Now())) {
+        Logged(how, *added, lesson);
+    }
     m_nPlayState = 0;
-    m_pVideo = nullptr;
 }

@@ -11,7 +11,7 @@
 
 #include "platform/html/VideoElement.h"
 #include "screens/ScreenModule.h"
-#include "video/ListeningClock.h"
+#include "video/Playback.h"
 
 class CVideo;
 
@@ -56,11 +56,10 @@ public:
     std::string m_strVideoReturnPage;
 
 private:
-    bool Playing() const { return !m_strSource.empty(); }
-    void Want(plat::html::VideoWanted::State state);
+    bool Playing() const { return m_playback.loaded(); }
     void OnElementReport(const plat::html::VideoReport& report);
     void OnVideoDamaged(std::int64_t ms);
-    void EndViewing(const char* how);
+    void Logged(const char* how, std::int32_t added, const CVideo* lesson);
     void EndPlayback();
     void Tell(const std::string& text);
     // Shows the video page with the window at 802 x 680, centred as if it were 720 high.
@@ -68,10 +67,6 @@ private:
 
     std::string m_strTaskPage;   // the page 视频演示 was pressed on
     std::string m_strVideoPath;  // the file playing, as shown to the learner
-    std::string m_strSource;     // the stream offered to the page's element; empty for none
-    CVideo* m_pVideo = nullptr;  // the lesson of the file playing, if it has one
-    bool m_bSound = true;
-    bool m_bDamaged = false;
-    long m_nWantSerial = 0;
-    video::ListeningClock m_listening;
+    video::Playback m_playback{
+        [this](const plat::html::VideoWanted& w) { m_host.SetPageVideo(w); }};
 };

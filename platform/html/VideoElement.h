@@ -20,6 +20,7 @@ struct VideoWanted {
     long serial = 0;  // grows with every request, so that a second stop rewinds again
     std::int64_t duration_ms = 0;
     bool sound = true;
+    std::int64_t seek_ms = -1;  // where the element goes before the state applies; -1: stays
 };
 
 struct VideoReport {

@@ -110,6 +110,9 @@ json ToJson(const DisplayList& list) {
                               {"serial", s.video->serial},
                               {"duration", s.video->duration_ms},
                               {"sound", s.video->sound}};
+                if (s.video->seek_ms >= 0) {
+                    o["video"]["seek"] = s.video->seek_ms;
+                }
             }
         }
         surfaces.push_back(std::move(o));

@@ -198,6 +198,7 @@
     if (wanted.serial === this.serial) return;
     this.serial = wanted.serial;
     var self = this, v = this.video;
+    if (typeof wanted.seek === "number" && wanted.seek >= 0) v.currentTime = wanted.seek / 1000;
     if (wanted.state === "play") {
       var started = v.play();
       if (started && started.catch) {

@@ -1,7 +1,7 @@
 // The dialog road's practice, started with --dialog-flow: the left page's chapter link lists
 // its questions, a start from row 2 shows the player and its panel, the panel's 下一题 moves the
 // player, a real double click on the question's hot spot takes its frame on, and the panel's 返回
-// shows the unit-study page.
+// shows the unit-study page. Before it, a lesson started from the lesson list plays and stops.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { launchTrainer, clickIn } from "./harness.mjs";
@@ -45,6 +45,32 @@ async function playerNumber() {
   const player = await s.frameOf("exerplay.htm");
   return player.frame.locator("#tmno").inputValue().catch(() => "");
 }
+
+// The left page's lesson link of chapter 1 lists its lessons; the first, started, plays in the
+// lesson player (its status line advances), stops at its start and returns to the left page.
+test("a lesson started from the lesson list plays and stops", async () => {
+  const left = await s.frameOf("dialogleft.htm");
+  await clickIn(left.frame, "a.btnVideo[id='1']");
+  const list = await s.frameOf(".video.htm");
+  const rows = list.frame.locator("#videotable tr");
+  assert.ok(await rows.count() >= 2, "chapter 1 lists a lesson");
+  await rows.nth(1).click();
+  assert.equal(await list.frame.locator("#seq").inputValue(), "1");
+  await clickIn(list.frame, "#btnStart");
+
+  const status = async () => {
+    const player = await s.frameOf(".videoplaydlg.htm");
+    return player.frame.locator("#status").inputValue().catch(() => "");
+  };
+  await s.until(async () => /^正在播放 00:0[2-9]\/00:20$/.test(await status()),
+    "the status line to advance", 30000);
+  const player = await s.frameOf(".videoplaydlg.htm");
+  await clickIn(player.frame, "#btnStop");
+  await s.until(async () => (await status()) === "正在播放 00:00/00:20", "the lesson stopped");
+  assert.ok(await player.frame.locator("#vestro_video").evaluate((v) => v.paused));
+  await clickIn(player.frame, "#btnReturn");
+  await s.frameOf("dialogleft.htm");
+});
 
 test("a practice list started at row 2, moved by its panel, worked and left", async () => {
   const left = await s.frameOf("dialogleft.htm");

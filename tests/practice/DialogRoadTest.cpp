@@ -1,6 +1,7 @@
 // The developer entry --dialog-flow: the main window's page windows of the dialog road, from the
 // left page's chapter link to a practice with its panel and back.
 
+#include "app/CVideo.h"
 #include "mainwnd/CHtmlDlg.h"
 #include "mainwnd/DialogRoad.h"
 #include "platform/ui/Api.h"
@@ -184,4 +185,44 @@ TEST_F(DialogRoadWindow, TheExamHallOriginAndTheLoginsCancelShowTheHall) {
             EXPECT_FALSE(plat::ui::IsWindow(login_hwnd));  // closed, and freed with its window
         },
         true);
+}
+
+TEST_F(DialogRoadWindow, AChaptersLessonLinkListsItsLessonsAndAStartPlaysOneAlone) {
+    CVideo* lesson = nullptr;
+    RunWindow(
+        [&](CVestroDlg& dlg) {
+            DialogRoad& road = *dlg.m_pDialogRoad;
+            EXPECT_TRUE(Click(*road.m_pLeftPage, "1", "btnVideo"));
+            EXPECT_TRUE(Shown(road.m_pVideoPage.get()) && Shown(road.m_pLeftPage.get()));
+            EXPECT_FALSE(Shown(road.m_pContentPage.get()));
+            EXPECT_EQ(".video.htm", PageFile(*road.m_pVideoPage));
+            EXPECT_EQ(1, road.m_pVideoPage->m_nChapter);
+
+            EXPECT_TRUE(Click(*road.m_pVideoPage, "btnStart", {}, {{"seq", "seq", "text", "1"}}));
+            CVideoPlayDlg& player = *road.m_pVideoPlayDlg;
+            EXPECT_TRUE(Shown(&player));
+            EXPECT_FALSE(Shown(road.m_pVideoPage.get()) || Shown(road.m_pLeftPage.get()));
+            ASSERT_NE(nullptr, player.m_pCurVideo);
+            EXPECT_EQ("video1.wmv", player.m_pCurVideo->m_strFileName);
+            EXPECT_EQ(2, player.PlayState());
+
+            // Return: the lesson stops and the left page comes back.
+            player.OnReturn();
+            EXPECT_EQ(0, player.PlayState());
+            EXPECT_FALSE(Shown(&player));
+            EXPECT_TRUE(Shown(road.m_pLeftPage.get()));
+
+            // A lesson playing when the window closes keeps its listening time.
+            EXPECT_TRUE(Click(*road.m_pVideoPage, "btnStart", {}, {{"seq", "seq", "text", "1"}}));
+            lesson = player.m_pCurVideo;
+            const std::string source = player.browser().video()->source;
+            using Kind = plat::html::VideoReport::Kind;
+            for (const auto& [kind, ms] : {std::pair{Kind::Playing, 0}, {Kind::Position, 3000}}) {
+                player.OnVideoReport(player.browser().generation(),
+                                     {kind, source, ms, 1.0 * ms, ""});
+            }
+        },
+        true);
+    ASSERT_NE(nullptr, lesson);
+    EXPECT_EQ(3, lesson->m_nTimeUsed);
 }

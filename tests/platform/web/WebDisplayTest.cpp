@@ -18,6 +18,7 @@
 #include "platform/ui/Styles.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/testing/Desktop.h"
+#include "platform/web/DisplayProtocol.h"
 
 namespace plat::web {
 namespace {
@@ -425,6 +426,10 @@ TEST_F(WebDisplayTest, AVideoRidesInThePagesEntryAndItsReportsComeBackToThePage)
     ASSERT_TRUE(list.surfaces[0].video);
     EXPECT_EQ(list.surfaces[0].video->source, source);
     EXPECT_EQ(list.surfaces[0].video->state, html::VideoWanted::State::Play);
+    EXPECT_FALSE(ToJson(list)["surfaces"][0]["video"].contains("seek"));  // stays where it is
+    window_.SetVideo({source, html::VideoWanted::State::Pause, 2, 20000, true, 5000});
+    desktop_.pump();
+    EXPECT_EQ(ToJson(display_.GetDisplayList())["surfaces"][0]["video"]["seek"], 5000);
 
     ClientInput in;
     in.kind = ClientInput::Kind::Video;

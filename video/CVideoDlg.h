@@ -1,0 +1,50 @@
+#pragma once
+// The lesson list page beside the main window (.video.htm): the current subject's video lessons,
+// all or those of one chapter, how far each has been listened to, and the start of the lesson
+// player with these lessons as its playlist from the section the learner chose.
+
+#include <string>
+#include <vector>
+
+#include "platform/html/EventMap.h"
+#include "platform/html/HtmlDialog.h"
+#include "practice/DialogRoadHost.h"
+
+class CVideo;
+class CVideoPlayDlg;
+
+class CVideoDlg : public plat::html::HtmlDialog {
+public:
+    static constexpr int kTemplateId = 107;
+    static constexpr const char* kListPage = ".video.htm";
+
+    // Either may be null: a start then has no player and does nothing; the pages beside the main
+    // window are left as they are without `road`.
+    CVideoDlg(practice::DialogRoadHost* road, CVideoPlayDlg* player);
+
+    // Writes and shows the lessons of chapter `chapter` (0: every chapter). 0, or −1 when the
+    // page cannot be written.
+    int WriteVideoListPage(int chapter);
+    int OnBtnStart();
+    int OnBtnHelp();
+    // Fills the player's playlist with the chapter's lessons and starts the chosen section,
+    // resuming each at its saved place when `resume` is set. 1 when there is nothing to play.
+    int StartPlaylist(bool resume = false);
+
+    int m_nStartSection = 1;
+    int m_nChapter = 0;
+    std::string m_strSeq;
+
+protected:
+    bool OnInitDialog() override;
+    bool PreTranslateMessage(plat::ui::Message& msg) override;
+    void DoDataExchange(plat::html::DataExchange& dx) override;
+    const plat::html::EventMap* GetDHtmlEventMap() override { return &m_events; }
+
+private:
+    std::vector<CVideo*> Lessons() const;
+
+    practice::DialogRoadHost* m_pRoad;
+    CVideoPlayDlg* m_pPlayer;
+    plat::html::EventMap m_events;
+};

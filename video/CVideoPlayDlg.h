@@ -1,0 +1,84 @@
+#pragma once
+// The lesson player page beside the main window: it plays a playlist of lessons section by
+// section on the page's video element (video/Playback.h, the main window's video page plays
+// through the same), with a position slider, a status line and the buttons play, pause, stop and
+// return, and keeps each lesson's listening record.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/html/EventMap.h"
+#include "platform/html/HtmlDialog.h"
+#include "practice/DialogRoadHost.h"
+#include "video/Playback.h"
+
+class CVideo;
+
+class CVideoPlayDlg : public plat::html::HtmlDialog {
+public:
+    static constexpr int kTemplateId = 149;
+    static constexpr const char* kPlayerPage = ".videoplaydlg.htm";
+
+    // `road` may be null: return then only hides the player.
+    explicit CVideoPlayDlg(practice::DialogRoadHost* road = nullptr);
+    ~CVideoPlayDlg() override;
+
+    void ClearPlaylist() { m_arrPlaylist.clear(); }
+    void AddToPlaylist(CVideo* lesson) { m_arrPlaylist.push_back(lesson); }
+    int PlaylistSize() const { return static_cast<int>(m_arrPlaylist.size()); }
+
+    // Plays section n (1-based); nothing when n lies outside the playlist.
+    void PlaySection(int n);
+    // Plays <program folder>/video/<name>: 1 when it cannot play (the learner has been told).
+    int PlayFile(const std::string& name);
+    void NextSection();
+    void PrevSection();
+    void GotoSection();
+
+    int OnPlay();
+    int OnPause();
+    int OnStop();
+    int OnReturn();
+    // The window goes away: the lesson playing ends here and its listening is recorded.
+    void LeaveLesson();
+    // The slider was moved to the page's value: the video goes there, running on when it ran.
+    int OnSlider();
+    // The position shown by the status line and the slider.
+    void UpdatePosition(std::int64_t position_ms);
+    // "正在播放 mm:ss/mm:ss"
+    static std::string FormatStatus(std::int64_t position_ms, std::int64_t duration_ms);
+
+    int PlayState() const { return m_playback.state(); }
+
+    int m_nCurSection = 1;
+    int m_nSectionCount = 0;
+    int m_nGotoSection = 1;
+    std::string m_strFileName;
+    bool m_bPlaying = false;
+    bool m_bLoaded = false;
+    bool m_bContinuous = false;
+    bool m_bResume = false;
+    CVideo* m_pCurVideo = nullptr;
+    std::vector<CVideo*> m_arrPlaylist;
+    std::int64_t m_llDuration = 0;  // 100-nanosecond units
+
+    // ---- Bound to the page ----
+    std::string m_strStatus;
+    std::string m_strSlider = "0";  // 0..100
+
+protected:
+    bool OnInitDialog() override;
+    bool PreTranslateMessage(plat::ui::Message& msg) override;
+    void DoDataExchange(plat::html::DataExchange& dx) override;
+    const plat::html::EventMap* GetDHtmlEventMap() override { return &m_events; }
+
+private:
+    bool WritePlayerPage();
+    void OnElementReport(const plat::html::VideoReport& report);
+    void Tell(const std::string& text);
+
+    practice::DialogRoadHost* m_pRoad;
+    plat::html::EventMap m_events;
+    video::Playback m_playback{[this](const plat::html::VideoWanted& w) { SetVideo(w); }};
+};
