@@ -83,15 +83,9 @@ test("run 1: practice, a problem report, and the trainer closed", async () => {
   const { page } = first;
   const home = await first.frameOf(".index.htm");
   await home.frame.locator("#btn_dyxx").click();
-  let study = await first.frameOf(".dyxx.htm");
-  await study.frame.locator("#match").click();
-  await page.keyboard.type("文档");
-  await study.frame.locator("#btn_exer_search").click();
-  await first.until(async () => {
-    study = await first.frameOf(".dyxx.htm");
-    return study.frame.evaluate(() => !!document.getElementById("tr4") &&
-      document.getElementById("tr0").textContent.includes("新建")).catch(() => false);
-  }, "the search result");
+  // The search's own list (the page before it also starts with 1001, so wait for the new one).
+  const { study, rows } = await first.searchUnitStudy("文档");
+  assert.match(rows[0], /新建/);
   await study.frame.locator("#btn_exer_start").click();
 
   // Question 1 is finished on its frame.
@@ -133,8 +127,8 @@ test("run 1: practice, a problem report, and the trainer closed", async () => {
 
   // Back to unit study, home, and the trainer closed.
   await (await first.frameOf(".exerplay_right.htm")).frame.locator("#btn_exerplay_back").click();
-  study = await first.frameOf(".dyxx.htm");
-  await clickIn(study.frame, "div#btn_return");
+  const list = await first.frameOf(".dyxx.htm");
+  await clickIn(list.frame, "div#btn_return");
   const back = await first.frameOf(".index.htm");
   await back.frame.locator("#btn_close").click();
   await (await first.frameOf(".exit.htm")).frame.locator("#btn_ok").click();
