@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/web/DisplaySource.h"
+#include "platform/web/FileEpoch.h"
 #include "platform/web/PostOrder.h"
 #include "platform/web/RequestGuard.h"
 #include "platform/web/StaticFiles.h"
@@ -65,14 +66,21 @@ private:
     void HandOn(const std::string& route, const std::string& body);
     void Events(const httplib::Request& req, httplib::Response& res);
     void PageFile(const httplib::Request& req, httplib::Response& res);
+    // The page's text with a base that sends its relative addresses to the lasting ones.
+    std::string WithBase(const std::string& html, const std::filesystem::path& folder);
     void ClientFile(const std::string& name, httplib::Response& res);
-    void SendFile(const std::filesystem::path& file, httplib::Response& res);
+    // A file beside the pages at its lasting address (/files/EPOCH/ROOT/PATH), which the browser
+    // may keep while the epoch lasts.
+    void LastingFile(const httplib::Request& req, httplib::Response& res);
+    void SendFile(const std::filesystem::path& file, httplib::Response& res,
+                  bool cacheable = false);
 
     DisplaySource& source_;
     DisplayServerOptions options_;
     std::unique_ptr<httplib::Server> server_;
     std::unique_ptr<RequestGuard> guard_;
     StaticFiles files_;
+    FileEpoch epoch_;
     PostOrder order_;
     std::thread thread_;
     int port_ = 0;

@@ -43,6 +43,46 @@ std::optional<fs::path> StaticFiles::Find(const fs::path& folder, std::string_vi
     return std::nullopt;
 }
 
+std::optional<fs::path> StaticFiles::FindInRoot(std::size_t root, std::string_view relative) const {
+    if (root >= roots_.size()) {
+        return std::nullopt;
+    }
+    return Find(roots_[root], relative);
+}
+
+std::optional<std::string> StaticFiles::Address(const fs::path& folder) const {
+    std::error_code ec;
+    fs::path real = fs::canonical(folder, ec);
+    if (ec) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < roots_.size(); ++i) {
+        if (!plat::paths::IsInside(roots_[i], real)) {
+            continue;
+        }
+        std::string out = std::to_string(i) + "/";
+        for (const auto& name : real.lexically_relative(roots_[i])) {
+            if (name == ".") {
+                continue;
+            }
+            for (unsigned char c : name.string()) {
+                if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                    c == '-' || c == '.' || c == '_' || c == '~') {
+                    out += static_cast<char>(c);
+                } else {
+                    static constexpr char kHex[] = "0123456789ABCDEF";
+                    out += '%';
+                    out += kHex[c >> 4];
+                    out += kHex[c & 15];
+                }
+            }
+            out += '/';
+        }
+        return out;
+    }
+    return std::nullopt;
+}
+
 std::string StaticFiles::ContentType(const fs::path& file, std::string_view bytes) {
     std::string ext = plat::text::ascii_lower(file.extension().string());
     struct Type {
