@@ -326,23 +326,37 @@ void DisplayServer::PageFile(const httplib::Request& req, httplib::Response& res
 }
 
 std::string DisplayServer::WithBase(const std::string& html, const fs::path& folder) {
-    auto address = files_.Address(folder);
-    if (!address) {
+    auto place = files_.PlaceOf(folder);
+    if (!place) {
         return html;  // its files are only to be had beside the page's own address
+    }
+    {
+        std::lock_guard lock(mutex_);
+        page_folders_.try_emplace(place->path, folder);
     }
     // Before the bridge script, which the filter put first into the head: the base must come
     // before anything that names a file.
     const std::string bridge = "<script src=\"" + std::string(plat::html::kBridgeScriptUrl) + "\"";
     std::size_t at = html.find(bridge);
     std::string out = html;
-    out.insert(at == std::string::npos ? 0 : at,
-               "<base href=\"/files/" + std::to_string(epoch_.Current()) + "/" + *address + "\">");
+    out.insert(
+        at == std::string::npos ? 0 : at,
+        "<base href=\"/files/" + std::to_string(epoch_.Current()) + "/" + place->url + "\">");
     return out;
 }
 
 void DisplayServer::LastingFile(const httplib::Request& req, httplib::Response& res) {
-    std::size_t root = std::stoul(req.matches[2]);
-    auto file = files_.FindInRoot(root, req.matches[3].str());
+    // Only files below the folder of a page that was shown, as at the page's own address.
+    const std::string wanted = req.matches[2].str() + "/" + req.matches[3].str();
+    std::optional<fs::path> file;
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& [place, folder] : page_folders_) {
+            if (!file && wanted.starts_with(place)) {
+                file = files_.Find(folder, std::string_view(wanted).substr(place.size()));
+            }
+        }
+    }
     if (!file) {
         Fail(res, 404, "not found");
         return;

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -88,6 +89,8 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     long change_count_ = 1;
+    // The folders of the pages served, by their place ("0/resource/"): /files/ serves below them.
+    std::map<std::string, std::filesystem::path> page_folders_;
     std::atomic<bool> stopping_{false};
 };
 

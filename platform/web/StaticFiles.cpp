@@ -43,14 +43,7 @@ std::optional<fs::path> StaticFiles::Find(const fs::path& folder, std::string_vi
     return std::nullopt;
 }
 
-std::optional<fs::path> StaticFiles::FindInRoot(std::size_t root, std::string_view relative) const {
-    if (root >= roots_.size()) {
-        return std::nullopt;
-    }
-    return Find(roots_[root], relative);
-}
-
-std::optional<std::string> StaticFiles::Address(const fs::path& folder) const {
+std::optional<StaticFiles::Place> StaticFiles::PlaceOf(const fs::path& folder) const {
     std::error_code ec;
     fs::path real = fs::canonical(folder, ec);
     if (ec) {
@@ -60,23 +53,24 @@ std::optional<std::string> StaticFiles::Address(const fs::path& folder) const {
         if (!plat::paths::IsInside(roots_[i], real)) {
             continue;
         }
-        std::string out = std::to_string(i) + "/";
+        Place out{std::to_string(i) + "/", std::to_string(i) + "/"};
         for (const auto& name : real.lexically_relative(roots_[i])) {
             if (name == ".") {
                 continue;
             }
+            out.path += name.string() + "/";
             for (unsigned char c : name.string()) {
                 if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
                     c == '-' || c == '.' || c == '_' || c == '~') {
-                    out += static_cast<char>(c);
+                    out.url += static_cast<char>(c);
                 } else {
                     static constexpr char kHex[] = "0123456789ABCDEF";
-                    out += '%';
-                    out += kHex[c >> 4];
-                    out += kHex[c & 15];
+                    out.url += '%';
+                    out.url += kHex[c >> 4];
+                    out.url += kHex[c & 15];
                 }
             }
-            out += '/';
+            out.url += '/';
         }
         return out;
     }

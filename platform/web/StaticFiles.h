@@ -21,14 +21,14 @@ public:
     std::optional<std::filesystem::path> Find(const std::filesystem::path& folder,
                                               std::string_view relative) const;
 
-    // The regular file `relative` inside root number `root` (in the order given), when it stays
-    // inside that root.
-    std::optional<std::filesystem::path> FindInRoot(std::size_t root,
-                                                    std::string_view relative) const;
     // Where `folder` lies: the number of the first root it is in and its path below that root,
-    // each name percent-encoded and followed by '/' ("0/resource/"). Nothing for a folder
-    // outside every root.
-    std::optional<std::string> Address(const std::filesystem::path& folder) const;
+    // each name followed by '/' ("0/resource/"), as it is and with each name percent-encoded
+    // for an address. Nothing for a folder outside every root.
+    struct Place {
+        std::string path;
+        std::string url;
+    };
+    std::optional<Place> PlaceOf(const std::filesystem::path& folder) const;
 
     // The Content-Type for a file. Text files carry the charset their bytes are in (UTF-8
     // when they are well formed, else GBK, the system's code page).

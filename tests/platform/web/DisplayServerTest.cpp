@@ -229,8 +229,11 @@ TEST_F(DisplayServerTest, LetsTheBrowserKeepThePagesFilesUntilOneOfThemChanges) 
     plat::ReplaceFile(root_ / "home" / "resource" / "images" / "a.png", "png 3");
     EXPECT_NE(base(), second);
 
+    // Only below the folders of the pages shown, as beside the page.
+    plat::ReplaceFile(root_ / "home" / "records.png", "the learner's");
     for (std::string bad : {"/files/1/0/../secret.txt", "/files/1/0/resource/link.txt",
-                            "/files/1/0/%2e%2e/secret.txt", "/files/1/9/resource/style.css"}) {
+                            "/files/1/0/%2e%2e/secret.txt", "/files/1/9/resource/style.css",
+                            "/files/1/0/records.png", "/files/1/0/resource/../records.png"}) {
         auto res = Get(bad);
         ASSERT_TRUE(res) << bad;
         EXPECT_EQ(res->status, 404) << bad;
