@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <mutex>
 
 #include "platform/gfx/Compositor.h"
 #include "platform/gfx/PngCodec.h"
@@ -16,6 +17,15 @@
 namespace plat::web {
 
 namespace ui = plat::ui;
+
+// A window's picture as it was composed on the UI thread, written as PNG by the first server
+// thread that asks for it: the UI thread goes on with the learner's input meanwhile, and a
+// picture replaced before the browser asked for it is never written.
+struct WebDisplay::Painted {
+    plat::gfx::Bitmap bitmap;
+    std::once_flag written;
+    std::string png;  // empty when it could not be written
+};
 
 struct WebDisplay::PendingCall {
     std::mutex mutex;
@@ -105,7 +115,7 @@ void CollectPicture(ui::Window* w, plat::Rect clip, std::vector<PicturePart>& pa
     }
 }
 
-std::shared_ptr<const std::string> PaintPicture(const std::vector<PicturePart>& parts) {
+plat::gfx::Bitmap PaintPicture(const std::vector<PicturePart>& parts) {
     std::vector<plat::gfx::Surface> surfaces;
     for (const auto& p : parts) {
         plat::gfx::Surface s;
@@ -120,8 +130,7 @@ std::shared_ptr<const std::string> PaintPicture(const std::vector<PicturePart>& 
     for (std::size_t i = 1; i < surfaces.size(); ++i) {
         rest.push_back(&surfaces[i]);
     }
-    auto png = plat::gfx::EncodePng(plat::gfx::Compose(surfaces[0], rest));
-    return std::make_shared<const std::string>(png.value_or(std::string()));
+    return plat::gfx::Compose(surfaces[0], rest);
 }
 
 }  // namespace
@@ -244,15 +253,19 @@ void WebDisplay::AddWindow(ui::Window* w, DisplayList& list, int& z) {
     {
         std::lock_guard lock(mutex_);
         auto it = pictures_.find(s.id);
-        stale = it == pictures_.end() || it->second.key != key || !it->second.png;
+        stale = it == pictures_.end() || it->second.key != key || !it->second.painted;
     }
-    // Painting happens outside the lock; only this (UI) thread writes pictures.
-    std::shared_ptr<const std::string> png = stale ? PaintPicture(parts) : nullptr;
+    // Painting happens outside the lock; only this (UI) thread paints pictures.
+    std::shared_ptr<Painted> painted;
+    if (stale) {
+        painted = std::make_shared<Painted>();
+        painted->bitmap = PaintPicture(parts);
+    }
     {
         std::lock_guard lock(mutex_);
         Picture& pic = pictures_[s.id];
-        if (png) {
-            pic.png = std::move(png);
+        if (painted) {
+            pic.painted = std::move(painted);
             pic.key = key;
             ++pic.version;
         }
@@ -270,12 +283,23 @@ DisplayList WebDisplay::GetDisplayList() {
 }
 
 std::optional<std::string> WebDisplay::GetPicturePng(int surface) {
-    std::lock_guard lock(mutex_);
-    auto it = pictures_.find(surface);
-    if (it == pictures_.end() || !it->second.png || it->second.png->empty()) {
+    std::shared_ptr<Painted> painted;
+    {
+        std::lock_guard lock(mutex_);
+        auto it = pictures_.find(surface);
+        if (it == pictures_.end() || !it->second.painted) {
+            return std::nullopt;
+        }
+        painted = it->second.painted;
+    }
+    std::call_once(painted->written, [&] {
+        painted->png = plat::gfx::EncodePng(painted->bitmap).value_or(std::string());
+        painted->bitmap = plat::gfx::Bitmap();  // only the PNG is asked for from now on
+    });
+    if (painted->png.empty()) {
         return std::nullopt;
     }
-    return *it->second.png;
+    return painted->png;
 }
 
 std::shared_ptr<const plat::html::Browser::Page> WebDisplay::GetPage(int surface) {

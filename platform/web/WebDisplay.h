@@ -62,10 +62,11 @@ public:
 
 private:
     struct PendingCall;
+    struct Painted;
     struct Picture {
         std::uint64_t key = 0;  // what the picture was made from
         long version = 0;
-        std::shared_ptr<const std::string> png;
+        std::shared_ptr<Painted> painted;
     };
     struct OpenPrompt {
         Prompt prompt;
