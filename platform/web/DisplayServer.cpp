@@ -183,9 +183,7 @@ void DisplayServer::Routes() {
         res.set_header("Set-Cookie", guard_->SetCookieHeader());
         res.set_redirect("/", 303);
     });
-    s.Get("/", [this](const httplib::Request&, httplib::Response& res) {
-        ClientFile("index.html", res);
-    });
+    s.Get("/", [this](const httplib::Request&, httplib::Response& res) { DisplayPage(res); });
     s.Get(R"(/([A-Za-z0-9_\-]+\.(js|css|html|png|svg)))",
           [this](const httplib::Request& req, httplib::Response& res) {
               ClientFile(req.matches[1], res);
@@ -273,6 +271,38 @@ void DisplayServer::Routes() {
     });
 }
 
+void DisplayServer::DisplayPage(httplib::Response& res) {
+    auto file = files_.Find(options_.client_folder, "index.html");
+    auto page = file ? plat::ReadFile(*file) : std::nullopt;
+    if (!page) {
+        Fail(res, 404, "not found");
+        return;
+    }
+    // The display list as it is now goes with the page, so that the client draws the display
+    // without waiting for its event stream to open. "<" is escaped so that no text in it can end
+    // the script element.
+    std::string json = Dump(ToJson(CurrentList()));
+    std::string script = "<script>window.__vestroDisplay = ";
+    for (char c : json) {
+        script += c == '<' ? std::string("\\u003c") : std::string(1, c);
+    }
+    script += ";</script>";
+    std::size_t at = page->find("</head>");
+    page->insert(at == std::string::npos ? page->size() : at, script);
+    res.set_content(std::move(*page), "text/html; charset=utf-8");
+}
+
+DisplayList DisplayServer::CurrentList() {
+    long now;
+    {
+        std::lock_guard lock(mutex_);
+        now = change_count_;
+    }
+    DisplayList list = source_.GetDisplayList();
+    list.version = now;
+    return list;
+}
+
 void DisplayServer::Events(const httplib::Request&, httplib::Response& res) {
     auto sent = std::make_shared<long>(0);
     res.set_header("X-Accel-Buffering", "no");
@@ -292,9 +322,7 @@ void DisplayServer::Events(const httplib::Request&, httplib::Response& res) {
             std::string chunk;
             if (now != *sent) {
                 *sent = now;
-                DisplayList list = source_.GetDisplayList();
-                list.version = now;
-                chunk = "event: display\ndata: " + Dump(ToJson(list)) + "\n\n";
+                chunk = "event: display\ndata: " + Dump(ToJson(CurrentList())) + "\n\n";
             } else {
                 chunk = ": still here\n\n";
             }

@@ -65,6 +65,9 @@ private:
     void Routes();
     // Hands a page's post ("/input" or "/dom") on to the program.
     void HandOn(const std::string& route, const std::string& body);
+    // The display page (the client's index.html) with the display list as it is now.
+    void DisplayPage(httplib::Response& res);
+    DisplayList CurrentList();
     void Events(const httplib::Request& req, httplib::Response& res);
     void PageFile(const httplib::Request& req, httplib::Response& res);
     // The page's text with a base that sends its relative addresses to the lasting ones.

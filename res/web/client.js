@@ -351,6 +351,8 @@
   window.addEventListener("resize", sendScreen);
   sendScreen();
 
+  // The display as it was when this page was served; the event stream brings what changes.
+  if (window.__vestroDisplay) render(window.__vestroDisplay);
   var events = new EventSource("/events");
   events.addEventListener("display", function (e) {
     offline.hidden = true;

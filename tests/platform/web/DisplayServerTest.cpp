@@ -30,7 +30,7 @@ protected:
         plat::ReplaceFile(root_ / "home" / "resource" / ".index.html",
                           "<html><head><title>home</title></head><body>"
                           "<!--[if lte IE 6]><p id=old></p><![endif]--></body></html>");
-        plat::ReplaceFile(root_ / "client" / "index.html", "<html>shell</html>");
+        plat::ReplaceFile(root_ / "client" / "index.html", "<html><head></head>shell</html>");
         fs::create_symlink(root_ / "secret.txt", root_ / "home" / "resource" / "link.txt");
         ASSERT_TRUE(
             source_.browser.Navigate((root_ / "home" / "resource" / ".index.html").string()));
@@ -315,6 +315,30 @@ TEST_F(DisplayServerTest, HandsOnAPagesPostsInTheOrderThePageMadeThem) {
         order.push_back(in.x);
     }
     EXPECT_EQ(order, (std::vector<int>{9, 8, 1, 2, 3, 4, 6}));
+}
+
+// The display page comes with the display list as it is, so that the client draws it without
+// waiting for the event stream; no text in the list can end its script.
+TEST_F(DisplayServerTest, ServesTheDisplayPageWithTheDisplayListInIt) {
+    {
+        std::lock_guard lock(source_.mutex);
+        Prompt p;
+        p.caption = "</script><script>alert(1)</script>";
+        source_.list.prompts.push_back(p);
+    }
+    auto res = Get("/");
+    ASSERT_EQ(res->status, 200);
+    EXPECT_EQ(res->get_header_value("Content-Length"), std::to_string(res->body.size()));
+    const std::string start = "<script>window.__vestroDisplay = ";
+    std::size_t at = res->body.find(start);
+    ASSERT_NE(at, std::string::npos) << res->body;
+    std::size_t end = res->body.find(";</script>", at);
+    ASSERT_NE(end, std::string::npos);
+    std::string json = res->body.substr(at + start.size(), end - at - start.size());
+    EXPECT_EQ(json.find('<'), std::string::npos);
+    EXPECT_EQ(nlohmann::json::parse(json)["prompts"][0]["caption"],
+              "</script><script>alert(1)</script>");
+    EXPECT_EQ(res->body.substr(end), ";</script></head>shell</html>");  // at the end of the head
 }
 
 TEST_F(DisplayServerTest, PushesTheDisplayListWhenItChanges) {
