@@ -5,7 +5,6 @@
 #include <mutex>
 
 #include "platform/gfx/Compositor.h"
-#include "platform/gfx/PngCodec.h"
 #include "platform/html/HtmlDialog.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/MessageBox.h"
@@ -17,15 +16,6 @@
 namespace plat::web {
 
 namespace ui = plat::ui;
-
-// A window's picture as it was composed on the UI thread, written as PNG by the first server
-// thread that asks for it: the UI thread goes on with the learner's input meanwhile, and a
-// picture replaced before the browser asked for it is never written.
-struct WebDisplay::Painted {
-    plat::gfx::Bitmap bitmap;
-    std::once_flag written;
-    std::string png;  // empty when it could not be written
-};
 
 struct WebDisplay::PendingCall {
     std::mutex mutex;
@@ -256,10 +246,10 @@ void WebDisplay::AddWindow(ui::Window* w, DisplayList& list, int& z) {
         stale = it == pictures_.end() || it->second.key != key || !it->second.painted;
     }
     // Painting happens outside the lock; only this (UI) thread paints pictures.
-    std::shared_ptr<Painted> painted;
+    std::shared_ptr<EncodedPicture> painted;
     if (stale) {
-        painted = std::make_shared<Painted>();
-        painted->bitmap = PaintPicture(parts);
+        painted = std::make_shared<EncodedPicture>(PaintPicture(parts));
+        encoder_.Add(painted);
     }
     {
         std::lock_guard lock(mutex_);
@@ -283,7 +273,7 @@ DisplayList WebDisplay::GetDisplayList() {
 }
 
 std::optional<std::string> WebDisplay::GetPicturePng(int surface) {
-    std::shared_ptr<Painted> painted;
+    std::shared_ptr<EncodedPicture> painted;
     {
         std::lock_guard lock(mutex_);
         auto it = pictures_.find(surface);
@@ -292,14 +282,11 @@ std::optional<std::string> WebDisplay::GetPicturePng(int surface) {
         }
         painted = it->second.painted;
     }
-    std::call_once(painted->written, [&] {
-        painted->png = plat::gfx::EncodePng(painted->bitmap).value_or(std::string());
-        painted->bitmap = plat::gfx::Bitmap();  // only the PNG is asked for from now on
-    });
-    if (painted->png.empty()) {
+    const std::string& png = painted->Png();
+    if (png.empty()) {
         return std::nullopt;
     }
-    return painted->png;
+    return png;
 }
 
 std::shared_ptr<const plat::html::Browser::Page> WebDisplay::GetPage(int surface) {

@@ -80,7 +80,7 @@
     return { el: el, kind: s.kind, version: -1 };
   }
 
-  // Pages a display list replaces wait until its new pictures have come (at most kPictureFirstMs):
+  // Pages a display list brings wait until its new pictures have come (at most kPictureFirstMs):
   // a page loading in its frame holds the browser, and the picture, which the learner is looking
   // at (the question's next frame), would wait behind it.
   var kPictureFirstMs = 150;
@@ -142,18 +142,15 @@
         delete surfaces[id];
       }
     });
-    // A new frame (nothing to hold back) loads at once; a page that a later list replaced again,
-    // or that left, is not loaded.
-    var load = function (p) {
-      if (p.entry.pending === p) {
-        p.entry.pending = null;
-        p.entry.el.src = p.url;
-      }
-    };
-    pages.forEach(function (p) {
-      if (!p.entry.el.getAttribute("src")) load(p);
+    // A page that a later list replaced again is not loaded.
+    afterPictures(pictures, function () {
+      pages.forEach(function (p) {
+        if (p.entry.pending === p) {
+          p.entry.pending = null;
+          p.entry.el.src = p.url;
+        }
+      });
     });
-    afterPictures(pictures, function () { pages.forEach(load); });
     renderPrompts(list.prompts || []);
   }
 
