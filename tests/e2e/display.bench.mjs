@@ -214,7 +214,7 @@ try {
   // The folder's lasting address, as the pages' own base gives it: a static page there gets its
   // pictures and style sheets from the browser's cache as a generated one does.
   const exercise = await s.frameOf(".exerplay_right.htm");
-  const dir = await exercise.frame.evaluate(() => document.baseURI);
+  const dir = await exercise.frame.evaluate(() => new URL(".", document.baseURI).href);
   const indexBase = await loadTimes("iframe", [dir + "bench-index.htm"], repeat);
   const studyBase = await loadTimes("iframe", [dir + "bench-dyxx.htm"], repeat);
   const jpegBase = await loadTimes("img", [dir + "bench-a.jpg", dir + "bench-b.jpg"], repeat);
