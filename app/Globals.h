@@ -304,8 +304,10 @@ public:
     static bool DownloadProgress();
     // Runs DownloadProgress on a worker of its own. on_ready runs on that worker when a reply
     // waits: it should post a message to the main window, whose handler calls
-    // MergeDownloadedProgress. False when a download still runs.
-    static bool StartProgressDownload(std::function<void()> on_ready);
+    // MergeDownloadedProgress. on_end runs on that worker last, however it ended. False when a
+    // download still runs.
+    static bool StartProgressDownload(std::function<void()> on_ready,
+                                      std::function<void()> on_end = {});
     // UI thread: merges the reply handed over by the download, if one waits. True when merged.
     static bool MergeDownloadedProgress();
     // Ends a running download at once and waits for its worker. Shut-down calls it before the
@@ -375,6 +377,15 @@ public:
     static std::atomic<std::int32_t> s_bOpenNoticeAtExit;
     // Restores the settings and the start-up state above to their initial values (tests).
     static void ResetStartupState();
+
+    // ---- Banner windows (GlobalsStartup.cpp): initialised data that nothing writes ----
+    static std::int32_t s_nAdSideCount;         // 0: no side banners
+    static std::int32_t s_nAdBottomCount;       // 0: no bottom banner
+    static std::int32_t s_nAdFirstDelay;        // 10 minutes before the first page
+    static std::int32_t s_nAdExamFirstDelay;    // 30 minutes, the older exam start
+    static std::int32_t s_nAdShowMinutes;       // 3 minutes a page shows
+    static std::int32_t s_nAdPauseMinutes;      // 8 minutes hidden
+    static std::int32_t s_nAdLongPauseMinutes;  // 30 minutes hidden, long pause
 
     // A picture file (BMP, JPEG or PNG); null when it is missing or cannot be read.
     static std::shared_ptr<plat::gfx::Bitmap> LoadBitmapFile(const std::string& path);

@@ -39,10 +39,11 @@ bool Globals::DownloadProgress() {
            ProgressDownload::Outcome::HandedOver;
 }
 
-bool Globals::StartProgressDownload(std::function<void()> on_ready) {
+bool Globals::StartProgressDownload(std::function<void()> on_ready, std::function<void()> on_end) {
     ReportServerSettings settings = ReadReportSettings();
     std::string request = ProgressRequest(settings);
-    return Progress().Start(std::move(settings), std::move(request), LogReply, std::move(on_ready));
+    return Progress().Start(std::move(settings), std::move(request), LogReply, std::move(on_ready),
+                            std::move(on_end));
 }
 
 bool Globals::MergeDownloadedProgress() {

@@ -176,9 +176,11 @@ void Globals::loadVideoStatus() {
                     CVideo* video =
                         file_name ? records::FindVideo(plat::text::trim(*file_name)) : nullptr;
                     if (video) {
+                        // Listening time follows the status in lines written since it is kept.
                         SetNumber(line, "<startpos:", video->m_nStartPos) &&
                             SetNumber(line, "<endpos:", video->m_nEndPos) &&
-                            SetNumber(line, "<status:", video->m_nStatus);
+                            SetNumber(line, "<status:", video->m_nStatus) &&
+                            SetNumber(line, "<timeused:", video->m_nTimeUsed);
                     }
                 });
 }
@@ -189,8 +191,9 @@ void Globals::saveVideoStatus() {
             for (const auto& km : s_arrKM) {
                 for (const auto& video : km->m_arrVideo) {
                     lines.push_back("<filename:" + video->m_strFileName + ">" +
-                                    Format("<startpos:%d><endpos:%d><status:%d>",
-                                           video->m_nStartPos, video->m_nEndPos, video->m_nStatus));
+                                    Format("<startpos:%d><endpos:%d><status:%d><timeused:%d>",
+                                           video->m_nStartPos, video->m_nEndPos, video->m_nStatus,
+                                           video->m_nTimeUsed));
                 }
             }
         });

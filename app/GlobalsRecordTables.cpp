@@ -79,20 +79,26 @@ void LoadTMStatus() {
     });
 }
 
+void SaveTMStatusOf(CTM& tm, bool mark_saved) {
+    if (!tm.m_bStatusStored) {
+        Globals::ExecuteSQL(
+            "insert into tb_st_tm(f_userid,f_kmid,f_zjid,f_zsdid,f_id,f_status) "
+            "values(?,?,?,?,?,?)",
+            {kUserId, tm.m_nKMID, tm.m_nZJID, tm.m_nZSDID, tm.m_nID, tm.m_bMastered});
+        tm.m_bStatusStored = mark_saved ? 1 : tm.m_bStatusStored;
+    } else if (tm.m_bResultChanged) {
+        Globals::ExecuteSQL(
+            "update tb_st_tm set f_status = ? where f_kmid = ? and f_id = ? and f_userid = ?",
+            {tm.m_bMastered, tm.m_nKMID, tm.m_nID, kUserId});
+        tm.m_bResultChanged = mark_saved ? 0 : tm.m_bResultChanged;
+    }
+}
+
 void SaveTMStatus() {
+    // The first save of a new database inserts a row for every question; the next start's
+    // loader marks them stored.
     for (const auto& tm : Globals::s_arrTM) {
-        if (!tm->m_bStatusStored) {
-            // The first save of a new database inserts a row for every question; the next
-            // start's loader marks them stored.
-            Globals::ExecuteSQL(
-                "insert into tb_st_tm(f_userid,f_kmid,f_zjid,f_zsdid,f_id,f_status) "
-                "values(?,?,?,?,?,?)",
-                {kUserId, tm->m_nKMID, tm->m_nZJID, tm->m_nZSDID, tm->m_nID, tm->m_bMastered});
-        } else if (tm->m_bResultChanged) {
-            Globals::ExecuteSQL(
-                "update tb_st_tm set f_status = ? where f_kmid = ? and f_id = ? and f_userid = ?",
-                {tm->m_bMastered, tm->m_nKMID, tm->m_nID, kUserId});
-        }
+        SaveTMStatusOf(*tm, false);
     }
 }
 

@@ -26,6 +26,13 @@ std::int64_t Globals::s_nClickInterval = 0;
 std::int64_t Globals::s_tmLastClick = 0;
 std::int32_t Globals::s_bShowWizard = 1;
 std::atomic<std::int32_t> Globals::s_bOpenNoticeAtExit{0};
+std::int32_t Globals::s_nAdSideCount = 0;
+std::int32_t Globals::s_nAdBottomCount = 0;
+std::int32_t Globals::s_nAdFirstDelay = 10;
+std::int32_t Globals::s_nAdExamFirstDelay = 30;
+std::int32_t Globals::s_nAdShowMinutes = 3;
+std::int32_t Globals::s_nAdPauseMinutes = 8;
+std::int32_t Globals::s_nAdLongPauseMinutes = 30;
 
 void Globals::ResetStartupState() {
     s_pApp = nullptr;
@@ -48,6 +55,8 @@ void Globals::ResetStartupState() {
     s_bOpenNoticeAtExit = 0;
     s_tmUsageStart = 0;
     s_tmUsageEnd = 0;
+    s_nAdSideCount = 0;
+    s_nAdBottomCount = 0;
 }
 
 std::shared_ptr<plat::gfx::Bitmap> Globals::LoadBitmapFile(const std::string& path) {

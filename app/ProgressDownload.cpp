@@ -81,7 +81,7 @@ ProgressDownload::Outcome ProgressDownload::Exchange(const ReportServerSettings&
 }
 
 bool ProgressDownload::Start(ReportServerSettings settings, std::string request, LogFn log,
-                             std::function<void()> on_ready) {
+                             std::function<void()> on_ready, std::function<void()> on_end) {
     if (running_.load()) {
         return false;
     }
@@ -91,11 +91,15 @@ bool ProgressDownload::Start(ReportServerSettings settings, std::string request,
     cancel_.Reset();
     running_.store(true);
     worker_ = std::thread([this, settings = std::move(settings), request = std::move(request),
-                           log = std::move(log), on_ready = std::move(on_ready)] {
+                           log = std::move(log), on_ready = std::move(on_ready),
+                           on_end = std::move(on_end)] {
         if (Run(settings, request, log) == Outcome::HandedOver && on_ready) {
             on_ready();
         }
         running_.store(false);
+        if (on_end) {
+            on_end();
+        }
     });
     return true;
 }

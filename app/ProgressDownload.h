@@ -49,9 +49,10 @@ public:
     Outcome Run(const ReportServerSettings& settings, const std::string& request, const LogFn& log);
 
     // Runs the exchange on a worker of its own. on_ready runs on the worker after a reply was
-    // handed over (post a message to the UI thread from it). False when a worker still runs.
+    // handed over (post a message to the UI thread from it); on_end runs on the worker last,
+    // however the exchange ended. False when a worker still runs (neither is called then).
     bool Start(ReportServerSettings settings, std::string request, LogFn log,
-               std::function<void()> on_ready);
+               std::function<void()> on_ready, std::function<void()> on_end = {});
 
     // Ends a running exchange at once and waits for the worker. From then on Run fails with
     // Cancelled until the next Start. Safe to repeat.

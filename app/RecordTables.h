@@ -6,11 +6,16 @@
 #include <cstdint>
 #include <vector>
 
+class CTM;
 struct HintLineFlags;
 
 namespace records::tables {
 
 void LoadTMStatus();
+// The status row of one question (its mastered flag, as the loader reads it back): inserted
+// when it has none yet, updated when its result changed since. With `mark_saved` the question
+// is marked stored and unchanged, so that a later save does not write the row twice.
+void SaveTMStatusOf(CTM& tm, bool mark_saved);
 void SaveTMStatus();
 void LoadTestStatus();
 void LoadVideoStatus();

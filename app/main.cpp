@@ -81,9 +81,12 @@ int main(int argc, char** argv) {
     RegisterQuestionScripts();
     graders::RegisterBuiltInGraders();
     plat::shell::SetFailureSink([](const std::string& text) { Globals::WriteLog(text); });
+    bool dialog_flow = false;
     for (int i = 1; i < argc; ++i) {
         if (std::string_view(argv[i]) == "--print-opens") {
             plat::shell::SetBackend(std::make_shared<plat::shell::PrintingBackend>("vestro"));
+        } else if (std::string_view(argv[i]) == "--dialog-flow") {
+            dialog_flow = true;
         }
     }
     // A missing cfg.ini gives the settings their defaults; the main window writes it at exit.
@@ -117,8 +120,9 @@ int main(int argc, char** argv) {
     };
     CVestroApp::Hooks hooks;
     hooks.show_display = announce;
-    hooks.make_main_window = [announce]() -> std::unique_ptr<plat::ui::Dialog> {
+    hooks.make_main_window = [announce, dialog_flow]() -> std::unique_ptr<plat::ui::Dialog> {
         auto dlg = std::make_unique<CVestroDlg>();
+        dlg->m_bDialogFlow = dialog_flow;
         plat::ui::Desktop::Get().SetEndHandler(CloseMainWindow);
         dlg->m_pfnMinimize = [] {
             std::printf("vestro: minimise the browser window to put the trainer away\n");

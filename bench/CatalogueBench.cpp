@@ -1,6 +1,7 @@
 // Start-up costs of the catalogue and of opening a question: loading a catalogue of 2,000
 // questions and 50 papers (decipher included), and reading a question pack of 20 frame pictures
-// (decode included).
+// (decode included). And the exam's work on that catalogue: drawing a random paper with its
+// rows, and handing in a paper of 40 slots with its rows or its .test.st.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -10,10 +11,14 @@
 #include "app/CExtractFiles.h"
 #include "app/CKM.h"
 #include "app/CTM.h"
+#include "app/CTest.h"
 #include "app/Globals.h"
+#include "exam/ExamScreen.h"
+#include "tests/support/FakeScreenHost.h"
 #include "tools/content/CatalogueWriter.h"
 #include "tools/content/FramePicture.h"
 #include "tools/content/PackWriter.h"
+#include "tools/content/TemplateDatabase.h"
 
 namespace fs = std::filesystem;
 
@@ -28,8 +33,8 @@ fs::path MakeFolder(const char* what) {
     return folder;
 }
 
-void BM_LoadCatalogue(benchmark::State& state) {
-    fs::path folder = MakeFolder("catalogue");
+// The catalogue of the benchmarks: 2,000 questions (a quarter objective), 50 papers.
+void WriteBigCatalogue(const fs::path& folder) {
     content::CatalogueWriter w;
     w.Subject(7, "OrvixOffice办公组合");
     for (int zj = 1; zj <= 20; ++zj) {
@@ -71,6 +76,11 @@ void BM_LoadCatalogue(benchmark::State& state) {
         }
     }
     w.WriteEnciphered(folder);
+}
+
+void BM_LoadCatalogue(benchmark::State& state) {
+    fs::path folder = MakeFolder("catalogue");
+    WriteBigCatalogue(folder);
     Globals::s_strExePath = folder.string();
     for (auto _ : state) {
         Globals::LoadKMFromXML();
@@ -84,6 +94,62 @@ void BM_LoadCatalogue(benchmark::State& state) {
     fs::remove_all(folder);
 }
 BENCHMARK(BM_LoadCatalogue)->Unit(benchmark::kMillisecond);
+
+// The big catalogue loaded in a folder of its own, with the learner's database open or not.
+fs::path LoadForExam(const char* what, bool database) {
+    fs::path folder = MakeFolder(what);
+    WriteBigCatalogue(folder);
+    Globals::s_strExePath = folder.string();
+    Globals::LoadKMFromXML();
+    if (database) {
+        content::WriteTemplateDatabase(folder / "db" / "data.dll");
+        Globals::OpenConnection();
+    }
+    return folder;
+}
+
+void EndExamBench(const fs::path& folder) {
+    Globals::CloseConnection();
+    Globals::FreeCatalogue();
+    fs::remove_all(folder);
+}
+
+void BM_DrawRandomPaper(benchmark::State& state) {
+    const fs::path folder = LoadForExam("draw", true);
+    test_support::FakeScreenHost host;
+    host.m_pCurKM = Globals::s_pCurKM;
+    ExamScreen exam(host);
+    for (auto _ : state) {
+        exam.MakeRandomTest();  // draws 40 questions, inserts their 40 rows, writes the login page
+        state.PauseTiming();
+        Globals::s_pCurKM->m_arrTest.pop_back();
+        state.ResumeTiming();
+    }
+    EndExamBench(folder);
+}
+BENCHMARK(BM_DrawRandomPaper)->Unit(benchmark::kMillisecond);
+
+void BM_HandInFortySlots(benchmark::State& state) {
+    const bool database = state.range(0) != 0;
+    const fs::path folder = LoadForExam(database ? "handin-db" : "handin-files", database);
+    test_support::FakeScreenHost host;
+    host.m_pCurKM = Globals::s_pCurKM;
+    ExamScreen exam(host);
+    exam.m_pCurTest = Globals::s_pCurKM->m_arrTest.front().get();
+    int i = 0;
+    for (const auto& slot : exam.m_pCurTest->m_arrTestTM) {
+        if (slot->m_pTM != nullptr) {
+            slot->m_pTM->m_bDoneInTest = (i++ % 3 == 0) ? 1 : 0;  // 14 done, 26 wrong rows
+        }
+    }
+    for (auto _ : state) {
+        // The score page, the attempt, the error book, the rows (or .test.st) and error.st.
+        exam.ShowScore();
+    }
+    state.counters["slots"] = static_cast<double>(exam.m_pCurTest->m_arrTestTM.size());
+    EndExamBench(folder);
+}
+BENCHMARK(BM_HandInFortySlots)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_ReadQuestionPack(benchmark::State& state) {
     fs::path folder = MakeFolder("pack");

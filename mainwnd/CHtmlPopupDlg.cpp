@@ -44,8 +44,8 @@ CHtmlPopupDlg::CHtmlPopupDlg(std::string url, void* p1, void* p2, ui::Window* pa
 CHtmlPopupDlg::~CHtmlPopupDlg() {
     // A main window that still points here forgets this popup.
     if (CVestroDlg* main = Main()) {
-        for (CHtmlPopupDlg** kept :
-             {&main->m_pExerPanel, &main->m_pTestPanel, &main->m_pSelectPopup}) {
+        for (CHtmlPopupDlg** kept : {&main->m_pExerPanel, &main->m_pTestPanel,
+                                     &main->m_pSelectPopup, &main->m_pClearPopup}) {
             if (*kept == this) {
                 *kept = nullptr;
             }
@@ -127,6 +127,7 @@ bool CHtmlPopupDlg::OnInitDialog() {
 
 void CHtmlPopupDlg::DoDataExchange(plat::html::DataExchange& dx) {
     dx.Text("lefttime", m_strLeftTime);
+    dx.Text("yzmsrc", m_strCaptcha);  // the feedback form's latest captcha
     int auto_turn = Globals::s_bAutoTurnNext;
     dx.Check("cb_autoturn", auto_turn);
     Globals::s_bAutoTurnNext = auto_turn;
@@ -194,11 +195,18 @@ ui::LRESULT CHtmlPopupDlg::WindowProc(ui::Message& msg) {
     switch (msg.message) {
         case WM_POPUP_MOVESHOW:
             return OnMoveShow(msg.wParam, msg.lParam);
+        case WM_PROBLEM_REPLY:
+            OnProblemReply(msg.wParam);
+            return 0;
         case kDestroyLater: {
             CVestroDlg* main = Main();
             const bool kept =
                 main != nullptr && (main->m_pExerPanel == this || main->m_pTestPanel == this ||
                                     main->m_pSelectPopup == this);
+            if (m_nInHandler > 0) {
+                m_bDestroyPending = true;  // a handler of this popup still waits in a box
+                return 0;
+            }
             if (!kept && !IsVisibleFlag()) {
                 DestroyWindow();  // frees the object too
             }

@@ -12,7 +12,9 @@
 //   CHtmlPopupDlgNotices.cpp    confirmation and notice pages and the callers that open them
 //   CHtmlPopupDlgLists.cpp      the exercise list, the operation tip and the minimised box
 //   CHtmlPopupDlgTips.cpp       the tip pages and the keyboard-layout menu
-//   CHtmlPopupDlgExam.cpp       what waits for the exam pages
+//   CHtmlPopupDlgExam.cpp       the exam panel's pages and buttons, the exam's small popups
+//   CHtmlPopupDlgProblem.cpp    the problem feedback form and its exchange with the server
+//   CHtmlPopupDlgVideo.cpp      the side panel's unit video page
 // The pages and handlers of the exercise side panel are the practice screen's.
 //
 // A popup owns itself. Closing hides it; a popup that no member of the main window keeps is then
@@ -27,14 +29,21 @@
 #include "platform/html/EventMap.h"
 #include "platform/html/ExternalTable.h"
 #include "platform/html/HtmlDialog.h"
+#include "stats/ProblemExchange.h"
 
 class CTM;
 class CTest;
+class CTestTM;
+namespace exam {
+struct PanelState;
+}
 class CVestroDlg;
 
 class CHtmlPopupDlg : public plat::html::HtmlDialog {
 public:
     static constexpr plat::ui::UINT WM_POPUP_MOVESHOW = 0x8000 + 0x3EB;
+    // The feedback server answered: wParam 0 a captcha, 1 a report.
+    static constexpr plat::ui::UINT WM_PROBLEM_REPLY = 0x8000 + 0x3ED;
     static constexpr int kTemplateId = 130;
     static constexpr int HTCLIENT = 1;
     static constexpr int HTCAPTION = 2;
@@ -48,6 +57,11 @@ public:
     static constexpr int kPanelWidth = 320;
     static constexpr int kPanelHeight = 243;
     static constexpr int kNoticeWidth = 360;
+    // The exercise side panel, and the unit video page it turns into.
+    static constexpr int kExerPanelWidth = 302;
+    static constexpr int kExerPanelHeight = 553;
+    static constexpr int kVideoWidth = 802;
+    static constexpr int kVideoHeight = 680;
     static constexpr int kNoticeHeight = 240;
     // A click that reaches a page this long after a drag of its window ended still belongs to the
     // drag (the browser reports it after the button is released).
@@ -95,8 +109,20 @@ public:
     void ShowMinBox();
     void ShowTip();
     void ShowTip2();
-    // The exam panel's page; written by the exam pages (nothing until then).
+    // The problem feedback form; its captcha is fetched at once when there is a server.
+    void ShowProblem();
+    // The unit video page (.updatesucc.htm) of the side panel's video button: it plays nothing.
+    void ShowUnitVideo();
+    // The exam panel's pages for slot m_nCurTM of m_pTest: the control page, the question grid,
+    // the exam information; the candidate information and rules; the question selection.
     void ShowControl();
+    void ShowExamGrid();
+    void ShowExamInfo();
+    void ShowCandidateInfo();
+    void ShowExamRules();
+    void ShowMockSelect(int part);
+    // Opens slot n of the paper from the panel.
+    void GotoQuestion(int n);
     // The exercise side panel of the question `tm`; its buttons' handler, which also serves the
     // numbers and paging buttons of a number strip. Both are the practice screen's
     // (practice/PracticeScreenSidePanel.cpp). False when the page could not be written (the
@@ -115,8 +141,24 @@ public:
     int OnBtnMin();
     int OnBtnRestore();
     int OnBtnKsTip();
+    // The side panel's "视频演示": the panel becomes the unit video page, 802 x 680, centred.
+    int OnBtnVideo();
     int OnImeSel();
     int OnHbSelTm(const plat::html::ElementRef& element);
+    // The exam panel's buttons.
+    int OnBtnPrevTm();
+    int OnBtnNextTm();
+    int OnBtnRedo();
+    int OnBtnFav();
+    int OnBtnSelect();
+    int OnBtnFinish();
+    int OnBtnKsxx();
+    int OnBtnJj();
+    int OnBtnTestSbs();
+    int OnBtnTestSlide();
+    int OnBtnJsKsxx();
+    int OnBtnJsKsxz();
+    int OnGridButton(const plat::html::ElementRef& element);
 
     // ---- window.external ----
     void onmousedown();
@@ -124,10 +166,16 @@ public:
     void showtip(const std::string& picture, const std::string& text);
     void updatedata();
     void opentm(const std::string& id);
+    void showpart(const std::string& part);
+    // The feedback form hands over its four values, and asks for a new captcha.
+    void sendproblem(const std::string& yzm, const std::string& fkinfo, const std::string& lxtype,
+                     const std::string& lxnumber);
+    void reloadcaptcha();
 
     // ---- Messages ----
     int OnNcHitTest(plat::Point screen) const;
     plat::ui::LRESULT OnMoveShow(plat::ui::WPARAM x, plat::ui::LPARAM y);
+    void OnProblemReply(plat::ui::WPARAM kind);
     // The countdown text for `seconds` left: whole minutes, rounded up.
     static std::string LeftTimeText(std::int64_t seconds);
     void OnTimer(plat::ui::UINT id) override;
@@ -173,15 +221,27 @@ private:
     static CHtmlPopupDlg* OpenNotice(void (CHtmlPopupDlg::*writer)(), plat::ui::ZOrder z);
 
     bool UrlHas(std::string_view text) const;
+    exam::PanelState PanelState() const;
+    CTestTM* CurrentSlot() const;
+    // Asks before the answer is looked at in an exam (once per exam); true to go on.
+    bool AnswerViewAllowed();
+    // Ends a handler that waited in a box: a close asked for meanwhile is carried out now.
+    void LeaveHandler();
     // Only writes it: the path, or empty (after the message) when it cannot be made.
     std::string WritePageFile(const char* file, const std::string& html);
     void Restore();
     void HandInForced();
+    // The back buttons of the side panel's unit video page: the panel comes back. False on any
+    // other page or popup.
+    bool ReturnFromUnitVideo();
     void QuestionKey(plat::ui::UINT vk);
     void BeginDrag(plat::Point screen);
     void DragTo(plat::Point screen);
     void EndDrag();
 
+    // Handlers of this popup waiting in a box: the popup is not freed under them.
+    int m_nInHandler = 0;
+    bool m_bDestroyPending = false;
     std::string m_strUrl;
     void* m_p1 = nullptr;
     void* m_p2 = nullptr;
@@ -198,4 +258,7 @@ private:
 
     plat::html::EventMap m_events;
     plat::html::ExternalTable m_external;
+    // The feedback form's exchange while the form is shown here.
+    std::unique_ptr<stats::ProblemExchange> m_pProblem;
+    std::string m_strCaptcha;  // its picture as a data: address
 };

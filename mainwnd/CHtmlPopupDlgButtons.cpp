@@ -52,11 +52,18 @@ int CHtmlPopupDlg::OnBtnClose() {
         HandInForced();
         return 0;
     }
-    Close();  // on the exam grid this hides the whole panel; the exam goes on
+    if (CVestroDlg* main = Main(); main != nullptr && main->m_pTestPanel == this) {
+        ShowControl();  // the exam grid's and information's cross: back to the control page
+        return 0;
+    }
+    Close();
     return 0;
 }
 
 int CHtmlPopupDlg::OnBtnReturn() {
+    if (ReturnFromUnitVideo()) {
+        return 0;
+    }
     if (m_bTipShown == 1) {
         SizeTo(kPanelWidth, kPanelHeight);
         const plat::Rect r = GetWindowRect();
@@ -74,6 +81,9 @@ int CHtmlPopupDlg::OnBtnReturn() {
 }
 
 int CHtmlPopupDlg::OnBtnSubmit() {
+    if (UrlHas(".problem.htm")) {
+        return 0;  // the feedback form stays until the server has taken the report
+    }
     Close();  // the form's own script sends it
     return 0;
 }
@@ -116,14 +126,9 @@ int CHtmlPopupDlg::OnBtnKsTip() {
 }
 
 void CHtmlPopupDlg::HandInForced() {
-    // The score page is the exam pages' (they add it here when they come).
-    if (CVestroDlg* main = Main()) {
+    if (CVestroDlg* main = Main(); main != nullptr && main->m_bInTest) {
         main->RestoreHomePage();
-        main->m_bInTest = false;
-    }
-    {
-        std::lock_guard lock(Globals::s_csExam);
-        Globals::s_bExamRunning = false;
+        main->EndExam(ExamScreen::HandInRoad::PanelFinish);
     }
     Close();
 }

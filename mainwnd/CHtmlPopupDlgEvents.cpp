@@ -16,14 +16,18 @@ html::EventMap CHtmlPopupDlg::MakeEventMap(CHtmlPopupDlg* dlg) {
     auto bind = [&guard, dlg](int (CHtmlPopupDlg::*handler)()) {
         return guard([dlg, handler](const html::ElementRef&) { return (dlg->*handler)(); });
     };
-    // The exam panel's and the real tasks' elements: their handlers come with the exam and the
-    // graders; until then a click on them does nothing.
+    // The real tasks' elements of the side panel whose handlers are still to come: a click on
+    // them does nothing.
     auto later = guard([](const html::ElementRef&) { return 1; });
 
+    auto element = [&guard, dlg](int (CHtmlPopupDlg::*handler)(const html::ElementRef&)) {
+        return guard([dlg, handler](const html::ElementRef& e) { return (dlg->*handler)(e); });
+    };
+
     html::EventMap map;
-    map.OnId("btn_prevtm", later)
-        .OnId("btn_nexttm", later)
-        .OnId("btn_redo", later)
+    map.OnId("btn_prevtm", bind(&CHtmlPopupDlg::OnBtnPrevTm))
+        .OnId("btn_nexttm", bind(&CHtmlPopupDlg::OnBtnNextTm))
+        .OnId("btn_redo", bind(&CHtmlPopupDlg::OnBtnRedo))
         .OnId("btn_open", guard([](const html::ElementRef&) {
                   CVestroDlg* main = Main();
                   return main != nullptr ? main->OnBtnOpen() : 0;
@@ -32,28 +36,35 @@ html::EventMap CHtmlPopupDlg::MakeEventMap(CHtmlPopupDlg* dlg) {
                   CVestroDlg* main = Main();
                   return main != nullptr ? main->OnBtnShowAnswer() : 0;
               }))
-        .OnId("btn_showsmp", later)
-        .OnId("btn_video", later)
-        .OnId("btn_fav", later)
-        .OnId("btn_select", later)
-        .OnId("btn_finish", later)
-        .OnId("btn_ksxx", later)
+        .OnId("btn_showsmp", guard([](const html::ElementRef&) {
+                  CVestroDlg* main = Main();
+                  return main != nullptr ? main->OnBtnSample() : 0;
+              }))
+        .OnId("btn_video", bind(&CHtmlPopupDlg::OnBtnVideo))
+        .OnId("btn_fav", bind(&CHtmlPopupDlg::OnBtnFav))
+        .OnId("btn_select", bind(&CHtmlPopupDlg::OnBtnSelect))
+        .OnId("btn_finish", bind(&CHtmlPopupDlg::OnBtnFinish))
+        .OnId("btn_ksxx", bind(&CHtmlPopupDlg::OnBtnKsxx))
         .OnId("btn_kstip", bind(&CHtmlPopupDlg::OnBtnKsTip))
-        .OnId("btn_testsbs", later)
-        .OnId("btn_testslide", later)
+        .OnId("btn_testsbs", bind(&CHtmlPopupDlg::OnBtnTestSbs))
+        .OnId("btn_testslide", bind(&CHtmlPopupDlg::OnBtnTestSlide))
         .OnId("imesel", bind(&CHtmlPopupDlg::OnImeSel))
         .OnId("btn_min", bind(&CHtmlPopupDlg::OnBtnMin))
         .OnId("btn_close", bind(&CHtmlPopupDlg::OnBtnClose))
         .OnId("btn_restore", bind(&CHtmlPopupDlg::OnBtnRestore))
         .OnId("btn_return", bind(&CHtmlPopupDlg::OnBtnReturn))
-        .OnId("btn_jj", later)
+        .OnId("btn_jj", bind(&CHtmlPopupDlg::OnBtnJj))
         .OnId("btn_submit", bind(&CHtmlPopupDlg::OnBtnSubmit))
         .OnId("btn_ok", bind(&CHtmlPopupDlg::OnBtnOk))
-        .OnId("btn_jsksxx", later)
-        .OnId("btn_jsksxz", later)
-        .OnClass("btn_white_bg", later)
-        .OnClass("btn_green_bg", later)
-        .OnClass("btn_red_bg", later);
+        .OnId("btn_jsksxx", bind(&CHtmlPopupDlg::OnBtnJsKsxx))
+        .OnId("btn_jsksxz", bind(&CHtmlPopupDlg::OnBtnJsKsxz))
+        .OnClass("btn_white_bg", element(&CHtmlPopupDlg::OnGridButton))
+        .OnClass("btn_green_bg", element(&CHtmlPopupDlg::OnGridButton))
+        .OnClass("btn_red_bg", element(&CHtmlPopupDlg::OnGridButton))
+        .OnClass("btn_sample", guard([](const html::ElementRef& e) {
+                     CVestroDlg* main = Main();
+                     return main != nullptr ? main->OnTaskSample(e) : 0;
+                 }));
     // The exercise side panel's buttons and the numbers of a number strip.
     auto panel = guard([dlg](const html::ElementRef& e) { return dlg->OnExerPanelButton(e); });
     for (const char* id :
@@ -78,9 +89,16 @@ html::ExternalTable CHtmlPopupDlg::MakeExternal(CHtmlPopupDlg* dlg) {
         .AddVoid(
             "showtip",
             [dlg, arg](const html::ExternalTable::Args& a) { dlg->showtip(arg(a, 0), arg(a, 1)); })
-        .AddVoid("showpart", [](const html::ExternalTable::Args&) {})  // the mock selection
+        .AddVoid("showpart",
+                 [dlg, arg](const html::ExternalTable::Args& a) { dlg->showpart(arg(a, 0)); })
         .AddVoid("opentm",
                  [dlg, arg](const html::ExternalTable::Args& a) { dlg->opentm(arg(a, 0)); })
-        .AddVoid("updatedata", [dlg](const html::ExternalTable::Args&) { dlg->updatedata(); });
+        .AddVoid("updatedata", [dlg](const html::ExternalTable::Args&) { dlg->updatedata(); })
+        .AddVoid("sendproblem",
+                 [dlg, arg](const html::ExternalTable::Args& a) {
+                     dlg->sendproblem(arg(a, 0), arg(a, 1), arg(a, 2), arg(a, 3));
+                 })
+        .AddVoid("reloadcaptcha",
+                 [dlg](const html::ExternalTable::Args&) { dlg->reloadcaptcha(); });
     return table;
 }

@@ -2,12 +2,15 @@
 // exercise side panel's page and buttons, which are the practice screen's.
 
 #include "app/CTM.h"
+#include "app/CTest.h"
 #include "app/Globals.h"
 #include "engine/CFrame.h"
 #include "engine/CFrameMgr.h"
+#include "exam/PanelPages.h"
 #include "mainwnd/CHtmlPopupDlg.h"
 #include "mainwnd/CVestroDlg.h"
 #include "platform/base/IniFile.h"
+#include "platform/ui/Api.h"
 
 void CHtmlPopupDlg::updatedata() {
     UpdateData(true);
@@ -28,10 +31,35 @@ int CHtmlPopupDlg::OnExerPanelButton(const plat::html::ElementRef& element) {
 
 void CHtmlPopupDlg::opentm(const std::string& text) {
     CVestroDlg* main = Main();
-    if (main == nullptr || main->m_bInTest) {
-        return;  // a paper's question is opened by the exam pages
+    if (main == nullptr) {
+        return;
     }
     const int id = plat::AtoI(text);
+    if (main->m_bInTest) {
+        CTest* paper = m_pTest != nullptr ? m_pTest : main->m_pCurTest;
+        for (std::size_t j = 0; paper != nullptr && j < paper->m_arrTestTM.size(); ++j) {
+            const auto& slot = paper->m_arrTestTM[j];
+            if (!slot || slot->m_nTMID != id || slot->m_pTM == nullptr) {
+                continue;
+            }
+            const int n = static_cast<int>(j) + 1;
+            if (slot->m_pTM->m_nType == TMTYPE_OPERATION) {
+                main->ShowTestPlay();
+                main->ShowTestPanel();
+                if (CHtmlPopupDlg* panel = main->m_pTestPanel) {
+                    panel->ShowWindow(plat::ui::SW_SHOWNOACTIVATE);
+                    panel->GotoQuestion(n);
+                }
+            } else {
+                main->GotoQuestion(exam::ListPosition(*paper, n));
+            }
+            if (main->m_pSelectPopup == this) {
+                main->m_pSelectPopup = nullptr;
+            }
+            Close();
+        }
+        return;
+    }
     const std::vector<CTM*> list = main->m_arrTM;  // the walk sees the list it started with
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i] != nullptr && list[i]->m_nID == id) {

@@ -1,10 +1,10 @@
 #pragma once
 // The main window: a frameless HTML dialog that shows one generated page at a time and is run
 // modally for the whole life of the program. It is made of its screens: each screen module
-// (practice/, exam/, review/, video/, stats/, realtask/) is a part of it that keeps its own state
-// and page entries and reaches the window only through ScreenHost, which the window implements.
-// The system's names of the screens' members are forwarded below, so each name finds its code
-// in one step. Its own parts live in files by job:
+// (practice/, exam/, review/, video/, stats/, realtask/, update/) is a part of it that keeps its
+// own state and page entries and reaches the window only through ScreenHost, which the window
+// implements. The system's names of the screens' members are forwarded below, so each name finds
+// its code in one step. Its own parts live in files by job:
 //   CVestroDlgLife.cpp      construction, settings, start-up, close, size and frame, window buttons
 //   CVestroDlgPages.cpp     the home page and the question-offset dump
 //   CVestroDlgEvents.cpp    page clicks, window.external methods, data exchange, keys
@@ -29,10 +29,12 @@
 #include "review/ReviewScreen.h"
 #include "screens/ScreenHost.h"
 #include "stats/StatsScreen.h"
+#include "update/UpdateScreen.h"
 #include "video/VideoScreen.h"
 
 class CFrameMgr;
 class CHtmlPopupDlg;
+class DialogRoad;
 
 class CVestroDlg : public plat::html::HtmlDialog,
                    public CQuestionHost,
@@ -42,7 +44,8 @@ class CVestroDlg : public plat::html::HtmlDialog,
                    public ReviewScreen,
                    public VideoScreen,
                    public StatsScreen,
-                   public RealTaskScreen {
+                   public RealTaskScreen,
+                   public UpdateScreen {
 public:
     static constexpr int kWidth = 1002;
     static constexpr int kHeight = 682;
@@ -60,8 +63,13 @@ public:
     // ---- The window's own screens ----
     void Refresh();  // the home page
     void DumpQuestionOffsets();
-    void FullScreen();
+    void FullScreen() override;
     void RestoreHomePage();
+
+    // The developer entry `--dialog-flow`: set before the window starts, it makes the page
+    // windows of the dialog road (mainwnd/DialogRoad.h) and shows them in place of the home page.
+    bool m_bDialogFlow = false;
+    std::unique_ptr<DialogRoad> m_pDialogRoad;
 
     // ---- The screens' members, by the system's names ----
     // Study and practice (practice/PracticeScreen.h).
@@ -86,18 +94,76 @@ public:
     using PracticeScreen::ShowUnitStudy;
     using PracticeScreen::SwitchStepHints;
     // The mock exam (exam/ExamScreen.h).
+    using ExamScreen::MakeRandomTest;
+    using ExamScreen::OnBtnCompute;
+    using ExamScreen::OnBtnExerSelect;
+    using ExamScreen::OnBtnIdentify;
+    using ExamScreen::OnBtnJiaojuan;
+    using ExamScreen::OnBtnKsxx;
+    using ExamScreen::OnBtnOk;
+    using ExamScreen::OnBtnSelect;
+    using ExamScreen::OnDeleteTest;
+    using ExamScreen::OnMockExamButton;
+    using ExamScreen::ShowAdmissionPage;
+    using ExamScreen::ShowCandidatePage;
+    using ExamScreen::ShowExamLogin;
+    using ExamScreen::ShowExamRulesPage;
+    using ExamScreen::ShowLoading;
+    using ExamScreen::ShowMockExamHall;
+    using ExamScreen::ShowRandomTestPage;
+    using ExamScreen::ShowRealTaskScore;
+    using ExamScreen::ShowScore;
+    using ExamScreen::ShowTestHistory;
+    using ExamScreen::ShowTestPanel;
+    using ExamScreen::ShowTestPlay;
     using ExamScreen::StartExam;
     // Favourites and the error book (review/ReviewScreen.h).
     using ReviewScreen::ClearErrorBook;
     using ReviewScreen::ClearFavorites;
+    using ReviewScreen::OnBtnMyError;
+    using ReviewScreen::OnErrorBookButton;
+    using ReviewScreen::OnFavoriteButton;
+    using ReviewScreen::ShowErrorBook;
+    using ReviewScreen::ShowFavorites;
+    // Statistics and information pages (stats/StatsScreen.h).
+    using StatsScreen::OnBtnHelp;
+    using StatsScreen::OnInfoButton;
+    using StatsScreen::ShowExamIntro;
+    using StatsScreen::ShowFaq;
+    using StatsScreen::ShowSoftIntro;
+    using StatsScreen::ShowStatistics;
+    using StatsScreen::ShowSyllabus;
     // The real tasks (realtask/RealTaskScreen.h).
     using RealTaskScreen::OnBtnOpen;
+    using RealTaskScreen::OnBtnSample;
     using RealTaskScreen::OnBtnShowAnswer;
     using RealTaskScreen::OnExit;
     using RealTaskScreen::OnJudge;
     using RealTaskScreen::OnOpenTask;
     using RealTaskScreen::OnOperationSteps;
     using RealTaskScreen::OnStandardAnswer;
+    using RealTaskScreen::OnTaskSample;
+    // Videos (video/VideoScreen.h).
+    using VideoScreen::OnBtnVideo;
+    using VideoScreen::OnBtnVideoPause;
+    using VideoScreen::OnBtnVideoPlay;
+    using VideoScreen::OnBtnVideoStop;
+    using VideoScreen::PauseVideo;
+    using VideoScreen::PlayVideoFile;
+    using VideoScreen::RunVideo;
+    using VideoScreen::ShowVideoPage;
+    using VideoScreen::StopVideo;
+    // Online update, notices and banners (update/UpdateScreen.h).
+    using UpdateScreen::CloseInternet;
+    using UpdateScreen::CreateBanners;
+    using UpdateScreen::m_bUpdating;
+    using UpdateScreen::m_pAdBottom;
+    using UpdateScreen::m_pAdLeft;
+    using UpdateScreen::m_pAdRight;
+    using UpdateScreen::OnBtnUpdate;
+    using UpdateScreen::OnUpdateChecked;
+    using UpdateScreen::OnUpdateFailed;
+    using UpdateScreen::OpenInternet;
 
     // ---- CQuestionHost ----
     std::int32_t GetViewMode() const override { return m_nViewMode; }
@@ -124,8 +190,29 @@ public:
     void ClosePopup(CHtmlPopupDlg& popup) override;
     void OpenInSlideNotice() override;
     void OpenQuestionList() override;
+    int& StudyStatusFilter() override { return m_nStatusFilter; }
+    std::string& StudySearchText() override { return m_strMatch; }
+    void ShowFavoritesPage() override { ShowFavorites(); }
+    void ShowErrorBookPage() override { ShowErrorBook(); }
+    CHtmlPopupDlg* OpenClearConfirmation(bool error_book) override;
+    void ShowMockExamHallPage() override { ShowMockExamHall(); }
+    CHtmlPopupDlg* OpenExamPanel(CTest* paper) override;
+    void ShowExamControl(CHtmlPopupDlg& panel, int n) override;
+    void HidePopup(CHtmlPopupDlg& popup) override;
+    void CloseExamPanel(CHtmlPopupDlg& panel) override;
+    void OpenCandidateInfo() override;
+    void OpenMockSelect() override;
+    void OnExamQuestion(bool operation) override;
+    void HandInFromRealTaskPage() override;
+    void ScoreShownAnswer() override;
+    void ShowPracticeSelect() override;
     void StartTimer(plat::ui::UINT id, plat::ui::UINT ms) override;
     void StopTimer(plat::ui::UINT id) override;
+    void SetPageVideo(const plat::html::VideoWanted& wanted) override { SetVideo(wanted); }
+    void SetPageVideoListener(
+        std::function<void(const plat::html::VideoReport&)> listener) override {
+        SetVideoListener(std::move(listener));
+    }
 
     // ---- Page handlers of the window itself ----
     int OnBtnMin();
@@ -171,6 +258,8 @@ protected:
     const plat::html::EventMap* GetDHtmlEventMap() override { return &m_events; }
     const plat::html::ExternalTable* GetExternal() override { return &m_external; }
     void DoDataExchange(plat::html::DataExchange& dx) override;
+    // Leaving the video page by any road ends its playback.
+    void OnDocumentComplete(const std::string& url) override;
 
 private:
     // Sizes the window for the screen and centres it, on top of the z-order when `raise`.
@@ -179,7 +268,6 @@ private:
     void WriteSettings();
     void OnSysCommand(plat::ui::UINT id);
     void QuestionKey(plat::ui::UINT vk);
-    void StartNotifyThread();
     void OnProgressReady();
     // The screens, in the order their page entries, data and timers are served.
     std::vector<ScreenModule*> Screens();
@@ -187,7 +275,6 @@ private:
     static plat::html::ExternalTable MakeExternal(CVestroDlg* dlg);
 
     bool m_bKnown1 = false;
-    bool m_bUpdating = false;
     bool m_bClosing = false;
     plat::Rect m_rcPlaced;  // where PlaceForScreen put the window
     plat::html::EventMap m_events;

@@ -29,7 +29,8 @@ plat::html::EventMap CVestroDlg::MakeEventMap(CVestroDlg* dlg) {
         .OnId("problem", bind(&CVestroDlg::OnProblem))
         .OnId("btn_min", bind(&CVestroDlg::OnBtnMin))
         .OnId("btn_close", bind(&CVestroDlg::OnBtnClose))
-        .OnId("btn_return", bind(&CVestroDlg::OnBtnReturn));
+        .OnId("btn_return", bind(&CVestroDlg::OnBtnReturn))
+        .OnId("btn_video", [dlg](const html::ElementRef&) { return dlg->OnBtnVideo(); });
     // Each screen adds its own entries after these (the constructor asks them).
     return map;
 }

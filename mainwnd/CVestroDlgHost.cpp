@@ -1,15 +1,23 @@
 // What the screens ask of the main window (ScreenHost), and the screens it is made of.
 
+#include "app/CTM.h"
+#include "app/CTest.h"
 #include "app/Globals.h"
+#include "app/MainWindowIds.h"
+#include "exam/ExamClock.h"
+#include "exam/PanelPages.h"
 #include "mainwnd/CHtmlPopupDlg.h"
 #include "mainwnd/CVestroDlg.h"
+#include "platform/base/Clock.h"
+#include "platform/ui/Desktop.h"
 
 namespace ui = plat::ui;
 
 std::vector<ScreenModule*> CVestroDlg::Screens() {
     return {static_cast<PracticeScreen*>(this), static_cast<ExamScreen*>(this),
             static_cast<ReviewScreen*>(this),   static_cast<VideoScreen*>(this),
-            static_cast<StatsScreen*>(this),    static_cast<RealTaskScreen*>(this)};
+            static_cast<StatsScreen*>(this),    static_cast<RealTaskScreen*>(this),
+            static_cast<UpdateScreen*>(this)};
 }
 
 bool CVestroDlg::ShowPage(const std::string& path) {
@@ -100,6 +108,80 @@ void CVestroDlg::OpenInSlideNotice() {
 
 void CVestroDlg::OpenQuestionList() {
     CHtmlPopupDlg::OpenExerSelect();
+}
+
+CHtmlPopupDlg* CVestroDlg::OpenClearConfirmation(bool error_book) {
+    return error_book ? CHtmlPopupDlg::OpenClearError() : CHtmlPopupDlg::OpenClearFav();
+}
+
+CHtmlPopupDlg* CVestroDlg::OpenExamPanel(CTest* paper) {
+    CHtmlPopupDlg* panel = CHtmlPopupDlg::Create();
+    if (panel == nullptr) {
+        return nullptr;
+    }
+    panel->SizeTo(CHtmlPopupDlg::kPanelWidth, CHtmlPopupDlg::kPanelHeight);
+    panel->m_pTest = paper;
+    panel->m_tEnd = Globals::Clock().WallTime() + exam::kPanelSeconds;
+    panel->SetTimer(IDT_TEST_COUNTDOWN, exam::kPanelTickMs);
+    const plat::Size screen = ui::Desktop::Get().GetScreenSize();
+    const plat::Rect r = panel->GetWindowRect();
+    panel->SetWindowPos(ui::ZOrder::TopMost, CHtmlPopupDlg::PanelX(screen.cx, r.Width()),
+                        screen.cy / 2, 0, 0, ui::SWP_SHOWWINDOW | ui::SWP_NOSIZE);
+    return panel;
+}
+
+void CVestroDlg::ShowExamControl(CHtmlPopupDlg& panel, int n) {
+    // The panel numbers the paper's slots; the list leaves out slots without a record.
+    panel.m_nCurTM = m_pCurTest != nullptr ? exam::SlotNumber(*m_pCurTest, n) : n;
+    panel.ShowWindow(ui::SW_SHOWNOACTIVATE);
+    panel.ShowControl();
+}
+
+void CVestroDlg::HidePopup(CHtmlPopupDlg& popup) {
+    popup.ShowWindow(ui::SW_HIDE);
+}
+
+void CVestroDlg::CloseExamPanel(CHtmlPopupDlg& panel) {
+    panel.KillTimer(IDT_TEST_COUNTDOWN);
+    panel.Close();
+}
+
+void CVestroDlg::OpenCandidateInfo() {
+    if (CHtmlPopupDlg* popup = CHtmlPopupDlg::Create()) {
+        popup->SizeTo(546, 378);
+        popup->ShowCandidateInfo();
+        popup->PlaceCentred(ui::ZOrder::Top);
+    }
+}
+
+void CVestroDlg::OpenMockSelect() {
+    if (CHtmlPopupDlg* popup = CHtmlPopupDlg::Create()) {
+        popup->SizeTo(800, 600);
+        popup->ShowMockSelect(1);
+        popup->PlaceCentred(ui::ZOrder::Top);
+    }
+}
+
+void CVestroDlg::OnExamQuestion(bool operation) {
+    PrepareExamQuestion(operation);
+}
+
+void CVestroDlg::HandInFromRealTaskPage() {
+    OnExitRealTaskExam();
+}
+
+void CVestroDlg::ScoreShownAnswer() {
+    if (m_pCurTM != nullptr && m_pCurTM->m_nType != TMTYPE_OPERATION) {
+        ScoreOpenAnswer();
+    }
+}
+
+void CVestroDlg::ShowPracticeSelect() {
+    ShowExerSelect(1);
+    const plat::Size screen = ui::Desktop::Get().GetScreenSize();
+    PlaceWindow(ui::ZOrder::Top,
+                plat::Rect{(screen.cx - 800) / 2, (screen.cy - 600) / 2,
+                           (screen.cx - 800) / 2 + 800, (screen.cy - 600) / 2 + 600});
 }
 
 void CVestroDlg::StartTimer(ui::UINT id, ui::UINT ms) {

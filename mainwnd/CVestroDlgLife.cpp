@@ -9,6 +9,7 @@
 #include "engine/CFrameMgr.h"
 #include "mainwnd/CHtmlPopupDlg.h"
 #include "mainwnd/CVestroDlg.h"
+#include "mainwnd/DialogRoad.h"
 #include "platform/base/Clock.h"
 #include "platform/base/IniFile.h"
 #include "platform/gfx/Canvas.h"
@@ -48,6 +49,7 @@ CVestroDlg::CVestroDlg()
       VideoScreen(static_cast<ScreenHost&>(*this)),
       StatsScreen(static_cast<ScreenHost&>(*this)),
       RealTaskScreen(static_cast<ScreenHost&>(*this)),
+      UpdateScreen(static_cast<ScreenHost&>(*this)),
       m_events(MakeEventMap(this)),
       m_external(MakeExternal(this)) {
     for (ScreenModule* screen : Screens()) {
@@ -114,6 +116,10 @@ bool CVestroDlg::OnInitDialog() {
 
     Refresh();
     Globals::WriteLog("Refresh();!");
+    if (m_bDialogFlow) {
+        m_pDialogRoad = std::make_unique<DialogRoad>(*this);
+        m_pDialogRoad->Open();
+    }
     Globals::WriteLog("Globals::LoadKMFromXML();!");
     Globals::loadTMPos();
     Globals::loadRandomTest();
@@ -145,7 +151,11 @@ bool CVestroDlg::OnInitDialog() {
     }
     Globals::loadTestHistory();
 
-    StartNotifyThread();
+    // The start-up network worker: the learner's progress (merged here, on the UI thread, when
+    // the download says it is ready), the version check and the notice.
+    const ui::Hwnd self = GetSafeHwnd();
+    OpenInternet();
+    UpdateScreen::StartNotifyThread([self] { ui::PostMessage(self, WM_PROGRESS_READY); });
     Globals::WriteLog("Globals::loadTestStatus();!");
     ShowWindow(ui::SW_SHOW);
     return true;
@@ -168,22 +178,8 @@ void CVestroDlg::OnDisplayChange() {
     }
 }
 
-void CVestroDlg::StartNotifyThread() {
-    if (m_bUpdating) {
-        return;
-    }
-    m_bUpdating = true;
-    // The notice worker's first step: the learner's progress from the report server. The reply
-    // is merged here, on the UI thread, when the worker says it is ready.
-    const ui::Hwnd self = GetSafeHwnd();
-    if (!Globals::StartProgressDownload([self] { ui::PostMessage(self, WM_PROGRESS_READY); })) {
-        m_bUpdating = false;
-    }
-}
-
 void CVestroDlg::OnProgressReady() {
     Globals::MergeDownloadedProgress();
-    m_bUpdating = false;
 }
 
 void CVestroDlg::OnClose() {
@@ -191,18 +187,31 @@ void CVestroDlg::OnClose() {
         return;
     }
     m_bClosing = true;
+    LeaveVideo();  // a playing video ends and is recorded before the records are saved
+    // The question being worked keeps its visit: its row is written before it goes (an exam
+    // stays where it is, not handed in).
+    CloseQuestion();
     WriteSettings();
-    // The saved notice page opens with the desktop once a notice thread asks for it.
+    OpenNoticeAtExit();
     ui::UnregisterHotKey(GetSafeHwnd(), HOTKEY_STOP_DEMO);
     EndDialog(ui::IDCANCEL);
 }
 
 void CVestroDlg::OnDestroy() {
+    LeaveVideo();
+    // The network workers end before the records are saved.
+    StopNetworkWorkers();
     if (Globals::s_pApp != nullptr) {
         Globals::s_pApp->ClearInstanceWindow();
     }
     if (Globals::s_hMainWnd == GetSafeHwnd()) {
         Globals::s_hMainWnd = ui::kNoWindow;
+    }
+}
+
+void CVestroDlg::OnDocumentComplete(const std::string&) {
+    if (!IsVideoPageShown()) {
+        LeaveVideo();
     }
 }
 
@@ -271,8 +280,9 @@ int CVestroDlg::OnBtnMin() {
 
 int CVestroDlg::OnBtnClose() {
     if (m_bInTest) {
-        // A real-task paper's hand-in questions belong to the exam pages.
-        if (m_pCurTest == nullptr || m_pCurTest->m_nKind != TESTKIND_REALTASK) {
+        if (m_pCurTest != nullptr && m_pCurTest->m_nKind == TESTKIND_REALTASK) {
+            OnCloseRealTaskExam();
+        } else {
             CHtmlPopupDlg::OpenNeedHandIn();
         }
         return 0;
@@ -286,11 +296,24 @@ int CVestroDlg::OnBtnClose() {
 }
 
 int CVestroDlg::OnBtnReturn() {
-    // The practice, exam and video pages add their own ways back.
+    if (IsVideoPageShown()) {
+        return OnVideoReturn();
+    }
+    if (OnExamReturn()) {
+        return 0;
+    }
+    // The practice pages add their own ways back.
     Refresh();
     return 0;
 }
 
 int CVestroDlg::OnProblem() {
+    CHtmlPopupDlg* form = CHtmlPopupDlg::Create();
+    if (form == nullptr) {
+        return 0;
+    }
+    form->SizeTo(550, 540);
+    form->ShowProblem();
+    form->PlaceCentred(ui::ZOrder::TopMost);
     return 0;
-}  // the problem form comes with the popups
+}

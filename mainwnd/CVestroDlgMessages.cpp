@@ -14,6 +14,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/VirtualKeys.h"
+#include "update/UpdateMessages.h"
 
 namespace ui = plat::ui;
 
@@ -28,6 +29,13 @@ ui::LRESULT CVestroDlg::WindowProc(ui::Message& msg) {
         }
         case WM_PROGRESS_READY:
             OnProgressReady();
+            return 0;
+        case WM_UPDATE_CHECKED:
+            return OnUpdateChecked(msg.wParam, msg.lParam);
+        case WM_UPDATE_FAILED:
+            return OnUpdateFailed(msg.wParam, msg.lParam);
+        case WM_NOTICE_NEWER_DATA:
+            OnNoticeNewerData();
             return 0;
         case ui::WM_SYSCOMMAND:
             OnSysCommand(static_cast<ui::UINT>(msg.wParam));

@@ -35,6 +35,10 @@ void WritePageHead(PageWriter& page, const PageHead& head) {
         skeleton.scripts.push_back("<script type=\"text/javascript\">\r\n" + head.script +
                                    "</script>\r\n");
     }
+    for (const std::string& src : head.script_files) {
+        skeleton.scripts.push_back("<script type=\"text/javascript\" src=\"" + src +
+                                   "\"></script>\r\n");
+    }
     if (head.menu) {
         skeleton.scripts.push_back(scripts::kDropDownMenu);
     }

@@ -13,12 +13,13 @@ namespace pages {
 struct PageHead {
     std::string title;
     std::string charset = "GB2312";
-    std::vector<std::string> styles;   // style sheets, in order
-    bool menu = false;                 // jQuery and the drop-down script (header bar pages)
-    bool rollover_first = false;       // the rollover helpers before the head (real tasks)
-    std::string script;                // the page's own script lines, if any
-    std::vector<std::string> preload;  // hover pictures the body loads
-    std::string body_style;            // the body's style attribute, if any
+    std::vector<std::string> styles;        // style sheets, in order
+    bool menu = false;                      // jQuery and the drop-down script (header bar pages)
+    bool rollover_first = false;            // the rollover helpers before the head (real tasks)
+    std::string script;                     // the page's own script lines, if any
+    std::vector<std::string> script_files;  // scripts loaded by src, after the page's own
+    std::vector<std::string> preload;       // hover pictures the body loads
+    std::string body_style;                 // the body's style attribute, if any
 };
 
 // Opens the page: "创建文件失败！" in a message box and false when the file cannot be made.

@@ -79,3 +79,19 @@ inline constexpr const char* kDropDownMenu =
     "</script>\r\n";
 
 }  // namespace pages::scripts
+
+namespace pages::scripts {
+
+// The question lists' row highlight: `clk(aa)` paints row aa (0-based, after the header bar's
+// row) "#c4e8ff" and every other row "#fff", and keeps aa in `selitem` for the start picture.
+inline constexpr const char* kRowHighlight =
+    "var selitem = 0;\r\n"
+    "function clk(aa) {\r\n"
+    "  var rows = document.getElementsByTagName('tr');\r\n"
+    "  for (var i = 1; i < rows.length; i++) {\r\n"
+    "    rows[i].style.background = (i - 1 == aa) ? '#c4e8ff' : '#fff';\r\n"
+    "  }\r\n"
+    "  selitem = aa;\r\n"
+    "}\r\n";
+
+}  // namespace pages::scripts

@@ -12,8 +12,11 @@
 // The main window forwards the system's names of these members (CVestroDlg.h).
 
 #include <array>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "screens/ScreenModule.h"
 
@@ -43,6 +46,10 @@ public:
     // owner) and makes it the current question, which Globals::s_pFrameMgr owns from then on.
     CFrameMgr* MakeCurrentQuestion(std::unique_ptr<CFrameMgr> q);
     void ScoreObjective();
+    // Reads the page and scores the objective question still open, as leaving it would; in an
+    // exam the answer is kept for a return to the question and a result above 0 counts the
+    // question done in the exam.
+    void ScoreOpenAnswer();
     void JSMoveTo(const std::string& row);
     // Records the visit of the live question, if any, and deletes it.
     void CloseQuestion();
@@ -60,6 +67,8 @@ public:
     void ShowMultiChoice();
     void ShowFillIn();
     void ShowRealTask();
+    // The exam page of a fill-in or real-task question.
+    void ShowExamPage();
     // ---- The exercise side panel (a popup beside an operation question) ----
     // Writes the panel's page for the question `tm` into `panel`. False when the page could not
     // be written (the learner has been told).
@@ -95,4 +104,14 @@ public:
 private:
     // The side panel, made and placed when there is none, written for the current record.
     void ShowExerPanel();
+    // The exam page of a question that is not an operation question (its answer restored).
+    void ShowExamObjective();
+
+    // The answers given in the running exam, by question, so that a question shows its answer
+    // again on return; they belong to the exam that started at m_tExamAnswers on m_pExamPaper.
+    std::map<const CTM*, std::tuple<int, std::array<bool, 7>, std::array<std::string, 7>>>
+        m_examAnswers;
+    const void* m_pExamPaper = nullptr;
+    std::int64_t m_tExamAnswers = 0;
+    void KeepExamAnswersOf(const void* paper, std::int64_t start);
 };

@@ -53,8 +53,17 @@ void PracticeScreen::LeavePractice() {
         case VIEW_UNITSTUDY:
             ShowUnitStudy();
             break;
+        case VIEW_FAVORITE:
+            m_host.ShowFavoritesPage();
+            break;
+        case VIEW_ERRORBOOK:
+            m_host.ShowErrorBookPage();
+            break;
+        case VIEW_TESTREVIEW:
+            m_host.ShowMockExamHallPage();
+            break;
         default:
-            break;  // the favourites, the exam hall and the error book write their own pages
+            break;
     }
 }
 

@@ -7,15 +7,15 @@
 #include "practice/PracticeScreen.h"
 
 #include "app/CTM.h"
+#include "app/CTest.h"
 #include "app/Globals.h"
 #include "engine/CFrameMgr.h"
 #include "engine/CreateQuestion.h"
-#include "platform/base/Clock.h"
 #include "platform/base/IniFile.h"
 #include "platform/ui/Api.h"
+#include "practice/LiveQuestion.h"
 #include "practice/ObjectiveScore.h"
 #include "practice/PracticeLayout.h"
-#include "practice/VisitRow.h"
 
 namespace ui = plat::ui;
 
@@ -57,24 +57,36 @@ void PracticeScreen::ScoreObjective() {
 }
 
 void PracticeScreen::CloseQuestion() {
-    Globals::StopMainTimer();
-    if (CFrameMgr* q = Globals::s_pFrameMgr) {
-        q->m_tEnd = Globals::Clock().WallTime();
-        practice::WriteVisitRow(*q);
-        delete q;  // its windows and objects go with it
+    practice::CloseLiveQuestion();
+}
+
+void PracticeScreen::KeepExamAnswersOf(const void* paper, std::int64_t start) {
+    if (paper != m_pExamPaper || start != m_tExamAnswers) {
+        m_examAnswers.clear();
+        m_pExamPaper = paper;
+        m_tExamAnswers = start;
     }
-    Globals::s_pFrameMgr = nullptr;
-    Globals::s_pCurFrame = nullptr;
+}
+
+void PracticeScreen::ScoreOpenAnswer() {
+    m_host.ExchangeData(true);
+    if (!m_bObjectiveOpen || m_host.m_pCurTM == nullptr) {
+        return;
+    }
+    ScoreObjective();
+    if (m_host.InExam() && m_host.ExamPaper() != nullptr) {
+        CTM& tm = *m_host.m_pCurTM;
+        tm.m_bDoneInTest = tm.m_nResult > TMRESULT_NONE ? 1 : 0;
+        KeepExamAnswersOf(m_host.ExamPaper(), m_host.ExamPaper()->m_tStart);
+        m_examAnswers[&tm] = {m_nAnswer, m_bAns, m_strKey};
+    }
 }
 
 void PracticeScreen::GotoQuestion(int n) {
-    m_host.ExchangeData(true);
     // Only the objective question still open is scored: one already scored when it was left
     // (by the back button) is not scored again by the next list.
-    if (m_bObjectiveOpen) {
-        ScoreObjective();
-        m_bObjectiveOpen = false;
-    }
+    ScoreOpenAnswer();
+    m_bObjectiveOpen = false;
     CloseQuestion();
     if (n < 1 || n > static_cast<int>(m_host.m_arrTM.size())) {
         return;
@@ -91,8 +103,18 @@ void PracticeScreen::GotoQuestion(int n) {
     }
     if (m_host.m_pCurTM->m_nType != TMTYPE_OPERATION) {
         m_bObjectiveOpen = m_host.m_pCurTM->m_nType != TMTYPE_REALTASK;
-        if (m_bObjectiveOpen && !m_host.InExam()) {
+        if (m_host.InExam()) {
+            ShowExamObjective();
+            return;
+        }
+        if (m_bObjectiveOpen) {
             ShowObjectivePractice();  // its page binds the answer members
+            return;
+        }
+        if (!m_bObjectiveOpen && !m_host.InExam()) {
+            // A real task is done in the desktop's own programs: its page offers its files,
+            // sample pictures, video and answer.
+            ShowRealTask();
             return;
         }
         m_host.ExchangeData(false);
@@ -105,6 +127,7 @@ void PracticeScreen::GotoQuestion(int n) {
     int x = 0;
     int y = 0;
     if (m_host.InExam()) {
+        m_host.OnExamQuestion(true);  // the stage page and the panel
         const plat::Rect r = m_host.WindowRect();
         x = std::max(0, (r.Width() - sim.cx - 100) / 2);
     } else {
@@ -119,6 +142,28 @@ void PracticeScreen::GotoQuestion(int n) {
         return;  // no script for this id: nothing opens
     }
     MakeCurrentQuestion(std::move(q))->FirstFrame();
+}
+
+void PracticeScreen::ShowExamObjective() {
+    const CTM* tm = m_host.m_pCurTM;
+    if (m_host.ExamPaper() != nullptr) {
+        KeepExamAnswersOf(m_host.ExamPaper(), m_host.ExamPaper()->m_tStart);
+        if (auto kept = m_examAnswers.find(tm); kept != m_examAnswers.end()) {
+            std::tie(m_nAnswer, m_bAns, m_strKey) = kept->second;
+        }
+    }
+    m_host.OnExamQuestion(false);  // the panel waits for the next operation question
+    switch (tm->m_nType) {
+        case TMTYPE_SINGLE:
+            ShowSingleChoice();
+            break;
+        case TMTYPE_MULTI:
+            ShowMultiChoice();
+            break;
+        default:
+            ShowExamPage();  // fill-in and real tasks: their text, and boxes for the blanks
+            break;
+    }
 }
 
 void PracticeScreen::ShowObjectivePractice() {
@@ -144,19 +189,9 @@ void PracticeScreen::ShowObjectivePractice() {
 }
 
 CFrameMgr* PracticeScreen::MakeCurrentQuestion(std::unique_ptr<CFrameMgr> q) {
-    if (m_host.InExam()) {
-        q->m_pTM = m_host.m_pCurTM;
-        q->SetShowHelp(0);
-        q->m_bTest = 1;
-    } else {
-        q->SetShowHelp(1);
-        q->m_bAutoHint = m_bAutoShowKey ? 1 : 0;
-    }
-    q->m_tStart = Globals::Clock().WallTime();
-    q->SetOwner(&m_host.HostWindow());
-    CFrameMgr* live = q.release();  // Globals::s_pFrameMgr owns it from here on
-    Globals::s_pFrameMgr = live;
-    return live;
+    const bool exam = m_host.InExam();
+    return practice::MakeLiveQuestion(
+        std::move(q), {&m_host.HostWindow(), exam ? m_host.m_pCurTM : nullptr, m_bAutoShowKey});
 }
 
 void PracticeScreen::GotoExerQuestion(int n) {

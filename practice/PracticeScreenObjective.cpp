@@ -3,6 +3,7 @@
 // back by the main window's data exchange and scored when the learner leaves the question.
 // Members of the practice screen.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 #include "practice/PracticeScreen.h"
@@ -127,8 +128,10 @@ void WritePracticeChoice(PageWriter& page, ScreenHost& host, PracticeScreen& scr
               : KeyBlock(letters));
 }
 
-void WriteExamChoice(PageWriter& page, ScreenHost& host, PracticeScreen& screen, const CTM& tm,
-                     bool multi) {
+// The exam page of a question that is not an operation question: the title line with `title`,
+// the question's own part (`body`), the exam's buttons and its information.
+void WriteExamPage(PageWriter& page, ScreenHost& host, const std::string& title,
+                   const std::string& body, bool multi) {
     pages::Skeleton skeleton;
     skeleton.charset = "GBK";
     skeleton.title = "单选题";
@@ -142,19 +145,20 @@ void WriteExamChoice(PageWriter& page, ScreenHost& host, PracticeScreen& screen,
     }
     const std::time_t now = Globals::Clock().WallTime();
     if (host.ExamPaper() != nullptr) {
-        const std::int64_t left = host.ExamPaper()->m_tStart + 5400 - now;
+        // Once the exam's time is over the clock stays at 00:00:00.
+        const std::int64_t left =
+            std::max<std::int64_t>(host.ExamPaper()->m_tStart + 5400 - now, 0);
         char text[64];
         std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(left / 3600),
                       static_cast<int>(left % 3600 / 60), static_cast<int>(left % 60));
         host.ExamLeftTime() = text;
     }
-    const std::string title = multi ? "多选题" : "单选题";
     page.Line(std::string("<div class=\"singlesel_box\">\r\n     <div  ") +
               (multi ? "" : " onmousedown=\"window.external.onmousedown();\"") +
               " class=\"single_top\">" + title + "(共" + std::to_string(host.m_arrTM.size()) +
               "题，当前第" + std::to_string(slot != nullptr ? slot->m_nIndex : host.m_nCurTM) +
               "题)</div>\r\n");
-    page.Line("<div class=\"single_main\">\r\n" + practice::ChoiceBody(tm, multi) + "</div>\r\n");
+    page.Line("<div class=\"single_main\">\r\n" + body + "</div>\r\n");
     const bool marked = slot != nullptr && slot->m_nState == TESTTM_MARKED;
     page.Line("<div class=\"single_btn\">" + Button("btn_prevtm", "上一题", "zkzBtn") +
               Button("btn_nexttm", "下一题", "zkzBtn") +
@@ -190,7 +194,8 @@ void ShowChoice(ScreenHost& host, PracticeScreen& screen, bool multi) {
     CTM empty;
     const CTM& tm = host.m_pCurTM != nullptr ? *host.m_pCurTM : empty;
     if (host.InExam()) {
-        WriteExamChoice(page, host, screen, tm, multi);
+        WriteExamPage(page, host, multi ? "多选题" : "单选题", practice::ChoiceBody(tm, multi),
+                      multi);
     } else {
         WritePracticeChoice(page, host, screen, tm, multi);
     }
@@ -207,6 +212,26 @@ void PracticeScreen::ShowSingleChoice() {
 
 void PracticeScreen::ShowMultiChoice() {
     ShowChoice(m_host, *this, true);
+}
+
+void PracticeScreen::ShowExamPage() {
+    PageWriter page(".testother.htm");
+    if (!pages::OpenPage(page)) {
+        return;
+    }
+    CTM empty;
+    const CTM& tm = m_host.m_pCurTM != nullptr ? *m_host.m_pCurTM : empty;
+    const bool fill_in = tm.m_nType == TMTYPE_FILLIN;
+    // A real task is done in the office applications; its page in an exam carries its text.
+    const std::string body =
+        fill_in ? practice::FillInBody(tm)
+                : "<div class=\"single_center\"><div class=\"single_ques\"><textarea name=\"\" "
+                  "cols=\"\" rows=\"\">" +
+                      tm.m_strDesc + "</textarea></div></div>\r\n";
+    WriteExamPage(page, m_host, fill_in ? "填空题" : "操作题", body, false);
+    page.Close();
+    m_host.ShowPage(page.path().string());
+    m_host.ExchangeData(false);
 }
 
 void PracticeScreen::ShowFillIn() {

@@ -239,6 +239,10 @@ int PracticeScreen::OnExerPanelButton(CHtmlPopupDlg& panel, const plat::html::El
                 m_nChapterFilter = 1;
             }
             ShowUnitStudy();
+        } else if (m_host.m_nViewMode == VIEW_FAVORITE) {
+            m_host.ShowFavoritesPage();
+        } else if (m_host.m_nViewMode == VIEW_ERRORBOOK) {
+            m_host.ShowErrorBookPage();
         }
         m_host.PlaceWindow(plat::ui::ZOrder::NoTopMost, m_host.m_rcSaved);
         close_panel();

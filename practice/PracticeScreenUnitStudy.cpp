@@ -10,7 +10,9 @@
 #include "app/Globals.h"
 #include "pages/Escape.h"
 #include "pages/PageFrame.h"
+#include "pages/PageScripts.h"
 #include "pages/PageWriter.h"
+#include "pages/QuestionListParts.h"
 #include "platform/base/IniFile.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Styles.h"
@@ -18,24 +20,8 @@
 
 namespace {
 
-const char* const kRowScript =
-    "var selitem = 0;\r\n"
-    "function clk(aa) {\r\n"
-    "  var rows = document.getElementsByTagName('tr');\r\n"
-    "  for (var i = 1; i < rows.length; i++) {\r\n"
-    "    rows[i].style.background = (i - 1 == aa) ? '#c4e8ff' : '#fff';\r\n"
-    "  }\r\n"
-    "  selitem = aa;\r\n"
-    "}\r\n";
-
 const char* const kHighlight =
     " style=\"background-color:#f2faff;border-right:1px solid #f2faff;\"";
-
-std::string Radio(const char* id, bool checked, const std::string& caption) {
-    return std::string("<input name=\"") + id + "\" id=\"" + id +
-           "\" type=\"radio\" class=\"input_style\"" + (checked ? " Checked" : "") +
-           " /><div class=\"input_text\">" + caption + "</div>\r\n";
-}
 
 }  // namespace
 
@@ -58,7 +44,7 @@ void PracticeScreen::ShowUnitStudy() {
     head.title = "Lomarin-单元学习";
     head.styles = {"newExerPlayStyle.css", "style.css", "lomarin.css"};
     head.menu = true;
-    head.script = kRowScript;
+    head.script = pages::scripts::kRowHighlight;
     head.preload = {"images/min_in.png", "images/close_in.png",       "images/back_in.png",
                     "images/xx_in.png",  "images/mn_in.png",          "images/sc_in.png",
                     "images/fx_in.png",  "images/starttostudy_in.png"};
@@ -84,11 +70,12 @@ void PracticeScreen::ShowUnitStudy() {
         }
     }
     page.Line("</ul></div>\r\n<div class=\"m_right\">\r\n<div class=\"other\">\r\n");
-    page.Line(Radio("rb_exer_all", m_nStatusFilter == 0, "全部(" + std::to_string(all) + "题)"));
-    page.Line(Radio("rb_exer_notmaster", m_nStatusFilter == 1,
-                    "未掌握(" + std::to_string(all - mastered) + "题)"));
-    page.Line(Radio("rb_exer_mastered", m_nStatusFilter == 2,
-                    "已掌握(" + std::to_string(mastered) + "题)"));
+    page.Line(pages::FilterRadio("rb_exer_all", m_nStatusFilter == 0,
+                                 "全部(" + std::to_string(all) + "题)"));
+    page.Line(pages::FilterRadio("rb_exer_notmaster", m_nStatusFilter == 1,
+                                 "未掌握(" + std::to_string(all - mastered) + "题)"));
+    page.Line(pages::FilterRadio("rb_exer_mastered", m_nStatusFilter == 2,
+                                 "已掌握(" + std::to_string(mastered) + "题)"));
     page.Line(
         "<div class=\"searchsapce\"></div>\r\n<div class=\"search\"><input name=\"match\" "
         "id=\"match\" type=\"text\" class=\"search_input\" value=\"\" />"
@@ -101,18 +88,8 @@ void PracticeScreen::ShowUnitStudy() {
     page.Line(
         "<div class=\"box_table\"><table class=\"mytable\" cellspacing=\"0\" "
         "cellpadding=\"0\">\r\n");
-    for (std::size_t j = 0; j < m_host.m_arrTM.size(); ++j) {
-        const CTM& tm = *m_host.m_arrTM[j];
-        const std::string row = std::to_string(j);
-        // The knowledge point and the requirement are the catalogue's own markup.
-        page.Line("<tr class=\"content\" id=\"tr" + row +
-                  "\" ondblclick=\"window.external.JSMoveTo('" + row + "')\" onclick=\"clk(" + row +
-                  ")\"><td class=\"td1\"><img src=\"images/" +
-                  (tm.m_bMastered != 0 ? "yes" : "no") +
-                  ".png\" width=\"12\" height=\"12\" /></td><td class=\"td2\">" +
-                  pages::EscapeText(tm.m_strNumber) + "</td><td class=\"td3\">" + tm.m_strZSDDesc +
-                  "</td><td class=\"td4\">" + tm.m_strDesc + "</td></tr>\r\n");
-    }
+    page.Line(pages::QuestionRows(
+        m_host.m_arrTM, {"content", "td", [](const CTM& tm) { return tm.m_bMastered != 0; }}));
     page.Line("</table></div>\r\n");
     page.Line(
         "<div class=\"other\"><div class=\"searchspace\"></div><div "

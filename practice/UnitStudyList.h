@@ -1,8 +1,11 @@
 #pragma once
-// The questions the unit-study page lists: by chapter, by mastery and by a search text that is
-// either a question id (when it begins with a number other than 0) or a piece of the
-// requirement text.
+// The questions a list page shows: one walk of the catalogue with the chapter test, the search
+// text (a question id when it begins with a number other than 0, else a piece of the
+// requirement text) and the page's own test of a question. The unit-study page tests mastery;
+// the practice lists test the result code, the error book a wrong result and the favourites
+// the favourite flag (practice/DialogLists.h).
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +27,21 @@ struct UnitStudyList {
     CTM* without_point = nullptr;
 };
 
+// What a list admits and whether it stops at a question without knowledge point.
+struct QuestionListWalk {
+    int chapter = 0;  // 0 every chapter
+    std::string match;
+    std::function<bool(const CTM&)> admit;  // empty: every question
+    bool stop_without_point = true;
+};
+
+// The chapter and search tests every list shares.
+bool PassesChapterAndMatch(const CTM& tm, int chapter, const std::string& match);
+
 bool PassesUnitStudyFilter(const CTM& tm, const UnitStudyFilter& filter);
+
+UnitStudyList BuildQuestionList(const std::vector<std::unique_ptr<CTM>>& catalogue,
+                                const QuestionListWalk& walk);
 
 UnitStudyList BuildUnitStudyList(const std::vector<std::unique_ptr<CTM>>& catalogue,
                                  const UnitStudyFilter& filter);

@@ -11,6 +11,8 @@
 #include "platform/base/Paths.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/MessageBox.h"
+#include "realtask/CSampleDlg.h"
+#include "realtask/SamplePage.h"
 #include "realtask/StepsPage.h"
 
 namespace html = plat::html;
@@ -49,6 +51,7 @@ void RealTaskScreen::AddPageEntries(html::EventMap& events, html::ExternalTable&
     events.OnId("btn_zhenti", bind(&RealTaskScreen::OnBtnZhenti))
         .OnId("btn_open", bind(&RealTaskScreen::OnBtnOpen))
         .OnId("btn_showanswer", bind(&RealTaskScreen::OnBtnShowAnswer))
+        .OnId("btn_sample", bind(&RealTaskScreen::OnBtnSample))
         .OnClass("dkbt", element(&RealTaskScreen::OnOpenTask))
         .OnClass("czbz", element(&RealTaskScreen::OnOperationSteps))
         .OnClass("bzda", element(&RealTaskScreen::OnStandardAnswer))
@@ -122,7 +125,13 @@ int RealTaskScreen::OnOperationSteps(const html::ElementRef& element) {
         if (!bytes) {
             Tell("无法读取文件：" + steps->string());
         } else if (CHtmlPopupDlg* popup = m_host.OpenPopup(plat::ui::ZOrder::Top, place)) {
-            if (!m_host.ShowPopupPage(*popup, ".czbz.htm", realtask::StepsPopupPage(*bytes))) {
+            // The task's sample pictures, when it has any, get a button of the popup.
+            const std::string sample_rel = "db\\SMP\\" + element.id;
+            const auto samples = plat::paths::ResolveRelative(Globals::s_strExePath, sample_rel);
+            const bool has_samples = samples && !realtask::SamplePictureNames(*samples).empty();
+            if (!m_host.ShowPopupPage(
+                    *popup, ".czbz.htm",
+                    realtask::StepsPopupPage(*bytes, has_samples ? element.id : std::string()))) {
                 m_host.ClosePopup(*popup);
             }
         }
@@ -131,8 +140,12 @@ int RealTaskScreen::OnOperationSteps(const html::ElementRef& element) {
 }
 
 int RealTaskScreen::OnExit() {
-    // The hand-in of a running real-task exam joins here with the exam's countdown; outside
-    // one, no paper is handed in.
+    // During an exam the exit hands the paper in (after its boxes, while the exam still runs);
+    // outside one no paper is handed in, not even the last one sat.
+    if (m_host.InExam()) {
+        m_host.HandInFromRealTaskPage();
+        return 0;
+    }
     m_host.ShowUnitStudyAllChapters();
     return 0;
 }
@@ -155,5 +168,21 @@ int RealTaskScreen::OnBtnShowAnswer() {
     const std::string rel = "db\\" + std::to_string(m_host.m_pCurTM->m_nID) + "\\KEY";
     const auto folder = plat::paths::ResolveRelative(Globals::s_strExePath, rel);
     Open(folder.value_or(plat::paths::Join(Globals::s_strExePath, rel)).string());
+    return 0;
+}
+
+int RealTaskScreen::OnBtnSample() {
+    if (m_host.m_pCurTM == nullptr) {
+        return 0;
+    }
+    CSampleDlg::ShowFor(nullptr, "db\\" + std::to_string(m_host.m_pCurTM->m_nID) + "\\SMP");
+    return 0;
+}
+
+int RealTaskScreen::OnTaskSample(const html::ElementRef& element) {
+    if (!PlainId(element.id)) {
+        return 0;
+    }
+    CSampleDlg::ShowFor(nullptr, "db\\SMP\\" + element.id);
     return 0;
 }

@@ -42,6 +42,11 @@ public:
     int OnBtnOpen();
     // "查看答案" / "显示答案": the question's answer folder, opened.
     int OnBtnShowAnswer();
+    // "显示样张" / "样 张": the question's sample pictures (db/{id}/SMP) in the sample dialog.
+    int OnBtnSample();
+    // "显示样张" of a task's steps popup (class `btn_sample`, id: the steps' name): the task's
+    // sample pictures (db/SMP/{name}).
+    int OnTaskSample(const plat::html::ElementRef& element);
 
 private:
     void Open(const std::string& target);

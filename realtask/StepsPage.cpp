@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "pages/Escape.h"
 #include "platform/base/Text.h"
 
 namespace realtask {
@@ -30,7 +31,7 @@ std::string Body(const std::string& page) {
 
 }  // namespace
 
-std::string StepsPopupPage(std::string_view bytes) {
+std::string StepsPopupPage(std::string_view bytes, const std::string& sample_name) {
     const std::string text =
         plat::text::is_utf8(bytes) ? std::string(bytes) : plat::text::from_gbk_lossy(bytes);
     return "<html>\r\n<head>\r\n<meta http-equiv=\"Content-Type\" content=\"text/html; "
@@ -38,7 +39,12 @@ std::string StepsPopupPage(std::string_view bytes) {
            "<link href=\"style.css\" rel=\"stylesheet\" type=\"text/css\" />\r\n</head>\r\n"
            "<body style=\"margin:0;overflow:auto;\">\r\n"
            "<div style=\"background:#40567a;color:#fff;padding:4px 8px;\"><span>帮助</span>"
-           "<input type=\"button\" id=\"btn_close\" value=\"关闭\" style=\"float:right;\" /></div>"
+           "<input type=\"button\" id=\"btn_close\" value=\"关闭\" style=\"float:right;\" />" +
+           (sample_name.empty() ? std::string()
+                                : "<input type=\"button\" class=\"btn_sample\" id=\"" +
+                                      pages::EscapeText(sample_name) +
+                                      "\" value=\"显示样张\" style=\"float:right;\" />") +
+           "</div>"
            "\r\n<div class=\"steps\" style=\"padding:8px;\">\r\n" +
            Body(text) + "\r\n</div>\r\n</body>\r\n</html>\r\n";
 }

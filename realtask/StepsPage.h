@@ -8,7 +8,9 @@
 
 namespace realtask {
 
-// The popup's page (UTF-8) around the steps page `bytes` (GBK, or UTF-8 when well formed).
-std::string StepsPopupPage(std::string_view bytes);
+// The popup's page (UTF-8) around the steps page `bytes` (GBK, or UTF-8 when well formed). With
+// `sample_name`, the bar also carries "显示样张" (class `btn_sample`, id `sample_name`), which
+// shows the task's sample pictures.
+std::string StepsPopupPage(std::string_view bytes, const std::string& sample_name = {});
 
 }  // namespace realtask

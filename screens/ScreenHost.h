@@ -6,11 +6,13 @@
 // data exchange, the window's place, moving through the list, the popups and the timers.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/CQuestionHost.h"
 #include "platform/gfx/Geometry.h"
+#include "platform/html/VideoElement.h"
 #include "platform/ui/Hwnd.h"
 #include "platform/ui/Message.h"
 #include "platform/ui/Window.h"
@@ -74,7 +76,49 @@ public:
     virtual void OpenInSlideNotice() = 0;
     virtual void OpenQuestionList() = 0;
 
+    // ---- The list pages ----
+    // The unit-study page's mastery filter and search text, which the error book shares.
+    virtual int& StudyStatusFilter() = 0;
+    virtual std::string& StudySearchText() = 0;
+    // The favourites and the error book written for their filters (where practice goes back to).
+    virtual void ShowFavoritesPage() = 0;
+    virtual void ShowErrorBookPage() = 0;
+    // The confirmation of clearing the favourites or (`error_book`) the error book, centred and
+    // shown; null when it cannot be made.
+    virtual CHtmlPopupDlg* OpenClearConfirmation(bool error_book) = 0;
+    // ---- The exam's windows ----
+    // The mock-exam hall (where a review of a paper's questions goes back to).
+    virtual void ShowMockExamHallPage() = 0;
+    // Covers the screen with the window, its place kept in m_rcSaved.
+    virtual void FullScreen() = 0;
+    // The exam panel for `paper`, shown beside the stage with its 50-minute countdown started;
+    // null when it cannot be made.
+    virtual CHtmlPopupDlg* OpenExamPanel(CTest* paper) = 0;
+    // The panel's control page for question n of the paper.
+    virtual void ShowExamControl(CHtmlPopupDlg& panel, int n) = 0;
+    virtual void HidePopup(CHtmlPopupDlg& popup) = 0;
+    // Stops the panel's countdown and closes it.
+    virtual void CloseExamPanel(CHtmlPopupDlg& panel) = 0;
+    // The candidate-information and question-select popups of the objective exam pages.
+    virtual void OpenCandidateInfo() = 0;
+    virtual void OpenMockSelect() = 0;
+    // An exam question is opening: an operation question gets the stage page and the panel, any
+    // other question a page of its own with the panel hidden.
+    virtual void OnExamQuestion(bool operation) = 0;
+    // The real-task page's exit during an exam: its boxes, then the hand-in while the exam runs.
+    virtual void HandInFromRealTaskPage() = 0;
+    // Scores the objective answer on the page shown, as leaving the question would.
+    virtual void ScoreShownAnswer() = 0;
+    // The practice question list page, with the window at 800 x 600 in the screen's middle.
+    virtual void ShowPracticeSelect() = 0;
+
     // ---- Timers of the window (a screen handles its own ids in OnScreenTimer) ----
     virtual void StartTimer(plat::ui::UINT id, plat::ui::UINT ms) = 0;
     virtual void StopTimer(plat::ui::UINT id) = 0;
+
+    // ---- The video element of the page shown (platform/html/VideoElement.h) ----
+    virtual void SetPageVideo(const plat::html::VideoWanted& wanted) = 0;
+    // Who hears the element's reports (one listener).
+    virtual void SetPageVideoListener(
+        std::function<void(const plat::html::VideoReport&)> listener) = 0;
 };

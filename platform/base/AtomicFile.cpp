@@ -6,9 +6,22 @@
 #include <atomic>
 #include <cstdio>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 namespace plat {
+
+namespace {
+
+std::mutex g_probe_mutex;
+std::function<void(const std::filesystem::path&)> g_probe;
+
+}  // namespace
+
+void SetReplaceFileProbe(std::function<void(const std::filesystem::path& file)> probe) {
+    std::lock_guard lock(g_probe_mutex);
+    g_probe = std::move(probe);
+}
 
 bool ReplaceFile(const std::filesystem::path& file, std::string_view content) {
     static std::atomic<unsigned> counter{0};
@@ -24,7 +37,8 @@ bool ReplaceFile(const std::filesystem::path& file, std::string_view content) {
     while (left > 0) {
         ssize_t n = ::write(fd, p, left);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             ok = false;
             break;
         }
@@ -33,6 +47,16 @@ bool ReplaceFile(const std::filesystem::path& file, std::string_view content) {
     }
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
+    if (ok) {
+        std::function<void(const std::filesystem::path&)> probe;
+        {
+            std::lock_guard lock(g_probe_mutex);
+            probe = g_probe;
+        }
+        if (probe) {
+            probe(file);
+        }
+    }
     if (!ok || std::rename(tmp.c_str(), file.c_str()) != 0) {
         std::remove(tmp.c_str());
         return false;

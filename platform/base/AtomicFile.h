@@ -2,6 +2,7 @@
 // Files that must never be left half written, and line-based text files.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@ namespace plat {
 // Replaces `file` with `content`: writes a temporary file in the same folder, flushes it to disk
 // and renames it over the target. A crash leaves the old file or the new one, never a part.
 bool ReplaceFile(const std::filesystem::path& file, std::string_view content);
+
+// Tests of what a crash leaves: `probe` runs inside every ReplaceFile once the temporary file is
+// complete and flushed, before it is renamed over `file`. Null removes it.
+void SetReplaceFileProbe(std::function<void(const std::filesystem::path& file)> probe);
 
 // The whole file as bytes, or nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);

@@ -29,9 +29,35 @@ bool Browser::Navigate(const std::string& url) {
     return true;
 }
 
+void Browser::SetVideo(const VideoWanted& wanted) {
+    video_ = wanted;
+    if (on_video_changed) {
+        on_video_changed();
+    }
+}
+
+void Browser::ClearVideo() {
+    if (video_) {
+        video_.reset();
+        if (on_video_changed) {
+            on_video_changed();
+        }
+    }
+}
+
+bool Browser::ReportVideo(long generation, const VideoReport& report) {
+    if (generation != generation_ || !video_ || report.source != video_->source ||
+        !on_video_report) {
+        return false;
+    }
+    on_video_report(report);
+    return true;
+}
+
 void Browser::Show(std::string url, std::filesystem::path file, std::string html) {
     url_ = std::move(url);
     ++generation_;
+    video_.reset();
     document_ = Document::Parse(html);
     auto page = std::make_shared<Page>();
     page->url = url_;

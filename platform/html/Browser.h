@@ -23,6 +23,7 @@
 #include "platform/html/ElementChange.h"
 #include "platform/html/EventMap.h"
 #include "platform/html/ExternalTable.h"
+#include "platform/html/VideoElement.h"
 
 namespace plat::html {
 
@@ -84,12 +85,24 @@ public:
     // The index of the checked radio of the group, -1 for none; nothing when there is no group.
     std::optional<int> RadioIndex(std::string_view name) const;
 
+    // The video element of the page, as the program wants it; nothing when it plays none. A
+    // navigation ends it.
+    void SetVideo(const VideoWanted& wanted);
+    void ClearVideo();
+    const std::optional<VideoWanted>& video() const { return video_; }
+    // A report of the video element of the page of generation `generation`. False when it is
+    // stale (another page, or another stream than the one wanted) or nobody listens.
+    bool ReportVideo(long generation, const VideoReport& report);
+
     // Told after every navigation (on the UI thread).
     std::function<void(const Browser&)> on_document_complete;
     // Told of each change the program made to the page.
     std::function<void(const ElementChange&)> on_element_changed;
     // Told after the browser's form state has been taken into the mirror.
     std::function<void()> on_form_applied;
+    // Told when the wanted state of the video element changes, and of the element's reports.
+    std::function<void()> on_video_changed;
+    std::function<void(const VideoReport&)> on_video_report;
 
 private:
     void Show(std::string url, std::filesystem::path file, std::string html);
@@ -100,6 +113,7 @@ private:
     Document document_;
     const EventMap* event_map_ = nullptr;
     const ExternalTable* external_ = nullptr;
+    std::optional<VideoWanted> video_;
 
     mutable std::mutex page_mutex_;
     std::shared_ptr<const Page> page_;

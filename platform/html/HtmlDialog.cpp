@@ -24,6 +24,10 @@ void HtmlDialog::Hook() {
         BumpVersion();
         plat::ui::Desktop::Get().MarkDisplayChanged();
     };
+    browser_.on_video_changed = [this] {
+        BumpVersion();
+        plat::ui::Desktop::Get().MarkDisplayChanged();
+    };
     // A page loaded again (the display redrawn from scratch) gets the changes again: once the
     // learner has changed a control, a change written before would put the old state back on
     // the page. The changes follow what the page reported instead.

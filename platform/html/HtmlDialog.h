@@ -39,6 +39,17 @@ public:
     std::optional<std::string> OnExternalCall(long generation, const std::string& method,
                                               const ExternalTable::Args& args,
                                               const FormState& form);
+    // A report of the page's video element. False when it was stale.
+    bool OnVideoReport(long generation, const VideoReport& report) {
+        return browser_.ReportVideo(generation, report);
+    }
+    // The page's video element, as the program wants it (see Browser::SetVideo).
+    void SetVideo(const VideoWanted& wanted) { browser_.SetVideo(wanted); }
+    void ClearVideo() { browser_.ClearVideo(); }
+    // Who hears the element's reports.
+    void SetVideoListener(std::function<void(const VideoReport&)> listener) {
+        browser_.on_video_report = std::move(listener);
+    }
     // What the program wrote into the current page, latest per element.
     std::vector<ElementChange> PageChanges() const;
 

@@ -2,8 +2,11 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -36,28 +39,49 @@ std::shared_ptr<Backend> CurrentBackend() {
     return g_backend;
 }
 
-}  // namespace
-
-bool DesktopBackend::Open(const std::string& target) {
-    std::string program = "xdg-open";
-    std::vector<char*> args{program.data(), const_cast<char*>(target.c_str()), nullptr};
+// Spawns `program` with `args` (argv[0] first), in `directory` when it is not empty, in a session
+// of its own, and reaps it on a detached thread that tells a failed end as `what`.
+bool SpawnDetached(const std::string& program, std::vector<char*> args,
+                   const std::string& directory, bool search_path, const std::string& what) {
+    args.push_back(nullptr);
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
-    // A session of its own: the opened program outlives the trainer and its terminal.
+    // A session of its own: the started program outlives the trainer and its terminal.
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!directory.empty()) {
+        posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
+    }
     pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, program.c_str(), nullptr, &attr, args.data(), environ);
+    const int rc = search_path
+                       ? posix_spawnp(&pid, program.c_str(), &actions, &attr, args.data(), environ)
+                       : posix_spawn(&pid, program.c_str(), &actions, &attr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
     if (rc != 0) {
         return false;
     }
-    std::thread([pid, target] {
+    std::thread([pid, what] {
         int status = 0;
         if (waitpid(pid, &status, 0) == pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
-            TellFailure("xdg-open " + target + " 失败，状态 " + std::to_string(status));
+            TellFailure(what + " 失败，状态 " + std::to_string(status));
         }
     }).detach();
     return true;
+}
+
+}  // namespace
+
+bool Backend::Run(const std::string& program, const std::string& directory) {
+    std::string arg0 = program;
+    return SpawnDetached(program, {arg0.data()}, directory, false, program);
+}
+
+bool DesktopBackend::Open(const std::string& target) {
+    std::string program = "xdg-open";
+    return SpawnDetached(program, {program.data(), const_cast<char*>(target.c_str())}, {}, true,
+                         "xdg-open " + target);
 }
 
 bool PrintingBackend::Open(const std::string& target) {
@@ -72,9 +96,20 @@ bool RecordingBackend::Open(const std::string& target) {
     return true;
 }
 
+bool RecordingBackend::Run(const std::string& program, const std::string& directory) {
+    std::lock_guard lock(mutex_);
+    runs_.push_back({program, directory});
+    return true;
+}
+
 std::vector<std::string> RecordingBackend::Opens() const {
     std::lock_guard lock(mutex_);
     return opens_;
+}
+
+std::vector<RecordingBackend::RunRequest> RecordingBackend::Runs() const {
+    std::lock_guard lock(mutex_);
+    return runs_;
 }
 
 void SetBackend(std::shared_ptr<Backend> backend) {
@@ -106,6 +141,45 @@ int ShellExecute(ui::Hwnd, const std::string& operation, const std::string& file
         return SE_ERR_NOASSOC;
     }
     return kShellExecuteOk;
+}
+
+bool RunProgram(const std::filesystem::path& program, const std::filesystem::path& directory) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(program, ec);
+    if (ec || !std::filesystem::is_regular_file(absolute, ec)) {
+        TellFailure("运行 " + program.string() + "：不存在");
+        return false;
+    }
+    if (!CurrentBackend()->Run(absolute.string(), directory.string())) {
+        TellFailure("运行 " + program.string() + "：无法启动");
+        return false;
+    }
+    return true;
+}
+
+std::string FindProgram(const std::string& name) {
+    if (name.empty()) {
+        return {};
+    }
+    auto executable = [](const std::filesystem::path& p) {
+        std::error_code ec;
+        return std::filesystem::is_regular_file(p, ec) && ::access(p.c_str(), X_OK) == 0;
+    };
+    if (name.find('/') != std::string::npos) {
+        return executable(name) ? name : std::string();
+    }
+    const char* path = std::getenv("PATH");
+    const std::string dirs = path != nullptr ? path : "";
+    std::size_t start = 0;
+    while (start <= dirs.size()) {
+        const std::size_t end = std::min(dirs.find(':', start), dirs.size());
+        const std::string dir = dirs.substr(start, end - start);
+        if (!dir.empty() && executable(std::filesystem::path(dir) / name)) {
+            return (std::filesystem::path(dir) / name).string();
+        }
+        start = end + 1;
+    }
+    return {};
 }
 
 }  // namespace plat::shell

@@ -2,8 +2,10 @@
 // The desktop shell's "open": a folder, file or address handed to the desktop's own handler
 // (xdg-open), without a shell and without waiting for it. A backend carries the opens out: the
 // desktop's handler in the program, a printer for runs that must not open windows (the switch
-// --print-opens), a recorder in tests.
+// --print-opens), a recorder in tests. Also a program started directly (no shell, no arguments)
+// in a working folder, not waited for: really started by every backend but the recorder.
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -24,6 +26,10 @@ public:
     virtual ~Backend() = default;
     // Starts opening `target`; false when it could not be started.
     virtual bool Open(const std::string& target) = 0;
+    // Starts the program `program` (an absolute path) without arguments in the working folder
+    // `directory`, in a session of its own, and reaps it on a thread of its own; false when it
+    // could not be started (missing, not executable, not a program the system can run).
+    virtual bool Run(const std::string& program, const std::string& directory);
 };
 
 // Starts xdg-open for each open in a session of its own, and reaps it on a thread of its own.
@@ -42,15 +48,22 @@ private:
     std::string program_;
 };
 
-// Keeps every open in order (tests).
+// Keeps every open and every program start in order, and starts nothing (tests).
 class RecordingBackend : public Backend {
 public:
+    struct RunRequest {
+        std::string program;
+        std::string directory;
+    };
     bool Open(const std::string& target) override;
+    bool Run(const std::string& program, const std::string& directory) override;
     std::vector<std::string> Opens() const;
+    std::vector<RunRequest> Runs() const;
 
 private:
     mutable std::mutex mutex_;
     std::vector<std::string> opens_;
+    std::vector<RunRequest> runs_;
 };
 
 // The backend in use (the desktop's handler until one is set); nullptr restores that.
@@ -65,5 +78,14 @@ void SetFailureSink(std::function<void(const std::string& text)> sink);
 int ShellExecute(ui::Hwnd owner, const std::string& operation, const std::string& file,
                  const std::string& parameters = {}, const std::string& directory = {},
                  int show = 1);
+
+// Starts the program at `program` directly (no shell, no arguments) with `directory` as its
+// working folder and does not wait for it. True only when it was started; a failure is told to
+// the failure sink.
+bool RunProgram(const std::filesystem::path& program, const std::filesystem::path& directory);
+
+// The executable file `name` names: itself when it holds a '/', else the first match on PATH.
+// Empty when there is none.
+std::string FindProgram(const std::string& name);
 
 }  // namespace plat::shell

@@ -4,6 +4,9 @@
 // the browser and answers later. Either completes the request's ModalCompletion, from any
 // thread; the layer's nested loop runs until it does.
 
+#include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,6 +46,17 @@ public:
     virtual void OnModalDialog(Window& dialog) {}
     // Windows appeared, moved, changed or went away since the last call.
     virtual void OnDisplayChanged() {}
+
+    // Makes `file` playable by a page's video element: returns the stream's address for
+    // plat::html::VideoWanted::source, which stands for this file alone until withdrawn.
+    // `on_damaged` is told, on the UI thread, when playing finds the file damaged after its
+    // start, with the media time of the last good picture. Empty: this display plays no videos.
+    virtual std::string OfferVideo(const std::filesystem::path& file,
+                                   std::function<void(std::int64_t)> on_damaged) {
+        return {};
+    }
+    // The address stops working and whatever streams from it ends.
+    virtual void WithdrawVideo(const std::string& source) {}
 };
 
 }  // namespace plat::ui

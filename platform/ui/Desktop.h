@@ -95,6 +95,8 @@ public:
     void SetPostLogEnabled(bool on) { post_log_enabled_ = on; }
     std::vector<Message> PostLog() const;
     void ClearPostLog();
+    // Whether a WM_QUIT has been taken from the queue (every modal loop then ends).
+    bool QuitReceived() const { return quit_; }
 
     // ---- Ending from outside ----
     // What the UI thread does first when the program is asked to end (the program closes its

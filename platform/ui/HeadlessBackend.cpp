@@ -61,4 +61,28 @@ void HeadlessBackend::OnModalDialog(Window& dialog) {
     }
 }
 
+std::string HeadlessBackend::OfferVideo(const std::filesystem::path& file,
+                                        std::function<void(std::int64_t)> on_damaged) {
+    std::string source = "/media/" + std::to_string(next_video_++);
+    videos_[source] = Offer{file, std::move(on_damaged)};
+    return source;
+}
+
+void HeadlessBackend::WithdrawVideo(const std::string& source) {
+    videos_.erase(source);
+}
+
+std::filesystem::path HeadlessBackend::OfferedVideo(const std::string& source) const {
+    auto it = videos_.find(source);
+    return it == videos_.end() ? std::filesystem::path{} : it->second.file;
+}
+
+void HeadlessBackend::DamageVideo(const std::string& source, std::int64_t ms) {
+    auto it = videos_.find(source);
+    if (it != videos_.end() && it->second.on_damaged) {
+        auto on_damaged = it->second.on_damaged;  // may withdraw the video
+        on_damaged(ms);
+    }
+}
+
 }  // namespace plat::ui

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +49,17 @@ public:
     void OnModalDialog(Window& dialog) override;
     void OnDisplayChanged() override { ++display_changes_; }
 
+    // Videos are offered at "/media/<n>" and nothing streams them; a test plays the element's
+    // part (plat::html::Browser::ReportVideo).
+    std::string OfferVideo(const std::filesystem::path& file,
+                           std::function<void(std::int64_t)> on_damaged) override;
+    void WithdrawVideo(const std::string& source) override;
+    // The file an address offered and not withdrawn stands for; empty for none.
+    std::filesystem::path OfferedVideo(const std::string& source) const;
+    std::size_t OfferedVideoCount() const { return videos_.size(); }
+    // As if playing `source` found its file damaged at `ms`.
+    void DamageVideo(const std::string& source, std::int64_t ms);
+
 private:
     struct Scripted {
         int answer;
@@ -61,6 +73,12 @@ private:
     std::vector<MenuRecord> menus_;
     std::function<void(Window&)> modal_hook_;
     int display_changes_ = 0;
+    struct Offer {
+        std::filesystem::path file;
+        std::function<void(std::int64_t)> on_damaged;
+    };
+    std::map<std::string, Offer> videos_;
+    int next_video_ = 1;
 };
 
 }  // namespace plat::ui

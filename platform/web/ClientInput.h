@@ -1,13 +1,15 @@
 #pragma once
 // Input the browser client posts back: mouse and keys on the display (with the modifier state at
-// that moment), and typed text.
+// that moment), typed text, and the reports of a page's video element.
 
 #include <string>
+
+#include "platform/html/VideoElement.h"
 
 namespace plat::web {
 
 struct ClientInput {
-    enum class Kind { MouseMove, ButtonDown, ButtonUp, KeyDown, KeyUp, Text };
+    enum class Kind { MouseMove, ButtonDown, ButtonUp, KeyDown, KeyUp, Text, Video };
     enum class Button { Left, Right, Middle };
 
     Kind kind = Kind::MouseMove;
@@ -17,6 +19,9 @@ struct ClientInput {
     std::string text;
     bool shift = false, ctrl = false, alt = false;
     int surface = 0;  // input made inside a page: its surface; 0 otherwise
+    // Video: the report, and the generation of the page whose element made it.
+    plat::html::VideoReport video;
+    long generation = 0;
 };
 
 }  // namespace plat::web

@@ -3,10 +3,12 @@
 // frames, window pictures, the fake pointer) and the prompts (message boxes, popup menus) the
 // program is waiting on. The server sends it to the client whenever it changes.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/html/ElementChange.h"
+#include "platform/html/VideoElement.h"
 
 namespace plat::web {
 
@@ -21,6 +23,8 @@ struct Surface {
     std::string page;  // pages: file name of the page shown (empty for about:blank)
     // Pages: what the program wrote into the page since it was shown, latest per element.
     std::vector<plat::html::ElementChange> changes;
+    // Pages: the page's video element as the program wants it.
+    std::optional<plat::html::VideoWanted> video;
 };
 
 struct PromptItem {

@@ -1,5 +1,9 @@
 #include "platform/web/DisplayProtocol.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 namespace plat::web {
 
 using nlohmann::json;
@@ -99,6 +103,14 @@ json ToJson(const DisplayList& list) {
                                    {"serial", c.serial}});
             }
             o["changes"] = std::move(changes);
+            if (s.video) {
+                static const char* kStates[] = {"play", "pause", "stop"};
+                o["video"] = {{"source", s.video->source},
+                              {"state", kStates[static_cast<int>(s.video->state)]},
+                              {"serial", s.video->serial},
+                              {"duration", s.video->duration_ms},
+                              {"sound", s.video->sound}};
+            }
         }
         surfaces.push_back(std::move(o));
     }
@@ -139,6 +151,33 @@ ClientInput ParseInput(const std::string& body) {
         in.kind = ClientInput::Kind::KeyUp;
     } else if (kind == "text") {
         in.kind = ClientInput::Kind::Text;
+    } else if (kind == "video") {
+        in.kind = ClientInput::Kind::Video;
+        using Report = plat::html::VideoReport;
+        static const std::pair<const char*, Report::Kind> kReports[] = {
+            {"position", Report::Kind::Position}, {"playing", Report::Kind::Playing},
+            {"paused", Report::Kind::Paused},     {"ended", Report::Kind::Ended},
+            {"error", Report::Kind::Error},       {"refused", Report::Kind::Refused}};
+        const std::string report = Require<std::string>(j, "report");
+        auto found = std::find_if(std::begin(kReports), std::end(kReports),
+                                  [&](const auto& r) { return report == r.first; });
+        if (found == std::end(kReports)) {
+            throw ProtocolError("unknown video report");
+        }
+        in.video.kind = found->second;
+        in.video.source = Require<std::string>(j, "source");
+        const double position = Get<double>(j, "position", 0.0);
+        const double clock = Get<double>(j, "clock", 0.0);
+        if (!std::isfinite(position) || position < 0 || position > 1e12 || !std::isfinite(clock) ||
+            clock < 0) {
+            throw ProtocolError("bad video time");
+        }
+        in.video.position_ms = static_cast<std::int64_t>(position);
+        in.video.clock_ms = clock;
+        in.video.detail = Get<std::string>(j, "detail", "");
+        in.generation = Require<long>(j, "generation");
+        in.surface = Require<int>(j, "surface");
+        return in;
     } else {
         throw ProtocolError("unknown input kind");
     }

@@ -113,6 +113,9 @@ bool DisplayServer::Start() {
     server_->new_task_queue = [] { return new httplib::ThreadPool(16); };
     server_->set_payload_max_length(kMaxRequestBytes);
     server_->set_read_timeout(10, 0);
+    // A response written in pieces (a video stream's header, then its first cluster) must not
+    // wait for the browser's delayed acknowledgement of the piece before.
+    server_->set_tcp_nodelay(true);
     port_ = options_.port > 0
                 ? (server_->bind_to_port("127.0.0.1", options_.port) ? options_.port : -1)
                 : server_->bind_to_any_port("127.0.0.1");
@@ -124,6 +127,7 @@ bool DisplayServer::Start() {
     guard_ = std::make_unique<RequestGuard>(port_);
     Routes();
     source_.on_changed = [this] { NotifyChanged(); };
+    source_.on_media_withdrawn = [this](const std::string& token) { EndMediaRuns(token); };
     stopping_ = false;
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     return true;
@@ -136,6 +140,8 @@ void DisplayServer::Stop() {
     stopping_ = true;
     changed_.notify_all();
     source_.on_changed = nullptr;
+    source_.on_media_withdrawn = nullptr;
+    EndMediaRuns({});
     server_->stop();
     ShutDownAcceptedConnections(port_);
     if (thread_.joinable()) {
@@ -202,6 +208,9 @@ void DisplayServer::Routes() {
           [this](const httplib::Request& req, httplib::Response& res) { LastingFile(req, res); });
     s.Get(R"(/page/(\d{1,9})/(\d{1,18})/(.+))",
           [this](const httplib::Request& req, httplib::Response& res) { PageFile(req, res); });
+
+    s.Get(R"(/media/([0-9a-f]{32}))",
+          [this](const httplib::Request& req, httplib::Response& res) { Media(req, res); });
 
     auto post = [&s](const char* path, auto fn) {
         s.Post(path, [fn](const httplib::Request& req, httplib::Response& res) {
@@ -328,6 +337,74 @@ void DisplayServer::Events(const httplib::Request&, httplib::Response& res) {
             }
             return sink.write(chunk.data(), chunk.size());
         });
+}
+
+void DisplayServer::Media(const httplib::Request& req, httplib::Response& res) {
+    const std::string token = req.matches[1];
+    const std::string from = req.get_param_value("from");
+    if (from.size() > 9 || from.find_first_not_of("0123456789") != std::string::npos) {
+        Fail(res, 400, "from is a number of milliseconds");
+        return;
+    }
+    auto file = source_.GetMediaFile(token);
+    if (!file || stopping_) {
+        Fail(res, 404, "no such video");
+        return;
+    }
+    auto run = std::make_shared<MediaRun>(
+        *file, from.empty() ? 0 : std::stoll(from),
+        [this, token](const plat::media::RunResult& r) { source_.OnMediaRunEnded(token, r); });
+    std::shared_ptr<MediaRun> older;
+    {
+        std::lock_guard lock(media_mutex_);
+        older = std::exchange(media_runs_[token], run);
+    }
+    if (older) {
+        older->Stop();  // a newer request for the same video replaces its run
+    }
+    res.set_header("X-Accel-Buffering", "no");
+    res.set_chunked_content_provider(
+        "video/webm",
+        [run](std::size_t, httplib::DataSink& sink) {
+            std::string chunk;
+            switch (run->TakeAll(chunk, std::chrono::milliseconds(200))) {
+                case ChunkQueue::Take::Data:
+                    return sink.write(chunk.data(), chunk.size());
+                case ChunkQueue::Take::Empty:
+                    return true;
+                case ChunkQueue::Take::Ended:
+                    sink.done();
+                    return true;
+            }
+            return false;
+        },
+        // The response is over: sent whole, or the connection closed.
+        [this, token, run](bool) {
+            run->Stop();
+            std::lock_guard lock(media_mutex_);
+            auto it = media_runs_.find(token);
+            if (it != media_runs_.end() && it->second == run) {
+                media_runs_.erase(it);
+            }
+        });
+}
+
+void DisplayServer::EndMediaRuns(const std::string& token) {
+    std::vector<std::shared_ptr<MediaRun>> ending;
+    {
+        std::lock_guard lock(media_mutex_);
+        for (auto it = media_runs_.begin(); it != media_runs_.end();) {
+            if (token.empty() || it->first == token) {
+                ending.push_back(it->second);
+                it = media_runs_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (auto& run : ending) {
+        run->Stop();
+    }
 }
 
 void DisplayServer::PageFile(const httplib::Request& req, httplib::Response& res) {

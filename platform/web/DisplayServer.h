@@ -19,6 +19,7 @@
 
 #include "platform/web/DisplaySource.h"
 #include "platform/web/FileEpoch.h"
+#include "platform/web/MediaRun.h"
 #include "platform/web/PostOrder.h"
 #include "platform/web/RequestGuard.h"
 #include "platform/web/StaticFiles.h"
@@ -78,6 +79,9 @@ private:
     void LastingFile(const httplib::Request& req, httplib::Response& res);
     void SendFile(const std::filesystem::path& file, httplib::Response& res,
                   bool cacheable = false);
+    void Media(const httplib::Request& req, httplib::Response& res);
+    // Ends the run of `token`, or every run for an empty token, and waits for them.
+    void EndMediaRuns(const std::string& token);
 
     DisplaySource& source_;
     DisplayServerOptions options_;
@@ -95,6 +99,10 @@ private:
     // The folders of the pages served, by their place ("0/resource/"): /files/ serves below them.
     std::map<std::string, std::filesystem::path> page_folders_;
     std::atomic<bool> stopping_{false};
+
+    // The running video streams, one per token: a newer request for a token ends the older run.
+    std::mutex media_mutex_;
+    std::map<std::string, std::shared_ptr<MediaRun>> media_runs_;
 };
 
 }  // namespace plat::web

@@ -3,6 +3,7 @@
 // somewhere to deliver what the learner does. The server calls these on its own threads; the
 // implementation hands the work to the UI thread.
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "platform/html/Browser.h"
 #include "platform/html/DomEvent.h"
+#include "platform/media/WebmRun.h"
 #include "platform/web/ClientInput.h"
 #include "platform/web/DisplayList.h"
 
@@ -37,8 +39,18 @@ public:
     virtual void OnPromptAnswer(int prompt, int answer) = 0;
     virtual void OnScreenSize(int width, int height) = 0;
 
+    // Videos (GET /media/TOKEN): the file a token the program handed out stands for, nothing
+    // for a token it never handed out or has withdrawn; and how each run of it ended (on the
+    // run's thread).
+    virtual std::optional<std::filesystem::path> GetMediaFile(const std::string& token) {
+        return std::nullopt;
+    }
+    virtual void OnMediaRunEnded(const std::string& token, const plat::media::RunResult& result) {}
+
     // Set by the server: call it whenever the display list may have changed (any thread).
     std::function<void()> on_changed;
+    // Set by the server: call it when a video token is withdrawn, to end its run (any thread).
+    std::function<void(const std::string& token)> on_media_withdrawn;
 };
 
 }  // namespace plat::web

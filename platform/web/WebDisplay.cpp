@@ -12,6 +12,7 @@
 #include "platform/ui/Styles.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/Window.h"
+#include "platform/web/SessionToken.h"
 
 namespace plat::web {
 
@@ -225,6 +226,7 @@ void WebDisplay::AddWindow(ui::Window* w, DisplayList& list, int& z) {
         s.version = page->generation;
         s.page = page->file.filename().string();
         s.changes = h->PageChanges();
+        s.video = h->browser().video();
         building_pages_[s.id] = page;
         list.surfaces.push_back(s);
         // The windows laid over the page: each non-HTML child is a picture of its own.
@@ -386,6 +388,15 @@ void WebDisplay::OnPromptAnswer(int prompt, int answer) {
 void WebDisplay::OnInput(const ClientInput& in) {
     ui::Desktop& d = ui::Desktop::Get();
     std::lock_guard input_lock(input_mutex_);
+    if (in.kind == ClientInput::Kind::Video) {
+        ui::Hwnd target = static_cast<ui::Hwnd>(in.surface);
+        RunInInputOrder([target, generation = in.generation, report = in.video] {
+            if (auto* h = dynamic_cast<plat::html::HtmlDialog*>(ui::Window::FromHandle(target))) {
+                h->OnVideoReport(generation, report);
+            }
+        });
+        return;
+    }
     auto key = [&](int vk, bool down) {
         ui::InputEvent e;
         e.kind = down ? ui::InputEvent::Kind::KeyDown : ui::InputEvent::Kind::KeyUp;
@@ -447,6 +458,8 @@ void WebDisplay::OnInput(const ClientInput& in) {
         case ClientInput::Kind::Text:
             e.kind = ui::InputEvent::Kind::Text;
             break;
+        case ClientInput::Kind::Video:
+            return;  // handed on above
     }
     d.InjectInput(e);
 }
@@ -527,6 +540,65 @@ void WebDisplay::ReleaseCalls() {
 void WebDisplay::OnScreenSize(int width, int height) {
     ui::Desktop::Get().SetScreenSize({width, height});
     tasks_.Run([] { ui::Desktop::Get().MarkDisplayChanged(); });
+}
+
+}  // namespace plat::web
+
+namespace plat::web {
+
+// ---- Videos ----
+
+namespace {
+constexpr std::string_view kMediaPrefix = "/media/";
+}
+
+std::string WebDisplay::OfferVideo(const std::filesystem::path& file,
+                                   std::function<void(std::int64_t)> on_damaged) {
+    std::string token = NewSessionToken();
+    std::lock_guard lock(media_mutex_);
+    videos_[token] = OfferedVideo{file, std::move(on_damaged)};
+    return std::string(kMediaPrefix) + token;
+}
+
+void WebDisplay::WithdrawVideo(const std::string& source) {
+    if (!source.starts_with(kMediaPrefix)) {
+        return;
+    }
+    const std::string token = source.substr(kMediaPrefix.size());
+    {
+        std::lock_guard lock(media_mutex_);
+        videos_.erase(token);
+    }
+    if (on_media_withdrawn) {
+        on_media_withdrawn(token);
+    }
+}
+
+std::optional<std::filesystem::path> WebDisplay::GetMediaFile(const std::string& token) {
+    std::lock_guard lock(media_mutex_);
+    auto it = videos_.find(token);
+    return it == videos_.end() ? std::nullopt : std::optional(it->second.file);
+}
+
+void WebDisplay::OnMediaRunEnded(const std::string& token, const plat::media::RunResult& result) {
+    if (result.end != plat::media::RunResult::End::Damaged) {
+        return;
+    }
+    // On the UI thread, and only while the video is still offered.
+    tasks_.Run([this, token, at = result.damagedAtMs] {
+        std::function<void(std::int64_t)> on_damaged;
+        {
+            std::lock_guard lock(media_mutex_);
+            auto it = videos_.find(token);
+            if (it == videos_.end()) {
+                return;
+            }
+            on_damaged = it->second.on_damaged;
+        }
+        if (on_damaged) {
+            on_damaged(at);
+        }
+    });
 }
 
 }  // namespace plat::web

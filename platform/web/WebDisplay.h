@@ -44,6 +44,9 @@ public:
                        std::shared_ptr<plat::ui::ModalCompletion> done) override;
     void OnModalDialog(plat::ui::Window& dialog) override;
     void OnDisplayChanged() override;
+    std::string OfferVideo(const std::filesystem::path& file,
+                           std::function<void(std::int64_t)> on_damaged) override;
+    void WithdrawVideo(const std::string& source) override;
 
     // ---- DisplaySource (server threads) ----
     DisplayList GetDisplayList() override;
@@ -57,6 +60,8 @@ public:
                                               const plat::html::FormState& form) override;
     void OnPromptAnswer(int prompt, int answer) override;
     void OnScreenSize(int width, int height) override;
+    std::optional<std::filesystem::path> GetMediaFile(const std::string& token) override;
+    void OnMediaRunEnded(const std::string& token, const plat::media::RunResult& result) override;
 
     // A window.external call that has not been answered after this long is answered empty.
     static constexpr int kExternalTimeoutMs = 20000;
@@ -102,6 +107,14 @@ private:
     // set them (the desktop's own key state lags behind until the UI thread has taken the input).
     std::mutex input_mutex_;
     bool shift_down_ = false, ctrl_down_ = false, alt_down_ = false;
+
+    // The videos offered to pages, by token.
+    struct OfferedVideo {
+        std::filesystem::path file;
+        std::function<void(std::int64_t)> on_damaged;  // UI thread only
+    };
+    std::mutex media_mutex_;
+    std::map<std::string, OfferedVideo> videos_;
 };
 
 }  // namespace plat::web

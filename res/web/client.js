@@ -1,7 +1,7 @@
 // The display client: shows the program's surfaces as the server describes them and sends the
 // learner's input back. Pages are frames, window pictures are images fetched when their version
 // changes, the demonstration's pointer is a layer of its own, and message boxes and popup menus
-// are drawn here and answered back.
+// are drawn here and answered back. A page's video element plays the stream the program names.
 (function () {
   "use strict";
   var desktop = document.getElementById("desktop");
@@ -58,10 +58,14 @@
     if (s.kind === "html") {
       el = document.createElement("iframe");
       el.setAttribute("scrolling", "no");
+      el.setAttribute("allow", "autoplay");  // the lesson videos start with their sound
       // A surface already gone (its frame blanked on removal) has nothing left to apply.
       el.addEventListener("load", function () {
         var entry = surfaces[s.id];
-        if (entry && entry.el === el) applyChanges(entry, true);
+        if (entry && entry.el === el) {
+          applyChanges(entry, true);
+          syncVideo(entry);
+        }
       });
     } else if (s.kind === "picture") {
       el = document.createElement("img");
@@ -134,10 +138,15 @@
         }
       }
       entry.changes = s.changes;
-      if (s.kind === "html") applyChanges(entry, false);
+      entry.video = s.video || null;
+      if (s.kind === "html") {
+        applyChanges(entry, false);
+        syncVideo(entry);
+      }
     });
     Object.keys(surfaces).forEach(function (id) {
       if (!seen[id]) {
+        if (surfaces[id].feed) surfaces[id].feed.close();
         surfaces[id].el.remove();
         delete surfaces[id];
       }
@@ -153,6 +162,228 @@
     });
     renderPrompts(list.prompts || []);
   }
+
+  // ---- Videos ----
+  //
+  // The program names a stream ("/media/TOKEN") and the state it wants (play, pause, stop =
+  // paused at the start) in a page surface's entry; the page's element #vestro_video plays it
+  // through Media Source Extensions. The stream comes from the server as live WebM from a start
+  // time (?from=MS) with the file's own times, so a run from anywhere lands at its place in the
+  // buffer. At most a minute is read ahead and what lies well behind is removed; a seek outside
+  // the buffer starts a run there. The element's reports go back as input.
+
+  var AHEAD_S = 60, KEEP_BEHIND_S = 20, REPORT_MS = 250;
+
+  function syncVideo(entry) {
+    var v = null;
+    try {
+      var d = entry.el.contentDocument;
+      if (d && d.readyState !== "loading" && entry.el.contentWindow.__vestroGeneration === entry.version) {
+        v = d.getElementById("vestro_video");
+      }
+    } catch (e) { /* not loaded yet */ }
+    var feed = entry.feed;
+    if (feed && (!entry.video || !v || feed.video !== v || feed.source !== entry.video.source)) {
+      feed.close();
+      feed = entry.feed = null;
+    }
+    if (!entry.video || !v) return;
+    if (!feed) feed = entry.feed = new VideoFeed(entry, v, entry.video);
+    feed.want(entry.video);
+  }
+
+  function VideoFeed(entry, video, wanted) {
+    var self = this;
+    this.entry = entry;
+    this.video = video;
+    this.source = wanted.source;
+    this.serial = null;
+    this.queue = [];
+    this.closed = false;
+    this.fetching = null;   // the AbortController of the stream being read
+    this.complete = false;  // the stream was read to its end
+    this.failures = 0;      // reads of the stream that failed in a row
+    this.mediaSource = new MediaSource();
+    this.url = URL.createObjectURL(this.mediaSource);
+    video.src = this.url;
+    this.mediaSource.addEventListener("sourceopen", function () {
+      if (self.closed || self.buffer) return;
+      var type = 'video/webm; codecs="vp8' + (wanted.sound ? ', opus"' : '"');
+      self.buffer = self.mediaSource.addSourceBuffer(type);
+      self.buffer.addEventListener("updateend", function () { self.pump(); });
+      if (wanted.duration > 0) self.mediaSource.duration = wanted.duration / 1000;
+      self.fetchFrom(video.currentTime || 0);
+    });
+    this.listeners = {
+      playing: function () { self.hideNote(); self.report("playing"); },
+      pause: function () { self.report("paused"); },
+      ended: function () { self.report("ended"); },
+      error: function () {
+        self.report("error", video.error ? video.error.message || ("code " + video.error.code) : "");
+      },
+      seeking: function () { if (!self.buffered(video.currentTime)) self.fetchFrom(video.currentTime); }
+    };
+    Object.keys(this.listeners).forEach(function (k) { video.addEventListener(k, self.listeners[k]); });
+    this.timer = setInterval(function () { self.tick(); }, REPORT_MS);
+  }
+
+  VideoFeed.prototype.report = function (kind, detail) {
+    if (this.closed) return;
+    post("/input", { kind: "video", report: kind, source: this.source,
+                     position: Math.max(0, Math.round(this.video.currentTime * 1000)),
+                     clock: performance.now(), detail: detail || "",
+                     surface: this.entry.el.dataset.surface | 0, generation: this.entry.version });
+  };
+
+  VideoFeed.prototype.want = function (wanted) {
+    if (wanted.serial === this.serial) return;
+    this.serial = wanted.serial;
+    var self = this, v = this.video;
+    if (wanted.state === "play") {
+      var started = v.play();
+      if (started && started.catch) {
+        started.catch(function (e) {
+          if (self.closed || !e || e.name !== "NotAllowedError") return;
+          self.showNote();
+          self.report("refused", e.message);
+        });
+      }
+    } else {
+      v.pause();
+      if (wanted.state === "stop") v.currentTime = 0;
+    }
+  };
+
+  // The note shown when the browser would not start the video (sound needs a gesture first).
+  VideoFeed.prototype.showNote = function () {
+    var d = this.video.ownerDocument;
+    if (this.note || !d) return;
+    this.note = d.createElement("div");
+    this.note.className = "video_note";
+    this.note.textContent = "请点击“播放”";
+    this.note.setAttribute("style", "position:absolute;left:0;right:0;top:45%;text-align:center;" +
+                           "font-size:20px;color:#fff;background:rgba(0,0,0,.6);padding:8px 0");
+    (this.video.parentNode || d.body).appendChild(this.note);
+  };
+  VideoFeed.prototype.hideNote = function () {
+    if (this.note) this.note.remove();
+    this.note = null;
+  };
+
+  VideoFeed.prototype.buffered = function (t) {
+    var b = this.buffer ? this.buffer.buffered : null;
+    for (var i = 0; b && i < b.length; i++) {
+      if (t >= b.start(i) - 0.1 && t <= b.end(i)) return true;
+    }
+    return false;
+  };
+  VideoFeed.prototype.bufferedEnd = function (t) {
+    var b = this.buffer ? this.buffer.buffered : null;
+    for (var i = 0; b && i < b.length; i++) {
+      if (t >= b.start(i) - 0.1 && t <= b.end(i)) return b.end(i);
+    }
+    return t;
+  };
+
+  // Reads the stream from `seconds` into the buffer, in place of whatever was being read.
+  VideoFeed.prototype.fetchFrom = function (seconds) {
+    if (this.closed || !this.buffer) return;
+    var self = this;
+    if (this.fetching) this.fetching.abort();
+    var controller = this.fetching = new AbortController();
+    this.queue = [];
+    this.complete = false;
+    if (this.buffer.updating || this.mediaSource.readyState === "open") {
+      try { this.buffer.abort(); } catch (e) { /* nothing being appended */ }
+    }
+    var url = this.source + "?from=" + Math.max(0, Math.round(seconds * 1000));
+    fetch(url, { credentials: "same-origin", signal: controller.signal }).then(function (res) {
+      if (!res.ok || !res.body) throw new Error("HTTP " + res.status);
+      var reader = res.body.getReader();
+      function next() {
+        if (controller.signal.aborted) return;
+        // A minute ahead is enough: wait until it has played down.
+        if (self.bufferedEnd(self.video.currentTime) - self.video.currentTime > AHEAD_S) {
+          setTimeout(next, 500);
+          return;
+        }
+        reader.read().then(function (r) {
+          if (controller.signal.aborted) return;
+          if (r.done) {
+            self.fetching = null;
+            self.complete = true;
+            self.pump();
+            return;
+          }
+          self.failures = 0;
+          self.queue.push(r.value);
+          self.pump();
+          next();
+        }, failed);
+      }
+      next();
+    }).catch(failed);
+    function failed() {
+      // A stream cut short (the server let an idle reader go) is read on from the buffer's end
+      // when it is needed (tick); after three failures in a row without data it is given up.
+      if (self.fetching !== controller) return;
+      self.fetching = null;
+      if (++self.failures >= 3) {
+        self.complete = true;
+        self.report("error", "the stream cannot be read");
+      }
+    }
+  };
+
+  VideoFeed.prototype.pump = function () {
+    var sb = this.buffer, v = this.video;
+    if (this.closed || !sb || sb.updating) return;
+    if (this.queue.length) {
+      var size = 0;
+      this.queue.forEach(function (c) { size += c.length; });
+      var bytes = new Uint8Array(size), at = 0;
+      this.queue.forEach(function (c) { bytes.set(c, at); at += c.length; });
+      this.queue = [];
+      try {
+        if (this.mediaSource.readyState === "ended") { /* appending opens it again */ }
+        sb.appendBuffer(bytes);
+      } catch (e) {
+        this.queue.unshift(bytes);  // full: make room behind, then try again
+        if (v.currentTime > KEEP_BEHIND_S) sb.remove(0, v.currentTime - KEEP_BEHIND_S);
+      }
+      return;
+    }
+    if (sb.buffered.length && v.currentTime - sb.buffered.start(0) > KEEP_BEHIND_S + 10) {
+      sb.remove(0, v.currentTime - KEEP_BEHIND_S);
+      return;
+    }
+    if (this.complete && !this.fetching && this.mediaSource.readyState === "open") {
+      try { this.mediaSource.endOfStream(); } catch (e) { /* already ended */ }
+    }
+  };
+
+  VideoFeed.prototype.tick = function () {
+    var v = this.video;
+    if (this.closed) return;
+    if (!v.isConnected) { this.close(); return; }
+    if (!v.paused && !v.ended) this.report("position");
+    if (this.buffer && !this.fetching && !this.complete &&
+        this.bufferedEnd(v.currentTime) - v.currentTime < AHEAD_S / 2) {
+      this.fetchFrom(this.bufferedEnd(v.currentTime));
+    }
+  };
+
+  VideoFeed.prototype.close = function () {
+    if (this.closed) return;
+    var self = this;
+    this.closed = true;
+    clearInterval(this.timer);
+    if (this.fetching) this.fetching.abort();
+    Object.keys(this.listeners).forEach(function (k) { self.video.removeEventListener(k, self.listeners[k]); });
+    this.hideNote();
+    try { this.video.pause(); this.video.removeAttribute("src"); this.video.load(); } catch (e) { /* gone */ }
+    URL.revokeObjectURL(this.url);
+  };
 
   // ---- Message boxes and popup menus ----
 

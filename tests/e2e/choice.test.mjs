@@ -23,22 +23,15 @@ async function start(prefix) {
 
 const frameBox = () => s.frameBox();
 
-// Home -> unit study -> the search for "文档": four operation questions, then the choice.
+// Home -> unit study -> the search for "文档": operation questions, then the choice last. The
+// list's page and the number of questions on it (the choice's place).
 async function searchDocuments() {
   const home = await s.frameOf(".index.htm");
   await home.frame.locator("#btn_dyxx").click();
-  let study = await s.frameOf(".dyxx.htm");
-  await study.frame.locator("#match").click();
-  await page.keyboard.type("文档");
-  await study.frame.locator("#btn_exer_search").click();
-  await s.until(async () => {
-    study = await s.frameOf(".dyxx.htm");
-    return study.frame.evaluate(() => !!document.getElementById("tr4") &&
-      !document.getElementById("tr5") &&
-      document.getElementById("tr4").textContent.includes("保存新文档时打开的对话框")
-    ).catch(() => false);
-  }, "the search result");
-  return study;
+  const { study, rows } = await s.searchUnitStudy("文档");
+  assert.ok(rows.length > 1, rows.join("\n"));
+  assert.match(rows[rows.length - 1], /保存新文档时打开的对话框/);
+  return { study, last: rows.length };
 }
 
 async function panelSays(text) {
@@ -49,10 +42,12 @@ async function panelSays(text) {
   return s.frameOf(".exerplay_right.htm");
 }
 
-// The choice page shown beside the side panel, with no question frame over it.
-async function choicePage() {
+// The choice page shown beside the side panel as question `last` of `last`, with no question
+// frame over it.
+async function choicePage(last) {
   const choice = await s.frameOf(".exersingle.htm");
-  assert.match(await choice.frame.locator(".title_display").innerText(), /第\s*5\s*题，共\s*5\s*题/);
+  assert.match(await choice.frame.locator(".title_display").innerText(),
+    new RegExp(`第\\s*${last}\\s*题，共\\s*${last}\\s*题`));
   assert.ok(await s.shows(".exerplay_right.htm"), "the side panel stays");
   await s.until(async () => {
     const box = await frameBox();
@@ -100,24 +95,24 @@ async function finishQuestionOne() {
 
 test("a right answer reached by the number strip is scored and mastered", async () => {
   await start("vestro-e2e-choice-right-");
-  const study = await searchDocuments();
+  const { study, last } = await searchDocuments();
   await study.frame.locator("#btn_exer_start").click();
-  await panelSays("第 1 题,共 5 题");
+  await panelSays(`第 1 题,共 ${last} 题`);
 
   // Question 1 finished: the exercise page's strip leads to the choice question.
   let exercise = await finishQuestionOne();
-  await clickIn(exercise.frame, "#tm5");
-  let choice = await choicePage();
-  const panel = await panelSays("第 5 题,共 5 题");
+  await clickIn(exercise.frame, `#tm${last}`);
+  let choice = await choicePage(last);
+  const panel = await panelSays(`第 ${last} 题,共 ${last} 题`);
   assert.equal(await panel.frame.locator("#btn_exerredo").count(), 0);
 
   // Option A is right; the strip back to question 1 scores it.
   await choice.frame.locator("input[name=answer]").nth(0).check();
   await clickIn(choice.frame, "#tm1");
-  await panelSays("第 1 题,共 5 题");
+  await panelSays(`第 1 题,共 ${last} 题`);
   assert.equal(await s.shows(".exersingle.htm"), false);
   exercise = await finishQuestionOne();
-  assert.equal(await exercise.frame.locator("#tm5").getAttribute("class"), "masteredtm");
+  assert.equal(await exercise.frame.locator(`#tm${last}`).getAttribute("class"), "masteredtm");
 
   const { row, status } = await leaveAndExit();
   assert.match(row, /images\/yes\.png/);
@@ -126,18 +121,18 @@ test("a right answer reached by the number strip is scored and mastered", async 
 
 test("a wrong answer reached by the next button is scored and not mastered", async () => {
   await start("vestro-e2e-choice-wrong-");
-  const study = await searchDocuments();
+  const { study, last } = await searchDocuments();
   await study.frame.locator("#btn_exer_start").click();
-  for (let n = 2; n <= 5; n++) {
-    const panel = await panelSays(`第 ${n - 1} 题,共 5 题`);
+  for (let n = 2; n <= last; n++) {
+    const panel = await panelSays(`第 ${n - 1} 题,共 ${last} 题`);
     await panel.frame.locator("#btn_exernexttm").click();
   }
-  const choice = await choicePage();
+  const choice = await choicePage(last);
 
   // Option B is wrong; the page's own previous button scores it.
   await choice.frame.locator("input[name=answer]").nth(1).check();
   await clickIn(choice.frame, "#btn_prevtm");
-  const panel = await panelSays("第 4 题,共 5 题");
+  const panel = await panelSays(`第 ${last - 1} 题,共 ${last} 题`);
   // The chooser lists it answered.
   await panel.frame.locator("#btn_exerselecttm").click();
   const chooser = await s.frameOf(".select.htm");

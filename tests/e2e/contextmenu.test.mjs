@@ -70,19 +70,14 @@ async function openQuestion(id) {
     study = await s.frameOf(".dyxx.htm");
     return study.frame.evaluate(() => !window.__before).catch(() => false);
   }, "unit study with all units");
-  await study.frame.locator("#match").fill(`第${id}题`);
-  await study.frame.locator("#btn_exer_search").click();
-  await s.until(async () => {
-    study = await s.frameOf(".dyxx.htm");
-    return study.frame.evaluate((n) => !!document.getElementById("tr0") &&
-      !document.getElementById("tr1") &&
-      document.getElementById("tr0").textContent.includes(`第${n}题`), id).catch(() => false);
-  }, `question ${id} listed`);
-  await study.frame.locator("#btn_exer_start").click();
+  const { study: found, rows } = await s.searchUnitStudy(id);
+  assert.equal(rows.length, 1, `the search for ${id} lists that question alone`);
+  await found.frame.locator("#btn_exer_start").click();
+  // Its side panel asks what its row asked.
   await s.until(async () => {
     const panel = await s.frameOf(".exerplay_right.htm");
-    return (await panel.frame.locator("body").innerText().catch(() => ""))
-      .includes(`第${id}题`);
+    return (await panel.frame.locator(".topic_textarea").innerText().catch(() => "")).trim() ===
+      rows[0];
   }, `question ${id} beside its panel`);
   await page.mouse.move(2, 2);  // away from the frame: no hover changes its picture
   return frameShown();

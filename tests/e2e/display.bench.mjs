@@ -178,15 +178,7 @@ try {
   // The question is the first one the search for 文档 lists (its hot spot is known).
   const home = await s.frameOf(".index.htm");
   await home.frame.locator("#btn_dyxx").click();
-  let list = await s.frameOf(".dyxx.htm");
-  await list.frame.locator("#match").click();
-  await page.keyboard.type("文档");
-  await list.frame.locator("#btn_exer_search").click();
-  await s.until(async () => {
-    list = await s.frameOf(".dyxx.htm");
-    return list.frame.evaluate(() => !!document.getElementById("tr4") &&
-      !document.getElementById("tr5")).catch(() => false);
-  }, "the search result");
+  const { study: list } = await s.searchUnitStudy("文档");
   await list.frame.locator("#btn_exer_start").click();
   let shot = null;
   await s.until(async () => (shot = await framePicture()) && shot.box.width > 700, "the frame");

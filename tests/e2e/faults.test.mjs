@@ -37,18 +37,13 @@ async function answerMessage(text) {
 
 const frameBox = () => s.frameBox();
 
-// Unit study searched for `match`, then practice started on the result.
-async function practise(match) {
+// Unit study searched for question `id`, then practice started on it.
+async function practise(id) {
   const home = await s.frameOf(".index.htm");
   await home.frame.locator("#btn_dyxx").click();
-  const study = await s.frameOf(".dyxx.htm");
-  await study.frame.locator("#match").fill(match);
-  await study.frame.locator("#btn_exer_search").click();
-  await s.until(async () => (await s.frameOf(".dyxx.htm")).frame.evaluate(
-    (m) => !!document.getElementById("tr0") && !document.getElementById("tr1") &&
-      document.getElementById("tr0").textContent.includes(m), match).catch(() => false),
-  `the search for ${match}`);
-  await (await s.frameOf(".dyxx.htm")).frame.locator("#btn_exer_start").click();
+  const { study, rows } = await s.searchUnitStudy(id);
+  assert.equal(rows.length, 1, `the search for ${id} lists that question alone`);
+  await study.frame.locator("#btn_exer_start").click();
 }
 
 test("a damaged menu pack is reported once and 1007 is still done with the mouse", async () => {

@@ -136,6 +136,29 @@ class Session {
     return false;
   }
 
+  // Searches the unit-study list shown now as a learner does: `match` typed into the search box,
+  // then the search button. Waits for the list the search writes and returns its page and the
+  // requirement text of each row, in list order. A number finds the question with that id alone.
+  async searchUnitStudy(match) {
+    const study = await this.frameOf(".dyxx.htm");
+    await study.frame.evaluate(() => { window.__vestroBeforeSearch = true; });
+    await study.frame.locator("#match").click();
+    await this.page.keyboard.type(String(match));
+    await study.frame.locator("#btn_exer_search").click();
+    let found = null;
+    await this.until(async () => {
+      const now = await this.frameOf(".dyxx.htm");
+      // (The page is read once it is whole: its bridge runs before the rest is parsed.)
+      const rows = await now.frame.evaluate(() => (window.__vestroBeforeSearch ||
+        document.readyState === "loading" ? null
+        : [...document.querySelectorAll("tr.content td.td4")].map((td) => td.innerText.trim())))
+        .catch(() => null);
+      if (rows) found = { study: now, rows };
+      return !!rows;
+    }, `the search for ${match}`);
+    return found;
+  }
+
   // Whether some HTML surface shows the page file `name` now.
   async shows(name) {
     for (const handle of await this.page.$$("iframe[data-kind=html]")) {

@@ -92,16 +92,11 @@ test("the learner's road shows every picture and lays every page out whole", asy
   await stop("01-home");
 
   // Unit study: the window buttons side by side at the top right.
+  // The search for 文档 lists operation questions, then a choice.
   await home.frame.locator("#btn_dyxx").click();
-  let study = await s.frameOf(".dyxx.htm");
-  await study.frame.locator("#match").click();
-  await page.keyboard.type("文档");
-  await study.frame.locator("#btn_exer_search").click();
-  await s.until(async () => {
-    study = await s.frameOf(".dyxx.htm");
-    return study.frame.evaluate(() => !!document.getElementById("tr4") &&
-      !document.getElementById("tr5")).catch(() => false);
-  }, "the search result");
+  const search = await s.searchUnitStudy("文档");
+  const rows = search.rows;
+  let study = search.study;
   const min = await rectOn(study, "#btn_min");
   const close = await rectOn(study, "#btn_close");
   check(Math.abs(min.y - close.y) < 2 && min.right <= close.x + 1,
@@ -158,7 +153,7 @@ test("the learner's road shows every picture and lays every page out whole", asy
   await s.until(async () => !(await s.shows(".select.htm")), "the chooser closed");
 
   // The objective question: its page beside the panel.
-  await clickIn((await s.frameOf(".exerplay.htm")).frame, "#tm5");
+  await clickIn((await s.frameOf(".exerplay.htm")).frame, `#tm${rows.length}`);
   const choice = await s.frameOf(".exersingle.htm");
   await choice.frame.locator("input[name=answer]").first().waitFor();
   await stop("06-objective");

@@ -21,25 +21,21 @@ after(async () => {
 });
 
 test("a question is practised from unit study and the learner comes back home", async () => {
-  // Home page -> unit study; the search box is typed into with the keyboard.
+  // Home page -> unit study; the search box is typed into with the keyboard. Eight operation
+  // questions and one choice mention documents, the choice last.
   const homePage = await s.frameOf(".index.htm");
   await homePage.frame.locator("#btn_dyxx").click();
-  let study = await s.frameOf(".dyxx.htm");
-  await study.frame.locator("#match").click();
-  await page.keyboard.type("文档");
-  await study.frame.locator("#btn_exer_search").click();
-  // Four operation questions and one choice mention documents.
-  await s.until(async () => {
-    study = await s.frameOf(".dyxx.htm");
-    return study.frame.evaluate(() => !!document.getElementById("tr4") &&
-      !document.getElementById("tr5") &&
-      document.getElementById("tr0").textContent.includes("新建")).catch(() => false);
-  }, "the search result");
+  const search = await s.searchUnitStudy("文档");
+  const rows = search.rows;
+  let study = search.study;
+  assert.equal(rows.length, 9, rows.join("\n"));
+  assert.match(rows[0], /新建/);
+  assert.match(rows[8], /保存新文档时打开的对话框/);
   await study.frame.locator("#btn_exer_start").click();
 
   // Question 1 beside its side panel: a double click on its hot spot finishes it.
   let panel = await s.frameOf(".exerplay_right.htm");
-  assert.match(await panel.frame.locator(".tmyqNum").innerText(), /第 1 题,共 5 题/);
+  assert.match(await panel.frame.locator(".tmyqNum").innerText(), /第 1 题,共 9 题/);
   await s.frameOf(".exerplay_left.htm");
   let box;
   await s.until(async () => (box = await frameBox()) && box.width > 700, "the question's frame");
@@ -65,7 +61,9 @@ test("a question is practised from unit study and the learner comes back home", 
   await panel.frame.locator("#cb_autoshowkey").click();  // unticked
   await panel.frame.locator("#cb_autoshowkey").click();  // ticked: hints on
   const bubble = await s.frameOf(".help");
-  assert.ok((await bubble.frame.locator("body").innerText()).length > 0, "the bubble has a hint");
+  const hint = await bubble.frame.locator("body").innerText();
+  assert.ok(hint.length > 0, "the bubble has a hint");
+  assert.doesNotMatch(hint, /\d{2}(_\d{2})*#\d/, "the hint names no internal menu id");
   exercise = await s.frameOf(".exerplay.htm");
   assert.equal(await exercise.frame.locator("#tm1").getAttribute("class"), "masteredtm");
   assert.equal(await exercise.frame.locator("#tm2").getAttribute("class"), "curseltm");

@@ -1,5 +1,6 @@
 // Writes seed inputs for the fuzz targets with the content builder: DIR/catalogue/*,
-// DIR/pack/*, DIR/lnk/* and DIR/dbf/* (tables and compound indexes).
+// DIR/pack/*, DIR/lnk/*, DIR/dbf/* (tables and compound indexes) and DIR/media/* (a short
+// lesson video).
 
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "tools/content/CdxWriter.h"
 #include "tools/content/DbfWriter.h"
 #include "tools/content/FramePicture.h"
+#include "tools/content/LessonVideo.h"
 #include "tools/content/PackWriter.h"
 #include "tools/content/ShellLinkWriter.h"
 
@@ -24,6 +26,7 @@ int main(int argc, char** argv) {
     fs::create_directories(dir / "pack");
     fs::create_directories(dir / "lnk");
     fs::create_directories(dir / "dbf");
+    fs::create_directories(dir / "media");
 
     content::CatalogueWriter w;
     w.Subject(7, "OrvixOffice办公组合").Chapter(7, 1, "文档").Point(7, 1, 1, 1, "新建");
@@ -90,5 +93,10 @@ int main(int argc, char** argv) {
                       content::BuildCompoundIndex({{"AAA", "企业名称", ""},
                                                    {"NUMBER", "男性职工", "女性职工>10"},
                                                    {"NUMBERS", "UPPER(企业编号)", ""}}));
+    content::LessonVideoSpec video;
+    video.seconds = 1;
+    video.width = 64;
+    video.height = 48;
+    content::WriteLessonVideo(dir / "media" / "short.wmv", video);
     return 0;
 }

@@ -1,8 +1,12 @@
 // The main window on its own: size by screen, settings, the home page, page clicks, keys and
 // the program's messages.
 
+#include "app/CKM.h"
 #include "app/CTM.h"
+#include "app/CTest.h"
+#include "app/CVideo.h"
 #include "app/MainWindowIds.h"
+#include "app/RecordLookup.h"
 #include "engine/QuestionMessages.h"
 #include "platform/html/DomEvent.h"
 #include "platform/ui/Api.h"
@@ -274,6 +278,8 @@ TEST_F(MainWindow, AFinishedQuestionOnTheLastOfTheListSaysSoWithAutomaticTurning
 
 TEST_F(MainWindow, TheEleventhLoadingTickStartsTheExam) {
     RunWindow([&](CVestroDlg& dlg) {
+        ASSERT_NE(nullptr, dlg.m_pCurKM);
+        dlg.m_pCurTest = dlg.m_pCurKM->m_arrTest.front().get();  // the sample's paper 1
         dlg.m_nLoadTicks = 0;
         dlg.SetTimer(IDT_TEST_LOADING, 200);
         desk.advance(10 * 200);
@@ -308,4 +314,49 @@ TEST_F(MainWindow, TheOffsetDumpWritesEachQuestionsLine) {
     RunWindow([&](CVestroDlg& dlg) { EXPECT_TRUE(Click(dlg, "btn_news")); });
     EXPECT_EQ("1028:0,-10\r\n1029:1,-6\r\n",
               plat::ReadFile(home / "resource" / ".tmpos.txt").value_or(""));
+}
+
+// 视频演示 on a real-task question shows the video page at 802 x 680; leaving it by another road
+// (the close button's way home, or closing the window) ends the playback and records it, and
+// its stream is withdrawn.
+TEST_F(MainWindow, LeavingTheVideoPageByAnyRoadRecordsThePlaybackOnce) {
+    CVideo* lesson = records::FindVideo("8001.wmv");
+    ASSERT_NE(lesson, nullptr);
+    auto play = [&](CVestroDlg& dlg, std::int64_t to_ms) {
+        ASSERT_TRUE(dlg.browser().video());
+        const std::string source = dlg.browser().video()->source;
+        const long generation = dlg.browser().generation();
+        dlg.OnVideoReport(generation, {html::VideoReport::Kind::Playing, source, 0, 0, ""});
+        for (std::int64_t ms = 250; ms <= to_ms; ms += 250) {
+            dlg.OnVideoReport(generation, {html::VideoReport::Kind::Position, source, ms,
+                                           static_cast<double>(ms), ""});
+        }
+    };
+    auto open = [&](CVestroDlg& dlg) {
+        for (auto& tm : Globals::s_arrTM) {
+            if (tm->m_nID == 8001) {
+                dlg.m_pCurTM = tm.get();
+            }
+        }
+        ASSERT_NE(dlg.m_pCurTM, nullptr);
+        ASSERT_TRUE(Click(dlg, "btn_video"));
+        EXPECT_EQ(fs::path(dlg.GetCurrentUrl()).filename(), ".videoplay.htm");
+        EXPECT_EQ(dlg.GetWindowRect().Width(), 802);
+        EXPECT_EQ(dlg.GetWindowRect().Height(), 680);
+        EXPECT_EQ(desk.backend().OfferedVideoCount(), 1u);
+    };
+    RunWindow([&](CVestroDlg& dlg) {
+        open(dlg);
+        play(dlg, 5000);
+        ASSERT_TRUE(Click(dlg, "btn_close"));  // home
+        EXPECT_EQ(fs::path(dlg.GetCurrentUrl()).filename(), ".index.html");
+        EXPECT_EQ(lesson->m_nTimeUsed, 5);
+        EXPECT_EQ(desk.backend().OfferedVideoCount(), 0u);
+
+        open(dlg);
+        play(dlg, 3000);
+    });  // the window closes while it plays
+    EXPECT_EQ(lesson->m_nTimeUsed, 8);
+    EXPECT_EQ(desk.backend().OfferedVideoCount(), 0u);
+    EXPECT_TRUE(MessageTexts().empty());
 }

@@ -83,7 +83,8 @@ protected:
     }
 
     // Runs the main window modally; `during` acts once it has initialised, then it is closed.
-    void RunWindow(const std::function<void(CVestroDlg&)>& during) {
+    // `dialog_flow`: as `vestro --dialog-flow` starts it.
+    void RunWindow(const std::function<void(CVestroDlg&)>& during, bool dialog_flow = false) {
         desk.on_modal_dialog([&](plat::ui::Window& w) {
             auto* dlg = dynamic_cast<CVestroDlg*>(&w);
             if (dlg == nullptr) {
@@ -96,6 +97,7 @@ protected:
             dlg->PostMessage(plat::ui::WM_CLOSE);
         });
         CVestroDlg dlg;
+        dlg.m_bDialogFlow = dialog_flow;
         dlg.DoModal();
     }
 

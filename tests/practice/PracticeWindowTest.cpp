@@ -501,3 +501,68 @@ TEST_F(PracticeWindow, LongRequirementTextsReachThePageWhole) {
         EXPECT_EQ(page.find("<html"), page.rfind("<html"));
     });
 }
+
+TEST_F(PracticeWindow, ARealTaskQuestionOutsideAnExamShowsItsOwnPageWithoutTheSidePanel) {
+    RunWindow([&](CVestroDlg& dlg) {
+        dlg.ShowUnitStudy();
+        const plat::Rect saved = dlg.GetWindowRect();
+        dlg.m_rcSaved = saved;
+        dlg.m_nViewMode = VIEW_UNITSTUDY;
+        int task = 0;
+        for (std::size_t i = 0; i < dlg.m_arrTM.size(); ++i) {
+            if (dlg.m_arrTM[i]->m_nID == 8001) {
+                task = static_cast<int>(i) + 1;
+            }
+        }
+        ASSERT_GT(task, 1);
+        ASSERT_NE(TMTYPE_REALTASK, dlg.m_arrTM[static_cast<std::size_t>(task - 2)]->m_nType);
+
+        // From the question before it, whose side panel is open, by the page's next button.
+        dlg.GotoQuestion(task - 1);
+        ASSERT_NE(nullptr, dlg.m_pExerPanel);
+        ASSERT_TRUE(Click(dlg, "btn_nexttm"));
+        EXPECT_EQ(task, dlg.m_nCurTM);
+        EXPECT_EQ(".exerrealtm.htm", PageFile(dlg));
+        EXPECT_EQ(nullptr, dlg.m_pExerPanel);
+        EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
+        EXPECT_EQ(saved, dlg.GetWindowRect());
+        for (const char* id : {"btn_open", "btn_sample", "btn_video", "btn_showanswer"}) {
+            EXPECT_NE(nullptr, Find(dlg, id)) << id;
+        }
+        EXPECT_NE(std::string::npos, PageText(".exerrealtm.htm").find("删除文件夹“临时”"));
+        EXPECT_TRUE(Click(dlg, "btn_video"));  // the main window takes the video button
+
+        ASSERT_TRUE(Click(dlg, "btn_exerplay_back"));
+        EXPECT_EQ(".dyxx.htm", PageFile(dlg));
+        EXPECT_EQ(saved, dlg.GetWindowRect());
+    });
+}
+
+TEST_F(PracticeWindow, TheSidePanelsVideoPageGivesThePanelBackByItsButtons) {
+    RunWindow([&](CVestroDlg& dlg) {
+        dlg.m_arrTM = {Record(3001)};
+        dlg.m_nViewMode = VIEW_UNITSTUDY;
+        dlg.GotoQuestion(1);
+        CHtmlPopupDlg* panel = dlg.m_pExerPanel;
+        ASSERT_NE(nullptr, panel);
+        const plat::Rect place = panel->GetWindowRect();
+        ASSERT_EQ(302, place.Width());
+        ASSERT_TRUE(Click(*panel, "btn_video"));
+        EXPECT_EQ(".updatesucc.htm", PageFile(*panel));
+        EXPECT_EQ(panel->GetWindowRect(), (plat::Rect{111, 24, 913, 704}));
+        // Its four buttons all carry the return id: any of them gives the panel back, where it
+        // was and written again, never the exam panel's way back.
+        const std::string page = PageText(".updatesucc.htm");
+        std::size_t buttons = 0;
+        for (std::size_t at = page.find("id=\"btn_return\""); at != std::string::npos;
+             at = page.find("id=\"btn_return\"", at + 1)) {
+            ++buttons;
+        }
+        EXPECT_EQ(4u, buttons);
+        EXPECT_NE(std::string::npos, page.find("id=\"wl\""));
+        ASSERT_TRUE(Click(*panel, "btn_return"));
+        EXPECT_EQ(".exerplay_right.htm", PageFile(*panel));
+        EXPECT_EQ(place, panel->GetWindowRect());
+        EXPECT_EQ(panel, dlg.m_pExerPanel);
+    });
+}

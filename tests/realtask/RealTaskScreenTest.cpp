@@ -134,4 +134,12 @@ TEST_F(RealTaskScreenTest, ExitWithoutARealTaskExamGoesToUnitStudy) {
     screen.OnExit();
     EXPECT_EQ(host.unit_study_pages, 1);
     EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(host.real_task_hand_ins, 0);
+}
+
+TEST_F(RealTaskScreenTest, ExitDuringAnExamHandsIn) {
+    host.in_exam = true;
+    screen.OnExit();
+    EXPECT_EQ(host.real_task_hand_ins, 1);
+    EXPECT_EQ(host.unit_study_pages, 0);
 }

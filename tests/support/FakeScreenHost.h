@@ -37,8 +37,36 @@ public:
     void ClosePopup(CHtmlPopupDlg&) override {}
     void OpenInSlideNotice() override {}
     void OpenQuestionList() override {}
+    int& StudyStatusFilter() override { return status_filter; }
+    std::string& StudySearchText() override { return search_text; }
+    void ShowFavoritesPage() override { ++favorites_pages; }
+    void ShowErrorBookPage() override { ++error_book_pages; }
+    CHtmlPopupDlg* OpenClearConfirmation(bool error_book) override {
+        confirmations.push_back(error_book);
+        return nullptr;
+    }
+    void ShowMockExamHallPage() override { ++hall_pages; }
+    void FullScreen() override { ++full_screens; }
+    CHtmlPopupDlg* OpenExamPanel(CTest*) override {
+        ++panels_opened;
+        return nullptr;
+    }
+    void ShowExamControl(CHtmlPopupDlg&, int) override {}
+    void HidePopup(CHtmlPopupDlg&) override {}
+    void CloseExamPanel(CHtmlPopupDlg&) override {}
+    void OpenCandidateInfo() override {}
+    void OpenMockSelect() override {}
+    void OnExamQuestion(bool operation) override { exam_questions.push_back(operation); }
+    void HandInFromRealTaskPage() override { ++real_task_hand_ins; }
+    void ScoreShownAnswer() override {}
+    void ShowPracticeSelect() override {}
     void StartTimer(plat::ui::UINT id, plat::ui::UINT) override { timers.push_back(id); }
     void StopTimer(plat::ui::UINT id) override { stopped_timers.push_back(id); }
+    void SetPageVideo(const plat::html::VideoWanted& wanted) override { videos.push_back(wanted); }
+    void SetPageVideoListener(
+        std::function<void(const plat::html::VideoReport&)> listener) override {
+        video_listener = std::move(listener);
+    }
 
     std::string current_page;
     std::vector<std::string> shown;
@@ -46,12 +74,24 @@ public:
     std::vector<plat::ui::UINT> timers;
     std::vector<plat::ui::UINT> stopped_timers;
     int home_pages = 0;
+    int full_screens = 0;
+    int hall_pages = 0;
+    int real_task_hand_ins = 0;
+    int panels_opened = 0;
+    std::vector<bool> exam_questions;
     int unit_study_pages = 0;
     std::vector<plat::Rect> popup_places;  // the popups asked for (none is made)
+    int status_filter = 0;
+    std::string search_text;
+    int favorites_pages = 0;
+    int error_book_pages = 0;
+    std::vector<bool> confirmations;  // asked for: true the error book's (none is made)
     bool in_exam = false;
     CTest* paper = nullptr;
     std::string left_time;
     plat::ui::Window window;
+    std::vector<plat::html::VideoWanted> videos;  // what the page's video element was told
+    std::function<void(const plat::html::VideoReport&)> video_listener;
 };
 
 }  // namespace test_support

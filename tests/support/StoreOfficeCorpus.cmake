@@ -25,7 +25,11 @@ file(GLOB fixtures "${FIXTURES}/*.fodt" "${FIXTURES}/*.fods" "${FIXTURES}/*.fodp
 if(fixtures)
   file(COPY ${fixtures} DESTINATION "${fresh}/flat")
 endif()
-execute_process(COMMAND "${STORE}" "${fresh}/flat" "${fresh}" RESULT_VARIABLE rc)
+# The store hosts the office's UNO runtime, whose threads LeakSanitizer's exit scan now and then
+# crashes on (see vestro_test's OFFICE_* kinds): its leak scan is off, the rest of
+# AddressSanitizer stays on.
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"
+                        "${STORE}" "${fresh}/flat" "${fresh}" RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   file(REMOVE_RECURSE "${fresh}")
   message(FATAL_ERROR "vestro-office-store ${fresh}/flat failed: ${rc}")

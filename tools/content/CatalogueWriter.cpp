@@ -25,6 +25,7 @@ CatalogueWriter& CatalogueWriter::Subject(int id, const std::string& name, int v
 }
 
 CatalogueWriter& CatalogueWriter::Chapter(int kmid, int zjid, const std::string& name) {
+    m_chapters.emplace_back(zjid, name);
     return Raw(Tag("type", "zj") + Tag("kmid", kmid) + Tag("zjid", zjid) + Tag("name", name));
 }
 

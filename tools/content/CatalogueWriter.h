@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace content {
@@ -60,6 +61,8 @@ public:
     CatalogueWriter& Raw(const std::string& line);
 
     const std::vector<std::string>& Lines() const { return m_lines; }
+    // The chapters written, as id and name, in order.
+    const std::vector<std::pair<int, std::string>>& Chapters() const { return m_chapters; }
     std::string Text() const;     // UTF-8, CR LF after every line
     std::string GbkText() const;  // as the file holds it once deciphered
     // Writes <program folder>/db/main.dll; false when it cannot be written.
@@ -67,6 +70,7 @@ public:
 
 private:
     std::vector<std::string> m_lines;
+    std::vector<std::pair<int, std::string>> m_chapters;
 };
 
 }  // namespace content

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "questions/QuestionTableSet.h"
+#include "tools/content/LearnerWords.h"
+#include "tools/content/RealTaskQuestions.h"
 #include "tools/content/TmposWriter.h"
 
 namespace content {
@@ -54,7 +56,8 @@ constexpr TableQuestionPlace kTablePlaces[] = {
 };
 
 // The lines of `own`, and a line for every other question that has a table, so that unit
-// study lists them all; in id order.
+// study lists them all; in id order. A question without a line of its own asks for what its
+// table's first method does, in the words of the screen.
 void AddOperationQuestions(CatalogueWriter& w, const std::map<int, QuestionLine>& own) {
     std::set<int> ids;
     for (const auto& entry : own) {
@@ -69,9 +72,10 @@ void AddOperationQuestions(CatalogueWriter& w, const std::map<int, QuestionLine>
             w.Question(it->second);
             continue;
         }
+        const questions::QuestionTable* table = tables.Find(id);
         for (const TableQuestionPlace& place : kTablePlaces) {
             if (id <= place.last_id) {
-                const std::string text = "按要求完成第" + std::to_string(id) + "题的操作。";
+                const std::string text = table != nullptr ? RequirementText(*table) : std::string();
                 w.Question(Operation(id, place.zjid, place.zsdid, 1, place.point, text.c_str()));
                 break;
             }
@@ -114,12 +118,18 @@ CatalogueWriter SampleCatalogue() {
                        "查找文字&nbsp;替换文字&nbsp;设置页边距&nbsp;定位到页", "124"));
     w.Objective(Choice(3003, 3, 3, 1, "插入表格时要给出表格的____和____。", "", "行数&nbsp;列数"));
 
-    w.Video(7, 1, "video1.wmv", 185, 2, "文档的新建与保存");
+    // The real-task practice questions, in a chapter of their own.
+    AddRealTaskQuestions(w);
+
+    w.Video(7, 1, "video1.wmv", 20, 2, "文档的新建与保存");
+    // The lesson of the real-task question 8001: the file its 视频演示 plays.
+    w.Video(7, 6, "8001.wmv", 20, 2, "实际操作题演示");
 
     // One paper of each catalogue kind: simulated, refined and real-task.
     w.Slot(7, 1, 1, 1001).Slot(7, 1, 2, 1004).Slot(7, 1, 3, 3001).Slot(7, 1, 4, 1136);
     w.Slot(7, 2, 1, 1002, true).Slot(7, 2, 2, 1005, true).Slot(7, 2, 3, 3002, true);
-    w.RealTaskPaper(7, 3, "task1.doc", "2001,2002,2003,2004");
+    // The real-task paper holds three tasks of the real-task page: files, Internet, tables.
+    w.RealTaskPaper(7, 3, "task1.doc", "1001,5001,6001");
     return w;
 }
 

@@ -5,13 +5,19 @@
 #include "platform/base/AtomicFile.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/Text.h"
+#include "tools/content/DialogLeftPage.h"
+#include "tools/content/ExamPictures.h"
 #include "tools/content/HomePictures.h"
+#include "tools/content/LessonVideo.h"
 #include "tools/content/PagePictures.h"
 #include "tools/content/QuestionPackWriter.h"
+#include "tools/content/RealTaskQuestions.h"
 #include "tools/content/RealTaskSample.h"
 #include "tools/content/ResourceInstaller.h"
+#include "tools/content/ReviewPictures.h"
 #include "tools/content/SampleCatalogue.h"
 #include "tools/content/ShellPicturePacks.h"
+#include "tools/content/StatsPictures.h"
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/TemplateDatabase.h"
 
@@ -53,7 +59,22 @@ const char* const kSampleCfg =
     "ReportAddress=\r\n"
     "ProgressHost=\r\n"
     "UpdateHost=\r\n"
-    "NoticeHost=\r\n";
+    "NoticeHost=\r\n"
+    "AdHost=\r\n"
+    "UpdateKey=\r\n"
+    "FeedbackHost=\r\n";
+
+std::string WriteSampleVideos(const fs::path& folder) {
+    std::error_code ec;
+    fs::create_directories(folder / "video", ec);
+    std::string err = WriteLessonVideo(folder / "video" / "video1.wmv");
+    if (!err.empty()) {
+        return err;
+    }
+    fs::copy_file(folder / "video" / "video1.wmv", folder / "video" / "8001.wmv",
+                  fs::copy_options::overwrite_existing, ec);
+    return ec ? "cannot write " + (folder / "video" / "8001.wmv").string() : std::string();
+}
 
 }  // namespace
 
@@ -105,8 +126,18 @@ std::string WriteSampleInstallation(const fs::path& folder, const fs::path& sour
     if (!err.empty()) {
         return err;
     }
+    // The real-task practice questions' folders.
+    err = WriteRealTaskQuestions(folder);
+    if (!err.empty()) {
+        return err;
+    }
     // The static files and pictures of the program's pages, and the display client.
     err = InstallResources(folder, source_root);
+    if (!err.empty()) {
+        return err;
+    }
+    // The lesson videos: the subject's lesson and the real-task question's explanation.
+    err = WriteSampleVideos(folder);
     if (!err.empty()) {
         return err;
     }
@@ -114,7 +145,23 @@ std::string WriteSampleInstallation(const fs::path& folder, const fs::path& sour
     if (!err.empty()) {
         return err;
     }
-    return WritePagePictures(folder / "resource");
+    err = WritePagePictures(folder / "resource");
+    if (!err.empty()) {
+        return err;
+    }
+    err = WriteExamPictures(folder / "resource");
+    if (!err.empty()) {
+        return err;
+    }
+    err = WriteDialogLeftPage(folder, SampleCatalogue().Chapters());
+    if (!err.empty()) {
+        return err;
+    }
+    err = WriteReviewPictures(folder / "resource");
+    if (!err.empty()) {
+        return err;
+    }
+    return WriteStatsPictures(folder / "resource");
 }
 
 }  // namespace content

@@ -15,6 +15,7 @@
 #include "questions/QuestionTableSet.h"
 #include "simshell/MenuPanelTable.h"
 #include "tools/content/LearnerSteps.h"
+#include "tools/content/LearnerWords.h"
 #include "tools/content/OrvixMenuPack.h"
 #include "tools/content/PackWriter.h"
 
@@ -48,91 +49,6 @@ const TableAction* RowOf(const questions::QuestionTable& table, int frame, int m
 
 plat::Rect Outline(const questions::HitRect& r) {
     return {r.left, r.top, r.right + 1, r.bottom + 1};
-}
-
-// The command's text without its access letter prefix ("&C.复制" -> "复制").
-std::string CommandText(int menu, int command) {
-    static const questions::ContextMenuSet menus = questions::ContextMenuSet::LoadBuiltin();
-    const questions::ContextMenuResource* resource = menus.Find(menu);
-    if (resource == nullptr) {
-        return std::to_string(command);
-    }
-    auto items = resource->ItemsWithCommand(command);
-    if (items.empty()) {
-        return std::to_string(command);
-    }
-    std::string text = items.front()->text;
-    if (text.size() > 3 && text[0] == '&' && text[2] == '.') {
-        text = text.substr(3);
-    }
-    const std::size_t gap = text.find("  ");
-    return gap == std::string::npos ? text : text.substr(0, gap);
-}
-
-// The key's name in the demonstration player's table; a key the table does not name is
-// written as the one character whose code is the key's code.
-std::string SlideKeyName(int vk) {
-    switch (vk) {
-        case 8:
-            return "BackSpace";
-        case 9:
-            return "Tab";
-        case 13:
-            return "Enter";
-        case 27:
-            return "Esc";
-        case 32:
-            return "Space";
-        case 37:
-            return "Left";
-        case 38:
-            return "Up";
-        case 39:
-            return "Right";
-        case 40:
-            return "Down";
-        case 45:
-            return "Insert";
-        case 46:
-            return "Delete";
-        default:
-            break;
-    }
-    if (vk >= 112 && vk <= 123) {
-        return "F" + std::to_string(vk - 111);
-    }
-    return std::string(1, static_cast<char>(vk));
-}
-
-// The key's name as the hint line shows it.
-std::string KeyName(int vk) {
-    switch (vk) {
-        case 33:
-            return "PgUp";
-        case 34:
-            return "PgDn";
-        case 35:
-            return "End";
-        case 36:
-            return "Home";
-        default:
-            return SlideKeyName(vk);
-    }
-}
-
-std::string KeyText(const TableAction& action) {
-    using questions::Modifier;
-    std::string text;
-    if ((action.modifiers & static_cast<unsigned>(Modifier::Ctrl)) != 0) {
-        text += "Ctrl+";
-    }
-    if ((action.modifiers & static_cast<unsigned>(Modifier::Alt)) != 0) {
-        text += "Alt+";
-    }
-    if ((action.modifiers & static_cast<unsigned>(Modifier::Shift)) != 0) {
-        text += "Shift+";
-    }
-    return text + KeyName(action.vk);
 }
 
 // Where the hint figure of a row goes, when the row has a place on the frame.
@@ -227,15 +143,7 @@ std::string ButtonPicture(const std::string& stem, bool in) {
     canvas.SelectPen(plat::gfx::Pen::Solid(plat::RGB(0, 60, 116), 1));
     canvas.Rectangle(bitmap.Bounds());
     canvas.SetBkMode(plat::gfx::BkMode::kTransparent);
-    std::string label = stem.rfind("btn_", 0) == 0 ? stem.substr(4) : stem;
-    const std::pair<const char*, const char*> names[] = {{"ok", "确定"},      {"save", "保存"},
-                                                         {"send", "发送"},    {"find", "查找"},
-                                                         {"all", "全部替换"}, {"star", "开始"}};
-    for (const auto& [key, name] : names) {
-        if (label == key) {
-            label = name;
-        }
-    }
+    const std::string label = ButtonCaption(stem);
     canvas.DrawText(label, bitmap.Bounds(),
                     plat::DT_CENTER | plat::DT_VCENTER | plat::DT_SINGLELINE);
     auto jpeg = plat::gfx::EncodeJpeg(bitmap, 90);
@@ -323,41 +231,6 @@ plat::Rect HintBox(const questions::QuestionTable& table, int n, int lines) {
 
 }  // namespace
 
-std::string TableQuestionPack::HintText(const TableAction& action) {
-    switch (action.kind) {
-        case ActionKind::Press:
-            return (action.modifiers != 0 ? "按住<b>Shift</b>键，" : std::string()) +
-                   "单击<b>红框</b>处";
-        case ActionKind::Release:
-            return "在<b>红框</b>处松开鼠标左键";
-        case ActionKind::DoubleClick:
-            return "双击<b>红框</b>处";
-        case ActionKind::RightPress:
-            return "右击<b>红框</b>处，在快捷菜单中选择“" +
-                   CommandText(action.context_menu, action.command) + "”";
-        case ActionKind::Key:
-            return "按<b>" + KeyText(action) + "</b>键";
-        case ActionKind::MenuItem:
-            return "选择菜单命令 " + action.item.ToString();
-        case ActionKind::EditChange:
-            return "在输入框中输入正确的内容";
-        case ActionKind::CheckClick:
-            return "单击复选框";
-        case ActionKind::RadioClick:
-            return "单击选项按钮";
-        case ActionKind::ComboChange:
-            return "在下拉列表中选择正确的项";
-        case ActionKind::ButtonClick:
-            return "设置完毕后单击按钮";
-        case ActionKind::Drop:
-            return "将<b>红框</b>中的内容拖到目标位置";
-        case ActionKind::Draw:
-            return action.shape == questions::DrawnShape::Line ? "从红框处拖动鼠标画出直线"
-                                                               : "从红框处拖动鼠标画出矩形";
-    }
-    return {};
-}
-
 QuestionContent TableQuestionPack::Content(const questions::QuestionTable& table) {
     QuestionContent q;
     q.id = table.id;
@@ -374,7 +247,7 @@ QuestionContent TableQuestionPack::Content(const questions::QuestionTable& table
                 continue;
             }
             frame.lines.push_back(
-                {plat::RGB(0, 0, 0), "方法" + std::to_string(m) + "：" + HintText(*row)});
+                {plat::RGB(0, 0, 0), "方法" + std::to_string(m) + "：" + HintWords(table, *row)});
             if (std::optional<plat::Rect> figure = FigureOf(table, *row)) {
                 frame.hot_spots.push_back(*figure);
                 frame.figures.push_back({kTarget, true, *figure, {}});

@@ -31,8 +31,6 @@ public:
     // The frames method 1 leads through, frame 1 first, ending at the last frame (or where the
     // way stops).
     static std::vector<int> MethodOneWay(const questions::QuestionTable& table);
-    // The hint line of a row: what the learner does.
-    static std::string HintText(const questions::TableAction& action);
 
     // Writes db/<id>.dll and, for a drag question, <id>/bk_drag.jpg into the program folder.
     // Returns an error text, empty on success.

@@ -47,6 +47,7 @@ TEST_F(RecordFiles, EveryFileRoundTripsInItsLineFormat) {
     Video("第一课.avi")->m_nStartPos = 10;
     Video("第一课.avi")->m_nEndPos = 250;
     Video("第一课.avi")->m_nStatus = 1;
+    Video("第一课.avi")->m_nTimeUsed = 95;
     SaveAll();
 
     EXPECT_EQ(Res(".tm.st"),
@@ -56,8 +57,9 @@ TEST_F(RecordFiles, EveryFileRoundTripsInItsLineFormat) {
               "<id:1><lastchange:-2147483643><timeused:1500><score:85>\r\n"
               "<id:2><lastchange:0><timeused:-1><score:-1>\r\n");
     EXPECT_EQ(Res(".video.st"),
-              plat::text::to_gbk("<filename:第一课.avi><startpos:10><endpos:250><status:1>\r\n"
-                                 "<filename:it's.avi><startpos:0><endpos:0><status:0>\r\n"));
+              plat::text::to_gbk(
+                  "<filename:第一课.avi><startpos:10><endpos:250><status:1><timeused:95>\r\n"
+                  "<filename:it's.avi><startpos:0><endpos:0><status:0><timeused:0>\r\n"));
     EXPECT_EQ(Res(".favorite.dat"), "<tmid:1002><status:0>\r\n<tmid:1003><status:1>\r\n");
     EXPECT_EQ(Res(".error.dat"), "<tmid:1004><status:1>\r\n");
 
@@ -80,6 +82,7 @@ TEST_F(RecordFiles, EveryFileRoundTripsInItsLineFormat) {
     EXPECT_EQ(Video("第一课.avi")->m_nStartPos, 10);
     EXPECT_EQ(Video("第一课.avi")->m_nEndPos, 250);
     EXPECT_EQ(Video("第一课.avi")->m_nStatus, 1);
+    EXPECT_EQ(Video("第一课.avi")->m_nTimeUsed, 95);
     EXPECT_TRUE(messages.empty());
 }
 
@@ -97,7 +100,7 @@ TEST_F(RecordFiles, LoadersReadFieldByFieldAndSkipWhatTheyCannotPlace) {
              "<id:1><timeused:50><score:90>\r\n"     // no lastchange: nothing applied
              "<id:2><lastchange:77><score:3>\r\n");  // stops where timeused is missing
     WriteRes(".video.st",
-             "<filename:  第一课.avi \t><startpos:5><endpos:9><status:1>\r\n"
+             "<filename:  第一课.avi \t><startpos:5><endpos:9><status:1>\r\n"  // written before
              "<filename:it's.avi><startpos:4><status:1>\r\n"
              "<filename:第一课.avi<startpos:6>\r\n");  // no '>': an empty name matches nothing
     Question(1001)->m_bMastered = 1;
@@ -121,6 +124,7 @@ TEST_F(RecordFiles, LoadersReadFieldByFieldAndSkipWhatTheyCannotPlace) {
 
     EXPECT_EQ(Video("第一课.avi")->m_nStartPos, 5);
     EXPECT_EQ(Video("第一课.avi")->m_nStatus, 1);
+    EXPECT_EQ(Video("第一课.avi")->m_nTimeUsed, 0);  // a line without listening time
     EXPECT_EQ(Video("it's.avi")->m_nStartPos, 4);
     EXPECT_EQ(Video("it's.avi")->m_nEndPos, 0);
     EXPECT_EQ(Video("it's.avi")->m_nStatus, 0);

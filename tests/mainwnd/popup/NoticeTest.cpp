@@ -79,13 +79,15 @@ TEST_F(Notices, PopupsAppearAtTheirSizesAndPlacesAboveTheMainWindow) {
     });
 }
 
-TEST_F(Notices, TwoClearingConfirmationsCanBeOpenAndEitherClearsTheList) {
+TEST_F(Notices, AClearingConfirmationNotAskedForByItsPageClearsNothingAndCloses) {
     RunApp([&](CVestroDlg& dlg) {
         ASSERT_GE(Globals::s_arrTM.size(), 2u);
         dlg.m_arrTM = {Globals::s_arrTM[0].get(), Globals::s_arrTM[1].get()};
         for (CTM* tm : dlg.m_arrTM) {
             tm->m_bFavorite = 1;
         }
+        // What a confirmation clears is what the page listed when its clear picture asked
+        // (tests/review): popups opened by no page leave the favourites alone.
         CHtmlPopupDlg* first = CHtmlPopupDlg::OpenClearFav();
         CHtmlPopupDlg* second = CHtmlPopupDlg::OpenClearFav();
         ASSERT_EQ(2u, VisiblePopups().size());
@@ -94,7 +96,7 @@ TEST_F(Notices, TwoClearingConfirmationsCanBeOpenAndEitherClearsTheList) {
         Click(*second, "btn_ok");
         desk.pump();
         for (CTM* tm : dlg.m_arrTM) {
-            EXPECT_EQ(0, tm->m_bFavorite);
+            EXPECT_EQ(1, tm->m_bFavorite);
         }
         ASSERT_EQ(std::vector<CHtmlPopupDlg*>{first}, VisiblePopups());
         Click(*first, "btn_close");

@@ -65,9 +65,6 @@ TEST_F(Panels, TheCountdownRunsOnTheEndSecondAndEndsTheExamAtTheNextTick) {
         desk.advance(5000);
         EXPECT_FALSE(dlg.m_bInTest);
         EXPECT_EQ(nullptr, dlg.m_pTestPanel);
-        const auto done = desk.posted(WM_QUESTION_DONE);
-        ASSERT_EQ(1u, done.size());
-        EXPECT_EQ(1000u, done[0].wParam);
         EXPECT_TRUE(VisiblePopups().empty());
     });
 }

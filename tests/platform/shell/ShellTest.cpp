@@ -53,3 +53,58 @@ TEST_F(ShellTest, ThePrintingBackendPrintsEachOpen) {
     EXPECT_EQ(::testing::internal::GetCapturedStdout(),
               "vestro: open " + (dir / "a folder").string() + "\n");
 }
+
+namespace {
+
+// A program that writes its working folder and its argument count into "marker" there.
+fs::path WriteMarkerProgram(const fs::path& at, fs::perms perms) {
+    std::FILE* f = std::fopen(at.c_str(), "w");
+    std::fputs("#!/bin/sh\npwd > marker.tmp\necho \"$#\" >> marker.tmp\nmv marker.tmp marker\n", f);
+    std::fclose(f);
+    fs::permissions(at, perms);
+    return at;
+}
+
+std::string WaitForFile(const fs::path& path) {
+    for (int i = 0; i < 500 && !fs::exists(path); ++i) {
+        ::usleep(10000);
+    }
+    std::string text;
+    if (std::FILE* f = std::fopen(path.c_str(), "r")) {
+        char buf[512];
+        text.assign(buf, std::fread(buf, 1, sizeof buf, f));
+        std::fclose(f);
+    }
+    return text;
+}
+
+}  // namespace
+
+TEST_F(ShellTest, AProgramRunsWithoutArgumentsInItsWorkingFolder) {
+    plat::shell::SetBackend(std::make_shared<plat::shell::PrintingBackend>("vestro"));
+    const fs::path program = WriteMarkerProgram(dir / "run me.sh", fs::perms::owner_all);
+    const fs::path work = dir / "a folder";
+    ASSERT_TRUE(plat::shell::RunProgram(program, work));
+    EXPECT_EQ(WaitForFile(work / "marker"), fs::canonical(work).string() + "\n0\n");
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(ShellTest, AProgramThatCannotStartIsToldAndAnswersFalse) {
+    plat::shell::SetBackend(std::make_shared<plat::shell::DesktopBackend>());
+    const fs::path plain = WriteMarkerProgram(dir / "plain.sh", fs::perms::owner_read);
+    EXPECT_FALSE(plat::shell::RunProgram(plain, dir));
+    EXPECT_FALSE(plat::shell::RunProgram(dir / "missing", dir));
+    EXPECT_FALSE(plat::shell::RunProgram(dir / "a folder", dir));
+    EXPECT_EQ(failures.size(), 3u);
+    EXPECT_FALSE(fs::exists(dir / "marker"));
+}
+
+TEST_F(ShellTest, TheRecorderKeepsRunsAndStartsNothing) {
+    const fs::path program = WriteMarkerProgram(dir / "run.sh", fs::perms::owner_all);
+    ASSERT_TRUE(plat::shell::RunProgram(program, dir));
+    ASSERT_EQ(recorder->Runs().size(), 1u);
+    EXPECT_EQ(recorder->Runs()[0].program, program.string());
+    EXPECT_EQ(recorder->Runs()[0].directory, dir.string());
+    ::usleep(100000);
+    EXPECT_FALSE(fs::exists(dir / "marker"));
+}

@@ -1,7 +1,10 @@
 #pragma once
 // A display source that records what the server hands it and serves one page and one picture.
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <map>
 #include <mutex>
 
 #include "platform/web/DisplaySource.h"
@@ -53,6 +56,22 @@ public:
         screen = {w, h};
     }
 
+    std::optional<std::filesystem::path> GetMediaFile(const std::string& token) override {
+        std::lock_guard lock(mutex);
+        auto it = media.find(token);
+        return it == media.end() ? std::nullopt : std::optional(it->second);
+    }
+    void OnMediaRunEnded(const std::string& token, const plat::media::RunResult& r) override {
+        std::lock_guard lock(mutex);
+        runs_ended.push_back({token, r.end, std::chrono::steady_clock::now()});
+        run_ended.notify_all();
+    }
+    struct EndedRun {
+        std::string token;
+        plat::media::RunResult::End end;
+        std::chrono::steady_clock::time_point at;
+    };
+
     std::mutex mutex;
     DisplayList list;
     plat::html::Browser browser;
@@ -60,6 +79,9 @@ public:
     std::vector<plat::html::DomEvent> events;
     std::vector<std::pair<int, int>> answers;
     std::pair<int, int> screen{0, 0};
+    std::map<std::string, std::filesystem::path> media;
+    std::vector<EndedRun> runs_ended;
+    std::condition_variable run_ended;
 };
 
 }  // namespace plat::web::testing

@@ -402,3 +402,53 @@ TEST_F(WebDisplayTest, WindowExternalCallsWaitForTheUiThreadButNeverForAPrompt) 
 
 }  // namespace
 }  // namespace plat::web
+
+namespace plat::web {
+namespace {
+
+// A video offered to a page: the display list carries what the program wants of the element,
+// the server finds the file by the address's token, the element's reports reach the page's
+// window only for its current page and stream, and a withdrawn address is gone.
+TEST_F(WebDisplayTest, AVideoRidesInThePagesEntryAndItsReportsComeBackToThePage) {
+    std::vector<html::VideoReport> reports;
+    window_.SetVideoListener([&](const html::VideoReport& r) { reports.push_back(r); });
+    const std::string source = display_.OfferVideo(folder_ / "lesson.wmv", nullptr);
+    ASSERT_TRUE(source.starts_with("/media/"));
+    const std::string token = source.substr(7);
+    EXPECT_EQ(token.size(), 32u);
+    EXPECT_EQ(display_.GetMediaFile(token), folder_ / "lesson.wmv");
+    EXPECT_NE(display_.OfferVideo(folder_ / "lesson.wmv", nullptr), source);  // one per playback
+
+    window_.SetVideo({source, html::VideoWanted::State::Play, 1, 20000, true});
+    desktop_.pump();
+    DisplayList list = display_.GetDisplayList();
+    ASSERT_TRUE(list.surfaces[0].video);
+    EXPECT_EQ(list.surfaces[0].video->source, source);
+    EXPECT_EQ(list.surfaces[0].video->state, html::VideoWanted::State::Play);
+
+    ClientInput in;
+    in.kind = ClientInput::Kind::Video;
+    in.surface = static_cast<int>(window_.GetSafeHwnd());
+    in.generation = window_.browser().generation();
+    in.video = {html::VideoReport::Kind::Position, source, 1250, 500.0, ""};
+    display_.OnInput(in);
+    ClientInput other = in;
+    other.video.source = "/media/" + std::string(32, '0');  // a stream no longer wanted
+    display_.OnInput(other);
+    ClientInput stale = in;
+    stale.generation -= 1;  // the page before
+    display_.OnInput(stale);
+    desktop_.pump();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].position_ms, 1250);
+
+    // A new page has no video; a withdrawn address names no file.
+    window_.Navigate(page_);
+    desktop_.pump();
+    EXPECT_FALSE(display_.GetDisplayList().surfaces[0].video);
+    display_.WithdrawVideo(source);
+    EXPECT_FALSE(display_.GetMediaFile(token));
+}
+
+}  // namespace
+}  // namespace plat::web

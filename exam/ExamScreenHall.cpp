@@ -1,0 +1,207 @@
+// The mock-exam hall .mnkc.htm, the start of a paper, the reviews of an attempt's questions and
+// the one handler of the mock-exam elements. Members of the exam screen.
+
+#include <string>
+
+#include "app/CKM.h"
+#include "app/CTM.h"
+#include "app/CTest.h"
+#include "app/Globals.h"
+#include "app/MainWindowIds.h"
+#include "exam/ExamScreen.h"
+#include "exam/PaperRows.h"
+#include "pages/PageFrame.h"
+#include "pages/PageWriter.h"
+#include "platform/base/IniFile.h"
+#include "platform/base/Text.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Styles.h"
+
+namespace ui = plat::ui;
+
+namespace {
+
+const char* const kRowScript =
+    "function clk(row) {\r\n"
+    "  var rows = document.getElementsByTagName('tr');\r\n"
+    "  for (var i = 0; i < rows.length; i++) rows[i].style.backgroundColor = '#fff';\r\n"
+    "  var tr = document.getElementById('tr' + row);\r\n"
+    "  if (tr) tr.style.backgroundColor = '#c4e8ff';\r\n"
+    "}\r\n";
+
+CTest* FindPaper(CKM* km, int id) {
+    if (km == nullptr) {
+        return nullptr;
+    }
+    for (const auto& test : km->m_arrTest) {
+        if (test->m_nTestID == id) {
+            return test.get();
+        }
+    }
+    return nullptr;
+}
+
+CTM* FindQuestion(int id) {
+    for (const auto& tm : Globals::s_arrTM) {
+        if (tm->m_nID == id) {
+            return tm.get();
+        }
+    }
+    return nullptr;
+}
+
+// The number after `prefix` when `id` begins with it, read like atoi.
+bool Number(const std::string& id, const std::string& prefix, int& n) {
+    if (id.rfind(prefix, 0) != 0) {
+        return false;
+    }
+    n = plat::AtoI(id.substr(prefix.size()));
+    return true;
+}
+
+}  // namespace
+
+void ExamScreen::ShowMockExamHall() {
+    PageWriter page(".mnkc.htm");
+    if (!pages::OpenPage(page)) {
+        return;
+    }
+    pages::PageHead head;
+    head.title = "lomarin";
+    head.styles = {"style.css", "lomarin.css"};
+    head.menu = true;
+    head.script = kRowScript;
+    head.preload = {"images/min_in.png",
+                    "images/close_in.png",
+                    "images/back_in.png",
+                    "images/xx_in.png",
+                    "images/mn_in.png",
+                    "images/sc_in.png",
+                    "images/fx_in.png",
+                    "images/starttostudy_in.png",
+                    "images/btn_mnkc_out.png",
+                    "images/btn_random_out.png",
+                    "images/left_error_out.png",
+                    "images/clearexercise_in.png",
+                    "images/starttest_red_in.png",
+                    "images/starttest_blue_in.png"};
+    pages::WritePageHead(page, head);
+    pages::WriteTopBar(page);
+    page.Line("<div class=\"dyxx_main\">\r\n<div class=\"m_left exam_nav\"><ul>\r\n");
+    page.Line(
+        "<li><a href=\"#\"><img src=\"images/left_mnkc_click.png\" width=\"220\" height=\"59\" "
+        "border=\"0\" /></a></li>\r\n");
+    // The random papers are reached from the hall; their pages lead back to it.
+    page.Line("<li>" + pages::HoverPicture("btn_random", "images/btn_random", 220, 60) +
+              "</li>\r\n");
+    page.Line("<li>" + pages::HoverPicture("left_error", "images/left_error", 220, 60) +
+              "</li>\r\n");
+    page.Line("</ul><div class=\"nav_space\"></div></div>\r\n");
+    page.Line("<div class=\"m_right exam_body\">\r\n<div class=\"mnkc_list\"><ul>\r\n");
+    if (m_host.m_pCurKM != nullptr) {
+        for (const auto& test : m_host.m_pCurKM->m_arrTest) {
+            if (test->m_nKind == TESTKIND_SIMULATED || test->m_nKind == TESTKIND_REFINED ||
+                test->m_nKind == TESTKIND_REALTASK) {
+                page.Line(exam::HallRow(*test));
+            }
+        }
+    }
+    page.Line("</ul>\r\n          <div class=\"holdHeight\"></div></div>\r\n</div>\r\n</div>\r\n");
+    page.Line(
+        "<div class=\"relativeDiv\"><div class=\"mnkctoback\"  "
+        "id=\"btn_return\">返&nbsp;&nbsp;回</div></div>\r\n");
+    pages::WritePageFoot(page);
+    page.Close();
+    m_host.ShowPage(page.path().string());
+}
+
+void ExamScreen::EnterLogin(CTest* paper) {
+    m_pCurTest = paper;
+    m_strSeat = "01";
+    m_strIdCard = "110000200001010019";
+    ShowExamLogin();
+    m_host.ExchangeData(false);
+    m_host.FullScreen();
+}
+
+void ExamScreen::ReviewPaperQuestions(bool only_not_done) {
+    m_host.m_arrTM.clear();
+    if (m_pCurTest != nullptr) {
+        for (std::size_t i = 0; i < m_pCurTest->m_arrTestTM.size() && i < 40; ++i) {
+            CTM* tm = m_pCurTest->m_arrTestTM[i] ? m_pCurTest->m_arrTestTM[i]->m_pTM : nullptr;
+            if (tm != nullptr && (!only_not_done || tm->m_bDoneInTest <= 0)) {
+                m_host.m_arrTM.push_back(tm);
+            }
+        }
+    }
+    m_host.m_nViewMode = VIEW_TESTREVIEW;
+    m_host.ShowHomePageRestored();
+    m_host.m_rcSaved = m_host.WindowRect();
+    m_host.MoveToQuestion(1);
+}
+
+int ExamScreen::OnMockExamButton(const plat::html::ElementRef& element) {
+    const std::string& id = element.id;
+    if (id.empty()) {
+        return 0;
+    }
+    int n = 0;
+    if (Number(id, "test", n)) {
+        if (CTest* paper = FindPaper(m_host.m_pCurKM, n)) {
+            paper->m_bAnswerViewed = 0;
+            EnterLogin(paper);
+        }
+    } else if (Number(id, "review", n)) {
+        m_pCurTest = FindPaper(m_host.m_pCurKM, n);
+        m_host.m_arrTM.clear();
+        if (m_pCurTest != nullptr && !m_pCurTest->m_arrRecord.empty()) {
+            const CTestRecord& last = *m_pCurTest->m_arrRecord.back();
+            for (int i = 0;
+                 i < last.m_nWrongCount && i < static_cast<int>(last.m_arrWrongTMID.size()); ++i) {
+                if (CTM* tm = FindQuestion(last.m_arrWrongTMID[static_cast<std::size_t>(i)])) {
+                    m_host.m_arrTM.push_back(tm);
+                }
+            }
+        }
+        if (m_host.m_arrTM.empty()) {
+            ui::MessageBox(m_host.HostWindow().GetSafeHwnd(), "没有错题！", "", ui::MB_OK);
+            return 0;
+        }
+        m_host.m_rcSaved = m_host.WindowRect();
+        m_host.m_nViewMode = VIEW_TESTREVIEW;
+        m_host.MoveToQuestion(1);
+    } else if (id == "btn_randomstart") {
+        MakeRandomTest();
+    } else if (id == "left_mnkc") {
+        ShowMockExamHall();
+    } else if (id == "left_random") {
+        ShowRandomTestPage();
+    } else if (id == "left_hist") {
+        ShowTestHistory();
+    } else if (id == "btn_login") {
+        m_host.ExchangeData(true);
+        // Lengths in bytes of the system code page: a Chinese character counts 2.
+        if (plat::text::to_gbk(m_strSeat).size() != 2) {
+            ui::MessageBox(m_host.HostWindow().GetSafeHwnd(), "请输入两位座位号", "提示",
+                           ui::MB_OK | ui::MB_ICONINFORMATION);
+            return 0;
+        }
+        const std::size_t id_bytes = plat::text::to_gbk(m_strIdCard).size();
+        if (id_bytes != 18 && id_bytes != 15) {
+            ui::MessageBox(m_host.HostWindow().GetSafeHwnd(), "请输入18位或15位身份证号", "提示",
+                           ui::MB_OK | ui::MB_ICONINFORMATION);
+            return 0;
+        }
+        m_nLoadTicks = 0;
+        ShowLoading();
+        m_host.StartTimer(IDT_TEST_LOADING, 200);
+    } else if (id == "btn_loginexit") {
+        m_host.ShowHomePageRestored();
+        ShowMockExamHall();
+    } else if (id == "btn_testerror_rv") {
+        ReviewPaperQuestions(true);
+    } else if (id == "btn_testtm_rv") {
+        ReviewPaperQuestions(false);
+    }
+    return 0;
+}

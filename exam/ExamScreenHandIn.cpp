@@ -1,0 +1,162 @@
+// The running exam: the panel beside an operation question, the buttons of the objective exam
+// pages, and every road that hands the paper in. A hand-in happens once: each road asks its
+// boxes and goes on only while the exam still runs, so a countdown that ended the exam while a
+// box was open leaves nothing for the box's road to do. Members of the exam screen.
+
+#include <mutex>
+#include <string>
+
+#include "app/CTM.h"
+#include "app/CTest.h"
+#include "app/Globals.h"
+#include "app/MainWindowIds.h"
+#include "exam/ExamScreen.h"
+#include "platform/base/Clock.h"
+#include "platform/base/IniFile.h"
+#include "platform/shell/Shell.h"
+
+namespace {
+
+const char* const kConfirm1 = "您确定要交卷吗？\r\n选择“是”结束考试，选择“否”可继续答题！";
+const char* const kConfirm2 = "请再次确认是否交卷?\r\n选择“是”结束考试，选择“否”可继续答题！";
+const char* const kConfirmGrading =
+    "请再次确认是否交卷?\r\n选择“是”结束考试，开始自动阅卷（这可能需要数十秒时间），"
+    "选择“否”可继续答题！";
+
+}  // namespace
+
+void ExamScreen::ShowTestPanel() {
+    if (m_pTestPanel == nullptr) {
+        m_pTestPanel = m_host.OpenExamPanel(m_pCurTest);
+    }
+}
+
+void ExamScreen::PrepareExamQuestion(bool operation) {
+    if (operation) {
+        ShowTestPlay();
+        ShowTestPanel();
+        if (m_pTestPanel != nullptr) {
+            m_host.ShowExamControl(*m_pTestPanel, m_host.m_nCurTM);
+        }
+    } else if (m_pTestPanel != nullptr) {
+        // A page of its own answers this question; the panel comes back with its countdown at
+        // the next operation question.
+        m_host.HidePopup(*m_pTestPanel);
+    }
+}
+
+int ExamScreen::OnBtnIdentify() {
+    if (m_pCurTest == nullptr || m_host.m_nCurTM < 1 ||
+        m_host.m_nCurTM > static_cast<int>(m_pCurTest->m_arrTestTM.size())) {
+        return 0;
+    }
+    if (auto& slot = m_pCurTest->m_arrTestTM[static_cast<std::size_t>(m_host.m_nCurTM - 1)]) {
+        slot->m_nState = TESTTM_MARKED;
+    }
+    m_host.MoveToQuestion(m_host.m_nCurTM);
+    return 0;
+}
+
+int ExamScreen::OnBtnSelect() {
+    m_host.ScoreShownAnswer();
+    m_host.OpenMockSelect();
+    return 0;
+}
+
+int ExamScreen::OnBtnExerSelect() {
+    m_host.ScoreShownAnswer();
+    m_host.ShowPracticeSelect();
+    return 0;
+}
+
+int ExamScreen::OnBtnCompute() {
+    // The desktop's calculator: cfg.ini [Settings] Calculator, else the first one on the PATH;
+    // started without a shell. None found: nothing is shown.
+    std::string program =
+        plat::ReadIniString(Globals::ExePath() / "cfg.ini", "Settings", "Calculator", "");
+    if (program.empty()) {
+        for (const char* name :
+             {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "xcalc"}) {
+            if (!plat::shell::FindProgram(name).empty()) {
+                program = name;
+                break;
+            }
+        }
+    }
+    if (const std::string path = plat::shell::FindProgram(program); !path.empty()) {
+        plat::shell::RunProgram(path, {});
+    }
+    return 0;
+}
+
+int ExamScreen::OnBtnKsxx() {
+    m_host.OpenCandidateInfo();
+    return 0;
+}
+
+int ExamScreen::OnBtnJiaojuan() {
+    if (!m_bInTest || !AskYes(kConfirm1) || !m_bInTest || !AskYes(kConfirm2) || !m_bInTest) {
+        return 0;
+    }
+    EndExam(HandInRoad::JiaoJuan);
+    return 0;
+}
+
+void ExamScreen::OnPanelFinish() {
+    if (!m_bInTest || !AskYes(kConfirm1) || !m_bInTest || !AskYes(kConfirm2) || !m_bInTest) {
+        return;
+    }
+    EndExam(HandInRoad::PanelFinish);
+}
+
+void ExamScreen::OnPanelTimeUp() {
+    EndExam(HandInRoad::PanelTimeUp);
+}
+
+void ExamScreen::OnCloseRealTaskExam() {
+    if (!m_bInTest || !AskYes(kConfirm1) || !m_bInTest || !AskYes(kConfirmGrading) || !m_bInTest) {
+        return;
+    }
+    EndExam(HandInRoad::CloseRealTask);
+}
+
+void ExamScreen::OnExitRealTaskExam() {
+    if (!m_bInTest || !AskYes(kConfirm1) || !m_bInTest || !AskYes(kConfirmGrading) || !m_bInTest) {
+        return;
+    }
+    EndExam(HandInRoad::ExitRealTask);
+}
+
+void ExamScreen::EndExam(HandInRoad road) {
+    if (!m_bInTest) {
+        return;
+    }
+    // The answer on the page is scored, and the live question's visit recorded, before the
+    // paper is: nothing the learner did last is lost.
+    m_host.MoveToQuestion(1000);
+    m_host.StopTimer(IDT_TEST_COUNTDOWN);
+    if (CHtmlPopupDlg* panel = m_pTestPanel) {
+        m_pTestPanel = nullptr;
+        m_host.CloseExamPanel(*panel);
+    }
+    {
+        std::lock_guard lock(Globals::s_csExam);
+        Globals::s_bExamRunning = false;
+    }
+    m_bInTest = false;
+    if (m_pCurTest == nullptr) {
+        return;
+    }
+    if (m_pCurTest->m_nKind == TESTKIND_REALTASK) {
+        const std::int64_t now = Globals::Clock().WallTime();
+        m_pCurTest->m_tEnd = now;
+        m_pCurTest->m_nTimeUsed = static_cast<std::int32_t>(now - m_pCurTest->m_tStart);
+        m_pCurTest->m_tLastChange = now;
+        if (road == HandInRoad::MainTimeUp || road == HandInRoad::ExitRealTask) {
+            m_pCurTest->m_nExamScore = 0;
+        }
+        ShowRealTaskScore();
+    } else {
+        ShowScore();
+    }
+}

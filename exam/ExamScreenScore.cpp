@@ -1,0 +1,246 @@
+// The exam stage page .TestPlay.htm and the hand-in of a paper: the score page .score.htm of an
+// operation paper (ShowScore) and of a real-task paper (ShowRealTaskScore), the attempt, the
+// error book and the result rows. The rows of one hand-in go in one transaction and .test.st
+// is replaced whole, so a hand-in killed half-way leaves the old results or all of the new.
+// Members of the exam screen.
+
+#include <memory>
+#include <string>
+
+#include "app/CTM.h"
+#include "app/CTest.h"
+#include "app/CVestroApp.h"
+#include "app/Globals.h"
+#include "exam/ExamScreen.h"
+#include "exam/HandInSums.h"
+#include "exam/RealTaskRows.h"
+#include "graders/PaperScore.h"
+#include "pages/Escape.h"
+#include "pages/PageFrame.h"
+#include "pages/PageScripts.h"
+#include "pages/PageSkeleton.h"
+#include "pages/PageWriter.h"
+#include "platform/base/Clock.h"
+#include "platform/base/TimeFormat.h"
+#include "platform/db/Variant.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Styles.h"
+
+namespace ui = plat::ui;
+
+namespace {
+
+const char* const kGuards =
+    "oncontextmenu='return false' ondragstart='return false' onselectstart ='return false' "
+    "onselect='document.selection.empty()'";
+
+std::int32_t Low32(std::int64_t t) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(t));
+}
+
+std::string UserId() {
+    return Globals::s_pApp != nullptr ? Globals::s_pApp->m_strUserId : std::string("default");
+}
+
+std::string SessionId() {
+    return Globals::s_pApp != nullptr ? Globals::s_pApp->m_strSessionId : std::string();
+}
+
+// The attempt and the paper's result after a hand-in at `end` scored `score`.
+CTestRecord& RecordAttempt(CTest& paper, std::int64_t end, int score) {
+    paper.m_tEnd = end;
+    paper.m_bResultChanged = 1;
+    paper.m_nExamScore = score;
+    paper.m_nScore = score;
+    paper.m_nTimeUsed = static_cast<std::int32_t>(end - paper.m_tStart);
+    paper.m_tLastChange = end;
+    auto record = std::make_unique<CTestRecord>();
+    record->m_nKMID = paper.m_nKMID;
+    record->m_nTestID = paper.m_nTestID;
+    record->m_nLastChange = Low32(end);
+    record->m_nTimeUsed = paper.m_nTimeUsed;
+    record->m_nScore = score;
+    paper.m_arrRecord.push_back(std::move(record));
+    return *paper.m_arrRecord.back();
+}
+
+// The paper's result rows of the attempt just recorded.
+void InsertResultRows(const CTest& paper) {
+    const std::string start = plat::timefmt::LocalDateTime(paper.m_tStart);
+    const std::string end = plat::timefmt::LocalDateTime(paper.m_tEnd);
+    Globals::ExecuteSQL(
+        "insert into tb_op_test (f_sessionid,f_opid,f_kmid,f_userid,f_id,f_start,f_end,f_score,"
+        "f_jifen) values(?,?,1000,?,?,?,?,?,1)",
+        {SessionId(), "test" + start, UserId(), paper.m_nTestID, start, end, paper.m_nExamScore});
+    Globals::ExecuteSQL(
+        "insert into tb_st_test(f_userid,f_kmid,f_id,f_lastchange,f_timeused,f_score) values "
+        "(?,?,?,?,?,?)",
+        {UserId(), paper.m_nKMID, paper.m_nTestID, Low32(paper.m_tLastChange), paper.m_nTimeUsed,
+         paper.m_nScore});
+}
+
+}  // namespace
+
+void ExamScreen::ShowTestPlay() {
+    PageWriter page(".TestPlay.htm");
+    if (!pages::OpenPage(page)) {
+        return;
+    }
+    page.Line("<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n<head></head>\r\n");
+    page.Line("<style type=\"text/css\"></style>\r\n");
+    page.Line(std::string("<body  ") + kGuards +
+              "  style=\"background:#000000;overflow:hidden;font-size:12.0pt;font-family:宋体\" "
+              ">\r\n</body>\r\n</html>\r\n");
+    page.Close();
+    m_host.ShowPage(page.path().string());
+}
+
+void ExamScreen::ShowScore() {
+    if (m_pCurTest == nullptr) {
+        return;
+    }
+    CTest& paper = *m_pCurTest;
+    PageWriter page(".score.htm");
+    if (!pages::OpenPage(page)) {
+        return;
+    }
+    std::string head = pages::scripts::kDocType;
+    head +=
+        "<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n<head>\r\n<meta "
+        "http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\" />\r\n"
+        "<title>考试结束</title>\r\n<link href=\"test_style.css\" rel=\"stylesheet\" "
+        "type=\"text/css\" />\r\n";
+    head += pages::scripts::kRollover;
+    head += "<script type=\"text/javascript\">\r\n";
+    for (const char* name : {"wrong", "tm", "back"}) {
+        const std::string n = name;
+        head += "function btn_ksover_" + n +
+                "down(obj){obj.style.backgroundImage=\"url('images/"
+                "btn_ksover_" +
+                n + "_click.png')\";}\r\n";
+        head += "function btn_ksover_" + n +
+                "out(obj){obj.style.backgroundImage=\"url('images/"
+                "btn_ksover_" +
+                n + "_out.png')\";}\r\n";
+    }
+    head += "</script>\r\n</head>\r\n";
+    head += std::string("<body ") + kGuards +
+            " onload=\"MM_preloadImages('images/btn_ksover_wrong_click.png',"
+            "'images/btn_ksover_tm_click.png','images/btn_ksover_back_click.png')\" "
+            "bgcolor=\"#008081\">\r\n";
+    head += "<div class=\"ksover\">\r\n<div class=\"btn_ksover\">\r\n";
+    head +=
+        "<div class=\"btn_ksover_wrong\" id=\"btn_testerror_rv\" "
+        "onmousedown=\"btn_ksover_wrongdown(this)\" onmouseup=\"btn_ksover_wrongout(this)\"></div>"
+        "\r\n<div class=\"btn_ksover_tm\" id=\"btn_testtm_rv\" "
+        "onmousedown=\"btn_ksover_tmdown(this)\" onmouseup=\"btn_ksover_tmout(this)\"></div>\r\n"
+        "<div class=\"btn_ksover_back\" id=\"btn_return\" "
+        "onmousedown=\"btn_ksover_backdown(this)\" "
+        "onmouseup=\"btn_ksover_backout(this)\"></div>\r\n</div>\r\n";
+    page.Line(head);
+
+    const std::int64_t end = Globals::Clock().WallTime();
+    const exam::HandInSums sums = exam::SumHandIn(paper);
+    for (int missing : sums.missing) {
+        ui::MessageBox(m_host.HostWindow().GetSafeHwnd(),
+                       "题目" + std::to_string(missing) + "不存在", "", ui::MB_OK);
+    }
+    if (paper.m_szName.empty() &&
+        (paper.m_nKind == TESTKIND_RANDOM || paper.m_nKind == TESTKIND_RANDOM_STORED)) {
+        paper.m_szName = "随机试卷" + std::to_string(paper.m_nTestID);
+    }
+    if (paper.m_bAnswerViewed != 0) {
+        page.Line(
+            "     <div class=\"ksover_text\"> 本次考试不计分（原因：考试过程查看答案）</div>\r\n");
+    } else {
+        page.Line("     <div class=\"ksover_text\">" + pages::EscapeText(paper.m_szName) +
+                  ", 得分：" + exam::ShownScore(sums.shown) + " 分</div>\r\n");
+    }
+    CTestRecord& record = RecordAttempt(paper, end, sums.stored);
+    for (int id : sums.wrong) {
+        record.AddWrong(id);
+    }
+    page.Line("<div class=\"ksover_list\"><ul>\r\n");
+    for (std::size_t i = 0; i < paper.m_arrTestTM.size(); ++i) {
+        CTM* tm = paper.m_arrTestTM[i] ? paper.m_arrTestTM[i]->m_pTM : nullptr;
+        const bool done = sums.cells[i] == exam::Cell::Done;
+        if (tm != nullptr) {
+            tm->m_bInErrorBook = done ? 0 : 1;
+        }
+        page.Line(std::string("              <li class=\"") +
+                  (done ? "btn_green_bg" : "btn_red_bg") + "\">" + std::to_string(i + 1) +
+                  "</li> \r\n");
+    }
+    page.Line("</ul></div>\r\n</div>\r\n</body>\r\n</html>\r\n");
+    page.Close();
+
+    Globals::ExecuteInOneTransaction([&] {
+        for (int id : sums.wrong) {
+            Globals::ExecuteSQL(
+                "insert into tb_testerror(f_userid,f_kmid,f_id,f_tmid,f_lastchange) values "
+                "(?,?,?,?,?)",
+                {UserId(), paper.m_nKMID, paper.m_nTestID, id, Low32(end)});
+        }
+        if (m_pfnBetweenRows) {
+            m_pfnBetweenRows();
+        }
+        if (paper.m_bAnswerViewed == 0) {
+            InsertResultRows(paper);
+        }
+    });
+    if (paper.m_bAnswerViewed == 0) {
+        Globals::saveTestStatus();
+    }
+    Globals::saveError();
+    m_host.ShowPage(page.path().string());
+}
+
+void ExamScreen::ShowRealTaskScore() {
+    if (m_pCurTest == nullptr) {
+        return;
+    }
+    CTest& paper = *m_pCurTest;
+    PageWriter page(".score.htm");
+    if (!pages::OpenPage(page)) {
+        return;
+    }
+    std::string html = pages::scripts::kDocType;
+    html +=
+        "<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n<head>\r\n<meta "
+        "http-equiv=\"Content-Type\" content=\"text/html; charset=GBK\" />\r\n"
+        "<title>得分</title>\r\n<script type=\"text/javascript\" src=\"jquery.js\"></script>\r\n"
+        "<script language=\"javascript\">\r\n$(document).ready(function(){\r\n"
+        "  $('tr').hover(function(){$(this).children('td').addClass('trMoveBg');},"
+        "function(){$(this).children('td').removeClass('trMoveBg');});\r\n"
+        "  $('tr').click(function(){$(this).children('td').addClass('trClickBg');"
+        "$(this).siblings().click(function(){$(this).siblings().children('td')"
+        ".removeClass('trClickBg');});});\r\n"
+        "  $('tr:first').addClass('Fixedposition').unbind();\r\n"
+        "  $('.td3').addClass('txtRight');\r\n});\r\n</script>\r\n"
+        "<link href=\"js_style.css\" rel=\"stylesheet\" type=\"text/css\" />\r\n</head>\r\n";
+    html +=
+        "<body bgcolor=\"#ffffff\"><div class=\"scoreBox\">\r\n<div class=\"score_table\">"
+        "<table cellpadding=\"0\" cellspacing=\"0\">\r\n";
+    const std::string header =
+        "              <tr><td class=\"td3\">题目序号</td><td class=\"td3\">评分项</td><td "
+        "class=\"td3\">分值</td><td class=\"td3\">得分</td><td "
+        "class=\"td5\">评阅结果</td></tr>\r\n";
+    html += header + header;
+    page.Line(html);
+
+    const graders::PaperScore score = graders::GradePaper(Globals::ExamRoot().string(), paper);
+    page.Line(exam::RealTaskRows(score));
+    page.Line(
+        "</table></div>\r\n<div class=\"score_footer\">\r\n         <div class=\"scoreTxt\" "
+        "style=\"color:red;\">得分：" +
+        std::to_string(score.score) +
+        "</div>\r\n<div class=\"scoreBtn\"><input name=\"btn_ok\"  id=\"btn_ok\" type=\"button\" "
+        "value=\"退出考场\" class=\"zkzBtn\"/></div><div class=\"holdHeight\"></div>\r\n</div>\r\n"
+        "</div>\r\n\r\n\r\n</body>\r\n</html>\r\n");
+    page.Close();
+
+    RecordAttempt(paper, Globals::Clock().WallTime(), score.score);
+    Globals::ExecuteInOneTransaction([&] { InsertResultRows(paper); });
+    Globals::saveTestStatus();
+    m_host.ShowPage(page.path().string());
+}

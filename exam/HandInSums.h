@@ -1,0 +1,38 @@
+#pragma once
+// The sums of an operation paper's hand-in: which slots count as done, the score shown and
+// stored, the wrong questions and the grid's cells. Window-free; the score page writes what it
+// says (ExamScreenScore.cpp).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CTest;
+
+namespace exam {
+
+enum class Cell {
+    Done,     // green: the question leaves the error book
+    NotDone,  // red: the question enters the error book
+    Missing,  // red, but no question record: the error book is left alone
+};
+
+struct HandInSums {
+    int slots = 0;             // the paper's real slot count
+    int done = 0;              // D; 0 when the answer was viewed
+    double shown = 0;          // D x 100 / slots, the score line's one-decimal figure
+    int stored = 0;            // D x 100 / slots, the remainder dropped
+    std::vector<int> wrong;    // question ids not done, in paper order
+    std::vector<int> missing;  // question ids of slots without a record, in paper order
+    std::vector<Cell> cells;   // one per slot, in paper order
+};
+
+// Sums the paper as it stands after the exam: a slot's question is done when its
+// m_bDoneInTest is above 0. With the answer viewed the done count becomes 0 (the wrong list
+// and cells stay as they are).
+HandInSums SumHandIn(const CTest& paper);
+
+// The score line's figure as the page prints it: "%0.1f".
+std::string ShownScore(double shown);
+
+}  // namespace exam

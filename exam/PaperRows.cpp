@@ -1,0 +1,89 @@
+#include "exam/PaperRows.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+#include "app/CTest.h"
+#include "pages/Escape.h"
+
+namespace exam {
+
+namespace {
+
+int HighestAttempt(const CTest& paper, int start) {
+    int best = start;
+    for (const auto& record : paper.m_arrRecord) {
+        best = std::max(best, record->m_nScore);
+    }
+    return best;
+}
+
+std::string ScoreLine(const char* label, int best, int id, int wrong) {
+    return std::string("                    ") + label + "： <strong style=\"color:#0091e5;\">" +
+           std::to_string(best) +
+           "</strong> 分&nbsp;&nbsp; <span class=\"reviewclick\" id=\"review" + std::to_string(id) +
+           "\" style=\"color:#f10000\">错题复习（" + std::to_string(wrong) + "）</span>";
+}
+
+std::string StartPicture(int id, const char* colour) {
+    const std::string n = std::to_string(id);
+    return "<a href=\"#\" onmouseout=\"MM_swapImgRestore()\" onmouseover=\"MM_swapImage('test" + n +
+           "','','images/starttest_" + colour +
+           "_in.png',1)\"><img class = \"btn_starttest\"  "
+           "src=\"images/starttest_" +
+           colour + "_out.png\" name=\"test" + n +
+           "\" width=\"100\" height=\"35\" border=\"0\" id=\"test" + n + "\" /></a>";
+}
+
+}  // namespace
+
+int HallBestScore(const CTest& paper) {
+    return HighestAttempt(paper, paper.m_nScore > 0 ? paper.m_nScore : 0);
+}
+
+int HistoryBestScore(const CTest& paper) {
+    return HighestAttempt(paper, 0);
+}
+
+int LastWrongCount(const CTest& paper) {
+    return paper.m_arrRecord.empty() ? 0 : paper.m_arrRecord.back()->m_nWrongCount;
+}
+
+std::string LastExamLine(std::int64_t last_change) {
+    std::string when = "您还未考试！";
+    if (last_change > 0) {
+        const std::time_t t = static_cast<std::time_t>(last_change);
+        std::tm local{};
+        localtime_r(&t, &local);
+        char text[32];
+        std::snprintf(text, sizeof text, "%02d-%02d %02d:%02d", local.tm_mon + 1, local.tm_mday,
+                      local.tm_hour, local.tm_min);
+        when = text;
+    }
+    return "                    <Div class=\"li_time\">最后考试时间：" + when + "<br />\r\n";
+}
+
+std::string HallRow(const CTest& paper) {
+    const bool refined = paper.m_nKind == TESTKIND_REFINED;
+    const char* colour = paper.m_nKind == TESTKIND_SIMULATED ? "blue" : "red";
+    return "               <li>\r\n                    <div class=\"li_title" +
+           std::string(refined ? "1" : "2") + "\">" + pages::EscapeText(paper.m_szName) +
+           "</div>\r\n" + LastExamLine(paper.m_tLastChange) +
+           ScoreLine("上次成绩", HallBestScore(paper), paper.m_nTestID, LastWrongCount(paper)) +
+           "                    </Div>\r\n<Div class=\"btn_strat\">" +
+           StartPicture(paper.m_nTestID, colour) + "</Div> \r\n               </li>\r\n";
+}
+
+std::string HistoryRow(const CTest& paper, int k) {
+    const std::string n = std::to_string(paper.m_nTestID);
+    return "               <li>\r\n                    <div class=\"li_title2\">随机试卷" +
+           std::to_string(k) + "</div>\r\n" + LastExamLine(paper.m_tLastChange) +
+           ScoreLine("最好成绩", HistoryBestScore(paper), paper.m_nTestID, LastWrongCount(paper)) +
+           "</Div>\r\n                    <Div class=\"btn_strat\"><div class=\"clear_exa\"><a "
+           "class=\"del_test\" href=\"#\"  id=\"test" +
+           n + "\">删除试卷</a></div>\r\n" + StartPicture(paper.m_nTestID, "blue") +
+           "</Div> \r\n               </li>\r\n";
+}
+
+}  // namespace exam

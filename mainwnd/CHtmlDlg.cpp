@@ -1,0 +1,263 @@
+#include "mainwnd/CHtmlDlg.h"
+
+#include "app/Globals.h"
+#include "mainwnd/DialogRoad.h"
+#include "platform/base/IniFile.h"
+#include "platform/base/Text.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Styles.h"
+#include "platform/ui/VirtualKeys.h"
+#include "stats/StudyReports.h"
+
+namespace ui = plat::ui;
+namespace html = plat::html;
+
+namespace {
+
+ui::DialogTemplate PageTemplate(bool popup) {
+    ui::DialogTemplate tpl;  // its creator places it and navigates it to its page
+    tpl.id = popup ? CHtmlDlg::kSmallTemplateId : CHtmlDlg::kTemplateId;
+    tpl.width_du = popup ? 60 : 319;
+    tpl.height_du = popup ? 14 : 200;
+    tpl.style = popup ? ui::WS_POPUP : ui::WS_CHILD;
+    return tpl;
+}
+
+void ReportDbError(const std::string& message) {
+    ui::MessageBox(Globals::s_hMainWnd, message, "", ui::MB_OK);
+}
+
+// The number of a link: its id read as a number; an element without id has none.
+bool LinkNumber(const html::ElementRef& element, int* n) {
+    if (element.id.empty()) {
+        return false;
+    }
+    *n = plat::AtoI(element.id);
+    return true;
+}
+
+}  // namespace
+
+CHtmlDlg::CHtmlDlg(DialogRoad* road, bool flat_scroll_bar, bool popup)
+    : HtmlDialog(PageTemplate(popup)), m_bFlatScrollBar(flat_scroll_bar), m_pRoad(road) {
+    m_events = MakeEventMap();
+}
+
+html::EventMap CHtmlDlg::MakeEventMap() {
+    const auto close = [this](int result) {
+        return [this, result](const html::ElementRef&) {
+            if (IsModal()) {
+                EndDialog(result);
+            } else {
+                // The handler still runs on the page: the window goes from the message loop.
+                ShowWindow(ui::SW_HIDE);
+                PostMessage(kDestroyLater);
+            }
+            return 0;
+        };
+    };
+    html::EventMap map;
+    map.OnClass("btnExer", [this](const html::ElementRef& e) { return OnBtnExer(e); })
+        .OnClass("btnTest", [this](const html::ElementRef& e) { return OnBtnTest(e); })
+        .OnClass("btnHelp", [this](const html::ElementRef& e) { return OnBtnHelp(e); })
+        .OnClass("btnKSJS", [this](const html::ElementRef& e) { return OnBtnKSJS(e); })
+        .OnClass("btnKSDG", [this](const html::ElementRef& e) { return OnBtnKSDG(e); })
+        .OnClass("btnAna", [this](const html::ElementRef& e) { return OnBtnAna(e); })
+        .OnId("Login", [this](const html::ElementRef&) { return OnLogin(); })
+        .OnId("LoginCancel",
+              [this, cancel = close(ui::IDCANCEL)](const html::ElementRef& e) {
+                  cancel(e);
+                  if (m_pRoad != nullptr) {
+                      m_pRoad->ShowExamHall();
+                  }
+                  return 0;
+              })
+        .OnId("CZTSCancel", close(ui::IDCANCEL))
+        .OnId("btnSelectTM", close(ui::IDCANCEL));
+    return map;
+}
+
+CHtmlDlg* CHtmlDlg::OpenPopup(DialogRoad* road, ui::Window* parent) {
+    auto* dlg = new CHtmlDlg(road, true, true);
+    if (!dlg->CreateDialog(parent)) {
+        delete dlg;
+        return nullptr;
+    }
+    dlg->m_bFreeWithWindow = true;
+    return dlg;
+}
+
+ui::LRESULT CHtmlDlg::WindowProc(ui::Message& msg) {
+    if (msg.message == kDestroyLater) {
+        DestroyWindow();
+        return 0;
+    }
+    return HtmlDialog::WindowProc(msg);
+}
+
+void CHtmlDlg::PostNcDestroy() {
+    if (m_bFreeWithWindow) {
+        delete this;
+    }
+}
+
+bool CHtmlDlg::OnInitDialog() {
+    HtmlDialog::OnInitDialog();
+    Navigate("about:blank");
+    return false;
+}
+
+void CHtmlDlg::DoDataExchange(html::DataExchange& dx) {
+    dx.Text("seat", m_strSeat);
+    dx.Text("sfzid", m_strIdCard);
+}
+
+bool CHtmlDlg::PreTranslateMessage(ui::Message& msg) {
+    if (msg.message == ui::WM_KEYDOWN &&
+        (msg.wParam == ui::VK_RETURN || msg.wParam == ui::VK_ESCAPE)) {
+        return false;  // these keys never close the page
+    }
+    return HtmlDialog::PreTranslateMessage(msg);
+}
+
+int CHtmlDlg::OnBtnExer(const html::ElementRef& element) {
+    int n = 0;
+    if (!LinkNumber(element, &n) || m_pRoad == nullptr) {
+        return 0;
+    }
+    DialogRoad& road = *m_pRoad;
+    if (n == 1000) {
+        road.ShowOnly(road.m_pErrorPage.get());
+        road.ShowLeftPage(true);
+        if (road.m_pErrorPage) {
+            road.m_pErrorPage->WriteErrorListPage();
+        }
+    } else if (n == 1001) {
+        road.ShowOnly(road.m_pFavoritePage.get());
+        road.ShowLeftPage(true);
+        if (road.m_pFavoritePage) {
+            road.m_pFavoritePage->WriteListPage();
+        }
+    } else if (CExerDlg* list = road.m_pExerPage.get()) {
+        list->m_strMatch.clear();
+        list->m_strSeq = "1";
+        list->m_nFilter = 0;
+        list->UpdateData(false);
+        list->WriteExerListPage(n);
+        road.ShowOnly(list);
+        road.ShowLeftPage(true);
+    }
+    return 0;
+}
+
+int CHtmlDlg::OnBtnTest(const html::ElementRef& element) {
+    int n = 0;
+    if (!LinkNumber(element, &n) || m_pRoad == nullptr) {
+        return 0;
+    }
+    // 1000 and 1002 are the paper list and its history, pages of the exam road: without them
+    // these links do nothing.
+    if (n == 1001 && m_pRoad->m_pErrorPage) {
+        m_pRoad->ShowOnly(m_pRoad->m_pErrorPage.get());
+        m_pRoad->ShowLeftPage(true);
+        m_pRoad->m_pErrorPage->WriteErrorListPage();
+    }
+    return 0;
+}
+
+void CHtmlDlg::ShowInContentPage(const char* prefix, const html::ElementRef& element) {
+    int n = 0;
+    if (LinkNumber(element, &n)) {
+        Show((Globals::PathOf(Globals::s_strResDir) / (prefix + std::to_string(n) + ".htm"))
+                 .string());
+    }
+}
+
+int CHtmlDlg::OnBtnHelp(const html::ElementRef& element) {
+    ShowInContentPage("help_", element);
+    return 0;
+}
+
+int CHtmlDlg::OnBtnKSJS(const html::ElementRef& element) {
+    ShowInContentPage("ksjs_", element);
+    return 0;
+}
+
+int CHtmlDlg::OnBtnKSDG(const html::ElementRef& element) {
+    ShowInContentPage("ksdg_", element);
+    return 0;
+}
+
+int CHtmlDlg::OnLogin() {
+    UpdateData(true);
+    // Lengths in the bytes of the system's text (GBK): a Chinese character counts two.
+    const std::size_t seat = plat::text::to_gbk(m_strSeat).size();
+    const std::size_t id = plat::text::to_gbk(m_strIdCard).size();
+    if (seat != 2) {
+        ui::MessageBox(GetSafeHwnd(), "座位号为两位数字", "提示",
+                       ui::MB_OK | ui::MB_ICONINFORMATION);
+        return 0;
+    }
+    if (id != 18 && id != 15) {
+        ui::MessageBox(GetSafeHwnd(), "身份证应为18位或15位数字", "提示",
+                       ui::MB_OK | ui::MB_ICONINFORMATION);
+        return 0;
+    }
+    Navigate((Globals::PathOf(Globals::s_strResDir) / "TestProgress.htm").string());
+    m_nTicks = 0;
+    SetTimer(kLoginTimer, 1000);
+    return 0;
+}
+
+void CHtmlDlg::OnTimer(ui::UINT id) {
+    if (id == kLoginTimer) {
+        // The exam that starts at the tenth tick is the exam road's; the ticks are counted.
+        ++m_nTicks;
+    }
+}
+
+int CHtmlDlg::OnBtnAna(const html::ElementRef& element) {
+    switch (plat::AtoI(element.id)) {
+        case 1:
+            ShowStudyTimeReport();
+            break;
+        case 2:
+            ShowActivityReport();
+            break;
+        case 3:
+            ShowProgressReport();
+            break;
+        case 4:
+            ShowEmptyReport();
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
+void CHtmlDlg::ShowStudyTimeReport() {
+    Show(stats::WriteStudyTimeReport(Globals::s_pConnection.get(), Globals::s_pCurKM,
+                                     ReportDbError));
+}
+
+void CHtmlDlg::ShowActivityReport() {
+    Show(stats::WriteActivityReport(Globals::s_pConnection.get(), ReportDbError));
+}
+
+void CHtmlDlg::ShowProgressReport() {
+    Show(stats::WriteProgressReport(m_pCurKM));
+}
+
+void CHtmlDlg::Show(const std::string& path) {
+    if (path.empty() || m_pContentPage == nullptr) {
+        return;
+    }
+    m_pContentPage->Navigate(path);
+    if (m_pRoad != nullptr) {
+        m_pRoad->ShowOnly(m_pContentPage);
+        m_pRoad->ShowLeftPage(true);
+    }
+}

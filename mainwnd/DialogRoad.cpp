@@ -1,0 +1,214 @@
+#include "mainwnd/DialogRoad.h"
+
+#include "app/Globals.h"
+#include "mainwnd/CHtmlDlg.h"
+#include "mainwnd/CVestroDlg.h"
+#include "pages/PageWriter.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Styles.h"
+#include "update/BannerLayout.h"
+#include "update/CAdHtmlDlg.h"
+
+namespace ui = plat::ui;
+
+DialogRoad::DialogRoad(CVestroDlg& main) : m_main(main) {}
+
+DialogRoad::~DialogRoad() {
+    // A panel still there goes (and frees itself); one that went with the main window is gone.
+    if (ui::Window* panel = ui::Window::FromHandle(m_hExerCtrl)) {
+        panel->DestroyWindow();
+    }
+}
+
+bool DialogRoad::Open() {
+    m_pLeftPage = std::make_unique<CHtmlDlg>(this);
+    m_pContentPage = std::make_unique<CHtmlDlg>(this);
+    m_pExerPage = std::make_unique<CExerDlg>(this);
+    m_pExerPlayPage = std::make_unique<CExerPlayDlg>(this);
+    m_pErrorPage = std::make_unique<CErrorDlg>(this);
+    m_pFavoritePage = std::make_unique<CFavoriteDlg>(this);
+    bool ok = true;
+    for (plat::html::HtmlDialog* page : std::initializer_list<plat::html::HtmlDialog*>{
+             m_pLeftPage.get(), m_pContentPage.get(), m_pExerPage.get(), m_pExerPlayPage.get(),
+             m_pErrorPage.get(), m_pFavoritePage.get()}) {
+        ok = page->CreateDialog(&m_main) && ok;
+        if (page->IsWindow() && page != m_pLeftPage.get()) {
+            PlaceContent(*page);
+        }
+    }
+    for (CHtmlDlg* page : {m_pLeftPage.get(), m_pContentPage.get()}) {
+        page->m_pContentPage = m_pContentPage.get();
+        page->m_pCurKM = Globals::s_pCurKM;
+    }
+    if (m_pLeftPage->IsWindow()) {
+        const plat::Rect client = m_main.GetClientRect();
+        m_pLeftPage->SetWindowPos(ui::ZOrder::Top, 0, 0, kLeftWidth, client.Height(), 0);
+        m_pLeftPage->Navigate((Globals::PathOf(Globals::s_strResDir) / "dialogleft.htm").string());
+    }
+    if (m_pContentPage->IsWindow()) {
+        m_pContentPage->Navigate(
+            (Globals::PathOf(Globals::s_strResDir) / "help_exer.htm").string());
+    }
+    ShowHome();
+    return ok;
+}
+
+void DialogRoad::PlaceContent(ui::Window& page) {
+    const plat::Rect client = m_main.GetClientRect();
+    page.SetWindowPos(ui::ZOrder::Top, kLeftWidth, 0, client.Width() - kLeftWidth, client.Height(),
+                      0);
+}
+
+void DialogRoad::ShowHome() {
+    ShowOnly(m_pContentPage.get());
+    ShowLeftPage(true);
+}
+
+plat::Rect DialogRoad::SavedRect() const {
+    return m_main.m_rcSaved;
+}
+
+void DialogRoad::RestoreHomePage() {
+    m_main.RestoreHomePage();
+    ShowHome();
+}
+
+void DialogRoad::PlaceBanners() {
+    m_main.CreateBanners(BannerCreator::PracticeStart);
+}
+
+void DialogRoad::RemoveBanners() {
+    for (std::unique_ptr<CAdHtmlDlg>* banner :
+         {&m_main.m_pAdBottom, &m_main.m_pAdRight, &m_main.m_pAdLeft}) {
+        if (*banner) {
+            (*banner)->KillTimer(CAdHtmlDlg::IDT_AD_ROTATE);
+            (*banner)->ShowWindow(ui::SW_HIDE);
+            (*banner)->DestroyWindow();
+            banner->reset();
+        }
+    }
+}
+
+void DialogRoad::ReturnToOrigin(int origin) {
+    switch (origin) {
+        case practice::ORIGIN_UNITSTUDY:
+            ShowOnly(nullptr);
+            ShowLeftPage(false);  // the main window's own page, whole
+            m_main.ShowUnitStudy();
+            break;
+        case practice::ORIGIN_ERRORBOOK:
+            ShowOnly(m_pErrorPage.get());
+            if (m_pErrorPage) {
+                m_pErrorPage->WriteErrorListPage();
+            }
+            break;
+        case practice::ORIGIN_FAVORITES:
+            ShowOnly(m_pFavoritePage.get());
+            if (m_pFavoritePage) {
+                m_pFavoritePage->WriteListPage();
+            }
+            break;
+        default:
+            // The exam hall (its history is the paper list's, a page of the exam road).
+            ShowExamHall();
+            break;
+    }
+}
+
+void DialogRoad::ShowExamHall() {
+    ShowOnly(nullptr);
+    ShowLeftPage(false);  // the main window's own page, whole
+    m_main.ShowMockExamHall();
+}
+
+void DialogRoad::ShowExerCtrl() {
+    if (ui::Window* panel = ui::Window::FromHandle(m_hExerCtrl)) {
+        panel->ShowWindow(ui::SW_SHOW);
+    }
+}
+
+void DialogRoad::ExerCtrlGone(CExerCtrlDlg* panel) {
+    if (panel == m_pExerCtrl) {
+        m_pExerCtrl = nullptr;
+        m_hExerCtrl = ui::kNoWindow;
+    }
+}
+
+ui::Window& DialogRoad::MainWindow() {
+    return m_main;
+}
+
+void DialogRoad::ResizeTo800x600() {
+    // The system hides the main window here and shows its page windows; being their parent, it
+    // stays in view instead, over the whole screen, so that they stand where they are placed.
+    m_main.m_rcSaved = m_main.GetWindowRect();
+    const plat::Size screen = ui::Desktop::Get().GetScreenSize();
+    m_main.SetWindowPos(ui::ZOrder::NoTopMost, 0, 0, screen.cx, screen.cy, ui::SWP_SHOWWINDOW);
+}
+
+void DialogRoad::ShowOnly(ui::Window* page) {
+    for (ui::Window* each : std::initializer_list<ui::Window*>{
+             m_pContentPage.get(), m_pExerPage.get(), m_pExerPlayPage.get(), m_pErrorPage.get(),
+             m_pFavoritePage.get()}) {
+        if (each != nullptr && each != page && each->IsWindow()) {
+            each->ShowWindow(ui::SW_HIDE);
+        }
+    }
+    if (page != nullptr && page->IsWindow()) {
+        page->ShowWindow(ui::SW_SHOW);
+        page->Invalidate();
+        return;
+    }
+    // No other page window: the left page comes back.
+    ShowLeftPage(true);
+}
+
+void DialogRoad::ShowLeftPage(bool show) {
+    if (m_pLeftPage && m_pLeftPage->IsWindow()) {
+        m_pLeftPage->ShowWindow(show ? ui::SW_SHOW : ui::SW_HIDE);
+    }
+}
+
+void DialogRoad::SetExerCtrl(CExerCtrlDlg* panel) {
+    // A panel left by an earlier practice (its player stopped, its 返回 never pressed) goes.
+    if (ui::Window* old = ui::Window::FromHandle(m_hExerCtrl); old != nullptr && old != panel) {
+        old->DestroyWindow();
+    }
+    m_pExerCtrl = panel;
+    m_hExerCtrl = panel != nullptr ? panel->GetSafeHwnd() : ui::kNoWindow;
+}
+
+void DialogRoad::ShowQuestionChooser(ui::Window& panel) {
+    CHtmlDlg* chooser = CHtmlDlg::OpenPopup(this, &panel);
+    if (chooser == nullptr) {
+        return;
+    }
+    PageWriter page(".SelectTM.htm");
+    bool written = page.Open();
+    if (written) {
+        page.Line(
+            "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><meta http-equiv=\"Content-Type\" "
+            "content=\"text/html; charset=gb2312\" /></head>\r\n");
+        page.Line(
+            "<style type=\"text/css\">.fixedtd{color:red;position:relative;z-index:1;}</style>"
+            "<body style=\"background:url(img/bg_bottom.jpg) fixed;overflow:hidden\">\r\n");
+        page.Line(
+            "<table width=280px height=120px border=\"1\" cellpadding=\"0\" "
+            "cellspacing=\"0\">\r\n</table>");
+        page.Line(
+            "<table width=300px height=24px border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><tr>"
+            "<td align=\"center\" ><BUTTON  STYLE=\"WIDTH:66\" "
+            "ID=\"btnSelectTM\">返回</BUTTON></td>"
+            "</tr></table>");
+        page.Line("</body></html>");
+        written = page.Close();
+    }
+    if (!written) {
+        ui::MessageBox(panel.GetSafeHwnd(), "文件创建失败!");
+    } else {
+        chooser->Navigate(page.path().string());
+    }
+    chooser->ShowWindow(ui::SW_SHOW);
+    chooser->SetWindowPos(ui::ZOrder::TopMost, 0, 0, 300, 167, ui::SWP_NOMOVE);
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The page windows of the dialog road, made by the developer entry `vestro --dialog-flow`: the
+// left page with its links and the content page in place of the home page, the practice list,
+// the error book and the favourites lists, the practice player and its control panel. They are
+// children of the main window, which keeps this object (CVestroDlg::m_pDialogRoad); the names
+// of the page members are the system's.
+//
+// Layout: the left page takes the main window's left 200 columns, every other page window the
+// rest; when a practice starts, the main window stays shown and takes the whole screen, so the
+// player and the panel it places in screen coordinates stand where they are placed.
+
+#include <memory>
+
+#include "practice/CExerCtrlDlg.h"
+#include "practice/CExerDlg.h"
+#include "practice/CExerPlayDlg.h"
+#include "practice/CReviewListDlg.h"
+#include "practice/DialogRoadHost.h"
+
+class CHtmlDlg;
+class CVestroDlg;
+
+class DialogRoad : public practice::DialogRoadHost {
+public:
+    static constexpr int kLeftWidth = 200;
+
+    explicit DialogRoad(CVestroDlg& main);
+    ~DialogRoad() override;
+
+    // Makes the page windows and shows the left and content pages. False when one of them cannot
+    // be made (those made are kept).
+    bool Open();
+    // The left and content pages, in place of every other page window.
+    void ShowHome();
+    // The main window's mock-exam hall, whole (no page window).
+    void ShowExamHall();
+
+    // ---- practice::DialogRoadHost ----
+    plat::Rect SavedRect() const override;
+    void RestoreHomePage() override;
+    void PlaceBanners() override;
+    void RemoveBanners() override;
+    void ReturnToOrigin(int origin) override;
+    void ShowExerCtrl() override;
+    CExerPlayDlg* ExerPlayPage() override { return m_pExerPlayPage.get(); }
+    void ExerCtrlGone(CExerCtrlDlg* panel) override;
+    // Writes .SelectTM.htm (an empty grid and 返回) and shows it in a page dialog over `panel`,
+    // 300 x 167; the page dialog frees itself when it closes.
+    void ShowQuestionChooser(plat::ui::Window& panel) override;
+    plat::ui::Window& MainWindow() override;
+    void ResizeTo800x600() override;
+    void ShowOnly(plat::ui::Window* page) override;
+    void ShowLeftPage(bool show) override;
+    void SetExerCtrl(CExerCtrlDlg* panel) override;
+
+    // The page windows (null until Open made them).
+    std::unique_ptr<CHtmlDlg> m_pLeftPage;
+    std::unique_ptr<CHtmlDlg> m_pContentPage;
+    std::unique_ptr<CExerDlg> m_pExerPage;
+    std::unique_ptr<CExerPlayDlg> m_pExerPlayPage;
+    std::unique_ptr<CErrorDlg> m_pErrorPage;
+    std::unique_ptr<CFavoriteDlg> m_pFavoritePage;
+    // The running practice's control panel; it frees itself with its window.
+    CExerCtrlDlg* m_pExerCtrl = nullptr;
+
+private:
+    // Places `page` in the content area of the main window.
+    void PlaceContent(plat::ui::Window& page);
+
+    CVestroDlg& m_main;
+    plat::ui::Hwnd m_hExerCtrl = plat::ui::kNoWindow;  // m_pExerCtrl's window, while it lives
+};

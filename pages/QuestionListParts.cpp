@@ -1,0 +1,38 @@
+#include "pages/QuestionListParts.h"
+
+#include "app/CTM.h"
+#include "pages/Escape.h"
+
+namespace pages {
+
+std::string FilterRadio(const char* id, bool checked, const std::string& caption) {
+    return std::string("<input name=\"") + id + "\" id=\"" + id +
+           "\" type=\"radio\" class=\"input_style\"" + (checked ? " Checked" : "") +
+           " /><div class=\"input_text\">" + caption + "</div>\r\n";
+}
+
+std::string QuestionRows(const std::vector<CTM*>& list, const QuestionRowStyle& style) {
+    std::string rows;
+    const std::string td = std::string("<td class=\"") + style.cell_prefix;
+    for (std::size_t j = 0; j < list.size(); ++j) {
+        const CTM& tm = *list[j];
+        const std::string row = std::to_string(j);
+        rows += std::string("<tr class=\"") + style.row_class + "\" id=\"tr" + row +
+                "\" ondblclick=\"window.external.JSMoveTo('" + row + "')\" onclick=\"clk(" + row +
+                ")\">" + td + "1\"><img src=\"images/" + (style.done(tm) ? "yes" : "no") +
+                ".png\" width=\"12\" height=\"12\" /></td>" + td + "2\">" +
+                EscapeText(tm.m_strNumber) + "</td>" + td + "3\">" + tm.m_strZSDDesc + "</td>" +
+                td + "4\">" + tm.m_strDesc + "</td></tr>\r\n";
+    }
+    return rows;
+}
+
+std::string StartPicture(const std::string& name, const std::string& base) {
+    return "<img src=\"" + base + "_out.png\" width=\"120\" height=\"40\" name=\"" + name +
+           "\" id=\"" + name + "1\" border=\"0\" onmouseover=\"MM_swapImage('" + name + "','','" +
+           base +
+           "_in.png',1)\" onmouseout=\"MM_swapImgRestore()\" "
+           "onclick=\"window.external.JSMoveTo(selitem)\" />";
+}
+
+}  // namespace pages

@@ -1,0 +1,33 @@
+#pragma once
+// The parts the question list pages share (unit study, the favourites and the error book): the
+// filter radios and the table rows of the listed questions.
+
+#include <string>
+#include <vector>
+
+class CTM;
+
+namespace pages {
+
+// A filter radio (name and id `id`) with its caption after it.
+std::string FilterRadio(const char* id, bool checked, const std::string& caption);
+
+// How a list page writes its rows: the row's class, the cells' class prefix ("td" gives td1 to
+// td4) and the done mark of a question (the yes or no picture).
+struct QuestionRowStyle {
+    const char* row_class;
+    const char* cell_prefix;
+    bool (*done)(const CTM&);
+};
+
+// One row per question, numbered from 0: a double click opens it (JSMoveTo), a click highlights
+// it. The number is escaped; the knowledge point and the requirement are the catalogue's own
+// markup and are written as they are.
+std::string QuestionRows(const std::vector<CTM*>& list, const QuestionRowStyle& style);
+
+// The start picture of a list page (120 x 40, hover to its "_in" picture): named `name`, its
+// id `name` + "1", so that only its own click starts: the highlighted row's question, the first
+// when no row was clicked (JSMoveTo with `selitem`).
+std::string StartPicture(const std::string& name, const std::string& base);
+
+}  // namespace pages

@@ -1,0 +1,263 @@
+#include "practice/CExerCtrlDlg.h"
+
+#include <mutex>
+
+#include "app/CTM.h"
+#include "app/Globals.h"
+#include "engine/CFrameMgr.h"
+#include "engine/DemoThread.h"
+#include "engine/QuestionMessages.h"
+#include "platform/base/IniFile.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Styles.h"
+#include "practice/CExerPlayDlg.h"
+#include "practice/LiveQuestion.h"
+
+namespace ui = plat::ui;
+
+namespace {
+
+// The handler that ended the panel still runs on it: its window goes from the message loop.
+constexpr ui::UINT kDestroyLater = ui::WM_APP + 0x3ED;
+
+ui::DialogTemplate PanelTemplate() {
+    ui::DialogTemplate tpl;
+    tpl.id = CExerCtrlDlg::kTemplateId;
+    tpl.width_du = 191;
+    tpl.height_du = 141;
+    tpl.style = ui::WS_POPUP;
+    return tpl;
+}
+
+struct ControlSpec {
+    int id;
+    const char* text;
+    plat::Rect du;  // left, top, right, bottom in dialog units
+    std::uint32_t style;
+};
+
+constexpr std::uint32_t kPush = ui::BS_PUSHBUTTON | ui::WS_TABSTOP;
+
+const ControlSpec kControls[] = {
+    {CExerCtrlDlg::IDC_PREV, "上一题", {1, 2, 30, 16}, kPush},
+    {CExerCtrlDlg::IDC_NEXT, "下一题", {31, 2, 60, 16}, kPush},
+    {CExerCtrlDlg::IDC_REDO, "重做本题", {61, 2, 97, 16}, kPush},
+    {CExerCtrlDlg::IDC_SELECT, "选题", {100, 2, 130, 16}, kPush},
+    {CExerCtrlDlg::IDC_FAVORITE, "收藏本题", {135, 2, 188, 16}, kPush},
+    {CExerCtrlDlg::IDC_TMDESC,
+     "",
+     {1, 19, 188, 101},
+     ui::ES_MULTILINE | ui::ES_READONLY | ui::WS_VSCROLL},
+    {CExerCtrlDlg::IDC_HINT, "手把手提示", {5, 104, 49, 118}, kPush},
+    {CExerCtrlDlg::IDC_AUTOSHOW, "自动显示", {57, 106, 103, 116}, ui::BS_AUTOCHECKBOX},
+    {CExerCtrlDlg::IDC_RETURN, "返回", {137, 104, 176, 118}, kPush},
+    {CExerCtrlDlg::IDC_SLIDE, "全程演示", {5, 122, 48, 136}, kPush},
+    {CExerCtrlDlg::IDC_IME, "输入法", {137, 122, 176, 136}, kPush},
+};
+
+int Setting(const char* key, const char* def) {
+    return plat::AtoI(plat::ReadIniString(Globals::PathOf("cfg.ini"), "ExerPlay", key, def, 64));
+}
+
+}  // namespace
+
+CExerCtrlDlg::CExerCtrlDlg(practice::DialogRoadHost* road)
+    : Dialog(PanelTemplate()), m_pRoad(road) {
+    m_bAutoNext = Setting("AutoNext", "0") != 0;
+    m_bAutoHelp = Setting("AutoHelp", "0") != 0;
+    m_nSlideInterval = Setting("SlideInterval", "5");
+}
+
+CExerCtrlDlg::~CExerCtrlDlg() = default;
+
+CExerCtrlDlg* CExerCtrlDlg::Create(practice::DialogRoadHost* road, ui::Window* parent) {
+    auto* panel = new CExerCtrlDlg(road);
+    if (!panel->CreateDialog(parent)) {
+        delete panel;
+        return nullptr;
+    }
+    return panel;  // it frees itself with its window
+}
+
+void CExerCtrlDlg::PostNcDestroy() {
+    delete this;
+}
+
+bool CExerCtrlDlg::OnInitDialog() {
+    for (const ControlSpec& c : kControls) {
+        std::unique_ptr<ui::Window> control;
+        if (c.id == IDC_TMDESC) {
+            auto edit = std::make_unique<ui::Edit>();
+            m_pDesc = edit.get();
+            control = std::move(edit);
+        } else {
+            auto button = std::make_unique<ui::Button>();
+            if (c.id == IDC_AUTOSHOW) {
+                m_pAutoShow = button.get();
+            }
+            control = std::move(button);
+        }
+        control->Create(this, ui::WS_CHILD | ui::WS_VISIBLE | c.style,
+                        ui::DialogTemplate::MapDialogRect(c.du), c.text, c.id);
+        m_controls.push_back(std::move(control));
+    }
+    UpdateControls();
+    return true;
+}
+
+void CExerCtrlDlg::UpdateControls() {
+    if (m_pDesc != nullptr) {
+        m_pDesc->SetWindowText(m_strTmDesc);
+    }
+    if (m_pAutoShow != nullptr) {
+        m_pAutoShow->SetCheck(m_bAutoHelp ? 1 : 0);
+    }
+}
+
+void CExerCtrlDlg::ReadControls() {
+    if (m_pAutoShow != nullptr) {
+        m_bAutoHelp = m_pAutoShow->GetCheck() != 0;
+    }
+}
+
+void CExerCtrlDlg::SelectQuestion(int n) {
+    if (n < 1 || n > static_cast<int>(m_arrTM.size())) {
+        return;
+    }
+    m_nCurTM = n;
+    SetWindowText("第" + std::to_string(n) + "题");
+    const CTM* tm = m_arrTM[static_cast<std::size_t>(n - 1)];
+    m_strTmDesc = tm != nullptr ? tm->m_strNumber + tm->m_strDesc : std::string();
+    UpdateControls();
+    if (CExerPlayDlg* player = m_pRoad != nullptr ? m_pRoad->ExerPlayPage() : nullptr) {
+        player->PostMessage(WM_QUESTION_DONE, static_cast<ui::WPARAM>(n), 0);
+    }
+}
+
+void CExerCtrlDlg::OnPrev() {
+    if (m_nCurTM > 1) {
+        SelectQuestion(m_nCurTM - 1);
+    } else {
+        ui::MessageBox(GetSafeHwnd(), "已经到第1题", "不能再向上一题",
+                       ui::MB_OK | ui::MB_ICONERROR);
+    }
+}
+
+void CExerCtrlDlg::OnNext() {
+    if (m_nCurTM < static_cast<int>(m_arrTM.size())) {
+        SelectQuestion(m_nCurTM + 1);
+    } else {
+        ui::MessageBox(GetSafeHwnd(), "已经到最后一题", "不能再向下一题",
+                       ui::MB_OK | ui::MB_ICONERROR);
+    }
+}
+
+void CExerCtrlDlg::OnRedo() {
+    SelectQuestion(m_nCurTM);
+}
+
+void CExerCtrlDlg::OnSelectTM() {
+    if (m_pRoad != nullptr) {
+        m_pRoad->ShowQuestionChooser(*this);
+    }
+}
+
+void CExerCtrlDlg::OnHint() {
+    practice::ToggleStepHints();
+}
+
+void CExerCtrlDlg::OnAutoShow() {
+    ReadControls();
+    if (CExerPlayDlg* player = m_pRoad != nullptr ? m_pRoad->ExerPlayPage() : nullptr) {
+        player->m_bAutoHelp = m_bAutoHelp;
+    }
+    if (CFrameMgr* q = Globals::s_pFrameMgr) {
+        q->m_bAutoHint = m_bAutoHelp ? 1 : 0;
+    }
+}
+
+void CExerCtrlDlg::OnSlide() {
+    CExerPlayDlg* player = m_pRoad != nullptr ? m_pRoad->ExerPlayPage() : nullptr;
+    if (Globals::s_bDemoRunning != 0 || player == nullptr) {
+        return;
+    }
+    // It plays from the frame the question is on, for the player's window; the player shows
+    // the panel again when it ends.
+    if (StartDemoThread(player, 0)) {
+        ShowWindow(ui::SW_HIDE);
+    }
+}
+
+void CExerCtrlDlg::OnReturn() {
+    practice::CloseLiveQuestion();
+    if (m_pRoad != nullptr) {
+        m_pRoad->RestoreHomePage();
+        if (CExerPlayDlg* player = m_pRoad->ExerPlayPage()) {
+            player->ShowWindow(ui::SW_HIDE);
+        }
+        m_pRoad->ReturnToOrigin(m_nOrigin);
+    }
+    {
+        std::lock_guard lock(Globals::s_csReview);
+        Globals::s_bReviewRunning = 0;
+    }
+    if (m_pRoad != nullptr) {
+        m_pRoad->ExerCtrlGone(this);
+    }
+    ShowWindow(ui::SW_HIDE);
+    PostMessage(kDestroyLater);
+}
+
+bool CExerCtrlDlg::OnCommand(ui::WPARAM wParam, ui::LPARAM lParam) {
+    if (ui::HIWORD(wParam) != ui::BN_CLICKED) {
+        return Dialog::OnCommand(wParam, lParam);
+    }
+    switch (ui::LOWORD(wParam)) {
+        case IDC_PREV:
+            OnPrev();
+            return true;
+        case IDC_NEXT:
+            OnNext();
+            return true;
+        case IDC_REDO:
+            OnRedo();
+            return true;
+        case IDC_RETURN:
+            OnReturn();
+            return true;
+        case IDC_SELECT:
+            OnSelectTM();
+            return true;
+        case IDC_HINT:
+            OnHint();
+            return true;
+        case IDC_AUTOSHOW:
+            OnAutoShow();
+            return true;
+        case IDC_SLIDE:
+            OnSlide();
+            return true;
+        case IDC_FAVORITE:
+        case IDC_IME:
+            return true;  // 收藏本题 and 输入法 do nothing here
+        default:
+            return Dialog::OnCommand(wParam, lParam);
+    }
+}
+
+ui::LRESULT CExerCtrlDlg::WindowProc(ui::Message& msg) {
+    if (msg.message == kDestroyLater) {
+        DestroyWindow();  // frees the panel
+        return 0;
+    }
+    return Dialog::WindowProc(msg);
+}
+
+bool CExerCtrlDlg::PreTranslateMessage(ui::Message& msg) {
+    // Keys typed while the panel has the focus reach the question.
+    return practice::ForwardKeyToQuestion(msg) || Dialog::PreTranslateMessage(msg);
+}

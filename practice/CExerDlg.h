@@ -1,0 +1,47 @@
+#pragma once
+// The practice list page beside the main window (.exer.htm): the catalogue's questions by
+// chapter, result and keyword, and the start of their practice in the player page with the
+// control panel.
+
+#include <string>
+#include <vector>
+
+#include "platform/html/EventMap.h"
+#include "platform/html/HtmlDialog.h"
+#include "practice/DialogRoadHost.h"
+
+class CTM;
+
+class CExerDlg : public plat::html::HtmlDialog {
+public:
+    static constexpr int kTemplateId = 109;
+
+    // `road` may be null: a start then has no player and is refused.
+    explicit CExerDlg(practice::DialogRoadHost* road = nullptr);
+
+    // Writes and shows the list of chapter `chapter` (0: every chapter) with the page's filter,
+    // keyword and start number.
+    void WriteExerListPage(int chapter);
+    int OnFilter();
+    int OnButtonSearch();
+    // 1 when the click is ignored because a practice runs already, else 0.
+    int StartExercise();
+    int OnBtnHelp();
+
+    std::vector<CTM*> m_arrTM;
+    int m_nStart = -1;
+    int m_nChapter = 0;
+    std::string m_strSeq;
+    int m_nFilter = 0;
+    std::string m_strMatch;
+
+protected:
+    bool OnInitDialog() override;
+    bool PreTranslateMessage(plat::ui::Message& msg) override;
+    void DoDataExchange(plat::html::DataExchange& dx) override;
+    const plat::html::EventMap* GetDHtmlEventMap() override { return &m_events; }
+
+private:
+    practice::DialogRoadHost* m_pRoad;
+    plat::html::EventMap m_events;
+};

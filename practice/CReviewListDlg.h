@@ -1,0 +1,56 @@
+#pragma once
+// The error-book and favourites list pages beside the main window (both written to .error.htm):
+// the questions whose last result is wrong, or the favourites, and the start of their practice
+// in the player page; the favourites page also removes ticked favourites.
+
+#include <string>
+#include <vector>
+
+#include "platform/html/EventMap.h"
+#include "platform/html/HtmlDialog.h"
+#include "practice/DialogRoadHost.h"
+
+class CTM;
+
+// What the two pages share: the list of the page written last and its start field.
+class CReviewListDlg : public plat::html::HtmlDialog {
+public:
+    static constexpr int kTemplateId = 122;
+
+    std::vector<CTM*> m_arrTM;
+    std::string m_strSeq = "1";
+
+protected:
+    explicit CReviewListDlg(practice::DialogRoadHost* road);
+
+    bool OnInitDialog() override;
+    void DoDataExchange(plat::html::DataExchange& dx) override;
+    const plat::html::EventMap* GetDHtmlEventMap() override { return &m_events; }
+    // Writes and shows the page of the catalogue's questions that `admit` lets in.
+    void WriteList(bool (*admit)(const CTM&), bool favorites);
+
+    practice::DialogRoadHost* m_pRoad;
+    plat::html::EventMap m_events;
+};
+
+class CErrorDlg : public CReviewListDlg {
+public:
+    explicit CErrorDlg(practice::DialogRoadHost* road = nullptr);
+
+    void WriteErrorListPage();
+    int StartReview();
+    int OnBtnHelp();
+};
+
+class CFavoriteDlg : public CReviewListDlg {
+public:
+    explicit CFavoriteDlg(practice::DialogRoadHost* road = nullptr);
+
+    void WriteListPage();
+    // 1 when the click is ignored because a practice runs already, else 0.
+    int OnStart();
+    int OnHelp();
+    // The ticked favourites stop being favourites (the header's tick: every listed one), then
+    // the list is written again.
+    int OnDelete();
+};

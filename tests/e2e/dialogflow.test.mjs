@@ -1,0 +1,86 @@
+// The dialog road's practice, started with --dialog-flow: the left page's chapter link lists
+// its questions, a start from row 2 shows the player and its panel, the panel's 下一题 moves the
+// player, a real double click on the question's hot spot takes its frame on, and the panel's 返回
+// shows the unit-study page.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { launchTrainer, clickIn } from "./harness.mjs";
+
+let s, page;
+
+before(async () => {
+  s = await launchTrainer({
+    prefix: "vestro-e2e-dialogflow-",
+    viewport: { width: 1280, height: 1024 },
+    args: ["--dialog-flow"],
+  });
+  page = s.page;
+});
+
+after(async () => {
+  if (s) await s.close();
+});
+
+// The control panel: the picture surface of its size (191 x 141 dialog units).
+async function panelBox() {
+  for (const img of await page.$$("img[data-kind=picture]")) {
+    const box = await img.boundingBox();
+    if (box && box.width > 250 && box.width < 330 && box.height > 180 && box.height < 250) {
+      return box;
+    }
+  }
+  return null;
+}
+
+// A real click on the panel's control at (x, y) .. (right, bottom) in dialog units.
+async function clickPanel(du) {
+  let box;
+  await s.until(async () => (box = await panelBox()) !== null, "the control panel");
+  const x = box.x + box.width * ((du[0] + du[2]) / 2) / 191;
+  const y = box.y + box.height * ((du[1] + du[3]) / 2) / 141;
+  await page.mouse.click(x, y);
+}
+
+async function playerNumber() {
+  const player = await s.frameOf("exerplay.htm");
+  return player.frame.locator("#tmno").inputValue().catch(() => "");
+}
+
+test("a practice list started at row 2, moved by its panel, worked and left", async () => {
+  const left = await s.frameOf("dialogleft.htm");
+  await clickIn(left.frame, "a.btnExer[id='1']");
+  const list = await s.frameOf(".exer.htm");
+  const rows = list.frame.locator("#tmtable tr");
+  assert.ok(await rows.count() >= 4, "chapter 1 lists at least three questions");
+  await rows.nth(2).click();
+  assert.equal(await list.frame.locator("#seq").inputValue(), "2");
+  await clickIn(list.frame, "#btnStart");
+
+  // The player at question 2 of the list, its panel beside it.
+  await s.until(async () => (await playerNumber()) === "2", "the player at question 2");
+  await s.until(async () => (await panelBox()) !== null, "the control panel");
+
+  // The panel's 下一题 moves the player.
+  await clickPanel([31, 2, 60, 16]);
+  await s.until(async () => (await playerNumber()) === "3", "the player at question 3");
+
+  // Back to question 1 by the player's own button; a real double click on its frame's hot
+  // spot finishes it: the frame changes.
+  for (const n of ["2", "1"]) {
+    await clickIn((await s.frameOf("exerplay.htm")).frame, "#ButtonPrev");
+    await s.until(async () => (await playerNumber()) === n, `the player at question ${n}`);
+  }
+  let box;
+  await s.until(async () => (box = await s.frameBox()) && box.width > 700, "the question's frame");
+  const before = await page.screenshot({ clip: box });
+  await page.mouse.dblclick(box.x + 40, box.y + 355);
+  await s.until(async () => {
+    const now = await s.frameBox();
+    return now && !(await page.screenshot({ clip: now })).equals(before);
+  }, "the frame taken on");
+
+  // 返回 on the panel: the unit-study page; the player and the panel go.
+  await clickPanel([137, 104, 176, 118]);
+  await s.frameOf(".dyxx.htm");
+  await s.until(async () => (await panelBox()) === null, "the panel gone");
+});

@@ -1,0 +1,112 @@
+// The lesson video end to end: from the home page the learner opens the real-task question,
+// presses 视频演示, sees the video play (its time goes on and pictures are presented), pauses it
+// (the time stands), plays it on, stops it (back at the start) and goes back; after closing through the exit popup the
+// lesson's listening time in the database is the time seen played, within a second. A browser
+// that refuses to start the video shows the note and nothing is recorded.
+import { test, afterEach } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import path from "node:path";
+import { launchTrainer } from "./harness.mjs";
+
+let s;
+
+afterEach(async () => {
+  if (s) await s.close();
+  s = null;
+});
+
+// The real-task question's page, found from unit study by its text.
+async function openRealTask() {
+  const home = await s.frameOf(".index.htm");
+  await home.frame.locator("#btn_dyxx").click();
+  let study = await s.frameOf(".dyxx.htm");
+  await study.frame.locator("#match").click();
+  await s.page.keyboard.type("临时");
+  await study.frame.locator("#btn_exer_search").click();
+  await s.until(async () => {
+    study = await s.frameOf(".dyxx.htm");
+    return study.frame.evaluate(() => !!document.getElementById("tr0") &&
+      !document.getElementById("tr1")).catch(() => false);
+  }, "the real-task question alone in the list");
+  await study.frame.locator("#btn_exer_start").click();
+  return s.frameOf(".exerrealtm.htm");
+}
+
+const video = (frame) => frame.locator("#vestro_video");
+const currentTime = (frame) => video(frame).evaluate((v) => v.currentTime);
+
+// Home, then OK in the exit popup; the program ends.
+async function exit() {
+  let main = await s.frameOf(".exerrealtm.htm");
+  await main.frame.locator("#btn_close").click();  // a page other than home: home
+  main = await s.frameOf(".index.htm");
+  await main.frame.locator("#btn_close").click();
+  const popup = await s.frameOf(".exit.htm");
+  await popup.frame.locator("#btn_ok").click();
+  assert.equal(await s.exited, 0);
+}
+
+function listened() {
+  const out = execFileSync("sqlite3", [path.join(s.home, "data.mdb"),
+    "select f_timeused from tb_st_video where f_filename = '8001.wmv'"], { encoding: "utf8" });
+  return out.trim() === "" ? null : Number(out.trim());
+}
+
+test("the lesson plays, pauses and plays on, and its listening time is what was seen", async () => {
+  s = await launchTrainer({ prefix: "vestro-e2e-video-", viewport: { width: 1280, height: 1024 } });
+  const task = await openRealTask();
+  const clicked = Date.now();
+  await task.frame.locator("#btn_video").click();
+  const player = await s.frameOf(".videoplay.htm");
+  await s.until(() => video(player.frame).evaluate(
+    (v) => v.getVideoPlaybackQuality().totalVideoFrames > 0).catch(() => false),
+  "a picture presented", 30000);
+  console.log(`视频演示 to the first picture: ${Date.now() - clicked} ms`);
+  await s.until(async () => (await currentTime(player.frame)) > 1.5, "the video to play on", 30000);
+  const sound = await video(player.frame).evaluate((v) => !v.muted && v.volume > 0);
+  assert.ok(sound, "the video plays with its sound");
+
+  // Paused, the time stands.
+  await player.frame.locator("#btn_videopause").click();
+  await s.until(() => video(player.frame).evaluate((v) => v.paused), "the video paused");
+  const pausedAt = await currentTime(player.frame);
+  await s.page.waitForTimeout(1500);
+  assert.equal(await currentTime(player.frame), pausedAt);
+
+  // Played on from there; then back to the question.
+  await player.frame.locator("#btn_videoplay").click();
+  await s.until(async () => (await currentTime(player.frame)) > pausedAt + 2, "the video to go on",
+    30000);
+  // Stopped, it stands at the start; the time seen played is where it was.
+  const seen = await currentTime(player.frame);
+  await player.frame.locator("#btn_videostop").click();
+  await s.until(() => video(player.frame).evaluate((v) => v.paused && v.currentTime === 0),
+    "the video stopped at its start");
+  await player.frame.locator("#btn_return").click();
+  await s.frameOf(".exerrealtm.htm");
+  await exit();
+  const stored = listened();
+  console.log(`seen played ${seen.toFixed(2)} s, recorded ${stored} s`);
+  assert.ok(stored !== null && Math.abs(stored - seen) <= 1, `recorded ${stored} for ${seen}`);
+});
+
+test("a browser that will not start the video shows the note and nothing is recorded", async () => {
+  s = await launchTrainer({ prefix: "vestro-e2e-video-", viewport: { width: 1280, height: 1024 } });
+  await s.context.addInitScript(() => {
+    HTMLMediaElement.prototype.play = function () {
+      return Promise.reject(new DOMException("the user has not interacted", "NotAllowedError"));
+    };
+  });
+  const task = await openRealTask();
+  await task.frame.locator("#btn_video").click();
+  const player = await s.frameOf(".videoplay.htm");
+  await player.frame.locator(".video_note").waitFor({ timeout: 20000 });
+  assert.equal(await player.frame.locator(".video_note").innerText(), "请点击“播放”");
+  await s.page.waitForTimeout(1000);
+  assert.equal(await currentTime(player.frame), 0);
+  await player.frame.locator("#btn_return").click();
+  await s.frameOf(".exerrealtm.htm");
+  await exit();
+  assert.equal(listened(), null);
+});

@@ -1,0 +1,87 @@
+// The rows of the hall and of the history page.
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <memory>
+
+#include "app/CTest.h"
+#include "exam/PaperRows.h"
+
+namespace {
+
+void AddAttempt(CTest& paper, int score, int wrong) {
+    auto record = std::make_unique<CTestRecord>();
+    record->m_nScore = score;
+    for (int i = 0; i < wrong; ++i) {
+        record->AddWrong(1001 + i);
+    }
+    paper.m_arrRecord.push_back(std::move(record));
+}
+
+bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+}  // namespace
+
+TEST(PaperRows, HallRowOfAPaperNeverTaken) {
+    CTest paper;
+    paper.m_nTestID = 3;
+    paper.m_szName = "试卷三(模拟)";
+    const std::string row = exam::HallRow(paper);  // stored score -1
+    EXPECT_TRUE(Has(row, "最后考试时间：您还未考试！"));
+    EXPECT_TRUE(Has(row, "上次成绩： <strong style=\"color:#0091e5;\">0</strong>"));
+    EXPECT_TRUE(Has(row, "id=\"review3\" style=\"color:#f10000\">错题复习（0）"));
+    EXPECT_TRUE(Has(row, "<div class=\"li_title2\">试卷三(模拟)</div>"));
+    EXPECT_TRUE(Has(row, "src=\"images/starttest_blue_out.png\" name=\"test3\""));
+}
+
+TEST(PaperRows, HallShowsTheBestScoreAndTheLastWrongCount) {
+    CTest paper;
+    paper.m_nTestID = 1;
+    paper.m_nKind = TESTKIND_REFINED;
+    paper.m_nScore = 80;
+    AddAttempt(paper, 90, 4);
+    AddAttempt(paper, 60, 16);
+    std::tm when{};
+    when.tm_year = 2026 - 1900;
+    when.tm_mon = 11;
+    when.tm_mday = 14;
+    when.tm_hour = 9;
+    when.tm_min = 5;
+    when.tm_isdst = -1;
+    paper.m_tLastChange = std::mktime(&when);
+    const std::string row = exam::HallRow(paper);
+    EXPECT_EQ(90, exam::HallBestScore(paper));
+    EXPECT_TRUE(Has(row, ">90</strong>"));
+    EXPECT_TRUE(Has(row, "错题复习（16）"));
+    EXPECT_TRUE(Has(row, "最后考试时间：12-14 09:05<br />"));
+    EXPECT_TRUE(Has(row, "li_title1"));
+    EXPECT_TRUE(Has(row, "starttest_red_in.png"));
+
+    CTest stored;
+    stored.m_nScore = 80;  // no attempt this run: the stored score
+    EXPECT_EQ(80, exam::HallBestScore(stored));
+    EXPECT_EQ(0, exam::HistoryBestScore(stored));  // the history page reads attempts only
+}
+
+TEST(PaperRows, HistoryRowNumbersByPositionAndCarriesDeleteAndStart) {
+    CTest paper;
+    paper.m_nTestID = 7;
+    paper.m_nKind = TESTKIND_RANDOM;
+    AddAttempt(paper, 32, 27);
+    AddAttempt(paper, 10, 36);
+    const std::string row = exam::HistoryRow(paper, 2);
+    EXPECT_TRUE(Has(row, "<div class=\"li_title2\">随机试卷2</div>"));
+    EXPECT_TRUE(Has(row, "最好成绩： <strong style=\"color:#0091e5;\">32</strong>"));
+    EXPECT_TRUE(Has(row, "错题复习（36）"));
+    EXPECT_TRUE(Has(row, "<a class=\"del_test\" href=\"#\"  id=\"test7\">删除试卷</a>"));
+    EXPECT_TRUE(Has(row, "class = \"btn_starttest\"  src=\"images/starttest_blue_out.png\""));
+}
+
+TEST(PaperRows, NamesAreWrittenAsText) {
+    CTest paper;
+    paper.m_szName = "<b>卷</b>";
+    EXPECT_TRUE(Has(exam::HallRow(paper), "&lt;b&gt;卷&lt;/b&gt;"));
+}

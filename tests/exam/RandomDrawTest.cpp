@@ -1,0 +1,176 @@
+// The random paper's draw: candidates, picks and the new paper's id.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "app/CTM.h"
+#include "exam/RandomDraw.h"
+
+namespace {
+
+struct Bank {
+    std::vector<std::unique_ptr<CTM>> records;
+    std::vector<CTM*> list;
+
+    // Questions first_id, first_id + 1, ... with the given results in order.
+    Bank(int first_id, const std::vector<int>& results) {
+        for (int result : results) {
+            auto tm = std::make_unique<CTM>();
+            tm->m_nID = first_id++;
+            tm->m_nResult = result;
+            list.push_back(tm.get());
+            records.push_back(std::move(tm));
+        }
+    }
+};
+
+std::vector<int> Ids(const std::vector<CTM*>& list) {
+    std::vector<int> ids;
+    for (const CTM* tm : list) {
+        ids.push_back(tm->m_nID);
+    }
+    return ids;
+}
+
+std::vector<int> Draw(const Bank& bank, std::uint32_t seed) {
+    plat::MsvcRand rng(seed);
+    return Ids(exam::DrawQuestions(exam::DrawPool(bank.list), rng));
+}
+
+// The documented draw written out again, independently of the code under test.
+std::vector<int> ReferenceDraw(const std::vector<std::pair<int, int>>& bank, std::uint32_t seed) {
+    std::uint32_t state = seed;
+    auto next = [&state] {
+        state = state * 214013u + 2531011u;
+        return static_cast<int>((state >> 16) & 0x7FFF);
+    };
+    std::vector<std::pair<int, int>> rest = bank;  // {id, result}
+    std::vector<int> pool;
+    auto take = [&](auto wanted) {
+        for (int i = static_cast<int>(rest.size()) - 1; i >= 0; --i) {
+            if (wanted(rest[static_cast<std::size_t>(i)].second)) {
+                pool.push_back(rest[static_cast<std::size_t>(i)].first);
+                rest.erase(rest.begin() + i);
+            }
+        }
+    };
+    take([](int r) { return r < 1; });
+    if (pool.size() < 40) {
+        take([](int r) { return r == 1; });
+    }
+    if (pool.size() < 40) {
+        for (const auto& q : rest) {
+            pool.push_back(q.first);
+        }
+    }
+    std::vector<int> drawn;
+    for (int i = 0; i < 40 && !pool.empty(); ++i) {
+        const long long n = static_cast<long long>(pool.size());
+        long long index = (n * next()) / 32767;
+        index = std::min(index, n - 1);
+        drawn.push_back(pool[static_cast<std::size_t>(index)]);
+        pool.erase(pool.begin() + index);
+    }
+    return drawn;
+}
+
+}  // namespace
+
+TEST(RandomDraw, GeneratorAfterSeedOneGivesTheSystemsSequence) {
+    plat::MsvcRand rng(exam::DrawSeed(1));
+    std::vector<int> values;
+    for (int i = 0; i < 5; ++i) {
+        values.push_back(rng.rand());
+    }
+    EXPECT_EQ((std::vector<int>{41, 18467, 6334, 26500, 19169}), values);
+    EXPECT_EQ(1u, exam::DrawSeed((std::int64_t{7} << 32) + 1));  // the seconds' low 32 bits
+}
+
+TEST(RandomDraw, FiftyNeverDoneQuestionsUnderSeedOne) {
+    const Bank bank(1001, std::vector<int>(50, TMRESULT_NONE));
+    const std::vector<int> paper = Draw(bank, 1);
+    ASSERT_EQ(40u, paper.size());
+    EXPECT_EQ((std::vector<int>{1050, 1022, 1040, 1009, 1021}),
+              std::vector<int>(paper.begin(), paper.begin() + 5));
+    std::vector<int> sorted = paper;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted.end(), std::adjacent_find(sorted.begin(), sorted.end()));  // none twice
+}
+
+TEST(RandomDraw, MixedBankMatchesTheDocumentedAlgorithm) {
+    // Wrong, never done, partial and right questions interleaved, 120 of them.
+    std::vector<int> results;
+    std::vector<std::pair<int, int>> reference;
+    const int cycle[] = {TMRESULT_RIGHT, TMRESULT_WRONG, TMRESULT_PARTIAL, TMRESULT_RIGHT,
+                         TMRESULT_NONE,  TMRESULT_RIGHT, TMRESULT_PARTIAL, TMRESULT_RIGHT};
+    for (int i = 0; i < 120; ++i) {
+        results.push_back(cycle[i % 8]);
+        reference.emplace_back(2001 + i, cycle[i % 8]);
+    }
+    const Bank bank(2001, results);
+    for (std::uint32_t seed : {1u, 12345u, 1700000000u}) {
+        SCOPED_TRACE(seed);
+        EXPECT_EQ(ReferenceDraw(reference, seed), Draw(bank, seed));
+    }
+}
+
+TEST(RandomDraw, PoolPrefersWrongAndNeverDoneThenPartial) {
+    struct Case {
+        int not_done;  // wrong or never done
+        int partial;
+        int right;
+        std::size_t pool;
+        bool any_partial;
+        bool any_right;
+    };
+    for (const Case& c : {Case{30, 20, 10, 50, true, false}, Case{45, 20, 10, 45, false, false},
+                          Case{10, 5, 40, 55, true, true}}) {
+        std::vector<int> results;
+        for (int i = 0; i < c.not_done; ++i) {
+            results.push_back(i % 2 == 0 ? TMRESULT_WRONG : TMRESULT_NONE);
+        }
+        results.insert(results.end(), static_cast<std::size_t>(c.partial), TMRESULT_PARTIAL);
+        results.insert(results.end(), static_cast<std::size_t>(c.right), TMRESULT_RIGHT);
+        std::rotate(results.begin(), results.begin() + 7, results.end());  // mixed order
+        const Bank bank(1, results);
+        const std::vector<CTM*> pool = exam::DrawPool(bank.list);
+        EXPECT_EQ(c.pool, pool.size()) << c.not_done;
+        auto has = [&pool](int result) {
+            return std::any_of(pool.begin(), pool.end(),
+                               [result](const CTM* tm) { return tm->m_nResult == result; });
+        };
+        EXPECT_EQ(c.any_partial, has(TMRESULT_PARTIAL)) << c.not_done;
+        EXPECT_EQ(c.any_right, has(TMRESULT_RIGHT)) << c.not_done;
+        EXPECT_LT(pool.front()->m_nResult, TMRESULT_PARTIAL);  // the last such question of the bank
+        plat::MsvcRand rng(99);
+        for (const CTM* tm : exam::DrawQuestions(pool, rng)) {
+            if (!c.any_right) {
+                EXPECT_NE(TMRESULT_RIGHT, tm->m_nResult);
+            }
+        }
+    }
+}
+
+TEST(RandomDraw, BankOfTwelveGivesAPaperOfTwelve) {
+    const Bank bank(1, std::vector<int>(12, TMRESULT_RIGHT));
+    std::vector<int> paper = Draw(bank, 5);
+    std::sort(paper.begin(), paper.end());
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), paper);
+    EXPECT_TRUE(Draw(Bank(1, {}), 5).empty());
+}
+
+TEST(RandomDraw, SameSecondSameQuestions) {
+    const Bank bank(1, std::vector<int>(80, TMRESULT_NONE));
+    EXPECT_EQ(Draw(bank, exam::DrawSeed(1700000000)), Draw(bank, exam::DrawSeed(1700000000)));
+}
+
+TEST(RandomDraw, NewIdIsOneMoreThanTheHighestEverUsed) {
+    EXPECT_EQ(1, exam::NextPaperId({}));
+    EXPECT_EQ(6, exam::NextPaperId({1, 2, 3, 4, 5}));
+    // Paper 7, the last, was deleted, but its attempts' rows still name it.
+    EXPECT_EQ(8, exam::NextPaperId({1, 2, 3, 4, 5, 6, 7}));
+}

@@ -1,0 +1,187 @@
+// The developer entry --dialog-flow: the main window's page windows of the dialog road, from the
+// left page's chapter link to a practice with its panel and back.
+
+#include "mainwnd/CHtmlDlg.h"
+#include "mainwnd/DialogRoad.h"
+#include "platform/ui/Api.h"
+#include "platform/ui/Desktop.h"
+#include "tests/practice/PracticeFixture.h"
+
+namespace {
+
+class DialogRoadWindow : public PracticeFixture {
+protected:
+    static bool Shown(const plat::ui::Window* w) { return w != nullptr && w->IsWindowVisible(); }
+};
+
+}  // namespace
+
+TEST_F(DialogRoadWindow, WithoutTheEntryNothingChanges) {
+    RunWindow([&](CVestroDlg& dlg) {
+        EXPECT_EQ(nullptr, dlg.m_pDialogRoad);
+        EXPECT_EQ(".index.html", PageFile(dlg));
+    });
+}
+
+TEST_F(DialogRoadWindow, AChapterLinkListsItsQuestionsAndAStartPractisesThemWithThePanel) {
+    desk.set_screen_size({1280, 1024});
+    RunWindow(
+        [&](CVestroDlg& dlg) {
+            ASSERT_NE(nullptr, dlg.m_pDialogRoad);
+            DialogRoad& road = *dlg.m_pDialogRoad;
+            EXPECT_EQ("dialogleft.htm", PageFile(*road.m_pLeftPage));
+            EXPECT_TRUE(Shown(road.m_pLeftPage.get()) && Shown(road.m_pContentPage.get()));
+            EXPECT_FALSE(Shown(road.m_pExerPage.get()) || Shown(road.m_pExerPlayPage.get()));
+
+            // The left page's link of chapter 1.
+            EXPECT_TRUE(Click(*road.m_pLeftPage, "1", "btnExer"));
+            EXPECT_TRUE(Shown(road.m_pExerPage.get()) && Shown(road.m_pLeftPage.get()));
+            EXPECT_FALSE(Shown(road.m_pContentPage.get()));
+            EXPECT_EQ(".exer.htm", PageFile(*road.m_pExerPage));
+            ASSERT_GE(road.m_pExerPage->m_arrTM.size(), 3u);
+            for (const CTM* tm : road.m_pExerPage->m_arrTM) {
+                EXPECT_EQ(1, tm->m_nZJID);
+            }
+            CTM* second = road.m_pExerPage->m_arrTM[1];
+            CTM* third = road.m_pExerPage->m_arrTM[2];
+
+            // Row 2 started: the player and its panel in view, the rest hidden, the banners the
+            // banner service offers around them.
+            Globals::s_nAdSideCount = 2;
+            Globals::s_nAdBottomCount = 1;
+            EXPECT_TRUE(Click(*road.m_pExerPage, "btnStart", {}, {{"seq", "seq", "text", "2"}}));
+            desk.pump();
+            ASSERT_NE(nullptr, Globals::s_pFrameMgr);
+            EXPECT_EQ(second->m_nID, Globals::s_pFrameMgr->m_nID);
+            EXPECT_TRUE(Shown(road.m_pExerPlayPage.get()));
+            EXPECT_FALSE(Shown(road.m_pExerPage.get()) || Shown(road.m_pLeftPage.get()));
+            ASSERT_NE(nullptr, road.m_pExerCtrl);
+            EXPECT_TRUE(Shown(road.m_pExerCtrl));
+            EXPECT_TRUE(dlg.IsWindowVisible());  // kept in view: the page windows are its own
+            EXPECT_TRUE(dlg.m_pAdLeft && dlg.m_pAdRight && dlg.m_pAdBottom);
+
+            road.m_pExerCtrl->OnNext();
+            desk.pump();
+            EXPECT_EQ(third->m_nID, Globals::s_pFrameMgr->m_nID);
+
+            // 选题: a small page over the panel whose only button goes back.
+            road.m_pExerCtrl->OnSelectTM();
+            CHtmlDlg* chooser = nullptr;
+            for (plat::ui::Window* w : plat::ui::Desktop::Get().VisibleTopLevels()) {
+                if (auto* page = dynamic_cast<CHtmlDlg*>(w)) {
+                    chooser = page;
+                }
+            }
+            ASSERT_NE(nullptr, chooser);
+            EXPECT_EQ(".SelectTM.htm", PageFile(*chooser));
+            EXPECT_EQ((plat::Size{300, 167}), chooser->GetWindowRect().Size());
+            const plat::ui::Hwnd chooser_hwnd = chooser->GetSafeHwnd();
+            EXPECT_TRUE(Click(*chooser, "btnSelectTM"));
+            desk.pump();
+            EXPECT_FALSE(plat::ui::IsWindow(chooser_hwnd));  // gone, and freed with its window
+
+            // 返回: the unit-study page of the main window, the panel gone.
+            road.m_pExerCtrl->OnReturn();
+            desk.pump();
+            EXPECT_EQ(nullptr, road.m_pExerCtrl);
+            EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
+            EXPECT_FALSE(Shown(road.m_pExerPlayPage.get()));
+            EXPECT_EQ(".dyxx.htm", PageFile(dlg));
+            EXPECT_FALSE(Globals::s_bReviewRunning);
+            // 返回 leaves the banners; the player's stop removes them.
+            EXPECT_TRUE(dlg.m_pAdLeft != nullptr);
+            EXPECT_TRUE(Click(*road.m_pExerPlayPage, "ButtonStop"));
+            EXPECT_FALSE(dlg.m_pAdLeft || dlg.m_pAdRight || dlg.m_pAdBottom);
+        },
+        true);
+}
+
+TEST_F(DialogRoadWindow, TheErrorBookAndFavouritesLinksShowTheirLists) {
+    Record(1002)->m_nResult = TMRESULT_WRONG;
+    Record(1003)->m_bFavorite = 1;
+    RunWindow(
+        [&](CVestroDlg& dlg) {
+            DialogRoad& road = *dlg.m_pDialogRoad;
+            struct Case {
+                const char* cls;
+                const char* id;
+                plat::html::HtmlDialog* page;
+                int listed;
+            };
+            for (const Case& c : {Case{"btnExer", "1000", road.m_pErrorPage.get(), 1002},
+                                  Case{"btnExer", "1001", road.m_pFavoritePage.get(), 1003},
+                                  Case{"btnTest", "1001", road.m_pErrorPage.get(), 1002}}) {
+                SCOPED_TRACE(std::string(c.cls) + c.id);
+                EXPECT_TRUE(Click(*road.m_pLeftPage, c.id, c.cls));
+                EXPECT_TRUE(Shown(c.page) && Shown(road.m_pLeftPage.get()));
+                EXPECT_EQ(".error.htm", PageFile(*c.page));
+                EXPECT_NE(nullptr, Find(*c.page, std::to_string(c.listed)));
+            }
+            // A report: in the content page, beside the left page.
+            EXPECT_TRUE(Click(*road.m_pLeftPage, "3", "btnAna"));
+            EXPECT_EQ(".analysis.htm", PageFile(*road.m_pContentPage));
+            EXPECT_TRUE(Shown(road.m_pContentPage.get()) && Shown(road.m_pLeftPage.get()));
+            EXPECT_FALSE(Shown(road.m_pErrorPage.get()));
+            EXPECT_TRUE(Click(*road.m_pLeftPage, "1001", "btnTest"));
+            // A link without id, and the exam road's links, do nothing.
+            EXPECT_TRUE(Click(*road.m_pLeftPage, "", "btnExer"));
+            EXPECT_TRUE(Click(*road.m_pLeftPage, "1000", "btnTest"));
+            EXPECT_TRUE(Shown(road.m_pErrorPage.get()));
+        },
+        true);
+}
+
+TEST_F(DialogRoadWindow, TheLoginPageTestsTheLengthsOfSeatAndIdNumber) {
+    RunWindow([&](CVestroDlg& dlg) {
+        CHtmlDlg login(nullptr, true, false);
+        ASSERT_TRUE(login.CreateDialog(&dlg));
+        struct Case {
+            const char* seat;
+            const char* id;
+            const char* told;  // "" when accepted
+        };
+        for (const Case& c :
+             {Case{"1", "110101199001011234", "座位号为两位数字"},
+              Case{"123", "110101199001011234", "座位号为两位数字"},
+              Case{"12", "1101011990010112", "身份证应为18位或15位数字"},
+              Case{"12", "11010119900101123", "身份证应为18位或15位数字"},
+              Case{"12", "110101900101123", ""}, Case{"ab", "abcdefghijklmnopqr", ""}}) {
+            SCOPED_TRACE(std::string(c.seat) + " " + c.id);
+            login.Navigate((home / "resource" / "TestLogin.htm").string());
+            const std::size_t boxes = desk.message_boxes().size();
+            EXPECT_TRUE(
+                Click(login, "Login", {},
+                      {{"seat", "seat", "text", c.seat}, {"sfzid", "sfzid", "text", c.id}}));
+            const std::vector<std::string> texts = MessageTexts();
+            EXPECT_EQ(c.told, texts.size() > boxes ? texts.back() : std::string());
+            EXPECT_EQ(*c.told ? "TestLogin.htm" : "TestProgress.htm", PageFile(login));
+        }
+        // Accepted: the ticks are counted from 0, one a second.
+        EXPECT_EQ(0, login.m_nTicks);
+        desk.advance(10000);
+        desk.pump();
+        EXPECT_EQ(10, login.m_nTicks);
+    });
+}
+
+TEST_F(DialogRoadWindow, TheExamHallOriginAndTheLoginsCancelShowTheHall) {
+    RunWindow(
+        [&](CVestroDlg& dlg) {
+            DialogRoad& road = *dlg.m_pDialogRoad;
+            road.ReturnToOrigin(practice::ORIGIN_EXAMHALL);
+            EXPECT_EQ(".mnkc.htm", PageFile(dlg));
+            EXPECT_FALSE(Shown(road.m_pLeftPage.get()) || Shown(road.m_pContentPage.get()));
+
+            road.ShowHome();
+            dlg.Refresh();
+            CHtmlDlg* login = CHtmlDlg::OpenPopup(&road, &dlg);
+            ASSERT_NE(nullptr, login);
+            login->Navigate((home / "resource" / "TestLogin.htm").string());
+            const plat::ui::Hwnd login_hwnd = login->GetSafeHwnd();
+            EXPECT_TRUE(Click(*login, "LoginCancel"));
+            desk.pump();
+            EXPECT_EQ(".mnkc.htm", PageFile(dlg));
+            EXPECT_FALSE(plat::ui::IsWindow(login_hwnd));  // closed, and freed with its window
+        },
+        true);
+}

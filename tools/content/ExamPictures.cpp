@@ -1,0 +1,135 @@
+#include "tools/content/ExamPictures.h"
+
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Canvas.h"
+#include "tools/content/PictureKit.h"
+
+namespace fs = std::filesystem;
+namespace gfx = plat::gfx;
+
+namespace content {
+
+namespace {
+
+constexpr plat::Color kBlue = plat::RGB(38, 132, 214);
+constexpr plat::Color kRed = plat::RGB(214, 72, 60);
+constexpr plat::Color kGreen = plat::RGB(36, 163, 120);
+constexpr plat::Color kSlate = plat::RGB(64, 86, 122);
+constexpr plat::Color kGrey = plat::RGB(170, 176, 186);
+constexpr plat::Color kTeal = plat::RGB(0, 110, 112);
+
+enum class State { Out, In, Click };
+
+std::string Draw(const fs::path& file, int width, int height, plat::Color color,
+                 const std::string& caption, State state) {
+    gfx::Bitmap b(width, height, picture::kPage);
+    gfx::Canvas c(b);
+    const plat::Color ground = state == State::Out  ? color
+                               : state == State::In ? picture::Lighter(color)
+                                                    : picture::Lighter(picture::Lighter(color));
+    picture::RoundRect(c, plat::Rect{0, 0, width, height}, std::min(width, height) / 6 + 1, ground);
+    if (!caption.empty()) {
+        picture::Text(c, caption, plat::Rect{0, 0, width, height},
+                      std::max(8, std::min(height * 11 / 25, width / 4)), true, picture::kWhite);
+    }
+    return picture::SavePng(file, b);
+}
+
+struct PictureButton {
+    const char* base;  // file name without the state's ending
+    int width;
+    int height;
+    plat::Color color;
+    const char* caption;
+    std::vector<State> states;
+};
+
+const char* Ending(State s) {
+    return s == State::Out ? "_out.png" : s == State::In ? "_in.png" : "_click.png";
+}
+
+}  // namespace
+
+std::string WriteExamPictures(const fs::path& resource) {
+    const fs::path images = resource / "images";
+    std::error_code ec;
+    fs::create_directories(images, ec);
+    const std::vector<State> hover = {State::Out, State::In};
+    const std::vector<State> press = {State::Out, State::Click};
+    const std::vector<State> nav = {State::Out, State::In, State::Click};
+    const std::vector<PictureButton> buttons = {
+        // The hall, the random-paper pages and their navigation.
+        {"btn_random", 220, 60, kBlue, "随机试卷", hover},
+        {"left_mnkc", 220, 59, kSlate, "模拟考场", nav},
+        {"left_random", 220, 60, kSlate, "随机试卷", nav},
+        {"left_hist", 220, 60, kSlate, "历史随机试卷", nav},
+        {"left_error", 220, 60, kSlate, "错题本", hover},
+        {"starttest_blue", 100, 35, kBlue, "开始考试", hover},
+        {"starttest_red", 100, 35, kRed, "开始考试", hover},
+        {"randomstart", 120, 40, kGreen, "生成试卷", hover},
+        {"mnkc", 110, 90, kGreen, "模拟考场", {State::Click}},
+        {"back", 110, 90, kSlate, "返回", {State::Out}},
+        {"xx", 110, 90, kBlue, "单元学习", {State::Out}},
+        {"sc", 110, 90, plat::RGB(240, 160, 40), "收藏夹", {State::Out}},
+        {"fx", 110, 90, plat::RGB(140, 90, 190), "学习统计", {State::Out}},
+        // The score page's three buttons (backgrounds of the style sheet).
+        {"btn_ksover_wrong", 140, 40, kRed, "本次错题复习", press},
+        {"btn_ksover_tm", 140, 40, kBlue, "本次考题复习", press},
+        {"btn_ksover_back", 140, 40, kSlate, "返 回", press},
+        // The exam panel.
+        {"btn_pro_prevtm", 55, 25, kBlue, "上一题", press},
+        {"btn_pro_nexttm", 56, 25, kBlue, "下一题", press},
+        {"btn_pro_replaytm", 60, 25, kBlue, "重做", press},
+        {"btn_pro_fav", 60, 25, kBlue, "收藏", press},
+        {"btn_pro_choice", 55, 25, kBlue, "选题", press},
+        {"btn_pro_endexa", 60, 25, kRed, "交卷", press},
+        {"btn_pro_infor", 60, 25, kSlate, "考试信息", {State::Out}},
+        {"pro_min", 16, 16, kSlate, "-", press},
+        {"btn_white", 30, 24, kGrey, "", press},
+        {"btn_green", 30, 24, kGreen, "", press},
+        {"btn_red", 30, 24, kRed, "", press},
+        {"btn_ef_back", 300, 25, kSlate, "返回", press},
+    };
+    for (const PictureButton& s : buttons) {
+        for (State state : s.states) {
+            const std::string err = Draw(images / (std::string(s.base) + Ending(state)), s.width,
+                                         s.height, s.color, s.caption, state);
+            if (!err.empty()) {
+                return err;
+            }
+        }
+    }
+    const struct {
+        const char* file;
+        int width;
+        int height;
+        plat::Color color;
+        const char* caption;
+    } singles[] = {
+        {"prevtm_grey.png", 55, 25, kGrey, "上一题"},
+        {"nexttm_grey.png", 56, 25, kGrey, "下一题"},
+        {"pro_enlarge.png", 16, 16, kGrey, "+"},
+        {"btn_login_land.png", 88, 36, kGreen, "登 录"},
+        {"btn_login_back.png", 88, 36, kSlate, "退 出"},
+        {"sjsjsm_text.png", 180, 30, kBlue, "随机试卷说明"},
+        {"noExercsise_title.png", 320, 60, kGrey, "还没有随机试卷"},
+        {"head_logo.png", 180, 220, kTeal, "考生照片"},
+        {"lessen.png", 9, 9, kSlate, ""},
+        {"bj_out.png", 56, 24, kBlue, "标记"},
+        {"bj_click.png", 56, 24, kRed, "已标记"},
+    };
+    for (const auto& s : singles) {
+        const std::string err =
+            Draw(images / s.file, s.width, s.height, s.color, s.caption, State::Out);
+        if (!err.empty()) {
+            return err;
+        }
+    }
+    return {};
+}
+
+}  // namespace content

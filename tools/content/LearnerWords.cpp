@@ -1,0 +1,347 @@
+#include "tools/content/LearnerWords.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "questions/ContextMenuSet.h"
+#include "tools/content/OrvixMenuLabels.h"
+
+namespace content {
+
+namespace {
+
+using questions::ActionKind;
+using questions::ControlKind;
+using questions::StateTest;
+using questions::TableAction;
+
+// A menu label without its shortcut key ("保存(S)\tCtrl+S" -> "保存(S)").
+std::string WithoutShortcut(const std::string& label) {
+    return label.substr(0, label.find('\t'));
+}
+
+const questions::ControlSetup* SetupOf(const questions::QuestionTable& table, int frame,
+                                       const questions::ControlRef& ref) {
+    if (const questions::FrameSetup* setup = table.SetupOf(frame)) {
+        for (const questions::ControlSetup& control : setup->controls) {
+            if (control.control == ref) {
+                return &control;
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::string Quoted(const std::string& text) {
+    return "“" + text + "”";
+}
+
+// The clause a single control test asks for. `several_edits`: the condition reads more than one
+// edit box, so each is named by its number.
+std::string TestWords(const questions::QuestionTable& table, int frame, const StateTest& test,
+                      bool several_edits) {
+    const bool radio = test.control.kind == ControlKind::Radio;
+    switch (test.what) {
+        case StateTest::What::Text: {
+            const std::string box =
+                several_edits ? "第" + std::to_string(test.control.number) + "个输入框" : "输入框";
+            return test.texts.empty() ? "清空" + box
+                                      : "在" + box + "中输入" + Quoted(test.texts.front());
+        }
+        case StateTest::What::Checked:
+            return radio ? "选中选项按钮" : "选中复选框";
+        case StateTest::What::Unchecked:
+            return radio ? "取消选中选项按钮" : "取消选中复选框";
+        case StateTest::What::Selection: {
+            std::string label = test.label;
+            const questions::ControlSetup* setup = SetupOf(table, frame, test.control);
+            if (label.empty() && setup != nullptr && test.selection >= 0 &&
+                test.selection < static_cast<int>(setup->items.size())) {
+                label = setup->items[test.selection];
+            }
+            return label.empty() ? "在下拉列表中选择第" + std::to_string(test.selection + 1) + "项"
+                                 : "在下拉列表中选择" + Quoted(label);
+        }
+    }
+    return {};
+}
+
+// The clauses of the condition's first alternative, in the table's order. A radio button that
+// must stay clear needs no clause: choosing the right one clears it.
+std::vector<std::string> ConditionWords(const questions::QuestionTable& table,
+                                        const TableAction& action) {
+    std::vector<std::string> words;
+    if (action.condition.any_of.empty()) {
+        return words;
+    }
+    const std::vector<StateTest>& tests = action.condition.any_of.front();
+    const auto edits = std::count_if(tests.begin(), tests.end(), [](const StateTest& test) {
+        return test.what == StateTest::What::Text;
+    });
+    for (const StateTest& test : tests) {
+        if (test.control.kind == ControlKind::Radio && test.what == StateTest::What::Unchecked) {
+            continue;
+        }
+        words.push_back(TestWords(table, action.frame, test, edits > 1));
+    }
+    return words;
+}
+
+std::string Joined(const std::vector<std::string>& clauses) {
+    std::string text;
+    for (const std::string& clause : clauses) {
+        text += (text.empty() ? "" : "，") + clause;
+    }
+    return text;
+}
+
+// What a control's own event asks for: the condition's clauses, or a plain word for the control.
+std::string ControlWords(const questions::QuestionTable& table, const TableAction& action) {
+    const std::string condition = Joined(ConditionWords(table, action));
+    switch (action.kind) {
+        case ActionKind::EditChange:
+            return condition.empty() ? "在输入框中输入正确的内容" : condition;
+        case ActionKind::CheckClick:
+            return condition.empty() ? "单击复选框" : condition;
+        case ActionKind::RadioClick:
+            return condition.empty() ? "单击选项按钮" : condition;
+        case ActionKind::ComboChange:
+            return condition.empty() ? "在下拉列表中选择正确的项" : condition;
+        case ActionKind::ButtonClick: {
+            const questions::ControlSetup* setup = SetupOf(table, action.frame, action.trigger);
+            const std::string button =
+                "单击" + Quoted(setup != nullptr ? ButtonCaption(setup->picture_stem) : "确定") +
+                "按钮";
+            return condition.empty() ? button : condition + "，" + button;
+        }
+        default:
+            return {};
+    }
+}
+
+std::string ShiftWords(const TableAction& action, bool hint) {
+    if ((action.modifiers & static_cast<unsigned>(questions::Modifier::Shift)) == 0) {
+        return {};
+    }
+    return hint ? "按住<b>Shift</b>键，" : "按住Shift键，";
+}
+
+std::string Words(const questions::QuestionTable& table, const TableAction& action, bool hint) {
+    // Where the frame asks the learner to act: the red box of the hint, or the labelled box the
+    // frame picture draws.
+    auto place = [hint](const char* mark) {
+        return hint ? std::string("<b>红框</b>处") : "画面上标有" + Quoted(mark) + "的位置";
+    };
+    std::string words;
+    switch (action.kind) {
+        case ActionKind::Press:
+            words = ShiftWords(action, hint) + "单击" + place("单击");
+            break;
+        case ActionKind::Release:
+            words = "在" + place("松开") + "松开鼠标左键";
+            break;
+        case ActionKind::DoubleClick:
+            words = "双击" + place("双击");
+            break;
+        case ActionKind::RightPress:
+            words = "右击" + place("右击") + "，在快捷菜单中选择" +
+                    Quoted(ContextCommandText(action.context_menu, action.command));
+            break;
+        case ActionKind::Key:
+            words = hint ? "按<b>" + KeyText(action) + "</b>键" : "按" + KeyText(action) + "键";
+            break;
+        case ActionKind::MenuItem:
+            words = "单击" + MenuCommandText(action.item);
+            break;
+        case ActionKind::Drop:
+            words = hint ? std::string("将<b>红框</b>中的内容拖到目标位置")
+                         : std::string("将画面上标有“拖动”的内容拖到标有“放下”的位置");
+            break;
+        case ActionKind::Draw: {
+            const char* shape = action.shape == questions::DrawnShape::Line ? "直线" : "矩形";
+            words = hint ? std::string("从红框处拖动鼠标画出") + shape
+                         : std::string("从画面上标出的起点拖动鼠标画出") + shape;
+            break;
+        }
+        default:
+            return ControlWords(table, action);
+    }
+    // A press that counts only while the frame's controls are set asks for them first.
+    const std::string condition = Joined(ConditionWords(table, action));
+    return condition.empty() ? words : condition + "，再" + words;
+}
+
+const TableAction* MethodOne(const questions::QuestionTable& table, int frame) {
+    for (const TableAction& action : table.actions) {
+        if (action.frame == frame && action.method == 1) {
+            return &action;
+        }
+    }
+    return nullptr;
+}
+
+// Both rows are plain clicks or double clicks of the same kind on a marked place, with no key
+// held and no control to set first.
+bool SameMarkedClick(const TableAction& a, const TableAction& b) {
+    return (a.kind == ActionKind::Press || a.kind == ActionKind::DoubleClick) && a.kind == b.kind &&
+           a.modifiers == 0 && b.modifiers == 0 && a.condition.any_of.empty() &&
+           b.condition.any_of.empty();
+}
+
+}  // namespace
+
+std::string SlideKeyName(int vk) {
+    switch (vk) {
+        case 8:
+            return "BackSpace";
+        case 9:
+            return "Tab";
+        case 13:
+            return "Enter";
+        case 27:
+            return "Esc";
+        case 32:
+            return "Space";
+        case 37:
+            return "Left";
+        case 38:
+            return "Up";
+        case 39:
+            return "Right";
+        case 40:
+            return "Down";
+        case 45:
+            return "Insert";
+        case 46:
+            return "Delete";
+        default:
+            break;
+    }
+    if (vk >= 112 && vk <= 123) {
+        return "F" + std::to_string(vk - 111);
+    }
+    return std::string(1, static_cast<char>(vk));
+}
+
+std::string KeyText(const TableAction& action) {
+    using questions::Modifier;
+    std::string text;
+    if ((action.modifiers & static_cast<unsigned>(Modifier::Ctrl)) != 0) {
+        text += "Ctrl+";
+    }
+    if ((action.modifiers & static_cast<unsigned>(Modifier::Alt)) != 0) {
+        text += "Alt+";
+    }
+    if ((action.modifiers & static_cast<unsigned>(Modifier::Shift)) != 0) {
+        text += "Shift+";
+    }
+    switch (action.vk) {
+        case 33:
+            return text + "PgUp";
+        case 34:
+            return text + "PgDn";
+        case 35:
+            return text + "End";
+        case 36:
+            return text + "Home";
+        default:
+            return text + SlideKeyName(action.vk);
+    }
+}
+
+std::string ContextCommandText(int menu, int command) {
+    static const questions::ContextMenuSet menus = questions::ContextMenuSet::LoadBuiltin();
+    const questions::ContextMenuResource* resource = menus.Find(menu);
+    if (resource == nullptr) {
+        return {};
+    }
+    auto items = resource->ItemsWithCommand(command);
+    if (items.empty()) {
+        return {};
+    }
+    std::string text = items.front()->text;
+    if (text.size() > 3 && text[0] == '&' && text[2] == '.') {
+        text = text.substr(3);
+    }
+    const std::size_t gap = text.find("  ");
+    return gap == std::string::npos ? text : text.substr(0, gap);
+}
+
+std::string ButtonCaption(const std::string& picture_stem) {
+    const std::string key =
+        picture_stem.rfind("btn_", 0) == 0 ? picture_stem.substr(4) : picture_stem;
+    static const std::pair<const char*, const char*> kCaptions[] = {
+        {"ok", "确定"},   {"save", "保存"},    {"send", "发送"},
+        {"find", "查找"}, {"all", "全部替换"}, {"star", "开始"}};
+    for (const auto& [name, caption] : kCaptions) {
+        if (key == name) {
+            return caption;
+        }
+    }
+    return key;
+}
+
+std::string MenuCommandText(const questions::MenuPath& item) {
+    if (item.panel.empty()) {
+        return {};
+    }
+    std::string text = "菜单" + Quoted(OrvixMenuTitle(item.panel.front()));
+    const std::vector<std::string> panels = item.PanelsOnTheWay();
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        const int position = i + 1 < item.panel.size() ? item.panel[i + 1] : item.item;
+        const std::vector<std::string>& labels = OrvixMenuLabels(panels[i]);
+        const std::string label = position >= 1 && position <= static_cast<int>(labels.size())
+                                      ? WithoutShortcut(labels[position - 1])
+                                      : "第" + std::to_string(position) + "项";
+        text += "→" + Quoted(label);
+    }
+    return text;
+}
+
+std::string HintWords(const questions::QuestionTable& table, const TableAction& action) {
+    return Words(table, action, true);
+}
+
+std::string StepWords(const questions::QuestionTable& table, const TableAction& action) {
+    return Words(table, action, false);
+}
+
+std::string RequirementText(const questions::QuestionTable& table) {
+    std::vector<const TableAction*> way;
+    std::set<int> seen;
+    int frame = 1;
+    while (!table.empty_template && seen.insert(frame).second) {
+        const TableAction* row = MethodOne(table, frame);
+        if (row == nullptr) {
+            break;
+        }
+        way.push_back(row);
+        frame = row->move.Target(frame);
+    }
+    if (way.empty()) {
+        return "浏览本题的各步画面。";
+    }
+    // Clicks on marked places one frame after another read as one clause with their number.
+    std::vector<std::string> clauses;
+    for (std::size_t i = 0; i < way.size();) {
+        std::size_t run = 1;
+        while (i + run < way.size() && SameMarkedClick(*way[i], *way[i + run])) {
+            ++run;
+        }
+        const std::string words = StepWords(table, *way[i]);
+        clauses.push_back(run == 1 ? words
+                                   : "依次" + words + "（共" + std::to_string(run) + "处）");
+        i += run;
+    }
+    std::string text;
+    for (std::size_t i = 0; i < clauses.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == clauses.size() ? "，然后" : "，";
+        }
+        text += clauses[i];
+    }
+    return text + "。";
+}
+
+}  // namespace content
