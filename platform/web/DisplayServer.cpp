@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <random>
 #include <regex>
 #include <system_error>
 #include <vector>
 
 #include "platform/base/AtomicFile.h"
 #include "platform/base/Paths.h"
+#include "platform/html/PageFilter.h"
 #include "platform/web/DisplayProtocol.h"
 
 namespace plat::web {
@@ -59,14 +61,26 @@ void ShutDownAcceptedConnections(int port) {
     }
 }
 
+// Pictures, style sheets, scripts and fonts at a lasting address are kept by the browser: a
+// page would otherwise load each of them again, one request after another. They are kept for
+// this run only: the session cookie is new in every run. Anything else (pages, texts, data) is
+// never stored.
+bool Kept(const std::string& type) {
+    return type.starts_with("image/") || type.starts_with("text/css") ||
+           type.starts_with("text/javascript") || type.starts_with("font/");
+}
+
 }  // namespace
 
 DisplayServer::DisplayServer(DisplaySource& source, DisplayServerOptions options)
-    : source_(source), options_(std::move(options)), files_([this] {
+    : source_(source),
+      options_(std::move(options)),
+      files_([this] {
           auto roots = options_.file_folders;
           roots.push_back(options_.client_folder);
           return roots;
-      }()) {}
+      }()),
+      epoch_(static_cast<long>(std::random_device()() >> 1)) {}
 
 DisplayServer::~DisplayServer() {
     Stop();
@@ -175,9 +189,7 @@ void DisplayServer::Routes() {
         res.set_header("Set-Cookie", guard_->SetCookieHeader());
         res.set_redirect("/", 303);
     });
-    s.Get("/", [this](const httplib::Request&, httplib::Response& res) {
-        ClientFile("index.html", res);
-    });
+    s.Get("/", [this](const httplib::Request&, httplib::Response& res) { DisplayPage(res); });
     s.Get(R"(/([A-Za-z0-9_\-]+\.(js|css|html|png|svg)))",
           [this](const httplib::Request& req, httplib::Response& res) {
               ClientFile(req.matches[1], res);
@@ -192,6 +204,8 @@ void DisplayServer::Routes() {
         }
         res.set_content(std::move(*png), "image/png");
     });
+    s.Get(R"(/files/(\d{1,18})/(\d{1,3})/(.+))",
+          [this](const httplib::Request& req, httplib::Response& res) { LastingFile(req, res); });
     s.Get(R"(/page/(\d{1,9})/(\d{1,18})/(.+))",
           [this](const httplib::Request& req, httplib::Response& res) { PageFile(req, res); });
 
@@ -266,6 +280,38 @@ void DisplayServer::Routes() {
     });
 }
 
+void DisplayServer::DisplayPage(httplib::Response& res) {
+    auto file = files_.Find(options_.client_folder, "index.html");
+    auto page = file ? plat::ReadFile(*file) : std::nullopt;
+    if (!page) {
+        Fail(res, 404, "not found");
+        return;
+    }
+    // The display list as it is now goes with the page, so that the client draws the display
+    // without waiting for its event stream to open. "<" is escaped so that no text in it can end
+    // the script element.
+    std::string json = Dump(ToJson(CurrentList()));
+    std::string script = "<script>window.__vestroDisplay = ";
+    for (char c : json) {
+        script += c == '<' ? std::string("\\u003c") : std::string(1, c);
+    }
+    script += ";</script>";
+    std::size_t at = page->find("</head>");
+    page->insert(at == std::string::npos ? page->size() : at, script);
+    res.set_content(std::move(*page), "text/html; charset=utf-8");
+}
+
+DisplayList DisplayServer::CurrentList() {
+    long now;
+    {
+        std::lock_guard lock(mutex_);
+        now = change_count_;
+    }
+    DisplayList list = source_.GetDisplayList();
+    list.version = now;
+    return list;
+}
+
 void DisplayServer::Events(const httplib::Request&, httplib::Response& res) {
     auto sent = std::make_shared<long>(0);
     res.set_header("X-Accel-Buffering", "no");
@@ -285,9 +331,7 @@ void DisplayServer::Events(const httplib::Request&, httplib::Response& res) {
             std::string chunk;
             if (now != *sent) {
                 *sent = now;
-                DisplayList list = source_.GetDisplayList();
-                list.version = now;
-                chunk = "event: display\ndata: " + Dump(ToJson(list)) + "\n\n";
+                chunk = "event: display\ndata: " + Dump(ToJson(CurrentList())) + "\n\n";
             } else {
                 chunk = ": still here\n\n";
             }
@@ -375,7 +419,7 @@ void DisplayServer::PageFile(const httplib::Request& req, httplib::Response& res
             Fail(res, 410, "this page has been replaced");
             return;
         }
-        res.set_content(page->html, "text/html; charset=utf-8");
+        res.set_content(WithBase(page->html, page->file.parent_path()), "text/html; charset=utf-8");
         return;
     }
     auto file = files_.Find(page->file.parent_path(), rest);
@@ -386,22 +430,70 @@ void DisplayServer::PageFile(const httplib::Request& req, httplib::Response& res
     SendFile(*file, res);
 }
 
+std::string DisplayServer::WithBase(const std::string& html, const fs::path& folder) {
+    auto place = files_.PlaceOf(folder);
+    if (!place) {
+        return html;  // its files are only to be had beside the page's own address
+    }
+    {
+        std::lock_guard lock(mutex_);
+        page_folders_.try_emplace(place->path, folder);
+    }
+    // Before the bridge script, which the filter put first into the head: the base must come
+    // before anything that names a file.
+    const std::string bridge = "<script src=\"" + std::string(plat::html::kBridgeScriptUrl) + "\"";
+    std::size_t at = html.find(bridge);
+    std::string out = html;
+    out.insert(
+        at == std::string::npos ? 0 : at,
+        "<base href=\"/files/" + std::to_string(epoch_.Current()) + "/" + place->url + "\">");
+    return out;
+}
+
+void DisplayServer::LastingFile(const httplib::Request& req, httplib::Response& res) {
+    // Only files below the folder of a page that was shown, as at the page's own address.
+    const std::string wanted = req.matches[2].str() + "/" + req.matches[3].str();
+    std::optional<fs::path> file;
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& [place, folder] : page_folders_) {
+            if (!file && wanted.starts_with(place)) {
+                file = files_.Find(folder, std::string_view(wanted).substr(place.size()));
+            }
+        }
+    }
+    if (!file) {
+        Fail(res, 404, "not found");
+        return;
+    }
+    bool kept = Kept(StaticFiles::ContentType(*file, {}));
+    if (kept) {
+        epoch_.Note(*file);
+    }
+    SendFile(*file, res, kept);
+}
+
 void DisplayServer::ClientFile(const std::string& name, httplib::Response& res) {
     auto file = files_.Find(options_.client_folder, name);
     if (!file) {
         Fail(res, 404, "not found");
         return;
     }
-    SendFile(*file, res);
+    SendFile(*file, res, true);  // the client's files do not change while the program runs
 }
 
-void DisplayServer::SendFile(const fs::path& file, httplib::Response& res) {
+void DisplayServer::SendFile(const fs::path& file, httplib::Response& res, bool cacheable) {
     auto bytes = plat::ReadFile(file);
     if (!bytes) {
         Fail(res, 404, "not found");
         return;
     }
     std::string type = StaticFiles::ContentType(file, *bytes);
+    if (cacheable && Kept(type)) {
+        res.headers.erase("Cache-Control");
+        res.set_header("Cache-Control", "private, max-age=86400, immutable");
+        res.set_header("Vary", "Cookie");
+    }
     res.set_content(std::move(*bytes), type);
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/web/DisplaySource.h"
+#include "platform/web/FileEpoch.h"
 #include "platform/web/MediaRun.h"
 #include "platform/web/PostOrder.h"
 #include "platform/web/RequestGuard.h"
@@ -65,10 +66,19 @@ private:
     void Routes();
     // Hands a page's post ("/input" or "/dom") on to the program.
     void HandOn(const std::string& route, const std::string& body);
+    // The display page (the client's index.html) with the display list as it is now.
+    void DisplayPage(httplib::Response& res);
+    DisplayList CurrentList();
     void Events(const httplib::Request& req, httplib::Response& res);
     void PageFile(const httplib::Request& req, httplib::Response& res);
+    // The page's text with a base that sends its relative addresses to the lasting ones.
+    std::string WithBase(const std::string& html, const std::filesystem::path& folder);
     void ClientFile(const std::string& name, httplib::Response& res);
-    void SendFile(const std::filesystem::path& file, httplib::Response& res);
+    // A file beside the pages at its lasting address (/files/EPOCH/ROOT/PATH), which the browser
+    // may keep while the epoch lasts.
+    void LastingFile(const httplib::Request& req, httplib::Response& res);
+    void SendFile(const std::filesystem::path& file, httplib::Response& res,
+                  bool cacheable = false);
     void Media(const httplib::Request& req, httplib::Response& res);
     // Ends the run of `token`, or every run for an empty token, and waits for them.
     void EndMediaRuns(const std::string& token);
@@ -78,6 +88,7 @@ private:
     std::unique_ptr<httplib::Server> server_;
     std::unique_ptr<RequestGuard> guard_;
     StaticFiles files_;
+    FileEpoch epoch_;
     PostOrder order_;
     std::thread thread_;
     int port_ = 0;
@@ -85,6 +96,8 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     long change_count_ = 1;
+    // The folders of the pages served, by their place ("0/resource/"): /files/ serves below them.
+    std::map<std::string, std::filesystem::path> page_folders_;
     std::atomic<bool> stopping_{false};
 
     // The running video streams, one per token: a newer request for a token ends the older run.

@@ -43,6 +43,40 @@ std::optional<fs::path> StaticFiles::Find(const fs::path& folder, std::string_vi
     return std::nullopt;
 }
 
+std::optional<StaticFiles::Place> StaticFiles::PlaceOf(const fs::path& folder) const {
+    std::error_code ec;
+    fs::path real = fs::canonical(folder, ec);
+    if (ec) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < roots_.size(); ++i) {
+        if (!plat::paths::IsInside(roots_[i], real)) {
+            continue;
+        }
+        Place out{std::to_string(i) + "/", std::to_string(i) + "/"};
+        for (const auto& name : real.lexically_relative(roots_[i])) {
+            if (name == ".") {
+                continue;
+            }
+            out.path += name.string() + "/";
+            for (unsigned char c : name.string()) {
+                if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                    c == '-' || c == '.' || c == '_' || c == '~') {
+                    out.url += static_cast<char>(c);
+                } else {
+                    static constexpr char kHex[] = "0123456789ABCDEF";
+                    out.url += '%';
+                    out.url += kHex[c >> 4];
+                    out.url += kHex[c & 15];
+                }
+            }
+            out.url += '/';
+        }
+        return out;
+    }
+    return std::nullopt;
+}
+
 std::string StaticFiles::ContentType(const fs::path& file, std::string_view bytes) {
     std::string ext = plat::text::ascii_lower(file.extension().string());
     struct Type {

@@ -21,6 +21,15 @@ public:
     std::optional<std::filesystem::path> Find(const std::filesystem::path& folder,
                                               std::string_view relative) const;
 
+    // Where `folder` lies: the number of the first root it is in and its path below that root,
+    // each name followed by '/' ("0/resource/"), as it is and with each name percent-encoded
+    // for an address. Nothing for a folder outside every root.
+    struct Place {
+        std::string path;
+        std::string url;
+    };
+    std::optional<Place> PlaceOf(const std::filesystem::path& folder) const;
+
     // The Content-Type for a file. Text files carry the charset their bytes are in (UTF-8
     // when they are well formed, else GBK, the system's code page).
     static std::string ContentType(const std::filesystem::path& file, std::string_view bytes);

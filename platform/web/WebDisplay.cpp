@@ -2,9 +2,9 @@
 
 #include <chrono>
 #include <functional>
+#include <mutex>
 
 #include "platform/gfx/Compositor.h"
-#include "platform/gfx/PngCodec.h"
 #include "platform/html/HtmlDialog.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/MessageBox.h"
@@ -106,7 +106,7 @@ void CollectPicture(ui::Window* w, plat::Rect clip, std::vector<PicturePart>& pa
     }
 }
 
-std::shared_ptr<const std::string> PaintPicture(const std::vector<PicturePart>& parts) {
+plat::gfx::Bitmap PaintPicture(const std::vector<PicturePart>& parts) {
     std::vector<plat::gfx::Surface> surfaces;
     for (const auto& p : parts) {
         plat::gfx::Surface s;
@@ -121,8 +121,7 @@ std::shared_ptr<const std::string> PaintPicture(const std::vector<PicturePart>& 
     for (std::size_t i = 1; i < surfaces.size(); ++i) {
         rest.push_back(&surfaces[i]);
     }
-    auto png = plat::gfx::EncodePng(plat::gfx::Compose(surfaces[0], rest));
-    return std::make_shared<const std::string>(png.value_or(std::string()));
+    return plat::gfx::Compose(surfaces[0], rest);
 }
 
 }  // namespace
@@ -246,15 +245,19 @@ void WebDisplay::AddWindow(ui::Window* w, DisplayList& list, int& z) {
     {
         std::lock_guard lock(mutex_);
         auto it = pictures_.find(s.id);
-        stale = it == pictures_.end() || it->second.key != key || !it->second.png;
+        stale = it == pictures_.end() || it->second.key != key || !it->second.painted;
     }
-    // Painting happens outside the lock; only this (UI) thread writes pictures.
-    std::shared_ptr<const std::string> png = stale ? PaintPicture(parts) : nullptr;
+    // Painting happens outside the lock; only this (UI) thread paints pictures.
+    std::shared_ptr<EncodedPicture> painted;
+    if (stale) {
+        painted = std::make_shared<EncodedPicture>(PaintPicture(parts));
+        encoder_.Add(painted);
+    }
     {
         std::lock_guard lock(mutex_);
         Picture& pic = pictures_[s.id];
-        if (png) {
-            pic.png = std::move(png);
+        if (painted) {
+            pic.painted = std::move(painted);
             pic.key = key;
             ++pic.version;
         }
@@ -272,12 +275,20 @@ DisplayList WebDisplay::GetDisplayList() {
 }
 
 std::optional<std::string> WebDisplay::GetPicturePng(int surface) {
-    std::lock_guard lock(mutex_);
-    auto it = pictures_.find(surface);
-    if (it == pictures_.end() || !it->second.png || it->second.png->empty()) {
+    std::shared_ptr<EncodedPicture> painted;
+    {
+        std::lock_guard lock(mutex_);
+        auto it = pictures_.find(surface);
+        if (it == pictures_.end() || !it->second.painted) {
+            return std::nullopt;
+        }
+        painted = it->second.painted;
+    }
+    const std::string& png = painted->Png();
+    if (png.empty()) {
         return std::nullopt;
     }
-    return *it->second.png;
+    return png;
 }
 
 std::shared_ptr<const plat::html::Browser::Page> WebDisplay::GetPage(int surface) {

@@ -21,6 +21,7 @@
 
 #include "platform/ui/Backend.h"
 #include "platform/web/DisplaySource.h"
+#include "platform/web/PictureEncoder.h"
 #include "platform/web/UiTaskWindow.h"
 
 namespace plat::ui {
@@ -70,7 +71,7 @@ private:
     struct Picture {
         std::uint64_t key = 0;  // what the picture was made from
         long version = 0;
-        std::shared_ptr<const std::string> png;
+        std::shared_ptr<EncodedPicture> painted;
     };
     struct OpenPrompt {
         Prompt prompt;
@@ -88,6 +89,7 @@ private:
     // (a click before the release it came from, a drag request before its press).
     void RunInInputOrder(std::function<void()> work);
 
+    PictureEncoder encoder_;
     UiTaskWindow tasks_;
     plat::ui::Backend* previous_backend_ = nullptr;
     // Pages of the display list being built (UI thread only).

@@ -100,7 +100,14 @@
     var link = e.target.closest ? e.target.closest("a[href]") : null;
     if (!link || (link.target && link.target !== "_self")) return;
     var href = link.getAttribute("href");
-    if (!href || href.charAt(0) === "#" || /^[a-z][a-z0-9+.-]*:/i.test(href)) return;
+    // The page's base names the folder its files come from, not the page: a link to a place
+    // in the page, or to the page itself, stays in it.
+    if (!href || href.charAt(0) === "#") {
+      e.preventDefault();
+      if (href) location.hash = href;
+      return;
+    }
+    if (/^[a-z][a-z0-9+.-]*:/i.test(href)) return;
     e.preventDefault();
     var report = { surface: surface, generation: generation, type: "navigate", href: href,
                    path: [], form: formState() };

@@ -84,8 +84,34 @@
     return { el: el, kind: s.kind, version: -1 };
   }
 
+  // Pages a display list brings wait until its new pictures have come (at most kPictureFirstMs):
+  // a page loading in its frame holds the browser, and the picture, which the learner is looking
+  // at (the question's next frame), would wait behind it.
+  var kPictureFirstMs = 150;
+  function afterPictures(pictures, work) {
+    if (!pictures.length) return work();
+    var left = pictures.length, done = false;
+    var go = function () {
+      if (!done) {
+        done = true;
+        work();
+      }
+    };
+    pictures.forEach(function (img) {
+      var one = function () {
+        img.removeEventListener("load", one);
+        img.removeEventListener("error", one);
+        if (--left === 0) go();
+      };
+      img.addEventListener("load", one);
+      img.addEventListener("error", one);
+    });
+    setTimeout(go, kPictureFirstMs);
+  }
+
   function render(list) {
     var seen = {};
+    var pictures = [], pages = [];
     list.surfaces.forEach(function (s) {
       seen[s.id] = true;
       var entry = surfaces[s.id];
@@ -102,8 +128,14 @@
       }
       if (entry.version !== s.version) {
         entry.version = s.version;
-        if (s.kind === "html") entry.el.src = s.page ? pageUrl(s) : "about:blank";
-        if (s.kind === "picture") entry.el.src = "/picture/" + s.id + "?v=" + s.version;
+        if (s.kind === "html") {
+          entry.pending = { entry: entry, url: s.page ? pageUrl(s) : "about:blank" };
+          pages.push(entry.pending);
+        }
+        if (s.kind === "picture") {
+          entry.el.src = "/picture/" + s.id + "?v=" + s.version;
+          pictures.push(entry.el);
+        }
       }
       entry.changes = s.changes;
       entry.video = s.video || null;
@@ -118,6 +150,15 @@
         surfaces[id].el.remove();
         delete surfaces[id];
       }
+    });
+    // A page that a later list replaced again is not loaded.
+    afterPictures(pictures, function () {
+      pages.forEach(function (p) {
+        if (p.entry.pending === p) {
+          p.entry.pending = null;
+          p.entry.el.src = p.url;
+        }
+      });
     });
     renderPrompts(list.prompts || []);
   }
@@ -539,6 +580,8 @@
   window.addEventListener("resize", sendScreen);
   sendScreen();
 
+  // The display as it was when this page was served; the event stream brings what changes.
+  if (window.__vestroDisplay) render(window.__vestroDisplay);
   var events = new EventSource("/events");
   events.addEventListener("display", function (e) {
     offline.hidden = true;

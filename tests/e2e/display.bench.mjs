@@ -148,6 +148,9 @@ try {
     const list = await s.frameOf(".dyxx.htm");
     if (i === 0) {
       console.log(`unit study lists ${await list.frame.locator("tr.content").count()} rows`);
+      // The baseline's copy, taken now: the page is written again for the search of step 4,
+      // with four rows.
+      fs.copyFileSync(path.join(resource, ".dyxx.htm"), path.join(resource, "bench-dyxx.htm"));
     }
     await list.frame.locator("div#btn_return").evaluate((el) => el.click());
     await s.frameOf(".index.htm");
@@ -200,9 +203,10 @@ try {
 
   // Baselines: static copies of the pages beside them, and the two JPEGs, from the same server.
   fs.copyFileSync(path.join(resource, ".index.html"), path.join(resource, "bench-index.htm"));
-  fs.copyFileSync(path.join(resource, ".dyxx.htm"), path.join(resource, "bench-dyxx.htm"));
+  // The folder's lasting address, as the pages' own base gives it: a static page there gets its
+  // pictures and style sheets from the browser's cache as a generated one does.
   const exercise = await s.frameOf(".exerplay_right.htm");
-  const dir = exercise.frame.url().replace(/[^/]*$/, "");
+  const dir = await exercise.frame.evaluate(() => new URL(".", document.baseURI).href);
   const indexBase = await loadTimes("iframe", [dir + "bench-index.htm"], repeat);
   const studyBase = await loadTimes("iframe", [dir + "bench-dyxx.htm"], repeat);
   const jpegBase = await loadTimes("img", [dir + "bench-a.jpg", dir + "bench-b.jpg"], repeat);

@@ -57,6 +57,10 @@ test("a page button's click reaches its C++ handler", async () => {
   await frame.click("#btn_hello span");  // inside the bound link: the click bubbles to it
   await statusIs(frame, "hello from C++ (btn_hello)");
   assert.match(s.output, /hello from C\+\+/);
+  // A link to "#" stays on the page, though the page's base names the folder of its files.
+  assert.equal(await pageFrame(), frame);
+  assert.match(frame.url(), /\/page\/\d+\/\d+\/[^/]+$/);
+  assert.match(await frame.evaluate(() => document.baseURI), /\/files\/\d+\/\d+\//);
 });
 
 test("window.external returns the handler's value to the page script", async () => {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 #include <random>
+#include <regex>
 
 #include "FakeSource.h"
 #include "platform/base/AtomicFile.h"
@@ -29,7 +30,7 @@ protected:
         plat::ReplaceFile(root_ / "home" / "resource" / ".index.html",
                           "<html><head><title>home</title></head><body>"
                           "<!--[if lte IE 6]><p id=old></p><![endif]--></body></html>");
-        plat::ReplaceFile(root_ / "client" / "index.html", "<html>shell</html>");
+        plat::ReplaceFile(root_ / "client" / "index.html", "<html><head></head>shell</html>");
         fs::create_symlink(root_ / "secret.txt", root_ / "home" / "resource" / "link.txt");
         ASSERT_TRUE(
             source_.browser.Navigate((root_ / "home" / "resource" / ".index.html").string()));
@@ -165,8 +166,14 @@ TEST_F(DisplayServerTest, ServesThePageAsFilteredAndOnlyFilesInsideTheProgramFol
     ASSERT_TRUE(page);
     EXPECT_EQ(page->status, 200);
     EXPECT_FALSE(page->has_header("Content-Encoding"));
-    EXPECT_EQ(page->body, source_.browser.page()->html);  // what the mirror was built from
-    EXPECT_NE(page->body.find("/bridge.js"), std::string::npos);
+    // What the mirror was built from, with only a base for the files beside it.
+    std::string body = page->body;
+    std::smatch base;
+    ASSERT_TRUE(
+        std::regex_search(body, base, std::regex(R"(<base href="/files/\d+/0/resource/">)")))
+        << body;
+    EXPECT_EQ(body.erase(base.position(0), base.length(0)), source_.browser.page()->html);
+    EXPECT_LT(page->body.find("<base"), page->body.find("/bridge.js"));
     EXPECT_EQ(page->body.find("id=old"), std::string::npos);
 
     EXPECT_EQ(Get(PagePath("style.css"))->status, 200);
@@ -183,6 +190,54 @@ TEST_F(DisplayServerTest, ServesThePageAsFilteredAndOnlyFilesInsideTheProgramFol
         EXPECT_EQ(res->body.find("top secret"), std::string::npos) << bad;
     }
     EXPECT_EQ(Get("/page/4/1/style.css")->status, 404);  // no such surface
+}
+
+// The files beside a page come from an address the browser may keep them under; it changes
+// once one of the files it got changes, and never for a file it did not get (the pages the
+// program writes on every step).
+TEST_F(DisplayServerTest, LetsTheBrowserKeepThePagesFilesUntilOneOfThemChanges) {
+    auto base = [&] {
+        auto page = Get(PagePath(".index.html"));
+        std::smatch m;
+        std::regex_search(page->body, m,
+                          std::regex(R"re(<base href="(/files/\d+/0/resource/)">)re"));
+        return m.str(1);
+    };
+    const std::string first = base();
+    ASSERT_FALSE(first.empty());
+    for (const char* kept : {"images/a.png", "style.css"}) {
+        auto res = Get(first + kept);
+        ASSERT_EQ(res->status, 200) << kept;
+        EXPECT_NE(res->get_header_value("Cache-Control").find("max-age"), std::string::npos);
+        EXPECT_EQ(res->get_header_value("Vary"), "Cookie");  // never into another run
+    }
+    plat::ReplaceFile(root_ / "home" / "resource" / "notes.txt", "notes");
+    EXPECT_EQ(Get(first + "notes.txt")->get_header_value("Cache-Control"), "no-store");
+    EXPECT_EQ(Get(first + ".index.html")->get_header_value("Cache-Control"), "no-store");
+    EXPECT_EQ(Get("/")->get_header_value("Cache-Control"), "no-store");
+
+    plat::ReplaceFile(root_ / "home" / "resource" / ".dyxx.htm", "<html></html>");
+    plat::ReplaceFile(root_ / "home" / "resource" / "notes.txt", "other notes");
+    EXPECT_EQ(base(), first);
+
+    // Changed, and asked for again at the old address before the next page.
+    plat::ReplaceFile(root_ / "home" / "resource" / "images" / "a.png", "png 2");
+    EXPECT_EQ(Get(first + "images/a.png")->body, "png 2");
+    const std::string second = base();
+    EXPECT_NE(second, first);
+    // Changed after it was sent, not asked for since.
+    plat::ReplaceFile(root_ / "home" / "resource" / "images" / "a.png", "png 3");
+    EXPECT_NE(base(), second);
+
+    // Only below the folders of the pages shown, as beside the page.
+    plat::ReplaceFile(root_ / "home" / "records.png", "the learner's");
+    for (std::string bad : {"/files/1/0/../secret.txt", "/files/1/0/resource/link.txt",
+                            "/files/1/0/%2e%2e/secret.txt", "/files/1/9/resource/style.css",
+                            "/files/1/0/records.png", "/files/1/0/resource/../records.png"}) {
+        auto res = Get(bad);
+        ASSERT_TRUE(res) << bad;
+        EXPECT_EQ(res->status, 404) << bad;
+    }
 }
 
 TEST_F(DisplayServerTest, DeliversInputEventsCallsAndAnswers) {
@@ -260,6 +315,30 @@ TEST_F(DisplayServerTest, HandsOnAPagesPostsInTheOrderThePageMadeThem) {
         order.push_back(in.x);
     }
     EXPECT_EQ(order, (std::vector<int>{9, 8, 1, 2, 3, 4, 6}));
+}
+
+// The display page comes with the display list as it is, so that the client draws it without
+// waiting for the event stream; no text in the list can end its script.
+TEST_F(DisplayServerTest, ServesTheDisplayPageWithTheDisplayListInIt) {
+    {
+        std::lock_guard lock(source_.mutex);
+        Prompt p;
+        p.caption = "</script><script>alert(1)</script>";
+        source_.list.prompts.push_back(p);
+    }
+    auto res = Get("/");
+    ASSERT_EQ(res->status, 200);
+    EXPECT_EQ(res->get_header_value("Content-Length"), std::to_string(res->body.size()));
+    const std::string start = "<script>window.__vestroDisplay = ";
+    std::size_t at = res->body.find(start);
+    ASSERT_NE(at, std::string::npos) << res->body;
+    std::size_t end = res->body.find(";</script>", at);
+    ASSERT_NE(end, std::string::npos);
+    std::string json = res->body.substr(at + start.size(), end - at - start.size());
+    EXPECT_EQ(json.find('<'), std::string::npos);
+    EXPECT_EQ(nlohmann::json::parse(json)["prompts"][0]["caption"],
+              "</script><script>alert(1)</script>");
+    EXPECT_EQ(res->body.substr(end), ";</script></head>shell</html>");  // at the end of the head
 }
 
 TEST_F(DisplayServerTest, PushesTheDisplayListWhenItChanges) {
