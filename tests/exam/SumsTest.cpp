@@ -10,6 +10,7 @@
 #include "app/CTest.h"
 #include "exam/ExamClock.h"
 #include "exam/HandInSums.h"
+#include "exam/ObjectiveRows.h"
 #include "exam/RealTaskRows.h"
 #include "graders/PaperScore.h"
 
@@ -109,6 +110,51 @@ TEST(HandInSums, NoSlotGivesZero) {
     const exam::HandInSums sums = exam::SumHandIn(empty);
     EXPECT_EQ("0.0", exam::ShownScore(sums.shown));
     EXPECT_EQ(0, sums.stored);
+}
+
+TEST(ObjectiveSums, RightCountsInFullAndTheScoreIsExact) {
+    struct Case {
+        int slots;
+        int right;
+        const char* shown;
+        int stored;
+    };
+    // Six sixths of a right paper are 100, not a summed 99.99.
+    for (const Case& c : {Case{40, 30, "75.0", 75}, Case{40, 13, "32.5", 32},
+                          Case{6, 6, "100.0", 100}, Case{0, 0, "0.0", 0}}) {
+        SCOPED_TRACE(c.slots);
+        Paper paper(c.slots, 0);
+        for (int i = 0; i < c.slots; ++i) {
+            // right, partly right, and the wrong ones as not answered and answered wrong
+            paper.records[i]->m_nResult = i < c.right ? (i % 2 ? TMRESULT_PARTIAL : TMRESULT_RIGHT)
+                                                      : (i % 2 ? TMRESULT_NONE : TMRESULT_WRONG);
+        }
+        const exam::ObjectiveSums sums = exam::SumObjective(paper.test);
+        EXPECT_EQ(c.shown, exam::ShownScore(sums.shown));
+        EXPECT_EQ(c.stored, sums.stored);
+        EXPECT_EQ(static_cast<std::size_t>(c.slots - c.right), sums.wrong.size());
+    }
+}
+
+TEST(ObjectiveRows, KeyAnswerValueAndPointsPerSlot) {
+    Paper paper(40, 0);
+    paper.records[0]->m_strAnswerKey = "13";
+    paper.records[0]->m_strUserAnswer = "AC";
+    paper.records[0]->m_nResult = TMRESULT_RIGHT;
+    paper.records[1]->m_strUserAnswer = "<b>";  // answers are escaped
+    paper.test.m_arrTestTM[2]->m_pTM = nullptr;
+    paper.test.m_arrTestTM[2]->m_nTMID = 9999;
+    const std::string rows = exam::ObjectiveRows(paper.test);
+    const auto row = [&](int n) {
+        const std::size_t at = rows.find("<td class=\"td3\">" + std::to_string(n) + "</td>");
+        return rows.substr(at, rows.find("</tr>", at) - at);
+    };
+    EXPECT_NE(std::string::npos, row(1).find(">AC</td>\r\n                <td class=\"td3\">AC"));
+    EXPECT_NE(std::string::npos, row(1).find(">2.5</td>\r\n                <td class=\"td3\">2.5"));
+    EXPECT_NE(std::string::npos, row(2).find(">&nbsp;</td>"));  // no key
+    EXPECT_NE(std::string::npos, row(2).find("&lt;b&gt;"));
+    EXPECT_NE(std::string::npos, row(2).find(">0.0</td>"));
+    EXPECT_EQ(std::string::npos, row(3).find("td5"));  // the missing slot: its number only
 }
 
 namespace {
