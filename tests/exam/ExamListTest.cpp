@@ -13,6 +13,7 @@
 #include "exam/AttemptLookups.h"
 #include "exam/ExamListPages.h"
 #include "exam/ExamLock.h"
+#include "exam/PanelSteps.h"
 
 namespace {
 
@@ -116,4 +117,51 @@ TEST(AttemptLookups, FirstAttemptOfAStampAndWrongListsPastForty) {
     ASSERT_EQ(45u, questions.size());
     EXPECT_EQ(45, questions.back()->m_nID);
     Globals::s_arrTM.clear();
+}
+
+TEST(PanelSteps, CountdownMinutesAndBar) {
+    struct Case {
+        std::int64_t left;
+        int minutes;
+        int bar;
+    };
+    for (const Case& c : {Case{3000, 50, 0}, Case{2941, 50, 0}, Case{2940, 49, 1}, Case{59, 1, 49},
+                          Case{0, 0, 50}, Case{-5, 0, 50}}) {
+        SCOPED_TRACE(c.left);
+        EXPECT_EQ(c.minutes, exam::PanelMinutesLeft(1000 + c.left, 1000));
+        EXPECT_EQ(c.bar, exam::PanelProgress(1000 + c.left, 1000));
+    }
+}
+
+TEST(PanelSteps, HandInPromptsAndTheGridFollowTheSlots) {
+    CTest paper;
+    for (int state : {TESTTM_OPENED, TESTTM_OPENED, TESTTM_MARKED}) {
+        auto slot = std::make_shared<CTestTM>();
+        slot->m_nState = state;
+        paper.m_arrTestTM.push_back(slot);
+    }
+    EXPECT_TRUE(exam::PromptsFor(paper, 100, 99).time_left);
+    EXPECT_FALSE(exam::PromptsFor(paper, 100, 100).time_left);
+    EXPECT_TRUE(exam::PromptsFor(paper, 100, 100).unfinished);  // a marked slot
+    paper.m_arrTestTM[2]->m_nState = TESTTM_OPENED;
+    EXPECT_FALSE(exam::PromptsFor(paper, 100, 100).unfinished);
+    paper.m_arrTestTM[2]->m_nState = TESTTM_MARKED;
+
+    // Cells by the real count: three slots, three cells in their colours.
+    const std::string grid = exam::SelectGridPage(paper);
+    EXPECT_TRUE(Has(grid, "background:green\" ID=\"1\">01</BUTTON>"));
+    EXPECT_TRUE(Has(grid, "background:red\" ID=\"3\">03</BUTTON>"));
+    EXPECT_FALSE(Has(grid, "ID=\"4\""));
+    EXPECT_TRUE(Has(grid, "ID=\"btnSelectTM\">返回"));
+    for (int i = 0; i < 37; ++i) {
+        paper.m_arrTestTM.push_back(std::make_shared<CTestTM>());
+    }
+    const std::string full = exam::SelectGridPage(paper);
+    EXPECT_TRUE(Has(full, "background:lightgray\" ID=\"40\">40</BUTTON></td></tr>"));
+    std::size_t rows = 0;
+    for (std::size_t at = full.find("<tr height=30px>"); at != std::string::npos;
+         at = full.find("<tr height=30px>", at + 1)) {
+        ++rows;
+    }
+    EXPECT_EQ(4u, rows);
 }
