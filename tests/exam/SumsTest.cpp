@@ -12,6 +12,7 @@
 #include "exam/HandInSums.h"
 #include "exam/ObjectiveRows.h"
 #include "exam/RealTaskRows.h"
+#include "exam/TestResultPage.h"
 #include "graders/PaperScore.h"
 
 namespace {
@@ -155,6 +156,39 @@ TEST(ObjectiveRows, KeyAnswerValueAndPointsPerSlot) {
     EXPECT_NE(std::string::npos, row(2).find("&lt;b&gt;"));
     EXPECT_NE(std::string::npos, row(2).find(">0.0</td>"));
     EXPECT_EQ(std::string::npos, row(3).find("td5"));  // the missing slot: its number only
+}
+
+TEST(TestResultPage, ScoreTimeAndCellsByTheDoneCount) {
+    const auto count = [](const std::string& text, const std::string& part) {
+        int n = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos;
+             at = text.find(part, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    struct Case {
+        int done;
+        int used;
+        const char* score;
+        const char* time;
+    };
+    for (const Case& c : {Case{40, 59, ">100 分</FONT></center><BR>", "用时:59秒"},
+                          Case{13, 60, ">32.5 分</FONT></center> <BR>", "用时:1分钟"},
+                          Case{0, 3000, ">0 分</FONT></center><BR>", "用时:50分钟"}}) {
+        SCOPED_TRACE(c.done);
+        Paper paper(40, c.done);
+        paper.test.m_nTimeUsed = c.used;
+        const exam::HandInSums sums = exam::SumHandIn(paper.test);
+        const std::string page = exam::TestResultPage(paper.test, sums, 600);
+        EXPECT_NE(std::string::npos, page.find(c.score));
+        EXPECT_NE(std::string::npos, page.find(c.time));
+        EXPECT_EQ(40 - c.done, count(page, "background:#FF9797"));
+        EXPECT_EQ(40 - c.done, count(page, "img/img_w.png"));
+        EXPECT_EQ(c.done < 40 ? 2 : 0, count(page, "ID=\"ButtonReview\""));
+        EXPECT_EQ(2, count(page, "ID=\"ButtonExit\""));
+        EXPECT_EQ(4, count(page, "<tr height=37px>"));
+    }
 }
 
 namespace {
