@@ -12,6 +12,7 @@
 #include "pages/PageWriter.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/Styles.h"
 #include "practice/DialogPracticeStart.h"
 
@@ -19,6 +20,8 @@ namespace ui = plat::ui;
 namespace html = plat::html;
 
 namespace {
+
+constexpr ui::UINT kDestroyLater = ui::WM_APP + 0x3F0;
 
 ui::DialogTemplate ResultTemplate() {
     ui::DialogTemplate tpl;
@@ -34,6 +37,40 @@ ui::DialogTemplate ResultTemplate() {
 CTest5Dlg::CTest5Dlg(practice::DialogRoadHost* road) : HtmlDialog(ResultTemplate()), m_pRoad(road) {
     m_events.OnId("ButtonReview", [this](const html::ElementRef&) { return OnButtonReview(); })
         .OnId("ButtonExit", [this](const html::ElementRef&) { return OnButtonExit(); });
+}
+
+CTest5Dlg* CTest5Dlg::Open(practice::DialogRoadHost* road, CTest* paper, ui::Window* owner) {
+    auto* result = new CTest5Dlg(road);
+    result->m_pTest = paper;
+    result->m_bFreeWithWindow = true;
+    if (!result->CreateDialog(owner)) {
+        delete result;
+        return nullptr;
+    }
+    return result;
+}
+
+void CTest5Dlg::PostNcDestroy() {
+    if (m_bFreeWithWindow) {
+        delete this;
+    }
+}
+
+void CTest5Dlg::Close() {
+    if (m_bFreeWithWindow) {
+        ShowWindow(ui::SW_HIDE);
+        PostMessage(kDestroyLater);
+    } else {
+        DestroyWindow();
+    }
+}
+
+ui::LRESULT CTest5Dlg::WindowProc(ui::Message& msg) {
+    if (msg.message == kDestroyLater) {
+        DestroyWindow();  // frees the page
+        return 0;
+    }
+    return HtmlDialog::WindowProc(msg);
 }
 
 bool CTest5Dlg::OnInitDialog() {
@@ -75,7 +112,7 @@ bool CTest5Dlg::OnInitDialog() {
 
 int CTest5Dlg::OnButtonExit() {
     practice::DialogRoadHost* road = m_pRoad;
-    DestroyWindow();
+    Close();
     if (road != nullptr) {
         road->ReturnToOrigin(practice::ORIGIN_EXAMHALL);
     }
@@ -92,7 +129,7 @@ int CTest5Dlg::OnButtonReview() {
         }
     }
     practice::DialogRoadHost* road = m_pRoad;
-    DestroyWindow();
+    Close();
     practice::StartDialogPractice(road, not_done, "", {practice::ORIGIN_EXAMHALL, true});
     return 0;
 }

@@ -16,6 +16,10 @@ public:
     // `road` may be null: its buttons then only close the page.
     explicit CTest5Dlg(practice::DialogRoadHost* road = nullptr);
 
+    // A result page for `paper` made over `owner`, that frees itself when its window goes; null
+    // when the window cannot be made (the paper is then not scored).
+    static CTest5Dlg* Open(practice::DialogRoadHost* road, CTest* paper, plat::ui::Window* owner);
+
     int OnButtonReview();
     int OnButtonExit();
 
@@ -24,9 +28,15 @@ public:
 
 protected:
     bool OnInitDialog() override;
+    plat::ui::LRESULT WindowProc(plat::ui::Message& msg) override;
+    void PostNcDestroy() override;
     const plat::html::EventMap* GetDHtmlEventMap() override { return &m_events; }
 
 private:
+    // Its window goes; one that frees itself goes from the message loop, after the handler.
+    void Close();
+
     practice::DialogRoadHost* m_pRoad;
+    bool m_bFreeWithWindow = false;
     plat::html::EventMap m_events;
 };
