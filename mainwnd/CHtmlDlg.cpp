@@ -157,8 +157,16 @@ int CHtmlDlg::OnBtnTest(const html::ElementRef& element) {
     if (!LinkNumber(element, &n) || m_pRoad == nullptr) {
         return 0;
     }
-    // 1000 and 1002 are the paper list and its history, pages of the exam road: without them
-    // these links do nothing.
+    // 1000 the paper list, 1002 the history of every attempt.
+    if ((n == 1000 || n == 1002) && m_pRoad->m_pExamPage) {
+        m_pRoad->ShowOnly(m_pRoad->m_pExamPage.get());
+        m_pRoad->ShowLeftPage(true);
+        if (n == 1000) {
+            m_pRoad->m_pExamPage->WriteExamListPage();
+        } else {
+            m_pRoad->m_pExamPage->OnBtnHist();
+        }
+    }
     if (n == 1001 && m_pRoad->m_pErrorPage) {
         m_pRoad->ShowOnly(m_pRoad->m_pErrorPage.get());
         m_pRoad->ShowLeftPage(true);

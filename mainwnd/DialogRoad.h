@@ -11,6 +11,8 @@
 
 #include <memory>
 
+#include "exam/CExamDlg.h"
+#include "exam/CTestPlayDlg.h"
 #include "practice/CExerCtrlDlg.h"
 #include "practice/CExerDlg.h"
 #include "practice/CExerPlayDlg.h"
@@ -20,7 +22,7 @@
 class CHtmlDlg;
 class CVestroDlg;
 
-class DialogRoad : public practice::DialogRoadHost {
+class DialogRoad : public practice::DialogRoadHost, public exam::ExamStarter {
 public:
     static constexpr int kLeftWidth = 200;
 
@@ -53,6 +55,11 @@ public:
     void ShowLeftPage(bool show) override;
     void SetExerCtrl(CExerCtrlDlg* panel) override;
 
+    // ---- exam::ExamStarter ----
+    // Direct entry: the stage takes the paper, the panel is made beside it and question 1
+    // opens. The login road's start is not joined yet: it refuses, as does a missing stage.
+    bool StartPaper(CTest& paper, bool direct_entry, bool full_screen) override;
+
     // The page windows (null until Open made them).
     std::unique_ptr<CHtmlDlg> m_pLeftPage;
     std::unique_ptr<CHtmlDlg> m_pContentPage;
@@ -60,6 +67,8 @@ public:
     std::unique_ptr<CExerPlayDlg> m_pExerPlayPage;
     std::unique_ptr<CErrorDlg> m_pErrorPage;
     std::unique_ptr<CFavoriteDlg> m_pFavoritePage;
+    std::unique_ptr<CExamDlg> m_pExamPage;
+    std::unique_ptr<CTestPlayDlg> m_pTestPlayPage;
     // The running practice's control panel; it frees itself with its window.
     CExerCtrlDlg* m_pExerCtrl = nullptr;
 

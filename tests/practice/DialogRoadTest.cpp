@@ -1,6 +1,9 @@
 // The developer entry --dialog-flow: the main window's page windows of the dialog road, from the
 // left page's chapter link to a practice with its panel and back.
 
+#include "engine/CFrameMgr.h"
+#include "exam/CTest4Dlg.h"
+#include "exam/ExamLock.h"
 #include "mainwnd/CHtmlDlg.h"
 #include "mainwnd/DialogRoad.h"
 #include "platform/ui/Api.h"
@@ -123,9 +126,8 @@ TEST_F(DialogRoadWindow, TheErrorBookAndFavouritesLinksShowTheirLists) {
             EXPECT_TRUE(Shown(road.m_pContentPage.get()) && Shown(road.m_pLeftPage.get()));
             EXPECT_FALSE(Shown(road.m_pErrorPage.get()));
             EXPECT_TRUE(Click(*road.m_pLeftPage, "1001", "btnTest"));
-            // A link without id, and the exam road's links, do nothing.
+            // A link without id does nothing.
             EXPECT_TRUE(Click(*road.m_pLeftPage, "", "btnExer"));
-            EXPECT_TRUE(Click(*road.m_pLeftPage, "1000", "btnTest"));
             EXPECT_TRUE(Shown(road.m_pErrorPage.get()));
         },
         true);
@@ -182,6 +184,50 @@ TEST_F(DialogRoadWindow, TheExamHallOriginAndTheLoginsCancelShowTheHall) {
             desk.pump();
             EXPECT_EQ(".mnkc.htm", PageFile(dlg));
             EXPECT_FALSE(plat::ui::IsWindow(login_hwnd));  // closed, and freed with its window
+        },
+        true);
+}
+
+TEST_F(DialogRoadWindow, APaperStartedDirectlyShowsStageAndPanelAndItsHandInTheResult) {
+    RunWindow(
+        [&](CVestroDlg& dlg) {
+            DialogRoad& road = *dlg.m_pDialogRoad;
+            CExamDlg& list = *road.m_pExamPage;
+            EXPECT_TRUE(Click(*road.m_pLeftPage, "1000", "btnTest"));
+            EXPECT_TRUE(Shown(&list) && Shown(road.m_pLeftPage.get()));
+            EXPECT_EQ(".test.htm", PageFile(list));
+
+            // Through the login page: not joined yet, the lock goes back and the list stays.
+            const plat::html::FormState login_off = {{"login", "login", "checkbox", "ON", false}};
+            EXPECT_TRUE(Click(list, "1", "start", login_off));
+            EXPECT_FALSE(exam::ExamLockTaken());
+            EXPECT_TRUE(Shown(&list));
+
+            const plat::html::FormState login_on = {{"login", "login", "checkbox", "ON", true}};
+            EXPECT_TRUE(Click(list, "1", "start", login_on));
+            EXPECT_TRUE(exam::ExamLockTaken());
+            EXPECT_TRUE(Shown(road.m_pTestPlayPage.get()));
+            EXPECT_FALSE(Shown(&list) || Shown(road.m_pLeftPage.get()));
+            ASSERT_NE(nullptr, Globals::s_pFrameMgr);
+            EXPECT_EQ(1001, Globals::s_pFrameMgr->m_nID);
+            CTest4Dlg* panel = nullptr;
+            for (const plat::ui::Hwnd h : desk.z_order()) {
+                if (auto* p = dynamic_cast<CTest4Dlg*>(plat::ui::Window::FromHandle(h))) {
+                    panel = p;
+                }
+            }
+            ASSERT_NE(nullptr, panel);
+            EXPECT_TRUE(Shown(panel));
+            EXPECT_EQ("第1题", panel->GetWindowText());
+
+            // 结束考试 with two Yes: the result page.
+            desk.answer_message_box(plat::ui::IDYES);
+            desk.answer_message_box(plat::ui::IDYES);
+            panel->OnEndExam();
+            desk.pump();
+            EXPECT_FALSE(exam::ExamLockTaken());
+            EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
+            EXPECT_TRUE(std::filesystem::exists(home / "resource" / ".testresult.htm"));
         },
         true);
 }
