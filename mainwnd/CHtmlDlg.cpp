@@ -1,6 +1,7 @@
 #include "mainwnd/CHtmlDlg.h"
 
 #include "app/Globals.h"
+#include "exam/CTest4Dlg.h"
 #include "mainwnd/DialogRoad.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/Text.h"
@@ -75,7 +76,16 @@ html::EventMap CHtmlDlg::MakeEventMap() {
                   return 0;
               })
         .OnId("CZTSCancel", close(ui::IDCANCEL))
-        .OnId("btnSelectTM", close(ui::IDCANCEL));
+        .OnId("btnSelectTM", close(ui::IDCANCEL))
+        .OnClass("btnSelTM", [this, done = close(ui::IDOK)](const html::ElementRef& e) {
+            // The exam panel's grid: the panel goes to the cell's number.
+            const int n = plat::AtoI(e.id);
+            done(e);
+            if (auto* panel = dynamic_cast<CTest4Dlg*>(GetOwner())) {
+                panel->GotoQuestion(n);
+            }
+            return 0;
+        });
     return map;
 }
 

@@ -246,6 +246,13 @@ bool DialogRoad::StartPaper(CTest& paper, bool direct_entry, bool full_screen) {
     }
     panel->SetWindowPos(ui::ZOrder::TopMost, x, screen.cy / 2, panel_rect.Width(),
                         panel_rect.Height(), ui::SWP_SHOWWINDOW);
+    panel->m_pfnShowGrid = [this, panel](const std::string& grid_page) {
+        if (CHtmlDlg* grid = CHtmlDlg::OpenPopup(this, panel)) {
+            grid->Navigate(grid_page);
+            grid->ShowWindow(ui::SW_SHOW);
+            grid->SetWindowPos(ui::ZOrder::TopMost, 0, 0, 300, 167, ui::SWP_NOMOVE);
+        }
+    };
     const ui::Hwnd hpanel = panel->GetSafeHwnd();
     stage->m_pfnShowPanel = [hpanel] {
         if (ui::Window* shown = ui::Window::FromHandle(hpanel)) {

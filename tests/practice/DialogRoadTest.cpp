@@ -220,6 +220,22 @@ TEST_F(DialogRoadWindow, APaperStartedDirectlyShowsStageAndPanelAndItsHandInTheR
             EXPECT_TRUE(Shown(panel));
             EXPECT_EQ("第1题", panel->GetWindowText());
 
+            // 选题: the grid over the panel; a cell sends the panel and the stage there.
+            panel->OnSelectTM();
+            CHtmlDlg* grid = nullptr;
+            for (const plat::ui::Hwnd h : desk.z_order()) {
+                if (auto* p = dynamic_cast<CHtmlDlg*>(plat::ui::Window::FromHandle(h));
+                    p != nullptr && p->GetOwner() == panel) {
+                    grid = p;
+                }
+            }
+            ASSERT_NE(nullptr, grid);
+            EXPECT_EQ(".SelectTM.htm", PageFile(*grid));
+            EXPECT_TRUE(Click(*grid, "2", "btnSelTM"));
+            desk.pump();
+            EXPECT_EQ("第2题", panel->GetWindowText());
+            EXPECT_EQ(1004, Globals::s_pFrameMgr->m_nID);
+
             // 结束考试 with two Yes: the result page.
             desk.answer_message_box(plat::ui::IDYES);
             desk.answer_message_box(plat::ui::IDYES);
