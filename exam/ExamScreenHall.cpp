@@ -10,6 +10,7 @@
 #include "app/MainWindowIds.h"
 #include "exam/AttemptLookups.h"
 #include "exam/ExamScreen.h"
+#include "exam/LoginLengths.h"
 #include "exam/PaperRows.h"
 #include "pages/PageFrame.h"
 #include "pages/PageWriter.h"
@@ -154,14 +155,12 @@ int ExamScreen::OnMockExamButton(const plat::html::ElementRef& element) {
         ShowTestHistory();
     } else if (id == "btn_login") {
         m_host.ExchangeData(true);
-        // Lengths in bytes of the system code page: a Chinese character counts 2.
-        if (plat::text::to_gbk(m_strSeat).size() != 2) {
+        if (!exam::SeatLengthOk(m_strSeat)) {
             ui::MessageBox(m_host.HostWindow().GetSafeHwnd(), "请输入两位座位号", "提示",
                            ui::MB_OK | ui::MB_ICONINFORMATION);
             return 0;
         }
-        const std::size_t id_bytes = plat::text::to_gbk(m_strIdCard).size();
-        if (id_bytes != 18 && id_bytes != 15) {
+        if (!exam::IdCardLengthOk(m_strIdCard)) {
             ui::MessageBox(m_host.HostWindow().GetSafeHwnd(), "请输入18位或15位身份证号", "提示",
                            ui::MB_OK | ui::MB_ICONINFORMATION);
             return 0;

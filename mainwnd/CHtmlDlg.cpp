@@ -2,6 +2,8 @@
 
 #include "app/Globals.h"
 #include "exam/CTest4Dlg.h"
+#include "exam/ExamLock.h"
+#include "exam/LoginLengths.h"
 #include "mainwnd/DialogRoad.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/Text.h"
@@ -70,6 +72,9 @@ html::EventMap CHtmlDlg::MakeEventMap() {
         .OnId("LoginCancel",
               [this, cancel = close(ui::IDCANCEL)](const html::ElementRef& e) {
                   cancel(e);
+                  if (m_pTest != nullptr) {
+                      exam::ReleaseExamLock();  // the paper list's start took it
+                  }
                   if (m_pRoad != nullptr) {
                       m_pRoad->ShowExamHall();
                   }
@@ -210,15 +215,12 @@ int CHtmlDlg::OnBtnKSDG(const html::ElementRef& element) {
 
 int CHtmlDlg::OnLogin() {
     UpdateData(true);
-    // Lengths in the bytes of the system's text (GBK): a Chinese character counts two.
-    const std::size_t seat = plat::text::to_gbk(m_strSeat).size();
-    const std::size_t id = plat::text::to_gbk(m_strIdCard).size();
-    if (seat != 2) {
+    if (!exam::SeatLengthOk(m_strSeat)) {
         ui::MessageBox(GetSafeHwnd(), "座位号为两位数字", "提示",
                        ui::MB_OK | ui::MB_ICONINFORMATION);
         return 0;
     }
-    if (id != 18 && id != 15) {
+    if (!exam::IdCardLengthOk(m_strIdCard)) {
         ui::MessageBox(GetSafeHwnd(), "身份证应为18位或15位数字", "提示",
                        ui::MB_OK | ui::MB_ICONINFORMATION);
         return 0;
@@ -230,9 +232,21 @@ int CHtmlDlg::OnLogin() {
 }
 
 void CHtmlDlg::OnTimer(ui::UINT id) {
-    if (id == kLoginTimer) {
-        // The exam that starts at the tenth tick is the exam road's; the ticks are counted.
-        ++m_nTicks;
+    if (id != kLoginTimer) {
+        return;
+    }
+    if (++m_nTicks < 10) {
+        return;
+    }
+    // The tenth tick starts the paper on the stage; the login page goes. A start that cannot
+    // be made gives the exam lock back.
+    KillTimer(kLoginTimer);
+    if (m_pRoad == nullptr || m_pTest == nullptr || !m_pRoad->StartPaper(*m_pTest, true, true)) {
+        exam::ReleaseExamLock();
+    }
+    if (m_bFreeWithWindow) {
+        ShowWindow(ui::SW_HIDE);
+        PostMessage(kDestroyLater);
     }
 }
 

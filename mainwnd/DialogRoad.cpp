@@ -227,8 +227,21 @@ void DialogRoad::ShowQuestionChooser(ui::Window& panel) {
 
 bool DialogRoad::StartPaper(CTest& paper, bool direct_entry, bool full_screen) {
     CTestPlayDlg* stage = m_pTestPlayPage.get();
-    if (!direct_entry || stage == nullptr || !stage->IsWindow()) {
+    if (stage == nullptr || !stage->IsWindow()) {
         return false;
+    }
+    if (!direct_entry) {
+        // The login page first; its tenth tick starts the paper directly.
+        CHtmlDlg* login = CHtmlDlg::OpenPopup(this, &m_main);
+        if (login == nullptr) {
+            return false;
+        }
+        ShowLeftPage(false);
+        login->m_pTest = &paper;
+        login->Navigate((Globals::PathOf(Globals::s_strResDir) / "TestLogin.htm").string());
+        login->ShowWindow(ui::SW_SHOW);
+        login->SetWindowPos(ui::ZOrder::Top, 0, 0, 1017, 738, ui::SWP_NOMOVE | ui::SWP_NOZORDER);
+        return true;
     }
     stage->m_pTest = &paper;
     const bool show_help = m_pExamPage == nullptr || m_pExamPage->m_bShowHelp;

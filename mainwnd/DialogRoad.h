@@ -57,7 +57,8 @@ public:
 
     // ---- exam::ExamStarter ----
     // Direct entry: the stage takes the paper, the panel is made beside it and question 1
-    // opens. The login road's start is not joined yet: it refuses, as does a missing stage.
+    // opens. Otherwise the login page comes first and its tenth tick starts the paper
+    // directly. A missing stage refuses.
     bool StartPaper(CTest& paper, bool direct_entry, bool full_screen) override;
 
     // The page windows (null until Open made them).

@@ -188,7 +188,7 @@ TEST_F(DialogRoadWindow, TheExamHallOriginAndTheLoginsCancelShowTheHall) {
         true);
 }
 
-TEST_F(DialogRoadWindow, APaperStartedDirectlyShowsStageAndPanelAndItsHandInTheResult) {
+TEST_F(DialogRoadWindow, APaperStartedThroughTheLoginShowsStageAndPanelAndItsHandInTheResult) {
     RunWindow(
         [&](CVestroDlg& dlg) {
             DialogRoad& road = *dlg.m_pDialogRoad;
@@ -197,14 +197,41 @@ TEST_F(DialogRoadWindow, APaperStartedDirectlyShowsStageAndPanelAndItsHandInTheR
             EXPECT_TRUE(Shown(&list) && Shown(road.m_pLeftPage.get()));
             EXPECT_EQ(".test.htm", PageFile(list));
 
-            // Through the login page: not joined yet, the lock goes back and the list stays.
+            // Through the login page: its cancel gives the lock back and shows the hall.
             const plat::html::FormState login_off = {{"login", "login", "checkbox", "ON", false}};
+            const auto login_page = [&] {
+                CHtmlDlg* found = nullptr;
+                for (const plat::ui::Hwnd h : desk.z_order()) {
+                    if (auto* p = dynamic_cast<CHtmlDlg*>(plat::ui::Window::FromHandle(h));
+                        p != nullptr && p->m_pTest != nullptr && p->IsWindowVisible()) {
+                        found = p;
+                    }
+                }
+                return found;
+            };
             EXPECT_TRUE(Click(list, "1", "start", login_off));
+            EXPECT_TRUE(exam::ExamLockTaken());
+            ASSERT_NE(nullptr, login_page());
+            EXPECT_TRUE(Click(*login_page(), "LoginCancel"));
+            desk.pump();
             EXPECT_FALSE(exam::ExamLockTaken());
-            EXPECT_TRUE(Shown(&list));
+            EXPECT_EQ(".mnkc.htm", PageFile(dlg));
 
-            const plat::html::FormState login_on = {{"login", "login", "checkbox", "ON", true}};
-            EXPECT_TRUE(Click(list, "1", "start", login_on));
+            // Logged in: the paper starts on the stage at the tenth tick.
+            road.ShowHome();
+            EXPECT_TRUE(Click(*road.m_pLeftPage, "1000", "btnTest"));
+            EXPECT_TRUE(Click(list, "1", "start", login_off));
+            CHtmlDlg* login = login_page();
+            ASSERT_NE(nullptr, login);
+            login->Navigate((home / "resource" / "TestLogin.htm").string());
+            EXPECT_TRUE(Click(*login, "Login", {},
+                              {{"seat", "seat", "text", "12"},
+                               {"sfzid", "sfzid", "text", "110101199001011234"}}));
+            desk.advance(9000);
+            desk.pump();
+            EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
+            desk.advance(1000);
+            desk.pump();
             EXPECT_TRUE(exam::ExamLockTaken());
             EXPECT_TRUE(Shown(road.m_pTestPlayPage.get()));
             EXPECT_FALSE(Shown(&list) || Shown(road.m_pLeftPage.get()));
