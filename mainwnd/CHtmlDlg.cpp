@@ -1,10 +1,17 @@
 #include "mainwnd/CHtmlDlg.h"
 
+#include "app/CKM.h"
+#include "app/CTM.h"
 #include "app/Globals.h"
 #include "exam/CTest4Dlg.h"
 #include "exam/ExamLock.h"
 #include "exam/LoginLengths.h"
+#include "exam/PaperScripts.h"
+#include "exam/RandomDraw.h"
+#include "exam/RandomPaper.h"
 #include "mainwnd/DialogRoad.h"
+#include "pages/PageWriter.h"
+#include "platform/base/Clock.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/Text.h"
 #include "platform/ui/DialogTemplate.h"
@@ -81,6 +88,7 @@ html::EventMap CHtmlDlg::MakeEventMap() {
                   return 0;
               })
         .OnId("CZTSCancel", close(ui::IDCANCEL))
+        .OnId("btnRandom", [this](const html::ElementRef&) { return OnBtnRandom(); })
         .OnId("btnSelectTM", close(ui::IDCANCEL))
         .OnClass("btnSelTM", [this, done = close(ui::IDOK)](const html::ElementRef& e) {
             // The exam panel's grid: the panel goes to the cell's number.
@@ -248,6 +256,36 @@ void CHtmlDlg::OnTimer(ui::UINT id) {
         ShowWindow(ui::SW_HIDE);
         PostMessage(kDestroyLater);
     }
+}
+
+int CHtmlDlg::OnBtnRandom() {
+    CKM* km = Globals::s_pCurKM;
+    if (km == nullptr) {
+        return 0;
+    }
+    PageWriter sql(".mnkc.sql");
+    PageWriter txt(".mnkc.txt");
+    if (!sql.Open() || !txt.Open()) {
+        ui::MessageBox(GetSafeHwnd(), "创建文件失败！");
+        return 0;
+    }
+    plat::MsvcRand rng(exam::DrawSeed(Globals::Clock().WallTime()));
+    exam::AddRandomPaper(*km, rng);
+    std::vector<CTM*> bank;
+    for (const auto& tm : Globals::s_arrTM) {
+        bank.push_back(tm.get());
+    }
+    rng.srand(exam::DrawSeed(Globals::Clock().WallTime()));
+    const exam::PaperScripts scripts = exam::MakePaperScripts(bank, km->m_nID, rng);
+    sql.Line(scripts.sql);
+    txt.Line(scripts.txt);
+    if (!sql.Close() || !txt.Close()) {
+        ui::MessageBox(GetSafeHwnd(), "创建文件失败！");
+    }
+    if (m_pRoad != nullptr && m_pRoad->m_pExamPage) {
+        m_pRoad->m_pExamPage->WriteExamListPage();
+    }
+    return 0;
 }
 
 int CHtmlDlg::OnBtnAna(const html::ElementRef& element) {

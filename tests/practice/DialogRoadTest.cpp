@@ -1,11 +1,14 @@
 // The developer entry --dialog-flow: the main window's page windows of the dialog road, from the
 // left page's chapter link to a practice with its panel and back.
 
+#include "app/CKM.h"
+#include "app/CTest.h"
 #include "engine/CFrameMgr.h"
 #include "exam/CTest4Dlg.h"
 #include "exam/ExamLock.h"
 #include "mainwnd/CHtmlDlg.h"
 #include "mainwnd/DialogRoad.h"
+#include "platform/base/AtomicFile.h"
 #include "platform/ui/Api.h"
 #include "platform/ui/Desktop.h"
 #include "tests/practice/PracticeFixture.h"
@@ -271,6 +274,30 @@ TEST_F(DialogRoadWindow, APaperStartedThroughTheLoginShowsStageAndPanelAndItsHan
             EXPECT_FALSE(exam::ExamLockTaken());
             EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
             EXPECT_TRUE(std::filesystem::exists(home / "resource" / ".testresult.htm"));
+        },
+        true);
+}
+
+TEST_F(DialogRoadWindow, TheRandomButtonMakesAPaperAndTheScriptsOrNothing) {
+    RunWindow(
+        [&](CVestroDlg& dlg) {
+            DialogRoad& road = *dlg.m_pDialogRoad;
+            const std::size_t papers = dlg.m_pCurKM->m_arrTest.size();
+            // Script files that cannot be made: told, and nothing is made.
+            const std::filesystem::path sql = home / "resource" / ".mnkc.sql";
+            std::filesystem::create_directories(sql);
+            EXPECT_TRUE(Click(*road.m_pLeftPage, "btnRandom"));
+            EXPECT_EQ("创建文件失败！", MessageTexts().back());
+            EXPECT_EQ(papers, dlg.m_pCurKM->m_arrTest.size());
+
+            std::filesystem::remove(sql);
+            EXPECT_TRUE(Click(*road.m_pLeftPage, "btnRandom"));
+            ASSERT_EQ(papers + 1, dlg.m_pCurKM->m_arrTest.size());
+            EXPECT_EQ(TESTKIND_RANDOM, dlg.m_pCurKM->m_arrTest.back()->m_nKind);
+            const std::string script = plat::ReadFile(sql).value_or("");
+            EXPECT_EQ(0u, script.find("delete from tb_test;"));
+            EXPECT_NE(std::string::npos, script.find("insert into tb_test("));
+            EXPECT_TRUE(std::filesystem::exists(home / "resource" / ".mnkc.txt"));
         },
         true);
 }
