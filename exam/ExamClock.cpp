@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "exam/PanelSteps.h"
+
 namespace exam {
 
 std::string PanelLeftText(std::int64_t end, std::int64_t now) {
-    const std::int64_t minutes = (std::max<std::int64_t>(end - now, 0) + 59) / 60;
-    return "剩余" + std::to_string(minutes) + "分钟";
+    return "剩余" + std::to_string(PanelMinutesLeft(end, now)) + "分钟";
 }
 
 std::string ExamLeftTime(std::int64_t start, std::int64_t now) {

@@ -9,8 +9,10 @@
 //   ExamScreenLogin.cpp     login, loading, the second entry road and btn_ok by page
 //   ExamScreenHandIn.cpp    the panel, the exam pages' buttons, the countdowns, the hand-in roads
 //   ExamScreenScore.cpp     the stage page and the score of an operation or real-task paper
+//   ExamScreenObjective.cpp the score of an objective paper
 // The pages of the exam panel are written by exam/PanelPages.h; the draw, the sums and the rows
-// are free functions (RandomDraw.h, HandInSums.h, RealTaskRows.h, PaperRows.h).
+// are free functions (RandomDraw.h, HandInSums.h, RealTaskRows.h, ObjectiveRows.h, PaperRows.h);
+// every hand-in records its attempt through AttemptRecorder.h.
 // The main window forwards the system's names of these members (CVestroDlg.h).
 
 #include <cstdint>
@@ -75,6 +77,8 @@ public:
     // ---- Score pages ----
     void ShowScore();
     void ShowRealTaskScore();
+    // The score page of a paper of objective questions, by the results their scoring gave.
+    void ShowObjectiveScore();
 
     // The ways an exam ends.
     enum class HandInRoad {

@@ -8,7 +8,9 @@
 #include "app/CTest.h"
 #include "app/Globals.h"
 #include "app/MainWindowIds.h"
+#include "exam/AttemptLookups.h"
 #include "exam/ExamScreen.h"
+#include "exam/LoginLengths.h"
 #include "exam/PaperRows.h"
 #include "pages/PageFrame.h"
 #include "pages/PageWriter.h"
@@ -28,27 +30,6 @@ const char* const kRowScript =
     "  var tr = document.getElementById('tr' + row);\r\n"
     "  if (tr) tr.style.backgroundColor = '#c4e8ff';\r\n"
     "}\r\n";
-
-CTest* FindPaper(CKM* km, int id) {
-    if (km == nullptr) {
-        return nullptr;
-    }
-    for (const auto& test : km->m_arrTest) {
-        if (test->m_nTestID == id) {
-            return test.get();
-        }
-    }
-    return nullptr;
-}
-
-CTM* FindQuestion(int id) {
-    for (const auto& tm : Globals::s_arrTM) {
-        if (tm->m_nID == id) {
-            return tm.get();
-        }
-    }
-    return nullptr;
-}
 
 // The number after `prefix` when `id` begins with it, read like atoi.
 bool Number(const std::string& id, const std::string& prefix, int& n) {
@@ -147,21 +128,15 @@ int ExamScreen::OnMockExamButton(const plat::html::ElementRef& element) {
     }
     int n = 0;
     if (Number(id, "test", n)) {
-        if (CTest* paper = FindPaper(m_host.m_pCurKM, n)) {
+        if (CTest* paper = exam::FindPaperById(m_host.m_pCurKM, n)) {
             paper->m_bAnswerViewed = 0;
             EnterLogin(paper);
         }
     } else if (Number(id, "review", n)) {
-        m_pCurTest = FindPaper(m_host.m_pCurKM, n);
+        m_pCurTest = exam::FindPaperById(m_host.m_pCurKM, n);
         m_host.m_arrTM.clear();
         if (m_pCurTest != nullptr && !m_pCurTest->m_arrRecord.empty()) {
-            const CTestRecord& last = *m_pCurTest->m_arrRecord.back();
-            for (int i = 0;
-                 i < last.m_nWrongCount && i < static_cast<int>(last.m_arrWrongTMID.size()); ++i) {
-                if (CTM* tm = FindQuestion(last.m_arrWrongTMID[static_cast<std::size_t>(i)])) {
-                    m_host.m_arrTM.push_back(tm);
-                }
-            }
+            m_host.m_arrTM = exam::WrongQuestions(*m_pCurTest->m_arrRecord.back());
         }
         if (m_host.m_arrTM.empty()) {
             ui::MessageBox(m_host.HostWindow().GetSafeHwnd(), "没有错题！", "", ui::MB_OK);
@@ -180,14 +155,12 @@ int ExamScreen::OnMockExamButton(const plat::html::ElementRef& element) {
         ShowTestHistory();
     } else if (id == "btn_login") {
         m_host.ExchangeData(true);
-        // Lengths in bytes of the system code page: a Chinese character counts 2.
-        if (plat::text::to_gbk(m_strSeat).size() != 2) {
+        if (!exam::SeatLengthOk(m_strSeat)) {
             ui::MessageBox(m_host.HostWindow().GetSafeHwnd(), "请输入两位座位号", "提示",
                            ui::MB_OK | ui::MB_ICONINFORMATION);
             return 0;
         }
-        const std::size_t id_bytes = plat::text::to_gbk(m_strIdCard).size();
-        if (id_bytes != 18 && id_bytes != 15) {
+        if (!exam::IdCardLengthOk(m_strIdCard)) {
             ui::MessageBox(m_host.HostWindow().GetSafeHwnd(), "请输入18位或15位身份证号", "提示",
                            ui::MB_OK | ui::MB_ICONINFORMATION);
             return 0;

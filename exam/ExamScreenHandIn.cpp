@@ -10,6 +10,7 @@
 #include "app/CTest.h"
 #include "app/Globals.h"
 #include "app/MainWindowIds.h"
+#include "exam/ExamLock.h"
 #include "exam/ExamScreen.h"
 #include "platform/base/Clock.h"
 #include "platform/base/IniFile.h"
@@ -139,10 +140,7 @@ void ExamScreen::EndExam(HandInRoad road) {
         m_pTestPanel = nullptr;
         m_host.CloseExamPanel(*panel);
     }
-    {
-        std::lock_guard lock(Globals::s_csExam);
-        Globals::s_bExamRunning = false;
-    }
+    exam::ReleaseExamLock();
     m_bInTest = false;
     if (m_pCurTest == nullptr) {
         return;

@@ -11,6 +11,7 @@
 #include "app/CTest.h"
 #include "app/Globals.h"
 #include "app/MainWindowIds.h"
+#include "exam/ExamLock.h"
 #include "exam/ExamScreen.h"
 #include "pages/Escape.h"
 #include "pages/PageFrame.h"
@@ -199,18 +200,11 @@ int ExamScreen::OnBtnOk() {
         ShowLoading();
         m_host.StartTimer(IDT_TEST_LOADING, 200);
     } else if (on(".test3.htm")) {
-        {
-            std::lock_guard lock(Globals::s_csExam);
-            if (Globals::s_bExamRunning) {
-                return 0;
-            }
-            Globals::s_bExamRunning = true;
-        }
-        if (m_pCurTest == nullptr) {
-            std::lock_guard lock(Globals::s_csExam);
-            Globals::s_bExamRunning = false;
+        exam::ExamLockScope lock;
+        if (!lock.taken() || m_pCurTest == nullptr) {
             return 0;
         }
+        lock.Keep();  // the exam runs; its hand-in gives the lock back
         m_host.StartTimer(IDT_TEST_COUNTDOWN, 1000);
         m_pCurTest->m_tStart = Globals::Clock().WallTime();
         m_host.m_arrTM.clear();

@@ -11,9 +11,11 @@
 #include "app/CTest.h"
 #include "app/CVestroApp.h"
 #include "app/Globals.h"
+#include "exam/AttemptRecorder.h"
 #include "exam/ExamScreen.h"
 #include "exam/HandInSums.h"
 #include "exam/RealTaskRows.h"
+#include "exam/ScoreTablePage.h"
 #include "graders/PaperScore.h"
 #include "pages/Escape.h"
 #include "pages/PageFrame.h"
@@ -33,51 +35,6 @@ namespace {
 const char* const kGuards =
     "oncontextmenu='return false' ondragstart='return false' onselectstart ='return false' "
     "onselect='document.selection.empty()'";
-
-std::int32_t Low32(std::int64_t t) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(t));
-}
-
-std::string UserId() {
-    return Globals::s_pApp != nullptr ? Globals::s_pApp->m_strUserId : std::string("default");
-}
-
-std::string SessionId() {
-    return Globals::s_pApp != nullptr ? Globals::s_pApp->m_strSessionId : std::string();
-}
-
-// The attempt and the paper's result after a hand-in at `end` scored `score`.
-CTestRecord& RecordAttempt(CTest& paper, std::int64_t end, int score) {
-    paper.m_tEnd = end;
-    paper.m_bResultChanged = 1;
-    paper.m_nExamScore = score;
-    paper.m_nScore = score;
-    paper.m_nTimeUsed = static_cast<std::int32_t>(end - paper.m_tStart);
-    paper.m_tLastChange = end;
-    auto record = std::make_unique<CTestRecord>();
-    record->m_nKMID = paper.m_nKMID;
-    record->m_nTestID = paper.m_nTestID;
-    record->m_nLastChange = Low32(end);
-    record->m_nTimeUsed = paper.m_nTimeUsed;
-    record->m_nScore = score;
-    paper.m_arrRecord.push_back(std::move(record));
-    return *paper.m_arrRecord.back();
-}
-
-// The paper's result rows of the attempt just recorded.
-void InsertResultRows(const CTest& paper) {
-    const std::string start = plat::timefmt::LocalDateTime(paper.m_tStart);
-    const std::string end = plat::timefmt::LocalDateTime(paper.m_tEnd);
-    Globals::ExecuteSQL(
-        "insert into tb_op_test (f_sessionid,f_opid,f_kmid,f_userid,f_id,f_start,f_end,f_score,"
-        "f_jifen) values(?,?,1000,?,?,?,?,?,1)",
-        {SessionId(), "test" + start, UserId(), paper.m_nTestID, start, end, paper.m_nExamScore});
-    Globals::ExecuteSQL(
-        "insert into tb_st_test(f_userid,f_kmid,f_id,f_lastchange,f_timeused,f_score) values "
-        "(?,?,?,?,?,?)",
-        {UserId(), paper.m_nKMID, paper.m_nTestID, Low32(paper.m_tLastChange), paper.m_nTimeUsed,
-         paper.m_nScore});
-}
 
 }  // namespace
 
@@ -156,7 +113,7 @@ void ExamScreen::ShowScore() {
         page.Line("     <div class=\"ksover_text\">" + pages::EscapeText(paper.m_szName) +
                   ", 得分：" + exam::ShownScore(sums.shown) + " 分</div>\r\n");
     }
-    CTestRecord& record = RecordAttempt(paper, end, sums.stored);
+    CTestRecord& record = exam::RecordAttempt(paper, end, sums.stored);
     for (int id : sums.wrong) {
         record.AddWrong(id);
     }
@@ -175,17 +132,12 @@ void ExamScreen::ShowScore() {
     page.Close();
 
     Globals::ExecuteInOneTransaction([&] {
-        for (int id : sums.wrong) {
-            Globals::ExecuteSQL(
-                "insert into tb_testerror(f_userid,f_kmid,f_id,f_tmid,f_lastchange) values "
-                "(?,?,?,?,?)",
-                {UserId(), paper.m_nKMID, paper.m_nTestID, id, Low32(end)});
-        }
+        exam::InsertWrongRows(paper, sums.wrong, end);
         if (m_pfnBetweenRows) {
             m_pfnBetweenRows();
         }
         if (paper.m_bAnswerViewed == 0) {
-            InsertResultRows(paper);
+            exam::InsertResultRows(paper);
         }
     });
     if (paper.m_bAnswerViewed == 0) {
@@ -204,43 +156,19 @@ void ExamScreen::ShowRealTaskScore() {
     if (!pages::OpenPage(page)) {
         return;
     }
-    std::string html = pages::scripts::kDocType;
-    html +=
-        "<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n<head>\r\n<meta "
-        "http-equiv=\"Content-Type\" content=\"text/html; charset=GBK\" />\r\n"
-        "<title>得分</title>\r\n<script type=\"text/javascript\" src=\"jquery.js\"></script>\r\n"
-        "<script language=\"javascript\">\r\n$(document).ready(function(){\r\n"
-        "  $('tr').hover(function(){$(this).children('td').addClass('trMoveBg');},"
-        "function(){$(this).children('td').removeClass('trMoveBg');});\r\n"
-        "  $('tr').click(function(){$(this).children('td').addClass('trClickBg');"
-        "$(this).siblings().click(function(){$(this).siblings().children('td')"
-        ".removeClass('trClickBg');});});\r\n"
-        "  $('tr:first').addClass('Fixedposition').unbind();\r\n"
-        "  $('.td3').addClass('txtRight');\r\n});\r\n</script>\r\n"
-        "<link href=\"js_style.css\" rel=\"stylesheet\" type=\"text/css\" />\r\n</head>\r\n";
-    html +=
-        "<body bgcolor=\"#ffffff\"><div class=\"scoreBox\">\r\n<div class=\"score_table\">"
-        "<table cellpadding=\"0\" cellspacing=\"0\">\r\n";
     const std::string header =
         "              <tr><td class=\"td3\">题目序号</td><td class=\"td3\">评分项</td><td "
         "class=\"td3\">分值</td><td class=\"td3\">得分</td><td "
         "class=\"td5\">评阅结果</td></tr>\r\n";
-    html += header + header;
-    page.Line(html);
+    page.Line(exam::ScoreTableHead(header));
 
     const graders::PaperScore score = graders::GradePaper(Globals::ExamRoot().string(), paper);
     page.Line(exam::RealTaskRows(score));
-    page.Line(
-        "</table></div>\r\n<div class=\"score_footer\">\r\n         <div class=\"scoreTxt\" "
-        "style=\"color:red;\">得分：" +
-        std::to_string(score.score) +
-        "</div>\r\n<div class=\"scoreBtn\"><input name=\"btn_ok\"  id=\"btn_ok\" type=\"button\" "
-        "value=\"退出考场\" class=\"zkzBtn\"/></div><div class=\"holdHeight\"></div>\r\n</div>\r\n"
-        "</div>\r\n\r\n\r\n</body>\r\n</html>\r\n");
+    page.Line(exam::ScoreTableFoot(std::to_string(score.score), true));
     page.Close();
 
-    RecordAttempt(paper, Globals::Clock().WallTime(), score.score);
-    Globals::ExecuteInOneTransaction([&] { InsertResultRows(paper); });
+    exam::RecordAttempt(paper, Globals::Clock().WallTime(), score.score);
+    Globals::ExecuteInOneTransaction([&] { exam::InsertResultRows(paper); });
     Globals::saveTestStatus();
     m_host.ShowPage(page.path().string());
 }

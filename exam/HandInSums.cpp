@@ -34,6 +34,26 @@ HandInSums SumHandIn(const CTest& paper) {
     return sums;
 }
 
+ObjectiveSums SumObjective(const CTest& paper) {
+    ObjectiveSums sums;
+    sums.slots = static_cast<int>(paper.m_arrTestTM.size());
+    for (const auto& slot : paper.m_arrTestTM) {
+        const CTM* tm = slot ? slot->m_pTM : nullptr;
+        if (tm == nullptr) {
+            sums.missing.push_back(slot ? slot->m_nTMID : 0);
+        } else if (tm->m_nResult > 0) {
+            ++sums.right;
+        } else {
+            sums.wrong.push_back(slot->m_nTMID);
+        }
+    }
+    if (sums.slots > 0) {
+        sums.shown = sums.right * 100.0 / sums.slots;
+        sums.stored = sums.right * 100 / sums.slots;
+    }
+    return sums;
+}
+
 std::string ShownScore(double shown) {
     char text[32];
     std::snprintf(text, sizeof text, "%0.1f", shown);

@@ -32,6 +32,19 @@ struct HandInSums {
 // and cells stay as they are).
 HandInSums SumHandIn(const CTest& paper);
 
+// The sums of an objective paper: a question counts in full when its result is above 0 (a partly
+// right multiple choice too); one with a result of 0 or below is wrong. The score is right x 100
+// / slots, shown with one decimal and stored with the remainder dropped; 0 without slots.
+struct ObjectiveSums {
+    int slots = 0;
+    int right = 0;
+    double shown = 0;
+    int stored = 0;
+    std::vector<int> wrong;    // question ids with a result of 0 or below, in paper order
+    std::vector<int> missing;  // question ids of slots without a record, in paper order
+};
+ObjectiveSums SumObjective(const CTest& paper);
+
 // The score line's figure as the page prints it: "%0.1f".
 std::string ShownScore(double shown);
 

@@ -50,17 +50,18 @@ int LastWrongCount(const CTest& paper) {
     return paper.m_arrRecord.empty() ? 0 : paper.m_arrRecord.back()->m_nWrongCount;
 }
 
+std::string MonthDayTime(std::int64_t t) {
+    const std::time_t time = static_cast<std::time_t>(t);
+    std::tm local{};
+    localtime_r(&time, &local);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d-%02d %02d:%02d", local.tm_mon + 1, local.tm_mday,
+                  local.tm_hour, local.tm_min);
+    return text;
+}
+
 std::string LastExamLine(std::int64_t last_change) {
-    std::string when = "您还未考试！";
-    if (last_change > 0) {
-        const std::time_t t = static_cast<std::time_t>(last_change);
-        std::tm local{};
-        localtime_r(&t, &local);
-        char text[32];
-        std::snprintf(text, sizeof text, "%02d-%02d %02d:%02d", local.tm_mon + 1, local.tm_mday,
-                      local.tm_hour, local.tm_min);
-        when = text;
-    }
+    const std::string when = last_change > 0 ? MonthDayTime(last_change) : "您还未考试！";
     return "                    <Div class=\"li_time\">最后考试时间：" + when + "<br />\r\n";
 }
 

@@ -15,6 +15,8 @@ int HallBestScore(const CTest& paper);
 int HistoryBestScore(const CTest& paper);
 // The wrong count of the last attempt, 0 without attempts.
 int LastWrongCount(const CTest& paper);
+// The local "%02d-%02d %02d:%02d" (month, day, hour, minute) of a time.
+std::string MonthDayTime(std::int64_t t);
 // "最后考试时间：..." with the local "%02d-%02d %02d:%02d" of `last_change`, or "您还未考试！"
 // when the paper was never handed in.
 std::string LastExamLine(std::int64_t last_change);

@@ -40,16 +40,20 @@ std::vector<CTM*> DrawPool(const std::vector<CTM*>& bank) {
     return pool;
 }
 
+int DrawIndex(int n, plat::MsvcRand& rng) {
+    const int r = rng.rand();
+    int index = static_cast<int>(static_cast<double>(n * r) / 32767.0);
+    if (index == n) {
+        index = n - 1;
+    }
+    return index < 0 || index >= n ? -1 : index;
+}
+
 std::vector<CTM*> DrawQuestions(std::vector<CTM*> pool, plat::MsvcRand& rng, int count) {
     std::vector<CTM*> drawn;
     for (int i = 1; i <= count; ++i) {
-        const int n = static_cast<int>(pool.size());
-        const int r = rng.rand();
-        int index = static_cast<int>(static_cast<double>(n * r) / 32767.0);
-        if (index == n) {
-            index = n - 1;
-        }
-        if (index < 0 || index >= n) {
+        const int index = DrawIndex(static_cast<int>(pool.size()), rng);
+        if (index < 0) {
             break;
         }
         drawn.push_back(pool[static_cast<std::size_t>(index)]);

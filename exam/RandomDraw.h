@@ -18,6 +18,10 @@ inline constexpr int kRandomPaperSize = 40;
 // again from the end; while still fewer, the rest in bank order. Every question type counts.
 std::vector<CTM*> DrawPool(const std::vector<CTM*>& bank);
 
+// One draw from `n` left: index (int)((double)(n * r) / 32767.0), n - 1 when r is 32767; -1 when
+// there is nothing to draw.
+int DrawIndex(int n, plat::MsvcRand& rng);
+
 // Up to `count` questions drawn from `pool` in draw order: each draw takes index
 // (int)((double)(n * r) / 32767.0) of the n left (n - 1 when r is 32767) and removes it, so no
 // question comes twice; an empty pool ends the draw.

@@ -1,7 +1,17 @@
 #include "mainwnd/CHtmlDlg.h"
 
+#include "app/CKM.h"
+#include "app/CTM.h"
 #include "app/Globals.h"
+#include "exam/CTest4Dlg.h"
+#include "exam/ExamLock.h"
+#include "exam/LoginLengths.h"
+#include "exam/PaperScripts.h"
+#include "exam/RandomDraw.h"
+#include "exam/RandomPaper.h"
 #include "mainwnd/DialogRoad.h"
+#include "pages/PageWriter.h"
+#include "platform/base/Clock.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/Text.h"
 #include "platform/ui/DialogTemplate.h"
@@ -70,13 +80,26 @@ html::EventMap CHtmlDlg::MakeEventMap() {
         .OnId("LoginCancel",
               [this, cancel = close(ui::IDCANCEL)](const html::ElementRef& e) {
                   cancel(e);
+                  if (m_pTest != nullptr) {
+                      exam::ReleaseExamLock();  // the paper list's start took it
+                  }
                   if (m_pRoad != nullptr) {
                       m_pRoad->ShowExamHall();
                   }
                   return 0;
               })
         .OnId("CZTSCancel", close(ui::IDCANCEL))
-        .OnId("btnSelectTM", close(ui::IDCANCEL));
+        .OnId("btnRandom", [this](const html::ElementRef&) { return OnBtnRandom(); })
+        .OnId("btnSelectTM", close(ui::IDCANCEL))
+        .OnClass("btnSelTM", [this, done = close(ui::IDOK)](const html::ElementRef& e) {
+            // The exam panel's grid: the panel goes to the cell's number.
+            const int n = plat::AtoI(e.id);
+            done(e);
+            if (auto* panel = dynamic_cast<CTest4Dlg*>(GetOwner())) {
+                panel->GotoQuestion(n);
+            }
+            return 0;
+        });
     return map;
 }
 
@@ -158,8 +181,16 @@ int CHtmlDlg::OnBtnTest(const html::ElementRef& element) {
     if (!LinkNumber(element, &n) || m_pRoad == nullptr) {
         return 0;
     }
-    // 1000 and 1002 are the paper list and its history, pages of the exam road: without them
-    // these links do nothing.
+    // 1000 the paper list, 1002 the history of every attempt.
+    if ((n == 1000 || n == 1002) && m_pRoad->m_pExamPage) {
+        m_pRoad->ShowOnly(m_pRoad->m_pExamPage.get());
+        m_pRoad->ShowLeftPage(true);
+        if (n == 1000) {
+            m_pRoad->m_pExamPage->WriteExamListPage();
+        } else {
+            m_pRoad->m_pExamPage->OnBtnHist();
+        }
+    }
     if (n == 1001 && m_pRoad->m_pErrorPage) {
         m_pRoad->ShowOnly(m_pRoad->m_pErrorPage.get());
         m_pRoad->ShowLeftPage(true);
@@ -206,15 +237,12 @@ int CHtmlDlg::OnBtnKSDG(const html::ElementRef& element) {
 
 int CHtmlDlg::OnLogin() {
     UpdateData(true);
-    // Lengths in the bytes of the system's text (GBK): a Chinese character counts two.
-    const std::size_t seat = plat::text::to_gbk(m_strSeat).size();
-    const std::size_t id = plat::text::to_gbk(m_strIdCard).size();
-    if (seat != 2) {
+    if (!exam::SeatLengthOk(m_strSeat)) {
         ui::MessageBox(GetSafeHwnd(), "座位号为两位数字", "提示",
                        ui::MB_OK | ui::MB_ICONINFORMATION);
         return 0;
     }
-    if (id != 18 && id != 15) {
+    if (!exam::IdCardLengthOk(m_strIdCard)) {
         ui::MessageBox(GetSafeHwnd(), "身份证应为18位或15位数字", "提示",
                        ui::MB_OK | ui::MB_ICONINFORMATION);
         return 0;
@@ -226,10 +254,52 @@ int CHtmlDlg::OnLogin() {
 }
 
 void CHtmlDlg::OnTimer(ui::UINT id) {
-    if (id == kLoginTimer) {
-        // The exam that starts at the tenth tick is the exam road's; the ticks are counted.
-        ++m_nTicks;
+    if (id != kLoginTimer) {
+        return;
     }
+    if (++m_nTicks < 10) {
+        return;
+    }
+    // The tenth tick starts the paper on the stage; the login page goes. A start that cannot
+    // be made gives the exam lock back.
+    KillTimer(kLoginTimer);
+    if (m_pRoad == nullptr || m_pTest == nullptr || !m_pRoad->StartPaper(*m_pTest, true, true)) {
+        exam::ReleaseExamLock();
+    }
+    if (m_bFreeWithWindow) {
+        ShowWindow(ui::SW_HIDE);
+        PostMessage(kDestroyLater);
+    }
+}
+
+int CHtmlDlg::OnBtnRandom() {
+    CKM* km = Globals::s_pCurKM;
+    if (km == nullptr) {
+        return 0;
+    }
+    PageWriter sql(".mnkc.sql");
+    PageWriter txt(".mnkc.txt");
+    if (!sql.Open() || !txt.Open()) {
+        ui::MessageBox(GetSafeHwnd(), "创建文件失败！");
+        return 0;
+    }
+    plat::MsvcRand rng(exam::DrawSeed(Globals::Clock().WallTime()));
+    exam::AddRandomPaper(*km, rng);
+    std::vector<CTM*> bank;
+    for (const auto& tm : Globals::s_arrTM) {
+        bank.push_back(tm.get());
+    }
+    rng.srand(exam::DrawSeed(Globals::Clock().WallTime()));
+    const exam::PaperScripts scripts = exam::MakePaperScripts(bank, km->m_nID, rng);
+    sql.Line(scripts.sql);
+    txt.Line(scripts.txt);
+    if (!sql.Close() || !txt.Close()) {
+        ui::MessageBox(GetSafeHwnd(), "创建文件失败！");
+    }
+    if (m_pRoad != nullptr && m_pRoad->m_pExamPage) {
+        m_pRoad->m_pExamPage->WriteExamListPage();
+    }
+    return 0;
 }
 
 int CHtmlDlg::OnBtnAna(const html::ElementRef& element) {

@@ -44,6 +44,10 @@ public:
     // Reads the element's id as a number (a leading sign and digits, 0 when none): 1, 2, 3 run
     // the study-time, activity and progress reports, 4 the empty one, anything else nothing.
     int OnBtnAna(const plat::html::ElementRef& element);
+    // A random paper of the current subject, the paper scripts of the whole bank
+    // (.mnkc.sql, .mnkc.txt), and the paper list written again. Script files that cannot be
+    // made give "创建文件失败！" and nothing else.
+    int OnBtnRandom();
     void ShowStudyTimeReport();
     void ShowActivityReport();
     void ShowProgressReport();

@@ -110,6 +110,7 @@ public:
     using ExamScreen::ShowExamRulesPage;
     using ExamScreen::ShowLoading;
     using ExamScreen::ShowMockExamHall;
+    using ExamScreen::ShowObjectiveScore;
     using ExamScreen::ShowRandomTestPage;
     using ExamScreen::ShowRealTaskScore;
     using ExamScreen::ShowScore;

@@ -1,6 +1,7 @@
 #include "mainwnd/DialogRoad.h"
 
 #include "app/Globals.h"
+#include "exam/CTest4Dlg.h"
 #include "mainwnd/CHtmlDlg.h"
 #include "mainwnd/CVestroDlg.h"
 #include "pages/PageWriter.h"
@@ -30,11 +31,14 @@ bool DialogRoad::Open() {
     m_pFavoritePage = std::make_unique<CFavoriteDlg>(this);
     m_pVideoPlayDlg = std::make_unique<CVideoPlayDlg>(this);
     m_pVideoPage = std::make_unique<CVideoDlg>(this, m_pVideoPlayDlg.get());
+    m_pExamPage = std::make_unique<CExamDlg>(this, this);
+    m_pExamPage->m_pCurKM = Globals::s_pCurKM;
+    m_pTestPlayPage = std::make_unique<CTestPlayDlg>();
     bool ok = true;
     for (plat::html::HtmlDialog* page : std::initializer_list<plat::html::HtmlDialog*>{
              m_pLeftPage.get(), m_pContentPage.get(), m_pExerPage.get(), m_pExerPlayPage.get(),
-             m_pErrorPage.get(), m_pFavoritePage.get(), m_pVideoPlayDlg.get(),
-             m_pVideoPage.get()}) {
+             m_pErrorPage.get(), m_pFavoritePage.get(), m_pVideoPlayDlg.get(), m_pVideoPage.get(),
+             m_pExamPage.get(), m_pTestPlayPage.get()}) {
         ok = page->CreateDialog(&m_main) && ok;
         if (page->IsWindow() && page != m_pLeftPage.get()) {
             PlaceContent(*page);
@@ -116,8 +120,16 @@ void DialogRoad::ReturnToOrigin(int origin) {
                 m_pFavoritePage->WriteListPage();
             }
             break;
+        case practice::ORIGIN_EXAMHISTORY:
+            if (m_pExamPage && m_pExamPage->IsWindow()) {
+                ShowOnly(m_pExamPage.get());
+                ShowLeftPage(true);
+                m_pExamPage->OnBtnHist();
+                break;
+            }
+            ShowExamHall();
+            break;
         default:
-            // The exam hall (its history is the paper list's, a page of the exam road).
             ShowExamHall();
             break;
     }
@@ -163,7 +175,8 @@ void DialogRoad::ResizeTo800x600() {
 void DialogRoad::ShowOnly(ui::Window* page) {
     for (ui::Window* each : std::initializer_list<ui::Window*>{
              m_pContentPage.get(), m_pExerPage.get(), m_pExerPlayPage.get(), m_pErrorPage.get(),
-             m_pFavoritePage.get(), m_pVideoPlayDlg.get(), m_pVideoPage.get()}) {
+             m_pFavoritePage.get(), m_pVideoPlayDlg.get(), m_pVideoPage.get(), m_pExamPage.get(),
+             m_pTestPlayPage.get()}) {
         if (each != nullptr && each != page && each->IsWindow()) {
             each->ShowWindow(ui::SW_HIDE);
         }
@@ -224,4 +237,60 @@ void DialogRoad::ShowQuestionChooser(ui::Window& panel) {
     }
     chooser->ShowWindow(ui::SW_SHOW);
     chooser->SetWindowPos(ui::ZOrder::TopMost, 0, 0, 300, 167, ui::SWP_NOMOVE);
+}
+
+bool DialogRoad::StartPaper(CTest& paper, bool direct_entry, bool full_screen) {
+    CTestPlayDlg* stage = m_pTestPlayPage.get();
+    if (stage == nullptr || !stage->IsWindow()) {
+        return false;
+    }
+    if (!direct_entry) {
+        // The login page first; its tenth tick starts the paper directly.
+        CHtmlDlg* login = CHtmlDlg::OpenPopup(this, &m_main);
+        if (login == nullptr) {
+            return false;
+        }
+        ShowLeftPage(false);
+        login->m_pTest = &paper;
+        login->Navigate((Globals::PathOf(Globals::s_strResDir) / "TestLogin.htm").string());
+        login->ShowWindow(ui::SW_SHOW);
+        login->SetWindowPos(ui::ZOrder::Top, 0, 0, 1017, 738, ui::SWP_NOMOVE | ui::SWP_NOZORDER);
+        return true;
+    }
+    stage->m_pTest = &paper;
+    const bool show_help = m_pExamPage == nullptr || m_pExamPage->m_bShowHelp;
+    CTest4Dlg* panel = CTest4Dlg::Create(this, stage, &paper, show_help, &m_main);
+    if (panel == nullptr) {
+        return false;
+    }
+    // The main window keeps the whole screen, so that the stage and the panel stay in view.
+    ResizeTo800x600();
+    const plat::Size screen = ui::Desktop::Get().GetScreenSize();
+    const plat::Rect panel_rect = panel->GetWindowRect();
+    int x = screen.cx / 2 + 410;
+    if (x + panel_rect.Width() > screen.cx) {
+        x = screen.cx - panel_rect.Width();
+    }
+    panel->SetWindowPos(ui::ZOrder::TopMost, x, screen.cy / 2, panel_rect.Width(),
+                        panel_rect.Height(), ui::SWP_SHOWWINDOW);
+    panel->m_pfnShowGrid = [this, panel](const std::string& grid_page) {
+        if (CHtmlDlg* grid = CHtmlDlg::OpenPopup(this, panel)) {
+            grid->Navigate(grid_page);
+            grid->ShowWindow(ui::SW_SHOW);
+            grid->SetWindowPos(ui::ZOrder::TopMost, 0, 0, 300, 167, ui::SWP_NOMOVE);
+        }
+    };
+    const ui::Hwnd hpanel = panel->GetSafeHwnd();
+    stage->m_pfnShowPanel = [hpanel] {
+        if (ui::Window* shown = ui::Window::FromHandle(hpanel)) {
+            shown->ShowWindow(ui::SW_SHOW);
+        }
+    };
+    ShowLeftPage(false);
+    stage->SetWindowPos(ui::ZOrder::Top, 4, full_screen ? 42 : 0, 800, 600,
+                        ui::SWP_SHOWWINDOW | ui::SWP_NOZORDER);
+    ShowOnly(stage);
+    stage->LoadQuestion(1);
+    panel->GotoQuestion(1);
+    return true;
 }

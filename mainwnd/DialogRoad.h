@@ -11,6 +11,8 @@
 
 #include <memory>
 
+#include "exam/CExamDlg.h"
+#include "exam/CTestPlayDlg.h"
 #include "practice/CExerCtrlDlg.h"
 #include "practice/CExerDlg.h"
 #include "practice/CExerPlayDlg.h"
@@ -22,7 +24,7 @@
 class CHtmlDlg;
 class CVestroDlg;
 
-class DialogRoad : public practice::DialogRoadHost {
+class DialogRoad : public practice::DialogRoadHost, public exam::ExamStarter {
 public:
     static constexpr int kLeftWidth = 200;
 
@@ -57,6 +59,12 @@ public:
     void ShowLeftPage(bool show) override;
     void SetExerCtrl(CExerCtrlDlg* panel) override;
 
+    // ---- exam::ExamStarter ----
+    // Direct entry: the stage takes the paper, the panel is made beside it and question 1
+    // opens. Otherwise the login page comes first and its tenth tick starts the paper
+    // directly. A missing stage refuses.
+    bool StartPaper(CTest& paper, bool direct_entry, bool full_screen) override;
+
     // The page windows (null until Open made them).
     std::unique_ptr<CHtmlDlg> m_pLeftPage;
     std::unique_ptr<CHtmlDlg> m_pContentPage;
@@ -67,6 +75,8 @@ public:
     // The lesson list and the lesson player.
     std::unique_ptr<CVideoPlayDlg> m_pVideoPlayDlg;
     std::unique_ptr<CVideoDlg> m_pVideoPage;
+    std::unique_ptr<CExamDlg> m_pExamPage;
+    std::unique_ptr<CTestPlayDlg> m_pTestPlayPage;
     // The running practice's control panel; it frees itself with its window.
     CExerCtrlDlg* m_pExerCtrl = nullptr;
 

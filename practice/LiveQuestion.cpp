@@ -28,11 +28,11 @@ CFrameMgr* MakeLiveQuestion(std::unique_ptr<CFrameMgr> q, const QuestionSetup& s
     return live;
 }
 
-void CloseLiveQuestion(StatusRow status) {
+void CloseLiveQuestion(StatusRow status, const VisitAs* as) {
     Globals::StopMainTimer();
     if (CFrameMgr* q = Globals::s_pFrameMgr) {
         q->m_tEnd = Globals::Clock().WallTime();
-        WriteVisitRow(*q);
+        WriteVisitRow(*q, as);
         if (status == StatusRow::Write && q->m_pTM != nullptr && Globals::s_pConnection) {
             records::tables::SaveTMStatusOf(*q->m_pTM, true);
         }

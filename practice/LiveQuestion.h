@@ -12,6 +12,8 @@ class CTM;
 
 namespace practice {
 
+struct VisitAs;
+
 struct QuestionSetup {
     plat::ui::Window* owner = nullptr;  // receives the question's messages
     // In an exam: the paper's record of the question; the question is graded as a test, without
@@ -28,8 +30,9 @@ enum class StatusRow { Skip, Write };
 
 // Ends the live question, if any: the main window's question timer stops, its visit row is
 // written (and with StatusRow::Write, when the database is open, its record's status row), and
-// it is deleted with its windows. No question is live afterwards.
-void CloseLiveQuestion(StatusRow status = StatusRow::Skip);
+// it is deleted with its windows. No question is live afterwards. An exam's stage gives the
+// row's operation id and result in `as`.
+void CloseLiveQuestion(StatusRow status = StatusRow::Skip, const VisitAs* as = nullptr);
 
 // The step-by-step hints of the live question's frame on when off, off when on; the last frame
 // has none.

@@ -27,7 +27,7 @@ struct VisitValues {
     int result = 0;
 };
 
-VisitValues ValuesOf(const CFrameMgr& q) {
+VisitValues ValuesOf(const CFrameMgr& q, const VisitAs* as) {
     VisitValues v;
     v.user = Globals::s_pApp != nullptr ? Globals::s_pApp->m_strUserId : std::string("default");
     v.session = Globals::s_strSessionId;
@@ -41,6 +41,10 @@ VisitValues ValuesOf(const CFrameMgr& q) {
         v.result = tm->m_nResult;
     }
     v.id = q.m_nID;
+    if (as != nullptr) {
+        v.op_id = as->op_id;
+        v.result = as->result;
+    }
     return v;
 }
 
@@ -50,8 +54,8 @@ const char* const kInsert =
 
 }  // namespace
 
-std::string VisitRowText(const CFrameMgr& question) {
-    const VisitValues v = ValuesOf(question);
+std::string VisitRowText(const CFrameMgr& question, const VisitAs* as) {
+    const VisitValues v = ValuesOf(question, as);
     char numbers[160];
     std::snprintf(numbers, sizeof numbers, "%d,%d,%d,%d,", v.kmid, v.zjid, v.zsdid, v.id);
     char tail[64];
@@ -60,12 +64,12 @@ std::string VisitRowText(const CFrameMgr& question) {
            numbers + "'" + v.start + "','" + v.end + "'," + tail;
 }
 
-void WriteVisitRow(const CFrameMgr& question) {
-    const VisitValues v = ValuesOf(question);
+void WriteVisitRow(const CFrameMgr& question, const VisitAs* as) {
+    const VisitValues v = ValuesOf(question, as);
     Globals::ExecuteSQL(
         std::string(kInsert) + "?,?,?,?,?,?,?,?,?,?,?)",
         {v.user, v.session, v.op_id, v.kmid, v.zjid, v.zsdid, v.id, v.start, v.end, 1, v.result});
-    Globals::WriteLog(VisitRowText(question));
+    Globals::WriteLog(VisitRowText(question, as));
 }
 
 }  // namespace practice

@@ -2,6 +2,8 @@
 // its questions, a start from row 2 shows the player and its panel, the panel's 下一题 moves the
 // player, a real double click on the question's hot spot takes its frame on, and the panel's 返回
 // shows the unit-study page. Before it, a lesson started from the lesson list plays and stops.
+// A paper started with 直接进入考场 shows the exam stage and its panel, 选题 the grid, 结束考试
+// with two Yes the result page, and 退出 the hall.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { launchTrainer, clickIn } from "./harness.mjs";
@@ -109,4 +111,65 @@ test("a practice list started at row 2, moved by its panel, worked and left", as
   await clickPanel([137, 104, 176, 118]);
   await s.frameOf(".dyxx.htm");
   await s.until(async () => (await panelBox()) === null, "the panel gone");
+});
+
+// The exam panel: the picture surface of its size (171 x 123 dialog units).
+async function examPanelBox() {
+  for (const img of await page.$$("img[data-kind=picture]")) {
+    const box = await img.boundingBox();
+    if (box && box.width > 240 && box.width < 272 && box.height > 170 && box.height < 200) {
+      return box;
+    }
+  }
+  return null;
+}
+
+async function clickExamPanel(du) {
+  let box;
+  await s.until(async () => (box = await examPanelBox()) !== null, "the exam panel");
+  await page.mouse.click(box.x + box.width * ((du[0] + du[2]) / 2) / 171,
+    box.y + box.height * ((du[1] + du[3]) / 2) / 123);
+}
+
+async function yes() {
+  const button = page.locator('#prompts .msgbox button[data-answer="6"]');
+  await button.waitFor({ timeout: 10000 });
+  await button.click();
+  await s.until(async () => (await page.locator("#prompts .msgbox").count()) === 0,
+    "the box to go", 5000).catch(() => {});
+}
+
+test("a paper started directly, its grid, its hand-in and the way out to the hall", async () => {
+  // A fresh start: the practice above left the main window's unit-study page on screen.
+  await s.close();
+  s = await launchTrainer({
+    prefix: "vestro-e2e-dialogflow-exam-",
+    viewport: { width: 1280, height: 1024 },
+    args: ["--dialog-flow"],
+  });
+  page = s.page;
+  const left = await s.frameOf("dialogleft.htm");
+  await clickIn(left.frame, "a.btnTest[id='1000']");
+  const list = await s.frameOf(".test.htm");
+  await list.frame.locator("#login").check();
+  await clickIn(list.frame, "a.start[id='1']");
+
+  // The stage and the panel beside it.
+  await s.frameOf("testplay.htm");
+  await s.until(async () => (await examPanelBox()) !== null, "the exam panel");
+
+  // 选题: the grid over the panel; its 返回 closes it.
+  await clickExamPanel([135, 2, 165, 16]);
+  const grid = await s.frameOf(".SelectTM.htm");
+  assert.ok(await grid.frame.locator("button.btnSelTM").count() >= 1, "the grid's cells");
+  await clickIn(grid.frame, "#btnSelectTM");
+
+  // 结束考试 with two Yes: the result page; 退出 the hall.
+  await clickExamPanel([5, 88, 42, 102]);
+  await yes();
+  await yes();
+  const result = await s.frameOf(".testresult.htm");
+  await s.until(async () => (await examPanelBox()) === null, "the panel gone");
+  await clickIn(result.frame, "#ButtonExit");
+  await s.frameOf(".mnkc.htm");
 });

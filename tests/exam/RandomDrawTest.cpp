@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/CTM.h"
+#include "exam/PaperScripts.h"
 #include "exam/RandomDraw.h"
 
 namespace {
@@ -173,4 +175,47 @@ TEST(RandomDraw, NewIdIsOneMoreThanTheHighestEverUsed) {
     EXPECT_EQ(6, exam::NextPaperId({1, 2, 3, 4, 5}));
     // Paper 7, the last, was deleted, but its attempts' rows still name it.
     EXPECT_EQ(8, exam::NextPaperId({1, 2, 3, 4, 5, 6, 7}));
+}
+
+TEST(PaperScripts, EveryQuestionOnceBeforeAnyAgainAndTheLastPaperFilledUp) {
+    std::vector<std::unique_ptr<CTM>> records;
+    std::vector<CTM*> bank;
+    for (int id = 1; id <= 100; ++id) {
+        records.push_back(std::make_unique<CTM>());
+        records.back()->m_nID = id;
+        bank.push_back(records.back().get());
+    }
+    plat::MsvcRand rng(12345);
+    const exam::PaperScripts scripts = exam::MakePaperScripts(bank, 7, rng);
+    EXPECT_EQ(3, scripts.papers);
+    // The question ids in slot order, read back from the tagged lines.
+    std::vector<int> ids;
+    for (std::size_t at = scripts.txt.find("<tmid:"); at != std::string::npos;
+         at = scripts.txt.find("<tmid:", at + 1)) {
+        ids.push_back(std::stoi(scripts.txt.substr(at + 6)));
+    }
+    ASSERT_EQ(120u, ids.size());
+    EXPECT_EQ(0u, scripts.sql.find("delete from tb_test;\r\n"));
+    std::size_t lines = 0;
+    for (std::size_t at = scripts.sql.find("insert into tb_test"); at != std::string::npos;
+         at = scripts.sql.find("insert into tb_test", at + 1)) {
+        ++lines;
+    }
+    EXPECT_EQ(120u, lines);
+    EXPECT_NE(std::string::npos, scripts.sql.find("values (7,3,40,"));
+    // The first 100 slots hold every question once; the last 20 repeat, never the 100th drawn.
+    std::vector<int> first(ids.begin(), ids.begin() + 100);
+    std::sort(first.begin(), first.end());
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(i + 1, first[static_cast<std::size_t>(i)]);
+    }
+    for (std::size_t i = 100; i < 120; ++i) {
+        EXPECT_NE(ids[99], ids[i]);
+    }
+
+    // Fewer than 40: one paper, with one slot per question.
+    const std::vector<CTM*> few(bank.begin(), bank.begin() + 7);
+    const exam::PaperScripts small = exam::MakePaperScripts(few, 7, rng);
+    EXPECT_EQ(1, small.papers);
+    EXPECT_NE(std::string::npos, small.txt.find("<tmindex:40 >"));  // filled up by repeats
 }

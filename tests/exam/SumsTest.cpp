@@ -10,7 +10,9 @@
 #include "app/CTest.h"
 #include "exam/ExamClock.h"
 #include "exam/HandInSums.h"
+#include "exam/ObjectiveRows.h"
 #include "exam/RealTaskRows.h"
+#include "exam/TestResultPage.h"
 #include "graders/PaperScore.h"
 
 namespace {
@@ -109,6 +111,84 @@ TEST(HandInSums, NoSlotGivesZero) {
     const exam::HandInSums sums = exam::SumHandIn(empty);
     EXPECT_EQ("0.0", exam::ShownScore(sums.shown));
     EXPECT_EQ(0, sums.stored);
+}
+
+TEST(ObjectiveSums, RightCountsInFullAndTheScoreIsExact) {
+    struct Case {
+        int slots;
+        int right;
+        const char* shown;
+        int stored;
+    };
+    // Six sixths of a right paper are 100, not a summed 99.99.
+    for (const Case& c : {Case{40, 30, "75.0", 75}, Case{40, 13, "32.5", 32},
+                          Case{6, 6, "100.0", 100}, Case{0, 0, "0.0", 0}}) {
+        SCOPED_TRACE(c.slots);
+        Paper paper(c.slots, 0);
+        for (int i = 0; i < c.slots; ++i) {
+            // right, partly right, and the wrong ones as not answered and answered wrong
+            paper.records[i]->m_nResult = i < c.right ? (i % 2 ? TMRESULT_PARTIAL : TMRESULT_RIGHT)
+                                                      : (i % 2 ? TMRESULT_NONE : TMRESULT_WRONG);
+        }
+        const exam::ObjectiveSums sums = exam::SumObjective(paper.test);
+        EXPECT_EQ(c.shown, exam::ShownScore(sums.shown));
+        EXPECT_EQ(c.stored, sums.stored);
+        EXPECT_EQ(static_cast<std::size_t>(c.slots - c.right), sums.wrong.size());
+    }
+}
+
+TEST(ObjectiveRows, KeyAnswerValueAndPointsPerSlot) {
+    Paper paper(40, 0);
+    paper.records[0]->m_strAnswerKey = "13";
+    paper.records[0]->m_strUserAnswer = "AC";
+    paper.records[0]->m_nResult = TMRESULT_RIGHT;
+    paper.records[1]->m_strUserAnswer = "<b>";  // answers are escaped
+    paper.test.m_arrTestTM[2]->m_pTM = nullptr;
+    paper.test.m_arrTestTM[2]->m_nTMID = 9999;
+    const std::string rows = exam::ObjectiveRows(paper.test);
+    const auto row = [&](int n) {
+        const std::size_t at = rows.find("<td class=\"td3\">" + std::to_string(n) + "</td>");
+        return rows.substr(at, rows.find("</tr>", at) - at);
+    };
+    EXPECT_NE(std::string::npos, row(1).find(">AC</td>\r\n                <td class=\"td3\">AC"));
+    EXPECT_NE(std::string::npos, row(1).find(">2.5</td>\r\n                <td class=\"td3\">2.5"));
+    EXPECT_NE(std::string::npos, row(2).find(">&nbsp;</td>"));  // no key
+    EXPECT_NE(std::string::npos, row(2).find("&lt;b&gt;"));
+    EXPECT_NE(std::string::npos, row(2).find(">0.0</td>"));
+    EXPECT_EQ(std::string::npos, row(3).find("td5"));  // the missing slot: its number only
+}
+
+TEST(TestResultPage, ScoreTimeAndCellsByTheDoneCount) {
+    const auto count = [](const std::string& text, const std::string& part) {
+        int n = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos;
+             at = text.find(part, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    struct Case {
+        int done;
+        int used;
+        const char* score;
+        const char* time;
+    };
+    for (const Case& c : {Case{40, 59, ">100 分</FONT></center><BR>", "用时:59秒"},
+                          Case{13, 60, ">32.5 分</FONT></center> <BR>", "用时:1分钟"},
+                          Case{0, 3000, ">0 分</FONT></center><BR>", "用时:50分钟"}}) {
+        SCOPED_TRACE(c.done);
+        Paper paper(40, c.done);
+        paper.test.m_nTimeUsed = c.used;
+        const exam::HandInSums sums = exam::SumHandIn(paper.test);
+        const std::string page = exam::TestResultPage(paper.test, sums, 600);
+        EXPECT_NE(std::string::npos, page.find(c.score));
+        EXPECT_NE(std::string::npos, page.find(c.time));
+        EXPECT_EQ(40 - c.done, count(page, "background:#FF9797"));
+        EXPECT_EQ(40 - c.done, count(page, "img/img_w.png"));
+        EXPECT_EQ(c.done < 40 ? 2 : 0, count(page, "ID=\"ButtonReview\""));
+        EXPECT_EQ(2, count(page, "ID=\"ButtonExit\""));
+        EXPECT_EQ(4, count(page, "<tr height=37px>"));
+    }
 }
 
 namespace {

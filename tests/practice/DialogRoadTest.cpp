@@ -1,9 +1,15 @@
 // The developer entry --dialog-flow: the main window's page windows of the dialog road, from the
 // left page's chapter link to a practice with its panel and back.
 
+#include "app/CKM.h"
+#include "app/CTest.h"
 #include "app/CVideo.h"
+#include "engine/CFrameMgr.h"
+#include "exam/CTest4Dlg.h"
+#include "exam/ExamLock.h"
 #include "mainwnd/CHtmlDlg.h"
 #include "mainwnd/DialogRoad.h"
+#include "platform/base/AtomicFile.h"
 #include "platform/ui/Api.h"
 #include "platform/ui/Desktop.h"
 #include "tests/practice/PracticeFixture.h"
@@ -124,9 +130,8 @@ TEST_F(DialogRoadWindow, TheErrorBookAndFavouritesLinksShowTheirLists) {
             EXPECT_TRUE(Shown(road.m_pContentPage.get()) && Shown(road.m_pLeftPage.get()));
             EXPECT_FALSE(Shown(road.m_pErrorPage.get()));
             EXPECT_TRUE(Click(*road.m_pLeftPage, "1001", "btnTest"));
-            // A link without id, and the exam road's links, do nothing.
+            // A link without id does nothing.
             EXPECT_TRUE(Click(*road.m_pLeftPage, "", "btnExer"));
-            EXPECT_TRUE(Click(*road.m_pLeftPage, "1000", "btnTest"));
             EXPECT_TRUE(Shown(road.m_pErrorPage.get()));
         },
         true);
@@ -225,4 +230,115 @@ TEST_F(DialogRoadWindow, AChaptersLessonLinkListsItsLessonsAndAStartPlaysOneAlon
         true);
     ASSERT_NE(nullptr, lesson);
     EXPECT_EQ(3, lesson->m_nTimeUsed);
+}
+
+TEST_F(DialogRoadWindow, APaperStartedThroughTheLoginShowsStageAndPanelAndItsHandInTheResult) {
+    RunWindow(
+        [&](CVestroDlg& dlg) {
+            DialogRoad& road = *dlg.m_pDialogRoad;
+            CExamDlg& list = *road.m_pExamPage;
+            EXPECT_TRUE(Click(*road.m_pLeftPage, "1000", "btnTest"));
+            EXPECT_TRUE(Shown(&list) && Shown(road.m_pLeftPage.get()));
+            EXPECT_EQ(".test.htm", PageFile(list));
+
+            // Through the login page: its cancel gives the lock back and shows the hall.
+            const plat::html::FormState login_off = {{"login", "login", "checkbox", "ON", false}};
+            const auto login_page = [&] {
+                CHtmlDlg* found = nullptr;
+                for (const plat::ui::Hwnd h : desk.z_order()) {
+                    if (auto* p = dynamic_cast<CHtmlDlg*>(plat::ui::Window::FromHandle(h));
+                        p != nullptr && p->m_pTest != nullptr && p->IsWindowVisible()) {
+                        found = p;
+                    }
+                }
+                return found;
+            };
+            EXPECT_TRUE(Click(list, "1", "start", login_off));
+            EXPECT_TRUE(exam::ExamLockTaken());
+            ASSERT_NE(nullptr, login_page());
+            EXPECT_TRUE(Click(*login_page(), "LoginCancel"));
+            desk.pump();
+            EXPECT_FALSE(exam::ExamLockTaken());
+            EXPECT_EQ(".mnkc.htm", PageFile(dlg));
+
+            // Logged in: the paper starts on the stage at the tenth tick.
+            road.ShowHome();
+            EXPECT_TRUE(Click(*road.m_pLeftPage, "1000", "btnTest"));
+            EXPECT_TRUE(Click(list, "1", "start", login_off));
+            CHtmlDlg* login = login_page();
+            ASSERT_NE(nullptr, login);
+            login->Navigate((home / "resource" / "TestLogin.htm").string());
+            EXPECT_TRUE(Click(*login, "Login", {},
+                              {{"seat", "seat", "text", "12"},
+                               {"sfzid", "sfzid", "text", "110101199001011234"}}));
+            desk.advance(9000);
+            desk.pump();
+            EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
+            desk.advance(1000);
+            desk.pump();
+            EXPECT_TRUE(exam::ExamLockTaken());
+            EXPECT_TRUE(Shown(road.m_pTestPlayPage.get()));
+            EXPECT_FALSE(Shown(&list) || Shown(road.m_pLeftPage.get()));
+            ASSERT_NE(nullptr, Globals::s_pFrameMgr);
+            EXPECT_EQ(1001, Globals::s_pFrameMgr->m_nID);
+            CTest4Dlg* panel = nullptr;
+            for (const plat::ui::Hwnd h : desk.z_order()) {
+                if (auto* p = dynamic_cast<CTest4Dlg*>(plat::ui::Window::FromHandle(h))) {
+                    panel = p;
+                }
+            }
+            ASSERT_NE(nullptr, panel);
+            EXPECT_TRUE(Shown(panel));
+            EXPECT_EQ("第1题", panel->GetWindowText());
+
+            // 选题: the grid over the panel; a cell sends the panel and the stage there.
+            panel->OnSelectTM();
+            CHtmlDlg* grid = nullptr;
+            for (const plat::ui::Hwnd h : desk.z_order()) {
+                if (auto* p = dynamic_cast<CHtmlDlg*>(plat::ui::Window::FromHandle(h));
+                    p != nullptr && p->GetOwner() == panel) {
+                    grid = p;
+                }
+            }
+            ASSERT_NE(nullptr, grid);
+            EXPECT_EQ(".SelectTM.htm", PageFile(*grid));
+            EXPECT_TRUE(Click(*grid, "2", "btnSelTM"));
+            desk.pump();
+            EXPECT_EQ("第2题", panel->GetWindowText());
+            EXPECT_EQ(1004, Globals::s_pFrameMgr->m_nID);
+
+            // 结束考试 with two Yes: the result page.
+            desk.answer_message_box(plat::ui::IDYES);
+            desk.answer_message_box(plat::ui::IDYES);
+            panel->OnEndExam();
+            desk.pump();
+            EXPECT_FALSE(exam::ExamLockTaken());
+            EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
+            EXPECT_TRUE(std::filesystem::exists(home / "resource" / ".testresult.htm"));
+        },
+        true);
+}
+
+TEST_F(DialogRoadWindow, TheRandomButtonMakesAPaperAndTheScriptsOrNothing) {
+    RunWindow(
+        [&](CVestroDlg& dlg) {
+            DialogRoad& road = *dlg.m_pDialogRoad;
+            const std::size_t papers = dlg.m_pCurKM->m_arrTest.size();
+            // Script files that cannot be made: told, and nothing is made.
+            const std::filesystem::path sql = home / "resource" / ".mnkc.sql";
+            std::filesystem::create_directories(sql);
+            EXPECT_TRUE(Click(*road.m_pLeftPage, "btnRandom"));
+            EXPECT_EQ("创建文件失败！", MessageTexts().back());
+            EXPECT_EQ(papers, dlg.m_pCurKM->m_arrTest.size());
+
+            std::filesystem::remove(sql);
+            EXPECT_TRUE(Click(*road.m_pLeftPage, "btnRandom"));
+            ASSERT_EQ(papers + 1, dlg.m_pCurKM->m_arrTest.size());
+            EXPECT_EQ(TESTKIND_RANDOM, dlg.m_pCurKM->m_arrTest.back()->m_nKind);
+            const std::string script = plat::ReadFile(sql).value_or("");
+            EXPECT_EQ(0u, script.find("delete from tb_test;"));
+            EXPECT_NE(std::string::npos, script.find("insert into tb_test("));
+            EXPECT_TRUE(std::filesystem::exists(home / "resource" / ".mnkc.txt"));
+        },
+        true);
 }

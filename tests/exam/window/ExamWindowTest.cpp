@@ -728,3 +728,33 @@ TEST_F(ExamWindow, TheRealTaskPaperIsSatOnTheRealTaskPageAndGradedAtItsExit) {
     });
     plat::shell::SetBackend(nullptr);
 }
+
+TEST_F(ExamWindow, TheObjectiveScorePageScoresByResultsAndRecordsTheAttempt) {
+    RunWindow([&](CVestroDlg& dlg) {
+        CTest* paper = Paper(dlg, 1);  // 1001, 1004, 3001, 1136
+        dlg.m_pCurTest = paper;
+        paper->m_tStart = Globals::Clock().WallTime() - 60;
+        Record(1001)->m_nResult = TMRESULT_PARTIAL;
+        Record(1004)->m_nResult = TMRESULT_RIGHT;
+        Record(3001)->m_nResult = TMRESULT_NONE;  // never answered
+        Record(1136)->m_nResult = TMRESULT_WRONG;
+        const int st_rows = Rows("tb_st_test");
+        dlg.ShowObjectiveScore();
+        ASSERT_EQ(".score.htm", PageFile(dlg));
+        const std::string page = PageText(".score.htm");
+        EXPECT_TRUE(Has(page, "<div class=\"scoreTxt\">得分：50.0</div>"));
+        EXPECT_TRUE(Has(page, "value=\"退出考场\""));
+        EXPECT_EQ(50, paper->m_nScore);
+        EXPECT_EQ(60, paper->m_nTimeUsed);
+        ASSERT_EQ(1u, paper->m_arrRecord.size());
+        EXPECT_EQ((std::vector<std::int32_t>{3001, 1136}), paper->m_arrRecord[0]->m_arrWrongTMID);
+        EXPECT_EQ(0, Record(1001)->m_bInErrorBook);
+        EXPECT_EQ(1, Record(3001)->m_bInErrorBook);
+        EXPECT_EQ(1, Record(1136)->m_bInErrorBook);
+        EXPECT_EQ(st_rows + 1, Rows("tb_st_test"));
+        EXPECT_EQ(2, Count("select count(*) as n from tb_testerror where f_lastchange = " +
+                           std::to_string(paper->m_arrRecord[0]->m_nLastChange)));
+        ASSERT_TRUE(Click(dlg, "btn_ok"));  // out as from the real-task score page
+        EXPECT_NE(".score.htm", PageFile(dlg));
+    });
+}

@@ -1,0 +1,103 @@
+#pragma once
+// The exam panel of the dialog road, floating beside the exam stage: the question's number and
+// text, the moves through the paper, marks, favourites, hints or tips, the demonstration, the
+// 50-minute countdown with its bar, and the hand-in that shows the result page. It runs no
+// question itself: the stage opens the one it asks for (WM_LOAD_QUESTION).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Dialog.h"
+#include "practice/DialogRoadHost.h"
+
+class CTest;
+class CTestPlayDlg;
+
+namespace plat::ui {
+class Button;
+class Edit;
+class ProgressBar;
+}  // namespace plat::ui
+
+class CTest4Dlg : public plat::ui::Dialog {
+public:
+    static constexpr int kTemplateId = 158;
+    enum : int {
+        IDC_PREV = 1101,
+        IDC_NEXT = 1102,
+        IDC_REDO = 1103,
+        IDC_MARK = 1095,
+        IDC_SELECT = 1105,
+        IDC_TMTEXT = 1111,
+        IDC_END = 1106,
+        IDC_HINT = 1108,
+        IDC_SLIDE = 1160,
+        IDC_FAVORITE = 1107,
+        IDC_LEFTTIME = 1110,
+        IDC_PROGRESS = 1094,
+        IDC_IME = 1109,
+    };
+
+    // A new panel for `paper` on `stage`, its window made with the main window of `road` as
+    // owner and hidden; it frees itself when its window goes. Null when the window cannot be
+    // made. `road` and `stage` may be null: the steps that need them are skipped.
+    static CTest4Dlg* Create(practice::DialogRoadHost* road, CTestPlayDlg* stage, CTest* paper,
+                             bool show_help, plat::ui::Window* parent);
+    ~CTest4Dlg() override;
+
+    // The panel's one way to a question: its caption, its text, the slot opened, the stage told.
+    void GotoQuestion(int n);
+    void OnPrev();
+    void OnNext();
+    void OnRedo();
+    void OnMark();
+    void OnFavorite();
+    void OnSlide();
+    void OnAnswerHint();
+    // Writes the question grid (.SelectTM.htm) and hands its path to m_pfnShowGrid.
+    void OnSelectTM();
+    // 结束考试: the prompts, then the hand-in.
+    void OnEndExam();
+
+    std::string m_strLeftTime = "剩余50分钟";
+    std::string m_strTmText;
+    int m_nCurTM = 1;
+    std::int64_t m_tmEnd = 0;
+    CTest* m_pTest = nullptr;
+    bool m_bShowHelp = true;
+    // Shows the grid page (path) over the panel, and the tips page of strict mode.
+    std::function<void(const std::string&)> m_pfnShowGrid;
+    std::function<void()> m_pfnShowTips;
+
+protected:
+    bool OnInitDialog() override;
+    bool OnCommand(plat::ui::WPARAM wParam, plat::ui::LPARAM lParam) override;
+    bool PreTranslateMessage(plat::ui::Message& msg) override;
+    plat::ui::LRESULT WindowProc(plat::ui::Message& msg) override;
+    void OnTimer(plat::ui::UINT id) override;
+    void OnClose() override {}  // the caption's close button does nothing
+    void OnOK() override {}
+    void OnCancel() override {}
+    void PostNcDestroy() override;
+
+private:
+    CTest4Dlg(practice::DialogRoadHost* road, CTestPlayDlg* stage);
+    void UpdateControls();
+    // Hands the paper in once: the stage records its question, the exam lock goes, the result
+    // page takes the paper and the panel goes.
+    void HandIn(bool remove_banners);
+
+    practice::DialogRoadHost* m_pRoad;
+    CTestPlayDlg* m_pStage;
+    bool m_bHandedIn = false;
+    std::vector<std::unique_ptr<plat::ui::Window>> m_controls;
+    plat::ui::Edit* m_pText = nullptr;
+    plat::ui::Window* m_pLeftTime = nullptr;
+    plat::ui::Button* m_pFavorite = nullptr;
+    plat::ui::Button* m_pHint = nullptr;
+    plat::ui::Button* m_pSlide = nullptr;
+    plat::ui::ProgressBar* m_pProgress = nullptr;
+};

@@ -1,0 +1,135 @@
+#include "exam/CTest5Dlg.h"
+
+#include <string>
+#include <vector>
+
+#include "app/CTM.h"
+#include "app/CTest.h"
+#include "app/Globals.h"
+#include "exam/AttemptRecorder.h"
+#include "exam/HandInSums.h"
+#include "exam/TestResultPage.h"
+#include "pages/PageWriter.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Styles.h"
+#include "practice/DialogPracticeStart.h"
+
+namespace ui = plat::ui;
+namespace html = plat::html;
+
+namespace {
+
+constexpr ui::UINT kDestroyLater = ui::WM_APP + 0x3F0;
+
+ui::DialogTemplate ResultTemplate() {
+    ui::DialogTemplate tpl;
+    tpl.id = CTest5Dlg::kTemplateId;
+    tpl.width_du = 501;
+    tpl.height_du = 351;
+    tpl.style = ui::WS_CHILD;
+    return tpl;
+}
+
+}  // namespace
+
+CTest5Dlg::CTest5Dlg(practice::DialogRoadHost* road) : HtmlDialog(ResultTemplate()), m_pRoad(road) {
+    m_events.OnId("ButtonReview", [this](const html::ElementRef&) { return OnButtonReview(); })
+        .OnId("ButtonExit", [this](const html::ElementRef&) { return OnButtonExit(); });
+}
+
+CTest5Dlg* CTest5Dlg::Open(practice::DialogRoadHost* road, CTest* paper, ui::Window* owner) {
+    auto* result = new CTest5Dlg(road);
+    result->m_pTest = paper;
+    result->m_bFreeWithWindow = true;
+    if (!result->CreateDialog(owner)) {
+        delete result;
+        return nullptr;
+    }
+    return result;
+}
+
+void CTest5Dlg::PostNcDestroy() {
+    if (m_bFreeWithWindow) {
+        delete this;
+    }
+}
+
+void CTest5Dlg::Close() {
+    if (m_bFreeWithWindow) {
+        ShowWindow(ui::SW_HIDE);
+        PostMessage(kDestroyLater);
+    } else {
+        DestroyWindow();
+    }
+}
+
+ui::LRESULT CTest5Dlg::WindowProc(ui::Message& msg) {
+    if (msg.message == kDestroyLater) {
+        DestroyWindow();  // frees the page
+        return 0;
+    }
+    return HtmlDialog::WindowProc(msg);
+}
+
+bool CTest5Dlg::OnInitDialog() {
+    HtmlDialog::OnInitDialog();
+    if (m_pTest == nullptr) {
+        return true;
+    }
+    CTest& paper = *m_pTest;
+    const exam::HandInSums sums = exam::SumHandIn(paper);
+    for (int missing : sums.missing) {
+        ui::MessageBox(GetSafeHwnd(), "题目" + std::to_string(missing) + "不存在", "", ui::MB_OK);
+    }
+    // The attempt is recorded before the page is written: a page that cannot be made loses
+    // no result.
+    CTestRecord& record = exam::RecordAttempt(paper, paper.m_tEnd, sums.stored);
+    for (int id : sums.wrong) {
+        record.AddWrong(id);
+    }
+    Globals::ExecuteInOneTransaction([&] {
+        exam::InsertWrongRows(paper, sums.wrong, paper.m_tEnd);
+        exam::InsertResultRows(paper);
+    });
+    Globals::saveTestStatus();
+
+    PageWriter page(".testresult.htm");
+    const int saved = m_pRoad != nullptr ? m_pRoad->SavedRect().Height() : 0;
+    if (!page.Open()) {
+        ui::MessageBox(GetSafeHwnd(), "文件创建失败!");
+        return true;
+    }
+    page.Line(exam::TestResultPage(paper, sums, saved));
+    if (!page.Close()) {
+        ui::MessageBox(GetSafeHwnd(), "文件创建失败!");
+        return true;
+    }
+    Navigate(page.path().string());
+    return true;
+}
+
+int CTest5Dlg::OnButtonExit() {
+    practice::DialogRoadHost* road = m_pRoad;
+    Close();
+    if (road != nullptr) {
+        road->ReturnToOrigin(practice::ORIGIN_EXAMHALL);
+    }
+    return 0;
+}
+
+int CTest5Dlg::OnButtonReview() {
+    std::vector<CTM*> not_done;
+    if (m_pTest != nullptr) {
+        for (const auto& slot : m_pTest->m_arrTestTM) {
+            if (CTM* tm = slot ? slot->m_pTM : nullptr; tm != nullptr && tm->m_bDoneInTest <= 0) {
+                not_done.push_back(tm);
+            }
+        }
+    }
+    practice::DialogRoadHost* road = m_pRoad;
+    Close();
+    practice::StartDialogPractice(road, not_done, "", {practice::ORIGIN_EXAMHALL, true});
+    return 0;
+}

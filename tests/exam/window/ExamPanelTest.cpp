@@ -1,0 +1,111 @@
+// The dialog road's exam panel on the sample installation: its moves through the paper, its
+// countdown, and its hand-in with the prompts, once, also when the time runs out inside a box.
+
+#include <algorithm>
+
+#include "app/CKM.h"
+#include "app/CTest.h"
+#include "engine/CFrameMgr.h"
+#include "exam/CTest4Dlg.h"
+#include "exam/CTestPlayDlg.h"
+#include "exam/ExamLock.h"
+#include "platform/ui/Api.h"
+#include "platform/ui/Messages.h"
+#include "tests/practice/PracticeFixture.h"
+#include "tests/practice/RecordingRoad.h"
+
+namespace ui = plat::ui;
+
+namespace {
+
+class ExamPanel : public PracticeFixture {
+protected:
+    // Starts paper 1 on a stage with its panel, as the paper list's start does.
+    void Run(const std::function<void(CVestroDlg&, CTestPlayDlg&, CTest4Dlg*&, CTest&)>& during) {
+        RunWindow([&](CVestroDlg& dlg) {
+            CExerPlayDlg player(&road);
+            road.main = &dlg;
+            road.player = &player;
+            ASSERT_TRUE(player.CreateDialog(&dlg));
+            CTest& paper = *dlg.m_pCurKM->m_arrTest[0];  // 1001, 1004, 3001, 1136
+            CTestPlayDlg stage;
+            stage.m_pTest = &paper;
+            ASSERT_TRUE(stage.CreateDialog(&dlg));
+            ASSERT_TRUE(exam::TakeExamLock());
+            CTest4Dlg* panel = CTest4Dlg::Create(&road, &stage, &paper, true, &dlg);
+            ASSERT_NE(nullptr, panel);
+            const ui::Hwnd hwnd = panel->GetSafeHwnd();
+            stage.m_pfnShowPanel = [&] { panel->ShowWindow(ui::SW_SHOW); };
+            stage.LoadQuestion(1);
+            during(dlg, stage, panel, paper);
+            if (ui::IsWindow(hwnd)) {
+                panel->DestroyWindow();
+            }
+            road.player = nullptr;
+            delete Globals::s_pFrameMgr;
+            Globals::s_pFrameMgr = nullptr;
+            Globals::s_pCurFrame = nullptr;
+        });
+        exam::ReleaseExamLock();
+    }
+    int Count(const std::string& sql) const {
+        plat::db::Recordset rs = Globals::s_pConnection->Query(sql);
+        return rs.ok() && !rs.IsEOF() ? rs.Field("n").AsInt32() : -1;
+    }
+    static int LiveId() { return Globals::s_pFrameMgr ? Globals::s_pFrameMgr->m_nID : 0; }
+
+    RecordingRoad road;
+};
+
+}  // namespace
+
+TEST_F(ExamPanel, MovesMarksAndTheCountdown) {
+    Run([&](CVestroDlg&, CTestPlayDlg&, CTest4Dlg*& panel, CTest& paper) {
+        panel->OnPrev();
+        EXPECT_EQ("已经到第1题", MessageTexts().back());
+        panel->OnNext();
+        EXPECT_EQ("第2题", panel->GetWindowText());
+        EXPECT_EQ(1004, LiveId());
+        panel->OnMark();
+        EXPECT_EQ(TESTTM_MARKED, paper.m_arrTestTM[1]->m_nState);
+        const int fav = Record(1004)->m_bFavorite;
+        panel->OnFavorite();
+        EXPECT_NE(fav, Record(1004)->m_bFavorite);
+        panel->GotoQuestion(4);
+        panel->OnNext();
+        EXPECT_EQ("已经到最后一题", MessageTexts().back());
+        EXPECT_EQ(4, panel->m_nCurTM);
+
+        struct Case {
+            std::int64_t left;
+            const char* text;
+        };
+        for (const Case& c : {Case{2941, "剩余50分钟"}, Case{59, "剩余1分钟"}}) {
+            desk.clock().SetWallTime(panel->m_tmEnd - c.left - 5);  // the tick comes 5 s on
+            desk.advance(5000);
+            desk.pump();
+            EXPECT_EQ(c.text, panel->m_strLeftTime);
+        }
+    });
+}
+
+TEST_F(ExamPanel, HandInAsksThenScoresOnceAndFreesTheLock) {
+    Run([&](CVestroDlg&, CTestPlayDlg&, CTest4Dlg*& panel, CTest& paper) {
+        const std::size_t attempts = paper.m_arrRecord.size();
+        desk.answer_message_box(ui::IDNO);
+        panel->OnEndExam();
+        EXPECT_TRUE(exam::ExamLockTaken());
+        EXPECT_EQ("考试时间未到,您确定要交卷吗", MessageTexts().back());
+
+        // Answered past the end of time: one attempt, and the panel hands in no second time.
+        desk.answer_message_box(ui::IDYES);
+        desk.answer_message_box(ui::IDYES, 3100 * 1000);
+        panel->OnEndExam();
+        desk.advance(10'000);
+        desk.pump();
+        EXPECT_EQ(attempts + 1, paper.m_arrRecord.size());
+        EXPECT_FALSE(exam::ExamLockTaken());
+        EXPECT_EQ(0, LiveId());
+        EXPECT_EQ(1, Count("select count(*) as n from tb_op_tm where f_opid like 'test_%'"));
+    });
+}
