@@ -13,6 +13,7 @@
 #include "exam/LoginLengths.h"
 #include "exam/PaperRows.h"
 #include "pages/PageFrame.h"
+#include "pages/PageScripts.h"
 #include "pages/PageWriter.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/Text.h"
@@ -22,14 +23,6 @@
 namespace ui = plat::ui;
 
 namespace {
-
-const char* const kRowScript =
-    "function clk(row) {\r\n"
-    "  var rows = document.getElementsByTagName('tr');\r\n"
-    "  for (var i = 0; i < rows.length; i++) rows[i].style.backgroundColor = '#fff';\r\n"
-    "  var tr = document.getElementById('tr' + row);\r\n"
-    "  if (tr) tr.style.backgroundColor = '#c4e8ff';\r\n"
-    "}\r\n";
 
 // The number after `prefix` when `id` begins with it, read like atoi.
 bool Number(const std::string& id, const std::string& prefix, int& n) {
@@ -51,21 +44,11 @@ void ExamScreen::ShowMockExamHall() {
     head.title = "lomarin";
     head.styles = {"style.css", "lomarin.css"};
     head.menu = true;
-    head.script = kRowScript;
-    head.preload = {"images/min_in.png",
-                    "images/close_in.png",
-                    "images/back_in.png",
-                    "images/xx_in.png",
-                    "images/mn_in.png",
-                    "images/sc_in.png",
-                    "images/fx_in.png",
-                    "images/starttostudy_in.png",
-                    "images/btn_mnkc_out.png",
-                    "images/btn_random_out.png",
-                    "images/left_error_out.png",
-                    "images/clearexercise_in.png",
-                    "images/starttest_red_in.png",
-                    "images/starttest_blue_in.png"};
+    head.script = pages::scripts::kRowHighlightById;
+    head.preload = pages::FramePreload(
+        {"images/starttostudy_in.png", "images/btn_mnkc_out.png", "images/btn_random_out.png",
+         "images/left_error_out.png", "images/clearexercise_in.png", "images/starttest_red_in.png",
+         "images/starttest_blue_in.png"});
     pages::WritePageHead(page, head);
     pages::WriteTopBar(page);
     page.Line("<div class=\"dyxx_main\">\r\n<div class=\"m_left exam_nav\"><ul>\r\n");

@@ -15,6 +15,7 @@
 #include "exam/RandomDraw.h"
 #include "exam/RandomPaper.h"
 #include "pages/PageFrame.h"
+#include "pages/PageScripts.h"
 #include "pages/PageWriter.h"
 #include "platform/base/Clock.h"
 #include "platform/base/IniFile.h"
@@ -23,14 +24,6 @@
 #include "platform/db/Variant.h"
 
 namespace {
-
-const char* const kRowScript =
-    "function clk(row) {\r\n"
-    "  var rows = document.getElementsByTagName('tr');\r\n"
-    "  for (var i = 0; i < rows.length; i++) rows[i].style.backgroundColor = '#fff';\r\n"
-    "  var tr = document.getElementById('tr' + row);\r\n"
-    "  if (tr) tr.style.backgroundColor = '#c4e8ff';\r\n"
-    "}\r\n";
 
 bool IsRandom(const CTest& test) {
     return test.m_nKind == TESTKIND_RANDOM || test.m_nKind == TESTKIND_RANDOM_STORED;
@@ -84,12 +77,10 @@ void WriteHead(PageWriter& page, const char* title, std::vector<std::string> ext
     pages::PageHead head;
     head.title = title;
     head.styles = {"style.css"};
-    head.script = kRowScript;
-    head.preload = {
-        "images/min_in.png",         "images/close_in.png",        "images/back_in.png",
-        "images/xx_in.png",          "images/mn_in.png",           "images/sc_in.png",
-        "images/fx_in.png",          "images/starttostudy_in.png", "images/btn_mnkc_out.png",
-        "images/btn_random_out.png", "images/left_error_out.png",  "images/clearexercise_in.png"};
+    head.script = pages::scripts::kRowHighlightById;
+    head.preload = pages::FramePreload({"images/starttostudy_in.png", "images/btn_mnkc_out.png",
+                                        "images/btn_random_out.png", "images/left_error_out.png",
+                                        "images/clearexercise_in.png"});
     head.preload.insert(head.preload.end(), extra_preload.begin(), extra_preload.end());
     pages::WritePageHead(page, head);
 }

@@ -98,6 +98,14 @@ const std::vector<std::string>& ExercisePreload() {
     return pictures;
 }
 
+std::vector<std::string> FramePreload(std::initializer_list<const char*> more) {
+    std::vector<std::string> pictures = {
+        "images/min_in.png", "images/close_in.png", "images/back_in.png", "images/xx_in.png",
+        "images/mn_in.png",  "images/sc_in.png",    "images/fx_in.png"};
+    pictures.insert(pictures.end(), more.begin(), more.end());
+    return pictures;
+}
+
 std::string HoverPicture(const std::string& id, const std::string& base, int width, int height,
                          const std::string& extra) {
     return "<img src=\"" + base + "_out.png\" width=\"" + std::to_string(width) + "\" height=\"" +

@@ -3,6 +3,7 @@
 // opening body element, the header bar with its main-menu drop-down, and the footer. Each page
 // says its title, style sheets, scripts and hover pictures.
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ void WritePageFoot(PageWriter& page);
 
 // The hover pictures the exercise pages (operation and objective questions) preload.
 const std::vector<std::string>& ExercisePreload();
+
+// The hover pictures the standard frame's pages preload (min, close, back and the navigation's
+// xx, mn, sc and fx), followed by the page's own `more`.
+std::vector<std::string> FramePreload(std::initializer_list<const char*> more);
 
 // A picture that swaps to its "_in" picture under the pointer: `base` is the picture path
 // without "_out.png" (such as "images/btn_sbs").

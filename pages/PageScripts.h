@@ -94,4 +94,14 @@ inline constexpr const char* kRowHighlight =
     "  selitem = aa;\r\n"
     "}\r\n";
 
+// The paper lists' row highlight: `clk(row)` paints every row "#fff" and the row with id
+// "tr" + row "#c4e8ff".
+inline constexpr const char* kRowHighlightById =
+    "function clk(row) {\r\n"
+    "  var rows = document.getElementsByTagName('tr');\r\n"
+    "  for (var i = 0; i < rows.length; i++) rows[i].style.backgroundColor = '#fff';\r\n"
+    "  var tr = document.getElementById('tr' + row);\r\n"
+    "  if (tr) tr.style.backgroundColor = '#c4e8ff';\r\n"
+    "}\r\n";
+
 }  // namespace pages::scripts

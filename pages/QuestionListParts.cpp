@@ -11,6 +11,15 @@ std::string FilterRadio(const char* id, bool checked, const std::string& caption
            " /><div class=\"input_text\">" + caption + "</div>\r\n";
 }
 
+std::string ReviewFilterRadios(const std::string& prefix, int filter, int all, int reviewed) {
+    return FilterRadio((prefix + "_all").c_str(), filter == 0,
+                       "全部(" + std::to_string(all) + "题)") +
+           FilterRadio((prefix + "_notreview").c_str(), filter == 1,
+                       "未复习(" + std::to_string(all - reviewed) + "题)") +
+           FilterRadio((prefix + "_reviewed").c_str(), filter == 2,
+                       "已复习(" + std::to_string(reviewed) + "题)");
+}
+
 std::string QuestionRows(const std::vector<CTM*>& list, const QuestionRowStyle& style) {
     std::string rows;
     const std::string td = std::string("<td class=\"") + style.cell_prefix;

@@ -12,6 +12,11 @@ namespace pages {
 // A filter radio (name and id `id`) with its caption after it.
 std::string FilterRadio(const char* id, bool checked, const std::string& caption);
 
+// The three filter radios of a review list (the favourites, the error book): all, not reviewed
+// and reviewed, each caption with its count; ids `prefix` + "_all", "_notreview", "_reviewed".
+// `filter` (0 to 2) says which one is checked.
+std::string ReviewFilterRadios(const std::string& prefix, int filter, int all, int reviewed);
+
 // How a list page writes its rows: the row's class, the cells' class prefix ("td" gives td1 to
 // td4) and the done mark of a question (the yes or no picture).
 struct QuestionRowStyle {

@@ -45,9 +45,7 @@ void PracticeScreen::ShowUnitStudy() {
     head.styles = {"newExerPlayStyle.css", "style.css", "lomarin.css"};
     head.menu = true;
     head.script = pages::scripts::kRowHighlight;
-    head.preload = {"images/min_in.png", "images/close_in.png",       "images/back_in.png",
-                    "images/xx_in.png",  "images/mn_in.png",          "images/sc_in.png",
-                    "images/fx_in.png",  "images/starttostudy_in.png"};
+    head.preload = pages::FramePreload({"images/starttostudy_in.png"});
     pages::WritePageHead(page, head);
     pages::WriteTopBar(page);
 

@@ -38,18 +38,10 @@ void ReviewScreen::ShowErrorBook() {
     head.styles = {"style.css", "lomarin.css"};
     head.menu = true;
     head.script = pages::scripts::kRowHighlight;
-    head.preload = {"images/min_in.png",
-                    "images/close_in.png",
-                    "images/back_in.png",
-                    "images/xx_in.png",
-                    "images/mn_in.png",
-                    "images/sc_in.png",
-                    "images/fx_in.png",
-                    "images/starttostudy_in.png",
-                    "images/Simulation_test_out.png",
-                    "images/Random_paper_out.png",
-                    "images/Error_revision_out.png",
-                    "images/clearexercise_in.png"};
+    head.preload =
+        pages::FramePreload({"images/starttostudy_in.png", "images/Simulation_test_out.png",
+                             "images/Random_paper_out.png", "images/Error_revision_out.png",
+                             "images/clearexercise_in.png"});
     pages::WritePageHead(page, head);
     pages::WriteTopBar(page);
 
@@ -59,12 +51,7 @@ void ReviewScreen::ShowErrorBook() {
               "</li>\r\n<li><a href=\"#\"><img src=\"images/left_error_click.png\" width=\"220\" "
               "height=\"60\" /></a></li>\r\n</ul><div class=\"nav_space\"></div></div>\r\n");
     page.Line("<div class=\"m_right\">\r\n<div class=\"other\">\r\n");
-    page.Line(
-        pages::FilterRadio("rb_error_all", filter == 0, "全部(" + std::to_string(all) + "题)"));
-    page.Line(pages::FilterRadio("rb_error_notreview", filter == 1,
-                                 "未复习(" + std::to_string(all - reviewed) + "题)"));
-    page.Line(pages::FilterRadio("rb_error_reviewed", filter == 2,
-                                 "已复习(" + std::to_string(reviewed) + "题)"));
+    page.Line(pages::ReviewFilterRadios("rb_error", filter, all, reviewed));
     // The search box has no handler: it does nothing.
     page.Line(
         "<div class=\"searchsapce\"></div>\r\n<div class=\"search\"><input name=\"input\" "

@@ -32,21 +32,12 @@ void ReviewScreen::ShowFavorites() {
     head.styles = {"style.css", "newExerPlayStyle.css", "lomarin.css"};
     head.menu = true;
     head.script = pages::scripts::kRowHighlight;
-    head.preload = {"images/min_in.png",     "images/close_in.png",
-                    "images/back_in.png",    "images/xx_in.png",
-                    "images/mn_in.png",      "images/sc_in.png",
-                    "images/fx_in.png",      "images/clearexercise_in.png",
-                    "images/toreview_in.png"};
+    head.preload = pages::FramePreload({"images/clearexercise_in.png", "images/toreview_in.png"});
     pages::WritePageHead(page, head);
     pages::WriteTopBar(page);
 
     page.Line("<div class=\"fav_main\">\r\n<div class=\"other2\">\r\n");
-    page.Line(
-        pages::FilterRadio("rb_fav_all", m_nFavFilter == 0, "全部(" + std::to_string(all) + "题)"));
-    page.Line(pages::FilterRadio("rb_fav_notreview", m_nFavFilter == 1,
-                                 "未复习(" + std::to_string(all - reviewed) + "题)"));
-    page.Line(pages::FilterRadio("rb_fav_reviewed", m_nFavFilter == 2,
-                                 "已复习(" + std::to_string(reviewed) + "题)"));
+    page.Line(pages::ReviewFilterRadios("rb_fav", m_nFavFilter, all, reviewed));
     // The search box has no handler: it does nothing.
     page.Line(
         "<div class=\"searchsapce\"></div><div class=\"searchsapce2\"></div>\r\n<div "

@@ -48,12 +48,10 @@ bool WriteInfoPage(InfoPage which, const std::string& content, std::string& path
     head.title = kind.short_name;
     head.styles = {"style.css"};
     head.menu = true;
-    head.preload = {
-        "images/min_in.png",    "images/close_in.png",        "images/back_in.png",
-        "images/xx_in.png",     "images/mn_in.png",           "images/sc_in.png",
-        "images/fx_in.png",     "images/starttostudy_in.png", "images/clearexercise_in.png",
-        "images/erared_in.png", "images/exablue_in.png",      "images/rjjs_in.png",
-        "images/ksjs_in.png",   "images/ksdg_in.png",         "images/cjwt_in.png"};
+    head.preload =
+        pages::FramePreload({"images/starttostudy_in.png", "images/clearexercise_in.png",
+                             "images/erared_in.png", "images/exablue_in.png", "images/rjjs_in.png",
+                             "images/ksjs_in.png", "images/ksdg_in.png", "images/cjwt_in.png"});
     pages::WritePageHead(page, head);
     pages::WriteTopBar(page);
 

@@ -125,11 +125,7 @@ int StatsScreen::ShowStatistics() {
     head.menu = true;
     head.script = kRowScript;
     head.script_files = {"js/jscharts_mb.js"};
-    head.preload = {"images/min_in.png",     "images/close_in.png",
-                    "images/back_in.png",    "images/xx_in.png",
-                    "images/mn_in.png",      "images/sc_in.png",
-                    "images/fx_in.png",      "images/clearexercise_in.png",
-                    "images/toreview_in.png"};
+    head.preload = pages::FramePreload({"images/clearexercise_in.png", "images/toreview_in.png"});
     pages::WritePageHead(page, head);
     pages::WriteTopBar(page);
 

@@ -127,11 +127,7 @@ void VideoScreen::ShowVideoPage() {
     pages::PageHead head;
     head.title = "Lomarin-单元学习";
     head.styles = {"video.css"};
-    head.preload = {"images/min_in.png",     "images/close_in.png",
-                    "images/back_in.png",    "images/xx_in.png",
-                    "images/mn_in.png",      "images/sc_in.png",
-                    "images/fx_in.png",      "images/clearexercise_in.png",
-                    "images/toreview_in.png"};
+    head.preload = pages::FramePreload({"images/clearexercise_in.png", "images/toreview_in.png"});
     pages::WritePageHead(page, head);
     page.Line(
         "<div class=\"video_main\">\r\n"
