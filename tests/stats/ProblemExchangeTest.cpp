@@ -1,8 +1,6 @@
 // The problem report's exchange against an HTTP server the test runs on 127.0.0.1: the captcha
 // with its cookie, the report's fields exactly as typed, and every kind of answer.
 
-#include <httplib.h>
-
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -12,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "stats/ProblemExchange.h"
+#include "tests/support/LocalHttpServer.h"
 
 namespace {
 
@@ -20,37 +19,33 @@ const std::string kPng = std::string("\x89PNG\r\n\x1a\n", 8) + "captcha-";
 class FeedbackServer {
 public:
     FeedbackServer() {
-        server_.Get("/yzmdraw", [this](const httplib::Request&, httplib::Response& res) {
+        http_.server().Get("/yzmdraw", [this](const httplib::Request&, httplib::Response& res) {
             const int n = ++captchas;
             res.set_header("Set-Cookie", "JSESSIONID=s" + std::to_string(n) + "; Path=/; HttpOnly");
             res.set_content(kPng + std::to_string(n), "image/png");
         });
-        server_.Post("/problemyz.jsp", [this](const httplib::Request& req, httplib::Response& res) {
-            std::lock_guard<std::mutex> lock(mutex);
-            ++posts;
-            body = req.body;
-            cookie = req.get_header_value("Cookie");
-            content_type = req.get_header_value("Content-Type");
-            fields.clear();
-            for (const auto& [k, v] : req.params) {
-                fields.emplace_back(k, v);
-            }
-            if (answer_status != 200) {
-                res.status = answer_status;
-            }
-            if (slow) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(800));
-            }
-            res.set_content(answer, "text/plain");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        http_.server().Post("/problemyz.jsp",
+                            [this](const httplib::Request& req, httplib::Response& res) {
+                                std::lock_guard<std::mutex> lock(mutex);
+                                ++posts;
+                                body = req.body;
+                                cookie = req.get_header_value("Cookie");
+                                content_type = req.get_header_value("Content-Type");
+                                fields.clear();
+                                for (const auto& [k, v] : req.params) {
+                                    fields.emplace_back(k, v);
+                                }
+                                if (answer_status != 200) {
+                                    res.status = answer_status;
+                                }
+                                if (slow) {
+                                    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+                                }
+                                res.set_content(answer, "text/plain");
+                            });
+        http_.Start();
     }
-    ~FeedbackServer() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string host() const { return "127.0.0.1:" + std::to_string(port_); }
+    std::string host() const { return http_.host(); }
 
     std::atomic<int> captchas{0};
     std::mutex mutex;
@@ -62,9 +57,7 @@ public:
     bool slow = false;
 
 private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
+    LocalHttpServer http_;
 };
 
 // Waits for the worker's `done`.

@@ -1,8 +1,6 @@
 // The problem feedback form over the main window, against a feedback server the test runs on
 // 127.0.0.1: the form's place, its captcha, and the answer's tip with the form kept or closed.
 
-#include <httplib.h>
-
 #include <mutex>
 #include <thread>
 
@@ -10,6 +8,7 @@
 #include "platform/ui/Styles.h"
 #include "tests/mainwnd/StartupFixture.h"
 #include "tests/mainwnd/popup/PopupTestSupport.h"
+#include "tests/support/LocalHttpServer.h"
 
 using namespace popup_test;
 namespace ui = plat::ui;
@@ -19,25 +18,21 @@ namespace {
 class FeedbackServer {
 public:
     FeedbackServer() {
-        server_.Get("/yzmdraw", [this](const httplib::Request&, httplib::Response& res) {
+        http_.server().Get("/yzmdraw", [this](const httplib::Request&, httplib::Response& res) {
             ++captchas;
             res.set_header("Set-Cookie", "JSESSIONID=abc");
             res.set_content(std::string("GIF89a", 6), "image/gif");
         });
-        server_.Post("/problemyz.jsp", [this](const httplib::Request& req, httplib::Response& res) {
-            std::lock_guard<std::mutex> lock(mutex);
-            ++posts;
-            report = req.get_param_value("fkinfo");
-            res.set_content(answer, "text/plain");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        http_.server().Post("/problemyz.jsp",
+                            [this](const httplib::Request& req, httplib::Response& res) {
+                                std::lock_guard<std::mutex> lock(mutex);
+                                ++posts;
+                                report = req.get_param_value("fkinfo");
+                                res.set_content(answer, "text/plain");
+                            });
+        http_.Start();
     }
-    ~FeedbackServer() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string host() const { return "127.0.0.1:" + std::to_string(port_); }
+    std::string host() const { return http_.host(); }
 
     std::atomic<int> captchas{0};
     std::mutex mutex;
@@ -46,9 +41,7 @@ public:
     std::string answer;
 
 private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
+    LocalHttpServer http_;
 };
 
 CHtmlPopupDlg* PopupShowing(const std::string& file) {
