@@ -22,17 +22,6 @@ constexpr plat::Color kBlue = plat::RGB(38, 132, 214);
 constexpr plat::Color kGreen = plat::RGB(36, 163, 120);
 constexpr plat::Color kSlate = plat::RGB(64, 86, 122);
 
-// A button: a caption in white on a rounded ground, lit or plain.
-std::string Button(const fs::path& file, int width, int height, plat::Color color,
-                   const std::string& caption, bool lit) {
-    gfx::Bitmap b(width, height, kPage);
-    gfx::Canvas c(b);
-    picture::RoundRect(c, plat::Rect{0, 0, width, height}, height / 6 + 1,
-                       lit ? picture::Lighter(color) : color);
-    picture::Text(c, caption, plat::Rect{0, 0, width, height}, height * 11 / 25, true, kWhite);
-    return picture::SavePng(file, b);
-}
-
 }  // namespace
 
 std::string WritePagePictures(const fs::path& resource) {
@@ -84,7 +73,8 @@ std::string WritePagePictures(const fs::path& resource) {
         {"btn_showanswer_in.png", 145, 33, plat::RGB(224, 92, 80), "我想立即看答案", true},
     }};
     for (const Spec& s : buttons) {
-        std::string err = Button(images / s.file, s.width, s.height, s.color, s.caption, s.lit);
+        std::string err =
+            picture::SaveButton(images / s.file, s.width, s.height, s.color, s.caption, s.lit);
         if (!err.empty()) {
             return err;
         }

@@ -130,4 +130,13 @@ std::string SaveGif(const fs::path& file, const gfx::Bitmap& bitmap, plat::Color
     return {};
 }
 
+std::string SaveButton(const fs::path& file, int width, int height, plat::Color color,
+                       const std::string& caption, bool lit) {
+    gfx::Bitmap b(width, height, kPage);
+    gfx::Canvas c(b);
+    RoundRect(c, plat::Rect{0, 0, width, height}, height / 6 + 1, lit ? Lighter(color) : color);
+    Text(c, caption, plat::Rect{0, 0, width, height}, height * 11 / 25, true, kWhite);
+    return SavePng(file, b);
+}
+
 }  // namespace content::picture

@@ -22,17 +22,6 @@ constexpr plat::Color kSlate = plat::RGB(64, 86, 122);
 constexpr plat::Color kRed = plat::RGB(224, 92, 80);
 constexpr plat::Color kHead = plat::RGB(226, 236, 248);
 
-// A caption in white on a rounded ground, lit or plain.
-std::string Button(const fs::path& file, int width, int height, plat::Color color,
-                   const char* caption, bool lit) {
-    gfx::Bitmap b(width, height, kPage);
-    gfx::Canvas c(b);
-    picture::RoundRect(c, plat::Rect{0, 0, width, height}, height / 6 + 1,
-                       lit ? picture::Lighter(color) : color);
-    picture::Text(c, caption, plat::Rect{0, 0, width, height}, height * 11 / 25, true, kWhite);
-    return picture::SavePng(file, b);
-}
-
 // The column headings of the favourites' table, laid over the widths of its cells.
 std::string Headings(const fs::path& file) {
     gfx::Bitmap b(979, 40, kHead);
@@ -92,7 +81,8 @@ std::string WriteReviewPictures(const fs::path& resource) {
     };
     for (const auto& s : buttons) {
         if (err.empty()) {
-            err = Button(images / s.file, s.width, s.height, s.color, s.caption, s.lit);
+            err =
+                picture::SaveButton(images / s.file, s.width, s.height, s.color, s.caption, s.lit);
         }
     }
     return err;
