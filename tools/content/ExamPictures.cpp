@@ -15,10 +15,11 @@ namespace content {
 
 namespace {
 
-constexpr plat::Color kBlue = plat::RGB(38, 132, 214);
+using picture::kBlue;
+using picture::kGreen;
+using picture::kSlate;
+
 constexpr plat::Color kRed = plat::RGB(214, 72, 60);
-constexpr plat::Color kGreen = plat::RGB(36, 163, 120);
-constexpr plat::Color kSlate = plat::RGB(64, 86, 122);
 constexpr plat::Color kGrey = plat::RGB(170, 176, 186);
 constexpr plat::Color kTeal = plat::RGB(0, 110, 112);
 

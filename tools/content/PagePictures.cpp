@@ -18,9 +18,9 @@ namespace {
 using picture::kPage;
 using picture::kWhite;
 
-constexpr plat::Color kBlue = plat::RGB(38, 132, 214);
-constexpr plat::Color kGreen = plat::RGB(36, 163, 120);
-constexpr plat::Color kSlate = plat::RGB(64, 86, 122);
+using picture::kBlue;
+using picture::kGreen;
+using picture::kSlate;
 
 }  // namespace
 

@@ -13,6 +13,10 @@ namespace content::picture {
 inline constexpr plat::Color kPage = plat::RGB(244, 247, 251);
 inline constexpr plat::Color kWhite = plat::RGB(255, 255, 255);
 inline constexpr plat::Color kInk = plat::RGB(40, 56, 82);
+// The buttons' grounds.
+inline constexpr plat::Color kBlue = plat::RGB(38, 132, 214);
+inline constexpr plat::Color kGreen = plat::RGB(36, 163, 120);
+inline constexpr plat::Color kSlate = plat::RGB(64, 86, 122);
 
 // A lighter shade of c, for the lit (pointer over) state.
 plat::Color Lighter(plat::Color c);

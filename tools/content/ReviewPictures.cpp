@@ -17,8 +17,9 @@ using picture::kInk;
 using picture::kPage;
 using picture::kWhite;
 
-constexpr plat::Color kBlue = plat::RGB(38, 132, 214);
-constexpr plat::Color kSlate = plat::RGB(64, 86, 122);
+using picture::kBlue;
+using picture::kSlate;
+
 constexpr plat::Color kRed = plat::RGB(224, 92, 80);
 constexpr plat::Color kHead = plat::RGB(226, 236, 248);
 

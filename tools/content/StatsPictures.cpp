@@ -20,7 +20,7 @@ using picture::Lighter;
 using picture::RoundRect;
 using picture::Text;
 
-constexpr plat::Color kBlue = plat::RGB(38, 132, 214);
+using picture::kBlue;
 
 // A labelled button of w x h on the page's ground, in `color`.
 gfx::Bitmap Button(int w, int h, plat::Color color, const std::string& label, int size) {
