@@ -11,13 +11,14 @@ std::string FilterRadio(const char* id, bool checked, const std::string& caption
            " /><div class=\"input_text\">" + caption + "</div>\r\n";
 }
 
-std::string ReviewFilterRadios(const std::string& prefix, int filter, int all, int reviewed) {
+std::string FilterRadios(const std::string& prefix, int filter, int all, int done,
+                         const FilterWords& words) {
     return FilterRadio((prefix + "_all").c_str(), filter == 0,
                        "全部(" + std::to_string(all) + "题)") +
-           FilterRadio((prefix + "_notreview").c_str(), filter == 1,
-                       "未复习(" + std::to_string(all - reviewed) + "题)") +
-           FilterRadio((prefix + "_reviewed").c_str(), filter == 2,
-                       "已复习(" + std::to_string(reviewed) + "题)");
+           FilterRadio((prefix + words.open_id).c_str(), filter == 1,
+                       words.open + ("(" + std::to_string(all - done) + "题)")) +
+           FilterRadio((prefix + words.done_id).c_str(), filter == 2,
+                       words.done + ("(" + std::to_string(done) + "题)"));
 }
 
 std::string QuestionRows(const std::vector<CTM*>& list, const QuestionRowStyle& style) {

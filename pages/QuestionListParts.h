@@ -12,10 +12,23 @@ namespace pages {
 // A filter radio (name and id `id`) with its caption after it.
 std::string FilterRadio(const char* id, bool checked, const std::string& caption);
 
-// The three filter radios of a review list (the favourites, the error book): all, not reviewed
-// and reviewed, each caption with its count; ids `prefix` + "_all", "_notreview", "_reviewed".
-// `filter` (0 to 2) says which one is checked.
-std::string ReviewFilterRadios(const std::string& prefix, int filter, int all, int reviewed);
+// The words of a list's three filters after "全部": the id endings and captions of the open and
+// of the done questions.
+struct FilterWords {
+    const char* open_id;
+    const char* open;
+    const char* done_id;
+    const char* done;
+};
+// The review lists (the favourites, the error book) and unit study.
+inline constexpr FilterWords kReviewFilters{"_notreview", "未复习", "_reviewed", "已复习"};
+inline constexpr FilterWords kMasteryFilters{"_notmaster", "未掌握", "_mastered", "已掌握"};
+
+// The three filter radios of a list: all, the open and the done questions, each caption with its
+// count ("全部(n题)"); ids `prefix` + "_all" and `prefix` + the words' endings. `filter` (0 to 2)
+// says which one is checked.
+std::string FilterRadios(const std::string& prefix, int filter, int all, int done,
+                         const FilterWords& words);
 
 // How a list page writes its rows: the row's class, the cells' class prefix ("td" gives td1 to
 // td4) and the done mark of a question (the yes or no picture).

@@ -68,12 +68,8 @@ void PracticeScreen::ShowUnitStudy() {
         }
     }
     page.Line("</ul></div>\r\n<div class=\"m_right\">\r\n<div class=\"other\">\r\n");
-    page.Line(pages::FilterRadio("rb_exer_all", m_nStatusFilter == 0,
-                                 "全部(" + std::to_string(all) + "题)"));
-    page.Line(pages::FilterRadio("rb_exer_notmaster", m_nStatusFilter == 1,
-                                 "未掌握(" + std::to_string(all - mastered) + "题)"));
-    page.Line(pages::FilterRadio("rb_exer_mastered", m_nStatusFilter == 2,
-                                 "已掌握(" + std::to_string(mastered) + "题)"));
+    page.Line(
+        pages::FilterRadios("rb_exer", m_nStatusFilter, all, mastered, pages::kMasteryFilters));
     page.Line(
         "<div class=\"searchsapce\"></div>\r\n<div class=\"search\"><input name=\"match\" "
         "id=\"match\" type=\"text\" class=\"search_input\" value=\"\" />"

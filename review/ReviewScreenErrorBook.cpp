@@ -51,7 +51,7 @@ void ReviewScreen::ShowErrorBook() {
               "</li>\r\n<li><a href=\"#\"><img src=\"images/left_error_click.png\" width=\"220\" "
               "height=\"60\" /></a></li>\r\n</ul><div class=\"nav_space\"></div></div>\r\n");
     page.Line("<div class=\"m_right\">\r\n<div class=\"other\">\r\n");
-    page.Line(pages::ReviewFilterRadios("rb_error", filter, all, reviewed));
+    page.Line(pages::FilterRadios("rb_error", filter, all, reviewed, pages::kReviewFilters));
     // The search box has no handler: it does nothing.
     page.Line(
         "<div class=\"searchsapce\"></div>\r\n<div class=\"search\"><input name=\"input\" "

@@ -37,7 +37,7 @@ void ReviewScreen::ShowFavorites() {
     pages::WriteTopBar(page);
 
     page.Line("<div class=\"fav_main\">\r\n<div class=\"other2\">\r\n");
-    page.Line(pages::ReviewFilterRadios("rb_fav", m_nFavFilter, all, reviewed));
+    page.Line(pages::FilterRadios("rb_fav", m_nFavFilter, all, reviewed, pages::kReviewFilters));
     // The search box has no handler: it does nothing.
     page.Line(
         "<div class=\"searchsapce\"></div><div class=\"searchsapce2\"></div>\r\n<div "

@@ -1,4 +1,5 @@
-// The page kit: data texts escaped, and the skeleton every generated page opens with.
+// The page kit: data texts escaped, the skeleton every generated page opens with, and the list
+// pages' filter radios.
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 
 #include "pages/Escape.h"
 #include "pages/PageSkeleton.h"
+#include "pages/QuestionListParts.h"
 #include "platform/html/Document.h"
 
 TEST(PageKit, DataTextsShowAsTheyAreAndAddNoMarkup) {
@@ -68,4 +70,43 @@ TEST(PageKit, TheSkeletonOpensThePageWithItsHeadAndBody) {
     skeleton.body_attributes.clear();
     const std::string plain = pages::Open(skeleton);
     EXPECT_EQ(plain.size() - 8, plain.find("<body>\r\n"));
+}
+
+TEST(PageKit, FilterRadiosCountTheOpenAndDoneQuestionsAndCheckTheChosenOne) {
+    struct Case {
+        const char* prefix;
+        const pages::FilterWords& words;
+        int filter;
+        const char* checked;
+        const char* captions[3];
+    };
+    const Case cases[] = {
+        {"rb_fav",
+         pages::kReviewFilters,
+         0,
+         "rb_fav_all",
+         {"全部(5题)", "未复习(3题)", "已复习(2题)"}},
+        {"rb_error",
+         pages::kReviewFilters,
+         2,
+         "rb_error_reviewed",
+         {"全部(5题)", "未复习(3题)", "已复习(2题)"}},
+        {"rb_exer",
+         pages::kMasteryFilters,
+         1,
+         "rb_exer_notmaster",
+         {"全部(5题)", "未掌握(3题)", "已掌握(2题)"}},
+    };
+    for (const Case& c : cases) {
+        const std::string html = pages::FilterRadios(c.prefix, c.filter, 5, 2, c.words);
+        const std::string checked =
+            std::string("id=\"") + c.checked + "\" type=\"radio\" class=\"input_style\" Checked";
+        EXPECT_NE(std::string::npos, html.find(checked)) << html;
+        EXPECT_EQ(html.find(" Checked"), html.rfind(" Checked")) << html;  // only one
+        std::size_t at = 0;
+        for (const char* caption : c.captions) {  // in this order
+            at = html.find(std::string(">") + caption + "</div>", at);
+            EXPECT_NE(std::string::npos, at) << caption;
+        }
+    }
 }
