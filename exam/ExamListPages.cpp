@@ -1,23 +1,17 @@
 #include "exam/ExamListPages.h"
 
-#include <cstdio>
 #include <ctime>
 
 #include "app/CKM.h"
 #include "app/CTest.h"
 #include "app/CTestRecord.h"
+#include "exam/PageFormat.h"
 #include "exam/PaperRows.h"
 #include "platform/base/TimeFormat.h"
 
 namespace exam {
 
 namespace {
-
-std::string Format(const char* format, auto... args) {
-    char text[3024];
-    std::snprintf(text, sizeof text, format, args...);
-    return text;
-}
 
 const char* Icon(int score) {
     return score < 60 ? "img_w.png" : "img_r.png";

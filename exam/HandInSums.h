@@ -45,7 +45,7 @@ struct ObjectiveSums {
 };
 ObjectiveSums SumObjective(const CTest& paper);
 
-// The score line's figure as the page prints it: "%0.1f".
+// A score as the score pages print it, in their score line and their cells: "%0.1f".
 std::string ShownScore(double shown);
 
 }  // namespace exam

@@ -1,9 +1,8 @@
 #include "exam/ObjectiveRows.h"
 
-#include <cstdio>
-
 #include "app/CTM.h"
 #include "app/CTest.h"
+#include "exam/HandInSums.h"
 #include "pages/Escape.h"
 #include "practice/ObjectivePageParts.h"
 
@@ -16,13 +15,7 @@ const char* const kObjectiveHeader =
 
 namespace {
 
-std::string OneDecimal(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
-}
-
-std::string Cell(const std::string& text) {
+std::string Td(const std::string& text) {
     return "                <td class=\"td3\">" + (text.empty() ? "&nbsp;" : text) + "</td>\r\n";
 }
 
@@ -36,13 +29,13 @@ std::string ObjectiveRows(const CTest& paper) {
         const auto& slot = paper.m_arrTestTM[i];
         const CTM* tm = slot ? slot->m_pTM : nullptr;
         rows += "              <tr>\r\n";
-        rows += Cell(std::to_string(i + 1));
+        rows += Td(std::to_string(i + 1));
         if (tm != nullptr) {
-            rows += Cell(practice::KeyLetters(tm->m_strAnswerKey));
+            rows += Td(practice::KeyLetters(tm->m_strAnswerKey));
             // The requirement is the catalogue's markup; the answer is the learner's.
-            rows += Cell(pages::EscapeText(tm->m_strUserAnswer));
-            rows += Cell(OneDecimal(value));
-            rows += Cell(OneDecimal(tm->m_nResult > 0 ? value : 0));
+            rows += Td(pages::EscapeText(tm->m_strUserAnswer));
+            rows += Td(ShownScore(value));
+            rows += Td(ShownScore(tm->m_nResult > 0 ? value : 0));
             rows += "<td class=\"td5\">" + tm->m_strDesc + "</td>\r\n";
         }
         rows += "              </tr>\r\n";

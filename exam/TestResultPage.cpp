@@ -1,21 +1,15 @@
 #include "exam/TestResultPage.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "app/CTM.h"
 #include "app/CTest.h"
 #include "exam/HandInSums.h"
+#include "exam/PageFormat.h"
 
 namespace exam {
 
 namespace {
-
-std::string Format(const char* format, auto... args) {
-    char text[3024];
-    std::snprintf(text, sizeof text, format, args...);
-    return text;
-}
 
 std::string ScoreLine(double shown) {
     const char* head =
