@@ -1,0 +1,43 @@
+#include "practice/NativePanel.h"
+
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Styles.h"
+
+namespace practice {
+
+namespace ui = plat::ui;
+
+namespace {
+
+constexpr ui::UINT kDestroyLater = ui::WM_APP + 0x3ED;
+
+}  // namespace
+
+void NativePanel::CreateControls(std::span<const PanelControl> rows, const MakeControl& make) {
+    for (const PanelControl& row : rows) {
+        std::unique_ptr<ui::Window> control = make(row);
+        control->Create(this, ui::WS_CHILD | ui::WS_VISIBLE | row.style,
+                        ui::DialogTemplate::MapDialogRect(row.du), row.text, row.id);
+        m_controls.push_back(std::move(control));
+    }
+}
+
+void NativePanel::DestroyLater() {
+    ShowWindow(ui::SW_HIDE);
+    PostMessage(kDestroyLater);
+}
+
+ui::LRESULT NativePanel::WindowProc(ui::Message& msg) {
+    if (msg.message == kDestroyLater) {
+        DestroyWindow();  // frees the panel
+        return 0;
+    }
+    return Dialog::WindowProc(msg);
+}
+
+void NativePanel::PostNcDestroy() {
+    delete this;
+}
+
+}  // namespace practice
