@@ -176,21 +176,19 @@ void CTest4Dlg::GotoQuestion(int n) {
 }
 
 void CTest4Dlg::OnPrev() {
-    if (m_nCurTM > 1) {
-        GotoQuestion(m_nCurTM - 1);
-    } else {
-        ui::MessageBox(GetSafeHwnd(), "已经到第1题", "不能再向上一题",
-                       ui::MB_OK | ui::MB_ICONERROR);
+    if (const int n = StepQuestion(m_nCurTM, SlotCount(), -1)) {
+        GotoQuestion(n);
     }
 }
 
 void CTest4Dlg::OnNext() {
-    if (m_pTest != nullptr && m_nCurTM < static_cast<int>(m_pTest->m_arrTestTM.size())) {
-        GotoQuestion(m_nCurTM + 1);
-    } else {
-        ui::MessageBox(GetSafeHwnd(), "已经到最后一题", "不能再向下一题",
-                       ui::MB_OK | ui::MB_ICONERROR);
+    if (const int n = StepQuestion(m_nCurTM, SlotCount(), +1)) {
+        GotoQuestion(n);
     }
+}
+
+int CTest4Dlg::SlotCount() const {
+    return m_pTest != nullptr ? static_cast<int>(m_pTest->m_arrTestTM.size()) : 0;
 }
 
 void CTest4Dlg::OnRedo() {

@@ -82,6 +82,7 @@ protected:
     void OnCancel() override {}
 
 private:
+    int SlotCount() const;  // the paper's slots, 0 without a paper
     CTest4Dlg(practice::DialogRoadHost* road, CTestPlayDlg* stage);
     void UpdateControls();
     // Hands the paper in once: the stage records its question, the exam lock goes, the result

@@ -117,20 +117,14 @@ void CExerCtrlDlg::SelectQuestion(int n) {
 }
 
 void CExerCtrlDlg::OnPrev() {
-    if (m_nCurTM > 1) {
-        SelectQuestion(m_nCurTM - 1);
-    } else {
-        ui::MessageBox(GetSafeHwnd(), "已经到第1题", "不能再向上一题",
-                       ui::MB_OK | ui::MB_ICONERROR);
+    if (const int n = StepQuestion(m_nCurTM, static_cast<int>(m_arrTM.size()), -1)) {
+        SelectQuestion(n);
     }
 }
 
 void CExerCtrlDlg::OnNext() {
-    if (m_nCurTM < static_cast<int>(m_arrTM.size())) {
-        SelectQuestion(m_nCurTM + 1);
-    } else {
-        ui::MessageBox(GetSafeHwnd(), "已经到最后一题", "不能再向下一题",
-                       ui::MB_OK | ui::MB_ICONERROR);
+    if (const int n = StepQuestion(m_nCurTM, static_cast<int>(m_arrTM.size()), +1)) {
+        SelectQuestion(n);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "practice/NativePanel.h"
 
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Styles.h"
 
@@ -21,6 +22,16 @@ void NativePanel::CreateControls(std::span<const PanelControl> rows, const MakeC
                         ui::DialogTemplate::MapDialogRect(row.du), row.text, row.id);
         m_controls.push_back(std::move(control));
     }
+}
+
+int NativePanel::StepQuestion(int current, int count, int step) {
+    const bool back = step < 0;
+    if (back ? current > 1 : current < count) {
+        return current + step;
+    }
+    ui::MessageBox(GetSafeHwnd(), back ? "已经到第1题" : "已经到最后一题",
+                   back ? "不能再向上一题" : "不能再向下一题", ui::MB_OK | ui::MB_ICONERROR);
+    return 0;
 }
 
 void NativePanel::DestroyLater() {

@@ -31,6 +31,9 @@ protected:
 
     // Creates the window `make` gives for each row, placed as the row says; the panel keeps them.
     void CreateControls(std::span<const PanelControl> rows, const MakeControl& make);
+    // The number of the question `step` (-1 or +1) from `current` (1-based) among `count`, or 0
+    // after telling the learner that there is none that way.
+    int StepQuestion(int current, int count, int step);
     // Hides the panel now and destroys it, which frees it, once the running handler is done.
     void DestroyLater();
 
