@@ -16,21 +16,14 @@ namespace ui = plat::ui;
 
 namespace {
 
-constexpr ui::UINT kDestroyLater = ui::WM_APP + 0x3F1;
-
 ui::DialogTemplate Template(int id, int width_du, int height_du) {
-    ui::DialogTemplate tpl;
-    tpl.id = id;
-    tpl.width_du = width_du;
-    tpl.height_du = height_du;
-    tpl.style = ui::WS_POPUP;
-    return tpl;
+    return {.id = id, .width_du = width_du, .height_du = height_du, .style = ui::WS_POPUP};
 }
 
 }  // namespace
 
 CTest2Dlg::CTest2Dlg(exam::ExamStarter* starter)
-    : Dialog(Template(kTemplateId, 501, 322)), m_pStarter(starter) {}
+    : NativePanel(Template(kTemplateId, 501, 322)), m_pStarter(starter) {}
 
 CTest2Dlg::~CTest2Dlg() = default;
 
@@ -64,7 +57,7 @@ int CTest2Dlg::Position() const {
 
 void CTest2Dlg::OnTimer(ui::UINT id) {
     if (id != kProgressTimer || !m_progress) {
-        Dialog::OnTimer(id);
+        NativePanel::OnTimer(id);
         return;
     }
     m_progress->StepIt();
@@ -78,20 +71,7 @@ void CTest2Dlg::OnTimer(ui::UINT id) {
         !m_pStarter->StartPaper(*m_pTest, true, true)) {
         exam::ReleaseExamLock();
     }
-    ShowWindow(ui::SW_HIDE);
-    PostMessage(kDestroyLater);
-}
-
-ui::LRESULT CTest2Dlg::WindowProc(ui::Message& msg) {
-    if (msg.message == kDestroyLater) {
-        DestroyWindow();
-        return 0;
-    }
-    return Dialog::WindowProc(msg);
-}
-
-void CTest2Dlg::PostNcDestroy() {
-    delete this;
+    DestroyLater();
 }
 
 CLoginDlg::CLoginDlg(practice::DialogRoadHost* road, CExamDlg* list, exam::ExamStarter* starter)

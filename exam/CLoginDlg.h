@@ -9,6 +9,7 @@
 
 #include "exam/CExamDlg.h"
 #include "platform/ui/Dialog.h"
+#include "practice/NativePanel.h"
 
 class CTest;
 
@@ -17,7 +18,7 @@ class Edit;
 class ProgressBar;
 }  // namespace plat::ui
 
-class CTest2Dlg : public plat::ui::Dialog {
+class CTest2Dlg : public practice::NativePanel {
 public:
     static constexpr int kTemplateId = 156;
     static constexpr plat::ui::UINT kProgressTimer = 1000;
@@ -32,8 +33,6 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnTimer(plat::ui::UINT id) override;
-    plat::ui::LRESULT WindowProc(plat::ui::Message& msg) override;
-    void PostNcDestroy() override;
 
 private:
     explicit CTest2Dlg(exam::ExamStarter* starter);

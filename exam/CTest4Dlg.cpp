@@ -28,38 +28,26 @@ namespace ui = plat::ui;
 
 namespace {
 
-// The handler that ended the panel still runs on it: its window goes from the message loop.
-constexpr ui::UINT kDestroyLater = ui::WM_APP + 0x3EF;
-
 ui::DialogTemplate PanelTemplate() {
-    ui::DialogTemplate tpl;
-    tpl.id = CTest4Dlg::kTemplateId;
-    tpl.width_du = 171;
-    tpl.height_du = 123;
-    tpl.style = ui::WS_POPUP;
-    return tpl;
+    return {.id = CTest4Dlg::kTemplateId, .width_du = 171, .height_du = 123, .style = ui::WS_POPUP};
 }
 
-struct ControlSpec {
-    int id;
-    const char* text;
-    plat::Rect du;  // left, top, right, bottom in dialog units
-};
+constexpr std::uint32_t kPush = ui::BS_PUSHBUTTON | ui::WS_TABSTOP;
 
-const ControlSpec kControls[] = {
-    {CTest4Dlg::IDC_PREV, "上一题", {1, 2, 30, 16}},
-    {CTest4Dlg::IDC_NEXT, "下一题", {31, 2, 60, 16}},
-    {CTest4Dlg::IDC_REDO, "重做本题", {61, 2, 97, 16}},
-    {CTest4Dlg::IDC_MARK, "标识本题", {98, 2, 134, 16}},
-    {CTest4Dlg::IDC_SELECT, "选题", {135, 2, 165, 16}},
-    {CTest4Dlg::IDC_TMTEXT, "", {1, 19, 168, 86}},
-    {CTest4Dlg::IDC_END, "结束考试", {5, 88, 42, 102}},
-    {CTest4Dlg::IDC_HINT, "答案提示", {46, 88, 83, 102}},
-    {CTest4Dlg::IDC_SLIDE, "全程演示", {87, 88, 124, 102}},
-    {CTest4Dlg::IDC_FAVORITE, "收藏题目", {128, 88, 162, 102}},
-    {CTest4Dlg::IDC_LEFTTIME, "剩余50分钟", {3, 104, 47, 120}},
-    {CTest4Dlg::IDC_PROGRESS, "", {49, 108, 121, 115}},
-    {CTest4Dlg::IDC_IME, "输入法", {129, 104, 163, 118}},
+const practice::PanelControl kControls[] = {
+    {CTest4Dlg::IDC_PREV, "上一题", {1, 2, 30, 16}, kPush},
+    {CTest4Dlg::IDC_NEXT, "下一题", {31, 2, 60, 16}, kPush},
+    {CTest4Dlg::IDC_REDO, "重做本题", {61, 2, 97, 16}, kPush},
+    {CTest4Dlg::IDC_MARK, "标识本题", {98, 2, 134, 16}, kPush},
+    {CTest4Dlg::IDC_SELECT, "选题", {135, 2, 165, 16}, kPush},
+    {CTest4Dlg::IDC_TMTEXT, "", {1, 19, 168, 86}, ui::ES_MULTILINE | ui::ES_READONLY},
+    {CTest4Dlg::IDC_END, "结束考试", {5, 88, 42, 102}, kPush},
+    {CTest4Dlg::IDC_HINT, "答案提示", {46, 88, 83, 102}, kPush},
+    {CTest4Dlg::IDC_SLIDE, "全程演示", {87, 88, 124, 102}, kPush},
+    {CTest4Dlg::IDC_FAVORITE, "收藏题目", {128, 88, 162, 102}, kPush},
+    {CTest4Dlg::IDC_LEFTTIME, "剩余50分钟", {3, 104, 47, 120}, 0},
+    {CTest4Dlg::IDC_PROGRESS, "", {49, 108, 121, 115}, 0},
+    {CTest4Dlg::IDC_IME, "输入法", {129, 104, 163, 118}, kPush},
 };
 
 const char* FavoriteText(const CTM* tm) {
@@ -69,7 +57,7 @@ const char* FavoriteText(const CTM* tm) {
 }  // namespace
 
 CTest4Dlg::CTest4Dlg(practice::DialogRoadHost* road, CTestPlayDlg* stage)
-    : Dialog(PanelTemplate()), m_pRoad(road), m_pStage(stage) {}
+    : NativePanel(PanelTemplate()), m_pRoad(road), m_pStage(stage) {}
 
 CTest4Dlg::~CTest4Dlg() = default;
 
@@ -88,41 +76,34 @@ CTest4Dlg* CTest4Dlg::Create(practice::DialogRoadHost* road, CTestPlayDlg* stage
     return panel;  // it frees itself with its window
 }
 
-void CTest4Dlg::PostNcDestroy() {
-    delete this;
-}
-
 bool CTest4Dlg::OnInitDialog() {
-    for (const ControlSpec& c : kControls) {
-        std::unique_ptr<ui::Window> control;
-        std::uint32_t style = ui::WS_CHILD | ui::WS_VISIBLE;
-        if (c.id == IDC_TMTEXT) {
-            auto edit = std::make_unique<ui::Edit>();
-            m_pText = edit.get();
-            control = std::move(edit);
-            style |= ui::ES_MULTILINE | ui::ES_READONLY;
-        } else if (c.id == IDC_LEFTTIME) {
-            control = std::make_unique<ui::Static>();
-            m_pLeftTime = control.get();
-        } else if (c.id == IDC_PROGRESS) {
-            auto bar = std::make_unique<ui::ProgressBar>();
-            m_pProgress = bar.get();
-            control = std::move(bar);
-        } else {
-            auto button = std::make_unique<ui::Button>();
-            if (c.id == IDC_FAVORITE) {
-                m_pFavorite = button.get();
-            } else if (c.id == IDC_HINT) {
-                m_pHint = button.get();
-            } else if (c.id == IDC_SLIDE) {
-                m_pSlide = button.get();
-            }
-            control = std::move(button);
-            style |= ui::BS_PUSHBUTTON | ui::WS_TABSTOP;
-        }
-        control->Create(this, style, ui::DialogTemplate::MapDialogRect(c.du), c.text, c.id);
-        m_controls.push_back(std::move(control));
-    }
+    CreateControls(kControls,
+                   [this](const practice::PanelControl& c) -> std::unique_ptr<ui::Window> {
+                       if (c.id == IDC_TMTEXT) {
+                           auto edit = std::make_unique<ui::Edit>();
+                           m_pText = edit.get();
+                           return edit;
+                       }
+                       if (c.id == IDC_LEFTTIME) {
+                           auto text = std::make_unique<ui::Static>();
+                           m_pLeftTime = text.get();
+                           return text;
+                       }
+                       if (c.id == IDC_PROGRESS) {
+                           auto bar = std::make_unique<ui::ProgressBar>();
+                           m_pProgress = bar.get();
+                           return bar;
+                       }
+                       auto button = std::make_unique<ui::Button>();
+                       if (c.id == IDC_FAVORITE) {
+                           m_pFavorite = button.get();
+                       } else if (c.id == IDC_HINT) {
+                           m_pHint = button.get();
+                       } else if (c.id == IDC_SLIDE) {
+                           m_pSlide = button.get();
+                       }
+                       return button;
+                   });
     if (m_pTest != nullptr) {
         for (const auto& slot : m_pTest->m_arrTestTM) {
             if (CTM* tm = slot ? slot->m_pTM : nullptr) {
@@ -195,21 +176,19 @@ void CTest4Dlg::GotoQuestion(int n) {
 }
 
 void CTest4Dlg::OnPrev() {
-    if (m_nCurTM > 1) {
-        GotoQuestion(m_nCurTM - 1);
-    } else {
-        ui::MessageBox(GetSafeHwnd(), "已经到第1题", "不能再向上一题",
-                       ui::MB_OK | ui::MB_ICONERROR);
+    if (const int n = StepQuestion(m_nCurTM, SlotCount(), -1)) {
+        GotoQuestion(n);
     }
 }
 
 void CTest4Dlg::OnNext() {
-    if (m_pTest != nullptr && m_nCurTM < static_cast<int>(m_pTest->m_arrTestTM.size())) {
-        GotoQuestion(m_nCurTM + 1);
-    } else {
-        ui::MessageBox(GetSafeHwnd(), "已经到最后一题", "不能再向下一题",
-                       ui::MB_OK | ui::MB_ICONERROR);
+    if (const int n = StepQuestion(m_nCurTM, SlotCount(), +1)) {
+        GotoQuestion(n);
     }
+}
+
+int CTest4Dlg::SlotCount() const {
+    return m_pTest != nullptr ? static_cast<int>(m_pTest->m_arrTestTM.size()) : 0;
 }
 
 void CTest4Dlg::OnRedo() {
@@ -327,13 +306,12 @@ void CTest4Dlg::HandIn(bool remove_banners) {
                                  ui::SWP_NOMOVE | ui::SWP_SHOWWINDOW);
         }
     }
-    ShowWindow(ui::SW_HIDE);
-    PostMessage(kDestroyLater);
+    DestroyLater();
 }
 
 void CTest4Dlg::OnTimer(ui::UINT id) {
     if (id != IDT_TEST_COUNTDOWN) {
-        Dialog::OnTimer(id);
+        NativePanel::OnTimer(id);
         return;
     }
     const std::int64_t now = Globals::Clock().WallTime();
@@ -353,7 +331,7 @@ void CTest4Dlg::OnTimer(ui::UINT id) {
 
 bool CTest4Dlg::OnCommand(ui::WPARAM wParam, ui::LPARAM lParam) {
     if (ui::HIWORD(wParam) != ui::BN_CLICKED) {
-        return Dialog::OnCommand(wParam, lParam);
+        return NativePanel::OnCommand(wParam, lParam);
     }
     switch (ui::LOWORD(wParam)) {
         case IDC_PREV:
@@ -386,18 +364,10 @@ bool CTest4Dlg::OnCommand(ui::WPARAM wParam, ui::LPARAM lParam) {
         case IDC_IME:
             return true;  // the layouts menu is the main window's
         default:
-            return Dialog::OnCommand(wParam, lParam);
+            return NativePanel::OnCommand(wParam, lParam);
     }
-}
-
-ui::LRESULT CTest4Dlg::WindowProc(ui::Message& msg) {
-    if (msg.message == kDestroyLater) {
-        DestroyWindow();  // frees the panel
-        return 0;
-    }
-    return Dialog::WindowProc(msg);
 }
 
 bool CTest4Dlg::PreTranslateMessage(ui::Message& msg) {
-    return practice::ForwardKeyToQuestion(msg) || Dialog::PreTranslateMessage(msg);
+    return practice::ForwardKeyToQuestion(msg) || NativePanel::PreTranslateMessage(msg);
 }

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Dialog.h"
 #include "practice/DialogRoadHost.h"
+#include "practice/NativePanel.h"
 
 class CTest;
 class CTestPlayDlg;
@@ -22,7 +22,7 @@ class Edit;
 class ProgressBar;
 }  // namespace plat::ui
 
-class CTest4Dlg : public plat::ui::Dialog {
+class CTest4Dlg : public practice::NativePanel {
 public:
     static constexpr int kTemplateId = 158;
     enum : int {
@@ -76,14 +76,13 @@ protected:
     bool OnInitDialog() override;
     bool OnCommand(plat::ui::WPARAM wParam, plat::ui::LPARAM lParam) override;
     bool PreTranslateMessage(plat::ui::Message& msg) override;
-    plat::ui::LRESULT WindowProc(plat::ui::Message& msg) override;
     void OnTimer(plat::ui::UINT id) override;
     void OnClose() override {}  // the caption's close button does nothing
     void OnOK() override {}
     void OnCancel() override {}
-    void PostNcDestroy() override;
 
 private:
+    int SlotCount() const;  // the paper's slots, 0 without a paper
     CTest4Dlg(practice::DialogRoadHost* road, CTestPlayDlg* stage);
     void UpdateControls();
     // Hands the paper in once: the stage records its question, the exam lock goes, the result
@@ -93,7 +92,6 @@ private:
     practice::DialogRoadHost* m_pRoad;
     CTestPlayDlg* m_pStage;
     bool m_bHandedIn = false;
-    std::vector<std::unique_ptr<plat::ui::Window>> m_controls;
     plat::ui::Edit* m_pText = nullptr;
     plat::ui::Window* m_pLeftTime = nullptr;
     plat::ui::Button* m_pFavorite = nullptr;

@@ -24,12 +24,7 @@ namespace {
 constexpr ui::UINT kDestroyLater = ui::WM_APP + 0x3F0;
 
 ui::DialogTemplate ResultTemplate() {
-    ui::DialogTemplate tpl;
-    tpl.id = CTest5Dlg::kTemplateId;
-    tpl.width_du = 501;
-    tpl.height_du = 351;
-    tpl.style = ui::WS_CHILD;
-    return tpl;
+    return {.id = CTest5Dlg::kTemplateId, .width_du = 501, .height_du = 351, .style = ui::WS_CHILD};
 }
 
 }  // namespace

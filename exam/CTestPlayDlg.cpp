@@ -14,7 +14,6 @@
 #include "platform/ui/Api.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Styles.h"
-#include "platform/ui/VirtualKeys.h"
 #include "practice/LiveQuestion.h"
 #include "practice/VisitRow.h"
 
@@ -23,12 +22,9 @@ namespace ui = plat::ui;
 namespace {
 
 ui::DialogTemplate StageTemplate() {
-    ui::DialogTemplate tpl;  // an empty child page; the exam's starter places it at 800 x 600
-    tpl.id = CTestPlayDlg::kTemplateId;
-    tpl.width_du = 320;
-    tpl.height_du = 200;
-    tpl.style = ui::WS_CHILD;
-    return tpl;
+    // An empty child page; the exam's starter places it at 800 x 600
+    return {
+        .id = CTestPlayDlg::kTemplateId, .width_du = 320, .height_du = 200, .style = ui::WS_CHILD};
 }
 
 }  // namespace
@@ -92,16 +88,5 @@ ui::LRESULT CTestPlayDlg::WindowProc(ui::Message& msg) {
 }
 
 bool CTestPlayDlg::PreTranslateMessage(ui::Message& msg) {
-    if (practice::ForwardKeyToQuestion(msg)) {
-        return true;
-    }
-    if (msg.message == ui::WM_KEYDOWN) {
-        // The browser's own keys (F1..F12, Ctrl shortcuts) are the question's, never the page's.
-        const auto vk = static_cast<ui::UINT>(msg.wParam);
-        if ((vk >= ui::VK_F1 && vk <= ui::VK_F12) ||
-            (ui::GetKeyState(ui::VK_CONTROL) & 0x8000) != 0) {
-            return true;
-        }
-    }
-    return HtmlDialog::PreTranslateMessage(msg);
+    return practice::KeepKeyFromPlayerPage(msg) || HtmlDialog::PreTranslateMessage(msg);
 }

@@ -15,12 +15,9 @@ namespace ui = plat::ui;
 namespace {
 
 ui::DialogTemplate PopupTemplate() {
-    ui::DialogTemplate tpl;  // a popup without border or caption; every caller resizes it
-    tpl.id = CHtmlPopupDlg::kTemplateId;
-    tpl.width_du = 187;
-    tpl.height_du = 94;
-    tpl.style = ui::WS_POPUP;
-    return tpl;
+    // A popup without border or caption; every caller resizes it
+    return {
+        .id = CHtmlPopupDlg::kTemplateId, .width_du = 187, .height_du = 94, .style = ui::WS_POPUP};
 }
 
 plat::Point PointOf(ui::LPARAM lParam) {

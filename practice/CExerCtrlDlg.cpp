@@ -21,28 +21,14 @@ namespace ui = plat::ui;
 
 namespace {
 
-// The handler that ended the panel still runs on it: its window goes from the message loop.
-constexpr ui::UINT kDestroyLater = ui::WM_APP + 0x3ED;
-
 ui::DialogTemplate PanelTemplate() {
-    ui::DialogTemplate tpl;
-    tpl.id = CExerCtrlDlg::kTemplateId;
-    tpl.width_du = 191;
-    tpl.height_du = 141;
-    tpl.style = ui::WS_POPUP;
-    return tpl;
+    return {
+        .id = CExerCtrlDlg::kTemplateId, .width_du = 191, .height_du = 141, .style = ui::WS_POPUP};
 }
-
-struct ControlSpec {
-    int id;
-    const char* text;
-    plat::Rect du;  // left, top, right, bottom in dialog units
-    std::uint32_t style;
-};
 
 constexpr std::uint32_t kPush = ui::BS_PUSHBUTTON | ui::WS_TABSTOP;
 
-const ControlSpec kControls[] = {
+const practice::PanelControl kControls[] = {
     {CExerCtrlDlg::IDC_PREV, "上一题", {1, 2, 30, 16}, kPush},
     {CExerCtrlDlg::IDC_NEXT, "下一题", {31, 2, 60, 16}, kPush},
     {CExerCtrlDlg::IDC_REDO, "重做本题", {61, 2, 97, 16}, kPush},
@@ -66,7 +52,7 @@ int Setting(const char* key, const char* def) {
 }  // namespace
 
 CExerCtrlDlg::CExerCtrlDlg(practice::DialogRoadHost* road)
-    : Dialog(PanelTemplate()), m_pRoad(road) {
+    : NativePanel(PanelTemplate()), m_pRoad(road) {
     m_bAutoNext = Setting("AutoNext", "0") != 0;
     m_bAutoHelp = Setting("AutoHelp", "0") != 0;
     m_nSlideInterval = Setting("SlideInterval", "5");
@@ -83,28 +69,20 @@ CExerCtrlDlg* CExerCtrlDlg::Create(practice::DialogRoadHost* road, ui::Window* p
     return panel;  // it frees itself with its window
 }
 
-void CExerCtrlDlg::PostNcDestroy() {
-    delete this;
-}
-
 bool CExerCtrlDlg::OnInitDialog() {
-    for (const ControlSpec& c : kControls) {
-        std::unique_ptr<ui::Window> control;
-        if (c.id == IDC_TMDESC) {
-            auto edit = std::make_unique<ui::Edit>();
-            m_pDesc = edit.get();
-            control = std::move(edit);
-        } else {
-            auto button = std::make_unique<ui::Button>();
-            if (c.id == IDC_AUTOSHOW) {
-                m_pAutoShow = button.get();
-            }
-            control = std::move(button);
-        }
-        control->Create(this, ui::WS_CHILD | ui::WS_VISIBLE | c.style,
-                        ui::DialogTemplate::MapDialogRect(c.du), c.text, c.id);
-        m_controls.push_back(std::move(control));
-    }
+    CreateControls(kControls,
+                   [this](const practice::PanelControl& c) -> std::unique_ptr<ui::Window> {
+                       if (c.id == IDC_TMDESC) {
+                           auto edit = std::make_unique<ui::Edit>();
+                           m_pDesc = edit.get();
+                           return edit;
+                       }
+                       auto button = std::make_unique<ui::Button>();
+                       if (c.id == IDC_AUTOSHOW) {
+                           m_pAutoShow = button.get();
+                       }
+                       return button;
+                   });
     UpdateControls();
     return true;
 }
@@ -139,20 +117,14 @@ void CExerCtrlDlg::SelectQuestion(int n) {
 }
 
 void CExerCtrlDlg::OnPrev() {
-    if (m_nCurTM > 1) {
-        SelectQuestion(m_nCurTM - 1);
-    } else {
-        ui::MessageBox(GetSafeHwnd(), "已经到第1题", "不能再向上一题",
-                       ui::MB_OK | ui::MB_ICONERROR);
+    if (const int n = StepQuestion(m_nCurTM, static_cast<int>(m_arrTM.size()), -1)) {
+        SelectQuestion(n);
     }
 }
 
 void CExerCtrlDlg::OnNext() {
-    if (m_nCurTM < static_cast<int>(m_arrTM.size())) {
-        SelectQuestion(m_nCurTM + 1);
-    } else {
-        ui::MessageBox(GetSafeHwnd(), "已经到最后一题", "不能再向下一题",
-                       ui::MB_OK | ui::MB_ICONERROR);
+    if (const int n = StepQuestion(m_nCurTM, static_cast<int>(m_arrTM.size()), +1)) {
+        SelectQuestion(n);
     }
 }
 
@@ -208,13 +180,12 @@ void CExerCtrlDlg::OnReturn() {
     if (m_pRoad != nullptr) {
         m_pRoad->ExerCtrlGone(this);
     }
-    ShowWindow(ui::SW_HIDE);
-    PostMessage(kDestroyLater);
+    DestroyLater();
 }
 
 bool CExerCtrlDlg::OnCommand(ui::WPARAM wParam, ui::LPARAM lParam) {
     if (ui::HIWORD(wParam) != ui::BN_CLICKED) {
-        return Dialog::OnCommand(wParam, lParam);
+        return NativePanel::OnCommand(wParam, lParam);
     }
     switch (ui::LOWORD(wParam)) {
         case IDC_PREV:
@@ -245,19 +216,11 @@ bool CExerCtrlDlg::OnCommand(ui::WPARAM wParam, ui::LPARAM lParam) {
         case IDC_IME:
             return true;  // 收藏本题 and 输入法 do nothing here
         default:
-            return Dialog::OnCommand(wParam, lParam);
+            return NativePanel::OnCommand(wParam, lParam);
     }
-}
-
-ui::LRESULT CExerCtrlDlg::WindowProc(ui::Message& msg) {
-    if (msg.message == kDestroyLater) {
-        DestroyWindow();  // frees the panel
-        return 0;
-    }
-    return Dialog::WindowProc(msg);
 }
 
 bool CExerCtrlDlg::PreTranslateMessage(ui::Message& msg) {
     // Keys typed while the panel has the focus reach the question.
-    return practice::ForwardKeyToQuestion(msg) || Dialog::PreTranslateMessage(msg);
+    return practice::ForwardKeyToQuestion(msg) || NativePanel::PreTranslateMessage(msg);
 }

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Dialog.h"
 #include "practice/DialogRoadHost.h"
+#include "practice/NativePanel.h"
 
 class CTM;
 
@@ -18,7 +18,7 @@ class Button;
 class Edit;
 }  // namespace plat::ui
 
-class CExerCtrlDlg : public plat::ui::Dialog {
+class CExerCtrlDlg : public practice::NativePanel {
 public:
     static constexpr int kTemplateId = 281;
     enum : int {
@@ -67,11 +67,9 @@ protected:
     bool OnInitDialog() override;
     bool OnCommand(plat::ui::WPARAM wParam, plat::ui::LPARAM lParam) override;
     bool PreTranslateMessage(plat::ui::Message& msg) override;
-    plat::ui::LRESULT WindowProc(plat::ui::Message& msg) override;
     void OnClose() override {}  // the caption's close button does nothing
     void OnOK() override {}
     void OnCancel() override {}
-    void PostNcDestroy() override;
 
 private:
     explicit CExerCtrlDlg(practice::DialogRoadHost* road);
@@ -79,7 +77,6 @@ private:
     void ReadControls();    // the controls to the members
 
     practice::DialogRoadHost* m_pRoad;
-    std::vector<std::unique_ptr<plat::ui::Window>> m_controls;
     plat::ui::Edit* m_pDesc = nullptr;
     plat::ui::Button* m_pAutoShow = nullptr;
 };

@@ -15,7 +15,6 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/VirtualKeys.h"
 #include "practice/LiveQuestion.h"
 
 namespace ui = plat::ui;
@@ -24,12 +23,9 @@ namespace html = plat::html;
 namespace {
 
 ui::DialogTemplate PlayerTemplate() {
-    ui::DialogTemplate tpl;  // an empty child page; its starter places it
-    tpl.id = CExerPlayDlg::kTemplateId;
-    tpl.width_du = 320;
-    tpl.height_du = 200;
-    tpl.style = ui::WS_CHILD;
-    return tpl;
+    // An empty child page; its starter places it
+    return {
+        .id = CExerPlayDlg::kTemplateId, .width_du = 320, .height_du = 200, .style = ui::WS_CHILD};
 }
 
 int Setting(const char* key, const char* def) {
@@ -254,16 +250,5 @@ ui::LRESULT CExerPlayDlg::WindowProc(ui::Message& msg) {
 }
 
 bool CExerPlayDlg::PreTranslateMessage(ui::Message& msg) {
-    if (practice::ForwardKeyToQuestion(msg)) {
-        return true;
-    }
-    if (msg.message == ui::WM_KEYDOWN) {
-        // The browser's own keys (F1..F12, Ctrl shortcuts) are the question's, never the page's.
-        const auto vk = static_cast<ui::UINT>(msg.wParam);
-        if ((vk >= ui::VK_F1 && vk <= ui::VK_F12) ||
-            (ui::GetKeyState(ui::VK_CONTROL) & 0x8000) != 0) {
-            return true;
-        }
-    }
-    return HtmlDialog::PreTranslateMessage(msg);
+    return practice::KeepKeyFromPlayerPage(msg) || HtmlDialog::PreTranslateMessage(msg);
 }

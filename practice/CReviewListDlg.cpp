@@ -18,12 +18,11 @@ namespace html = plat::html;
 namespace {
 
 ui::DialogTemplate ReviewTemplate() {
-    ui::DialogTemplate tpl;  // an empty child page; its creator places it
-    tpl.id = CReviewListDlg::kTemplateId;
-    tpl.width_du = 320;
-    tpl.height_du = 200;
-    tpl.style = ui::WS_CHILD;
-    return tpl;
+    // An empty child page; its creator places it
+    return {.id = CReviewListDlg::kTemplateId,
+            .width_du = 320,
+            .height_du = 200,
+            .style = ui::WS_CHILD};
 }
 
 }  // namespace

@@ -98,19 +98,21 @@ const char* const kFilterBar =
 
 }  // namespace
 
+const char* const kListPageHead =
+    "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><meta http-equiv=\"Content-Type\" "
+    "content=\"text/html; charset=gb2312\" /></head>\r\n"
+    "<style type=\"text/css\">.bgOver{background-color:#ffff99;}"
+    ".bgOut{background-color:#ffffff;}.bgSelect{background-color:#c4e8ff;}"
+    "@import url(\"css/css_list.css\");</style>\r\n"
+    "<body style=\"overflow:hidden\">\r\n";
+
 const char* DialogListFile(DialogList kind) {
     return kind == DialogList::Practice ? ".exer.htm" : ".error.htm";
 }
 
 std::string DialogListPage(DialogList kind, const std::vector<CTM*>& questions, int saved_height) {
     const Layout layout = LayoutOf(kind);
-    std::string page =
-        "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><meta http-equiv=\"Content-Type\" "
-        "content=\"text/html; charset=gb2312\" /></head>\r\n"
-        "<style type=\"text/css\">.bgOver{background-color:#ffff99;}"
-        ".bgOut{background-color:#ffffff;}.bgSelect{background-color:#c4e8ff;}"
-        "@import url(\"css/css_list.css\");</style>\r\n"
-        "<body style=\"overflow:hidden\">\r\n";
+    std::string page = kListPageHead;
     if (kind == DialogList::Practice) {
         page += kFilterBar;
     }

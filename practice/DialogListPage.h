@@ -16,6 +16,10 @@ enum class DialogList { Practice, ErrorBook, Favorites };
 // The page of `questions` for a main window whose saved rectangle is `saved_height` high.
 std::string DialogListPage(DialogList kind, const std::vector<CTM*>& questions, int saved_height);
 
+// The head every list page of the dialog road starts with, up to its <body>: the list style
+// and the row colours of pointer-over, pointer-out and selection.
+extern const char* const kListPageHead;
+
 // The file each list is written to.
 const char* DialogListFile(DialogList kind);
 

@@ -6,6 +6,7 @@
 #include "engine/CFrame.h"
 #include "engine/CFrameMgr.h"
 #include "platform/base/Clock.h"
+#include "platform/ui/Api.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/VirtualKeys.h"
 #include "practice/VisitRow.h"
@@ -58,6 +59,18 @@ bool ForwardKeyToQuestion(const plat::ui::Message& msg) {
         q->m_pfnOnKey(vk, 0, 0);
     }
     return msg.message == ui::WM_SYSKEYDOWN || vk == ui::VK_RETURN || vk == ui::VK_ESCAPE;
+}
+
+bool KeepKeyFromPlayerPage(const plat::ui::Message& msg) {
+    namespace ui = plat::ui;
+    if (ForwardKeyToQuestion(msg)) {
+        return true;
+    }
+    if (msg.message != ui::WM_KEYDOWN) {
+        return false;
+    }
+    const auto vk = static_cast<ui::UINT>(msg.wParam);
+    return (vk >= ui::VK_F1 && vk <= ui::VK_F12) || (ui::GetKeyState(ui::VK_CONTROL) & 0x8000) != 0;
 }
 
 }  // namespace practice

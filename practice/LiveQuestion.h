@@ -42,4 +42,9 @@ void ToggleStepHints();
 // must not handle it further: system keys, Enter and Esc (which would confirm or close it).
 bool ForwardKeyToQuestion(const plat::ui::Message& msg);
 
+// ForwardKeyToQuestion for the page that plays the question, which also keeps the browser's own
+// keys (F1..F12, Ctrl shortcuts) from the page: they are the question's. True when the page must
+// not handle the key further.
+bool KeepKeyFromPlayerPage(const plat::ui::Message& msg);
+
 }  // namespace practice

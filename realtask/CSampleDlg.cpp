@@ -14,12 +14,8 @@ namespace html = plat::html;
 namespace {
 
 ui::DialogTemplate SampleTemplate() {
-    ui::DialogTemplate tpl;  // a popup without border or caption; initialisation sizes it
-    tpl.id = CSampleDlg::kTemplateId;
-    tpl.width_du = 133;
-    tpl.height_du = 50;
-    tpl.style = ui::WS_POPUP;
-    return tpl;
+    // A popup without border or caption; initialisation sizes it
+    return {.id = CSampleDlg::kTemplateId, .width_du = 133, .height_du = 50, .style = ui::WS_POPUP};
 }
 
 }  // namespace

@@ -11,12 +11,8 @@ namespace ui = plat::ui;
 namespace {
 
 ui::DialogTemplate BannerTemplate() {
-    ui::DialogTemplate tpl;  // a popup without border or caption; the creator places it
-    tpl.id = CAdHtmlDlg::kTemplateId;
-    tpl.width_du = 187;
-    tpl.height_du = 94;
-    tpl.style = ui::WS_POPUP;
-    return tpl;
+    // A popup without border or caption; the creator places it
+    return {.id = CAdHtmlDlg::kTemplateId, .width_du = 187, .height_du = 94, .style = ui::WS_POPUP};
 }
 
 }  // namespace

@@ -23,12 +23,9 @@ using Event = video::Playback::Event;
 namespace {
 
 ui::DialogTemplate PlayerTemplate() {
-    ui::DialogTemplate tpl;  // an empty child page; its creator places it
-    tpl.id = CVideoPlayDlg::kTemplateId;
-    tpl.width_du = 675;
-    tpl.height_du = 417;
-    tpl.style = ui::WS_CHILD;
-    return tpl;
+    // An empty child page; its creator places it
+    return {
+        .id = CVideoPlayDlg::kTemplateId, .width_du = 675, .height_du = 417, .style = ui::WS_CHILD};
 }
 
 std::time_t Now() {

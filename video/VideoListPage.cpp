@@ -4,6 +4,7 @@
 
 #include "app/CVideo.h"
 #include "pages/Escape.h"
+#include "practice/DialogListPage.h"
 
 namespace video {
 
@@ -74,15 +75,9 @@ int SectionToStart(int start, int count) {
 }
 
 std::string VideoListPage(const std::vector<CVideo*>& lessons, int saved_height) {
-    std::string page =
-        "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><meta http-equiv=\"Content-Type\" "
-        "content=\"text/html; charset=gb2312\" /></head>\r\n"
-        "<style type=\"text/css\">.bgOver{background-color:#ffff99;}"
-        ".bgOut{background-color:#ffffff;}.bgSelect{background-color:#c4e8ff;}"
-        "@import url(\"css/css_list.css\");</style>\r\n"
-        "<body style=\"overflow:hidden\">\r\n"
-        "<div style=\"overflow-y:auto; height:" +
-        std::to_string(saved_height < 688 ? 412 : 500) +
+    std::string page = practice::kListPageHead;
+    page +=
+        "<div style=\"overflow-y:auto; height:" + std::to_string(saved_height < 688 ? 412 : 500) +
         "px;\">\r\n<table id=\"videotable\" width=\"730\" cellpadding=\"0\" cellspacing=\"0\">"
         "<tr><th width=\"50\" class=\"thl\">状态</th><th width=\"64\">编号</th>"
         "<th width=\"380\">内容</th><th width=\"64\">时长</th><th width=\"64\">已听</th></tr>\r\n";

@@ -1,0 +1,54 @@
+#include "practice/NativePanel.h"
+
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Styles.h"
+
+namespace practice {
+
+namespace ui = plat::ui;
+
+namespace {
+
+constexpr ui::UINT kDestroyLater = ui::WM_APP + 0x3ED;
+
+}  // namespace
+
+void NativePanel::CreateControls(std::span<const PanelControl> rows, const MakeControl& make) {
+    for (const PanelControl& row : rows) {
+        std::unique_ptr<ui::Window> control = make(row);
+        control->Create(this, ui::WS_CHILD | ui::WS_VISIBLE | row.style,
+                        ui::DialogTemplate::MapDialogRect(row.du), row.text, row.id);
+        m_controls.push_back(std::move(control));
+    }
+}
+
+int NativePanel::StepQuestion(int current, int count, int step) {
+    const bool back = step < 0;
+    if (back ? current > 1 : current < count) {
+        return current + step;
+    }
+    ui::MessageBox(GetSafeHwnd(), back ? "已经到第1题" : "已经到最后一题",
+                   back ? "不能再向上一题" : "不能再向下一题", ui::MB_OK | ui::MB_ICONERROR);
+    return 0;
+}
+
+void NativePanel::DestroyLater() {
+    ShowWindow(ui::SW_HIDE);
+    PostMessage(kDestroyLater);
+}
+
+ui::LRESULT NativePanel::WindowProc(ui::Message& msg) {
+    if (msg.message == kDestroyLater) {
+        DestroyWindow();  // frees the panel
+        return 0;
+    }
+    return Dialog::WindowProc(msg);
+}
+
+void NativePanel::PostNcDestroy() {
+    delete this;
+}
+
+}  // namespace practice
