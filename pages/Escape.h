@@ -12,8 +12,4 @@ namespace pages {
 // & < > " ' as entities; every other byte (UTF-8 included) as it is.
 std::string EscapeText(std::string_view text);
 
-// A file name put into a relative address (an img src): every byte but letters, digits and
-// "-._~" as %XX, so that no name can end the attribute or read as a path, query or fragment.
-std::string PercentEncode(std::string_view name);
-
 }  // namespace pages

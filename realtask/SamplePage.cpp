@@ -59,7 +59,7 @@ std::string SamplePage(const fs::path& folder, int height) {
             const std::string shown =
                 plat::text::is_utf8(name) ? name : plat::text::from_gbk_lossy(name);
             html += pages::EscapeText(shown.substr(0, shown.size() - 4)) + "<P>\r\n<img src=\"" +
-                    pages::PercentEncode(name) + "\" /><P>\r\n";
+                    plat::text::percent_encode(name) + "\" /><P>\r\n";
         }
     } else {
         html += "目录不存在\r\n";

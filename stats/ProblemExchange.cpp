@@ -178,9 +178,9 @@ std::optional<ProblemAnswer> ProblemExchange::TakeAnswer() {
 }
 
 std::string ProblemExchange::Body(const ProblemForm& form) {
-    using plat::net::FormEncode;
-    return "yzm=" + FormEncode(form.yzm) + "&fkinfo=" + FormEncode(form.fkinfo) +
-           "&lxtype=" + FormEncode(form.lxtype) + "&lxnumber=" + FormEncode(form.lxnumber);
+    using plat::text::percent_encode;
+    return "yzm=" + percent_encode(form.yzm) + "&fkinfo=" + percent_encode(form.fkinfo) +
+           "&lxtype=" + percent_encode(form.lxtype) + "&lxnumber=" + percent_encode(form.lxnumber);
 }
 
 ProblemAnswer ProblemExchange::Answer(const plat::net::HttpResult& result) {

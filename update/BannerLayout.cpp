@@ -1,6 +1,6 @@
 #include "update/BannerLayout.h"
 
-#include "platform/net/HttpClient.h"
+#include "platform/base/Text.h"
 
 namespace {
 
@@ -75,5 +75,5 @@ std::string BannerAddress(const std::string& host, int kind, int size_class, int
                        : kind == AD_POS_RIGHT ? "adright"
                                               : "adbottom";
     return "http://" + host + "/adver/" + name + std::to_string(size_class) + "_" +
-           std::to_string(page) + ".jsp?serial=" + plat::net::FormEncode(serial);
+           std::to_string(page) + ".jsp?serial=" + plat::text::percent_encode(serial);
 }

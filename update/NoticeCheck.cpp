@@ -52,7 +52,7 @@ NoticeCheck::Version NoticeCheck::CheckVersion() {
     const fs::path file = UpdateCheck::DataVersionFile(in_.program);
     // The module name comes from the settings: encoded, it stays one segment of the path.
     const std::string target = "/lomarin/update/NetVer/" +
-                               plat::net::FormEncode(in_.subject_key + in_.module_name) +
+                               plat::text::percent_encode(in_.subject_key + in_.module_name) +
                                "/version.txt";
     if (UpdateCheck::DownloadFile(versions_, target, file) != 0) {
         return Version::Failed;
@@ -65,9 +65,9 @@ NoticeCheck::Version NoticeCheck::CheckVersion() {
 }
 
 std::string NoticeCheck::NoticeTarget(const std::string& subject_key, const UpdateSettings& s) {
-    using plat::net::FormEncode;
-    return "/notify.jsp?module=" + FormEncode(subject_key) + "&disk=" + FormEncode(s.disk) +
-           "&xxm=" + FormEncode(s.xxm) + "&serial=" + FormEncode(s.serial + s.serial_tail);
+    using plat::text::percent_encode;
+    return "/notify.jsp?module=" + percent_encode(subject_key) + "&disk=" + percent_encode(s.disk) +
+           "&xxm=" + percent_encode(s.xxm) + "&serial=" + percent_encode(s.serial + s.serial_tail);
 }
 
 std::optional<NoticeReply> NoticeCheck::AskNotice() {

@@ -51,4 +51,9 @@ std::string trim_right(std::string_view s);
 // character in two.
 std::string_view gbk_prefix(std::string_view gbk, std::size_t max_bytes);
 
+// Percent-encoding for an address or a form body: every byte but ASCII letters, digits and
+// "-._~" becomes %XX (upper-case hex), so a UTF-8 text goes as its bytes and no value can add a
+// separator, a path step, a query or a fragment.
+std::string percent_encode(std::string_view bytes);
+
 }  // namespace plat::text

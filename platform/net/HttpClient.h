@@ -98,8 +98,4 @@ private:
     std::function<void()> stop_;  // ends the exchange in progress
 };
 
-// Percent-encodes `value` for a query or a form body: the UTF-8 bytes other than letters,
-// digits and "-._~" become %XX.
-std::string FormEncode(std::string_view value);
-
 }  // namespace plat::net

@@ -59,18 +59,7 @@ std::optional<StaticFiles::Place> StaticFiles::PlaceOf(const fs::path& folder) c
                 continue;
             }
             out.path += name.string() + "/";
-            for (unsigned char c : name.string()) {
-                if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                    c == '-' || c == '.' || c == '_' || c == '~') {
-                    out.url += static_cast<char>(c);
-                } else {
-                    static constexpr char kHex[] = "0123456789ABCDEF";
-                    out.url += '%';
-                    out.url += kHex[c >> 4];
-                    out.url += kHex[c & 15];
-                }
-            }
-            out.url += '/';
+            out.url += plat::text::percent_encode(name.string()) + "/";
         }
         return out;
     }

@@ -53,3 +53,10 @@ TEST(Text, GbkPrefixNeverCutsACharacter) {
     EXPECT_EQ(gbk_prefix(gbk, 3), gbk.substr(0, 3));
     EXPECT_EQ(gbk_prefix(gbk, 10), gbk);
 }
+
+TEST(Text, PercentEncodingKeepsOnlyUnreservedBytes) {
+    EXPECT_EQ(percent_encode("aZ09-._~"), "aZ09-._~");
+    EXPECT_EQ(percent_encode("A&B=C 100%+1\r\n"), "A%26B%3DC%20100%25%2B1%0D%0A");
+    EXPECT_EQ(percent_encode("中/..\\?#\"<"), "%E4%B8%AD%2F..%5C%3F%23%22%3C");
+    EXPECT_EQ(percent_encode(""), "");
+}

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/base/Text.h"
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -155,7 +157,7 @@ TEST_F(HttpClientTest, ReadsTheRepliesHeaders) {
 
 TEST_F(HttpClientTest, PostsTheBodyAndHeadersAsGiven) {
     HttpClient client(server_.host(), Limits());
-    const std::string body = "fkinfo=" + plat::net::FormEncode("A&B=C 100%+1\r\n中");
+    const std::string body = "fkinfo=" + plat::text::percent_encode("A&B=C 100%+1\r\n中");
     const auto result =
         client.Post("/form", body, "application/x-www-form-urlencoded", {{"Cookie", "s=2"}});
     ASSERT_TRUE(result.ok()) << result.detail;
