@@ -127,26 +127,26 @@ void HttpClient::Cancel() {
 }
 
 HttpResult HttpClient::Get(const std::string& target, const HttpHeaders& headers) {
-    std::string body;
-    auto result = Exchange("GET", target, headers, {}, {}, [&](const char* data, std::size_t size) {
-        body.append(data, size);
-        return true;
-    });
-    if (result.ok())
-        result.reply.body = std::move(body);
-    return result;
+    return ToMemory("GET", target, headers, {}, {});
 }
 
 HttpResult HttpClient::Post(const std::string& target, std::string body,
                             const std::string& content_type, const HttpHeaders& headers) {
+    return ToMemory("POST", target, headers, std::move(body), content_type);
+}
+
+HttpResult HttpClient::ToMemory(const std::string& method, const std::string& target,
+                                const HttpHeaders& headers, std::string body,
+                                const std::string& content_type) {
     std::string answer;
-    auto result = Exchange("POST", target, headers, std::move(body), content_type,
+    auto result = Exchange(method, target, headers, std::move(body), content_type,
                            [&](const char* data, std::size_t size) {
                                answer.append(data, size);
                                return true;
                            });
-    if (result.ok())
+    if (result.ok()) {
         result.reply.body = std::move(answer);
+    }
     return result;
 }
 

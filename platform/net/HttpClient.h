@@ -87,6 +87,10 @@ public:
 
 private:
     using Sink = std::function<bool(const char* data, std::size_t size)>;
+    // An exchange whose body, when whole, goes into the reply.
+    HttpResult ToMemory(const std::string& method, const std::string& target,
+                        const HttpHeaders& headers, std::string body,
+                        const std::string& content_type);
     HttpResult Exchange(const std::string& method, const std::string& target,
                         const HttpHeaders& headers, std::string body,
                         const std::string& content_type, const Sink& sink);
