@@ -297,13 +297,24 @@ void CTest4Dlg::HandIn(bool remove_banners) {
     if (m_pTest != nullptr) {
         m_pTest->m_tEnd = Globals::Clock().WallTime();
         ui::Window* owner = m_pRoad != nullptr ? &m_pRoad->MainWindow() : nullptr;
-        if (CTest5Dlg* result = CTest5Dlg::Open(m_pRoad, m_pTest, owner)) {
-            if (m_pStage != nullptr) {
-                m_pStage->ShowWindow(ui::SW_HIDE);
-            }
+        CTest5Dlg* result = CTest5Dlg::Open(m_pRoad, m_pTest, owner);
+        if (m_pStage != nullptr) {
+            m_pStage->ShowWindow(ui::SW_HIDE);
+        }
+        if (result != nullptr) {
             result->SetWindowPos(ui::ZOrder::Top, 0, 0, ui::GetSystemMetrics(ui::SM_CXSCREEN),
                                  ui::GetSystemMetrics(ui::SM_CYSCREEN),
                                  ui::SWP_NOMOVE | ui::SWP_SHOWWINDOW);
+        } else {
+            // No result page: the attempt is recorded all the same; the learner is told its
+            // score and goes on to the hall, as the page's 退出 would take them.
+            ui::MessageBox(
+                owner != nullptr ? owner->GetSafeHwnd() : Globals::s_hMainWnd,
+                "成绩页无法显示。本次考试已记录，成绩" + std::to_string(m_pTest->m_nScore) + "分。",
+                "", ui::MB_OK);
+            if (m_pRoad != nullptr) {
+                m_pRoad->ReturnToOrigin(practice::ORIGIN_EXAMHALL);
+            }
         }
     }
     DestroyLater();

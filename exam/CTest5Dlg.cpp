@@ -1,5 +1,6 @@
 #include "exam/CTest5Dlg.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,14 +36,17 @@ CTest5Dlg::CTest5Dlg(practice::DialogRoadHost* road) : HtmlDialog(ResultTemplate
 }
 
 CTest5Dlg* CTest5Dlg::Open(practice::DialogRoadHost* road, CTest* paper, ui::Window* owner) {
-    auto* result = new CTest5Dlg(road);
+    auto result = std::make_unique<CTest5Dlg>(road);
     result->m_pTest = paper;
-    result->m_bFreeWithWindow = true;
     if (!result->CreateDialog(owner)) {
-        delete result;
+        // No page, but the attempt is kept (unless its start recorded it already).
+        result->Record(owner != nullptr ? owner->GetSafeHwnd() : Globals::s_hMainWnd);
         return nullptr;
     }
-    return result;
+    // Only a page that was made frees itself: one whose window went while it was being made
+    // is freed here.
+    result->m_bFreeWithWindow = true;
+    return result.release();
 }
 
 void CTest5Dlg::PostNcDestroy() {
@@ -74,21 +78,9 @@ bool CTest5Dlg::OnInitDialog() {
         return true;
     }
     CTest& paper = *m_pTest;
-    const exam::HandInSums sums = exam::SumHandIn(paper);
-    for (int missing : sums.missing) {
-        ui::MessageBox(GetSafeHwnd(), "题目" + std::to_string(missing) + "不存在", "", ui::MB_OK);
-    }
     // The attempt is recorded before the page is written: a page that cannot be made loses
     // no result.
-    CTestRecord& record = exam::RecordAttempt(paper, paper.m_tEnd, sums.stored);
-    for (int id : sums.wrong) {
-        record.AddWrong(id);
-    }
-    Globals::ExecuteInOneTransaction([&] {
-        exam::InsertWrongRows(paper, sums.wrong, paper.m_tEnd);
-        exam::InsertResultRows(paper);
-    });
-    Globals::saveTestStatus();
+    const exam::HandInSums sums = Record(GetSafeHwnd());
 
     PageWriter page(".testresult.htm");
     const int saved = m_pRoad != nullptr ? m_pRoad->SavedRect().Height() : 0;
@@ -103,6 +95,28 @@ bool CTest5Dlg::OnInitDialog() {
     }
     Navigate(page.path().string());
     return true;
+}
+
+exam::HandInSums CTest5Dlg::Record(ui::Hwnd parent) {
+    if (m_pTest == nullptr || m_bRecorded) {
+        return m_pTest != nullptr ? exam::SumHandIn(*m_pTest) : exam::HandInSums{};
+    }
+    m_bRecorded = true;
+    CTest& paper = *m_pTest;
+    const exam::HandInSums sums = exam::SumHandIn(paper);
+    for (int missing : sums.missing) {
+        ui::MessageBox(parent, "题目" + std::to_string(missing) + "不存在", "", ui::MB_OK);
+    }
+    CTestRecord& record = exam::RecordAttempt(paper, paper.m_tEnd, sums.stored);
+    for (int id : sums.wrong) {
+        record.AddWrong(id);
+    }
+    Globals::ExecuteInOneTransaction([&] {
+        exam::InsertWrongRows(paper, sums.wrong, paper.m_tEnd);
+        exam::InsertResultRows(paper);
+    });
+    Globals::saveTestStatus();
+    return sums;
 }
 
 int CTest5Dlg::OnButtonExit() {

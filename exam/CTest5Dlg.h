@@ -3,6 +3,7 @@
 // in, it scores the paper, records the attempt and shows the result, with the way out to the
 // hall and the practice of the questions not done.
 
+#include "exam/HandInSums.h"
 #include "platform/html/EventMap.h"
 #include "platform/html/HtmlDialog.h"
 #include "practice/DialogRoadHost.h"
@@ -17,7 +18,8 @@ public:
     explicit CTest5Dlg(practice::DialogRoadHost* road = nullptr);
 
     // A result page for `paper` made over `owner`, that frees itself when its window goes; null
-    // when the window cannot be made (the paper is then not scored).
+    // when the window cannot be made: the paper is then scored and its attempt recorded all the
+    // same, and the caller tells the learner.
     static CTest5Dlg* Open(practice::DialogRoadHost* road, CTest* paper, plat::ui::Window* owner);
 
     int OnButtonReview();
@@ -33,10 +35,14 @@ protected:
     const plat::html::EventMap* GetDHtmlEventMap() override { return &m_events; }
 
 private:
+    // Scores m_pTest and records its attempt, once for the page; a missing question is told over
+    // `parent`.
+    exam::HandInSums Record(plat::ui::Hwnd parent);
     // Its window goes; one that frees itself goes from the message loop, after the handler.
     void Close();
 
     practice::DialogRoadHost* m_pRoad;
     bool m_bFreeWithWindow = false;
+    bool m_bRecorded = false;
     plat::html::EventMap m_events;
 };

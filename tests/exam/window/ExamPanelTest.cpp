@@ -109,3 +109,25 @@ TEST_F(ExamPanel, HandInAsksThenScoresOnceAndFreesTheLock) {
         EXPECT_EQ(1, Count("select count(*) as n from tb_op_tm where f_opid like 'test_%'"));
     });
 }
+
+TEST_F(ExamPanel, AResultPageThatCannotBeMadeLosesNoAttemptAndTheExamEnds) {
+    Run([&](CVestroDlg& dlg, CTestPlayDlg& stage, CTest4Dlg*& panel, CTest& paper) {
+        const std::size_t attempts = paper.m_arrRecord.size();
+        const int results = Count("select count(*) as n from tb_st_test");
+        ui::Window unmade;  // the result page's owner has no window: the page cannot be made
+        road.main = &unmade;
+        desk.answer_message_box(ui::IDYES);
+        desk.answer_message_box(ui::IDYES);
+        panel->OnEndExam();
+        desk.pump();
+        road.main = &dlg;
+
+        ASSERT_EQ(attempts + 1, paper.m_arrRecord.size());
+        EXPECT_EQ(results + 1, Count("select count(*) as n from tb_st_test"));
+        EXPECT_EQ("成绩页无法显示。本次考试已记录，成绩" + std::to_string(paper.m_nScore) + "分。",
+                  MessageTexts().back());
+        EXPECT_FALSE(exam::ExamLockTaken());
+        EXPECT_FALSE(stage.IsWindowVisible());
+        EXPECT_NE(road.calls.end(), std::find(road.calls.begin(), road.calls.end(), "origin 1"));
+    });
+}
