@@ -233,6 +233,11 @@ void CExamDlg::ReviewAttempt(const CTestRecord* attempt) {
     for (CTM* tm : exam::WrongQuestions(*attempt)) {
         player->AddQuestion(tm);
     }
+    // A main window lower than the player's page takes the screen; the player's stop gives
+    // it its rectangle back by the same test.
+    if (m_pRoad->SavedRect().Height() < 688) {
+        m_pRoad->FullScreen();
+    }
     m_pRoad->ShowOnly(player);
     player->m_nOrigin = practice::ORIGIN_EXAMHISTORY;
     player->PostMessage(WM_QUESTION_DONE, 1, 0);

@@ -172,6 +172,10 @@ void DialogRoad::ResizeTo800x600() {
     m_main.SetWindowPos(ui::ZOrder::NoTopMost, 0, 0, screen.cx, screen.cy, ui::SWP_SHOWWINDOW);
 }
 
+void DialogRoad::FullScreen() {
+    m_main.FullScreen();
+}
+
 void DialogRoad::ShowOnly(ui::Window* page) {
     for (ui::Window* each : std::initializer_list<ui::Window*>{
              m_pContentPage.get(), m_pExerPage.get(), m_pExerPlayPage.get(), m_pErrorPage.get(),

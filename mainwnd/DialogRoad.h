@@ -55,6 +55,7 @@ public:
     void ShowQuestionChooser(plat::ui::Window& panel) override;
     plat::ui::Window& MainWindow() override;
     void ResizeTo800x600() override;
+    void FullScreen() override;
     void ShowOnly(plat::ui::Window* page) override;
     void ShowLeftPage(bool show) override;
     void SetExerCtrl(CExerCtrlDlg* panel) override;

@@ -48,6 +48,8 @@ public:
     virtual plat::ui::Window& MainWindow() = 0;
     // The main window saves its rectangle and takes its 800 x 600 practice size.
     virtual void ResizeTo800x600() = 0;
+    // The main window saves its rectangle and takes the whole screen.
+    virtual void FullScreen() = 0;
     // Of the page windows beside the main window only `page` is shown (null: none).
     virtual void ShowOnly(plat::ui::Window* page) = 0;
     virtual void ShowLeftPage(bool show) = 0;

@@ -189,6 +189,13 @@ TEST(TestResultPage, ScoreTimeAndCellsByTheDoneCount) {
         EXPECT_EQ(2, count(page, "ID=\"ButtonExit\""));
         EXPECT_EQ(4, count(page, "<tr height=37px>"));
     }
+    // The page's height follows the main window's saved height.
+    Paper paper(40, 40);
+    const exam::HandInSums sums = exam::SumHandIn(paper.test);
+    EXPECT_NE(std::string::npos,
+              exam::TestResultPage(paper.test, sums, 687).find("width:1000px; height:492px;"));
+    EXPECT_NE(std::string::npos,
+              exam::TestResultPage(paper.test, sums, 688).find("width:1000px; height:580px;"));
 }
 
 namespace {

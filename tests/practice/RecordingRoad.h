@@ -29,6 +29,7 @@ public:
     void ShowQuestionChooser(plat::ui::Window&) override { calls.push_back("chooser"); }
     plat::ui::Window& MainWindow() override { return *main; }
     void ResizeTo800x600() override { calls.push_back("resize"); }
+    void FullScreen() override { calls.push_back("full screen"); }
     void ShowOnly(plat::ui::Window* page) override {
         calls.push_back(page == player && player != nullptr ? "only player" : "only other");
     }

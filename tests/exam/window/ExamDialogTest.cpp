@@ -120,8 +120,11 @@ TEST_F(ExamDialog, AttemptsAreListedAndTheirWrongQuestionsPractisedFromTheHistor
         EXPECT_EQ(1, Boxes("该次考试没有错题，不需要复习！"));
         EXPECT_FALSE(exam::ExamLockTaken());
 
-        // The paper's last attempt: its two wrong questions in the player, back to the history.
+        // The paper's last attempt: its two wrong questions in the player, back to the history;
+        // a main window lower than 688 takes the screen first.
+        road.saved = plat::Rect{0, 0, 1002, 682};
         EXPECT_TRUE(Click(page, "1", "curreview"));
+        EXPECT_EQ(1, std::count(road.calls.begin(), road.calls.end(), "full screen"));
         EXPECT_EQ((std::vector<CTM*>{Record(1001), Record(1004)}), player.m_arrTM);
         desk.pump();  // the player opens question 1
         EXPECT_EQ(1, player.m_nCurTM);
@@ -129,6 +132,9 @@ TEST_F(ExamDialog, AttemptsAreListedAndTheirWrongQuestionsPractisedFromTheHistor
         EXPECT_TRUE(std::find(road.calls.begin(), road.calls.end(), "only player") !=
                     road.calls.end());
         EXPECT_FALSE(exam::ExamLockTaken());
+        road.saved = plat::Rect{0, 0, 1024, 688};
+        EXPECT_TRUE(Click(page, "1", "curreview"));
+        EXPECT_EQ(1, std::count(road.calls.begin(), road.calls.end(), "full screen"));
 
         // The per-paper history lists the paper's own attempts.
         EXPECT_TRUE(Click(page, "1", "hist"));
