@@ -296,5 +296,8 @@ bool DialogRoad::StartPaper(CTest& paper, bool direct_entry, bool full_screen) {
     ShowOnly(stage);
     stage->LoadQuestion(1);
     panel->GotoQuestion(1);
+    // The banners around the stage, by the one layout of the exam starts (none while the
+    // banner service offers no pages); the panel's hand-in removes them.
+    m_main.CreateBanners(BannerCreator::ExamStart);
     return true;
 }

@@ -34,10 +34,12 @@ BannerLayout PlaceBanners(plat::Size screen, BannerCreator creator, int km_code,
     const int free_width = sw - w;
     if (counts.side > 0 && free_width >= 120) {
         if (free_width > 240) {
+            // The right banner mirrors the left one and ends at the screen's edge (a banner as
+            // wide as the screen would lie mostly beyond it, its page centred out of sight).
+            const int side_width = (sw - w - 20) / 2;
+            layout.banners.push_back({AD_POS_LEFT, At(0, 0, side_width, 600 + m), side_long_pause});
             layout.banners.push_back(
-                {AD_POS_LEFT, At(0, 0, (sw - w - 20) / 2, 600 + m), side_long_pause});
-            layout.banners.push_back(
-                {AD_POS_RIGHT, At((sw + w + 20) / 2, 0, sw, 600 + m), side_long_pause});
+                {AD_POS_RIGHT, At((sw + w + 20) / 2, 0, side_width, 600 + m), side_long_pause});
         } else {
             layout.banners.push_back(
                 {AD_POS_RIGHT, At(w + 10, 0, sw - w - 20, 600 + m), side_long_pause});

@@ -233,6 +233,7 @@ TEST_F(DialogRoadWindow, AChaptersLessonLinkListsItsLessonsAndAStartPlaysOneAlon
 }
 
 TEST_F(DialogRoadWindow, APaperStartedThroughTheLoginShowsStageAndPanelAndItsHandInTheResult) {
+    desk.set_screen_size({1280, 1024});
     RunWindow(
         [&](CVestroDlg& dlg) {
             DialogRoad& road = *dlg.m_pDialogRoad;
@@ -261,7 +262,10 @@ TEST_F(DialogRoadWindow, APaperStartedThroughTheLoginShowsStageAndPanelAndItsHan
             EXPECT_FALSE(exam::ExamLockTaken());
             EXPECT_EQ(".mnkc.htm", PageFile(dlg));
 
-            // Logged in: the paper starts on the stage at the tenth tick.
+            // Logged in: the paper starts on the stage at the tenth tick, with the exam start's
+            // banners around it when the banner service offers pages.
+            Globals::s_nAdSideCount = 2;
+            Globals::s_nAdBottomCount = 1;
             road.ShowHome();
             EXPECT_TRUE(Click(*road.m_pLeftPage, "1000", "btnTest"));
             EXPECT_TRUE(Click(list, "1", "start", login_off));
@@ -290,6 +294,10 @@ TEST_F(DialogRoadWindow, APaperStartedThroughTheLoginShowsStageAndPanelAndItsHan
             ASSERT_NE(nullptr, panel);
             EXPECT_TRUE(Shown(panel));
             EXPECT_EQ("第1题", panel->GetWindowText());
+            ASSERT_TRUE(dlg.m_pAdLeft && dlg.m_pAdRight && dlg.m_pAdBottom);
+            EXPECT_EQ((plat::Rect{0, 0, 220, 610}), dlg.m_pAdLeft->GetWindowRect());
+            EXPECT_EQ((plat::Rect{1060, 0, 1280, 610}), dlg.m_pAdRight->GetWindowRect());
+            EXPECT_EQ((plat::Rect{0, 876, 1280, 1014}), dlg.m_pAdBottom->GetWindowRect());
 
             // 选题: the grid over the panel; a cell sends the panel and the stage there.
             panel->OnSelectTM();
@@ -315,6 +323,7 @@ TEST_F(DialogRoadWindow, APaperStartedThroughTheLoginShowsStageAndPanelAndItsHan
             EXPECT_FALSE(exam::ExamLockTaken());
             EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
             EXPECT_TRUE(std::filesystem::exists(home / "resource" / ".testresult.htm"));
+            EXPECT_FALSE(dlg.m_pAdLeft || dlg.m_pAdRight || dlg.m_pAdBottom);
         },
         true);
 }

@@ -68,7 +68,7 @@ TEST(BannerLayout, PlacesFollowTheScreenTheCreatorAndTheSubject) {
          BannerCreator::LoginTimer,
          7,
          {{AD_POS_LEFT, At(0, 0, 300, 610), true},
-          {AD_POS_RIGHT, At(1140, 0, 1440, 610), true},
+          {AD_POS_RIGHT, At(1140, 0, 300, 610), true},
           {AD_POS_BOTTOM, At(0, 450 + 344 + 20, 1440, 450 - 344 - 30), false}},
          10},
         {"subject 31 is 1024 wide: no room beside it",
@@ -82,7 +82,7 @@ TEST(BannerLayout, PlacesFollowTheScreenTheCreatorAndTheSubject) {
          BannerCreator::PracticeStart,
          7,
          {{AD_POS_LEFT, At(0, 0, 118, 610), false},
-          {AD_POS_RIGHT, At(1162, 0, 1280, 610), false},
+          {AD_POS_RIGHT, At(1162, 0, 118, 610), false},
           {AD_POS_BOTTOM, At(0, 450 + 343 + 20, 1280, 450 - 343 - 30), false}},
          10},
     };
@@ -96,6 +96,52 @@ TEST(BannerLayout, PlacesFollowTheScreenTheCreatorAndTheSubject) {
             EXPECT_EQ(layout.banners[i].long_pause, c.banners[i].long_pause) << i;
         }
         EXPECT_EQ(layout.first_delay_minutes, c.first_delay);
+    }
+}
+
+TEST(BannerLayout, TheExamStartOnCommonScreens) {
+    BannerCounts counts;
+    counts.side = 2;
+    counts.bottom = 1;
+    struct Case {
+        plat::Size screen;
+        int km;
+        BannerCounts counts;
+        std::vector<plat::Rect> banners;  // left, right, bottom, those placed
+    };
+    const BannerCounts none;
+    const Case cases[] = {
+        // Both sides end 10 short of the 820 stage; the right one ends at the screen's edge.
+        {{1280, 1024},
+         7,
+         counts,
+         {At(0, 0, 220, 610), At(1060, 0, 220, 610), At(0, 512 + 344 + 20, 1280, 512 - 344 - 30)}},
+        {{1280, 1024},
+         31,
+         counts,
+         {At(0, 0, 118, 610), At(1162, 0, 118, 610), At(0, 876, 1280, 138)}},
+        {{1024, 768}, 7, counts, {At(830, 0, 184, 610)}},
+        {{800, 600}, 7, counts, {}},
+        {{1920, 1080},
+         7,
+         counts,
+         {At(0, 0, 540, 610), At(1380, 0, 540, 610), At(0, 904, 1920, 166)}},
+        {{1920, 1080}, 7, none, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.screen.cx) + "x" + std::to_string(c.screen.cy) + " km " +
+                     std::to_string(c.km));
+        const BannerLayout layout =
+            PlaceBanners(c.screen, BannerCreator::ExamStart, c.km, c.counts);
+        std::vector<plat::Rect> rects;
+        for (const BannerPlace& b : layout.banners) {
+            rects.push_back(b.rect);
+            EXPECT_LE(b.rect.right, c.screen.cx);
+            EXPECT_LE(b.rect.bottom, c.screen.cy);
+            EXPECT_TRUE(b.long_pause);
+        }
+        EXPECT_EQ(c.banners, rects);
+        EXPECT_EQ(30, layout.first_delay_minutes);
     }
 }
 
