@@ -97,3 +97,34 @@ TEST_F(ExamResult, ExitGoesToTheHallAndAnUnwritablePageLosesNoResult) {
         EXPECT_FALSE(paper.m_arrRecord.empty());
     });
 }
+
+TEST_F(ExamResult, TheReviewRunsUnderTheReviewLockAndLeadsBackToTheHallAndUnitStudy) {
+    // A practice holds the lock: the result page closes and nothing else happens.
+    Run([&](CVestroDlg&, CExerPlayDlg& player, CTest5Dlg& result, CTest&) {
+        Globals::s_bReviewRunning = true;
+        const std::size_t calls = road.calls.size();
+        EXPECT_TRUE(Click(result, "ButtonReview"));
+        EXPECT_FALSE(result.IsWindow());
+        EXPECT_EQ(calls, road.calls.size());
+        EXPECT_TRUE(player.m_arrTM.empty());
+        EXPECT_EQ(nullptr, road.panel);
+        EXPECT_TRUE(Globals::s_bReviewRunning);
+        Globals::s_bReviewRunning = false;
+    });
+    // The player's stop leads to the hall (origin 1), the panel's 返回 to unit study (origin 0);
+    // each gives the lock back.
+    Run([&](CVestroDlg&, CExerPlayDlg& player, CTest5Dlg& result, CTest&) {
+        EXPECT_TRUE(Click(result, "ButtonReview"));
+        ASSERT_NE(nullptr, road.panel);
+        EXPECT_EQ(practice::ORIGIN_EXAMHALL, player.m_nOrigin);
+        EXPECT_EQ(practice::ORIGIN_UNITSTUDY, road.panel->m_nOrigin);
+        player.OnButtonStop();
+        EXPECT_EQ("origin 1", road.calls.back());
+        EXPECT_FALSE(Globals::s_bReviewRunning);
+
+        Globals::s_bReviewRunning = true;
+        road.panel->OnReturn();
+        EXPECT_TRUE(Called("origin 0"));
+        EXPECT_FALSE(Globals::s_bReviewRunning);
+    });
+}
