@@ -3,20 +3,31 @@
 // player, a real double click on the question's hot spot takes its frame on, and the panel's 返回
 // shows the unit-study page. Before it, a lesson started from the lesson list plays and stops.
 // A paper started with 直接进入考场 shows the exam stage and its panel, 选题 the grid, 结束考试
-// with two Yes the result page, and 退出 the hall.
+// with two Yes the result page, and 退出 the hall. Every page on the way shows its pictures: the
+// walk fails on any response of 400 or above, any picture without size and any console error.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { launchTrainer, clickIn } from "./harness.mjs";
+import { launchTrainer, clickIn, watchFaults, brokenPictures } from "./harness.mjs";
 
-let s, page;
+let s, page, faults;
+
+async function start(prefix) {
+  s = await launchTrainer({ prefix, viewport: { width: 1280, height: 1024 },
+    args: ["--dialog-flow"] });
+  page = s.page;
+  faults = watchFaults(page);
+}
+
+// The pages on screen show every picture they name, and nothing failed on the way to them.
+async function checkPictures(where) {
+  await page.waitForTimeout(300);  // the surfaces' last pictures arrive
+  const problems = [...(await brokenPictures(page)).map((p) => `no size: ${p}`),
+    ...faults.splice(0)];
+  assert.deepEqual(problems, [], `${where}: every picture shows and nothing fails`);
+}
 
 before(async () => {
-  s = await launchTrainer({
-    prefix: "vestro-e2e-dialogflow-",
-    viewport: { width: 1280, height: 1024 },
-    args: ["--dialog-flow"],
-  });
-  page = s.page;
+  await start("vestro-e2e-dialogflow-");
 });
 
 after(async () => {
@@ -58,6 +69,7 @@ test("a lesson started from the lesson list plays and stops", async () => {
   assert.ok(await rows.count() >= 2, "chapter 1 lists a lesson");
   await rows.nth(1).click();
   assert.equal(await list.frame.locator("#seq").inputValue(), "1");
+  await checkPictures("the lesson list");
   await clickIn(list.frame, "#btnStart");
 
   const status = async () => {
@@ -67,6 +79,7 @@ test("a lesson started from the lesson list plays and stops", async () => {
   await s.until(async () => /^正在播放 00:0[2-9]\/00:20$/.test(await status()),
     "the status line to advance", 30000);
   const player = await s.frameOf(".videoplaydlg.htm");
+  await checkPictures("the lesson player");
   await clickIn(player.frame, "#btnStop");
   await s.until(async () => (await status()) === "正在播放 00:00/00:20", "the lesson stopped");
   assert.ok(await player.frame.locator("#vestro_video").evaluate((v) => v.paused));
@@ -76,8 +89,16 @@ test("a lesson started from the lesson list plays and stops", async () => {
 
 test("a practice list started at row 2, moved by its panel, worked and left", async () => {
   const left = await s.frameOf("dialogleft.htm");
+  await checkPictures("the left page");
+  // The favourites list and the error book, with their buttons.
+  for (const id of ["1001", "1000"]) {
+    await clickIn(left.frame, `a.btnExer[id='${id}']`);
+    await s.frameOf(".error.htm");
+    await checkPictures(`the list of btnExer ${id}`);
+  }
   await clickIn(left.frame, "a.btnExer[id='1']");
   const list = await s.frameOf(".exer.htm");
+  await checkPictures("the practice list");
   const rows = list.frame.locator("#tmtable tr");
   assert.ok(await rows.count() >= 4, "chapter 1 lists at least three questions");
   await rows.nth(2).click();
@@ -87,6 +108,7 @@ test("a practice list started at row 2, moved by its panel, worked and left", as
   // The player at question 2 of the list, its panel beside it.
   await s.until(async () => (await playerNumber()) === "2", "the player at question 2");
   await s.until(async () => (await panelBox()) !== null, "the control panel");
+  await checkPictures("the practice list's player");
 
   // The panel's 下一题 moves the player.
   await clickPanel([31, 2, 60, 16]);
@@ -142,26 +164,32 @@ async function yes() {
 test("a paper started directly, its grid, its hand-in and the way out to the hall", async () => {
   // A fresh start: the practice above left the main window's unit-study page on screen.
   await s.close();
-  s = await launchTrainer({
-    prefix: "vestro-e2e-dialogflow-exam-",
-    viewport: { width: 1280, height: 1024 },
-    args: ["--dialog-flow"],
-  });
-  page = s.page;
+  await start("vestro-e2e-dialogflow-exam-");
   const left = await s.frameOf("dialogleft.htm");
-  await clickIn(left.frame, "a.btnTest[id='1000']");
-  const list = await s.frameOf(".test.htm");
+  // The history of every attempt, and its 返回 to the paper list.
+  await clickIn(left.frame, "a.btnTest[id='1002']");
+  let list = await s.frameOf(".test.htm");
+  await s.until(async () => (await list.frame.locator("#recordtable").count()) === 1,
+    "the history page");
+  await checkPictures("the exam history");
+  await clickIn(list.frame, "#btnReturn");
+  list = await s.frameOf(".test.htm");
+  await s.until(async () => (await list.frame.locator("#examtable").count()) === 1,
+    "the paper list");
+  await checkPictures("the paper list");
   await list.frame.locator("#login").check();
   await clickIn(list.frame, "a.start[id='1']");
 
   // The stage and the panel beside it.
   await s.frameOf("testplay.htm");
   await s.until(async () => (await examPanelBox()) !== null, "the exam panel");
+  await checkPictures("the exam stage");
 
   // 选题: the grid over the panel; its 返回 closes it.
   await clickExamPanel([135, 2, 165, 16]);
   const grid = await s.frameOf(".SelectTM.htm");
   assert.ok(await grid.frame.locator("button.btnSelTM").count() >= 1, "the grid's cells");
+  await checkPictures("the question grid");
   await clickIn(grid.frame, "#btnSelectTM");
 
   // 结束考试 with two Yes: the result page; 退出 the hall.
@@ -170,6 +198,9 @@ test("a paper started directly, its grid, its hand-in and the way out to the hal
   await yes();
   const result = await s.frameOf(".testresult.htm");
   await s.until(async () => (await examPanelBox()) === null, "the panel gone");
+  assert.equal(await result.frame.locator("#ButtonReview").count(), 1, "questions to practise");
+  await checkPictures("the result page");
   await clickIn(result.frame, "#ButtonExit");
   await s.frameOf(".mnkc.htm");
+  await checkPictures("the hall");
 });

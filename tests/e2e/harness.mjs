@@ -240,3 +240,45 @@ export async function launchTrainer({ prefix, viewport, home = null, prepare = n
 export async function clickIn(frame, selector) {
   await frame.locator(selector).evaluate((el) => el.click());
 }
+
+// Collects into the returned list, as they come, what a walk on `page` must not meet: responses
+// of 400 and above, requests that failed (a surface replaced while its page loads cancels its
+// requests; those are no fault) and errors in a console.
+export function watchFaults(page) {
+  const faults = [];
+  page.on("response", (r) => {
+    if (r.status() >= 400) faults.push(`${r.status()} ${r.url()}`);
+  });
+  page.on("requestfailed", (r) => {
+    if (!/ERR_ABORTED/.test(r.failure()?.errorText || "")) {
+      faults.push(`failed ${r.url()}: ${r.failure()?.errorText}`);
+    }
+  });
+  page.on("console", (m) => {
+    if (m.type() === "error") faults.push(`console: ${m.text()} (${m.location()?.url})`);
+  });
+  page.on("pageerror", (e) => faults.push(`page error: ${e.message}`));
+  return faults;
+}
+
+// Pictures in every page surface of `page` that the browser holds without a size: missing or
+// undecodable. (A picture button that is missing shows as a response of 404.)
+export async function brokenPictures(page) {
+  const broken = [];
+  for (const handle of await page.$$("iframe[data-kind=html]")) {
+    const frame = await handle.contentFrame();
+    if (!frame) continue;
+    const found = await frame.evaluate(async () => {
+      const imgs = [...document.images];
+      await Promise.all(imgs.map((img) => (img.complete ? null : new Promise((done) => {
+        img.addEventListener("load", done, { once: true });
+        img.addEventListener("error", done, { once: true });
+        setTimeout(done, 3000);
+      }))));
+      return imgs.filter((img) => img.getAttribute("src") && img.naturalWidth === 0)
+        .map((img) => `${location.pathname}: ${img.getAttribute("src")}`);
+    }).catch(() => []);
+    broken.push(...found);
+  }
+  return broken;
+}

@@ -8,10 +8,10 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import { launchTrainer, clickIn } from "./harness.mjs";
+import { launchTrainer, clickIn, watchFaults, brokenPictures } from "./harness.mjs";
 
 let s, page;
-const faults = [];  // failed responses and console errors, as they come
+let faults = [];  // failed responses and console errors, as they come
 const problems = [];  // everything wrong found on the walk, reported together at its end
 
 function check(ok, what) {
@@ -21,32 +21,11 @@ const shots = process.env.VESTRO_E2E_SHOTS ||
   fs.mkdtempSync(path.join(os.tmpdir(), "vestro-e2e-pictures-shots-"));
 fs.mkdirSync(shots, { recursive: true });
 
-// Pictures in every surface that the browser holds without a size: missing or undecodable.
-async function brokenPictures() {
-  const broken = [];
-  for (const handle of await page.$$("iframe[data-kind=html]")) {
-    const frame = await handle.contentFrame();
-    if (!frame) continue;
-    const found = await frame.evaluate(async () => {
-      const imgs = [...document.images];
-      await Promise.all(imgs.map((img) => (img.complete ? null : new Promise((done) => {
-        img.addEventListener("load", done, { once: true });
-        img.addEventListener("error", done, { once: true });
-        setTimeout(done, 3000);
-      }))));
-      return imgs.filter((img) => img.getAttribute("src") && img.naturalWidth === 0)
-        .map((img) => `${location.pathname}: ${img.getAttribute("src")}`);
-    }).catch(() => []);
-    broken.push(...found);
-  }
-  return broken;
-}
-
 // The checks at one stop of the walk, and its screenshot.
 async function stop(name) {
   await page.waitForTimeout(300);  // the surfaces' last pictures arrive
   await page.screenshot({ path: path.join(shots, `${name}.png`) });
-  for (const p of await brokenPictures()) problems.push(`${name}: no size: ${p}`);
+  for (const p of await brokenPictures(page)) problems.push(`${name}: no size: ${p}`);
   for (const f of faults.splice(0)) problems.push(`${name}: ${f}`);
 }
 
@@ -67,19 +46,7 @@ before(async () => {
   s = await launchTrainer({ prefix: "vestro-e2e-pictures-",
     viewport: { width: 1280, height: 800 } });
   page = s.page;
-  page.on("response", (r) => {
-    if (r.status() >= 400) faults.push(`${r.status()} ${r.url()}`);
-  });
-  page.on("requestfailed", (r) => {
-    // A surface replaced while its page loads cancels its requests; those are no fault.
-    if (!/ERR_ABORTED/.test(r.failure()?.errorText || "")) {
-      faults.push(`failed ${r.url()}: ${r.failure()?.errorText}`);
-    }
-  });
-  page.on("console", (m) => {
-    if (m.type() === "error") faults.push(`console: ${m.text()} (${m.location()?.url})`);
-  });
-  page.on("pageerror", (e) => faults.push(`page error: ${e.message}`));
+  faults = watchFaults(page);
 });
 
 after(async () => {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/base/AtomicFile.h"
+#include "platform/gfx/JpegCodec.h"
 #include "platform/gfx/PngCodec.h"
 #include "platform/gfx/TextFormat.h"
 
@@ -46,6 +47,14 @@ void Text(gfx::Canvas& c, const std::string& text, const plat::Rect& r, int size
 std::string SavePng(const fs::path& file, const gfx::Bitmap& bitmap) {
     std::optional<std::string> png = gfx::EncodePng(bitmap);
     if (!png || !plat::ReplaceFile(file, *png)) {
+        return "cannot write " + file.string();
+    }
+    return {};
+}
+
+std::string SaveJpeg(const fs::path& file, const gfx::Bitmap& bitmap) {
+    std::optional<std::string> jpeg = gfx::EncodeJpeg(bitmap);
+    if (!jpeg || !plat::ReplaceFile(file, *jpeg)) {
         return "cannot write " + file.string();
     }
     return {};

@@ -1,6 +1,7 @@
 #pragma once
 // The drawing kit of the pictures the content builder paints for the program's pages: rounded
-// grounds, centred captions, the lit shade of a colour, and saving as PNG or as a small GIF.
+// grounds, centred captions, the lit shade of a colour, and saving as PNG, as JPEG or as a small
+// GIF.
 
 #include <filesystem>
 #include <string>
@@ -34,6 +35,9 @@ std::string SaveButton(const std::filesystem::path& file, int width, int height,
 
 // Returns an error text, empty on success.
 std::string SavePng(const std::filesystem::path& file, const plat::gfx::Bitmap& bitmap);
+
+// Returns an error text, empty on success.
+std::string SaveJpeg(const std::filesystem::path& file, const plat::gfx::Bitmap& bitmap);
 
 // A GIF of one colour on a transparent ground: every pixel at least half opaque takes `color`.
 // Returns an error text, empty on success.

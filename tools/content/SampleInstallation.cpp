@@ -6,6 +6,7 @@
 #include "platform/base/IniFile.h"
 #include "platform/base/Text.h"
 #include "tools/content/DialogLeftPage.h"
+#include "tools/content/DialogPictures.h"
 #include "tools/content/ExamPictures.h"
 #include "tools/content/HomePictures.h"
 #include "tools/content/LessonVideo.h"
@@ -158,6 +159,10 @@ std::string WriteSampleInstallation(const fs::path& folder, const fs::path& sour
         return err;
     }
     err = WriteReviewPictures(folder / "resource");
+    if (!err.empty()) {
+        return err;
+    }
+    err = WriteDialogPictures(folder / "resource");
     if (!err.empty()) {
         return err;
     }
