@@ -50,6 +50,12 @@ const practice::PanelControl kControls[] = {
     {CTest4Dlg::IDC_IME, "输入法", {129, 104, 163, 118}, kPush},
 };
 
+// Strict mode puts 收藏题目 and 操作提示 where the demonstration and the favourite stood. The
+// places are 60 x 23 pixels at (132, 144) and (235, 144) for the system dialog font, whose unit
+// is 7/4 pixel; kept in dialog units, so that they stay inside the panel whatever its font.
+constexpr plat::Rect kStrictFavorite{75, 82, 109, 95};
+constexpr plat::Rect kStrictTips{134, 82, 168, 95};
+
 const char* FavoriteText(const CTM* tm) {
     return tm != nullptr && tm->m_bFavorite != 0 ? "取消收藏" : "收藏题目";
 }
@@ -129,14 +135,17 @@ bool CTest4Dlg::OnInitDialog() {
         if (m_pSlide != nullptr) {
             m_pSlide->ShowWindow(ui::SW_HIDE);
         }
+        const auto place = [](ui::Window* button, const plat::Rect& du) {
+            const plat::Rect px = ui::DialogTemplate::MapDialogRect(du);
+            button->SetWindowPos(ui::ZOrder::Top, px.left, px.top, px.Width(), px.Height(),
+                                 ui::SWP_NOZORDER | ui::SWP_SHOWWINDOW);
+        };
         if (m_pHint != nullptr) {
             m_pHint->SetWindowText("操作提示");
-            m_pHint->SetWindowPos(ui::ZOrder::Top, 235, 144, 60, 23,
-                                  ui::SWP_NOZORDER | ui::SWP_SHOWWINDOW);
+            place(m_pHint, kStrictTips);
         }
         if (m_pFavorite != nullptr) {
-            m_pFavorite->SetWindowPos(ui::ZOrder::Top, 132, 144, 60, 23,
-                                      ui::SWP_NOZORDER | ui::SWP_SHOWWINDOW);
+            place(m_pFavorite, kStrictFavorite);
         }
     }
     return true;
@@ -238,6 +247,18 @@ void CTest4Dlg::OnAnswerHint() {
     practice::ToggleStepHints();  // does not mark the answer viewed
 }
 
+void CTest4Dlg::OnInputMethod() {
+    m_layouts.ChooseFromMenu(GetSafeHwnd());
+}
+
+std::function<void(int)> CTest4Dlg::GotoQuestionHook() {
+    return [hwnd = GetSafeHwnd()](int n) {
+        if (auto* panel = dynamic_cast<CTest4Dlg*>(ui::Window::FromHandle(hwnd))) {
+            panel->GotoQuestion(n);
+        }
+    };
+}
+
 void CTest4Dlg::OnSelectTM() {
     if (m_pTest == nullptr) {
         return;
@@ -263,12 +284,16 @@ void CTest4Dlg::OnEndExam() {
     }
     const exam::HandInPrompts prompts =
         exam::PromptsFor(*m_pTest, m_tmEnd, Globals::Clock().WallTime());
-    const auto yes = [this](const char* text, const char* caption) {
-        return ui::MessageBox(GetSafeHwnd(), text, caption,
-                              ui::MB_YESNO | ui::MB_ICONINFORMATION) == ui::IDYES;
+    // The countdown may hand in while a box is open, and the panel then goes (and is freed) from
+    // the box's own loop: after each box the panel is looked up by its window first.
+    const ui::Hwnd self = GetSafeHwnd();
+    const auto yes = [self](const char* text, const char* caption) {
+        return ui::MessageBox(self, text, caption, ui::MB_YESNO | ui::MB_ICONINFORMATION) ==
+                   ui::IDYES &&
+               ui::Window::FromHandle(self) != nullptr;
     };
     if (prompts.time_left && (!yes("考试时间未到,您确定要交卷吗", "考试时间询问") || m_bHandedIn)) {
-        return;  // the countdown may have handed in while the box was open
+        return;
     }
     if (prompts.unfinished &&
         (!yes("您还有题目未完成,您确定要交卷吗", "重要提示") || m_bHandedIn)) {
@@ -373,7 +398,8 @@ bool CTest4Dlg::OnCommand(ui::WPARAM wParam, ui::LPARAM lParam) {
             OnSlide();
             return true;
         case IDC_IME:
-            return true;  // the layouts menu is the main window's
+            OnInputMethod();
+            return true;
         default:
             return NativePanel::OnCommand(wParam, lParam);
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/KeyboardLayouts.h"
 #include "practice/DialogRoadHost.h"
 #include "practice/NativePanel.h"
 
@@ -57,10 +58,17 @@ public:
     void OnFavorite();
     void OnSlide();
     void OnAnswerHint();
+    // 输入法: the keyboard layouts' menu.
+    void OnInputMethod();
     // Writes the question grid (.SelectTM.htm) and hands its path to m_pfnShowGrid.
     void OnSelectTM();
     // 结束考试: the prompts, then the hand-in.
     void OnEndExam();
+    // What the question chooser calls to send this panel to a question: nothing once the panel
+    // has gone.
+    std::function<void(int)> GotoQuestionHook();
+    // The paper's slots, 0 without a paper.
+    int SlotCount() const;
 
     std::string m_strLeftTime = "剩余50分钟";
     std::string m_strTmText;
@@ -71,6 +79,8 @@ public:
     // Shows the grid page (path) over the panel, and the tips page of strict mode.
     std::function<void(const std::string&)> m_pfnShowGrid;
     std::function<void()> m_pfnShowTips;
+    // Where the input-method menu reads the installed layouts.
+    KeyboardLayouts m_layouts = KeyboardLayouts::Installed();
 
 protected:
     bool OnInitDialog() override;
@@ -82,7 +92,6 @@ protected:
     void OnCancel() override {}
 
 private:
-    int SlotCount() const;  // the paper's slots, 0 without a paper
     CTest4Dlg(practice::DialogRoadHost* road, CTestPlayDlg* stage);
     void UpdateControls();
     // Hands the paper in once: the stage records its question, the exam lock goes, the result

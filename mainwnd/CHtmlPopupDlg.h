@@ -25,7 +25,7 @@
 #include <string>
 #include <string_view>
 
-#include "mainwnd/KeyboardLayouts.h"
+#include "app/KeyboardLayouts.h"
 #include "platform/html/EventMap.h"
 #include "platform/html/ExternalTable.h"
 #include "platform/html/HtmlDialog.h"

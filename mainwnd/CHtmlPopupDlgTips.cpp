@@ -7,9 +7,6 @@
 #include "pages/PopupPageParts.h"
 #include "platform/base/Paths.h"
 #include "platform/ui/Api.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/MessageBox.h"
-#include "platform/ui/PopupMenu.h"
 
 namespace ui = plat::ui;
 namespace pp = pages::popup;
@@ -77,24 +74,6 @@ void CHtmlPopupDlg::ShowTip2() {
 }
 
 int CHtmlPopupDlg::OnImeSel() {
-    // Read afresh at every click.
-    const std::vector<KeyboardLayouts::Entry> list = m_layouts.List();
-    ui::Menu menu;
-    for (const auto& entry : list) {
-        menu.AppendMenu(ui::MF_STRING, static_cast<ui::UINT>(entry.command), entry.name);
-    }
-    plat::Point pt;
-    ui::GetCursorPos(&pt);
-    const int chosen = ui::TrackPopupMenu(
-        menu, ui::TPM_LEFTALIGN | ui::TPM_RETURNCMD | ui::TPM_NONOTIFY | ui::TPM_RIGHTBUTTON, pt.x,
-        pt.y + 1, GetSafeHwnd());
-    for (const auto& entry : list) {
-        if (entry.command == chosen) {
-            if (m_layouts.Load(entry.id) && !m_layouts.Activate(entry.id)) {
-                ui::MessageBox(GetSafeHwnd(), "输入法切换失败!", "", ui::MB_OK);
-            }
-            break;
-        }
-    }
+    m_layouts.ChooseFromMenu(GetSafeHwnd());
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "exam/CTest4Dlg.h"
+#include "exam/TestOptions.h"
 #include "mainwnd/CHtmlDlg.h"
 #include "mainwnd/CVestroDlg.h"
 #include "pages/PageWriter.h"
@@ -262,7 +263,9 @@ bool DialogRoad::StartPaper(CTest& paper, bool direct_entry, bool full_screen) {
         return true;
     }
     stage->m_pTest = &paper;
-    const bool show_help = m_pExamPage == nullptr || m_pExamPage->m_bShowHelp;
+    // Strict mode as the paper list has it, or as the settings say when there is none.
+    const bool show_help =
+        m_pExamPage != nullptr ? m_pExamPage->m_bShowHelp : exam::TestOption("ShowHelp", true);
     CTest4Dlg* panel = CTest4Dlg::Create(this, stage, &paper, show_help, &m_main);
     if (panel == nullptr) {
         return false;
@@ -284,6 +287,7 @@ bool DialogRoad::StartPaper(CTest& paper, bool direct_entry, bool full_screen) {
             grid->SetWindowPos(ui::ZOrder::TopMost, 0, 0, 300, 167, ui::SWP_NOMOVE);
         }
     };
+    panel->m_pfnShowTips = [this, panel] { ShowTipsPage(*panel); };
     const ui::Hwnd hpanel = panel->GetSafeHwnd();
     stage->m_pfnShowPanel = [hpanel] {
         if (ui::Window* shown = ui::Window::FromHandle(hpanel)) {
@@ -300,4 +304,17 @@ bool DialogRoad::StartPaper(CTest& paper, bool direct_entry, bool full_screen) {
     // banner service offers no pages); the panel's hand-in removes them.
     m_main.CreateBanners(BannerCreator::ExamStart);
     return true;
+}
+
+void DialogRoad::ShowTipsPage(ui::Window& panel) {
+    CHtmlDlg* tips = CHtmlDlg::OpenPopup(this, &panel);
+    if (tips == nullptr) {
+        return;
+    }
+    tips->Navigate((Globals::PathOf(Globals::s_strResDir) / "czts.htm").string());
+    tips->ShowWindow(ui::SW_SHOW);
+    // The bottom right-hand corner of the screen.
+    const plat::Size screen = ui::Desktop::Get().GetScreenSize();
+    tips->SetWindowPos(ui::ZOrder::TopMost, screen.cx - kTipsWidth, screen.cy - kTipsHeight,
+                       kTipsWidth, kTipsHeight, 0);
 }

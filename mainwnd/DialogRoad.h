@@ -27,6 +27,9 @@ class CVestroDlg;
 class DialogRoad : public practice::DialogRoadHost, public exam::ExamStarter {
 public:
     static constexpr int kLeftWidth = 200;
+    // The exam panel's operation tips (strict mode's 操作提示).
+    static constexpr int kTipsWidth = 350;
+    static constexpr int kTipsHeight = 420;
 
     explicit DialogRoad(CVestroDlg& main);
     ~DialogRoad() override;
@@ -65,6 +68,9 @@ public:
     // opens. Otherwise the login page comes first and its tenth tick starts the paper
     // directly. A missing stage refuses.
     bool StartPaper(CTest& paper, bool direct_entry, bool full_screen) override;
+    // The operation tips (czts.htm) in a page dialog over `panel`, in the bottom right-hand
+    // corner of the screen; it frees itself when it closes.
+    void ShowTipsPage(plat::ui::Window& panel);
 
     // The page windows (null until Open made them).
     std::unique_ptr<CHtmlDlg> m_pLeftPage;

@@ -2,9 +2,11 @@
 // its questions, a start from row 2 shows the player and its panel, the panel's 下一题 moves the
 // player, a real double click on the question's hot spot takes its frame on, and the panel's 返回
 // shows the unit-study page. Before it, a lesson started from the lesson list plays and stops.
-// A paper started with 直接进入考场 shows the exam stage and its panel, 选题 the grid, 结束考试
-// with two Yes the result page, and 退出 the hall. Every page on the way shows its pictures: the
-// walk fails on any response of 400 or above, any picture without size and any console error.
+// A paper started with 直接进入考场 in strict mode shows the exam stage and its panel, 选题 the
+// grid, 操作提示 the tips page in the bottom right-hand corner, 输入法 the keyboard layouts,
+// 结束考试 with two Yes the result page, and 退出 the hall. Every page on the way shows its
+// pictures: the walk fails on any response of 400 or above, any picture without size and any
+// console error.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { launchTrainer, clickIn, watchFaults, brokenPictures } from "./harness.mjs";
@@ -161,7 +163,7 @@ async function yes() {
     "the box to go", 5000).catch(() => {});
 }
 
-test("a paper started directly, its grid, its hand-in and the way out to the hall", async () => {
+test("a paper started directly, its grid, tips, layouts, hand-in and the way out", async () => {
   // A fresh start: the practice above left the main window's unit-study page on screen.
   await s.close();
   await start("vestro-e2e-dialogflow-exam-");
@@ -178,6 +180,7 @@ test("a paper started directly, its grid, its hand-in and the way out to the hal
     "the paper list");
   await checkPictures("the paper list");
   await list.frame.locator("#login").check();
+  await list.frame.locator("#showhelp").uncheck();  // strict mode
   await clickIn(list.frame, "a.start[id='1']");
 
   // The stage and the panel beside it.
@@ -191,6 +194,29 @@ test("a paper started directly, its grid, its hand-in and the way out to the hal
   assert.ok(await grid.frame.locator("button.btnSelTM").count() >= 1, "the grid's cells");
   await checkPictures("the question grid");
   await clickIn(grid.frame, "#btnSelectTM");
+
+  // Strict mode's 操作提示: the tips page in the bottom right-hand corner; its 关闭 closes it.
+  await clickExamPanel([134, 82, 168, 95]);
+  const tips = await s.frameOf("czts.htm");
+  await checkPictures("the tips page");
+  const desk = await page.evaluate(() => {
+    const d = document.querySelector("iframe[data-kind=html]").parentElement;
+    return { width: d.getBoundingClientRect().width, height: d.getBoundingClientRect().height };
+  });
+  await s.surfaceAt("czts.htm", desk.width - 350, desk.height - 420);
+  await clickIn(tips.frame, "#CZTSCancel");
+  await s.until(async () => (await s.surfaceRect("czts.htm")) === null, "the tips page gone");
+
+  // 输入法: the installation's one layout, chosen without a failure.
+  await clickExamPanel([129, 104, 163, 118]);
+  const menu = page.locator("#prompts ul.menu").first();
+  await menu.waitFor();
+  const item = menu.locator(":scope > li").first();
+  assert.match(await item.innerText(), /中文\(简体\)/);
+  await item.click();
+  await s.until(async () => (await page.locator("#prompts ul.menu").count()) === 0,
+    "the menu to close");
+  assert.equal(await page.locator("#prompts .msgbox").count(), 0);
 
   // 结束考试 with two Yes: the result page; 退出 the hall.
   await clickExamPanel([5, 88, 42, 102]);

@@ -10,6 +10,7 @@
 #include "mainwnd/CHtmlDlg.h"
 #include "mainwnd/DialogRoad.h"
 #include "platform/base/AtomicFile.h"
+#include "platform/base/IniFile.h"
 #include "platform/ui/Api.h"
 #include "platform/ui/Desktop.h"
 #include "tests/practice/PracticeFixture.h"
@@ -19,6 +20,24 @@ namespace {
 class DialogRoadWindow : public PracticeFixture {
 protected:
     static bool Shown(const plat::ui::Window* w) { return w != nullptr && w->IsWindowVisible(); }
+    // The last window of class T on the desktop that `pick` takes.
+    template <class T>
+    T* FindWindow(const std::function<bool(T&)>& pick = [](T&) { return true; }) const {
+        T* found = nullptr;
+        for (const plat::ui::Hwnd h : desk.z_order()) {
+            if (auto* w = dynamic_cast<T*>(plat::ui::Window::FromHandle(h)); w && pick(*w)) {
+                found = w;
+            }
+        }
+        return found;
+    }
+    // 结束考试 answered Yes twice, as a learner ends a paper.
+    void HandIn(CTest4Dlg& panel) {
+        desk.answer_message_box(plat::ui::IDYES);
+        desk.answer_message_box(plat::ui::IDYES);
+        panel.OnEndExam();
+        desk.pump();
+    }
 };
 
 }  // namespace
@@ -348,6 +367,54 @@ TEST_F(DialogRoadWindow, TheRandomButtonMakesAPaperAndTheScriptsOrNothing) {
             EXPECT_EQ(0u, script.find("delete from tb_test;"));
             EXPECT_NE(std::string::npos, script.find("insert into tb_test("));
             EXPECT_TRUE(std::filesystem::exists(home / "resource" / ".mnkc.txt"));
+        },
+        true);
+}
+
+TEST_F(DialogRoadWindow, StrictModeHasNoDemonstrationAndItsTipsOpenInTheBottomRightCorner) {
+    namespace ui = plat::ui;
+    RunWindow(
+        [&](CVestroDlg& dlg) {
+            DialogRoad& road = *dlg.m_pDialogRoad;
+            EXPECT_TRUE(Click(*road.m_pLeftPage, "1000", "btnTest"));
+            EXPECT_TRUE(Click(*road.m_pExamPage, "1", "start",
+                              {{"login", "login", "checkbox", "ON", true},
+                               {"showhelp", "showhelp", "checkbox", "ON", false}}));
+            CTest4Dlg* panel = FindWindow<CTest4Dlg>();
+            ASSERT_NE(nullptr, panel);
+            EXPECT_FALSE(Shown(panel->GetDlgItem(CTest4Dlg::IDC_SLIDE)));
+            const ui::Window* tips = panel->GetDlgItem(CTest4Dlg::IDC_HINT);
+            const ui::Window* fav = panel->GetDlgItem(CTest4Dlg::IDC_FAVORITE);
+            EXPECT_EQ("操作提示", tips->GetWindowText());
+            // Both moved buttons are whole inside the panel, side by side.
+            const plat::Rect area = desk.rect(panel->GetSafeHwnd());
+            for (const ui::Window* button : {tips, fav}) {
+                const plat::Rect r = desk.rect(button->GetSafeHwnd());
+                EXPECT_TRUE(Shown(button));
+                EXPECT_TRUE(r.left >= area.left && r.right <= area.right && r.top >= area.top &&
+                            r.bottom <= area.bottom)
+                    << button->GetWindowText();
+            }
+            EXPECT_LE(desk.rect(fav->GetSafeHwnd()).right, desk.rect(tips->GetSafeHwnd()).left);
+
+            panel->SendMessage(ui::WM_COMMAND, CTest4Dlg::IDC_HINT, 0);
+            CHtmlDlg* page = FindWindow<CHtmlDlg>(
+                [&](CHtmlDlg& p) { return p.GetOwner() == panel && Shown(&p); });
+            ASSERT_NE(nullptr, page);
+            EXPECT_EQ("czts.htm", PageFile(*page));
+            EXPECT_EQ((plat::Rect{1024 - 350, 768 - 420, 1024, 768}),
+                      desk.rect(page->GetSafeHwnd()));
+            HandIn(*panel);
+
+            // Without paper list, the setting chooses strict mode.
+            ASSERT_TRUE(plat::WriteIniString(home / "cfg.ini", "Test", "ShowHelp", "0"));
+            road.m_pExamPage.reset();
+            ASSERT_TRUE(road.StartPaper(*dlg.m_pCurKM->m_arrTest[0], true, false));
+            panel = FindWindow<CTest4Dlg>([](CTest4Dlg& p) { return p.IsWindowVisible(); });
+            ASSERT_NE(nullptr, panel);
+            EXPECT_FALSE(panel->m_bShowHelp);
+            EXPECT_FALSE(Shown(panel->GetDlgItem(CTest4Dlg::IDC_SLIDE)));
+            HandIn(*panel);
         },
         true);
 }

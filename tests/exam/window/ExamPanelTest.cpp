@@ -1,10 +1,12 @@
 // The dialog road's exam panel on the sample installation: its moves through the paper, its
-// countdown, and its hand-in with the prompts, once, also when the time runs out inside a box.
+// countdown, its hand-in with the prompts, once, also when the time runs out inside a box, and
+// its input-method menu.
 
 #include <algorithm>
 
 #include "app/CKM.h"
 #include "app/CTest.h"
+#include "app/KeyboardLayouts.h"
 #include "engine/CFrameMgr.h"
 #include "exam/CTest4Dlg.h"
 #include "exam/CTestPlayDlg.h"
@@ -129,5 +131,74 @@ TEST_F(ExamPanel, AResultPageThatCannotBeMadeLosesNoAttemptAndTheExamEnds) {
         EXPECT_FALSE(exam::ExamLockTaken());
         EXPECT_FALSE(stage.IsWindowVisible());
         EXPECT_NE(road.calls.end(), std::find(road.calls.begin(), road.calls.end(), "origin 1"));
+    });
+}
+
+TEST_F(ExamPanel, TheCountdownEndingInsideABoxHandsInOnce) {
+    // The time runs out while 考试时间未到... is open (the box is answered 10 s on, after the
+    // panel's tick): the countdown hands in and the panel goes inside the box; the Yes that
+    // follows hands in nothing more. Called directly and by a click on the button.
+    for (const bool by_click : {false, true}) {
+        SCOPED_TRACE(by_click);
+        Run([&](CVestroDlg&, CTestPlayDlg&, CTest4Dlg*& panel, CTest& paper) {
+            const std::size_t attempts = paper.m_arrRecord.size();
+            const int rows = Count("select count(*) as n from tb_op_test");
+            const std::size_t boxes = desk.message_boxes().size();
+            const ui::Hwnd hwnd = panel->GetSafeHwnd();
+            desk.clock().SetWallTime(panel->m_tmEnd - 2);
+            desk.answer_message_box(ui::IDYES, 10'000);
+            desk.answer_message_box(ui::IDOK);  // 考试结束时间已到...
+            if (by_click) {
+                panel->ShowWindow(ui::SW_SHOW);
+                desk.click(
+                    desk.rect(panel->GetDlgItem(CTest4Dlg::IDC_END)->GetSafeHwnd()).CenterPoint());
+            } else {
+                panel->OnEndExam();
+            }
+            desk.pump();
+            EXPECT_FALSE(ui::IsWindow(hwnd));
+            panel = nullptr;
+            const std::vector<std::string> texts = MessageTexts();
+            ASSERT_EQ(boxes + 2, texts.size());
+            EXPECT_EQ("考试时间未到,您确定要交卷吗", texts[boxes]);
+            EXPECT_EQ("考试结束时间已到，您不能再答题!", texts[boxes + 1]);
+            EXPECT_EQ(attempts + 1, paper.m_arrRecord.size());
+            EXPECT_FALSE(exam::ExamLockTaken());
+            EXPECT_EQ(rows + 1, Count("select count(*) as n from tb_op_test"));
+        });
+    }
+}
+
+TEST_F(ExamPanel, TheInputMethodMenuListsThePreloadedLayoutsAndActivatesTheChosenOne) {
+    Run([&](CVestroDlg&, CTestPlayDlg&, CTest4Dlg*& panel, CTest&) {
+        KeyboardLayouts& layouts = panel->m_layouts;
+        // 2 has no name and is left out; 5 comes after the gap at 4 and is not read.
+        layouts.preload = {{1, "00000804"}, {2, "0000040c"}, {3, "00000409"}, {5, "00000411"}};
+        layouts.layout_text = {
+            {"00000804", "中文(简体)"}, {"00000409", "美式键盘"}, {"00000411", "日语"}};
+        layouts.refuses_activation = {"00000409"};
+        struct Case {
+            ui::UINT choice;  // 0: the menu is cancelled
+            const char* active;
+            bool failure_told;
+        };
+        for (const Case& c : {Case{0, "", false}, Case{3, "", true}, Case{1, "00000804", false}}) {
+            SCOPED_TRACE(c.choice);
+            const std::size_t boxes = desk.message_boxes().size();
+            layouts.active.clear();
+            desk.answer_menu(c.choice);
+            panel->SendMessage(ui::WM_COMMAND, CTest4Dlg::IDC_IME, 0);
+            const auto& items = desk.menus().back().request.menu.Items();
+            ASSERT_EQ(2u, items.size());
+            EXPECT_EQ(1u, items[0].id);
+            EXPECT_EQ("中文(简体)", items[0].text);
+            EXPECT_EQ(3u, items[1].id);
+            EXPECT_EQ("美式键盘", items[1].text);
+            EXPECT_EQ(c.active, layouts.active);
+            EXPECT_EQ(c.failure_told ? boxes + 1 : boxes, desk.message_boxes().size());
+            if (c.failure_told) {
+                EXPECT_EQ("输入法切换失败!", MessageTexts().back());
+            }
+        }
     });
 }

@@ -3,11 +3,15 @@
 // ("Keyboard Layout\Preload": values "1", "2", ... each a layout identifier such as 00000804) and
 // the display name of each layout ("Layout text" under "Keyboard Layouts\<identifier>"). Loading
 // and activating a layout stand in for the system calls; the layout activated last is kept.
+// The menu of the layouts is the same for every window that offers one (the exam popup's and the
+// dialog road's exam panel's 输入法).
 
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "platform/ui/Hwnd.h"
 
 class KeyboardLayouts {
 public:
@@ -27,6 +31,11 @@ public:
     bool Load(const std::string& id) const;
     // ActivateKeyboardLayout with KLF_SETFORPROCESS: false when the layout refuses.
     bool Activate(const std::string& id);
+
+    // The layouts' menu at the cursor (one pixel below it), owned by `owner`: the chosen layout
+    // is loaded and activated; a failed activation says "输入法切换失败!", a failed load and a
+    // cancelled menu change nothing. Read afresh at every call.
+    void ChooseFromMenu(plat::ui::Hwnd owner);
 
     std::map<int, std::string> preload;              // value number -> identifier
     std::map<std::string, std::string> layout_text;  // identifier -> display name
