@@ -11,6 +11,7 @@
 #include "exam/AttemptRecords.h"
 #include "exam/ExamListPages.h"
 #include "exam/ExamLock.h"
+#include "exam/TestOptions.h"
 #include "pages/PageWriter.h"
 #include "platform/base/IniFile.h"
 #include "platform/ui/DialogTemplate.h"
@@ -31,18 +32,13 @@ ui::DialogTemplate ListTemplate() {
     return {.id = CExamDlg::kTemplateId, .width_du = 320, .height_du = 200, .style = ui::WS_CHILD};
 }
 
-bool TestOption(const char* key, const char* fallback) {
-    return plat::AtoI(plat::ReadIniString(Globals::ExePath() / "cfg.ini", "Test", key, fallback)) !=
-           0;
-}
-
 }  // namespace
 
 CExamDlg::CExamDlg(practice::DialogRoadHost* road, exam::ExamStarter* starter)
     : HtmlDialog(ListTemplate()),
-      m_bDirectEntry(TestOption("NeedLogin", "0")),
-      m_bShowHelp(TestOption("ShowHelp", "1")),
-      m_bFullScreen(TestOption("FullScreen", "1")),
+      m_bDirectEntry(exam::TestOption("NeedLogin", false)),
+      m_bShowHelp(exam::TestOption("ShowHelp", true)),
+      m_bFullScreen(exam::TestOption("FullScreen", true)),
       m_pRoad(road),
       m_pStarter(starter) {
     const auto on = [this](auto handler) {
