@@ -221,3 +221,37 @@ TEST_F(DialogListPages, WithoutAPlayerAStartIsRefusedAndTheHelpShowsItsPage) {
         EXPECT_EQ("help_review.htm", shown);
     });
 }
+
+// The list pages without the main window's road (no player, panel or banners): a start is
+// refused with the lock free, and what needs no other window still works.
+TEST_F(DialogListPages, WithoutTheRoadAStartIsRefusedAndRemovingStillWorks) {
+    for (int id : {1002, 1003}) {
+        Record(id)->m_nResult = TMRESULT_WRONG;
+        Record(id)->m_bFavorite = 1;
+    }
+    RunWindow([&](CVestroDlg& dlg) {
+        CExerDlg exer(nullptr);
+        CErrorDlg errors(nullptr);
+        CFavoriteDlg fav(nullptr);
+        ASSERT_TRUE(exer.CreateDialog(&dlg));
+        ASSERT_TRUE(errors.CreateDialog(&dlg));
+        ASSERT_TRUE(fav.CreateDialog(&dlg));
+        exer.WriteExerListPage(0);
+        errors.WriteErrorListPage();
+        fav.WriteListPage();
+        for (plat::html::HtmlDialog* page :
+             std::initializer_list<plat::html::HtmlDialog*>{&exer, &errors, &fav}) {
+            SCOPED_TRACE(PageFile(*page));
+            Globals::s_bReviewRunning = false;
+            const std::size_t boxes = desk.message_boxes().size();
+            EXPECT_TRUE(Click(*page, "btnStart", {}, Seq("1")));
+            EXPECT_EQ(boxes + 1, desk.message_boxes().size());  // told, once
+            EXPECT_FALSE(Globals::s_bReviewRunning);
+            EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
+        }
+        EXPECT_TRUE(Click(fav, "btnDel", {},
+                          {plat::html::FormControl{"tick1002", "", "checkbox", "off", true}}));
+        EXPECT_EQ((V{1003}), RowIds(fav));
+        EXPECT_EQ(0, Record(1002)->m_bFavorite);
+    });
+}

@@ -349,3 +349,106 @@ TEST_F(ExerPlayDialog, TheDemonstrationRestartsTheQuestionOnceAndThePanelsHidesT
         panel->DestroyWindow();
     });
 }
+
+// The player and its panel without the windows they work with (no road, no player page, no
+// list, no live question): each handler skips what is missing, and the review lock is free.
+TEST_F(ExerPlayDialog, EveryHandlerWithoutItsWindowsSkipsItsStepAndFreesTheLock) {
+    const auto drop_live = [] {
+        delete Globals::s_pFrameMgr;
+        Globals::s_pFrameMgr = nullptr;
+        Globals::s_pCurFrame = nullptr;
+    };
+    const auto press = [](CExerCtrlDlg& panel, int id) {
+        panel.SendMessage(plat::ui::WM_COMMAND, static_cast<plat::ui::WPARAM>(id), 0);
+    };
+    RunWindow([&](CVestroDlg& dlg) {
+        struct Case {
+            const char* what;
+            std::function<void()> run;
+        };
+        const Case cases[] = {
+            {"player without road, list or live question: every button and message",
+             [&] {
+                 CExerPlayDlg player(nullptr);
+                 ASSERT_TRUE(player.CreateDialog(&dlg));
+                 for (const char* id : {"ButtonPrev", "ButtonNext", "ButtonRedo", "ButtonBack",
+                                        "ButtonHelp", "ButtonGoto", "ButtonSlide", "ButtonFav",
+                                        "autonext", "autohelp", "ButtonStop"}) {
+                     Click(player, id, {}, {{"tmgoto", "tmgoto", "text", "1"}});
+                 }
+                 for (const auto& [w, l] : {std::pair{0, 1}, {2, 0}, {0, 0}}) {
+                     player.SendMessage(WM_QUESTION_DONE, static_cast<plat::ui::WPARAM>(w),
+                                        static_cast<plat::ui::LPARAM>(l));
+                 }
+                 EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
+                 EXPECT_FALSE(DemoThreadBusy());
+             }},
+            {"player without road: stop ends the practice, a demonstration's end restarts",
+             [&] {
+                 CExerPlayDlg player(nullptr);
+                 ASSERT_TRUE(player.CreateDialog(&dlg));
+                 player.AddQuestion(Record(1001));
+                 player.GotoQuestion(1);
+                 player.SendMessage(WM_QUESTION_DONE, 0, 1);
+                 EXPECT_EQ(1001, LiveId());
+                 const int visits = VisitRows();
+                 EXPECT_TRUE(Click(player, "ButtonStop"));
+                 EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
+                 EXPECT_EQ(visits + 1, VisitRows());
+                 drop_live();
+             }},
+            {"panel without road: every control, then its return",
+             [&] {
+                 CExerCtrlDlg* panel = CExerCtrlDlg::Create(nullptr, &dlg);
+                 ASSERT_NE(nullptr, panel);
+                 panel->AddQuestion(Record(1001));
+                 panel->AddQuestion(Record(1002));
+                 panel->SelectQuestion(1);
+                 const plat::ui::Hwnd hwnd = panel->GetSafeHwnd();
+                 for (const int id :
+                      {CExerCtrlDlg::IDC_PREV, CExerCtrlDlg::IDC_NEXT, CExerCtrlDlg::IDC_REDO,
+                       CExerCtrlDlg::IDC_SELECT, CExerCtrlDlg::IDC_FAVORITE, CExerCtrlDlg::IDC_HINT,
+                       CExerCtrlDlg::IDC_AUTOSHOW, CExerCtrlDlg::IDC_SLIDE,
+                       CExerCtrlDlg::IDC_RETURN}) {
+                     press(*panel, id);
+                 }
+                 desk.pump();
+                 EXPECT_FALSE(plat::ui::IsWindow(hwnd));  // gone and freed
+                 EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
+                 EXPECT_FALSE(DemoThreadBusy());
+             }},
+            {"panel whose main window has no player page",
+             [&] {
+                 road = RecordingRoad{};
+                 road.main = &dlg;
+                 CExerCtrlDlg* panel = CExerCtrlDlg::Create(&road, &dlg);
+                 ASSERT_NE(nullptr, panel);
+                 road.panel = panel;
+                 panel->AddQuestion(Record(1001));
+                 panel->AddQuestion(Record(1002));
+                 panel->SelectQuestion(2);
+                 panel->ShowWindow(plat::ui::SW_SHOW);
+                 const plat::ui::Hwnd hwnd = panel->GetSafeHwnd();
+                 for (const int id : {CExerCtrlDlg::IDC_PREV, CExerCtrlDlg::IDC_NEXT,
+                                      CExerCtrlDlg::IDC_AUTOSHOW, CExerCtrlDlg::IDC_SLIDE}) {
+                     press(*panel, id);
+                 }
+                 EXPECT_FALSE(DemoThreadBusy());
+                 EXPECT_TRUE(panel->IsWindowVisible());  // no demonstration hid it
+                 press(*panel, CExerCtrlDlg::IDC_RETURN);
+                 desk.pump();
+                 // Its own origin (the exam hall until a starter sets it).
+                 EXPECT_EQ((std::vector<std::string>{"home", "origin 1", "panel gone"}),
+                           road.calls);
+                 EXPECT_EQ(nullptr, road.panel);
+                 EXPECT_FALSE(plat::ui::IsWindow(hwnd));
+             }},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            Globals::s_bReviewRunning = true;  // as a practice's start takes it
+            c.run();
+            EXPECT_FALSE(Globals::s_bReviewRunning);
+        }
+    });
+}

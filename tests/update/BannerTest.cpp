@@ -85,6 +85,20 @@ TEST(BannerLayout, PlacesFollowTheScreenTheCreatorAndTheSubject) {
           {AD_POS_RIGHT, At(1162, 0, 118, 610), false},
           {AD_POS_BOTTOM, At(0, 450 + 343 + 20, 1280, 450 - 343 - 30), false}},
          10},
+        {"practice at 1280 x 1024: 118 wide at 0 and 1162, the bottom below",
+         {1280, 1024},
+         BannerCreator::PracticeStart,
+         7,
+         {{AD_POS_LEFT, At(0, 0, 118, 610), false},
+          {AD_POS_RIGHT, At(1162, 0, 118, 610), false},
+          {AD_POS_BOTTOM, At(0, 512 + 343 + 20, 1280, 512 - 343 - 30), false}},
+         10},
+        {"practice on 600 lines: margin 0, no room below",
+         {1280, 600},
+         BannerCreator::PracticeStart,
+         7,
+         {{AD_POS_LEFT, At(0, 0, 118, 600), false}, {AD_POS_RIGHT, At(1162, 0, 118, 600), false}},
+         10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -287,4 +287,51 @@ TEST_F(VideoDialogs, ReturnStopsTheLessonAndLeavesThePlayer) {
     EXPECT_EQ(desk.backend().OfferedVideoCount(), 0u);
 }
 
+TEST_F(VideoDialogs, WithoutRoadOrPlayerEveryHandlerSkipsItsStep) {
+    // A list without player starts nothing; without road it leaves the windows as they are.
+    CVideoDlg alone(nullptr, nullptr);
+    ASSERT_TRUE(alone.CreateDialog(&main));
+    EXPECT_EQ(alone.WriteVideoListPage(5), 0);
+    Click(alone, "btnStart", {{"seq", "seq", "text", "2"}});
+    EXPECT_FALSE(player.browser().video());
+
+    // A player without lesson: every button does nothing.
+    CVideoPlayDlg idle(nullptr);
+    ASSERT_TRUE(idle.CreateDialog(&main));
+    for (const char* id : {"btnPlay", "btnPause", "btnStop", "slider", "btnReturn"}) {
+        Click(idle, id, {{"slider", "slider", "range", "50"}});
+    }
+    idle.NextSection();
+    idle.PrevSection();
+    idle.GotoSection();
+    idle.LeaveLesson();
+    EXPECT_EQ(idle.PlayState(), 0);
+    EXPECT_FALSE(idle.browser().video());
+
+    // A lesson played without road: return records it and only hides the player.
+    CVideoPlayDlg bare(nullptr);
+    ASSERT_TRUE(bare.CreateDialog(&main));
+    CVideoDlg list2(nullptr, &bare);
+    ASSERT_TRUE(list2.CreateDialog(&main));
+    list2.WriteVideoListPage(5);
+    Click(list2, "btnStart", {{"seq", "seq", "text", "1"}});
+    ASSERT_TRUE(bare.browser().video());
+    EXPECT_TRUE(bare.IsWindowVisible());
+    const auto report = [&](Kind kind, std::int64_t ms) {
+        bare.OnVideoReport(bare.browser().generation(),
+                           {kind, bare.browser().video()->source, ms, static_cast<double>(ms), ""});
+    };
+    report(Kind::Playing, 0);
+    report(Kind::Position, 5000);
+    bare.OnReturn();
+    EXPECT_EQ(lessons[0]->m_nTimeUsed, 5);
+    EXPECT_FALSE(bare.IsWindowVisible());
+    EXPECT_TRUE(road.calls.empty());
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"已到最后一节!", "已到第一节!"}));
+    for (plat::html::HtmlDialog* w :
+         std::initializer_list<plat::html::HtmlDialog*>{&list2, &bare, &idle, &alone}) {
+        w->DestroyWindow();
+    }
+}
+
 }  // namespace
