@@ -110,13 +110,17 @@ void DialogRoad::ReturnToOrigin(int origin) {
             m_main.ShowUnitStudy();
             break;
         case practice::ORIGIN_ERRORBOOK:
+            // The list beside the left page, which the start hid (a main window restored to its
+            // home page shows it too, but one of 688 lines or more is left as it is).
             ShowOnly(m_pErrorPage.get());
+            ShowLeftPage(true);
             if (m_pErrorPage) {
                 m_pErrorPage->WriteErrorListPage();
             }
             break;
         case practice::ORIGIN_FAVORITES:
             ShowOnly(m_pFavoritePage.get());
+            ShowLeftPage(true);
             if (m_pFavoritePage) {
                 m_pFavoritePage->WriteListPage();
             }

@@ -156,6 +156,62 @@ TEST_F(DialogRoadWindow, TheErrorBookAndFavouritesLinksShowTheirLists) {
         true);
 }
 
+// A practice started from the error book or the favourites stops back to that list, written
+// anew from the records as they are now, beside the left page.
+TEST_F(DialogRoadWindow, AStopReturnsToTheErrorBookOrTheFavouritesWrittenAnewBesideTheLeftPage) {
+    for (int id : {1002, 1003}) {
+        Record(id)->m_nResult = TMRESULT_WRONG;
+        Record(id)->m_bFavorite = 1;
+    }
+    desk.set_screen_size({1280, 1024});
+    RunWindow(
+        [&](CVestroDlg& dlg) {
+            DialogRoad& road = *dlg.m_pDialogRoad;
+            struct Case {
+                const char* link;
+                plat::html::HtmlDialog* page;
+                std::function<void()> during;  // what changes while the practice runs
+                int height;                    // the main window's before the start
+            };
+            for (const Case& c : {
+                     Case{"1000", road.m_pErrorPage.get(),
+                          [&] { Record(1003)->m_nResult = TMRESULT_RIGHT; }, 682},
+                     Case{"1001", road.m_pFavoritePage.get(),
+                          [&] { Record(1003)->m_bFavorite = 0; }, 768},
+                 }) {
+                SCOPED_TRACE(c.link);
+                Record(1003)->m_nResult = TMRESULT_WRONG;
+                Record(1003)->m_bFavorite = 1;
+                EXPECT_TRUE(Click(*road.m_pLeftPage, c.link, "btnExer"));
+                EXPECT_NE(nullptr, Find(*c.page, "1003"));
+                // 688 lines or more: the stop keeps the main window as it is.
+                dlg.SetWindowPos(plat::ui::ZOrder::Top, 0, 0, 1024, c.height,
+                                 plat::ui::SWP_NOZORDER);
+                EXPECT_TRUE(Click(*c.page, "btnStart", {}, {{"seq", "seq", "text", "1"}}));
+                desk.pump();
+                EXPECT_TRUE(Shown(road.m_pExerPlayPage.get()));
+                EXPECT_FALSE(Shown(road.m_pLeftPage.get()));
+                c.during();
+                EXPECT_TRUE(Click(*road.m_pExerPlayPage, "ButtonStop"));
+                desk.pump();
+                EXPECT_TRUE(Shown(c.page) && Shown(road.m_pLeftPage.get()));
+                EXPECT_FALSE(Shown(road.m_pExerPlayPage.get()));
+                EXPECT_NE(nullptr, Find(*c.page, "1002"));
+                EXPECT_EQ(nullptr, Find(*c.page, "1003"));  // no longer wrong, or no favourite
+                if (road.m_pExerCtrl != nullptr) {
+                    // The favourites' panel: its 返回 after the stop has no visit to write.
+                    const int visits = VisitRows();
+                    road.m_pExerCtrl->OnReturn();
+                    desk.pump();
+                    EXPECT_EQ(visits, VisitRows());
+                    EXPECT_EQ(".dyxx.htm", PageFile(dlg));  // the panel's way: unit study
+                    EXPECT_FALSE(Shown(c.page));
+                }
+            }
+        },
+        true);
+}
+
 TEST_F(DialogRoadWindow, TheLoginPageTestsTheLengthsOfSeatAndIdNumber) {
     RunWindow([&](CVestroDlg& dlg) {
         CHtmlDlg login(nullptr, true, false);
