@@ -136,8 +136,19 @@ TEST_F(ExerPlayDialog, EveryLeftQuestionWritesItsVisitAndStatusRows) {
         Record(1001)->m_bResultChanged = 1;
         player.GotoQuestion(1);
         player.GotoQuestion(2);
+        // Left unfinished its result is -1, which must not reach the row as "mastered".
+        EXPECT_EQ(TMRESULT_WRONG, Record(1001)->m_nResult);
         EXPECT_EQ(1, Scalar("select count(*) as n from tb_st_tm where f_id = 1001"));
         EXPECT_EQ(0, Scalar("select f_status as n from tb_st_tm where f_id = 1001"));
+
+        // A question without knowledge point (the error book and favourites list it): its
+        // visit row names the knowledge point its record gives.
+        ASSERT_NE(0, Record(1002)->m_nZSDID);
+        Record(1002)->m_pZSD = nullptr;
+        player.GotoQuestion(1);
+        EXPECT_EQ(Record(1002)->m_nZSDID,
+                  Scalar("select f_zsdid as n from tb_op_tm where f_id = 1002 "
+                         "order by rowid desc limit 1"));
     });
     // The next run reads the flag back.
     Globals::s_arrTM.clear();
