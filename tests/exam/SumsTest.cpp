@@ -189,6 +189,21 @@ TEST(TestResultPage, ScoreTimeAndCellsByTheDoneCount) {
         EXPECT_EQ(2, count(page, "ID=\"ButtonExit\""));
         EXPECT_EQ(4, count(page, "<tr height=37px>"));
     }
+    // A paper of 30 slots: 30 cells in three rows, each question worth 100 / 30.
+    for (const Case& c : {Case{30, 59, ">100 分</FONT></center><BR>", "用时:59秒"},
+                          Case{13, 60, ">43.3 分</FONT></center> <BR>", "用时:1分钟"}}) {
+        SCOPED_TRACE(c.done);
+        Paper paper(30, c.done);
+        paper.test.m_nTimeUsed = c.used;
+        const exam::HandInSums sums = exam::SumHandIn(paper.test);
+        const std::string page = exam::TestResultPage(paper.test, sums, 600);
+        EXPECT_NE(std::string::npos, page.find(c.score));
+        EXPECT_EQ(c.done * 100 / 30, sums.stored);
+        EXPECT_EQ(3, count(page, "<tr height=37px>"));
+        EXPECT_EQ(30, count(page, "class=\"btnSelTM\""));
+        EXPECT_EQ(30 - c.done, count(page, "background:#FF9797"));
+        EXPECT_EQ(c.done < 30 ? 2 : 0, count(page, "ID=\"ButtonReview\""));
+    }
     // The page's height follows the main window's saved height.
     Paper paper(40, 40);
     const exam::HandInSums sums = exam::SumHandIn(paper.test);
