@@ -1,12 +1,16 @@
 // The dialog road's exam stage on the sample installation: the questions it opens in test mode
 // and the visit rows of those it closes, by the messages of the panel and the demonstration.
 
+#include <vector>
+
 #include "app/CKM.h"
 #include "app/CTest.h"
 #include "engine/CFrameMgr.h"
 #include "engine/QuestionMessages.h"
 #include "exam/CTestPlayDlg.h"
 #include "platform/base/TimeFormat.h"
+#include "platform/ui/Api.h"
+#include "platform/ui/VirtualKeys.h"
 #include "tests/practice/PracticeFixture.h"
 
 namespace {
@@ -76,6 +80,24 @@ TEST_F(ExamStage, OpensInTestModeAndRecordsEveryQuestionItCloses) {
         EXPECT_EQ(1004, std::get<0>(LastVisit()));
         EXPECT_EQ(0, std::get<1>(LastVisit()));  // left unfinished
         stage.LoadQuestion(2);
+
+        // F5 and Ctrl+A are the question's, not the browser's; Enter does not close the stage.
+        std::vector<plat::ui::UINT> keys;
+        Globals::s_pFrameMgr->m_pfnOnKey = [&](plat::ui::UINT vk, plat::ui::UINT, plat::ui::UINT) {
+            keys.push_back(vk);
+            return 0;
+        };
+        plat::ui::SetFocus(stage.GetSafeHwnd());
+        desk.key(plat::ui::VK_F5);
+        desk.key('A', plat::ui::MOD_CONTROL);
+        desk.key(plat::ui::VK_RETURN);
+        desk.pump();
+        EXPECT_EQ((std::vector<plat::ui::UINT>{plat::ui::VK_F5, plat::ui::VK_CONTROL, 'A',
+                                               plat::ui::VK_RETURN}),
+                  keys);
+        EXPECT_TRUE(stage.IsWindow());
+        EXPECT_EQ(1004, LiveId());
+
         stage.SendMessage(WM_LOAD_QUESTION, 1000, 0);
         EXPECT_EQ(0, LiveId());
         EXPECT_EQ(visits + 3, Visits());
