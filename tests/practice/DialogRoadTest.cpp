@@ -245,6 +245,46 @@ TEST_F(DialogRoadWindow, TheLoginPageTestsTheLengthsOfSeatAndIdNumber) {
     });
 }
 
+// The page dialog without the main window's road, content page, paper or panel: every link
+// skips what is missing, and no link gives back an exam lock it did not take.
+TEST_F(DialogRoadWindow, ThePageDialogWithoutItsRoadSkipsEveryLink) {
+    RunWindow([&](CVestroDlg& dlg) {
+        const std::size_t papers = dlg.m_pCurKM->m_arrTest.size();
+        for (const auto& [cls, id] : std::vector<std::pair<std::string, std::string>>{
+                 {"btnExer", "1"},
+                 {"btnExer", "1000"},
+                 {"btnExer", "1001"},
+                 {"btnTest", "1000"},
+                 {"btnTest", "1001"},
+                 {"btnTest", "1002"},
+                 {"btnVideo", "1"},
+                 {"btnHelp", "1"},
+                 {"btnKSJS", "1"},
+                 {"btnKSDG", "1"},
+                 {"btnAna", "1"},
+                 {"btnAna", "3"},
+                 {"btnSelTM", "2"},  // a grid without its panel
+                 {"", "btnRandom"},
+                 {"", "LoginCancel"},  // a login page without paper
+                 {"", "btnSelectTM"},
+             }) {
+            SCOPED_TRACE(cls + id);
+            CHtmlDlg page(nullptr, true, false);
+            ASSERT_TRUE(page.CreateDialog(&dlg));
+            exam::TakeExamLock();  // as while an exam runs
+            EXPECT_TRUE(Click(page, id, cls));
+            desk.pump();
+            EXPECT_TRUE(exam::ExamLockTaken());
+            exam::ReleaseExamLock();
+            EXPECT_EQ(".index.html", PageFile(dlg));  // the main window's page as it was
+            EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
+        }
+        // The random paper needs no road: it is added, and its scripts are written.
+        EXPECT_EQ(papers + 1, dlg.m_pCurKM->m_arrTest.size());
+        EXPECT_TRUE(std::filesystem::exists(home / "resource" / ".mnkc.sql"));
+    });
+}
+
 TEST_F(DialogRoadWindow, TheExamHallOriginAndTheLoginsCancelShowTheHall) {
     RunWindow(
         [&](CVestroDlg& dlg) {
