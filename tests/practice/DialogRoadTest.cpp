@@ -199,7 +199,16 @@ TEST_F(DialogRoadWindow, AStopReturnsToTheErrorBookOrTheFavouritesWrittenAnewBes
                 EXPECT_NE(nullptr, Find(*c.page, "1002"));
                 EXPECT_EQ(nullptr, Find(*c.page, "1003"));  // no longer wrong, or no favourite
                 if (road.m_pExerCtrl != nullptr) {
-                    // The favourites' panel: its 返回 after the stop has no visit to write.
+                    // The favourites' panel outlives the stop; a new start replaces it.
+                    const plat::ui::Hwnd left_over = road.m_pExerCtrl->GetSafeHwnd();
+                    EXPECT_TRUE(Click(*c.page, "btnStart", {}, {{"seq", "seq", "text", "1"}}));
+                    desk.pump();
+                    EXPECT_FALSE(plat::ui::IsWindow(left_over));
+                    ASSERT_NE(nullptr, road.m_pExerCtrl);
+                    EXPECT_TRUE(Shown(road.m_pExerCtrl));
+                    EXPECT_TRUE(Click(*road.m_pExerPlayPage, "ButtonStop"));
+                    desk.pump();
+                    // Its 返回 after the stop has no visit to write.
                     const int visits = VisitRows();
                     road.m_pExerCtrl->OnReturn();
                     desk.pump();
