@@ -3,7 +3,6 @@
 #include <system_error>
 
 #include "platform/gfx/Bitmap.h"
-#include "platform/gfx/Canvas.h"
 #include "tools/content/PictureKit.h"
 
 namespace fs = std::filesystem;
@@ -18,15 +17,6 @@ using picture::kGreen;
 using picture::kSlate;
 
 constexpr plat::Color kRed = plat::RGB(214, 72, 60);
-
-gfx::Bitmap Button(int width, int height, plat::Color color, const std::string& caption) {
-    gfx::Bitmap b(width, height, picture::kPage);
-    gfx::Canvas c(b);
-    picture::RoundRect(c, plat::Rect{0, 0, width, height}, height / 6 + 1, color);
-    picture::Text(c, caption, plat::Rect{0, 0, width, height}, height * 11 / 25, true,
-                  picture::kWhite);
-    return b;
-}
 
 }  // namespace
 
@@ -65,17 +55,18 @@ std::string WriteDialogPictures(const fs::path& resource) {
             const char* ext = jpeg ? ".jpg" : ".png";
             if (b.hover) {
                 save(img / (std::string(b.base) + "_out" + ext),
-                     Button(b.width, b.height, b.color, b.caption), jpeg);
+                     picture::ButtonPicture(b.width, b.height, b.color, b.caption, false), jpeg);
                 save(img / (std::string(b.base) + "_in" + ext),
-                     Button(b.width, b.height, picture::Lighter(b.color), b.caption), jpeg);
+                     picture::ButtonPicture(b.width, b.height, b.color, b.caption, true), jpeg);
             } else {
                 save(img / (std::string(b.base) + ext),
-                     Button(b.width, b.height, b.color, b.caption), jpeg);
+                     picture::ButtonPicture(b.width, b.height, b.color, b.caption, false), jpeg);
             }
         }
     }
     // The random-paper button names its lit picture for both states.
-    save(img / "btn_random_in.png", Button(100, 60, picture::Lighter(kBlue), "随机试卷"), false);
+    save(img / "btn_random_in.png", picture::ButtonPicture(100, 60, kBlue, "随机试卷", true),
+         false);
     // The question grid's ground: a pale tile.
     save(img / "bg_bottom.jpg", gfx::Bitmap(64, 64, plat::RGB(232, 240, 250)), true);
     return err;

@@ -139,13 +139,18 @@ std::string SaveGif(const fs::path& file, const gfx::Bitmap& bitmap, plat::Color
     return {};
 }
 
-std::string SaveButton(const fs::path& file, int width, int height, plat::Color color,
-                       const std::string& caption, bool lit) {
+gfx::Bitmap ButtonPicture(int width, int height, plat::Color color, const std::string& caption,
+                          bool lit) {
     gfx::Bitmap b(width, height, kPage);
     gfx::Canvas c(b);
     RoundRect(c, plat::Rect{0, 0, width, height}, height / 6 + 1, lit ? Lighter(color) : color);
     Text(c, caption, plat::Rect{0, 0, width, height}, height * 11 / 25, true, kWhite);
-    return SavePng(file, b);
+    return b;
+}
+
+std::string SaveButton(const fs::path& file, int width, int height, plat::Color color,
+                       const std::string& caption, bool lit) {
+    return SavePng(file, ButtonPicture(width, height, color, caption, lit));
 }
 
 }  // namespace content::picture

@@ -28,8 +28,12 @@ void RoundRect(plat::gfx::Canvas& c, const plat::Rect& r, int radius, plat::Colo
 void Text(plat::gfx::Canvas& c, const std::string& text, const plat::Rect& r, int size, bool bold,
           plat::Color color);
 
-// A button saved as PNG: `caption` in white on a rounded ground of `color` (lit: its lighter
-// shade), on the page colour. Returns an error text, empty on success.
+// A button: `caption` in white on a rounded ground of `color` (lit: its lighter shade), on the
+// page colour.
+plat::gfx::Bitmap ButtonPicture(int width, int height, plat::Color color,
+                                const std::string& caption, bool lit);
+
+// ButtonPicture saved as PNG. Returns an error text, empty on success.
 std::string SaveButton(const std::filesystem::path& file, int width, int height, plat::Color color,
                        const std::string& caption, bool lit);
 
