@@ -167,42 +167,34 @@ TEST(TestResultPage, ScoreTimeAndCellsByTheDoneCount) {
         }
         return n;
     };
+    // Papers of 40 slots and of 30 (three rows, each question worth 100 / 30).
     struct Case {
+        int slots;
         int done;
         int used;
         const char* score;
         const char* time;
+        int stored;
     };
-    for (const Case& c : {Case{40, 59, ">100 分</FONT></center><BR>", "用时:59秒"},
-                          Case{13, 60, ">32.5 分</FONT></center> <BR>", "用时:1分钟"},
-                          Case{0, 3000, ">0 分</FONT></center><BR>", "用时:50分钟"}}) {
-        SCOPED_TRACE(c.done);
-        Paper paper(40, c.done);
+    for (const Case& c : {Case{40, 40, 59, ">100 分</FONT></center><BR>", "用时:59秒", 100},
+                          Case{40, 13, 60, ">32.5 分</FONT></center> <BR>", "用时:1分钟", 32},
+                          Case{40, 0, 3000, ">0 分</FONT></center><BR>", "用时:50分钟", 0},
+                          Case{30, 30, 59, ">100 分</FONT></center><BR>", "用时:59秒", 100},
+                          Case{30, 13, 60, ">43.3 分</FONT></center> <BR>", "用时:1分钟", 43}}) {
+        SCOPED_TRACE(testing::Message() << c.done << " of " << c.slots);
+        Paper paper(c.slots, c.done);
         paper.test.m_nTimeUsed = c.used;
         const exam::HandInSums sums = exam::SumHandIn(paper.test);
         const std::string page = exam::TestResultPage(paper.test, sums, 600);
         EXPECT_NE(std::string::npos, page.find(c.score));
         EXPECT_NE(std::string::npos, page.find(c.time));
-        EXPECT_EQ(40 - c.done, count(page, "background:#FF9797"));
-        EXPECT_EQ(40 - c.done, count(page, "img/img_w.png"));
-        EXPECT_EQ(c.done < 40 ? 2 : 0, count(page, "ID=\"ButtonReview\""));
+        EXPECT_EQ(c.stored, sums.stored);
+        EXPECT_EQ(c.slots, count(page, "class=\"btnSelTM\""));
+        EXPECT_EQ(c.slots - c.done, count(page, "background:#FF9797"));
+        EXPECT_EQ(c.slots - c.done, count(page, "img/img_w.png"));
+        EXPECT_EQ(c.done < c.slots ? 2 : 0, count(page, "ID=\"ButtonReview\""));
         EXPECT_EQ(2, count(page, "ID=\"ButtonExit\""));
-        EXPECT_EQ(4, count(page, "<tr height=37px>"));
-    }
-    // A paper of 30 slots: 30 cells in three rows, each question worth 100 / 30.
-    for (const Case& c : {Case{30, 59, ">100 分</FONT></center><BR>", "用时:59秒"},
-                          Case{13, 60, ">43.3 分</FONT></center> <BR>", "用时:1分钟"}}) {
-        SCOPED_TRACE(c.done);
-        Paper paper(30, c.done);
-        paper.test.m_nTimeUsed = c.used;
-        const exam::HandInSums sums = exam::SumHandIn(paper.test);
-        const std::string page = exam::TestResultPage(paper.test, sums, 600);
-        EXPECT_NE(std::string::npos, page.find(c.score));
-        EXPECT_EQ(c.done * 100 / 30, sums.stored);
-        EXPECT_EQ(3, count(page, "<tr height=37px>"));
-        EXPECT_EQ(30, count(page, "class=\"btnSelTM\""));
-        EXPECT_EQ(30 - c.done, count(page, "background:#FF9797"));
-        EXPECT_EQ(c.done < 30 ? 2 : 0, count(page, "ID=\"ButtonReview\""));
+        EXPECT_EQ(c.slots / 10, count(page, "<tr height=37px>"));
     }
     // The page's height follows the main window's saved height.
     Paper paper(40, 40);
