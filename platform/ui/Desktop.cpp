@@ -270,6 +270,12 @@ bool Desktop::PumpOne() {
     return false;
 }
 
+void Desktop::UpdateDisplay() {
+    while (PaintOne()) {
+    }
+    NotifyDisplay();
+}
+
 void Desktop::PumpPending() {
     while (PumpOne()) {
     }

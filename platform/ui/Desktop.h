@@ -78,6 +78,10 @@ public:
     bool PumpOne();
     // Handles everything that is due now.
     void PumpPending();
+    // Paints every window that waits for it and hands the display on as it is now, as the loop
+    // does once nothing else is due: for a handler that has changed what the learner waits to
+    // see and still has slow work to do. UI thread.
+    void UpdateDisplay();
     // Runs a nested loop until `done` is set, serving sent messages and timers meanwhile. Once
     // the program is ending (RequestEnd) the loop ends at once with `cancel_answer`.
     int RunModalLoop(const std::shared_ptr<ModalCompletion>& done, int cancel_answer = 0);
