@@ -228,7 +228,6 @@ void CFrameMgr::RecordAndMove(int method, const std::function<void()>& move) {
     std::optional<MethodRecord> record = MarkMethod(m_nCurFrame, method);
     move();  // may end this question: nothing of it is used below
     if (record) {
-        plat::ui::Desktop::Get().UpdateDisplay();
-        StoreMethod(*record);
+        plat::ui::Desktop::Get().AfterDisplay([r = std::move(*record)] { StoreMethod(r); });
     }
 }

@@ -78,10 +78,11 @@ public:
     bool PumpOne();
     // Handles everything that is due now.
     void PumpPending();
-    // Paints every window that waits for it and hands the display on as it is now, as the loop
-    // does once nothing else is due: for a handler that has changed what the learner waits to
-    // see and still has slow work to do. UI thread.
-    void UpdateDisplay();
+    // Runs `work` once the display has been handed on with everything handled before it: when
+    // nothing else is due, or before the next input, or when the loop running now ends,
+    // whichever comes first. For slow work (a database commit) that the learner should not
+    // wait for before seeing what a handler changed. UI thread.
+    void AfterDisplay(std::function<void()> work);
     // Runs a nested loop until `done` is set, serving sent messages and timers meanwhile. Once
     // the program is ending (RequestEnd) the loop ends at once with `cancel_answer`.
     int RunModalLoop(const std::shared_ptr<ModalCompletion>& done, int cancel_answer = 0);
@@ -190,6 +191,9 @@ private:
     void CheckHover();
     void Idle();
     void NotifyDisplay();
+    // Paints what waits, hands the display on and runs the work queued by AfterDisplay; false
+    // when none was queued.
+    bool RunAfterDisplay();
     Message MakeMessage(Hwnd hwnd, UINT message, WPARAM wParam, LPARAM lParam) const;
     WPARAM MouseKeyFlags() const;
     void ActivateForClick(Window* target);
@@ -214,6 +218,7 @@ private:
     std::vector<std::pair<Hwnd, std::shared_ptr<ModalCompletion>>> open_menus_;
     bool quit_ = false;
     bool display_changed_ = false;
+    std::vector<std::function<void()>> after_display_;
     std::mutex end_mutex_;
     std::function<void()> end_handler_;
     std::atomic<bool> end_requested_{false};

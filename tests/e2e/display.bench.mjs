@@ -22,7 +22,9 @@ const recorder = () => {
   document.addEventListener("load", (e) => {
     const el = e.target;
     if (el.tagName === "IFRAME" || el.tagName === "IMG") {
-      window.__loads.push({ tag: el.tagName, src: el.src, width: el.naturalWidth || 0, t: now() });
+      // Not a picture's whole data address: every poll of the list would carry it.
+      window.__loads.push({ tag: el.tagName, src: el.src.slice(0, 200), width: el.naturalWidth || 0,
+                            t: now() });
     }
   }, true);
   document.addEventListener("pointerdown", () => window.__downs.push(now()), true);

@@ -95,7 +95,8 @@ TEST_F(QuestionFlow, AnAcceptedClickRecordsTheMethodAndMovesOn) {
 
 // A method's move is shown before its rows are stored, as a database commit takes milliseconds
 // the learner would wait for the next frame; the method counts for the move all the same (the
-// last frame's scoring), and its rows are there once the move has been handled.
+// last frame's scoring), and its rows are there once the display has been handed on, before
+// the next input.
 TEST_F(QuestionFlow, AMethodsMoveIsShownBeforeItsRowsAreStored) {
     struct DisplaySpy : plat::ui::Backend {
         std::function<void()> changed;
@@ -118,11 +119,13 @@ TEST_F(QuestionFlow, AMethodsMoveIsShownBeforeItsRowsAreStored) {
     plat::ui::Backend* headless = &d.GetBackend();
     d.SetBackend(&spy);
     CFrameMgr::OnMethodNext();
+    EXPECT_EQ(tm->m_nResult, TMRESULT_RIGHT);
+    EXPECT_EQ(Scalar("select count(*) from tb_op_tm_detail"), 0);
+    desk.pump();
     d.SetBackend(headless);
 
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.front(), std::make_pair(2, 0));
-    EXPECT_EQ(tm->m_nResult, TMRESULT_RIGHT);
     EXPECT_EQ(Scalar("select count(*) from tb_op_tm_detail where f_id = 1001 and f_fmindex = 1 "
                      "and f_method = 1"),
               1);
