@@ -225,6 +225,7 @@ bool Desktop::RequestEnd() {
 
 bool Desktop::PumpOne() {
     if (EndPending()) {
+        RunAfterDisplay();  // the end handler saves and closes: nothing queued may come after it
         ending_ = true;
         std::function<void()> handler;
         {

@@ -79,9 +79,9 @@ public:
     // Handles everything that is due now.
     void PumpPending();
     // Runs `work` once the display has been handed on with everything handled before it: when
-    // nothing else is due, or before the next input, or when the loop running now ends,
-    // whichever comes first. For slow work (a database commit) that the learner should not
-    // wait for before seeing what a handler changed. UI thread.
+    // nothing else is due, or before the next input, or before a request to end is handled, or
+    // when the loop running now ends, whichever comes first. For slow work (a database commit) that
+    // the learner should not wait for before seeing what a handler changed. UI thread.
     void AfterDisplay(std::function<void()> work);
     // Runs a nested loop until `done` is set, serving sent messages and timers meanwhile. Once
     // the program is ending (RequestEnd) the loop ends at once with `cancel_answer`.

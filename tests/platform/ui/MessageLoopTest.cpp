@@ -60,7 +60,8 @@ TEST_F(MessageLoopTest, RetrievalOrderIsSentPostedInputPaintTimers) {
 }
 
 // Work queued for after the display runs once what waited has been painted and the display
-// handed on, before the next input, and at the latest when the loop running it ends.
+// handed on, before the next input or a request to end, and at the latest when the loop
+// running it ends.
 TEST_F(MessageLoopTest, WorkAfterTheDisplayRunsOnceItIsHandedOnAndBeforeTheNextInput) {
     struct DisplaySpy : Backend {
         int shown = 0;
@@ -86,11 +87,18 @@ TEST_F(MessageLoopTest, WorkAfterTheDisplayRunsOnceItIsHandedOnAndBeforeTheNextI
     ended->Complete(1);
     d.AfterDisplay(work);
     d.RunModalLoop(ended);
+    // A request to end: the end handler saves and closes, so the work comes before it.
+    std::size_t before_end = 0;
+    d.SetEndHandler([&] { before_end = seen.size(); });
+    d.AfterDisplay(work);
+    ASSERT_TRUE(d.RequestEnd());
+    desk.pump();
     d.SetBackend(headless);
 
-    ASSERT_EQ(seen.size(), 2u);
+    ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0], (std::array<std::size_t, 3>{1, 1, 0}));  // painted and shown, move to come
     EXPECT_EQ(seen[1][2], 1u);
+    EXPECT_EQ(before_end, 3u);
 }
 
 TEST_F(MessageLoopTest, WorkerSendIsAnsweredInsideANestedLoop) {
