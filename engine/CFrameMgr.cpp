@@ -207,8 +207,7 @@ int CFrameMgr::OnPrevFrame() {
 
 int CFrameMgr::OnMethodNext() {
     if (CFrameMgr* q = Globals::s_pFrameMgr) {
-        q->RecordMethod(q->m_nCurFrame, 1);
-        q->NextFrame();
+        q->RecordAndMove(1, [q] { q->NextFrame(); });
     }
     return 0;
 }
@@ -258,8 +257,7 @@ bool CFrameMgr::HitFigure(int advance, int figure, int method) {
     if (f->m_nKind != CFigure::kRectangle || !f->m_rcRect.PtInRect(pt)) {
         return false;
     }
-    RecordMethod(m_nCurFrame, method);
-    GotoFrame(m_nCurFrame + advance);
+    RecordAndMove(method, [this, advance] { GotoFrame(m_nCurFrame + advance); });
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -94,6 +95,20 @@ public:
     // first use a method row and a method-file line. 0 while the demonstration runs or for a
     // frame or method that does not exist, else 1.
     int RecordMethod(int frame, int method);
+    // RecordMethod in two steps, for a move the learner waits to see: the method marked used
+    // (what scoring reads) before the move, and its rows and line stored once the display has
+    // been handed on (a database commit takes milliseconds). Nothing to store while the
+    // demonstration runs or for a frame or method that does not exist.
+    struct MethodRecord {
+        int kmid = 0, id = 0, frame = 0, method = 0;
+        std::string op_id;
+        bool first_use = false;  // also the method row and the method-file line
+        std::filesystem::path method_file;
+    };
+    std::optional<MethodRecord> MarkMethod(int frame, int method);
+    static void StoreMethod(const MethodRecord& record);
+    // Marks `method` used on the current frame, moves (`move`), and stores after the display.
+    void RecordAndMove(int method, const std::function<void()>& move);
 
     // The hook of the question scripts: called with n the first time frame n is shown, and once
     // with 0 after the frame windows are built.

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 #include "app/CExtractFiles.h"
@@ -19,6 +20,7 @@
 #include "platform/base/TimeFormat.h"
 #include "platform/db/Variant.h"
 #include "platform/gfx/Picture.h"
+#include "platform/ui/Desktop.h"
 #include "platform/ui/MessageBox.h"
 
 namespace {
@@ -164,38 +166,68 @@ std::filesystem::path CFrameMgr::MethodFilePath() const {
     return Globals::ResPath() / ("tm" + std::to_string(m_nID) + "method.dat");
 }
 
-int CFrameMgr::RecordMethod(int frame, int method) {
+std::optional<CFrameMgr::MethodRecord> CFrameMgr::MarkMethod(int frame, int method) {
     if (Globals::s_bDemoRunning.load() != 0) {
-        return 0;
+        return std::nullopt;
     }
     CFrameInfo* record = FrameRecord(frame);
     if (record == nullptr || method < 1) {
-        return 0;
+        return std::nullopt;
     }
-    const std::string op_id = plat::timefmt::OperationId(m_tStart);
-    Globals::ExecuteSQL(
-        "insert into tb_op_tm_detail(f_userid,f_sessionid,f_opid,f_id,f_fmindex,f_method) "
-        "values(?,?,?,?,?,?)",
-        {kUserId, Globals::s_strSessionId, op_id, m_nID, frame, method});
+    MethodRecord r;
+    r.id = m_nID;
+    r.frame = frame;
+    r.method = method;
+    r.op_id = plat::timefmt::OperationId(m_tStart);
     auto& lines = record->m_helpInfo.m_arrLines;
     if (method > static_cast<int>(lines.size())) {
-        return 1;
+        return r;
     }
     CHelpLine* line = lines[static_cast<std::size_t>(method - 1)];
     line->m_bDone = 1;
     if (line->m_bStored || m_pTM == nullptr) {
-        return 1;  // without a catalogue record there is no subject to store it under
+        return r;  // without a catalogue record there is no subject to store it under
+    }
+    line->m_bStored = 1;
+    r.first_use = true;
+    r.kmid = m_pTM->m_nKMID;
+    r.method_file = MethodFilePath();
+    return r;
+}
+
+void CFrameMgr::StoreMethod(const MethodRecord& r) {
+    Globals::ExecuteSQL(
+        "insert into tb_op_tm_detail(f_userid,f_sessionid,f_opid,f_id,f_fmindex,f_method) "
+        "values(?,?,?,?,?,?)",
+        {kUserId, Globals::s_strSessionId, r.op_id, r.id, r.frame, r.method});
+    if (!r.first_use) {
+        return;
     }
     Globals::ExecuteSQL(
         "insert into tb_st_tmmethod(f_userid,f_kmid,f_id,f_fmindex,f_method) values (?,?,?,?,?)",
-        {kUserId, m_pTM->m_nKMID, m_nID, frame, method});
-    line->m_bStored = 1;
-    std::ofstream file(MethodFilePath(), std::ios::binary | std::ios::app);
+        {kUserId, r.kmid, r.id, r.frame, r.method});
+    std::ofstream file(r.method_file, std::ios::binary | std::ios::app);
     if (file) {
         char buf[128];
-        std::snprintf(buf, sizeof buf, "<kmid:%d><tmid:%d><fmindex:%d><method:%d>\r\n",
-                      m_pTM->m_nKMID, m_nID, frame, method);
+        std::snprintf(buf, sizeof buf, "<kmid:%d><tmid:%d><fmindex:%d><method:%d>\r\n", r.kmid,
+                      r.id, r.frame, r.method);
         file << buf;
     }
+}
+
+int CFrameMgr::RecordMethod(int frame, int method) {
+    std::optional<MethodRecord> record = MarkMethod(frame, method);
+    if (!record) {
+        return 0;
+    }
+    StoreMethod(*record);
     return 1;
+}
+
+void CFrameMgr::RecordAndMove(int method, const std::function<void()>& move) {
+    std::optional<MethodRecord> record = MarkMethod(m_nCurFrame, method);
+    move();  // may end this question: nothing of it is used below
+    if (record) {
+        plat::ui::Desktop::Get().AfterDisplay([r = std::move(*record)] { StoreMethod(r); });
+    }
 }

@@ -23,6 +23,11 @@ Bitmap::Bitmap(int width, int height, Color fill) : Bitmap(width, height) {
     Fill(fill);
 }
 
+bool Bitmap::IsOpaque() const {
+    return std::all_of(pixels_.begin(), pixels_.end(),
+                       [](std::uint32_t p) { return (p >> 24) == 0xFF; });
+}
+
 bool Bitmap::Create(int width, int height) {
     if (!IsValidSize(width, height)) {
         return false;

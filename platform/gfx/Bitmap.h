@@ -39,6 +39,7 @@ public:
     plat::Size GetSize() const { return {width_, height_}; }
     Rect Bounds() const { return {0, 0, width_, height_}; }
     bool IsEmpty() const { return width_ == 0 || height_ == 0; }
+    bool IsOpaque() const;  // every pixel's alpha is full
 
     // Pixels outside the bitmap read as transparent black and ignore writes.
     Rgba GetPixel(int x, int y) const;

@@ -55,7 +55,7 @@ DecodeResult DecodeJpeg(std::string_view bytes) {
     return DecodeResult::Success(std::move(bitmap));
 }
 
-std::optional<std::string> EncodeJpeg(const Bitmap& bitmap, int quality) {
+std::optional<std::string> EncodeJpeg(const Bitmap& bitmap, int quality, JpegChroma chroma) {
     if (bitmap.IsEmpty()) {
         return std::nullopt;
     }
@@ -65,10 +65,10 @@ std::optional<std::string> EncodeJpeg(const Bitmap& bitmap, int quality) {
     }
     unsigned char* out = nullptr;
     unsigned long outSize = 0;
-    const int rc =
-        tjCompress2(tj.get(), reinterpret_cast<const unsigned char*>(bitmap.Data()), bitmap.Width(),
-                    bitmap.Stride(), bitmap.Height(), kPixelFormat, &out, &outSize, TJSAMP_420,
-                    std::clamp(quality, 1, 100), TJFLAG_ACCURATEDCT);
+    const int rc = tjCompress2(tj.get(), reinterpret_cast<const unsigned char*>(bitmap.Data()),
+                               bitmap.Width(), bitmap.Stride(), bitmap.Height(), kPixelFormat, &out,
+                               &outSize, chroma == JpegChroma::Full ? TJSAMP_444 : TJSAMP_420,
+                               std::clamp(quality, 1, 100), TJFLAG_ACCURATEDCT);
     std::optional<std::string> result;
     if (rc == 0 && out != nullptr) {
         result.emplace(reinterpret_cast<const char*>(out), outSize);

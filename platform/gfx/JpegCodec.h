@@ -13,8 +13,13 @@ namespace plat::gfx {
 // Decodes a baseline or progressive JPEG into opaque pixels.
 DecodeResult DecodeJpeg(std::string_view bytes);
 
+// How much colour a JPEG keeps: half the resolution (4:2:0, smaller) or all of it (4:4:4, for
+// thin coloured lines and text).
+enum class JpegChroma { Half, Full };
+
 // Encodes the bitmap (alpha is dropped: transparent pixels come out black) at a quality of
-// 1..100 with 4:2:0 chroma. Nothing for an empty bitmap or when the encoder fails.
-std::optional<std::string> EncodeJpeg(const Bitmap& bitmap, int quality = 90);
+// 1..100. Nothing for an empty bitmap or when the encoder fails.
+std::optional<std::string> EncodeJpeg(const Bitmap& bitmap, int quality = 90,
+                                      JpegChroma chroma = JpegChroma::Half);
 
 }  // namespace plat::gfx

@@ -225,6 +225,7 @@ bool Desktop::RequestEnd() {
 
 bool Desktop::PumpOne() {
     if (EndPending()) {
+        RunAfterDisplay();  // the end handler saves and closes: nothing queued may come after it
         ending_ = true;
         std::function<void()> handler;
         {
@@ -257,6 +258,7 @@ bool Desktop::PumpOne() {
         return true;
     }
     if (auto input = queue_.TakeInput()) {
+        RunAfterDisplay();  // work queued before the input comes before it
         ProcessInput(*input);
         return true;
     }
@@ -267,7 +269,26 @@ bool Desktop::PumpOne() {
         return true;
     }
     NotifyDisplay();
-    return false;
+    return RunAfterDisplay();
+}
+
+void Desktop::AfterDisplay(std::function<void()> work) {
+    after_display_.push_back(std::move(work));
+}
+
+bool Desktop::RunAfterDisplay() {
+    if (after_display_.empty()) {
+        return false;
+    }
+    while (PaintOne()) {
+    }
+    NotifyDisplay();
+    std::vector<std::function<void()>> work;
+    work.swap(after_display_);
+    for (auto& w : work) {
+        w();
+    }
+    return true;
 }
 
 void Desktop::PumpPending() {
@@ -352,6 +373,7 @@ int Desktop::RunModalLoop(const std::shared_ptr<ModalCompletion>& done, int canc
             Idle();
         }
     }
+    RunAfterDisplay();
     modal_stack_.erase(std::find(modal_stack_.begin(), modal_stack_.end(), done));
     return done->Result();
 }

@@ -78,6 +78,11 @@ public:
     bool PumpOne();
     // Handles everything that is due now.
     void PumpPending();
+    // Runs `work` once the display has been handed on with everything handled before it: when
+    // nothing else is due, or before the next input, or before a request to end is handled, or
+    // when the loop running now ends, whichever comes first. For slow work (a database commit) that
+    // the learner should not wait for before seeing what a handler changed. UI thread.
+    void AfterDisplay(std::function<void()> work);
     // Runs a nested loop until `done` is set, serving sent messages and timers meanwhile. Once
     // the program is ending (RequestEnd) the loop ends at once with `cancel_answer`.
     int RunModalLoop(const std::shared_ptr<ModalCompletion>& done, int cancel_answer = 0);
@@ -186,6 +191,9 @@ private:
     void CheckHover();
     void Idle();
     void NotifyDisplay();
+    // Paints what waits, hands the display on and runs the work queued by AfterDisplay; false
+    // when none was queued.
+    bool RunAfterDisplay();
     Message MakeMessage(Hwnd hwnd, UINT message, WPARAM wParam, LPARAM lParam) const;
     WPARAM MouseKeyFlags() const;
     void ActivateForClick(Window* target);
@@ -210,6 +218,7 @@ private:
     std::vector<std::pair<Hwnd, std::shared_ptr<ModalCompletion>>> open_menus_;
     bool quit_ = false;
     bool display_changed_ = false;
+    std::vector<std::function<void()>> after_display_;
     std::mutex end_mutex_;
     std::function<void()> end_handler_;
     std::atomic<bool> end_requested_{false};

@@ -1,5 +1,7 @@
 #include "platform/web/DisplayProtocol.h"
 
+#include <openssl/evp.h>
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -292,6 +294,17 @@ std::pair<int, int> ParseScreenSize(const std::string& body) {
         throw ProtocolError("bad screen size");
     }
     return {w, h};
+}
+
+std::string PictureEvent(int surface, long version, const std::string& type,
+                         const std::string& bytes) {
+    std::string data(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(data.data()),
+                                  reinterpret_cast<const unsigned char*>(bytes.data()),
+                                  static_cast<int>(bytes.size()));
+    data.resize(static_cast<std::size_t>(n));
+    return "event: picture\ndata: " +
+           Dump({{"id", surface}, {"version", version}, {"type", type}, {"data", data}}) + "\n\n";
 }
 
 std::string Dump(const json& j) {

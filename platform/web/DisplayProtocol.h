@@ -60,6 +60,11 @@ std::pair<int, int> ParsePromptAnswer(const std::string& body);
 // {"width", "height"}, each 1..16384
 std::pair<int, int> ParseScreenSize(const std::string& body);
 
+// The event-stream event that brings a picture surface's bytes ahead of the display list naming
+// its version: "event: picture", data {"id", "version", "type", "data": base64 of the bytes}.
+std::string PictureEvent(int surface, long version, const std::string& type,
+                         const std::string& bytes);
+
 // Text made safe for JSON (broken UTF-8 replaced), then serialised.
 std::string Dump(const nlohmann::json& j);
 

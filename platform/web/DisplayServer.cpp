@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <random>
 #include <regex>
 #include <system_error>
@@ -197,12 +198,12 @@ void DisplayServer::Routes() {
     s.Get("/events",
           [this](const httplib::Request& req, httplib::Response& res) { Events(req, res); });
     s.Get(R"(/picture/(\d{1,9}))", [this](const httplib::Request& req, httplib::Response& res) {
-        auto png = source_.GetPicturePng(std::stoi(req.matches[1]));
-        if (!png) {
+        auto picture = source_.GetPicture(std::stoi(req.matches[1]));
+        if (!picture) {
             Fail(res, 404, "no such picture");
             return;
         }
-        res.set_content(std::move(*png), "image/png");
+        res.set_content(std::move(picture->bytes), picture->type);
     });
     s.Get(R"(/files/(\d{1,18})/(\d{1,3})/(.+))",
           [this](const httplib::Request& req, httplib::Response& res) { LastingFile(req, res); });
@@ -313,28 +314,55 @@ DisplayList DisplayServer::CurrentList() {
 }
 
 void DisplayServer::Events(const httplib::Request&, httplib::Response& res) {
-    auto sent = std::make_shared<long>(0);
+    // What this stream has sent: the change it last told, and the version of each picture the
+    // lists it sent named.
+    struct Stream {
+        long sent = 0;
+        bool first = true;
+        std::map<int, long> pictures;
+    };
+    auto stream = std::make_shared<Stream>();
     res.set_header("X-Accel-Buffering", "no");
     res.set_chunked_content_provider(
-        "text/event-stream", [this, sent](std::size_t, httplib::DataSink& sink) {
+        "text/event-stream", [this, stream](std::size_t, httplib::DataSink& sink) {
             long now;
             {
                 std::unique_lock lock(mutex_);
                 changed_.wait_for(lock, kHeartbeat,
-                                  [&] { return stopping_ || change_count_ != *sent; });
+                                  [&] { return stopping_ || change_count_ != stream->sent; });
                 now = change_count_;
             }
             if (stopping_) {
                 sink.done();
                 return true;
             }
-            std::string chunk;
-            if (now != *sent) {
-                *sent = now;
-                chunk = "event: display\ndata: " + Dump(ToJson(CurrentList())) + "\n\n";
-            } else {
-                chunk = ": still here\n\n";
+            if (now == stream->sent) {
+                std::string beat = ": still here\n\n";
+                return sink.write(beat.data(), beat.size());
             }
+            stream->sent = now;
+            const DisplayList list = CurrentList();
+            // A picture that changed since this stream's last list comes before the list, so the
+            // client shows it without asking for it. The stream's first list brings none: the
+            // client has what the display page named, and asks for the rest.
+            std::string chunk;
+            std::map<int, long> pictures;
+            for (const Surface& s : list.surfaces) {
+                if (s.kind != Surface::Kind::Picture) {
+                    continue;
+                }
+                pictures[s.id] = s.version;
+                auto was = stream->pictures.find(s.id);
+                if (stream->first || (was != stream->pictures.end() && was->second == s.version)) {
+                    continue;
+                }
+                if (auto picture = source_.GetPicture(s.id)) {
+                    chunk += PictureEvent(s.id, s.version, picture->type, picture->bytes);
+                }
+            }
+            stream->pictures = std::move(pictures);
+            stream->first = false;
+            chunk += "event: display\ndata: " + Dump(ToJson(list)) + "\n\n";
             return sink.write(chunk.data(), chunk.size());
         });
 }

@@ -23,8 +23,13 @@ public:
     virtual ~DisplaySource() = default;
 
     virtual DisplayList GetDisplayList() = 0;
-    // The picture of a surface as PNG bytes, nothing when there is no such picture surface.
-    virtual std::optional<std::string> GetPicturePng(int surface) = 0;
+    // The picture of a surface as the browser gets it (JPEG or PNG), nothing when there is no
+    // such picture surface.
+    struct PictureBytes {
+        std::string type;  // "image/jpeg" or "image/png"
+        std::string bytes;
+    };
+    virtual std::optional<PictureBytes> GetPicture(int surface) = 0;
     // The page a surface shows, nothing when there is no such page surface.
     virtual std::shared_ptr<const plat::html::Browser::Page> GetPage(int surface) = 0;
 

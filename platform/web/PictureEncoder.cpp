@@ -1,15 +1,28 @@
 #include "platform/web/PictureEncoder.h"
 
+#include "platform/gfx/JpegCodec.h"
 #include "platform/gfx/PngCodec.h"
 
 namespace plat::web {
 
-const std::string& EncodedPicture::Png() {
+const std::string& EncodedPicture::Bytes() {
     std::call_once(written_, [this] {
-        png_ = plat::gfx::EncodePng(bitmap_).value_or(std::string());
-        bitmap_ = plat::gfx::Bitmap();  // only the PNG is asked for from now on
+        if (bitmap_.IsOpaque()) {
+            type_ = "image/jpeg";
+            bytes_ = plat::gfx::EncodeJpeg(bitmap_, kJpegQuality, plat::gfx::JpegChroma::Full)
+                         .value_or(std::string());
+        } else {
+            type_ = "image/png";
+            bytes_ = plat::gfx::EncodePng(bitmap_).value_or(std::string());
+        }
+        bitmap_ = plat::gfx::Bitmap();  // only the bytes are asked for from now on
     });
-    return png_;
+    return bytes_;
+}
+
+const std::string& EncodedPicture::Type() {
+    Bytes();
+    return type_;
 }
 
 PictureEncoder::PictureEncoder() : thread_([this] { Run(); }) {}
@@ -44,7 +57,7 @@ void PictureEncoder::Run() {
             queue_.pop_front();
         }
         if (next) {
-            next->Png();
+            next->Bytes();
         }
     }
 }

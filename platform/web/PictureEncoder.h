@@ -1,10 +1,12 @@
 #pragma once
-// Window pictures written as PNG away from the UI thread.
+// Window pictures written for the browser away from the UI thread.
 //
 // The UI thread composes a window's picture (EncodedPicture) and hands it to the encoder, whose
-// thread writes it as PNG at once, while the display list goes out and the browser asks for the
-// picture; a server thread that asks before the encoder got to it writes it itself (it is written
-// once). A picture replaced before the encoder reached it is skipped.
+// thread writes it at once, while the display list is made; a server thread that asks before the
+// encoder got to it writes it itself (it is written once). A picture replaced before the encoder
+// reached it is skipped. An opaque picture is written as JPEG (high quality, full colour
+// resolution: a third of the PNG's time, on the way of every frame the learner waits for), one
+// with transparent pixels as PNG.
 
 #include <condition_variable>
 #include <deque>
@@ -21,13 +23,18 @@ class EncodedPicture {
 public:
     explicit EncodedPicture(plat::gfx::Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
 
-    // The PNG, written by the first caller; empty when it could not be written. Any thread.
-    const std::string& Png();
+    // The bytes, written by the first caller; empty when they could not be written. Any thread.
+    const std::string& Bytes();
+    // Their type: "image/jpeg" or "image/png". Any thread.
+    const std::string& Type();
+
+    static constexpr int kJpegQuality = 90;
 
 private:
     plat::gfx::Bitmap bitmap_;
     std::once_flag written_;
-    std::string png_;
+    std::string bytes_;
+    std::string type_;
 };
 
 class PictureEncoder {

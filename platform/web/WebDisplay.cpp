@@ -274,7 +274,7 @@ DisplayList WebDisplay::GetDisplayList() {
     return list_;
 }
 
-std::optional<std::string> WebDisplay::GetPicturePng(int surface) {
+std::optional<DisplaySource::PictureBytes> WebDisplay::GetPicture(int surface) {
     std::shared_ptr<EncodedPicture> painted;
     {
         std::lock_guard lock(mutex_);
@@ -284,11 +284,11 @@ std::optional<std::string> WebDisplay::GetPicturePng(int surface) {
         }
         painted = it->second.painted;
     }
-    const std::string& png = painted->Png();
-    if (png.empty()) {
+    const std::string& bytes = painted->Bytes();
+    if (bytes.empty()) {
         return std::nullopt;
     }
-    return png;
+    return PictureBytes{painted->Type(), bytes};
 }
 
 std::shared_ptr<const plat::html::Browser::Page> WebDisplay::GetPage(int surface) {

@@ -50,7 +50,7 @@ public:
 
     // ---- DisplaySource (server threads) ----
     DisplayList GetDisplayList() override;
-    std::optional<std::string> GetPicturePng(int surface) override;
+    std::optional<PictureBytes> GetPicture(int surface) override;
     std::shared_ptr<const plat::html::Browser::Page> GetPage(int surface) override;
     void OnInput(const ClientInput& input) override;
     void OnDomEvent(int surface, const plat::html::DomEvent& event) override;

@@ -130,21 +130,23 @@ const TableAction* TableQuestion::FirstHit(ActionKind kind, plat::Point p) const
 }
 
 void TableQuestion::Accept(const TableAction& action, bool by_key) {
-    RecordMethod(m_nCurFrame, action.method);
-    switch (action.move.kind) {
-        case questions::MoveKind::Next:
-            if (by_key) {
-                NextFrame();
-            } else {
-                OnNextFrame();
-            }
-            break;
-        case questions::MoveKind::ToFrame:
-            GotoFrame(action.move.frame);
-            break;
-        case questions::MoveKind::Stay:
-            break;
-    }
+    const questions::Move move = action.move;
+    RecordAndMove(action.method, [this, move, by_key] {
+        switch (move.kind) {
+            case questions::MoveKind::Next:
+                if (by_key) {
+                    NextFrame();
+                } else {
+                    OnNextFrame();
+                }
+                break;
+            case questions::MoveKind::ToFrame:
+                GotoFrame(move.frame);
+                break;
+            case questions::MoveKind::Stay:
+                break;
+        }
+    });
 }
 
 // ---- Frame callbacks ----

@@ -1,7 +1,8 @@
 // The display client: shows the program's surfaces as the server describes them and sends the
-// learner's input back. Pages are frames, window pictures are images fetched when their version
-// changes, the demonstration's pointer is a layer of its own, and message boxes and popup menus
-// are drawn here and answered back. A page's video element plays the stream the program names.
+// learner's input back. Pages are frames, window pictures are images (their bytes come on the
+// event stream ahead of the list that names them, or are fetched), the demonstration's pointer
+// is a layer of its own, and message boxes and popup menus are drawn here and answered back. A
+// page's video element plays the stream the program names.
 (function () {
   "use strict";
   var desktop = document.getElementById("desktop");
@@ -80,8 +81,25 @@
     el.classList.add("surface");
     el.dataset.surface = String(s.id);
     el.dataset.kind = s.kind;
-    desktop.appendChild(el);
+    // A new frame joins the display with its page (attachFrames): made at once, it would load
+    // a blank page first, which holds the browser while the pictures wait to be shown.
+    if (s.kind !== "html") desktop.appendChild(el);
     return { el: el, kind: s.kind, version: -1 };
+  }
+
+  function attachFrames() {
+    Object.keys(surfaces).forEach(function (id) {
+      var entry = surfaces[id];
+      if (entry.kind === "html" && !entry.el.isConnected) desktop.appendChild(entry.el);
+    });
+  }
+
+  // Pictures the event stream brought ahead of the list that names them (id -> version, url);
+  // a picture it did not bring is asked for.
+  var brought = {};
+  function pictureUrl(s) {
+    var b = brought[s.id];
+    return b && b.version === s.version ? b.url : "/picture/" + s.id + "?v=" + s.version;
   }
 
   // Pages a display list brings wait until its new pictures have come (at most kPictureFirstMs):
@@ -133,7 +151,7 @@
           pages.push(entry.pending);
         }
         if (s.kind === "picture") {
-          entry.el.src = "/picture/" + s.id + "?v=" + s.version;
+          entry.el.src = pictureUrl(s);
           pictures.push(entry.el);
         }
       }
@@ -151,6 +169,7 @@
         delete surfaces[id];
       }
     });
+    brought = {};
     // A page that a later list replaced again is not loaded.
     afterPictures(pictures, function () {
       pages.forEach(function (p) {
@@ -159,6 +178,7 @@
           p.entry.el.src = p.url;
         }
       });
+      attachFrames();
     });
     renderPrompts(list.prompts || []);
   }
@@ -583,6 +603,10 @@
   // The display as it was when this page was served; the event stream brings what changes.
   if (window.__vestroDisplay) render(window.__vestroDisplay);
   var events = new EventSource("/events");
+  events.addEventListener("picture", function (e) {
+    var p = JSON.parse(e.data);
+    brought[p.id] = { version: p.version, url: "data:" + p.type + ";base64," + p.data };
+  });
   events.addEventListener("display", function (e) {
     offline.hidden = true;
     render(JSON.parse(e.data));

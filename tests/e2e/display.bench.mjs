@@ -22,7 +22,9 @@ const recorder = () => {
   document.addEventListener("load", (e) => {
     const el = e.target;
     if (el.tagName === "IFRAME" || el.tagName === "IMG") {
-      window.__loads.push({ tag: el.tagName, src: el.src, width: el.naturalWidth || 0, t: now() });
+      // Not a picture's whole data address: every poll of the list would carry it.
+      window.__loads.push({ tag: el.tagName, src: el.src.slice(0, 200), width: el.naturalWidth || 0,
+                            t: now() });
     }
   }, true);
   document.addEventListener("pointerdown", () => window.__downs.push(now()), true);
@@ -54,6 +56,23 @@ async function armPress(frame) {
 
 async function lastPress() {
   return page.evaluate(() => window.__downs[window.__downs.length - 1]);
+}
+
+// Waits until the display has settled: every frame's page complete and none loaded in the last
+// 50 ms. A press made while the last step's pages still load would wait for them (the frames
+// share the display page's thread), which measures the step before rather than this one.
+async function settled() {
+  await page.waitForFunction(() => {
+    const now = performance.timeOrigin + performance.now();
+    const last = window.__loads.reduce((t, l) => (l.tag === "IFRAME" ? Math.max(t, l.t) : t), 0);
+    return now - last > 50 && [...document.querySelectorAll("iframe")].every((f) => {
+      try {
+        return f.contentDocument && f.contentDocument.readyState === "complete";
+      } catch (e) {
+        return true;
+      }
+    });
+  }, null, { polling: 10, timeout: 20000 });
 }
 
 const isPage = (name) => (l) => l.tag === "IFRAME" && l.src.includes(name);
@@ -163,6 +182,7 @@ try {
     await home.frame.locator("#btn_dyxx").click();
     const list = await s.frameOf(".dyxx.htm");
     await armPress(list.frame);
+    await settled();
     await list.frame.locator("#btn_exer_start").click();
     const t0 = await lastPress();
     const hit = await loadAfter(t0, isFramePicture, "the frame picture");
@@ -191,6 +211,7 @@ try {
     let shown = null;
     await s.until(async () => (shown = await framePicture()) && shown.box.width > 700, "the frame");
     const { box } = shown;
+    await settled();
     await page.mouse.dblclick(box.x + 40, box.y + 355);
     const t0 = await lastPress();
     const hit = await loadAfter(t0, isFramePicture, "the next frame's picture", 10000);

@@ -1,9 +1,14 @@
 // Opening questions by id and working them through: frames, methods, completion and status.
 
+#include <functional>
+#include <utility>
+
 #include "app/CDBImage.h"
 #include "engine/CFinishDlg.h"
 #include "engine/CHelpLine.h"
 #include "engine/QuestionMessages.h"
+#include "platform/ui/Backend.h"
+#include "platform/ui/Desktop.h"
 #include "tests/engine/EngineFixture.h"
 #include "tools/content/PackWriter.h"
 
@@ -86,6 +91,45 @@ TEST_F(QuestionFlow, AnAcceptedClickRecordsTheMethodAndMovesOn) {
     EXPECT_EQ(q->RecordMethod(9, 1), 0);
     EXPECT_EQ(q->RecordMethod(1, 0), 0);
     EXPECT_EQ(Scalar("select count(*) from tb_op_tm_detail"), 3);
+}
+
+// A method's move is shown before its rows are stored, as a database commit takes milliseconds
+// the learner would wait for the next frame; the method counts for the move all the same (the
+// last frame's scoring), and its rows are there once the display has been handed on, before
+// the next input.
+TEST_F(QuestionFlow, AMethodsMoveIsShownBeforeItsRowsAreStored) {
+    struct DisplaySpy : plat::ui::Backend {
+        std::function<void()> changed;
+        void ShowMessageBox(const plat::ui::MessageBoxRequest&,
+                            std::shared_ptr<plat::ui::ModalCompletion>) override {}
+        void ShowPopupMenu(const plat::ui::PopupMenuRequest&,
+                           std::shared_ptr<plat::ui::ModalCompletion>) override {}
+        void OnDisplayChanged() override { changed(); }
+    } spy;
+    OpenDatabase();
+    CTM* tm = AddRecord(1001);
+    TestQuestion* q = Open(1001, 2, 1);
+    q->GotoFrame(1);
+    desk.pump();
+    std::vector<std::pair<int, int>> shown;  // the frame and the detail rows at each display
+    spy.changed = [&] {
+        shown.emplace_back(q->m_nCurFrame, Scalar("select count(*) from tb_op_tm_detail"));
+    };
+    plat::ui::Desktop& d = plat::ui::Desktop::Get();
+    plat::ui::Backend* headless = &d.GetBackend();
+    d.SetBackend(&spy);
+    CFrameMgr::OnMethodNext();
+    EXPECT_EQ(tm->m_nResult, TMRESULT_RIGHT);
+    EXPECT_EQ(Scalar("select count(*) from tb_op_tm_detail"), 0);
+    desk.pump();
+    d.SetBackend(headless);
+
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), std::make_pair(2, 0));
+    EXPECT_EQ(Scalar("select count(*) from tb_op_tm_detail where f_id = 1001 and f_fmindex = 1 "
+                     "and f_method = 1"),
+              1);
+    EXPECT_EQ(Scalar("select count(*) from tb_st_tmmethod"), 1);
 }
 
 TEST_F(QuestionFlow, MethodsStoredInAnEarlierRunCountWithoutBeingUsedAgain) {

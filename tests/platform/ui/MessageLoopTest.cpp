@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "platform/ui/Api.h"
+#include "platform/ui/Backend.h"
+#include "platform/ui/Desktop.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/testing/Desktop.h"
 #include "tests/platform/ui/RecordingWindow.h"
@@ -52,6 +57,48 @@ TEST_F(MessageLoopTest, RetrievalOrderIsSentPostedInputPaintTimers) {
             probes.push_back(m.wParam);
     }
     EXPECT_EQ(probes, (std::vector<WPARAM>{1, 2}));  // the sent one first
+}
+
+// Work queued for after the display runs once what waited has been painted and the display
+// handed on, before the next input or a request to end, and at the latest when the loop
+// running it ends.
+TEST_F(MessageLoopTest, WorkAfterTheDisplayRunsOnceItIsHandedOnAndBeforeTheNextInput) {
+    struct DisplaySpy : Backend {
+        int shown = 0;
+        void ShowMessageBox(const MessageBoxRequest&, std::shared_ptr<ModalCompletion>) override {}
+        void ShowPopupMenu(const PopupMenuRequest&, std::shared_ptr<ModalCompletion>) override {}
+        void OnDisplayChanged() override { ++shown; }
+    } spy;
+    Desktop& d = desk.desktop();
+    Backend* headless = &d.GetBackend();
+    d.SetBackend(&spy);
+    std::vector<std::array<std::size_t, 3>> seen;  // displays, paints and moves at each run
+    auto work = [&] {
+        seen.push_back({static_cast<std::size_t>(spy.shown), main.Numbers({WM_PAINT}).size(),
+                        main.Numbers({WM_MOUSEMOVE}).size()});
+    };
+    main.Invalidate();
+    d.AfterDisplay(work);
+    InputEvent move;
+    move.pt = {50, 250};
+    d.InjectInput(move);
+    desk.pump();
+    auto ended = std::make_shared<ModalCompletion>();
+    ended->Complete(1);
+    d.AfterDisplay(work);
+    d.RunModalLoop(ended);
+    // A request to end: the end handler saves and closes, so the work comes before it.
+    std::size_t before_end = 0;
+    d.SetEndHandler([&] { before_end = seen.size(); });
+    d.AfterDisplay(work);
+    ASSERT_TRUE(d.RequestEnd());
+    desk.pump();
+    d.SetBackend(headless);
+
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0], (std::array<std::size_t, 3>{1, 1, 0}));  // painted and shown, move to come
+    EXPECT_EQ(seen[1][2], 1u);
+    EXPECT_EQ(before_end, 3u);
 }
 
 TEST_F(MessageLoopTest, WorkerSendIsAnsweredInsideANestedLoop) {

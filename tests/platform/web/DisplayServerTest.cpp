@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <regex>
+#include <thread>
 
 #include "FakeSource.h"
 #include "platform/base/AtomicFile.h"
@@ -362,6 +366,78 @@ TEST_F(DisplayServerTest, PushesTheDisplayListWhenItChanges) {
     poke.join();
     EXPECT_NE(received.find("event: display"), std::string::npos);
     EXPECT_NE(received.find("\"kind\":\"picture\""), std::string::npos);
+}
+
+// A picture that changed since the stream's last list comes on the stream ahead of the list, as
+// an event of its own with the bytes in base64; the stream's first list and a list in which the
+// picture stayed as it was bring none (the client has those, or asks for them).
+TEST_F(DisplayServerTest, TheEventStreamBringsAChangedPictureAheadOfItsList) {
+    auto set_picture = [&](long version, char bytes) {
+        std::lock_guard lock(source_.mutex);
+        source_.list.surfaces.clear();
+        Surface s;
+        s.id = 7;
+        s.kind = Surface::Kind::Picture;
+        s.version = version;
+        source_.list.surfaces.push_back(s);
+        source_.picture_version = bytes;
+    };
+    set_picture(1, '1');
+    std::string received;
+    std::mutex mutex;
+    std::condition_variable got;
+    // The whole events received so far (each ends with an empty line).
+    auto events = [&] {
+        std::vector<std::string> out;
+        for (std::size_t at = 0; (at = received.find("event: ", at)) != std::string::npos;) {
+            std::size_t end = received.find("\n\n", at);
+            if (end == std::string::npos) {
+                break;
+            }
+            out.push_back(received.substr(at, end - at));
+            at = end;
+        }
+        return out;
+    };
+    auto lists = [&] {
+        auto all = events();
+        return std::count_if(all.begin(), all.end(),
+                             [](const std::string& e) { return e.starts_with("event: display"); });
+    };
+    auto wait_for = [&](long count) {
+        std::unique_lock lock(mutex);
+        return got.wait_for(lock, std::chrono::seconds(5), [&] { return lists() >= count; });
+    };
+    httplib::Client c("127.0.0.1", server_->port());
+    std::thread reader([&] {
+        c.Get("/events", httplib::Headers{{"Cookie", cookie_}},
+              [&](const char* data, std::size_t n) {
+                  std::lock_guard lock(mutex);
+                  received.append(data, n);
+                  got.notify_all();
+                  return lists() < 3;
+              });
+    });
+    server_->NotifyChanged();  // the first list
+    ASSERT_TRUE(wait_for(1));
+    server_->NotifyChanged();  // the picture as it was
+    ASSERT_TRUE(wait_for(2));
+    set_picture(3, '3');
+    server_->NotifyChanged();
+    ASSERT_TRUE(wait_for(3));
+    reader.join();
+
+    const std::vector<std::string> all = events();
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_TRUE(all[0].starts_with("event: display"));
+    EXPECT_TRUE(all[1].starts_with("event: display"));
+    ASSERT_TRUE(all[2].starts_with("event: picture\ndata: ")) << all[2];
+    auto picture = nlohmann::json::parse(all[2].substr(all[2].find('{')));
+    EXPECT_EQ(picture["id"], 7);
+    EXPECT_EQ(picture["version"], 3);
+    EXPECT_EQ(picture["type"], "image/png");
+    EXPECT_EQ(picture["data"], "iVBORyBmYWtlMw==");  // base64 of "\x89PNG fake3"
+    EXPECT_TRUE(all[3].starts_with("event: display"));
 }
 
 }  // namespace

@@ -17,11 +17,13 @@ public:
         std::lock_guard lock(mutex);
         return list;
     }
-    std::optional<std::string> GetPicturePng(int surface) override {
+    // Surface 7's picture: "\x89PNG fake" and a version byte, which a test moves on.
+    std::optional<PictureBytes> GetPicture(int surface) override {
         if (surface != 7) {
             return std::nullopt;
         }
-        return std::string("\x89PNG fake", 9);
+        std::lock_guard lock(mutex);
+        return PictureBytes{"image/png", std::string("\x89PNG fake", 9) + picture_version};
     }
     std::shared_ptr<const plat::html::Browser::Page> GetPage(int surface) override {
         return surface == 3 ? browser.page() : nullptr;
@@ -74,6 +76,7 @@ public:
 
     std::mutex mutex;
     DisplayList list;
+    char picture_version = '1';
     plat::html::Browser browser;
     std::vector<ClientInput> inputs;
     std::vector<plat::html::DomEvent> events;

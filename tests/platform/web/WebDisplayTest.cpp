@@ -10,6 +10,7 @@
 
 #include "platform/base/AtomicFile.h"
 #include "platform/gfx/Canvas.h"
+#include "platform/gfx/Picture.h"
 #include "platform/html/HtmlDialog.h"
 #include "platform/ui/Api.h"
 #include "platform/ui/MessageBox.h"
@@ -137,10 +138,10 @@ TEST_F(WebDisplayTest, DescribesPagesAndThePicturesLaidOverThem) {
     EXPECT_EQ(std::vector<int>({picture.x, picture.y, picture.width, picture.height}),
               std::vector<int>({15, 26, 40, 30}));
     EXPECT_GT(picture.z, page.z);
-    auto png = display_.GetPicturePng(picture.id);
-    ASSERT_TRUE(png);
-    EXPECT_TRUE(png->starts_with("\x89PNG"));
-    EXPECT_FALSE(display_.GetPicturePng(page.id));
+    auto shown = display_.GetPicture(picture.id);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(plat::gfx::LoadPicture(shown->bytes)) << shown->type;
+    EXPECT_FALSE(display_.GetPicture(page.id));
     EXPECT_EQ(display_.GetPage(page.id)->html, window_.browser().page()->html);
 
     // A repaint gives the picture a new version; a new page gives the frame a new one.
@@ -192,7 +193,8 @@ TEST_F(WebDisplayTest, ARepaintAloneReachesTheDisplay) {
     auto shown = [&] {
         for (const Surface& s : display_.GetDisplayList().surfaces) {
             if (s.id == static_cast<int>(blinking.GetSafeHwnd())) {
-                return std::make_pair(s.version, display_.GetPicturePng(s.id).value_or(""));
+                auto picture = display_.GetPicture(s.id);
+                return std::make_pair(s.version, picture ? picture->bytes : std::string());
             }
         }
         return std::make_pair(-1L, std::string());
@@ -226,7 +228,7 @@ TEST_F(WebDisplayTest, TheDemonstrationPointerIsALayerOfItsOwnOnTop) {
     const Surface& top = list.surfaces.back();
     EXPECT_EQ(top.kind, Surface::Kind::Pointer);
     EXPECT_EQ(std::vector<int>({top.x, top.y}), std::vector<int>({50, 60}));
-    EXPECT_FALSE(display_.GetPicturePng(top.id));
+    EXPECT_FALSE(display_.GetPicture(top.id));
 }
 
 TEST_F(WebDisplayTest, KeysFromAPageGoToItsWindowWithTheBrowsersModifiers) {

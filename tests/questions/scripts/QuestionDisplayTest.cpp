@@ -3,7 +3,7 @@
 // dialog's edit box with its text and the picture button drawn over the frame picture.
 
 #include "engine/CButtonST.h"
-#include "platform/gfx/PngCodec.h"
+#include "platform/gfx/Picture.h"
 #include "platform/html/HtmlDialog.h"
 #include "platform/web/WebDisplay.h"
 #include "simshell/CMenu_OrvixOfficeMain.h"
@@ -59,9 +59,10 @@ TEST_F(QuestionDisplay, TheFrameShowsItsMenuAndControlsOverTheMainWindow) {
         EXPECT_EQ(found->kind, plat::web::Surface::Kind::Picture);
         EXPECT_GT(found->z, page->z);
         EXPECT_EQ(found->y, 36);
-        std::optional<std::string> png = display.GetPicturePng(found->id);
-        EXPECT_TRUE(png.has_value());
-        plat::gfx::DecodeResult decoded = plat::gfx::DecodePng(png.value_or(""));
+        auto picture = display.GetPicture(found->id);
+        EXPECT_TRUE(picture.has_value());
+        plat::gfx::DecodeResult decoded =
+            plat::gfx::LoadPicture(picture ? picture->bytes : std::string());
         EXPECT_TRUE(decoded.ok()) << decoded.error;
         return decoded.bitmap;
     };
