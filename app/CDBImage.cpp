@@ -1,11 +1,50 @@
 #include "app/CDBImage.h"
 
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/JpegCodec.h"
+
 CDBImage::CDBImage() = default;
 
 CDBImage::CDBImage(std::string name, std::string raw, std::shared_ptr<plat::gfx::Bitmap> bitmap)
     : m_strName(std::move(name)), m_raw(std::move(raw)), m_pBitmap(std::move(bitmap)) {}
 
 CDBImage::~CDBImage() = default;
+
+std::unique_ptr<CDBImage> CDBImage::Pending(std::string name, std::string jpeg) {
+    const plat::gfx::JpegSize size = plat::gfx::ReadJpegSize(jpeg);
+    if (!size.error.empty()) {
+        return nullptr;
+    }
+    auto image =
+        std::make_unique<CDBImage>(std::move(name), std::move(jpeg),
+                                   std::make_shared<plat::gfx::Bitmap>(size.width, size.height));
+    image->m_bPending = true;
+    return image;
+}
+
+plat::gfx::Bitmap* CDBImage::GetBitmap() {
+    if (m_bPending) {
+        Decode();
+    }
+    return m_bFailed ? nullptr : m_pBitmap.get();
+}
+
+bool CDBImage::Decode() {
+    if (!m_bPending) {
+        return !m_bFailed;
+    }
+    m_bPending = false;
+    auto decoded = DecodePicture(m_raw);
+    m_raw = std::string();
+    // The header gave the size the bitmap was made with; a picture whose full decoding says
+    // otherwise is as damaged as one that does not decode.
+    if (!decoded || decoded->GetSize() != m_pBitmap->GetSize()) {
+        m_bFailed = true;
+        return false;
+    }
+    *m_pBitmap = std::move(*decoded);
+    return true;
+}
 
 CDBImage* AddImage(ImageMap& map, ImageList& list, std::unique_ptr<CDBImage> image) {
     CDBImage* stored = image.get();

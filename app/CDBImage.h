@@ -1,6 +1,10 @@
 #pragma once
 // One named picture of a pack: the raw JPEG bytes (shared picture store) and/or the decoded
 // bitmap (a question's pictures and the subject's picture cache). The record owns both.
+//
+// A question's picture is decoded when it is first needed: until then the record keeps its JPEG
+// bytes and a bitmap of the picture's size whose pixels are not set yet (the frame windows take
+// their size and keep the bitmap's address from the start). Decoding fills that same bitmap.
 
 #include <memory>
 #include <string>
@@ -19,11 +23,24 @@ public:
     CDBImage(const CDBImage&) = delete;
     CDBImage& operator=(const CDBImage&) = delete;
 
-    plat::gfx::Bitmap* GetBitmap() const { return m_pBitmap.get(); }
+    // A picture to decode when first needed; null when `jpeg`'s header does not read (not a
+    // JPEG, or too large), as the full decoding would have failed.
+    static std::unique_ptr<CDBImage> Pending(std::string name, std::string jpeg);
+
+    // The picture, decoded now if it is still pending; null when it does not decode.
+    plat::gfx::Bitmap* GetBitmap();
+    // The bitmap whether or not its pixels are set yet.
+    plat::gfx::Bitmap* Shell() const { return m_pBitmap.get(); }
+    bool IsPending() const { return m_bPending; }
+    // Decodes a pending picture into its bitmap; false when the bytes do not decode (the bitmap
+    // then stays blank, and the record no longer pending).
+    bool Decode();
 
     std::string m_strName;  // lookup key, lower case
     std::string m_raw;      // JPEG bytes; empty when the record holds a decoded picture only
     std::shared_ptr<plat::gfx::Bitmap> m_pBitmap;  // held by this record alone
+    bool m_bPending = false;
+    bool m_bFailed = false;  // a pending picture that did not decode
 };
 
 // A picture store: the records in the order they were added (owning) and a lookup by key. A key

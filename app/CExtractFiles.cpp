@@ -257,10 +257,11 @@ bool CExtractFiles::StorePicture(const FileInfo& entry, const std::string& lower
         AddImage(*map, *list, std::make_unique<CDBImage>(key, std::move(bytes), nullptr));
         return true;
     }
-    auto bitmap = DecodePicture(bytes);
-    if (!bitmap) {
+    // Only the header is read now; the pixels are decoded when the picture is first needed.
+    auto image = CDBImage::Pending(lower_name, std::move(bytes));
+    if (!image) {
         return false;
     }
-    AddImage(*map, *list, std::make_unique<CDBImage>(lower_name, std::string(), bitmap));
+    AddImage(*map, *list, std::move(image));
     return true;
 }

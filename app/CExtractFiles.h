@@ -3,9 +3,10 @@
 // from the end of the file backwards, and extracts its entries.
 //
 // Question mode (the default) writes the entries slide.dat and course.dat to .slide.dat and
-// .course.dat of the resource folder and decodes every picture into the image target (the
-// current question's pictures). Shared mode keeps the pictures as raw JPEG bytes in the image
-// target (the current subject's store when none is set) under "<pack base name>\<entry name>".
+// .course.dat of the resource folder and puts every picture into the image target (the
+// current question's pictures), its header checked and its pixels decoded when first needed. Shared
+// mode keeps the pictures as raw JPEG bytes in the image target (the current subject's store when
+// none is set) under "<pack base name>\<entry name>".
 //
 // Every offset and size is checked against the file, names must be plain names, and nothing is
 // written anywhere but the two files of the resource folder.

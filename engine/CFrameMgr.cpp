@@ -15,6 +15,8 @@
 #include "engine/QuestionMessages.h"
 #include "platform/base/Text.h"
 #include "platform/ui/Api.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Window.h"
 
 CFrameMgr::CFrameMgr() {
@@ -71,7 +73,9 @@ void CFrameMgr::GotoFrame(int n) {
         return;
     }
     CFrame* wnd = record->m_pFrame;
+    DecodeFramePictures(record, true);
     wnd->ShowWindow(plat::ui::SW_SHOWNA);
+    DecodeAfterDisplay(n + 1);  // what the next step will most likely show
 
     if (!m_bTest) {
         const plat::Size bk = wnd->m_sizeBk;
@@ -235,6 +239,53 @@ plat::gfx::Bitmap* CFrameMgr::FindImage(const std::string& name) const {
         return current->m_pTM->m_pKM->GetImageBitmap("share\\" + key);
     }
     return nullptr;
+}
+
+plat::gfx::Bitmap* CFrameMgr::FramePicture(const std::string& name) const {
+    const std::string key = plat::text::ascii_lower(name);
+    if (auto it = m_mapImages.find(key); it != m_mapImages.end()) {
+        return it->second->IsPending() ? it->second->Shell() : it->second->GetBitmap();
+    }
+    return FindImage(name);
+}
+
+void CFrameMgr::DecodeFramePictures(CFrameInfo* record, bool showing) {
+    bool failed = false;
+    bool decoded = false;
+    for (const std::string* name : {&record->m_strBkImage, &record->m_strViceImage}) {
+        auto it = m_mapImages.find(plat::text::ascii_lower(*name));
+        if (it == m_mapImages.end()) {
+            continue;
+        }
+        if (it->second->IsPending()) {
+            it->second->Decode();
+            decoded = true;
+        }
+        failed = failed || it->second->m_bFailed;
+    }
+    if (decoded && record->m_pFrame != nullptr && record->m_pFrame->IsWindowVisible()) {
+        record->m_pFrame->Invalidate(true);
+    }
+    if (showing && failed && !m_bPictureErrorTold) {
+        m_bPictureErrorTold = true;
+        plat::ui::MessageBox(m_pOwner != nullptr ? m_pOwner->GetSafeHwnd() : plat::ui::kNoWindow,
+                             "Extra files error .", Globals::s_strProductName);
+    }
+}
+
+void CFrameMgr::DecodeAfterDisplay(int n) {
+    CFrameInfo* record = FrameRecord(n);
+    if (record == nullptr) {
+        return;
+    }
+    plat::ui::Desktop::Get().AfterDisplay([this, n, alive = std::weak_ptr<bool>(m_pAlive)] {
+        if (alive.expired()) {
+            return;
+        }
+        if (CFrameInfo* later = FrameRecord(n)) {
+            DecodeFramePictures(later, false);
+        }
+    });
 }
 
 void CFrameMgr::FreeImages() {

@@ -123,6 +123,7 @@ public:
     // ---- Pictures ----
     // A picture by name, letter case aside: the question's pack, else the subject's shared
     // store ("share\<name>"). Owned by its store; null when neither holds it.
+    // A question picture is decoded here when it is first asked for.
     plat::gfx::Bitmap* FindImage(const std::string& name) const;
     void FreeImages();
 
@@ -170,9 +171,23 @@ public:
     KeyCallback m_pfnOnKey;
 
 private:
+    // The picture FindImage gives, its pixels possibly not decoded yet: the frame windows take
+    // their size and keep its address when they are built.
+    plat::gfx::Bitmap* FramePicture(const std::string& name) const;
+    // Decodes the frame's background and overlay if still pending. When the frame is being
+    // shown, a picture that does not decode is told as a damaged pack is at the opening (once
+    // for the question); decoded ahead, it waits until then.
+    void DecodeFramePictures(CFrameInfo* record, bool showing);
+    // Decodes frame n's pictures once the display has been handed on, unless the question has
+    // gone by then.
+    void DecodeAfterDisplay(int n);
+
     void LeaveFrame(CFrameInfo* record);
     void ScoreLastFrame();
     void ShowFrameHints(CFrameInfo* record);
 
     plat::gfx::Font m_font;  // the shared control font, Globals::s_pFrameFont
+    bool m_bPictureErrorTold = false;
+    // Held while the question lives; work queued for after the display checks it.
+    std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
 };

@@ -70,7 +70,7 @@ void CFrameMgr::ReadFrames(std::string_view course_text) {
     };
     for (int n = 1; n <= kMaxFrames; ++n) {
         const std::string bk = value(Key("backG_%d", n));
-        if (bk.empty() || FindImage(bk) == nullptr) {
+        if (bk.empty() || FramePicture(bk) == nullptr) {
             break;
         }
         CFrameInfo* record = NewObject<CFrameInfo>();
@@ -116,10 +116,10 @@ void CFrameMgr::CreateFrameWindows() {
         if (m_pOwner == nullptr || !frame->CreateDialog(m_pOwner)) {
             continue;
         }
-        frame->SetBackground(FindImage(record->m_strBkImage), true, record->m_ptBk.x,
+        frame->SetBackground(FramePicture(record->m_strBkImage), true, record->m_ptBk.x,
                              record->m_ptBk.y);
         if (!record->m_strViceImage.empty()) {
-            frame->SetOverlay(FindImage(record->m_strViceImage), record->m_ptVice.x,
+            frame->SetOverlay(FramePicture(record->m_strViceImage), record->m_ptVice.x,
                               record->m_ptVice.y, true);
         }
         frame->SizeToBackground();

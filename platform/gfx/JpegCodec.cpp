@@ -19,26 +19,47 @@ using Handle = std::unique_ptr<void, HandleCloser>;
 // layout of the bitmap's 0xAARRGGBB words either way.
 constexpr int kPixelFormat = std::endian::native == std::endian::little ? TJPF_BGRA : TJPF_ARGB;
 
+// Reads the header with an open decoder; `error` is set when the picture cannot be decoded.
+JpegSize ReadHeader(void* tj, std::string_view bytes) {
+    JpegSize size;
+    if (bytes.empty()) {
+        size.error = "empty JPEG data";
+        return size;
+    }
+    int subsamp = 0, colorspace = 0;
+    if (tjDecompressHeader3(tj, reinterpret_cast<const unsigned char*>(bytes.data()),
+                            static_cast<unsigned long>(bytes.size()), &size.width, &size.height,
+                            &subsamp, &colorspace) != 0) {
+        size.error = std::string("not a JPEG picture: ") + tjGetErrorStr2(tj);
+    } else if (size.width <= 0 || size.height <= 0 ||
+               !Bitmap::IsValidSize(size.width, size.height)) {
+        size.error = "JPEG picture too large";
+    }
+    return size;
+}
+
 }  // namespace
 
-DecodeResult DecodeJpeg(std::string_view bytes) {
-    if (bytes.empty()) {
-        return DecodeResult::Failure("empty JPEG data");
+JpegSize ReadJpegSize(std::string_view bytes) {
+    Handle tj(tjInitDecompress());
+    if (!tj) {
+        return {0, 0, "JPEG decoder unavailable"};
     }
+    return ReadHeader(tj.get(), bytes);
+}
+
+DecodeResult DecodeJpeg(std::string_view bytes) {
     Handle tj(tjInitDecompress());
     if (!tj) {
         return DecodeResult::Failure("JPEG decoder unavailable");
     }
+    JpegSize header = ReadHeader(tj.get(), bytes);
+    if (!header.error.empty()) {
+        return DecodeResult::Failure(std::move(header.error));
+    }
     auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto size = static_cast<unsigned long>(bytes.size());
-    int width = 0, height = 0, subsamp = 0, colorspace = 0;
-    if (tjDecompressHeader3(tj.get(), data, size, &width, &height, &subsamp, &colorspace) != 0) {
-        return DecodeResult::Failure(std::string("not a JPEG picture: ") +
-                                     tjGetErrorStr2(tj.get()));
-    }
-    if (width <= 0 || height <= 0 || !Bitmap::IsValidSize(width, height)) {
-        return DecodeResult::Failure("JPEG picture too large");
-    }
+    const int width = header.width, height = header.height;
     Bitmap bitmap(width, height);
     if (tjDecompress2(tj.get(), data, size, reinterpret_cast<unsigned char*>(bitmap.Data()), width,
                       bitmap.Stride(), height, kPixelFormat, TJFLAG_ACCURATEDCT) != 0 &&

@@ -13,6 +13,15 @@ namespace plat::gfx {
 // Decodes a baseline or progressive JPEG into opaque pixels.
 DecodeResult DecodeJpeg(std::string_view bytes);
 
+// The picture's size from its header alone (microseconds, against milliseconds for the pixels),
+// with the checks DecodeJpeg makes before it decodes; the error when they fail.
+struct JpegSize {
+    int width = 0;
+    int height = 0;
+    std::string error;  // empty when the header is sound
+};
+JpegSize ReadJpegSize(std::string_view bytes);
+
 // How much colour a JPEG keeps: half the resolution (4:2:0, smaller) or all of it (4:4:4, for
 // thin coloured lines and text).
 enum class JpegChroma { Half, Full };
