@@ -93,6 +93,8 @@ public:
     // The objective question entered last still waits to be scored when it is left; it is scored
     // once, by the list it was entered from.
     bool m_bObjectiveOpen = false;
+    // What the backdrop page shown last says (window size and unit title); empty when unknown.
+    std::string m_strExerPlayLeftSays;
     // The full demonstration's step (IDT_DEMO_STEP).
     int m_nDemoStep = 0;
     // The exercise side panel and the exercise list while they exist; a popup that goes away

@@ -171,6 +171,21 @@ void PracticeScreen::ShowExerPlay() {
 
 void PracticeScreen::ShowExerPlayLeft() {
     PageWriter page(".exerplay_left.htm");
+    // Every frame of a question asks for the backdrop again; what it says hangs on the window's
+    // size and the unit's title alone, so the page shown already stays (writing, parsing and
+    // loading it again cost the next frame a few milliseconds and changed nothing).
+    const plat::Rect shown = m_host.WindowRect();
+    const int screen_h = plat::ui::GetSystemMetrics(plat::ui::SM_CYSCREEN);
+    const std::string title =
+        m_host.m_pCurTM != nullptr ? UnitTitle(m_host.m_pCurKM, *m_host.m_pCurTM) : std::string();
+    std::string says = std::to_string(shown.Width()) + "x" + std::to_string(shown.Height()) +
+                       (screen_h < shown.Height() + 78 ? " tight " : " ") + title;
+    std::error_code ec;
+    if (says == m_strExerPlayLeftSays && m_host.CurrentPage() == page.path().string() &&
+        std::filesystem::is_regular_file(page.path(), ec)) {
+        return;
+    }
+    m_strExerPlayLeftSays.clear();
     if (!pages::OpenPage(page)) {
         return;
     }
@@ -180,10 +195,9 @@ void PracticeScreen::ShowExerPlayLeft() {
     head.preload = pages::ExercisePreload();
     head.body_style = "width:1026px;height:638px;border:none;";
     pages::WritePageHead(page, head);
-    const plat::Rect r = m_host.WindowRect();
+    const plat::Rect& r = shown;
     page.Line("<div style=\"width:" + std::to_string(r.Width() - 2) +
               "px;height:auto;border:1px solid #40567a;margin-left:0px;padding-left:0px;\">\r\n");
-    const int screen_h = plat::ui::GetSystemMetrics(plat::ui::SM_CYSCREEN);
     if (screen_h < r.Height() + 78) {
         page.Line("<div style=\"width:100%;height:" + std::to_string(r.Height() - 2) +
                   "px;\"></div>\r\n");
@@ -192,15 +206,15 @@ void PracticeScreen::ShowExerPlayLeft() {
             "<div class=\"exertop_obj\" onmousedown=\"window.external.onmousedown();\"><img "
             "src=\"images/playtitle.png\" width=\"223\" height=\"18\" /><div "
             "class=\"exertop_objtext\">" +
-            (m_host.m_pCurTM != nullptr ? UnitTitle(m_host.m_pCurKM, *m_host.m_pCurTM)
-                                        : std::string()) +
-            "</div></div>\r\n");
+            title + "</div></div>\r\n");
         page.Line("<div style=\"width:100%;height:" + std::to_string(r.Height() - 38) +
                   "px;\"></div>\r\n");
     }
     page.Line("</div>\r\n</body>\r\n</html>\r\n");
-    page.Close();
-    m_host.ShowPage(page.path().string());
+    const bool written = page.Close();
+    if (m_host.ShowPage(page.path().string()) && written) {
+        m_strExerPlayLeftSays = says;
+    }
 }
 
 void PracticeScreen::ShowExerSelect(int part) {

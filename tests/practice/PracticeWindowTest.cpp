@@ -71,6 +71,29 @@ TEST_F(PracticeWindow, AQuestionWithoutKnowledgePointStopsThePage) {
     });
 }
 
+// The backdrop behind a question's frames reads the same at every frame of it: it is not written
+// and loaded again when the frame moves on, but it is as soon as another page was shown.
+TEST_F(PracticeWindow, TheBackdropIsWrittenOnceForTheFramesOfAQuestion) {
+    RunWindow([&](CVestroDlg& dlg) {
+        dlg.ShowUnitStudy();
+        dlg.JSMoveTo("1");
+        CFrameMgr* q = Globals::s_pFrameMgr;
+        ASSERT_NE(nullptr, q);
+        ASSERT_GE(q->m_nFrameCount, 2);
+        ASSERT_EQ(".exerplay_left.htm", PageFile(dlg));
+        const std::string text = PageText(".exerplay_left.htm");
+        const long generation = dlg.browser().generation();
+        q->GotoFrame(2);
+        EXPECT_EQ(generation, dlg.browser().generation());
+        EXPECT_EQ(text, PageText(".exerplay_left.htm"));
+
+        ASSERT_TRUE(dlg.Navigate((home / "resource" / ".dyxx.htm").string()));
+        q->GotoFrame(1);
+        EXPECT_EQ(".exerplay_left.htm", PageFile(dlg));
+        EXPECT_EQ(text, PageText(".exerplay_left.htm"));
+    });
+}
+
 TEST_F(PracticeWindow, ARowOpensItsQuestionBesideTheSidePanelAndLeavingWritesTheVisit) {
     RunWindow([&](CVestroDlg& dlg) {
         dlg.ShowUnitStudy();
