@@ -14,9 +14,8 @@ namespace {
 
 using picture::kBlue;
 using picture::kGreen;
+using picture::kRed;
 using picture::kSlate;
-
-constexpr plat::Color kRed = plat::RGB(214, 72, 60);
 
 }  // namespace
 

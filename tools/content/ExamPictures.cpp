@@ -17,9 +17,9 @@ namespace {
 
 using picture::kBlue;
 using picture::kGreen;
+using picture::kRed;
 using picture::kSlate;
 
-constexpr plat::Color kRed = plat::RGB(214, 72, 60);
 constexpr plat::Color kGrey = plat::RGB(170, 176, 186);
 constexpr plat::Color kTeal = plat::RGB(0, 110, 112);
 

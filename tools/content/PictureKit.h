@@ -18,6 +18,7 @@ inline constexpr plat::Color kInk = plat::RGB(40, 56, 82);
 inline constexpr plat::Color kBlue = plat::RGB(38, 132, 214);
 inline constexpr plat::Color kGreen = plat::RGB(36, 163, 120);
 inline constexpr plat::Color kSlate = plat::RGB(64, 86, 122);
+inline constexpr plat::Color kRed = plat::RGB(214, 72, 60);
 
 // A lighter shade of c, for the lit (pointer over) state.
 plat::Color Lighter(plat::Color c);
