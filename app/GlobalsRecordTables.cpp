@@ -70,6 +70,16 @@ std::int32_t Int(const Recordset& rs, const char* field) {
 
 namespace records::tables {
 
+std::unique_ptr<CTestRecord> AttemptFromRow(const Recordset& rs) {
+    auto record = std::make_unique<CTestRecord>();
+    record->m_nKMID = Int(rs, "f_kmid");
+    record->m_nTestID = Int(rs, "f_id");
+    record->m_nScore = Int(rs, "f_score");
+    record->m_nTimeUsed = Int(rs, "f_timeused");
+    record->m_nLastChange = Int(rs, "f_lastchange");
+    return record;
+}
+
 void LoadTMStatus() {
     ForEachRow("SELECT * FROM tb_st_tm ORDER BY rowid", {}, [](const Recordset& rs) {
         if (CTM* tm = FindQuestion(Int(rs, "f_kmid"), Int(rs, "f_id"))) {
@@ -231,13 +241,7 @@ void Globals::loadTestHistory() {
                               if (!test) {
                                   return;
                               }
-                              auto record = std::make_unique<CTestRecord>();
-                              record->m_nKMID = Int(rs, "f_kmid");
-                              record->m_nTestID = Int(rs, "f_id");
-                              record->m_nScore = Int(rs, "f_score");
-                              record->m_nTimeUsed = Int(rs, "f_timeused");
-                              record->m_nLastChange = Int(rs, "f_lastchange");
-                              test->m_arrRecord.push_back(std::move(record));
+                              test->m_arrRecord.push_back(records::tables::AttemptFromRow(rs));
                           });
     if (!any || !s_pCurKM) {
         return;

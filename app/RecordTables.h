@@ -4,10 +4,16 @@
 // record files.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CTM;
+class CTestRecord;
 struct HintLineFlags;
+
+namespace plat::db {
+class Recordset;
+}
 
 namespace records::tables {
 
@@ -18,6 +24,8 @@ void LoadTMStatus();
 void SaveTMStatusOf(CTM& tm, bool mark_saved);
 void SaveTMStatus();
 void LoadTestStatus();
+// The attempt a tb_st_test row holds (its wrong questions are rows of tb_testerror).
+std::unique_ptr<CTestRecord> AttemptFromRow(const plat::db::Recordset& rs);
 void LoadVideoStatus();
 void SaveVideoStatus();
 void LoadTMMethod(std::int32_t tmid, const std::vector<std::vector<HintLineFlags>>& lines);

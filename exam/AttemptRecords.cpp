@@ -2,6 +2,7 @@
 
 #include "app/CTestRecord.h"
 #include "app/Globals.h"
+#include "app/RecordTables.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -43,13 +44,7 @@ bool EachRow(const char* sql, std::string& error, Row row) {
 std::vector<std::unique_ptr<CTestRecord>> LoadAllAttempts(std::string& error) {
     std::vector<std::unique_ptr<CTestRecord>> records;
     const bool read = EachRow("SELECT * FROM tb_st_test", error, [&](const auto& rs) {
-        auto record = std::make_unique<CTestRecord>();
-        record->m_nKMID = Int(rs, "f_kmid");
-        record->m_nTestID = Int(rs, "f_id");
-        record->m_nScore = Int(rs, "f_score");
-        record->m_nTimeUsed = Int(rs, "f_timeused");
-        record->m_nLastChange = Int(rs, "f_lastchange");
-        records.push_back(std::move(record));
+        records.push_back(::records::tables::AttemptFromRow(rs));
     });
     if (!read || records.empty()) {
         return records;
