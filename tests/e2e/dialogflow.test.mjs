@@ -155,14 +155,6 @@ async function clickExamPanel(du) {
     box.y + box.height * ((du[1] + du[3]) / 2) / 123);
 }
 
-async function yes() {
-  const button = page.locator('#prompts .msgbox button[data-answer="6"]');
-  await button.waitFor({ timeout: 10000 });
-  await button.click();
-  await s.until(async () => (await page.locator("#prompts .msgbox").count()) === 0,
-    "the box to go", 5000).catch(() => {});
-}
-
 test("a paper started directly, its grid, tips, layouts, hand-in and the way out", async () => {
   // A fresh start: the practice above left the main window's unit-study page on screen.
   await s.close();
@@ -220,8 +212,8 @@ test("a paper started directly, its grid, tips, layouts, hand-in and the way out
 
   // 结束考试 with two Yes: the result page; 退出 the hall.
   await clickExamPanel([5, 88, 42, 102]);
-  await yes();
-  await yes();
+  await s.answerYes();
+  await s.answerYes();
   const result = await s.frameOf(".testresult.htm");
   await s.until(async () => (await examPanelBox()) === null, "the panel gone");
   assert.equal(await result.frame.locator("#ButtonReview").count(), 1, "questions to practise");

@@ -18,15 +18,6 @@ after(async () => {
   if (s) await s.close();
 });
 
-// Answers the box that waits now with Yes.
-async function yes() {
-  const button = page.locator('#prompts .msgbox button[data-answer="6"]');
-  await button.waitFor({ timeout: 10000 });
-  await button.click();
-  await s.until(async () => (await page.locator("#prompts .msgbox").count()) === 0,
-    "the box to go", 5000).catch(() => {});
-}
-
 async function logIn() {
   const login = await s.frameOf(".login.htm");
   await login.frame.locator("#btn_login").click();
@@ -59,8 +50,8 @@ test("paper 1 is sat, handed in and scored; a random paper is drawn and started"
   assert.equal(await s.shows(".control.htm"), false, "the panel waits while a choice is answered");
   await choice.frame.locator("#answer").first().click();
   await clickIn(choice.frame, "#btn_jiaojuan");
-  await yes();
-  await yes();
+  await s.answerYes();
+  await s.answerYes();
 
   // The score page: two of four done.
   const score = await s.frameOf(".score.htm");

@@ -168,6 +168,15 @@ class Session {
     return false;
   }
 
+  // Answers the message box that waits now with Yes and waits for it to go.
+  async answerYes() {
+    const button = this.page.locator('#prompts .msgbox button[data-answer="6"]');
+    await button.waitFor({ timeout: 10000 });
+    await button.click();
+    await this.until(async () => (await this.page.locator("#prompts .msgbox").count()) === 0,
+      "the box to go", 5000).catch(() => {});
+  }
+
   async until(condition, what, ms = 20000) {
     const deadline = Date.now() + ms;
     while (Date.now() < deadline) {
