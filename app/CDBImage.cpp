@@ -16,8 +16,9 @@ std::unique_ptr<CDBImage> CDBImage::Pending(std::string name, std::string jpeg) 
         return nullptr;
     }
     auto image =
-        std::make_unique<CDBImage>(std::move(name), std::move(jpeg),
+        std::make_unique<CDBImage>(std::move(name), std::string(),
                                    std::make_shared<plat::gfx::Bitmap>(size.width, size.height));
+    image->m_jpeg = std::make_shared<std::string>(std::move(jpeg));
     image->m_bPending = true;
     return image;
 }
@@ -34,12 +35,15 @@ bool CDBImage::Decode() {
         return !m_bFailed;
     }
     m_bPending = false;
-    auto decoded = DecodePicture(m_raw);
+    auto decoded = DecodePicture(m_jpeg ? *m_jpeg : m_raw);
     m_raw = std::string();
     // The header gave the size the bitmap was made with; a picture whose full decoding says
     // otherwise is as damaged as one that does not decode.
     if (!decoded || decoded->GetSize() != m_pBitmap->GetSize()) {
         m_bFailed = true;
+        if (m_jpeg) {
+            m_jpeg->clear();
+        }
         return false;
     }
     *m_pBitmap = std::move(*decoded);

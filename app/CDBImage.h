@@ -38,6 +38,9 @@ public:
 
     std::string m_strName;  // lookup key, lower case
     std::string m_raw;      // JPEG bytes; empty when the record holds a decoded picture only
+    // A question's picture: the JPEG it is decoded from, kept while it shows (the display sends
+    // it as it is); emptied when it does not decode.
+    std::shared_ptr<std::string> m_jpeg;
     std::shared_ptr<plat::gfx::Bitmap> m_pBitmap;  // held by this record alone
     bool m_bPending = false;
     bool m_bFailed = false;  // a pending picture that did not decode

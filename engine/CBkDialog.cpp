@@ -28,6 +28,7 @@ void CBkDialog::Redraw() {
 }
 
 void CBkDialog::SetBackground(const plat::gfx::Bitmap* bitmap, bool redraw, int, int) {
+    SetSurfaceSource(nullptr, nullptr);
     m_ownedBk.reset();
     m_bOwnBitmaps = 0;
     m_hBkBitmap = bitmap;

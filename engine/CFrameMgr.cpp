@@ -249,6 +249,12 @@ plat::gfx::Bitmap* CFrameMgr::FramePicture(const std::string& name) const {
     return FindImage(name);
 }
 
+void CFrameMgr::ShowAsIs(plat::ui::Window* frame, const std::string& name) const {
+    if (auto it = m_mapImages.find(plat::text::ascii_lower(name)); it != m_mapImages.end()) {
+        frame->SetSurfaceSource(it->second->m_pBitmap, it->second->m_jpeg);
+    }
+}
+
 void CFrameMgr::DecodeFramePictures(CFrameInfo* record, bool showing) {
     bool failed = false;
     bool decoded = false;

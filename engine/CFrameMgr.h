@@ -174,6 +174,9 @@ private:
     // The picture FindImage gives, its pixels possibly not decoded yet: the frame windows take
     // their size and keep its address when they are built.
     plat::gfx::Bitmap* FramePicture(const std::string& name) const;
+    // Tells `frame` that its background, the question's picture `name`, shows as it is, so that
+    // the display can send the picture's own JPEG (nothing for a picture of the shared store).
+    void ShowAsIs(plat::ui::Window* frame, const std::string& name) const;
     // Decodes the frame's background and overlay if still pending. When the frame is being
     // shown, a picture that does not decode is told as a damaged pack is at the opening (once
     // for the question); decoded ahead, it waits until then.

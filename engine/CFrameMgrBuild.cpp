@@ -118,6 +118,7 @@ void CFrameMgr::CreateFrameWindows() {
         }
         frame->SetBackground(FramePicture(record->m_strBkImage), true, record->m_ptBk.x,
                              record->m_ptBk.y);
+        ShowAsIs(frame, record->m_strBkImage);
         if (!record->m_strViceImage.empty()) {
             frame->SetOverlay(FramePicture(record->m_strViceImage), record->m_ptVice.x,
                               record->m_ptVice.y, true);

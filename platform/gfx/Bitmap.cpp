@@ -1,9 +1,27 @@
 #include "platform/gfx/Bitmap.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 #include <stdexcept>
 
 namespace plat::gfx {
+
+template <class T>
+T* PixelAllocator<T>::allocate(std::size_t n) {
+    void* p = std::calloc(n, sizeof(T));
+    if (p == nullptr) {
+        throw std::bad_alloc();
+    }
+    return static_cast<T*>(p);
+}
+
+template <class T>
+void PixelAllocator<T>::deallocate(T* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+template struct PixelAllocator<std::uint32_t>;
 
 bool Bitmap::IsValidSize(long long width, long long height) {
     return width >= 0 && height >= 0 && width <= kMaxSide && height <= kMaxSide &&
@@ -16,7 +34,7 @@ Bitmap::Bitmap(int width, int height) {
     }
     width_ = width;
     height_ = height;
-    pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
+    pixels_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
 }
 
 Bitmap::Bitmap(int width, int height, Color fill) : Bitmap(width, height) {

@@ -6,6 +6,7 @@
 // reads and writes pixels through GetPixel/SetPixel (straight alpha) or the COLORREF forms;
 // the raw rows are there for codecs and blits.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +14,29 @@
 #include "platform/gfx/Geometry.h"
 
 namespace plat::gfx {
+
+// The pixels' storage: zero words from calloc, which clears only what is not zero already (a
+// large block of fresh pages from the system costs nothing until a pixel is written), so a
+// bitmap made for its size and filled later (a picture decoded when first shown) is not cleared
+// page by page first.
+template <class T>
+struct PixelAllocator {
+    using value_type = T;
+    PixelAllocator() = default;
+    template <class U>
+    PixelAllocator(const PixelAllocator<U>&) {}
+    T* allocate(std::size_t n);
+    void deallocate(T* p, std::size_t n) noexcept;
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;  // already zero
+    }
+    template <class U, class... A>
+    void construct(U* p, A&&... a) {
+        ::new (static_cast<void*>(p)) U(static_cast<A&&>(a)...);
+    }
+    friend bool operator==(const PixelAllocator&, const PixelAllocator&) { return true; }
+};
 
 class Bitmap {
 public:
@@ -73,7 +97,7 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint32_t> pixels_;
+    std::vector<std::uint32_t, PixelAllocator<std::uint32_t>> pixels_;
 };
 
 }  // namespace plat::gfx

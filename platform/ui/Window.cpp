@@ -529,6 +529,19 @@ void Window::PaintNow() {
     Desktop::Get().MarkDisplayChanged();  // a repaint alone (a blink, a hover) is news too
 }
 
+void Window::SetSurfaceSource(std::shared_ptr<const gfx::Bitmap> pixels,
+                              std::shared_ptr<const std::string> jpeg) {
+    source_pixels_ = pixels && jpeg ? std::move(pixels) : nullptr;
+    source_jpeg_ = source_pixels_ ? std::move(jpeg) : nullptr;
+}
+
+std::shared_ptr<const std::string> Window::SurfaceAsJpeg() const {
+    if (!source_jpeg_ || source_jpeg_->empty() || surface_ != *source_pixels_) {
+        return nullptr;
+    }
+    return source_jpeg_;
+}
+
 bool Window::OnEraseBkgnd(gfx::Canvas& canvas) {
     canvas.FillRect(GetClientRect(), background_);
     return true;

@@ -117,6 +117,15 @@ public:
     Rect GetInvalidRect() const { return invalid_; }
     // The window's own picture (client size), as last painted.
     const gfx::Bitmap& Surface() const { return surface_; }
+    // Pixels the window shows as they are, with the JPEG they were decoded from (a picture of a
+    // question's pack): while the surface holds exactly these pixels, the display sends the
+    // JPEG instead of encoding the surface (not while the JPEG is empty). Null clears it.
+    void SetSurfaceSource(std::shared_ptr<const gfx::Bitmap> pixels,
+                          std::shared_ptr<const std::string> jpeg);
+    bool HasSurfaceSource() const { return source_jpeg_ != nullptr; }
+    // That JPEG when the surface holds exactly its pixels now (compared pixel by pixel); null
+    // otherwise.
+    std::shared_ptr<const std::string> SurfaceAsJpeg() const;
     // The background the default erase fills with.
     void SetBackgroundColor(Color c) { background_ = c; }
     Color GetBackgroundColor() const { return background_; }
@@ -219,6 +228,8 @@ private:
     Rect invalid_;
     bool erase_pending_ = false;
     gfx::Bitmap surface_;
+    std::shared_ptr<const gfx::Bitmap> source_pixels_;
+    std::shared_ptr<const std::string> source_jpeg_;
     Color background_ = 0xF0F0F0;
     bool destroying_ = false;
     bool in_destructor_ = false;

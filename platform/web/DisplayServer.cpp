@@ -26,6 +26,7 @@ namespace {
 
 constexpr std::size_t kMaxRequestBytes = 1 << 20;
 constexpr auto kHeartbeat = std::chrono::seconds(10);
+constexpr std::size_t kMaxRequestsPerConnection = 100000;
 
 void Json(httplib::Response& res, const nlohmann::json& j, int status = 200) {
     res.status = status;
@@ -117,6 +118,10 @@ bool DisplayServer::Start() {
     // A response written in pieces (a video stream's header, then its first cluster) must not
     // wait for the browser's delayed acknowledgement of the piece before.
     server_->set_tcp_nodelay(true);
+    // The display page and its frames post every press, release and move: a connection the
+    // server closed after a few requests (the library's default is five) has the browser open
+    // another on the way of the next one.
+    server_->set_keep_alive_max_count(kMaxRequestsPerConnection);
     port_ = options_.port > 0
                 ? (server_->bind_to_port("127.0.0.1", options_.port) ? options_.port : -1)
                 : server_->bind_to_any_port("127.0.0.1");

@@ -5,6 +5,13 @@
 
 namespace plat::web {
 
+EncodedPicture::EncodedPicture(std::shared_ptr<const std::string> jpeg) {
+    std::call_once(written_, [&] {
+        type_ = "image/jpeg";
+        bytes_ = jpeg ? *jpeg : std::string();
+    });
+}
+
 const std::string& EncodedPicture::Bytes() {
     std::call_once(written_, [this] {
         if (bitmap_.IsOpaque()) {

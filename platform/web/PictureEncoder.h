@@ -22,6 +22,8 @@ namespace plat::web {
 class EncodedPicture {
 public:
     explicit EncodedPicture(plat::gfx::Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
+    // A picture written already: its JPEG bytes as they are.
+    explicit EncodedPicture(std::shared_ptr<const std::string> jpeg);
 
     // The bytes, written by the first caller; empty when they could not be written. Any thread.
     const std::string& Bytes();

@@ -85,13 +85,19 @@ struct PicturePart {
     plat::Rect clip;
 };
 
+// The key of one window's part of a picture: it changes when the window repaints or moves.
+std::uint64_t MixWindow(std::uint64_t key, ui::Window* w) {
+    plat::Rect r = w->GetWindowRect();
+    return Mix(Mix(Mix(Mix(key, w->GetSafeHwnd()), w->GetVersion()),
+                   (std::uint64_t(std::uint32_t(r.left)) << 32) | std::uint32_t(r.top)),
+               (std::uint64_t(std::uint32_t(r.right)) << 32) | std::uint32_t(r.bottom));
+}
+
 void CollectPicture(ui::Window* w, plat::Rect clip, std::vector<PicturePart>& parts,
                     std::vector<ui::Window*>& html_children, std::uint64_t& key) {
     plat::Rect r = w->GetWindowRect();
     parts.push_back({w, clip});
-    key = Mix(Mix(Mix(Mix(key, w->GetSafeHwnd()), w->GetVersion()),
-                  (std::uint64_t(std::uint32_t(r.left)) << 32) | std::uint32_t(r.top)),
-              (std::uint64_t(std::uint32_t(r.right)) << 32) | std::uint32_t(r.bottom));
+    key = MixWindow(key, w);
     plat::Rect inner;
     inner.IntersectRect(clip, r);
     for (ui::Window* c : w->GetChildren()) {
@@ -104,6 +110,25 @@ void CollectPicture(ui::Window* w, plat::Rect clip, std::vector<PicturePart>& pa
             CollectPicture(c, inner, parts, html_children, key);
         }
     }
+}
+
+// A window that shows a known JPEG (a question's frame) is a picture of its own, and each
+// window laid over it another, so that the JPEG can go to the browser as it is whenever the
+// window shows it unchanged. Not when the window is shaped, or a window on it reaches outside it:
+// the browser would show what the composed picture cuts away.
+bool StandsAlone(ui::Window* w) {
+    const plat::Rect r = w->GetWindowRect();
+    if (!w->HasSurfaceSource() || w->GetWindowRgn() || w->Surface().GetSize() != r.Size()) {
+        return false;
+    }
+    for (ui::Window* c : w->GetChildren()) {
+        plat::Rect inside;
+        if (c->IsVisibleFlag() &&
+            (!inside.IntersectRect(c->GetWindowRect(), r) || inside != c->GetWindowRect())) {
+            return false;
+        }
+    }
+    return true;
 }
 
 plat::gfx::Bitmap PaintPicture(const std::vector<PicturePart>& parts) {
@@ -240,7 +265,19 @@ void WebDisplay::AddWindow(ui::Window* w, DisplayList& list, int& z) {
     s.kind = Surface::Kind::Picture;
     std::vector<PicturePart> parts;
     std::uint64_t key = 1469598103934665603ull;
-    CollectPicture(w, r, parts, html_children, key);
+    std::vector<ui::Window*> laid_over;  // pictures of their own above this one
+    const bool alone = StandsAlone(w);
+    if (alone) {
+        parts.push_back({w, r});
+        key = MixWindow(key, w);
+        for (ui::Window* c : w->GetChildren()) {
+            if (c->IsVisibleFlag()) {
+                laid_over.push_back(c);
+            }
+        }
+    } else {
+        CollectPicture(w, r, parts, html_children, key);
+    }
     bool stale;
     {
         std::lock_guard lock(mutex_);
@@ -249,7 +286,10 @@ void WebDisplay::AddWindow(ui::Window* w, DisplayList& list, int& z) {
     }
     // Painting happens outside the lock; only this (UI) thread paints pictures.
     std::shared_ptr<EncodedPicture> painted;
-    if (stale) {
+    std::shared_ptr<const std::string> as_is = stale && alone ? w->SurfaceAsJpeg() : nullptr;
+    if (as_is) {
+        painted = std::make_shared<EncodedPicture>(as_is);
+    } else if (stale) {
         painted = std::make_shared<EncodedPicture>(PaintPicture(parts));
         encoder_.Add(painted);
     }
@@ -257,13 +297,20 @@ void WebDisplay::AddWindow(ui::Window* w, DisplayList& list, int& z) {
         std::lock_guard lock(mutex_);
         Picture& pic = pictures_[s.id];
         if (painted) {
+            // Repainted into the same JPEG again (a window laid over it repainted, which moves
+            // a top-level window's count): the browser has it already.
+            const bool same = as_is && as_is == pic.as_is;
             pic.painted = std::move(painted);
             pic.key = key;
-            ++pic.version;
+            pic.as_is = std::move(as_is);
+            pic.version += same ? 0 : 1;
         }
         s.version = pic.version;
     }
     list.surfaces.push_back(s);
+    for (ui::Window* c : laid_over) {
+        AddWindow(c, list, z);
+    }
     for (ui::Window* c : html_children) {
         AddWindow(c, list, z);
     }

@@ -72,6 +72,7 @@ private:
         std::uint64_t key = 0;  // what the picture was made from
         long version = 0;
         std::shared_ptr<EncodedPicture> painted;
+        std::shared_ptr<const std::string> as_is;  // the JPEG it is, when sent as it is
     };
     struct OpenPrompt {
         Prompt prompt;

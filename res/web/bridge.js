@@ -86,13 +86,21 @@
 
   // A click reaches the program after the page's own handlers have run, as a document's event
   // sink hears it after the element's inline handler (whose window.external calls come first);
-  // the form is read as the click found it.
+  // the form is read as the click found it. It goes out when the click has bubbled up to the
+  // window, or, when a handler stopped it on the way, as the next task.
   function later(fn) { setTimeout(fn, 0); }
+  var clicked = null;
+  function reportClick() {
+    if (clicked) post("/dom", clicked);
+    clicked = null;
+  }
   window.addEventListener("click", function (e) {
-    var report = { surface: surface, generation: generation, type: "click",
-                   path: elementPath(e.target), form: formState() };
-    later(function () { post("/dom", report); });
+    reportClick();  // one still waiting for its task goes first
+    clicked = { surface: surface, generation: generation, type: "click",
+                path: elementPath(e.target), form: formState() };
+    later(reportClick);
   }, true);
+  window.addEventListener("click", reportClick);
 
   // A link between pages is followed by the program, so that it knows which page is shown.
   window.addEventListener("click", function (e) {

@@ -162,16 +162,19 @@
         syncVideo(entry);
       }
     });
+    var gone = [];
     Object.keys(surfaces).forEach(function (id) {
       if (!seen[id]) {
         if (surfaces[id].feed) surfaces[id].feed.close();
-        surfaces[id].el.remove();
+        surfaces[id].el.style.pointerEvents = "none";
+        gone.push(surfaces[id].el);
         delete surfaces[id];
       }
     });
     brought = {};
     // A page that a later list replaced again is not loaded.
     afterPictures(pictures, function () {
+      gone.forEach(function (el) { el.remove(); });
       pages.forEach(function (p) {
         if (p.entry.pending === p) {
           p.entry.pending = null;

@@ -41,6 +41,7 @@ const char* kPage =
     "<button id=\"btn_add\" onclick=\"document.getElementById('sum').innerText = "
     "window.external.add(2, 40);\">加</button><span id=\"sum\"></span>\r\n"
     "<button id=\"btn_ask\">问</button>\r\n"
+    "<button id=\"btn_kept\" onclick=\"event.stopPropagation()\">留</button>\r\n"
     "<input id=\"status\" value=\"\" size=\"30\" />\r\n"
     "</body></html>\r\n";
 
@@ -110,6 +111,11 @@ private:
         {html::EventMap::Kind::Id, "btn_hello",
          [this](const html::ElementRef& e) {
              Report("hello from C++ (" + e.id + ")");
+             return 0;
+         }},
+        {html::EventMap::Kind::Id, "btn_kept",
+         [this](const html::ElementRef& e) {
+             Report("kept from C++ (" + e.id + ")");
              return 0;
          }},
         {html::EventMap::Kind::Id, "btn_ask",

@@ -128,14 +128,60 @@ function loadTimes(tag, sources, count) {
   }, { tag, sources, count });
 }
 
+// Time from a press to the load of the picture it swaps in, on a static page over the display
+// (beside the generated pages, so with the same server and base): the same press the step makes
+// (a click on a button, a double click on the picture), a handler that only sets the <img>'s
+// source, and the same JPEGs.
+async function pressTimes(dir, count) {
+  await page.evaluate((src) => {
+    const el = document.createElement("iframe");
+    el.id = "bench-press";
+    el.style.cssText = "position:absolute;left:0;top:0;width:1002px;height:742px;z-index:9999;border:0";
+    el.src = src;
+    document.getElementById("desktop").appendChild(el);
+  }, dir + "bench-press.htm");
+  const frame = await (await page.$("#bench-press")).contentFrame();
+  await frame.waitForSelector("#pic");
+  const out = { click: [], double: [] };
+  const once = async (press) => {
+    const before = await frame.evaluate(() => window.__loads.length);
+    await page.waitForTimeout(30);
+    await press();
+    await frame.waitForFunction((n) => window.__loads.length > n, before, { polling: 5 });
+    return frame.evaluate(() => window.__loads[window.__loads.length - 1] - window.__down);
+  };
+  for (let i = 0; i < count; i++) out.click.push(await once(() => frame.locator("#go").click()));
+  const box = await (await frame.$("#pic")).boundingBox();
+  for (let i = 0; i < count; i++) {
+    out.double.push(await once(() => page.mouse.dblclick(box.x + 40, box.y + 355)));
+  }
+  await page.evaluate(() => document.getElementById("bench-press").remove());
+  return out;
+}
+
+const pressPage = `<!DOCTYPE html><html><body style="margin:0">
+<button id="go" style="position:absolute;left:10px;top:10px;width:120px;height:40px">go</button>
+<img id="pic" style="position:absolute;left:0;top:60px;width:1002px;height:682px" alt="">
+<script>
+var n = 0, now = function () { return performance.timeOrigin + performance.now(); };
+window.__loads = [];
+function swap() { document.getElementById("pic").src = (n % 2 ? "bench-b.jpg" : "bench-a.jpg") + "?p=" + n++; }
+document.getElementById("pic").addEventListener("load", function () { window.__loads.push(now()); });
+addEventListener("pointerdown", function () { window.__down = now(); }, true);
+document.getElementById("go").addEventListener("click", swap);
+document.getElementById("pic").addEventListener("mousedown", function (e) { if (e.detail === 2) swap(); });
+</script></body></html>`;
+
 const results = [];
-function report(step, times, baseline) {
+function report(step, times, baseline, pressed) {
   const row = { step, p50: quantile(times, 0.5), p95: quantile(times, 0.95),
                 b50: quantile(baseline, 0.5), b95: quantile(baseline, 0.95) };
   results.push(row);
   const f = (x) => x.toFixed(0).padStart(6);
   console.log(`${step.padEnd(44)} p50 ${f(row.p50)} ms  p95 ${f(row.p95)} ms` +
-              `   baseline p50 ${f(row.b50)} ms  p95 ${f(row.b95)} ms`);
+              `   baseline p50 ${f(row.b50)} ms  p95 ${f(row.b95)} ms` +
+              (pressed ? `   pressed p50 ${f(quantile(pressed, 0.5))} ms` +
+                         `  p95 ${f(quantile(pressed, 0.95))} ms` : ""));
 }
 
 try {
@@ -231,12 +277,14 @@ try {
   const indexBase = await loadTimes("iframe", [dir + "bench-index.htm"], repeat);
   const studyBase = await loadTimes("iframe", [dir + "bench-dyxx.htm"], repeat);
   const jpegBase = await loadTimes("img", [dir + "bench-a.jpg", dir + "bench-b.jpg"], repeat);
+  fs.writeFileSync(path.join(resource, "bench-press.htm"), pressPage);
+  const pressBase = await pressTimes(dir, repeat);
 
   console.log(`${repeat} repetitions each`);
   report("display opened -> home page complete", opened, indexBase);
   report("home -> unit study complete", study, studyBase);
-  report("开始学习 -> first frame picture shown", start, jpegBase);
-  report("double click on hot spot -> next picture", hotspot, jpegBase);
+  report("开始学习 -> first frame picture shown", start, jpegBase, pressBase.click);
+  report("double click on hot spot -> next picture", hotspot, jpegBase, pressBase.double);
 } finally {
   if (s) await s.close();
 }

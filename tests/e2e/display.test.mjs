@@ -63,6 +63,12 @@ test("a page button's click reaches its C++ handler", async () => {
   assert.match(await frame.evaluate(() => document.baseURI), /\/files\/\d+\/\d+\//);
 });
 
+test("a click its own handler stopped on the way still reaches the program", async () => {
+  const frame = await pageFrame();
+  await frame.click("#btn_kept");
+  await statusIs(frame, "kept from C++ (btn_kept)");
+});
+
 test("window.external returns the handler's value to the page script", async () => {
   const frame = await pageFrame();
   await frame.click("#btn_add");

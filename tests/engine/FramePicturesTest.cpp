@@ -80,6 +80,12 @@ TEST_F(FramePictures, AFrameIsDecodedWhenFirstShownIntoTheBitmapItsWindowHolds) 
     EXPECT_EQ(*Frame(3)->m_hBkBitmap, Decoded(QuestionPackWriter::FramePicture(sample, 3)));
     EXPECT_EQ(q->FindImage("FRAME3.JPG"), Frame(3)->m_hBkBitmap);
     EXPECT_TRUE(Messages().empty());
+
+    // A frame showing its picture as it is hands the display the pack's own JPEG.
+    desk.pump();
+    auto as_is = Frame(3)->SurfaceAsJpeg();
+    ASSERT_TRUE(as_is);
+    EXPECT_EQ(*as_is, QuestionPackWriter::FramePicture(sample, 3));
 }
 
 TEST_F(FramePictures, APictureThatDoesNotDecodeIsToldAtTheOpeningOrWhenItsFrameIsFirstShown) {
@@ -110,6 +116,7 @@ TEST_F(FramePictures, APictureThatDoesNotDecodeIsToldAtTheOpeningOrWhenItsFrameI
     EXPECT_EQ(Messages(), (std::vector<std::string>{"Extra files error .", "Extra files error ."}));
     EXPECT_EQ(q->FindImage("frame3.jpg"), nullptr);
     EXPECT_EQ(Frame(3)->GetRect().Size(), plat::Size(800, 600));
+    EXPECT_EQ(Frame(3)->SurfaceAsJpeg(), nullptr);  // the blank frame is never sent as the JPEG
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "platform/base/AtomicFile.h"
 #include "platform/gfx/Canvas.h"
+#include "platform/gfx/JpegCodec.h"
 #include "platform/gfx/Picture.h"
 #include "platform/html/HtmlDialog.h"
 #include "platform/ui/Api.h"
@@ -209,6 +210,99 @@ TEST_F(WebDisplayTest, ARepaintAloneReachesTheDisplay) {
         EXPECT_NE(after.second, before.second) << "tick " << tick;
     }
     EXPECT_EQ(shown().second, first.second);  // on and off again
+}
+
+// A window showing a decoded JPEG as it is, as a question's frame does; `mark` draws over it.
+class JpegWindow : public ui::Window {
+public:
+    std::shared_ptr<const plat::gfx::Bitmap> pixels;
+    bool mark = false;
+
+protected:
+    void OnPaint(plat::gfx::Canvas& canvas) override {
+        canvas.BitBlt({0, 0}, *pixels);
+        if (mark) {
+            canvas.FillRect(plat::Rect{2, 2, 6, 6}, plat::RGB(255, 0, 0));
+        }
+    }
+};
+
+// The frame's own JPEG goes to the browser as it is, and the windows laid over the frame are
+// pictures of their own; anything else makes the picture from the windows as before.
+TEST_F(WebDisplayTest, AWindowShowingAKnownJpegSendsItAsItIs) {
+    plat::gfx::Bitmap drawn(40, 30);
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            drawn.SetPixelColor(x, y, plat::RGB(x * 6, y * 8, 128));
+        }
+    }
+    auto jpeg = std::make_shared<std::string>(*plat::gfx::EncodeJpeg(drawn, 80));
+    auto decoded = plat::gfx::DecodeJpeg(*jpeg);
+    ASSERT_TRUE(decoded.error.empty());
+    JpegWindow frame;
+    frame.pixels = std::make_shared<plat::gfx::Bitmap>(std::move(decoded.bitmap));
+    frame.Create(nullptr, ui::WS_POPUP | ui::WS_VISIBLE, plat::Rect{100, 10, 140, 40});
+    frame.SetSurfaceSource(frame.pixels, jpeg);
+    ui::Window bubble;  // laid over the frame, inside it
+    bubble.Create(&frame, ui::WS_CHILD | ui::WS_VISIBLE, plat::Rect{5, 5, 15, 15});
+    desktop_.pump();
+
+    auto surface = [&](const ui::Window& w) -> std::optional<Surface> {
+        for (const Surface& s : display_.GetDisplayList().surfaces) {
+            if (s.id == static_cast<int>(w.GetSafeHwnd())) {
+                return s;
+            }
+        }
+        return std::nullopt;
+    };
+    auto bytes = [&](const ui::Window& w) {
+        auto picture = display_.GetPicture(static_cast<int>(w.GetSafeHwnd()));
+        return picture ? picture->bytes : std::string();
+    };
+    ASSERT_TRUE(surface(frame));
+    ASSERT_TRUE(surface(bubble));
+    EXPECT_GT(surface(bubble)->z, surface(frame)->z);
+    EXPECT_EQ(std::vector<int>({surface(bubble)->x, surface(bubble)->y}),
+              std::vector<int>({105, 15}));
+    EXPECT_EQ(bytes(frame), *jpeg);
+    EXPECT_EQ(display_.GetPicture(static_cast<int>(frame.GetSafeHwnd()))->type, "image/jpeg");
+
+    // The bubble repainting (which counts as a change of its top-level frame) leaves the frame's
+    // picture as the browser has it.
+    const long version = surface(frame)->version;
+    bubble.Invalidate();
+    desktop_.pump();
+    EXPECT_EQ(surface(frame)->version, version);
+
+    // Something drawn over the JPEG: the window's own picture is made and written.
+    frame.mark = true;
+    frame.Invalidate();
+    desktop_.pump();
+    EXPECT_GT(surface(frame)->version, version);
+    auto marked = plat::gfx::LoadPicture(bytes(frame));
+    ASSERT_TRUE(marked);
+    EXPECT_NE(bytes(frame), *jpeg);
+    EXPECT_GT(GetRValue(marked.bitmap.GetPixelColor(3, 3)), 200);
+
+    frame.mark = false;
+    frame.Invalidate();
+    desktop_.pump();
+    EXPECT_EQ(bytes(frame), *jpeg);
+
+    // A JPEG that turned out damaged (emptied) is never sent.
+    jpeg->clear();
+    frame.Invalidate();
+    desktop_.pump();
+    EXPECT_TRUE(plat::gfx::LoadPicture(bytes(frame)));
+
+    // A window reaching outside the frame: one picture again, cut to the frame.
+    jpeg->assign(*plat::gfx::EncodeJpeg(drawn, 80));
+    bubble.MoveWindow(30, 20, 20, 20);
+    desktop_.pump();
+    EXPECT_FALSE(surface(bubble));
+    auto composed = plat::gfx::LoadPicture(bytes(frame));
+    ASSERT_TRUE(composed);
+    EXPECT_EQ(composed.bitmap.GetSize(), (plat::Size{40, 30}));
 }
 
 // The demonstration's pointer window.

@@ -1,6 +1,7 @@
 // A table question in the web display over the main window: the frame is a picture surface above
-// the main window's page, and the picture the browser fetches shows the simulated menu bar, the
-// dialog's edit box with its text and the picture button drawn over the frame picture.
+// the main window's page, and what the browser shows of it (the frame's picture with the pictures
+// laid over it) has the simulated menu bar, the dialog's edit box with its text and the picture
+// button drawn over the frame picture.
 
 #include "engine/CButtonST.h"
 #include "platform/gfx/Picture.h"
@@ -40,6 +41,8 @@ TEST_F(QuestionDisplay, TheFrameShowsItsMenuAndControlsOverTheMainWindow) {
     question->GotoFrame(1);
     desk.pump();
 
+    // The frame as the browser shows it: its picture, and every picture above it where it lies
+    // over the frame (their opaque pixels; those here have no others).
     const auto picture_of = [&](plat::ui::Window* w) {
         const plat::web::DisplayList list = display.GetDisplayList();
         const plat::web::Surface* found = nullptr;
@@ -59,12 +62,26 @@ TEST_F(QuestionDisplay, TheFrameShowsItsMenuAndControlsOverTheMainWindow) {
         EXPECT_EQ(found->kind, plat::web::Surface::Kind::Picture);
         EXPECT_GT(found->z, page->z);
         EXPECT_EQ(found->y, 36);
-        auto picture = display.GetPicture(found->id);
-        EXPECT_TRUE(picture.has_value());
-        plat::gfx::DecodeResult decoded =
-            plat::gfx::LoadPicture(picture ? picture->bytes : std::string());
-        EXPECT_TRUE(decoded.ok()) << decoded.error;
-        return decoded.bitmap;
+        plat::gfx::Bitmap shown(found->width, found->height);
+        for (const auto& s : list.surfaces) {
+            if (s.kind != plat::web::Surface::Kind::Picture || s.z < found->z) {
+                continue;
+            }
+            auto picture = display.GetPicture(s.id);
+            EXPECT_TRUE(picture.has_value());
+            plat::gfx::DecodeResult decoded =
+                plat::gfx::LoadPicture(picture ? picture->bytes : std::string());
+            EXPECT_TRUE(decoded.ok()) << decoded.error;
+            for (int y = 0; y < decoded.bitmap.Height(); ++y) {
+                for (int x = 0; x < decoded.bitmap.Width(); ++x) {
+                    if (decoded.bitmap.GetPixel(x, y).a == 255) {
+                        shown.SetPixel(s.x - found->x + x, s.y - found->y + y,
+                                       decoded.bitmap.GetPixel(x, y));
+                    }
+                }
+            }
+        }
+        return shown;
     };
 
     // Frame 1: the menu bar lies over the picture's own menu strip.
