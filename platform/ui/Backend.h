@@ -46,6 +46,9 @@ public:
     virtual void OnModalDialog(Window& dialog) {}
     // Windows appeared, moved, changed or went away since the last call.
     virtual void OnDisplayChanged() {}
+    // True when pages are shown by a browser of the display's own, so that a page window's own
+    // picture is never looked at and need not be painted.
+    virtual bool ShowsPages() const { return false; }
 
     // Makes `file` playable by a page's video element: returns the stream's address for
     // plat::html::VideoWanted::source, which stands for this file alone until withdrawn.

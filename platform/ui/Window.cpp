@@ -499,6 +499,14 @@ void Window::BumpVersion() {
 }
 
 void Window::PaintNow() {
+    if (IsHtml() && Desktop::Get().GetBackend().ShowsPages()) {
+        // The browser shows the page: the picture under it would only be cleared (a millisecond
+        // and more for a main window, at every page it shows). The repaint is news all the same.
+        ValidateRect(nullptr);
+        BumpVersion();
+        Desktop::Get().MarkDisplayChanged();
+        return;
+    }
     const Rect client = GetClientRect();
     if (surface_.GetSize() != client.Size()) {
         if (!gfx::Bitmap::IsValidSize(client.Width(), client.Height())) {

@@ -144,6 +144,9 @@ TEST_F(WebDisplayTest, DescribesPagesAndThePicturesLaidOverThem) {
     EXPECT_TRUE(plat::gfx::LoadPicture(shown->bytes)) << shown->type;
     EXPECT_FALSE(display_.GetPicture(page.id));
     EXPECT_EQ(display_.GetPage(page.id)->html, window_.browser().page()->html);
+    // The browser shows the page, so the page window's own picture is never painted.
+    EXPECT_TRUE(window_.Surface().IsEmpty());
+    EXPECT_FALSE(picture_.Surface().IsEmpty());
 
     // A repaint gives the picture a new version; a new page gives the frame a new one.
     long before = picture.version;
