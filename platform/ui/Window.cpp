@@ -543,11 +543,40 @@ void Window::SetSurfaceSource(std::shared_ptr<const gfx::Bitmap> pixels,
     source_jpeg_ = source_pixels_ ? std::move(jpeg) : nullptr;
 }
 
+std::shared_ptr<const std::string> Window::SourceJpeg() const {
+    return source_jpeg_ && !source_jpeg_->empty() ? source_jpeg_ : nullptr;
+}
+
 std::shared_ptr<const std::string> Window::SurfaceAsJpeg() const {
-    if (!source_jpeg_ || source_jpeg_->empty() || surface_ != *source_pixels_) {
+    if (!SourceJpeg() || surface_ != *source_pixels_) {
         return nullptr;
     }
     return source_jpeg_;
+}
+
+std::optional<Rect> Window::SurfaceChangesFromSource() const {
+    if (!SourceJpeg() || surface_.GetSize() != source_pixels_->GetSize()) {
+        return std::nullopt;
+    }
+    Rect changed;
+    const std::size_t row_bytes = static_cast<std::size_t>(surface_.Width()) * 4;
+    for (int y = 0; y < surface_.Height(); ++y) {
+        const std::uint32_t* a = surface_.Row(y);
+        const std::uint32_t* b = source_pixels_->Row(y);
+        if (std::memcmp(a, b, row_bytes) == 0) {
+            continue;
+        }
+        int first = 0;
+        while (a[first] == b[first]) {
+            ++first;
+        }
+        int last = surface_.Width() - 1;
+        while (a[last] == b[last]) {
+            --last;
+        }
+        changed.UnionRect(changed, Rect{first, y, last + 1, y + 1});
+    }
+    return changed;
 }
 
 bool Window::OnEraseBkgnd(gfx::Canvas& canvas) {

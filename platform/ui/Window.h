@@ -126,6 +126,15 @@ public:
     // That JPEG when the surface holds exactly its pixels now (compared pixel by pixel); null
     // otherwise.
     std::shared_ptr<const std::string> SurfaceAsJpeg() const;
+    // The smallest rectangle (client coordinates) holding every pixel where the surface differs
+    // from the source's, empty when it holds them exactly; nullopt without a source to send (none,
+    // an emptied JPEG, or pixels of another size than the surface).
+    std::optional<Rect> SurfaceChangesFromSource() const;
+    // The source's JPEG and pixels (null without a source to send).
+    std::shared_ptr<const std::string> SourceJpeg() const;
+    const gfx::Bitmap* SourcePixels() const {
+        return SourceJpeg() ? source_pixels_.get() : nullptr;
+    }
     // The background the default erase fills with.
     void SetBackgroundColor(Color c) { background_ = c; }
     Color GetBackgroundColor() const { return background_; }

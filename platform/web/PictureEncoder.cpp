@@ -14,7 +14,7 @@ EncodedPicture::EncodedPicture(std::shared_ptr<const std::string> jpeg) {
 
 const std::string& EncodedPicture::Bytes() {
     std::call_once(written_, [this] {
-        if (bitmap_.IsOpaque()) {
+        if (!lossless_ && bitmap_.IsOpaque()) {
             type_ = "image/jpeg";
             bytes_ = plat::gfx::EncodeJpeg(bitmap_, kJpegQuality, plat::gfx::JpegChroma::Full)
                          .value_or(std::string());

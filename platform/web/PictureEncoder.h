@@ -6,7 +6,8 @@
 // encoder got to it writes it itself (it is written once). A picture replaced before the encoder
 // reached it is skipped. An opaque picture is written as JPEG (high quality, full colour
 // resolution: a third of the PNG's time, on the way of every frame the learner waits for), one
-// with transparent pixels as PNG.
+// with transparent pixels, or asked to be lossless, as PNG. A window showing a known JPEG as it
+// is comes as that JPEG, written already.
 
 #include <condition_variable>
 #include <deque>
@@ -21,7 +22,9 @@ namespace plat::web {
 
 class EncodedPicture {
 public:
-    explicit EncodedPicture(plat::gfx::Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
+    // Written as JPEG when opaque, unless `lossless` (then always PNG).
+    explicit EncodedPicture(plat::gfx::Bitmap bitmap, bool lossless = false)
+        : bitmap_(std::move(bitmap)), lossless_(lossless) {}
     // A picture written already: its JPEG bytes as they are.
     explicit EncodedPicture(std::shared_ptr<const std::string> jpeg);
 
@@ -34,6 +37,7 @@ public:
 
 private:
     plat::gfx::Bitmap bitmap_;
+    bool lossless_ = false;
     std::once_flag written_;
     std::string bytes_;
     std::string type_;

@@ -131,6 +131,30 @@ bool StandsAlone(ui::Window* w) {
     return true;
 }
 
+// Whether marks over `changed` (client coordinates) are worth a picture of their own over the
+// window's JPEG: nothing changed, or a quarter of the window at most.
+bool IsSmallPart(const plat::Rect& changed, const plat::Rect& window) {
+    return std::int64_t{changed.Width()} * changed.Height() * 4 <=
+           std::int64_t{window.Width()} * window.Height();
+}
+
+// The pixels of `area` where `surface` differs from `source`; the others transparent.
+plat::gfx::Bitmap ChangedPixels(const plat::gfx::Bitmap& surface, const plat::gfx::Bitmap& source,
+                                const plat::Rect& area) {
+    plat::gfx::Bitmap out(area.Width(), area.Height());
+    for (int y = area.top; y < area.bottom; ++y) {
+        const std::uint32_t* a = surface.Row(y);
+        const std::uint32_t* b = source.Row(y);
+        std::uint32_t* to = out.Row(y - area.top);
+        for (int x = area.left; x < area.right; ++x) {
+            if (a[x] != b[x]) {
+                to[x - area.left] = a[x];
+            }
+        }
+    }
+    return out;
+}
+
 plat::gfx::Bitmap PaintPicture(const std::vector<PicturePart>& parts) {
     std::vector<plat::gfx::Surface> surfaces;
     for (const auto& p : parts) {
@@ -284,30 +308,68 @@ void WebDisplay::AddWindow(ui::Window* w, DisplayList& list, int& z) {
         auto it = pictures_.find(s.id);
         stale = it == pictures_.end() || it->second.key != key || !it->second.painted;
     }
-    // Painting happens outside the lock; only this (UI) thread paints pictures.
+    // Painting happens outside the lock; only this (UI) thread paints pictures. A window that
+    // stands alone goes as its JPEG while what is drawn over it (a hint figure) covers a small
+    // part of it; that part is then a picture of its own, of the changed pixels only.
     std::shared_ptr<EncodedPicture> painted;
-    std::shared_ptr<const std::string> as_is = stale && alone ? w->SurfaceAsJpeg() : nullptr;
+    std::shared_ptr<const std::string> as_is;
+    std::optional<plat::Rect> marks;
+    std::shared_ptr<EncodedPicture> marks_painted;
+    if (stale && alone) {
+        const std::optional<plat::Rect> changes = w->SurfaceChangesFromSource();
+        if (changes && IsSmallPart(*changes, r)) {
+            as_is = w->SourceJpeg();
+            if (!changes->IsRectEmpty()) {
+                marks = *changes;
+                marks_painted = std::make_shared<EncodedPicture>(
+                    ChangedPixels(w->Surface(), *w->SourcePixels(), *changes), true);
+                encoder_.Add(marks_painted);
+            }
+        }
+    }
     if (as_is) {
         painted = std::make_shared<EncodedPicture>(as_is);
     } else if (stale) {
         painted = std::make_shared<EncodedPicture>(PaintPicture(parts));
         encoder_.Add(painted);
     }
+    std::optional<Surface> marks_surface;
     {
         std::lock_guard lock(mutex_);
         Picture& pic = pictures_[s.id];
         if (painted) {
             // Repainted into the same JPEG again (a window laid over it repainted, which moves
-            // a top-level window's count): the browser has it already.
+            // a top-level window's count, or the marks on it changed): the browser has it already.
             const bool same = as_is && as_is == pic.as_is;
             pic.painted = std::move(painted);
             pic.key = key;
             pic.as_is = std::move(as_is);
+            pic.marks = marks;
             pic.version += same ? 0 : 1;
+            if (marks_painted) {
+                Picture& m = pictures_[s.id + kMarksIdOffset];
+                m.painted = std::move(marks_painted);
+                m.key = key;
+                ++m.version;
+            }
         }
         s.version = pic.version;
+        if (pic.marks) {
+            Surface m = s;
+            m.id = s.id + kMarksIdOffset;
+            m.x = s.x + pic.marks->left;
+            m.y = s.y + pic.marks->top;
+            m.width = pic.marks->Width();
+            m.height = pic.marks->Height();
+            m.version = pictures_[m.id].version;
+            marks_surface = m;
+        }
     }
     list.surfaces.push_back(s);
+    if (marks_surface) {
+        marks_surface->z = z++;
+        list.surfaces.push_back(*marks_surface);
+    }
     for (ui::Window* c : laid_over) {
         AddWindow(c, list, z);
     }

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "platform/ui/Backend.h"
 #include "platform/web/DisplaySource.h"
@@ -74,7 +75,11 @@ private:
         long version = 0;
         std::shared_ptr<EncodedPicture> painted;
         std::shared_ptr<const std::string> as_is;  // the JPEG it is, when sent as it is
+        std::optional<plat::Rect> marks;  // what is drawn over that JPEG (client coordinates)
     };
+    // The picture of what is drawn over a window's JPEG has the window's id plus this (window
+    // handles stay far below it; the picture route takes ids of up to nine digits).
+    static constexpr int kMarksIdOffset = 500'000'000;
     struct OpenPrompt {
         Prompt prompt;
         std::shared_ptr<plat::ui::ModalCompletion> done;

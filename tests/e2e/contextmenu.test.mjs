@@ -29,8 +29,8 @@ async function frameShown() {
   return f;
 }
 
-// A point of the frame rectangle [x0, x1] x [y0, y1] that the frame's own picture shows (the
-// hint bubble may lie over part of it), in page coordinates.
+// A point of the frame rectangle [x0, x1] x [y0, y1] that the frame's own picture shows, or the
+// marks drawn over it (a hint figure); the hint bubble may lie over part of it. Page coordinates.
 async function pointIn(f, [x0, x1, y0, y1]) {
   for (const [fx, fy] of [[0.5, 0.5], [0.25, 0.5], [0.75, 0.5], [0.5, 0.25], [0.5, 0.75],
     [0.1, 0.5], [0.9, 0.5]]) {
@@ -38,7 +38,7 @@ async function pointIn(f, [x0, x1, y0, y1]) {
     const y = Math.round(f.box.y + y0 + (y1 - y0) * fy);
     const onFrame = await page.evaluate(([px, py, id]) => {
       const el = document.elementFromPoint(px, py);
-      return !!el && el.dataset.surface === id;
+      return !!el && (el.dataset.surface === id || Number(el.dataset.surface) === Number(id) + 5e8);
     }, [x, y, f.id]);
     if (onFrame) return { x, y };
   }

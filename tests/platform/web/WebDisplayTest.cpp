@@ -215,18 +215,17 @@ TEST_F(WebDisplayTest, ARepaintAloneReachesTheDisplay) {
     EXPECT_EQ(shown().second, first.second);  // on and off again
 }
 
-// A window showing a decoded JPEG as it is, as a question's frame does; `mark` draws over it.
+// A window showing a decoded JPEG as it is, as a question's frame does, with `mark` drawn over
+// it (a hint figure).
 class JpegWindow : public ui::Window {
 public:
     std::shared_ptr<const plat::gfx::Bitmap> pixels;
-    bool mark = false;
+    plat::Rect mark;
 
 protected:
     void OnPaint(plat::gfx::Canvas& canvas) override {
         canvas.BitBlt({0, 0}, *pixels);
-        if (mark) {
-            canvas.FillRect(plat::Rect{2, 2, 6, 6}, plat::RGB(255, 0, 0));
-        }
+        canvas.FillRect(mark, plat::RGB(255, 0, 0));
     }
 };
 
@@ -277,17 +276,49 @@ TEST_F(WebDisplayTest, AWindowShowingAKnownJpegSendsItAsItIs) {
     desktop_.pump();
     EXPECT_EQ(surface(frame)->version, version);
 
-    // Something drawn over the JPEG: the window's own picture is made and written.
-    frame.mark = true;
+    // A mark drawn over a small part of the JPEG: the frame stays the JPEG the browser has, and
+    // the mark's pixels are a picture of their own above it, below the bubble.
+    const auto marks = [&]() -> std::optional<Surface> {
+        for (const Surface& s : display_.GetDisplayList().surfaces) {
+            if (s.id == static_cast<int>(frame.GetSafeHwnd()) + 500'000'000) {
+                return s;
+            }
+        }
+        return std::nullopt;
+    };
+    frame.mark = plat::Rect{2, 2, 6, 6};
     frame.Invalidate();
     desktop_.pump();
+    EXPECT_EQ(surface(frame)->version, version);
+    EXPECT_EQ(bytes(frame), *jpeg);
+    ASSERT_TRUE(marks());
+    EXPECT_EQ(std::vector<int>({marks()->x, marks()->y, marks()->width, marks()->height}),
+              std::vector<int>({102, 12, 4, 4}));
+    EXPECT_GT(marks()->z, surface(frame)->z);
+    EXPECT_LT(marks()->z, surface(bubble)->z);
+    auto drawn_marks = plat::gfx::LoadPicture(display_.GetPicture(marks()->id)->bytes);
+    ASSERT_TRUE(drawn_marks);
+    EXPECT_EQ(drawn_marks.bitmap.GetPixelColor(1, 1), plat::RGB(255, 0, 0));
+
+    // Gone again (the figure blinks off): the marks leave, the frame is as the browser has it.
+    frame.mark = plat::Rect();
+    frame.Invalidate();
+    desktop_.pump();
+    EXPECT_FALSE(marks());
+    EXPECT_EQ(surface(frame)->version, version);
+
+    // Drawn over most of it: the window's own picture is made and written.
+    frame.mark = plat::Rect{0, 0, 40, 20};
+    frame.Invalidate();
+    desktop_.pump();
+    EXPECT_FALSE(marks());
     EXPECT_GT(surface(frame)->version, version);
     auto marked = plat::gfx::LoadPicture(bytes(frame));
     ASSERT_TRUE(marked);
     EXPECT_NE(bytes(frame), *jpeg);
     EXPECT_GT(GetRValue(marked.bitmap.GetPixelColor(3, 3)), 200);
 
-    frame.mark = false;
+    frame.mark = plat::Rect();
     frame.Invalidate();
     desktop_.pump();
     EXPECT_EQ(bytes(frame), *jpeg);
