@@ -548,10 +548,8 @@ std::shared_ptr<const std::string> Window::SourceJpeg() const {
 }
 
 std::shared_ptr<const std::string> Window::SurfaceAsJpeg() const {
-    if (!SourceJpeg() || surface_ != *source_pixels_) {
-        return nullptr;
-    }
-    return source_jpeg_;
+    const std::optional<Rect> changes = SurfaceChangesFromSource();
+    return changes && changes->IsRectEmpty() ? source_jpeg_ : nullptr;
 }
 
 std::optional<Rect> Window::SurfaceChangesFromSource() const {

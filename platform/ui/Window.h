@@ -122,7 +122,6 @@ public:
     // JPEG instead of encoding the surface (not while the JPEG is empty). Null clears it.
     void SetSurfaceSource(std::shared_ptr<const gfx::Bitmap> pixels,
                           std::shared_ptr<const std::string> jpeg);
-    bool HasSurfaceSource() const { return source_jpeg_ != nullptr; }
     // That JPEG when the surface holds exactly its pixels now (compared pixel by pixel); null
     // otherwise.
     std::shared_ptr<const std::string> SurfaceAsJpeg() const;

@@ -118,7 +118,7 @@ void CollectPicture(ui::Window* w, plat::Rect clip, std::vector<PicturePart>& pa
 // the browser would show what the composed picture cuts away.
 bool StandsAlone(ui::Window* w) {
     const plat::Rect r = w->GetWindowRect();
-    if (!w->HasSurfaceSource() || w->GetWindowRgn() || w->Surface().GetSize() != r.Size()) {
+    if (!w->SourceJpeg() || w->GetWindowRgn() || w->Surface().GetSize() != r.Size()) {
         return false;
     }
     for (ui::Window* c : w->GetChildren()) {
