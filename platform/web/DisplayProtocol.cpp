@@ -251,7 +251,8 @@ PostPlace ParsePostPlace(const std::string& body) {
     PostPlace p;
     p.doc = Get<std::string>(j, "doc", "");
     p.seq = Get<long>(j, "seq", 0);
-    if (p.doc.size() > 64 || p.seq < 0) {
+    p.answered = Get<long>(j, "answered", 0);
+    if (p.doc.size() > 64 || p.seq < 0 || p.answered < 0 || (p.seq > 0 && p.answered >= p.seq)) {
         throw ProtocolError("bad post number");
     }
     return p;

@@ -45,8 +45,9 @@ ExternalPost ParseExternalCall(const std::string& body);
 // A page's post among its document's posts: {"doc", "seq"} beside the fields above, both
 // optional (PostOrder).
 struct PostPlace {
-    std::string doc;  // at most 64 characters
-    long seq = 0;     // from 1
+    std::string doc;    // at most 64 characters
+    long seq = 0;       // from 1
+    long answered = 0;  // the page had the answer to every post numbered up to this, below seq
 };
 PostPlace ParsePostPlace(const std::string& body);
 

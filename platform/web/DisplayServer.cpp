@@ -231,7 +231,7 @@ void DisplayServer::Routes() {
     auto ordered = [this](const std::string& route) {
         return [this, route](const httplib::Request& req, httplib::Response& res) {
             PostPlace place = ParsePostPlace(req.body);
-            PostOrder::Turn turn(order_, place.doc, place.seq);
+            PostOrder::Turn turn(order_, place.doc, place.seq, place.answered);
             if (turn.Fresh(place.seq)) {
                 HandOn(route, req.body);
             }
@@ -255,7 +255,7 @@ void DisplayServer::Routes() {
             numbers.push_back(e.seq);
             first = std::min(first, e.seq);
         }
-        PostOrder::Turn turn(order_, place.doc, first);
+        PostOrder::Turn turn(order_, place.doc, first, place.answered);
         for (std::size_t i = 0; i < earlier.size(); ++i) {
             if (turn.Fresh(numbers[i])) {
                 HandOn(earlier[i].first, earlier[i].second);
@@ -272,14 +272,14 @@ void DisplayServer::Routes() {
     });
     post("/answer", [this](const httplib::Request& req, httplib::Response& res) {
         PostPlace place = ParsePostPlace(req.body);
-        PostOrder::Turn turn(order_, place.doc, place.seq);
+        PostOrder::Turn turn(order_, place.doc, place.seq, place.answered);
         auto [prompt, answer] = ParsePromptAnswer(req.body);
         source_.OnPromptAnswer(prompt, answer);
         Json(res, {{"ok", true}});
     });
     post("/screen", [this](const httplib::Request& req, httplib::Response& res) {
         PostPlace place = ParsePostPlace(req.body);
-        PostOrder::Turn turn(order_, place.doc, place.seq);
+        PostOrder::Turn turn(order_, place.doc, place.seq, place.answered);
         auto [w, h] = ParseScreenSize(req.body);
         source_.OnScreenSize(w, h);
         Json(res, {{"ok", true}});

@@ -4,13 +4,19 @@
 
 namespace plat::web {
 
-PostOrder::Turn::Turn(PostOrder& order, std::string doc, long first)
+PostOrder::Turn::Turn(PostOrder& order, std::string doc, long first, long answered)
     : order_(order), doc_(std::move(doc)), first_(first) {
     if (doc_.empty() || first <= 0) {
         doc_.clear();
         return;
     }
     std::unique_lock lock(order_.mutex_);
+    answered = std::min(answered, first - 1);
+    if (answered > 0) {
+        Document& d = order_.documents_[doc_];
+        d.last = std::max(d.last, answered);
+        d.used = std::chrono::steady_clock::now();
+    }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
     order_.advanced_.wait_until(lock, deadline, [&] {
         auto it = order_.documents_.find(doc_);

@@ -5,7 +5,10 @@
 // page's posts that had no answer yet, because the browser may hold them back while the page
 // waits for the call; whichever copy of a post comes second is dropped. A post waits here until
 // the one before it of the same document has been handed on, or at most kWaitMs (a post that
-// never came). Posts without a document are neither ordered nor dropped.
+// never came). Each post also says up to which number the page has had its answers (`answered`):
+// those posts are done with, whether the server still remembers the document (it forgets the
+// least recently used beyond kDocuments) or the browser gave one of them up, so a post never
+// waits for them. Posts without a document are neither ordered nor dropped.
 
 #include <chrono>
 #include <condition_variable>
@@ -22,10 +25,10 @@ public:
     static constexpr std::size_t kDocuments = 256;  // the most recent documents remembered
 
     // A request's turn: from its construction, once every post of the document numbered below
-    // `first` has been handed on, to its end.
+    // `first` has been handed on (those up to `answered` count as handed on), to its end.
     class Turn {
     public:
-        Turn(PostOrder& order, std::string doc, long first);
+        Turn(PostOrder& order, std::string doc, long first, long answered);
         ~Turn();  // `first` counts as handed on, also when the request failed
         Turn(const Turn&) = delete;
         Turn& operator=(const Turn&) = delete;

@@ -44,9 +44,12 @@
   }).join("");
   var seq = 0;
   var unanswered = [];
+  // Each post also says up to which number the page has had its answers (those the server
+  // need not wait for).
   function numbered(body) {
     body.doc = doc;
     body.seq = ++seq;
+    body.answered = (unanswered.length ? unanswered[0].body.seq : body.seq) - 1;
     return body;
   }
   function post(url, body) {

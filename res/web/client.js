@@ -15,17 +15,23 @@
   var shownPrompts = "";
 
   // Posts go out at once, each numbered within this page: the server hands them on in the
-  // order they were made, without a round trip between one and the next.
+  // order they were made, without a round trip between one and the next. Each says up to which
+  // number the page has had its answers, so that none waits for a post long done with (or one
+  // the browser gave up).
   var doc = Array.prototype.map.call(crypto.getRandomValues(new Uint32Array(2)), function (n) {
     return n.toString(16);
   }).join("");
   var seq = 0;
+  var unanswered = [];  // the numbers of the posts still out, lowest first
   function post(url, body) {
     body.doc = doc;
     body.seq = ++seq;
+    body.answered = (unanswered.length ? unanswered[0] : body.seq) - 1;
+    unanswered.push(body.seq);
+    var answered = function () { unanswered.splice(unanswered.indexOf(body.seq), 1); };
     return fetch(url, { method: "POST", headers: { "Content-Type": "application/json" },
                         body: JSON.stringify(body), credentials: "same-origin" })
-      .catch(function () {});
+      .then(answered, answered);
   }
 
   function place(el, s) {

@@ -39,9 +39,34 @@ test("a question is practised from unit study and the learner comes back home", 
   await s.frameOf(".exerplay_left.htm");
   let box;
   await s.until(async () => (box = await frameBox()) && box.width > 700, "the question's frame");
+  // As in a long session, hundreds of pages have posted since the display page last did (the
+  // server no longer remembers it): its double click still counts, at once, because each of its
+  // posts says that the page had the answers to all before it.
+  const posts = [];
+  const noted = (req) => {
+    if (req.frame() === page.mainFrame() && req.url().endsWith("/input")) {
+      posts.push(JSON.parse(req.postData()));
+    }
+  };
+  page.on("request", noted);
+  assert.deepEqual(await page.evaluate(async () => {
+    const statuses = new Set();
+    for (let i = 0; i < 300; i++) {
+      const res = await fetch("/dom", { method: "POST", headers: { "Content-Type": "application/json" },
+        body: JSON.stringify({ surface: 0, generation: 0, type: "click", path: [], form: [],
+                               doc: "other" + i, seq: 1, answered: 0 }) });
+      statuses.add(res.status);
+    }
+    return [...statuses];
+  }), [200]);
   await page.mouse.dblclick(box.x + 40, box.y + 355);
   let exercise = await s.frameOf(".exerplay.htm");
   assert.equal(await exercise.frame.locator("#tm1").getAttribute("class"), "curseltm");
+  page.off("request", noted);
+  const presses = posts.filter((p) => p.kind === "down");
+  assert.equal(presses.length, 2, JSON.stringify(posts));
+  assert.equal(presses[0].answered, presses[0].seq - 1, JSON.stringify(posts));
+  assert.ok(posts.every((p) => p.answered >= 1 && p.answered < p.seq), JSON.stringify(posts));
 
   // The next number opens question 2; the strip marks question 1 done.
   await clickIn(exercise.frame, "#tm2");

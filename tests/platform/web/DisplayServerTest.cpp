@@ -321,6 +321,40 @@ TEST_F(DisplayServerTest, HandsOnAPagesPostsInTheOrderThePageMadeThem) {
     EXPECT_EQ(order, (std::vector<int>{9, 8, 1, 2, 3, 4, 6}));
 }
 
+// A page quiet while hundreds of other pages posted (the server forgot it) goes on at once:
+// its posts say the earlier ones were answered. One still out keeps its place, and a post
+// claiming an answer to itself or a later one is refused.
+TEST_F(DisplayServerTest, APostNeverWaitsForPostsThePageHadAnswered) {
+    EXPECT_EQ(Post("/screen", R"({"width":800,"height":600,"doc":"d","seq":1})")->status, 200);
+    for (int i = 0; i < 300; ++i) {
+        std::string other =
+            R"({"kind":"move","x":0,"doc":"p)" + std::to_string(i) + R"(","seq":1})";
+        ASSERT_EQ(Post("/input", other)->status, 200);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    std::thread late([&] {
+        EXPECT_EQ(Post("/input", R"({"kind":"down","x":3,"doc":"d","seq":3,"answered":1})")->status,
+                  200);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(Post("/input", R"({"kind":"down","x":2,"doc":"d","seq":2,"answered":1})")->status,
+              200);
+    late.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+    for (const char* bad : {R"({"kind":"up","doc":"d","seq":4,"answered":4})",
+                            R"({"kind":"up","doc":"d","seq":4,"answered":-1})"}) {
+        EXPECT_EQ(Post("/input", bad)->status, 400) << bad;
+    }
+    std::lock_guard lock(source_.mutex);
+    std::vector<int> order;
+    for (const ClientInput& in : source_.inputs) {
+        if (in.kind == ClientInput::Kind::ButtonDown) {
+            order.push_back(in.x);
+        }
+    }
+    EXPECT_EQ(order, (std::vector<int>{2, 3}));
+}
+
 // The display page comes with the display list as it is, so that the client draws it without
 // waiting for the event stream; no text in the list can end its script.
 TEST_F(DisplayServerTest, ServesTheDisplayPageWithTheDisplayListInIt) {
