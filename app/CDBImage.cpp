@@ -3,6 +3,8 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/JpegCodec.h"
 
+#include <system_error>
+
 CDBImage::CDBImage() = default;
 
 CDBImage::CDBImage(std::string name, std::string raw, std::shared_ptr<plat::gfx::Bitmap> bitmap)
@@ -30,12 +32,25 @@ plat::gfx::Bitmap* CDBImage::GetBitmap() {
     return m_bFailed ? nullptr : m_pBitmap.get();
 }
 
+void CDBImage::StartDecoding() {
+    if (!m_bPending || !m_jpeg || m_decoding.valid()) {
+        return;
+    }
+    try {
+        m_decoding = std::async(
+            std::launch::async,
+            [jpeg = std::shared_ptr<const std::string>(m_jpeg)] { return DecodePicture(*jpeg); });
+    } catch (const std::system_error&) {
+        // No thread to be had: Decode decodes it here.
+    }
+}
+
 bool CDBImage::Decode() {
     if (!m_bPending) {
         return !m_bFailed;
     }
     m_bPending = false;
-    auto decoded = DecodePicture(m_jpeg ? *m_jpeg : m_raw);
+    auto decoded = m_decoding.valid() ? m_decoding.get() : DecodePicture(m_jpeg ? *m_jpeg : m_raw);
     m_raw = std::string();
     // The header gave the size the bitmap was made with; a picture whose full decoding says
     // otherwise is as damaged as one that does not decode.

@@ -4,8 +4,12 @@
 //
 // A question's picture is decoded when it is first needed: until then the record keeps its JPEG
 // bytes and a bitmap of the picture's size whose pixels are not set yet (the frame windows take
-// their size and keep the bitmap's address from the start). Decoding fills that same bitmap.
+// their size and keep the bitmap's address from the start). Decoding fills that same bitmap. A
+// picture about to be shown can be decoded on a thread of its own meanwhile (StartDecoding): it
+// decodes from the record's JPEG, which nothing changes until then, into a bitmap of its own,
+// and the record's bitmap takes the result on the owning thread, in Decode.
 
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -32,8 +36,11 @@ public:
     // The bitmap whether or not its pixels are set yet.
     plat::gfx::Bitmap* Shell() const { return m_pBitmap.get(); }
     bool IsPending() const { return m_bPending; }
-    // Decodes a pending picture into its bitmap; false when the bytes do not decode (the bitmap
-    // then stays blank, and the record no longer pending).
+    // Starts decoding a pending picture on another thread (once); Decode takes the result.
+    void StartDecoding();
+    // Decodes a pending picture into its bitmap (waiting for the decoding started before, if
+    // any); false when the bytes do not decode (the bitmap then stays blank, and the record no
+    // longer pending).
     bool Decode();
 
     std::string m_strName;  // lookup key, lower case
@@ -44,6 +51,9 @@ public:
     std::shared_ptr<plat::gfx::Bitmap> m_pBitmap;  // held by this record alone
     bool m_bPending = false;
     bool m_bFailed = false;  // a pending picture that did not decode
+
+private:
+    std::future<std::shared_ptr<plat::gfx::Bitmap>> m_decoding;  // StartDecoding's result
 };
 
 // A picture store: the records in the order they were added (owning) and a lookup by key. A key

@@ -73,7 +73,8 @@ void CFrameMgr::GotoFrame(int n) {
         return;
     }
     CFrame* wnd = record->m_pFrame;
-    DecodeFramePictures(record, true);
+    // The frame's pictures decode while its window is placed and the pages beside it are shown.
+    StartDecodingFramePictures(record);
     wnd->ShowWindow(plat::ui::SW_SHOWNA);
     DecodeAfterDisplay(n + 1);  // what the next step will most likely show
 
@@ -99,6 +100,7 @@ void CFrameMgr::GotoFrame(int n) {
         wnd->PlaceAttached();
         record->m_bInstalled = 1;
     }
+    DecodeFramePictures(record, true);
 
     const bool demo = Globals::s_bDemoRunning.load() != 0;
     const bool last = n == static_cast<int>(m_arrFrames.size());
@@ -252,6 +254,14 @@ plat::gfx::Bitmap* CFrameMgr::FramePicture(const std::string& name) const {
 void CFrameMgr::ShowAsIs(plat::ui::Window* frame, const std::string& name) const {
     if (auto it = m_mapImages.find(plat::text::ascii_lower(name)); it != m_mapImages.end()) {
         frame->SetSurfaceSource(it->second->m_pBitmap, it->second->m_jpeg);
+    }
+}
+
+void CFrameMgr::StartDecodingFramePictures(CFrameInfo* record) {
+    for (const std::string* name : {&record->m_strBkImage, &record->m_strViceImage}) {
+        if (auto it = m_mapImages.find(plat::text::ascii_lower(*name)); it != m_mapImages.end()) {
+            it->second->StartDecoding();
+        }
     }
 }
 

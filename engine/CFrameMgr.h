@@ -181,6 +181,9 @@ private:
     // shown, a picture that does not decode is told as a damaged pack is at the opening (once
     // for the question); decoded ahead, it waits until then.
     void DecodeFramePictures(CFrameInfo* record, bool showing);
+    // Starts decoding the frame's pending pictures on threads of their own; DecodeFramePictures
+    // takes the results.
+    void StartDecodingFramePictures(CFrameInfo* record);
     // Decodes frame n's pictures once the display has been handed on, unless the question has
     // gone by then.
     void DecodeAfterDisplay(int n);

@@ -107,6 +107,10 @@ void CFrameMgr::ReadFrames(std::string_view course_text) {
 }
 
 void CFrameMgr::CreateFrameWindows() {
+    // The first frame shows next: its pictures decode while the windows are made.
+    if (!m_arrFrames.empty()) {
+        StartDecodingFramePictures(m_arrFrames.front());
+    }
     for (std::size_t i = 0; i < m_arrFrames.size(); ++i) {
         CFrameInfo* record = m_arrFrames[i];
         CFrame* frame = NewWnd<CFrame>(m_pOwner);

@@ -1,5 +1,6 @@
-// A question's frame pictures: decoded when a frame is first shown (the next frame's once the
-// display has been handed on), into the bitmaps the frame windows hold from the start.
+// A question's frame pictures: decoded when a frame is first shown (the first frame's on a
+// thread of its own from the opening, the next frame's once the display has been handed on),
+// into the bitmaps the frame windows hold from the start.
 
 #include "engine/CFrame.h"
 #include "platform/gfx/JpegCodec.h"
@@ -117,6 +118,19 @@ TEST_F(FramePictures, APictureThatDoesNotDecodeIsToldAtTheOpeningOrWhenItsFrameI
     EXPECT_EQ(q->FindImage("frame3.jpg"), nullptr);
     EXPECT_EQ(Frame(3)->GetRect().Size(), plat::Size(800, 600));
     EXPECT_EQ(Frame(3)->SurfaceAsJpeg(), nullptr);  // the blank frame is never sent as the JPEG
+
+    // The first frame's picture, decoding from the opening on a thread of its own: told when
+    // the frame shows, as any other.
+    question.reset();
+    WriteWith(sample, 1, DamagedScan(QuestionPackWriter::FramePicture(sample, 1)));
+    q = OpenWritten(1001);
+    ASSERT_EQ(q->m_nFrameCount, 3);
+    EXPECT_EQ(Messages().size(), 2u);
+    q->GotoFrame(1);
+    desk.pump();
+    EXPECT_EQ(Messages().size(), 3u);
+    EXPECT_EQ(q->FindImage("frame1.jpg"), nullptr);
+    EXPECT_EQ(Frame(1)->SurfaceAsJpeg(), nullptr);
 }
 
 }  // namespace
