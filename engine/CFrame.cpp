@@ -151,6 +151,8 @@ void CFrame::LeaveFrame() {
     if (m_pHelpDlg != nullptr) {
         m_pHelpDlg->ShowWindow(plat::ui::SW_HIDE);
     }
-    ClearBlink();
+    // Hidden first: the frame without its blink is painted when it shows again, not now, on
+    // the way of the next frame.
     ShowWindow(plat::ui::SW_HIDE);
+    ClearBlink();
 }

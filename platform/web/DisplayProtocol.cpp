@@ -304,8 +304,16 @@ std::string PictureEvent(int surface, long version, const std::string& type,
                                   reinterpret_cast<const unsigned char*>(bytes.data()),
                                   static_cast<int>(bytes.size()));
     data.resize(static_cast<std::size_t>(n));
-    return "event: picture\ndata: " +
-           Dump({{"id", surface}, {"version", version}, {"type", type}, {"data", data}}) + "\n\n";
+    // Base64 needs no escaping in JSON: the bytes go in as they are, not through the
+    // serializer's look at each of them.
+    std::string event =
+        "event: picture\ndata: " + Dump({{"id", surface}, {"version", version}, {"type", type}});
+    event.pop_back();  // the object's "}"
+    event.reserve(event.size() + data.size() + 16);
+    event += ",\"data\":\"";
+    event += data;
+    event += "\"}\n\n";
+    return event;
 }
 
 std::string Dump(const json& j) {

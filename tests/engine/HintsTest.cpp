@@ -59,8 +59,13 @@ TEST_F(Hints, StepByStepModeShowsTheBubbleAndBlinksOnTimer100) {
     EXPECT_EQ(bubble->GetWindowRect().TopLeft(),
               plat::Point(f->GetWindowRect().left + info.m_nX, f->GetWindowRect().top + info.m_nY));
 
-    // Leaving the frame stops it all; coming back shows the same bubble again.
+    // Leaving the frame stops it all, without painting the frame on the way of the next (it is
+    // painted when it shows again); coming back shows the same bubble again.
+    desk.pump();
+    ASSERT_EQ(f->m_bBlinkOn, 1);
+    const plat::gfx::Bitmap blinking = f->Surface();
     q->GotoFrame(2);
+    EXPECT_TRUE(f->Surface() == blinking);
     EXPECT_FALSE(bubble->IsVisibleFlag());
     EXPECT_EQ(f->m_bBlinkOn, 0);
     EXPECT_FALSE(BlinkTimerRuns(desk, f));
@@ -74,6 +79,15 @@ TEST_F(Hints, StepByStepModeShowsTheBubbleAndBlinksOnTimer100) {
     q->GotoFrame(1);
     EXPECT_EQ(f->m_bBlinkOn, blink);
     EXPECT_TRUE(BlinkTimerRuns(desk, f));
+
+    // Left while blinking and come back to with the hints off: it shows its picture alone.
+    desk.advance(f->m_bBlinkOn != 0 ? 0 : 800);
+    ASSERT_EQ(f->m_bBlinkOn, 1);
+    q->GotoFrame(2);
+    q->m_bAutoHint = 0;
+    q->GotoFrame(1);
+    desk.pump();
+    EXPECT_TRUE(f->Surface() == *f->m_hBkBitmap);
 }
 
 TEST_F(Hints, TheDemonstrationShowsHintsSteadilyAndTheLastFrameNeverGetsABubble) {
