@@ -98,12 +98,15 @@ TEST_F(FramePictures, APictureThatDoesNotDecodeIsToldAtTheOpeningOrWhenItsFrameI
     ASSERT_NE(q, nullptr);
     EXPECT_EQ(Messages(), std::vector<std::string>{"Extra files error ."});
     EXPECT_EQ(q->m_nFrameCount, 0);
-    question.reset();
 
     // A header that reads over pixels that do not: told once, when the frame is first shown
     // (whether or not it was decoded ahead), and the frame stays blank at its size.
-    WriteWith(sample, 3, DamagedScan(QuestionPackWriter::FramePicture(sample, 3)));
-    q = OpenWritten(1001);
+    auto open_damaged = [&](int frame) {
+        question.reset();
+        WriteWith(sample, frame, DamagedScan(QuestionPackWriter::FramePicture(sample, frame)));
+        return OpenWritten(1001);
+    };
+    q = open_damaged(3);
     ASSERT_EQ(q->m_nFrameCount, 3);
     EXPECT_EQ(Messages().size(), 1u);
     q->GotoFrame(2);
@@ -121,9 +124,7 @@ TEST_F(FramePictures, APictureThatDoesNotDecodeIsToldAtTheOpeningOrWhenItsFrameI
 
     // The first frame's picture, decoding from the opening on a thread of its own: told when
     // the frame shows, as any other.
-    question.reset();
-    WriteWith(sample, 1, DamagedScan(QuestionPackWriter::FramePicture(sample, 1)));
-    q = OpenWritten(1001);
+    q = open_damaged(1);
     ASSERT_EQ(q->m_nFrameCount, 3);
     EXPECT_EQ(Messages().size(), 2u);
     q->GotoFrame(1);
