@@ -42,8 +42,8 @@ struct ExternalPost {
 };
 ExternalPost ParseExternalCall(const std::string& body);
 
-// A page's post among its document's posts: {"doc", "seq"} beside the fields above, both
-// optional (PostOrder).
+// A page's post among its document's posts: {"doc", "seq", "answered"} beside the fields above,
+// all optional (PostOrder).
 struct PostPlace {
     std::string doc;    // at most 64 characters
     long seq = 0;       // from 1
