@@ -547,11 +547,6 @@ std::shared_ptr<const std::string> Window::SourceJpeg() const {
     return source_jpeg_ && !source_jpeg_->empty() ? source_jpeg_ : nullptr;
 }
 
-std::shared_ptr<const std::string> Window::SurfaceAsJpeg() const {
-    const std::optional<Rect> changes = SurfaceChangesFromSource();
-    return changes && changes->IsRectEmpty() ? source_jpeg_ : nullptr;
-}
-
 std::optional<Rect> Window::SurfaceChangesFromSource() const {
     if (!SourceJpeg() || surface_.GetSize() != source_pixels_->GetSize()) {
         return std::nullopt;

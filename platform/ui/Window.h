@@ -122,9 +122,6 @@ public:
     // JPEG instead of encoding the surface (not while the JPEG is empty). Null clears it.
     void SetSurfaceSource(std::shared_ptr<const gfx::Bitmap> pixels,
                           std::shared_ptr<const std::string> jpeg);
-    // That JPEG when the surface holds exactly its pixels now (compared pixel by pixel); null
-    // otherwise.
-    std::shared_ptr<const std::string> SurfaceAsJpeg() const;
     // The smallest rectangle (client coordinates) holding every pixel where the surface differs
     // from the source's, empty when it holds them exactly; nullopt without a source to send (none,
     // an emptied JPEG, or pixels of another size than the surface).

@@ -84,7 +84,8 @@ TEST_F(FramePictures, AFrameIsDecodedWhenFirstShownIntoTheBitmapItsWindowHolds) 
 
     // A frame showing its picture as it is hands the display the pack's own JPEG.
     desk.pump();
-    auto as_is = Frame(3)->SurfaceAsJpeg();
+    EXPECT_EQ(Frame(3)->SurfaceChangesFromSource(), std::optional<plat::Rect>(plat::Rect{}));
+    auto as_is = Frame(3)->SourceJpeg();
     ASSERT_TRUE(as_is);
     EXPECT_EQ(*as_is, QuestionPackWriter::FramePicture(sample, 3));
 }
@@ -120,7 +121,7 @@ TEST_F(FramePictures, APictureThatDoesNotDecodeIsToldAtTheOpeningOrWhenItsFrameI
     EXPECT_EQ(Messages(), (std::vector<std::string>{"Extra files error .", "Extra files error ."}));
     EXPECT_EQ(q->FindImage("frame3.jpg"), nullptr);
     EXPECT_EQ(Frame(3)->GetRect().Size(), plat::Size(800, 600));
-    EXPECT_EQ(Frame(3)->SurfaceAsJpeg(), nullptr);  // the blank frame is never sent as the JPEG
+    EXPECT_EQ(Frame(3)->SourceJpeg(), nullptr);  // the blank frame is never sent as the JPEG
 
     // The first frame's picture, decoding from the opening on a thread of its own: told when
     // the frame shows, as any other.
@@ -131,7 +132,7 @@ TEST_F(FramePictures, APictureThatDoesNotDecodeIsToldAtTheOpeningOrWhenItsFrameI
     desk.pump();
     EXPECT_EQ(Messages().size(), 3u);
     EXPECT_EQ(q->FindImage("frame1.jpg"), nullptr);
-    EXPECT_EQ(Frame(1)->SurfaceAsJpeg(), nullptr);
+    EXPECT_EQ(Frame(1)->SourceJpeg(), nullptr);
 }
 
 }  // namespace
