@@ -268,7 +268,7 @@ void WebDisplay::AddWindow(ui::Window* w, DisplayList& list, int& z) {
     s.width = r.Width();
     s.height = r.Height();
     s.z = z++;
-    std::vector<ui::Window*> html_children;
+    std::vector<ui::Window*> above;  // windows that are surfaces of their own above this one
     if (auto* h = dynamic_cast<plat::html::HtmlDialog*>(w)) {
         auto page = h->browser().page();
         s.kind = Surface::Kind::Html;
@@ -289,18 +289,17 @@ void WebDisplay::AddWindow(ui::Window* w, DisplayList& list, int& z) {
     s.kind = Surface::Kind::Picture;
     std::vector<PicturePart> parts;
     std::uint64_t key = 1469598103934665603ull;
-    std::vector<ui::Window*> laid_over;  // pictures of their own above this one
     const bool alone = StandsAlone(w);
     if (alone) {
         parts.push_back({w, r});
         key = MixWindow(key, w);
         for (ui::Window* c : w->GetChildren()) {
             if (c->IsVisibleFlag()) {
-                laid_over.push_back(c);
+                above.push_back(c);
             }
         }
     } else {
-        CollectPicture(w, r, parts, html_children, key);
+        CollectPicture(w, r, parts, above, key);
     }
     bool stale;
     {
@@ -370,10 +369,7 @@ void WebDisplay::AddWindow(ui::Window* w, DisplayList& list, int& z) {
         marks_surface->z = z++;
         list.surfaces.push_back(*marks_surface);
     }
-    for (ui::Window* c : laid_over) {
-        AddWindow(c, list, z);
-    }
-    for (ui::Window* c : html_children) {
+    for (ui::Window* c : above) {
         AddWindow(c, list, z);
     }
 }

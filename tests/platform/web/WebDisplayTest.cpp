@@ -249,13 +249,16 @@ TEST_F(WebDisplayTest, AWindowShowingAKnownJpegSendsItAsItIs) {
     bubble.Create(&frame, ui::WS_CHILD | ui::WS_VISIBLE, plat::Rect{5, 5, 15, 15});
     desktop_.pump();
 
-    auto surface = [&](const ui::Window& w) -> std::optional<Surface> {
+    auto surface_of = [&](int id) -> std::optional<Surface> {
         for (const Surface& s : display_.GetDisplayList().surfaces) {
-            if (s.id == static_cast<int>(w.GetSafeHwnd())) {
+            if (s.id == id) {
                 return s;
             }
         }
         return std::nullopt;
+    };
+    auto surface = [&](const ui::Window& w) {
+        return surface_of(static_cast<int>(w.GetSafeHwnd()));
     };
     auto bytes = [&](const ui::Window& w) {
         auto picture = display_.GetPicture(static_cast<int>(w.GetSafeHwnd()));
@@ -278,13 +281,8 @@ TEST_F(WebDisplayTest, AWindowShowingAKnownJpegSendsItAsItIs) {
 
     // A mark drawn over a small part of the JPEG: the frame stays the JPEG the browser has, and
     // the mark's pixels are a picture of their own above it, below the bubble.
-    const auto marks = [&]() -> std::optional<Surface> {
-        for (const Surface& s : display_.GetDisplayList().surfaces) {
-            if (s.id == static_cast<int>(frame.GetSafeHwnd()) + 500'000'000) {
-                return s;
-            }
-        }
-        return std::nullopt;
+    const auto marks = [&] {
+        return surface_of(static_cast<int>(frame.GetSafeHwnd()) + 500'000'000);
     };
     frame.mark = plat::Rect{2, 2, 6, 6};
     frame.Invalidate();
