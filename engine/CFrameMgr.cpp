@@ -101,6 +101,8 @@ void CFrameMgr::GotoFrame(int n) {
         record->m_bInstalled = 1;
     }
     DecodeFramePictures(record, true);
+    // Its picture decoded sound, the frame can go to the browser while its hints are placed.
+    plat::ui::Desktop::Get().SendPictureAhead(wnd);
 
     const bool demo = Globals::s_bDemoRunning.load() != 0;
     const bool last = n == static_cast<int>(m_arrFrames.size());

@@ -46,6 +46,9 @@ public:
     virtual void OnModalDialog(Window& dialog) {}
     // Windows appeared, moved, changed or went away since the last call.
     virtual void OnDisplayChanged() {}
+    // `window` shows its source JPEG (Window::SourceJpeg) and will be on the next display: the
+    // display may send that picture now, so that it has come when the display does.
+    virtual void OnPictureAhead(Window& window) {}
     // True when pages are shown by a browser of the display's own, so that a page window's own
     // picture is never looked at and need not be painted.
     virtual bool ShowsPages() const { return false; }

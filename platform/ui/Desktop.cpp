@@ -276,6 +276,12 @@ void Desktop::AfterDisplay(std::function<void()> work) {
     after_display_.push_back(std::move(work));
 }
 
+void Desktop::SendPictureAhead(Window* w) {
+    if (w != nullptr && w->IsWindow() && w->IsWindowVisible() && w->SourceJpeg()) {
+        backend_->OnPictureAhead(*w);
+    }
+}
+
 bool Desktop::RunAfterDisplay() {
     if (after_display_.empty()) {
         return false;

@@ -83,6 +83,10 @@ public:
     // when the loop running now ends, whichever comes first. For slow work (a database commit) that
     // the learner should not wait for before seeing what a handler changed. UI thread.
     void AfterDisplay(std::function<void()> work);
+    // `w`, shown, shows its source JPEG as it is: the display may send that picture before the
+    // handler running now ends, so that the browser has it when the display list comes. Nothing
+    // for a window that is hidden or has no source. UI thread.
+    void SendPictureAhead(Window* w);
     // Runs a nested loop until `done` is set, serving sent messages and timers meanwhile. Once
     // the program is ending (RequestEnd) the loop ends at once with `cancel_answer`.
     int RunModalLoop(const std::shared_ptr<ModalCompletion>& done, int cancel_answer = 0);

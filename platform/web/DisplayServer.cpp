@@ -26,6 +26,8 @@ namespace {
 
 constexpr std::size_t kMaxRequestBytes = 1 << 20;
 constexpr auto kHeartbeat = std::chrono::seconds(10);
+// How many of the last pictures sent ahead a stream that fell behind can still catch up on.
+constexpr std::size_t kAheadKept = 32;
 constexpr std::size_t kMaxRequestsPerConnection = 100000;
 
 void Json(httplib::Response& res, const nlohmann::json& j, int status = 200) {
@@ -110,6 +112,17 @@ void DisplayServer::NotifyChanged() {
     changed_.notify_all();
 }
 
+void DisplayServer::NotifyPictureAhead(int surface) {
+    {
+        std::lock_guard lock(mutex_);
+        ahead_.emplace_back(++ahead_count_, surface);
+        if (ahead_.size() > kAheadKept) {
+            ahead_.pop_front();
+        }
+    }
+    changed_.notify_all();
+}
+
 bool DisplayServer::Start() {
     server_ = std::make_unique<httplib::Server>();
     server_->new_task_queue = [] { return new httplib::ThreadPool(16); };
@@ -133,6 +146,7 @@ bool DisplayServer::Start() {
     guard_ = std::make_unique<RequestGuard>(port_);
     Routes();
     source_.on_changed = [this] { NotifyChanged(); };
+    source_.on_picture_ahead = [this](int surface) { NotifyPictureAhead(surface); };
     source_.on_media_withdrawn = [this](const std::string& token) { EndMediaRuns(token); };
     stopping_ = false;
     thread_ = std::thread([this] { server_->listen_after_bind(); });
@@ -146,6 +160,7 @@ void DisplayServer::Stop() {
     stopping_ = true;
     changed_.notify_all();
     source_.on_changed = nullptr;
+    source_.on_picture_ahead = nullptr;
     source_.on_media_withdrawn = nullptr;
     EndMediaRuns({});
     server_->stop();
@@ -319,38 +334,63 @@ DisplayList DisplayServer::CurrentList() {
 }
 
 void DisplayServer::Events(const httplib::Request&, httplib::Response& res) {
-    // What this stream has sent: the change it last told, and the version of each picture the
-    // lists it sent named.
+    // What this stream has sent: the change it last told, the version of each picture it sent or
+    // the lists it sent named, and the pictures sent ahead it has seen.
     struct Stream {
         long sent = 0;
         bool first = true;
         std::map<int, long> pictures;
+        long ahead_seen = 0;
     };
     auto stream = std::make_shared<Stream>();
+    {
+        std::lock_guard lock(mutex_);
+        stream->ahead_seen = ahead_count_;  // a new stream starts from the display as it is
+    }
     res.set_header("X-Accel-Buffering", "no");
-    res.set_chunked_content_provider(
-        "text/event-stream", [this, stream](std::size_t, httplib::DataSink& sink) {
-            long now;
-            {
-                std::unique_lock lock(mutex_);
-                changed_.wait_for(lock, kHeartbeat,
-                                  [&] { return stopping_ || change_count_ != stream->sent; });
-                now = change_count_;
+    res.set_chunked_content_provider("text/event-stream", [this, stream](std::size_t,
+                                                                         httplib::DataSink& sink) {
+        long now;
+        std::vector<int> ahead;
+        {
+            std::unique_lock lock(mutex_);
+            changed_.wait_for(lock, kHeartbeat, [&] {
+                return stopping_ || change_count_ != stream->sent ||
+                       ahead_count_ != stream->ahead_seen;
+            });
+            now = change_count_;
+            for (const auto& [count, surface] : ahead_) {
+                if (count > stream->ahead_seen) {
+                    ahead.push_back(surface);
+                }
             }
-            if (stopping_) {
-                sink.done();
-                return true;
+            stream->ahead_seen = ahead_count_;
+        }
+        if (stopping_) {
+            sink.done();
+            return true;
+        }
+        if (now == stream->sent && ahead.empty()) {
+            std::string beat = ": still here\n\n";
+            return sink.write(beat.data(), beat.size());
+        }
+        // A picture sent ahead goes at once; the list that names it later does not bring
+        // it again.
+        std::string chunk;
+        for (int surface : ahead) {
+            auto picture = source_.GetPicture(surface);
+            auto was = stream->pictures.find(surface);
+            if (picture && (was == stream->pictures.end() || was->second != picture->version)) {
+                chunk += PictureEvent(surface, picture->version, picture->type, picture->bytes);
+                stream->pictures[surface] = picture->version;
             }
-            if (now == stream->sent) {
-                std::string beat = ": still here\n\n";
-                return sink.write(beat.data(), beat.size());
-            }
+        }
+        if (now != stream->sent) {
             stream->sent = now;
+            // A picture that changed since this stream's last list comes before the list,
+            // so the client shows it without asking for it. The stream's first list brings
+            // none: the client has what the display page named, and asks for the rest.
             const DisplayList list = CurrentList();
-            // A picture that changed since this stream's last list comes before the list, so the
-            // client shows it without asking for it. The stream's first list brings none: the
-            // client has what the display page named, and asks for the rest.
-            std::string chunk;
             std::map<int, long> pictures;
             for (const Surface& s : list.surfaces) {
                 if (s.kind != Surface::Kind::Picture) {
@@ -368,8 +408,9 @@ void DisplayServer::Events(const httplib::Request&, httplib::Response& res) {
             stream->pictures = std::move(pictures);
             stream->first = false;
             chunk += "event: display\ndata: " + Dump(ToJson(list)) + "\n\n";
-            return sink.write(chunk.data(), chunk.size());
-        });
+        }
+        return chunk.empty() || sink.write(chunk.data(), chunk.size());
+    });
 }
 
 void DisplayServer::Media(const httplib::Request& req, httplib::Response& res) {

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -61,6 +62,9 @@ public:
 
     // The display list may have changed (any thread).
     void NotifyChanged();
+    // The picture of `surface` is ready ahead of the list that will name it: every event stream
+    // sends it at once (any thread).
+    void NotifyPictureAhead(int surface);
 
 private:
     void Routes();
@@ -96,6 +100,9 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     long change_count_ = 1;
+    // The last pictures sent ahead, each with its place in the count of all of them.
+    std::deque<std::pair<long, int>> ahead_;
+    long ahead_count_ = 0;
     // The folders of the pages served, by their place ("0/resource/"): /files/ serves below them.
     std::map<std::string, std::filesystem::path> page_folders_;
     std::atomic<bool> stopping_{false};

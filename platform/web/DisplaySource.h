@@ -28,6 +28,7 @@ public:
     struct PictureBytes {
         std::string type;  // "image/jpeg" or "image/png"
         std::string bytes;
+        long version = 0;  // the surface's version these bytes are
     };
     virtual std::optional<PictureBytes> GetPicture(int surface) = 0;
     // The page a surface shows, nothing when there is no such page surface.
@@ -54,6 +55,9 @@ public:
 
     // Set by the server: call it whenever the display list may have changed (any thread).
     std::function<void()> on_changed;
+    // Set by the server: call it when a picture surface's picture (GetPicture) is ready ahead of
+    // the list that will name it, for the event streams to send at once (any thread).
+    std::function<void(int surface)> on_picture_ahead;
     // Set by the server: call it when a video token is withdrawn, to end its run (any thread).
     std::function<void(const std::string& token)> on_media_withdrawn;
 };

@@ -115,10 +115,11 @@ void CollectPicture(ui::Window* w, plat::Rect clip, std::vector<PicturePart>& pa
 // A window that shows a known JPEG (a question's frame) is a picture of its own, and each
 // window laid over it another, so that the JPEG can go to the browser as it is whenever the
 // window shows it unchanged. Not when the window is shaped, or a window on it reaches outside it:
-// the browser would show what the composed picture cuts away.
-bool StandsAlone(ui::Window* w) {
+// the browser would show what the composed picture cuts away. `surface` is the size of the
+// window's picture (its client area, once painted).
+bool StandsAlone(ui::Window* w, plat::Size surface) {
     const plat::Rect r = w->GetWindowRect();
-    if (!w->SourceJpeg() || w->GetWindowRgn() || w->Surface().GetSize() != r.Size()) {
+    if (!w->SourceJpeg() || w->GetWindowRgn() || surface != r.Size()) {
         return false;
     }
     for (ui::Window* c : w->GetChildren()) {
@@ -289,7 +290,7 @@ void WebDisplay::AddWindow(ui::Window* w, DisplayList& list, int& z) {
     s.kind = Surface::Kind::Picture;
     std::vector<PicturePart> parts;
     std::uint64_t key = 1469598103934665603ull;
-    const bool alone = StandsAlone(w);
+    const bool alone = StandsAlone(w, w->Surface().GetSize());
     if (alone) {
         parts.push_back({w, r});
         key = MixWindow(key, w);
@@ -381,6 +382,7 @@ DisplayList WebDisplay::GetDisplayList() {
 
 std::optional<DisplaySource::PictureBytes> WebDisplay::GetPicture(int surface) {
     std::shared_ptr<EncodedPicture> painted;
+    long version;
     {
         std::lock_guard lock(mutex_);
         auto it = pictures_.find(surface);
@@ -388,12 +390,44 @@ std::optional<DisplaySource::PictureBytes> WebDisplay::GetPicture(int surface) {
             return std::nullopt;
         }
         painted = it->second.painted;
+        version = it->second.version;
     }
     const std::string& bytes = painted->Bytes();
     if (bytes.empty()) {
         return std::nullopt;
     }
-    return PictureBytes{painted->Type(), bytes};
+    return PictureBytes{painted->Type(), bytes, version};
+}
+
+void WebDisplay::OnPictureAhead(ui::Window& w) {
+    // Only a window that is a surface of its own and will go as its JPEG (AddWindow): a top-level
+    // window or one laid over a page, whose picture (not painted yet, perhaps) has the JPEG's size.
+    ui::Window* parent = w.GetParent();
+    const plat::Size client = w.GetClientRect().Size();
+    if ((parent != nullptr && dynamic_cast<plat::html::HtmlDialog*>(parent) == nullptr) ||
+        !StandsAlone(&w, client) || w.SourcePixels()->GetSize() != client) {
+        return;
+    }
+    const int id = static_cast<int>(w.GetSafeHwnd());
+    {
+        std::lock_guard lock(mutex_);
+        Picture& pic = pictures_[id];
+        std::shared_ptr<const std::string> jpeg = w.SourceJpeg();
+        if (pic.painted && pic.as_is == jpeg) {
+            return;  // the browser has it, or it is on its way
+        }
+        // The next list looks at the window again (key 0: none): still the JPEG, it keeps this
+        // version and the browser shows what it was sent now; drawn over beyond a small part, the
+        // window's picture is made from its pixels as a new version.
+        pic.key = 0;
+        pic.painted = std::make_shared<EncodedPicture>(jpeg);
+        pic.as_is = std::move(jpeg);
+        pic.marks.reset();
+        ++pic.version;
+    }
+    if (on_picture_ahead) {
+        on_picture_ahead(id);
+    }
 }
 
 std::shared_ptr<const plat::html::Browser::Page> WebDisplay::GetPage(int surface) {

@@ -45,6 +45,7 @@ public:
                        std::shared_ptr<plat::ui::ModalCompletion> done) override;
     void OnModalDialog(plat::ui::Window& dialog) override;
     void OnDisplayChanged() override;
+    void OnPictureAhead(plat::ui::Window& window) override;
     bool ShowsPages() const override { return true; }
     std::string OfferVideo(const std::filesystem::path& file,
                            std::function<void(std::int64_t)> on_damaged) override;

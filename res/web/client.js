@@ -100,12 +100,22 @@
     });
   }
 
-  // Pictures the event stream brought ahead of the list that names them (id -> version, url);
-  // a picture it did not bring is asked for.
+  // Pictures the event stream brought ahead of the list that names them (id -> version, url, and
+  // an image loading it, so that the surface's own image finds it loaded); a picture it did not
+  // bring is asked for. A picture can come while the program is still at work on the change that
+  // shows it, with lists before that one: it waits for a list that names its surface, a few lists
+  // at most.
   var brought = {};
+  var kBroughtLists = 3;
   function pictureUrl(s) {
     var b = brought[s.id];
     return b && b.version === s.version ? b.url : "/picture/" + s.id + "?v=" + s.version;
+  }
+  function forgetBrought(named) {
+    Object.keys(brought).forEach(function (id) {
+      var b = brought[id];
+      if ((id in named && named[id] >= b.version) || ++b.lists >= kBroughtLists) delete brought[id];
+    });
   }
 
   // Pages a display list brings wait until its new pictures have come (at most kPictureFirstMs):
@@ -134,10 +144,11 @@
   }
 
   function render(list) {
-    var seen = {};
+    var seen = {}, named = {};  // the surfaces, and the pictures' versions
     var pictures = [], pages = [];
     list.surfaces.forEach(function (s) {
       seen[s.id] = true;
+      if (s.kind === "picture") named[s.id] = s.version;
       var entry = surfaces[s.id];
       if (entry && entry.kind !== s.kind) {
         entry.el.remove();
@@ -177,7 +188,7 @@
         delete surfaces[id];
       }
     });
-    brought = {};
+    forgetBrought(named);
     // A page that a later list replaced again is not loaded.
     afterPictures(pictures, function () {
       gone.forEach(function (el) { el.remove(); });
@@ -614,7 +625,10 @@
   var events = new EventSource("/events");
   events.addEventListener("picture", function (e) {
     var p = JSON.parse(e.data);
-    brought[p.id] = { version: p.version, url: "data:" + p.type + ";base64," + p.data };
+    var url = "data:" + p.type + ";base64," + p.data;
+    var img = new Image();
+    img.src = url;
+    brought[p.id] = { version: p.version, url: url, img: img, lists: 0 };
   });
   events.addEventListener("display", function (e) {
     offline.hidden = true;

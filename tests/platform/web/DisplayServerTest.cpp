@@ -404,7 +404,9 @@ TEST_F(DisplayServerTest, PushesTheDisplayListWhenItChanges) {
 
 // A picture that changed since the stream's last list comes on the stream ahead of the list, as
 // an event of its own with the bytes in base64; the stream's first list and a list in which the
-// picture stayed as it was bring none (the client has those, or asks for them).
+// picture stayed as it was bring none (the client has those, or asks for them). A picture the
+// program sends ahead comes at once, alone, and the list that names it then does not bring it
+// again.
 TEST_F(DisplayServerTest, TheEventStreamBringsAChangedPictureAheadOfItsList) {
     auto set_picture = [&](long version, char bytes) {
         std::lock_guard lock(source_.mutex);
@@ -442,6 +444,11 @@ TEST_F(DisplayServerTest, TheEventStreamBringsAChangedPictureAheadOfItsList) {
         std::unique_lock lock(mutex);
         return got.wait_for(lock, std::chrono::seconds(5), [&] { return lists() >= count; });
     };
+    auto wait_for_events = [&](std::size_t count) {
+        std::unique_lock lock(mutex);
+        return got.wait_for(lock, std::chrono::seconds(5),
+                            [&] { return events().size() >= count; });
+    };
     httplib::Client c("127.0.0.1", server_->port());
     std::thread reader([&] {
         c.Get("/events", httplib::Headers{{"Cookie", cookie_}},
@@ -449,7 +456,7 @@ TEST_F(DisplayServerTest, TheEventStreamBringsAChangedPictureAheadOfItsList) {
                   std::lock_guard lock(mutex);
                   received.append(data, n);
                   got.notify_all();
-                  return lists() < 3;
+                  return lists() < 4;
               });
     });
     server_->NotifyChanged();  // the first list
@@ -459,10 +466,15 @@ TEST_F(DisplayServerTest, TheEventStreamBringsAChangedPictureAheadOfItsList) {
     set_picture(3, '3');
     server_->NotifyChanged();
     ASSERT_TRUE(wait_for(3));
+    set_picture(5, '5');
+    server_->NotifyPictureAhead(7);
+    ASSERT_TRUE(wait_for_events(5));
+    server_->NotifyChanged();  // the list naming it
+    ASSERT_TRUE(wait_for(4));
     reader.join();
 
     const std::vector<std::string> all = events();
-    ASSERT_EQ(all.size(), 4u);
+    ASSERT_EQ(all.size(), 6u);
     EXPECT_TRUE(all[0].starts_with("event: display"));
     EXPECT_TRUE(all[1].starts_with("event: display"));
     ASSERT_TRUE(all[2].starts_with("event: picture\ndata: ")) << all[2];
@@ -472,6 +484,11 @@ TEST_F(DisplayServerTest, TheEventStreamBringsAChangedPictureAheadOfItsList) {
     EXPECT_EQ(picture["type"], "image/png");
     EXPECT_EQ(picture["data"], "iVBORyBmYWtlMw==");  // base64 of "\x89PNG fake3"
     EXPECT_TRUE(all[3].starts_with("event: display"));
+    ASSERT_TRUE(all[4].starts_with("event: picture\ndata: ")) << all[4];
+    auto ahead = nlohmann::json::parse(all[4].substr(all[4].find('{')));
+    EXPECT_EQ(ahead["version"], 5);
+    EXPECT_EQ(ahead["data"], "iVBORyBmYWtlNQ==");  // "\x89PNG fake5"
+    EXPECT_TRUE(all[5].starts_with("event: display"));
 }
 
 }  // namespace

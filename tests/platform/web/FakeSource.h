@@ -17,13 +17,14 @@ public:
         std::lock_guard lock(mutex);
         return list;
     }
-    // Surface 7's picture: "\x89PNG fake" and a version byte, which a test moves on.
+    // Surface 7's picture: "\x89PNG fake" and a version digit, which a test moves on.
     std::optional<PictureBytes> GetPicture(int surface) override {
         if (surface != 7) {
             return std::nullopt;
         }
         std::lock_guard lock(mutex);
-        return PictureBytes{"image/png", std::string("\x89PNG fake", 9) + picture_version};
+        return PictureBytes{"image/png", std::string("\x89PNG fake", 9) + picture_version,
+                            picture_version - '0'};
     }
     std::shared_ptr<const plat::html::Browser::Page> GetPage(int surface) override {
         return surface == 3 ? browser.page() : nullptr;

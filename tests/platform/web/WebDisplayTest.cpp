@@ -229,20 +229,34 @@ protected:
     }
 };
 
+// A 40x30 picture as a JPEG and as the pixels it decodes to.
+struct KnownJpeg {
+    plat::gfx::Bitmap drawn;
+    std::shared_ptr<std::string> jpeg;
+    std::shared_ptr<const plat::gfx::Bitmap> pixels;
+};
+KnownJpeg MakeKnownJpeg() {
+    KnownJpeg k;
+    k.drawn = plat::gfx::Bitmap(40, 30);
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            k.drawn.SetPixelColor(x, y, plat::RGB(x * 6, y * 8, 128));
+        }
+    }
+    k.jpeg = std::make_shared<std::string>(*plat::gfx::EncodeJpeg(k.drawn, 80));
+    auto decoded = plat::gfx::DecodeJpeg(*k.jpeg);
+    k.pixels = std::make_shared<plat::gfx::Bitmap>(std::move(decoded.bitmap));
+    return k;
+}
+
 // The frame's own JPEG goes to the browser as it is, and the windows laid over the frame are
 // pictures of their own; anything else makes the picture from the windows as before.
 TEST_F(WebDisplayTest, AWindowShowingAKnownJpegSendsItAsItIs) {
-    plat::gfx::Bitmap drawn(40, 30);
-    for (int y = 0; y < 30; ++y) {
-        for (int x = 0; x < 40; ++x) {
-            drawn.SetPixelColor(x, y, plat::RGB(x * 6, y * 8, 128));
-        }
-    }
-    auto jpeg = std::make_shared<std::string>(*plat::gfx::EncodeJpeg(drawn, 80));
-    auto decoded = plat::gfx::DecodeJpeg(*jpeg);
-    ASSERT_TRUE(decoded.error.empty());
+    KnownJpeg known = MakeKnownJpeg();
+    const plat::gfx::Bitmap& drawn = known.drawn;
+    auto jpeg = known.jpeg;
     JpegWindow frame;
-    frame.pixels = std::make_shared<plat::gfx::Bitmap>(std::move(decoded.bitmap));
+    frame.pixels = known.pixels;
     frame.Create(nullptr, ui::WS_POPUP | ui::WS_VISIBLE, plat::Rect{100, 10, 140, 40});
     frame.SetSurfaceSource(frame.pixels, jpeg);
     ui::Window bubble;  // laid over the frame, inside it
@@ -335,6 +349,69 @@ TEST_F(WebDisplayTest, AWindowShowingAKnownJpegSendsItAsItIs) {
     auto composed = plat::gfx::LoadPicture(bytes(frame));
     ASSERT_TRUE(composed);
     EXPECT_EQ(composed.bitmap.GetSize(), (plat::Size{40, 30}));
+}
+
+// A frame about to show its JPEG sends it ahead, before the handler that shows it ends: the
+// list that comes after names the same version (the browser shows what it was sent), unless the
+// frame was drawn over meanwhile.
+TEST_F(WebDisplayTest, AFrameAboutToShowItsJpegSendsItAheadOfTheList) {
+    KnownJpeg known = MakeKnownJpeg();
+    std::vector<int> ahead;
+    display_.on_picture_ahead = [&](int surface) { ahead.push_back(surface); };
+    JpegWindow frame;
+    frame.pixels = known.pixels;
+    frame.Create(nullptr, ui::WS_POPUP, plat::Rect{100, 10, 140, 40});
+    frame.SetSurfaceSource(frame.pixels, known.jpeg);
+    const int id = static_cast<int>(frame.GetSafeHwnd());
+    auto listed = [&]() -> long {
+        for (const Surface& s : display_.GetDisplayList().surfaces) {
+            if (s.id == id) {
+                return s.version;
+            }
+        }
+        return -1;
+    };
+
+    ui::Desktop::Get().SendPictureAhead(&frame);  // hidden: nothing
+    EXPECT_TRUE(ahead.empty());
+    frame.ShowWindow(ui::SW_SHOWNA);
+    ui::Desktop::Get().SendPictureAhead(&frame);  // not painted yet
+    ASSERT_EQ(ahead, std::vector<int>{id});
+    auto sent = display_.GetPicture(id);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->bytes, *known.jpeg);
+    EXPECT_EQ(sent->type, "image/jpeg");
+    ui::Desktop::Get().SendPictureAhead(&frame);  // on its way already
+    EXPECT_EQ(ahead.size(), 1u);
+    desktop_.pump();
+    EXPECT_EQ(listed(), sent->version);
+
+    // Hidden and shown again with a mark over most of it: sent ahead as the JPEG, then listed as
+    // its own picture under a new version.
+    frame.ShowWindow(ui::SW_HIDE);
+    desktop_.pump();
+    frame.ShowWindow(ui::SW_SHOWNA);
+    ui::Desktop::Get().SendPictureAhead(&frame);
+    ASSERT_EQ(ahead.size(), 2u);
+    sent = display_.GetPicture(id);
+    frame.mark = plat::Rect{0, 0, 40, 20};
+    desktop_.pump();
+    EXPECT_GT(listed(), sent->version);
+    EXPECT_NE(display_.GetPicture(id)->bytes, *known.jpeg);
+
+    // A window whose JPEG turned out damaged (emptied), or a window laid in another's picture,
+    // sends nothing.
+    JpegWindow inner;
+    inner.pixels = known.pixels;
+    inner.Create(&picture_, ui::WS_CHILD | ui::WS_VISIBLE, plat::Rect{0, 0, 40, 30});
+    inner.SetSurfaceSource(inner.pixels, known.jpeg);
+    ui::Desktop::Get().SendPictureAhead(&inner);
+    frame.ShowWindow(ui::SW_HIDE);
+    desktop_.pump();
+    frame.ShowWindow(ui::SW_SHOWNA);
+    known.jpeg->clear();
+    ui::Desktop::Get().SendPictureAhead(&frame);
+    EXPECT_EQ(ahead.size(), 2u);
 }
 
 // The demonstration's pointer window.
