@@ -17,9 +17,12 @@ std::unique_ptr<CDBImage> CDBImage::Pending(std::string name, std::string jpeg) 
     if (!size.error.empty()) {
         return nullptr;
     }
+    // The decoded pixels take the place of this blank picture's (which stay blank, and cost
+    // nothing, unless the picture does not decode).
     auto image =
         std::make_unique<CDBImage>(std::move(name), std::string(),
-                                   std::make_shared<plat::gfx::Bitmap>(size.width, size.height));
+                                   std::make_shared<plat::gfx::Bitmap>(
+                                       size.width, size.height, plat::gfx::Bitmap::FreshPages{}));
     image->m_jpeg = std::make_shared<std::string>(std::move(jpeg));
     image->m_bPending = true;
     return image;

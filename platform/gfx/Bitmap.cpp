@@ -2,13 +2,27 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <new>
 #include <stdexcept>
+
+#include <sys/mman.h>
 
 namespace plat::gfx {
 
 template <class T>
 T* PixelAllocator<T>::allocate(std::size_t n) {
+    if (n > std::numeric_limits<std::size_t>::max() / sizeof(T)) {
+        throw std::bad_alloc();
+    }
+    if (fresh && n > 0) {
+        void* p = ::mmap(nullptr, n * sizeof(T), PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) {
+            throw std::bad_alloc();
+        }
+        return static_cast<T*>(p);
+    }
     void* p = std::calloc(n, sizeof(T));
     if (p == nullptr) {
         throw std::bad_alloc();
@@ -17,8 +31,12 @@ T* PixelAllocator<T>::allocate(std::size_t n) {
 }
 
 template <class T>
-void PixelAllocator<T>::deallocate(T* p, std::size_t) noexcept {
-    std::free(p);
+void PixelAllocator<T>::deallocate(T* p, std::size_t n) noexcept {
+    if (fresh && n > 0) {
+        ::munmap(p, n * sizeof(T));
+    } else {
+        std::free(p);
+    }
 }
 
 template struct PixelAllocator<std::uint32_t>;
@@ -29,6 +47,15 @@ bool Bitmap::IsValidSize(long long width, long long height) {
 }
 
 Bitmap::Bitmap(int width, int height) {
+    if (!IsValidSize(width, height)) {
+        throw std::length_error("bitmap size out of range");
+    }
+    width_ = width;
+    height_ = height;
+    pixels_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+}
+
+Bitmap::Bitmap(int width, int height, FreshPages) : pixels_(PixelAllocator<std::uint32_t>(true)) {
     if (!IsValidSize(width, height)) {
         throw std::length_error("bitmap size out of range");
     }

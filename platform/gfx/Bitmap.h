@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "platform/gfx/Color.h"
@@ -15,16 +16,21 @@
 
 namespace plat::gfx {
 
-// The pixels' storage: zero words from calloc, which clears only what is not zero already (a
-// large block of fresh pages from the system costs nothing until a pixel is written), so a
-// bitmap made for its size and filled later (a picture decoded when first shown) is not cleared
-// page by page first.
+// The pixels' storage: zero words from calloc, which clears only what is not zero already. With
+// `fresh`, zero pages straight from the system instead, which cost nothing until written: for a
+// bitmap made for its size and filled later, perhaps on another thread, or never (a picture's
+// place until it is decoded), which memory the allocator reuses would have cleared at once. The
+// storage goes with the pixels when they are moved; a copy's is calloc's.
 template <class T>
 struct PixelAllocator {
     using value_type = T;
+    using propagate_on_container_move_assignment = std::true_type;
+    using propagate_on_container_swap = std::true_type;
     PixelAllocator() = default;
+    explicit PixelAllocator(bool fresh_pages) : fresh(fresh_pages) {}
     template <class U>
-    PixelAllocator(const PixelAllocator<U>&) {}
+    PixelAllocator(const PixelAllocator<U>& other) : fresh(other.fresh) {}
+    PixelAllocator select_on_container_copy_construction() const { return {}; }
     T* allocate(std::size_t n);
     void deallocate(T* p, std::size_t n) noexcept;
     template <class U>
@@ -35,7 +41,10 @@ struct PixelAllocator {
     void construct(U* p, A&&... a) {
         ::new (static_cast<void*>(p)) U(static_cast<A&&>(a)...);
     }
-    friend bool operator==(const PixelAllocator&, const PixelAllocator&) { return true; }
+    friend bool operator==(const PixelAllocator& a, const PixelAllocator& b) {
+        return a.fresh == b.fresh;
+    }
+    bool fresh = false;
 };
 
 class Bitmap {
@@ -50,6 +59,10 @@ public:
     // Transparent black pixels. An invalid size throws std::length_error: callers that take a
     // size from a file check it with IsValidSize first.
     Bitmap(int width, int height);
+    // The same on fresh pages from the system (PixelAllocator): for a bitmap written later or
+    // never, such as a picture's place until it is decoded.
+    struct FreshPages {};
+    Bitmap(int width, int height, FreshPages);
     // Opaque pixels of `fill`.
     Bitmap(int width, int height, Color fill);
 

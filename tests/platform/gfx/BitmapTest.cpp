@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace plat::gfx {
 namespace {
@@ -64,6 +65,31 @@ TEST(Bitmap, CopiesAreIndependentAndCropKeepsTheInsidePart) {
     EXPECT_EQ(part.GetSize(), (Size{2, 2}));
     EXPECT_EQ(part.GetPixelColor(1, 1), RGB(9, 9, 9));
     EXPECT_TRUE(a.Crop({5, 5, 9, 9}).IsEmpty());
+}
+
+// A bitmap on fresh pages is blank and behaves as any other; its pixels can take another
+// bitmap's place and give theirs (each block freed as it was allocated: the sanitizers' runs
+// catch a mismatch).
+TEST(Bitmap, ABitmapOnFreshPagesIsBlankAndTradesPixelsWithOthers) {
+    Bitmap fresh(300, 200, Bitmap::FreshPages{});
+    EXPECT_EQ(fresh, Bitmap(300, 200));
+    fresh.SetPixelColor(299, 199, RGB(4, 5, 6));
+    Bitmap copy = fresh;
+    copy.SetPixelColor(0, 0, RGB(1, 1, 1));
+    EXPECT_EQ(fresh.GetPixel(0, 0), Rgba{});
+    EXPECT_EQ(copy.GetPixelColor(299, 199), RGB(4, 5, 6));
+
+    Bitmap decoded(300, 200, RGB(7, 7, 7));
+    fresh = std::move(decoded);  // a picture decoded into its place
+    EXPECT_EQ(fresh.GetPixelColor(10, 10), RGB(7, 7, 7));
+
+    Bitmap other(2, 2, Bitmap::FreshPages{});
+    std::swap(other, copy);
+    EXPECT_EQ(other.GetPixelColor(299, 199), RGB(4, 5, 6));
+    EXPECT_EQ(copy.GetSize(), (Size{2, 2}));
+    EXPECT_TRUE(copy.Create(64, 64));  // made again on its own kind of pages
+    copy = other;
+    EXPECT_EQ(copy, other);
 }
 
 }  // namespace
