@@ -58,7 +58,7 @@ void Browser::Show(std::string url, std::filesystem::path file, std::string html
     url_ = std::move(url);
     ++generation_;
     video_.reset();
-    document_ = Document::Parse(html);
+    replaced_ = std::exchange(document_, Document::Parse(html));
     auto page = std::make_shared<Page>();
     page->url = url_;
     page->file = std::move(file);

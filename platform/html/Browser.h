@@ -17,6 +17,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/html/Document.h"
 #include "platform/html/DomEvent.h"
@@ -48,6 +49,9 @@ public:
     const std::string& current_url() const { return url_; }
     long generation() const { return generation_; }
     const Document& document() const { return document_; }
+    // The document of the page the last navigation replaced, handed over to be freed at a time
+    // that suits the caller (a large one takes a while); until then the browser keeps it.
+    Document TakeReplacedDocument() { return std::exchange(replaced_, Document()); }
 
     // Thread-safe snapshot of the current page.
     std::shared_ptr<const Page> page() const;
@@ -111,6 +115,7 @@ private:
     std::string url_;
     long generation_ = 0;
     Document document_;
+    Document replaced_;
     const EventMap* event_map_ = nullptr;
     const ExternalTable* external_ = nullptr;
     std::optional<VideoWanted> video_;

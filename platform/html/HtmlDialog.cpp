@@ -45,6 +45,10 @@ bool HtmlDialog::Navigate(const std::string& url) {
     if (!browser_.Navigate(url)) {
         return false;
     }
+    // The page replaced is freed once the display has been handed on: unit study's long list
+    // took a good part of showing the page after it.
+    plat::ui::Desktop::Get().AfterDisplay(
+        [replaced = std::make_shared<Document>(browser_.TakeReplacedDocument())] {});
     changes_.clear();
     BumpVersion();
     plat::ui::Desktop::Get().MarkDisplayChanged();

@@ -80,6 +80,9 @@ TEST_F(BrowserTest, NavigationDecodesTheFileAndNamesIt) {
     EXPECT_EQ(browser_.current_url(), "about:blank");
     EXPECT_GT(browser_.generation(), before);
     EXPECT_EQ(browser_.document().GetElementById("match"), nullptr);
+    // The replaced page's document is handed over once, to be freed when it suits.
+    EXPECT_NE(browser_.TakeReplacedDocument().GetElementById("match"), nullptr);
+    EXPECT_TRUE(browser_.TakeReplacedDocument().elements().empty());
 }
 
 TEST_F(BrowserTest, ClicksRouteByIdAndClassInTableOrder) {
