@@ -1,7 +1,8 @@
 // The display's speed as a learner meets it, measured in headless Chromium on a sample
 // installation: each step is repeated (VESTRO_BENCH_REPEAT, 50 by default) and printed as p50
-// and p95 beside its baseline, the same browser loading a static copy of the same page, or
-// swapping an <img> between two JPEGs of the same frame pictures, from the same server.
+// and p95 beside its baseline, the same browser loading a static copy of the same page (opened
+// in the tab for the display's opening, in a frame for unit study), or swapping an <img> between
+// two JPEGs of the same frame pictures, from the same server.
 // Run on demand (bench/README.md), never by ctest:
 //   VESTRO_PROGRAM=build/release/vestro VESTRO_CONTENT=build/release/tools/content/vestro-content \
 //     node tests/e2e/display.bench.mjs
@@ -159,6 +160,20 @@ async function pressTimes(dir, count) {
   return out;
 }
 
+// Time from a navigation's start to the load event of the page it opens, for a static page
+// opened in the tab itself and reloaded as step 1 reloads the display: the browser's own cost of
+// opening an address, which step 1 pays before the home page's frame is even made. Leaves the
+// tab on that page.
+async function openTimes(src, count) {
+  await page.goto(src);
+  const out = [];
+  for (let i = 0; i < count; i++) {
+    await page.reload({ waitUntil: "load" });
+    out.push(await page.evaluate(() => performance.getEntriesByType("navigation")[0].loadEventStart));
+  }
+  return out;
+}
+
 const pressPage = `<!DOCTYPE html><html><body style="margin:0">
 <button id="go" style="position:absolute;left:10px;top:10px;width:120px;height:40px">go</button>
 <img id="pic" style="position:absolute;left:0;top:60px;width:1002px;height:682px" alt="">
@@ -173,15 +188,16 @@ document.getElementById("pic").addEventListener("mousedown", function (e) { if (
 </script></body></html>`;
 
 const results = [];
-function report(step, times, baseline, pressed) {
+// `beside` is a second baseline printed after the first: [label, times].
+function report(step, times, baseline, beside) {
   const row = { step, p50: quantile(times, 0.5), p95: quantile(times, 0.95),
                 b50: quantile(baseline, 0.5), b95: quantile(baseline, 0.95) };
   results.push(row);
   const f = (x) => x.toFixed(0).padStart(6);
   console.log(`${step.padEnd(44)} p50 ${f(row.p50)} ms  p95 ${f(row.p95)} ms` +
               `   baseline p50 ${f(row.b50)} ms  p95 ${f(row.b95)} ms` +
-              (pressed ? `   pressed p50 ${f(quantile(pressed, 0.5))} ms` +
-                         `  p95 ${f(quantile(pressed, 0.95))} ms` : ""));
+              (beside ? `   ${beside[0]} p50 ${f(quantile(beside[1], 0.5))} ms` +
+                        `  p95 ${f(quantile(beside[1], 0.95))} ms` : ""));
 }
 
 try {
@@ -279,12 +295,13 @@ try {
   const jpegBase = await loadTimes("img", [dir + "bench-a.jpg", dir + "bench-b.jpg"], repeat);
   fs.writeFileSync(path.join(resource, "bench-press.htm"), pressPage);
   const pressBase = await pressTimes(dir, repeat);
+  const openBase = await openTimes(dir + "bench-index.htm", repeat);  // the last: leaves the display
 
   console.log(`${repeat} repetitions each`);
-  report("display opened -> home page complete", opened, indexBase);
+  report("display opened -> home page complete", opened, openBase, ["in a frame", indexBase]);
   report("home -> unit study complete", study, studyBase);
-  report("开始学习 -> first frame picture shown", start, jpegBase, pressBase.click);
-  report("double click on hot spot -> next picture", hotspot, jpegBase, pressBase.double);
+  report("开始学习 -> first frame picture shown", start, jpegBase, ["pressed", pressBase.click]);
+  report("double click on hot spot -> next picture", hotspot, jpegBase, ["pressed", pressBase.double]);
 } finally {
   if (s) await s.close();
 }
