@@ -193,7 +193,7 @@ function report(step, times, baseline, beside) {
   const row = { step, p50: quantile(times, 0.5), p95: quantile(times, 0.95),
                 b50: quantile(baseline, 0.5), b95: quantile(baseline, 0.95) };
   results.push(row);
-  const f = (x) => x.toFixed(0).padStart(6);
+  const f = (x) => x.toFixed(1).padStart(6);
   console.log(`${step.padEnd(44)} p50 ${f(row.p50)} ms  p95 ${f(row.p95)} ms` +
               `   baseline p50 ${f(row.b50)} ms  p95 ${f(row.b95)} ms` +
               (beside ? `   ${beside[0]} p50 ${f(quantile(beside[1], 0.5))} ms` +
