@@ -5,6 +5,7 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/Window.h"
 
 namespace plat::ui {
 
@@ -59,6 +60,10 @@ void HeadlessBackend::OnModalDialog(Window& dialog) {
     if (modal_hook_) {
         modal_hook_(dialog);
     }
+}
+
+void HeadlessBackend::OnPictureAhead(Window& window) {
+    pictures_ahead_.push_back(window.GetSafeHwnd());
 }
 
 std::string HeadlessBackend::OfferVideo(const std::filesystem::path& file,

@@ -41,6 +41,8 @@ public:
     std::size_t PendingMessageBoxAnswers() const { return box_script_.size(); }
     std::size_t PendingMenuAnswers() const { return menu_script_.size(); }
     int DisplayChanges() const { return display_changes_; }
+    // The windows whose pictures were offered ahead of the display, in order.
+    const std::vector<Hwnd>& PicturesAhead() const { return pictures_ahead_; }
 
     void ShowMessageBox(const MessageBoxRequest& request,
                         std::shared_ptr<ModalCompletion> done) override;
@@ -48,6 +50,7 @@ public:
                        std::shared_ptr<ModalCompletion> done) override;
     void OnModalDialog(Window& dialog) override;
     void OnDisplayChanged() override { ++display_changes_; }
+    void OnPictureAhead(Window& window) override;
 
     // Videos are offered at "/media/<n>" and nothing streams them; a test plays the element's
     // part (plat::html::Browser::ReportVideo).
@@ -73,6 +76,7 @@ private:
     std::vector<MenuRecord> menus_;
     std::function<void(Window&)> modal_hook_;
     int display_changes_ = 0;
+    std::vector<Hwnd> pictures_ahead_;
     struct Offer {
         std::filesystem::path file;
         std::function<void(std::int64_t)> on_damaged;

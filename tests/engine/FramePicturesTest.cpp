@@ -32,6 +32,8 @@ protected:
     CDBImage* Picture(int n) {
         return question->m_mapImages.at("frame" + std::to_string(n) + ".jpg");
     }
+    // The frames whose JPEG was offered to the display ahead of its list.
+    std::vector<plat::ui::Hwnd> Ahead() { return desk.backend().PicturesAhead(); }
     std::vector<std::string> Messages() {
         std::vector<std::string> texts;
         for (const auto& box : desk.message_boxes()) {
@@ -66,6 +68,8 @@ TEST_F(FramePictures, AFrameIsDecodedWhenFirstShownIntoTheBitmapItsWindowHolds) 
     q->GotoFrame(1);
     EXPECT_FALSE(Picture(1)->IsPending());
     EXPECT_EQ(*Frame(1)->m_hBkBitmap, Decoded(QuestionPackWriter::FramePicture(sample, 1)));
+    // Shown with its picture decoded, the frame offers its JPEG to the display at once.
+    EXPECT_EQ(Ahead(), std::vector<plat::ui::Hwnd>{Frame(1)->GetSafeHwnd()});
     // The next frame's picture comes once the display has been handed on; the one after, not yet.
     EXPECT_TRUE(Picture(2)->IsPending());
     desk.pump();
@@ -128,11 +132,13 @@ TEST_F(FramePictures, APictureThatDoesNotDecodeIsToldAtTheOpeningOrWhenItsFrameI
     q = open_damaged(1);
     ASSERT_EQ(q->m_nFrameCount, 3);
     EXPECT_EQ(Messages().size(), 2u);
+    const std::size_t offered = Ahead().size();
     q->GotoFrame(1);
     desk.pump();
     EXPECT_EQ(Messages().size(), 3u);
     EXPECT_EQ(q->FindImage("frame1.jpg"), nullptr);
     EXPECT_EQ(Frame(1)->SourceJpeg(), nullptr);
+    EXPECT_EQ(Ahead().size(), offered);  // nor offered to the display
 }
 
 }  // namespace
