@@ -46,16 +46,12 @@ bool Bitmap::IsValidSize(long long width, long long height) {
            width * height <= kMaxPixels;
 }
 
-Bitmap::Bitmap(int width, int height) {
-    if (!IsValidSize(width, height)) {
-        throw std::length_error("bitmap size out of range");
-    }
-    width_ = width;
-    height_ = height;
-    pixels_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-}
+Bitmap::Bitmap(int width, int height) : Bitmap(width, height, PixelAllocator<std::uint32_t>()) {}
 
-Bitmap::Bitmap(int width, int height, FreshPages) : pixels_(PixelAllocator<std::uint32_t>(true)) {
+Bitmap::Bitmap(int width, int height, FreshPages)
+    : Bitmap(width, height, PixelAllocator<std::uint32_t>(true)) {}
+
+Bitmap::Bitmap(int width, int height, PixelAllocator<std::uint32_t> storage) : pixels_(storage) {
     if (!IsValidSize(width, height)) {
         throw std::length_error("bitmap size out of range");
     }

@@ -108,6 +108,9 @@ public:
     friend bool operator==(const Bitmap&, const Bitmap&) = default;
 
 private:
+    // Transparent black pixels of that size on `storage`.
+    Bitmap(int width, int height, PixelAllocator<std::uint32_t> storage);
+
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint32_t, PixelAllocator<std::uint32_t>> pixels_;
