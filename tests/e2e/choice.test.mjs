@@ -23,14 +23,14 @@ async function start(prefix) {
 
 const frameBox = () => s.frameBox();
 
-// Home -> unit study -> the search for "文档": operation questions, then the choice last. The
+// Home -> unit study -> the search for "双击": operation questions, then the choice last. The
 // list's page and the number of questions on it (the choice's place).
-async function searchDocuments() {
+async function searchDoubleClicks() {
   const home = await s.frameOf(".index.htm");
   await home.frame.locator("#btn_dyxx").click();
-  const { study, rows } = await s.searchUnitStudy("文档");
+  const { study, rows } = await s.searchUnitStudy("双击");
   assert.ok(rows.length > 1, rows.join("\n"));
-  assert.match(rows[rows.length - 1], /保存新文档时打开的对话框/);
+  assert.match(rows[rows.length - 1], /双击文档窗口的标题栏/);
   return { study, last: rows.length };
 }
 
@@ -62,7 +62,7 @@ async function choicePage(last) {
 async function leaveAndExit() {
   await (await s.frameOf(".exerplay_right.htm")).frame.locator("#btn_exerplay_back").click();
   const study = await s.frameOf(".dyxx.htm");
-  const row = await study.frame.locator("tr.content", { hasText: "保存新文档时打开的对话框" })
+  const row = await study.frame.locator("tr.content", { hasText: "双击文档窗口的标题栏" })
     .innerHTML();
   await clickIn(study.frame, "div#btn_return");
   const home = await s.frameOf(".index.htm");
@@ -95,7 +95,7 @@ async function finishQuestionOne() {
 
 test("a right answer reached by the number strip is scored and mastered", async () => {
   await start("vestro-e2e-choice-right-");
-  const { study, last } = await searchDocuments();
+  const { study, last } = await searchDoubleClicks();
   await study.frame.locator("#btn_exer_start").click();
   await panelSays(`第 1 题,共 ${last} 题`);
 
@@ -121,7 +121,7 @@ test("a right answer reached by the number strip is scored and mastered", async 
 
 test("a wrong answer reached by the next button is scored and not mastered", async () => {
   await start("vestro-e2e-choice-wrong-");
-  const { study, last } = await searchDocuments();
+  const { study, last } = await searchDoubleClicks();
   await study.frame.locator("#btn_exer_start").click();
   for (let n = 2; n <= last; n++) {
     const panel = await panelSays(`第 ${n - 1} 题,共 ${last} 题`);
@@ -136,7 +136,7 @@ test("a wrong answer reached by the next button is scored and not mastered", asy
   // The chooser lists it answered.
   await panel.frame.locator("#btn_exerselecttm").click();
   const chooser = await s.frameOf(".select.htm");
-  const listed = chooser.frame.locator("tr", { hasText: "保存新文档时打开的对话框" });
+  const listed = chooser.frame.locator("tr", { hasText: "双击文档窗口的标题栏" });
   assert.equal(await listed.locator(".td3").innerText(), "完成");
   await chooser.frame.locator("#btn_ok").click();
 

@@ -257,10 +257,10 @@ try {
   }
 
   // 4. A double click on the hot spot of a question -> its next frame's picture; 重做 between.
-  // The question is the first one the search for 文档 lists (its hot spot is known).
+  // The question is the first one the search for 双击 lists (its hot spot is known).
   const home = await s.frameOf(".index.htm");
   await home.frame.locator("#btn_dyxx").click();
-  const { study: list } = await s.searchUnitStudy("文档");
+  const { study: list } = await s.searchUnitStudy("双击");
   await list.frame.locator("#btn_exer_start").click();
   let shot = null;
   await s.until(async () => (shot = await framePicture()) && shot.box.width > 700, "the frame");

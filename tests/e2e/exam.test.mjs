@@ -77,8 +77,8 @@ test("paper 1 is sat, handed in and scored; a random paper is drawn and started"
   const errors = await s.frameOf(".error.htm");
   const wrong = [await errors.frame.locator("#tr0").innerText(),
     await errors.frame.locator("#tr1").innerText()].join("\n");
-  assert.match(wrong, /黑体、三号/);  // 1004
-  assert.match(wrong, /3行4列的表格/);  // 1136
+  assert.match(wrong, /“新建\(N\)...”，然后依次单击/);  // 1004
+  assert.match(wrong, /“插入表题”/);  // 1136
   assert.equal(await errors.frame.locator("#tr2").count(), 0);
   await clickIn(errors.frame, "div#btn_return");
   await (await s.frameOf(".index.htm")).frame.locator("#btn_mnkc").click();

@@ -48,7 +48,7 @@ test("favourites and the error book from the home page, and the real task's samp
     assert.match(await fav.frame.locator(".other2").innerText(), /全部\(0题\)/);
     await backHome(fav);
     let errors = await openList("btn_myerror", ".error.htm");
-    assert.match(await errors.frame.locator("#tr0").innerText(), /将当前文档以“通知”为名保存/);
+    assert.match(await errors.frame.locator("#tr0").innerText(), /“属性\(T\)...”/);
     assert.equal(await errors.frame.locator("#tr1").count(), 0);
     assert.match(await errors.frame.locator(".other").first().innerText(), /未复习\(1题\)/);
     await backHome(errors);
@@ -70,7 +70,7 @@ test("favourites and the error book from the home page, and the real task's samp
 
     // The favourite is listed, not reviewed; a double click on its row reviews it.
     fav = await openList("btn_fav", ".fav.htm");
-    assert.match(await fav.frame.locator("#tr0").innerText(), /新建一个空白文档/);
+    assert.match(await fav.frame.locator("#tr0").innerText(), /双击画面上标有“双击”的位置/);
     assert.equal(await fav.frame.locator("#tr0 img").getAttribute("src"), "images/no.png");
     await fav.frame.locator("#tr0").dblclick();
     await s.frameOf(".exerplay_right.htm");

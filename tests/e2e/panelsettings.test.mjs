@@ -24,6 +24,10 @@ async function start(home = null) {
 
 const frameBox = () => s.frameBox();
 
+// The requirement of the questions that one double click finishes, and the search that lists
+// them first: 1001 (its marked place at (40, 355)), 1054 (at (486, 223)), 1055.
+const kOneDoubleClick = "双击画面上标有“双击”的位置。";
+
 async function questionFrame() {
   let box;
   await s.until(async () => (box = await frameBox()) && box.width > 700, "the question's frame");
@@ -148,7 +152,7 @@ async function demonstrate(stopAt = null) {
 test("the panel, the program and cfg.ini agree on every setting of the side panel", async () => {
   // The sample's settings: no automatic turning, hints shown, the replay from the current page.
   await start();
-  await practise("文档");
+  await practise(kOneDoubleClick);
   assert.deepEqual(await shown(), { turn: false, key: true, radios: [false, true] });
   await s.until(async () => (await bubbles()).length > 0, "the hint bubble");
 
@@ -165,12 +169,12 @@ test("the panel, the program and cfg.ini agree on every setting of the side pane
   await panelAt(2);
 
   // Without it, question 2 finished stays, with the exercise page.
-  assert.match(await (await s.frameOf(".exerplay_right.htm")).frame.locator(".topic_textarea")
-    .innerText(), /通知/);
+  assert.equal(await (await s.frameOf(".exerplay_right.htm")).frame.locator(".topic_textarea")
+    .innerText(), kOneDoubleClick);
   await set(turnBox, { turn: false, key: true, radios: [true, false] });
   await set(keyBox, { turn: false, key: false, radios: [true, false] });
   box = await questionFrame();
-  await page.mouse.click(box.x + 787, box.y + 13);
+  await page.mouse.dblclick(box.x + 486, box.y + 223);
   await s.frameOf(".exerplay.htm");
   await page.waitForTimeout(1000);
   await panelAt(2);
@@ -211,7 +215,7 @@ test("the panel, the program and cfg.ini agree on every setting of the side pane
   // The next start shows them; changed again, they are kept again.
   const home = s.home;
   await start(home);
-  await practise("文档");
+  await practise(kOneDoubleClick);
   assert.deepEqual(await shown(), { turn: true, key: false, radios: [false, true] });
   await page.waitForTimeout(1000);
   assert.deepEqual(await bubbles(), []);

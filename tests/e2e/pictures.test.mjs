@@ -59,9 +59,9 @@ test("the learner's road shows every picture and lays every page out whole", asy
   await stop("01-home");
 
   // Unit study: the window buttons side by side at the top right.
-  // The search for 文档 lists operation questions, then a choice.
+  // The search for 双击 lists operation questions, then a choice.
   await home.frame.locator("#btn_dyxx").click();
-  const search = await s.searchUnitStudy("文档");
+  const search = await s.searchUnitStudy("双击");
   const rows = search.rows;
   let study = search.study;
   const min = await rectOn(study, "#btn_min");

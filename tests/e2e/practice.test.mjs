@@ -21,21 +21,21 @@ after(async () => {
 });
 
 test("a question is practised from unit study and the learner comes back home", async () => {
-  // Home page -> unit study; the search box is typed into with the keyboard. Eight operation
-  // questions and one choice mention documents, the choice last.
+  // Home page -> unit study; the search box is typed into with the keyboard. Fourteen operation
+  // questions and one choice mention a double click, the choice last.
   const homePage = await s.frameOf(".index.htm");
   await homePage.frame.locator("#btn_dyxx").click();
-  const search = await s.searchUnitStudy("文档");
+  const search = await s.searchUnitStudy("双击");
   const rows = search.rows;
   let study = search.study;
-  assert.equal(rows.length, 9, rows.join("\n"));
-  assert.match(rows[0], /新建/);
-  assert.match(rows[8], /保存新文档时打开的对话框/);
+  assert.equal(rows.length, 15, rows.join("\n"));
+  assert.equal(rows[0], "双击画面上标有“双击”的位置。");
+  assert.match(rows[14], /双击文档窗口的标题栏/);
   await study.frame.locator("#btn_exer_start").click();
 
   // Question 1 beside its side panel: a double click on its hot spot finishes it.
   let panel = await s.frameOf(".exerplay_right.htm");
-  assert.match(await panel.frame.locator(".tmyqNum").innerText(), /第 1 题,共 9 题/);
+  assert.match(await panel.frame.locator(".tmyqNum").innerText(), /第 1 题,共 15 题/);
   await s.frameOf(".exerplay_left.htm");
   let box;
   await s.until(async () => (box = await frameBox()) && box.width > 700, "the question's frame");

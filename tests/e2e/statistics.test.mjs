@@ -84,8 +84,8 @@ test("run 1: practice, a problem report, and the trainer closed", async () => {
   const home = await first.frameOf(".index.htm");
   await home.frame.locator("#btn_dyxx").click();
   // The search's own list (the page before it also starts with 1001, so wait for the new one).
-  const { study, rows } = await first.searchUnitStudy("文档");
-  assert.match(rows[0], /新建/);
+  const { study, rows } = await first.searchUnitStudy("双击");
+  assert.equal(rows[0], "双击画面上标有“双击”的位置。");
   await study.frame.locator("#btn_exer_start").click();
 
   // Question 1 is finished on its frame.

@@ -107,7 +107,7 @@ TEST_F(PracticeWindow, ARowOpensItsQuestionBesideTheSidePanelAndLeavingWritesThe
         EXPECT_EQ(".exerplay_left.htm", PageFile(dlg));
         ASSERT_NE(nullptr, dlg.m_pExerPanel);
         EXPECT_EQ(".exerplay_right.htm", PageFile(*dlg.m_pExerPanel));
-        EXPECT_NE(std::string::npos, PageText(".exerplay_right.htm").find("以“通知”为名保存"));
+        EXPECT_NE(std::string::npos, PageText(".exerplay_right.htm").find("“属性(T)...”"));
 
         desk.clock().Advance(65000);
         dlg.GotoQuestion(3);

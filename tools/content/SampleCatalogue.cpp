@@ -1,8 +1,7 @@
 #include "tools/content/SampleCatalogue.h"
 
-#include <map>
-#include <set>
 #include <string>
+#include <utility>
 
 #include "questions/QuestionTableSet.h"
 #include "tools/content/LearnerWords.h"
@@ -40,45 +39,54 @@ ObjectiveLine Choice(int tmid, int leix, int zjid, int zsdid, const char* text, 
     return q;
 }
 
-// Where a question with a table but no line of its own goes: chapter, knowledge point and the
-// point's text, by id range.
-struct TableQuestionPlace {
-    int last_id;
+// Where a question goes in unit study: chapter, knowledge point, the point's text and the
+// question's difficulty.
+struct QuestionPlace {
     int zjid;
     int zsdid;
+    int diff;
     const char* point;
 };
 
-constexpr TableQuestionPlace kTablePlaces[] = {
-    {1020, 1, 1, "新建与保存文档"}, {1045, 1, 2, "打开与关闭文档"}, {1095, 2, 1, "输入与修改文本"},
-    {1135, 2, 2, "查找与替换"},     {1159, 3, 1, "插入表格"},       {1237, 3, 2, "编辑表格"},
-    {1254, 4, 1, "页面设置与打印"}, {1272, 4, 2, "图形与对象"},     {1400, 5, 1, "空白模板"},
+// The sample's chosen places, by question id.
+constexpr std::pair<int, QuestionPlace> kOwnPlaces[] = {
+    {1001, {1, 1, 0, "新建与保存文档"}}, {1002, {1, 1, 1, "新建与保存文档"}},
+    {1003, {1, 2, 0, "打开与关闭文档"}}, {1004, {2, 1, 1, "输入与修改文本"}},
+    {1005, {2, 2, 2, "查找与替换"}},     {1136, {3, 1, 1, "插入表格"}},
 };
 
-// The lines of `own`, and a line for every other question that has a table, so that unit
-// study lists them all; in id order. A question without a line of its own asks for what its
-// table's first method does, in the words of the screen.
-void AddOperationQuestions(CatalogueWriter& w, const std::map<int, QuestionLine>& own) {
-    std::set<int> ids;
-    for (const auto& entry : own) {
-        ids.insert(entry.first);
-    }
-    const questions::QuestionTableSet tables = questions::QuestionTableSet::LoadBuiltin();
-    for (const auto& entry : tables.All()) {
-        ids.insert(entry.first);
-    }
-    for (int id : ids) {
-        if (auto it = own.find(id); it != own.end()) {
-            w.Question(it->second);
-            continue;
+// Where every other question goes, by id range: the last id of each range and its place.
+constexpr std::pair<int, QuestionPlace> kRangePlaces[] = {
+    {1020, {1, 1, 1, "新建与保存文档"}}, {1045, {1, 2, 1, "打开与关闭文档"}},
+    {1095, {2, 1, 1, "输入与修改文本"}}, {1135, {2, 2, 1, "查找与替换"}},
+    {1159, {3, 1, 1, "插入表格"}},       {1237, {3, 2, 1, "编辑表格"}},
+    {1254, {4, 1, 1, "页面设置与打印"}}, {1272, {4, 2, 1, "图形与对象"}},
+    {1400, {5, 1, 1, "空白模板"}},
+};
+
+const QuestionPlace* PlaceOf(int id) {
+    for (const auto& [own_id, place] : kOwnPlaces) {
+        if (id == own_id) {
+            return &place;
         }
-        const questions::QuestionTable* table = tables.Find(id);
-        for (const TableQuestionPlace& place : kTablePlaces) {
-            if (id <= place.last_id) {
-                const std::string text = table != nullptr ? RequirementText(*table) : std::string();
-                w.Question(Operation(id, place.zjid, place.zsdid, 1, place.point, text.c_str()));
-                break;
-            }
+    }
+    for (const auto& [last_id, place] : kRangePlaces) {
+        if (id <= last_id) {
+            return &place;
+        }
+    }
+    return nullptr;
+}
+
+// A line for every question that has a table, so that unit study lists them all, in id order.
+// Each asks for what its table's first method does, in the words of the screen, so that the
+// text says what the question accepts.
+void AddOperationQuestions(CatalogueWriter& w) {
+    const questions::QuestionTableSet tables = questions::QuestionTableSet::LoadBuiltin();
+    for (const auto& [id, table] : tables.All()) {
+        if (const QuestionPlace* place = PlaceOf(id)) {
+            w.Question(Operation(id, place->zjid, place->zsdid, place->diff, place->point,
+                                 RequirementText(table).c_str()));
         }
     }
 }
@@ -100,20 +108,10 @@ CatalogueWriter SampleCatalogue() {
         .Point(7, 4, 2, 1, "图形与对象");
     w.Chapter(7, 5, "模板").Point(7, 5, 1, 0, "空白模板");
 
-    // The operation questions in id order: the sample's own texts, and a line for every other
-    // question that has a table.
-    const std::map<int, QuestionLine> own = {
-        {1001, Operation(1001, 1, 1, 0, "新建与保存文档", "新建一个空白文档。")},
-        {1002, Operation(1002, 1, 1, 1, "新建与保存文档", "将当前文档以“通知”为名保存到桌面。")},
-        {1003, Operation(1003, 1, 2, 0, "打开与关闭文档", "关闭当前文档，不保存修改。")},
-        {1004, Operation(1004, 2, 1, 1, "输入与修改文本", "将选中的文字设置为黑体、三号。")},
-        {1005, Operation(1005, 2, 2, 2, "查找与替换", "把文档中所有的“电脑”替换为“计算机”。")},
-        {1136, Operation(1136, 3, 1, 1, "插入表格", "在光标处插入一个3行4列的表格。")},
-    };
-    AddOperationQuestions(w, own);
+    AddOperationQuestions(w);
 
-    w.Objective(Choice(3001, 1, 1, 1, "保存新文档时打开的对话框是哪一个？",
-                       "另存为&nbsp;打开&nbsp;页面设置&nbsp;打印", "1"));
+    w.Objective(Choice(3001, 1, 1, 1, "双击文档窗口的标题栏，窗口会怎样？",
+                       "最大化或还原&nbsp;关闭&nbsp;最小化&nbsp;移到屏幕中央", "1"));
     w.Objective(Choice(3002, 2, 2, 2, "“查找和替换”对话框可以完成哪些操作？",
                        "查找文字&nbsp;替换文字&nbsp;设置页边距&nbsp;定位到页", "124"));
     w.Objective(Choice(3003, 3, 3, 1, "插入表格时要给出表格的____和____。", "", "行数&nbsp;列数"));

@@ -13,20 +13,26 @@ TEST_F(CatalogueFixture, SampleCatalogueLoadsWhole) {
     CKM* km = Globals::s_pCurKM;
     EXPECT_EQ(km->m_nID, 7);
     EXPECT_EQ(km->m_arrZhangjie.size(), 6u);
-    // Every question that has a table, three objective questions and the real-task questions,
-    // whose texts never say "文档" (the browser tests search unit study for it).
+    // Every question that has a table, asking for what its table accepts, three objective
+    // questions and the real-task questions, whose texts never say "双击" (the browser tests
+    // search unit study for it).
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
     std::size_t real_tasks = 0;
     for (auto& tm : Globals::s_arrTM) {
         EXPECT_NE(tm->m_pZSD, nullptr) << tm->m_nID;
+        if (tm->m_nType == TMTYPE_OPERATION) {
+            ASSERT_NE(tables.Find(tm->m_nID), nullptr) << tm->m_nID;
+            EXPECT_EQ(tm->m_strDesc, content::RequirementText(*tables.Find(tm->m_nID)))
+                << tm->m_nID;
+        }
         if (tm->m_nType == TMTYPE_REALTASK) {
             ++real_tasks;
             EXPECT_EQ(tm->m_nZJID, 6) << tm->m_nID;
-            EXPECT_EQ(tm->m_strDesc.find("文档"), std::string::npos) << tm->m_nID;
+            EXPECT_EQ(tm->m_strDesc.find("双击"), std::string::npos) << tm->m_nID;
         }
     }
     EXPECT_GE(real_tasks, 1u);
-    EXPECT_EQ(Globals::s_arrTM.size(),
-              questions::QuestionTableSet::LoadBuiltin().All().size() + 3u + real_tasks);
+    EXPECT_EQ(Globals::s_arrTM.size(), tables.All().size() + 3u + real_tasks);
     EXPECT_EQ(km->m_arrVideo.size(), 2u);
     ASSERT_EQ(km->m_arrTest.size(), 3u);
     EXPECT_EQ(km->m_arrTest[0]->m_szName, "试卷一(模拟)");
@@ -36,6 +42,10 @@ TEST_F(CatalogueFixture, SampleCatalogueLoadsWhole) {
     for (auto& slot : km->m_arrTest[0]->m_arrTestTM) {
         EXPECT_NE(slot->m_pTM, nullptr);
     }
+    // The sample's chosen places: 1001 first in unit 1, 1136 in unit 3.
+    EXPECT_EQ(Question(1001)->m_nZJID, 1);
+    EXPECT_EQ(Question(1001)->m_nZSDID, 1);
+    EXPECT_EQ(Question(1136)->m_nZJID, 3);
     EXPECT_EQ(Question(1136)->m_nOffsetY, -3);
     EXPECT_TRUE(messages.empty());
 }
