@@ -5,8 +5,6 @@
 // --print-opens prints each folder or file the trainer would open with the desktop's programs
 // instead of opening it.
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -78,12 +76,9 @@ void CloseMainWindow() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Window surfaces and decoded pictures are blocks of megabytes, made and freed with every
-    // question. Left to itself, the allocator hands such blocks back to the system when freed,
-    // so the next one costs a page fault for every 4 KB written (a frame's first paint took 1-2
-    // ms, most of it faulting): freed blocks stay with the program for the next.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+    // Freed pictures and window surfaces stay for the next (a frame's first paint had taken 1-2
+    // ms, most of it faulting in fresh memory).
+    plat::process::KeepFreedMemory();
     plat::ui::Desktop::Get();  // this thread is the UI thread
     CloseOnTerminationSignals();
     RegisterQuestionScripts();

@@ -10,6 +10,7 @@
 #include "app/Globals.h"
 #include "engine/CFrameMgr.h"
 #include "engine/CreateQuestion.h"
+#include "platform/base/Process.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/testing/Desktop.h"
 #include "tools/content/QuestionPackWriter.h"
@@ -23,6 +24,7 @@ constexpr int kFrames = 10;
 
 struct Installation {
     Installation() {
+        plat::process::KeepFreedMemory();  // as the program does
         folder = fs::temp_directory_path() / ("vestro-bench-engine-" + std::to_string(::getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder / "resource");

@@ -1,5 +1,6 @@
 #include "platform/base/Process.h"
 
+#include <malloc.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -17,6 +18,12 @@ bool Runs(long pid) {
         return false;
     }
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+void KeepFreedMemory() {
+    // Fixed thresholds also end the allocator's own adjusting of them.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
 }
 
 void ExitNow(int code) {

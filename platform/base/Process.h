@@ -1,6 +1,6 @@
 #pragma once
-// This process and others: its id, whether another one runs, ending at once, and the requests
-// to end it (SIGINT, SIGTERM, SIGHUP).
+// This process and others: its id, whether another one runs, how it keeps freed memory, ending at
+// once, and the requests to end it (SIGINT, SIGTERM, SIGHUP).
 
 #include <functional>
 
@@ -11,6 +11,13 @@ long CurrentId();
 
 // Whether process `pid` runs (also one of another user's, which cannot be signalled).
 bool Runs(long pid);
+
+// Keeps freed blocks of memory with the process for the next ones instead of handing them back
+// to the system, also those made on other threads. Window surfaces and decoded pictures are
+// blocks of megabytes, made and freed with every question (a picture is decoded on a thread of
+// its own and freed on the UI thread); handed back, the next one costs a page fault for every 4
+// KB written. Call it first thing in main.
+void KeepFreedMemory();
 
 // Ends the process at once with `code`: no destructors, no buffers flushed.
 [[noreturn]] void ExitNow(int code);
