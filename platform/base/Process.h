@@ -16,7 +16,7 @@ bool Runs(long pid);
 // to the system, also those made on other threads. Window surfaces and decoded pictures are
 // blocks of megabytes, made and freed with every question (a picture is decoded on a thread of
 // its own and freed on the UI thread); handed back, the next one costs a page fault for every 4
-// KB written. Call it first thing in main.
+// KB written. Call it before the first of them is made (the program: first thing in main).
 void KeepFreedMemory();
 
 // Ends the process at once with `code`: no destructors, no buffers flushed.
