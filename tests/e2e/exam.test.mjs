@@ -5,13 +5,15 @@
 // from the hall's random-paper page, found in the history and started.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { launchTrainer, clickIn } from "./harness.mjs";
+import { launchTrainer, clickIn, watchFaults } from "./harness.mjs";
 
 let s, page;
+let faults = [];  // failed responses and console errors on the way, as they come
 
 before(async () => {
   s = await launchTrainer({ prefix: "vestro-e2e-exam-", viewport: { width: 1280, height: 800 } });
   page = s.page;
+  faults = watchFaults(page);
 });
 
 after(async () => {
@@ -121,4 +123,6 @@ test("paper 1 is sat, handed in and scored; a random paper is drawn and started"
     return false;
   }, "the random paper's first question", 20000);
   assert.ok(count === 40 || (count > 0 && count < 40), `${count} questions`);
+  // Every page on the way had its pictures (also those it preloads) and no script error.
+  assert.deepEqual(faults, []);
 });

@@ -12,7 +12,7 @@ import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import http from "node:http";
 import path from "node:path";
-import { launchTrainer, clickIn } from "./harness.mjs";
+import { launchTrainer, clickIn, watchFaults } from "./harness.mjs";
 
 // A 1x1 PNG.
 const captchaPng = Buffer.from("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDw" +
@@ -150,6 +150,7 @@ test("run 2: the statistics page and the information pages", async () => {
   assert.ok(first, "run 1 made the installation");
   second = await launchTrainer({ prefix: "vestro-e2e-statistics-", home: first.home,
     viewport: { width: 1280, height: 800 } });
+  const faults = watchFaults(second.page);
   const dir = first.home;
   const ana = await openStatistics(second);
   const text = await ana.frame.locator("body").innerText();
@@ -233,4 +234,6 @@ test("run 2: the statistics page and the information pages", async () => {
 
   await clickIn(info.frame, "a#btn_return");  // the drop-down's "返回首页"
   await (await second.frameOf(".index.htm")).frame.locator("#btn_dyxx").waitFor();
+  // Every page on the way had its pictures (also those it preloads) and no script error.
+  assert.deepEqual(faults, []);
 });

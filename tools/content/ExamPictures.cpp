@@ -72,6 +72,7 @@ std::string WriteExamPictures(const fs::path& resource) {
         {"starttest_blue", 100, 35, kBlue, "开始考试", hover},
         {"starttest_red", 100, 35, kRed, "开始考试", hover},
         {"randomstart", 120, 40, kGreen, "生成试卷", hover},
+        {"sjstart", 120, 40, kGreen, "生成试卷", {State::In}},  // preloaded by the random page
         {"mnkc", 110, 90, kGreen, "模拟考场", {State::Click}},
         {"back", 110, 90, kSlate, "返回", {State::Out}},
         {"xx", 110, 90, kBlue, "单元学习", {State::Out}},

@@ -20,6 +20,7 @@ using picture::kWhite;
 
 using picture::kBlue;
 using picture::kGreen;
+using picture::kRed;
 using picture::kSlate;
 
 }  // namespace
@@ -55,13 +56,16 @@ std::string WritePagePictures(const fs::path& resource) {
         const char* caption;
         bool lit;
     };
-    const std::array<Spec, 12> buttons = {{
+    const std::array<Spec, 14> buttons = {{
         // Unit study: back, the four sections of the top bar, start studying.
         {"back_in.png", 80, 32, kSlate, "返 回", true},
         {"xx_in.png", 40, 40, kBlue, "学", true},
         {"mn_in.png", 40, 40, kGreen, "考", true},
         {"sc_in.png", 40, 40, plat::RGB(240, 160, 40), "藏", true},
         {"fx_in.png", 40, 40, plat::RGB(140, 90, 190), "析", true},
+        // The information pages also preload the error book's and the exam's.
+        {"erared_in.png", 40, 40, kRed, "错", true},
+        {"exablue_in.png", 40, 40, kBlue, "考", true},
         {"starttostudy_in.png", 120, 40, kGreen, "开始学习", true},
         // The exercise page and the side panel: redo and back.
         {"redo_in.png", 65, 25, kBlue, "重 做", true},
