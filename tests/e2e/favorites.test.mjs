@@ -35,6 +35,20 @@ async function openList(id, file) {
   return s.frameOf(file);
 }
 
+// Whether a question list's filter row lies out as unit study's does: its three filter buttons
+// side by side, and the search box on their row.
+async function listLayout(list) {
+  return list.frame.evaluate(() => {
+    const tops = [...document.querySelectorAll("input[type=radio]")].map(
+      (r) => r.getBoundingClientRect().top);
+    const search = document.querySelector(".search_input").getBoundingClientRect();
+    return {
+      filtersInARow: tops.length === 3 && Math.max(...tops) - Math.min(...tops) <= 2,
+      searchBesideFilters: search.top < tops[0] + 20 && search.bottom > tops[0],
+    };
+  });
+}
+
 async function backHome(list) {
   await clickIn(list.frame, "div#btn_return");
   await (await home()).frame.locator("#btn_dyxx").waitFor();
@@ -44,10 +58,12 @@ test("favourites and the error book from the home page, and the real task's samp
   async () => {
     // Both lists: no favourite yet; the error book holds question 1002.
     let fav = await openList("btn_fav", ".fav.htm");
+    assert.deepEqual(await listLayout(fav), { filtersInARow: true, searchBesideFilters: true });
     assert.equal(await fav.frame.locator("img[src='images/nofav_title.png']").count(), 1);
     assert.match(await fav.frame.locator(".other2").innerText(), /全部\(0题\)/);
     await backHome(fav);
     let errors = await openList("btn_myerror", ".error.htm");
+    assert.deepEqual(await listLayout(errors), { filtersInARow: true, searchBesideFilters: true });
     assert.match(await errors.frame.locator("#tr0").innerText(), /“属性\(T\)...”/);
     assert.equal(await errors.frame.locator("#tr1").count(), 0);
     assert.match(await errors.frame.locator(".other").first().innerText(), /未复习\(1题\)/);
