@@ -40,6 +40,19 @@ std::string Draw(const fs::path& file, int width, int height, plat::Color color,
     return picture::SavePng(file, b);
 }
 
+// The exam panel's title-bar pictures beside its close button (a picture of the resource folder),
+// drawn as that one is: a line in `ink` on no ground, a cross for the enlarging one.
+std::string TitleBarGlyph(const fs::path& file, plat::Color ink, bool cross) {
+    gfx::Bitmap b(16, 16);
+    gfx::Canvas c(b);
+    c.SelectPen(gfx::Pen::Solid(ink, 2));
+    c.Line(plat::Point{3, cross ? 8 : 11}, plat::Point{13, cross ? 8 : 11});
+    if (cross) {
+        c.Line(plat::Point{8, 3}, plat::Point{8, 13});
+    }
+    return picture::SavePng(file, b);
+}
+
 struct PictureButton {
     const char* base;  // file name without the state's ending
     int width;
@@ -90,7 +103,6 @@ std::string WriteExamPictures(const fs::path& resource) {
         {"btn_pro_choice", 55, 25, kBlue, "选题", press},
         {"btn_pro_endexa", 60, 25, kRed, "交卷", press},
         {"btn_pro_infor", 60, 25, kSlate, "考试信息", {State::Out}},
-        {"pro_min", 16, 16, kSlate, "-", press},
         {"btn_white", 30, 24, kGrey, "", press},
         {"btn_green", 30, 24, kGreen, "", press},
         {"btn_red", 30, 24, kRed, "", press},
@@ -114,7 +126,6 @@ std::string WriteExamPictures(const fs::path& resource) {
     } singles[] = {
         {"prevtm_grey.png", 55, 25, kGrey, "上一题"},
         {"nexttm_grey.png", 56, 25, kGrey, "下一题"},
-        {"pro_enlarge.png", 16, 16, kGrey, "+"},
         {"btn_login_land.png", 88, 36, kGreen, "登 录"},
         {"btn_login_back.png", 88, 36, kSlate, "退 出"},
         {"sjsjsm_text.png", 180, 30, kBlue, "随机试卷说明"},
@@ -124,6 +135,20 @@ std::string WriteExamPictures(const fs::path& resource) {
         {"bj_out.png", 56, 24, kBlue, "标记"},
         {"bj_click.png", 56, 24, kRed, "已标记"},
     };
+    constexpr plat::Color kTitleInk = plat::RGB(122, 134, 153);  // the close button's
+    const struct {
+        const char* file;
+        plat::Color ink;
+        bool cross;
+    } glyphs[] = {{"pro_min_out.png", kTitleInk, false},
+                  {"pro_min_click.png", picture::kWhite, false},
+                  {"pro_enlarge.png", kTitleInk, true}};
+    for (const auto& g : glyphs) {
+        const std::string err = TitleBarGlyph(images / g.file, g.ink, g.cross);
+        if (!err.empty()) {
+            return err;
+        }
+    }
     for (const auto& s : singles) {
         const std::string err =
             Draw(images / s.file, s.width, s.height, s.color, s.caption, State::Out);
