@@ -1,14 +1,16 @@
 // Favourites, the error book and the real-task question from the home page: both lists open
 // (the favourites empty, the error book with the question a copy's .error.dat names); a question
 // practised and marked with 收藏 is found in the favourites, reviewed from there and marked
-// reviewed; the real-task question's 显示样张 shows both its sample pictures.
+// reviewed; the real-task question's 显示样张 shows both its sample pictures. Nothing on the way
+// fails to load or logs an error.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { launchTrainer, clickIn } from "./harness.mjs";
+import { launchTrainer, clickIn, watchFaults } from "./harness.mjs";
 
 let s, page;
+let faults = [];  // failed responses and console errors on the way, as they come
 
 before(async () => {
   s = await launchTrainer({
@@ -19,6 +21,7 @@ before(async () => {
       "<tmid:1002><status:0>\r\n"),
   });
   page = s.page;
+  faults = watchFaults(page);
 });
 
 after(async () => {
@@ -128,4 +131,6 @@ test("favourites and the error book from the home page, and the real task's samp
     await samples.frame.locator("#ButtonCancel").click();
     await s.until(async () => !(await s.shows(".sample.htm")), "the sample dialog to close");
     assert.ok(await s.shows(".exerrealtm.htm"));
+    // Every page on the way had its pictures (also those it preloads) and no script error.
+    assert.deepEqual(faults, []);
   });
