@@ -127,10 +127,6 @@ int main(int argc, char** argv) {
         auto dlg = std::make_unique<CVestroDlg>();
         dlg->m_bDialogFlow = dialog_flow;
         plat::ui::Desktop::Get().SetEndHandler(CloseMainWindow);
-        dlg->m_pfnMinimize = [] {
-            std::printf("vestro: minimise the browser window to put the trainer away\n");
-            std::fflush(stdout);
-        };
         announce();
         return dlg;
     };

@@ -100,6 +100,7 @@ int CHtmlPopupDlg::OnBtnMin() {
                      ui::SWP_SHOWWINDOW | ui::SWP_NOSIZE);
     } else if (UrlHas(".exerplay_right.htm")) {
         m_rcSaved = GetWindowRect();
+        SetWindowText("练习面板");  // its tab on the task bar
         ShowWindow(ui::SW_MINIMIZE);
         if (CVestroDlg* main = Main()) {
             main->OnBtnMin();

@@ -54,7 +54,6 @@ public:
     static constexpr int kDragBand = 100;  // the page header drags the window
     static constexpr int HTCLIENT = 1;     // hit-test answers
     static constexpr int HTCAPTION = 2;
-    static constexpr plat::ui::UINT SC_MINIMIZE = 0xF020;
     static constexpr plat::ui::UINT WM_PROGRESS_READY = 0x8000 + 0x31;  // a download waits
 
     CVestroDlg();
@@ -242,8 +241,6 @@ public:
     // The demonstration's fake pointer and click ripple, kept by handle: an overlay destroyed
     // with its frame window is simply gone. Esc on the pointer writes the practice page again.
     DemoOverlayHandlers m_demoOverlays;
-    // What a minimise does where the display has no task bar to minimise to (null: nothing).
-    std::function<void()> m_pfnMinimize;
 
 protected:
     bool OnInitDialog() override;

@@ -253,14 +253,12 @@ void CVestroDlg::OnMove(int x, int y) {
 }
 
 void CVestroDlg::OnSysCommand(ui::UINT id) {
-    if ((id & 0xFFF0) == SC_MINIMIZE) {
-        // The display shows the window in a browser page, which has no task bar to come back
-        // from: the window stays, and the program's display is told.
-        if (m_pfnMinimize) {
-            m_pfnMinimize();
-        }
+    // Minimised to the display's task bar, and back from it, as the system does; the about
+    // item (16) and everything else do nothing.
+    if ((id & 0xFFF0) == ui::SC_MINIMIZE || (id & 0xFFF0) == ui::SC_RESTORE) {
+        ui::Message m{GetSafeHwnd(), ui::WM_SYSCOMMAND, id, 0};
+        DefWindowProc(m);
     }
-    // The about item (16) and everything else do nothing.
 }
 
 void CVestroDlg::FullScreen() {
@@ -279,7 +277,7 @@ void CVestroDlg::RestoreHomePage() {
 int CVestroDlg::OnBtnMin() {
     plat::Point pt;
     ui::GetCursorPos(&pt);
-    SendMessage(ui::WM_SYSCOMMAND, SC_MINIMIZE,
+    SendMessage(ui::WM_SYSCOMMAND, ui::SC_MINIMIZE,
                 static_cast<ui::LPARAM>((pt.y << 16) | (pt.x & 0xFFFF)));
     return 0;
 }

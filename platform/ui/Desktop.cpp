@@ -254,6 +254,9 @@ bool Desktop::PumpOne() {
             }
         } else {
             DeliverQueued(*posted);
+            if (posted->message == WM_DISPLAYCHANGE) {
+                KeepOnScreen(posted->hwnd);
+            }
         }
         return true;
     }
@@ -416,6 +419,36 @@ std::vector<Window*> Desktop::VisibleTopLevels() {
         }
     }
     return out;
+}
+
+std::vector<Window*> Desktop::MinimisedTopLevels() {
+    std::vector<Window*> out;
+    for (Hwnd h : tree_.TopLevels()) {
+        Window* w = tree_.Find(h);
+        if (w != nullptr && w->IsIconic()) {
+            out.push_back(w);
+        }
+    }
+    std::sort(out.begin(), out.end(),
+              [](Window* a, Window* b) { return a->GetSafeHwnd() < b->GetSafeHwnd(); });
+    return out;
+}
+
+void Desktop::KeepOnScreen(Hwnd hwnd) {
+    Window* w = tree_.Find(hwnd);
+    if (w == nullptr || w->IsChild() || !(w->IsVisibleFlag() || w->IsIconic())) {
+        return;
+    }
+    const Size screen = GetScreenSize();
+    const Rect r = w->GetWindowRect();
+    auto inside = [](int at, int size, int room) {
+        return size <= room ? std::clamp(at, 0, room - size) : 0;
+    };
+    const int x = inside(r.left, r.Width(), screen.cx);
+    const int y = inside(r.top, r.Height(), screen.cy);
+    if (x != r.left || y != r.top) {
+        w->SetWindowPos(ZOrder::Top, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 void Desktop::NotifyDisplay() {

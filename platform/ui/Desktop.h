@@ -53,7 +53,8 @@ public:
     Backend& GetBackend() const { return *backend_; }
     void SetBackend(Backend* backend);  // null = the default headless backend
     Size GetScreenSize() const;
-    // A new size is posted to every top-level window as WM_DISPLAYCHANGE. The web display
+    // A new size is posted to every top-level window as WM_DISPLAYCHANGE; once the window has
+    // handled it, the desktop moves it onto the screen where it fits. The web display
     // learns the screen (the browser window) only once a browser shows it, after the program's
     // first windows were placed on the default screen.
     void SetScreenSize(Size size);
@@ -168,6 +169,8 @@ public:
     // ---- Display ----
     // Top-level windows that are visible, bottom to top.
     std::vector<Window*> VisibleTopLevels();
+    // Top-level windows that are minimised (the task bar's), oldest first.
+    std::vector<Window*> MinimisedTopLevels();
     void MarkDisplayChanged() { display_changed_ = true; }
     // The image list drag in progress, if any.
     DragImage& Drag() { return drag_; }
@@ -188,6 +191,10 @@ private:
     bool RouteWindowMove(const InputEvent& ev);  // true: the event belonged to a window move
     void RouteKey(const InputEvent& ev);
     void RouteText(const InputEvent& ev);
+    // Moves a visible or minimised top-level window wholly onto the screen, along each side on
+    // which it fits (the screen changed size); on a side where it does not fit, its left or top
+    // edge goes to the screen's.
+    void KeepOnScreen(Hwnd hwnd);
     void DeliverQueued(Message& msg);    // pre-translation, then dispatch
     void Translate(const Message& msg);  // WM_CHAR from key downs
     bool PaintOne();

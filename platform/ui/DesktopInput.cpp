@@ -86,6 +86,9 @@ UINT NonClientMessage(UINT client) {
 }  // namespace
 
 void Desktop::InjectInput(InputEvent ev) {
+    if (ev.time < 0) {
+        ev.time = clock_->NowMs();
+    }
     {
         std::lock_guard lock(async_mutex_);
         switch (ev.kind) {
@@ -266,7 +269,9 @@ void Desktop::RouteMouse(const InputEvent& ev) {
                 return;
             }
         }
-        const std::int64_t now = clock_->NowMs();
+        // Judged by when the learner pressed, not by when the press is handled: on a busy
+        // program the two presses of a double click may be handled far apart.
+        const std::int64_t now = ev.time;
         double_click = (target->ClassStyle() & CS_DBLCLKS) != 0 &&
                        last_click_.hwnd == target_handle && last_click_.button == ev.button &&
                        now - last_click_.time <= kDoubleClickMs &&
@@ -313,6 +318,7 @@ void Desktop::RouteMouse(const InputEvent& ev) {
     }
     m.pt_x = ev.pt.x;
     m.pt_y = ev.pt.y;
+    m.time = ev.time;
     if (ev.kind == InputEvent::Kind::MouseMove || ev.kind == InputEvent::Kind::ButtonDown) {
         if (capture_ == kNoWindow) {
             Message set_cursor = MakeMessage(target_handle, WM_SETCURSOR, target_handle, 0);
@@ -355,6 +361,7 @@ void Desktop::RouteKey(const InputEvent& ev) {
         lParam |= static_cast<LPARAM>(0xC0000000u);
     }
     Message m = MakeMessage(target, message, static_cast<WPARAM>(ev.vk), lParam);
+    m.time = ev.time;
     DeliverQueued(m);
 }
 
@@ -366,12 +373,14 @@ void Desktop::RouteText(const InputEvent& ev) {
     const std::u32string chars = utf8::Decode(ev.text);
     if (chars.size() == 1) {
         Message m = MakeMessage(target, WM_CHAR, chars[0], 1);
+        m.time = ev.time;
         DeliverQueued(m);
         return;
     }
     // Several characters at once: an input method committing its result.
     ime_result_ = ev.text;
     Message m = MakeMessage(target, WM_IME_COMPOSITION, 0, GCS_RESULTSTR);
+    m.time = ev.time;
     DeliverQueued(m);
     ime_result_.clear();
 }

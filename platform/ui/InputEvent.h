@@ -1,6 +1,7 @@
 #pragma once
 // One piece of raw input, real or injected, waiting to be turned into window messages.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -26,6 +27,9 @@ struct InputEvent {
     // handles it: the window's own hit test and mouse handlers see it only while a window holds
     // the capture, as with a browser control laid over a dialog. kNoWindow: plain input.
     Hwnd page = kNoWindow;
+    // When the input was made, on the desktop's clock (milliseconds): double clicks and the
+    // messages' times are judged by it, however late the input is handled. -1: when injected.
+    std::int64_t time = -1;
 };
 
 }  // namespace plat::ui

@@ -60,6 +60,9 @@ inline constexpr UINT WM_IME_COMPOSITION = 0x010F;
 inline constexpr UINT WM_INITDIALOG = 0x0110;
 inline constexpr UINT WM_COMMAND = 0x0111;
 inline constexpr UINT WM_SYSCOMMAND = 0x0112;
+// WM_SYSCOMMAND commands (the low four bits are the system's own).
+inline constexpr UINT SC_MINIMIZE = 0xF020;
+inline constexpr UINT SC_RESTORE = 0xF120;
 inline constexpr UINT WM_TIMER = 0x0113;
 inline constexpr UINT WM_HSCROLL = 0x0114;
 inline constexpr UINT WM_VSCROLL = 0x0115;

@@ -350,7 +350,23 @@ bool Window::ShowWindow(int cmd) {
         return false;
     }
     const bool was = IsVisibleFlag();
-    const bool show = cmd != SW_HIDE && cmd != SW_MINIMIZE;
+    const bool minimise = cmd == SW_MINIMIZE || cmd == SW_SHOWMINIMIZED;
+    const bool show = cmd != SW_HIDE && !minimise;
+    // A top-level window is minimised until it is shown or hidden again; the windows it owns
+    // leave the screen with it and come back with it.
+    const bool was_minimised = IsIconic();
+    const bool minimised = minimise && !IsChild();
+    hidden_with_owner_ = false;
+    if (minimised != was_minimised) {
+        {
+            std::lock_guard lock(Tree().Mutex());
+            style_ = minimised ? (style_ | WS_MINIMIZE) : (style_ & ~WS_MINIMIZE);
+        }
+        Desktop::Get().MarkDisplayChanged();
+    }
+    if (minimised && !was_minimised) {
+        ShowOwnedWindows(false);
+    }
     if (show != was) {
         {
             std::lock_guard lock(Tree().Mutex());
@@ -371,6 +387,9 @@ bool Window::ShowWindow(int cmd) {
         BumpVersion();
         Desktop::Get().MarkDisplayChanged();
     }
+    if (was_minimised && show && IsWindow()) {
+        ShowOwnedWindows(true);
+    }
     if (show && !IsChild() && IsWindow()) {
         const bool activate = cmd != SW_SHOWNA && cmd != SW_SHOWNOACTIVATE;
         if (activate) {
@@ -381,6 +400,21 @@ bool Window::ShowWindow(int cmd) {
         }
     }
     return was;
+}
+
+void Window::ShowOwnedWindows(bool show) {
+    for (Hwnd h : Tree().TopLevels()) {
+        Window* w = Tree().Find(h);
+        if (w == nullptr || w->owner_ != hwnd_ || w == this) {
+            continue;
+        }
+        if (!show && w->IsVisibleFlag()) {
+            w->ShowWindow(SW_HIDE);
+            w->hidden_with_owner_ = true;
+        } else if (show && w->hidden_with_owner_) {
+            w->ShowWindow(SW_SHOWNA);
+        }
+    }
 }
 
 bool Window::IsWindowVisible() const {
@@ -851,6 +885,21 @@ LRESULT Window::DefWindowProc(Message& m) {
             return 0;
         case WM_NCHITTEST:
             return OnNcHitTest(Point{GET_X_LPARAM(m.lParam), GET_Y_LPARAM(m.lParam)});
+        case WM_SYSCOMMAND:
+            // Minimised to the display's task bar, and back from it. A window owned by a
+            // minimised window comes back with its owner.
+            if ((m.wParam & 0xFFF0) == SC_MINIMIZE && !IsChild()) {
+                ShowWindow(SW_MINIMIZE);
+            } else if ((m.wParam & 0xFFF0) == SC_RESTORE) {
+                Window* owner = GetOwner();
+                if (owner != nullptr && owner->IsIconic()) {
+                    owner->SendMessage(WM_SYSCOMMAND, SC_RESTORE);
+                }
+                if (IsWindow() && IsIconic()) {
+                    ShowWindow(SW_RESTORE);
+                }
+            }
+            return 0;
         case WM_NCLBUTTONDOWN:
             // A press on the caption moves the window with the pointer until the button is up.
             if (static_cast<LRESULT>(m.wParam) == HTCAPTION) {

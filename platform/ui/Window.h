@@ -89,7 +89,11 @@ public:
     void BringWindowToTop();
 
     // ---- Visibility and state ----
-    bool ShowWindow(int cmd);  // answers whether the window was visible before
+    // Answers whether the window was visible before. SW_MINIMIZE hides a top-level window and
+    // the visible windows it owns, and leaves it minimised (IsIconic) until it is shown or hidden
+    // again; showing it again shows the windows its minimising hid.
+    bool ShowWindow(int cmd);
+    bool IsIconic() const { return (style_ & WS_MINIMIZE) != 0; }
     bool IsVisibleFlag() const { return (style_ & WS_VISIBLE) != 0; }
     bool IsWindowVisible() const;    // visible itself and every ancestor
     bool EnableWindow(bool enable);  // answers whether the window was disabled before
@@ -216,6 +220,9 @@ private:
     friend class WindowTree;
 
     LRESULT ReflectToChild(Message& msg, bool* consumed);
+    // Hides the visible top-level windows this one owns (its minimising), or shows again those
+    // that it hid so.
+    void ShowOwnedWindows(bool show);
     void PaintNow();
     void DestroyTree();
 
@@ -237,6 +244,7 @@ private:
     std::shared_ptr<const std::string> source_jpeg_;
     Color background_ = 0xF0F0F0;
     bool destroying_ = false;
+    bool hidden_with_owner_ = false;  // hidden because its owner was minimised
     bool in_destructor_ = false;
     std::uint64_t version_ = 0;
 };

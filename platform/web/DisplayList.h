@@ -54,11 +54,18 @@ struct Prompt {
     int default_answer = 0;  // message boxes: the button Enter presses
 };
 
+// A minimised window: the display's task bar shows a tab for it, which restores it.
+struct TaskTab {
+    int id = 0;  // the window handle
+    std::string title;
+};
+
 struct DisplayList {
     long version = 0;
     int screen_width = 0, screen_height = 0;
-    std::vector<Surface> surfaces;  // bottom to top
-    std::vector<Prompt> prompts;    // oldest first
+    std::vector<Surface> surfaces;   // bottom to top
+    std::vector<Prompt> prompts;     // oldest first
+    std::vector<TaskTab> minimised;  // oldest first
 };
 
 }  // namespace plat::web

@@ -134,10 +134,15 @@ json ToJson(const DisplayList& list) {
                            {"cancel", p.cancel},
                            {"default", p.default_answer}});
     }
+    json minimised = json::array();
+    for (const TaskTab& t : list.minimised) {
+        minimised.push_back({{"id", t.id}, {"title", t.title}});
+    }
     return {{"version", list.version},
             {"screen", {{"width", list.screen_width}, {"height", list.screen_height}}},
             {"surfaces", std::move(surfaces)},
-            {"prompts", std::move(prompts)}};
+            {"prompts", std::move(prompts)},
+            {"minimised", std::move(minimised)}};
 }
 
 ClientInput ParseInput(const std::string& body) {
@@ -156,6 +161,10 @@ ClientInput ParseInput(const std::string& body) {
         in.kind = ClientInput::Kind::KeyUp;
     } else if (kind == "text") {
         in.kind = ClientInput::Kind::Text;
+    } else if (kind == "restore") {
+        in.kind = ClientInput::Kind::Restore;
+        in.surface = Require<int>(j, "window");
+        return in;
     } else if (kind == "video") {
         in.kind = ClientInput::Kind::Video;
         using Report = plat::html::VideoReport;
@@ -205,6 +214,10 @@ ClientInput ParseInput(const std::string& body) {
     in.ctrl = Get<bool>(j, "ctrl", false);
     in.alt = Get<bool>(j, "alt", false);
     in.surface = Get<int>(j, "surface", 0);
+    in.time = Get<double>(j, "time", 0.0);
+    if (!std::isfinite(in.time) || in.time < 0 || in.time > 1e15) {
+        throw ProtocolError("bad input time");
+    }
     return in;
 }
 

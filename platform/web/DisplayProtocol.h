@@ -22,7 +22,8 @@ public:
 nlohmann::json ToJson(const DisplayList& list);
 
 // {"kind": "down"|"up"|"move"|"keydown"|"keyup"|"text", "x", "y", "button": 0|1|2, "vk",
-//  "text", "shift", "ctrl", "alt", "surface"}
+//  "text", "shift", "ctrl", "alt", "surface", "time"}; or {"kind": "restore", "window"}: the
+// task bar's tab of a minimised window
 ClientInput ParseInput(const std::string& body);
 
 // {"surface", "generation", "type", "path": [{"tag", "id", "classes": []}], "form": [...]}

@@ -29,6 +29,8 @@ constexpr auto kHeartbeat = std::chrono::seconds(10);
 // How many of the last pictures sent ahead a stream that fell behind can still catch up on.
 constexpr std::size_t kAheadKept = 32;
 constexpr std::size_t kMaxRequestsPerConnection = 100000;
+// How long stopping waits for the open event streams to tell their pages the end.
+constexpr auto kEndToldMs = std::chrono::milliseconds(500);
 
 void Json(httplib::Response& res, const nlohmann::json& j, int status = 200) {
     res.status = status;
@@ -157,8 +159,14 @@ void DisplayServer::Stop() {
     if (!server_) {
         return;
     }
-    stopping_ = true;
-    changed_.notify_all();
+    {
+        // Every open event stream tells its page that the program ends before the
+        // connections are shut (a stream whose reader is gone does not hold the end long).
+        std::unique_lock lock(mutex_);
+        stopping_ = true;
+        changed_.notify_all();
+        streams_closed_.wait_for(lock, kEndToldMs, [this] { return open_streams_ == 0; });
+    }
     source_.on_changed = nullptr;
     source_.on_picture_ahead = nullptr;
     source_.on_media_withdrawn = nullptr;
@@ -337,15 +345,25 @@ void DisplayServer::Events(const httplib::Request&, httplib::Response& res) {
     // What this stream has sent: the change it last told, the version of each picture it sent or
     // the lists it sent named, and the pictures sent ahead it has seen.
     struct Stream {
+        // Counts the stream out of the open ones when it goes (told the end, or its reader
+        // gone): stopping no longer waits for it.
+        DisplayServer* server = nullptr;
+        ~Stream() {
+            std::lock_guard lock(server->mutex_);
+            --server->open_streams_;
+            server->streams_closed_.notify_all();
+        }
         long sent = 0;
         bool first = true;
         std::map<int, long> pictures;
         long ahead_seen = 0;
     };
     auto stream = std::make_shared<Stream>();
+    stream->server = this;
     {
         std::lock_guard lock(mutex_);
         stream->ahead_seen = ahead_count_;  // a new stream starts from the display as it is
+        ++open_streams_;
     }
     res.set_header("X-Accel-Buffering", "no");
     res.set_chunked_content_provider("text/event-stream", [this, stream](std::size_t,
@@ -367,6 +385,9 @@ void DisplayServer::Events(const httplib::Request&, httplib::Response& res) {
             stream->ahead_seen = ahead_count_;
         }
         if (stopping_) {
+            // The program ends: the page says so and stops asking for the stream again.
+            const std::string end = "event: end\ndata: {}\n\n";
+            sink.write(end.data(), end.size());
             sink.done();
             return true;
         }

@@ -106,6 +106,8 @@ private:
     // The folders of the pages served, by their place ("0/resource/"): /files/ serves below them.
     std::map<std::string, std::filesystem::path> page_folders_;
     std::atomic<bool> stopping_{false};
+    int open_streams_ = 0;  // event streams that have not told their page the end
+    std::condition_variable streams_closed_;
 
     // The running video streams, one per token: a newer request for a token ends the older run.
     std::mutex media_mutex_;

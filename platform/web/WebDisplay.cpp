@@ -1,5 +1,6 @@
 #include "platform/web/WebDisplay.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <mutex>
@@ -228,6 +229,18 @@ void WebDisplay::Rebuild() {
             continue;
         }
         AddWindow(top, list, z);
+    }
+    for (ui::Window* w : d.MinimisedTopLevels()) {
+        TaskTab tab;
+        tab.id = static_cast<int>(w->GetSafeHwnd());
+        tab.title = w->GetWindowText();
+        if (auto* h = dynamic_cast<plat::html::HtmlDialog*>(w); h != nullptr && tab.title.empty()) {
+            tab.title = h->browser().document().title();
+        }
+        if (tab.title.empty()) {
+            tab.title = "窗口";
+        }
+        list.minimised.push_back(std::move(tab));
     }
     for (ui::Window* p : pointers) {
         Surface s;
@@ -536,10 +549,23 @@ void WebDisplay::OnInput(const ClientInput& in) {
         });
         return;
     }
+    if (in.kind == ClientInput::Kind::Restore) {
+        // Only a window the task bar offers: one that is minimised.
+        ui::Hwnd target = static_cast<ui::Hwnd>(in.surface);
+        RunInInputOrder([target] {
+            ui::Window* w = ui::Window::FromHandle(target);
+            if (w != nullptr && w->IsIconic()) {
+                w->SendMessage(ui::WM_SYSCOMMAND, ui::SC_RESTORE);
+            }
+        });
+        return;
+    }
+    const std::int64_t made = InputTime(in);
     auto key = [&](int vk, bool down) {
         ui::InputEvent e;
         e.kind = down ? ui::InputEvent::Kind::KeyDown : ui::InputEvent::Kind::KeyUp;
         e.vk = vk;
+        e.time = made;
         d.InjectInput(e);
     };
     // Bring the desktop's modifier keys in step with the browser's before the input itself.
@@ -571,6 +597,7 @@ void WebDisplay::OnInput(const ClientInput& in) {
         });
     }
     ui::InputEvent e;
+    e.time = made;
     e.pt = {in.x, in.y};
     e.vk = in.vk;
     e.text = in.text;
@@ -598,9 +625,25 @@ void WebDisplay::OnInput(const ClientInput& in) {
             e.kind = ui::InputEvent::Kind::Text;
             break;
         case ClientInput::Kind::Video:
+        case ClientInput::Kind::Restore:
             return;  // handed on above
     }
     d.InjectInput(e);
+}
+
+std::int64_t WebDisplay::InputTime(const ClientInput& in) {
+    const std::int64_t now = ui::Desktop::Get().GetClock().NowMs();
+    std::int64_t made = now;
+    if (in.time > 0) {
+        const double wall_now = std::chrono::duration<double, std::milli>(
+                                    std::chrono::system_clock::now().time_since_epoch())
+                                    .count();
+        const double age = std::clamp(wall_now - in.time, 0.0, double(kMaxInputAgeMs));
+        made = now - static_cast<std::int64_t>(age);
+    }
+    made = std::max(made, last_input_time_);
+    last_input_time_ = made;
+    return made;
 }
 
 void WebDisplay::RunInInputOrder(std::function<void()> work) {

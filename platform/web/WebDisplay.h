@@ -68,6 +68,8 @@ public:
 
     // A window.external call that has not been answered after this long is answered empty.
     static constexpr int kExternalTimeoutMs = 20000;
+    // Input the browser made longer ago than this counts as made this long ago.
+    static constexpr std::int64_t kMaxInputAgeMs = 10000;
 
 private:
     struct PendingCall;
@@ -115,6 +117,11 @@ private:
     // set them (the desktop's own key state lags behind until the UI thread has taken the input).
     std::mutex input_mutex_;
     bool shift_down_ = false, ctrl_down_ = false, alt_down_ = false;
+    std::int64_t last_input_time_ = 0;  // the desktop clock's time of the last input handed on
+    // The desktop clock's time of `in`, made when the browser says it was: as long before now
+    // as the browser's time lies before this machine's time now (up to kMaxInputAgeMs), never
+    // before the input handed on before it.
+    std::int64_t InputTime(const ClientInput& in);
 
     // The videos offered to pages, by token.
     struct OfferedVideo {

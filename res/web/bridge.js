@@ -97,10 +97,21 @@
     if (clicked) post("/dom", clicked);
     clicked = null;
   }
+  // A click the keyboard made (Enter on a link, Space on a button) is reported as a click on the
+  // picture or control inside the element, which is what the program answers (a tile is a link
+  // around its picture, and the learner's pointer clicks the picture).
+  function clickedElement(e) {
+    var t = e.target;
+    if (e.detail === 0 && t && t.nodeType === 1 && !t.id && t.querySelector) {
+      var inner = t.querySelector("[id]");
+      if (inner) return inner;
+    }
+    return t;
+  }
   window.addEventListener("click", function (e) {
     reportClick();  // one still waiting for its task goes first
     clicked = { surface: surface, generation: generation, type: "click",
-                path: elementPath(e.target), form: formState() };
+                path: elementPath(clickedElement(e)), form: formState() };
     later(reportClick);
   }, true);
   window.addEventListener("click", reportClick);
@@ -135,6 +146,8 @@
   // The mouse on a page is input of its window too (activation, the pointer's place, dragging a
   // window by its page): it goes to the program in screen coordinates. The point is taken when
   // the event happens: the page's frame may move before it is sent (the window being dragged).
+  // When the browser made the input: milliseconds since 1970 on the clock the program shares.
+  function eventTime(e) { return performance.timeOrigin + e.timeStamp; }
   function screenPoint(e) {
     var frame = window.frameElement;
     var desktop = frame && frame.parentElement;
@@ -146,7 +159,8 @@
     var p = screenPoint(e);
     if (!p) return null;
     return { kind: kind, x: p.x, y: p.y, button: Math.min(Math.max(e.button, 0), 2),
-             shift: e.shiftKey, ctrl: e.ctrlKey, alt: e.altKey, surface: surface };
+             shift: e.shiftKey, ctrl: e.ctrlKey, alt: e.altKey, surface: surface,
+             time: eventTime(e) };
   }
   // Moves go out at most once a frame; a press or release sends the move before it first, so
   // that the program sees them in order.
@@ -175,13 +189,56 @@
   }
   function sendKey(kind, e) {
     post("/input", { kind: kind, vk: e.keyCode & 255, shift: e.shiftKey, ctrl: e.ctrlKey,
-                     alt: e.altKey, surface: surface });
+                     alt: e.altKey, surface: surface, time: eventTime(e) });
   }
   window.addEventListener("keydown", function (e) {
     if (isBrowserShortcut(e)) e.preventDefault();  // no reload, no print: the program decides
     sendKey("keydown", e);
   }, true);
   window.addEventListener("keyup", function (e) { sendKey("keyup", e); }, true);
+
+  // The keyboard works the page as in any browser: the page's buttons are reached by Tab, and
+  // Enter or Space presses the one that has the focus (the keys still go to the program too).
+  // Buttons the pages draw as pictures or boxes with a click handler are given a place in the
+  // Tab order; a link (a tile) is pressed by Space as by Enter.
+  var kNative = "a[href], button, input, select, textarea";
+  function makeReachable() {
+    var candidates = document.querySelectorAll('[id^="btn"], [onclick]');
+    for (var i = 0; i < candidates.length; i++) {
+      var el = candidates[i];
+      if (el === document.body || el === document.documentElement || el.matches(kNative) ||
+          el.closest("a[href], button") || el.hasAttribute("tabindex")) {
+        continue;
+      }
+      el.tabIndex = 0;
+      el.setAttribute("role", "button");
+    }
+  }
+  if (document.readyState === "loading") {
+    document.addEventListener("DOMContentLoaded", makeReachable);
+  } else {
+    makeReachable();
+  }
+  function pressable(el) {
+    return el && el.nodeType === 1 && el !== document.body &&
+           (el.matches("a[href]") || (el.getAttribute("role") === "button" && !el.matches(kNative)));
+  }
+  var spaceOn = null;
+  window.addEventListener("keydown", function (e) {
+    var el = document.activeElement;
+    if (!pressable(el) || e.ctrlKey || e.altKey) return;
+    if (e.key === " ") {
+      e.preventDefault();  // no scrolling: the release presses it
+      spaceOn = el;
+    } else if (e.key === "Enter" && !el.matches("a[href]")) {
+      e.preventDefault();
+      el.click();  // (a link presses itself on Enter)
+    }
+  });
+  window.addEventListener("keyup", function (e) {
+    if (e.key === " " && spaceOn && spaceOn === document.activeElement) spaceOn.click();
+    if (e.key === " ") spaceOn = null;
+  });
 
   // The values the program wrote into this page (latest per element).
   window.__vestroApply = function (changes) {

@@ -2,12 +2,16 @@
 // learner's input back. Pages are frames, window pictures are images (their bytes come on the
 // event stream ahead of the list that names them, or are fetched), the demonstration's pointer
 // is a layer of its own, and message boxes and popup menus are drawn here and answered back. A
-// page's video element plays the stream the program names.
+// page's video element plays the stream the program names. The task bar holds a tab for each
+// minimised window. When the program ends, the page says so and asks for nothing more.
 (function () {
   "use strict";
   var desktop = document.getElementById("desktop");
   var promptLayer = document.getElementById("prompts");
   var offline = document.getElementById("offline");
+  var taskbar = document.getElementById("taskbar");
+  var endedNote = document.getElementById("ended");
+  var ended = false;  // the program has ended: nothing is sent any more
   // Keys and typed text for the window pictures arrive through this hidden box, so that an input
   // method can compose Chinese text into it.
   var ime = document.getElementById("ime");
@@ -24,6 +28,7 @@
   var seq = 0;
   var unanswered = [];  // the numbers of the posts still out, lowest first
   function post(url, body) {
+    if (ended) return Promise.resolve();
     body.doc = doc;
     body.seq = ++seq;
     body.answered = (unanswered.length ? unanswered[0] : body.seq) - 1;
@@ -201,6 +206,30 @@
       attachFrames();
     });
     renderPrompts(list.prompts || []);
+    renderTaskbar(list.minimised || []);
+  }
+
+  // ---- The task bar: a tab for each minimised window, which restores it ----
+
+  var shownTabs = "";
+  function renderTaskbar(minimised) {
+    var key = JSON.stringify(minimised);
+    if (key === shownTabs) return;
+    shownTabs = key;
+    taskbar.textContent = "";
+    minimised.forEach(function (w) {
+      var tab = document.createElement("button");
+      tab.className = "task";
+      tab.type = "button";
+      tab.textContent = w.title;
+      tab.title = "还原 " + w.title;
+      tab.dataset.window = String(w.id);
+      tab.addEventListener("click", function () {
+        post("/input", { kind: "restore", window: w.id });
+      });
+      taskbar.appendChild(tab);
+    });
+    taskbar.hidden = minimised.length === 0;
   }
 
   // ---- Videos ----
@@ -554,7 +583,13 @@
 
   // ---- Input ----
 
-  function mods(e) { return { shift: e.shiftKey, ctrl: e.ctrlKey, alt: e.altKey }; }
+  // With the modifiers, each input says when the browser made it (milliseconds since 1970, on
+  // the clock the program shares): the program judges double clicks by that time, however late
+  // the input reaches it.
+  function mods(e) {
+    return { shift: e.shiftKey, ctrl: e.ctrlKey, alt: e.altKey,
+             time: performance.timeOrigin + e.timeStamp };
+  }
 
   function mouse(kind, e) {
     var r = desktop.getBoundingClientRect();
@@ -593,9 +628,40 @@
   // The browser's own context menu never shows: not over the windows, nor over a prompt.
   document.addEventListener("contextmenu", function (e) { e.preventDefault(); });
 
+  // The topmost page that shows, and its controls a key can reach.
+  var kFocusable = 'a[href], button, input:not([type="hidden"]), select, textarea, ' +
+                   '[tabindex]:not([tabindex="-1"])';
+  function focusTopPage(backwards) {
+    var frames = Array.prototype.filter.call(desktop.querySelectorAll("iframe.surface"), function (f) {
+      return f.style.pointerEvents !== "none";
+    });
+    frames.sort(function (a, b) { return (Number(b.style.zIndex) || 0) - (Number(a.style.zIndex) || 0); });
+    for (var i = 0; i < frames.length; i++) {
+      try {
+        var d = frames[i].contentDocument;
+        var stops = Array.prototype.filter.call(d.querySelectorAll(kFocusable), function (el) {
+          return !el.disabled && el.getClientRects().length > 0;
+        });
+        if (!stops.length) continue;
+        frames[i].contentWindow.focus();
+        stops[backwards ? stops.length - 1 : 0].focus();
+        return;
+      } catch (e) { /* still loading */ }
+    }
+  }
+
   function key(kind, e) {
-    if (e.target.closest && e.target.closest("#prompts")) return;
+    if (e.target.closest && e.target.closest("#prompts, #taskbar, #ended")) return;
     if (e.isComposing || e.keyCode === 229) return;  // the input method's keys: its text follows
+    // Tab goes to the pages, as in any web page, until the learner works on a window's picture:
+    // the keys then belong to that window (the input box has them), Tab too.
+    if (e.keyCode === 9 && document.activeElement !== ime) {
+      if (kind === "keydown") {
+        e.preventDefault();
+        focusTopPage(e.shiftKey);
+      }
+      return;
+    }
     if ((e.keyCode >= 112 && e.keyCode <= 123) || e.ctrlKey || e.keyCode === 9) e.preventDefault();
     var body = mods(e);
     body.kind = kind;
@@ -605,7 +671,7 @@
   document.addEventListener("keydown", function (e) { key("keydown", e); });
   document.addEventListener("keyup", function (e) { key("keyup", e); });
   ime.addEventListener("compositionend", function (e) {
-    if (e.data) post("/input", { kind: "text", text: e.data });
+    if (e.data) post("/input", { kind: "text", text: e.data, time: performance.timeOrigin + e.timeStamp });
     ime.value = "";
   });
   ime.addEventListener("input", function (e) {
@@ -622,18 +688,47 @@
 
   // The display as it was when this page was served; the event stream brings what changes.
   if (window.__vestroDisplay) render(window.__vestroDisplay);
-  var events = new EventSource("/events");
-  events.addEventListener("picture", function (e) {
-    var p = JSON.parse(e.data);
-    var url = "data:" + p.type + ";base64," + p.data;
-    var img = new Image();
-    img.src = url;
-    brought[p.id] = { version: p.version, url: url, img: img, lists: 0 };
-  });
-  events.addEventListener("display", function (e) {
+
+  // The program ended: the page says so, and neither asks for the stream again nor sends input.
+  function endDisplay() {
+    if (ended) return;
+    ended = true;
+    if (events) events.close();
     offline.hidden = true;
-    render(JSON.parse(e.data));
-  });
-  events.addEventListener("error", function () { offline.hidden = false; });
-  events.addEventListener("open", function () { offline.hidden = true; });
+    promptLayer.textContent = "";
+    taskbar.hidden = true;
+    endedNote.hidden = false;
+    document.title = "训练程序已退出";
+  }
+
+  // A stream cut without the program's word: if the server is gone the program has ended (it
+  // was killed); otherwise the stream is opened again.
+  var kReopenMs = 1000;
+  function streamLost() {
+    events.close();
+    offline.hidden = false;
+    fetch("/client.css", { method: "HEAD", cache: "no-store", credentials: "same-origin" })
+      .then(function () { setTimeout(openEvents, kReopenMs); }, endDisplay);
+  }
+
+  var events = null;
+  function openEvents() {
+    if (ended) return;
+    events = new EventSource("/events");
+    events.addEventListener("picture", function (e) {
+      var p = JSON.parse(e.data);
+      var url = "data:" + p.type + ";base64," + p.data;
+      var img = new Image();
+      img.src = url;
+      brought[p.id] = { version: p.version, url: url, img: img, lists: 0 };
+    });
+    events.addEventListener("display", function (e) {
+      offline.hidden = true;
+      render(JSON.parse(e.data));
+    });
+    events.addEventListener("end", endDisplay);
+    events.addEventListener("error", function () { if (!ended) streamLost(); });
+    events.addEventListener("open", function () { offline.hidden = true; });
+  }
+  openEvents();
 })();

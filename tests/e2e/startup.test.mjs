@@ -44,10 +44,14 @@ test("the home page shows the product, the subject and its buttons", async () =>
   assert.equal(await frame.evaluate(() => typeof window.jQuery), "function");
 });
 
-test("the minimise button reaches the main window", async () => {
+test("the minimise button puts the main window on the display's task bar", async () => {
   const frame = await homeFrame();
   await frame.locator("#btn_min").click();
-  await s.waitForOutput(/vestro: minimise/);
+  const tab = page.locator("#taskbar .task");
+  await tab.waitFor();
+  await tab.click();
+  await tab.waitFor({ state: "detached" });
+  await homeFrame();
 });
 
 test("closing asks in a popup, then ends the process after the run's records are written", async () => {

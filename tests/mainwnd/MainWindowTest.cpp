@@ -10,6 +10,8 @@
 #include "engine/QuestionMessages.h"
 #include "platform/html/DomEvent.h"
 #include "platform/ui/Api.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/Styles.h"
 #include "platform/ui/VirtualKeys.h"
 #include "tests/mainwnd/StartupFixture.h"
@@ -213,18 +215,17 @@ TEST_F(MainWindow, IdsWithoutAHandlerAndTheEmptyHandlersDoNothing) {
     });
 }
 
-TEST_F(MainWindow, MinimiseIsHandedToTheDisplay) {
-    int minimised = 0;
-    desk.on_modal_dialog([&](ui::Window& w) {
-        auto& dlg = dynamic_cast<CVestroDlg&>(w);
+// The display's task bar holds a minimised window until it is restored from there.
+TEST_F(MainWindow, MinimiseGoesToTheTaskBarAndComesBack) {
+    RunWindow([&](CVestroDlg& dlg) {
         Click(dlg, "btn_min");
+        EXPECT_TRUE(dlg.IsIconic());
+        EXPECT_FALSE(dlg.IsWindowVisible());
+        EXPECT_EQ(ui::Desktop::Get().MinimisedTopLevels(), std::vector<ui::Window*>{&dlg});
+        dlg.SendMessage(ui::WM_SYSCOMMAND, ui::SC_RESTORE);
+        EXPECT_FALSE(dlg.IsIconic());
         EXPECT_TRUE(dlg.IsWindowVisible());
-        dlg.PostMessage(ui::WM_CLOSE);
     });
-    CVestroDlg dlg;
-    dlg.m_pfnMinimize = [&] { ++minimised; };
-    dlg.DoModal();
-    EXPECT_EQ(1, minimised);
 }
 
 TEST_F(MainWindow, EnterAndEscNeverCloseItAndStopARunningDemonstration) {

@@ -72,6 +72,53 @@ TEST_F(InputTest, DoubleClickNeedsTheClassTheSameWindowAndTimeAndDistance) {
     EXPECT_EQ(right.Count(WM_LBUTTONDBLCLK), 0);
 }
 
+// Input carries the time it was made. A busy program handles the presses of a double click
+// long after they were made, and further apart than the learner made them: they still count as
+// a double click, and the messages tell when the learner pressed, not when they were handled.
+// Presses made too far apart stay two clicks however quickly they are handled.
+TEST_F(InputTest, DoubleClicksAreJudgedByWhenThePressesWereMadeNotHandled) {
+    left.class_style = CS_DBLCLKS;
+    auto button = [&](InputEvent::Kind kind, std::int64_t made) {
+        InputEvent ev;
+        ev.kind = kind;
+        ev.pt = {50, 50};
+        ev.time = made;
+        desk.desktop().InjectInput(ev);
+    };
+    struct Case {
+        const char* what;
+        int apart_ms;    // between the two presses as made
+        int handled_ms;  // the delay before the second pair is handled
+        bool double_click;
+    };
+    const Case cases[] = {
+        {"made together, handled late", 120, 2000, true},
+        {"made too far apart, handled at once", 700, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        left.seen.clear();
+        desk.advance(1000);  // forget earlier clicks
+        const std::int64_t t0 = desk.clock().NowMs();
+        button(InputEvent::Kind::ButtonDown, t0);
+        button(InputEvent::Kind::ButtonUp, t0 + 40);
+        desk.pump();
+        desk.advance(c.handled_ms);
+        button(InputEvent::Kind::ButtonDown, t0 + c.apart_ms);
+        button(InputEvent::Kind::ButtonUp, t0 + c.apart_ms + 40);
+        desk.pump();
+        EXPECT_EQ(left.Count(WM_LBUTTONDBLCLK), c.double_click ? 1 : 0);
+        std::vector<std::int64_t> times;
+        for (const Message& m : left.seen) {
+            if (m.message >= WM_LBUTTONDOWN && m.message <= WM_LBUTTONDBLCLK) {
+                times.push_back(m.time);
+            }
+        }
+        EXPECT_EQ(times,
+                  (std::vector<std::int64_t>{t0, t0 + 40, t0 + c.apart_ms, t0 + c.apart_ms + 40}));
+    }
+}
+
 TEST_F(InputTest, CaptureKeepsTheMouseDuringADragThatLeavesTheWindow) {
     left.on_message = [&](Message& m) {
         if (m.message == WM_LBUTTONDOWN)

@@ -180,5 +180,64 @@ TEST_F(WindowTreeTest, CreationFailsWithoutAParentOrWhenTheHandlerRefuses) {
     EXPECT_FALSE(refuse.IsWindow());
 }
 
+// Minimised, a window leaves the screen with the windows it owns and waits on the task bar;
+// restored (SC_RESTORE, the task bar's tab), it comes back with them. A minimised window owned
+// by a minimised one brings its owner back first. Showing a window again ends its minimising.
+TEST_F(WindowTreeTest, MinimisedWindowsWaitOnTheTaskBarWithWhatTheyOwn) {
+    RecordingWindow panel_window, tip, hidden;
+    ASSERT_TRUE(panel_window.Create(&main, WS_POPUP | WS_VISIBLE, Rect{600, 100, 800, 400}));
+    ASSERT_TRUE(tip.Create(&main, WS_POPUP | WS_VISIBLE, Rect{150, 150, 250, 200}));
+    ASSERT_TRUE(hidden.Create(&main, WS_POPUP, Rect{150, 150, 250, 200}));
+    Desktop& d = desk.desktop();
+
+    panel_window.ShowWindow(SW_MINIMIZE);
+    main.SendMessage(WM_SYSCOMMAND, SC_MINIMIZE);
+    EXPECT_TRUE(main.IsIconic());
+    EXPECT_FALSE(main.IsWindowVisible());
+    EXPECT_FALSE(tip.IsWindowVisible());
+    EXPECT_FALSE(tip.IsIconic());
+    EXPECT_EQ(d.MinimisedTopLevels(), (std::vector<Window*>{&main, &panel_window}));
+    EXPECT_TRUE(d.VisibleTopLevels().empty());
+
+    // The panel's tab: its owner comes back first, with the tip its minimising hid.
+    panel_window.SendMessage(WM_SYSCOMMAND, SC_RESTORE);
+    EXPECT_TRUE(d.MinimisedTopLevels().empty());
+    EXPECT_TRUE(main.IsWindowVisible());
+    EXPECT_TRUE(tip.IsWindowVisible());
+    EXPECT_TRUE(panel_window.IsWindowVisible());
+    EXPECT_FALSE(hidden.IsWindowVisible());
+    EXPECT_EQ(panel_window.GetWindowRect(), (Rect{600, 100, 800, 400}));
+
+    // The program showing a minimised window again ends its minimising.
+    main.ShowWindow(SW_MINIMIZE);
+    main.ShowWindow(SW_SHOW);
+    EXPECT_FALSE(main.IsIconic());
+    EXPECT_TRUE(tip.IsWindowVisible());
+    // A child only hides.
+    panel.ShowWindow(SW_MINIMIZE);
+    EXPECT_FALSE(panel.IsIconic());
+    EXPECT_TRUE(d.MinimisedTopLevels().empty());
+}
+
+// When the screen changes size, every shown or minimised window moves wholly onto it along each
+// side on which it fits; a window wider or taller than the screen keeps its left or top edge on
+// it. Windows that fit where they are stay.
+TEST_F(WindowTreeTest, ANewScreenSizeBringsEveryWindowOnScreenWhereItFits) {
+    RecordingWindow side, wide, gone, small;
+    ASSERT_TRUE(side.Create(nullptr, WS_POPUP | WS_VISIBLE, Rect{900, 150, 1200, 700}));
+    ASSERT_TRUE(wide.Create(nullptr, WS_POPUP | WS_VISIBLE, Rect{300, -20, 1300, 80}));
+    ASSERT_TRUE(gone.Create(nullptr, WS_POPUP, Rect{900, 700, 950, 750}));
+    ASSERT_TRUE(small.Create(nullptr, WS_POPUP | WS_VISIBLE, Rect{20, 30, 70, 80}));
+    side.ShowWindow(SW_MINIMIZE);
+    desk.set_screen_size({800, 600});
+    desk.pump();
+    EXPECT_EQ(main.GetWindowRect(), (Rect{100, 100, 500, 400}));
+    EXPECT_EQ(side.GetWindowRect(), (Rect{500, 50, 800, 600}));
+    EXPECT_EQ(wide.GetWindowRect(), (Rect{0, 0, 1000, 100}));
+    EXPECT_EQ(gone.GetWindowRect(), (Rect{900, 700, 950, 750}));  // hidden: placed when shown
+    EXPECT_EQ(small.GetWindowRect(), (Rect{20, 30, 70, 80}));
+    EXPECT_EQ(button.GetWindowRect(), (Rect{115, 115, 165, 135}));
+}
+
 }  // namespace
 }  // namespace plat::ui

@@ -4,6 +4,8 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -400,6 +402,32 @@ TEST_F(DisplayServerTest, PushesTheDisplayListWhenItChanges) {
     poke.join();
     EXPECT_NE(received.find("event: display"), std::string::npos);
     EXPECT_NE(received.find("\"kind\":\"picture\""), std::string::npos);
+}
+
+// When the program ends, an open event stream tells its page so before the server goes, and the
+// end does not wait for the stream's heartbeat.
+TEST_F(DisplayServerTest, StoppingTellsEveryOpenStreamTheEnd) {
+    std::string received;
+    std::atomic<bool> listening{false};
+    std::thread reader([&] {
+        httplib::Client c("127.0.0.1", server_->port());
+        c.Get("/events", httplib::Headers{{"Cookie", cookie_}},
+              [&](const char* data, std::size_t n) {
+                  received.append(data, n);
+                  listening = true;
+                  return true;
+              });
+    });
+    server_->NotifyChanged();  // the stream's first list
+    while (!listening) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const auto started = std::chrono::steady_clock::now();
+    server_->Stop();
+    reader.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    EXPECT_NE(received.find("event: display"), std::string::npos);
+    EXPECT_TRUE(received.ends_with("event: end\ndata: {}\n\n")) << received;
 }
 
 // A picture that changed since the stream's last list comes on the stream ahead of the list, as

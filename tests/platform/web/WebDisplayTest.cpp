@@ -515,6 +515,89 @@ TEST_F(WebDisplayTest, WhatAPageReportsIsHandledAfterTheInputBeforeIt) {
     EXPECT_EQ(seen, "down,up,click,down");
 }
 
+// The browser tells when it made each input, on this machine's clock: a double click whose
+// presses reach the program late, and far apart, is still one.
+TEST_F(WebDisplayTest, PressesReachingTheProgramLateAreJudgedByWhenTheBrowserMadeThem) {
+    struct Target : ui::Window {
+        std::uint32_t ClassStyle() const override { return ui::CS_DBLCLKS; }
+        int doubles = 0;
+        std::vector<std::int64_t> times;
+        ui::LRESULT WindowProc(ui::Message& m) override {
+            if (m.message == ui::WM_LBUTTONDOWN || m.message == ui::WM_LBUTTONDBLCLK) {
+                times.push_back(m.time);
+                doubles += m.message == ui::WM_LBUTTONDBLCLK ? 1 : 0;
+            }
+            return Window::WindowProc(m);
+        }
+    } target;
+    ASSERT_TRUE(
+        target.Create(nullptr, ui::WS_POPUP | ui::WS_VISIBLE, plat::Rect{400, 400, 500, 500}));
+    const double wall_now = std::chrono::duration<double, std::milli>(
+                                std::chrono::system_clock::now().time_since_epoch())
+                                .count();
+    ClientInput press;
+    press.x = 450;
+    press.y = 450;
+    auto send = [&](ClientInput::Kind kind, double made_ms_ago) {
+        press.kind = kind;
+        press.time = wall_now - made_ms_ago;
+        display_.OnInput(press);
+    };
+    const std::int64_t handed_on = desktop_.clock().NowMs();
+    send(ClientInput::Kind::ButtonDown, 900);  // the first press: made 900 ms ago
+    send(ClientInput::Kind::ButtonUp, 850);
+    desktop_.pump();
+    desktop_.advance(1500);  // the second press reaches the program much later
+    send(ClientInput::Kind::ButtonDown, 800 + 1500);
+    send(ClientInput::Kind::ButtonUp, 750 + 1500);
+    desktop_.pump();
+    EXPECT_EQ(target.doubles, 1);
+    ASSERT_EQ(target.times.size(), 2u);
+    // Each as long before the program's time as the browser made it (give or take the time the
+    // test took to get here).
+    EXPECT_NEAR(double(target.times[0]), double(handed_on - 900), 50);
+    EXPECT_NEAR(double(target.times[1] - target.times[0]), 100, 50);
+
+    // Input without a time, or one further back than the last, is never made before it.
+    press.time = 0;
+    press.kind = ClientInput::Kind::ButtonDown;
+    display_.OnInput(press);
+    press.kind = ClientInput::Kind::ButtonUp;
+    press.time = wall_now - 100000;
+    display_.OnInput(press);
+    desktop_.pump();
+    ASSERT_EQ(target.times.size(), 3u);
+    EXPECT_EQ(target.times[2], desktop_.clock().NowMs());
+}
+
+// A minimised window leaves the display for a tab of the task bar, named by its title (or its
+// page's), which restores it; the tab restores nothing else.
+TEST_F(WebDisplayTest, AMinimisedWindowIsATabThatRestoresIt) {
+    ui::Window other;
+    other.Create(nullptr, ui::WS_POPUP, plat::Rect{400, 400, 420, 420});
+    window_.SetWindowText("训练窗口");
+    window_.SendMessage(ui::WM_SYSCOMMAND, ui::SC_MINIMIZE);
+    desktop_.pump();
+    DisplayList list = display_.GetDisplayList();
+    ASSERT_EQ(list.minimised.size(), 1u);
+    EXPECT_EQ(list.minimised[0].id, static_cast<int>(window_.GetSafeHwnd()));
+    EXPECT_EQ(list.minimised[0].title, "训练窗口");
+    EXPECT_TRUE(list.surfaces.empty());
+    EXPECT_NE(Dump(ToJson(list)).find("\"minimised\":[{\"id\":"), std::string::npos);
+
+    ClientInput restore =
+        ParseInput(R"({"kind": "restore", "window": )" + std::to_string(other.GetSafeHwnd()) + "}");
+    display_.OnInput(restore);  // not minimised: left alone
+    restore.surface = static_cast<int>(window_.GetSafeHwnd());
+    display_.OnInput(restore);
+    desktop_.pump();
+    EXPECT_FALSE(other.IsWindowVisible());
+    EXPECT_TRUE(window_.IsWindowVisible());
+    list = display_.GetDisplayList();
+    EXPECT_TRUE(list.minimised.empty());
+    EXPECT_FALSE(list.surfaces.empty());
+}
+
 TEST_F(WebDisplayTest, AMessageBoxTakesOnlyAnAnswerItOffers) {
     std::thread learner([&] {
         int id = WaitForPrompt();
