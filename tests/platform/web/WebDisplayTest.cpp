@@ -532,15 +532,17 @@ TEST_F(WebDisplayTest, PressesReachingTheProgramLateAreJudgedByWhenTheBrowserMad
     } target;
     ASSERT_TRUE(
         target.Create(nullptr, ui::WS_POPUP | ui::WS_VISIBLE, plat::Rect{400, 400, 500, 500}));
-    const double wall_now = std::chrono::duration<double, std::milli>(
-                                std::chrono::system_clock::now().time_since_epoch())
-                                .count();
+    auto wall_now = [] {
+        return std::chrono::duration<double, std::milli>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
     ClientInput press;
     press.x = 450;
     press.y = 450;
     auto send = [&](ClientInput::Kind kind, double made_ms_ago) {
         press.kind = kind;
-        press.time = wall_now - made_ms_ago;
+        press.time = wall_now() - made_ms_ago;
         display_.OnInput(press);
     };
     const std::int64_t handed_on = desktop_.clock().NowMs();
@@ -563,7 +565,7 @@ TEST_F(WebDisplayTest, PressesReachingTheProgramLateAreJudgedByWhenTheBrowserMad
     press.kind = ClientInput::Kind::ButtonDown;
     display_.OnInput(press);
     press.kind = ClientInput::Kind::ButtonUp;
-    press.time = wall_now - 100000;
+    press.time = wall_now() - 100000;
     display_.OnInput(press);
     desktop_.pump();
     ASSERT_EQ(target.times.size(), 3u);
