@@ -120,12 +120,14 @@ protected:
 TEST_F(WordFixturesTest, Word2003_01) {
     Run("word2003_01", {
                            {2001, "right/word1_A.doc", {}},
+                           {2001, "right2/word1_A.doc", {}},
                            {2001, "wrong/word1_A.doc", {{200105, {"左边框未去掉"}}}},
                            {2002, "right/word1_B.doc", {}},
                            {2002, "wrong/word1_B.doc", {{200203, {"未设置字体为斜体"}}}},
                            {2003, "right/word1_C.doc", {}},
                            {2003, "wrong/word1_C.doc", {{200301, {"未按要求完成错别字修改"}}}},
                            {2004, "right/word1_D.doc", {}},
+                           {2004, "right2/word1_D.doc", {}},
                            {2004, "wrong/word1_D.doc", {{200403, {"第三段内容输入有误"}}}},
                            {2004, "wrong2/word1_D.doc", {{200404, {""}}}, 4, 1},
                            // The untouched task file: empty, so paragraph 2 is missing.
@@ -140,12 +142,14 @@ TEST_F(WordFixturesTest, Word2003_01) {
 TEST_F(WordFixturesTest, Word2003_02) {
     Run("word2003_02", {
                            {2005, "right/word2_A.doc", {}},
+                           {2005, "right2/word2_A.doc", {}},
                            {2005, "wrong/word2_A.doc", {{200505, {"未按要求完成求和计算"}}}},
                            {2006, "right/word2_B.doc", {}},
                            {2006, "wrong/word2_B.doc", {{200602, {"未按要求在页脚位置插入页码"}}}},
                            {2007, "right/word2_C.doc", {}},
                            {2007, "wrong/word2_C.doc", {{200704, {"未检测到答案文件"}}}},
                            {2008, "right/word2_D.doc", {}},
+                           {2008, "right2/word2_D.doc", {}},
                            {2008,
                             "wrong/word2_D.doc",
                             {{200801, {"第一段内容输入有误"}},
@@ -160,6 +164,7 @@ TEST_F(WordFixturesTest, Word2003_03) {
     Run("word2003_03",
         {
             {2009, "right/word3_A.doc", {}},
+            {2009, "right2/word3_A.doc", {}},
             {2009,
              "wrong/word3_A.doc",
              {{200902,
@@ -175,6 +180,7 @@ TEST_F(WordFixturesTest, Word2003_03) {
               {201103, {"未按要求完成段落移动"}},
               {201105, {"未按要求完成填写段落序号"}}}},
             {2012, "right/word3_D.doc", {}},
+            {2012, "right2/word3_D.doc", {}},
             {2012,
              "wrong/word3_D.doc",
              {{201201, {"第一段内容输入有误"}},

@@ -1,0 +1,151 @@
+"""The word-processor tasks done as a learner does them in LibreOffice Writer: from the task's
+own document, through the dispatcher's commands (dispatch_steps.py), saved as Word 97. The
+second right answer of each task in tests/fixtures/office/word/ is made here, and the browser
+test does task 2001 this way (word_fixtures.py).
+
+Steps that the dispatcher cannot reach are done through the API, each with its reason:
+- A table's alignment on the page (Table Properties ▸ Table ▸ Alignment): the Table Properties
+  dialog is the only way, and .uno:TableDialog takes no arguments.
+- A sum field in a cell (Table ▸ Formula, or AutoSum): both open the formula bar, whose text is
+  typed there; .uno:InsertField does not make a table formula.
+- Lines of one selection in different widths (a thick line under the first row beside thin
+  lines between its cells): only the Borders page of Table Properties gives each line its own
+  width. .uno:BorderOuter clears the lines inside its selection, .uno:BorderInner and the
+  toolbar's .uno:SetBorderStyle take no width from their arguments, and .uno:LineStyle gives
+  every line of the selected cells the same one. The dispatcher sets every line (Border Style
+  on all cells, the Borders toolbar for lines turned off); the lines that differ are set
+  through the API, each cell's side as the dialog stores it.
+- A column's width: Table Properties ▸ Columns and Table ▸ Size ▸ Column Width are dialogs, and
+  the sidebar's .uno:TableColumnWidth changed the table's width, not the columns', in
+  LibreOffice 7.4.
+"""
+
+import dispatch_steps as ds
+import word_fixtures as wf
+from dispatch_steps import NO_LINE, line
+from word_fixtures import t
+
+CENTRE = 2  # com.sun.star.text.HoriOrientation.CENTER
+
+
+def centre_table(w, table=0):
+    """Table Properties ▸ Table ▸ Alignment: centred (API; see above)."""
+    w.table(table).HoriOrient = CENTRE
+
+
+def column_widths(w, cm, table=0):
+    """Table Properties ▸ Columns: every column `cm` wide (API; see above)."""
+    t = w.table(table)
+    t.HoriOrient = CENTRE
+    t.Width = wf.mm100_from_cm(cm * len(t.Columns))
+
+
+def sum_above(w, cell, table=0):
+    """Table ▸ Formula "=sum <C1:C5>" (API; see above)."""
+    column, row = wf.cell_name_parts(cell)
+    wf.table_formula(w.doc, w.table(table).getCellByName(cell),
+                     "sum <%s1:%s%d>" % (column, column, row - 1))
+
+
+def cell_lines(w, names, side, border_line, table=0):
+    """The Borders page of Table Properties for one side of the cells (API; see above)."""
+    for name in names:
+        setattr(w.table(table).getCellByName(name), side, border_line)
+
+
+def row(w, number, table=0):
+    return [n for n in w.cell_names(table) if wf.cell_name_parts(n)[1] == number]
+
+
+def column(w, letters, table=0):
+    return [n for n in w.cell_names(table) if wf.cell_name_parts(n)[0] in letters]
+
+
+def table_2001(w):
+    w.end_of_document()
+    w.insert_table(7, 6)
+    w.type_in("A1", t("k2001Corner"))
+    w.type_in("B1", t("k2001Subject"))
+    w.merge("A2:A7")
+    w.cells("A1:F7")
+    w.centre_text()
+    w.line_style(line(0.75))
+    w.lines_off(4)  # the left line
+    thick = line(2.25)
+    cell_lines(w, row(w, 1), "TopBorder", thick)
+    cell_lines(w, row(w, 1), "BottomBorder", thick)
+    cell_lines(w, row(w, 7) + ["A2"], "BottomBorder", thick)
+    w.split_into_rows("F1")
+    centre_table(w)
+
+
+NUMBERS_2005 = ["3235", "4523", "1367", "2478", "1879"]
+
+
+def table_2005(w):
+    w.end_of_document()
+    w.insert_table(6, 6)
+    for number, value in enumerate(NUMBERS_2005, start=1):
+        w.type_in("C%d" % number, value)
+    w.type_in("A6", "总计")
+    w.merge("F1:F5")
+    w.cells("A1:F6")
+    w.row_height(0.6)
+    column_widths(w, 2)
+    w.centre_text()
+    w.line_style(line(0.5))
+    double = line(0.5, 0xFF0000, wf.DOUBLE)
+    cell_lines(w, row(w, 1), "TopBorder", double)
+    cell_lines(w, row(w, 6), "BottomBorder", double)
+    cell_lines(w, column(w, "A"), "LeftBorder", double)
+    cell_lines(w, column(w, "A"), "RightBorder", double)
+    cell_lines(w, column(w, "F"), "RightBorder", double)
+    sum_above(w, "C6")
+    centre_table(w)
+
+
+HEADS_2009 = ["姓名", "语文", "数学", "物理", "化学", "英语"]
+
+
+def table_2009(w):
+    w.end_of_document()
+    w.insert_table(6, 6)
+    for letter, head in zip("ABCDEF", HEADS_2009):
+        w.type_in(letter + "1", head)
+    w.type_in("A6", "评价")
+    w.cells("A1:F5")
+    w.row_height(0.8)
+    w.cells("A6:F6")
+    w.row_height(2)
+    w.cell_background(0x008000)
+    w.cells("A1:F6")
+    w.centre_text()
+    w.line_style(line(0.5))
+    w.merge("B6:F6")
+    column_widths(w, 2.2)
+    double = line(0.5, 0x008000, wf.DOUBLE)
+    cell_lines(w, row(w, 1), "TopBorder", double)
+    cell_lines(w, row(w, 6), "BottomBorder", double)
+    cell_lines(w, column(w, "A"), "LeftBorder", double)
+    cell_lines(w, column(w, "F") + ["B6"], "RightBorder", double)
+    centre_table(w)
+
+
+def typed(paragraphs):
+    """Types the paragraphs into the empty document, Enter between them."""
+    def steps(w):
+        for i, text in enumerate(paragraphs):
+            if i:
+                w.paragraph()
+            w.type(text)
+    return steps
+
+
+def save_second_answers(office, out, src, tasks):
+    """For each task document of `src` (under `out`), the learner's steps `tasks[name](w)` on
+    a copy, saved as out/right2/<name>."""
+    save = wf.saver(office, out)
+    for name, steps in tasks.items():
+        doc = office.open(out / src / name)
+        steps(ds.Writer(office, doc))
+        save(doc, "right2", name)
