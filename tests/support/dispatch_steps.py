@@ -24,6 +24,7 @@ class Steps:
         self.office = office
         self.doc = doc
         self.helper = office.service("com.sun.star.frame.DispatchHelper")
+        self.toolkit = office.service("com.sun.star.awt.Toolkit")
 
     def run(self, command, **args):
         """Runs .uno:<command> with the arguments, as a menu entry or a dialog's OK does."""
@@ -31,10 +32,17 @@ class Steps:
         uno.invoke(self.helper, "executeDispatch",
                    (self.doc.CurrentController.Frame, ".uno:" + command, "", 0,
                     uno.Any("[]com.sun.star.beans.PropertyValue", values)))
+        self.idle()
 
     def select(self, thing):
-        """Selects as a mouse drag does: a text range, a cell range, a shape."""
+        """Selects as a mouse drag does: a text range, a cell range, a shape. The office
+        changes its menus' target (text, table, drawing) after the selection, from its event
+        loop: the next command waits for that."""
         self.doc.CurrentController.select(thing)
+        self.idle()
+
+    def idle(self):
+        self.toolkit.processEventsToIdle()
 
     def type(self, text):
         self.run("InsertText", Text=text)

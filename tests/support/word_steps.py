@@ -15,6 +15,8 @@ Steps that the dispatcher cannot reach are done through the API, each with its r
   every line of the selected cells the same one. The dispatcher sets every line (Border Style
   on all cells, the Borders toolbar for lines turned off); the lines that differ are set
   through the API, each cell's side as the dialog stores it.
+- Sorting a table's rows by a column (Table ▸ Sort) is a dialog; the toolbar's Sort Descending
+  sorts by the selection's first column.
 - A column's width: Table Properties ▸ Columns and Table ▸ Size ▸ Column Width are dialogs, and
   the sidebar's .uno:TableColumnWidth changed the table's width, not the columns', in
   LibreOffice 7.4.
@@ -128,6 +130,85 @@ def table_2009(w):
     cell_lines(w, row(w, 6), "BottomBorder", double)
     cell_lines(w, column(w, "A"), "LeftBorder", double)
     cell_lines(w, column(w, "F") + ["B6"], "RightBorder", double)
+    centre_table(w)
+
+
+def select_paragraphs(w, first, last):
+    """Selects whole paragraphs of the main text (0-based), as a drag over them does."""
+    paragraphs = wf.paragraphs(w.doc)
+    cursor = w.doc.Text.createTextCursorByRange(paragraphs[first].Start)
+    cursor.gotoRange(paragraphs[last].End, True)
+    w.select(cursor)
+
+
+def table_2013(w):
+    # Table ▸ Convert ▸ Text to Table, the tabs separating the columns.
+    select_paragraphs(w, 1, 11)
+    w.run("ConvertTextToTable", Delimiter="\t")
+    # LibreOffice 7.4 does not carry out the first table command after Text to Table (as a
+    # learner sees a toolbar button that needs a second click); the cells are first aligned
+    # to the top.
+    w.cells("A1:D11")
+    w.run("CellVertTop")
+    w.cells("A1:D1")
+    w.row_height(2)
+    # Rows 2 to 11 at least 0.3 cm: LibreOffice 7.4 keeps no such height in a .doc (see the
+    # test's list of what the office cannot make); the rows keep their automatic height.
+    w.cells("A1:D11")
+    w.centre_text()
+    w.cells("B2:D11")
+    w.run("RightPara")
+    w.cell_background(0xFFFF00)
+    w.cells("A1:D11")
+    green, blue = 0x008000, 0x0000FF
+    w.line_style(line(1, blue))
+    w.lines_off(4 | 8)  # left and right
+    thick = line(3, green)
+    cell_lines(w, row(w, 1), "TopBorder", thick)
+    cell_lines(w, row(w, 1), "BottomBorder", thick)
+    cell_lines(w, row(w, 11), "BottomBorder", thick)
+    centre_table(w)
+
+
+def table_2017(w):
+    # The title: centred, 黑体 22 pt (二号), blue.
+    select_paragraphs(w, 0, 0)
+    w.run("CenterPara")
+    w.run("CharFontName", **{"CharFontName.FamilyName": "黑体"})
+    w.run("FontHeight", **{"FontHeight.Height": 22.0})
+    w.run("Color", Color=0x0000FF)
+    table = w.table()
+    last = len(table.Rows)
+    # Sort rows 3 to 8 by their total, descending (API; see above).
+    cells = table.getCellRangeByName("A3:G%d" % (last - 1))
+    descriptor = list(cells.createSortDescriptor())
+    field = wf.uno.createUnoStruct("com.sun.star.table.TableSortField")
+    field.Field = 7  # the seventh column (counted from 1), 总计
+    field.IsAscending = False
+    field.FieldType = wf.uno.Enum("com.sun.star.table.TableSortFieldType", "NUMERIC")
+    for p in descriptor:
+        if p.Name == "SortFields":
+            p.Value = wf.uno.Any("[]com.sun.star.table.TableSortField", (field,))
+        elif p.Name == "IsSortColumns":
+            p.Value = False
+    wf.uno.invoke(cells, "sort", (tuple(descriptor),))
+    w.type_in("A%d" % last, "总学分")
+    w.type_in("D%d" % last, "总学时")
+    sum_above(w, "C%d" % last)
+    sum_above(w, "G%d" % last)
+    w.cells("A1:G%d" % last)
+    w.centre_text()
+    w.line_style(line(1, 0x008000))
+    outer = line(3, 0xFF0000)
+    cell_lines(w, row(w, 1), "TopBorder", outer)
+    cell_lines(w, row(w, last), "BottomBorder", outer)
+    cell_lines(w, column(w, "A"), "LeftBorder", outer)
+    cell_lines(w, column(w, "G"), "RightBorder", outer)
+    # Right to left in a row: a merge renames the cells after it.
+    for first, end in (("A1", "A2"), ("B1", "B2"), ("C1", "C2"), ("D1", "D2"), ("G1", "G2"),
+                       ("E1", "F1"), ("D%d" % last, "F%d" % last),
+                       ("A%d" % last, "B%d" % last)):
+        w.merge(first + ":" + end)
     centre_table(w)
 
 

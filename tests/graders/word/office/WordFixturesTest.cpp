@@ -193,12 +193,14 @@ TEST_F(WordFixturesTest, Word2003_04) {
     Run("word2003_04",
         {
             {2013, "right/财务指标1.doc", {}},
+            {2013, "right2/财务指标1.doc", {}},
             {2013, "wrong/财务指标1.doc", {{201304, {"未按要求将表内数字内容设置为水平居右"}}}},
             {2014, "right/WDPBA08.DOC", {}},
             {2014, "wrong/WDPBA08.DOC", {{201405, {"未按要求设置边框线2.5磅，边框颜色为红色"}}}},
             {2015, "right/WDBJA08.doc", {}},
             {2015, "wrong/WDBJA08.doc", {{201504, {"未按要求保存新的文档"}}}},
             {2016, "right/IT.doc", {}},
+            {2016, "right2/IT.doc", {}},
             {2016, "wrong/IT.doc", {{201601, {"内容输入有误"}}}},
         });
 }
@@ -207,12 +209,14 @@ TEST_F(WordFixturesTest, Word2003_05) {
     Run("word2003_05",
         {
             {2017, "right/word5_A.doc", {}},
+            {2017, "right2/word5_A.doc", {}},
             {2017, "wrong/word5_A.doc", {{201703, {"未按要求以总计数据为关键字排降序"}}}},
             {2018, "right/word5_B.doc", {}},
             {2018, "wrong/word5_B.doc", {{201804, {"页眉设置格式错误"}}}},
             {2019, "right/word5_C.doc", {}},
             {2019, "wrong/word5_C.doc", {{201904, {"未按要求完成填写段落序号"}}}},
             {2020, "right/word5_D.doc", {}},
+            {2020, "right2/word5_D.doc", {}},
             {2020, "wrong/word5_D.doc", {}},  // spaces between the words pass
             {2020, "wrong2/word5_D.doc", {{202001, {"第一段内容输入有误"}}}},
         });
