@@ -11,6 +11,7 @@ import { launchRealTask, showRealTaskPage, openTask, judge, workInOffice, boxTex
   from "./realtaskpage.mjs";
 
 let s;
+let realtask;  // the real-task page, shown by the first test
 
 before(async () => {
   s = await launchRealTask("vestro-e2e-word-");
@@ -22,7 +23,7 @@ after(async () => {
 
 test("task 2004 is graded untouched, typed in the office and graded again", async () => {
   // Home page -> the main menu's "真题练习" -> "打开题目" of word2003_01.
-  const realtask = await showRealTaskPage(s);
+  realtask = await showRealTaskPage(s);
   const task = await openTask(s, realtask, "word2003_01");
   const doc = path.join(task, "word1_D.doc");
   for (const name of ["word1_A.doc", "word1_B.doc", "word1_C.doc", "word1_D.doc"]) {
@@ -55,7 +56,7 @@ test("task 2004 is graded untouched, typed in the office and graded again", asyn
 });
 
 test("task 2001 earns its 15 points on a table made through the office's commands", async () => {
-  const realtask = await showRealTaskPage(s);
+  realtask ??= await showRealTaskPage(s);
   const task = await openTask(s, realtask, "word2003_01");
   const doc = path.join(task, "word1_A.doc");
 
