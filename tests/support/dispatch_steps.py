@@ -128,6 +128,21 @@ class Writer(Steps):
                    (self.doc.CurrentController.Frame, ".uno:SetBorderStyle", "", 0,
                     uno.Any("[]com.sun.star.beans.PropertyValue", (outer, inner))))
 
+    def replace_all(self, find, replace):
+        """Find & Replace, Replace All."""
+        self.run("ExecuteSearch", **{"SearchItem.SearchString": find,
+                                     "SearchItem.ReplaceString": replace,
+                                     "SearchItem.Command": 3})  # SvxSearchCmd::REPLACE_ALL
+
+    def find_all(self, find):
+        """Find & Replace, Find All: every occurrence selected."""
+        self.run("ExecuteSearch", **{"SearchItem.SearchString": find,
+                                     "SearchItem.Command": 1})  # SvxSearchCmd::FIND_ALL
+
+    def to_paragraph(self, index):
+        """A click at the start of the main text's paragraph `index` (0-based)."""
+        self.select(wf.paragraphs(self.doc)[index].Start)
+
     def cell_names(self, table=0):
         return list(self.table(table).CellNames)
 

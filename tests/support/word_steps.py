@@ -212,6 +212,74 @@ def table_2017(w):
     centre_table(w)
 
 
+def title(w, text):
+    """A new first paragraph typed above the text."""
+    w.run("GoToStartOfDoc")
+    w.type(text)
+    w.paragraph()
+
+
+def move_up(w, index):
+    """Moves paragraph `index` above the one before it (Move Up, Ctrl+Alt+Up)."""
+    w.to_paragraph(index)
+    w.run("MoveUp")
+
+
+def number_paragraphs(w, numbers, first=1):
+    for offset, number in enumerate(numbers):
+        w.to_paragraph(first + offset)
+        w.type(number)
+
+
+def edited_2003(w):
+    w.replace_all(t("k2003Misspelt"), t("k2003Word"))
+    move_up(w, 2)
+    title(w, t("k2003Title"))
+    select_paragraphs(w, 0, 0)
+    w.run("CenterPara")
+    w.run("CharFontName", **{"CharFontName.FamilyName": "楷体"})
+    w.run("FontHeight", **{"FontHeight.Height": 16.0})
+
+
+def edited_2007(w):
+    w.replace_all(t("k2007Sentence"), "")
+    w.replace_all(t("k2007Misspelt"), t("k2007Word"))
+    w.find_all(t("k2007Word"))
+    w.run("Italic")
+    w.end_of_document()
+    w.paragraph()
+    w.type(t("k2007C"))
+
+
+def edited_2011(w):
+    w.replace_all(t("k2011Misspelt"), t("k2011Word"))
+    w.replace_all("各方", "共同")
+    move_up(w, 1)
+    title(w, t("k2011Title"))
+    number_paragraphs(w, ["一、", "二、", "三、", "四、"])
+
+
+def edited_2015(w):
+    w.replace_all("沙陈暴", t("k2015Word"))
+    w.replace_all("沙沉暴", t("k2015Word"))
+    move_up(w, 2)
+    title(w, t("k2015Title"))
+
+
+def edited_2019(w):
+    w.replace_all(t("k2019Misspelt"), t("k2019Word"))
+    move_up(w, 1)
+    title(w, t("k2019Title"))
+    number_paragraphs(w, ["一、", "二、", "三、", "四、", "五、"])
+
+
+def new_document(office, out, name, texts):
+    """File ▸ New, the texts typed, saved as out/right2/<name>."""
+    doc = office.new("swriter")
+    typed(texts)(ds.Writer(office, doc))
+    wf.saver(office, out)(doc, "right2", name)
+
+
 def typed(paragraphs):
     """Types the paragraphs into the empty document, Enter between them."""
     def steps(w):
