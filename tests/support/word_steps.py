@@ -28,6 +28,7 @@ from dispatch_steps import NO_LINE, line
 from word_fixtures import t
 
 CENTRE = 2  # com.sun.star.text.HoriOrientation.CENTER
+VERT_CENTRE = 2  # com.sun.star.text.VertOrientation.CENTER
 
 
 def centre_table(w, table=0):
@@ -145,17 +146,18 @@ def table_2013(w):
     # Table ▸ Convert ▸ Text to Table, the tabs separating the columns.
     select_paragraphs(w, 1, 11)
     w.run("ConvertTextToTable", Delimiter="\t")
-    # LibreOffice 7.4 does not carry out the first table command after Text to Table (as a
-    # learner sees a toolbar button that needs a second click); the cells are first aligned
-    # to the top.
-    w.cells("A1:D11")
-    w.run("CellVertTop")
+    # LibreOffice 7.4 at times leaves the table toolbar's first commands after Text to Table
+    # undone, as a learner sees a button that needs a second click: the alignment is clicked
+    # again until the cells show it.
+    for _ in range(4):
+        w.cells("A1:D11")
+        w.centre_text()
+        if all(w.table().getCellByName(n).VertOrient == VERT_CENTRE for n in ("A1", "D11")):
+            break
     w.cells("A1:D1")
     w.row_height(2)
     # Rows 2 to 11 at least 0.3 cm: LibreOffice 7.4 keeps no such height in a .doc (see the
     # test's list of what the office cannot make); the rows keep their automatic height.
-    w.cells("A1:D11")
-    w.centre_text()
     w.cells("B2:D11")
     w.run("RightPara")
     w.cell_background(0xFFFF00)
