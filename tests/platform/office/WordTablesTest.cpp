@@ -7,30 +7,14 @@
 #include "platform/office/Error.h"
 #include "platform/office/OoxmlReaders.h"
 #include "platform/office/Word.h"
-#include "tests/platform/office/ZipBuilder.h"
+#include "tests/platform/office/WordDocx.h"
 
 using namespace plat::office;
-using office_test::ZipBuilder;
 
 namespace {
 
-const std::string kW = R"( xmlns:w="w" xmlns:r="r" xmlns:wp="wp" xmlns:a="a" xmlns:wps="wps")";
-
 std::unique_ptr<Word::Document> ReadDocx(const std::string& body, const std::string& header = "") {
-    ZipBuilder zip;
-    std::string sect =
-        "<w:sectPr>" +
-        std::string(header.empty() ? "" : R"(<w:headerReference w:type="default" r:id="rIdH"/>)") +
-        "</w:sectPr>";
-    zip.Add("word/document.xml",
-            "<w:document" + kW + "><w:body>" + body + sect + "</w:body></w:document>");
-    if (!header.empty()) {
-        zip.Add("word/_rels/document.xml.rels",
-                R"(<Relationships><Relationship Id="rIdH" Target="header1.xml"/></Relationships>)");
-        zip.Add("word/header1.xml", "<w:hdr" + kW + ">" + header + "</w:hdr>");
-    }
-    OoxmlPackage pkg = OoxmlPackage::FromBytes(zip.Bytes());
-    return ReadWordDocument(pkg);
+    return office_test::ReadDocx(body, "", header);
 }
 
 std::string Line(const std::string& side, const std::string& val, int size = 0,
