@@ -402,9 +402,13 @@ private:
         return id;  // entrance and exit effects share the preset numbers
     }
 
+    // The stored subtype is a set of sides: 1 top, 2 right, 4 bottom, 8 left. The presentation
+    // program's horizontal blinds (and bars) are 10, the left and right sides, with the filter
+    // "blinds(horizontal)"; its vertical ones are 5. LibreOffice names them the other way round:
+    // its "horizontal" venetian blinds are stored as 5 with "blinds(vertical)".
     static int Direction(int type, int subtype) {
         if (type == 3 || type == 5 || type == 14 || type == 18) {  // blinds, checker, bars, strips
-            return subtype == 10 ? P::msoAnimDirectionVertical : P::msoAnimDirectionHorizontal;
+            return subtype == 5 ? P::msoAnimDirectionVertical : P::msoAnimDirectionHorizontal;
         }
         switch (subtype) {
             case 1:

@@ -47,6 +47,15 @@ const TableData& TableAt(const Tables& tables, int index) {
     return (*tables)[index - 1];
 }
 
+// A stretch of paragraphs that its story does not hold: a model filled out of step, which
+// the graders meet as a failed read.
+void CheckStretch(const std::shared_ptr<const Story>& story, int first, int last) {
+    int size = story ? int(story->paragraphs.size()) : 0;
+    if (first < 0 || last < first - 1 || last >= size) {
+        ThrowMissing("段落", (first < 0 || first >= size ? first : last) + 1);
+    }
+}
+
 }  // namespace
 
 const Border& Borders::Item(int type) const {
@@ -62,7 +71,9 @@ Border& Borders::Item(int type) {
 // --- Range -------------------------------------------------------------------------------
 
 Range::Range(std::shared_ptr<const Story> story, Tables tables, int first, int last)
-    : m_story(std::move(story)), m_tables(std::move(tables)), m_first(first), m_last(last) {}
+    : m_story(std::move(story)), m_tables(std::move(tables)), m_first(first), m_last(last) {
+    CheckStretch(m_story, m_first, m_last);
+}
 
 std::string Range::Text() const {
     std::string out;
@@ -183,6 +194,8 @@ Word::Cells Range::Cells() const {
         }
         if (table == 0) {
             table = p.table;
+            // The cells of this story's own tables only.
+            TableAt(m_tables, table);
         }
         if (p.table == table && (cells.empty() || cells.back() != p.cell)) {
             cells.push_back(p.cell);
@@ -244,14 +257,18 @@ void Range::SetEnd(int position) {
 // --- Paragraphs ------------------------------------------------------------------------------
 
 Paragraph::Paragraph(std::shared_ptr<const Story> story, Tables tables, int index)
-    : m_story(std::move(story)), m_tables(std::move(tables)), m_index(index) {}
+    : m_story(std::move(story)), m_tables(std::move(tables)), m_index(index) {
+    CheckStretch(m_story, m_index, m_index);
+}
 
 Word::Range Paragraph::Range() const {
     return {m_story, m_tables, m_index, m_index};
 }
 
 Paragraphs::Paragraphs(std::shared_ptr<const Story> story, Tables tables, int first, int last)
-    : m_story(std::move(story)), m_tables(std::move(tables)), m_first(first), m_last(last) {}
+    : m_story(std::move(story)), m_tables(std::move(tables)), m_first(first), m_last(last) {
+    CheckStretch(m_story, m_first, m_last);
+}
 
 int Paragraphs::Count() const {
     return std::max(0, m_last - m_first + 1);
@@ -283,14 +300,23 @@ const CellData& Cell::data() const {
 
 Word::Range Cell::Range() const {
     const CellData& c = data();
-    return {m_story, m_tables, c.firstParagraph, c.lastParagraph};
+    return {m_story, m_tables, c.firstParagraph, c.lastParagraph};  // checked against the story
 }
 
 Cells::Cells(std::shared_ptr<const Story> story, Tables tables, int table, std::vector<int> cells)
     : m_story(std::move(story)),
       m_tables(std::move(tables)),
       m_table(table),
-      m_cells(std::move(cells)) {}
+      m_cells(std::move(cells)) {
+    if (!m_cells.empty()) {
+        const TableData& t = TableAt(m_tables, m_table);
+        for (int c : m_cells) {
+            if (c < 1 || c > int(t.cells.size())) {
+                ThrowMissing("单元格", c);
+            }
+        }
+    }
+}
 
 Cell Cells::Item(int index) const {
     if (index < 1 || index > Count()) {

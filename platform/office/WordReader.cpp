@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/office/OoxmlReaders.h"
+#include "platform/office/TableBorders.h"
 #include "platform/office/Units.h"
 #include "platform/office/Word.h"
 #include "platform/office/XmlRead.h"
@@ -18,6 +19,10 @@ using namespace Word;
 using pugi::xml_node;
 
 constexpr int kTextBoxShape = 1, kPictureShape = 2;
+// The word processor's tables have at most 63 columns; a grid far wider or far larger is a
+// hostile file.
+constexpr int kMaxGridColumns = 1024;
+constexpr long kMaxGridPlaces = 1L << 20;
 
 bool IsCjk(const std::string& utf8) {
     for (std::size_t i = 0; i < utf8.size(); ++i) {
@@ -464,7 +469,31 @@ private:
         return out;
     }
 
+    static tables::StoredLine ReadStoredLine(xml_node b) {
+        return {ReadBorder(b), b.attribute("w:val").value()};
+    }
+
+    // A table of another story (a header, a footer, a text box) or one inside a table's cell:
+    // not one of the document's tables, its cells' paragraphs are paragraphs of the story.
+    void ReadTableText(xml_node tbl, Story& story) {
+        for (xml_node tr : tbl.children("w:tr")) {
+            for (xml_node tc : tr.children("w:tc")) {
+                std::size_t first = story.paragraphs.size();
+                ReadBlocks(tc, story, false);
+                if (story.paragraphs.size() == first) {
+                    story.paragraphs.emplace_back();
+                }
+                story.paragraphs.back().end = "\r\a";
+            }
+        }
+    }
+
     void ReadTable(xml_node tbl, Story& story, bool isBody) {
+        if (!isBody || m_tableDepth > 0) {
+            ReadTableText(tbl, story);
+            return;
+        }
+        ++m_tableDepth;
         m_doc->tables->emplace_back();
         int tableIndex = int(m_doc->tables->size());
         TableData t;
@@ -478,32 +507,33 @@ private:
             grid.push_back(xml::Number(g, "w:w", 0));
         }
         xml_node tb = tblPr.child("w:tblBorders");
-        Borders tableBorders;
         const char* names[6] = {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"};
         const char* alt[6] = {"w:top", "w:start", "w:bottom", "w:end", "w:insideH", "w:insideV"};
-        bool tableSays[6] = {};
+        tables::StoredTable stored;
         for (int i = 0; i < 6; ++i) {
-            xml_node b = tb.child(names[i]) ? tb.child(names[i]) : tb.child(alt[i]);
-            tableSays[i] = bool(b);
-            tableBorders.Item(-(i + 1)) = ReadBorder(b);
+            if (xml_node b = tb.child(names[i]) ? tb.child(names[i]) : tb.child(alt[i])) {
+                stored.side[i] = ReadStoredLine(b);
+            }
         }
         // Grid column -> the cell of the row above that a vertical merge continues.
         std::map<int, int> openMerge;
         int row = 0;
-        std::vector<std::vector<int>> rowCells;
-        // Cells that reach the grid's last column (a row whose last cell continues a vertical
-        // merge ends before it).
-        std::vector<bool> rightEdge;
+        long gridPlaces = 0;
         for (xml_node tr : tbl.children("w:tr")) {
             ++row;
             float height =
                 units::FromTwips(xml::Number(tr.child("w:trPr").child("w:trHeight"), "w:val", 0));
             t.rowHeights.push_back(height);
-            rowCells.emplace_back();
+            stored.grid.emplace_back();
             int gridCol = 0, colIndex = 0;
             for (xml_node tc : tr.children("w:tc")) {
                 xml_node tcPr = tc.child("w:tcPr");
                 int span = std::max(1, int(xml::Number(tcPr.child("w:gridSpan"), "w:val", 1)));
+                span = std::min(span, kMaxGridColumns);
+                gridPlaces += span;
+                if (gridCol + span > kMaxGridColumns || gridPlaces > kMaxGridPlaces) {
+                    throw Error(ErrorKind::Limit, "文件中的表格过宽，无法读取");
+                }
                 ++colIndex;
                 xml_node vm = tcPr.child("w:vMerge");
                 bool continues = vm && std::string(vm.attribute("w:val").value()) != "restart";
@@ -513,6 +543,7 @@ private:
                     // continuation's (empty) paragraphs are neither paragraphs nor cells.
                     Story continuation;
                     ReadBlocks(tc, continuation, false);
+                    stored.grid.back().resize(gridCol + span, openMerge[gridCol]);
                     gridCol += span;
                     continue;
                 }
@@ -537,15 +568,14 @@ private:
                     int bgr = units::BgrFromHex(shd.attribute("w:fill").value());
                     c.Shading.BackgroundPatternColor = bgr < 0 ? wdColorAutomatic : bgr;
                 }
+                tables::StoredCell sc;
                 xml_node cb = tcPr.child("w:tcBorders");
                 for (int i = 0; i < 4; ++i) {
-                    xml_node b = cb.child(names[i]) ? cb.child(names[i]) : cb.child(alt[i]);
-                    if (b) {
-                        c.Borders.Item(-(i + 1)) = ReadBorder(b);
-                    } else if (tableSays[i]) {
-                        c.Borders.Item(-(i + 1)) = tableBorders.Item(-(i + 1));
+                    if (xml_node b = cb.child(names[i]) ? cb.child(names[i]) : cb.child(alt[i])) {
+                        sc.side[i] = ReadStoredLine(b);
                     }
                 }
+                stored.cells.push_back(sc);
                 c.firstParagraph = int(story.paragraphs.size());
                 int cellNumber = int(t.cells.size()) + 1;
                 ReadBlocks(tc, story, isBody);
@@ -564,79 +594,16 @@ private:
                     openMerge.erase(gridCol);
                 }
                 t.cells.push_back(c);
-                rowCells.back().push_back(cellNumber);
+                stored.grid.back().resize(gridCol + span, cellNumber);
                 gridCol += span;
-                rightEdge.push_back(grid.empty() ? tc.next_sibling("w:tc").empty()
-                                                 : gridCol >= int(grid.size()));
             }
             t.columns = std::max(t.columns, colIndex);
         }
         t.rows = row;
-        // Whole-table borders: as the table states them, else what the cells agree on.
-        auto agree = [&](auto pick, int type) {
-            if (tableSays[-type - 1]) {
-                t.borders.Item(type) = tableBorders.Item(type);
-                return;
-            }
-            bool first = true;
-            Border b;
-            for (std::size_t r = 0; r < rowCells.size(); ++r) {
-                for (std::size_t k = 0; k < rowCells[r].size(); ++k) {
-                    const Border* e = pick(r, k);
-                    if (!e) {
-                        continue;
-                    }
-                    if (first) {
-                        b = *e;
-                        first = false;
-                    } else if (!(b == *e)) {
-                        b = {wdUndefined, wdUndefined, wdUndefined};
-                    }
-                }
-            }
-            t.borders.Item(type) = b;
-        };
-        auto cellAt = [&](std::size_t r, std::size_t k) -> const CellData& {
-            return t.cells[rowCells[r][k] - 1];
-        };
-        std::size_t lastRow = rowCells.empty() ? 0 : rowCells.size() - 1;
-        agree(
-            [&](std::size_t r, std::size_t k) {
-                return r == 0 ? &cellAt(r, k).Borders.Item(wdBorderTop) : nullptr;
-            },
-            wdBorderTop);
-        agree(
-            [&](std::size_t r, std::size_t k) {
-                return r == lastRow ? &cellAt(r, k).Borders.Item(wdBorderBottom) : nullptr;
-            },
-            wdBorderBottom);
-        agree(
-            [&](std::size_t r, std::size_t k) {
-                // The first cell of the grid's row: a row whose first cell continues a
-                // vertical merge starts with its second column.
-                return cellAt(r, k).ColumnIndex == 1 ? &cellAt(r, k).Borders.Item(wdBorderLeft)
-                                                     : nullptr;
-            },
-            wdBorderLeft);
-        agree(
-            [&](std::size_t r, std::size_t k) {
-                return rightEdge[rowCells[r][k] - 1] ? &cellAt(r, k).Borders.Item(wdBorderRight)
-                                                     : nullptr;
-            },
-            wdBorderRight);
-        agree(
-            [&](std::size_t r, std::size_t k) {
-                return r < lastRow ? &cellAt(r, k).Borders.Item(wdBorderBottom) : nullptr;
-            },
-            wdBorderHorizontal);
-        agree(
-            [&](std::size_t r, std::size_t k) {
-                return !rightEdge[rowCells[r][k] - 1] ? &cellAt(r, k).Borders.Item(wdBorderRight)
-                                                      : nullptr;
-            },
-            wdBorderVertical);
+        tables::ResolveBorders(stored, t);
         TranslateSumFields(t, story);
         (*m_doc->tables)[tableIndex - 1] = std::move(t);
+        --m_tableDepth;
     }
 
     // LibreOffice keeps a formula field over the cells above only as " =" (or as its own
@@ -795,6 +762,7 @@ private:
     std::vector<std::string> m_field;
     int m_fieldDepth = 0;
     bool m_inInstr = false;
+    int m_tableDepth = 0;
 };
 
 }  // namespace

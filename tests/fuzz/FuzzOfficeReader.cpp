@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the OOXML reader as a document, a workbook and a presentation, and
 // reads every member a grader reads. Seeds: the .docx, .xlsx and .pptx the office makes of the
-// office corpus (soffice --headless --convert-to docx office-cases.doc, and so on).
+// office corpus and of the real tasks' answers in office-fixtures/ (soffice --headless
+// --convert-to docx office-cases.doc, and so on).
 
 #include <cstddef>
 #include <cstdint>
@@ -34,9 +35,13 @@ void ReadAll(const Word::Document& doc) {
     for (int t = 1; t <= doc.Tables().Count(); ++t) {
         Word::Table table = doc.Tables().Item(t);
         Word::Cells cells = table.Range().Cells();
+        for (int type = Word::wdBorderVertical; type <= Word::wdBorderTop; ++type) {
+            (void)table.Borders().Item(type);
+        }
         for (int k = 1; k <= cells.Count(); ++k) {
             (void)cells.Item(k).Range().Text();
             (void)cells.Item(k).Range().Cells().Shading();
+            (void)cells.Item(k).Borders().Item(Word::wdBorderBottom);
         }
         for (int r = 1; r <= table.Rows().Count(); ++r) {
             (void)table.Rows().Item(r).Cells().Count();
@@ -48,6 +53,7 @@ void ReadAll(const Word::Document& doc) {
     for (const Word::Section& s : doc.Sections.items()) {
         for (const Word::HeaderFooter& h : s.Headers.items()) {
             (void)h.Range().Text();
+            (void)h.Range().Cells().Count();
         }
     }
     for (const Word::Shape& s : doc.Shapes.items()) {

@@ -355,7 +355,16 @@ def type_paragraphs(doc, texts):
         text.insertString(cursor, para, False)
 
 
-STEPS = {2004: lambda doc: type_paragraphs(doc, [t("k2004P%d" % n) for n in range(1, 6)])}
+def _table_2001(office, doc):
+    import dispatch_steps
+    import word_steps
+    word_steps.table_2001(dispatch_steps.Writer(office, doc))
+
+
+STEPS = {
+    2001: _table_2001,  # through the dispatcher, as the menus and toolbars do it
+    2004: lambda office, doc: type_paragraphs(doc, [t("k2004P%d" % n) for n in range(1, 6)]),
+}
 
 
 def main(argv):
@@ -373,7 +382,7 @@ def main(argv):
         office = Office(folder)
         try:
             doc = office.open(path)
-            STEPS[code](doc)
+            STEPS[code](office, doc)
             office.save(doc, path, WORD97)
             office.close(doc)
         finally:

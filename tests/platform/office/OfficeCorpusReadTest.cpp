@@ -151,7 +151,7 @@ TEST(OfficeCorpusRead, WorkbookReportsTheCaseValues) {
     CellRange head = cells.Item(4, 1);
     EXPECT_EQ(head.Interior().ColorIndex, Variant::Long(10));  // green
     EXPECT_EQ(head.Interior().Pattern, Variant::Long(xlSolid));
-    EXPECT_EQ(head.Font().Name, Variant::Text("仿宋"));  // a Chinese font not installed here
+    EXPECT_EQ(head.Font().Name, Variant::Text("仿宋"));   // a Chinese font not installed here
     EXPECT_EQ(head.Font().ColorIndex, Variant::Long(3));  // red
     EXPECT_EQ(head.Font().Bold, Variant::Boolean(true));
     EXPECT_EQ(head.Font().Size, Variant::Number(18));
@@ -242,7 +242,9 @@ TEST(OfficeCorpusRead, PresentationReportsTheCaseValues) {
     ASSERT_EQ(one.TimeLine.MainSequence.Count(), 2);
     const P::Effect& blinds = one.TimeLine.MainSequence.Item(1);
     EXPECT_EQ(blinds.EffectType, P::msoAnimEffectBlinds);
-    EXPECT_EQ(blinds.EffectParameters.Direction, P::msoAnimDirectionHorizontal);
+    // LibreOffice's "horizontal" venetian blinds are stored as the vertical blinds (subtype 5,
+    // "blinds(vertical)") of the presentation program.
+    EXPECT_EQ(blinds.EffectParameters.Direction, P::msoAnimDirectionVertical);
     EXPECT_EQ(blinds.EffectInformation.TextUnitEffect, P::msoAnimTextUnitEffectByParagraph);
     EXPECT_EQ(blinds.Timing.TriggerType, P::msoAnimTriggerOnPageClick);
     EXPECT_EQ(blinds.DisplayName, title.Name);

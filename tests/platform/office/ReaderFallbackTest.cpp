@@ -10,33 +10,12 @@
 #include "platform/office/Spreadsheet.h"
 #include "platform/office/Word.h"
 #include "platform/office/testing/FakeOffice.h"
+#include "tests/platform/office/WordDocx.h"
 #include "tests/platform/office/ZipBuilder.h"
 
 using namespace plat::office;
+using office_test::ReadDocx;
 using office_test::ZipBuilder;
-
-namespace {
-
-const std::string kW = R"( xmlns:w="w" xmlns:r="r" xmlns:wp="wp" xmlns:a="a" xmlns:wps="wps")";
-
-std::unique_ptr<Word::Document> ReadDocx(const std::string& body, const std::string& footer = "") {
-    ZipBuilder zip;
-    std::string sect =
-        "<w:sectPr>" +
-        std::string(footer.empty() ? "" : R"(<w:footerReference w:type="default" r:id="rIdF"/>)") +
-        R"(<w:pgSz w:w="11906" w:h="16838"/></w:sectPr>)";
-    zip.Add("word/document.xml",
-            "<w:document" + kW + "><w:body>" + body + sect + "</w:body></w:document>");
-    if (!footer.empty()) {
-        zip.Add("word/_rels/document.xml.rels",
-                R"(<Relationships><Relationship Id="rIdF" Target="footer1.xml"/></Relationships>)");
-        zip.Add("word/footer1.xml", "<w:ftr" + kW + ">" + footer + "</w:ftr>");
-    }
-    OoxmlPackage pkg = OoxmlPackage::FromBytes(zip.Bytes());
-    return ReadWordDocument(pkg);
-}
-
-}  // namespace
 
 TEST(ReaderFallback, CharacterAndLineUnitsComeFromPointsAndTheFontSize) {
     auto doc = ReadDocx(

@@ -82,10 +82,14 @@ std::unique_ptr<plat::office::OfficeConverter> PresentationOnOffice::s_converter
 std::unique_ptr<plat::office::OfficeDocumentSource> PresentationOnOffice::s_source;
 
 TEST_F(PresentationOnOffice, RightAnswersPassEveryItemTheOfficeCanWrite) {
-    for (int code : {3001, 3002, 3003, 3004, 3005}) {
-        SCOPED_TRACE(code);
+    // right2: made through the office's commands where it has them.
+    const std::pair<int, const char*> answers[] = {{3001, "right"}, {3001, "right2"},
+                                                   {3002, "right"}, {3003, "right"},
+                                                   {3004, "right"}, {3005, "right"}};
+    for (const auto& [code, kind] : answers) {
+        SCOPED_TRACE(std::to_string(code) + " " + kind);
         Globals::s_arrCheckPoint.clear();
-        const fs::path file = Place(code, Fixture(code, "right"));
+        const fs::path file = Place(code, Fixture(code, kind));
         const std::string before = Bytes(file);
         Run(code);
         const auto& items = FindPresentationTask(code)->items;

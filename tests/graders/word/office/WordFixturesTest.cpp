@@ -120,12 +120,15 @@ protected:
 TEST_F(WordFixturesTest, Word2003_01) {
     Run("word2003_01", {
                            {2001, "right/word1_A.doc", {}},
+                           {2001, "right2/word1_A.doc", {}},
                            {2001, "wrong/word1_A.doc", {{200105, {"左边框未去掉"}}}},
                            {2002, "right/word1_B.doc", {}},
                            {2002, "wrong/word1_B.doc", {{200203, {"未设置字体为斜体"}}}},
                            {2003, "right/word1_C.doc", {}},
+                           {2003, "right2/word1_C.doc", {}},
                            {2003, "wrong/word1_C.doc", {{200301, {"未按要求完成错别字修改"}}}},
                            {2004, "right/word1_D.doc", {}},
+                           {2004, "right2/word1_D.doc", {}},
                            {2004, "wrong/word1_D.doc", {{200403, {"第三段内容输入有误"}}}},
                            {2004, "wrong2/word1_D.doc", {{200404, {""}}}, 4, 1},
                            // The untouched task file: empty, so paragraph 2 is missing.
@@ -140,12 +143,15 @@ TEST_F(WordFixturesTest, Word2003_01) {
 TEST_F(WordFixturesTest, Word2003_02) {
     Run("word2003_02", {
                            {2005, "right/word2_A.doc", {}},
+                           {2005, "right2/word2_A.doc", {}},
                            {2005, "wrong/word2_A.doc", {{200505, {"未按要求完成求和计算"}}}},
                            {2006, "right/word2_B.doc", {}},
                            {2006, "wrong/word2_B.doc", {{200602, {"未按要求在页脚位置插入页码"}}}},
                            {2007, "right/word2_C.doc", {}},
+                           {2007, "right2/word2_C.doc", {}},
                            {2007, "wrong/word2_C.doc", {{200704, {"未检测到答案文件"}}}},
                            {2008, "right/word2_D.doc", {}},
+                           {2008, "right2/word2_D.doc", {}},
                            {2008,
                             "wrong/word2_D.doc",
                             {{200801, {"第一段内容输入有误"}},
@@ -160,6 +166,7 @@ TEST_F(WordFixturesTest, Word2003_03) {
     Run("word2003_03",
         {
             {2009, "right/word3_A.doc", {}},
+            {2009, "right2/word3_A.doc", {}},
             {2009,
              "wrong/word3_A.doc",
              {{200902,
@@ -169,12 +176,14 @@ TEST_F(WordFixturesTest, Word2003_03) {
              "wrong/word3_B.doc",
              {{201005, {"未按要求设置相对页边距，水平4厘米，垂直5厘米"}}}},
             {2011, "right/word3_C.doc", {}},
+            {2011, "right2/word3_C.doc", {}},
             {2011,
              "wrong/word3_C.doc",
              {{201102, {"未按要求完成修改段落内容"}},
               {201103, {"未按要求完成段落移动"}},
               {201105, {"未按要求完成填写段落序号"}}}},
             {2012, "right/word3_D.doc", {}},
+            {2012, "right2/word3_D.doc", {}},
             {2012,
              "wrong/word3_D.doc",
              {{201201, {"第一段内容输入有误"}},
@@ -187,12 +196,15 @@ TEST_F(WordFixturesTest, Word2003_04) {
     Run("word2003_04",
         {
             {2013, "right/财务指标1.doc", {}},
+            {2013, "right2/财务指标1.doc", {}},
             {2013, "wrong/财务指标1.doc", {{201304, {"未按要求将表内数字内容设置为水平居右"}}}},
             {2014, "right/WDPBA08.DOC", {}},
             {2014, "wrong/WDPBA08.DOC", {{201405, {"未按要求设置边框线2.5磅，边框颜色为红色"}}}},
             {2015, "right/WDBJA08.doc", {}},
+            {2015, "right2/WDBJA08.doc", {}},
             {2015, "wrong/WDBJA08.doc", {{201504, {"未按要求保存新的文档"}}}},
             {2016, "right/IT.doc", {}},
+            {2016, "right2/IT.doc", {}},
             {2016, "wrong/IT.doc", {{201601, {"内容输入有误"}}}},
         });
 }
@@ -201,12 +213,15 @@ TEST_F(WordFixturesTest, Word2003_05) {
     Run("word2003_05",
         {
             {2017, "right/word5_A.doc", {}},
+            {2017, "right2/word5_A.doc", {}},
             {2017, "wrong/word5_A.doc", {{201703, {"未按要求以总计数据为关键字排降序"}}}},
             {2018, "right/word5_B.doc", {}},
             {2018, "wrong/word5_B.doc", {{201804, {"页眉设置格式错误"}}}},
             {2019, "right/word5_C.doc", {}},
+            {2019, "right2/word5_C.doc", {}},
             {2019, "wrong/word5_C.doc", {{201904, {"未按要求完成填写段落序号"}}}},
             {2020, "right/word5_D.doc", {}},
+            {2020, "right2/word5_D.doc", {}},
             {2020, "wrong/word5_D.doc", {}},  // spaces between the words pass
             {2020, "wrong2/word5_D.doc", {{202001, {"第一段内容输入有误"}}}},
         });

@@ -1,0 +1,164 @@
+"""A learner's steps through the office's dispatcher: the same .uno: commands, with the same
+arguments, that the office's menus, toolbars, sidebar and dialogs run. The second right answer of
+each task is made this way from the task's own file, so that the graders meet the structures the
+office stores for a learner (cell borders where the API would set table borders, direct
+formatting, the office's own defaults) rather than those of the fixtures' direct API calls.
+
+Dialogs cannot be shown by a headless office (a command that would open one ends the office), so
+a step whose only way is a dialog without arguments is done through the API instead; each fixture
+says which and why.
+"""
+
+import pathlib
+
+import uno
+from com.sun.star.beans import PropertyValue
+
+import word_fixtures as wf
+
+
+class Steps:
+    """The dispatcher of one open document's frame."""
+
+    def __init__(self, office, doc):
+        self.office = office
+        self.doc = doc
+        self.helper = office.service("com.sun.star.frame.DispatchHelper")
+        self.toolkit = office.service("com.sun.star.awt.Toolkit")
+
+    def run(self, command, **args):
+        """Runs .uno:<command> with the arguments, as a menu entry or a dialog's OK does."""
+        values = tuple(PropertyValue(name, 0, value, 0) for name, value in args.items())
+        uno.invoke(self.helper, "executeDispatch",
+                   (self.doc.CurrentController.Frame, ".uno:" + command, "", 0,
+                    uno.Any("[]com.sun.star.beans.PropertyValue", values)))
+        self.idle()
+
+    def select(self, thing):
+        """Selects as a mouse drag does: a text range, a cell range, a shape. The office
+        changes its menus' target (text, table, drawing) after the selection, from its event
+        loop: the next command waits for that."""
+        self.doc.CurrentController.select(thing)
+        self.idle()
+
+    def idle(self):
+        self.toolkit.processEventsToIdle()
+
+    def type(self, text):
+        self.run("InsertText", Text=text)
+
+    def paragraph(self):
+        self.run("InsertPara")
+
+
+# --- Writer --------------------------------------------------------------------------------
+
+def line(points, color=0, style=wf.SOLID):
+    """A border line as the border dialogs give it: width in points, colour RGB."""
+    width = wf.double_line(points) if style == wf.DOUBLE else wf.pt_line(points)
+    return wf.border(width, color, style)
+
+
+NO_LINE = wf.border(0)
+
+
+class Writer(Steps):
+    def table(self, index=0):
+        return self.doc.TextTables.getByIndex(index)
+
+    def cells(self, names, table=0):
+        """Selects the cells ("A1:F7"), as a drag over them does."""
+        self.select(self.table(table).getCellRangeByName(names))
+
+    def cell(self, name, table=0):
+        """Puts the cursor into the cell, as a click does."""
+        self.select(self.table(table).getCellByName(name).createTextCursor())
+
+    def type_in(self, name, text, table=0):
+        self.cell(name, table)
+        self.type(text)
+
+    def end_of_document(self):
+        self.run("GoToEndOfDoc")
+
+    def insert_table(self, rows, columns):
+        """Table ▸ Insert Table (Flags 9: a heading row off, borders on, as the dialog's
+        default)."""
+        self.run("InsertTable", TableName="", Rows=rows, Columns=columns, Flags=9)
+
+    def centre_text(self):
+        """Centres the selected cells' text horizontally and vertically (Table toolbar)."""
+        self.run("CenterPara")
+        self.run("CellVertCenter")
+
+    def merge(self, names, table=0):
+        self.cells(names, table)
+        self.run("MergeCells")
+
+    def split_into_rows(self, name, parts=2, table=0):
+        """Table ▸ Split Cells, horizontally."""
+        self.cell(name, table)
+        self.run("SplitCell", Amount=parts, Horizontal=True, Proportional=False)
+
+    def outer_lines(self, top, bottom, left, right):
+        """The outer lines of the selection (Borders ▸ user-defined, its four sides); the lines
+        inside the selection are cleared."""
+        self.run("BorderOuter", **{"BorderOuter.TopBorder": top,
+                                   "BorderOuter.BottomBorder": bottom,
+                                   "BorderOuter.LeftBorder": left,
+                                   "BorderOuter.RightBorder": right})
+
+    def line_style(self, border_line):
+        """The Table toolbar's Border Style and Border Colour: every line of the selected
+        cells takes the width, style and colour."""
+        self.run("LineStyle", LineStyle=border_line)
+        self.run("FrameLineColor", FrameLineColor=border_line.Color)
+
+    def lines_off(self, valid):
+        """The Borders toolbar: turns off the selection's lines that `valid` names
+        (SvxBoxInfoItem flags: 1 top, 2 bottom, 4 left, 8 right, 16 inner horizontal, 32 inner
+        vertical); the others stay as they are."""
+        outer = PropertyValue()
+        outer.Name = "OuterBorder"
+        outer.Value = (NO_LINE, NO_LINE, NO_LINE, NO_LINE, 0, 0, 0, 0, 0)
+        inner = PropertyValue()
+        inner.Name = "InnerBorder"
+        inner.Value = (NO_LINE, NO_LINE, 1, valid, 0)
+        uno.invoke(self.helper, "executeDispatch",
+                   (self.doc.CurrentController.Frame, ".uno:SetBorderStyle", "", 0,
+                    uno.Any("[]com.sun.star.beans.PropertyValue", (outer, inner))))
+
+    def replace_all(self, find, replace):
+        """Find & Replace, Replace All."""
+        self.run("ExecuteSearch", **{"SearchItem.SearchString": find,
+                                     "SearchItem.ReplaceString": replace,
+                                     "SearchItem.Command": 3})  # SvxSearchCmd::REPLACE_ALL
+
+    def find_all(self, find):
+        """Find & Replace, Find All: every occurrence selected."""
+        self.run("ExecuteSearch", **{"SearchItem.SearchString": find,
+                                     "SearchItem.Command": 1})  # SvxSearchCmd::FIND_ALL
+
+    def to_paragraph(self, index):
+        """A click at the start of the main text's paragraph `index` (0-based)."""
+        self.select(wf.paragraphs(self.doc)[index].Start)
+
+    def cell_names(self, table=0):
+        return list(self.table(table).CellNames)
+
+    def row_height(self, cm):
+        """The Table sidebar's row height (in twips)."""
+        self.run("TableRowHeight", TableRowHeight=int(round(cm * 1440 / 2.54)))
+
+    def column_width(self, cm):
+        """The Table sidebar's column width (in twips)."""
+        self.run("TableColumnWidth", TableColumnWidth=int(round(cm * 1440 / 2.54)))
+
+    def cell_background(self, rgb):
+        """The Table toolbar's cell background colour."""
+        self.run("TableCellBackgroundColor", TableCellBackgroundColor=rgb)
+
+
+def learner_copy(office, task_file):
+    """The task's document as the learner opens it."""
+    return office.open(pathlib.Path(task_file))
