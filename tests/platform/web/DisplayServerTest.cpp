@@ -56,11 +56,15 @@ protected:
         httplib::Client c("127.0.0.1", server_->port());
         std::string url = server_->NewLaunchUrl();
         auto res = c.Get(url.substr(url.find("/launch")));
-        if (!res || res->status != 303) {
+        if (!res || res->status != 200) {
             return {};
         }
         std::string set = res->get_header_value("Set-Cookie");
         return set.substr(0, set.find(';'));
+    }
+    // `path` below the display's secret prefix (unless it names it already).
+    std::string At(const std::string& path) {
+        return path.starts_with("/s/") ? path : server_->root() + path.substr(1);
     }
     httplib::Result Get(const std::string& path, httplib::Headers extra = {}) {
         httplib::Client c("127.0.0.1", server_->port());
@@ -69,7 +73,7 @@ protected:
             h.erase(kv.first);
             h.insert(kv);
         }
-        return c.Get(path, h);
+        return c.Get(At(path), h);
     }
     httplib::Result Post(const std::string& path, const std::string& body,
                          httplib::Headers extra = {}) {
@@ -79,7 +83,7 @@ protected:
             h.erase(kv.first);
             h.insert(kv);
         }
-        return c.Post(path, h, body, "application/json");
+        return c.Post(At(path), h, body, "application/json");
     }
     std::string PagePath(const std::string& rest) {
         return "/page/3/" + std::to_string(source_.browser.generation()) + "/" + rest;
@@ -101,18 +105,45 @@ TEST_F(DisplayServerTest, LaunchAddressHandsOutAStrictHttpOnlyCookieOnce) {
     std::string path = url.substr(url.find("/launch"));
     auto first = c.Get(path);
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->status, 303);
+    EXPECT_EQ(first->status, 200);
+    // The page leads on to the display at its secret address, and the cookie is sent only
+    // there: to this port's pages below that address.
+    const std::string root = server_->root();
+    EXPECT_TRUE(std::regex_match(root, std::regex("/s/[0-9a-f]{32}/"))) << root;
+    EXPECT_NE(first->body.find("url=" + root + "\""), std::string::npos) << first->body;
     std::string set = first->get_header_value("Set-Cookie");
+    EXPECT_TRUE(set.starts_with("vestro_" + std::to_string(server_->port()) + "=")) << set;
+    EXPECT_NE(set.find("; Path=" + root + ";"), std::string::npos) << set;
     EXPECT_NE(set.find("HttpOnly"), std::string::npos);
     EXPECT_NE(set.find("SameSite=Strict"), std::string::npos);
+    EXPECT_NE(set.substr(set.find('=') + 1, 32), root.substr(3, 32));  // two secrets, not one
     EXPECT_EQ(c.Get(path)->status, 403);  // spent
     EXPECT_EQ(c.Get("/launch?token=00000000000000000000000000000000")->status, 403);
     EXPECT_EQ(c.Get("/launch")->status, 403);
 }
 
-TEST_F(DisplayServerTest, RefusesRequestsWithoutTheCookieOrFromForeignHostsAndOrigins) {
+TEST_F(DisplayServerTest, RefusesRequestsWithoutTheSecretOrCookieOrFromForeignHostsAndOrigins) {
     const std::string other_cookie =
         "vestro_" + std::to_string(server_->port()) + "=" + std::string(32, '0');
+    const std::string value = cookie_.substr(cookie_.find('=') + 1);
+    // The cookie alone, as the browser sends it to any server on 127.0.0.1, or as another
+    // port's page gets it, opens nothing.
+    for (const std::string& path :
+         {std::string("/"), std::string("/picture/20"), std::string("/events"),
+          std::string("/s/") + std::string(32, '0') + "/", std::string("/s/"),
+          server_->root().substr(0, server_->root().size() - 1)}) {
+        httplib::Client cl("127.0.0.1", server_->port());
+        auto res = cl.Get(path, {{"Cookie", cookie_}});
+        ASSERT_TRUE(res) << path;
+        EXPECT_EQ(res->status, 403) << path;
+        EXPECT_EQ(res->get_header_value("Referrer-Policy"), "no-referrer") << path;
+        auto post = cl.Post(path == "/" ? "/input" : path,
+                            {{"Cookie", cookie_}, {"Origin", "http://" + host_}},
+                            R"({"kind":"down","x":1,"y":1})", "application/json");
+        ASSERT_TRUE(post) << path;
+        EXPECT_EQ(post->status, 403) << path;
+    }
+    EXPECT_TRUE(source_.inputs.empty());
     struct Case {
         const char* what;
         bool post;
@@ -120,6 +151,10 @@ TEST_F(DisplayServerTest, RefusesRequestsWithoutTheCookieOrFromForeignHostsAndOr
         int status;
     } cases[] = {
         {"the shell with the cookie", false, {}, 200},
+        {"another port's cookie with this one's secret",
+         false,
+         {{"Cookie", "vestro_1=" + value}},
+         403},
         {"localhost by name",
          false,
          {{"Host", "localhost:" + std::to_string(server_->port())}},
@@ -152,9 +187,9 @@ TEST_F(DisplayServerTest, RefusesRequestsWithoutTheCookieOrFromForeignHostsAndOr
         if (!c.post) {
             full.erase("Origin");
         }
-        auto res =
-            c.post ? cl.Post("/screen", full, R"({"width":800,"height":600})", "application/json")
-                   : cl.Get("/", full);
+        auto res = c.post ? cl.Post(At("/screen"), full, R"({"width":800,"height":600})",
+                                    "application/json")
+                          : cl.Get(At("/"), full);
         ASSERT_TRUE(res) << c.what;
         EXPECT_EQ(res->status, c.status) << c.what;
         EXPECT_FALSE(res->has_header("Access-Control-Allow-Origin")) << c.what;
@@ -174,9 +209,16 @@ TEST_F(DisplayServerTest, ServesThePageAsFilteredAndOnlyFilesInsideTheProgramFol
     std::string body = page->body;
     std::smatch base;
     ASSERT_TRUE(
-        std::regex_search(body, base, std::regex(R"(<base href="/files/\d+/0/resource/">)")))
+        std::regex_search(body, base, std::regex(R"(<base href="/s/[0-9a-f]{32}/files/\d+/0/resource/">)")))
         << body;
-    EXPECT_EQ(body.erase(base.position(0), base.length(0)), source_.browser.page()->html);
+    body.erase(base.position(0), base.length(0));
+    // The bridge script lies below the secret prefix too.
+    const std::string bridge = "<script src=\"/bridge.js\"";
+    std::string html = source_.browser.page()->html;
+    ASSERT_NE(html.find(bridge), std::string::npos);
+    html.replace(html.find(bridge), bridge.size(),
+                 "<script src=\"" + server_->root() + "bridge.js\"");
+    EXPECT_EQ(body, html);
     EXPECT_LT(page->body.find("<base"), page->body.find("/bridge.js"));
     EXPECT_EQ(page->body.find("id=old"), std::string::npos);
 
@@ -204,7 +246,7 @@ TEST_F(DisplayServerTest, LetsTheBrowserKeepThePagesFilesUntilOneOfThemChanges) 
         auto page = Get(PagePath(".index.html"));
         std::smatch m;
         std::regex_search(page->body, m,
-                          std::regex(R"re(<base href="(/files/\d+/0/resource/)">)re"));
+                          std::regex(R"re(<base href="(/s/[0-9a-f]{32}/files/\d+/0/resource/)">)re"));
         return m.str(1);
     };
     const std::string first = base();
@@ -393,7 +435,7 @@ TEST_F(DisplayServerTest, PushesTheDisplayListWhenItChanges) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         server_->NotifyChanged();
     });
-    c.Get("/events", httplib::Headers{{"Cookie", cookie_}}, [&](const char* data, std::size_t n) {
+    c.Get(At("/events"), httplib::Headers{{"Cookie", cookie_}}, [&](const char* data, std::size_t n) {
         received.append(data, n);
         return received.find("\"id\":7") == std::string::npos;  // stop once it came
     });
@@ -451,7 +493,7 @@ TEST_F(DisplayServerTest, TheEventStreamBringsAChangedPictureAheadOfItsList) {
     };
     httplib::Client c("127.0.0.1", server_->port());
     std::thread reader([&] {
-        c.Get("/events", httplib::Headers{{"Cookie", cookie_}},
+        c.Get(At("/events"), httplib::Headers{{"Cookie", cookie_}},
               [&](const char* data, std::size_t n) {
                   std::lock_guard lock(mutex);
                   received.append(data, n);
