@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -12,6 +13,7 @@
 #include <thread>
 
 #include "FakeSource.h"
+#include "RawHttp.h"
 #include "platform/base/AtomicFile.h"
 
 namespace plat::web {
@@ -531,6 +533,132 @@ TEST_F(DisplayServerTest, TheEventStreamBringsAChangedPictureAheadOfItsList) {
     EXPECT_EQ(ahead["version"], 5);
     EXPECT_EQ(ahead["data"], "iVBORyBmYWtlNQ==");  // "\x89PNG fake5"
     EXPECT_TRUE(all[5].starts_with("event: display"));
+}
+
+// The resident memory of this process (the server's) in bytes.
+long ResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) {
+            return std::stol(line.substr(6)) * 1024;
+        }
+    }
+    return 0;
+}
+
+TEST_F(DisplayServerTest, RefusesRequestsPastTheirLimitsBeforeKeepingThem) {
+    const std::string root = server_->root();
+    const std::string host = "Host: " + host_ + "\r\n";
+    const std::string cookie = "Cookie: " + cookie_ + "\r\nOrigin: http://" + host_ + "\r\n";
+    struct Case {
+        const char* what;
+        std::string head;
+        const char* status;
+    } cases[] = {
+        {"a request line past 8 KB", "GET " + root + std::string(8200, 'a') + " HTTP/1.1\r\n" + host,
+         "414"},
+        {"headers past 16 KB in all",
+         "GET " + root + " HTTP/1.1\r\n" + host + "A: " + std::string(9000, 'a') + "\r\nB: " +
+             std::string(9000, 'b') + "\r\n",
+         "431"},
+        {"a header line past them", "GET " + root + " HTTP/1.1\r\nA: " + std::string(20000, 'a'),
+         "431"},
+        {"an input post past 64 KB",
+         "POST " + root + "input HTTP/1.1\r\n" + host + cookie + "Content-Length: 65537\r\n",
+         "413"},
+        {"a call past 1 MB",
+         "POST " + root + "external HTTP/1.1\r\n" + host + cookie + "Content-Length: 1048577\r\n",
+         "413"},
+        {"a body on a reading request",
+         "GET " + root + " HTTP/1.1\r\n" + host + cookie + "Content-Length: 10\r\n", "413"},
+        {"a body of untold length",
+         "POST " + root + "input HTTP/1.1\r\n" + host + cookie + "Transfer-Encoding: chunked\r\n",
+         "411"},
+        {"an address without the secret", "GET /picture/1 HTTP/1.1\r\n" + host + cookie, "403"},
+        {"no request at all", "HELLO\r\n", "400"},
+    };
+    for (const auto& c : cases) {
+        const std::string answer = testing::Exchange(server_->port(), c.head + "\r\n");
+        EXPECT_TRUE(answer.starts_with(std::string("HTTP/1.1 ") + c.status))
+            << c.what << ": " << answer.substr(0, 40);
+        EXPECT_NE(answer.find("Connection: close"), std::string::npos) << c.what;
+    }
+    // A post within its limit passes.
+    const std::string body = R"({"kind":"down","x":1,"y":2})";
+    EXPECT_TRUE(testing::Exchange(server_->port(),
+                                  "POST " + root + "input HTTP/1.1\r\n" + host + cookie +
+                                      "Connection: close\r\nContent-Length: " +
+                                      std::to_string(body.size()) + "\r\n\r\n" + body)
+                    .starts_with("HTTP/1.1 200"));
+
+    // Floods that are refused leave no memory behind: lines, headers and bodies of 50 MB.
+    const std::string flood(50 << 20, 'a');
+    const std::string line = "GET /" + flood;
+    const std::string header = "GET " + root + " HTTP/1.1\r\nA: " + flood;
+    const std::string post = "POST " + root + "external HTTP/1.1\r\n" + host + cookie +
+                             "Content-Length: " + std::to_string(flood.size()) + "\r\n\r\n" +
+                             flood;
+    const long before = ResidentBytes();
+    testing::Exchange(server_->port(), line);
+    testing::Exchange(server_->port(), header);
+    for (int i = 0; i < 20; ++i) {
+        testing::Exchange(server_->port(), post);
+    }
+    EXPECT_LT(ResidentBytes() - before, 20L << 20);
+    EXPECT_EQ(Get("/")->status, 200);
+}
+
+TEST_F(DisplayServerTest, RefusesPostsNestedTooDeeplyAndGoesOn) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    EXPECT_EQ(Post("/external", R"({"surface":3,"generation":1,"method":"join","args":[],)"
+                                R"("doc":"z","seq":2,"before":[{"url":"/input","body":)" +
+                                    deep + "}]}")
+                  ->status,
+              400);
+    EXPECT_EQ(Post("/input", R"({"kind":"down","x":)" + std::string(30000, '[') + "}")->status,
+              400);
+    EXPECT_EQ(Post("/input", R"({"kind":"down","x":1,"extra":)" + std::string(63, '[') +
+                                 std::string(63, ']') + "}")
+                  ->status,
+              200);  // as deep as allowed: 64 levels with the post's own object
+    EXPECT_EQ(Post("/input", R"({"kind":"down","x":1,"extra":)" + std::string(64, '[') +
+                                 std::string(64, ']') + "}")
+                  ->status,
+              400);
+    EXPECT_EQ(Post("/input", R"({"kind":"down","x":1,"text":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[)"
+                                 R"([[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[\"]"})")
+                  ->status,
+              200);  // brackets in a text are no depth
+    EXPECT_EQ(Get("/")->status, 200);
+}
+
+TEST_F(DisplayServerTest, ServesBesidePagesOnlyWhatPagesLoadFromInsideTheirFolder) {
+    const fs::path resource = root_ / "home" / "resource";
+    plat::ReplaceFile(root_ / "home" / "cfg.ini", "[Secret]");
+    for (const char* record :
+         {".favorite.dat", ".error.dat", ".slide.dat", "vq20261215.txt", ".raw.htm", "work.tmp"}) {
+        plat::ReplaceFile(resource / record, "the learner's");
+    }
+    fs::create_symlink(root_ / "home" / "cfg.ini", resource / "cfg.png");
+    fs::create_symlink(resource / "images" / "a.png", resource / "b.png");  // stays inside
+    auto page = Get(PagePath(".index.html"));
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(page->body, m,
+                                  std::regex(R"re(<base href="(/s/[0-9a-f]{32}/files/\d+/0/resource/)">)re")));
+    const std::string base = m.str(1);
+    for (const char* name : {".favorite.dat", ".error.dat", ".slide.dat", "vq20261215.txt",
+                             ".raw.htm", "work.tmp", "cfg.png", "link.txt"}) {
+        for (const std::string& path : {base + name, PagePath(name)}) {
+            auto res = Get(path);
+            ASSERT_TRUE(res) << path;
+            EXPECT_EQ(res->status, 404) << path;
+            EXPECT_EQ(res->body.find("the learner's"), std::string::npos) << path;
+            EXPECT_EQ(res->body.find("Secret"), std::string::npos) << path;
+        }
+    }
+    for (const char* name : {"style.css", "images/a.png", "b.png", ".index.html"}) {
+        EXPECT_EQ(Get(base + name)->status, 200) << name;
+    }
 }
 
 }  // namespace
