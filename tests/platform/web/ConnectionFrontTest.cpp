@@ -1,7 +1,6 @@
 #include "platform/web/ConnectionFront.h"
 
 #include <gtest/gtest.h>
-#include <poll.h>
 
 #include <chrono>
 #include <thread>
@@ -91,9 +90,17 @@ TEST_F(ConnectionFrontTest, KeepsOnlyTheNewestStrangersAndIdleConnections) {
         std::this_thread::sleep_for(5ms);  // an order the front can tell
     }
     std::this_thread::sleep_for(150ms);  // well within the deadlines
-    auto open = [](int fd) {
-        pollfd p{fd, POLLIN, 0};
-        return ::poll(&p, 1, 0) == 0;  // nothing to read: not closed
+    auto open = [](int fd) {  // what is left of a response is read; an end is not
+        char buf[512];
+        for (;;) {
+            ssize_t n = ::recv(fd, buf, sizeof buf, MSG_DONTWAIT);
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                return true;
+            }
+            if (n <= 0) {
+                return false;
+            }
+        }
     };
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(open(strangers[i]), i >= 4) << "stranger " << i;
