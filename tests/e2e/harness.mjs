@@ -229,8 +229,16 @@ export async function launch({ program, contentBuilder = null, prefix, viewport,
     executablePath: chromiumPath, headless: true, args: chromiumArgs, viewport,
   });
   s.page = s.context.pages()[0] || await s.context.newPage();
-  await s.page.goto(url);
+  await openDisplay(s.page, url);
   return s;
+}
+
+// Opens the display through its launch address: the page that address answers with leads the
+// browser on to the display's own address, below the run's secret prefix ("/s/SECRET/").
+export async function openDisplay(page, url) {
+  const res = await page.goto(url);
+  if (res && res.ok()) await page.waitForURL(/\/s\/[0-9a-f]{32}\/$/);
+  return res;
 }
 
 // The trainer (VESTRO_PROGRAM) on a sample installation (VESTRO_CONTENT builds one when the
