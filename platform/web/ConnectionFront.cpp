@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
@@ -156,6 +157,10 @@ bool ConnectionFront::Start() {
 }
 
 void ConnectionFront::Adopt(int fd) {
+    // An answer written in pieces (a head, then its body) must not wait for the browser's
+    // delayed acknowledgement of the piece before.
+    const int on = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     {
         std::lock_guard lock(mutex_);
         if (!stopping_ && loop_.joinable()) {
