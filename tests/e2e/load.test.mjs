@@ -64,7 +64,7 @@ test("the launch page is the learner's alone and leads to the secret address", (
 });
 
 test("idle connections and slow requests hold up no click", async () => {
-  for (let i = 0; i < 500; i++) await connect();
+  for (let i = 0; i < 500; i += 25) await Promise.all(Array.from({ length: 25 }, connect));
   for (let i = 0; i < 50; i++) {
     await connect();
     const socket = sockets[sockets.length - 1];
