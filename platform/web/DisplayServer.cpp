@@ -549,9 +549,9 @@ std::string DisplayServer::WithBase(const std::string& html, const fs::path& fol
         page_folders_.try_emplace(place->path, folder);
     }
     // Before the bridge script: the base must come before anything that names a file.
-    out.insert(at == std::string::npos ? 0 : at,
-               "<base href=\"" + root() + "files/" + std::to_string(epoch_.Current()) + "/" +
-                   place->url + "\">");
+    out.insert(at == std::string::npos ? 0 : at, "<base href=\"" + root() + "files/" +
+                                                     std::to_string(epoch_.Current()) + "/" +
+                                                     place->url + "\">");
     return out;
 }
 

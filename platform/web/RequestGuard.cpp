@@ -9,8 +9,7 @@ RequestGuard::RequestGuard(int port)
     : port_(port), secret_(NewSessionToken()), root_("/s/" + NewSessionToken() + "/") {}
 
 std::optional<std::string> RequestGuard::WithoutSecret(std::string_view target) const {
-    if (target.size() < root_.size() ||
-        !SecretsEqual(target.substr(0, root_.size()), root_)) {
+    if (target.size() < root_.size() || !SecretsEqual(target.substr(0, root_.size()), root_)) {
         return std::nullopt;
     }
     return "/" + std::string(target.substr(root_.size()));

@@ -122,7 +122,8 @@ HeadScan ScanHead(std::string_view bytes) {
         if (++count > kMaxHeaderCount) {
             return Refuse(431);
         }
-        if (line.front() == ' ' || line.front() == '\t' || !ParseHeader(line, out.head, seen_length)) {
+        if (line.front() == ' ' || line.front() == '\t' ||
+            !ParseHeader(line, out.head, seen_length)) {
             return Refuse(400);  // folded or malformed header lines are not taken
         }
     }

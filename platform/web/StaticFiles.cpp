@@ -68,8 +68,8 @@ std::optional<StaticFiles::Place> StaticFiles::PlaceOf(const fs::path& folder) c
 
 bool StaticFiles::PageLoads(const fs::path& file) {
     static constexpr std::string_view kLoaded[] = {
-        ".css", ".js",  ".png",  ".jpg",   ".jpeg", ".gif", ".bmp", ".ico", ".svg",
-        ".cur", ".webp", ".woff", ".woff2", ".ttf",  ".otf", ".eot",
+        ".css", ".js",  ".png",  ".jpg",  ".jpeg",  ".gif", ".bmp", ".ico",
+        ".svg", ".cur", ".webp", ".woff", ".woff2", ".ttf", ".otf", ".eot",
     };
     const std::string ext = plat::text::ascii_lower(file.extension().string());
     for (std::string_view e : kLoaded) {

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // The body: what follows a whole head, or the bytes themselves.
     const std::string body(scan.result == HeadScan::Result::Complete ? bytes.substr(scan.head.size)
-                                                                      : bytes);
+                                                                     : bytes);
     Try([&] { ParseInput(body); });
     Try([&] { ParseDomEvent(body); });
     Try([&] { ParseExternalCall(body); });
@@ -42,9 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Try([&] { ParsePromptAnswer(body); });
     Try([&] { ParseScreenSize(body); });
     Try([&] {
-        for (const auto& [route, earlier] : ParseEarlierPosts(body)) {
+        for (const auto& post : ParseEarlierPosts(body)) {
+            const std::string& earlier = post.second;
             Try([&] { ParsePostPlace(earlier); });
-            Try([&] { route == "/input" ? (void)ParseInput(earlier) : (void)ParseDomEvent(earlier); });
+            Try([&] {
+                post.first == "/input" ? (void)ParseInput(earlier) : (void)ParseDomEvent(earlier);
+            });
         }
     });
     return 0;

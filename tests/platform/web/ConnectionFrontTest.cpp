@@ -90,7 +90,7 @@ TEST_F(ConnectionFrontTest, KeepsOnlyTheNewestStrangersAndIdleConnections) {
         std::this_thread::sleep_for(5ms);  // an order the front can tell
     }
     std::this_thread::sleep_for(150ms);  // well within the deadlines
-    auto open = [](int fd) {  // what is left of a response is read; an end is not
+    auto open = [](int fd) {             // what is left of a response is read; an end is not
         char buf[512];
         for (;;) {
             ssize_t n = ::recv(fd, buf, sizeof buf, MSG_DONTWAIT);

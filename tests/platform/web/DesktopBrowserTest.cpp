@@ -44,8 +44,7 @@ TEST(DesktopBrowserTest, OpensTheDisplayThroughAPrivatePageNeverByItsAddress) {
     const fs::path folder = root / "run" / "vestro";
     fs::create_directories(bin);
     // An opener that is still running when the command lines are read, and says what it got.
-    plat::ReplaceFile(bin / "xdg-open",
-                      "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.got\"\nsleep 2\n");
+    plat::ReplaceFile(bin / "xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.got\"\nsleep 2\n");
     fs::permissions(bin / "xdg-open", fs::perms::owner_all);
     const char* old_path = std::getenv("PATH");
     const std::string saved = old_path ? old_path : "";

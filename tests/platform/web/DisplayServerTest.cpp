@@ -119,7 +119,7 @@ TEST_F(DisplayServerTest, LaunchAddressHandsOutAStrictHttpOnlyCookieOnce) {
     EXPECT_NE(set.find("HttpOnly"), std::string::npos);
     EXPECT_NE(set.find("SameSite=Strict"), std::string::npos);
     EXPECT_NE(set.substr(set.find('=') + 1, 32), root.substr(3, 32));  // two secrets, not one
-    EXPECT_EQ(c.Get(path)->status, 403);  // spent
+    EXPECT_EQ(c.Get(path)->status, 403);                               // spent
     EXPECT_EQ(c.Get("/launch?token=00000000000000000000000000000000")->status, 403);
     EXPECT_EQ(c.Get("/launch")->status, 403);
 }
@@ -210,8 +210,8 @@ TEST_F(DisplayServerTest, ServesThePageAsFilteredAndOnlyFilesInsideTheProgramFol
     // What the mirror was built from, with only a base for the files beside it.
     std::string body = page->body;
     std::smatch base;
-    ASSERT_TRUE(
-        std::regex_search(body, base, std::regex(R"(<base href="/s/[0-9a-f]{32}/files/\d+/0/resource/">)")))
+    ASSERT_TRUE(std::regex_search(
+        body, base, std::regex(R"(<base href="/s/[0-9a-f]{32}/files/\d+/0/resource/">)")))
         << body;
     body.erase(base.position(0), base.length(0));
     // The bridge script lies below the secret prefix too.
@@ -247,8 +247,9 @@ TEST_F(DisplayServerTest, LetsTheBrowserKeepThePagesFilesUntilOneOfThemChanges) 
     auto base = [&] {
         auto page = Get(PagePath(".index.html"));
         std::smatch m;
-        std::regex_search(page->body, m,
-                          std::regex(R"re(<base href="(/s/[0-9a-f]{32}/files/\d+/0/resource/)">)re"));
+        std::regex_search(
+            page->body, m,
+            std::regex(R"re(<base href="(/s/[0-9a-f]{32}/files/\d+/0/resource/)">)re"));
         return m.str(1);
     };
     const std::string first = base();
@@ -437,10 +438,11 @@ TEST_F(DisplayServerTest, PushesTheDisplayListWhenItChanges) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         server_->NotifyChanged();
     });
-    c.Get(At("/events"), httplib::Headers{{"Cookie", cookie_}}, [&](const char* data, std::size_t n) {
-        received.append(data, n);
-        return received.find("\"id\":7") == std::string::npos;  // stop once it came
-    });
+    c.Get(At("/events"), httplib::Headers{{"Cookie", cookie_}},
+          [&](const char* data, std::size_t n) {
+              received.append(data, n);
+              return received.find("\"id\":7") == std::string::npos;  // stop once it came
+          });
     poke.join();
     EXPECT_NE(received.find("event: display"), std::string::npos);
     EXPECT_NE(received.find("\"kind\":\"picture\""), std::string::npos);
@@ -555,11 +557,11 @@ TEST_F(DisplayServerTest, RefusesRequestsPastTheirLimitsBeforeKeepingThem) {
         std::string head;
         const char* status;
     } cases[] = {
-        {"a request line past 8 KB", "GET " + root + std::string(8200, 'a') + " HTTP/1.1\r\n" + host,
-         "414"},
+        {"a request line past 8 KB",
+         "GET " + root + std::string(8200, 'a') + " HTTP/1.1\r\n" + host, "414"},
         {"headers past 16 KB in all",
-         "GET " + root + " HTTP/1.1\r\n" + host + "A: " + std::string(9000, 'a') + "\r\nB: " +
-             std::string(9000, 'b') + "\r\n",
+         "GET " + root + " HTTP/1.1\r\n" + host + "A: " + std::string(9000, 'a') +
+             "\r\nB: " + std::string(9000, 'b') + "\r\n",
          "431"},
         {"a header line past them", "GET " + root + " HTTP/1.1\r\nA: " + std::string(20000, 'a'),
          "431"},
@@ -585,19 +587,18 @@ TEST_F(DisplayServerTest, RefusesRequestsPastTheirLimitsBeforeKeepingThem) {
     }
     // A post within its limit passes.
     const std::string body = R"({"kind":"down","x":1,"y":2})";
-    EXPECT_TRUE(testing::Exchange(server_->port(),
-                                  "POST " + root + "input HTTP/1.1\r\n" + host + cookie +
-                                      "Connection: close\r\nContent-Length: " +
-                                      std::to_string(body.size()) + "\r\n\r\n" + body)
-                    .starts_with("HTTP/1.1 200"));
+    EXPECT_TRUE(
+        testing::Exchange(server_->port(), "POST " + root + "input HTTP/1.1\r\n" + host + cookie +
+                                               "Connection: close\r\nContent-Length: " +
+                                               std::to_string(body.size()) + "\r\n\r\n" + body)
+            .starts_with("HTTP/1.1 200"));
 
     // Floods that are refused leave no memory behind: lines, headers and bodies of 50 MB.
     const std::string flood(50 << 20, 'a');
     const std::string line = "GET /" + flood;
     const std::string header = "GET " + root + " HTTP/1.1\r\nA: " + flood;
     const std::string post = "POST " + root + "external HTTP/1.1\r\n" + host + cookie +
-                             "Content-Length: " + std::to_string(flood.size()) + "\r\n\r\n" +
-                             flood;
+                             "Content-Length: " + std::to_string(flood.size()) + "\r\n\r\n" + flood;
     const long before = ResidentBytes();
     testing::Exchange(server_->port(), line);
     testing::Exchange(server_->port(), header);
@@ -626,7 +627,7 @@ TEST_F(DisplayServerTest, RefusesPostsNestedTooDeeplyAndGoesOn) {
                   ->status,
               400);
     EXPECT_EQ(Post("/input", R"({"kind":"down","x":1,"text":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[)"
-                                 R"([[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[\"]"})")
+                             R"([[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[\"]"})")
                   ->status,
               200);  // brackets in a text are no depth
     EXPECT_EQ(Get("/")->status, 200);
@@ -643,8 +644,8 @@ TEST_F(DisplayServerTest, ServesBesidePagesOnlyWhatPagesLoadFromInsideTheirFolde
     fs::create_symlink(resource / "images" / "a.png", resource / "b.png");  // stays inside
     auto page = Get(PagePath(".index.html"));
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(page->body, m,
-                                  std::regex(R"re(<base href="(/s/[0-9a-f]{32}/files/\d+/0/resource/)">)re")));
+    ASSERT_TRUE(std::regex_search(
+        page->body, m, std::regex(R"re(<base href="(/s/[0-9a-f]{32}/files/\d+/0/resource/)">)re")));
     const std::string base = m.str(1);
     for (const char* name : {".favorite.dat", ".error.dat", ".slide.dat", "vq20261215.txt",
                              ".raw.htm", "work.tmp", "cfg.png", "link.txt"}) {

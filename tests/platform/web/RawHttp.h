@@ -34,8 +34,8 @@ inline std::string Exchange(int port, const std::string& bytes) {
         return {};
     }
     for (std::size_t sent = 0; sent < bytes.size();) {
-        ssize_t n = ::send(fd, bytes.data() + sent, std::min<std::size_t>(bytes.size() - sent, 1 << 16),
-                           MSG_NOSIGNAL);
+        ssize_t n = ::send(fd, bytes.data() + sent,
+                           std::min<std::size_t>(bytes.size() - sent, 1 << 16), MSG_NOSIGNAL);
         if (n <= 0) {
             break;
         }
