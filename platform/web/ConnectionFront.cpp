@@ -97,8 +97,8 @@ public:
         return ::recv(fd_, ptr, size, MSG_DONTWAIT);
     }
     ssize_t write(const char* ptr, size_t size) override {
-        if (!WaitFor(fd_, POLLOUT, write_ms_)) {
-            return -1;
+        if (!is_writable()) {
+            return -1;  // also when the peer has gone: a stream ends at its next piece
         }
         return ::send(fd_, ptr, size, MSG_NOSIGNAL | MSG_DONTWAIT);
     }
