@@ -181,6 +181,8 @@ void Listener::Serve() {
                 auto done = std::make_shared<std::atomic<bool>>(false);
                 connections_.push_back({connection, std::thread([this, connection, done] {
                                             AnswerOne(connection);
+                                            // Ended now; closed when reaped.
+                                            ::shutdown(connection, SHUT_RDWR);
                                             *done = true;
                                         }),
                                         done});
