@@ -21,6 +21,7 @@
 #include "mainwnd/CVestroDlg.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/Paths.h"
+#include "platform/base/PrivateFiles.h"
 #include "platform/base/Process.h"
 #include "platform/office/OfficeConverter.h"
 #include "platform/shell/Shell.h"
@@ -118,7 +119,8 @@ int main(int argc, char** argv) {
     auto announce = [&server, &announced, argc, argv] {
         if (!announced) {
             announced = true;
-            plat::web::AnnounceDisplay("vestro", server.NewLaunchUrl(), argc, argv);
+            plat::web::AnnounceDisplay("vestro", server.NewLaunchUrl(),
+                                       InstanceRegistry::DefaultFolder(), argc, argv);
         }
     };
     CVestroApp::Hooks hooks;
@@ -148,7 +150,8 @@ int main(int argc, char** argv) {
         std::printf("vestro: already running (process %ld)\n", other.pid);
         std::fflush(stdout);
         if (plat::web::DisplayServer::IsLaunchUrl(url)) {
-            plat::web::AnnounceDisplay("vestro", url, argc, argv);
+            plat::web::AnnounceDisplay("vestro", url, InstanceRegistry::DefaultFolder(), argc,
+                                       argv);
         } else {
             std::fprintf(stderr,
                          "vestro: the running trainer did not answer; end it and start "
@@ -165,5 +168,9 @@ int main(int argc, char** argv) {
     }
     office.Shutdown();
     server.Stop();
+    // The page that led the browser to this run's display (its one-time address is spent or
+    // worthless now).
+    plat::privatefiles::Remove(
+        plat::web::LaunchPagePath(InstanceRegistry::DefaultFolder(), server.port()));
     return code;
 }

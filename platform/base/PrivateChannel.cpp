@@ -18,8 +18,10 @@ namespace plat::privatechannel {
 
 namespace {
 
-// A listener that does not send its request or answer line whole within this time is left.
+// A peer that does not send its request or answer line whole within this time is left.
 constexpr std::chrono::milliseconds kLineTimeout{1000};
+// The most connections answered at once; one past them is closed at once.
+constexpr std::size_t kMostConnections = 8;
 
 bool MakeAddress(const fs::path& path, sockaddr_un& address) {
     std::memset(&address, 0, sizeof address);
@@ -51,12 +53,19 @@ std::optional<long> PeerOfThisUser(int fd) {
     return static_cast<long>(cred.pid);
 }
 
-// One line (without its end) within the socket's time-outs; nothing when it does not come whole.
-std::optional<std::string> ReadLine(int fd) {
+// One line (without its end) before `deadline`; nothing when it does not come whole by then,
+// however its bytes trickle in.
+std::optional<std::string> ReadLine(int fd, std::chrono::steady_clock::time_point deadline) {
     std::string line;
     char buf[512];
     for (;;) {
-        const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd p{fd, POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) <= 0) {
+            return std::nullopt;
+        }
+        const ssize_t n = ::recv(fd, buf, sizeof buf, MSG_DONTWAIT);
         if (n <= 0) {
             return std::nullopt;  // closed, failed or timed out before the line end
         }
@@ -156,17 +165,43 @@ void Listener::Serve() {
             if (errno == EINTR) {
                 continue;
             }
+            Reap(true);
             return;
         }
         if (fds[1].revents != 0) {
+            Reap(true);
             return;
         }
         if (fds[0].revents & POLLIN) {
             const int connection = ::accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC);
-            if (connection >= 0) {
-                AnswerOne(connection);
+            Reap(false);
+            if (connection >= 0 && connections_.size() >= kMostConnections) {
                 ::close(connection);
+            } else if (connection >= 0) {
+                auto done = std::make_shared<std::atomic<bool>>(false);
+                connections_.push_back({connection, std::thread([this, connection, done] {
+                                            AnswerOne(connection);
+                                            // Ended now; closed when reaped.
+                                            ::shutdown(connection, SHUT_RDWR);
+                                            *done = true;
+                                        }),
+                                        done});
             }
+        }
+    }
+}
+
+void Listener::Reap(bool all) {
+    for (auto it = connections_.begin(); it != connections_.end();) {
+        if (all && !*it->done) {
+            ::shutdown(it->fd, SHUT_RDWR);  // its read ends now
+        }
+        if (all || *it->done) {
+            it->thread.join();
+            ::close(it->fd);
+            it = connections_.erase(it);
+        } else {
+            ++it;
         }
     }
 }
@@ -176,7 +211,8 @@ void Listener::AnswerOne(int connection) {
         return;
     }
     SetTimeouts(connection, kLineTimeout);
-    if (std::optional<std::string> request = ReadLine(connection)) {
+    const auto deadline = std::chrono::steady_clock::now() + kLineTimeout;
+    if (std::optional<std::string> request = ReadLine(connection, deadline)) {
         std::string reply = answer_ ? answer_(*request) : std::string();
         if (reply.size() > kMaxLine || reply.find('\n') != std::string::npos) {
             reply.clear();
@@ -202,7 +238,7 @@ std::optional<std::string> Ask(const fs::path& path, long pid, const std::string
     std::optional<std::string> answer;
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
         PeerOfThisUser(fd) == pid && WriteLine(fd, request)) {
-        answer = ReadLine(fd);
+        answer = ReadLine(fd, std::chrono::steady_clock::now() + timeout);
     }
     ::close(fd);
     return answer;

@@ -5,9 +5,12 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -28,7 +31,8 @@ public:
 
     // Listens on the socket `path` (mode 0600), whose folder must be private to the user; a
     // socket left there by an ended process is replaced. Each request line from a process of this
-    // user is answered with `answer(request)`, on the listener's own thread, one after the other.
+    // user is answered with `answer(request)`, each connection on a thread of its own, so that a
+    // slow one holds up no other; a request line must come whole within a second.
     // False when the folder is not private or the socket cannot be made.
     bool Start(const std::filesystem::path& path, Answer answer);
     // Stops listening and removes the socket, unless another process has replaced it since.
@@ -38,6 +42,14 @@ public:
 private:
     void Serve();
     void AnswerOne(int connection);
+    // Ends the connections' threads that are done (all of them, and at once, with `all`).
+    void Reap(bool all);
+
+    struct Connection {
+        int fd;
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
 
     Answer answer_;
     std::filesystem::path path_;
@@ -46,6 +58,7 @@ private:
     dev_t device_ = 0;
     ino_t inode_ = 0;
     std::thread thread_;
+    std::list<Connection> connections_;  // the listener's thread only
 };
 
 // Sends `request` to the listener at `path` and answers its reply. Nothing when the folder is

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <string_view>
 
 namespace plat::web {
 
@@ -12,7 +13,34 @@ using nlohmann::json;
 
 namespace {
 
+// Refuses text whose arrays and objects lie deeper than kMaxJsonDepth, before it is parsed:
+// what is read here is written out again (an earlier post's body), and writing is recursive.
+void CheckDepth(std::string_view text) {
+    int depth = 0;
+    bool in_string = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (in_string) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                in_string = false;
+            }
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth) {
+                throw ProtocolError("nested deeper than " + std::to_string(kMaxJsonDepth) +
+                                    " levels");
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+}
+
 json Parse(const std::string& body) {
+    CheckDepth(body);
     json j = json::parse(body, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         throw ProtocolError("not a JSON object");

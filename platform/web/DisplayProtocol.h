@@ -14,6 +14,9 @@
 
 namespace plat::web {
 
+// How deep the arrays and objects of a post may lie; a deeper post is a ProtocolError.
+inline constexpr int kMaxJsonDepth = 64;
+
 class ProtocolError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

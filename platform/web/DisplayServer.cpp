@@ -16,7 +16,9 @@
 #include "platform/base/AtomicFile.h"
 #include "platform/base/Paths.h"
 #include "platform/html/PageFilter.h"
+#include "platform/web/DesktopBrowser.h"
 #include "platform/web/DisplayProtocol.h"
+#include "platform/web/FrontedServer.h"
 
 namespace plat::web {
 
@@ -24,7 +26,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kMaxRequestBytes = 1 << 20;
 constexpr auto kHeartbeat = std::chrono::seconds(10);
 // How many of the last pictures sent ahead a stream that fell behind can still catch up on.
 constexpr std::size_t kAheadKept = 32;
@@ -42,29 +43,21 @@ void Fail(httplib::Response& res, int status, const std::string& why) {
     res.set_content(why + "\n", "text/plain; charset=utf-8");
 }
 
-// Ends the connections the server accepted on `port` that are still open. A kept-alive
-// connection that the browser leaves idle holds its worker until the keep-alive time (5 s) runs
-// out, and stopping the server waits for every worker; shutting the socket down wakes its worker,
-// which then reads the end of the stream and closes it. The listening socket is closed already,
-// so a socket of this process bound to the port and connected to a peer is one of them.
-void ShutDownAcceptedConnections(int port) {
-    std::error_code ec;
-    std::vector<int> fds;
-    for (const auto& entry : fs::directory_iterator("/proc/self/fd", ec)) {
-        const std::string name = entry.path().filename().string();
-        if (!name.empty() && name.find_first_not_of("0123456789") == std::string::npos) {
-            fds.push_back(std::stoi(name));
-        }
+// The most a post's body may hold, by route; anything else carries none.
+constexpr std::size_t kMaxPostBytes = 64 * 1024;
+constexpr std::size_t kMaxExternalBytes = 1 << 20;
+
+std::size_t BodyLimit(std::string_view method, std::string_view path) {
+    if (method != "POST") {
+        return 0;
     }
-    for (int fd : fds) {
-        sockaddr_in local{}, peer{};
-        socklen_t local_len = sizeof local, peer_len = sizeof peer;
-        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &local_len) == 0 &&
-            local.sin_family == AF_INET && ntohs(local.sin_port) == port &&
-            ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peer_len) == 0) {
-            ::shutdown(fd, SHUT_RDWR);
-        }
+    if (path == "/external") {
+        return kMaxExternalBytes;
     }
+    if (path == "/input" || path == "/dom" || path == "/answer" || path == "/screen") {
+        return kMaxPostBytes;
+    }
+    return 0;
 }
 
 // Pictures, style sheets, scripts and fonts at a lasting address are kept by the browser: a
@@ -126,9 +119,14 @@ void DisplayServer::NotifyPictureAhead(int surface) {
 }
 
 bool DisplayServer::Start() {
-    server_ = std::make_unique<httplib::Server>();
-    server_->new_task_queue = [] { return new httplib::ThreadPool(16); };
-    server_->set_payload_max_length(kMaxRequestBytes);
+    FrontRules rules;
+    rules.admit = [this](RequestHead& head) { return Admit(head); };
+    auto server = std::make_unique<FrontedServer>(std::move(rules));
+    if (!server->front().Start()) {
+        return false;
+    }
+    server_ = std::move(server);
+    server_->set_payload_max_length(kMaxExternalBytes);
     server_->set_read_timeout(10, 0);
     // A response written in pieces (a video stream's header, then its first cluster) must not
     // wait for the browser's delayed acknowledgement of the piece before.
@@ -172,11 +170,30 @@ void DisplayServer::Stop() {
     source_.on_media_withdrawn = nullptr;
     EndMediaRuns({});
     server_->stop();
-    ShutDownAcceptedConnections(port_);
     if (thread_.joinable()) {
         thread_.join();
     }
+    static_cast<FrontedServer&>(*server_).front().Stop();
     server_.reset();
+}
+
+std::string DisplayServer::root() const {
+    return guard_ ? guard_->root() : std::string("/");
+}
+
+int DisplayServer::Admit(RequestHead& head) const {
+    // Only the launch address comes without the secret; it carries its one-time token.
+    if (TargetPath(head.target) != "/launch") {
+        auto inside = guard_->WithoutSecret(head.target);
+        if (!inside) {
+            return 403;
+        }
+        head.target = std::move(*inside);
+    }
+    if (head.chunked) {
+        return 411;  // a body is taken only with its length told first
+    }
+    return head.content_length > BodyLimit(head.method, TargetPath(head.target)) ? 413 : 0;
 }
 
 void DisplayServer::HandOn(const std::string& route, const std::string& body) {
@@ -216,7 +233,10 @@ void DisplayServer::Routes() {
             return;
         }
         res.set_header("Set-Cookie", guard_->SetCookieHeader());
-        res.set_redirect("/", 303);
+        // The display is reached from this page, not by a redirect: the browser sends the
+        // cookie (SameSite=Strict) only with requests the display's own pages make, also
+        // when the launch came from a page in a file.
+        res.set_content(LeadOnPage(guard_->root()), "text/html; charset=utf-8");
     });
     s.Get("/", [this](const httplib::Request&, httplib::Response& res) { DisplayPage(res); });
     s.Get(R"(/([A-Za-z0-9_\-]+\.(js|css|html|png|svg)))",
@@ -514,11 +534,16 @@ void DisplayServer::PageFile(const httplib::Request& req, httplib::Response& res
             Fail(res, 410, "this page has been replaced");
             return;
         }
+        std::error_code ec;
+        if (fs::path real = fs::canonical(page->file, ec); !ec) {
+            std::lock_guard lock(mutex_);
+            shown_pages_.insert(real);
+        }
         res.set_content(WithBase(page->html, page->file.parent_path()), "text/html; charset=utf-8");
         return;
     }
     auto file = files_.Find(page->file.parent_path(), rest);
-    if (!file) {
+    if (!file || !Servable(*file)) {
         Fail(res, 404, "not found");
         return;
     }
@@ -526,23 +551,37 @@ void DisplayServer::PageFile(const httplib::Request& req, httplib::Response& res
 }
 
 std::string DisplayServer::WithBase(const std::string& html, const fs::path& folder) {
+    // The bridge script, which the filter put first into the head, lies below the root as
+    // every address of the display does.
+    const std::string_view bridge_url = plat::html::kBridgeScriptUrl;
+    const std::string bridge = "<script src=\"" + std::string(bridge_url) + "\"";
+    std::string out = html;
+    const std::size_t at = out.find(bridge);
+    if (at != std::string::npos) {
+        out.replace(at, bridge.size(),
+                    "<script src=\"" + root() + std::string(bridge_url.substr(1)) + "\"");
+    }
     auto place = files_.PlaceOf(folder);
     if (!place) {
-        return html;  // its files are only to be had beside the page's own address
+        return out;  // its files are only to be had beside the page's own address
     }
     {
         std::lock_guard lock(mutex_);
         page_folders_.try_emplace(place->path, folder);
     }
-    // Before the bridge script, which the filter put first into the head: the base must come
-    // before anything that names a file.
-    const std::string bridge = "<script src=\"" + std::string(plat::html::kBridgeScriptUrl) + "\"";
-    std::size_t at = html.find(bridge);
-    std::string out = html;
-    out.insert(
-        at == std::string::npos ? 0 : at,
-        "<base href=\"/files/" + std::to_string(epoch_.Current()) + "/" + place->url + "\">");
+    // Before the bridge script: the base must come before anything that names a file.
+    out.insert(at == std::string::npos ? 0 : at, "<base href=\"" + root() + "files/" +
+                                                     std::to_string(epoch_.Current()) + "/" +
+                                                     place->url + "\">");
     return out;
+}
+
+bool DisplayServer::Servable(const fs::path& file) {
+    if (StaticFiles::PageLoads(file)) {
+        return true;
+    }
+    std::lock_guard lock(mutex_);
+    return shown_pages_.count(file) != 0;
 }
 
 void DisplayServer::LastingFile(const httplib::Request& req, httplib::Response& res) {
@@ -557,7 +596,7 @@ void DisplayServer::LastingFile(const httplib::Request& req, httplib::Response& 
             }
         }
     }
-    if (!file) {
+    if (!file || !Servable(*file)) {
         Fail(res, 404, "not found");
         return;
     }

@@ -3,9 +3,11 @@
 // surfaces, pushes the display list as server-sent events, and takes the learner's input, page
 // events, window.external calls and prompt answers back to the program.
 //
-// Security: it listens on 127.0.0.1 only; every request passes the RequestGuard (Host, session
-// cookie, Origin on anything that changes state); responses carry no CORS headers and forbid
-// framing by other sites; files come only from the configured folders (StaticFiles).
+// Security: it listens on 127.0.0.1 only; its front (ConnectionFront) bounds every request's
+// head, body and time and refuses any address without the run's secret prefix; every request
+// then passes the RequestGuard (Host, session cookie, Origin on anything that changes state);
+// responses carry no CORS headers and forbid framing by other sites; files come only from the
+// configured folders (StaticFiles), and beside pages only the kinds of files pages load.
 
 #include <atomic>
 #include <condition_variable>
@@ -14,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +26,7 @@
 #include "platform/web/MediaRun.h"
 #include "platform/web/PostOrder.h"
 #include "platform/web/RequestGuard.h"
+#include "platform/web/RequestHead.h"
 #include "platform/web/StaticFiles.h"
 
 namespace httplib {
@@ -54,6 +58,8 @@ public:
 
     int port() const { return port_; }
     std::string base_url() const;
+    // Where every address of the display lies ("/s/SECRET/"), for this run only.
+    std::string root() const;
     // An address that opens the display once: it hands the browser its session cookie. Any
     // thread.
     std::string NewLaunchUrl();
@@ -67,6 +73,9 @@ public:
     void NotifyPictureAhead(int surface);
 
 private:
+    // The front's decision on a whole head: takes the secret off its address; 0, or the status
+    // it is refused with.
+    int Admit(RequestHead& head) const;
     void Routes();
     // Hands a page's post ("/input" or "/dom") on to the program.
     void HandOn(const std::string& route, const std::string& body);
@@ -77,6 +86,9 @@ private:
     void PageFile(const httplib::Request& req, httplib::Response& res);
     // The page's text with a base that sends its relative addresses to the lasting ones.
     std::string WithBase(const std::string& html, const std::filesystem::path& folder);
+    // Whether a file beside pages may be served: a kind of file pages load (StaticFiles), or a
+    // page that was shown. Records, logs and working files beside them never are.
+    bool Servable(const std::filesystem::path& file);
     void ClientFile(const std::string& name, httplib::Response& res);
     // A file beside the pages at its lasting address (/files/EPOCH/ROOT/PATH), which the browser
     // may keep while the epoch lasts.
@@ -105,6 +117,8 @@ private:
     long ahead_count_ = 0;
     // The folders of the pages served, by their place ("0/resource/"): /files/ serves below them.
     std::map<std::string, std::filesystem::path> page_folders_;
+    // The files of the pages served (their real paths).
+    std::set<std::filesystem::path> shown_pages_;
     std::atomic<bool> stopping_{false};
     int open_streams_ = 0;  // event streams that have not told their page the end
     std::condition_variable streams_closed_;

@@ -5,14 +5,22 @@
 
 namespace plat::web {
 
-RequestGuard::RequestGuard(int port) : port_(port), secret_(NewSessionToken()) {}
+RequestGuard::RequestGuard(int port)
+    : port_(port), secret_(NewSessionToken()), root_("/s/" + NewSessionToken() + "/") {}
+
+std::optional<std::string> RequestGuard::WithoutSecret(std::string_view target) const {
+    if (target.size() < root_.size() || !SecretsEqual(target.substr(0, root_.size()), root_)) {
+        return std::nullopt;
+    }
+    return "/" + std::string(target.substr(root_.size()));
+}
 
 std::string RequestGuard::cookie_name() const {
     return "vestro_" + std::to_string(port_);
 }
 
 std::string RequestGuard::SetCookieHeader() const {
-    return cookie_name() + "=" + secret_ + "; Path=/; HttpOnly; SameSite=Strict";
+    return cookie_name() + "=" + secret_ + "; Path=" + root_ + "; HttpOnly; SameSite=Strict";
 }
 
 std::string RequestGuard::NewLaunchToken() {

@@ -36,7 +36,7 @@ std::optional<fs::path> StaticFiles::Find(const fs::path& folder, std::string_vi
         return std::nullopt;
     }
     for (const auto& root : roots_) {
-        if (plat::paths::IsInside(root, base) && plat::paths::IsInside(root, real)) {
+        if (plat::paths::IsInside(root, base) && plat::paths::IsInside(base, real)) {
             return real;
         }
     }
@@ -66,6 +66,20 @@ std::optional<StaticFiles::Place> StaticFiles::PlaceOf(const fs::path& folder) c
     return std::nullopt;
 }
 
+bool StaticFiles::PageLoads(const fs::path& file) {
+    static constexpr std::string_view kLoaded[] = {
+        ".css", ".js",  ".png",  ".jpg",  ".jpeg",  ".gif", ".bmp", ".ico",
+        ".svg", ".cur", ".webp", ".woff", ".woff2", ".ttf", ".otf", ".eot",
+    };
+    const std::string ext = plat::text::ascii_lower(file.extension().string());
+    for (std::string_view e : kLoaded) {
+        if (ext == e) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string StaticFiles::ContentType(const fs::path& file, std::string_view bytes) {
     std::string ext = plat::text::ascii_lower(file.extension().string());
     struct Type {
@@ -82,6 +96,8 @@ std::string StaticFiles::ContentType(const fs::path& file, std::string_view byte
         {".bmp", "image/bmp", false},     {".ico", "image/x-icon", false},
         {".svg", "image/svg+xml", false}, {".mp4", "video/mp4", false},
         {".webm", "video/webm", false},   {".woff2", "font/woff2", false},
+        {".woff", "font/woff", false},    {".ttf", "font/ttf", false},
+        {".otf", "font/otf", false},      {".webp", "image/webp", false},
     };
     for (const auto& t : kTypes) {
         if (ext == t.ext) {

@@ -2,7 +2,7 @@
 // Files the display server may hand out: only from the program's own folders, and only by names
 // that cannot leave them. A name is resolved component by component (case-insensitively, the
 // way the system finds its files); "..", absolute names and drive names are refused; and the
-// file found must, once links are followed, still lie inside one of the folders.
+// file found must, once links are followed, still lie inside the folder it was asked from.
 
 #include <filesystem>
 #include <optional>
@@ -16,8 +16,8 @@ class StaticFiles {
 public:
     explicit StaticFiles(std::vector<std::filesystem::path> roots);
 
-    // The regular file `relative` inside `folder`, when folder lies in a root and the file
-    // stays inside that root.
+    // The regular file `relative` inside `folder`, when folder lies in a root and the file,
+    // once links are followed, still lies inside `folder`.
     std::optional<std::filesystem::path> Find(const std::filesystem::path& folder,
                                               std::string_view relative) const;
 
@@ -29,6 +29,10 @@ public:
         std::string url;
     };
     std::optional<Place> PlaceOf(const std::filesystem::path& folder) const;
+
+    // Whether the file is of a kind pages load beside them: a style sheet, a script, a picture
+    // or a font (by its extension).
+    static bool PageLoads(const std::filesystem::path& file);
 
     // The Content-Type for a file. Text files carry the charset their bytes are in (UTF-8
     // when they are well formed, else GBK, the system's code page).

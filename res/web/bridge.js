@@ -3,10 +3,13 @@
 // and applies the values the program writes into the page.
 (function () {
   "use strict";
-  var m = /^\/page\/(\d+)\/(\d+)\//.exec(location.pathname);
+  // The page's own address: ROOT page/SURFACE/GENERATION/NAME, where ROOT ("/s/SECRET/") is
+  // where every address of the display lies.
+  var m = /^(\/(?:s\/[0-9a-f]+\/)?)page\/(\d+)\/(\d+)\//.exec(location.pathname);
   if (!m) return;
-  var surface = Number(m[1]);
-  var generation = Number(m[2]);
+  var root = m[1];
+  var surface = Number(m[2]);
+  var generation = Number(m[3]);
 
   function formState() {
     var out = [];
@@ -59,14 +62,14 @@
       var i = unanswered.indexOf(entry);
       if (i >= 0) unanswered.splice(i, 1);
     };
-    fetch(url, { method: "POST", headers: { "Content-Type": "application/json" },
+    fetch(root + url.slice(1), { method: "POST", headers: { "Content-Type": "application/json" },
                  body: JSON.stringify(entry.body), credentials: "same-origin" })
       .then(answered, answered);
   }
 
   function callExternal(method, args) {
     var xhr = new XMLHttpRequest();
-    xhr.open("POST", "/external", false);  // the page waits for the answer, as it did before
+    xhr.open("POST", root + "external", false);  // the page waits for the answer, as it did before
     xhr.setRequestHeader("Content-Type", "application/json");
     var body = numbered({ surface: surface, generation: generation, method: method,
                           args: Array.prototype.map.call(args, function (a) { return String(a); }),

@@ -15,6 +15,10 @@
   // Keys and typed text for the window pictures arrive through this hidden box, so that an input
   // method can compose Chinese text into it.
   var ime = document.getElementById("ime");
+  // Every address of the display lies below the run's secret prefix ("/s/SECRET/"), the one
+  // this page was served from: at("/events") names the event stream there.
+  var root = (/^\/s\/[0-9a-f]+\//.exec(location.pathname) || ["/"])[0];
+  function at(path) { return root + path.replace(/^\//, ""); }
   var surfaces = {};  // id -> { el, kind, version, changes }
   var shownPrompts = "";
 
@@ -34,7 +38,7 @@
     body.answered = (unanswered.length ? unanswered[0] : body.seq) - 1;
     unanswered.push(body.seq);
     var answered = function () { unanswered.splice(unanswered.indexOf(body.seq), 1); };
-    return fetch(url, { method: "POST", headers: { "Content-Type": "application/json" },
+    return fetch(at(url), { method: "POST", headers: { "Content-Type": "application/json" },
                         body: JSON.stringify(body), credentials: "same-origin" })
       .then(answered, answered);
   }
@@ -48,7 +52,7 @@
   }
 
   function pageUrl(s) {
-    return "/page/" + s.id + "/" + s.version + "/" + encodeURIComponent(s.page);
+    return at("/page/") + s.id + "/" + s.version + "/" + encodeURIComponent(s.page);
   }
 
   // The program's writes into a page, each applied once: a redraw does not apply them again, so
@@ -114,7 +118,7 @@
   var kBroughtLists = 3;
   function pictureUrl(s) {
     var b = brought[s.id];
-    return b && b.version === s.version ? b.url : "/picture/" + s.id + "?v=" + s.version;
+    return b && b.version === s.version ? b.url : at("/picture/") + s.id + "?v=" + s.version;
   }
   function forgetBrought(named) {
     Object.keys(brought).forEach(function (id) {
@@ -366,7 +370,7 @@
     if (this.buffer.updating || this.mediaSource.readyState === "open") {
       try { this.buffer.abort(); } catch (e) { /* nothing being appended */ }
     }
-    var url = this.source + "?from=" + Math.max(0, Math.round(seconds * 1000));
+    var url = at(this.source) + "?from=" + Math.max(0, Math.round(seconds * 1000));
     fetch(url, { credentials: "same-origin", signal: controller.signal }).then(function (res) {
       if (!res.ok || !res.body) throw new Error("HTTP " + res.status);
       var reader = res.body.getReader();
@@ -707,14 +711,14 @@
   function streamLost() {
     events.close();
     offline.hidden = false;
-    fetch("/client.css", { method: "HEAD", cache: "no-store", credentials: "same-origin" })
+    fetch(at("/client.css"), { method: "HEAD", cache: "no-store", credentials: "same-origin" })
       .then(function () { setTimeout(openEvents, kReopenMs); }, endDisplay);
   }
 
   var events = null;
   function openEvents() {
     if (ended) return;
-    events = new EventSource("/events");
+    events = new EventSource(at("/events"));
     events.addEventListener("picture", function (e) {
       var p = JSON.parse(e.data);
       var url = "data:" + p.type + ";base64," + p.data;

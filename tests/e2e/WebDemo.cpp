@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vestro_web_demo: cannot listen on 127.0.0.1\n");
         return 1;
     }
-    plat::web::AnnounceDisplay("vestro_web_demo", server.NewLaunchUrl(), argc, argv);
+    plat::web::AnnounceDisplay("vestro_web_demo", server.NewLaunchUrl(), home / ".run", argc, argv);
     DemoDialog dialog(page.string());
     dialog.DoModal();
     server.Stop();

@@ -201,10 +201,12 @@ class Session {
 // before the start, and the program gets a runtime folder of its own (its single-instance
 // registry); `s.env` is its environment, for a second start. `env` adds variables. With `home`
 // the program starts again on that installation, as it was left (the session that made it
-// removes it). `args` are further switches of the program (such as "--print-opens"). The
-// session's close() ends it all.
+// removes it). `args` are further switches of the program (such as "--print-opens"). With
+// `launchPage` the program opens the browser itself, as for a learner: a stand-in for xdg-open
+// takes the page it is given, and the browser opens that file (`s.launchPage`). The session's
+// close() ends it all.
 export async function launch({ program, contentBuilder = null, prefix, viewport, home = null,
-  prepare = null, env: extraEnv = {}, args = [] }) {
+  prepare = null, env: extraEnv = {}, args = [], launchPage = false }) {
   const s = new Session();
   s.home = home || s.tempDir(prefix);
   const profile = s.tempDir("vestro-e2e-chromium-");
@@ -214,8 +216,16 @@ export async function launch({ program, contentBuilder = null, prefix, viewport,
     if (!home) writeSample(s.home, contentBuilder);
   }
   if (prepare) prepare(s.home);
+  let opened = null;
+  if (launchPage) {
+    const bin = s.tempDir("vestro-e2e-opener-");
+    opened = path.join(bin, "opened");
+    fs.writeFileSync(path.join(bin, "xdg-open"), `#!/bin/sh\nprintf '%s' "$1" > "${opened}"\n`,
+      { mode: 0o700 });
+    env = { ...env, PATH: `${bin}:${env.PATH}` };
+  }
   s.env = env;
-  s.proc = spawn(program, ["--home", s.home, "--no-browser", ...args],
+  s.proc = spawn(program, ["--home", s.home, ...(launchPage ? [] : ["--no-browser"]), ...args],
     { stdio: ["ignore", "pipe", "inherit"], env });
   s.exited = new Promise((resolve) => s.proc.on("exit", (code, signal) => {
     s.exitedAt = Date.now();
@@ -229,8 +239,23 @@ export async function launch({ program, contentBuilder = null, prefix, viewport,
     executablePath: chromiumPath, headless: true, args: chromiumArgs, viewport,
   });
   s.page = s.context.pages()[0] || await s.context.newPage();
-  await s.page.goto(url);
+  if (launchPage) {
+    await s.until(async () => fs.existsSync(opened) && fs.readFileSync(opened, "utf8") !== "",
+      "the opener to be given the launch page", 10000);
+    s.launchPage = fs.readFileSync(opened, "utf8");
+    await openDisplay(s.page, `file://${s.launchPage}`);
+  } else {
+    await openDisplay(s.page, url);
+  }
   return s;
+}
+
+// Opens the display through its launch address: the page that address answers with leads the
+// browser on to the display's own address, below the run's secret prefix ("/s/SECRET/").
+export async function openDisplay(page, url) {
+  const res = await page.goto(url);
+  if (!res || res.ok()) await page.waitForURL(/^http:\/\/127\.0\.0\.1:\d+\/s\/[0-9a-f]{32}\/$/);
+  return res;
 }
 
 // The trainer (VESTRO_PROGRAM) on a sample installation (VESTRO_CONTENT builds one when the

@@ -52,7 +52,7 @@ test("a question is practised from unit study and the learner comes back home", 
   assert.deepEqual(await page.evaluate(async () => {
     const statuses = new Set();
     for (let i = 0; i < 300; i++) {
-      const res = await fetch("/dom", { method: "POST", headers: { "Content-Type": "application/json" },
+      const res = await fetch("dom", { method: "POST", headers: { "Content-Type": "application/json" },
         body: JSON.stringify({ surface: 0, generation: 0, type: "click", path: [], form: [],
                                doc: "other" + i, seq: 1, answered: 0 }) });
       statuses.add(res.status);

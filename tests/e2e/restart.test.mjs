@@ -5,7 +5,7 @@ import { test, after } from "node:test";
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { chromium } from "playwright-core";
-import { launchTrainer } from "./harness.mjs";
+import { launchTrainer, openDisplay } from "./harness.mjs";
 
 let s, browser;
 
@@ -59,7 +59,7 @@ test("a second start opens the running trainer's display again through a new add
 
   // Through the second address the learner reaches the home page of the running trainer.
   s.page = await freshPage();
-  await s.page.goto(second);
+  await openDisplay(s.page, second);
   const home = await s.frameOf(".index.htm");
   await home.frame.locator("#btn_dyxx").waitFor();
   assert.equal(s.proc.exitCode, null, "the first trainer still runs");

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -107,6 +108,36 @@ TEST_F(PrivateChannel, ASocketLeftByAnEndedProcessIsReplacedAndASilentListenerTi
     EXPECT_FALSE(channel::Ask(socket, ::getpid(), "open", 200ms).has_value());
     EXPECT_LT(std::chrono::steady_clock::now() - started, 550ms);
     EXPECT_EQ("late", AskSelf());
+}
+
+// A peer of the user that feeds the channel a byte now and then holds up no other start, and
+// is left once its request has not come whole within a second.
+TEST_F(PrivateChannel, ASlowPeerHoldsUpNoOtherAndIsLeftAfterItsDeadline) {
+    channel::Listener listener;
+    ASSERT_TRUE(listener.Start(socket, counter));
+    const int slow = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socket.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::connect(slow, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    std::atomic<bool> left{false};
+    std::thread feeder([&] {
+        for (int i = 0; i < 4 && !left; ++i) {
+            if (::send(slow, "o", 1, MSG_NOSIGNAL) != 1) {
+                left = true;
+            }
+            std::this_thread::sleep_for(400ms);
+        }
+    });
+    std::this_thread::sleep_for(100ms);
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(AskSelf(), "open 1");
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 500ms);
+    feeder.join();
+    char c;
+    const ssize_t n = ::recv(slow, &c, 1, MSG_DONTWAIT);
+    EXPECT_TRUE(n == 0 || (n < 0 && errno == ECONNRESET)) << n;  // closed, with no answer
+    ::close(slow);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -14,6 +15,7 @@
 #include <thread>
 
 #include "FakeSource.h"
+#include "RawHttp.h"
 #include "platform/base/AtomicFile.h"
 
 namespace plat::web {
@@ -58,11 +60,15 @@ protected:
         httplib::Client c("127.0.0.1", server_->port());
         std::string url = server_->NewLaunchUrl();
         auto res = c.Get(url.substr(url.find("/launch")));
-        if (!res || res->status != 303) {
+        if (!res || res->status != 200) {
             return {};
         }
         std::string set = res->get_header_value("Set-Cookie");
         return set.substr(0, set.find(';'));
+    }
+    // `path` below the display's secret prefix (unless it names it already).
+    std::string At(const std::string& path) {
+        return path.starts_with("/s/") ? path : server_->root() + path.substr(1);
     }
     httplib::Result Get(const std::string& path, httplib::Headers extra = {}) {
         httplib::Client c("127.0.0.1", server_->port());
@@ -71,7 +77,7 @@ protected:
             h.erase(kv.first);
             h.insert(kv);
         }
-        return c.Get(path, h);
+        return c.Get(At(path), h);
     }
     httplib::Result Post(const std::string& path, const std::string& body,
                          httplib::Headers extra = {}) {
@@ -81,7 +87,7 @@ protected:
             h.erase(kv.first);
             h.insert(kv);
         }
-        return c.Post(path, h, body, "application/json");
+        return c.Post(At(path), h, body, "application/json");
     }
     std::string PagePath(const std::string& rest) {
         return "/page/3/" + std::to_string(source_.browser.generation()) + "/" + rest;
@@ -103,18 +109,45 @@ TEST_F(DisplayServerTest, LaunchAddressHandsOutAStrictHttpOnlyCookieOnce) {
     std::string path = url.substr(url.find("/launch"));
     auto first = c.Get(path);
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->status, 303);
+    EXPECT_EQ(first->status, 200);
+    // The page leads on to the display at its secret address, and the cookie is sent only
+    // there: to this port's pages below that address.
+    const std::string root = server_->root();
+    EXPECT_TRUE(std::regex_match(root, std::regex("/s/[0-9a-f]{32}/"))) << root;
+    EXPECT_NE(first->body.find("url=" + root + "\""), std::string::npos) << first->body;
     std::string set = first->get_header_value("Set-Cookie");
+    EXPECT_TRUE(set.starts_with("vestro_" + std::to_string(server_->port()) + "=")) << set;
+    EXPECT_NE(set.find("; Path=" + root + ";"), std::string::npos) << set;
     EXPECT_NE(set.find("HttpOnly"), std::string::npos);
     EXPECT_NE(set.find("SameSite=Strict"), std::string::npos);
-    EXPECT_EQ(c.Get(path)->status, 403);  // spent
+    EXPECT_NE(set.substr(set.find('=') + 1, 32), root.substr(3, 32));  // two secrets, not one
+    EXPECT_EQ(c.Get(path)->status, 403);                               // spent
     EXPECT_EQ(c.Get("/launch?token=00000000000000000000000000000000")->status, 403);
     EXPECT_EQ(c.Get("/launch")->status, 403);
 }
 
-TEST_F(DisplayServerTest, RefusesRequestsWithoutTheCookieOrFromForeignHostsAndOrigins) {
+TEST_F(DisplayServerTest, RefusesRequestsWithoutTheSecretOrCookieOrFromForeignHostsAndOrigins) {
     const std::string other_cookie =
         "vestro_" + std::to_string(server_->port()) + "=" + std::string(32, '0');
+    const std::string value = cookie_.substr(cookie_.find('=') + 1);
+    // The cookie alone, as the browser sends it to any server on 127.0.0.1, or as another
+    // port's page gets it, opens nothing.
+    for (const std::string& path :
+         {std::string("/"), std::string("/picture/20"), std::string("/events"),
+          std::string("/s/") + std::string(32, '0') + "/", std::string("/s/"),
+          server_->root().substr(0, server_->root().size() - 1)}) {
+        httplib::Client cl("127.0.0.1", server_->port());
+        auto res = cl.Get(path, {{"Cookie", cookie_}});
+        ASSERT_TRUE(res) << path;
+        EXPECT_EQ(res->status, 403) << path;
+        EXPECT_EQ(res->get_header_value("Referrer-Policy"), "no-referrer") << path;
+        auto post = cl.Post(path == "/" ? "/input" : path,
+                            {{"Cookie", cookie_}, {"Origin", "http://" + host_}},
+                            R"({"kind":"down","x":1,"y":1})", "application/json");
+        ASSERT_TRUE(post) << path;
+        EXPECT_EQ(post->status, 403) << path;
+    }
+    EXPECT_TRUE(source_.inputs.empty());
     struct Case {
         const char* what;
         bool post;
@@ -122,6 +155,10 @@ TEST_F(DisplayServerTest, RefusesRequestsWithoutTheCookieOrFromForeignHostsAndOr
         int status;
     } cases[] = {
         {"the shell with the cookie", false, {}, 200},
+        {"another port's cookie with this one's secret",
+         false,
+         {{"Cookie", "vestro_1=" + value}},
+         403},
         {"localhost by name",
          false,
          {{"Host", "localhost:" + std::to_string(server_->port())}},
@@ -154,9 +191,9 @@ TEST_F(DisplayServerTest, RefusesRequestsWithoutTheCookieOrFromForeignHostsAndOr
         if (!c.post) {
             full.erase("Origin");
         }
-        auto res =
-            c.post ? cl.Post("/screen", full, R"({"width":800,"height":600})", "application/json")
-                   : cl.Get("/", full);
+        auto res = c.post ? cl.Post(At("/screen"), full, R"({"width":800,"height":600})",
+                                    "application/json")
+                          : cl.Get(At("/"), full);
         ASSERT_TRUE(res) << c.what;
         EXPECT_EQ(res->status, c.status) << c.what;
         EXPECT_FALSE(res->has_header("Access-Control-Allow-Origin")) << c.what;
@@ -175,10 +212,17 @@ TEST_F(DisplayServerTest, ServesThePageAsFilteredAndOnlyFilesInsideTheProgramFol
     // What the mirror was built from, with only a base for the files beside it.
     std::string body = page->body;
     std::smatch base;
-    ASSERT_TRUE(
-        std::regex_search(body, base, std::regex(R"(<base href="/files/\d+/0/resource/">)")))
+    ASSERT_TRUE(std::regex_search(
+        body, base, std::regex(R"(<base href="/s/[0-9a-f]{32}/files/\d+/0/resource/">)")))
         << body;
-    EXPECT_EQ(body.erase(base.position(0), base.length(0)), source_.browser.page()->html);
+    body.erase(base.position(0), base.length(0));
+    // The bridge script lies below the secret prefix too.
+    const std::string bridge = "<script src=\"/bridge.js\"";
+    std::string html = source_.browser.page()->html;
+    ASSERT_NE(html.find(bridge), std::string::npos);
+    html.replace(html.find(bridge), bridge.size(),
+                 "<script src=\"" + server_->root() + "bridge.js\"");
+    EXPECT_EQ(body, html);
     EXPECT_LT(page->body.find("<base"), page->body.find("/bridge.js"));
     EXPECT_EQ(page->body.find("id=old"), std::string::npos);
 
@@ -205,8 +249,9 @@ TEST_F(DisplayServerTest, LetsTheBrowserKeepThePagesFilesUntilOneOfThemChanges) 
     auto base = [&] {
         auto page = Get(PagePath(".index.html"));
         std::smatch m;
-        std::regex_search(page->body, m,
-                          std::regex(R"re(<base href="(/files/\d+/0/resource/)">)re"));
+        std::regex_search(
+            page->body, m,
+            std::regex(R"re(<base href="(/s/[0-9a-f]{32}/files/\d+/0/resource/)">)re"));
         return m.str(1);
     };
     const std::string first = base();
@@ -395,10 +440,11 @@ TEST_F(DisplayServerTest, PushesTheDisplayListWhenItChanges) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         server_->NotifyChanged();
     });
-    c.Get("/events", httplib::Headers{{"Cookie", cookie_}}, [&](const char* data, std::size_t n) {
-        received.append(data, n);
-        return received.find("\"id\":7") == std::string::npos;  // stop once it came
-    });
+    c.Get(At("/events"), httplib::Headers{{"Cookie", cookie_}},
+          [&](const char* data, std::size_t n) {
+              received.append(data, n);
+              return received.find("\"id\":7") == std::string::npos;  // stop once it came
+          });
     poke.join();
     EXPECT_NE(received.find("event: display"), std::string::npos);
     EXPECT_NE(received.find("\"kind\":\"picture\""), std::string::npos);
@@ -479,7 +525,7 @@ TEST_F(DisplayServerTest, TheEventStreamBringsAChangedPictureAheadOfItsList) {
     };
     httplib::Client c("127.0.0.1", server_->port());
     std::thread reader([&] {
-        c.Get("/events", httplib::Headers{{"Cookie", cookie_}},
+        c.Get(At("/events"), httplib::Headers{{"Cookie", cookie_}},
               [&](const char* data, std::size_t n) {
                   std::lock_guard lock(mutex);
                   received.append(data, n);
@@ -517,6 +563,131 @@ TEST_F(DisplayServerTest, TheEventStreamBringsAChangedPictureAheadOfItsList) {
     EXPECT_EQ(ahead["version"], 5);
     EXPECT_EQ(ahead["data"], "iVBORyBmYWtlNQ==");  // "\x89PNG fake5"
     EXPECT_TRUE(all[5].starts_with("event: display"));
+}
+
+// The resident memory of this process (the server's) in bytes.
+long ResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) {
+            return std::stol(line.substr(6)) * 1024;
+        }
+    }
+    return 0;
+}
+
+TEST_F(DisplayServerTest, RefusesRequestsPastTheirLimitsBeforeKeepingThem) {
+    const std::string root = server_->root();
+    const std::string host = "Host: " + host_ + "\r\n";
+    const std::string cookie = "Cookie: " + cookie_ + "\r\nOrigin: http://" + host_ + "\r\n";
+    struct Case {
+        const char* what;
+        std::string head;
+        const char* status;
+    } cases[] = {
+        {"a request line past 8 KB",
+         "GET " + root + std::string(8200, 'a') + " HTTP/1.1\r\n" + host, "414"},
+        {"headers past 16 KB in all",
+         "GET " + root + " HTTP/1.1\r\n" + host + "A: " + std::string(9000, 'a') +
+             "\r\nB: " + std::string(9000, 'b') + "\r\n",
+         "431"},
+        {"a header line past them", "GET " + root + " HTTP/1.1\r\nA: " + std::string(20000, 'a'),
+         "431"},
+        {"an input post past 64 KB",
+         "POST " + root + "input HTTP/1.1\r\n" + host + cookie + "Content-Length: 65537\r\n",
+         "413"},
+        {"a call past 1 MB",
+         "POST " + root + "external HTTP/1.1\r\n" + host + cookie + "Content-Length: 1048577\r\n",
+         "413"},
+        {"a body on a reading request",
+         "GET " + root + " HTTP/1.1\r\n" + host + cookie + "Content-Length: 10\r\n", "413"},
+        {"a body of untold length",
+         "POST " + root + "input HTTP/1.1\r\n" + host + cookie + "Transfer-Encoding: chunked\r\n",
+         "411"},
+        {"an address without the secret", "GET /picture/1 HTTP/1.1\r\n" + host + cookie, "403"},
+        {"no request at all", "HELLO\r\n", "400"},
+    };
+    for (const auto& c : cases) {
+        const std::string answer = testing::Exchange(server_->port(), c.head + "\r\n");
+        EXPECT_TRUE(answer.starts_with(std::string("HTTP/1.1 ") + c.status))
+            << c.what << ": " << answer.substr(0, 40);
+        EXPECT_NE(answer.find("Connection: close"), std::string::npos) << c.what;
+    }
+    // A post within its limit passes.
+    const std::string body = R"({"kind":"down","x":1,"y":2})";
+    EXPECT_TRUE(
+        testing::Exchange(server_->port(), "POST " + root + "input HTTP/1.1\r\n" + host + cookie +
+                                               "Connection: close\r\nContent-Length: " +
+                                               std::to_string(body.size()) + "\r\n\r\n" + body)
+            .starts_with("HTTP/1.1 200"));
+
+    // Floods that are refused leave no memory behind: lines, headers and bodies of 50 MB.
+    const std::string flood(50 << 20, 'a');
+    const std::string line = "GET /" + flood;
+    const std::string header = "GET " + root + " HTTP/1.1\r\nA: " + flood;
+    const std::string post = "POST " + root + "external HTTP/1.1\r\n" + host + cookie +
+                             "Content-Length: " + std::to_string(flood.size()) + "\r\n\r\n" + flood;
+    const long before = ResidentBytes();
+    testing::Exchange(server_->port(), line);
+    testing::Exchange(server_->port(), header);
+    for (int i = 0; i < 20; ++i) {
+        testing::Exchange(server_->port(), post);
+    }
+    EXPECT_LT(ResidentBytes() - before, 20L << 20);
+    EXPECT_EQ(Get("/")->status, 200);
+}
+
+TEST_F(DisplayServerTest, RefusesPostsNestedTooDeeplyAndGoesOn) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    EXPECT_EQ(Post("/external", R"({"surface":3,"generation":1,"method":"join","args":[],)"
+                                R"("doc":"z","seq":2,"before":[{"url":"/input","body":)" +
+                                    deep + "}]}")
+                  ->status,
+              400);
+    EXPECT_EQ(Post("/input", R"({"kind":"down","x":)" + std::string(30000, '[') + "}")->status,
+              400);
+    EXPECT_EQ(Post("/input", R"({"kind":"down","x":1,"extra":)" + std::string(63, '[') +
+                                 std::string(63, ']') + "}")
+                  ->status,
+              200);  // as deep as allowed: 64 levels with the post's own object
+    EXPECT_EQ(Post("/input", R"({"kind":"down","x":1,"extra":)" + std::string(64, '[') +
+                                 std::string(64, ']') + "}")
+                  ->status,
+              400);
+    EXPECT_EQ(Post("/input", R"({"kind":"down","x":1,"text":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[)"
+                             R"([[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[\"]"})")
+                  ->status,
+              200);  // brackets in a text are no depth
+    EXPECT_EQ(Get("/")->status, 200);
+}
+
+TEST_F(DisplayServerTest, ServesBesidePagesOnlyWhatPagesLoadFromInsideTheirFolder) {
+    const fs::path resource = root_ / "home" / "resource";
+    plat::ReplaceFile(root_ / "home" / "cfg.ini", "[Secret]");
+    for (const char* record :
+         {".favorite.dat", ".error.dat", ".slide.dat", "vq20261215.txt", ".raw.htm", "work.tmp"}) {
+        plat::ReplaceFile(resource / record, "the learner's");
+    }
+    fs::create_symlink(root_ / "home" / "cfg.ini", resource / "cfg.png");
+    fs::create_symlink(resource / "images" / "a.png", resource / "b.png");  // stays inside
+    auto page = Get(PagePath(".index.html"));
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(
+        page->body, m, std::regex(R"re(<base href="(/s/[0-9a-f]{32}/files/\d+/0/resource/)">)re")));
+    const std::string base = m.str(1);
+    for (const char* name : {".favorite.dat", ".error.dat", ".slide.dat", "vq20261215.txt",
+                             ".raw.htm", "work.tmp", "cfg.png", "link.txt"}) {
+        for (const std::string& path : {base + name, PagePath(name)}) {
+            auto res = Get(path);
+            ASSERT_TRUE(res) << path;
+            EXPECT_EQ(res->status, 404) << path;
+            EXPECT_EQ(res->body.find("the learner's"), std::string::npos) << path;
+            EXPECT_EQ(res->body.find("Secret"), std::string::npos) << path;
+        }
+    }
+    for (const char* name : {"style.css", "images/a.png", "b.png", ".index.html"}) {
+        EXPECT_EQ(Get(base + name)->status, 200) << name;
+    }
 }
 
 }  // namespace

@@ -61,12 +61,12 @@ protected:
 
 TEST_F(MediaRouteTest, OnlyTheSessionGetsAVideoAndOnlyWhileItsTokenStands) {
     httplib::Client c("127.0.0.1", server_->port());
-    const std::string path = "/media/" + kToken + "?from=0";
+    const std::string path = server_->root() + "media/" + kToken + "?from=0";
     EXPECT_EQ(c.Get(path)->status, 403);  // no cookie
     const httplib::Headers cookie{{"Cookie", cookie_}};
-    EXPECT_EQ(c.Get("/media/" + std::string(32, 'a'), cookie)->status, 404);
-    EXPECT_EQ(c.Get("/media/" + kToken + "?from=-5", cookie)->status, 400);
-    EXPECT_EQ(c.Get("/media/" + kToken + "?from=..%2F1", cookie)->status, 400);
+    EXPECT_EQ(c.Get(server_->root() + "media/" + std::string(32, 'a'), cookie)->status, 404);
+    EXPECT_EQ(c.Get(server_->root() + "media/" + kToken + "?from=-5", cookie)->status, 400);
+    EXPECT_EQ(c.Get(server_->root() + "media/" + kToken + "?from=..%2F1", cookie)->status, 400);
 
     // A token the program withdraws is gone, and so is its run.
     std::promise<void> streaming;
@@ -95,10 +95,11 @@ TEST_F(MediaRouteTest, OnlyTheSessionGetsAVideoAndOnlyWhileItsTokenStands) {
 
 TEST_F(MediaRouteTest, AVideoComesAsChunkedWebmFromTheAskedTimeToItsEnd) {
     std::string body;
-    auto res = Stream("/media/" + kToken + "?from=15000", [&](const char* data, std::size_t n) {
-        body.append(data, n);
-        return true;
-    });
+    auto res = Stream(server_->root() + "media/" + kToken + "?from=15000",
+                      [&](const char* data, std::size_t n) {
+                          body.append(data, n);
+                          return true;
+                      });
     ASSERT_TRUE(res);
     EXPECT_EQ(res->status, 200);
     EXPECT_EQ(res->get_header_value("Content-Type"), "video/webm");
@@ -113,20 +114,21 @@ TEST_F(MediaRouteTest, ANewerRequestOrADroppedConnectionEndsARunWithinASecond) {
     std::promise<void> first_streaming;
     bool told = false;
     auto first = std::async(std::launch::async, [&] {
-        return Stream("/media/" + kToken + "?from=0", [&](const char*, std::size_t) {
-            if (!std::exchange(told, true)) {
-                first_streaming.set_value();
-            }
-            std::this_thread::sleep_for(50ms);  // a slow reader: its run waits for it
-            return true;
-        });
+        return Stream(server_->root() + "media/" + kToken + "?from=0",
+                      [&](const char*, std::size_t) {
+                          if (!std::exchange(told, true)) {
+                              first_streaming.set_value();
+                          }
+                          std::this_thread::sleep_for(50ms);  // a slow reader: its run waits for it
+                          return true;
+                      });
     });
     ASSERT_EQ(first_streaming.get_future().wait_for(10s), std::future_status::ready);
 
     // The newer request reads one chunk and hangs up.
     const auto newer = std::chrono::steady_clock::now();
-    auto second =
-        Stream("/media/" + kToken + "?from=5000", [](const char*, std::size_t) { return false; });
+    auto second = Stream(server_->root() + "media/" + kToken + "?from=5000",
+                         [](const char*, std::size_t) { return false; });
     const auto dropped = std::chrono::steady_clock::now();
     ASSERT_TRUE(WaitForEndedRuns(2, 2s));
     EXPECT_EQ(source_.runs_ended[0].end, End::Cancelled);

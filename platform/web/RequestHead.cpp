@@ -1,0 +1,139 @@
+#include "platform/web/RequestHead.h"
+
+#include "platform/base/Text.h"
+
+namespace plat::web {
+
+namespace {
+
+HeadScan Refuse(int status) {
+    HeadScan out;
+    out.result = HeadScan::Result::Refused;
+    out.status = status;
+    return out;
+}
+
+bool IsToken(std::string_view s) {
+    if (s.empty()) {
+        return false;
+    }
+    for (char c : s) {
+        if (c <= ' ' || c >= 127 || c == ':' || c == '(' || c == ')' || c == ',' || c == '"' ||
+            c == '/' || c == '[' || c == ']' || c == '?' || c == '=' || c == '{' || c == '}' ||
+            c == ';' || c == '\\' || c == '@' || c == '<' || c == '>') {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+// The request line "METHOD /target HTTP/1.x" (its end taken off).
+bool ParseRequestLine(std::string_view line, RequestHead& head) {
+    if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+    }
+    const std::size_t a = line.find(' ');
+    const std::size_t b = a == std::string_view::npos ? a : line.find(' ', a + 1);
+    if (b == std::string_view::npos || line.find(' ', b + 1) != std::string_view::npos) {
+        return false;
+    }
+    const std::string_view method = line.substr(0, a);
+    const std::string_view target = line.substr(a + 1, b - a - 1);
+    const std::string_view version = line.substr(b + 1);
+    if (!IsToken(method) || target.empty() || target.front() != '/' ||
+        (version != "HTTP/1.1" && version != "HTTP/1.0")) {
+        return false;
+    }
+    for (char c : target) {
+        if (c <= ' ' || c >= 127) {
+            return false;
+        }
+    }
+    head.method = std::string(method);
+    head.target = std::string(target);
+    head.target_at = a + 1;
+    return true;
+}
+
+bool ParseHeader(std::string_view line, RequestHead& head, bool& seen_length) {
+    const std::size_t colon = line.find(':');
+    if (colon == std::string_view::npos || !IsToken(line.substr(0, colon))) {
+        return false;
+    }
+    const std::string name = plat::text::ascii_lower(line.substr(0, colon));
+    const std::string_view value = Trim(line.substr(colon + 1));
+    if (name == "content-length") {
+        if (value.empty() || value.size() > 15 ||
+            value.find_first_not_of("0123456789") != std::string_view::npos) {
+            return false;
+        }
+        const std::size_t length = std::stoull(std::string(value));
+        if (seen_length && length != head.content_length) {
+            return false;
+        }
+        seen_length = true;
+        head.content_length = length;
+    } else if (name == "transfer-encoding") {
+        head.chunked = true;
+    }
+    return true;
+}
+
+}  // namespace
+
+HeadScan ScanHead(std::string_view bytes) {
+    HeadScan out;
+    const std::size_t line_end = bytes.substr(0, kMaxRequestLine).find('\n');
+    if (line_end == std::string_view::npos) {
+        return bytes.size() >= kMaxRequestLine ? Refuse(414) : out;
+    }
+    if (!ParseRequestLine(bytes.substr(0, line_end), out.head)) {
+        return Refuse(400);
+    }
+    // The headers, line by line, up to the blank line.
+    const std::size_t start = line_end + 1;
+    std::size_t at = start;
+    std::size_t count = 0;
+    bool seen_length = false;
+    for (;;) {
+        const std::size_t room = start + kMaxHeaders - at;
+        const std::size_t end = bytes.substr(at, room).find('\n');
+        if (end == std::string_view::npos) {
+            return bytes.size() - start >= kMaxHeaders ? Refuse(431) : out;
+        }
+        std::string_view line = bytes.substr(at, end);
+        at += end + 1;
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        if (line.empty()) {
+            break;
+        }
+        if (++count > kMaxHeaderCount) {
+            return Refuse(431);
+        }
+        if (line.front() == ' ' || line.front() == '\t' ||
+            !ParseHeader(line, out.head, seen_length)) {
+            return Refuse(400);  // folded or malformed header lines are not taken
+        }
+    }
+    out.head.size = at;
+    out.result = HeadScan::Result::Complete;
+    return out;
+}
+
+std::string_view TargetPath(std::string_view target) {
+    return target.substr(0, target.find('?'));
+}
+
+}  // namespace plat::web
