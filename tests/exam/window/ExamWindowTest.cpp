@@ -8,6 +8,7 @@
 #include "app/CKM.h"
 #include "app/CTest.h"
 #include "app/MainWindowIds.h"
+#include "exam/RandomDraw.h"
 #include "graders/CCheckPoint.h"
 #include "graders/Dispatch.h"
 #include "platform/base/Clock.h"
@@ -338,8 +339,15 @@ TEST_F(ExamWindow, RandomPapersAreDrawnStartedDeletedAndNeverReuseAnId) {
         ASSERT_NE(nullptr, drawn);
         EXPECT_EQ(4, drawn->m_nTestID);  // after the catalogue's papers 1 to 3
         EXPECT_EQ(TESTKIND_RANDOM, drawn->m_nKind);
-        const std::size_t bank = Globals::s_arrTM.size();
+        // Drawn from the questions a learner can answer in an exam, and only from them.
+        const auto bank = static_cast<std::size_t>(
+            std::count_if(Globals::s_arrTM.begin(), Globals::s_arrTM.end(),
+                          [](const auto& tm) { return exam::AnswerableInExam(*tm); }));
         EXPECT_EQ(std::min<std::size_t>(40, bank), drawn->m_arrTestTM.size());
+        for (const auto& slot : drawn->m_arrTestTM) {
+            EXPECT_TRUE(slot->m_pTM != nullptr && exam::AnswerableInExam(*slot->m_pTM))
+                << slot->m_nTMID;
+        }
         EXPECT_EQ(static_cast<int>(drawn->m_arrTestTM.size()),
                   Count("select count(*) as n from tb_randomtest where f_testid = 4"));
 
@@ -355,7 +363,8 @@ TEST_F(ExamWindow, RandomPapersAreDrawnStartedDeletedAndNeverReuseAnId) {
         ASSERT_TRUE(Click(dlg, "btn_return"));
         dlg.ShowTestHistory();
         const std::string history = PageText(".hist.htm");
-        EXPECT_TRUE(Has(history, "随机试卷1") && Has(history, "id=\"test4\">删除试卷"));
+        // The first random paper is named alike on its score page and in the history.
+        EXPECT_TRUE(Has(history, ">随机试卷4</div>") && Has(history, "id=\"test4\">删除试卷"));
         ASSERT_TRUE(Click(dlg, "test4", "del_test"));
         EXPECT_EQ(nullptr, Paper(dlg, 4));
         EXPECT_EQ(nullptr, dlg.m_pCurTest);
@@ -567,7 +576,7 @@ TEST_F(ExamWindow, TheSecondEntryRoadGoesByItsPagesAndTakesTheLock) {
         EXPECT_TRUE(ExamLockSet());
         EXPECT_EQ(".TestPlay.htm", PageFile(dlg));
         desk.advance(1000);
-        EXPECT_EQ("01:29:59", dlg.m_strLeftTime);  // the 90-minute clock of this start
+        EXPECT_EQ("00:49:59", dlg.m_strLeftTime);  // the 50-minute clock of the paper
 
         dlg.ShowMockExamHall();
         const std::string hall = dlg.GetCurrentUrl();
