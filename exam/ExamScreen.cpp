@@ -85,8 +85,7 @@ bool ExamScreen::OnScreenTimer(ui::UINT id) {
 
 std::string& ExamScreen::RefreshLeftTime() {
     if (m_bInTest && m_pCurTest != nullptr) {
-        m_strLeftTime =
-            exam::ExamLeftTime(exam::ExamEnd(*m_pCurTest), Globals::Clock().WallTime());
+        m_strLeftTime = exam::ExamLeftTime(exam::ExamEnd(*m_pCurTest), Globals::Clock().WallTime());
     }
     return m_strLeftTime;
 }

@@ -133,13 +133,11 @@ void ExamScreen::ShowScore() {
         if (m_pfnBetweenRows) {
             m_pfnBetweenRows();
         }
-        if (paper.m_bAnswerViewed == 0) {
-            exam::InsertResultRows(paper);
-        }
+        // Not scored when the answer was looked at, but handed in all the same: the attempt
+        // is kept as the run shows it, with its score of 0 and its wrong questions.
+        exam::InsertResultRows(paper, paper.m_bAnswerViewed == 0);
     });
-    if (paper.m_bAnswerViewed == 0) {
-        Globals::saveTestStatus();
-    }
+    Globals::saveTestStatus();
     Globals::saveError();
     m_host.ShowPage(page.path().string());
 }

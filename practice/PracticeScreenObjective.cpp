@@ -147,9 +147,8 @@ void WriteExamPage(PageWriter& page, ScreenHost& host, const std::string& title,
     const std::time_t now = Globals::Clock().WallTime();
     // The title names the paper the learner sits, as the score page does; the question's type
     // only stands in without a paper.
-    const std::string heading = host.ExamPaper() != nullptr
-                                    ? pages::EscapeText(host.ExamPaper()->DisplayName())
-                                    : title;
+    const std::string heading =
+        host.ExamPaper() != nullptr ? pages::EscapeText(host.ExamPaper()->DisplayName()) : title;
     page.Line(std::string("<div class=\"singlesel_box\">\r\n     <div  ") +
               (multi ? "" : " onmousedown=\"window.external.onmousedown();\"") +
               " class=\"single_top\">" + heading + "(共" + std::to_string(host.m_arrTM.size()) +

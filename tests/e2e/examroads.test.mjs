@@ -7,7 +7,7 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { launchTrainer, clickIn, watchFaults } from "./harness.mjs";
 
-let s, page;
+let s, page, again;
 let faults = [];  // failed responses and console errors on the way, as they come
 
 before(async () => {
@@ -18,8 +18,22 @@ before(async () => {
 });
 
 after(async () => {
-  if (s) await s.close();
+  if (again) await again.close();
+  if (s) await s.close();  // removes the installation both used
 });
+
+// The hall's row of paper 1 as text.
+async function firstRow(surface) {
+  return (await surface.frame.locator(".mnkc_list li").first().innerText()).replace(/\s+/g, " ");
+}
+
+function today() {
+  const now = new Date();
+  return `${String(now.getMonth() + 1).padStart(2, "0")}-${String(now.getDate())
+    .padStart(2, "0")}`;
+}
+
+let peeked = "";  // the hall's row of paper 1 after the exam handed in after a look
 
 // Seconds of an "HH:MM:SS" text.
 function seconds(text) {
@@ -57,7 +71,14 @@ async function panelOn(text) {
 
 test("the hall's back button stands below its papers and the footer clear of them", async () => {
   const h = await hall();
-  const back = await boxOn(h, "#btn_return");
+  // A hall of six papers, as a subject with a real-task paper per family has: the sample's three
+  // and copies of them.
+  await h.frame.evaluate(() => {
+    const list = document.querySelector(".mnkc_list ul");
+    const rows = [...list.children];
+    for (const row of rows) list.appendChild(row.cloneNode(true));
+  });
+  const back = await boxOn(h, "div#btn_return");
   const surface = await s.surfaceRect(".mnkc.htm");
   const frameBox = await h.handle.boundingBox();
   // Wholly inside the window, under the last paper.
@@ -65,23 +86,30 @@ test("the hall's back button stands below its papers and the footer clear of the
     `返回 ${JSON.stringify(back)} in ${JSON.stringify(surface)}`);
   const papers = await h.frame.locator(".mnkc_list li").evaluateAll((items) =>
     items.map((li) => { const r = li.getBoundingClientRect(); return { top: r.top, bottom: r.bottom }; }));
-  assert.ok(papers.length >= 3, `${papers.length} papers`);
+  assert.equal(papers.length, 6);
+  // The list ends above the back button; a paper it cannot show is scrolled to.
+  const list = await h.frame.locator(".mnkc_list").evaluate((el) => {
+    const r = el.getBoundingClientRect();
+    return { bottom: r.bottom, scrolls: el.scrollHeight > el.clientHeight };
+  });
   const inFrame = back.y - frameBox.y;
-  assert.ok(inFrame >= papers.at(-1).bottom, `返回 at ${inFrame}, papers to ${papers.at(-1).bottom}`);
+  assert.ok(inFrame >= list.bottom, `返回 at ${inFrame}, the list to ${list.bottom}`);
+  await h.frame.locator(".mnkc_list li").last().scrollIntoViewIfNeeded();
+  const last = await boxOn(h, ".mnkc_list li:last-child");
+  assert.ok(last.y + last.height <= back.y, "the last paper shows above 返回");
   // Nothing lies over it, and the footer's text over no paper.
   const top = await h.frame.evaluate(() => {
-    const b = document.getElementById("btn_return").getBoundingClientRect();
-    return document.elementFromPoint(b.left + b.width / 2, b.top + b.height / 2)?.id;
+    const b = document.querySelector("div#btn_return").getBoundingClientRect();
+    return document.elementFromPoint(b.left + b.width / 2, b.top + b.height / 2)?.className;
   });
-  assert.equal(top, "btn_return");
+  assert.equal(top, "mnkctoback");
   const footer = await h.frame.locator(".footer_dy").evaluate((el) => {
     const r = el.getBoundingClientRect();
     return { top: r.top, bottom: r.bottom };
   });
-  for (const p of papers) {
-    assert.ok(footer.top >= p.bottom || footer.bottom <= p.top,
-      `footer ${JSON.stringify(footer)} over a paper ${JSON.stringify(p)}`);
-  }
+  assert.ok(footer.top >= list.bottom && footer.top >= inFrame + back.height,
+    `footer ${JSON.stringify(footer)} over the papers or 返回`);
+  assert.ok(footer.bottom <= frameBox.height, "the footer in the window");
   // And it leads home.
   await page.mouse.click(back.x + back.width / 2, back.y + back.height / 2);
   await s.frameOf(".index.htm");
@@ -131,12 +159,10 @@ test("one clock, the paper's name, and a look at the answer as the hall then tel
   assert.match(await score.frame.locator(".ksover_text").innerText(), /本次考试不计分/);
   await clickIn(score.frame, "#btn_return");
   h = await s.frameOf(".mnkc.htm");
-  const now = new Date();
-  const today = `${String(now.getMonth() + 1).padStart(2, "0")}-${String(now.getDate())
-    .padStart(2, "0")}`;
-  const row = await h.frame.locator(".mnkc_list li").first().innerText();
-  assert.ok(row.includes(`最后考试时间：${today}`), row);
-  assert.match(row, /上次成绩：\s*0\s*分/);
+  peeked = await firstRow(h);
+  assert.ok(peeked.includes(`最后考试时间：${today()}`), peeked);
+  assert.match(peeked, /上次成绩： 0 分/);
+  assert.match(peeked, /错题复习（[1-9]）/);
   await clickIn(h.frame, "div#btn_return");
 });
 
@@ -206,4 +232,17 @@ test("a real-task paper handed in untouched gets a whole score page", async () =
   await score.frame.locator("#btn_ok").click();
   await s.frameOf(".mnkc.htm");
   assert.deepEqual(faults, []);
+});
+
+test("the next start's hall tells the exam handed in after a look as the run did", async () => {
+  assert.ok(peeked, "the exam after a look was handed in");
+  s.proc.kill("SIGTERM");
+  assert.equal(await s.exited, 0);
+  again = await launchTrainer({ prefix: "vestro-e2e-examroads-", home: s.home,
+    viewport: { width: 1280, height: 1024 } });
+  const seen = watchFaults(again.page);
+  await (await again.frameOf(".index.htm")).frame.locator("#btn_mnkc").click();
+  const h = await again.frameOf(".mnkc.htm");
+  assert.equal(await firstRow(h), peeked);
+  assert.deepEqual(seen, []);
 });

@@ -168,7 +168,8 @@ TEST(RandomDraw, OnlyQuestionsALearnerCanAnswerInAnExamAreCandidates) {
     // Operation questions: 1001 judges the learner's work; 1332 is an empty template that only
     // shows its frames; 1333 has no class at all.
     RegisterQuestionClass(1001, [] { return new CFrameMgr; });
-    RegisterQuestionClass(1332, [] { return new CFrameMgr; }, [] { return false; });
+    RegisterQuestionClass(
+        1332, [] { return new CFrameMgr; }, [] { return false; });
     struct Case {
         int id;
         int type;

@@ -273,11 +273,12 @@ TEST(RealTaskRows, AllFailedEmptyTaskAndNoPoints) {
     EXPECT_EQ(50, gap.score);
     ASSERT_EQ(2u, gap.rows.size());
     const std::string gap_rows = exam::RealTaskRows(gap);
-    EXPECT_NE(std::string::npos,
-              gap_rows.find("<td class=\"td3\">1</td>\r\n                <td class=\"td3\">2002</td>"
-                            "\r\n                <td class=\"td3\">50.0</td>\r\n                <td "
-                            "class=\"td3\">0</td>\r\n<td class=\"td5\" style=\"color:red;\">"
-                            "本题没有可评阅的结果,不得分。</td>"))
+    EXPECT_NE(
+        std::string::npos,
+        gap_rows.find("<td class=\"td3\">1</td>\r\n                <td class=\"td3\">2002</td>"
+                      "\r\n                <td class=\"td3\">50.0</td>\r\n                <td "
+                      "class=\"td3\">0</td>\r\n<td class=\"td5\" style=\"color:red;\">"
+                      "本题没有可评阅的结果,不得分。</td>"))
         << gap_rows;
     EXPECT_NE(std::string::npos, gap_rows.find("<td class=\"td3\">2</td>"));
 

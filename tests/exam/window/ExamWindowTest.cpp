@@ -55,6 +55,15 @@ protected:
         ASSERT_TRUE(dlg.m_bInTest);
     }
 
+    // Hands the running exam in at once, with two Yes: by the panel beside an operation question,
+    // or by the page of any other.
+    bool HandInAtOnce(CVestroDlg& dlg) {
+        desk.answer_message_box(ui::IDYES);
+        desk.answer_message_box(ui::IDYES);
+        return dlg.m_pTestPanel != nullptr ? popup_test::Click(*dlg.m_pTestPanel, "btn_finish")
+                                           : Click(dlg, "btn_jiaojuan");
+    }
+
     int Count(const std::string& sql) const {
         plat::db::Recordset rs = Globals::s_pConnection->Query(sql);
         return rs.ok() && !rs.IsEOF() ? rs.Field("n").AsInt32() : -1;
@@ -356,9 +365,8 @@ TEST_F(ExamWindow, RandomPapersAreDrawnStartedDeletedAndNeverReuseAnId) {
         desk.advance(11 * 200);
         desk.pump();
         ASSERT_TRUE(dlg.m_bInTest);
-        desk.answer_message_box(ui::IDYES);
-        desk.answer_message_box(ui::IDYES);
-        ASSERT_TRUE(popup_test::Click(*dlg.m_pTestPanel, "btn_finish"));
+        ASSERT_TRUE(HandInAtOnce(dlg));
+        EXPECT_FALSE(dlg.m_bInTest);
         EXPECT_EQ("随机试卷4", drawn->m_szName);
         ASSERT_TRUE(Click(dlg, "btn_return"));
         dlg.ShowTestHistory();
@@ -529,6 +537,7 @@ TEST_F(ExamWindow, AViewedAnswerAndASlotWithoutRecordAreHandedInAsTheyStand) {
         EXPECT_EQ(3u, dlg.m_arrTM.size());
         paper->m_bAnswerViewed = 1;
         const int results = Rows("tb_st_test");
+        const int scored = Rows("tb_op_test");
         const int wrong_rows = Rows("tb_testerror");
         desk.answer_message_box(ui::IDYES);
         desk.answer_message_box(ui::IDYES);
@@ -539,7 +548,10 @@ TEST_F(ExamWindow, AViewedAnswerAndASlotWithoutRecordAreHandedInAsTheyStand) {
         const std::vector<std::string> texts = MessageTexts();
         EXPECT_EQ(1, std::count(texts.begin(), texts.end(), "题目1136不存在"));
         EXPECT_EQ(0, Record(1136)->m_bInErrorBook);  // a slot without its record leaves it alone
-        EXPECT_EQ(results, Rows("tb_st_test"));      // not scored: no result rows
+        // Not scored, but handed in: the attempt is kept with its 0 for the next start, and
+        // no scored exam is recorded.
+        EXPECT_EQ(results + 1, Rows("tb_st_test"));
+        EXPECT_EQ(scored, Rows("tb_op_test"));
         EXPECT_EQ(wrong_rows + 3, Rows("tb_testerror"));
         EXPECT_EQ(0, paper->m_nScore);
         EXPECT_EQ((std::vector<std::int32_t>{1001, 1004, 3001}),
@@ -633,9 +645,8 @@ TEST_F(ExamWindow, ARandomPapersIdAfterARestartFollowsTheStoredOnes) {
         ASSERT_TRUE(Click(dlg, "btn_login"));
         desk.advance(11 * 200);
         desk.pump();
-        desk.answer_message_box(ui::IDYES);
-        desk.answer_message_box(ui::IDYES);
-        ASSERT_TRUE(popup_test::Click(*dlg.m_pTestPanel, "btn_finish"));
+        ASSERT_TRUE(HandInAtOnce(dlg));
+        EXPECT_FALSE(dlg.m_bInTest);
     });
     // The next start (whose main window loads the records) rebuilds paper 4 and its attempt
     // from their rows.
