@@ -33,4 +33,11 @@ public:
     std::string m_strTaskFile;                              // real-task papers
     std::vector<std::unique_ptr<CTestRecord>> m_arrRecord;  // oldest first
     std::vector<std::shared_ptr<CTestTM>> m_arrTestTM;
+
+    // The name the learner knows the paper by, wherever it shows: its own, or "随机试卷<id>" for
+    // a random paper that has none yet.
+    std::string DisplayName() const {
+        const bool random = m_nKind == TESTKIND_RANDOM || m_nKind == TESTKIND_RANDOM_STORED;
+        return m_szName.empty() && random ? "随机试卷" + std::to_string(m_nTestID) : m_szName;
+    }
 };

@@ -40,20 +40,34 @@ std::string TakeCourseText() {
 
 namespace {
 
-// The question classes by question id: each makes a new question object (the caller owns it).
-std::map<int, std::function<CFrameMgr*()>>& QuestionClasses() {
-    static std::map<int, std::function<CFrameMgr*()>> classes;
+struct QuestionClass {
+    std::function<CFrameMgr*()> create;  // a new question object (the caller owns it)
+    std::function<bool()> judges;        // empty: the class judges
+};
+
+// The question classes by question id.
+std::map<int, QuestionClass>& QuestionClasses() {
+    static std::map<int, QuestionClass> classes;
     return classes;
 }
 
 }  // namespace
 
-void RegisterQuestionClass(int id, std::function<CFrameMgr*()> create) {
+void RegisterQuestionClass(int id, std::function<CFrameMgr*()> create,
+                           std::function<bool()> judges) {
     if (create) {
-        QuestionClasses()[id] = std::move(create);
+        QuestionClasses()[id] = {std::move(create), std::move(judges)};
     } else {
         QuestionClasses().erase(id);
     }
+}
+
+bool QuestionCanBeFinished(int id) {
+    auto it = QuestionClasses().find(id);
+    if (it == QuestionClasses().end() || id < kFirstQuestionId || id > kLastQuestionId) {
+        return false;
+    }
+    return !it->second.judges || it->second.judges();
 }
 
 std::unique_ptr<CFrameMgr> CreateQuestion(plat::ui::Window* owner, int x, int y, int show_help,
@@ -65,7 +79,7 @@ std::unique_ptr<CFrameMgr> CreateQuestion(plat::ui::Window* owner, int x, int y,
     if (it == QuestionClasses().end()) {
         return nullptr;
     }
-    std::unique_ptr<CFrameMgr> question(it->second());
+    std::unique_ptr<CFrameMgr> question(it->second.create());
     if (!question) {
         return nullptr;
     }

@@ -20,7 +20,14 @@ inline constexpr int kFirstQuestionId = 1001;
 inline constexpr int kLastQuestionId = 1400;
 
 // Registers the class of question `id` (replacing an earlier one); an empty creator removes it.
-void RegisterQuestionClass(int id, std::function<CFrameMgr*()> create);
+// `judges` tells whether the class judges the learner's work, so that the question can be
+// finished (empty: it does); an empty template only shows its frames.
+void RegisterQuestionClass(int id, std::function<CFrameMgr*()> create,
+                           std::function<bool()> judges = {});
+
+// Whether question `id` has a class that judges the learner's work: false without a class and
+// for an empty template.
+bool QuestionCanBeFinished(int id);
 
 std::unique_ptr<CFrameMgr> CreateQuestion(plat::ui::Window* owner, int x, int y, int show_help,
                                           int id);

@@ -53,13 +53,16 @@ void InsertWrongRows(const CTest& paper, const std::vector<int>& wrong, std::int
     }
 }
 
-void InsertResultRows(const CTest& paper) {
+void InsertResultRows(const CTest& paper, bool scored) {
     const std::string start = plat::timefmt::LocalDateTime(paper.m_tStart);
     const std::string end = plat::timefmt::LocalDateTime(paper.m_tEnd);
-    Globals::ExecuteSQL(
-        "insert into tb_op_test (f_sessionid,f_opid,f_kmid,f_userid,f_id,f_start,f_end,f_score,"
-        "f_jifen) values(?,?,1000,?,?,?,?,?,1)",
-        {SessionId(), "test" + start, UserId(), paper.m_nTestID, start, end, paper.m_nExamScore});
+    if (scored) {
+        Globals::ExecuteSQL(
+            "insert into tb_op_test (f_sessionid,f_opid,f_kmid,f_userid,f_id,f_start,f_end,"
+            "f_score,f_jifen) values(?,?,1000,?,?,?,?,?,1)",
+            {SessionId(), "test" + start, UserId(), paper.m_nTestID, start, end,
+             paper.m_nExamScore});
+    }
     Globals::ExecuteSQL(
         "insert into tb_st_test(f_userid,f_kmid,f_id,f_lastchange,f_timeused,f_score) values "
         "(?,?,?,?,?,?)",

@@ -21,7 +21,10 @@ CTestRecord& RecordAttempt(CTest& paper, std::int64_t end, int score);
 // A tb_testerror row for every question id of `wrong`, stamped `end`.
 void InsertWrongRows(const CTest& paper, const std::vector<int>& wrong, std::int64_t end);
 
-// The paper's tb_op_test and tb_st_test rows of the attempt just recorded.
-void InsertResultRows(const CTest& paper);
+// The paper's tb_op_test and tb_st_test rows of the attempt just recorded. An attempt that is
+// not scored (the answer was looked at) keeps only its tb_st_test row: the paper's attempts and
+// last exam come back at the next start as the run showed them, and the learner's records of
+// scored exams (tb_op_test) stay without it.
+void InsertResultRows(const CTest& paper, bool scored = true);
 
 }  // namespace exam

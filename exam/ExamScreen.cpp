@@ -67,9 +67,10 @@ bool ExamScreen::OnScreenTimer(ui::UINT id) {
     if (id != IDT_TEST_COUNTDOWN) {
         return false;
     }
-    // The 90-minute clock of the exam-notes start.
+    // The exam's clock: every second the exam pages show the time left, and past the end the
+    // paper is handed in.
     const std::int64_t now = Globals::Clock().WallTime();
-    if (m_bInTest && m_pCurTest != nullptr && now > m_pCurTest->m_tStart + exam::kExamSeconds) {
+    if (m_bInTest && m_pCurTest != nullptr && exam::PanelTimeUp(exam::ExamEnd(*m_pCurTest), now)) {
         m_host.StopTimer(IDT_TEST_COUNTDOWN);  // before the box, so that it shows once
         ui::MessageBox(m_host.HostWindow().GetSafeHwnd(), "考试结束时间已到，您不能再答题!",
                        "重要提示", ui::MB_OK | ui::MB_ICONINFORMATION);
@@ -77,11 +78,22 @@ bool ExamScreen::OnScreenTimer(ui::UINT id) {
         return true;
     }
     m_host.ExchangeData(true);
-    if (m_pCurTest != nullptr) {
-        m_strLeftTime = exam::ExamLeftTime(m_pCurTest->m_tStart, now);
-    }
+    RefreshLeftTime();
     m_host.ExchangeData(false);
     return true;
+}
+
+std::string& ExamScreen::RefreshLeftTime() {
+    if (m_bInTest && m_pCurTest != nullptr) {
+        m_strLeftTime = exam::ExamLeftTime(exam::ExamEnd(*m_pCurTest), Globals::Clock().WallTime());
+    }
+    return m_strLeftTime;
+}
+
+void ExamScreen::StartClock() {
+    m_pCurTest->m_tStart = Globals::Clock().WallTime();
+    m_host.StartTimer(IDT_TEST_COUNTDOWN, 1000);
+    RefreshLeftTime();
 }
 
 void ExamScreen::StartExam() {
@@ -100,9 +112,8 @@ void ExamScreen::StartExam() {
         // A real-task paper is worked on the real-task page, in the office applications, for
         // 90 minutes; its exit, the close button or the clock hands it in.
         m_bInTest = true;
-        m_pCurTest->m_tStart = Globals::Clock().WallTime();
+        StartClock();
         m_host.m_nViewMode = VIEW_NONE;
-        m_host.StartTimer(IDT_TEST_COUNTDOWN, 1000);
         m_host.ShowPage((Globals::ResPath() / "zhenti.htm").string());
         return;
     }
@@ -115,7 +126,7 @@ void ExamScreen::StartExam() {
         return;
     }
     m_bInTest = true;
-    m_pCurTest->m_tStart = Globals::Clock().WallTime();
+    StartClock();
     // Answers in the exam set no practice flag of a list.
     m_host.m_nViewMode = VIEW_NONE;
     m_host.MoveToQuestion(1);

@@ -30,7 +30,7 @@ public:
 
     void AddPageEntries(plat::html::EventMap& events, plat::html::ExternalTable& external) override;
     void ExchangePageData(plat::html::DataExchange& dx) override;
-    // The loading page's ticks (the paper starts at the eleventh) and the exam's 90-minute clock.
+    // The loading page's ticks (the paper starts at the eleventh) and the exam's clock.
     bool OnScreenTimer(plat::ui::UINT id) override;
 
     // ---- The hall and the random papers ----
@@ -53,6 +53,8 @@ public:
     bool OnExamReturn();
     // Starts the paper m_pCurTest: its questions become the current list, the first one opens.
     void StartExam();
+    // The time left of the running exam, as the exam pages show it, brought up to now.
+    std::string& RefreshLeftTime();
 
     // ---- In the exam ----
     // The stage page behind an operation question, and the panel beside it (made once).
@@ -109,6 +111,9 @@ public:
 private:
     // Sets the paper, presets the login fields and shows the login page full screen.
     void EnterLogin(CTest* paper);
+    // The exam on m_pCurTest starts now: its one clock, which the panel and the exam pages show
+    // and whose end hands the paper in, runs from this second.
+    void StartClock();
     // Reviews `list` from question 1 in the review view mode.
     void ReviewPaperQuestions(bool only_not_done);
     // A Yes/No box of the main window: true for Yes.

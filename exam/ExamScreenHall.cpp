@@ -71,10 +71,10 @@ void ExamScreen::ShowMockExamHall() {
         }
     }
     page.Line("</ul>\r\n          <div class=\"holdHeight\"></div></div>\r\n</div>\r\n</div>\r\n");
-    page.Line(
-        "<div class=\"relativeDiv\"><div class=\"mnkctoback\"  "
-        "id=\"btn_return\">返&nbsp;&nbsp;回</div></div>\r\n");
-    pages::WritePageFoot(page);
+    // The back element follows the footer; the style sheet keeps both below the list.
+    pages::WritePageFoot(page,
+                         "<div class=\"relativeDiv\"><div class=\"mnkctoback\"  "
+                         "id=\"btn_return\">返&nbsp;&nbsp;回</div></div>\r\n");
     page.Close();
     m_host.ShowPage(page.path().string());
 }

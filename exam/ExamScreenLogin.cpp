@@ -205,8 +205,6 @@ int ExamScreen::OnBtnOk() {
             return 0;
         }
         lock.Keep();  // the exam runs; its hand-in gives the lock back
-        m_host.StartTimer(IDT_TEST_COUNTDOWN, 1000);
-        m_pCurTest->m_tStart = Globals::Clock().WallTime();
         m_host.m_arrTM.clear();
         for (const auto& slot : m_pCurTest->m_arrTestTM) {
             if (CTM* tm = slot ? slot->m_pTM : nullptr) {
@@ -216,6 +214,7 @@ int ExamScreen::OnBtnOk() {
             }
         }
         m_bInTest = true;
+        StartClock();
         m_host.m_nViewMode = VIEW_NONE;
         ShowTestPlay();
         m_host.MoveToQuestion(1);

@@ -131,15 +131,16 @@ void ExamScreen::ShowTestHistory() {
     WriteHead(page, "hist", {"images/starttest_blue_in.png", "images/starttest_blue_in.png"});
     WriteTop(page, "left_hist");
     page.Line("<div class=\"m_right exam_body\">\r\n<div class=\"mnkc_list\"><ul>\r\n");
-    int k = 0;
+    bool any = false;
     if (m_host.m_pCurKM != nullptr) {
         for (const auto& test : m_host.m_pCurKM->m_arrTest) {
             if (IsRandom(*test)) {
-                page.Line(exam::HistoryRow(*test, ++k));
+                page.Line(exam::HistoryRow(*test));
+                any = true;
             }
         }
     }
-    if (k == 0) {
+    if (!any) {
         page.Line(" <img src=\"images/noExercsise_title.png\" class=\"sjsj_noexerimg\"> \r\n");
     }
     page.Line("</ul>\r\n          <div class=\"holdHeight\"></div></div>\r\n</div>\r\n</div>\r\n");

@@ -102,10 +102,7 @@ void ExamScreen::ShowScore() {
         ui::MessageBox(m_host.HostWindow().GetSafeHwnd(),
                        "题目" + std::to_string(missing) + "不存在", "", ui::MB_OK);
     }
-    if (paper.m_szName.empty() &&
-        (paper.m_nKind == TESTKIND_RANDOM || paper.m_nKind == TESTKIND_RANDOM_STORED)) {
-        paper.m_szName = "随机试卷" + std::to_string(paper.m_nTestID);
-    }
+    paper.m_szName = paper.DisplayName();
     if (paper.m_bAnswerViewed != 0) {
         page.Line(
             "     <div class=\"ksover_text\"> 本次考试不计分（原因：考试过程查看答案）</div>\r\n");
@@ -136,13 +133,11 @@ void ExamScreen::ShowScore() {
         if (m_pfnBetweenRows) {
             m_pfnBetweenRows();
         }
-        if (paper.m_bAnswerViewed == 0) {
-            exam::InsertResultRows(paper);
-        }
+        // Not scored when the answer was looked at, but handed in all the same: the attempt
+        // is kept as the run shows it, with its score of 0 and its wrong questions.
+        exam::InsertResultRows(paper, paper.m_bAnswerViewed == 0);
     });
-    if (paper.m_bAnswerViewed == 0) {
-        Globals::saveTestStatus();
-    }
+    Globals::saveTestStatus();
     Globals::saveError();
     m_host.ShowPage(page.path().string());
 }

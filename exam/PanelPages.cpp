@@ -318,7 +318,7 @@ std::string MockSelectPage(const CTest* paper, int part) {
     skeleton.charset = "GBK";
     skeleton.title = "选题界面";
     skeleton.styles = {"js_style.css"};
-    skeleton.scripts = {"<script type=\"text/javascript\" src=\"jquery.js\"></script>\r\n",
+    skeleton.scripts = {pages::scripts::kJQuery,
                         "<script type=\"text/javascript\">\r\n$(document).ready(function(){\r\n"
                         "  $('li').hover(function(){$(this).addClass('listBg');},"
                         "function(){$(this).removeClass('listBg');});\r\n"
@@ -338,7 +338,8 @@ std::string MockSelectPage(const CTest* paper, int part) {
         "name=\"btn_ok\" id=\"btn_ok\" value=\"关 闭\" class=\"zkzBtn\" /></div></div>\r\n"
         "<div class=\"selBox\">\r\n<div class=\"selBox_nav\"><ul>\r\n";
     const int count = paper != nullptr ? static_cast<int>(paper->m_arrTestTM.size()) : 0;
-    const std::string name = paper != nullptr ? pages::EscapeText(paper->m_szName) : std::string();
+    const std::string name =
+        paper != nullptr ? pages::EscapeText(paper->DisplayName()) : std::string();
     html += std::string("<li class=\"btn_jspart  ") + (part == 1 ? "listBgClick" : "") +
             "\" id=\"part1\" onclick=\"window.external.showpart('1');\"><img "
             "src=\"images/lessen.png\" width=\"9\" height=\"9\" /><div class=\"navTxt "

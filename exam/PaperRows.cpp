@@ -76,10 +76,11 @@ std::string HallRow(const CTest& paper) {
            StartPicture(paper.m_nTestID, colour) + "</Div> \r\n               </li>\r\n";
 }
 
-std::string HistoryRow(const CTest& paper, int k) {
+std::string HistoryRow(const CTest& paper) {
     const std::string n = std::to_string(paper.m_nTestID);
-    return "               <li>\r\n                    <div class=\"li_title2\">随机试卷" +
-           std::to_string(k) + "</div>\r\n" + LastExamLine(paper.m_tLastChange) +
+    return "               <li>\r\n                    <div class=\"li_title2\">" +
+           pages::EscapeText(paper.DisplayName()) + "</div>\r\n" +
+           LastExamLine(paper.m_tLastChange) +
            ScoreLine("最好成绩", HistoryBestScore(paper), paper.m_nTestID, LastWrongCount(paper)) +
            "</Div>\r\n                    <Div class=\"btn_strat\"><div class=\"clear_exa\"><a "
            "class=\"del_test\" href=\"#\"  id=\"test" +

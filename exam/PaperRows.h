@@ -23,7 +23,7 @@ std::string LastExamLine(std::int64_t last_change);
 
 // The hall's list item of a paper of kind 0, 3 or 4.
 std::string HallRow(const CTest& paper);
-// The history page's list item of random paper number `k` on the page.
-std::string HistoryRow(const CTest& paper, int k);
+// The history page's list item of a random paper, under the name its score page gives it.
+std::string HistoryRow(const CTest& paper);
 
 }  // namespace exam

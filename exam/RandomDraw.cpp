@@ -4,6 +4,7 @@
 #include <list>
 
 #include "app/CTM.h"
+#include "engine/CreateQuestion.h"
 
 namespace exam {
 
@@ -23,8 +24,28 @@ void TakeFromEnd(std::list<CTM*>& rest, std::vector<CTM*>& pool, Pred wanted) {
 
 }  // namespace
 
-std::vector<CTM*> DrawPool(const std::vector<CTM*>& bank) {
-    std::list<CTM*> rest(bank.begin(), bank.end());
+bool AnswerableInExam(const CTM& tm) {
+    switch (tm.m_nType) {
+        case TMTYPE_OPERATION:
+            return QuestionCanBeFinished(tm.m_nID);
+        case TMTYPE_SINGLE:
+        case TMTYPE_MULTI:
+            return !tm.m_strAnswerKey.empty() && !tm.m_strOptions.empty();
+        case TMTYPE_FILLIN:
+            return !tm.m_strAnswerKey.empty();
+        default:
+            return false;
+    }
+}
+
+std::vector<CTM*> DrawPool(const std::vector<CTM*>& bank,
+                           const std::function<bool(const CTM&)>& answerable) {
+    std::list<CTM*> rest;
+    for (CTM* tm : bank) {
+        if (tm != nullptr && answerable(*tm)) {
+            rest.push_back(tm);
+        }
+    }
     std::vector<CTM*> pool;
     TakeFromEnd(rest, pool, [](const CTM& tm) { return tm.m_nResult < TMRESULT_PARTIAL; });
     if (pool.size() < kRandomPaperSize) {

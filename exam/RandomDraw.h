@@ -3,6 +3,7 @@
 // and the id the new paper takes. Window-free, so the draw is tested on its own.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/base/MsvcRand.h"
@@ -13,10 +14,18 @@ namespace exam {
 
 inline constexpr int kRandomPaperSize = 40;
 
-// The candidates, from the bank in catalogue order: first every question wrong or never done
-// (result below 1), walking the bank from its end; while fewer than 40, the partly right ones,
-// again from the end; while still fewer, the rest in bank order. Every question type counts.
-std::vector<CTM*> DrawPool(const std::vector<CTM*>& bank);
+// Whether a learner can answer `tm` in an exam, so that the draw may offer it: an operation
+// question whose class judges the learner's work (not an empty template, which only shows its
+// frames), a choice or fill-in question with its key. A real task is done in the office
+// applications under the exam folder and graded only on a real-task paper: never.
+bool AnswerableInExam(const CTM& tm);
+
+// The candidates, from the questions of the bank in catalogue order that `answerable` accepts:
+// first every question wrong or never done (result below 1), walking the bank from its end;
+// while fewer than 40, the partly right ones, again from the end; while still fewer, the rest in
+// bank order. The draw's own rule is AnswerableInExam.
+std::vector<CTM*> DrawPool(const std::vector<CTM*>& bank,
+                           const std::function<bool(const CTM&)>& answerable);
 
 // One draw from `n` left: index (int)((double)(n * r) / 32767.0), n - 1 when r is 32767; -1 when
 // there is nothing to draw.

@@ -53,7 +53,7 @@ CTest* AddRandomPaper(CKM& km, plat::MsvcRand& rng) {
     for (const auto& tm : Globals::s_arrTM) {
         bank.push_back(tm.get());
     }
-    const std::vector<CTM*> drawn = DrawQuestions(DrawPool(bank), rng);
+    const std::vector<CTM*> drawn = DrawQuestions(DrawPool(bank, AnswerableInExam), rng);
     Globals::ExecuteInOneTransaction([&] {
         int index = 0;
         for (CTM* tm : drawn) {

@@ -9,7 +9,9 @@ std::string ScoreTableHead(const std::string& header) {
     html +=
         "<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n<head>\r\n<meta "
         "http-equiv=\"Content-Type\" content=\"text/html; charset=GBK\" />\r\n"
-        "<title>得分</title>\r\n<script type=\"text/javascript\" src=\"jquery.js\"></script>\r\n"
+        "<title>得分</title>\r\n";
+    html += pages::scripts::kJQuery;
+    html +=
         "<script language=\"javascript\">\r\n$(document).ready(function(){\r\n"
         "  $('tr').hover(function(){$(this).children('td').addClass('trMoveBg');},"
         "function(){$(this).children('td').removeClass('trMoveBg');});\r\n"
@@ -22,7 +24,7 @@ std::string ScoreTableHead(const std::string& header) {
     html +=
         "<body bgcolor=\"#ffffff\"><div class=\"scoreBox\">\r\n<div class=\"score_table\">"
         "<table cellpadding=\"0\" cellspacing=\"0\">\r\n";
-    html += header + header;
+    html += header;
     return html;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The frame of a score page with a table: the head, the table's opening with its header row
-// written twice (the first stays fixed on top), and the footer with the score line and btn_ok
+// The frame of a score page with a table: the head (with the installed jQuery, which marks the
+// row under the pointer and the clicked one), the table's opening with its header row, which
+// stays on top while the rows scroll under it, and the footer with the score line and btn_ok
 // "退出考场". The real-task paper and the objective paper write their rows between the two.
 
 #include <string>

@@ -31,6 +31,16 @@ PaperScore ScoreTasks(const std::vector<GradedTask>& tasks) {
             passed += item.passed ? item.points : 0;
             paper.rows.push_back(std::move(row));
         }
+        if (tasks[i].items.empty() && worth[i] > 0 && paper.worths > 0) {
+            // Nothing to grade (the learner never opened the task, or no grader knows it): one
+            // row says so, so that every point the paper is worth shows on the score page.
+            ScoreRow row;
+            row.slot = static_cast<int>(i) + 1;
+            row.id = tasks[i].code;
+            row.share = worth[i] * 100.0 / paper.worths;
+            row.message = kNothingGraded;
+            paper.rows.push_back(std::move(row));
+        }
         paper.awards += std::min(passed, worth[i]);
     }
     paper.score = paper.worths > 0 ? paper.awards * 100 / paper.worths : 0;

@@ -6,6 +6,9 @@
 // worth. The score is 100 x awards / worths, cut to a whole number, and 0 when the paper is
 // worth nothing. An item's share of the paper is its points x 100 / worths, scaled by the
 // task's worth / its items' points, so the shares of a task add up to its worth's share.
+// A task worth points whose grader gave no item (its folder missing, or no grader for its code)
+// gets one failed row of its whole share, named by its code, so that the score page accounts for
+// every point.
 
 #include <string>
 #include <vector>
@@ -36,6 +39,9 @@ struct ScoreRow {
     bool passed = false;
     std::string message;
 };
+
+// The message of the one row of a task worth points that has no item to show.
+inline constexpr const char* kNothingGraded = "本题没有可评阅的结果";
 
 struct PaperScore {
     std::vector<ScoreRow> rows;

@@ -78,7 +78,7 @@ CTest* CVestroDlg::ExamPaper() const {
 }
 
 std::string& CVestroDlg::ExamLeftTime() {
-    return m_strLeftTime;
+    return RefreshLeftTime();
 }
 
 CHtmlPopupDlg* CVestroDlg::OpenPopup(ui::ZOrder z, const plat::Rect& place) {
@@ -121,7 +121,9 @@ CHtmlPopupDlg* CVestroDlg::OpenExamPanel(CTest* paper) {
     }
     panel->SizeTo(CHtmlPopupDlg::kPanelWidth, CHtmlPopupDlg::kPanelHeight);
     panel->m_pTest = paper;
-    panel->m_tEnd = Globals::Clock().WallTime() + exam::kPanelSeconds;
+    // The panel shows the exam's own clock, whenever in the exam it is first shown.
+    panel->m_tEnd = paper != nullptr ? exam::ExamEnd(*paper)
+                                     : Globals::Clock().WallTime() + exam::kPanelSeconds;
     panel->SetTimer(IDT_TEST_COUNTDOWN, exam::kPanelTickMs);
     const plat::Size screen = ui::Desktop::Get().GetScreenSize();
     const plat::Rect r = panel->GetWindowRect();

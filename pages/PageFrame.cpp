@@ -82,9 +82,13 @@ void WriteTopBar(PageWriter& page) {
 }
 
 void WritePageFoot(PageWriter& page) {
+    WritePageFoot(page, {});
+}
+
+void WritePageFoot(PageWriter& page, const std::string& after) {
     page.Line("<div class=\"footer_dy\">\r\n<div class=\"text1\">软件版本V2015</div>\r\n");
     page.Footer();
-    page.Line("\r\n</div>\r\n</body>\r\n</html>\r\n");
+    page.Line("\r\n</div>\r\n" + after + "</body>\r\n</html>\r\n");
 }
 
 const std::vector<std::string>& ExercisePreload() {

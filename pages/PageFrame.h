@@ -31,6 +31,8 @@ void WritePageHead(PageWriter& page, const PageHead& head);
 void WriteTopBar(PageWriter& page);
 // The footer of the standard frame; closes body and document.
 void WritePageFoot(PageWriter& page);
+// The same, with `after` between the footer block and the body's end.
+void WritePageFoot(PageWriter& page, const std::string& after);
 
 // The hover pictures the exercise pages (operation and objective questions) preload.
 const std::vector<std::string>& ExercisePreload();

@@ -12,6 +12,7 @@
 #include "app/CTest.h"
 #include "app/CTestTM.h"
 #include "app/Globals.h"
+#include "pages/Escape.h"
 #include "pages/PageFrame.h"
 #include "pages/PageSkeleton.h"
 #include "pages/PageWriter.h"
@@ -144,18 +145,13 @@ void WriteExamPage(PageWriter& page, ScreenHost& host, const std::string& title,
         slot = host.ExamPaper()->m_arrTestTM[static_cast<std::size_t>(host.m_nCurTM - 1)].get();
     }
     const std::time_t now = Globals::Clock().WallTime();
-    if (host.ExamPaper() != nullptr) {
-        // Once the exam's time is over the clock stays at 00:00:00.
-        const std::int64_t left =
-            std::max<std::int64_t>(host.ExamPaper()->m_tStart + 5400 - now, 0);
-        char text[64];
-        std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(left / 3600),
-                      static_cast<int>(left % 3600 / 60), static_cast<int>(left % 60));
-        host.ExamLeftTime() = text;
-    }
+    // The title names the paper the learner sits, as the score page does; the question's type
+    // only stands in without a paper.
+    const std::string heading =
+        host.ExamPaper() != nullptr ? pages::EscapeText(host.ExamPaper()->DisplayName()) : title;
     page.Line(std::string("<div class=\"singlesel_box\">\r\n     <div  ") +
               (multi ? "" : " onmousedown=\"window.external.onmousedown();\"") +
-              " class=\"single_top\">" + title + "(共" + std::to_string(host.m_arrTM.size()) +
+              " class=\"single_top\">" + heading + "(共" + std::to_string(host.m_arrTM.size()) +
               "题，当前第" + std::to_string(slot != nullptr ? slot->m_nIndex : host.m_nCurTM) +
               "题)</div>\r\n");
     page.Line("<div class=\"single_main\">\r\n" + body + "</div>\r\n");

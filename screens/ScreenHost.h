@@ -60,7 +60,8 @@ public:
 
     // ---- The current question list, whichever screen moves through it ----
     virtual void MoveToQuestion(int n) = 0;  // the main window's GotoQuestion
-    // Whether an exam is running, its paper, and its countdown text on the exam pages.
+    // Whether an exam is running, its paper, and the time left on its clock as the exam pages
+    // show it (brought up to now).
     virtual bool InExam() const = 0;
     virtual CTest* ExamPaper() const = 0;
     virtual std::string& ExamLeftTime() = 0;

@@ -8,7 +8,8 @@ namespace {
 
 template <class T>
 void Register() {
-    RegisterQuestionClass(T::kId, [] { return new T; });
+    RegisterQuestionClass(
+        T::kId, [] { return new T; }, [] { return TableQuestion::Judges(T::kId); });
 }
 
 }  // namespace

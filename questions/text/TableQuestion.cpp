@@ -36,6 +36,11 @@ questions::QuestionTable TableOf(int id) {
 
 TableQuestion::TableQuestion(int id) : TableQuestion(TableOf(id)) {}
 
+bool TableQuestion::Judges(int id) {
+    const questions::QuestionTable* table = BuiltinQuestionTables().Find(id);
+    return table != nullptr && !table->empty_template;
+}
+
 TableQuestion::TableQuestion(questions::QuestionTable table) : m_table(std::move(table)) {}
 
 TableQuestion::~TableQuestion() {

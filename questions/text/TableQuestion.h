@@ -36,6 +36,10 @@ public:
     explicit TableQuestion(questions::QuestionTable table);
     ~TableQuestion() override;
 
+    // Whether the built-in table of question `id` judges anything: false for an empty template
+    // and for an id without a table, whose frames are only shown.
+    static bool Judges(int id);
+
     void InstallFrameHandlers(int n) override;
 
     const questions::QuestionTable& Table() const { return m_table; }

@@ -97,7 +97,7 @@ test("paper 1 is sat, handed in and scored; a random paper is drawn and started"
   const again = await s.frameOf(".random.htm");
   await again.frame.locator("#left_hist").click();
   const history = await s.frameOf(".hist.htm");
-  assert.ok((await history.frame.locator(".mnkc_list").innerText()).includes("随机试卷1"));
+  assert.match(await history.frame.locator(".mnkc_list").innerText(), /随机试卷\d+/);
   await history.frame.locator("img.btn_starttest").first().click();
   const start = await s.frameOf(".login.htm");
   await start.frame.locator("#btn_login").click();

@@ -66,14 +66,16 @@ TEST(PaperRows, HallShowsTheBestScoreAndTheLastWrongCount) {
     EXPECT_EQ(0, exam::HistoryBestScore(stored));  // the history page reads attempts only
 }
 
-TEST(PaperRows, HistoryRowNumbersByPositionAndCarriesDeleteAndStart) {
+TEST(PaperRows, HistoryRowNamesThePaperAsItsScorePageAndCarriesDeleteAndStart) {
     CTest paper;
     paper.m_nTestID = 7;
     paper.m_nKind = TESTKIND_RANDOM;
     AddAttempt(paper, 32, 27);
     AddAttempt(paper, 10, 36);
-    const std::string row = exam::HistoryRow(paper, 2);
-    EXPECT_TRUE(Has(row, "<div class=\"li_title2\">随机试卷2</div>"));
+    const std::string row = exam::HistoryRow(paper);
+    EXPECT_TRUE(Has(row, "<div class=\"li_title2\">随机试卷7</div>"));  // by id, not position
+    paper.m_szName = "随机试卷7";  // named at its first hand-in: the same name
+    EXPECT_EQ(row, exam::HistoryRow(paper));
     EXPECT_TRUE(Has(row, "最好成绩： <strong style=\"color:#0091e5;\">32</strong>"));
     EXPECT_TRUE(Has(row, "错题复习（36）"));
     EXPECT_TRUE(Has(row, "<a class=\"del_test\" href=\"#\"  id=\"test7\">删除试卷</a>"));

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/CTM.h"
+#include "engine/CFrameMgr.h"
+#include "engine/CreateQuestion.h"
 #include "exam/PaperScripts.h"
 #include "exam/RandomDraw.h"
 
@@ -38,9 +40,14 @@ std::vector<int> Ids(const std::vector<CTM*>& list) {
     return ids;
 }
 
+// Every question a candidate: the order of the pool alone.
+bool Any(const CTM&) {
+    return true;
+}
+
 std::vector<int> Draw(const Bank& bank, std::uint32_t seed) {
     plat::MsvcRand rng(seed);
-    return Ids(exam::DrawQuestions(exam::DrawPool(bank.list), rng));
+    return Ids(exam::DrawQuestions(exam::DrawPool(bank.list, Any), rng));
 }
 
 // The documented draw written out again, independently of the code under test.
@@ -139,7 +146,7 @@ TEST(RandomDraw, PoolPrefersWrongAndNeverDoneThenPartial) {
         results.insert(results.end(), static_cast<std::size_t>(c.right), TMRESULT_RIGHT);
         std::rotate(results.begin(), results.begin() + 7, results.end());  // mixed order
         const Bank bank(1, results);
-        const std::vector<CTM*> pool = exam::DrawPool(bank.list);
+        const std::vector<CTM*> pool = exam::DrawPool(bank.list, Any);
         EXPECT_EQ(c.pool, pool.size()) << c.not_done;
         auto has = [&pool](int result) {
             return std::any_of(pool.begin(), pool.end(),
@@ -155,6 +162,56 @@ TEST(RandomDraw, PoolPrefersWrongAndNeverDoneThenPartial) {
             }
         }
     }
+}
+
+TEST(RandomDraw, OnlyQuestionsALearnerCanAnswerInAnExamAreCandidates) {
+    // Operation questions: 1001 judges the learner's work; 1332 is an empty template that only
+    // shows its frames; 1333 has no class at all.
+    RegisterQuestionClass(1001, [] { return new CFrameMgr; });
+    RegisterQuestionClass(
+        1332, [] { return new CFrameMgr; }, [] { return false; });
+    struct Case {
+        int id;
+        int type;
+        const char* key;
+        const char* options;
+        bool answerable;
+    };
+    const Case cases[] = {
+        {1001, TMTYPE_OPERATION, "", "", true},
+        {1332, TMTYPE_OPERATION, "", "", false},
+        {1333, TMTYPE_OPERATION, "", "", false},
+        {3001, TMTYPE_SINGLE, "1", "是&nbsp;否", true},
+        {3002, TMTYPE_MULTI, "124", "甲&nbsp;乙&nbsp;丙&nbsp;丁", true},
+        {3004, TMTYPE_SINGLE, "", "是&nbsp;否", false},  // no key: nothing can be right
+        {3003, TMTYPE_FILLIN, "行数&nbsp;列数", "", true},
+        {8001, TMTYPE_REALTASK, "", "", false},  // graded only on a real-task paper
+    };
+    Bank bank(1, std::vector<int>(std::size(cases), TMRESULT_NONE));
+    std::vector<int> expected;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        CTM& tm = *bank.records[i];
+        tm.m_nID = cases[i].id;
+        tm.m_nType = cases[i].type;
+        tm.m_strAnswerKey = cases[i].key;
+        tm.m_strOptions = cases[i].options;
+        EXPECT_EQ(cases[i].answerable, exam::AnswerableInExam(tm)) << cases[i].id;
+        if (cases[i].answerable) {
+            expected.push_back(cases[i].id);
+        }
+    }
+    // Never done, all of them: the pool walks the answerable ones from the bank's end, and a
+    // paper drawn from it holds each of them once and nothing else.
+    std::vector<int> pool = Ids(exam::DrawPool(bank.list, exam::AnswerableInExam));
+    EXPECT_EQ(std::vector<int>(expected.rbegin(), expected.rend()), pool);
+    plat::MsvcRand rng(7);
+    std::vector<int> paper =
+        Ids(exam::DrawQuestions(exam::DrawPool(bank.list, exam::AnswerableInExam), rng));
+    std::sort(paper.begin(), paper.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(expected, paper);
+    RegisterQuestionClass(1001, nullptr);
+    RegisterQuestionClass(1332, nullptr);
 }
 
 TEST(RandomDraw, BankOfTwelveGivesAPaperOfTwelve) {

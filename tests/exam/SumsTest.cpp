@@ -50,10 +50,23 @@ TEST(ExamClock, PanelCountsWholeMinutesUpAndEndsPastItsEnd) {
 }
 
 TEST(ExamClock, ExamLeftTimeStopsAtZero) {
-    EXPECT_EQ("01:30:00", exam::ExamLeftTime(100, 100));
-    EXPECT_EQ("00:00:01", exam::ExamLeftTime(100, 100 + 5399));
-    EXPECT_EQ("00:00:00", exam::ExamLeftTime(100, 100 + 5400));
-    EXPECT_EQ("00:00:00", exam::ExamLeftTime(100, 100 + 9000));
+    EXPECT_EQ("01:30:00", exam::ExamLeftTime(5500, 100));
+    EXPECT_EQ("00:00:01", exam::ExamLeftTime(5500, 100 + 5399));
+    EXPECT_EQ("00:00:00", exam::ExamLeftTime(5500, 100 + 5400));
+    EXPECT_EQ("00:00:00", exam::ExamLeftTime(5500, 100 + 9000));
+}
+
+TEST(ExamClock, OnePaperOneEndWhicheverPlaceShowsIt) {
+    CTest paper;
+    paper.m_tStart = 1'700'000'000;
+    const std::int64_t end = exam::ExamEnd(paper);
+    EXPECT_EQ(paper.m_tStart + exam::kPanelSeconds, end);  // 50 minutes
+    // 49 minutes and 12 seconds left: the panel's whole minutes and the pages' clock agree.
+    const std::int64_t now = end - 49 * 60 - 12;
+    EXPECT_EQ("00:49:12", exam::ExamLeftTime(end, now));
+    EXPECT_EQ("剩余50分钟", exam::PanelLeftText(end, now));
+    paper.m_nKind = TESTKIND_REALTASK;  // done in the office applications: 90 minutes
+    EXPECT_EQ("01:30:00", exam::ExamLeftTime(exam::ExamEnd(paper), paper.m_tStart));
 }
 
 TEST(HandInSums, ScoreAndWrongListByDoneCount) {
@@ -250,16 +263,24 @@ TEST(RealTaskRows, AllFailedEmptyTaskAndNoPoints) {
     EXPECT_EQ(2u, failed.rows.size());
     EXPECT_EQ(std::string::npos, rows.find("操作正确"));
 
-    // A task without items (its folder missing) has no row but counts against the score, and
-    // the next task's rows keep their slot number.
+    // A task without items (its folder missing) counts against the score with one red row of
+    // its whole share, and the next task's rows keep their slot number.
     graders::GradedTask missing;
     missing.code = 2002;
     missing.catalogue_points = 50;
     missing.item_points = 50;
     const auto gap = graders::ScoreTasks({missing, Task(3001, {{50, true}})});
     EXPECT_EQ(50, gap.score);
-    ASSERT_EQ(1u, gap.rows.size());
-    EXPECT_NE(std::string::npos, exam::RealTaskRows(gap).find("<td class=\"td3\">2</td>"));
+    ASSERT_EQ(2u, gap.rows.size());
+    const std::string gap_rows = exam::RealTaskRows(gap);
+    EXPECT_NE(
+        std::string::npos,
+        gap_rows.find("<td class=\"td3\">1</td>\r\n                <td class=\"td3\">2002</td>"
+                      "\r\n                <td class=\"td3\">50.0</td>\r\n                <td "
+                      "class=\"td3\">0</td>\r\n<td class=\"td5\" style=\"color:red;\">"
+                      "本题没有可评阅的结果,不得分。</td>"))
+        << gap_rows;
+    EXPECT_NE(std::string::npos, gap_rows.find("<td class=\"td3\">2</td>"));
 
     // A paper worth nothing: shares and score 0, no division by zero.
     graders::GradedTask nothing;

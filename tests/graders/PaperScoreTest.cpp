@@ -85,8 +85,11 @@ TEST_F(GradePaperTest, EverySlotIsGradedInTurnAndUnknownCodesCountAgainst) {
                                      {{1004, 15}, {5001, 5}, {2021, 0}, {2001, 12}, {6006, 6}});
     EXPECT_EQ(paper.worths, 15 + 5 + 12);
     EXPECT_EQ(paper.awards, 1 + 1);  // 1004: only 沈阳 is not there; 5001: the download
-    EXPECT_EQ(paper.rows.size(), 7u + 3u);
-    EXPECT_EQ(paper.rows.back().slot, 2);
+    // 1004's seven items, 5001's three, and one row of 2001's 12 points that nothing graded.
+    ASSERT_EQ(paper.rows.size(), 7u + 3u + 1u);
+    EXPECT_EQ(paper.rows.back().slot, 4);
+    EXPECT_EQ(paper.rows.back().id, 2001);
+    EXPECT_FALSE(paper.rows.back().passed);
     EXPECT_EQ(desk.message_boxes().size(), 1u);
     EXPECT_TRUE(Globals::s_arrCheckPoint.empty());  // the last task's items: none
 

@@ -8,6 +8,7 @@
 #include "app/CKM.h"
 #include "app/CTest.h"
 #include "app/MainWindowIds.h"
+#include "exam/RandomDraw.h"
 #include "graders/CCheckPoint.h"
 #include "graders/Dispatch.h"
 #include "platform/base/Clock.h"
@@ -52,6 +53,15 @@ protected:
         desk.advance(11 * 200);
         desk.pump();
         ASSERT_TRUE(dlg.m_bInTest);
+    }
+
+    // Hands the running exam in at once, with two Yes: by the panel beside an operation question,
+    // or by the page of any other.
+    bool HandInAtOnce(CVestroDlg& dlg) {
+        desk.answer_message_box(ui::IDYES);
+        desk.answer_message_box(ui::IDYES);
+        return dlg.m_pTestPanel != nullptr ? popup_test::Click(*dlg.m_pTestPanel, "btn_finish")
+                                           : Click(dlg, "btn_jiaojuan");
     }
 
     int Count(const std::string& sql) const {
@@ -338,8 +348,15 @@ TEST_F(ExamWindow, RandomPapersAreDrawnStartedDeletedAndNeverReuseAnId) {
         ASSERT_NE(nullptr, drawn);
         EXPECT_EQ(4, drawn->m_nTestID);  // after the catalogue's papers 1 to 3
         EXPECT_EQ(TESTKIND_RANDOM, drawn->m_nKind);
-        const std::size_t bank = Globals::s_arrTM.size();
+        // Drawn from the questions a learner can answer in an exam, and only from them.
+        const auto bank = static_cast<std::size_t>(
+            std::count_if(Globals::s_arrTM.begin(), Globals::s_arrTM.end(),
+                          [](const auto& tm) { return exam::AnswerableInExam(*tm); }));
         EXPECT_EQ(std::min<std::size_t>(40, bank), drawn->m_arrTestTM.size());
+        for (const auto& slot : drawn->m_arrTestTM) {
+            EXPECT_TRUE(slot->m_pTM != nullptr && exam::AnswerableInExam(*slot->m_pTM))
+                << slot->m_nTMID;
+        }
         EXPECT_EQ(static_cast<int>(drawn->m_arrTestTM.size()),
                   Count("select count(*) as n from tb_randomtest where f_testid = 4"));
 
@@ -348,14 +365,14 @@ TEST_F(ExamWindow, RandomPapersAreDrawnStartedDeletedAndNeverReuseAnId) {
         desk.advance(11 * 200);
         desk.pump();
         ASSERT_TRUE(dlg.m_bInTest);
-        desk.answer_message_box(ui::IDYES);
-        desk.answer_message_box(ui::IDYES);
-        ASSERT_TRUE(popup_test::Click(*dlg.m_pTestPanel, "btn_finish"));
+        ASSERT_TRUE(HandInAtOnce(dlg));
+        EXPECT_FALSE(dlg.m_bInTest);
         EXPECT_EQ("随机试卷4", drawn->m_szName);
         ASSERT_TRUE(Click(dlg, "btn_return"));
         dlg.ShowTestHistory();
         const std::string history = PageText(".hist.htm");
-        EXPECT_TRUE(Has(history, "随机试卷1") && Has(history, "id=\"test4\">删除试卷"));
+        // The first random paper is named alike on its score page and in the history.
+        EXPECT_TRUE(Has(history, ">随机试卷4</div>") && Has(history, "id=\"test4\">删除试卷"));
         ASSERT_TRUE(Click(dlg, "test4", "del_test"));
         EXPECT_EQ(nullptr, Paper(dlg, 4));
         EXPECT_EQ(nullptr, dlg.m_pCurTest);
@@ -520,6 +537,7 @@ TEST_F(ExamWindow, AViewedAnswerAndASlotWithoutRecordAreHandedInAsTheyStand) {
         EXPECT_EQ(3u, dlg.m_arrTM.size());
         paper->m_bAnswerViewed = 1;
         const int results = Rows("tb_st_test");
+        const int scored = Rows("tb_op_test");
         const int wrong_rows = Rows("tb_testerror");
         desk.answer_message_box(ui::IDYES);
         desk.answer_message_box(ui::IDYES);
@@ -530,7 +548,10 @@ TEST_F(ExamWindow, AViewedAnswerAndASlotWithoutRecordAreHandedInAsTheyStand) {
         const std::vector<std::string> texts = MessageTexts();
         EXPECT_EQ(1, std::count(texts.begin(), texts.end(), "题目1136不存在"));
         EXPECT_EQ(0, Record(1136)->m_bInErrorBook);  // a slot without its record leaves it alone
-        EXPECT_EQ(results, Rows("tb_st_test"));      // not scored: no result rows
+        // Not scored, but handed in: the attempt is kept with its 0 for the next start, and
+        // no scored exam is recorded.
+        EXPECT_EQ(results + 1, Rows("tb_st_test"));
+        EXPECT_EQ(scored, Rows("tb_op_test"));
         EXPECT_EQ(wrong_rows + 3, Rows("tb_testerror"));
         EXPECT_EQ(0, paper->m_nScore);
         EXPECT_EQ((std::vector<std::int32_t>{1001, 1004, 3001}),
@@ -567,7 +588,7 @@ TEST_F(ExamWindow, TheSecondEntryRoadGoesByItsPagesAndTakesTheLock) {
         EXPECT_TRUE(ExamLockSet());
         EXPECT_EQ(".TestPlay.htm", PageFile(dlg));
         desk.advance(1000);
-        EXPECT_EQ("01:29:59", dlg.m_strLeftTime);  // the 90-minute clock of this start
+        EXPECT_EQ("00:49:59", dlg.m_strLeftTime);  // the 50-minute clock of the paper
 
         dlg.ShowMockExamHall();
         const std::string hall = dlg.GetCurrentUrl();
@@ -624,9 +645,8 @@ TEST_F(ExamWindow, ARandomPapersIdAfterARestartFollowsTheStoredOnes) {
         ASSERT_TRUE(Click(dlg, "btn_login"));
         desk.advance(11 * 200);
         desk.pump();
-        desk.answer_message_box(ui::IDYES);
-        desk.answer_message_box(ui::IDYES);
-        ASSERT_TRUE(popup_test::Click(*dlg.m_pTestPanel, "btn_finish"));
+        ASSERT_TRUE(HandInAtOnce(dlg));
+        EXPECT_FALSE(dlg.m_bInTest);
     });
     // The next start (whose main window loads the records) rebuilds paper 4 and its attempt
     // from their rows.

@@ -127,3 +127,16 @@ INSTANTIATE_TEST_SUITE_P(Tables, EveryQuestion, ::testing::ValuesIn(ScriptedIds(
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Q" + std::to_string(info.param);
                          });
+
+// The random paper offers only questions that can be finished: exactly those whose table judges
+// the learner's work, never an empty template (1332 shows its frames and accepts nothing).
+TEST(QuestionClasses, CanBeFinishedExactlyWhenTheirTableJudges) {
+    RegisterQuestionScripts();
+    for (int id = kFirstQuestionId; id <= kLastQuestionId; ++id) {
+        const questions::QuestionTable* table = BuiltinQuestionTables().Find(id);
+        EXPECT_EQ(table != nullptr && !table->empty_template, QuestionCanBeFinished(id)) << id;
+    }
+    EXPECT_TRUE(QuestionCanBeFinished(1001));
+    EXPECT_FALSE(QuestionCanBeFinished(1332));
+    EXPECT_FALSE(QuestionCanBeFinished(3001));  // an objective question has no class
+}

@@ -1,0 +1,248 @@
+// The roads of the mock exams where one place must agree with another, walked with real clicks
+// on one trainer: the hall's back button below its papers; one exam clock on the panel and on a
+// choice question's page, whose title names the paper; a paper handed in after a look at the
+// answer, as the hall then tells it; a random paper under one name on its score page and in the
+// history; and a real-task paper's whole score page.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { launchTrainer, clickIn, watchFaults } from "./harness.mjs";
+
+let s, page, again;
+let faults = [];  // failed responses and console errors on the way, as they come
+
+before(async () => {
+  s = await launchTrainer({ prefix: "vestro-e2e-examroads-",
+    viewport: { width: 1280, height: 1024 } });
+  page = s.page;
+  faults = watchFaults(page);
+});
+
+after(async () => {
+  if (again) await again.close();
+  if (s) await s.close();  // removes the installation both used
+});
+
+// The hall's row of paper 1 as text.
+async function firstRow(surface) {
+  return (await surface.frame.locator(".mnkc_list li").first().innerText()).replace(/\s+/g, " ");
+}
+
+function today() {
+  const now = new Date();
+  return `${String(now.getMonth() + 1).padStart(2, "0")}-${String(now.getDate())
+    .padStart(2, "0")}`;
+}
+
+let peeked = "";  // the hall's row of paper 1 after the exam handed in after a look
+
+// Seconds of an "HH:MM:SS" text.
+function seconds(text) {
+  const m = /^(\d\d):(\d\d):(\d\d)$/.exec(text);
+  assert.ok(m, `a clock: ${text}`);
+  return Number(m[1]) * 3600 + Number(m[2]) * 60 + Number(m[3]);
+}
+
+// The box of `selector` in `frame` on the display's page (the frame's own place added).
+async function boxOn(surface, selector) {
+  const box = await surface.frame.locator(selector).boundingBox();
+  assert.ok(box, `${selector} has a box`);
+  return box;
+}
+
+async function hall() {
+  await (await s.frameOf(".index.htm")).frame.locator("#btn_mnkc").click();
+  return s.frameOf(".mnkc.htm");
+}
+
+async function logIn() {
+  const login = await s.frameOf(".login.htm");
+  await login.frame.locator("#btn_login").click();
+  await s.frameOf(".loading.htm");
+}
+
+async function panelOn(text) {
+  let panel;
+  await s.until(async () => {
+    panel = await s.frameOf(".control.htm");
+    return (await panel.frame.locator(".prt_text").innerText().catch(() => "")).includes(text);
+  }, `the panel on ${text}`);
+  return panel;
+}
+
+test("the hall's back button stands below its papers and the footer clear of them", async () => {
+  const h = await hall();
+  // A hall of six papers, as a subject with a real-task paper per family has: the sample's three
+  // and copies of them.
+  await h.frame.evaluate(() => {
+    const list = document.querySelector(".mnkc_list ul");
+    const rows = [...list.children];
+    for (const row of rows) list.appendChild(row.cloneNode(true));
+  });
+  const back = await boxOn(h, "div#btn_return");
+  const surface = await s.surfaceRect(".mnkc.htm");
+  const frameBox = await h.handle.boundingBox();
+  // Wholly inside the window, under the last paper.
+  assert.ok(back.y >= frameBox.y && back.y + back.height <= frameBox.y + frameBox.height,
+    `返回 ${JSON.stringify(back)} in ${JSON.stringify(surface)}`);
+  const papers = await h.frame.locator(".mnkc_list li").evaluateAll((items) =>
+    items.map((li) => { const r = li.getBoundingClientRect(); return { top: r.top, bottom: r.bottom }; }));
+  assert.equal(papers.length, 6);
+  // The list ends above the back button; a paper it cannot show is scrolled to.
+  const list = await h.frame.locator(".mnkc_list").evaluate((el) => {
+    const r = el.getBoundingClientRect();
+    return { bottom: r.bottom, scrolls: el.scrollHeight > el.clientHeight };
+  });
+  const inFrame = back.y - frameBox.y;
+  assert.ok(inFrame >= list.bottom, `返回 at ${inFrame}, the list to ${list.bottom}`);
+  await h.frame.locator(".mnkc_list li").last().scrollIntoViewIfNeeded();
+  const last = await boxOn(h, ".mnkc_list li:last-child");
+  assert.ok(last.y + last.height <= back.y, "the last paper shows above 返回");
+  // Nothing lies over it, and the footer's text over no paper.
+  const top = await h.frame.evaluate(() => {
+    const b = document.querySelector("div#btn_return").getBoundingClientRect();
+    return document.elementFromPoint(b.left + b.width / 2, b.top + b.height / 2)?.className;
+  });
+  assert.equal(top, "mnkctoback");
+  const footer = await h.frame.locator(".footer_dy").evaluate((el) => {
+    const r = el.getBoundingClientRect();
+    return { top: r.top, bottom: r.bottom };
+  });
+  assert.ok(footer.top >= list.bottom && footer.top >= inFrame + back.height,
+    `footer ${JSON.stringify(footer)} over the papers or 返回`);
+  assert.ok(footer.bottom <= frameBox.height, "the footer in the window");
+  // And it leads home.
+  await page.mouse.click(back.x + back.width / 2, back.y + back.height / 2);
+  await s.frameOf(".index.htm");
+});
+
+test("one clock, the paper's name, and a look at the answer as the hall then tells it", async () => {
+  let h = await hall();
+  const name = (await h.frame.locator(".mnkc_list li").first().locator("div").first()
+    .innerText()).trim();
+  assert.match(name, /试卷/);
+  await h.frame.locator("#test1").click();
+  await logIn();
+  let panel = await panelOn("第一题");
+
+  // A look at the answer: the step hints, after the two warnings.
+  await panel.frame.locator("#btn_testsbs").click();
+  await s.answerYes();
+  await s.answerYes();
+
+  // The panel's minutes; then question 2 and the choice question 3001 on its page.
+  panel = await s.frameOf(".control.htm");
+  await panel.frame.locator("#btn_nexttm").click();
+  panel = await panelOn("第二题");
+  const minutes = Number(/剩余(\d+)分钟/.exec(
+    await panel.frame.locator("#lefttime").evaluate((el) => el.value || el.innerText))[1]);
+  assert.ok(minutes >= 49 && minutes <= 50, `${minutes} minutes`);
+  await panel.frame.locator("#btn_nexttm").click();
+  const choice = await s.frameOf(".testsingle.htm");
+
+  // The title names the paper, not the question's type.
+  const title = await choice.frame.locator(".single_top").innerText();
+  assert.ok(title.startsWith(`${name}(共4题，当前第3题)`), title);
+
+  // The page's clock is the panel's, and it runs.
+  const first = seconds(await choice.frame.locator("#lefttime").inputValue());
+  assert.ok(Math.ceil(first / 60) <= minutes && Math.ceil(first / 60) >= minutes - 1,
+    `${first} s against the panel's ${minutes} minutes`);
+  await s.until(async () => seconds(await choice.frame.locator("#lefttime").inputValue()) < first,
+    "the page's clock to count down", 5000);
+
+  // Handed in: not scored, but the attempt is the last exam of the paper.
+  await choice.frame.locator("#answer").first().click();
+  await clickIn(choice.frame, "#btn_jiaojuan");
+  await s.answerYes();
+  await s.answerYes();
+  const score = await s.frameOf(".score.htm");
+  assert.match(await score.frame.locator(".ksover_text").innerText(), /本次考试不计分/);
+  await clickIn(score.frame, "#btn_return");
+  h = await s.frameOf(".mnkc.htm");
+  peeked = await firstRow(h);
+  assert.ok(peeked.includes(`最后考试时间：${today()}`), peeked);
+  assert.match(peeked, /上次成绩： 0 分/);
+  assert.match(peeked, /错题复习（[1-9]）/);
+  await clickIn(h.frame, "div#btn_return");
+});
+
+test("a random paper has one name on its score page and in the history", async () => {
+  const h = await hall();
+  await h.frame.locator("#btn_random").click();
+  const random = await s.frameOf(".random.htm");
+  await random.frame.locator("#btn_randomstart").click();
+  await logIn();
+  // Handed in at once, by the panel or by the page of its first question.
+  await s.until(async () => {
+    if (await s.shows(".control.htm")) {
+      const panel = await s.frameOf(".control.htm");
+      await panel.frame.locator("#btn_finish").click();
+      return true;
+    }
+    for (const file of [".testsingle.htm", ".testmulti.htm", ".testother.htm"]) {
+      if (await s.shows(file)) {
+        await clickIn((await s.frameOf(file)).frame, "#btn_jiaojuan");
+        return true;
+      }
+    }
+    return false;
+  }, "the random paper's first question");
+  await s.answerYes();
+  await s.answerYes();
+  const score = await s.frameOf(".score.htm");
+  const line = await score.frame.locator(".ksover_text").innerText();
+  const named = /(随机试卷\d+)/.exec(line);
+  assert.ok(named, line);
+  await clickIn(score.frame, "#btn_return");
+  const back = await s.frameOf(".mnkc.htm");
+  await back.frame.locator("#btn_random").click();
+  await (await s.frameOf(".random.htm")).frame.locator("#left_hist").click();
+  const history = await s.frameOf(".hist.htm");
+  const titles = await history.frame.locator(".li_title2").allInnerTexts();
+  assert.deepEqual(titles.map((t) => t.trim()), [named[1]]);
+  await history.frame.locator("#btn_return").click();
+  await s.frameOf(".index.htm");
+});
+
+test("a real-task paper handed in untouched gets a whole score page", async () => {
+  const h = await hall();
+  await h.frame.locator("#test3").click();
+  await logIn();
+  const realtask = await s.frameOf("zhenti.htm");
+  await realtask.frame.locator("#exit").click();
+  await s.answerYes();
+  await s.answerYes();
+  const score = await s.frameOf(".score.htm", 60000);
+  await score.frame.waitForFunction(() => document.readyState === "complete");
+  // One header row, then a row for every task of the paper, each scoring nothing.
+  const rows = await score.frame.locator(".score_table tr").evaluateAll((trs) =>
+    trs.map((tr) => [...tr.cells].map((td) => td.innerText.trim())));
+  assert.equal(rows.filter((r) => r[0] === "题目序号").length, 1, JSON.stringify(rows));
+  assert.deepEqual(rows[0], ["题目序号", "评分项", "分值", "得分", "评阅结果"]);
+  const items = rows.slice(1);
+  assert.deepEqual([...new Set(items.map((r) => r[0]))], ["1", "2", "3"], JSON.stringify(rows));
+  assert.ok(items.every((r) => r[3] === "0"), JSON.stringify(items));
+  const shares = items.reduce((sum, r) => sum + Number(r[2]), 0);
+  assert.ok(Math.abs(shares - 100) < 0.5, `the shares add up to ${shares}`);
+  assert.match(await score.frame.locator(".scoreTxt").innerText(), /得分：0/);
+  // Its script runs: a clicked row is marked.
+  await score.frame.locator(".score_table tr").nth(1).click();
+  assert.match(await score.frame.locator(".score_table tr").nth(1).locator("td").first()
+    .getAttribute("class"), /trClickBg/);
+  await score.frame.locator("#btn_ok").click();
+  await s.frameOf(".mnkc.htm");
+  assert.deepEqual(faults, []);
+});
+
+test("the next start's hall tells the exam handed in after a look as the run did", async () => {
+  assert.ok(peeked, "the exam after a look was handed in");
+  s.proc.kill("SIGTERM");
+  assert.equal(await s.exited, 0);
+  again = await launchTrainer({ prefix: "vestro-e2e-examroads-", home: s.home,
+    viewport: { width: 1280, height: 1024 } });
+  const seen = watchFaults(again.page);
+  await (await again.frameOf(".index.htm")).frame.locator("#btn_mnkc").click();
+  const h = await again.frameOf(".mnkc.htm");
+  assert.equal(await firstRow(h), peeked);
+  assert.deepEqual(seen, []);
+});
