@@ -111,7 +111,10 @@ test("one task of each family: never opened, opened, answered with its standard 
       if (folder.startsWith("Internet")) {
         await s.waitForOutput(/vestro: open (.*internet_02[\\/]index\.htm)\r?\n/);
       }
-      fs.cpSync(path.join(s.home, "db", "KEY", folder), task, { recursive: true, force: true });
+      // The folder made the standard answer: what it held removed (the file-system answers
+      // delete and rename), the answer copied in.
+      for (const name of fs.readdirSync(task)) fs.rmSync(path.join(task, name), { recursive: true });
+      fs.cpSync(path.join(s.home, "db", "KEY", folder), task, { recursive: true });
       realtask = await s.frameOf("zhenti.htm");
       const boxes = await judge(s, realtask, folder, code);
       const text = boxes.at(-1);

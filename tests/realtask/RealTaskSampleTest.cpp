@@ -40,6 +40,15 @@ std::map<std::string, PageRow> PageRows(const fs::path& home) {
     return rows;
 }
 
+// The opened task folder made what the standard answer holds: what it held is removed (the
+// answers of the file-system tasks delete and rename), then the answer is copied in.
+void AnswerWithKey(const fs::path& key, const fs::path& task) {
+    for (const auto& entry : fs::directory_iterator(task)) {
+        fs::remove_all(entry.path());
+    }
+    fs::copy(key, task, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
 // The task folder of a code: the first part of its folder in the dispatch table.
 std::string TopFolder(const graders::TaskEntry& task) {
     return std::string(task.folder.substr(0, task.folder.find('\\')));
@@ -90,9 +99,9 @@ TEST_F(RealTaskSampleTest, EveryGradedCodeHasItsRowFilesAnswerAndSteps) {
         for (const auto& item : Globals::s_arrCheckPoint) {
             EXPECT_FALSE(item->m_bPassed) << item->m_nId << " " << item->m_strMessage;
         }
-        // The standard answer over the opened folder: every item passed.
-        fs::copy(home / "db" / "KEY" / folder, opened.front(),
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        // The opened folder made the standard answer (what it holds removed, the answer copied
+        // in): every item passed.
+        AnswerWithKey(home / "db" / "KEY" / folder, opened.front());
         Globals::s_arrCheckPoint.clear();
         Grade(task.code);
         EXPECT_FALSE(Globals::s_arrCheckPoint.empty());

@@ -95,8 +95,10 @@ DbfWriter Business(const std::vector<int>& only) {
         if (!only.empty() && std::find(only.begin(), only.end(), n) == only.end()) {
             continue;
         }
-        w.Record({std::to_string(n), "200705" + std::string(n < 10 ? "0" : "") + std::to_string(n),
-                  kItems[n - 1], kAgents[n - 1]});
+        // Numbered "0001" on, so that the numbers sort as texts do.
+        w.Record({std::string(n < 10 ? "000" : "00") + std::to_string(n),
+                  "200705" + std::string(n < 10 ? "0" : "") + std::to_string(n), kItems[n - 1],
+                  kAgents[n - 1]});
     }
     return w;
 }

@@ -174,6 +174,9 @@ std::string ExcelStatement(const std::vector<int>& codes) {
         out += std::to_string(i + 1) + ". " + ExcelKind(codes[i]) + "：在" +
                std::string(task ? task->file : "") + "的工作表“" +
                std::string(task ? task->sheet : "") + "”中按“操作步骤”的要求完成，以原名保存。";
+        if (codes[i] == 4028) {
+            out += "（本题暂无自动评分功能，评分总是0分）";
+        }
     }
     return out;
 }

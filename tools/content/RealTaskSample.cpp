@@ -1,14 +1,20 @@
 #include "tools/content/RealTaskSample.h"
 
+#include <algorithm>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "pages/PageFrame.h"
 #include "pages/PageScripts.h"
 #include "pages/PageSkeleton.h"
 #include "platform/base/AtomicFile.h"
 #include "platform/base/Text.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Canvas.h"
+#include "platform/gfx/JpegCodec.h"
 #include "tools/content/FoxproTaskFiles.h"
+#include "tools/content/PictureKit.h"
 #include "tools/content/RealTaskFiles.h"
 #include "tools/content/RealTaskRows.h"
 
@@ -98,8 +104,8 @@ std::string TaskPage() {
     for (const RealTaskRow& row : RealTaskRows()) {
         if (row.family != family) {
             family = row.family;
-            out += "<tr class=\"family\"><td colspan=\"2\">" + FamilyName(family) + "（用" +
-                   FamilyProgram(family) + "完成）</td></tr>\r\n";
+            out += "<tr class=\"family\"><td colspan=\"2\">" + FamilyName(family) + "：用" +
+                   FamilyProgram(family) + "完成</td></tr>\r\n";
         }
         out += "<tr class=\"task\" data-folder=\"" + row.folder + "\">";
         out += "<td class=\"title\">" + row.title + "<div class=\"statement\">" +
@@ -148,9 +154,35 @@ std::string StepsPage(const RealTaskRow& row) {
     }
     return "<html>\r\n<head>\r\n<meta http-equiv=\"Content-Type\" content=\"text/html; "
            "charset=gb2312\" />\r\n<title>操作步骤</title>\r\n<link "
-           "href=\"../../resource/style.css\" "
+           "href=\"style.css\" "
            "rel=\"stylesheet\" type=\"text/css\" />\r\n</head>\r\n<body>\r\n" +
            body + "</body>\r\n</html>\r\n";
+}
+
+// The sample picture of an office task (db/SMP/{folder}/样张1.jpg): what the finished work
+// holds, one line per item of the statement, under the task's title.
+std::string SamplePicture(const RealTaskRow& row) {
+    namespace pic = content::picture;
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < row.statement.size() && lines.size() < 10) {
+        const std::size_t cut = std::min(row.statement.find('\n', start), row.statement.size());
+        lines.push_back(row.statement.substr(start, cut - start));
+        start = cut + 1;
+    }
+    const int width = 960;
+    const int height = 88 + 40 * static_cast<int>(lines.size());
+    plat::gfx::Bitmap bitmap(width, height);
+    bitmap.Fill(pic::kPage);
+    plat::gfx::Canvas canvas(bitmap);
+    canvas.FillRect(plat::Rect{0, 0, width, 56}, plat::RGB(64, 86, 122));
+    pic::Text(canvas, row.title + " 样张", plat::Rect{0, 0, width, 56}, 22, true, pic::kWhite);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int top = 72 + 40 * static_cast<int>(i);
+        pic::Text(canvas, lines[i], plat::Rect{16, top, width - 16, top + 32}, 14, false,
+                  pic::kInk);
+    }
+    return plat::gfx::EncodeJpeg(bitmap).value_or(std::string());
 }
 
 bool WriteText(const fs::path& file, std::string_view utf8) {
@@ -196,6 +228,16 @@ std::string WriteRealTaskSample(const fs::path& folder) {
         }
         if (!WriteText(db / "CZTS" / (row.folder + ".htm"), StepsPage(row))) {
             return "cannot write the steps of " + row.folder;
+        }
+        // The office families show what the finished work looks like.
+        if (row.family == Family::Word || row.family == Family::Spreadsheet ||
+            row.family == Family::Presentation) {
+            const std::string jpeg = SamplePicture(row);
+            std::error_code ec;
+            fs::create_directories(db / "SMP" / row.folder, ec);
+            if (jpeg.empty() || !plat::ReplaceFile(db / "SMP" / row.folder / "样张1.jpg", jpeg)) {
+                return "cannot write the sample picture of " + row.folder;
+            }
         }
     }
     return {};

@@ -23,6 +23,8 @@ namespace {
 // (401204).
 const std::set<int> kCannotMake = {201302, 201801, 300103, 300104, 300204, 300304,
                                    300402, 300404, 300502, 400901, 401101, 401204};
+// Task 4028 has no test of the workbook: its items never pass (its statement says so).
+const std::set<int> kNeverGraded = {402801, 402802};
 
 bool NeedsOffice(graders::Family family) {
     return family == graders::Family::Word || family == graders::Family::Spreadsheet ||
@@ -75,15 +77,20 @@ TEST_F(RealTaskOfficeWalkTest, EveryOfficeTaskEarnsNothingUntouchedAndAllItsAnsw
                 EXPECT_FALSE(item->m_bPassed) << item->m_nId << " " << item->m_strMessage;
             }
         }
-        fs::copy(home / "db" / "KEY" / row.folder, root / row.folder,
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        // The opened folder made the standard answer: what it held removed, the answer copied in.
+        for (const auto& entry : fs::directory_iterator(root / row.folder)) {
+            fs::remove_all(entry.path());
+        }
+        fs::copy(home / "db" / "KEY" / row.folder, root / row.folder, fs::copy_options::recursive);
         for (int code : row.codes) {
             SCOPED_TRACE(code);
             Globals::s_arrCheckPoint.clear();
             Grade(code);
             EXPECT_FALSE(Globals::s_arrCheckPoint.empty());
             for (const auto& item : Globals::s_arrCheckPoint) {
-                EXPECT_EQ(item->m_bPassed, kCannotMake.contains(item->m_nId) ? 0 : 1)
+                const bool fails =
+                    kCannotMake.contains(item->m_nId) || kNeverGraded.contains(item->m_nId);
+                EXPECT_EQ(item->m_bPassed, fails ? 0 : 1)
                     << item->m_nId << " " << item->m_strMessage;
             }
         }
