@@ -165,6 +165,7 @@ def main(argv):
                     spec.loader.exec_module(module)
                     module.build(office, target)
                     sample_layout.lay_out(target)
+                    sample_layout.linux_steps(target)
                 except Exception:
                     traceback.print_exc()
                     failed.append(script.name)

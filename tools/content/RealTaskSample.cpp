@@ -41,7 +41,7 @@ constexpr std::string_view kPageStyle =
     "<style type=\"text/css\">\r\n"
     ".zt_main { width: 990px; margin: 0 auto; padding-top: 8px; }\r\n"
     ".zt_intro { height: 36px; line-height: 36px; font-size: 14px; color: #35506e; }\r\n"
-    ".zt_box { height: 560px; }\r\n"
+    ".zt_box { height: 470px; }\r\n"
     ".zt_table { width: 970px; }\r\n"
     ".zt_table tr.family td { height: 34px; font-size: 14px; font-weight: bold; color: #fff;"
     " background: #4f77a8; padding-left: 12px; }\r\n"

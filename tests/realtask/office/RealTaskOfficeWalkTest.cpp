@@ -3,9 +3,11 @@
 // answer (db/KEY/{task folder}, made by LibreOffice 7.4) copied over it earns every point but
 // those of the items LibreOffice 7.4 cannot make, which its steps page names.
 
+#include <algorithm>
 #include <set>
 
 #include "graders/TaskFolders.h"
+#include "platform/base/Text.h"
 #include "platform/office/DocumentSource.h"
 #include "platform/office/OfficeConverter.h"
 #include "tests/graders/GradingFixture.h"
@@ -64,8 +66,19 @@ TEST_F(RealTaskOfficeWalkTest, EveryOfficeTaskEarnsNothingUntouchedAndAllItsAnsw
             continue;
         }
         SCOPED_TRACE(row.folder);
-        for (const auto& [id, why] : content::UnmakeableItems(row)) {
-            unmakeable_named.insert(id);
+        // The steps page (the content builder's or the office fixture's) names the items of the
+        // folder's tasks that LibreOffice 7.4 cannot make.
+        const auto steps = plat::ReadFile(home / "db" / "CZTS" / (row.folder + ".htm"));
+        ASSERT_TRUE(steps);
+        const std::string page =
+            plat::text::is_utf8(*steps) ? *steps : plat::text::from_gbk_lossy(*steps);
+        EXPECT_NE(page.find("LibreOffice"), std::string::npos);
+        for (int id : kCannotMake) {
+            const bool ours =
+                std::find(row.codes.begin(), row.codes.end(), id / 100) != row.codes.end();
+            if (ours && page.find("评分项" + std::to_string(id)) != std::string::npos) {
+                unmakeable_named.insert(id);
+            }
         }
         ASSERT_FALSE(graders::PrepareTaskFolder(root, home, row.folder).empty());
         for (int code : row.codes) {
