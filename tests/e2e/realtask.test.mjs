@@ -85,10 +85,9 @@ const CANNOT_MAKE = new Set(["300103", "300104"]);
 
 test("one task of each family: never opened, opened, answered with its standard answer, graded",
   async () => {
-    // Unit study -> the main menu's "返回首页" -> "真题练习".
+    // Unit study's "返回" -> the home page's "真题练习".
     const study = await s.frameOf(".dyxx.htm");
-    await study.frame.locator("#mainmenu").hover();
-    await study.frame.locator("#btn_return").click();
+    await study.frame.locator("div#btn_return").click();
     let realtask = await showRealTaskPage(s);
     const statement = await realtask.frame.locator('tr[data-folder="Internet_02"] .statement')
       .innerText();
