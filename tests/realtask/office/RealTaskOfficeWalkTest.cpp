@@ -33,18 +33,16 @@ bool NeedsOffice(graders::Family family) {
            family == graders::Family::Presentation;
 }
 
+// One office for every family: the Word and presentation graders take the program's own office
+// (OfficeConverter::Instance), and the spreadsheet graders are given the same; it is ended
+// before the program ends.
 class RealTaskOfficeWalkTest : public GradingFixture {
 protected:
-    static void SetUpTestSuite() {
-        s_converter = std::make_unique<plat::office::OfficeConverter>();
-    }
-    static void TearDownTestSuite() {
-        s_converter->Shutdown();
-        s_converter.reset();
-    }
+    static void TearDownTestSuite() { plat::office::OfficeConverter::Instance().Shutdown(); }
     void SetUp() override {
         GradingFixture::SetUp();
-        m_source = std::make_unique<plat::office::OfficeDocumentSource>(*s_converter);
+        m_source = std::make_unique<plat::office::OfficeDocumentSource>(
+            plat::office::OfficeConverter::Instance());
         Globals::s_pOfficeDocuments = m_source.get();
     }
     void TearDown() override {
@@ -52,7 +50,6 @@ protected:
         GradingFixture::TearDown();
     }
 
-    static inline std::unique_ptr<plat::office::OfficeConverter> s_converter;
     std::unique_ptr<plat::office::OfficeDocumentSource> m_source;
 };
 
