@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "pages/Escape.h"
 #include "pages/PageFrame.h"
 #include "pages/PageScripts.h"
 #include "pages/PageSkeleton.h"
@@ -55,28 +56,11 @@ constexpr std::string_view kPageStyle =
     " cursor: pointer; }\r\n"
     "</style>\r\n";
 
+// A data text as page text, its line ends as line breaks.
 std::string Escape(std::string_view text) {
     std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\n':
-                out += "<br />";
-                break;
-            default:
-                out += c;
-        }
+    for (char c : pages::EscapeText(text)) {
+        out += c == '\n' ? std::string("<br />") : std::string(1, c);
     }
     return out;
 }
