@@ -5,6 +5,7 @@
 
 #include "app/Globals.h"
 #include "graders/CCheckPoint.h"
+#include "graders/Dispatch.h"
 
 namespace graders {
 
@@ -32,7 +33,14 @@ std::string JudgeText(const std::vector<std::unique_ptr<CCheckPoint>>& items) {
 std::string Judge(const std::string& root, std::string_view element_id, bool on_task_page) {
     Globals::s_arrCheckPoint.clear();
     if (on_task_page) {
-        Globals::Grade(root, JudgeCode(element_id));
+        // A task with a folder of its own that was never opened has nothing to grade yet.
+        const int code = JudgeCode(element_id);
+        const TaskEntry* task = FindTask(code);
+        if (task != nullptr && !task->folder.empty() && task->family != Family::MessageOnly &&
+            !TaskFolder(root, code)) {
+            return kOpenTaskFirst;
+        }
+        Globals::Grade(root, code);
     }
     return JudgeText(Globals::s_arrCheckPoint);
 }

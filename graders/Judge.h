@@ -19,8 +19,13 @@ int JudgeCode(std::string_view element_id);
 // ending in CR LF), then "总共得分为%d分" with the passed items' points.
 std::string JudgeText(const std::vector<std::unique_ptr<CCheckPoint>>& items);
 
+// What the judge button says for a task whose folder was never opened.
+inline constexpr const char* kOpenTaskFirst =
+    "本题的文件夹还不存在，请先单击“打开题目”，完成后再评分。";
+
 // The judge button's whole work: empties the item list, grades the code of `element_id` under
-// `root` when the page shown is the real-task page, and answers the box's text.
+// `root` when the page shown is the real-task page, and answers the box's text; a task whose
+// folder is missing under `root` is not graded and the box says to open it first.
 std::string Judge(const std::string& root, std::string_view element_id, bool on_task_page);
 
 }  // namespace graders

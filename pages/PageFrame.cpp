@@ -49,36 +49,42 @@ void WritePageHead(PageWriter& page, const PageHead& head) {
     page.Line(Open(skeleton));
 }
 
-void WriteTopBar(PageWriter& page) {
-    page.Line("<div class=\"dyxx_top\">\r\n");
-    page.Line(
+std::string TopBar() {
+    std::string out;
+    out += "<div class=\"dyxx_top\">\r\n";
+    out +=
         "<table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr "
-        "height=\"70\">\r\n");
-    page.Line(
+        "height=\"70\">\r\n";
+    out +=
         "<td width=\"230\" align=\"right\" valign=\"middle\"><img "
         "src=\"images/dyxx_logo.png\" onmousedown=\"window.external.onmousedown();\" "
-        "/></td>\r\n");
-    page.Line(
+        "/></td>\r\n";
+    out +=
         "<td width=\"446\" align=\"right\" valign=\"middle\"><img "
         "src=\"images/playtitle.png\" onmousedown=\"window.external.onmousedown();\" "
-        "/></td>\r\n");
-    page.Line("<td width=\"324\" valign=\"top\"><div style=\"float:right\">\r\n");
-    page.Line(
+        "/></td>\r\n";
+    out += "<td width=\"324\" valign=\"top\"><div style=\"float:right\">\r\n";
+    out +=
         "<div class=\"feedback\"><a href=\"#\" name=\"mainmenu\" id=\"mainmenu\" "
-        "_t_nav=\"downmenu\">主菜单</a></div>\r\n");
-    page.Line("<div class=\"min_close\">" + HoverPicture("btn_min", "images/btn_min", 22, 22) +
-              "</div>\r\n");
-    page.Line("<div class=\"min_close\">" + HoverPicture("btn_close", "images/btn_close", 22, 22) +
-              "</div>\r\n");
-    page.Line("</div><div class=\"userinfo\">&nbsp;</div></td>\r\n");
-    page.Line("</tr></table>\r\n</div>\r\n");
-    page.Line(
+        "_t_nav=\"downmenu\">主菜单</a></div>\r\n";
+    out += "<div class=\"min_close\">" + HoverPicture("btn_min", "images/btn_min", 22, 22) +
+           "</div>\r\n";
+    out += "<div class=\"min_close\">" + HoverPicture("btn_close", "images/btn_close", 22, 22) +
+           "</div>\r\n";
+    out += "</div><div class=\"userinfo\">&nbsp;</div></td>\r\n";
+    out += "</tr></table>\r\n</div>\r\n";
+    out +=
         "<div class=\"navigation-down\"><div id=\"downmenu\" class=\"nav-down-menu "
-        "menu-1\" style=\"display: none;\" _t_nav=\"downmenu\">\r\n");
-    page.Line("<div class=\"navigation-down-inner\"><dl style=\"margin-left:20px;\">\r\n");
-    page.Line("<dd><a href=\"#\" id=\"btn_help\">软件帮助</a></dd>\r\n");
-    page.Line("<dd><a href=\"#\" id=\"btn_return\">返回首页</a></dd>\r\n");
-    page.Line("</dl></div>\r\n</div></div>\r\n");
+        "menu-1\" style=\"display: none;\" _t_nav=\"downmenu\">\r\n";
+    out += "<div class=\"navigation-down-inner\"><dl style=\"margin-left:20px;\">\r\n";
+    out += "<dd><a href=\"#\" id=\"btn_help\">软件帮助</a></dd>\r\n";
+    out += "<dd><a href=\"#\" id=\"btn_return\">返回首页</a></dd>\r\n";
+    out += "</dl></div>\r\n</div></div>\r\n";
+    return out;
+}
+
+void WriteTopBar(PageWriter& page) {
+    page.Line(TopBar());
 }
 
 void WritePageFoot(PageWriter& page) {

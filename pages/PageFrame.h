@@ -28,6 +28,7 @@ bool OpenPage(PageWriter& page);
 
 void WritePageHead(PageWriter& page, const PageHead& head);
 // The header bar of the standard frame with its drop-down menu.
+std::string TopBar();
 void WriteTopBar(PageWriter& page);
 // The footer of the standard frame; closes body and document.
 void WritePageFoot(PageWriter& page);

@@ -1,12 +1,13 @@
 // The real-task page end to end: from the main menu's "真题练习" the learner opens task 1001
 // (its folder made under the exam root from the task's sources and handed to the desktop),
 // works it in the folder as a file manager would, grades it with one item still wrong, mends
-// that item, grades again and leaves the page for unit study.
+// that item, grades again and leaves the page for unit study. Then one task of every family is
+// answered with its standard answer and graded on the page, in the same trainer.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { launchRealTask, showRealTaskPage, judge } from "./realtaskpage.mjs";
+import { launchRealTask, showRealTaskPage, openTask, judge, boxText } from "./realtaskpage.mjs";
 
 let s, page;
 
@@ -67,7 +68,7 @@ test("task 1001 is opened, worked, graded twice and the page is left", async () 
 
   // "标准答案" is handed to the desktop; "操作步骤" shows the steps page in a popup of its own.
   await realtask.frame.locator('tr[data-folder="xp_1"] .bzda').click();
-  await s.waitForOutput(/vestro: open (.*db\/KEY\/xp_1\.htm)\r?\n/);
+  await s.waitForOutput(/vestro: open (.*db\/KEY\/xp_1)\r?\n/);
   await realtask.frame.locator('tr[data-folder="xp_1"] .czbz').click();
   const steps = await s.frameOf(".czbz.htm");
   assert.match(await steps.frame.locator("body").innerText(), /创建链接/);
@@ -78,3 +79,52 @@ test("task 1001 is opened, worked, graded twice and the page is left", async () 
   await realtask.frame.locator("#exit").click();
   await s.frameOf(".dyxx.htm");
 });
+
+// Items LibreOffice 7.4 cannot make in a standard answer (the task's steps page names them).
+const CANNOT_MAKE = new Set(["300103", "300104"]);
+
+test("one task of each family: never opened, opened, answered with its standard answer, graded",
+  async () => {
+    // Unit study's "返回" -> the home page's "真题练习".
+    const study = await s.frameOf(".dyxx.htm");
+    await study.frame.locator("div#btn_return").click();
+    let realtask = await showRealTaskPage(s);
+    const statement = await realtask.frame.locator('tr[data-folder="Internet_02"] .statement')
+      .innerText();
+    assert.match(statement, /xiyouji\.txt/);
+
+    const tasks = [
+      ["xp_2", 1002, 15], ["Internet_02", 5002, 5], ["vfor_03", 6003, 6],
+      ["word2003_02", 2005, null], ["excel2003_02", 4005, null], ["ppt2003_01", 3001, null],
+    ];
+    for (const [folder, code, full] of tasks) {
+      // Never opened: the one box asks for the folder first.
+      await realtask.frame.locator(`tr[data-folder="${folder}"] .judge[id="${code}"]`).click();
+      let shown = null;
+      await s.until(async () => (shown = await boxText(s)) !== null, "the box of 评分");
+      assert.match(shown, /请先单击“打开题目”/);
+      await s.page.locator("#prompts .msgbox button").first().click();
+      await s.until(async () => (await boxText(s)) === null, "the box answered");
+
+      const task = await openTask(s, realtask, folder);
+      if (folder.startsWith("Internet")) {
+        await s.waitForOutput(/vestro: open (.*internet_02[\\/]index\.htm)\r?\n/);
+      }
+      // The folder made the standard answer: what it held removed (the file-system answers
+      // delete and rename), the answer copied in.
+      for (const name of fs.readdirSync(task)) fs.rmSync(path.join(task, name), { recursive: true });
+      fs.cpSync(path.join(s.home, "db", "KEY", folder), task, { recursive: true });
+      realtask = await s.frameOf("zhenti.htm");
+      const boxes = await judge(s, realtask, folder, code);
+      const text = boxes.at(-1);
+      const items = [...text.matchAll(/评分项(\d+):[^\n]*?,操作(正确，得分(\d+)分|错误，不得分)。/g)];
+      assert.ok(items.length > 0, text);
+      let total = 0;
+      for (const [, id, , points] of items) {
+        assert.equal(points === undefined, CANNOT_MAKE.has(id), `${folder} ${id}: ${text}`);
+        total += Number(points ?? 0);
+      }
+      if (full !== null) assert.equal(total, full, text);
+      assert.match(text, new RegExp(`总共得分为${total}分$`), text);
+    }
+  });

@@ -34,8 +34,9 @@ export async function showRealTaskPage(s) {
 // trainer has handed it to the desktop.
 export async function openTask(s, realtask, folder) {
   await realtask.frame.locator(`tr[data-folder="${folder}"] .dkbt`).click();
-  const [, opened] = await s.waitForOutput(new RegExp(`vestro: open (.*${folder})\\r?\\n`));
-  const task = path.join(s.home, "Exam", folder);
+  // The Internet tasks' buttons name their folders in small letters (the page opens then too).
+  const [, opened] = await s.waitForOutput(new RegExp(`vestro: open (.*${folder})\\r?\\n`, "i"));
+  const task = path.join(s.home, "Exam", path.basename(opened));
   assert.equal(fs.realpathSync(opened), fs.realpathSync(task));
   return task;
 }

@@ -43,3 +43,16 @@ TEST_F(JudgeTest, OffTheTaskPageOrWithAnUnknownCodeOnlyTheTotal) {
     EXPECT_TRUE(Globals::s_arrCheckPoint.empty());
     EXPECT_EQ(graders::Judge(root.string(), "x2001", true), "总共得分为0分");
 }
+
+// A task whose folder was never opened is not graded: the box says to open it first. Codes
+// without a folder of their own (message-only, 6006) are graded as before.
+TEST_F(JudgeTest, ATaskFolderNeverOpenedAsksForTheOpenFirst) {
+    graders::AppendItem(1001, 1, 4).m_bPassed = 1;  // left from an earlier grading
+    for (const char* id : {"1001", "2005", "3002", "4010", "5004", "6003"}) {
+        EXPECT_EQ(graders::Judge(root.string(), id, true), graders::kOpenTaskFirst) << id;
+        EXPECT_TRUE(Globals::s_arrCheckPoint.empty()) << id;
+    }
+    EXPECT_EQ(graders::Judge(root.string(), "6006", true), "总共得分为0分");
+    Dir(root, "xp_1");
+    EXPECT_NE(graders::Judge(root.string(), "1001", true), graders::kOpenTaskFirst);
+}

@@ -25,6 +25,9 @@ import traceback
 import uno
 from com.sun.star.beans import PropertyValue
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import sample_layout  # noqa: E402
+
 SOFFICE = pathlib.Path("/usr/lib/libreoffice/program/soffice.bin")
 
 # The Chinese font names tasks ask for are not installed here; an office that does not know a
@@ -161,6 +164,8 @@ def main(argv):
                 try:
                     spec.loader.exec_module(module)
                     module.build(office, target)
+                    sample_layout.lay_out(target)
+                    sample_layout.linux_steps(target)
                 except Exception:
                     traceback.print_exc()
                     failed.append(script.name)

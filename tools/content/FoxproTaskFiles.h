@@ -1,5 +1,5 @@
 #pragma once
-// The files of the database-table tasks 6001 and 6002: what the learner finds in the task
+// The files of the database-table tasks 6001 to 6005: what the learner finds in the task
 // folder (vfor_0N\KSTK) and the result files that earn every point. The sample installation
 // and the tests write them.
 

@@ -6,6 +6,7 @@
 #include "questions/QuestionTableSet.h"
 #include "tools/content/LearnerWords.h"
 #include "tools/content/RealTaskQuestions.h"
+#include "tools/content/RealTaskRows.h"
 #include "tools/content/TmposWriter.h"
 
 namespace content {
@@ -128,6 +129,7 @@ CatalogueWriter SampleCatalogue() {
     w.Slot(7, 2, 1, 1002, true).Slot(7, 2, 2, 1005, true).Slot(7, 2, 3, 3002, true);
     // The real-task paper holds three tasks of the real-task page: files, Internet, tables.
     w.RealTaskPaper(7, 3, "task1.doc", "1001,5001,6001");
+    AddRealTaskPapers(w, 7, 4);
     return w;
 }
 

@@ -34,7 +34,12 @@ TEST_F(CatalogueFixture, SampleCatalogueLoadsWhole) {
     EXPECT_GE(real_tasks, 1u);
     EXPECT_EQ(Globals::s_arrTM.size(), tables.All().size() + 3u + real_tasks);
     EXPECT_EQ(km->m_arrVideo.size(), 2u);
-    ASSERT_EQ(km->m_arrTest.size(), 3u);
+    // Papers 1 to 3, then one real-task paper per family.
+    ASSERT_EQ(km->m_arrTest.size(), 9u);
+    for (std::size_t i = 3; i < 9; ++i) {
+        EXPECT_NE(km->m_arrTest[i]->m_szName.find("(全真)"), std::string::npos) << i;
+        EXPECT_GT(km->m_arrTest[i]->m_nTotalPoints, 0) << i;
+    }
     EXPECT_EQ(km->m_arrTest[0]->m_szName, "试卷一(模拟)");
     EXPECT_EQ(km->m_arrTest[1]->m_szName, "试卷二(精炼)");
     EXPECT_EQ(km->m_arrTest[2]->m_szName, "试卷三(全真)");

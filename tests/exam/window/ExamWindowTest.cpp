@@ -340,13 +340,15 @@ TEST_F(ExamWindow, EveryRoadThatEndsAnExamFreesTheLock) {
 }
 
 TEST_F(ExamWindow, RandomPapersAreDrawnStartedDeletedAndNeverReuseAnId) {
+    int first = 0;  // the first random paper's id: after the catalogue's papers
     RunWindow([&](CVestroDlg& dlg) {
+        first = static_cast<int>(dlg.m_pCurKM->m_arrTest.size()) + 1;
         dlg.ShowRandomTestPage();
         ASSERT_TRUE(Click(dlg, "btn_randomstart"));
         EXPECT_EQ(".login.htm", PageFile(dlg));
         CTest* drawn = dlg.m_pCurTest;
         ASSERT_NE(nullptr, drawn);
-        EXPECT_EQ(4, drawn->m_nTestID);  // after the catalogue's papers 1 to 3
+        EXPECT_EQ(first, drawn->m_nTestID);  // after the catalogue's papers
         EXPECT_EQ(TESTKIND_RANDOM, drawn->m_nKind);
         // Drawn from the questions a learner can answer in an exam, and only from them.
         const auto bank = static_cast<std::size_t>(
@@ -358,7 +360,8 @@ TEST_F(ExamWindow, RandomPapersAreDrawnStartedDeletedAndNeverReuseAnId) {
                 << slot->m_nTMID;
         }
         EXPECT_EQ(static_cast<int>(drawn->m_arrTestTM.size()),
-                  Count("select count(*) as n from tb_randomtest where f_testid = 4"));
+                  Count("select count(*) as n from tb_randomtest where f_testid = " +
+                        std::to_string(first)));
 
         // Handed in once, then deleted: its attempt rows stay, and the next paper is not 4.
         ASSERT_TRUE(Click(dlg, "btn_login"));
@@ -367,20 +370,23 @@ TEST_F(ExamWindow, RandomPapersAreDrawnStartedDeletedAndNeverReuseAnId) {
         ASSERT_TRUE(dlg.m_bInTest);
         ASSERT_TRUE(HandInAtOnce(dlg));
         EXPECT_FALSE(dlg.m_bInTest);
-        EXPECT_EQ("随机试卷4", drawn->m_szName);
+        const std::string name = "随机试卷" + std::to_string(first);
+        EXPECT_EQ(name, drawn->m_szName);
         ASSERT_TRUE(Click(dlg, "btn_return"));
         dlg.ShowTestHistory();
         const std::string history = PageText(".hist.htm");
         // The first random paper is named alike on its score page and in the history.
-        EXPECT_TRUE(Has(history, ">随机试卷4</div>") && Has(history, "id=\"test4\">删除试卷"));
-        ASSERT_TRUE(Click(dlg, "test4", "del_test"));
-        EXPECT_EQ(nullptr, Paper(dlg, 4));
+        EXPECT_TRUE(Has(history, ">" + name + "</div>") &&
+                    Has(history, "id=\"test" + std::to_string(first) + "\">删除试卷"));
+        ASSERT_TRUE(Click(dlg, "test" + std::to_string(first), "del_test"));
+        EXPECT_EQ(nullptr, Paper(dlg, first));
         EXPECT_EQ(nullptr, dlg.m_pCurTest);
-        EXPECT_EQ(0, Count("select count(*) as n from tb_randomtest where f_testid = 4"));
-        EXPECT_FALSE(Has(PageText(".hist.htm"), "test4"));
+        EXPECT_EQ(0, Count("select count(*) as n from tb_randomtest where f_testid = " +
+                           std::to_string(first)));
+        EXPECT_FALSE(Has(PageText(".hist.htm"), "test" + std::to_string(first)));
         ASSERT_TRUE(Click(dlg, "left_random"));
         ASSERT_TRUE(Click(dlg, "btn_randomstart"));
-        EXPECT_EQ(5, dlg.m_pCurTest->m_nTestID);
+        EXPECT_EQ(first + 1, dlg.m_pCurTest->m_nTestID);
     });
 }
 
@@ -638,10 +644,12 @@ TEST_F(ExamWindow, TheCalculatorIsTheSettingsProgramStartedWithoutAShell) {
 }
 
 TEST_F(ExamWindow, ARandomPapersIdAfterARestartFollowsTheStoredOnes) {
+    int first = 0;  // the first random paper's id: after the catalogue's papers
     RunWindow([&](CVestroDlg& dlg) {
+        first = static_cast<int>(dlg.m_pCurKM->m_arrTest.size()) + 1;
         dlg.ShowRandomTestPage();
         ASSERT_TRUE(Click(dlg, "btn_randomstart"));
-        EXPECT_EQ(4, dlg.m_pCurTest->m_nTestID);
+        EXPECT_EQ(first, dlg.m_pCurTest->m_nTestID);  // after the catalogue's papers
         ASSERT_TRUE(Click(dlg, "btn_login"));
         desk.advance(11 * 200);
         desk.pump();
@@ -653,16 +661,16 @@ TEST_F(ExamWindow, ARandomPapersIdAfterARestartFollowsTheStoredOnes) {
     Globals::FreeCatalogue();
     Globals::LoadKMFromXML();
     RunWindow([&](CVestroDlg& dlg) {
-        CTest* stored = Paper(dlg, 4);
+        CTest* stored = Paper(dlg, first);
         ASSERT_NE(nullptr, stored);
         EXPECT_EQ(TESTKIND_RANDOM_STORED, stored->m_nKind);
         EXPECT_EQ(1u, stored->m_arrRecord.size());
         dlg.ShowTestHistory();
-        ASSERT_TRUE(Click(dlg, "test4", "del_test"));
+        ASSERT_TRUE(Click(dlg, "test" + std::to_string(first), "del_test"));
         ASSERT_TRUE(Click(dlg, "left_random"));
         ASSERT_TRUE(Click(dlg, "btn_randomstart"));
         // Its attempt's rows still name paper 4: the new paper does not inherit them.
-        EXPECT_EQ(5, dlg.m_pCurTest->m_nTestID);
+        EXPECT_EQ(first + 1, dlg.m_pCurTest->m_nTestID);
         EXPECT_TRUE(dlg.m_pCurTest->m_arrRecord.empty());
     });
 }
