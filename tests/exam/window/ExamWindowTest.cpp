@@ -363,7 +363,8 @@ TEST_F(ExamWindow, RandomPapersAreDrawnStartedDeletedAndNeverReuseAnId) {
                   Count("select count(*) as n from tb_randomtest where f_testid = " +
                         std::to_string(first)));
 
-        // Handed in once, then deleted: its attempt rows stay, and the next paper is not 4.
+        // Handed in once, then deleted: its attempt rows stay, and the next paper takes the next
+        // number.
         ASSERT_TRUE(Click(dlg, "btn_login"));
         desk.advance(11 * 200);
         desk.pump();
