@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/ui/BusyWork.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Window.h"
@@ -12,6 +13,10 @@ namespace plat::ui {
 namespace {
 
 const std::vector<int>& Buttons(UINT type) {
+    static const std::vector<int> kCancelOnly = {IDCANCEL};
+    if ((type & MB_TYPEMASK) == MB_CANCELONLY) {
+        return kCancelOnly;
+    }
     static const std::vector<int> kButtons[] = {
         {IDOK},        {IDOK, IDCANCEL},    {IDABORT, IDRETRY, IDIGNORE}, {IDYES, IDNO, IDCANCEL},
         {IDYES, IDNO}, {IDRETRY, IDCANCEL},
@@ -44,6 +49,12 @@ bool IsMessageBoxButton(UINT type, int button) {
 
 int MessageBox(Hwnd owner, const std::string& text, const std::string& caption, UINT type) {
     Desktop& d = Desktop::Get();
+    if (!d.OnUiThread()) {
+        // Work running under a busy box asks the UI thread to show its box.
+        if (std::optional<int> relayed = RelayBusyBox(owner, text, caption, type)) {
+            return *relayed;
+        }
+    }
     Window* owner_window = Window::FromHandle(owner);
     Window* top = owner_window != nullptr ? owner_window->GetTopLevel() : nullptr;
     const Hwnd top_handle = top != nullptr ? top->GetSafeHwnd() : kNoWindow;
