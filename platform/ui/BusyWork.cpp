@@ -94,6 +94,10 @@ BusyEnd RunBusy(Hwnd owner, const std::string& text, std::function<void()> work,
         }
         state->changed.notify_all();
         box->Complete(kWorkEnded);
+        // Something in the queue, for a loop that waits for work rather than for the box.
+        InputEvent nothing;
+        nothing.kind = InputEvent::Kind::Call;
+        Desktop::Get().InjectInput(std::move(nothing));
     });
 
     Window* owner_window = Window::FromHandle(owner);
