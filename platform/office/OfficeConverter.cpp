@@ -147,6 +147,11 @@ void OfficeConverter::SetTimeout(std::chrono::milliseconds timeout) {
     m_settings.timeout = timeout;
 }
 
+void OfficeConverter::SetMemoryBound(std::size_t bytes) {
+    std::lock_guard lock(m_mutex);
+    m_settings.memoryBound = bytes;
+}
+
 std::optional<pid_t> OfficeConverter::OfficePid() const {
     std::lock_guard lock(m_mutex);
     if (m_process && m_process->Pid() > 0) {

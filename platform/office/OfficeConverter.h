@@ -61,8 +61,9 @@ public:
     OfficeConverter& operator=(const OfficeConverter&) = delete;
     ~OfficeConverter();
 
-    // Takes effect from the next document on.
+    // Take effect from the next document on.
     void SetTimeout(std::chrono::milliseconds timeout);
+    void SetMemoryBound(std::size_t bytes);
 
     // The learner's file as an Office Open XML file (.docx, .xlsx, .pptx) in the converter's
     // private folder, valid until the next conversion or `Shutdown`. Throws Error: Unavailable

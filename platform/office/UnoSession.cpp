@@ -259,9 +259,6 @@ void UnoSession::Convert(const std::string& url, const std::string& importFilter
                                          : css::document::MacroExecMode::NEVER_EXECUTE)),
             Prop("UpdateDocMode", css::uno::Any(css::document::UpdateDocMode::NO_UPDATE)),
             Prop("FilterName", css::uno::Any(Ou(importFilter))),
-            // The document's own address, which is no trusted location: with the profile's
-            // BlockUntrustedRefererLinks its linked pictures and objects are not fetched.
-            Prop("Referer", css::uno::Any(Ou(url))),
         };
         Reference<css::lang::XComponent> doc =
             s.loader->loadComponentFromURL(Ou(url), OUString("_blank"), 0, Seq(load));
