@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "platform/ui/Backend.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Styles.h"
-#include "platform/ui/Window.h"
 
 namespace plat::ui {
 
@@ -100,13 +100,7 @@ BusyEnd RunBusy(Hwnd owner, const std::string& text, std::function<void()> work,
         Desktop::Get().InjectInput(std::move(nothing));
     });
 
-    Window* owner_window = Window::FromHandle(owner);
-    Window* top = owner_window != nullptr ? owner_window->GetTopLevel() : nullptr;
-    const Hwnd top_handle = top != nullptr ? top->GetSafeHwnd() : kNoWindow;
-    const bool disable = top != nullptr && top->IsWindowEnabled();
-    if (disable) {
-        top->EnableWindow(false);
-    }
+    std::optional<ModalOwner> modal(std::in_place, owner);
     d.GetBackend().ShowMessageBox(MessageBoxRequest{owner, text, {}, MB_CANCELONLY}, box);
     const int answer = d.RunModalLoop(box, IDCANCEL);
     const bool cancelled =
@@ -135,12 +129,7 @@ BusyEnd RunBusy(Hwnd owner, const std::string& text, std::function<void()> work,
         d.WaitServingSentMessages(finished);
     }
     worker.join();
-    if (disable) {
-        if (Window* o = Window::FromHandle(top_handle)) {
-            o->EnableWindow(true);
-            d.SetActiveWindow(top_handle);
-        }
-    }
+    modal.reset();
     d.GetBackend().OnDisplayChanged();
     return cancelled ? BusyEnd::Cancelled : BusyEnd::Finished;
 }

@@ -55,13 +55,7 @@ int MessageBox(Hwnd owner, const std::string& text, const std::string& caption, 
             return *relayed;
         }
     }
-    Window* owner_window = Window::FromHandle(owner);
-    Window* top = owner_window != nullptr ? owner_window->GetTopLevel() : nullptr;
-    const Hwnd top_handle = top != nullptr ? top->GetSafeHwnd() : kNoWindow;
-    const bool disable = top != nullptr && top->IsWindowEnabled();
-    if (disable) {
-        top->EnableWindow(false);
-    }
+    ModalOwner modal(owner);
     MessageBoxRequest request{owner, text, caption, type};
     auto done = std::make_shared<ModalCompletion>();
     d.GetBackend().ShowMessageBox(request, done);
@@ -71,13 +65,23 @@ int MessageBox(Hwnd owner, const std::string& text, const std::string& caption, 
     if (!IsMessageBoxButton(type, answer)) {
         answer = DefaultMessageBoxButton(type);
     }
-    if (disable) {
-        if (Window* o = Window::FromHandle(top_handle)) {
-            o->EnableWindow(true);
-            d.SetActiveWindow(top_handle);
-        }
-    }
     return answer;
+}
+
+ModalOwner::ModalOwner(Hwnd owner) {
+    Window* owner_window = Window::FromHandle(owner);
+    Window* top = owner_window != nullptr ? owner_window->GetTopLevel() : nullptr;
+    if (top != nullptr && top->IsWindowEnabled()) {
+        top_ = top->GetSafeHwnd();
+        top->EnableWindow(false);
+    }
+}
+
+ModalOwner::~ModalOwner() {
+    if (Window* top = Window::FromHandle(top_)) {
+        top->EnableWindow(true);
+        Desktop::Get().SetActiveWindow(top_);
+    }
 }
 
 }  // namespace plat::ui
