@@ -85,6 +85,7 @@ bool CVestroApp::InitInstance() {
 
     Globals::s_strExePath = m_program.string();
     Globals::WriteLog("GetModuleFileName(NULL,szExePath,MAX_PATH);");
+    Globals::RemoveLeftoverRecordCopies();
 
     std::error_code ec;
     Globals::s_bNoVideo = fs::is_directory(Globals::PathOf("dat\\video"), ec) ? 0 : 1;

@@ -71,6 +71,9 @@ public:
     static std::filesystem::path ExePath();
     static std::filesystem::path ResPath();                      // <program folder>/resource
     static std::filesystem::path PathOf(const std::string& logical);  // under the program folder
+    // At start: removes the temporary copies that a killed run left of the record files and
+    // settings (resource folder and program folder; plat::RemoveOrphanedReplaceCopies).
+    static void RemoveLeftoverRecordCopies();
 
     // The clock the program runs on (real in the program, manual in tests). Never null.
     static plat::Clock& Clock();

@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "app/Globals.h"
+#include "platform/base/AtomicFile.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Paths.h"
 
@@ -48,6 +49,15 @@ std::filesystem::path Globals::ResPath() { return ExePath() / s_strResDir; }
 
 std::filesystem::path Globals::PathOf(const std::string& logical) {
     return plat::paths::Join(ExePath(), logical);
+}
+
+void Globals::RemoveLeftoverRecordCopies() {
+    for (const std::filesystem::path& folder : {ResPath(), ExePath()}) {
+        if (const int removed = plat::RemoveOrphanedReplaceCopies(folder); removed > 0) {
+            WriteLog("删除上次运行遗留的临时文件" + std::to_string(removed) + "个：" +
+                     folder.string());
+        }
+    }
 }
 
 plat::Clock& Globals::Clock() { return *g_clock; }

@@ -105,6 +105,8 @@ int main(int argc, char** argv) {
     plat::office::OfficeConverter& office = plat::office::OfficeConverter::Instance();
     const int officeTimeout = plat::ReadIniInt(home / "cfg.ini", "Office", "Timeout", 20);
     office.SetTimeout(std::chrono::seconds(officeTimeout > 0 ? std::min(officeTimeout, 600) : 20));
+    // What a killed run left of its office: its private folder and its pipe socket.
+    plat::office::OfficeConverter::RemoveLeftovers();
 
     plat::web::WebDisplay display;
     plat::web::DisplayServer server(display, {0, ClientFolder(home), {home}});

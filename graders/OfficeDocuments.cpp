@@ -15,4 +15,12 @@ plat::office::DocumentSource& OfficeDocuments() {
     return source;
 }
 
+void CancelOfficeDocuments() {
+    plat::office::OfficeConverter::Instance().Cancel();
+}
+
+void ResumeOfficeDocuments() {
+    plat::office::OfficeConverter::Instance().Resume();
+}
+
 }  // namespace graders

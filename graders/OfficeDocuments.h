@@ -8,4 +8,9 @@ namespace graders {
 
 plat::office::DocumentSource& OfficeDocuments();
 
+// From any thread while a grading runs: ends the program's office at once, and every document
+// fails as cancelled (ErrorKind::Cancelled) until ResumeOfficeDocuments.
+void CancelOfficeDocuments();
+void ResumeOfficeDocuments();
+
 }  // namespace graders

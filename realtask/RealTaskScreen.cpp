@@ -4,12 +4,15 @@
 
 #include "app/CTM.h"
 #include "app/Globals.h"
+#include "graders/CCheckPoint.h"
 #include "graders/Judge.h"
+#include "graders/OfficeDocuments.h"
 #include "graders/TaskFolders.h"
 #include "platform/base/AtomicFile.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/Paths.h"
 #include "platform/shell/Shell.h"
+#include "platform/ui/BusyWork.h"
 #include "platform/ui/MessageBox.h"
 #include "realtask/CSampleDlg.h"
 #include "realtask/SamplePage.h"
@@ -38,6 +41,9 @@ bool PlainId(const std::string& id) {
     }
     return true;
 }
+
+constexpr char kGradingText[] = "正在评分，请稍候…";
+constexpr char kGradingCancelledText[] = "评分已取消，本题未评分。";
 
 }  // namespace
 
@@ -84,12 +90,39 @@ int RealTaskScreen::OnOpenTask(const html::ElementRef& element) {
     return 0;
 }
 
+bool RealTaskScreen::GradeUnderBusyBox(int code) {
+    const std::string root = Globals::ExamRoot().string();
+    const plat::ui::BusyEnd end = plat::ui::RunBusy(
+        m_host.HostWindow().GetSafeHwnd(), kGradingText,
+        [root, code] { Globals::Grade(root, code); }, [] { graders::CancelOfficeDocuments(); });
+    if (end == plat::ui::BusyEnd::Finished) {
+        return true;
+    }
+    // The grading ended half way: what it appended is no verdict.
+    Globals::s_arrCheckPoint.clear();
+    graders::ResumeOfficeDocuments();
+    return false;
+}
+
 int RealTaskScreen::OnJudge(const html::ElementRef& element) {
-    if (element.id.empty()) {
+    // A click that came while a grading ran (a double click, one queued behind the first) or
+    // while its box shows does nothing.
+    if (element.id.empty() || m_grading) {
         return 0;
     }
+    m_grading = true;
+    struct Served {
+        bool& flag;
+        ~Served() { flag = false; }
+    } served{m_grading};
+    Globals::s_arrCheckPoint.clear();
     const bool on_task_page = m_host.CurrentPage().find("zhenti.htm") != std::string::npos;
-    Tell(graders::Judge(Globals::ExamRoot().string(), element.id, on_task_page));
+    const int code = on_task_page ? graders::JudgeCode(element.id) : 0;
+    if (code != 0 && !GradeUnderBusyBox(code)) {
+        Tell(kGradingCancelledText);
+        return 0;
+    }
+    Tell(graders::JudgeText(Globals::s_arrCheckPoint));
     return 0;
 }
 

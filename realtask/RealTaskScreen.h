@@ -27,7 +27,9 @@ public:
     // Internet task's index.htm too).
     int OnOpenTask(const plat::html::ElementRef& element);
     // `judge`: grades the task of the element's code (only on the real-task page) and shows
-    // every item and the total in one box.
+    // every item and the total in one box. The grading runs off the UI thread under a busy box
+    // whose 取消 ends it (and the office) with no items; one grading at a time: a click while
+    // one runs or its box shows does nothing.
     int OnJudge(const plat::html::ElementRef& element);
     // `bzda`: opens the task's standard answer, or tells that there is none.
     int OnStandardAnswer(const plat::html::ElementRef& element);
@@ -50,5 +52,10 @@ public:
 
 private:
     void Open(const std::string& target);
+    // Grades `code` under the busy box; false when the learner cancelled (the list is then
+    // empty).
+    bool GradeUnderBusyBox(int code);
     void Tell(const std::string& text);
+
+    bool m_grading = false;  // a judge click is being served (its grading or its box)
 };

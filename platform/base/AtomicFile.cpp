@@ -1,9 +1,11 @@
 #include "platform/base/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <mutex>
@@ -62,6 +64,42 @@ bool ReplaceFile(const std::filesystem::path& file, std::string_view content) {
         return false;
     }
     return true;
+}
+
+namespace {
+
+// The process id of a name "<file>.tmp-<pid>-<n>", when it is one.
+std::optional<pid_t> ReplaceCopyOwner(const std::string& name) {
+    const std::size_t mark = name.rfind(".tmp-");
+    if (mark == std::string::npos || mark == 0) {
+        return std::nullopt;
+    }
+    const std::string rest = name.substr(mark + 5);
+    const std::size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string::npos || dash > 9 || dash + 1 == rest.size() ||
+        rest.find_first_not_of("0123456789-") != std::string::npos ||
+        rest.find('-', dash + 1) != std::string::npos) {
+        return std::nullopt;
+    }
+    return static_cast<pid_t>(std::stol(rest.substr(0, dash)));
+}
+
+}  // namespace
+
+int RemoveOrphanedReplaceCopies(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const auto owner = ReplaceCopyOwner(entry.path().filename().string());
+        if (!owner || *owner <= 0 || *owner == ::getpid() || !entry.is_regular_file(ec)) {
+            continue;
+        }
+        if (::kill(*owner, 0) != 0 && errno == ESRCH) {
+            std::error_code gone;
+            removed += std::filesystem::remove(entry.path(), gone) ? 1 : 0;
+        }
+    }
+    return removed;
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {

@@ -14,6 +14,11 @@ namespace plat {
 // and renames it over the target. A crash leaves the old file or the new one, never a part.
 bool ReplaceFile(const std::filesystem::path& file, std::string_view content);
 
+// Removes from `folder` (not below it) the temporary copies that ReplaceFile of a process that
+// was killed left behind (<file>.tmp-<process id>-<n>), those of processes still running kept.
+// Answers how many went.
+int RemoveOrphanedReplaceCopies(const std::filesystem::path& folder);
+
 // Tests of what a crash leaves: `probe` runs inside every ReplaceFile once the temporary file is
 // complete and flushed, before it is renamed over `file`. Null removes it.
 void SetReplaceFileProbe(std::function<void(const std::filesystem::path& file)> probe);

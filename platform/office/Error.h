@@ -13,6 +13,7 @@ enum class ErrorKind {
     Timeout,      // the office program took longer than the time-out allows
     Limit,        // the file exceeds a size or depth limit of the reader
     Missing,      // a collection has no member of that index or name
+    Cancelled,    // the learner cancelled the grading: the office was ended
 };
 
 class Error : public std::runtime_error {

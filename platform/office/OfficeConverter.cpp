@@ -7,11 +7,13 @@
 
 #include <cctype>
 #include <cerrno>
+#include <fstream>
 #include <random>
 #include <thread>
 
 #include "platform/office/OfficeBridge.h"
 #include "platform/office/OfficeFilters.h"
+#include "platform/office/OfficeLauncher.h"
 #include "platform/office/OfficeProcess.h"
 #include "platform/office/OfficeProfile.h"
 #include "platform/office/OfficeWatchdog.h"
@@ -70,10 +72,10 @@ std::string RandomTag() {
 }
 
 // A program killed before it could clean up leaves its private folder behind
-// (<temp>/vestro-office-<process id>-XXXXXX); the next one removes those of ended processes that
-// belong to this user.
-void RemoveFoldersOfEndedPrograms(const fs::path& root) {
-    static const std::string prefix = "vestro-office-";
+// (<temp>/vestro-office-<process id>-XXXXXX), and its office's pipe socket
+// (/tmp/OSL_PIPE_<user id>_vestro-office-<process id>-<tag>); the next one removes those of
+// ended processes that belong to this user: folders when `folders`, else sockets.
+void RemoveOfEndedPrograms(const fs::path& root, const std::string& prefix, bool folders) {
     std::error_code ec;
     for (const fs::directory_entry& e : fs::directory_iterator(root, ec)) {
         const std::string name = e.path().filename().string();
@@ -89,12 +91,28 @@ void RemoveFoldersOfEndedPrograms(const fs::path& root) {
         const pid_t pid = static_cast<pid_t>(std::stol(digits));
         struct stat st {};
         if (pid == getpid() || kill(pid, 0) == 0 || errno != ESRCH ||
-            lstat(e.path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid()) {
+            lstat(e.path().c_str(), &st) != 0 || st.st_uid != getuid() ||
+            !(folders ? S_ISDIR(st.st_mode) : S_ISSOCK(st.st_mode))) {
             continue;
         }
         std::error_code ignored;
         fs::remove_all(e.path(), ignored);
     }
+}
+
+// The resident memory of a process in bytes, 0 when it cannot be read.
+std::size_t ResidentBytes(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            std::size_t kb = 0;
+            status >> kb;
+            return kb * 1024;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return 0;
 }
 
 }  // namespace
@@ -129,6 +147,11 @@ void OfficeConverter::SetTimeout(std::chrono::milliseconds timeout) {
     m_settings.timeout = timeout;
 }
 
+void OfficeConverter::SetMemoryBound(std::size_t bytes) {
+    std::lock_guard lock(m_mutex);
+    m_settings.memoryBound = bytes;
+}
+
 std::optional<pid_t> OfficeConverter::OfficePid() const {
     std::lock_guard lock(m_mutex);
     if (m_process && m_process->Pid() > 0) {
@@ -137,8 +160,43 @@ std::optional<pid_t> OfficeConverter::OfficePid() const {
     return std::nullopt;
 }
 
+void OfficeConverter::RemoveLeftovers(const fs::path& tempRoot) {
+    fs::path root = tempRoot;
+    std::error_code ec;
+    if (root.empty()) {
+        root = fs::temp_directory_path(ec);
+    }
+    RemoveOfEndedPrograms(root, "vestro-office-", true);
+    RemoveOfEndedPrograms("/tmp", "OSL_PIPE_" + std::to_string(getuid()) + "_vestro-office-",
+                          false);
+}
+
+void OfficeConverter::Cancel() {
+    m_cancelled = true;
+    const pid_t group = m_officeGroup.load();
+    if (group > 0) {
+        kill(-group, SIGKILL);
+    }
+}
+
+void OfficeConverter::Resume() {
+    m_cancelled = false;
+}
+
+void OfficeConverter::ThrowIfCancelled() const {
+    if (m_cancelled) {
+        throw Error(ErrorKind::Cancelled, "评分已取消");
+    }
+}
+
+bool OfficeConverter::AboveMemoryBound() const {
+    return m_process && m_process->Pid() > 0 &&
+           ResidentBytes(m_process->Pid()) > m_settings.memoryBound;
+}
+
 fs::path OfficeConverter::ConvertToOoxml(const fs::path& learnerFile, Family family) {
     std::lock_guard lock(m_mutex);
+    ThrowIfCancelled();
     Job job = NewJob(learnerFile, CreationFailureText(family));
     job.output = job.input.parent_path() / (std::string("document") + OoxmlExtension(family));
     job.exportFilter = OoxmlFilter(family);
@@ -150,6 +208,7 @@ fs::path OfficeConverter::ConvertToOoxml(const fs::path& learnerFile, Family fam
 void OfficeConverter::StoreAs(const fs::path& source, const fs::path& target,
                               const std::string& filterName) {
     std::lock_guard lock(m_mutex);
+    ThrowIfCancelled();
     Job job = NewJob(source, CreationFailureText(Family::Word));
     job.output = job.input.parent_path() / ("stored" + PlainExtension(target));
     job.exportFilter = filterName;
@@ -203,13 +262,16 @@ void OfficeConverter::StartOffice(const std::string& failureText) {
     if (!m_watchdog) {
         m_watchdog = std::make_unique<OfficeWatchdog>();
     }
+    if (!m_launcher) {
+        m_launcher = std::make_unique<OfficeLauncher>();
+    }
     if (m_folder.empty()) {
         fs::path root = m_settings.tempRoot;
         std::error_code ec;
         if (root.empty()) {
             root = fs::temp_directory_path(ec);
         }
-        RemoveFoldersOfEndedPrograms(root);
+        RemoveLeftovers(root);
         std::string pattern =
             (root / ("vestro-office-" + std::to_string(getpid()) + "-XXXXXX")).string();
         if (!mkdtemp(pattern.data())) {
@@ -225,10 +287,18 @@ void OfficeConverter::StartOffice(const std::string& failureText) {
     try {
         m_session = MakeOfficeBridge();
         for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
-            m_process->Start({m_settings.program, m_folder, m_pipeName});
+            const OfficeProcess::Launch launch{m_settings.program, m_folder, m_pipeName,
+                                               m_settings.isolateNetwork};
+            m_launcher->Run([&] { m_process->Start(launch); });
+            m_officeGroup = m_process->Pid();
             m_watchdog->Arm(m_process->Pid(), m_settings.timeout);
             bool restart = false;
             while (!restart) {
+                if (m_cancelled) {
+                    m_watchdog->Disarm();
+                    EndOffice();
+                    ThrowIfCancelled();
+                }
                 bool connected = false;
                 try {
                     connected = m_session->Connect(m_pipeName);
@@ -288,8 +358,14 @@ OfficeConverter::Outcome OfficeConverter::TryJob(const Job& job) {
     }
     const bool fired = m_watchdog->Disarm();
     const bool lost = !m_session->Connected() || !m_process->Running();
-    if (fired || lost) {
-        EndOffice();  // hung, crashed or cut off: the next document gets a fresh office
+    if (m_cancelled) {
+        EndOffice();
+        return Outcome::Cancelled;
+    }
+    // Hung, crashed, cut off, failed on the document or left too big: the next document gets a
+    // fresh office.
+    if (fired || lost || outcome == Outcome::Failed || AboveMemoryBound()) {
+        EndOffice();
     }
     if (fired) {
         return Outcome::TimedOut;
@@ -306,7 +382,7 @@ OfficeConverter::Outcome OfficeConverter::TryJob(const Job& job) {
 
 void OfficeConverter::RunJob(const Job& job, const std::string& failureText) {
     Outcome outcome = TryJob(job);
-    if (outcome == Outcome::Lost) {
+    if (outcome == Outcome::Lost && !m_cancelled) {
         // The office may have died before this document reached it: one more try on a fresh
         // office. A document that brings that one down too is damaged.
         EnsureOffice(failureText);
@@ -315,6 +391,8 @@ void OfficeConverter::RunJob(const Job& job, const std::string& failureText) {
     switch (outcome) {
         case Outcome::Stored:
             return;
+        case Outcome::Cancelled:
+            throw Error(ErrorKind::Cancelled, "评分已取消");
         case Outcome::TimedOut:
             throw Error(ErrorKind::Timeout, "打开文件超时，已停止办公软件：" + job.name);
         case Outcome::Refused:
@@ -330,6 +408,7 @@ void OfficeConverter::RunJob(const Job& job, const std::string& failureText) {
 }
 
 void OfficeConverter::EndOffice() {
+    m_officeGroup = -1;
     if (m_session) {
         m_session->Disconnect();
     }

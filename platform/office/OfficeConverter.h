@@ -2,15 +2,18 @@
 // Turns a learner's word-processor, spreadsheet or presentation file into Office Open XML
 // through one headless office process, started at the first document and kept for the next.
 //
-// The office runs with a private profile (macros never run, links never updated), on a copy of
-// the learner's file, so the learner's file is never written or locked. A document that takes
-// longer than the time-out, crashes the office or drops the bridge kills the office; the next
-// document starts a fresh one. The program holds one converter (`Instance`), which ends its
-// office when the program ends, or earlier through `Shutdown`.
+// The office runs with a private profile (macros never run, links never updated, no remote
+// content), without a network of its own where the system allows (OfficeProcess), on a copy of
+// the learner's file, so the learner's file is never written or locked. A document that fails,
+// takes longer than the time-out, crashes the office or leaves it above its memory bound ends
+// the office; the next document starts a fresh one. The program holds one converter
+// (`Instance`), which ends its office when the program ends, or earlier through `Shutdown`.
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -23,6 +26,7 @@
 namespace plat::office {
 
 class OfficeBridge;
+class OfficeLauncher;
 class OfficeProcess;
 class OfficeWatchdog;
 
@@ -34,6 +38,9 @@ public:
         std::filesystem::path program = "/usr/lib/libreoffice/program/soffice.bin";
         // The longest one document (or the office's start) may take.
         std::chrono::milliseconds timeout{20000};
+        // An office whose resident memory is above this after a document is ended: a huge
+        // document leaves it too big to read the next one.
+        std::size_t memoryBound = std::size_t{600} << 20;
         // Where the private folder goes; empty: the system's temporary folder.
         std::filesystem::path tempRoot;
         // Only for the test that proves the macro barrier: lets documents run their macros (low
@@ -41,6 +48,8 @@ public:
         // load macros only in visible documents).
         bool runMacros = false;
         bool loadVisible = false;
+        // Off only for the test that proves the profile alone keeps remote content out.
+        bool isolateNetwork = true;
     };
 
     // The program's converter. Nothing starts before its first document.
@@ -52,8 +61,9 @@ public:
     OfficeConverter& operator=(const OfficeConverter&) = delete;
     ~OfficeConverter();
 
-    // Takes effect from the next document on.
+    // Take effect from the next document on.
     void SetTimeout(std::chrono::milliseconds timeout);
+    void SetMemoryBound(std::size_t bytes);
 
     // The learner's file as an Office Open XML file (.docx, .xlsx, .pptx) in the converter's
     // private folder, valid until the next conversion or `Shutdown`. Throws Error: Unavailable
@@ -69,18 +79,30 @@ public:
     // Ends the office and removes the private folder. The next document starts it again.
     void Shutdown();
 
+    // From any thread, while another converts: kills the office now, and the document under
+    // way and every one after it fails with ErrorKind::Cancelled until `Resume`.
+    void Cancel();
+    void Resume();
+
+    // What a program killed before it could end its office leaves: the private folders of
+    // ended programs under `tempRoot` (the system's temporary folder when empty) and the
+    // office's pipe sockets of ended programs in /tmp. Only this user's.
+    static void RemoveLeftovers(const std::filesystem::path& tempRoot = {});
+
     // The office's process id while it runs (for diagnostics and tests).
     std::optional<pid_t> OfficePid() const;
 
 private:
     struct Job;
-    enum class Outcome { Stored, Refused, Failed, Lost, TimedOut };
+    enum class Outcome { Stored, Refused, Failed, Lost, TimedOut, Cancelled };
     Job NewJob(const std::filesystem::path& source, const std::string& failureText);
     void EnsureOffice(const std::string& failureText);
     void StartOffice(const std::string& failureText);
     Outcome TryJob(const Job& job);
     void RunJob(const Job& job, const std::string& failureText);
     void EndOffice();
+    void ThrowIfCancelled() const;
+    bool AboveMemoryBound() const;
     std::filesystem::path NewJobFolder();
 
     mutable std::mutex m_mutex;
@@ -91,6 +113,9 @@ private:
     std::unique_ptr<OfficeProcess> m_process;
     std::unique_ptr<OfficeBridge> m_session;
     std::unique_ptr<OfficeWatchdog> m_watchdog;
+    std::unique_ptr<OfficeLauncher> m_launcher;  // the thread the office is forked from
+    std::atomic<bool> m_cancelled{false};
+    std::atomic<pid_t> m_officeGroup{-1};  // what Cancel kills, without the lock
 };
 
 }  // namespace plat::office

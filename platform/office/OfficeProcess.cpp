@@ -1,6 +1,7 @@
 #include "platform/office/OfficeProcess.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -60,6 +61,37 @@ fs::path WriteFontConfig(const fs::path& folder) {
     }
     out << "</fontconfig>\n";
     return file;
+}
+
+// Writes `text` to the file `path`; only system calls, for the child between fork and exec.
+bool WriteSmallFile(const char* path, const std::string& text) {
+    const int fd = open(path, O_WRONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool ok = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    close(fd);
+    return ok;
+}
+
+// Puts the calling (single-threaded) child into a network namespace of its own, which has no
+// interface but a loopback that is down: nothing a document links to can be reached, not even
+// on this machine. A privileged program makes one directly; any other makes a user namespace
+// first, in which it keeps its own user and group ids. Answers which way worked, or nothing
+// (the system allows neither; the profile's settings still keep remote content out).
+const char* LeaveTheNetwork(const std::string& uidMap, const std::string& gidMap) {
+    if (unshare(CLONE_NEWNET) == 0) {
+        return "network namespace";
+    }
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0) {
+        return nullptr;
+    }
+    WriteSmallFile("/proc/self/setgroups", "deny");
+    if (!WriteSmallFile("/proc/self/uid_map", uidMap) ||
+        !WriteSmallFile("/proc/self/gid_map", gidMap)) {
+        return "user and network namespace, ids unmapped";
+    }
+    return "user and network namespace";
 }
 
 std::string FileUrl(const fs::path& p) {
@@ -138,6 +170,10 @@ void OfficeProcess::Start(const Launch& launch) {
     envp.push_back(nullptr);
     const std::string log = (launch.folder / "office.log").string();
     const pid_t parent = getpid();
+    const std::string uidMap = std::to_string(getuid()) + " " + std::to_string(getuid()) + " 1";
+    const std::string gidMap = std::to_string(getgid()) + " " + std::to_string(getgid()) + " 1";
+    static const char kIsolated[] = "vestro: the office runs without a network: ";
+    static const char kNotIsolated[] = "vestro: the office shares the network (no namespace)\n";
 
     pid_t pid = fork();
     if (pid < 0) {
@@ -150,6 +186,7 @@ void OfficeProcess::Start(const Launch& launch) {
         if (getppid() != parent) {
             _exit(127);  // the parent died before the signal was armed
         }
+        const char* isolation = launch.isolateNetwork ? LeaveTheNetwork(uidMap, gidMap) : nullptr;
         rlimit limit{kAddressSpaceLimit, kAddressSpaceLimit};
         setrlimit(RLIMIT_AS, &limit);
         int in = open("/dev/null", O_RDONLY);
@@ -160,6 +197,13 @@ void OfficeProcess::Start(const Launch& launch) {
         if (out >= 0) {
             dup2(out, 1);
             dup2(out, 2);
+            if (isolation != nullptr) {
+                [[maybe_unused]] ssize_t n = write(2, kIsolated, sizeof kIsolated - 1);
+                n = write(2, isolation, strlen(isolation));
+                n = write(2, "\n", 1);
+            } else {
+                [[maybe_unused]] ssize_t n = write(2, kNotIsolated, sizeof kNotIsolated - 1);
+            }
         }
         close_range(3, ~0U, 0);
         execve(argv[0], argv.data(), envp.data());

@@ -1,6 +1,7 @@
 #pragma once
 // The office program's process: one headless soffice.bin in a process group of its own, with a
-// private profile, home and temporary folder, killed when its parent dies.
+// private profile, home and temporary folder, without a network where the system allows, killed
+// when its parent dies.
 
 #include <sys/types.h>
 
@@ -17,6 +18,8 @@ public:
         std::filesystem::path program;  // soffice.bin
         std::filesystem::path folder;   // private: profile/, home/ and tmp/ go here
         std::string pipeName;           // the pipe it accepts the client on
+        // In a network namespace of its own where the system allows (no network at all).
+        bool isolateNetwork = true;
     };
 
     OfficeProcess() = default;

@@ -32,6 +32,13 @@ constexpr Setting kSettings[] = {
     {"/org.openoffice.Setup/Office", "ooSetupInstCompleted", "true"},
 };
 
+// The office's content providers for remote addresses (http, https, WebDAV, FTP, CMIS): without
+// them a document's linked pictures and objects have no way out, whatever the filter or the
+// link update settings do (importing a linked picture fetches it on some roads).
+constexpr const char* kRemoteProviders[] = {"Provider3",  "Provider4",   "Provider4a",
+                                            "Provider12", "Provider12a", "Provider12b",
+                                            "Provider6",  "Provider43"};
+
 }  // namespace
 
 bool WriteOfficeProfile(const std::filesystem::path& profile, bool allowMacros) {
@@ -56,6 +63,11 @@ bool WriteOfficeProfile(const std::filesystem::path& profile, bool allowMacros) 
         }
         out << "<item oor:path=\"" << s.path << "\"><prop oor:name=\"" << s.name
             << "\" oor:op=\"fuse\"><value>" << value << "</value></prop></item>\n";
+    }
+    for (const char* provider : kRemoteProviders) {
+        out << "<item oor:path=\"/org.openoffice.ucb.Configuration/ContentProviders/Local/"
+               "SecondaryKeys/Office/ProviderData\"><node oor:name=\""
+            << provider << "\" oor:op=\"remove\"/></item>\n";
     }
     out << "</oor:items>\n";
     out.close();

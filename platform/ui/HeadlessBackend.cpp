@@ -13,6 +13,13 @@ void HeadlessBackend::AnswerMessageBox(int button, int delay_ms) {
     box_script_.push_back(Scripted{button, std::max(delay_ms, 0)});
 }
 
+void HeadlessBackend::CancelBusyBox() {
+    for (auto& done : busy_boxes_) {
+        done->Complete(IDCANCEL);
+    }
+    busy_boxes_.clear();
+}
+
 void HeadlessBackend::AnswerPopupMenu(UINT command, int delay_ms) {
     menu_script_.push_back(Scripted{static_cast<int>(command), std::max(delay_ms, 0)});
 }
@@ -30,6 +37,13 @@ void HeadlessBackend::CompleteLater(std::shared_ptr<ModalCompletion> done, int a
 void HeadlessBackend::ShowMessageBox(const MessageBoxRequest& request,
                                      std::shared_ptr<ModalCompletion> done) {
     MessageBoxRecord record{request, DefaultMessageBoxButton(request.type), false};
+    if ((request.type & MB_TYPEMASK) == MB_CANCELONLY) {
+        // A busy box is the program's to end: nobody answers it unless a test cancels it.
+        record.answer = 0;
+        boxes_.push_back(record);
+        busy_boxes_.push_back(std::move(done));
+        return;
+    }
     int delay = 0;
     if (!box_script_.empty()) {
         record.answer = box_script_.front().answer;

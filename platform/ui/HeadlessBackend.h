@@ -30,6 +30,9 @@ public:
 
     // The next message box is answered with `button` after `delay_ms` of clock time.
     void AnswerMessageBox(int button, int delay_ms = 0);
+    // Busy boxes (MB_CANCELONLY) are not answered by the script: the program ends them. This
+    // presses 取消 on those still open.
+    void CancelBusyBox();
     // The next popup menu chooses `command` (0 dismisses it) after `delay_ms`. A command that
     // the menu does not offer as an enabled item dismisses the menu, as a click beside it would.
     void AnswerPopupMenu(UINT command, int delay_ms = 0);
@@ -71,6 +74,7 @@ private:
     static void CompleteLater(std::shared_ptr<ModalCompletion> done, int answer, int delay_ms);
 
     std::deque<Scripted> box_script_;
+    std::vector<std::shared_ptr<ModalCompletion>> busy_boxes_;
     std::deque<Scripted> menu_script_;
     std::vector<MessageBoxRecord> boxes_;
     std::vector<MenuRecord> menus_;

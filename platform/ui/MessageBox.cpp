@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/ui/BusyWork.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Window.h"
@@ -12,6 +13,10 @@ namespace plat::ui {
 namespace {
 
 const std::vector<int>& Buttons(UINT type) {
+    static const std::vector<int> kCancelOnly = {IDCANCEL};
+    if ((type & MB_TYPEMASK) == MB_CANCELONLY) {
+        return kCancelOnly;
+    }
     static const std::vector<int> kButtons[] = {
         {IDOK},        {IDOK, IDCANCEL},    {IDABORT, IDRETRY, IDIGNORE}, {IDYES, IDNO, IDCANCEL},
         {IDYES, IDNO}, {IDRETRY, IDCANCEL},
@@ -44,13 +49,13 @@ bool IsMessageBoxButton(UINT type, int button) {
 
 int MessageBox(Hwnd owner, const std::string& text, const std::string& caption, UINT type) {
     Desktop& d = Desktop::Get();
-    Window* owner_window = Window::FromHandle(owner);
-    Window* top = owner_window != nullptr ? owner_window->GetTopLevel() : nullptr;
-    const Hwnd top_handle = top != nullptr ? top->GetSafeHwnd() : kNoWindow;
-    const bool disable = top != nullptr && top->IsWindowEnabled();
-    if (disable) {
-        top->EnableWindow(false);
+    if (!d.OnUiThread()) {
+        // Work running under a busy box asks the UI thread to show its box.
+        if (std::optional<int> relayed = RelayBusyBox(owner, text, caption, type)) {
+            return *relayed;
+        }
     }
+    ModalOwner modal(owner);
     MessageBoxRequest request{owner, text, caption, type};
     auto done = std::make_shared<ModalCompletion>();
     d.GetBackend().ShowMessageBox(request, done);
@@ -60,13 +65,23 @@ int MessageBox(Hwnd owner, const std::string& text, const std::string& caption, 
     if (!IsMessageBoxButton(type, answer)) {
         answer = DefaultMessageBoxButton(type);
     }
-    if (disable) {
-        if (Window* o = Window::FromHandle(top_handle)) {
-            o->EnableWindow(true);
-            d.SetActiveWindow(top_handle);
-        }
-    }
     return answer;
+}
+
+ModalOwner::ModalOwner(Hwnd owner) {
+    Window* owner_window = Window::FromHandle(owner);
+    Window* top = owner_window != nullptr ? owner_window->GetTopLevel() : nullptr;
+    if (top != nullptr && top->IsWindowEnabled()) {
+        top_ = top->GetSafeHwnd();
+        top->EnableWindow(false);
+    }
+}
+
+ModalOwner::~ModalOwner() {
+    if (Window* top = Window::FromHandle(top_)) {
+        top->EnableWindow(true);
+        Desktop::Get().SetActiveWindow(top_);
+    }
 }
 
 }  // namespace plat::ui

@@ -17,4 +17,17 @@ int CancelMessageBoxButton(UINT type);
 // Whether `button` is one of the buttons of a box of this type.
 bool IsMessageBoxButton(UINT type, int button);
 
+// While it lives, the top-level window of a box's owner is disabled, as a modal box makes it
+// (unless it was disabled already); at its end that window is enabled and active again.
+class ModalOwner {
+public:
+    explicit ModalOwner(Hwnd owner);
+    ModalOwner(const ModalOwner&) = delete;
+    ModalOwner& operator=(const ModalOwner&) = delete;
+    ~ModalOwner();
+
+private:
+    Hwnd top_ = kNoWindow;
+};
+
 }  // namespace plat::ui

@@ -86,6 +86,9 @@ inline constexpr UINT MB_ABORTRETRYIGNORE = 0x0002;
 inline constexpr UINT MB_YESNOCANCEL = 0x0003;
 inline constexpr UINT MB_YESNO = 0x0004;
 inline constexpr UINT MB_RETRYCANCEL = 0x0005;
+// This platform's own: a box with only Cancel, which the program ends when its wait is over
+// (plat::ui::RunBusy).
+inline constexpr UINT MB_CANCELONLY = 0x0007;
 inline constexpr UINT MB_TYPEMASK = 0x000F;
 inline constexpr UINT MB_ICONERROR = 0x0010;
 inline constexpr UINT MB_ICONQUESTION = 0x0020;

@@ -47,6 +47,8 @@ std::vector<PromptItem> BoxButtons(ui::UINT type) {
             return {b(ui::IDYES, "是"), b(ui::IDNO, "否")};
         case ui::MB_RETRYCANCEL:
             return {b(ui::IDRETRY, "重试"), b(ui::IDCANCEL, "取消")};
+        case ui::MB_CANCELONLY:
+            return {b(ui::IDCANCEL, "取消")};
         default:
             return {b(ui::IDOK, "确定")};
     }
@@ -456,6 +458,8 @@ void WebDisplay::AddPrompt(OpenPrompt p) {
     {
         std::lock_guard lock(mutex_);
         p.prompt.id = next_prompt_++;
+        // A prompt the program ended itself (a busy box) goes with the next one.
+        std::erase_if(prompts_, [](const OpenPrompt& o) { return o.done->IsDone(); });
         prompts_.push_back(std::move(p));
         list_.prompts.clear();
         for (const auto& o : prompts_) {
@@ -526,6 +530,7 @@ void WebDisplay::OnPromptAnswer(int prompt, int answer) {
         if (!done) {
             return;
         }
+        std::erase_if(prompts_, [](const OpenPrompt& o) { return o.done->IsDone(); });
         list_.prompts.clear();
         for (const auto& o : prompts_) {
             list_.prompts.push_back(o.prompt);
@@ -657,7 +662,10 @@ void WebDisplay::OnDomEvent(int surface, const plat::html::DomEvent& event) {
     ui::Hwnd target = static_cast<ui::Hwnd>(surface);
     std::lock_guard input_lock(input_mutex_);
     RunInInputOrder([target, event] {
-        if (auto* h = dynamic_cast<plat::html::HtmlDialog*>(ui::Window::FromHandle(target))) {
+        // A page in a disabled window (under a modal box) takes no clicks, as the window
+        // itself takes no input then.
+        auto* h = dynamic_cast<plat::html::HtmlDialog*>(ui::Window::FromHandle(target));
+        if (h != nullptr && h->GetTopLevel()->IsWindowEnabled()) {
             h->OnPageEvent(event);
         }
     });

@@ -44,16 +44,27 @@ export async function openTask(s, realtask, folder) {
 export const boxText = (s) => s.page.locator("#prompts .msgbox .text")
   .innerText({ timeout: 500 }).catch(() => null);
 
+// The box that shows while a grading runs; its one button is 取消.
+export const busyText = "正在评分，请稍候…";
+
+// A box other than the busy box, once one shows.
+export async function nextBox(s, what, timeout = 120000) {
+  let text = null;
+  await s.until(async () => (text = await boxText(s)) !== null && text !== busyText, what,
+    timeout);
+  return text;
+}
+
 // Clicks 评分 of `code` (the row's first when none is given) and answers every box up to the judge
-// box, which ends with the total; resolves with the boxes' texts, in order. The first grading of
-// an office task waits for the trainer's office to start.
+// box, which ends with the total; resolves with the boxes' texts, in order (the busy box that
+// shows while the grading runs is left alone). The first grading of an office task waits for the
+// trainer's office to start.
 export async function judge(s, realtask, folder, code = null) {
   const button = code === null ? ".judge" : `.judge[id="${code}"]`;
   await realtask.frame.locator(`tr[data-folder="${folder}"] ${button}`).click();
   const boxes = [];
   while (!/总共得分为\d+分$/.test(boxes.at(-1) ?? "")) {
-    let text = null;
-    await s.until(async () => (text = await boxText(s)) !== null, "a box after 评分", 120000);
+    const text = await nextBox(s, "a box after 评分");
     boxes.push(text);
     await s.page.locator("#prompts .msgbox button").first().click();
     await s.until(async () => (await boxText(s)) !== text, "the box answered");

@@ -1,11 +1,24 @@
-// Writes seed inputs for the fuzz targets with the content builder: DIR/catalogue/*,
-// DIR/pack/*, DIR/lnk/*, DIR/dbf/* (tables and compound indexes) and DIR/media/* (a short
-// lesson video).
+// Writes seed inputs for the fuzz targets:
+//
+//   fuzz_seeds DIR [SAMPLE [OFFICE_FOLDER...]]
+//
+// With the content builder: DIR/catalogue/*, DIR/pack/*, DIR/lnk/*, DIR/dbf/* (tables and
+// compound indexes) and DIR/media/* (a short lesson video). With SAMPLE, an installed sample (the
+// build tree's test-sample): the deciphered course files and demonstration scripts of its
+// question packs, DIR/course/* and DIR/slide/*. With OFFICE_FOLDERs (the build tree's
+// office-corpus and office-fixtures): every .doc, .xls and .ppt under them as the office stores
+// it in Office Open XML, DIR/office/* (one office process for all).
 
 #include <cstdio>
 #include <filesystem>
+#include <set>
 
+#include "app/CDBImage.h"
+#include "app/CExtractFiles.h"
+#include "app/DataCipher.h"
 #include "platform/base/AtomicFile.h"
+#include "platform/office/Error.h"
+#include "platform/office/OfficeConverter.h"
 #include "tools/content/CatalogueWriter.h"
 #include "tools/content/CdxWriter.h"
 #include "tools/content/DbfWriter.h"
@@ -16,9 +29,90 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The course file and the demonstration script of every question pack under `sample`, as the
+// program deciphers them after extracting them (engine/CreateQuestion.cpp, SlideScript.cpp).
+int WriteSampleScripts(const fs::path& sample, const fs::path& dir) {
+    fs::create_directories(dir / "course");
+    fs::create_directories(dir / "slide");
+    const fs::path work = dir / ".extract";
+    fs::create_directories(work);
+    auto cipher = MakeDataFileCipher(sample);
+    std::set<std::string> seen;
+    int written = 0;
+    std::error_code ec;
+    for (const auto& e : fs::recursive_directory_iterator(sample, ec)) {
+        if (!e.is_regular_file(ec) || e.file_size(ec) > (std::uintmax_t{64} << 20)) {
+            continue;
+        }
+        CExtractFiles pack(e.path());
+        pack.m_resFolder = work;
+        ImageMap images;
+        ImageList list;
+        pack.SetImageTarget(&images, &list);
+        std::vector<FileInfo> entries;
+        if (!pack.ReadFileList(entries) || !pack.ExtractAll(entries, "notused")) {
+            continue;
+        }
+        for (const char* kind : {"course", "slide"}) {
+            const fs::path extracted = work / (std::string(".") + kind + ".dat");
+            std::optional<std::string> bytes = plat::ReadFile(extracted);
+            fs::remove(extracted, ec);
+            if (!bytes) {
+                continue;
+            }
+            std::string text = cipher->Decrypt(*bytes);
+            while (!text.empty() && text.back() == '\0') {
+                text.pop_back();
+            }
+            if (seen.insert(text).second) {
+                const std::string name =
+                    e.path().stem().string() + "-" + std::to_string(written++) + "." + kind;
+                plat::ReplaceFile(dir / kind / name, text);
+            }
+        }
+    }
+    fs::remove_all(work, ec);
+    return written;
+}
+
+// Every office document under `folders` as the office stores it in Office Open XML.
+int WriteOfficeSeeds(const std::vector<fs::path>& folders, const fs::path& dir) {
+    using plat::office::Family;
+    fs::create_directories(dir / "office");
+    plat::office::OfficeConverter office;
+    int written = 0;
+    std::error_code ec;
+    for (const fs::path& folder : folders) {
+        for (const auto& e : fs::recursive_directory_iterator(folder, ec)) {
+            const std::string ext = e.path().extension().string();
+            const Family family = ext == ".doc"   ? Family::Word
+                                  : ext == ".xls" ? Family::Spreadsheet
+                                                  : Family::Presentation;
+            if (!e.is_regular_file(ec) || (ext != ".doc" && ext != ".xls" && ext != ".ppt")) {
+                continue;
+            }
+            try {
+                const fs::path ooxml = office.ConvertToOoxml(e.path(), family);
+                fs::copy_file(
+                    ooxml,
+                    dir / "office" / (std::to_string(written++) + ooxml.extension().string()),
+                    fs::copy_options::overwrite_existing, ec);
+            } catch (const plat::office::Error& error) {
+                std::fprintf(stderr, "fuzz_seeds: %s: %s\n", e.path().c_str(), error.what());
+            }
+        }
+    }
+    office.Shutdown();
+    return written;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: fuzz_seeds DIR\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: fuzz_seeds DIR [SAMPLE [OFFICE_FOLDER...]]\n");
         return 2;
     }
     fs::path dir = argv[1];
@@ -98,5 +192,14 @@ int main(int argc, char** argv) {
     video.width = 64;
     video.height = 48;
     content::WriteLessonVideo(dir / "media" / "short.wmv", video);
+
+    if (argc >= 3) {
+        const int scripts = WriteSampleScripts(argv[2], dir);
+        std::printf("fuzz_seeds: %d course and slide seeds from %s\n", scripts, argv[2]);
+    }
+    if (argc >= 4) {
+        const int documents = WriteOfficeSeeds({argv + 3, argv + argc}, dir);
+        std::printf("fuzz_seeds: %d office seeds\n", documents);
+    }
     return 0;
 }

@@ -5,6 +5,8 @@
 #include "app/CTM.h"
 #include "platform/html/DomEvent.h"
 #include "platform/shell/Shell.h"
+#include "platform/ui/InputEvent.h"
+#include "platform/ui/Styles.h"
 #include "realtask/RealTaskScreen.h"
 #include "tests/graders/GradingFixture.h"
 #include "tests/support/FakeScreenHost.h"
@@ -26,13 +28,17 @@ protected:
     static plat::html::ElementRef Button(const std::string& cls, const std::string& id) {
         return {"input", id, {cls}};
     }
+    // The boxes shown, the busy box of a grading left out.
     std::vector<std::string> Boxes() const {
         std::vector<std::string> texts;
         for (const auto& box : desk.message_boxes()) {
-            texts.push_back(box.request.text);
+            if ((box.request.type & plat::ui::MB_TYPEMASK) != plat::ui::MB_CANCELONLY) {
+                texts.push_back(box.request.text);
+            }
         }
         return texts;
     }
+    std::size_t BusyBoxes() const { return desk.message_boxes().size() - Boxes().size(); }
 
     std::shared_ptr<plat::shell::RecordingBackend> opens =
         std::make_shared<plat::shell::RecordingBackend>();
@@ -109,6 +115,30 @@ TEST_F(RealTaskScreenTest, JudgeGradesTheCodeTheIdBeginsWithOnlyOnTheTaskPage) {
     EXPECT_EQ(Boxes()[1], "总共得分为0分");
     EXPECT_EQ(Boxes()[2], "总共得分为0分");
     EXPECT_TRUE(Globals::s_arrCheckPoint.empty());
+    EXPECT_EQ(BusyBoxes(), 1u) << "only a graded code shows the busy box";
+}
+
+// Clicks that reach the screen while a grading runs or its box shows (a double click, clicks
+// queued behind the first) do nothing: one grading, one judge box.
+TEST_F(RealTaskScreenTest, AJudgeClickWhileAGradingRunsDoesNothing) {
+    Dir(root, "xp_1/WinE");
+    auto click = [this] {
+        plat::ui::InputEvent ev;
+        ev.kind = plat::ui::InputEvent::Kind::Call;
+        ev.call = [this] { screen.OnJudge(Button("judge", "1001")); };
+        desk.desktop().InjectInput(std::move(ev));
+    };
+    // 1008 shows its own box from the grading: the clicks come while it shows.
+    click();
+    click();
+    screen.OnJudge(Button("judge", "1008"));
+    EXPECT_EQ(Boxes().size(), 2u);
+    EXPECT_EQ(Boxes().back(), "总共得分为0分");
+    EXPECT_EQ(BusyBoxes(), 1u);
+    EXPECT_TRUE(Globals::s_arrCheckPoint.empty());
+    // Once the judge box is closed the next click grades.
+    screen.OnJudge(Button("judge", "1001"));
+    EXPECT_EQ(Globals::s_arrCheckPoint.size(), 5u);
 }
 
 TEST_F(RealTaskScreenTest, AnswersAndStepsAreOpenedOrTheLearnerIsTold) {

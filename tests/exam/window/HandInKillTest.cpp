@@ -60,6 +60,17 @@ protected:
                                    : WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }
 
+    // The temporary copies of record files in the resource folder.
+    std::vector<std::filesystem::path> ReplaceCopies() const {
+        std::vector<std::filesystem::path> copies;
+        for (const auto& e : std::filesystem::directory_iterator(home / "resource")) {
+            if (e.path().filename().string().find(".tmp-") != std::string::npos) {
+                copies.push_back(e.path());
+            }
+        }
+        return copies;
+    }
+
     static int Count(const std::string& table) {
         plat::db::Recordset rs =
             Globals::s_pConnection->Query("select count(*) as n from " + table);
@@ -93,6 +104,10 @@ TEST_F(HandInKill, AKilledHandInLeavesTheOldResultsOrTheWholeAttempt) {
           Case{".test.st, not killed", false, Kill::Never, true}}) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(HandInInChild(c.database, c.kill));
+        // The next start removes the copy a replace killed half-way left behind.
+        EXPECT_EQ(c.kill == Kill::InsideReplace ? 1u : 0u, ReplaceCopies().size());
+        Globals::RemoveLeftoverRecordCopies();
+        EXPECT_TRUE(ReplaceCopies().empty());
         LoadAfresh(c.database);
         const CTest& paper = PaperOne();
         if (c.whole) {

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
 
 #include "platform/base/AtomicFile.h"
 #include "platform/base/Clock.h"
@@ -37,6 +44,42 @@ TEST(Lines, ReadersAcceptLfAndCrLf) {
     EXPECT_TRUE(plat::SplitLines("").empty());
 }
 
+// What a replace killed half-way leaves goes at the next start; copies of running processes,
+// other files and sub-folders stay.
+TEST(ReplaceCopies, OnlyThoseOfEndedProcessesAreRemoved) {
+    namespace fs = std::filesystem;
+    const fs::path folder =
+        fs::temp_directory_path() / ("vestro-replace-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "sub");
+    const pid_t ended = fork();
+    if (ended == 0) {
+        _exit(0);
+    }
+    waitpid(ended, nullptr, 0);
+    const std::string dead = std::to_string(ended);
+    const std::string self = std::to_string(getpid());
+    const std::string parent = std::to_string(getppid());
+    for (const std::string& name : std::vector<std::string>{
+             ".test.st.tmp-" + dead + "-0", "cfg.ini.tmp-" + dead + "-12",
+             ".test.st.tmp-" + self + "-1", ".tm.st.tmp-" + parent + "-3", ".test.st",
+             "notes.tmp-" + dead, "a.tmp-x-1", "sub/.tm.st.tmp-" + dead + "-2"}) {
+        std::ofstream(folder / name) << "x";
+    }
+    EXPECT_EQ(plat::RemoveOrphanedReplaceCopies(folder), 2);
+    std::vector<std::string> left;
+    for (const auto& e : fs::recursive_directory_iterator(folder)) {
+        if (e.is_regular_file()) {
+            left.push_back(fs::relative(e.path(), folder).string());
+        }
+    }
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{
+                        ".test.st", ".test.st.tmp-" + self + "-1", ".tm.st.tmp-" + parent + "-3",
+                        "a.tmp-x-1", "notes.tmp-" + dead, "sub/.tm.st.tmp-" + dead + "-2"}));
+    fs::remove_all(folder);
+}
+
 TEST(ManualClock, SleepersWakeWhenTimeIsAdvanced) {
     plat::ManualClock clock;
     bool woke = false;
@@ -44,7 +87,8 @@ TEST(ManualClock, SleepersWakeWhenTimeIsAdvanced) {
         clock.SleepFor(500);
         woke = true;
     });
-    while (clock.Sleepers() == 0) std::this_thread::yield();
+    while (clock.Sleepers() == 0)
+        std::this_thread::yield();
     clock.Advance(499);
     EXPECT_EQ(clock.Sleepers(), 1);
     clock.Advance(1);

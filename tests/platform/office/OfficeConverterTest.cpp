@@ -7,18 +7,23 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <random>
 #include <thread>
 
 #include "tests/platform/office/OfficeTestSupport.h"
+#include "tests/support/LocalHttpServer.h"
 
 extern char** environ;
 
@@ -335,6 +340,101 @@ TEST(OfficeConverter, TheOfficeEndsWithTheProgramEvenWhenTheProgramIsKilled) {
     EXPECT_NE(left[0].filename().string().find("-" + std::to_string(getpid()) + "-"),
               std::string::npos)
         << "the killed program's folder is still there: " << left[0];
+}
+
+// Documents that link a picture on this machine: even an office that shares the network (the
+// program's has none of its own) fetches nothing, through the profile's settings alone. Then a
+// cancel kills the office that hangs on a document at once and fails every document until the
+// converter resumes, and an office left above its memory bound is ended after its document.
+TEST(OfficeConverter, NoLinkIsFetchedACancelEndsAHungOfficeAndABigOfficeIsEnded) {
+    std::atomic<int> requests{0};
+    LocalHttpServer server;
+    server.server().set_pre_routing_handler([&](const httplib::Request&, httplib::Response& res) {
+        ++requests;
+        res.status = 404;
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    server.Start();
+    TempFolder work;
+    const fs::path doc = work.path() / "linked.doc", xls = work.path() / "linked.xls",
+                   ppt = work.path() / "linked.ppt";
+    const std::string script =
+        std::string(VESTRO_SOURCE_DIR) + "/tests/support/linked_documents.py";
+    const std::string command = "/usr/bin/python3 '" + script + "' 'http://" + server.host() +
+                                "/linked.png' '" + doc.string() + "' '" + xls.string() + "' '" +
+                                ppt.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+    OfficeConverter::Settings settings;
+    settings.isolateNetwork = false;
+    OfficeConverter converter(settings);
+    EXPECT_TRUE(IsZip(converter.ConvertToOoxml(doc, Family::Word)));
+    EXPECT_TRUE(IsZip(converter.ConvertToOoxml(xls, Family::Spreadsheet)));
+    EXPECT_TRUE(IsZip(converter.ConvertToOoxml(ppt, Family::Presentation)));
+    EXPECT_EQ(requests.load(), 0);
+
+    const std::optional<pid_t> office = converter.OfficePid();
+    ASSERT_TRUE(office);
+    ASSERT_EQ(kill(*office, SIGSTOP), 0);
+    std::optional<Error> hung;
+    std::thread grading([&] {
+        hung = ErrorOf([&] { converter.ConvertToOoxml(Stored("plain.xls"), Family::Spreadsheet); });
+    });
+    std::this_thread::sleep_for(300ms);
+    const auto cancelled = std::chrono::steady_clock::now();
+    converter.Cancel();
+    grading.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - cancelled, 2s);
+    ASSERT_TRUE(hung);
+    EXPECT_EQ(hung->kind(), ErrorKind::Cancelled);
+    EXPECT_TRUE(WaitUntilDead(*office, 5s));
+    std::optional<Error> later =
+        ErrorOf([&] { converter.ConvertToOoxml(Stored("plain.doc"), Family::Word); });
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->kind(), ErrorKind::Cancelled);
+    EXPECT_FALSE(converter.OfficePid()) << "a cancelled converter started an office";
+
+    converter.Resume();
+    converter.SetMemoryBound(1);
+    EXPECT_TRUE(IsZip(converter.ConvertToOoxml(Stored("plain.doc"), Family::Word)));
+    EXPECT_FALSE(converter.OfficePid()) << "the office above its bound was kept";
+}
+
+// What a killed program left: its folder and its office's socket go; a running program's stay.
+TEST(OfficeConverter, TheLeftoversOfEndedProgramsAreRemoved) {
+    TempFolder temp;
+    const pid_t ended = fork();
+    if (ended == 0) {
+        _exit(0);
+    }
+    waitpid(ended, nullptr, 0);
+    const std::string uid = std::to_string(getuid());
+    const fs::path oldFolder = temp.path() / ("vestro-office-" + std::to_string(ended) + "-abc");
+    const fs::path liveFolder =
+        temp.path() / ("vestro-office-" + std::to_string(getppid()) + "-abc");
+    fs::create_directories(oldFolder / "profile");
+    fs::create_directories(liveFolder);
+    auto socketAt = [](const fs::path& path) {
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+        EXPECT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << path;
+        close(fd);
+    };
+    const fs::path oldSocket = fs::path("/tmp") / ("OSL_PIPE_" + uid + "_vestro-office-" +
+                                                   std::to_string(ended) + "-0123456789abcdef");
+    const fs::path liveSocket =
+        fs::path("/tmp") /
+        ("OSL_PIPE_" + uid + "_vestro-office-" + std::to_string(getppid()) + "-0123456789abcdef");
+    socketAt(oldSocket);
+    socketAt(liveSocket);
+    OfficeConverter::RemoveLeftovers(temp.path());
+    EXPECT_FALSE(fs::exists(oldFolder));
+    EXPECT_TRUE(fs::exists(liveFolder));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(oldSocket)));
+    EXPECT_TRUE(fs::exists(fs::symlink_status(liveSocket)));
+    fs::remove(liveSocket);
 }
 
 TEST(OfficeConverter, AMissingOfficeIsTheFamilysCreationFailure) {

@@ -1,0 +1,168 @@
+// Grading under the busy box, on one trainer: a double click and quick clicks on 评分 grade once;
+// 取消 ends a grading the office hangs on, and the next grading works; a right workbook graded
+// after a huge presentation earns its points; and documents that link a picture on this machine
+// make the trainer send it no request.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { execFile } from "node:child_process";
+import fs from "node:fs";
+import http from "node:http";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { promisify } from "node:util";
+import { watchFaults } from "./harness.mjs";
+import { launchRealTask, showRealTaskPage, openTask, judge, boxText, busyText, nextBox }
+  from "./realtaskpage.mjs";
+
+const fixtures = process.env.VESTRO_OFFICE_FIXTURES;
+const workbookName = "考试.xls";
+const presentationName = "父母如何与孩子沟通.ppt";
+
+let s, faults, realtask, workbookTask;
+
+// The items of a judge box.
+const items = (text) => [...text.matchAll(/评分项(\d+):/g)].map((m) => Number(m[1]));
+
+// The office processes the trainer started.
+function offices() {
+  const found = [];
+  for (const name of fs.readdirSync("/proc")) {
+    if (!/^\d+$/.test(name)) continue;
+    let stat;
+    try {
+      stat = fs.readFileSync(`/proc/${name}/stat`, "utf8");
+    } catch {
+      continue;
+    }
+    const close = stat.lastIndexOf(")");
+    const ppid = Number(stat.slice(close + 2).split(" ")[1]);
+    if (stat.includes("(soffice.bin)") && ppid === s.proc.pid) found.push(Number(name));
+  }
+  return found;
+}
+
+function alive(pid) {
+  try {
+    process.kill(pid, 0);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+// Answers the box that shows now and waits for it to go.
+async function answerBox() {
+  const text = await boxText(s);
+  await s.page.locator("#prompts .msgbox button").first().click();
+  await s.until(async () => (await boxText(s)) !== text, "the box answered");
+}
+
+// No box comes up for `ms`: no further grading ran.
+async function noBoxFor(ms) {
+  const end = Date.now() + ms;
+  while (Date.now() < end) {
+    assert.equal(await boxText(s), null, "a further box came up");
+    await s.page.waitForTimeout(100);
+  }
+}
+
+// The installation's standard answer of excel2003_01: the right workbook, 7 points.
+function putRightWorkbook() {
+  fs.copyFileSync(path.join(s.home, "db", "KEY", "excel2003_01", workbookName),
+    path.join(workbookTask, workbookName));
+}
+
+const judgeButton = () => realtask.frame.locator('tr[data-folder="excel2003_01"] .judge[id="4001"]');
+
+before(async () => {
+  assert.ok(fixtures, "VESTRO_OFFICE_FIXTURES names the office fixtures");
+  s = await launchRealTask("vestro-e2e-grading-");
+  faults = watchFaults(s.page);
+  realtask = await showRealTaskPage(s);
+  workbookTask = await openTask(s, realtask, "excel2003_01");
+});
+
+after(async () => {
+  if (s) await s.close();
+});
+
+test("a double click and three quick clicks on 评分 each grade once", async () => {
+  putRightWorkbook();
+  await judgeButton().dblclick();
+  let text = await nextBox(s, "the judge box");
+  assert.deepEqual(items(text), [400101, 400102], text);
+  assert.match(text, /总共得分为7分$/);
+  await answerBox();
+  await noBoxFor(1500);
+
+  const place = await judgeButton().boundingBox();
+  const [x, y] = [place.x + place.width / 2, place.y + place.height / 2];
+  for (let i = 0; i < 3; ++i) await s.page.mouse.click(x, y);
+  text = await nextBox(s, "the judge box");
+  assert.deepEqual(items(text), [400101, 400102], text);
+  assert.match(text, /总共得分为7分$/);
+  await answerBox();
+  await noBoxFor(1500);
+});
+
+test("取消 ends a grading the office hangs on within 2 s, and the next grading works", async () => {
+  const [office] = offices();
+  assert.ok(office, "the office of the gradings before runs");
+  process.kill(office, "SIGSTOP");  // it takes the next document and never answers
+  await judgeButton().click();
+  await s.until(async () => (await boxText(s)) === busyText, "the busy box");
+  const cancel = s.page.locator("#prompts .msgbox button", { hasText: "取消" });
+  assert.equal(await s.page.locator("#prompts .msgbox button").count(), 1, "取消 is its one button");
+  const start = Date.now();
+  await cancel.click();
+  const text = await nextBox(s, "the cancelled grading's box", 2000);
+  assert.ok(Date.now() - start < 2000, `the grading ended after ${Date.now() - start} ms`);
+  assert.match(text, /评分已取消/);
+  assert.doesNotMatch(text, /评分项/);
+  await answerBox();
+  await noBoxFor(500);
+  assert.ok(!alive(office), "the hung office was ended");
+
+  const [next] = await judge(s, realtask, "excel2003_01", 4001);
+  assert.match(next, /总共得分为7分$/);
+});
+
+test("after a 2,000-slide presentation the right workbook earns its full points", async () => {
+  const task = await openTask(s, realtask, "ppt2003_04");
+  fs.copyFileSync(path.join(fixtures, "big_presentation", "2000张幻灯片.ppt"),
+    path.join(task, presentationName));
+  const boxes = await judge(s, realtask, "ppt2003_04", 3004);
+  assert.match(boxes.at(-1), /总共得分为\d+分$/);
+  const [text] = await judge(s, realtask, "excel2003_01", 4001);
+  assert.match(text, /评分项400101:按要求进行公式计算,操作正确，得分4分。/);
+  assert.match(text, /总共得分为7分$/);
+});
+
+test("a .doc, a .xls and a .ppt that link a picture on this machine send it no request", async () => {
+  const requests = [];
+  const server = http.createServer((req, res) => {
+    requests.push(`${req.method} ${req.url}`);
+    res.writeHead(404);
+    res.end();
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  try {
+    const url = `http://127.0.0.1:${server.address().port}/linked.png`;
+    const word = path.join(await openTask(s, realtask, "word2003_01"), "word1_A.doc");
+    const presentation = path.join(s.home, "Exam", "ppt2003_04", presentationName);
+    const script = fileURLToPath(new URL("../support/linked_documents.py", import.meta.url));
+    await promisify(execFile)("/usr/bin/python3",
+      [script, url, word, path.join(workbookTask, workbookName), presentation]);
+    for (const [folder, code] of [["word2003_01", 2001], ["excel2003_01", 4001],
+      ["ppt2003_04", 3004]]) {
+      const boxes = await judge(s, realtask, folder, code);
+      // The office read the document: no item says it could not.
+      assert.doesNotMatch(boxes.join("\n"), /文件已损坏|未检测到答案文件/, `${folder}: ${boxes}`);
+    }
+    console.log(`requests to the linked picture during the three gradings: ${requests.length}`);
+    assert.deepEqual(requests, []);
+  } finally {
+    server.close();
+  }
+  assert.deepEqual(faults, []);
+});
