@@ -36,7 +36,8 @@ public:
     // Returns an error text, empty on success.
     static std::string Write(const std::filesystem::path& program_folder,
                              const questions::QuestionTable& table);
-    // Writes the pack of every question the program has a table for, templates included.
+    // Writes the pack of every question the program has a table for, and of the templates the
+    // course keeps (TemplateWalks); the other templates have none.
     static std::string WriteEveryTable(const std::filesystem::path& program_folder);
 };
 
