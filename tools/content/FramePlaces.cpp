@@ -393,7 +393,7 @@ PlaceName PlaceOf(const questions::QuestionTable& table, const TableAction& acti
             const int width = OrvixMenuPack::TitleWidth(n);
             if (x < left + width) {
                 const std::string title = OrvixMenuTitle(n);
-                return {title, "菜单栏上的“" + title + "”", false, false};
+                return {title, "菜单栏上的“" + title + "”", false, false, true};
             }
             left += width + 1;
         }

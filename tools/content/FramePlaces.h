@@ -35,7 +35,8 @@ struct PlaceName {
     std::string label;  // drawn beside or on the place ("确定", "剪切")
     std::string words;  // how a requirement names it ("“确定”", "工具栏上的“剪切”按钮")
     bool toolbar = false;
-    bool button = false;  // a dialog button: drawn as a button with the label as its caption
+    bool button = false;     // a dialog button: drawn as a button with the label as its caption
+    bool own_label = false;  // the place shows its name itself (a menu title): outlined only
 };
 
 // The dialog's title bar height.

@@ -85,6 +85,17 @@ plat::Rect TemplateWalks::ItemBox(const TemplateWalk& walk) {
     return {left, top, left + width, top + OrvixMenuPack::kItemHeight};
 }
 
+plat::Rect TemplateWalks::PanelBox(const TemplateWalk& walk) {
+    const simshell::MenuPanelSpec* panel = simshell::FindMenuPanel(TwoDigits(walk.title));
+    if (panel == nullptr) {
+        return {};
+    }
+    const int left = kWriterMenuBar.left + panel->dx;
+    const int top = kWriterMenuBar.top + panel->dy;
+    return {left, top, left + OrvixMenuPack::PanelWidth(TwoDigits(walk.title)),
+            top + panel->ItemTop(panel->items) + OrvixMenuPack::kItemHeight + panel->first_y};
+}
+
 plat::Rect TemplateWalks::OkBox() {
     return {kDialog.right - 180, kDialog.bottom - 40, kDialog.right - 105, kDialog.bottom - 17};
 }
@@ -103,14 +114,11 @@ std::string TemplateWalks::FramePicture(const TemplateWalk& walk, int n) {
     if (n == 1) {
         // The menu opened at its title, the command's item lit and marked.
         if (const simshell::MenuPanelSpec* panel = simshell::FindMenuPanel(panel_id)) {
-            const int left = kWriterMenuBar.left + panel->dx;
-            const int top = kWriterMenuBar.top + panel->dy;
-            const int width = OrvixMenuPack::PanelWidth(panel_id);
-            canvas.BitBlt({left, top},
-                          MenuPainter::Panel(width,
-                                             panel->ItemTop(panel->items) +
-                                                 OrvixMenuPack::kItemHeight + panel->first_y,
-                                             {}));
+            const plat::Rect box = PanelBox(walk);
+            const int left = box.left;
+            const int top = box.top;
+            const int width = box.Width();
+            canvas.BitBlt({left, top}, MenuPainter::Panel(width, box.Height(), {}));
             const std::vector<std::string>& labels = OrvixMenuLabels(panel_id);
             for (int k = 1; k <= panel->items && k <= static_cast<int>(labels.size()); ++k) {
                 MenuItemLook look;

@@ -40,6 +40,8 @@ public:
     // Where the command's item and the dialog's OK button lie on frames 1 and 2.
     static plat::Rect ItemBox(const TemplateWalk& walk);
     static plat::Rect OkBox();
+    // The open menu panel frame 1 shows.
+    static plat::Rect PanelBox(const TemplateWalk& walk);
 };
 
 }  // namespace content

@@ -240,7 +240,7 @@ void WriterPicture::Mark(Canvas& c, const Rect& at, const PlaceName& place) {
     c.SelectBrush(Brush::Null());
     c.SelectPen(Pen::Solid(kMark, 2));
     c.Rectangle(at);
-    if (place.button) {
+    if (place.button || place.own_label) {
         return;
     }
     // The name on the place when it fits, else on a tag beside it (below a toolbar button).
