@@ -46,6 +46,14 @@ async function openQuestion(id) {
     const home = await s.frameOf(".index.htm");
     await home.frame.locator("#btn_dyxx").click();
   }
+  // All units (the page comes back with the last question's unit chosen), then the search.
+  let list = await s.frameOf(".dyxx.htm");
+  await list.frame.evaluate(() => { window.__before = true; });
+  await list.frame.locator("div#chapter0").evaluate((el) => el.click());
+  await s.until(async () => {
+    list = await s.frameOf(".dyxx.htm");
+    return list.frame.evaluate(() => !window.__before).catch(() => false);
+  }, "unit study with all units");
   const { study, rows } = await s.searchUnitStudy(id);
   assert.equal(rows.length, 1, `the search for ${id} lists that question alone`);
   await study.frame.locator("#btn_exer_start").click();

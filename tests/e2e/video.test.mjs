@@ -3,12 +3,13 @@
 // (the time stands), plays it on, stops it (back at the start) and goes back; after closing through the exit popup the
 // lesson's listening time in the database is the time seen played, within a second. A browser
 // that refuses to start the video shows the note and nothing is recorded. A chapter's lesson,
-// made from a question's demonstration, plays from that question with speech and moving pictures.
+// made from a question's demonstration, plays from the lesson list with speech and moving
+// pictures.
 import { test, afterEach } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import path from "node:path";
-import { launchTrainer, watchFaults } from "./harness.mjs";
+import { launchTrainer, clickIn, watchFaults } from "./harness.mjs";
 
 let s;
 
@@ -92,21 +93,20 @@ test("the lesson plays, pauses and plays on, and its listening time is what was 
   assert.ok(stored !== null && Math.abs(stored - seen) <= 1, `recorded ${stored} for ${seen}`);
 });
 
-// The lesson of chapter 1, made from question 1003's demonstration, from the 视频演示 of that
-// question in practice: its sound carries the spoken steps (the energy of the Opus track the
-// browser plays, measured as it plays) and its picture changes as the pointer moves on.
+// The lesson of chapter 1, made from question 1003's demonstration, started from the chapter's
+// lesson list (the dialog road): its sound carries the spoken steps (the energy of the Opus track
+// the browser plays, measured as it plays) and its picture changes as the pointer moves on.
 test("a chapter's lesson made from a demonstration plays with speech and moving pictures",
   async () => {
-    s = await launchTrainer({ prefix: "vestro-e2e-video-", viewport: { width: 1280, height: 1024 } });
+    s = await launchTrainer({ prefix: "vestro-e2e-video-", viewport: { width: 1280, height: 1024 },
+      args: ["--dialog-flow"] });
     const faults = watchFaults(s.page);
-    const home = await s.frameOf(".index.htm");
-    await home.frame.locator("#btn_dyxx").click();
-    const { study, rows } = await s.searchUnitStudy(1003);
-    assert.equal(rows.length, 1);
-    await study.frame.locator("#btn_exer_start").click();
-    const exercise = await s.frameOf(".exerplay.htm");
-    await exercise.frame.locator("#btn_video").click();
-    const player = await s.frameOf(".videoplay.htm");
+    const left = await s.frameOf("dialogleft.htm");
+    await clickIn(left.frame, "a.btnVideo[id='1']");
+    const list = await s.frameOf(".video.htm");
+    await list.frame.locator("#videotable tr").nth(1).click();
+    await clickIn(list.frame, "#btnStart");
+    const player = await s.frameOf(".videoplaydlg.htm");
     await s.until(() => video(player.frame).evaluate(
       (v) => !v.paused && v.getVideoPlaybackQuality().totalVideoFrames > 0).catch(() => false),
     "the lesson playing", 30000);
@@ -148,8 +148,8 @@ test("a chapter's lesson made from a demonstration plays with speech and moving 
       `${heard.changed} of 6912 pixels changed by ${heard.time.toFixed(1)} s (${heard.state})`);
     assert.ok(heard.loudest > 0.02, `the lesson speaks: RMS ${heard.loudest}`);
     assert.ok(heard.changed > 20, `the picture changes: ${heard.changed} pixels`);
-    await player.frame.locator("#btn_return").click();
-    await s.frameOf(".exerplay.htm");
+    await clickIn(player.frame, "#btnReturn");
+    await s.frameOf("dialogleft.htm");
     assert.deepEqual(faults.splice(0), [], "nothing failed on the way");
   });
 
