@@ -260,7 +260,7 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     plat::gfx::Canvas canvas(bitmap);
     WriterPicture::Window(canvas, n >= count);
     if (table.empty_template) {
-        auto jpeg = plat::gfx::EncodeJpeg(bitmap, 85);
+        auto jpeg = plat::gfx::EncodeJpeg(bitmap, kFrameJpegQuality);
         return jpeg ? *jpeg : std::string();
     }
     // The table, graphic or picture the frame works on, then the dialog the frame shows.
@@ -321,7 +321,7 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
                 break;
         }
     }
-    auto jpeg = plat::gfx::EncodeJpeg(bitmap, 85);
+    auto jpeg = plat::gfx::EncodeJpeg(bitmap, kFrameJpegQuality);
     return jpeg ? *jpeg : std::string();
 }
 

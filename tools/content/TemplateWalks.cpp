@@ -153,7 +153,7 @@ std::string TemplateWalks::FramePicture(const TemplateWalk& walk, int n) {
             "取消");
         WriterPicture::Mark(canvas, OkBox(), {"确定", "", false, true});
     }
-    auto jpeg = plat::gfx::EncodeJpeg(bitmap, 85);
+    auto jpeg = plat::gfx::EncodeJpeg(bitmap, kFrameJpegQuality);
     return jpeg ? *jpeg : std::string();
 }
 

@@ -12,6 +12,8 @@
 namespace content {
 
 inline constexpr const char* kWriterTitle = "文档1 - Orvix 文字处理";
+// The JPEG quality of the frame pictures: text stays sharp enough, the packs stay small.
+inline constexpr int kFrameJpegQuality = 75;
 inline constexpr int kWriterWidth = 800;
 inline constexpr int kWriterHeight = 600;
 // The menu bar of the window, where the frames' simulated menu lies too.

@@ -136,7 +136,7 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
         content::WriterPicture::Window(canvas);
     }
     Picture reference;
-    ASSERT_TRUE(Decode(*plat::gfx::EncodeJpeg(window, 85), reference));
+    ASSERT_TRUE(Decode(*plat::gfx::EncodeJpeg(window, content::kFrameJpegQuality), reference));
     ASSERT_EQ(reference.width, content::kWriterWidth);
     const plat::Rect title{28, 2, 700, 19};  // the caption, left of the caption buttons
     const plat::Rect menu_bar{27, 29, 560, 47};
