@@ -37,10 +37,6 @@ constexpr int kHeight = 600;
 constexpr plat::Color kWindowFace = plat::RGB(236, 233, 216);
 constexpr plat::Color kTarget = plat::RGB(255, 0, 0);
 
-int FrameCount(const questions::QuestionTable& table) {
-    return table.empty_template ? TableQuestionPack::kTemplateFrames : table.frame_count;
-}
-
 const TableAction* RowOf(const questions::QuestionTable& table, int frame, int method) {
     for (const TableAction& action : table.actions) {
         if (action.frame == frame && action.method == method) {
@@ -223,6 +219,13 @@ plat::Rect HintBox(const questions::QuestionTable& table, int n, int lines) {
 }
 
 }  // namespace
+
+int TableQuestionPack::FrameCount(const questions::QuestionTable& table) {
+    if (!table.empty_template) {
+        return table.frame_count;
+    }
+    return TemplateWalks::Find(table.id) != nullptr ? TemplateWalks::kFrames : kTemplateFrames;
+}
 
 QuestionContent TableQuestionPack::Content(const questions::QuestionTable& table) {
     QuestionContent q;

@@ -21,6 +21,9 @@ public:
     // The frames a template question's pack shows (it has no table of its own).
     static constexpr int kTemplateFrames = 2;
 
+    // The frames the question's pack shows: its table's, or a template's (TemplateWalks::kFrames
+    // for one the course keeps).
+    static int FrameCount(const questions::QuestionTable& table);
     // Frames, hot spots, hint figures and hint lines of the question.
     static QuestionContent Content(const questions::QuestionTable& table);
     // The JPEG picture of frame n (1-based).
