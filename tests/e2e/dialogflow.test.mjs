@@ -78,12 +78,12 @@ test("a lesson started from the lesson list plays and stops", async () => {
     const player = await s.frameOf(".videoplaydlg.htm");
     return player.frame.locator("#status").inputValue().catch(() => "");
   };
-  await s.until(async () => /^正在播放 00:0[2-9]\/00:20$/.test(await status()),
+  await s.until(async () => /^正在播放 00:0[2-9]\/00:12$/.test(await status()),
     "the status line to advance", 30000);
   const player = await s.frameOf(".videoplaydlg.htm");
   await checkPictures("the lesson player");
   await clickIn(player.frame, "#btnStop");
-  await s.until(async () => (await status()) === "正在播放 00:00/00:20", "the lesson stopped");
+  await s.until(async () => (await status()) === "正在播放 00:00/00:12", "the lesson stopped");
   assert.ok(await player.frame.locator("#vestro_video").evaluate((v) => v.paused));
   await clickIn(player.frame, "#btnReturn");
   await s.frameOf("dialogleft.htm");

@@ -24,9 +24,9 @@ async function start(home = null) {
 
 const frameBox = () => s.frameBox();
 
-// The requirement of the questions that one double click finishes, and the search that lists
-// them first: 1001 (its marked place at (40, 355)), 1054 (at (486, 223)), 1055.
-const kOneDoubleClick = "双击画面上标有“双击”的位置。";
+// The search that lists the questions one double click on a line of text finishes, first
+// 1001 (its marked place at (40, 355)), 1054 (at (486, 223)), 1055.
+const kOneDoubleClick = "：双击第";
 
 async function questionFrame() {
   let box;
@@ -170,7 +170,7 @@ test("the panel, the program and cfg.ini agree on every setting of the side pane
 
   // Without it, question 2 finished stays, with the exercise page.
   assert.equal(await (await s.frameOf(".exerplay_right.htm")).frame.locator(".topic_textarea")
-    .innerText(), kOneDoubleClick);
+    .innerText(), "使用菜单命令和复选框对话框：双击第5行的“文字”。");
   await set(turnBox, { turn: false, key: true, radios: [true, false] });
   await set(keyBox, { turn: false, key: false, radios: [true, false] });
   box = await questionFrame();

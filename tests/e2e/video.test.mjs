@@ -2,12 +2,14 @@
 // presses 视频演示, sees the video play (its time goes on and pictures are presented), pauses it
 // (the time stands), plays it on, stops it (back at the start) and goes back; after closing through the exit popup the
 // lesson's listening time in the database is the time seen played, within a second. A browser
-// that refuses to start the video shows the note and nothing is recorded.
+// that refuses to start the video shows the note and nothing is recorded. A chapter's lesson,
+// made from a question's demonstration, plays from the lesson list with speech and moving
+// pictures.
 import { test, afterEach } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import path from "node:path";
-import { launchTrainer } from "./harness.mjs";
+import { launchTrainer, clickIn, watchFaults } from "./harness.mjs";
 
 let s;
 
@@ -90,6 +92,66 @@ test("the lesson plays, pauses and plays on, and its listening time is what was 
   console.log(`seen played ${seen.toFixed(2)} s, recorded ${stored} s`);
   assert.ok(stored !== null && Math.abs(stored - seen) <= 1, `recorded ${stored} for ${seen}`);
 });
+
+// The lesson of chapter 1, made from question 1003's demonstration, started from the chapter's
+// lesson list (the dialog road): its sound carries the spoken steps (the energy of the Opus track
+// the browser plays, measured as it plays) and its picture changes as the pointer moves on.
+test("a chapter's lesson made from a demonstration plays with speech and moving pictures",
+  async () => {
+    s = await launchTrainer({ prefix: "vestro-e2e-video-", viewport: { width: 1280, height: 1024 },
+      args: ["--dialog-flow"] });
+    const faults = watchFaults(s.page);
+    const left = await s.frameOf("dialogleft.htm");
+    await clickIn(left.frame, "a.btnVideo[id='1']");
+    const list = await s.frameOf(".video.htm");
+    await list.frame.locator("#videotable tr").nth(1).click();
+    await clickIn(list.frame, "#btnStart");
+    const player = await s.frameOf(".videoplaydlg.htm");
+    await s.until(() => video(player.frame).evaluate(
+      (v) => !v.paused && v.getVideoPlaybackQuality().totalVideoFrames > 0).catch(() => false),
+    "the lesson playing", 30000);
+    const heard = await video(player.frame).evaluate(async (v) => {
+      const context = new AudioContext();
+      const analyser = context.createAnalyser();
+      analyser.fftSize = 2048;
+      context.createMediaElementSource(v).connect(analyser);
+      analyser.connect(context.destination);
+      await context.resume();
+      const canvas = document.createElement("canvas");
+      canvas.width = 96;
+      canvas.height = 72;
+      const g = canvas.getContext("2d", { willReadFrequently: true });
+      const picture = () => {
+        g.drawImage(v, 0, 0, canvas.width, canvas.height);
+        return Array.from(g.getImageData(0, 0, canvas.width, canvas.height).data);
+      };
+      const first = picture();
+      const samples = new Float32Array(analyser.fftSize);
+      let loudest = 0;
+      const end = performance.now() + 5000;
+      while (performance.now() < end) {
+        analyser.getFloatTimeDomainData(samples);
+        let sum = 0;
+        for (const x of samples) sum += x * x;
+        loudest = Math.max(loudest, Math.sqrt(sum / samples.length));
+        await new Promise((r) => setTimeout(r, 40));
+      }
+      const last = picture();
+      let changed = 0;
+      for (let i = 0; i < first.length; i += 4) {
+        if (Math.abs(first[i] - last[i]) + Math.abs(first[i + 1] - last[i + 1]) +
+            Math.abs(first[i + 2] - last[i + 2]) > 60) changed++;
+      }
+      return { loudest, changed, state: context.state, time: v.currentTime };
+    });
+    console.log(`lesson sound: loudest RMS ${heard.loudest.toFixed(3)}, ` +
+      `${heard.changed} of 6912 pixels changed by ${heard.time.toFixed(1)} s (${heard.state})`);
+    assert.ok(heard.loudest > 0.02, `the lesson speaks: RMS ${heard.loudest}`);
+    assert.ok(heard.changed > 20, `the picture changes: ${heard.changed} pixels`);
+    await clickIn(player.frame, "#btnReturn");
+    await s.frameOf("dialogleft.htm");
+    assert.deepEqual(faults.splice(0), [], "nothing failed on the way");
+  });
 
 test("a browser that will not start the video shows the note and nothing is recorded", async () => {
   s = await launchTrainer({ prefix: "vestro-e2e-video-", viewport: { width: 1280, height: 1024 } });

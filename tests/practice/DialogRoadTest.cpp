@@ -332,7 +332,7 @@ TEST_F(DialogRoadWindow, AChaptersLessonLinkListsItsLessonsAndAStartPlaysOneAlon
             EXPECT_TRUE(Shown(&player));
             EXPECT_FALSE(Shown(road.m_pVideoPage.get()) || Shown(road.m_pLeftPage.get()));
             ASSERT_NE(nullptr, player.m_pCurVideo);
-            EXPECT_EQ("video1.wmv", player.m_pCurVideo->m_strFileName);
+            EXPECT_EQ("1003.wmv", player.m_pCurVideo->m_strFileName);
             EXPECT_EQ(2, player.PlayState());
 
             // Return: the lesson stops and the left page comes back.

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "questions/ContextMenuSet.h"
+#include "tools/content/FramePlaces.h"
 #include "tools/content/OrvixMenuLabels.h"
+#include "tools/content/TrainedTasks.h"
 
 namespace content {
 
@@ -50,9 +52,11 @@ std::string TestWords(const questions::QuestionTable& table, int frame, const St
                                       : "在" + box + "中输入" + Quoted(test.texts.front());
         }
         case StateTest::What::Checked:
-            return radio ? "选中选项按钮" : "选中复选框";
+            return (radio ? "选中第" : "选中第") + std::to_string(test.control.number) +
+                   (radio ? "个选项按钮" : "个复选框");
         case StateTest::What::Unchecked:
-            return radio ? "取消选中选项按钮" : "取消选中复选框";
+            return "取消选中第" + std::to_string(test.control.number) +
+                   (radio ? "个选项按钮" : "个复选框");
         case StateTest::What::Selection: {
             std::string label = test.label;
             const questions::ControlSetup* setup = SetupOf(table, frame, test.control);
@@ -128,10 +132,10 @@ std::string ShiftWords(const TableAction& action, bool hint) {
 }
 
 std::string Words(const questions::QuestionTable& table, const TableAction& action, bool hint) {
-    // Where the frame asks the learner to act: the red box of the hint, or the labelled box the
-    // frame picture draws.
-    auto place = [hint](const char* mark) {
-        return hint ? std::string("<b>红框</b>处") : "画面上标有" + Quoted(mark) + "的位置";
+    // Where the frame asks the learner to act: the red box of the hint, or the place by the
+    // name the frame picture gives it.
+    auto place = [&](const char*) {
+        return hint ? std::string("<b>红框</b>处") : PlaceOf(table, action).words;
     };
     std::string words;
     switch (action.kind) {
@@ -156,12 +160,12 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
             break;
         case ActionKind::Drop:
             words = hint ? std::string("将<b>红框</b>中的内容拖到目标位置")
-                         : std::string("将画面上标有“拖动”的内容拖到标有“放下”的位置");
+                         : "将" + PlaceOf(table, action).words + "拖到标出的目标位置";
             break;
         case ActionKind::Draw: {
             const char* shape = action.shape == questions::DrawnShape::Line ? "直线" : "矩形";
             words = hint ? std::string("从红框处拖动鼠标画出") + shape
-                         : std::string("从画面上标出的起点拖动鼠标画出") + shape;
+                         : std::string("从标出的起点拖动鼠标画出") + shape;
             break;
         }
         default:
@@ -319,8 +323,10 @@ std::string RequirementText(const questions::QuestionTable& table) {
         way.push_back(row);
         frame = row->move.Target(frame);
     }
+    const std::string task = TrainedTask(table.id);
+    const std::string lead = task.empty() ? std::string() : task + "：";
     if (way.empty()) {
-        return "浏览本题的各步画面。";
+        return lead + "浏览本题的各步画面。";
     }
     // Clicks on marked places one frame after another read as one clause with their number.
     std::vector<std::string> clauses;
@@ -329,9 +335,20 @@ std::string RequirementText(const questions::QuestionTable& table) {
         while (i + run < way.size() && SameMarkedClick(*way[i], *way[i + run])) {
             ++run;
         }
-        const std::string words = StepWords(table, *way[i]);
-        clauses.push_back(run == 1 ? words
-                                   : "依次" + words + "（共" + std::to_string(run) + "处）");
+        if (run == 1) {
+            clauses.push_back(StepWords(table, *way[i]));
+        } else {
+            // "依次单击“选项3”、“列表项5”和“确定”"
+            std::string places;
+            for (std::size_t k = 0; k < run; ++k) {
+                places += (k == 0         ? ""
+                           : k + 1 == run ? "和"
+                                          : "、") +
+                          PlaceOf(table, *way[i + k]).words;
+            }
+            clauses.push_back(std::string("依次") +
+                              (way[i]->kind == ActionKind::DoubleClick ? "双击" : "单击") + places);
+        }
         i += run;
     }
     std::string text;
@@ -341,7 +358,7 @@ std::string RequirementText(const questions::QuestionTable& table) {
         }
         text += clauses[i];
     }
-    return text + "。";
+    return lead + text + "。";
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <numbers>
 
@@ -61,7 +62,7 @@ public:
         c->time_base = AVRational{1, spec.fps};
         c->framerate = AVRational{spec.fps, 1};
         c->gop_size = spec.fps * spec.keyframeSeconds;
-        c->bit_rate = 1'200'000;
+        c->bit_rate = spec.bitRate;
         c->thread_count = 1;
         return Add(picture_, codec);
     }
@@ -174,7 +175,14 @@ void DrawPicture(gfx::Bitmap& bitmap, int index, const LessonVideoSpec& spec) {
 
 }  // namespace
 
-std::string WriteLessonVideo(const fs::path& file, const LessonVideoSpec& spec) {
+namespace {
+
+using DrawFn = std::function<void(int, gfx::Bitmap&)>;
+// Fills `count` mono samples from sample `from` on.
+using SoundFn = std::function<void(std::int64_t, float*, int)>;
+
+std::string WriteAsf(const fs::path& file, const LessonVideoSpec& spec, const DrawFn& draw,
+                     const SoundFn& fill) {
     AsfFile asf;
     std::string err = asf.Open();
     if (err.empty() && spec.picture) {
@@ -221,14 +229,7 @@ std::string WriteLessonVideo(const fs::path& file, const LessonVideoSpec& spec) 
             sound->sample_rate = kSoundRate;
             av_channel_layout_default(&sound->ch_layout, 1);
             av_frame_get_buffer(sound.get(), 0);
-            auto* out = reinterpret_cast<float*>(sound->data[0]);
-            for (int s = 0; s < soundFrame; ++s) {
-                const std::int64_t n = samplesDone + s;
-                const bool beep = n % kSoundRate < kSoundRate / 10;
-                const double tone = beep ? 880.0 : 440.0;
-                out[s] = static_cast<float>(0.2 *
-                                            std::sin(2 * std::numbers::pi * tone * n / kSoundRate));
-            }
+            fill(samplesDone, reinterpret_cast<float*>(sound->data[0]), soundFrame);
             // Shifted by the encoder's delay, so that the file's sound and pictures start at 0.
             sound->pts = samplesDone + asf.sound_.context->initial_padding;
             samplesDone += soundFrame;
@@ -238,7 +239,7 @@ std::string WriteLessonVideo(const fs::path& file, const LessonVideoSpec& spec) 
             }
             continue;
         }
-        DrawPicture(bitmap, i, spec);
+        draw(i, bitmap);
         av_frame_make_writable(picture.get());
         const std::uint8_t* src[1] = {reinterpret_cast<const std::uint8_t*>(bitmap.Data())};
         const int stride[1] = {bitmap.Stride()};
@@ -255,6 +256,40 @@ std::string WriteLessonVideo(const fs::path& file, const LessonVideoSpec& spec) 
         err = asf.Finish();
     }
     return err;
+}
+
+}  // namespace
+
+std::string WriteLessonVideo(const fs::path& file, const LessonVideoSpec& spec) {
+    return WriteAsf(
+        file, spec, [&spec](int i, gfx::Bitmap& bitmap) { DrawPicture(bitmap, i, spec); },
+        [](std::int64_t from, float* out, int count) {
+            for (int s = 0; s < count; ++s) {
+                const std::int64_t n = from + s;
+                const bool beep = n % kSoundRate < kSoundRate / 10;
+                const double tone = beep ? 880.0 : 440.0;
+                out[s] = static_cast<float>(0.2 *
+                                            std::sin(2 * std::numbers::pi * tone * n / kSoundRate));
+            }
+        });
+}
+
+std::string WriteLessonTrack(const fs::path& file, const LessonTrack& track) {
+    LessonVideoSpec spec;
+    spec.width = track.width;
+    spec.height = track.height;
+    spec.fps = track.fps;
+    spec.keyframeSeconds = track.keyframeSeconds;
+    spec.bitRate = track.bitRate;
+    spec.seconds = (track.frames + track.fps - 1) / track.fps;
+    return WriteAsf(file, spec, track.draw, [&track](std::int64_t from, float* out, int count) {
+        for (int s = 0; s < count; ++s) {
+            const std::int64_t n = from + s;
+            out[s] = n < static_cast<std::int64_t>(track.sound.size())
+                         ? track.sound[static_cast<std::size_t>(n)]
+                         : 0.0f;
+        }
+    });
 }
 
 }  // namespace content

@@ -1,12 +1,17 @@
 #include "tools/content/SampleCatalogue.h"
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "questions/QuestionTableSet.h"
+#include "tools/content/DemoLesson.h"
 #include "tools/content/LearnerWords.h"
 #include "tools/content/RealTaskQuestions.h"
 #include "tools/content/RealTaskRows.h"
+#include "tools/content/TemplateWalks.h"
 #include "tools/content/TmposWriter.h"
 
 namespace content {
@@ -60,9 +65,10 @@ constexpr std::pair<int, QuestionPlace> kOwnPlaces[] = {
 constexpr std::pair<int, QuestionPlace> kRangePlaces[] = {
     {1020, {1, 1, 1, "新建与保存文档"}}, {1045, {1, 2, 1, "打开与关闭文档"}},
     {1095, {2, 1, 1, "输入与修改文本"}}, {1135, {2, 2, 1, "查找与替换"}},
-    {1159, {3, 1, 1, "插入表格"}},       {1237, {3, 2, 1, "编辑表格"}},
+    {1159, {3, 1, 1, "插入表格"}},       {1173, {3, 2, 1, "编辑表格"}},
+    {1194, {4, 1, 1, "页面设置与打印"}}, {1237, {4, 2, 1, "图形与对象"}},
     {1254, {4, 1, 1, "页面设置与打印"}}, {1272, {4, 2, 1, "图形与对象"}},
-    {1400, {5, 1, 1, "空白模板"}},
+    {1400, {5, 1, 1, "操作演示"}},
 };
 
 const QuestionPlace* PlaceOf(int id) {
@@ -79,16 +85,36 @@ const QuestionPlace* PlaceOf(int id) {
     return nullptr;
 }
 
-// A line for every question that has a table, so that unit study lists them all, in id order.
-// Each asks for what its table's first method does, in the words of the screen, so that the
-// text says what the question accepts.
+// A line for every question that has a table, so that unit study lists them all, chapter by
+// chapter (the display numbers count on within a chapter only while its lines follow one
+// another), in id order within a chapter. Each names what it trains, then asks for what its
+// table's first method does, in the words of the screen. Of the templates only those that walk
+// through an operation are kept.
 void AddOperationQuestions(CatalogueWriter& w) {
     const questions::QuestionTableSet tables = questions::QuestionTableSet::LoadBuiltin();
+    std::vector<QuestionLine> lines;
     for (const auto& [id, table] : tables.All()) {
-        if (const QuestionPlace* place = PlaceOf(id)) {
-            w.Question(Operation(id, place->zjid, place->zsdid, place->diff, place->point,
-                                 RequirementText(table).c_str()));
+        const QuestionPlace* place = PlaceOf(id);
+        const TemplateWalk* walk = table.empty_template ? TemplateWalks::Find(id) : nullptr;
+        if (place == nullptr || (table.empty_template && walk == nullptr)) {
+            continue;
         }
+        const std::string text =
+            walk != nullptr ? TemplateWalks::Requirement(*walk) : RequirementText(table);
+        lines.push_back(Operation(id, place->zjid, place->zsdid, place->diff, place->point, ""));
+        lines.back().tmdesc = text;
+    }
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const QuestionLine& a, const QuestionLine& b) { return a.zjid < b.zjid; });
+    // Questions of a chapter that ask for the same steps (they differ in the document they work
+    // on) say which of their kind they are.
+    std::map<std::pair<int, std::string>, int> seen;
+    for (QuestionLine& line : lines) {
+        const int n = ++seen[{line.zjid, line.tmdesc}];
+        if (n > 1) {
+            line.tmdesc += "（同类练习之" + std::to_string(n) + "）";
+        }
+        w.Question(line);
     }
 }
 
@@ -107,7 +133,7 @@ CatalogueWriter SampleCatalogue() {
     w.Chapter(7, 4, "页面与对象")
         .Point(7, 4, 1, 1, "页面设置与打印")
         .Point(7, 4, 2, 1, "图形与对象");
-    w.Chapter(7, 5, "模板").Point(7, 5, 1, 0, "空白模板");
+    w.Chapter(7, 5, "模板").Point(7, 5, 1, 0, "操作演示");
 
     AddOperationQuestions(w);
 
@@ -120,9 +146,13 @@ CatalogueWriter SampleCatalogue() {
     // The real-task practice questions, in a chapter of their own.
     AddRealTaskQuestions(w);
 
-    w.Video(7, 1, "video1.wmv", 20, 2, "文档的新建与保存");
-    // The lesson of the real-task question 8001: the file its 视频演示 plays.
-    w.Video(7, 6, "8001.wmv", 20, 2, "实际操作题演示");
+    // Each chapter's lesson, made from a question's demonstration; the lesson of the real-task
+    // question 8001 is the file its 视频演示 plays.
+    for (const ChapterLesson& lesson : DemoLesson::Lessons()) {
+        w.Video(7, lesson.chapter, lesson.file, DemoLesson::Seconds(lesson), 2, lesson.desc);
+    }
+    w.Video(7, 6, "8001.wmv", DemoLesson::Seconds(DemoLesson::Lessons().front()), 2,
+            "实际操作题演示");
 
     // One paper of each catalogue kind: simulated, refined and real-task.
     w.Slot(7, 1, 1, 1001).Slot(7, 1, 2, 1004).Slot(7, 1, 3, 3001).Slot(7, 1, 4, 1136);

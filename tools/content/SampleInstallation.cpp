@@ -5,11 +5,11 @@
 #include "platform/base/AtomicFile.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/Text.h"
+#include "tools/content/DemoLesson.h"
 #include "tools/content/DialogLeftPage.h"
 #include "tools/content/DialogPictures.h"
 #include "tools/content/ExamPictures.h"
 #include "tools/content/HomePictures.h"
-#include "tools/content/LessonVideo.h"
 #include "tools/content/PagePictures.h"
 #include "tools/content/QuestionPackWriter.h"
 #include "tools/content/RealTaskQuestions.h"
@@ -65,15 +65,19 @@ const char* const kSampleCfg =
     "UpdateKey=\r\n"
     "FeedbackHost=\r\n";
 
+// Each chapter's lesson, made from one of its questions' demonstration; the real-task question
+// 8001's 视频演示 shows the first.
 std::string WriteSampleVideos(const fs::path& folder) {
     std::error_code ec;
     fs::create_directories(folder / "video", ec);
-    std::string err = WriteLessonVideo(folder / "video" / "video1.wmv");
-    if (!err.empty()) {
-        return err;
+    for (const ChapterLesson& lesson : DemoLesson::Lessons()) {
+        std::string err = DemoLesson::Write(folder / "video" / lesson.file, lesson);
+        if (!err.empty()) {
+            return err;
+        }
     }
-    fs::copy_file(folder / "video" / "video1.wmv", folder / "video" / "8001.wmv",
-                  fs::copy_options::overwrite_existing, ec);
+    const fs::path first = folder / "video" / DemoLesson::Lessons().front().file;
+    fs::copy_file(first, folder / "video" / "8001.wmv", fs::copy_options::overwrite_existing, ec);
     return ec ? "cannot write " + (folder / "video" / "8001.wmv").string() : std::string();
 }
 

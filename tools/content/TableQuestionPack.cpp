@@ -14,10 +14,13 @@
 #include "questions/ContextMenuSet.h"
 #include "questions/QuestionTableSet.h"
 #include "simshell/MenuPanelTable.h"
+#include "tools/content/FramePlaces.h"
 #include "tools/content/LearnerSteps.h"
 #include "tools/content/LearnerWords.h"
 #include "tools/content/OrvixMenuPack.h"
 #include "tools/content/PackWriter.h"
+#include "tools/content/TemplateWalks.h"
+#include "tools/content/WriterPicture.h"
 
 namespace fs = std::filesystem;
 
@@ -33,10 +36,6 @@ constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 constexpr plat::Color kWindowFace = plat::RGB(236, 233, 216);
 constexpr plat::Color kTarget = plat::RGB(255, 0, 0);
-
-int FrameCount(const questions::QuestionTable& table) {
-    return table.empty_template ? TableQuestionPack::kTemplateFrames : table.frame_count;
-}
 
 const TableAction* RowOf(const questions::QuestionTable& table, int frame, int method) {
     for (const TableAction& action : table.actions) {
@@ -77,16 +76,6 @@ std::optional<plat::Rect> FigureOf(const questions::QuestionTable& table,
             return std::nullopt;
     }
     return std::nullopt;
-}
-
-void DrawLabelledBox(plat::gfx::Canvas& canvas, const plat::Rect& r, const std::string& label,
-                     plat::Color face) {
-    canvas.FillRect(r, face);
-    canvas.SelectBrush(plat::gfx::Brush::Null());
-    canvas.SelectPen(plat::gfx::Pen::Solid(kTarget, 2));
-    canvas.Rectangle(r);
-    canvas.SetTextColor(plat::RGB(0, 0, 0));
-    canvas.DrawText(label, r, plat::DT_CENTER | plat::DT_VCENTER | plat::DT_SINGLELINE);
 }
 
 void DrawControl(plat::gfx::Canvas& canvas, const questions::ControlSetup& control) {
@@ -231,6 +220,13 @@ plat::Rect HintBox(const questions::QuestionTable& table, int n, int lines) {
 
 }  // namespace
 
+int TableQuestionPack::FrameCount(const questions::QuestionTable& table) {
+    if (!table.empty_template) {
+        return table.frame_count;
+    }
+    return TemplateWalks::Find(table.id) != nullptr ? TemplateWalks::kFrames : kTemplateFrames;
+}
+
 QuestionContent TableQuestionPack::Content(const questions::QuestionTable& table) {
     QuestionContent q;
     q.id = table.id;
@@ -265,30 +261,21 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     const int count = FrameCount(table);
     plat::gfx::Bitmap bitmap(kWidth, kHeight, kWindowFace);
     plat::gfx::Canvas canvas(bitmap);
-    canvas.SetBkMode(plat::gfx::BkMode::kTransparent);
-    // The word processor's window: title bar, menu bar (the simulated menu lies over it),
-    // tool bar, the page, the status bar.
-    canvas.FillRect({0, 0, kWidth, 26}, plat::RGB(0, 84, 227));
-    canvas.SetTextColor(plat::RGB(255, 255, 255));
-    canvas.DrawText("Orvix 文字处理 - 文档1  (" + std::to_string(table.id) + " 第" +
-                        std::to_string(n) + "/" + std::to_string(count) + "步)",
-                    {8, 0, kWidth, 26}, plat::DT_LEFT | plat::DT_VCENTER | plat::DT_SINGLELINE);
-    canvas.FillRect({0, 28, kWidth, 49}, plat::RGB(245, 244, 238));
-    canvas.FillRect({0, 50, kWidth, 76}, plat::RGB(240, 238, 228));
-    for (int x = 8; x < 420; x += 24) {
-        canvas.FrameRect({x, 53, x + 21, 74}, plat::RGB(190, 190, 180));
-    }
-    canvas.FillRect({40, 86, kWidth - 40, kHeight - 28}, plat::RGB(255, 255, 255));
-    canvas.FrameRect({40, 86, kWidth - 40, kHeight - 28}, plat::RGB(160, 160, 160));
-    canvas.FillRect({0, kHeight - 22, kWidth, kHeight}, plat::RGB(240, 238, 228));
-    canvas.SetTextColor(plat::RGB(0, 0, 0));
-    if (n >= count) {
-        canvas.DrawText("操作完成", {40, 86, kWidth - 40, kHeight - 28},
-                        plat::DT_CENTER | plat::DT_VCENTER | plat::DT_SINGLELINE);
-    }
+    WriterPicture::Window(canvas, n >= count);
     if (table.empty_template) {
-        auto jpeg = plat::gfx::EncodeJpeg(bitmap, 85);
+        auto jpeg = plat::gfx::EncodeJpeg(bitmap, kFrameJpegQuality);
         return jpeg ? *jpeg : std::string();
+    }
+    // The table, graphic or picture the frame works on, then the dialog the frame shows.
+    const FrameScene scene = SceneOf(table, n);
+    if (scene.tool_strip) {
+        WriterPicture::TableToolbar(canvas);
+    }
+    for (const FrameScene::Thing& thing : scene.things) {
+        WriterPicture::Thing(canvas, thing.kind, thing.at);
+    }
+    if (scene.dialog) {
+        WriterPicture::Dialog(canvas, *scene.dialog, scene.dialog_title);
     }
     // Dialog fields under the controls the frame makes, with the expected text as a prompt.
     if (const questions::FrameSetup* setup = table.SetupOf(n)) {
@@ -304,30 +291,26 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
             }
         }
     }
-    // The targets of the frame's rows.
+    // The places of the frame's rows, each marked and named by what it is.
     for (const TableAction& action : table.actions) {
         if (action.frame != n) {
             continue;
         }
         switch (action.kind) {
             case ActionKind::Press:
-                DrawLabelledBox(canvas, Outline(action.rect), "单击", plat::RGB(255, 250, 205));
-                break;
             case ActionKind::Release:
-                DrawLabelledBox(canvas, Outline(action.rect), "松开", plat::RGB(255, 250, 205));
-                break;
             case ActionKind::DoubleClick:
-                DrawLabelledBox(canvas, Outline(action.rect), "双击", plat::RGB(224, 255, 224));
-                break;
             case ActionKind::RightPress:
-                DrawLabelledBox(canvas, Outline(action.rect), "右击", plat::RGB(224, 236, 255));
+                WriterPicture::Mark(canvas, Outline(action.rect), PlaceOf(table, action));
                 break;
             case ActionKind::Drop:
-                DrawLabelledBox(canvas, Outline(action.rect), "拖动", plat::RGB(255, 250, 205));
-                DrawLabelledBox(canvas, Outline(action.target), "放下", plat::RGB(224, 255, 224));
+                WriterPicture::Mark(canvas, Outline(action.rect), PlaceOf(table, action));
+                WriterPicture::Mark(canvas, Outline(action.target),
+                                    {"目标位置", "目标位置", false, false});
                 break;
             case ActionKind::Draw:
-                DrawLabelledBox(canvas, Outline(action.StartArea()), "", plat::RGB(255, 200, 200));
+                WriterPicture::Mark(canvas, Outline(action.StartArea()), PlaceOf(table, action));
+                canvas.SelectBrush(plat::gfx::Brush::Null());
                 canvas.SelectPen(plat::gfx::Pen::Solid(plat::RGB(0, 128, 0), 1));
                 canvas.Rectangle(Outline(action.EndArea()));
                 break;
@@ -341,7 +324,7 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
                 break;
         }
     }
-    auto jpeg = plat::gfx::EncodeJpeg(bitmap, 85);
+    auto jpeg = plat::gfx::EncodeJpeg(bitmap, kFrameJpegQuality);
     return jpeg ? *jpeg : std::string();
 }
 
@@ -466,17 +449,21 @@ SlideScriptWriter TableQuestionPack::Demonstration(const questions::QuestionTabl
 
 std::string TableQuestionPack::Write(const fs::path& program_folder,
                                      const questions::QuestionTable& table) {
-    QuestionContent q = Content(table);
+    const TemplateWalk* walk = table.empty_template ? TemplateWalks::Find(table.id) : nullptr;
+    QuestionContent q = walk != nullptr ? TemplateWalks::Content(*walk) : Content(table);
     PackWriter pack;
     for (int n = 1; n <= static_cast<int>(q.frames.size()); ++n) {
-        std::string jpeg = FramePicture(table, n);
+        std::string jpeg =
+            walk != nullptr ? TemplateWalks::FramePicture(*walk, n) : FramePicture(table, n);
         if (jpeg.empty()) {
             return "cannot encode frame " + std::to_string(n) + " of " + std::to_string(table.id);
         }
         pack.AddFile("frame" + std::to_string(n) + ".jpg", std::move(jpeg));
     }
     pack.AddFile("course.dat", QuestionPackWriter::Course(q).Enciphered(program_folder));
-    pack.AddFile("slide.dat", Demonstration(table).Enciphered(program_folder));
+    pack.AddFile("slide.dat",
+                 (walk != nullptr ? TemplateWalks::Demonstration(*walk) : Demonstration(table))
+                     .Enciphered(program_folder));
     std::set<std::string> stems;
     for (const questions::FrameSetup& setup : table.setups) {
         for (const questions::ControlSetup& control : setup.controls) {
@@ -510,6 +497,10 @@ std::string TableQuestionPack::Write(const fs::path& program_folder,
 std::string TableQuestionPack::WriteEveryTable(const fs::path& program_folder) {
     const questions::QuestionTableSet tables = questions::QuestionTableSet::LoadBuiltin();
     for (const auto& [id, table] : tables.All()) {
+        // The course keeps only the templates that walk through an operation.
+        if (table.empty_template && TemplateWalks::Find(id) == nullptr) {
+            continue;
+        }
         std::string err = Write(program_folder, table);
         if (!err.empty()) {
             return err;

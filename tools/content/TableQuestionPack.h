@@ -21,6 +21,9 @@ public:
     // The frames a template question's pack shows (it has no table of its own).
     static constexpr int kTemplateFrames = 2;
 
+    // The frames the question's pack shows: its table's, or a template's (TemplateWalks::kFrames
+    // for one the course keeps).
+    static int FrameCount(const questions::QuestionTable& table);
     // Frames, hot spots, hint figures and hint lines of the question.
     static QuestionContent Content(const questions::QuestionTable& table);
     // The JPEG picture of frame n (1-based).
@@ -36,7 +39,8 @@ public:
     // Returns an error text, empty on success.
     static std::string Write(const std::filesystem::path& program_folder,
                              const questions::QuestionTable& table);
-    // Writes the pack of every question the program has a table for, templates included.
+    // Writes the pack of every question the program has a table for, and of the templates the
+    // course keeps (TemplateWalks); the other templates have none.
     static std::string WriteEveryTable(const std::filesystem::path& program_folder);
 };
 

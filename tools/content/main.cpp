@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/DataCipher.h"
+#include "tools/content/LessonVideo.h"
 #include "tools/content/OfficeCorpus.h"
 #include "tools/content/PackWriter.h"
 #include "tools/content/SampleInstallation.h"
@@ -20,6 +21,7 @@ int Usage() {
                  "       vestro-content decipher IN OUT\n"
                  "       vestro-content sample DIR\n"
                  "       vestro-content template-db OUT\n"
+                 "       vestro-content clock-lesson OUT\n"
                  "       vestro-content pack DIR OUT\n"
                  "       vestro-content office-corpus DIR\n");
     return 2;
@@ -74,6 +76,15 @@ int main(int argc, char** argv) {
     }
     if (cmd == "office-corpus" && argc == 3) {
         std::string err = content::WriteOfficeCorpus(argv[2]);
+        if (!err.empty()) {
+            std::fprintf(stderr, "vestro-content: %s\n", err.c_str());
+            return 1;
+        }
+        return 0;
+    }
+    if (cmd == "clock-lesson" && argc == 3) {
+        // The media tests' lesson: a running clock over a moving bar, a tone at each second.
+        std::string err = content::WriteLessonVideo(argv[2]);
         if (!err.empty()) {
             std::fprintf(stderr, "vestro-content: %s\n", err.c_str());
             return 1;

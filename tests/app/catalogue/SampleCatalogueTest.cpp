@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <string>
+
 #include "questions/QuestionTableSet.h"
 #include "tests/app/catalogue/CatalogueFixture.h"
+#include "tools/content/DemoLesson.h"
 #include "tools/content/LearnerWords.h"
 #include "tools/content/SampleCatalogue.h"
+#include "tools/content/TemplateWalks.h"
+#include "tools/content/TrainedTasks.h"
 
 TEST_F(CatalogueFixture, SampleCatalogueLoadsWhole) {
     ASSERT_EQ(content::WriteSampleCatalogue(home), "");
@@ -13,16 +20,41 @@ TEST_F(CatalogueFixture, SampleCatalogueLoadsWhole) {
     CKM* km = Globals::s_pCurKM;
     EXPECT_EQ(km->m_nID, 7);
     EXPECT_EQ(km->m_arrZhangjie.size(), 6u);
-    // Every question that has a table, asking for what its table accepts, three objective
-    // questions and the real-task questions, whose texts never say "双击" (the browser tests
-    // search unit study for it).
+    // Every question that has a table, and the templates the course keeps, naming what it
+    // trains and then asking for what its table accepts; three objective questions and the
+    // real-task questions, whose texts never say "双击" (the browser tests search unit study
+    // for it).
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     std::size_t real_tasks = 0;
+    std::size_t operations = 0;
+    std::size_t templates = 0;
+    std::map<int, std::set<std::string>> texts_of_chapter;
+    std::map<int, int> count_of_chapter;
     for (auto& tm : Globals::s_arrTM) {
         EXPECT_NE(tm->m_pZSD, nullptr) << tm->m_nID;
         if (tm->m_nType == TMTYPE_OPERATION) {
-            ASSERT_NE(tables.Find(tm->m_nID), nullptr) << tm->m_nID;
-            EXPECT_EQ(tm->m_strDesc, content::RequirementText(*tables.Find(tm->m_nID)))
+            ++operations;
+            const questions::QuestionTable* table = tables.Find(tm->m_nID);
+            ASSERT_NE(table, nullptr) << tm->m_nID;
+            const std::string task = content::TrainedTask(tm->m_nID);
+            EXPECT_FALSE(task.empty()) << tm->m_nID;
+            EXPECT_EQ(tm->m_strDesc.rfind(task + "：", 0), 0u) << tm->m_strDesc;
+            EXPECT_EQ(tm->m_strDesc.find("浏览本题的各步画面"), std::string::npos) << tm->m_nID;
+            if (table->empty_template) {
+                ++templates;
+                ASSERT_NE(content::TemplateWalks::Find(tm->m_nID), nullptr) << tm->m_nID;
+                EXPECT_EQ(tm->m_strDesc, content::TemplateWalks::Requirement(
+                                             *content::TemplateWalks::Find(tm->m_nID)));
+            } else {
+                EXPECT_EQ(tm->m_strDesc.rfind(content::RequirementText(*table), 0), 0u)
+                    << tm->m_nID;
+            }
+            // No two questions of a chapter read the same, and the display numbers count on
+            // through the chapter.
+            EXPECT_TRUE(texts_of_chapter[tm->m_nZJID].insert(tm->m_strDesc).second)
+                << tm->m_nID << " " << tm->m_strDesc;
+            EXPECT_EQ(tm->m_strNumber, std::to_string(tm->m_nZJID) + "-" +
+                                           std::to_string(++count_of_chapter[tm->m_nZJID]))
                 << tm->m_nID;
         }
         if (tm->m_nType == TMTYPE_REALTASK) {
@@ -32,8 +64,16 @@ TEST_F(CatalogueFixture, SampleCatalogueLoadsWhole) {
         }
     }
     EXPECT_GE(real_tasks, 1u);
-    EXPECT_EQ(Globals::s_arrTM.size(), tables.All().size() + 3u + real_tasks);
-    EXPECT_EQ(km->m_arrVideo.size(), 2u);
+    // No blank template: only those that walk through an operation are listed.
+    EXPECT_EQ(templates, content::TemplateWalks::All().size());
+    std::size_t with_tables = 0;
+    for (const auto& [id, table] : tables.All()) {
+        with_tables += table.empty_template ? 0 : 1;
+    }
+    EXPECT_EQ(operations, with_tables + templates);
+    EXPECT_EQ(Globals::s_arrTM.size(), operations + 3u + real_tasks);
+    // A lesson for each chapter of scripted questions, and the real-task question's.
+    EXPECT_EQ(km->m_arrVideo.size(), content::DemoLesson::Lessons().size() + 1);
     // Papers 1 to 3, then one real-task paper per family.
     ASSERT_EQ(km->m_arrTest.size(), 9u);
     for (std::size_t i = 3; i < 9; ++i) {
@@ -58,15 +98,18 @@ TEST_F(CatalogueFixture, SampleCatalogueLoadsWhole) {
 TEST(LearnerWords, MenusAndRequirementsUseTheScreensLabels) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     const std::pair<int, const char*> requirements[] = {
-        // File > Save, then the file name typed and the save button.
-        {1011, "单击菜单“文件(F)”→“保存(S)”，然后在输入框中输入“工作日志”，单击“保存”按钮。"},
-        // A click on each of three frames after the menu command reads as one clause.
-        {1006, "单击菜单“文件(F)”→“新建(N)...”，然后依次单击画面上标有“单击”的位置（共3处）。"},
-        // A context-menu command by its text; a key with its modifier.
-        {1138,
-         "单击画面上标有“单击”的位置，然后右击画面上标有“右击”的位置，在快捷菜单中选择“插入一行(前)"
-         "”。"},
-        {1058, "按Ctrl+End键。"},
+        // What the question trains, then File > Save, the file name typed and the save button.
+        {1011, "保存和保护文档：单击菜单“文件(F)”→“保存(S)”，然后在输入框中输入“工作日志”，单击"
+               "“保存”按钮。"},
+        // Clicks on the places of a dialog, one frame after another, read as one clause with the
+        // places by their names.
+        {1006, "使用文件和窗口命令：单击菜单“文件(F)”→“新建(N)...”，然后依次单击“选项3”、“列表项4”"
+               "和“确定”。"},
+        // A context-menu command by its text on the thing it is given on; a key with its
+        // modifier.
+        {1138, "插入表题、行列、表线和斜线表元：单击“表格”，然后右击“表格”，在快捷菜单中选择“插入"
+               "一行(前)”。"},
+        {1058, "复制、剪切和粘贴文本：按Ctrl+End键。"},
     };
     for (const auto& [id, text] : requirements) {
         EXPECT_EQ(content::RequirementText(*tables.Find(id)), text) << id;

@@ -15,10 +15,11 @@ using plat::media::MediaSource;
 namespace media_test {
 
 fs::path SampleLesson() {
-    const fs::path prepared = test_support::PreparedSample();
-    if (!prepared.empty()) {
-        return prepared / "video" / "video1.wmv";
+#ifdef VESTRO_TEST_CLOCK_LESSON
+    if (fs::exists(VESTRO_TEST_CLOCK_LESSON)) {
+        return VESTRO_TEST_CLOCK_LESSON;
     }
+#endif
     static std::once_flag once;
     static fs::path written;
     std::call_once(once, [] {

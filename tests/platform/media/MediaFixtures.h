@@ -11,7 +11,7 @@
 
 namespace media_test {
 
-// The sample's 20 s lesson (800 x 600, 15 fps, WMV 8 and WMA 2).
+// The 20 s clock lesson the build writes for these tests (800 x 600, 15 fps, WMV 8 and WMA 2).
 std::filesystem::path SampleLesson();
 
 // What a run wrote, read back.

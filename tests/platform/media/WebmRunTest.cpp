@@ -44,7 +44,7 @@ protected:
     fs::path dir_;
 };
 
-TEST_F(WebmRunTest, ProbeReadsTheLengthAndStreamsOfTheSampleLesson) {
+TEST_F(WebmRunTest, ProbeReadsTheLengthAndStreamsOfTheClockLesson) {
     const ProbeResult probe = Probe(media_test::SampleLesson());
     ASSERT_TRUE(probe.ok()) << probe.Reason();
     EXPECT_NEAR(probe.info.durationMs, 20000, 100);

@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         fs::path sample = test_support::PreparedSample();
         ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
-        source_.media[kToken] = sample / "video" / "video1.wmv";
+        source_.media[kToken] = sample / "video" / "1003.wmv";
         server_ = std::make_unique<DisplayServer>(
             source_, DisplayServerOptions{0, sample / "resource", {sample}});
         ASSERT_TRUE(server_->Start());

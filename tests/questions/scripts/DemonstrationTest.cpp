@@ -95,8 +95,7 @@ TEST_P(Demonstration, ReachesTheLastFrameAndRecordsNothing) {
     plat::ui::SetFocus(Frame(1)->GetSafeHwnd());
     ASSERT_TRUE(StartDemoThread(host_wnd.get(), 0));
     RunDemo();
-    const int last =
-        table.empty_template ? content::TableQuestionPack::kTemplateFrames : table.frame_count;
+    const int last = content::TableQuestionPack::FrameCount(table);
     EXPECT_EQ(CurFrame(), last);
     plat::db::Recordset rs = Globals::s_pConnection->Query(
         "select count(*) as n from tb_op_tm_detail where f_id = " + std::to_string(id));

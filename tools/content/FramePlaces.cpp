@@ -1,0 +1,449 @@
+#include "tools/content/FramePlaces.h"
+
+#include <algorithm>
+#include <map>
+
+#include "tools/content/LearnerSteps.h"
+#include "tools/content/LearnerWords.h"
+#include "tools/content/OrvixMenuLabels.h"
+#include "tools/content/OrvixMenuPack.h"
+#include "tools/content/TableQuestionPack.h"
+#include "tools/content/ToolbarIcons.h"
+
+namespace content {
+
+namespace {
+
+using questions::ActionKind;
+using questions::TableAction;
+
+constexpr int kTitleBarBottom = 26;
+constexpr int kMenuBarBottom = 50;
+constexpr int kPageTop = 86;
+
+plat::Rect Box(const questions::HitRect& r) {
+    return {r.left, r.top, r.right + 1, r.bottom + 1};
+}
+
+const TableAction* MethodOne(const questions::QuestionTable& table, int frame) {
+    for (const TableAction& action : table.actions) {
+        if (action.frame == frame && action.method == 1) {
+            return &action;
+        }
+    }
+    return nullptr;
+}
+
+// A label without its access key, ellipsis and shortcut ("新建(N)...\tCtrl+N" -> "新建",
+// "&O.对象属性..." -> "对象属性").
+std::string Bare(std::string label) {
+    label = label.substr(0, label.find('\t'));
+    if (label.size() > 3 && label[0] == '&' && label[2] == '.') {
+        label = label.substr(3);
+    }
+    const std::size_t gap = label.find("  ");
+    if (gap != std::string::npos) {
+        label = label.substr(0, gap);
+    }
+    for (const char* tail : {"...", "(", "（"}) {
+        const std::size_t at = label.find(tail);
+        if (at != std::string::npos && at > 0) {
+            label = label.substr(0, at);
+        }
+    }
+    return label;
+}
+
+// The label of the command a row gives, and whether it opens a dialog ("..." after it).
+std::optional<std::pair<std::string, bool>> CommandOf(const TableAction& row) {
+    std::string label;
+    if (row.kind == ActionKind::MenuItem) {
+        const std::vector<std::string> panels = row.item.PanelsOnTheWay();
+        if (panels.empty()) {
+            return std::nullopt;
+        }
+        const std::vector<std::string>& labels = OrvixMenuLabels(panels.back());
+        if (row.item.item < 1 || row.item.item > static_cast<int>(labels.size())) {
+            return std::nullopt;
+        }
+        label = labels[row.item.item - 1];
+    } else if (row.kind == ActionKind::RightPress) {
+        label = row.command_label.empty() ? ContextCommandText(row.context_menu, row.command)
+                                          : row.command_label;
+    } else {
+        return std::nullopt;
+    }
+    return std::make_pair(Bare(label), label.find("...") != std::string::npos);
+}
+
+// The command frame `frame` gives: a context-menu command names it best (its text is the
+// object's own), else the menu item; nullopt when no method of the frame is a command.
+std::optional<std::pair<std::string, bool>> FrameCommand(const questions::QuestionTable& table,
+                                                         int frame) {
+    std::optional<std::pair<std::string, bool>> menu;
+    for (const TableAction& action : table.actions) {
+        if (action.frame != frame) {
+            continue;
+        }
+        if (action.kind == ActionKind::RightPress) {
+            if (auto command = CommandOf(action)) {
+                return command;
+            }
+        }
+        if (action.kind == ActionKind::MenuItem && !menu) {
+            menu = CommandOf(action);
+        }
+    }
+    return menu;
+}
+
+bool InToolStrip(const plat::Rect& r) {
+    return r.top >= kToolStrip.top - 4 && r.bottom <= kToolStrip.bottom + 4 && r.Width() <= 32 &&
+           r.left < 260;
+}
+
+bool InChrome(const plat::Rect& r) {
+    return r.bottom <= kToolbarBottom + 2;
+}
+
+// The places of the frame a dialog holds: presses and the controls the frame makes.
+std::vector<plat::Rect> DialogParts(const questions::QuestionTable& table, int frame) {
+    std::vector<plat::Rect> parts;
+    for (const TableAction& action : table.actions) {
+        if (action.frame != frame) {
+            continue;
+        }
+        if (action.kind == ActionKind::Press || action.kind == ActionKind::DoubleClick) {
+            const plat::Rect r = Box(action.rect);
+            if (!InChrome(r) && r.Width() < 500) {
+                parts.push_back(r);
+            }
+        }
+    }
+    if (const questions::FrameSetup* setup = table.SetupOf(frame)) {
+        for (const questions::ControlSetup& c : setup->controls) {
+            if (c.control.kind == questions::ControlKind::Button) {
+                parts.push_back(
+                    {c.at.x, c.at.y, c.at.x + kImageButtonWidth, c.at.y + kImageButtonHeight});
+            } else {
+                parts.push_back({c.rect.left, c.rect.top, c.rect.right,
+                                 std::min(c.rect.bottom, c.rect.top + 24)});
+            }
+        }
+    }
+    return parts;
+}
+
+bool HasControls(const questions::QuestionTable& table, int frame) {
+    const questions::FrameSetup* setup = table.SetupOf(frame);
+    return setup != nullptr && !setup->controls.empty();
+}
+
+// Per frame on method 1's way, the title of the dialog it shows, if any: a frame reached by a
+// command that opens a dialog, or by a press inside the dialog before it, or one whose controls
+// make a dialog. The press that leads to the last frame, or to a frame with nothing to act on,
+// closes the dialog.
+std::map<int, std::string> DialogTitles(const questions::QuestionTable& table) {
+    std::map<int, std::string> titles;
+    const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
+    std::optional<std::string> title;
+    for (int f : way) {
+        if (!title && HasControls(table, f)) {
+            title = "设置";
+        }
+        if (title) {
+            titles[f] = *title;
+        }
+        const TableAction* row = MethodOne(table, f);
+        if (row == nullptr) {
+            break;
+        }
+        const int next = row->move.Target(f);
+        if (auto command = FrameCommand(table, f)) {
+            title = command->second ? std::optional<std::string>(command->first) : std::nullopt;
+        } else if (title && (next == way.back() || DialogParts(table, next).empty())) {
+            title.reset();
+        }
+    }
+    return titles;
+}
+
+std::optional<std::string> DialogTitle(const questions::QuestionTable& table, int frame) {
+    const std::map<int, std::string> titles = DialogTitles(table);
+    const auto it = titles.find(frame);
+    return it == titles.end() ? std::nullopt : std::optional<std::string>(it->second);
+}
+
+// The frames that show the same dialog as `frame`: its neighbours on the way with its title.
+std::vector<int> DialogRun(const questions::QuestionTable& table, int frame) {
+    const std::map<int, std::string> titles = DialogTitles(table);
+    const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
+    const auto at = std::find(way.begin(), way.end(), frame);
+    if (at == way.end() || titles.count(frame) == 0) {
+        return {frame};
+    }
+    auto first = at;
+    while (first != way.begin() && titles.count(*(first - 1)) != 0 &&
+           titles.at(*(first - 1)) == titles.at(frame) && !FrameCommand(table, *(first - 1))) {
+        --first;
+    }
+    auto last = at;
+    while (last + 1 != way.end() && titles.count(*(last + 1)) != 0 &&
+           titles.at(*(last + 1)) == titles.at(frame) && !FrameCommand(table, *last)) {
+        ++last;
+    }
+    return {first, last + 1};
+}
+
+// The thing the question's document holds, from its context menus, double clicks and place in
+// the course.
+DocThing ThingOf(const questions::QuestionTable& table) {
+    for (const TableAction& action : table.actions) {
+        if (action.kind != ActionKind::RightPress) {
+            continue;
+        }
+        switch (action.context_menu) {
+            case 275:
+            case 276:
+            case 277:
+                return DocThing::Table;
+            case 278:
+            case 280:
+                return DocThing::Shape;
+            case 279:
+                return DocThing::Picture;
+            default:
+                break;
+        }
+    }
+    if (table.id >= 1136 && table.id <= 1173) {
+        return DocThing::Table;
+    }
+    if ((table.id >= 1195 && table.id <= 1237) || (table.id >= 1255 && table.id <= 1272)) {
+        return DocThing::Shape;
+    }
+    return DocThing::Text;
+}
+
+const char* ThingName(DocThing kind) {
+    switch (kind) {
+        case DocThing::Text:
+            return "文字";
+        case DocThing::Table:
+            return "表格";
+        case DocThing::Shape:
+            return "图形";
+        case DocThing::Picture:
+            return "图片";
+        case DocThing::Tabs:
+            return "文档标签栏";
+    }
+    return "文字";
+}
+
+// The thing under a place of the page: a wide strip at the foot is the document tabs, a big
+// place the question's object, a small one text.
+DocThing ThingAt(const questions::QuestionTable& table, const TableAction& action) {
+    const plat::Rect r = Box(action.rect);
+    if (action.kind == ActionKind::RightPress && action.context_menu == 272) {
+        return DocThing::Tabs;
+    }
+    if (action.kind == ActionKind::RightPress &&
+        (action.context_menu == 273 || action.context_menu == 274)) {
+        return DocThing::Text;
+    }
+    if (r.Width() > 600) {
+        return r.top > 480 ? DocThing::Tabs : DocThing::Text;
+    }
+    const DocThing kind = ThingOf(table);
+    if (kind != DocThing::Text && r.Width() >= 40 && r.Height() >= 30) {
+        return kind;
+    }
+    return DocThing::Text;
+}
+
+// Whether the row acts on the page rather than on a dialog of its frame.
+bool OnPage(const questions::QuestionTable& table, const TableAction& action) {
+    if (action.kind == ActionKind::RightPress || action.kind == ActionKind::Drop ||
+        action.kind == ActionKind::Draw) {
+        return true;
+    }
+    return !DialogTitle(table, action.frame);
+}
+
+}  // namespace
+
+FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
+    FrameScene scene;
+    if (table.empty_template) {
+        return scene;
+    }
+    for (const TableAction& action : table.actions) {
+        if (action.frame != frame ||
+            !(action.IsMouseOnFrame() || action.kind == ActionKind::Drop) ||
+            !OnPage(table, action)) {
+            continue;
+        }
+        const plat::Rect r = Box(action.rect);
+        if (InToolStrip(r) && !DialogTitle(table, frame)) {
+            scene.tool_strip = true;
+            continue;
+        }
+        if (InChrome(r) || r.top < kPageTop - 10) {
+            continue;
+        }
+        const DocThing kind = ThingAt(table, action);
+        if (kind != DocThing::Text || action.kind == ActionKind::RightPress) {
+            scene.things.push_back({kind, r});
+        }
+    }
+    // The places on a table are cells of one table, drawn across the page round them all.
+    std::optional<plat::Rect> whole;
+    for (const FrameScene::Thing& thing : scene.things) {
+        if (thing.kind == DocThing::Table) {
+            const plat::Rect r = whole.value_or(plat::Rect{100, 290, 700, 420});
+            whole = plat::Rect{
+                std::min(r.left, thing.at.left - 30), std::min(r.top, thing.at.top - 24),
+                std::max(r.right, thing.at.right + 30), std::max(r.bottom, thing.at.bottom + 24)};
+        }
+    }
+    if (whole) {
+        std::erase_if(scene.things,
+                      [](const FrameScene::Thing& t) { return t.kind == DocThing::Table; });
+        scene.things.insert(scene.things.begin(),
+                            {DocThing::Table,
+                             {std::max(whole->left, 44), std::max(whole->top, kPageTop + 4),
+                              std::min(whole->right, 756), std::min(whole->bottom, 570)}});
+    }
+    if (std::optional<std::string> title = DialogTitle(table, frame)) {
+        // One box for the whole dialog, round the places of every frame that shows it.
+        std::vector<plat::Rect> parts;
+        for (int f : DialogRun(table, frame)) {
+            const std::vector<plat::Rect> more = DialogParts(table, f);
+            parts.insert(parts.end(), more.begin(), more.end());
+        }
+        if (!parts.empty()) {
+            plat::Rect box = parts.front();
+            for (const plat::Rect& r : parts) {
+                box.left = std::min(box.left, r.left);
+                box.top = std::min(box.top, r.top);
+                box.right = std::max(box.right, r.right);
+                box.bottom = std::max(box.bottom, r.bottom);
+            }
+            box = {box.left - 24, box.top - kDialogTitleHeight - 30, box.right + 24,
+                   box.bottom + 18};
+            // At least a dialog's size, and inside the window below the toolbar.
+            const int cx = (box.left + box.right) / 2;
+            const int cy = (box.top + box.bottom) / 2;
+            if (box.Width() < 400) {
+                box.left = cx - 200;
+                box.right = cx + 200;
+            }
+            if (box.Height() < 260) {
+                box.top = cy - 130;
+                box.bottom = cy + 130;
+            }
+            if (box.left < 4) {
+                box.right = std::min(796, box.right + 4 - box.left);
+                box.left = 4;
+            }
+            if (box.right > 796) {
+                box.left = std::max(4, box.left - (box.right - 796));
+                box.right = 796;
+            }
+            if (box.top < kToolbarBottom + 4) {
+                box.bottom = std::min(574, box.bottom + kToolbarBottom + 4 - box.top);
+                box.top = kToolbarBottom + 4;
+            }
+            if (box.bottom > 574) {
+                box.top = std::max(kToolbarBottom + 4, box.top - (box.bottom - 574));
+                box.bottom = 574;
+            }
+            scene.dialog = box;
+            scene.dialog_title = *title;
+        }
+    }
+    return scene;
+}
+
+PlaceName PlaceOf(const questions::QuestionTable& table, const TableAction& action) {
+    const plat::Rect r =
+        action.kind == ActionKind::Draw ? Box(action.StartArea()) : Box(action.rect);
+    if (action.kind == ActionKind::Draw) {
+        return {"起点", "起点", false, false};
+    }
+    if (r.bottom <= kTitleBarBottom + 1) {
+        if (r.left >= 770) {
+            return {"关闭", "标题栏上的“关闭”按钮", false, false};
+        }
+        if (r.left >= 746) {
+            return {"最大化", "标题栏上的“最大化”按钮", false, false};
+        }
+        if (r.left >= 722) {
+            return {"最小化", "标题栏上的“最小化”按钮", false, false};
+        }
+        return {"标题栏", "标题栏", false, false};
+    }
+    if (r.top >= 16 && r.bottom <= kMenuBarBottom) {
+        // The menu title under the place's centre.
+        const int x = (r.left + r.right) / 2 - 27;
+        int left = 1;
+        for (int n = 1; n <= 10; ++n) {
+            left += n % 2 == 0 ? 1 : 0;
+            const int width = OrvixMenuPack::TitleWidth(n);
+            if (x < left + width) {
+                const std::string title = OrvixMenuTitle(n);
+                return {title, "菜单栏上的“" + title + "”", false, false, true};
+            }
+            left += width + 1;
+        }
+        return {"菜单栏", "菜单栏", false, false};
+    }
+    if (InToolStrip(r) && !DialogTitle(table, action.frame)) {
+        const int n = (r.left - kToolStrip.left) / kToolStripButton + 1;
+        const std::string label = "按钮" + std::to_string(n);
+        return {label, "“表格和边框”工具栏上的第" + std::to_string(n) + "个按钮", true, false};
+    }
+    if (r.top >= kToolbarTop - 4 && r.bottom <= kToolbarBottom + 2) {
+        if (std::optional<ToolButton> button = ToolButtonAt((r.left + r.right) / 2)) {
+            return {button->name, std::string("工具栏上的“") + button->name + "”按钮", true, false};
+        }
+        return {"工具栏", "工具栏", true, false};
+    }
+    if (OnPage(table, action)) {
+        const DocThing thing = ThingAt(table, action);
+        const std::string name = ThingName(thing);
+        if (thing == DocThing::Text) {
+            // Which line of the page: the heading, then lines 26 pixels apart.
+            const int y = (r.top + r.bottom) / 2;
+            const int line = y < 138 ? 1 : 2 + (y - 138) / 26;
+            return {name, "第" + std::to_string(line) + "行的“" + name + "”", false, false};
+        }
+        return {name, "“" + name + "”", false, false};
+    }
+    // A place in a dialog: its closing button, a choice, a list entry or a button, numbered by
+    // its row in the dialog where there may be several of its kind.
+    const FrameScene scene = SceneOf(table, action.frame);
+    const int row = scene.dialog ? (r.top - scene.dialog->top - kDialogTitleHeight) / 24 + 1 : 1;
+    const int target = action.move.Target(action.frame);
+    const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
+    const bool closes = !DialogTitle(table, target) || target == way.back();
+    std::string label;
+    bool button = false;
+    if (closes && r.Width() >= 40) {
+        label = "确定";
+        button = true;
+    } else if (r.Width() <= 26 && r.Height() <= 26) {
+        label = "选项" + std::to_string(row);
+    } else if (scene.dialog && r.top < scene.dialog->top + kDialogTitleHeight + 34) {
+        label = "选项卡" + std::to_string((r.left - scene.dialog->left) / 60 + 1);
+    } else if (r.Height() <= 21) {
+        label = "列表项" + std::to_string(row);
+    } else {
+        label = "按钮" + std::to_string(row);
+        button = true;
+    }
+    return {label, "“" + label + "”", false, button};
+}
+
+}  // namespace content

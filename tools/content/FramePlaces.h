@@ -1,0 +1,51 @@
+#pragma once
+// What a frame of a scripted question shows and what its marked places are, read from the
+// question's table: the dialog a command opened (its box from the places and controls the frame
+// carries, its title from the command's label), the table, graphic or picture the question works
+// on (under the places its context menus and double clicks name), and a name for every place the
+// learner acts on ("标题栏", "确定", "表格", "工具栏上的“剪切”按钮").
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/gfx/Geometry.h"
+#include "questions/QuestionTable.h"
+
+namespace content {
+
+enum class DocThing { Text, Table, Shape, Picture, Tabs };
+
+struct FrameScene {
+    std::optional<plat::Rect> dialog;  // the dialog's outer box, title bar included
+    std::string dialog_title;
+    struct Thing {
+        DocThing kind;
+        plat::Rect at;
+    };
+    std::vector<Thing> things;  // drawn on the page under the frame's places
+    bool tool_strip = false;    // the table toolbar shows below the ruler
+};
+
+// The table toolbar some frames show at the top left of the page, and its buttons' pitch.
+inline constexpr plat::Rect kToolStrip{4, 98, 236, 125};
+inline constexpr int kToolStripButton = 23;
+
+struct PlaceName {
+    std::string label;  // drawn beside or on the place ("确定", "剪切")
+    std::string words;  // how a requirement names it ("“确定”", "工具栏上的“剪切”按钮")
+    bool toolbar = false;
+    bool button = false;     // a dialog button: drawn as a button with the label as its caption
+    bool own_label = false;  // the place shows its name itself (a menu title): outlined only
+};
+
+// The dialog's title bar height.
+inline constexpr int kDialogTitleHeight = 22;
+
+FrameScene SceneOf(const questions::QuestionTable& table, int frame);
+
+// The place of a row that acts on a place of the frame (press, release, double click, right
+// press, the source of a drag, the start of a drawing).
+PlaceName PlaceOf(const questions::QuestionTable& table, const questions::TableAction& action);
+
+}  // namespace content

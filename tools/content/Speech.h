@@ -1,0 +1,20 @@
+#pragma once
+// Mandarin speech for the lessons: a line of text spoken by espeak-ng's "cmn" voice, as mono
+// samples at the lessons' sound rate.
+
+#include <string>
+#include <vector>
+
+namespace content {
+
+inline constexpr int kSpeechRate = 22050;
+
+struct SpokenLine {
+    std::vector<float> samples;  // mono, kSpeechRate per second, -1 .. 1
+    std::string error;           // empty on success
+};
+
+// Runs espeak-ng (no shell: the text is one argument) into a temporary WAV file and reads it.
+SpokenLine SpeakMandarin(const std::string& text);
+
+}  // namespace content

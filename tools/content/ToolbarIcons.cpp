@@ -1,0 +1,286 @@
+#include "tools/content/ToolbarIcons.h"
+
+#include <array>
+
+#include "platform/gfx/Brush.h"
+#include "platform/gfx/Pen.h"
+#include "platform/gfx/TextFormat.h"
+
+namespace content {
+
+namespace {
+
+using plat::Point;
+using plat::Rect;
+using plat::gfx::Brush;
+using plat::gfx::Canvas;
+using plat::gfx::Pen;
+
+constexpr plat::Color kInk = plat::RGB(40, 40, 40);
+constexpr plat::Color kPaper = plat::RGB(255, 255, 255);
+constexpr plat::Color kBlue = plat::RGB(40, 90, 190);
+constexpr plat::Color kYellow = plat::RGB(240, 200, 70);
+constexpr plat::Color kGrey = plat::RGB(150, 150, 150);
+constexpr plat::Color kGreen = plat::RGB(40, 150, 70);
+constexpr plat::Color kRed = plat::RGB(200, 50, 40);
+
+// The buttons' places follow the frames' pictures: the rectangles the questions accept for a
+// button lie over these.
+constexpr std::array<ToolButton, 26> kButtons = {{
+    {7, ToolIcon::New, "新建"},
+    {31, ToolIcon::Open, "打开"},
+    {55, ToolIcon::Save, "保存"},
+    {79, ToolIcon::Mail, "发送邮件"},
+    {107, ToolIcon::Preview, "打印预览"},
+    {131, ToolIcon::Print, "打印"},
+    {155, ToolIcon::Spelling, "拼写检查"},
+    {184, ToolIcon::Cut, "剪切"},
+    {207, ToolIcon::Copy, "复制"},
+    {231, ToolIcon::Paste, "粘贴"},
+    {255, ToolIcon::Brush, "格式刷"},
+    {283, ToolIcon::Undo, "撤销"},
+    {307, ToolIcon::Redo, "恢复"},
+    {336, ToolIcon::Table, "插入表格"},
+    {366, ToolIcon::Link, "超链接"},
+    {390, ToolIcon::Picture, "插入图片"},
+    {412, ToolIcon::TextBox, "文本框"},
+    {460, ToolIcon::Formula, "公式"},
+    {490, ToolIcon::Bold, "加粗"},
+    {514, ToolIcon::Italic, "倾斜"},
+    {538, ToolIcon::Underline, "下划线"},
+    {571, ToolIcon::Properties, "对象属性"},
+    {600, ToolIcon::AlignLeft, "左对齐"},
+    {624, ToolIcon::AlignCentre, "居中"},
+    {648, ToolIcon::AlignRight, "右对齐"},
+    {672, ToolIcon::Justify, "两端对齐"},
+}};
+
+void Box(Canvas& c, const Rect& r, plat::Color fill, plat::Color edge) {
+    c.FillRect(r, fill);
+    c.FrameRect(r, edge);
+}
+
+void Line(Canvas& c, Point a, Point b, plat::Color color, int width = 1) {
+    c.SelectPen(Pen::Solid(color, width));
+    c.Line(a, b);
+}
+
+void Page(Canvas& c, Point o) {
+    // A sheet with its top right corner folded down.
+    const Point sheet[] = {{o.x + 3, o.y + 1},
+                           {o.x + 10, o.y + 1},
+                           {o.x + 13, o.y + 4},
+                           {o.x + 13, o.y + 15},
+                           {o.x + 3, o.y + 15}};
+    c.SelectPen(Pen::Solid(kGrey));
+    c.SelectBrush(Brush::Solid(kPaper));
+    c.Polygon(sheet);
+    Line(c, {o.x + 10, o.y + 1}, {o.x + 10, o.y + 4}, kGrey);
+    Line(c, {o.x + 10, o.y + 4}, {o.x + 13, o.y + 4}, kGrey);
+}
+
+void TextLines(Canvas& c, Point o, int from, int to, const std::array<int, 4>& widths) {
+    for (int i = 0; i < 4; ++i) {
+        Line(c, {o.x + from, o.y + to + 3 * i}, {o.x + from + widths[i], o.y + to + 3 * i}, kInk);
+    }
+}
+
+void Letter(Canvas& c, Point o, const char* text, bool bold, bool italic, bool underline) {
+    plat::gfx::Font font;
+    font.family = "DejaVu Serif";
+    font.size = 15;
+    font.bold = bold;
+    font.italic = italic;
+    c.SelectFont(font);
+    c.SetBkMode(plat::gfx::BkMode::kTransparent);
+    c.SetTextColor(kInk);
+    c.DrawText(text, {o.x, o.y - 1, o.x + 16, o.y + 14},
+               plat::DT_CENTER | plat::DT_VCENTER | plat::DT_SINGLELINE);
+    if (underline) {
+        Line(c, {o.x + 3, o.y + 15}, {o.x + 13, o.y + 15}, kBlue, 2);
+    }
+}
+
+void Alignment(Canvas& c, Point o, int kind) {
+    const int widths[] = {12, 8, 12, 6};
+    for (int i = 0; i < 4; ++i) {
+        const int w = kind == 3 ? 12 : widths[i];
+        const int left = kind == 0 || kind == 3 ? 2 : kind == 1 ? 8 - w / 2 : 14 - w;
+        Line(c, {o.x + left, o.y + 3 + 3 * i}, {o.x + left + w, o.y + 3 + 3 * i}, kInk);
+    }
+}
+
+void CurvedArrow(Canvas& c, Point o, bool back) {
+    c.SelectPen(Pen::Solid(kBlue, 2));
+    c.SelectBrush(Brush::Null());
+    c.Arc({o.x + 3, o.y + 4, o.x + 14, o.y + 15}, {o.x + (back ? 3 : 14), o.y + 9},
+          {o.x + (back ? 14 : 3), o.y + 9});
+    const int tip = back ? o.x + 3 : o.x + 14;
+    const int dir = back ? 1 : -1;
+    const Point head[] = {{tip - 3, o.y + 8}, {tip + 3, o.y + 8}, {tip, o.y + 12 + 0 * dir}};
+    c.SelectPen(Pen::Solid(kBlue));
+    c.SelectBrush(Brush::Solid(kBlue));
+    c.Polygon(head);
+}
+
+}  // namespace
+
+std::span<const ToolButton> ToolButtons() {
+    return kButtons;
+}
+
+std::optional<ToolButton> ToolButtonAt(int x) {
+    for (const ToolButton& b : kButtons) {
+        if (x >= b.left - 1 && x <= b.left + kToolButtonSize) {
+            return b;
+        }
+    }
+    return std::nullopt;
+}
+
+void DrawToolIcon(Canvas& c, ToolIcon icon, Point o) {
+    switch (icon) {
+        case ToolIcon::New:
+            Page(c, o);
+            break;
+        case ToolIcon::Open: {
+            const Point back[] = {{o.x + 1, o.y + 3},  {o.x + 6, o.y + 3},   {o.x + 8, o.y + 5},
+                                  {o.x + 13, o.y + 5}, {o.x + 13, o.y + 14}, {o.x + 1, o.y + 14}};
+            c.SelectPen(Pen::Solid(plat::RGB(160, 120, 30)));
+            c.SelectBrush(Brush::Solid(kYellow));
+            c.Polygon(back);
+            const Point front[] = {
+                {o.x + 3, o.y + 8}, {o.x + 15, o.y + 8}, {o.x + 13, o.y + 14}, {o.x + 1, o.y + 14}};
+            c.SelectBrush(Brush::Solid(plat::RGB(250, 225, 120)));
+            c.Polygon(front);
+            break;
+        }
+        case ToolIcon::Save:
+            Box(c, {o.x + 1, o.y + 1, o.x + 15, o.y + 15}, kBlue, plat::RGB(20, 50, 120));
+            Box(c, {o.x + 4, o.y + 2, o.x + 12, o.y + 7}, kPaper, kPaper);
+            Box(c, {o.x + 4, o.y + 10, o.x + 12, o.y + 15}, plat::RGB(200, 200, 200), kGrey);
+            break;
+        case ToolIcon::Mail:
+            Box(c, {o.x + 1, o.y + 3, o.x + 15, o.y + 13}, kPaper, kGrey);
+            Line(c, {o.x + 1, o.y + 3}, {o.x + 8, o.y + 9}, kGrey);
+            Line(c, {o.x + 8, o.y + 9}, {o.x + 15, o.y + 3}, kGrey);
+            break;
+        case ToolIcon::Preview:
+            Page(c, o);
+            c.SelectPen(Pen::Solid(kInk, 2));
+            c.SelectBrush(Brush::Solid(plat::RGB(200, 225, 255)));
+            c.Ellipse({o.x + 5, o.y + 5, o.x + 12, o.y + 12});
+            Line(c, {o.x + 11, o.y + 11}, {o.x + 15, o.y + 15}, kInk, 2);
+            break;
+        case ToolIcon::Print:
+            Box(c, {o.x + 4, o.y + 1, o.x + 12, o.y + 6}, kPaper, kGrey);
+            Box(c, {o.x + 1, o.y + 6, o.x + 15, o.y + 12}, plat::RGB(190, 190, 190), kInk);
+            Box(c, {o.x + 4, o.y + 10, o.x + 12, o.y + 15}, kPaper, kGrey);
+            c.FillRect({o.x + 12, o.y + 7, o.x + 14, o.y + 9}, kGreen);
+            break;
+        case ToolIcon::Spelling:
+            Letter(c, {o.x, o.y - 3}, "ABC", true, false, false);
+            Line(c, {o.x + 3, o.y + 12}, {o.x + 6, o.y + 15}, kGreen, 2);
+            Line(c, {o.x + 6, o.y + 15}, {o.x + 14, o.y + 8}, kGreen, 2);
+            break;
+        case ToolIcon::Cut:
+            c.SelectPen(Pen::Solid(kInk));
+            c.SelectBrush(Brush::Null());
+            c.Ellipse({o.x + 1, o.y + 10, o.x + 7, o.y + 16});
+            c.Ellipse({o.x + 9, o.y + 10, o.x + 15, o.y + 16});
+            Line(c, {o.x + 5, o.y + 10}, {o.x + 11, o.y + 1}, kInk);
+            Line(c, {o.x + 11, o.y + 10}, {o.x + 5, o.y + 1}, kInk);
+            break;
+        case ToolIcon::Copy:
+            Box(c, {o.x + 1, o.y + 1, o.x + 10, o.y + 11}, kPaper, kGrey);
+            TextLines(c, o, 3, 3, {5, 5, 5, 0});
+            Box(c, {o.x + 6, o.y + 5, o.x + 15, o.y + 15}, kPaper, kBlue);
+            TextLines(c, o, 8, 8, {5, 5, 5, 0});
+            break;
+        case ToolIcon::Paste:
+            Box(c, {o.x + 1, o.y + 2, o.x + 11, o.y + 15}, plat::RGB(190, 140, 70),
+                plat::RGB(120, 80, 30));
+            Box(c, {o.x + 4, o.y + 1, o.x + 8, o.y + 4}, kGrey, kInk);
+            Box(c, {o.x + 7, o.y + 6, o.x + 15, o.y + 15}, kPaper, kBlue);
+            TextLines(c, o, 9, 8, {4, 4, 4, 0});
+            break;
+        case ToolIcon::Brush:
+            Box(c, {o.x + 2, o.y + 1, o.x + 14, o.y + 6}, kYellow, kInk);
+            Line(c, {o.x + 8, o.y + 6}, {o.x + 8, o.y + 9}, kInk);
+            Box(c, {o.x + 6, o.y + 9, o.x + 10, o.y + 15}, plat::RGB(120, 80, 30), kInk);
+            break;
+        case ToolIcon::Undo:
+            CurvedArrow(c, o, true);
+            break;
+        case ToolIcon::Redo:
+            CurvedArrow(c, o, false);
+            break;
+        case ToolIcon::Table:
+            Box(c, {o.x + 1, o.y + 2, o.x + 15, o.y + 14}, kPaper, kInk);
+            c.FillRect({o.x + 2, o.y + 3, o.x + 14, o.y + 6}, plat::RGB(170, 200, 240));
+            for (int x : {5, 10}) {
+                Line(c, {o.x + x, o.y + 2}, {o.x + x, o.y + 14}, kInk);
+            }
+            for (int y : {6, 10}) {
+                Line(c, {o.x + 1, o.y + y}, {o.x + 15, o.y + y}, kInk);
+            }
+            break;
+        case ToolIcon::Link:
+            c.SelectPen(Pen::Solid(kBlue, 2));
+            c.SelectBrush(Brush::Null());
+            c.Ellipse({o.x + 1, o.y + 1, o.x + 15, o.y + 15});
+            Line(c, {o.x + 1, o.y + 8}, {o.x + 15, o.y + 8}, kBlue);
+            Line(c, {o.x + 8, o.y + 1}, {o.x + 8, o.y + 15}, kBlue);
+            c.SelectPen(Pen::Solid(kBlue));
+            c.Ellipse({o.x + 5, o.y + 1, o.x + 11, o.y + 15});
+            break;
+        case ToolIcon::Picture: {
+            Box(c, {o.x + 1, o.y + 2, o.x + 15, o.y + 14}, plat::RGB(200, 230, 255), kInk);
+            c.SelectPen(Pen::Solid(kGreen));
+            c.SelectBrush(Brush::Solid(kGreen));
+            const Point hill[] = {{o.x + 2, o.y + 13}, {o.x + 7, o.y + 7}, {o.x + 14, o.y + 13}};
+            c.Polygon(hill);
+            c.SelectPen(Pen::Solid(kYellow));
+            c.SelectBrush(Brush::Solid(kYellow));
+            c.Ellipse({o.x + 10, o.y + 3, o.x + 14, o.y + 7});
+            break;
+        }
+        case ToolIcon::TextBox:
+            Box(c, {o.x + 1, o.y + 1, o.x + 15, o.y + 15}, kPaper, kInk);
+            Letter(c, {o.x + 1, o.y + 1}, "A", true, false, false);
+            break;
+        case ToolIcon::Formula:
+            Letter(c, o, "∑", true, false, false);
+            break;
+        case ToolIcon::Bold:
+            Letter(c, o, "B", true, false, false);
+            break;
+        case ToolIcon::Italic:
+            Letter(c, o, "I", false, true, false);
+            break;
+        case ToolIcon::Underline:
+            Letter(c, o, "U", false, false, true);
+            break;
+        case ToolIcon::Properties:
+            Page(c, o);
+            Box(c, {o.x + 5, o.y + 6, o.x + 8, o.y + 9}, kRed, kRed);
+            Line(c, {o.x + 9, o.y + 7}, {o.x + 12, o.y + 7}, kInk);
+            Box(c, {o.x + 5, o.y + 10, o.x + 8, o.y + 13}, kBlue, kBlue);
+            Line(c, {o.x + 9, o.y + 11}, {o.x + 12, o.y + 11}, kInk);
+            break;
+        case ToolIcon::AlignLeft:
+            Alignment(c, o, 0);
+            break;
+        case ToolIcon::AlignCentre:
+            Alignment(c, o, 1);
+            break;
+        case ToolIcon::AlignRight:
+            Alignment(c, o, 2);
+            break;
+        case ToolIcon::Justify:
+            Alignment(c, o, 3);
+            break;
+    }
+}
+
+}  // namespace content

@@ -1,0 +1,275 @@
+#include "tools/content/WriterPicture.h"
+
+#include <algorithm>
+
+#include "platform/gfx/Brush.h"
+#include "platform/gfx/Pen.h"
+#include "platform/gfx/TextFormat.h"
+#include "tools/content/MenuPainter.h"
+#include "tools/content/OrvixMenuLabels.h"
+#include "tools/content/OrvixMenuPack.h"
+#include "tools/content/ToolbarIcons.h"
+
+namespace content {
+
+namespace {
+
+using plat::Rect;
+using plat::gfx::Brush;
+using plat::gfx::Canvas;
+using plat::gfx::Pen;
+
+constexpr plat::Color kFace = plat::RGB(236, 233, 216);
+constexpr plat::Color kTitleBlue = plat::RGB(0, 84, 227);
+constexpr plat::Color kMark = plat::RGB(255, 0, 0);
+constexpr plat::Color kInk = plat::RGB(0, 0, 0);
+constexpr plat::Color kWhite = plat::RGB(255, 255, 255);
+constexpr plat::Color kEdge = plat::RGB(128, 128, 128);
+
+const char* const kPageText[] = {
+    "关于举办办公软件应用培训的通知",
+    "各部门：",
+    "    为提高员工使用办公软件的水平，公司定于下月举办文字处理培训。",
+    "培训内容包括文档的新建与保存、文本的编辑与排版、表格的制作、",
+    "图形与图片的插入以及页面设置与打印。请各部门组织员工按时参加。",
+    "    培训时间：每周二、周四下午两点至四点。",
+    "    培训地点：公司三楼第二会议室。",
+    "                                                  人力资源部",
+    "                                                  二〇一五年四月二日",
+    "附：培训安排",
+    "    第一周  文档的新建、打开与保存",
+    "    第二周  文本的输入、修改、查找与替换",
+    "    第三周  字体、段落与页面格式",
+    "    第四周  表格的插入与编辑",
+    "    第五周  图形、图片与文本框",
+    "    第六周  页面设置、预览与打印",
+    "    请参加培训的员工于本周五前向部门负责人报名。",
+    "    联系电话：内线 8021。",
+};
+
+void Text(Canvas& c, const std::string& text, const Rect& r, unsigned format, int size = 12,
+          bool bold = false, plat::Color color = kInk) {
+    plat::gfx::Font font;
+    font.size = size;
+    font.bold = bold;
+    c.SelectFont(font);
+    c.SetBkMode(plat::gfx::BkMode::kTransparent);
+    c.SetTextColor(color);
+    c.DrawText(text, r, format | plat::DT_SINGLELINE | plat::DT_VCENTER);
+}
+
+void CaptionButton(Canvas& c, const Rect& r, const char* glyph, plat::Color face) {
+    c.FillRect(r, face);
+    c.FrameRect(r, kWhite);
+    Text(c, glyph, r, plat::DT_CENTER, 13, true, kWhite);
+}
+
+void MenuBar(Canvas& c) {
+    c.FillRect({0, 27, kWriterWidth, 50}, plat::RGB(246, 248, 252));
+    for (int y = 31; y < 47; y += 3) {
+        c.FillRect({6, y, 8, y + 1}, kEdge);
+    }
+    c.BitBlt({kWriterMenuBar.left, kWriterMenuBar.top},
+             MenuPainter::Bar(OrvixMenuPack::kBarWidth, OrvixMenuPack::kBarHeight));
+    // Titles as the simulated menu lays them out: from x = 1, one pixel apart, one more pixel
+    // before every even title.
+    int left = 1;
+    for (int n = 1; n <= 10; ++n) {
+        if (n % 2 == 0) {
+            ++left;
+        }
+        const int width = OrvixMenuPack::TitleWidth(n);
+        c.BitBlt({kWriterMenuBar.left + left, kWriterMenuBar.top + 1},
+                 MenuPainter::Title(width, OrvixMenuPack::kTitleHeight, OrvixMenuTitle(n), false));
+        left += width + 1;
+    }
+}
+
+void Toolbar(Canvas& c) {
+    c.FillRect({0, 50, kWriterWidth, 77}, plat::RGB(240, 238, 228));
+    c.FillRect({0, 76, kWriterWidth, 77}, plat::RGB(200, 198, 188));
+    int last_right = 0;
+    for (const ToolButton& b : ToolButtons()) {
+        if (last_right != 0 && b.left - last_right > 3) {
+            const int x = (b.left + last_right) / 2;
+            c.FillRect({x, 54, x + 1, 73}, plat::RGB(180, 178, 168));
+        }
+        DrawToolIcon(c, b.icon, {b.left + 4, 55});
+        last_right = b.left + kToolButtonSize;
+    }
+    // The font boxes of the formatting bar.
+    const Rect style{700, 54, 796, 73};
+    c.FillRect(style, kWhite);
+    c.FrameRect(style, plat::RGB(127, 157, 185));
+    Text(c, "宋体  五号", {704, 54, 796, 73}, plat::DT_LEFT, 11);
+}
+
+// The window's picture with `status` on its status bar.
+plat::gfx::Bitmap PaintWindow(const std::string& status) {
+    plat::gfx::Bitmap bitmap(kWriterWidth, kWriterHeight);
+    Canvas c(bitmap);
+    c.FillRect({0, 0, kWriterWidth, kWriterHeight}, kFace);
+    c.FillRect(kWriterTitleBar, kTitleBlue);
+    Text(c, kWriterTitle, {28, 0, 700, 26}, plat::DT_LEFT, 13, true, kWhite);
+    c.FillRect({6, 5, 22, 21}, kWhite);
+    Text(c, "W", {6, 5, 22, 21}, plat::DT_CENTER, 12, true, kTitleBlue);
+    CaptionButton(c, {728, 3, 749, 23}, "_", plat::RGB(40, 110, 240));
+    CaptionButton(c, {752, 3, 773, 23}, "□", plat::RGB(40, 110, 240));
+    CaptionButton(c, {776, 3, 797, 23}, "×", plat::RGB(220, 80, 50));
+    MenuBar(c);
+    Toolbar(c);
+    // The ruler and the page.
+    c.FillRect({0, 77, kWriterWidth, 86}, plat::RGB(250, 250, 246));
+    for (int x = 60; x < 760; x += 10) {
+        c.FillRect({x, x % 50 == 10 ? 79 : 82, x + 1, 85}, kEdge);
+    }
+    c.FillRect({0, 86, kWriterWidth, 574}, plat::RGB(160, 160, 160));
+    c.FillRect({40, 90, kWriterWidth - 40, 574}, kWhite);
+    int y = 104;
+    for (const char* line : kPageText) {
+        const bool heading = y == 104;
+        Text(c, line, {80, y, kWriterWidth - 60, y + 22}, heading ? plat::DT_CENTER : plat::DT_LEFT,
+             heading ? 16 : 13, heading);
+        y += heading ? 34 : 26;
+    }
+    c.FillRect({0, 574, kWriterWidth, kWriterHeight}, plat::RGB(240, 238, 228));
+    Text(c, status, {8, 576, 400, 598}, plat::DT_LEFT, 11);
+    return bitmap;
+}
+
+}  // namespace
+
+void WriterPicture::Window(Canvas& c, bool finished) {
+    static const plat::gfx::Bitmap working = PaintWindow("第1页  共1页");
+    static const plat::gfx::Bitmap done = PaintWindow("操作完成");
+    c.BitBlt({0, 0}, finished ? done : working);
+}
+
+void WriterPicture::Thing(Canvas& c, DocThing kind, const Rect& at) {
+    switch (kind) {
+        case DocThing::Text:
+            c.FillRect(at, plat::RGB(190, 210, 240));
+            break;
+        case DocThing::Tabs: {
+            c.FillRect(at, plat::RGB(236, 233, 216));
+            const Rect tab{at.left + 4, at.top + 2, at.left + 84, at.bottom};
+            c.FillRect(tab, kWhite);
+            c.FrameRect(tab, kEdge);
+            Text(c, "文档1", tab, plat::DT_CENTER, 12);
+            const Rect other{tab.right + 2, at.top + 4, tab.right + 82, at.bottom};
+            c.FrameRect(other, kEdge);
+            Text(c, "文档2", other, plat::DT_CENTER, 12);
+            break;
+        }
+        case DocThing::Table: {
+            c.FillRect(at, kWhite);
+            const int rows = std::clamp(at.Height() / 22, 2, 6);
+            const int cols = std::clamp(at.Width() / 60, 2, 6);
+            c.FillRect({at.left, at.top, at.right, at.top + at.Height() / rows},
+                       plat::RGB(220, 230, 245));
+            const char* heads[] = {"姓名", "部门", "一季度", "二季度", "三季度", "合计"};
+            for (int i = 0; i < cols; ++i) {
+                const int x0 = at.left + at.Width() * i / cols;
+                const int x1 = at.left + at.Width() * (i + 1) / cols;
+                Text(c, heads[i], {x0, at.top, x1, at.top + at.Height() / rows}, plat::DT_CENTER,
+                     11);
+            }
+            c.SelectPen(Pen::Solid(kInk));
+            for (int i = 0; i <= cols; ++i) {
+                const int x = std::min(at.left + at.Width() * i / cols, at.right - 1);
+                c.Line({x, at.top}, {x, at.bottom});
+            }
+            for (int i = 0; i <= rows; ++i) {
+                const int yy = std::min(at.top + at.Height() * i / rows, at.bottom - 1);
+                c.Line({at.left, yy}, {at.right, yy});
+            }
+            break;
+        }
+        case DocThing::Shape:
+            c.SelectPen(Pen::Solid(plat::RGB(30, 80, 160), 2));
+            c.SelectBrush(Brush::Solid(plat::RGB(150, 190, 240)));
+            c.Ellipse({at.left + 2, at.top + 2, at.right - 2, at.bottom - 2});
+            break;
+        case DocThing::Picture: {
+            c.FillRect(at, plat::RGB(170, 210, 250));
+            c.SelectPen(Pen::Solid(plat::RGB(40, 130, 60)));
+            c.SelectBrush(Brush::Solid(plat::RGB(60, 160, 80)));
+            const plat::Point hill[] = {{at.left, at.bottom - 1},
+                                        {at.left + at.Width() / 3, at.top + at.Height() / 2},
+                                        {at.left + at.Width() * 2 / 3, at.bottom - at.Height() / 4},
+                                        {at.right - 1, at.top + at.Height() / 3},
+                                        {at.right - 1, at.bottom - 1}};
+            c.Polygon(hill);
+            c.SelectPen(Pen::Solid(plat::RGB(240, 200, 60)));
+            c.SelectBrush(Brush::Solid(plat::RGB(250, 210, 70)));
+            const int d = std::max(6, std::min(at.Width(), at.Height()) / 5);
+            c.Ellipse({at.right - 2 * d, at.top + d / 2, at.right - d, at.top + d / 2 + d});
+            c.FrameRect(at, kEdge);
+            break;
+        }
+    }
+}
+
+void WriterPicture::TableToolbar(Canvas& c) {
+    c.FillRect(kToolStrip, plat::RGB(240, 238, 228));
+    c.FrameRect(kToolStrip, kEdge);
+    const ToolIcon icons[] = {ToolIcon::Table,     ToolIcon::Brush,       ToolIcon::Properties,
+                              ToolIcon::AlignLeft, ToolIcon::AlignCentre, ToolIcon::AlignRight,
+                              ToolIcon::Justify,   ToolIcon::Formula,     ToolIcon::Cut,
+                              ToolIcon::Copy};
+    int x = kToolStrip.left + 4;
+    for (ToolIcon icon : icons) {
+        DrawToolIcon(c, icon, {x + 4, kToolStrip.top + 5});
+        x += kToolStripButton;
+    }
+}
+
+void WriterPicture::Dialog(Canvas& c, const Rect& box, const std::string& title) {
+    c.FillRect({box.left + 4, box.top + 4, box.right + 4, box.bottom + 4}, plat::RGB(90, 90, 90));
+    c.FillRect(box, kFace);
+    c.FrameRect(box, plat::RGB(0, 60, 160));
+    c.FillRect({box.left + 1, box.top + 1, box.right - 1, box.top + kDialogTitleHeight},
+               plat::RGB(0, 84, 227));
+    Text(c, title, {box.left + 8, box.top, box.right - 30, box.top + kDialogTitleHeight},
+         plat::DT_LEFT, 12, true, kWhite);
+    CaptionButton(c, {box.right - 21, box.top + 3, box.right - 4, box.top + 19}, "×",
+                  plat::RGB(220, 80, 50));
+}
+
+void WriterPicture::Button(Canvas& c, const Rect& at, const std::string& caption) {
+    c.FillRect(at, plat::RGB(244, 243, 238));
+    c.FrameRect(at, plat::RGB(0, 60, 116));
+    Text(c, caption, at, plat::DT_CENTER, 12);
+}
+
+void WriterPicture::Mark(Canvas& c, const Rect& at, const PlaceName& place) {
+    if (place.button) {
+        Button(c, at, place.label);
+    }
+    c.SelectBrush(Brush::Null());
+    c.SelectPen(Pen::Solid(kMark, 2));
+    c.Rectangle(at);
+    if (place.button || place.own_label) {
+        return;
+    }
+    // The name on the place when it fits, else on a tag beside it (below a toolbar button).
+    plat::gfx::Font font;
+    font.size = 12;
+    const plat::Size size = Canvas::MeasureText(font, place.label);
+    Rect tag;
+    if (!place.toolbar && size.cx + 8 <= at.Width() && at.Height() >= 16) {
+        tag = {(at.left + at.right - size.cx) / 2 - 3, (at.top + at.bottom) / 2 - 9,
+               (at.left + at.right + size.cx) / 2 + 3, (at.top + at.bottom) / 2 + 9};
+    } else if (place.toolbar) {
+        tag = {at.left, at.bottom + 2, at.left + size.cx + 6, at.bottom + 20};
+    } else {
+        const bool right = at.right + size.cx + 10 < kWriterWidth;
+        tag = right ? Rect{at.right + 2, at.top, at.right + size.cx + 8, at.top + 18}
+                    : Rect{at.left - size.cx - 8, at.top, at.left - 2, at.top + 18};
+    }
+    c.FillRect(tag, plat::RGB(255, 250, 205));
+    c.FrameRect(tag, kMark);
+    Text(c, place.label, tag, plat::DT_CENTER, 12);
+}
+
+}  // namespace content

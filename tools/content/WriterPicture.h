@@ -1,0 +1,38 @@
+#pragma once
+// Paints the simulated word processor as a question frame shows it: the window with its title,
+// menu bar, toolbar of drawn icons, ruler, a page of text and the status bar; the table, graphic
+// or picture a question works on; a dialog box with its title; and the marks of the places the
+// learner acts on, each labelled by what it is.
+
+#include <string>
+
+#include "platform/gfx/Canvas.h"
+#include "tools/content/FramePlaces.h"
+
+namespace content {
+
+inline constexpr const char* kWriterTitle = "文档1 - Orvix 文字处理";
+// The JPEG quality of the frame pictures: text stays sharp enough, the packs stay small.
+inline constexpr int kFrameJpegQuality = 75;
+inline constexpr int kWriterWidth = 800;
+inline constexpr int kWriterHeight = 600;
+// The menu bar of the window, where the frames' simulated menu lies too.
+inline constexpr plat::Rect kWriterMenuBar{27, 29, 787, 48};
+inline constexpr plat::Rect kWriterTitleBar{0, 0, kWriterWidth, 26};
+
+class WriterPicture {
+public:
+    // The window with its page; a finished one says so on its status bar. (Painted once, copied
+    // onto each frame.)
+    static void Window(plat::gfx::Canvas& canvas, bool finished = false);
+    static void Thing(plat::gfx::Canvas& canvas, DocThing kind, const plat::Rect& at);
+    // The "表格和边框" toolbar at kToolStrip.
+    static void TableToolbar(plat::gfx::Canvas& canvas);
+    static void Dialog(plat::gfx::Canvas& canvas, const plat::Rect& box, const std::string& title);
+    // A red mark round a place with its name on it or beside it.
+    static void Mark(plat::gfx::Canvas& canvas, const plat::Rect& at, const PlaceName& place);
+    // A dialog button with its caption (without a mark).
+    static void Button(plat::gfx::Canvas& canvas, const plat::Rect& at, const std::string& caption);
+};
+
+}  // namespace content
