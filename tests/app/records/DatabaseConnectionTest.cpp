@@ -1,7 +1,7 @@
 #include <fstream>
 
 #include "platform/base/IniFile.h"
-#include "tools/content/SampleInstallation.h"
+#include "tests/support/SampleHome.h"
 
 #include "tests/app/records/RecordsFixture.h"
 
@@ -92,7 +92,7 @@ TEST_F(DatabaseConnection, StatementsRunInOneTransactionAreCommittedTogether) {
 }
 
 TEST_F(DatabaseConnection, TheSampleInstallationShipsTheTemplateAndUsesIt) {
-    ASSERT_EQ(content::WriteSampleInstallation(home, VESTRO_SOURCE_DIR), "");
+    ASSERT_EQ(test_support::CopySampleInstallation(home), "");
     EXPECT_EQ(plat::ReadIniInt(home / "cfg.ini", "Settings", "UseDB"), 1);
     Globals::OpenConnection();
     ASSERT_TRUE(Globals::s_pConnection);
