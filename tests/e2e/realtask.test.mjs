@@ -2,7 +2,7 @@
 // (its folder made under the exam root from the task's sources and handed to the desktop),
 // works it in the folder as a file manager would, grades it with one item still wrong, mends
 // that item, grades again and leaves the page for unit study.
-import { test, before, after } from "node:test";
+import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
@@ -13,6 +13,10 @@ let s, page;
 before(async () => {
   s = await launchRealTask("vestro-e2e-realtask-");
   page = s.page;
+});
+
+afterEach(() => {
+  assert.deepEqual(s.faults.splice(0), []);
 });
 
 after(async () => {

@@ -2,7 +2,7 @@
 // learner opens word2003_01 (its folder made under the exam root from the task files), grades
 // 2004 on the untouched, empty document, types the five paragraphs in the office and saves,
 // and grades again. The grader's office is started by the trainer at the first 评分.
-import { test, before, after } from "node:test";
+import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
@@ -13,6 +13,10 @@ let s;
 
 before(async () => {
   s = await launchRealTask("vestro-e2e-word-");
+});
+
+afterEach(() => {
+  assert.deepEqual(s.faults.splice(0), []);
 });
 
 after(async () => {
