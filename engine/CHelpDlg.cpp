@@ -1,5 +1,6 @@
 #include "engine/CHelpDlg.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "app/Globals.h"
@@ -72,11 +73,35 @@ void CHelpDlg::ShowHintPage() {
         width = HintPage::AutoWidth(box.m_arrLines);
         height = HintPage::AutoHeight(box.m_arrLines);
     }
-    SetWindowPos(plat::ui::ZOrder::Top, 0, 0, width, height,
+    CFrame* frame = m_pFrameInfo->m_pFrame;
+    const plat::Size within = frame != nullptr ? frame->m_sizeBk : plat::Size{};
+    const plat::Rect place =
+        HintPlace(box, {box.m_nX, box.m_nY, box.m_nX + width, box.m_nY + height}, within);
+    SetWindowPos(plat::ui::ZOrder::Top, 0, 0, place.Width(), place.Height(),
                  plat::ui::SWP_NOMOVE | plat::ui::SWP_NOZORDER | plat::ui::SWP_NOACTIVATE);
-    if (CFrame* frame = m_pFrameInfo->m_pFrame) {
-        frame->AttachPopup(this, box.m_nX, box.m_nY);
+    if (frame != nullptr) {
+        frame->AttachPopup(this, place.left, place.top);
     }
+}
+
+plat::Rect CHelpDlg::HintPlace(const CHelpInfo& box, plat::Rect asked, plat::Size frame) {
+    const std::vector<CHelpLine*>& lines = box.m_arrLines;
+    plat::Rect r = asked;
+    r.bottom = r.top + std::max(asked.Height(), HintPage::NeededHeight(lines, asked.Width()));
+    if (frame.cx <= 0 || frame.cy <= 0) {
+        return r;  // no frame to keep it in
+    }
+    // Too tall for the room below its place: as wide as its longest line needs (each line one
+    // row) and as the frame allows right of it, then moved up as far as it must.
+    if (r.bottom > frame.cy) {
+        const int room = std::max(asked.Width(), frame.cx - std::max(0, asked.left));
+        r.right = r.left + std::clamp(HintPage::AutoWidth(lines), asked.Width(), room);
+        r.bottom = r.top + std::max(asked.Height(), HintPage::NeededHeight(lines, r.Width()));
+    }
+    if (r.bottom > frame.cy) {
+        r.OffsetRect(0, std::max(0, frame.cy - r.Height()) - r.top);
+    }
+    return r;
 }
 
 bool CHelpDlg::PreTranslateMessage(plat::ui::Message& msg) {

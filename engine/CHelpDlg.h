@@ -10,6 +10,7 @@
 #include "engine/CBkDialog.h"
 
 class CFrameInfo;
+class CHelpInfo;
 class CHintBrowser;
 
 class CHelpDlg : public CBkDialog {
@@ -24,6 +25,11 @@ public:
     // Shows the page once more (the engine, each time the bubble is shown).
     void NavigateToPage();
     std::filesystem::path PagePath() const;
+    // Where on its frame (of size `frame`) the bubble of `box` stands when it is asked to stand
+    // at `asked`: never smaller, and as high as its text needs at that width. A bubble that
+    // would then pass the frame's foot grows wider (up to the frame's right edge) and, when it
+    // must, moves up, so that it shows its whole text on the frame.
+    static plat::Rect HintPlace(const CHelpInfo& box, plat::Rect asked, plat::Size frame);
 
     bool PreTranslateMessage(plat::ui::Message& msg) override;
 
