@@ -62,7 +62,8 @@ public:
     bool SwitchStepHints(bool on);
     // Leaves practice for the list page of the view mode.
     void LeavePractice();
-    // Whether practice is under way: a question is live or the side panel stands beside it.
+    // Whether practice is under way in the main window: the side panel stands beside it, or a
+    // question lives on its practice page.
     bool Practising() const;
     // Leaves practice for the home page (the window's close button): the question is recorded
     // and closed, the side panel goes and the window gets its saved place back. While the

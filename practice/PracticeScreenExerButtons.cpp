@@ -57,7 +57,9 @@ void PracticeScreen::CloseExerPanel() {
 }
 
 bool PracticeScreen::Practising() const {
-    return Globals::s_pFrameMgr != nullptr || m_pExerPanel != nullptr;
+    // (A question of the dialog road's player lives in its own windows, not in this one.)
+    return m_pExerPanel != nullptr || (Globals::s_pFrameMgr != nullptr &&
+                                       m_host.CurrentPage().find(".exerplay") != std::string::npos);
 }
 
 void PracticeScreen::LeavePracticeForHome() {
