@@ -244,10 +244,16 @@ TEST(HintPlace, TheBubbleHoldsItsWholeTextOnTheFrame) {
              Case{{10, 80, 230, 280}, {10, 80, 230, 280}},
              // Too near the foot: as wide as the frame allows right of it, then up.
              Case{{570, 540, 790, 614}, {570, 488, 800, 600}},
-             // Room to widen: each line on one row, in place.
-             Case{{100, 500, 320, 574}, {100, 500, 580, 574}},
+             // No room below: up from its foot.
+             Case{{100, 500, 320, 574}, {100, 462, 320, 574}},
+             // A figure below: up from its foot.
+             Case{{100, 300, 320, 374}, {100, 262, 320, 374}},
+             // Figures below and above: as wide as its longest line, in place.
+             Case{{100, 140, 320, 214}, {100, 140, 580, 214}},
          }) {
-        const plat::Rect r = CHelpDlg::HintPlace(box, c.asked, frame);
+        const plat::Rect r =
+            CHelpDlg::HintPlace(box, c.asked, frame,
+                                {{100, 380, 300, 400}, {300, 100, 320, 130}, {110, 230, 130, 240}});
         EXPECT_EQ(r, c.expected) << c.asked.left << "," << c.asked.top;
         EXPECT_GE(r.Height(), HintPage::NeededHeight(box.m_arrLines, r.Width()));
         EXPECT_LE(r.bottom, frame.cy);
