@@ -1,8 +1,10 @@
 #include "engine/CHelpDlg.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "app/Globals.h"
+#include "engine/CFigure.h"
 #include "engine/CFrame.h"
 #include "engine/CFrameInfo.h"
 #include "engine/CHintBrowser.h"
@@ -72,11 +74,60 @@ void CHelpDlg::ShowHintPage() {
         width = HintPage::AutoWidth(box.m_arrLines);
         height = HintPage::AutoHeight(box.m_arrLines);
     }
-    SetWindowPos(plat::ui::ZOrder::Top, 0, 0, width, height,
-                 plat::ui::SWP_NOMOVE | plat::ui::SWP_NOZORDER | plat::ui::SWP_NOACTIVATE);
-    if (CFrame* frame = m_pFrameInfo->m_pFrame) {
-        frame->AttachPopup(this, box.m_nX, box.m_nY);
+    CFrame* frame = m_pFrameInfo->m_pFrame;
+    const plat::Size within = frame != nullptr ? frame->m_sizeBk : plat::Size{};
+    std::vector<plat::Rect> figures;
+    if (frame != nullptr) {
+        for (const CFigure* figure : frame->m_arrFigures) {
+            figures.push_back(figure->m_rcRect);
+        }
     }
+    const plat::Rect place =
+        HintPlace(box, {box.m_nX, box.m_nY, box.m_nX + width, box.m_nY + height}, within, figures);
+    SetWindowPos(plat::ui::ZOrder::Top, 0, 0, place.Width(), place.Height(),
+                 plat::ui::SWP_NOMOVE | plat::ui::SWP_NOZORDER | plat::ui::SWP_NOACTIVATE);
+    if (frame != nullptr) {
+        frame->AttachPopup(this, place.left, place.top);
+    }
+}
+
+plat::Rect CHelpDlg::HintPlace(const CHelpInfo& box, plat::Rect asked, plat::Size frame,
+                               const std::vector<plat::Rect>& figures) {
+    const std::vector<CHelpLine*>& lines = box.m_arrLines;
+    plat::Rect r = asked;
+    r.bottom = r.top + std::max(asked.Height(), HintPage::NeededHeight(lines, asked.Width()));
+    if (frame.cx <= 0 || frame.cy <= 0) {
+        return r;  // no frame to keep it in
+    }
+    // Grown down from its place or up from its foot, at its width or as wide as its longest line
+    // needs: the first of these that stays on the frame and covers none of its figures.
+    const int wide = std::clamp(HintPage::AutoWidth(lines), asked.Width(),
+                                std::max(asked.Width(), frame.cx - std::max(0, asked.left)));
+    for (const int width : {asked.Width(), wide}) {
+        const int height = std::max(asked.Height(), HintPage::NeededHeight(lines, width));
+        for (const int top : {asked.top, asked.bottom - height}) {
+            const plat::Rect c{asked.left, top, asked.left + width, top + height};
+            const bool clear =
+                std::none_of(figures.begin(), figures.end(), [&c](const plat::Rect& f) {
+                    plat::Rect overlap;
+                    return overlap.IntersectRect(c, f);
+                });
+            if (c.top >= 0 && c.bottom <= frame.cy && c.right <= frame.cx && clear) {
+                return c;
+            }
+        }
+    }
+    // Too tall for the room below its place: as wide as its longest line needs (each line one
+    // row) and as the frame allows right of it, then moved up as far as it must.
+    if (r.bottom > frame.cy) {
+        const int room = std::max(asked.Width(), frame.cx - std::max(0, asked.left));
+        r.right = r.left + std::clamp(HintPage::AutoWidth(lines), asked.Width(), room);
+        r.bottom = r.top + std::max(asked.Height(), HintPage::NeededHeight(lines, r.Width()));
+    }
+    if (r.bottom > frame.cy) {
+        r.OffsetRect(0, std::max(0, frame.cy - r.Height()) - r.top);
+    }
+    return r;
 }
 
 bool CHelpDlg::PreTranslateMessage(plat::ui::Message& msg) {

@@ -6,10 +6,12 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/CBkDialog.h"
 
 class CFrameInfo;
+class CHelpInfo;
 class CHintBrowser;
 
 class CHelpDlg : public CBkDialog {
@@ -24,6 +26,14 @@ public:
     // Shows the page once more (the engine, each time the bubble is shown).
     void NavigateToPage();
     std::filesystem::path PagePath() const;
+    // Where on its frame (of size `frame`, with the hint figures `figures`) the bubble of `box`
+    // stands when it is asked to stand at `asked`: never smaller, and as high as its text needs.
+    // It grows down from its place, else up from its foot, at its width, else as wide as its
+    // longest line needs, so that it stays on the frame and covers no figure; where none of these
+    // does, it grows wider (up to the frame's right edge) and moves up as far as it must, so
+    // that it shows its whole text on the frame.
+    static plat::Rect HintPlace(const CHelpInfo& box, plat::Rect asked, plat::Size frame,
+                                const std::vector<plat::Rect>& figures = {});
 
     bool PreTranslateMessage(plat::ui::Message& msg) override;
 

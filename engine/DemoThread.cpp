@@ -16,6 +16,7 @@
 #include "engine/CRecEvent.h"
 #include "engine/DemoBridge.h"
 #include "engine/QuestionMessages.h"
+#include "platform/html/HtmlDialog.h"
 #include "platform/ui/Api.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/MessageBox.h"
@@ -104,6 +105,51 @@ void PostMouse(Point q, UINT message, WPARAM wParam) {
     if (auto target = InnermostUnder(q)) {
         plat::ui::PostMessage(target->hwnd, message, wParam, PackPoint(target->client));
     }
+}
+
+// UI thread: the button messages of one recorded button step, posted to the innermost window
+// of the current frame under q.
+void PostButton(Point q, std::int32_t kind) {
+    using namespace plat::ui;
+    switch (kind) {
+        case CRecEvent::kLeftDown:
+            PostMouse(q, WM_LBUTTONDOWN, MK_LBUTTON);
+            break;
+        case CRecEvent::kLeftUp:
+            PostMouse(q, WM_LBUTTONUP, MK_LBUTTON);
+            break;
+        case CRecEvent::kRightDown:
+        case CRecEvent::kRightClick:
+            PostMouse(q, WM_RBUTTONDOWN, MK_RBUTTON);
+            break;
+        case CRecEvent::kRightUp:
+            PostMouse(q, WM_RBUTTONUP, MK_RBUTTON);
+            break;
+        case CRecEvent::kLeftClick:
+            PostMouse(q, WM_LBUTTONDOWN, MK_LBUTTON);
+            PostMouse(q, WM_LBUTTONUP, MK_LBUTTON);
+            break;
+        case CRecEvent::kLeftDoubleClick:
+            PostMouse(q, WM_LBUTTONDBLCLK, MK_LBUTTON);
+            break;
+        default:
+            break;
+    }
+}
+
+// UI thread: whether one of the program's page windows (a notice, a panel, a list: an HTML
+// dialog of its own, not the window the frame lives in) stands over screen point q, where the
+// pointer would give it the click meant for the frame. While a window holds the mouse, the
+// click is that window's wherever it lands.
+bool PageWindowOver(Point q) {
+    CFrame* frame = Globals::s_pCurFrame;
+    if (frame == nullptr || !frame->IsWindow() || plat::ui::GetCapture() != plat::ui::kNoWindow) {
+        return false;
+    }
+    plat::ui::Window* under = plat::ui::Window::FromHandle(plat::ui::WindowFromPoint(q));
+    plat::ui::Window* top = under != nullptr ? under->GetTopLevel() : nullptr;
+    return top != nullptr && top != frame->GetTopLevel() &&
+           dynamic_cast<plat::html::HtmlDialog*>(top) != nullptr;
 }
 
 class Player {
@@ -385,6 +431,18 @@ void Player::Button(std::int32_t kind) {
     const int dy = right ? p.y : 0;
     const int clicks = kind == CRecEvent::kLeftDoubleClick ? 2 : 1;
 
+    // A notice the learner called up (a refused button during the demonstration) may stand
+    // over the point: the click still goes to the frame it was meant for.
+    bool covered = false;
+    OnUi([&] {
+        covered = PageWindowOver(p);
+        if (covered) {
+            PostButton(p, kind);
+        }
+    });
+    if (covered) {
+        return;
+    }
     if (Globals::s_bDemoRealMouse.load() != 0) {
         OnUi([&] {
             SetCursorPos(p.x, p.y);
@@ -397,32 +455,7 @@ void Player::Button(std::int32_t kind) {
         return;
     }
     if (Globals::s_bDemoPostInput.load() != 0) {
-        OnUi([&] {
-            switch (kind) {
-                case CRecEvent::kLeftDown:
-                    PostMouse(p, WM_LBUTTONDOWN, MK_LBUTTON);
-                    break;
-                case CRecEvent::kLeftUp:
-                    PostMouse(p, WM_LBUTTONUP, MK_LBUTTON);
-                    break;
-                case CRecEvent::kRightDown:
-                case CRecEvent::kRightClick:
-                    PostMouse(p, WM_RBUTTONDOWN, MK_RBUTTON);
-                    break;
-                case CRecEvent::kRightUp:
-                    PostMouse(p, WM_RBUTTONUP, MK_RBUTTON);
-                    break;
-                case CRecEvent::kLeftClick:
-                    PostMouse(p, WM_LBUTTONDOWN, MK_LBUTTON);
-                    PostMouse(p, WM_LBUTTONUP, MK_LBUTTON);
-                    break;
-                case CRecEvent::kLeftDoubleClick:
-                    PostMouse(p, WM_LBUTTONDBLCLK, MK_LBUTTON);
-                    break;
-                default:
-                    break;
-            }
-        });
+        OnUi([&] { PostButton(p, kind); });
         return;
     }
     // Synthesised: the real pointer jumps to the point for the click and is put back, unseen.

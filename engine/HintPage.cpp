@@ -98,3 +98,56 @@ int HintPage::AutoWidth(const std::vector<CHelpLine*>& lines) {
 int HintPage::AutoHeight(const std::vector<CHelpLine*>& lines) {
     return 17 * static_cast<int>(lines.size()) + 25;
 }
+
+namespace {
+
+constexpr int kWideChar = 16;  // a full-width character of the 12-point face
+constexpr int kNarrowChar = 10;
+constexpr int kTick = 20;
+constexpr int kRow = 24;
+constexpr int kChrome = 16;  // margin, border and padding on both sides, and a little air
+
+// The rows one line takes in `inner` pixels: full-width characters break anywhere, a run of
+// narrow ones only at a space (or where it alone is wider than a row).
+int Rows(const std::string& utf8, int tick, int inner) {
+    int rows = 1;
+    int used = 0;
+    auto place = [&](int w) {
+        if (used > 0 && used + w > inner) {
+            ++rows;
+            used = 0;
+        }
+        while (w > inner) {  // longer than a row: the browser breaks it where it must
+            ++rows;
+            w -= inner;
+        }
+        used += w;
+    };
+    int word = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t n = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        if (lead < 0x80 && lead != ' ') {
+            word += kNarrowChar;
+        } else {
+            place(word);
+            word = 0;
+            place(lead == ' ' ? kNarrowChar / 2 : kWideChar);
+        }
+        i += n;
+    }
+    place(word + tick);
+    return rows;
+}
+
+}  // namespace
+
+int HintPage::NeededHeight(const std::vector<CHelpLine*>& lines, int width) {
+    const int inner = std::max(kWideChar, width - kChrome);
+    const bool ticks = lines.size() >= 2;
+    int rows = 0;
+    for (const CHelpLine* line : lines) {
+        rows += Rows(WithoutMarkup(line->m_strText), ticks && line->m_bDone ? kTick : 0, inner);
+    }
+    return rows * kRow + kChrome;
+}

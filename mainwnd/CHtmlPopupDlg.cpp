@@ -54,9 +54,9 @@ CVestroDlg* CHtmlPopupDlg::Main() {
     return dynamic_cast<CVestroDlg*>(ui::Window::FromHandle(Globals::s_hMainWnd));
 }
 
-CHtmlPopupDlg* CHtmlPopupDlg::Create() {
+CHtmlPopupDlg* CHtmlPopupDlg::Create(ui::Window* owner) {
     auto* popup = new CHtmlPopupDlg("about:blank", nullptr, nullptr, nullptr, 1);
-    if (!popup->CreateDialog(Main())) {
+    if (!popup->CreateDialog(owner != nullptr ? owner : Main())) {
         delete popup;
         return nullptr;
     }

@@ -72,10 +72,10 @@ public:
     ~CHtmlPopupDlg() override;
 
     // ---- Making and placing (every caller follows these steps) ----
-    // A new popup on about:blank, its window made from template 130 owned by the main window
-    // (or by no window when there is none). Hidden, not yet sized. Null when the window cannot be
-    // made.
-    static CHtmlPopupDlg* Create();
+    // A new popup on about:blank, its window made from template 130 owned by `owner`, else by
+    // the main window (or by no window when there is none); it stays above its owner. Hidden,
+    // not yet sized. Null when the window cannot be made.
+    static CHtmlPopupDlg* Create(plat::ui::Window* owner = nullptr);
     // Size without moving.
     void SizeTo(int cx, int cy);
     // Centred on the screen, shown, not resized, at `z` (Top or TopMost).
@@ -92,8 +92,9 @@ public:
     static CHtmlPopupDlg* OpenClearError();
     static CHtmlPopupDlg* OpenInSlide();
     // The exercise question list, kept in the main window while it exists (null: one exists
-    // already, or there is no main window).
-    static CHtmlPopupDlg* OpenExerSelect();
+    // already, or there is no main window). Opened from a popup (the side panel), it is owned by
+    // that popup and stays above it, and goes with it.
+    static CHtmlPopupDlg* OpenExerSelect(plat::ui::Window* owner = nullptr);
 
     // ---- Page writers: each writes its page and navigates this popup to it ----
     void ShowClearFav();

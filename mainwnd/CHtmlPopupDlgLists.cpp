@@ -110,12 +110,12 @@ void CHtmlPopupDlg::ShowExerSelect(int) {
     WritePage(".select.htm", ListPage(main != nullptr ? main->m_arrTM : std::vector<CTM*>{}));
 }
 
-CHtmlPopupDlg* CHtmlPopupDlg::OpenExerSelect() {
+CHtmlPopupDlg* CHtmlPopupDlg::OpenExerSelect(ui::Window* owner) {
     CVestroDlg* main = Main();
     if (main == nullptr || main->m_pSelectPopup != nullptr) {
         return nullptr;
     }
-    CHtmlPopupDlg* popup = Create();
+    CHtmlPopupDlg* popup = Create(owner);
     if (popup == nullptr) {
         return nullptr;
     }

@@ -189,7 +189,7 @@ public:
     bool ShowPopupPage(CHtmlPopupDlg& popup, const char* file, const std::string& html) override;
     void ClosePopup(CHtmlPopupDlg& popup) override;
     void OpenInSlideNotice() override;
-    void OpenQuestionList() override;
+    void OpenQuestionList(CHtmlPopupDlg& from) override;
     int& StudyStatusFilter() override { return m_nStatusFilter; }
     std::string& StudySearchText() override { return m_strMatch; }
     void ShowFavoritesPage() override { ShowFavorites(); }

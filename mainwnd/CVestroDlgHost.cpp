@@ -106,8 +106,8 @@ void CVestroDlg::OpenInSlideNotice() {
     CHtmlPopupDlg::OpenInSlide();
 }
 
-void CVestroDlg::OpenQuestionList() {
-    CHtmlPopupDlg::OpenExerSelect();
+void CVestroDlg::OpenQuestionList(CHtmlPopupDlg& from) {
+    CHtmlPopupDlg::OpenExerSelect(&from);
 }
 
 CHtmlPopupDlg* CVestroDlg::OpenClearConfirmation(bool error_book) {

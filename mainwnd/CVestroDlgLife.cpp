@@ -291,6 +291,12 @@ int CVestroDlg::OnBtnClose() {
         }
         return 0;
     }
+    if (Practising()) {
+        // The home page comes back whole: not under a question's frame, beside its panel, in
+        // the window the frame gave its size.
+        LeavePracticeForHome();
+        return 0;
+    }
     if (GetCurrentUrl().find(".index.htm") == std::string::npos) {
         Refresh();
         return 0;

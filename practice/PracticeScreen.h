@@ -62,6 +62,13 @@ public:
     bool SwitchStepHints(bool on);
     // Leaves practice for the list page of the view mode.
     void LeavePractice();
+    // Whether practice is under way in the main window: the side panel stands beside it, or a
+    // question lives on its practice page.
+    bool Practising() const;
+    // Leaves practice for the home page (the window's close button): the question is recorded
+    // and closed, the side panel goes and the window gets its saved place back. While the
+    // demonstration runs, only the notice shows.
+    void LeavePracticeForHome();
     // ---- The objective question pages ----
     void ShowSingleChoice();
     void ShowMultiChoice();
@@ -104,6 +111,10 @@ public:
     int m_nPanelTM = 0;
 
 private:
+    // The objective question shown now is read from its page and scored, as leaving it does.
+    void ScoreObjectiveLeft();
+    // The side panel goes; the main window no longer keeps it.
+    void CloseExerPanel();
     // The side panel, made and placed when there is none, written for the current record.
     void ShowExerPanel();
     // The exam page of a question that is not an operation question (its answer restored).

@@ -39,7 +39,7 @@ bool PracticeScreen::SwitchStepHints(bool on) {
     return true;
 }
 
-void PracticeScreen::LeavePractice() {
+void PracticeScreen::ScoreObjectiveLeft() {
     if (m_host.m_pCurTM != nullptr && m_host.m_pCurTM->m_nType != TMTYPE_OPERATION) {
         m_host.ExchangeData(true);
         if (m_bObjectiveOpen) {
@@ -47,6 +47,34 @@ void PracticeScreen::LeavePractice() {
             m_bObjectiveOpen = false;
         }
     }
+}
+
+void PracticeScreen::CloseExerPanel() {
+    if (CHtmlPopupDlg* panel = m_pExerPanel) {
+        m_pExerPanel = nullptr;
+        m_host.ClosePopup(*panel);
+    }
+}
+
+bool PracticeScreen::Practising() const {
+    // (A question of the dialog road's player lives in its own windows, not in this one.)
+    return m_pExerPanel != nullptr || (Globals::s_pFrameMgr != nullptr &&
+                                       m_host.CurrentPage().find(".exerplay") != std::string::npos);
+}
+
+void PracticeScreen::LeavePracticeForHome() {
+    if (DemoRunning()) {
+        m_host.OpenInSlideNotice();
+        return;
+    }
+    ScoreObjectiveLeft();
+    CloseQuestion();
+    CloseExerPanel();
+    m_host.ShowHomePageRestored();
+}
+
+void PracticeScreen::LeavePractice() {
+    ScoreObjectiveLeft();
     CloseQuestion();
     m_host.PlaceWindow(ui::ZOrder::NoTopMost, m_host.m_rcSaved);
     switch (m_host.m_nViewMode) {
@@ -63,6 +91,7 @@ void PracticeScreen::LeavePractice() {
             m_host.ShowMockExamHallPage();
             break;
         default:
+            m_host.ShowHomePage();  // no list to go back to: the window never stays empty
             break;
     }
 }

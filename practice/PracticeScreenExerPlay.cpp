@@ -2,6 +2,7 @@
 // page .exerplay_left.htm behind the question's frames, and the question chooser
 // .exerselect.htm. Members of the practice screen.
 
+#include <algorithm>
 #include <string>
 #include "practice/PracticeScreen.h"
 
@@ -10,6 +11,7 @@
 #include "app/CZSD.h"
 #include "app/CZhangjie.h"
 #include "app/Globals.h"
+#include "engine/CFrame.h"
 #include "pages/Escape.h"
 #include "pages/PageFrame.h"
 #include "pages/PageSkeleton.h"
@@ -18,6 +20,8 @@
 #include "practice/NumberStrip.h"
 
 namespace {
+
+constexpr int kStripBand = 34;  // the number strip's band under a frame
 
 const char* const kNumerals[] = {"一", "二", "三", "四", "五",   "六",
                                  "七", "八", "九", "十", "十一", "十二"};
@@ -33,8 +37,20 @@ std::string UnitTitle(const CKM* km, const CTM& tm) {
     return "第" + numeral + "单元：" + name;
 }
 
-void WriteOperationLayout(PageWriter& page, ScreenHost& host, PracticeScreen& screen,
-                          const CTM& tm) {
+// The number strip and its paging buttons.
+std::string NumberStrip(ScreenHost& host, PracticeScreen& screen) {
+    return "<div class=\"title_num\"><ul>\r\n" +
+           practice::NumberStripItems(host.m_arrTM, host.m_nCurTM, screen.m_nNumPage, 24,
+                                      host.m_nViewMode) +
+           "</ul></div>\r\n<div class=\"class_exerplay_page\">" +
+           pages::HoverPicture("btn_prevpage", "images/btn_prevpage", 20, 20) +
+           pages::HoverPicture("btn_nextpage", "images/btn_nextpage", 20, 20) + "</div>\r\n";
+}
+
+// `band_top` above 0: a question's frame covers the right column, so the number strip stands
+// in a band of its own from that height of the page down.
+void WriteOperationLayout(PageWriter& page, ScreenHost& host, PracticeScreen& screen, const CTM& tm,
+                          int band_top) {
     pages::PageHead head;
     head.title = "Lomarin-单元练习题";
     head.styles = {"style.css"};
@@ -69,13 +85,9 @@ void WriteOperationLayout(PageWriter& page, ScreenHost& host, PracticeScreen& sc
               std::to_string(host.m_nCurTM) +
               "</strong>&nbsp;题，共&nbsp;<strong style=\"color:#ef0000;\">" +
               std::to_string(host.m_arrTM.size()) + "</strong>&nbsp;题</div>\r\n");
-    page.Line("<div class=\"title_num\"><ul>\r\n");
-    page.Line(practice::NumberStripItems(host.m_arrTM, host.m_nCurTM, screen.m_nNumPage, 24,
-                                         host.m_nViewMode));
-    page.Line("</ul></div>\r\n");
-    page.Line("<div class=\"class_exerplay_page\">" +
-              pages::HoverPicture("btn_prevpage", "images/btn_prevpage", 20, 20) +
-              pages::HoverPicture("btn_nextpage", "images/btn_nextpage", 20, 20) + "</div>\r\n");
+    if (band_top <= 0) {
+        page.Line(NumberStrip(host, screen));
+    }
     const bool demo = Globals::s_bDemoRunning != 0;
     page.Line("<div class=\"class_exerplay_tm\">" +
               pages::HoverPicture("btn_prevtm", "images/btn_prevtm", 85, 30) +
@@ -93,7 +105,12 @@ void WriteOperationLayout(PageWriter& page, ScreenHost& host, PracticeScreen& sc
             tm.m_bFavorite != 0 ? "images/btn_exerplay_unfav" : "images/btn_exerplay_fav", 65, 25) +
         pages::HoverPicture("btn_exerplay_back", "images/btn_exerplay_back", 40, 25) +
         "</div>\r\n");
-    page.Line("</div>\r\n</div>\r\n</body>\r\n</html>\r\n");
+    page.Line("</div>\r\n</div>\r\n");
+    if (band_top > 0) {
+        page.Line("<div class=\"strip_band\" style=\"top:" + std::to_string(band_top) + "px;\">" +
+                  NumberStrip(host, screen) + "</div>\r\n");
+    }
+    page.Line("</body>\r\n</html>\r\n");
 }
 
 void WriteRealTaskLayout(PageWriter& page, ScreenHost& host, PracticeScreen& screen,
@@ -161,7 +178,17 @@ void PracticeScreen::ShowExerPlay() {
     }
     m_nNumPage = practice::StripPage(m_host.m_nCurTM, 24);
     if (m_host.m_pCurTM != nullptr && m_host.m_pCurTM->m_nType == TMTYPE_OPERATION) {
-        WriteOperationLayout(page, m_host, *this, *m_host.m_pCurTM);
+        // A frame still standing in the window (a finished question shows its last one) covers
+        // the right column: the number strip goes under it, and the window grows to hold it.
+        int band_top = 0;
+        const CFrame* frame = Globals::s_pCurFrame;
+        if (frame != nullptr && frame->IsWindow() && frame->IsVisibleFlag() && !m_host.InExam()) {
+            const plat::Rect window = m_host.WindowRect();
+            band_top = frame->GetWindowRect().bottom - window.top;
+            m_host.SizeWindow(plat::ui::ZOrder::Top,
+                              {window.Width(), std::max(window.Height(), band_top + kStripBand)});
+        }
+        WriteOperationLayout(page, m_host, *this, *m_host.m_pCurTM, band_top);
     } else if (m_host.m_pCurTM != nullptr && m_host.m_pCurTM->m_nType == TMTYPE_REALTASK) {
         WriteRealTaskLayout(page, m_host, *this, *m_host.m_pCurTM);
     }

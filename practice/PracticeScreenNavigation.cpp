@@ -207,6 +207,10 @@ void PracticeScreen::GotoExerQuestion(int n) {
     }
     if (!m_host.InExam()) {
         ShowExerPlay();
+        // The hints are off again: the panel's hint button says that its next click turns them on.
+        if (m_pExerPanel != nullptr) {
+            ShowExerPlayRight(*m_pExerPanel, m_host.m_pCurTM);
+        }
     }
     int x = 1;
     int y = 78;

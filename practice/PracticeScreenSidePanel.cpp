@@ -174,7 +174,7 @@ int PracticeScreen::OnExerPanelButton(CHtmlPopupDlg& panel, const plat::html::El
         }
     } else if (id == "btn_exerselecttm") {
         if (!refused()) {
-            m_host.OpenQuestionList();
+            m_host.OpenQuestionList(panel);
         }
     } else if (id == "btn_sbs") {
         if (refused() || !practice::AcceptNavigationClick()) {
@@ -226,13 +226,7 @@ int PracticeScreen::OnExerPanelButton(CHtmlPopupDlg& panel, const plat::html::El
         }
         // An objective question shown beside the panel is scored as it is left, as by the back
         // button of its page.
-        if (m_host.m_pCurTM != nullptr && m_host.m_pCurTM->m_nType != TMTYPE_OPERATION) {
-            m_host.ExchangeData(true);
-            if (m_bObjectiveOpen) {
-                ScoreObjective();
-                m_bObjectiveOpen = false;
-            }
-        }
+        ScoreObjectiveLeft();
         CloseQuestion();
         if (m_host.m_nViewMode == VIEW_UNITSTUDY) {
             if (m_nChapterFilter == 0) {
@@ -243,6 +237,10 @@ int PracticeScreen::OnExerPanelButton(CHtmlPopupDlg& panel, const plat::html::El
             m_host.ShowFavoritesPage();
         } else if (m_host.m_nViewMode == VIEW_ERRORBOOK) {
             m_host.ShowErrorBookPage();
+        } else if (m_host.m_nViewMode == VIEW_TESTREVIEW) {
+            m_host.ShowMockExamHallPage();  // a paper's review, from the hall or its score
+        } else {
+            m_host.ShowHomePage();  // no list to go back to: the window never stays empty
         }
         m_host.PlaceWindow(plat::ui::ZOrder::NoTopMost, m_host.m_rcSaved);
         close_panel();
@@ -255,17 +253,23 @@ void PracticeScreen::OnExerPanelSettings() {
     if (tm == nullptr || tm->m_nType != 0) {
         return;  // hints belong to operation questions only
     }
-    m_bAutoShowKey = Globals::s_bAutoShowKey == 1;
     if (Globals::s_bAutoShowKey != 1) {
-        return;  // unticking leaves the hints shown as they are
-    }
-    CFrameMgr* q = Globals::s_pFrameMgr;
-    if (q == nullptr || q->m_nCurFrame >= q->FrameRecordCount()) {
+        // Unticking leaves the hints of this question as they are, and with them the hint
+        // button, which says what its next click does.
         return;
     }
-    q->m_bAutoHint = 1;
-    if (CFrame* frame = Globals::s_pCurFrame) {
-        frame->SwitchHints(true);
+    m_bAutoShowKey = true;
+    CFrameMgr* q = Globals::s_pFrameMgr;
+    if (q != nullptr && q->m_nCurFrame < q->FrameRecordCount()) {
+        q->m_bAutoHint = 1;
+        if (CFrame* frame = Globals::s_pCurFrame) {
+            frame->SwitchHints(true);
+        }
+        ShowExerPlay();
+    } else if (m_host.CurrentPage().find(".exerplay.htm") != std::string::npos) {
+        ShowExerPlay();  // its hint button too
     }
-    ShowExerPlay();
+    if (m_pExerPanel != nullptr) {
+        ShowExerPlayRight(*m_pExerPanel, tm);  // the hint button now turns them off
+    }
 }

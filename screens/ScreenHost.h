@@ -73,9 +73,10 @@ public:
     // False when the page could not be written (the learner has been told).
     virtual bool ShowPopupPage(CHtmlPopupDlg& popup, const char* file, const std::string& html) = 0;
     virtual void ClosePopup(CHtmlPopupDlg& popup) = 0;
-    // "Stop the demonstration first", and the list of the current questions.
+    // "Stop the demonstration first", and the list of the current questions, which stays above
+    // the popup it is opened from.
     virtual void OpenInSlideNotice() = 0;
-    virtual void OpenQuestionList() = 0;
+    virtual void OpenQuestionList(CHtmlPopupDlg& from) = 0;
 
     // ---- The list pages ----
     // The unit-study page's mastery filter and search text, which the error book shares.

@@ -7,9 +7,10 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
-import { launchTrainer, clickIn } from "./harness.mjs";
+import { launchTrainer, clickIn, watchFaults } from "./harness.mjs";
 
 let s, page;
+let faults = [];  // failed responses and console errors on the way, as they come
 
 afterEach(async () => {
   if (s) await s.close();
@@ -19,6 +20,7 @@ afterEach(async () => {
 async function start(prefix) {
   s = await launchTrainer({ prefix, viewport: { width: 1280, height: 1024 } });
   page = s.page;
+  faults = watchFaults(page);
 }
 
 const frameBox = () => s.frameBox();
@@ -68,6 +70,7 @@ async function leaveAndExit() {
   const home = await s.frameOf(".index.htm");
   await home.frame.locator("#btn_close").click();
   const popup = await s.frameOf(".exit.htm");
+  assert.deepEqual(faults, []);  // what ends with the program is not the walk's
   await popup.frame.locator("#btn_ok").click();
   assert.equal(await s.exited, 0);
   return { row, status: storedStatus(3001) };

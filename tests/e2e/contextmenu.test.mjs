@@ -4,11 +4,12 @@
 // One question for each context menu of the suite (272 to 280), on one running trainer. The
 // hint rectangle and the blinking menu title change their picture while the learner waits. The
 // demonstration shows the context menu it opens and takes its item by itself.
-import { test, before, after } from "node:test";
+import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
-import { launchTrainer } from "./harness.mjs";
+import { launchTrainer, watchFaults } from "./harness.mjs";
 
 let s, page;
+let faults = [];  // failed responses and console errors on the way, as they come
 
 // The question's frame: the largest picture surface on the display.
 async function frame() {
@@ -122,6 +123,11 @@ before(async () => {
   s = await launchTrainer({ prefix: "vestro-e2e-contextmenu-",
     viewport: { width: 1280, height: 800 } });
   page = s.page;
+  faults = watchFaults(page);
+});
+
+afterEach(() => {
+  assert.deepEqual(faults.splice(0), []);
 });
 
 after(async () => {

@@ -2,13 +2,14 @@
 // Chromium. A page button reaches its C++ handler, window.external answers the page's script,
 // a click on a picture window reaches its callback at the right client point, and a message box
 // is drawn and answered in the browser.
-import { test, before, after } from "node:test";
+import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
-import { launch } from "./harness.mjs";
+import { launch, watchFaults } from "./harness.mjs";
 
 const demo = process.env.VESTRO_WEB_DEMO;
 
 let s, page;
+let faults = [];  // failed responses and console errors on the way, as they come
 
 async function pageFrame() {
   const handle = await page.waitForSelector("iframe[data-kind=html]");
@@ -32,6 +33,11 @@ before(async () => {
   s = await launch({ program: demo, prefix: "vestro-e2e-home-",
     viewport: { width: 1024, height: 700 } });
   page = s.page;
+  faults = watchFaults(page);
+});
+
+afterEach(() => {
+  assert.deepEqual(faults.splice(0), []);
 });
 
 after(async () => {

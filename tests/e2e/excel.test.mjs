@@ -2,7 +2,7 @@
 // opens excel2003_01, grades task 4001 on the untouched workbook, works the task in the office
 // (the D and F formulas and the yearly dates in G, saved as .xls) and grades it again. The first
 // grading starts the trainer's own office.
-import { test, before, after } from "node:test";
+import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
@@ -13,6 +13,10 @@ let s;
 
 before(async () => {
   s = await launchRealTask("vestro-e2e-excel-");
+});
+
+afterEach(() => {
+  assert.deepEqual(s.faults.splice(0), []);
 });
 
 after(async () => {

@@ -6,15 +6,17 @@ import { test, afterEach } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { launchTrainer } from "./harness.mjs";
+import { launchTrainer, watchFaults } from "./harness.mjs";
 
 let s, page;
+let faults = [];  // failed responses and console errors on the way, as they come
 
 
 async function start(prepare = null) {
   s = await launchTrainer({ prefix: "vestro-e2e-exit-",
     viewport: { width: 1280, height: 1024 }, prepare });
   page = s.page;
+  faults = watchFaults(page);
 }
 
 // OK in the exit confirmation; answers how long the program took to end after it.
@@ -23,6 +25,7 @@ async function exitByOk() {
   await main.frame.locator("#btn_close").click();
   const popup = await s.frameOf(".exit.htm");
   const started = Date.now();
+  assert.deepEqual(faults, []);  // what ends with the program is not the walk's
   await popup.frame.locator("#btn_ok").click();
   assert.equal(await s.exited, 0);
   return Date.now() - started;

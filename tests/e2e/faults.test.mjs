@@ -9,19 +9,23 @@ import { test, afterEach } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { launchTrainer } from "./harness.mjs";
+import { launchTrainer, watchFaults } from "./harness.mjs";
 
 let s, page;
+let faults = [];  // failed responses and console errors on the way, as they come
 
 afterEach(async () => {
+  const seen = faults.splice(0);
   if (s) await s.close();
   s = null;
+  assert.deepEqual(seen, []);
 });
 
 async function start(prepare) {
   s = await launchTrainer({ prefix: "vestro-e2e-faults-",
     viewport: { width: 1280, height: 1024 }, prepare });
   page = s.page;
+  faults = watchFaults(page);
 }
 
 // Waits for a message box with `text`, then answers it with its button; the next box may

@@ -1,16 +1,22 @@
 // Mouse input inside a page belongs to the page, as with a browser control covering the window:
 // pressing and moving on the home page or on unit study's list moves nothing, while the strips
 // whose pages ask for a drag move the main window and a popup with the pointer.
-import { test, before, after } from "node:test";
+import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
-import { launchTrainer } from "./harness.mjs";
+import { launchTrainer, watchFaults } from "./harness.mjs";
 
 let s, page;
+let faults = [];  // failed responses and console errors on the way, as they come
 
 before(async () => {
   s = await launchTrainer({ prefix: "vestro-e2e-pageinput-",
     viewport: { width: 1100, height: 760 } });
   page = s.page;
+  faults = watchFaults(page);
+});
+
+afterEach(() => {
+  assert.deepEqual(faults.splice(0), []);
 });
 
 after(async () => {

@@ -6,10 +6,11 @@ import { test, after } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { launchTrainer } from "./harness.mjs";
+import { launchTrainer, watchFaults } from "./harness.mjs";
 
 const sessions = [];
 let s, page;
+let faults = [];  // failed responses and console errors on the way, as they come
 
 after(async () => {
   for (const session of sessions.reverse()) await session.close();
@@ -20,6 +21,7 @@ async function start(home = null) {
     viewport: { width: 1280, height: 1024 } });
   sessions.push(s);
   page = s.page;
+  faults = watchFaults(page);
 }
 
 const frameBox = () => s.frameBox();
@@ -121,6 +123,7 @@ async function leaveAndExit() {
   const home = await s.frameOf(".index.htm");
   await home.frame.locator("#btn_close").click();
   const popup = await s.frameOf(".exit.htm");
+  assert.deepEqual(faults, []);  // what ends with the program is not the walk's
   await popup.frame.locator("#btn_ok").click();
   assert.equal(await s.exited, 0);
 }

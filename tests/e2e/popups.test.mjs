@@ -6,9 +6,10 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { launchTrainer } from "./harness.mjs";
+import { launchTrainer, watchFaults } from "./harness.mjs";
 
 let s, page;
+let faults = [];  // failed responses and console errors on the way, as they come
 
 async function surfaceCount() {
   return page.locator("iframe[data-kind=html]").count();
@@ -28,6 +29,7 @@ before(async () => {
   s = await launchTrainer({ prefix: "vestro-e2e-popups-",
     viewport: { width: 1100, height: 760 } });
   page = s.page;
+  faults = watchFaults(page);
 });
 
 after(async () => {
@@ -77,6 +79,7 @@ test("the close confirmation is dragged, cancelled, then answered with OK", asyn
   // Opened again: OK ends the program after its records are written.
   await (await s.frameOf(".index.htm")).frame.locator("#btn_close").click();
   popup = await s.frameOf(".exit.htm");
+  assert.deepEqual(faults, []);  // what ends with the program is not the walk's
   await popup.frame.locator("#btn_ok").click();
   assert.equal(await s.exited, 0);
   assert.ok(fs.existsSync(path.join(s.home, "resource", ".favorite.dat")));

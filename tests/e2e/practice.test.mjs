@@ -2,11 +2,12 @@
 // practising, works the first operation question through on its frame, sees it marked done in
 // the number strip, switches the step-by-step hints off and on again and sees the bubble, lets
 // the demonstration finish the next question and goes back to the home page.
-import { test, before, after } from "node:test";
+import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
-import { launchTrainer, clickIn } from "./harness.mjs";
+import { launchTrainer, clickIn, watchFaults } from "./harness.mjs";
 
 let s, page;
+let faults = [];  // failed responses and console errors on the way, as they come
 
 const frameBox = () => s.frameBox();
 
@@ -14,6 +15,11 @@ before(async () => {
   s = await launchTrainer({ prefix: "vestro-e2e-practice-",
     viewport: { width: 1280, height: 800 } });
   page = s.page;
+  faults = watchFaults(page);
+});
+
+afterEach(() => {
+  assert.deepEqual(faults.splice(0), []);
 });
 
 after(async () => {

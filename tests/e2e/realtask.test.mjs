@@ -3,7 +3,7 @@
 // works it in the folder as a file manager would, grades it with one item still wrong, mends
 // that item, grades again and leaves the page for unit study. Then one task of every family is
 // answered with its standard answer and graded on the page, in the same trainer.
-import { test, before, after } from "node:test";
+import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
@@ -14,6 +14,10 @@ let s, page;
 before(async () => {
   s = await launchRealTask("vestro-e2e-realtask-");
   page = s.page;
+});
+
+afterEach(() => {
+  assert.deepEqual(s.faults.splice(0), []);
 });
 
 after(async () => {

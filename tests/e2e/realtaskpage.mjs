@@ -8,7 +8,7 @@ import fs from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
-import { launchTrainer } from "./harness.mjs";
+import { launchTrainer, watchFaults } from "./harness.mjs";
 
 // The exam root inside the test's home: cfg.ini [Settings] ExamRoot, relative to the program.
 function examRootInHome(home) {
@@ -17,9 +17,12 @@ function examRootInHome(home) {
   fs.writeFileSync(cfg, text.replace("[Settings]\r\n", "[Settings]\r\nExamRoot=Exam\r\n"), "latin1");
 }
 
-export function launchRealTask(prefix) {
-  return launchTrainer({ prefix, viewport: { width: 1280, height: 800 }, prepare: examRootInHome,
-    args: ["--print-opens"] });
+// Its `faults` are the failed responses and console errors met since the start.
+export async function launchRealTask(prefix) {
+  const s = await launchTrainer({ prefix, viewport: { width: 1280, height: 800 },
+    prepare: examRootInHome, args: ["--print-opens"] });
+  s.faults = watchFaults(s.page);
+  return s;
 }
 
 // Home page -> the main menu's "真题练习": the real-task page.

@@ -2,7 +2,7 @@
 // untouched presentation, works it in LibreOffice (the task's correct steps, through the office's
 // API on a private office), saves it and grades again. The grades come from the trainer's own
 // office, started at the first 评分.
-import { test, before, after } from "node:test";
+import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
@@ -21,6 +21,10 @@ function items(text) {
 
 before(async () => {
   s = await launchRealTask("vestro-e2e-realtaskppt-");
+});
+
+afterEach(() => {
+  assert.deepEqual(s.faults.splice(0), []);
 });
 
 after(async () => {

@@ -5,7 +5,7 @@ import { test, after } from "node:test";
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { chromium } from "playwright-core";
-import { launchTrainer, openDisplay } from "./harness.mjs";
+import { launchTrainer, openDisplay, watchFaults } from "./harness.mjs";
 
 let s, browser;
 
@@ -39,7 +39,9 @@ async function freshPage() {
 test("a second start opens the running trainer's display again through a new address", async () => {
   s = await launchTrainer({ prefix: "vestro-e2e-restart-",
     viewport: { width: 1100, height: 760 } });
+  const faults = watchFaults(s.page);
   await (await s.frameOf(".index.htm")).frame.locator("#btn_dyxx").waitFor();
+  assert.deepEqual(faults, []);
   const [, first] = launchAddress.exec(s.output);
   await s.page.close();  // the learner closes the tab
 
@@ -59,9 +61,11 @@ test("a second start opens the running trainer's display again through a new add
 
   // Through the second address the learner reaches the home page of the running trainer.
   s.page = await freshPage();
+  const reopened = watchFaults(s.page);
   await openDisplay(s.page, second);
   const home = await s.frameOf(".index.htm");
   await home.frame.locator("#btn_dyxx").waitFor();
+  assert.deepEqual(reopened, []);
   assert.equal(s.proc.exitCode, null, "the first trainer still runs");
 
   // The second address is spent as well; a third start makes a third one.

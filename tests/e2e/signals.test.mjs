@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
-import { launchTrainer } from "./harness.mjs";
+import { launchTrainer, watchFaults } from "./harness.mjs";
 
 // The box the display shows now, if any.
 async function promptText(page) {
@@ -67,8 +67,10 @@ for (const state of states) {
       prepare: state.prepare,
       env: { ASAN_OPTIONS: [process.env.ASAN_OPTIONS, "detect_leaks=0"].filter(Boolean).join(":") },
     });
+    const faults = watchFaults(s.page);
     try {
       await state.reach(s);
+      assert.deepEqual(faults, []);  // what ends with the program is not the walk's
       const sent = Date.now();
       s.proc.kill("SIGTERM");
       const code = await Promise.race([s.exited,

@@ -6,9 +6,10 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
-import { launchTrainer } from "./harness.mjs";
+import { launchTrainer, watchFaults } from "./harness.mjs";
 
 let s, page;
+let faults = [];  // failed responses and console errors on the way, as they come
 
 async function homeFrame() {
   const handle = await page.waitForSelector("iframe[data-kind=html]");
@@ -22,6 +23,7 @@ before(async () => {
   s = await launchTrainer({ prefix: "vestro-e2e-start-",
     viewport: { width: 1100, height: 760 } });
   page = s.page;
+  faults = watchFaults(page);
 });
 
 after(async () => {
@@ -42,6 +44,7 @@ test("the home page shows the product, the subject and its buttons", async () =>
   const loaded = await frame.evaluate(() => document.getElementById("btn_dyxx").naturalWidth);
   assert.equal(loaded, 200);
   assert.equal(await frame.evaluate(() => typeof window.jQuery), "function");
+  assert.deepEqual(faults, []);
 });
 
 test("the minimise button puts the main window on the display's task bar", async () => {
@@ -52,6 +55,7 @@ test("the minimise button puts the main window on the display's task bar", async
   await tab.click();
   await tab.waitFor({ state: "detached" });
   await homeFrame();
+  assert.deepEqual(faults, []);
 });
 
 test("closing asks in a popup, then ends the process after the run's records are written", async () => {
@@ -62,6 +66,7 @@ test("closing asks in a popup, then ends the process after the run's records are
   await handle.waitFor();
   const popup = await (await handle.elementHandle()).contentFrame();
   await popup.waitForFunction(() => window.__vestroGeneration !== undefined);
+  assert.deepEqual(faults, []);  // what ends with the program is not the walk's
   await popup.locator("#btn_ok").click();
   assert.equal(await s.exited, 0);
 

@@ -10,9 +10,10 @@ import crypto from "node:crypto";
 import fs from "node:fs";
 import http from "node:http";
 import path from "node:path";
-import { launchTrainer, clickIn } from "./harness.mjs";
+import { launchTrainer, clickIn, watchFaults } from "./harness.mjs";
 
 let s, page;
+let faults = [];  // failed responses and console errors on the way, as they come
 
 // ---- The update server ----
 const { publicKey, privateKey } = crypto.generateKeyPairSync("ed25519");
@@ -71,6 +72,7 @@ async function start(prepare = null, args = []) {
   s = await launchTrainer({ prefix: "vestro-e2e-update-",
     viewport: { width: 1280, height: 1024 }, prepare, args });
   page = s.page;
+  faults = watchFaults(page);
 }
 
 async function clickUpdate() {
@@ -91,6 +93,7 @@ test("the sample as it is cannot update", async () => {
   await start();
   await clickUpdate();
   await answerMessage("更新初始化失败，请与技术支持联系!");
+  assert.deepEqual(faults, []);
 });
 
 test("up to date, then a changed updater that is refused and leaves nothing", async () => {
@@ -112,6 +115,7 @@ test("up to date, then a changed updater that is refused and leaves nothing", as
   assert.ok(!fs.existsSync(path.join(s.home, "AutoUpdate.Exe")));
   assert.deepEqual(fs.readdirSync(path.join(s.home, "update", "AutoUpdate")), []);
   assert.ok(!fs.existsSync(path.join(s.home, "updater-ran")));
+  assert.deepEqual(faults, []);
 });
 
 test("a hostile notice stored at start shows its text and runs nothing when opened", async () => {
@@ -133,7 +137,9 @@ test("a hostile notice stored at start shows its text and runs nothing when open
   // desktop's browser would.
   const home = await s.frameOf(".index.htm");
   await home.frame.locator("#btn_close").click();
-  await (await s.frameOf(".exit.htm")).frame.locator("#btn_ok").click();
+  const exit = await s.frameOf(".exit.htm");
+  assert.deepEqual(faults, []);  // what ends with the program is not the walk's
+  await exit.frame.locator("#btn_ok").click();
   await s.waitForOutput(/vestro: open (\S*\.notify\.htm)/, 10000);
   assert.equal(await s.exited, 0);
 
@@ -154,6 +160,8 @@ test("newer data starts the signed updater in the program folder and the trainer
   async () => {
     serve({ updaterVersion: "20150423", dataVersion: "20150403" });
     await start((home) => nameServer(home));
+    await s.frameOf(".index.htm");
+    assert.deepEqual(faults, []);  // what ends with the program is not the walk's
     await clickUpdate();
     assert.equal(await s.exited, 0);
     const marker = path.join(s.home, "updater-ran");

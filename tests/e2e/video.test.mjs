@@ -12,6 +12,7 @@ import path from "node:path";
 import { launchTrainer, clickIn, watchFaults } from "./harness.mjs";
 
 let s;
+let faults = [];  // failed responses and console errors on the way, as they come
 
 afterEach(async () => {
   if (s) await s.close();
@@ -45,6 +46,7 @@ async function exit() {
   main = await s.frameOf(".index.htm");
   await main.frame.locator("#btn_close").click();
   const popup = await s.frameOf(".exit.htm");
+  assert.deepEqual(faults, []);  // what ends with the program is not the walk's
   await popup.frame.locator("#btn_ok").click();
   assert.equal(await s.exited, 0);
 }
@@ -57,6 +59,7 @@ function listened() {
 
 test("the lesson plays, pauses and plays on, and its listening time is what was seen", async () => {
   s = await launchTrainer({ prefix: "vestro-e2e-video-", viewport: { width: 1280, height: 1024 } });
+  faults = watchFaults(s.page);
   const task = await openRealTask();
   const clicked = Date.now();
   await task.frame.locator("#btn_video").click();
@@ -155,6 +158,7 @@ test("a chapter's lesson made from a demonstration plays with speech and moving 
 
 test("a browser that will not start the video shows the note and nothing is recorded", async () => {
   s = await launchTrainer({ prefix: "vestro-e2e-video-", viewport: { width: 1280, height: 1024 } });
+  faults = watchFaults(s.page);
   await s.context.addInitScript(() => {
     HTMLMediaElement.prototype.play = function () {
       return Promise.reject(new DOMException("the user has not interacted", "NotAllowedError"));

@@ -3,7 +3,7 @@
 // 2004 on the untouched, empty document, types the five paragraphs in the office and saves,
 // and grades again; then builds the 2001 table as a learner does (the office's menu and toolbar
 // commands) and grades it. The grader's office is started by the trainer at the first 评分.
-import { test, before, after } from "node:test";
+import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
@@ -15,6 +15,10 @@ let realtask;  // the real-task page, shown by the first test
 
 before(async () => {
   s = await launchRealTask("vestro-e2e-word-");
+});
+
+afterEach(() => {
+  assert.deepEqual(s.faults.splice(0), []);
 });
 
 after(async () => {

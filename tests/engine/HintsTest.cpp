@@ -34,13 +34,15 @@ TEST_F(Hints, StepByStepModeShowsTheBubbleAndBlinksOnTimer100) {
     ASSERT_NE(bubble, nullptr);
     EXPECT_TRUE(bubble->IsWindowVisible());
     EXPECT_EQ(f->m_bShowHint, 0);  // step-by-step mode does not set the button's flag
-    // At the hint box's place in the frame, with the automatic height of three lines.
+    // At the hint box's place in the frame, with the automatic width and the height its three
+    // lines need (more than the automatic 76).
     const plat::Rect box = bubble->GetWindowRect();
     const plat::Rect frame = f->GetWindowRect();
     const CHelpInfo& info = q->FrameRecord(1)->m_helpInfo;
     EXPECT_EQ(box.TopLeft(), plat::Point(frame.left + info.m_nX, frame.top + info.m_nY));
-    EXPECT_EQ(box.Height(), 76);
     EXPECT_EQ(box.Width(), HintPage::AutoWidth(info.m_arrLines));
+    EXPECT_EQ(box.Height(), HintPage::NeededHeight(info.m_arrLines, box.Width()));
+    EXPECT_GT(box.Height(), 76);
     EXPECT_EQ(bubble->m_browser->GetCurrentUrl(), (home / "resource" / ".help1.htm").string());
 
     // It blinks at once, then every 800 ms.
@@ -130,15 +132,20 @@ TEST_F(Hints, AFrameWithoutHintLinesGetsNoBubble) {
     EXPECT_EQ(Frame(1)->m_pHelpDlg, nullptr);
 }
 
+// A given hint box's size wins over the number of lines, as long as it holds them: a box too
+// low for its three lines grows to hold them.
 TEST_F(Hints, AGivenHintBoxSizeWinsOverTheNumberOfLines) {
-    auto content = content::QuestionPackWriter::Sample(1001, 2, 3);
-    content.frames[0].hint_box = {10, 20, 10 + 300, 20 + 40};
-    WritePack(content);
-    TestQuestion* q = OpenWritten(1001);
-    q->m_bAutoHint = 1;
-    q->GotoFrame(1);
-    ASSERT_NE(Frame(1)->m_pHelpDlg, nullptr);
-    EXPECT_EQ(Frame(1)->m_pHelpDlg->GetWindowRect().Size(), plat::Size(300, 40));
+    for (const int given : {100, 40}) {
+        auto content = content::QuestionPackWriter::Sample(1001, 2, 3);
+        content.frames[0].hint_box = {10, 20, 10 + 300, 20 + given};
+        WritePack(content);
+        TestQuestion* q = OpenWritten(1001);
+        q->m_bAutoHint = 1;
+        q->GotoFrame(1);
+        ASSERT_NE(Frame(1)->m_pHelpDlg, nullptr);
+        EXPECT_EQ(Frame(1)->m_pHelpDlg->GetWindowRect().Size(),
+                  plat::Size(300, given == 100 ? 100 : 3 * 24 + 16));
+    }
 }
 
 TEST_F(Hints, EachBubbleWritesItsOwnQuestionsPage) {
@@ -209,4 +216,49 @@ TEST_F(Hints, KeysInTheBubbleGoToTheQuestionAndNeverCloseIt) {
     EXPECT_EQ(q->keys,
               std::vector<int>({plat::ui::VK_RETURN, plat::ui::VK_ESCAPE, plat::ui::VK_MENU, 'S'}));
     EXPECT_TRUE(bubble->IsWindowVisible());
+}
+
+// A bubble is as large as its text needs on its frame: a line longer than the bubble's width
+// wraps, and the bubble grows for the rows; one that would pass the frame's foot grows wider
+// first and then moves up; it never shrinks below the size asked.
+TEST(HintPlace, TheBubbleHoldsItsWholeTextOnTheFrame) {
+    CHelpLine line;
+    line.m_strText = "方法1：单击“文件”菜单，在菜单中选择“关闭当前文件”";  // 26 wide characters
+    CHelpLine other;
+    other.m_strText = "方法2：按<b>Ctrl+W</b>";
+    CHelpInfo box;
+    box.m_arrLines = {&line, &other};
+    const plat::Size frame{800, 600};
+    // Rows of 16-pixel characters in 204 pixels: 12 a row, so 3 rows, and 1 for the short line.
+    EXPECT_EQ(HintPage::NeededHeight(box.m_arrLines, 220), 4 * 24 + 16);
+    EXPECT_EQ(HintPage::NeededHeight({&other}, 220), 24 + 16);
+
+    struct Case {
+        plat::Rect asked;
+        plat::Rect expected;
+    };
+    for (const Case& c : {
+             // Room below: taller, in place.
+             Case{{570, 400, 790, 474}, {570, 400, 790, 512}},
+             // Large enough already: as asked.
+             Case{{10, 80, 230, 280}, {10, 80, 230, 280}},
+             // Too near the foot: as wide as the frame allows right of it, then up.
+             Case{{570, 540, 790, 614}, {570, 488, 800, 600}},
+             // No room below: up from its foot.
+             Case{{100, 500, 320, 574}, {100, 462, 320, 574}},
+             // A figure below: up from its foot.
+             Case{{100, 300, 320, 374}, {100, 262, 320, 374}},
+             // Figures below and above: as wide as its longest line, in place.
+             Case{{100, 140, 320, 214}, {100, 140, 580, 214}},
+         }) {
+        const plat::Rect r =
+            CHelpDlg::HintPlace(box, c.asked, frame,
+                                {{100, 380, 300, 400}, {300, 100, 320, 130}, {110, 230, 130, 240}});
+        EXPECT_EQ(r, c.expected) << c.asked.left << "," << c.asked.top;
+        EXPECT_GE(r.Height(), HintPage::NeededHeight(box.m_arrLines, r.Width()));
+        EXPECT_LE(r.bottom, frame.cy);
+        EXPECT_LE(r.right, frame.cx);
+    }
+    // Without a frame to keep it in, it only grows.
+    EXPECT_EQ(CHelpDlg::HintPlace(box, {0, 0, 220, 30}, {}), (plat::Rect{0, 0, 220, 112}));
 }

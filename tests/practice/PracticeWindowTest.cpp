@@ -1,9 +1,13 @@
 // The unit-study page, going from question to question, the exercise buttons and the side
 // panel, with the real main window on the sample installation.
 
+#include <algorithm>
+
 #include "app/CKM.h"
 #include "engine/CQuestionHost.h"
 #include "platform/base/IniFile.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/WindowTree.h"
 #include "tests/practice/PracticeFixture.h"
 
 namespace {
@@ -587,5 +591,136 @@ TEST_F(PracticeWindow, TheSidePanelsVideoPageGivesThePanelBackByItsButtons) {
         EXPECT_EQ(".exerplay_right.htm", PageFile(*panel));
         EXPECT_EQ(place, panel->GetWindowRect());
         EXPECT_EQ(panel, dlg.m_pExerPanel);
+    });
+}
+
+// Every way back out of practice ends on a page, in the window's saved place, without the
+// panel: the list of the view mode (a paper's review goes back to the hall), or the home page
+// when the practice came from no list.
+TEST_F(PracticeWindow, TheWaysBackLeadToTheListOfTheViewMode) {
+    RunWindow([&](CVestroDlg& dlg) {
+        struct Case {
+            std::int32_t mode;
+            const char* page;
+        };
+        for (const char* back : {"panel", "page"}) {
+            for (const Case& c :
+                 {Case{VIEW_UNITSTUDY, ".dyxx.htm"}, Case{VIEW_FAVORITE, ".fav.htm"},
+                  Case{VIEW_TESTREVIEW, ".mnkc.htm"}, Case{VIEW_ERRORBOOK, ".error.htm"},
+                  Case{VIEW_NONE, ".index.html"}}) {
+                SCOPED_TRACE(std::string(back) + " " + c.page);
+                dlg.Refresh();
+                dlg.m_rcSaved = dlg.GetWindowRect();
+                dlg.m_arrTM = {Record(1001), Record(1002)};
+                dlg.m_nViewMode = c.mode;
+                dlg.GotoQuestion(1);
+                ASSERT_NE(nullptr, dlg.m_pExerPanel);
+                ASSERT_NE(dlg.m_rcSaved, dlg.GetWindowRect());  // the frame's size
+                if (std::string(back) == "panel") {
+                    ASSERT_TRUE(Click(*dlg.m_pExerPanel, "btn_exerplay_back"));
+                    EXPECT_EQ(nullptr, dlg.m_pExerPanel);
+                } else {
+                    ASSERT_TRUE(Click(dlg, "btn_exerplay_back"));
+                }
+                EXPECT_EQ(c.page, PageFile(dlg));
+                EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
+                EXPECT_EQ(dlg.m_rcSaved, dlg.GetWindowRect());
+                if (CHtmlPopupDlg* panel = dlg.m_pExerPanel) {
+                    Click(*panel, "btn_exerplay_back");  // the page's way back leaves the panel
+                }
+            }
+        }
+    });
+}
+
+// The close button of the practice pages leaves practice for the home page: the question is
+// recorded and closed, its panel and the question list opened from it go, and the window gets
+// its saved place back. While the demonstration runs it only shows the notice.
+TEST_F(PracticeWindow, TheCloseButtonLeavesPracticeForTheHomePage) {
+    RunWindow([&](CVestroDlg& dlg) {
+        dlg.ShowUnitStudy();
+        const plat::Rect saved = dlg.GetWindowRect();
+        dlg.m_rcSaved = saved;
+        dlg.m_arrTM = {Record(1001), Record(1002)};
+        dlg.m_nViewMode = VIEW_UNITSTUDY;
+        dlg.GotoQuestion(1);
+        const int rows = VisitRows();
+        // Finished: the exercise page under the last frame, with the number strip in a band of
+        // its own under the frame, in a window grown to hold it.
+        ASSERT_NE(nullptr, Globals::s_pCurFrame);
+        dlg.ShowExerPlay();
+        ASSERT_EQ(".exerplay.htm", PageFile(dlg));
+        const int foot = Globals::s_pCurFrame->GetWindowRect().bottom - dlg.GetWindowRect().top;
+        EXPECT_NE(std::string::npos,
+                  PageText(".exerplay.htm")
+                      .find("<div class=\"strip_band\" style=\"top:" + std::to_string(foot) +
+                            "px;\"><div class=\"title_num\">"));
+        EXPECT_GE(dlg.GetWindowRect().Height(), foot + 30);
+        EXPECT_NE(nullptr, Find(dlg, "tm2"));
+
+        // The list opened from the panel is the panel's: it stays above it, and goes with it.
+        CHtmlPopupDlg* panel = dlg.m_pExerPanel;
+        ASSERT_NE(nullptr, panel);
+        ASSERT_TRUE(Click(*panel, "btn_exerselecttm"));
+        ASSERT_NE(nullptr, dlg.m_pSelectPopup);
+        EXPECT_EQ(panel, dlg.m_pSelectPopup->GetOwner());
+        panel->SetWindowPos(plat::ui::ZOrder::Top, 0, 0, 0, 0,
+                            plat::ui::SWP_NOMOVE | plat::ui::SWP_NOSIZE);
+        const std::vector<plat::ui::Hwnd> order = plat::ui::Desktop::Get().Tree().TopLevels();
+        const auto at = [&order](const plat::ui::Window* w) {
+            return std::find(order.begin(), order.end(), w->GetSafeHwnd()) - order.begin();
+        };
+        EXPECT_GT(at(dlg.m_pSelectPopup), at(panel));
+
+        Globals::s_bDemoRunning = 1;
+        ASSERT_TRUE(Click(dlg, "btn_close"));
+        EXPECT_NE(nullptr, Globals::s_pFrameMgr);
+        EXPECT_EQ(".exerplay.htm", PageFile(dlg));
+        Globals::s_bDemoRunning = 0;
+
+        ASSERT_TRUE(Click(dlg, "btn_close"));
+        EXPECT_EQ(".index.html", PageFile(dlg));
+        EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
+        EXPECT_EQ(nullptr, dlg.m_pExerPanel);
+        EXPECT_EQ(saved, dlg.GetWindowRect());
+        EXPECT_EQ(rows + 1, VisitRows());
+        desk.pump();
+        EXPECT_EQ(nullptr, dlg.m_pSelectPopup);
+    });
+}
+
+// The hint button of the panel says what its next click does: after a redo the hints are off,
+// and so is the button; ticking 默认显示 turns them on, and the button says so.
+TEST_F(PracticeWindow, TheHintButtonSaysWhatItsNextClickDoes) {
+    RunWindow([&](CVestroDlg& dlg) {
+        Globals::s_bAutoShowKey = 0;
+        dlg.m_arrTM = {Record(1002)};
+        dlg.m_nViewMode = VIEW_UNITSTUDY;
+        dlg.GotoQuestion(1);
+        CHtmlPopupDlg* panel = dlg.m_pExerPanel;
+        ASSERT_NE(nullptr, panel);
+        const auto caption = [&] { return Find(*panel, "btn_sbs")->value; };
+        EXPECT_EQ("手把手教学", caption());
+        ASSERT_TRUE(Click(*panel, "btn_sbs"));
+        EXPECT_EQ("关闭手把手", caption());
+        ASSERT_TRUE(Click(*panel, "btn_exerredo"));
+        EXPECT_FALSE(dlg.m_bAutoShowKey);
+        EXPECT_EQ("手把手教学", caption());
+        ASSERT_TRUE(Click(*panel, "btn_sbs"));
+        EXPECT_TRUE(dlg.m_bAutoShowKey);
+        EXPECT_EQ("关闭手把手", caption());
+        ASSERT_TRUE(Click(*panel, "btn_sbs"));
+        EXPECT_EQ("手把手教学", caption());
+
+        // 默认显示 ticked: the hints come on, and the button turns them off; unticked: the hints
+        // of this question stay as they are, and so does the button.
+        Globals::s_bAutoShowKey = 1;
+        dlg.OnExerPanelSettings();
+        EXPECT_TRUE(dlg.m_bAutoShowKey);
+        EXPECT_EQ("关闭手把手", caption());
+        Globals::s_bAutoShowKey = 0;
+        dlg.OnExerPanelSettings();
+        EXPECT_TRUE(dlg.m_bAutoShowKey);
+        EXPECT_EQ("关闭手把手", caption());
     });
 }

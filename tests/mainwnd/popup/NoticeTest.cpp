@@ -59,7 +59,11 @@ TEST_F(Notices, PopupsAppearAtTheirSizesAndPlacesAboveTheMainWindow) {
              {332, 264, 692, 504},
              true,
              "btn_close"},
-            {"exercise list", &CHtmlPopupDlg::OpenExerSelect, {112, 84, 912, 684}, false, "btn_ok"},
+            {"exercise list",
+             [] { return CHtmlPopupDlg::OpenExerSelect(); },
+             {112, 84, 912, 684},
+             false,
+             "btn_ok"},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
