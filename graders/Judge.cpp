@@ -30,14 +30,18 @@ std::string JudgeText(const std::vector<std::unique_ptr<CCheckPoint>>& items) {
     return text + "总共得分为" + std::to_string(total) + "分";
 }
 
+bool TaskNeverOpened(const std::string& root, int code) {
+    const TaskEntry* task = FindTask(code);
+    return task != nullptr && !task->folder.empty() && task->family != Family::MessageOnly &&
+           !TaskFolder(root, code);
+}
+
 std::string Judge(const std::string& root, std::string_view element_id, bool on_task_page) {
     Globals::s_arrCheckPoint.clear();
     if (on_task_page) {
         // A task with a folder of its own that was never opened has nothing to grade yet.
         const int code = JudgeCode(element_id);
-        const TaskEntry* task = FindTask(code);
-        if (task != nullptr && !task->folder.empty() && task->family != Family::MessageOnly &&
-            !TaskFolder(root, code)) {
+        if (TaskNeverOpened(root, code)) {
             return kOpenTaskFirst;
         }
         Globals::Grade(root, code);

@@ -23,6 +23,10 @@ std::string JudgeText(const std::vector<std::unique_ptr<CCheckPoint>>& items);
 inline constexpr const char* kOpenTaskFirst =
     "本题的文件夹还不存在，请先单击“打开题目”，完成后再评分。";
 
+// True when `code` is a task with a folder of its own that is missing under `root`: it was never
+// opened, so there is nothing to grade yet.
+bool TaskNeverOpened(const std::string& root, int code);
+
 // The judge button's whole work: empties the item list, grades the code of `element_id` under
 // `root` when the page shown is the real-task page, and answers the box's text; a task whose
 // folder is missing under `root` is not graded and the box says to open it first.

@@ -118,6 +118,10 @@ int RealTaskScreen::OnJudge(const html::ElementRef& element) {
     Globals::s_arrCheckPoint.clear();
     const bool on_task_page = m_host.CurrentPage().find("zhenti.htm") != std::string::npos;
     const int code = on_task_page ? graders::JudgeCode(element.id) : 0;
+    if (code != 0 && graders::TaskNeverOpened(Globals::ExamRoot().string(), code)) {
+        Tell(graders::kOpenTaskFirst);
+        return 0;
+    }
     if (code != 0 && !GradeUnderBusyBox(code)) {
         Tell(kGradingCancelledText);
         return 0;

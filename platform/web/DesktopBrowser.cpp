@@ -39,6 +39,8 @@ bool OpenInDesktopBrowser(const std::string& target) {
 std::string LeadOnPage(const std::string& url) {
     return "<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
            "<meta name=\"referrer\" content=\"no-referrer\">"
+           // No icon to fetch: the origin's /favicon.ico lies outside the secret prefix.
+           "<link rel=\"icon\" href=\"data:,\">"
            "<meta http-equiv=\"refresh\" content=\"0;url=" +
            url + "\"><title>Lomarin</title></head><body><a href=\"" + url +
            "\">打开</a></body></html>\n";

@@ -248,7 +248,10 @@ void DisplayServer::Routes() {
     s.Get(R"(/picture/(\d{1,9}))", [this](const httplib::Request& req, httplib::Response& res) {
         auto picture = source_.GetPicture(std::stoi(req.matches[1]));
         if (!picture) {
-            Fail(res, 404, "no such picture");
+            // A window can go between the list that named its picture and the browser's
+            // fetch of it; the next list drops it. Nothing to show, and no failure.
+            res.status = 204;
+            res.set_header("Cache-Control", "no-store");
             return;
         }
         res.set_content(std::move(picture->bytes), picture->type);
