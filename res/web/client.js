@@ -305,6 +305,7 @@
   };
 
   VideoFeed.prototype.want = function (wanted) {
+    this.screen(wanted);
     if (wanted.serial === this.serial) return;
     this.serial = wanted.serial;
     var self = this, v = this.video;
@@ -321,6 +322,21 @@
     } else {
       v.pause();
       if (wanted.state === "stop") v.currentTime = 0;
+    }
+  };
+
+  // Sound and full screen follow the program whatever the serial. The browser may refuse full
+  // screen without a gesture: the video then stays in its place.
+  VideoFeed.prototype.screen = function (wanted) {
+    var v = this.video, d = v.ownerDocument;
+    v.muted = !!wanted.muted;
+    var full = d && d.fullscreenElement === v;
+    if (wanted.full_screen && !full && v.requestFullscreen) {
+      var asked = v.requestFullscreen();
+      if (asked && asked.catch) asked.catch(function () {});
+    } else if (!wanted.full_screen && full && d.exitFullscreen) {
+      var left = d.exitFullscreen();
+      if (left && left.catch) left.catch(function () {});
     }
   };
 
