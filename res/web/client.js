@@ -272,6 +272,7 @@
     this.fetching = null;   // the AbortController of the stream being read
     this.complete = false;  // the stream was read to its end
     this.failures = 0;      // reads of the stream that failed in a row
+    this.fullScreen = false;  // what the program last wanted of the screen
     this.mediaSource = new MediaSource();
     this.url = URL.createObjectURL(this.mediaSource);
     video.src = this.url;
@@ -330,6 +331,8 @@
   VideoFeed.prototype.screen = function (wanted) {
     var v = this.video, d = v.ownerDocument;
     v.muted = !!wanted.muted;
+    if (!!wanted.full_screen === this.fullScreen) return;  // asked once per change
+    this.fullScreen = !!wanted.full_screen;
     var full = d && d.fullscreenElement === v;
     if (wanted.full_screen && !full && v.requestFullscreen) {
       var asked = v.requestFullscreen();
