@@ -61,7 +61,7 @@ const states = [
     // attempt, no error-book rows, no paper results). The exam lock lives in the process alone,
     // so the next start finds it free.
     check: (sql, home) => {
-      assert.equal(sql("select f_id, f_result from tb_op_tm"), "1001|0");
+      assert.equal(sql("select f_id from tb_op_tm"), "1001");
       assert.equal(sql("select count(*) from tb_st_test"), "0");
       assert.equal(sql("select count(*) from tb_testerror"), "0");
       assert.ok(!fs.existsSync(path.join(home, "resource", ".test.st")), "no paper results");

@@ -111,10 +111,10 @@ TEST_F(QuestionExtras, PictureButtonsStandSideBySideAtTheirPicturesSizes) {
     ASSERT_EQ(buttons.size(), 2u);
     CFrame* frame = Frame(1);
     const plat::Point origin = frame->GetWindowRect().TopLeft();
-    EXPECT_EQ(buttons[0]->GetWindowRect(),
-              plat::Rect::FromPointSize(origin + plat::Point{100, 50}, {30, 20}));
-    EXPECT_EQ(buttons[1]->GetWindowRect(),
-              plat::Rect::FromPointSize(origin + plat::Point{130, 50}, {44, 20}));
+    const plat::Rect first = plat::Rect::FromPointSize(origin + plat::Point{100, 50}, {30, 20});
+    const plat::Rect second = plat::Rect::FromPointSize(origin + plat::Point{130, 50}, {44, 20});
+    EXPECT_EQ(buttons[0]->GetWindowRect(), first);
+    EXPECT_EQ(buttons[1]->GetWindowRect(), second);
     EXPECT_EQ(buttons[1]->GetDlgCtrlID(), 1001);
     EXPECT_EQ(buttons[1]->GetParent(), frame);
     EXPECT_EQ(frame->m_arrChildren.back(), buttons[1]);
@@ -135,8 +135,8 @@ TEST_F(QuestionExtras, TheHelpButtonShowsTheCurrentFramesHintsWhileTheMouseIsOnI
     auto* button = dynamic_cast<CButtonST*>(f->m_pHelpBtn);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->GetDlgCtrlID(), 1030);
-    EXPECT_EQ(button->GetWindowRect().TopLeft(),
-              f->GetWindowRect().TopLeft() + plat::Point{720, 500});
+    const plat::Point at = f->GetWindowRect().TopLeft() + plat::Point{720, 500};
+    EXPECT_EQ(button->GetWindowRect().TopLeft(), at);
     EXPECT_EQ(button->GetWindowRect().Width(), 60);
     EXPECT_TRUE(button->IsWindowVisible());  // the question shows help
 
