@@ -47,8 +47,9 @@ TEST_F(QuestionExtras, TheCourseFileWrittenReadsBackAsTheSameFrames) {
         EXPECT_EQ(b->m_strFocus, a->m_strFocus);
         EXPECT_EQ(b->m_helpInfo.m_nX, a->m_helpInfo.m_nX);
         EXPECT_EQ(b->m_helpInfo.m_nHeight, a->m_helpInfo.m_nHeight);
-        ASSERT_EQ(b->m_helpInfo.m_arrLines.size(), 2u);
-        for (int k = 0; k < 2; ++k) {
+        const std::size_t lines = a->m_helpInfo.m_arrLines.size();
+        ASSERT_EQ(b->m_helpInfo.m_arrLines.size(), lines) << n;
+        for (std::size_t k = 0; k < lines; ++k) {
             EXPECT_EQ(b->m_helpInfo.m_arrLines[k]->m_strText,
                       a->m_helpInfo.m_arrLines[k]->m_strText);
             EXPECT_EQ(b->m_helpInfo.m_arrLines[k]->m_crColor,
