@@ -267,11 +267,8 @@ void CBkDialog::OnVScroll(int, int, plat::ui::Window*) {
 std::unique_ptr<plat::ui::ImageList> CBkDialog::CreateMaskedImageList(const plat::Rect& rect) {
     const int cx = rect.Width();
     const int cy = rect.Height();
-    if (!plat::gfx::Bitmap::IsValidSize(cx, cy) || cx <= 0 || cy <= 0) {
-        return nullptr;
-    }
     auto list = std::make_unique<plat::ui::ImageList>();
-    if (!list->Create(cx, cy, true)) {
+    if (!list->Create(cx, cy, true)) {  // no bitmap can have that size
         return nullptr;
     }
     const plat::Color green = plat::RGB(0, 255, 0);

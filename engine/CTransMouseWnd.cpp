@@ -121,10 +121,9 @@ void CTransMouseWnd::DrawArrow(plat::gfx::Canvas& dc, int x, int y, plat::gfx::P
             for (const plat::Point& p : {base, left, tip, right, base}) {
                 dc.LineTo(p);
             }
-            dc.MoveTo(tip);
         }
     }
-    dc.MoveTo(tip);
+    dc.MoveTo(tip);  // the current position is left at the tip
     dc.SelectPen(old_pen);
     dc.SelectBrush(old_brush);
 }
