@@ -6,6 +6,8 @@
 #include "app/CExtractFiles.h"
 #include "app/Globals.h"
 #include "platform/base/Text.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 
 CKM::~CKM() {
     FreeImageStore();
@@ -63,4 +65,87 @@ void CKM::FreeImageCache() {
 void CKM::FreeImageStore() {
     m_mapImageStore.clear();
     m_arrImageStore.clear();
+}
+
+namespace {
+
+// Opens `sql` on the picture database; the learner is told when it cannot be read or has no rows
+// (then the recordset is closed).
+plat::db::Recordset OpenImageTable(const char* sql) {
+    plat::db::Recordset rows;
+    const auto& db = Globals::s_pImageConn;
+    if (db == nullptr || !db->IsOpen()) {
+        Globals::ShowCatalogueMessage("图片数据库未打开");
+    } else {
+        rows = db->Query(sql);
+        if (!rows.ok()) {
+            Globals::ShowCatalogueMessage(rows.error());
+        }
+    }
+    if (!rows.IsOpen() || rows.IsEOF()) {
+        Globals::ShowCatalogueMessage("数据为空");
+        rows.Close();
+    }
+    return rows;
+}
+
+// Moves to the next row; a read error is told and ends the rows.
+void NextRow(plat::db::Recordset& rows) {
+    if (const plat::db::Result r = rows.MoveNext(); !r) {
+        Globals::ShowCatalogueMessage(r.error());
+        rows.Close();
+    }
+}
+
+}  // namespace
+
+void CKM::LoadImagesFromDB() {
+    plat::db::Recordset rows = OpenImageTable("SELECT * FROM tb_image where f_id = 0");
+    try {
+        std::string key;  // a row without a name keeps the one before
+        for (; rows.IsOpen() && !rows.IsEOF(); NextRow(rows)) {
+            if (!rows.Field("f_filename").IsNull()) {
+                key = plat::text::ascii_lower(rows.Field("f_filename").AsText());
+            }
+            std::string bytes = rows.Field("f_image").AsBytes();
+            if (!bytes.empty()) {
+                AddImage(m_mapImageStore, m_arrImageStore,
+                         std::make_unique<CDBImage>(key, std::move(bytes), nullptr));
+            }
+        }
+    } catch (const plat::db::DbError& e) {
+        Globals::ShowCatalogueMessage(e.what());
+    }
+}
+
+void CKM::LoadVideosFromDB() {
+    plat::db::Recordset rows = OpenImageTable("SELECT * FROM tb_video");
+    try {
+        for (; rows.IsOpen() && !rows.IsEOF(); NextRow(rows)) {
+            CVideo* video = m_arrVideo.emplace_back(std::make_unique<CVideo>()).get();
+            auto column = [&rows](const char* name) -> const plat::db::Variant* {
+                if (!rows.HasField(name) || rows.Field(name).IsNull()) {
+                    return nullptr;
+                }
+                return &rows.Field(name);
+            };
+            for (auto [name, field] : {std::pair{"f_kmid", &video->m_nKMID},
+                                       {"f_zjid", &video->m_nZJID},
+                                       {"f_zsdid", &video->m_nZSDID},
+                                       {"f_length", &video->m_nLength},
+                                       {"f_jifen", &video->m_nJifen}}) {
+                if (const plat::db::Variant* v = column(name)) {
+                    *field = v->AsInt32();
+                }
+            }
+            for (auto [name, field] :
+                 {std::pair{"f_filename", &video->m_strFileName}, {"f_desc", &video->m_strDesc}}) {
+                if (const plat::db::Variant* v = column(name)) {
+                    *field = v->AsText();
+                }
+            }
+        }
+    } catch (const plat::db::DbError& e) {
+        Globals::ShowCatalogueMessage(e.what());
+    }
 }

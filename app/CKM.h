@@ -32,6 +32,13 @@ public:
     // whenever a question is closed. nullptr when the name is unknown or does not decode.
     plat::gfx::Bitmap* GetImageBitmap(const std::string& name);
 
+    // Fill the picture store (shared pictures, tb_image rows of f_id 0, as raw JPEG bytes under
+    // their lower-case names) and the video list (every tb_video row) from the picture database
+    // Globals::s_pImageConn. A database error or a table without rows is told to the learner;
+    // what was added before stays. Nothing calls them.
+    void LoadImagesFromDB();
+    void LoadVideosFromDB();
+
     void FreeImageCache();
     void FreeImageStore();
 

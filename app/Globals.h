@@ -25,14 +25,14 @@ class Clock;
 namespace plat::gfx {
 struct Font;
 class Bitmap;
-}
+}  // namespace plat::gfx
 namespace plat::office {
 class DocumentSource;
 }
 namespace plat::db {
 class Connection;
 class Variant;
-}
+}  // namespace plat::db
 class CKM;
 class CTM;
 class CCheckPoint;
@@ -65,11 +65,11 @@ public:
     static std::int32_t s_nKmCode;        // 7
     static std::int32_t s_nDataVersion;   // 20150402, replaced by cfg.ini [Version] SoftVer
     static std::int32_t s_nUpdaterVersion;
-    static std::string s_strSessionId;    // the run id "vq%04d%02d%02d-%02d%02d%02d"
+    static std::string s_strSessionId;  // the run id "vq%04d%02d%02d-%02d%02d%02d"
 
     // The program folder as a path, and the system's logical backslash paths built on it.
     static std::filesystem::path ExePath();
-    static std::filesystem::path ResPath();                      // <program folder>/resource
+    static std::filesystem::path ResPath();                           // <program folder>/resource
     static std::filesystem::path PathOf(const std::string& logical);  // under the program folder
     // At start: removes the temporary copies that a killed run left of the record files and
     // settings (resource folder and program folder; plat::RemoveOrphanedReplaceCopies).
@@ -253,6 +253,9 @@ public:
     // file could be opened (and kept, closed, after CloseConnection); null in a run without the
     // database, whose records then go to the record files.
     static std::shared_ptr<plat::db::Connection> s_pConnection;
+    // The picture database (tables tb_image and tb_video), read by the picture and video table
+    // loaders of the subject and of a question. Nothing opens it: null.
+    static std::shared_ptr<plat::db::Connection> s_pImageConn;
     // Copies db/data.dll to data.mdb when data.mdb is missing, then opens it. A failure leaves
     // s_pConnection null and writes a trace line.
     static void OpenConnection();
@@ -346,10 +349,10 @@ public:
     // are screen coordinates; s_nDemoMouseKeys is the MK_* word of the mouse moves it posts.
     static std::atomic<plat::Point> s_ptSavedCursor;  // the real pointer saved by BeginMouse
     static std::atomic<std::int32_t> s_nDemoMouseKeys;
-    static std::atomic<std::int32_t> s_bDemoRealMouse;   // real-pointer mode
-    static std::atomic<std::int32_t> s_bDemoGlide;       // runs of moves glide
-    static std::atomic<std::int32_t> s_bDemoPostInput;   // mouse input posted to windows
-    static std::atomic<std::int32_t> s_bUseFakeCursor;   // moves show the fake pointer (1)
+    static std::atomic<std::int32_t> s_bDemoRealMouse;  // real-pointer mode
+    static std::atomic<std::int32_t> s_bDemoGlide;      // runs of moves glide
+    static std::atomic<std::int32_t> s_bDemoPostInput;  // mouse input posted to windows
+    static std::atomic<std::int32_t> s_bUseFakeCursor;  // moves show the fake pointer (1)
 
     // ---- Start-up, settings and main window services (GlobalsStartup.cpp) ----
     // The application object of this run (the program's entry makes it), the main window while

@@ -7,6 +7,7 @@
 
 namespace fs = std::filesystem;
 
+std::shared_ptr<plat::db::Connection> Globals::s_pImageConn;
 std::shared_ptr<plat::db::Connection> Globals::s_pConnection;
 
 namespace {

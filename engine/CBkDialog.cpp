@@ -263,3 +263,15 @@ void CBkDialog::OnHScroll(int, int, plat::ui::Window*) {
 void CBkDialog::OnVScroll(int, int, plat::ui::Window*) {
     Call(m_pfnOnVScroll, this);
 }
+
+std::unique_ptr<plat::ui::ImageList> CBkDialog::CreateMaskedImageList(const plat::Rect& rect) {
+    const int cx = rect.Width();
+    const int cy = rect.Height();
+    auto list = std::make_unique<plat::ui::ImageList>();
+    if (!list->Create(cx, cy, true)) {  // no bitmap can have that size
+        return nullptr;
+    }
+    const plat::Color green = plat::RGB(0, 255, 0);
+    list->Add(plat::gfx::Bitmap(cx, cy, green), green);
+    return list;
+}

@@ -17,6 +17,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Geometry.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/ImageList.h"
 
 class CFigure;
 class CPopupInfo;
@@ -61,6 +62,11 @@ public:
     // Popups go to this dialog's screen origin plus their offset, fixed windows to their place
     // in its client area; neither is resized or moved in the z-order.
     void PlaceAttached();
+
+    // A masked image list of the rectangle's size holding one fully transparent image (pure
+    // green, added with green as its mask colour); the caller owns it. Null for a rectangle no
+    // picture can have. Nothing calls it.
+    static std::unique_ptr<plat::ui::ImageList> CreateMaskedImageList(const plat::Rect& rect);
 
     // ---- Figures and blinking ----
     virtual void DrawFigures(plat::gfx::Canvas& canvas);

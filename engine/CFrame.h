@@ -16,6 +16,7 @@
 class CFrameMgr;
 class CFrameInfo;
 class CHelpDlg;
+class CHintBrowser;
 class CFinishDlg;
 
 class CFrame : public CBkDialog {
@@ -62,6 +63,29 @@ public:
     void SwitchHints(bool on);
     // Leaving the frame: blink stopped and cleared, bubble hidden, the window hidden.
     void LeaveFrame();
+
+    // ---- Help button ----
+    // A picture button at (720, 500) showing the subject's help\btn_help_in.jpg under the
+    // mouse and help\btn_help_out.jpg otherwise, shown only while the question shows help:
+    // resting on it or clicking it shows the current frame's hints, leaving it hides them.
+    // Nothing calls it.
+    void CreateHelpButton();
+    // Act on the current frame window (Globals::s_pCurFrame), whichever frame's button called.
+    static void OnHelpShow();
+    static void OnHelpHide();
+
+    // ---- Clip ----
+    // Makes the clip window (child 59657 at (x, y), width x height) and plays in it the clip
+    // `name` of the clip database <program folder>/dat/tmdb/0000.dat (table tb_videodata, the
+    // last row of that f_filename; its bytes f_video). The clip plays on the window's video
+    // element; it is kept as .clip<frame>.dat in the resource folder while it plays. An empty
+    // name makes the window alone; a database that cannot be read or holds no such clip is told
+    // to the learner; a clip that cannot play plays nothing. Nothing calls it.
+    void PlayClip(const std::string& name, int x, int y, int width, int height);
+    void StopClip();
+
+    CHintBrowser* m_pClipWnd = nullptr;  // the question's window list owns it
+    std::string m_strClipSource;         // the clip's stream while it plays
 
     void OnTimer(UINT id) override;
     bool PreTranslateMessage(plat::ui::Message& msg) override;

@@ -3,6 +3,7 @@
 #include "app/CKM.h"
 #include "app/CTM.h"
 #include "app/Globals.h"
+#include "engine/CButtonST.h"
 #include "engine/CFigure.h"
 #include "engine/CFinishDlg.h"
 #include "engine/CFrame.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/Api.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Styles.h"
 #include "platform/ui/Window.h"
 
 CFrameMgr::CFrameMgr() {
@@ -340,4 +342,32 @@ std::vector<std::vector<HintLineFlags>> CFrameMgr::HintLineFlagsOfFrames() const
         frames.push_back(std::move(lines));
     }
     return frames;
+}
+
+std::vector<CButtonST*> CFrameMgr::CreateImageButtons(CFrameInfo* record,
+                                                      const std::vector<std::string>& prefixes,
+                                                      int x, int y) {
+    std::vector<CButtonST*> buttons;
+    CFrame* frame = record != nullptr ? record->m_pFrame : nullptr;
+    if (frame == nullptr) {
+        return buttons;
+    }
+    int offset = 0;
+    for (const std::string& prefix : prefixes) {
+        auto* button = NewWnd<CButtonST>();
+        const plat::Rect place{x + offset, y, x + offset + 1, y + 1};
+        if (!button->Create(frame,
+                            plat::ui::WS_CHILD | plat::ui::WS_VISIBLE | plat::ui::WS_CLIPSIBLINGS,
+                            place, {}, 1001)) {
+            continue;
+        }
+        const plat::gfx::Bitmap* in = FindImage(prefix + "in.jpg");
+        const plat::gfx::Bitmap* out = FindImage(prefix + "out.jpg");
+        button->SetBitmaps(in, 0, out, 0);
+        button->SizeToContent();
+        frame->m_arrChildren.push_back(button);
+        buttons.push_back(button);
+        offset += in != nullptr ? in->Width() : 0;
+    }
+    return buttons;
 }

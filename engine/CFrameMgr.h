@@ -31,6 +31,7 @@ namespace plat::ui {
 class Window;
 }
 class CTM;
+class CButtonST;
 class CFrame;
 class CFrameInfo;
 class CRecEvent;
@@ -126,6 +127,13 @@ public:
     // A question picture is decoded here when it is first asked for.
     plat::gfx::Bitmap* FindImage(const std::string& name) const;
     void FreeImages();
+    // A row of picture buttons on `record`'s frame window from (x, y) on, one per name prefix,
+    // left to right: each shows FindImage("<prefix>in.jpg") under the mouse and
+    // "<prefix>out.jpg" otherwise, takes its picture's size and the next one starts at its right
+    // edge. The buttons belong to the question; the list is the caller's. Nothing calls it.
+    std::vector<CButtonST*> CreateImageButtons(CFrameInfo* record,
+                                               const std::vector<std::string>& prefixes, int x,
+                                               int y);
 
     // Records `method` and moves `advance` frames on when the cursor lies in rectangle figure
     // `figure` (0-based) of the current frame.
@@ -147,6 +155,16 @@ public:
     int FrameRecordCount() const { return static_cast<int>(m_arrFrames.size()); }
     CFrameInfo* FrameRecord(int n) const;  // 1-based; null outside the frames
     std::filesystem::path MethodFilePath() const;
+    // Writes the frame records as course text (GBK) to course.ini in the folder m_strID of the
+    // program folder: the frame count, and for each frame its background, hint figures, hint box
+    // and hint lines. Nothing happens when the file cannot be made. Nothing calls it.
+    void WriteCourseIni();
+    std::filesystem::path CourseIniPath() const;
+    // Adds the question's pictures from the picture database (Globals::s_pImageConn, the
+    // tb_image rows of this question's id), each decoded when first needed as a pack's picture
+    // is; the first that is no picture ends the rows. A database error or no rows is told to
+    // the learner. Nothing calls it.
+    void LoadImagesFromDB();
 
     std::string m_strID;
     std::int32_t m_nID = 0;

@@ -17,7 +17,10 @@
 #include "engine/CHelpLine.h"
 #include "engine/CourseParser.h"
 #include "platform/base/IniFile.h"
+#include "platform/base/Text.h"
 #include "platform/base/TimeFormat.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Variant.h"
 #include "platform/gfx/Picture.h"
 #include "platform/ui/Desktop.h"
@@ -234,5 +237,85 @@ void CFrameMgr::RecordAndMove(int method, const std::function<void()>& move) {
     move();  // may end this question: nothing of it is used below
     if (record) {
         plat::ui::Desktop::Get().AfterDisplay([r = std::move(*record)] { StoreMethod(r); });
+    }
+}
+
+std::filesystem::path CFrameMgr::CourseIniPath() const {
+    return Globals::ExePath() / m_strID / "course.ini";
+}
+
+void CFrameMgr::WriteCourseIni() {
+    // Course files are GBK; a text GBK cannot hold is written as it is.
+    auto gbk = [](const std::string& text) {
+        try {
+            return plat::text::to_gbk(text);
+        } catch (const plat::text::TextError&) {
+            return text;
+        }
+    };
+    std::ofstream file(CourseIniPath(), std::ios::binary | std::ios::trunc);
+    if (!file) {
+        return;
+    }
+    std::string out = "[Course]\r\n";
+    out += Key("\r\nFrameCount=%d\r\n", m_nFrameCount);
+    for (int n = 1; n <= m_nFrameCount; ++n) {
+        const CFrameInfo* record = FrameRecord(n);
+        if (record == nullptr) {
+            break;
+        }
+        const CHelpInfo& box = record->m_helpInfo;
+        out += Key("\r\nFrame_%d = CFrame\r\n", n);
+        out += Key("BackG_%d = ", n) + gbk(record->m_strBkImage) + "\r\n";
+        out += Key("Focus_%d = ", n) + gbk(record->m_strFocus) + "\r\n";
+        char values[96];
+        std::snprintf(values, sizeof values, "TISHI_%d = %d,%d,%d,%d\r\n", n, box.m_nX, box.m_nY,
+                      box.m_nWidth, box.m_nHeight);
+        out += values;
+        out += Key("TISHI_%d_LC = %d\r\n", n, static_cast<int>(box.m_arrLines.size()));
+        int k = 0;
+        for (const CHelpLine* line : box.m_arrLines) {
+            char head[96];
+            std::snprintf(head, sizeof head, "TISHI_%d_LINE_%d = (%d,%d,%d),", n, ++k,
+                          plat::GetRValue(line->m_crColor), plat::GetGValue(line->m_crColor),
+                          plat::GetBValue(line->m_crColor));
+            out += head + gbk(line->m_strText) + "\r\n";
+        }
+    }
+    file.write(out.data(), static_cast<std::streamsize>(out.size()));
+}
+
+void CFrameMgr::LoadImagesFromDB() {
+    const auto& db = Globals::s_pImageConn;
+    if (db == nullptr || !db->IsOpen()) {
+        Tell(m_pOwner, "图片数据库未打开");
+        return;
+    }
+    const std::int32_t id = m_pTM != nullptr ? m_pTM->m_nID : m_nID;
+    plat::db::Recordset rows = db->Query("SELECT * FROM tb_image where f_id = ?", {id});
+    if (!rows.ok()) {
+        Tell(m_pOwner, rows.error());
+        return;
+    }
+    if (rows.IsEOF()) {
+        Tell(m_pOwner, "数据为空");
+        return;
+    }
+    try {
+        while (!rows.IsEOF()) {
+            auto image =
+                CDBImage::Pending(plat::text::ascii_lower(rows.Field("f_filename").AsText()),
+                                  rows.Field("f_image").AsBytes());
+            if (!image) {
+                break;
+            }
+            AddImage(m_mapImages, m_arrImages, std::move(image));
+            if (const plat::db::Result r = rows.MoveNext(); !r) {
+                Tell(m_pOwner, r.error());
+                break;
+            }
+        }
+    } catch (const plat::db::DbError& e) {
+        Tell(m_pOwner, e.what());
     }
 }

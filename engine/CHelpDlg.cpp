@@ -7,9 +7,12 @@
 #include "engine/CFigure.h"
 #include "engine/CFrame.h"
 #include "engine/CFrameInfo.h"
+#include "engine/CFrameMgr.h"
+#include "engine/CHelpLine.h"
 #include "engine/CHintBrowser.h"
 #include "engine/EngineTemplates.h"
 #include "engine/HintPage.h"
+#include "platform/gfx/Canvas.h"
 #include "platform/ui/MessageBox.h"
 
 CHelpDlg::CHelpDlg(CFrameInfo* frame_info, plat::ui::Window* parent)
@@ -132,4 +135,25 @@ plat::Rect CHelpDlg::HintPlace(const CHelpInfo& box, plat::Rect asked, plat::Siz
 
 bool CHelpDlg::PreTranslateMessage(plat::ui::Message& msg) {
     return FilterKeys(msg, true);
+}
+
+void CHelpDlg::DrawLines(plat::gfx::Canvas& dc) {
+    if (m_pFrameInfo == nullptr) {
+        return;
+    }
+    const plat::Rect client = GetClientRect();
+    plat::Rect rest = client;
+    for (const CHelpLine* line : m_pFrameInfo->m_helpInfo.m_arrLines) {
+        if (rest.top >= rest.bottom) {
+            break;
+        }
+        rest.top += dc.DrawText(line->m_strText, rest, plat::DT_WORDBREAK);
+    }
+}
+
+void CHelpDlg::OnEditChange() {
+    CFrame* frame = m_pFrameInfo != nullptr ? m_pFrameInfo->m_pFrame : nullptr;
+    if (frame != nullptr && frame->m_pFrameMgr != nullptr) {
+        frame->m_pFrameMgr->m_bHintEdited = 1;
+    }
 }

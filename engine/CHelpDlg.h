@@ -37,6 +37,14 @@ public:
 
     bool PreTranslateMessage(plat::ui::Message& msg) override;
 
+    // Draws the text of every hint line, in list order, in the selected font and text colour,
+    // wrapped into the client rectangle: each line starts below the one before, and lines that
+    // no longer fit are left out. Nothing calls it: the bubble's face is its page.
+    void DrawLines(plat::gfx::Canvas& dc);
+    // The edit field 1111 changed: the question that owns the frame notes that its hints were
+    // edited. The bubble has no such field, so nothing calls it.
+    void OnEditChange();
+
     CHintBrowser* m_browser = nullptr;  // child 1034, destroyed with the bubble
     CFrameInfo* m_pFrameInfo = nullptr;
 

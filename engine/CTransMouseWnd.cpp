@@ -1,5 +1,7 @@
 #include "engine/CTransMouseWnd.h"
 
+#include <cmath>
+
 #include "app/Globals.h"
 #include "engine/QuestionMessages.h"
 #include "platform/gfx/Canvas.h"
@@ -82,4 +84,46 @@ plat::ui::LRESULT CTransMouseWnd::WindowProc(plat::ui::Message& msg) {
         default:
             return Dialog::WindowProc(msg);
     }
+}
+
+void CTransMouseWnd::DrawArrow(plat::gfx::Canvas& dc, int x, int y, plat::gfx::PenStyle style,
+                               int pen_width, plat::Color color, int head_width, float head_angle,
+                               bool fill) {
+    const plat::gfx::Pen old_pen = dc.GetPen();
+    const plat::gfx::Brush old_brush = dc.GetBrush();
+    dc.SelectPen(plat::gfx::Pen{style, pen_width, color});
+    dc.SelectBrush(plat::gfx::Brush::Solid(color));
+
+    const plat::Point start = dc.GetCurrentPosition();
+    const plat::Point tip{x, y};
+    const double vx = x - start.x;
+    const double vy = y - start.y;
+    const double length = std::hypot(vx, vy);
+    const double tangent = std::tan(static_cast<double>(head_angle));
+    if (length == 0 || tangent == 0 || !std::isfinite(tangent)) {
+        dc.LineTo(tip);
+    } else {
+        // The head's base b lies on the line; its corners stand off the line along the normal.
+        const double back = head_width / (tangent * length);
+        const double side = head_width / (2 * length);
+        const double bx = x - back * vx;
+        const double by = y - back * vy;
+        const double nx = -vy;
+        const double ny = vx;
+        const plat::Point base{static_cast<int>(bx), static_cast<int>(by)};
+        const plat::Point left{static_cast<int>(bx + side * nx), static_cast<int>(by + side * ny)};
+        const plat::Point right{static_cast<int>(bx - side * nx), static_cast<int>(by - side * ny)};
+        if (fill) {
+            dc.LineTo(tip);
+            const plat::Point head[] = {tip, left, right};
+            dc.Polygon(head);
+        } else {
+            for (const plat::Point& p : {base, left, tip, right, base}) {
+                dc.LineTo(p);
+            }
+        }
+    }
+    dc.MoveTo(tip);  // the current position is left at the tip
+    dc.SelectPen(old_pen);
+    dc.SelectBrush(old_brush);
 }

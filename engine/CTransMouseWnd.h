@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Pen.h"
 #include "platform/gfx/Region.h"
 #include "platform/ui/Dialog.h"
 
@@ -20,6 +21,17 @@ public:
 
     // The arrow outline in window coordinates, the tip at (1, 1).
     static plat::gfx::Region PointerRegion();
+
+    // Draws a line from the canvas's current position to (x, y) with an arrow head at (x, y),
+    // in a pen of the given style, width and colour (and a solid brush of the colour). The head
+    // is `head_width` pixels wide at its base, its sides at `head_angle` (radians) to the line.
+    // Filled: the line, then the head as a filled triangle. Not filled: the head's outline
+    // drawn as one path with the line, the current position left at the tip. The canvas's pen
+    // and brush are given back. A zero-length line or an angle whose tangent is 0 draws the
+    // line alone. Nothing calls it.
+    static void DrawArrow(plat::gfx::Canvas& dc, int x, int y, plat::gfx::PenStyle style,
+                          int pen_width, plat::Color color, int head_width, float head_angle,
+                          bool fill);
 
     // Makes the window owned by `parent` at m_ptPos, shows it and puts it above every window.
     virtual bool Create(plat::ui::Window* parent);

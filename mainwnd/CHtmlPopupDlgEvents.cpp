@@ -16,10 +16,6 @@ html::EventMap CHtmlPopupDlg::MakeEventMap(CHtmlPopupDlg* dlg) {
     auto bind = [&guard, dlg](int (CHtmlPopupDlg::*handler)()) {
         return guard([dlg, handler](const html::ElementRef&) { return (dlg->*handler)(); });
     };
-    // The real tasks' elements of the side panel whose handlers are still to come: a click on
-    // them does nothing.
-    auto later = guard([](const html::ElementRef&) { return 1; });
-
     auto element = [&guard, dlg](int (CHtmlPopupDlg::*handler)(const html::ElementRef&)) {
         return guard([dlg, handler](const html::ElementRef& e) { return (dlg->*handler)(e); });
     };

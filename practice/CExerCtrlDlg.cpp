@@ -152,6 +152,10 @@ void CExerCtrlDlg::OnAutoShow() {
     }
 }
 
+void CExerCtrlDlg::OnShowCandidateInfo() {
+    ui::MessageBox(GetSafeHwnd(), "考试时显示考生信息");
+}
+
 void CExerCtrlDlg::OnSlide() {
     CExerPlayDlg* player = m_pRoad != nullptr ? m_pRoad->ExerPlayPage() : nullptr;
     if (Globals::s_bDemoRunning != 0 || player == nullptr) {

@@ -54,6 +54,9 @@ public:
     void OnHint();
     void OnAutoShow();
     void OnSlide();
+    // Says that the candidate's details show in an exam ("考试时显示考生信息"). No command is
+    // bound to it.
+    void OnShowCandidateInfo();
 
     std::string m_strTmDesc;
     bool m_bAutoNext = false;

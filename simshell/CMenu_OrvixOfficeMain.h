@@ -48,7 +48,7 @@ public:
     // Builds panel `id` ("01" .. "10", "05_15", "05_15_07", ...) unconditionally, into its slot;
     // null for an id the table does not have.
     CBkDialog* BuildPanel(std::string_view id);
-    // Builds every panel on the way to panel `id` that is not built yet, top panel first; false
+    // Builds every panel on the way to panel `id` that does not exist yet, top panel first; false
     // for an id the table does not have.
     bool BuildPath(std::string_view id);
 

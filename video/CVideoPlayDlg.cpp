@@ -288,3 +288,32 @@ void CVideoPlayDlg::GotoSection() {
         PlaySection(m_nGotoSection);
     }
 }
+
+void CVideoPlayDlg::WantVideo(plat::html::VideoWanted wanted) {
+    wanted.muted = m_bMuted != 0;
+    wanted.full_screen = m_bFullScreen != 0;
+    m_lastWanted = wanted;
+    SetVideo(wanted);
+}
+
+void CVideoPlayDlg::ToggleFullScreen() {
+    if (!m_playback.loaded()) {
+        return;
+    }
+    m_bFullScreen = m_bFullScreen != 0 ? 0 : 1;
+    WantVideo(m_lastWanted);
+}
+
+void CVideoPlayDlg::Mute() {
+    if (m_playback.loaded()) {
+        m_bMuted = 1;
+        WantVideo(m_lastWanted);
+    }
+}
+
+void CVideoPlayDlg::Unmute() {
+    if (m_playback.loaded()) {
+        m_bMuted = 0;
+        WantVideo(m_lastWanted);
+    }
+}

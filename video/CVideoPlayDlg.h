@@ -51,6 +51,14 @@ public:
 
     int PlayState() const { return m_playback.state(); }
 
+    // The video fills the screen, or goes back into the page; the sound off, or on again. Each
+    // rides with what the program wants of the video element; nothing while no lesson is loaded.
+    void ToggleFullScreen();
+    void Mute();
+    void Unmute();
+    std::int32_t m_bFullScreen = 0;
+    std::int32_t m_bMuted = 0;
+
     int m_nCurSection = 1;
     int m_nSectionCount = 0;
     int m_nGotoSection = 1;
@@ -80,5 +88,8 @@ private:
 
     practice::DialogRoadHost* m_pRoad;
     plat::html::EventMap m_events;
-    video::Playback m_playback{[this](const plat::html::VideoWanted& w) { SetVideo(w); }};
+    // Hands what the playback wants on with the screen and sound states.
+    void WantVideo(plat::html::VideoWanted wanted);
+    plat::html::VideoWanted m_lastWanted;
+    video::Playback m_playback{[this](const plat::html::VideoWanted& w) { WantVideo(w); }};
 };

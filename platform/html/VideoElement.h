@@ -21,6 +21,9 @@ struct VideoWanted {
     std::int64_t duration_ms = 0;
     bool sound = true;
     std::int64_t seek_ms = -1;  // where the element goes before the state applies; -1: stays
+    // Held whatever the serial: the element's sound is off, the element fills the screen.
+    bool muted = false;
+    bool full_screen = false;
 };
 
 struct VideoReport {

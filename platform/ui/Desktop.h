@@ -114,7 +114,7 @@ public:
     void SetEndHandler(std::function<void()> fn);
     // A request to end the program (a termination signal), from any thread. The UI thread runs
     // the end handler once, in whichever loop it is; from then on every modal loop, running or
-    // still to come, ends with its cancel answer. False when the request cannot be served so:
+    // entered later, ends with its cancel answer. False when the request cannot be served so:
     // no end handler is set, or a request came before.
     bool RequestEnd();
     // Whether the end handler has run: the program is ending.

@@ -139,7 +139,9 @@ json ToJson(const DisplayList& list) {
                               {"state", kStates[static_cast<int>(s.video->state)]},
                               {"serial", s.video->serial},
                               {"duration", s.video->duration_ms},
-                              {"sound", s.video->sound}};
+                              {"sound", s.video->sound},
+                              {"muted", s.video->muted},
+                              {"full_screen", s.video->full_screen}};
                 if (s.video->seek_ms >= 0) {
                     o["video"]["seek"] = s.video->seek_ms;
                 }

@@ -276,6 +276,7 @@
     this.fetching = null;   // the AbortController of the stream being read
     this.complete = false;  // the stream was read to its end
     this.failures = 0;      // reads of the stream that failed in a row
+    this.fullScreen = false;  // what the program last wanted of the screen
     this.mediaSource = new MediaSource();
     this.url = URL.createObjectURL(this.mediaSource);
     video.src = this.url;
@@ -309,6 +310,7 @@
   };
 
   VideoFeed.prototype.want = function (wanted) {
+    this.screen(wanted);
     if (wanted.serial === this.serial) return;
     this.serial = wanted.serial;
     var self = this, v = this.video;
@@ -325,6 +327,23 @@
     } else {
       v.pause();
       if (wanted.state === "stop") v.currentTime = 0;
+    }
+  };
+
+  // Sound and full screen follow the program whatever the serial. The browser may refuse full
+  // screen without a gesture: the video then stays in its place.
+  VideoFeed.prototype.screen = function (wanted) {
+    var v = this.video, d = v.ownerDocument;
+    v.muted = !!wanted.muted;
+    if (!!wanted.full_screen === this.fullScreen) return;  // asked once per change
+    this.fullScreen = !!wanted.full_screen;
+    var full = d && d.fullscreenElement === v;
+    if (wanted.full_screen && !full && v.requestFullscreen) {
+      var asked = v.requestFullscreen();
+      if (asked && asked.catch) asked.catch(function () {});
+    } else if (!wanted.full_screen && full && d.exitFullscreen) {
+      var left = d.exitFullscreen();
+      if (left && left.catch) left.catch(function () {});
     }
   };
 

@@ -44,6 +44,30 @@ const states = [
     },
   },
   {
+    name: "a mock exam's countdown",
+    reach: async (s) => {
+      const home = await s.frameOf(".index.htm");
+      await home.frame.locator("#btn_mnkc").click();
+      const hall = await s.frameOf(".mnkc.htm");
+      await hall.frame.locator("#test1").click();
+      const login = await s.frameOf(".login.htm");
+      await login.frame.locator("#btn_login").click();
+      // The panel counts the exam's minutes down beside question 1001 on its frame.
+      await s.frameOf(".control.htm", 15000);
+      await s.until(async () => { const b = await s.frameBox(); return b && b.width > 700; },
+        "the question's frame");
+    },
+    // As a close mid-exam: the live question keeps its visit row and nothing is handed in (no
+    // attempt, no error-book rows, no paper results). The exam lock lives in the process alone,
+    // so the next start finds it free.
+    check: (sql, home) => {
+      assert.equal(sql("select f_id from tb_op_tm"), "1001");
+      assert.equal(sql("select count(*) from tb_st_test"), "0");
+      assert.equal(sql("select count(*) from tb_testerror"), "0");
+      assert.ok(!fs.existsSync(path.join(home, "resource", ".test.st")), "no paper results");
+    },
+  },
+  {
     name: "a demonstration running",
     reach: async (s) => {
       const home = await s.frameOf(".index.htm");
@@ -87,10 +111,9 @@ for (const state of states) {
       for (const file of [".favorite.dat", ".error.dat"]) {
         assert.ok(fs.existsSync(path.join(s.home, "resource", file)), `${file} saved`);
       }
+      if (state.check) state.check(sql, s.home);
     } finally {
       await s.close();
     }
   });
 }
-
-test.skip("SIGTERM ends the trainer from an exam countdown: the exams are not built yet");

@@ -307,6 +307,18 @@ TEST_F(ExerPlayDialog, ThePanelsReturnEndsThePracticeAndFreesThePanel) {
     });
 }
 
+TEST_F(ExerPlayDialog, ThePanelsCandidateBoxSaysTheDetailsShowInAnExam) {
+    RunPlayer({1001}, [&](CVestroDlg& dlg, CExerPlayDlg& player) {
+        CExerCtrlDlg* panel = OpenPanel(dlg, player, 1);
+        ASSERT_NE(nullptr, panel);
+        const std::size_t boxes = desk.message_boxes().size();
+        panel->OnShowCandidateInfo();
+        ASSERT_EQ(boxes + 1, desk.message_boxes().size());
+        EXPECT_EQ("考试时显示考生信息", desk.message_boxes().back().request.text);
+        EXPECT_EQ(panel->GetSafeHwnd(), desk.message_boxes().back().request.owner);
+    });
+}
+
 TEST_F(ExerPlayDialog, KeysOnThePlayerReachTheQuestionOnceAndNeverCloseIt) {
     RunPlayer({1001}, [&](CVestroDlg&, CExerPlayDlg& player) {
         player.GotoQuestion(1);

@@ -211,6 +211,31 @@ TEST_F(VideoDialogs, TheSliderMovesTheVideoAndLeavesItRunningOrPaused) {
     EXPECT_EQ(player.PlayState(), 1);
 }
 
+TEST_F(VideoDialogs, FullScreenAndSoundRideWithWhatIsWantedOfTheElement) {
+    player.ToggleFullScreen();  // nothing loaded: nothing changes
+    player.Mute();
+    EXPECT_EQ(player.m_bFullScreen, 0);
+    EXPECT_EQ(player.m_bMuted, 0);
+    list.WriteVideoListPage(5);
+    Start("1");
+    const long serial = Wanted().serial;
+    player.ToggleFullScreen();
+    EXPECT_TRUE(Wanted().full_screen);
+    EXPECT_EQ(Wanted().state, State::Play);
+    EXPECT_EQ(Wanted().serial, serial);  // the play request is not made again
+    player.Mute();
+    EXPECT_TRUE(Wanted().muted);
+    player.OnPause();  // later requests keep both
+    EXPECT_EQ(Wanted().state, State::Pause);
+    EXPECT_TRUE(Wanted().muted);
+    EXPECT_TRUE(Wanted().full_screen);
+    player.Unmute();
+    player.ToggleFullScreen();
+    EXPECT_FALSE(Wanted().muted);
+    EXPECT_FALSE(Wanted().full_screen);
+    EXPECT_EQ(player.m_bFullScreen, 0);
+}
+
 TEST_F(VideoDialogs, TheEndSaysSoRewindsAndKeepsTheLessonFinished) {
     list.WriteVideoListPage(5);
     Start("2");

@@ -720,6 +720,11 @@ TEST_F(WebDisplayTest, AVideoRidesInThePagesEntryAndItsReportsComeBackToThePage)
     window_.SetVideo({source, html::VideoWanted::State::Pause, 2, 20000, true, 5000});
     desktop_.pump();
     EXPECT_EQ(ToJson(display_.GetDisplayList())["surfaces"][0]["video"]["seek"], 5000);
+    EXPECT_EQ(ToJson(display_.GetDisplayList())["surfaces"][0]["video"]["muted"], false);
+    window_.SetVideo({source, html::VideoWanted::State::Pause, 2, 20000, true, -1, true, true});
+    desktop_.pump();
+    EXPECT_EQ(ToJson(display_.GetDisplayList())["surfaces"][0]["video"]["muted"], true);
+    EXPECT_EQ(ToJson(display_.GetDisplayList())["surfaces"][0]["video"]["full_screen"], true);
 
     ClientInput in;
     in.kind = ClientInput::Kind::Video;
