@@ -71,13 +71,7 @@ async function panelOn(text) {
 
 test("the hall's back button stands below its papers and the footer clear of them", async () => {
   const h = await hall();
-  // A hall of six papers, as a subject with a real-task paper per family has: the sample's three
-  // and copies of them.
-  await h.frame.evaluate(() => {
-    const list = document.querySelector(".mnkc_list ul");
-    const rows = [...list.children];
-    for (const row of rows) list.appendChild(row.cloneNode(true));
-  });
+  // The sample's hall: its three papers and a real-task paper per family.
   const back = await boxOn(h, "div#btn_return");
   const surface = await s.surfaceRect(".mnkc.htm");
   const frameBox = await h.handle.boundingBox();
@@ -86,7 +80,7 @@ test("the hall's back button stands below its papers and the footer clear of the
     `返回 ${JSON.stringify(back)} in ${JSON.stringify(surface)}`);
   const papers = await h.frame.locator(".mnkc_list li").evaluateAll((items) =>
     items.map((li) => { const r = li.getBoundingClientRect(); return { top: r.top, bottom: r.bottom }; }));
-  assert.equal(papers.length, 6);
+  assert.ok(papers.length >= 6, `${papers.length} papers`);
   // The list ends above the back button; a paper it cannot show is scrolled to.
   const list = await h.frame.locator(".mnkc_list").evaluate((el) => {
     const r = el.getBoundingClientRect();
