@@ -1,5 +1,5 @@
 // The lesson list and the lesson player beside the main window, on the headless display's media
-// fake with the sample's 20-second lesson: the list's columns and starts, the player's status
+// fake with a 20-second clock lesson: the list's columns and starts, the player's status
 // line, slider, end and the listening record.
 
 #include <gtest/gtest.h>
@@ -56,11 +56,11 @@ protected:
         ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
         Globals::s_strExePath = home.string();
         auto km = std::make_unique<CKM>();
-        // Three lessons of chapter 5 (the sample's 20-second file under three names), one of
+        // Three lessons of chapter 5 (the 20-second clock lesson under three names), one of
         // chapter 6 whose file is missing.
         for (const char* name : {"5.1.wmv", "5.2.wmv", "5.3.wmv", "6.1.wmv"}) {
             if (name[0] == '5') {
-                fs::copy_file(sample / "video" / "8001.wmv", home / "video" / name);
+                fs::copy_file(VESTRO_TEST_CLOCK_LESSON, home / "video" / name);
             }
             auto lesson = std::make_unique<CVideo>();
             lesson->m_strFileName = name;

@@ -1,4 +1,4 @@
-// The video screen on a host of its own with the sample's lesson: its page, its states, what
+// The video screen on a host of its own with a 20-second clock lesson: its page, its states, what
 // it tells the learner, and the lesson's record.
 
 #include "video/VideoScreen.h"
@@ -35,7 +35,7 @@ protected:
         fs::create_directories(home / "video");
         const fs::path sample = test_support::PreparedSample();
         ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
-        fs::copy_file(sample / "video" / "8001.wmv", home / "video" / "8001.wmv");
+        fs::copy_file(VESTRO_TEST_CLOCK_LESSON, home / "video" / "8001.wmv");
         Settings("SystemVideo=0");
         Globals::s_strExePath = home.string();
         auto km = std::make_unique<CKM>();
