@@ -136,7 +136,14 @@ TEST_F(DialogListPages, AQuestionWithoutKnowledgePointStopsThePracticeListOnly) 
         // The first writing (every question) stops at it: the page is not shown, and the list
         // keeps the questions before it.
         EXPECT_EQ("知识点为空!", MessageTexts().back());
-        EXPECT_EQ((V{1001, 1002, 1003}), Ids(list.m_arrTM));
+        V before;
+        for (const auto& tm : Globals::s_arrTM) {
+            if (tm->m_nID == 1004) {
+                break;
+            }
+            before.push_back(tm->m_nID);
+        }
+        EXPECT_EQ(before, Ids(list.m_arrTM));
         EXPECT_NE(".exer.htm", PageFile(list));
     });
     Run<CErrorDlg>([&](CVestroDlg&, CExerPlayDlg&, CErrorDlg& errors) {
