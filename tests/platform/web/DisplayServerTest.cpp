@@ -457,7 +457,7 @@ TEST_F(DisplayServerTest, StoppingTellsEveryOpenStreamTheEnd) {
     std::atomic<bool> listening{false};
     std::thread reader([&] {
         httplib::Client c("127.0.0.1", server_->port());
-        c.Get("/events", httplib::Headers{{"Cookie", cookie_}},
+        c.Get(At("/events"), httplib::Headers{{"Cookie", cookie_}},
               [&](const char* data, std::size_t n) {
                   received.append(data, n);
                   listening = true;
