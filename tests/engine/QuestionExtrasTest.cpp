@@ -186,7 +186,7 @@ TEST_F(QuestionExtras, AClipOfTheClipDatabasePlaysOnTheClipWindow) {
     ASSERT_TRUE(
         clips.Open(home / "dat" / "tmdb" / "0000.dat", db::Connection::Mode::ReadWriteCreate));
     ASSERT_TRUE(clips.ExecuteScript("create table tb_videodata (f_filename text, f_video blob);"));
-    const std::string lesson = plat::ReadFile(sample / "video" / "8001.wmv").value_or("");
+    const std::string lesson = plat::ReadFile(VESTRO_TEST_CLOCK_LESSON).value_or("");
     ASSERT_FALSE(lesson.empty());
     ASSERT_TRUE(clips.Execute(
         "insert into tb_videodata values (?, ?), (?, ?)",
