@@ -54,33 +54,9 @@ async function rightClick({ x, y }) {
 
 const menuShown = () => page.locator("#prompts ul.menu").first();
 
-// Opens question `id` alone from unit study.
+// Opens question `id` alone from unit study; returns the frame it shows.
 async function openQuestion(id) {
-  if (await s.shows(".exerplay_right.htm")) {
-    const panel = await s.frameOf(".exerplay_right.htm");
-    await panel.frame.locator("#btn_exerplay_back").click();
-  } else {
-    const home = await s.frameOf(".index.htm");
-    await home.frame.locator("#btn_dyxx").click();
-  }
-  // All units (the page comes back with the last question's unit chosen), then the search.
-  let study = await s.frameOf(".dyxx.htm");
-  await study.frame.evaluate(() => { window.__before = true; });
-  await study.frame.locator("div#chapter0").evaluate((el) => el.click());
-  await s.until(async () => {
-    study = await s.frameOf(".dyxx.htm");
-    return study.frame.evaluate(() => !window.__before).catch(() => false);
-  }, "unit study with all units");
-  const { study: found, rows } = await s.searchUnitStudy(id);
-  assert.equal(rows.length, 1, `the search for ${id} lists that question alone`);
-  await found.frame.locator("#btn_exer_start").click();
-  // Its side panel asks what its row asked.
-  await s.until(async () => {
-    const panel = await s.frameOf(".exerplay_right.htm");
-    return (await panel.frame.locator(".topic_textarea").innerText().catch(() => "")).trim() ===
-      rows[0];
-  }, `question ${id} beside its panel`);
-  await page.mouse.move(2, 2);  // away from the frame: no hover changes its picture
+  await s.openQuestion(id);
   return frameShown();
 }
 

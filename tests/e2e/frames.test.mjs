@@ -37,35 +37,6 @@ async function frameBox() {
   return best;
 }
 
-// Opens question `id` alone from unit study and returns its requirement text.
-async function openQuestion(id) {
-  if (await s.shows(".exerplay_right.htm")) {
-    const panel = await s.frameOf(".exerplay_right.htm");
-    await panel.frame.locator("#btn_exerplay_back").click();
-  } else {
-    const home = await s.frameOf(".index.htm");
-    await home.frame.locator("#btn_dyxx").click();
-  }
-  // All units (the page comes back with the last question's unit chosen), then the search.
-  let list = await s.frameOf(".dyxx.htm");
-  await list.frame.evaluate(() => { window.__before = true; });
-  await list.frame.locator("div#chapter0").evaluate((el) => el.click());
-  await s.until(async () => {
-    list = await s.frameOf(".dyxx.htm");
-    return list.frame.evaluate(() => !window.__before).catch(() => false);
-  }, "unit study with all units");
-  const { study, rows } = await s.searchUnitStudy(id);
-  assert.equal(rows.length, 1, `the search for ${id} lists that question alone`);
-  await study.frame.locator("#btn_exer_start").click();
-  await s.until(async () => {
-    const panel = await s.frameOf(".exerplay_right.htm");
-    return (await panel.frame.locator(".topic_textarea").innerText().catch(() => "")).trim() ===
-      rows[0];
-  }, `question ${id} beside its panel`);
-  await page.mouse.move(2, 2);
-  return rows[0];
-}
-
 test("a question of each kind shows its frame as the word processor at that step", async () => {
   const kinds = [
     [1003, "menu", /^使用文件和窗口命令：单击菜单“文件\(F\)”→“新建\(N\)\.\.\.”/],
@@ -75,7 +46,7 @@ test("a question of each kind shows its frame as the word processor at that step
     [1273, "template", /^插入页码：/],
   ];
   for (const [id, kind, text] of kinds) {
-    const requirement = await openQuestion(id);
+    const requirement = await s.openQuestion(id);
     assert.match(requirement, text, `${id}: what it trains first`);
     let box;
     await s.until(async () => (box = await frameBox()) && box.width > 700, `the frame of ${id}`);

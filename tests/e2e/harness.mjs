@@ -159,6 +159,37 @@ class Session {
     return found;
   }
 
+  // Opens question `id` alone from unit study, from the home page or from a question shown now,
+  // waits for its side panel to ask what its row asks, moves the pointer off the frame (no hover
+  // changes its picture) and returns its requirement text.
+  async openQuestion(id) {
+    if (await this.shows(".exerplay_right.htm")) {
+      const panel = await this.frameOf(".exerplay_right.htm");
+      await panel.frame.locator("#btn_exerplay_back").click();
+    } else {
+      const home = await this.frameOf(".index.htm");
+      await home.frame.locator("#btn_dyxx").click();
+    }
+    // All units (the page comes back with the last question's unit chosen), then the search.
+    let list = await this.frameOf(".dyxx.htm");
+    await list.frame.evaluate(() => { window.__before = true; });
+    await list.frame.locator("div#chapter0").evaluate((el) => el.click());
+    await this.until(async () => {
+      list = await this.frameOf(".dyxx.htm");
+      return list.frame.evaluate(() => !window.__before).catch(() => false);
+    }, "unit study with all units");
+    const { study, rows } = await this.searchUnitStudy(id);
+    assert.equal(rows.length, 1, `the search for ${id} lists that question alone`);
+    await study.frame.locator("#btn_exer_start").click();
+    await this.until(async () => {
+      const panel = await this.frameOf(".exerplay_right.htm");
+      return (await panel.frame.locator(".topic_textarea").innerText().catch(() => "")).trim() ===
+        rows[0];
+    }, `question ${id} beside its panel`);
+    await this.page.mouse.move(2, 2);
+    return rows[0];
+  }
+
   // Whether some HTML surface shows the page file `name` now.
   async shows(name) {
     for (const handle of await this.page.$$("iframe[data-kind=html]")) {
