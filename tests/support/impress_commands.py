@@ -43,9 +43,14 @@ class Impress(ds.Steps):
         self.run("AssignLayout", WhatLayout=BLANK_LAYOUT)
         return im.slide(self.doc, n + 1)
 
+    def select_shape(self, shape):
+        """A click on the shape; the commands after act on it once Cut is enabled."""
+        self.select(shape)
+        self.wait_enabled("Cut")
+
     def place(self, shape, left, top, width, height):
         """The sidebar's Position and Size (points)."""
-        self.select(shape)
+        self.select_shape(shape)
         self.run("TransformDialog", TransformPosX=im.hmm(left), TransformPosY=im.hmm(top),
                  TransformWidth=im.hmm(width), TransformHeight=im.hmm(height))
 
@@ -80,7 +85,7 @@ class Impress(ds.Steps):
     def edit_text(self, shape):
         """A double click into the box and Select All: the commands after act on its text."""
         self.select_tool()
-        self.select(shape)
+        self.select_shape(shape)
         self.run("Text")
         self.run("SelectAll")
 
