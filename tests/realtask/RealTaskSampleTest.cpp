@@ -182,3 +182,15 @@ TEST_F(RealTaskSampleTest, ThePracticeQuestionsAnswersEarnEveryPointOfTheirTasks
     }
     Globals::s_arrCheckPoint.clear();
 }
+
+// The blinds task's steps page tells a LibreOffice learner which of its blinds is the task's
+// horizontal one.
+TEST_F(RealTaskSampleTest, TheBlindsTasksStepsNameLibreOfficesEntry) {
+    ASSERT_EQ(test_support::CopySampleInstallation(home), "");
+    const auto page = plat::ReadFile(home / "db" / "CZTS" / "ppt2003_01.htm");
+    ASSERT_TRUE(page);
+    const std::string text = plat::text::from_gbk(*page);
+    EXPECT_NE(text.find("<li>LibreOffice：自定义动画选“百叶窗”，方向选“垂直”</li>"),
+              std::string::npos)
+        << text;
+}

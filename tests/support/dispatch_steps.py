@@ -10,9 +10,13 @@ says which and why.
 """
 
 import pathlib
+import time
 
 import uno
+import unohelper
 from com.sun.star.beans import PropertyValue
+from com.sun.star.frame import XStatusListener
+from com.sun.star.util import URL
 
 import word_fixtures as wf
 
@@ -44,11 +48,49 @@ class Steps:
     def idle(self):
         self.toolkit.processEventsToIdle()
 
+    def enabled(self, command):
+        """Whether .uno:<command> is enabled now, as its menu entry or button shows it."""
+        url = URL()
+        url.Complete = ".uno:" + command
+        _, url = self.office.service("com.sun.star.util.URLTransformer").parseStrict(url)
+        dispatch = self.doc.CurrentController.Frame.queryDispatch(url, "", 0)
+        if dispatch is None:
+            return False
+        state = _State()
+        dispatch.addStatusListener(state, url)
+        dispatch.removeStatusListener(state, url)
+        return state.enabled
+
+    def wait_enabled(self, command, enabled=True, seconds=10):
+        """Waits until .uno:<command> is enabled (or disabled): after a selection the office
+        switches its menus' target (a frame's, a picture's, a shape's commands or the text's) a
+        moment later, after its event loop is idle, and a command run before is lost."""
+        deadline = time.monotonic() + seconds
+        while bool(self.enabled(command)) != enabled:
+            if time.monotonic() > deadline:
+                raise RuntimeError(".uno:%s stayed %s" % (command, "disabled" if enabled
+                                                          else "enabled"))
+            time.sleep(0.01)
+            self.idle()
+
     def type(self, text):
         self.run("InsertText", Text=text)
 
     def paragraph(self):
         self.run("InsertPara")
+
+
+class _State(unohelper.Base, XStatusListener):
+    """The state a command's dispatch reports to a listener when it is added."""
+
+    def __init__(self):
+        self.enabled = False
+
+    def statusChanged(self, event):
+        self.enabled = event.IsEnabled
+
+    def disposing(self, source):
+        pass
 
 
 # --- Writer --------------------------------------------------------------------------------

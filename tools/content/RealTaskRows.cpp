@@ -1,5 +1,6 @@
 #include "tools/content/RealTaskRows.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -361,6 +362,22 @@ std::vector<std::string> FamilySteps(Family family) {
             break;
     }
     return {};
+}
+
+std::vector<std::string> TaskSteps(const RealTaskRow& row) {
+    // LibreOffice names the blinds after the direction their slats move, the presentation
+    // program after the direction they lie: its "horizontal" blinds are LibreOffice's
+    // "vertical" ones.
+    static const std::vector<std::pair<int, std::string>> steps = {
+        {3001, "LibreOffice：自定义动画选“百叶窗”，方向选“垂直”"},
+    };
+    std::vector<std::string> out;
+    for (const auto& [code, step] : steps) {
+        if (std::find(row.codes.begin(), row.codes.end(), code) != row.codes.end()) {
+            out.push_back(step);
+        }
+    }
+    return out;
 }
 
 std::vector<std::pair<int, std::string>> UnmakeableItems(const RealTaskRow& row) {

@@ -29,6 +29,10 @@ std::string FamilyProgram(graders::Family family);
 // The steps a Linux learner follows for a task of the family, as lines.
 std::vector<std::string> FamilySteps(graders::Family family);
 
+// Steps of one task's own for a LibreOffice learner (which entry of a list is the one the task
+// means), shown before the family's last step; empty for most tasks.
+std::vector<std::string> TaskSteps(const RealTaskRow& row);
+
 // Items of a task that LibreOffice 7.4 cannot make (the reason per item id); empty for others.
 std::vector<std::pair<int, std::string>> UnmakeableItems(const RealTaskRow& row);
 

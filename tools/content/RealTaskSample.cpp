@@ -123,7 +123,10 @@ std::string StepsPage(const RealTaskRow& row) {
     std::string body = "<h3>" + row.title + "</h3>\r\n<p><b>题目要求</b><br />" +
                        Escape(row.statement) + "</p>\r\n<p><b>使用的程序</b>：" +
                        FamilyProgram(row.family) + "</p>\r\n<ol>\r\n";
-    for (const std::string& step : FamilySteps(row.family)) {
+    std::vector<std::string> steps = FamilySteps(row.family);
+    const std::vector<std::string> own = TaskSteps(row);
+    steps.insert(steps.empty() ? steps.end() : steps.end() - 1, own.begin(), own.end());
+    for (const std::string& step : steps) {
         body += "<li>" + Escape(step) + "</li>\r\n";
     }
     body += "</ol>\r\n";

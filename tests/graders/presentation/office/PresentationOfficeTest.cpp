@@ -83,9 +83,9 @@ std::unique_ptr<plat::office::OfficeDocumentSource> PresentationOnOffice::s_sour
 
 TEST_F(PresentationOnOffice, RightAnswersPassEveryItemTheOfficeCanWrite) {
     // right2: made through the office's commands where it has them.
-    const std::pair<int, const char*> answers[] = {{3001, "right"}, {3001, "right2"},
-                                                   {3002, "right"}, {3003, "right"},
-                                                   {3004, "right"}, {3005, "right"}};
+    const std::pair<int, const char*> answers[] = {
+        {3001, "right"},  {3001, "right2"}, {3002, "right"},  {3002, "right2"}, {3003, "right"},
+        {3003, "right2"}, {3004, "right"},  {3004, "right2"}, {3005, "right"},  {3005, "right2"}};
     for (const auto& [code, kind] : answers) {
         SCOPED_TRACE(std::to_string(code) + " " + kind);
         Globals::s_arrCheckPoint.clear();
