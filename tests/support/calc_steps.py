@@ -190,6 +190,12 @@ def auto_filter(doc, sh, ref, conditions):
     unnamed.setByTable(r.RangeAddress)
     db = unnamed.getByTable(index)
     db.AutoFilter = True
+    filter_conditions(db, conditions)
+
+
+def filter_conditions(db, conditions):
+    """The conditions (column offset, operator, text value) of a database range's filter,
+    applied."""
     fields = []
     for column, operator, value in conditions:
         f = TableFilterField()
@@ -203,8 +209,10 @@ def auto_filter(doc, sh, ref, conditions):
     db.refresh()
 
 
-def pivot(doc, sh, source_ref, at, row=None, column=None, data=None, function="SUM"):
-    """A pivot table of source_ref put at the cell `at`, by the names of its header fields."""
+def pivot(doc, sh, source_ref, at, row=None, column=None, data=None, function="SUM",
+          filter_button=False):
+    """A pivot table of source_ref put at the cell `at`, by the names of its header fields;
+    filter_button: the filter button above it, as the pivot table dialog leaves it."""
     tables = sh.DataPilotTables
     desc = tables.createDataPilotDescriptor()
     desc.setSourceRange(rng(sh, source_ref).RangeAddress)
@@ -219,7 +227,7 @@ def pivot(doc, sh, source_ref, at, row=None, column=None, data=None, function="S
         elif f.Name == data:
             f.Orientation = enum(orient, "DATA")
             f.Function = enum("com.sun.star.sheet.GeneralFunction", function)
-    desc.ShowFilterButton = False
+    desc.ShowFilterButton = filter_button
     target = rng(sh, at).CellAddress
     tables.insertNewByName("透视表" + sh.Name, target, desc)
 
