@@ -47,8 +47,17 @@ def formula_down(c, sheet, column, first, last, formula):
     c.fill_down()
 
 
-def format_key(c, code):
-    return cs.number_format(c.doc, code)
+def number_format(c, sheet, ref, code):
+    """Format Cells ▸ Numbers with the format code typed, on the cells."""
+    c.go(sheet, ref)
+    c.number_format(cs.number_format(c.doc, code))
+
+
+def typed_as_text(c, sheet, column, rows, text_of):
+    """The column's cells formatted as text, then each row's number typed (text_of(row))."""
+    number_format(c, sheet, "%s%d:%s%d" % (column, rows[0], column, rows[-1]), "@")
+    for r in rows:
+        c.enter(sheet, "%s%d" % (column, r), text_of(r))
 
 
 def steps_4001(c):
@@ -154,13 +163,9 @@ def steps_4014(c):
 
 
 def steps_4015(c):
-    c.go("Sheet1", "A2:A25")
-    c.number_format(format_key(c, "@"))
-    for r in range(2, 26):
-        c.enter("Sheet1", "A%d" % r, "%07d" % (r + 109009))
+    typed_as_text(c, "Sheet1", "A", range(2, 26), lambda r: "%07d" % (r + 109009))
     formula_down(c, "Sheet1", "F", 2, 25, "=AVERAGE(C2:E2)")
-    c.go("Sheet1", "F2:F25")
-    c.number_format(format_key(c, "0.00_ "))
+    number_format(c, "Sheet1", "F2:F25", "0.00_ ")
 
 
 def steps_4016(c):
@@ -191,13 +196,9 @@ def steps_4017(c):
 
 
 def steps_4018(c):
-    c.go("Sheet1", "A2:A21")
-    c.number_format(format_key(c, "@"))
-    for r in range(2, 22):
-        c.enter("Sheet1", "A%d" % r, "%04d" % (r + 299))
+    typed_as_text(c, "Sheet1", "A", range(2, 22), lambda r: "%04d" % (r + 299))
     formula_down(c, "Sheet1", "H", 2, 21, "=E2+F2-G2")
-    c.go("Sheet1", "H2:H21")
-    c.number_format(format_key(c, "[$￥-804]#,##0.00;[$￥-804]-#,##0.00"))
+    number_format(c, "Sheet1", "H2:H21", "[$￥-804]#,##0.00;[$￥-804]-#,##0.00")
 
 
 def steps_4019(c):
