@@ -49,10 +49,10 @@ constexpr PivotTask kPivot4019{28,
                                "未按要求设置数据透视表列为“部 门”",
                                "未按要求设置数据字段为“姓 名”，或未设置为计数"};
 
-// LibreOffice Calc's pivot table dialog gives a new table a filter button (its Options ▸ Add
-// filter, on unless turned off): the button, captioned "Filter" by the English office the
-// trainer runs, takes the cell the learner chose, a row is left empty, and the table the file
-// records begins two rows lower. A table placed so begins where its button is.
+// A pivot table of LibreOffice Calc may carry a filter button (its dialog's Options ▸ Add
+// filter): the button, captioned "Filter" by the English office the trainer runs, takes the cell
+// the learner chose, a row is left empty, and the table the file records begins two rows lower.
+// A table placed so begins where its button is.
 constexpr std::string_view kFilterButton = "Filter";
 constexpr int kRowsBelowFilterButton = 2;
 

@@ -7,9 +7,10 @@ Steps that the dispatcher cannot reach are done through the API, each with its r
   Vertically, and the sidebar's alignment): each of these commands ends a headless LibreOffice
   7.4 Calc, with or without arguments, so they are set as the toolbar sets them: the weight, or
   the alignment, of the selected cells.
-- The conditions of an AutoFilter: they come from its drop-down's Standard Filter dialog, which
-  .uno:DataFilterStandardFilter opens without taking them as arguments. The AutoFilter itself
-  is turned on through the dispatcher; its conditions go into the range it made.
+- An AutoFilter (Data ▸ AutoFilter, then its drop-down's Standard Filter): the conditions come
+  from a dialog that .uno:DataFilterStandardFilter opens without taking them as arguments, and
+  an AutoFilter turned on through .uno:DataFilterAutoFilter ends LibreOffice 7.4, now and then,
+  when the workbook is closed with a chart or a pivot table in it.
 - An advanced filter (Data ▸ More Filters ▸ Advanced Filter): a dialog with no arguments.
 - A pivot table (Insert ▸ Pivot Table): a dialog with no arguments. The table has its filter
   button (the dialog's Options ▸ Add filter), which the first right answer leaves off.
@@ -73,11 +74,7 @@ def steps_4002(c):
 
 
 def steps_4003(c):
-    c.go("Sheet3", "A1:D11")
-    c.auto_filter()
-    sh = cs.sheet(c.doc, "Sheet3")
-    db = c.doc.getPropertyValue("UnnamedDatabaseRanges").getByTable(sh.RangeAddress.Sheet)
-    cs.filter_conditions(db, [(2, "GREATER", "15"), (3, "GREATER", "40")])
+    cs.steps_4003(c.doc)  # the AutoFilter and its conditions (API; see above)
 
 
 def steps_4004(c):
@@ -223,8 +220,7 @@ def write_second_answers(office, out, books):
     """For each (file, codes): the task's workbook out/task/<file> opened, the codes' steps done
     as a learner does them, saved as out/right2/<file>. Each task is a session of its own: the
     workbook opened, the task's steps done, saved and closed, as a learner who saves between
-    tasks. (LibreOffice 7.4 ends when it closes a workbook where an AutoFilter turned on through
-    the dispatcher meets a chart or a pivot table made in the same session.) Task 4028 has no
+    tasks, so that no command's state outlives its task. Task 4028 has no
     steps: its grader looks at nothing, so its workbook is the one the other tasks of its file
     leave."""
     for file, codes in books:

@@ -190,12 +190,6 @@ def auto_filter(doc, sh, ref, conditions):
     unnamed.setByTable(r.RangeAddress)
     db = unnamed.getByTable(index)
     db.AutoFilter = True
-    filter_conditions(db, conditions)
-
-
-def filter_conditions(db, conditions):
-    """The conditions (column offset, operator, text value) of a database range's filter,
-    applied."""
     fields = []
     for column, operator, value in conditions:
         f = TableFilterField()
@@ -212,7 +206,7 @@ def filter_conditions(db, conditions):
 def pivot(doc, sh, source_ref, at, row=None, column=None, data=None, function="SUM",
           filter_button=False):
     """A pivot table of source_ref put at the cell `at`, by the names of its header fields;
-    filter_button: the filter button above it, as the pivot table dialog leaves it."""
+    filter_button: the filter button above it (the pivot table dialog's Add filter)."""
     tables = sh.DataPilotTables
     desc = tables.createDataPilotDescriptor()
     desc.setSourceRange(rng(sh, source_ref).RangeAddress)

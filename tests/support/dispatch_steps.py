@@ -249,10 +249,6 @@ class Calc(Steps):
             args["Ascending%d" % i] = ascending
         self.run("DataSort", **args)
 
-    def auto_filter(self):
-        """Data ▸ AutoFilter on the selection."""
-        self.run("DataFilterAutoFilter")
-
     def rename_sheet(self, sheet, name):
         """Sheet ▸ Rename Sheet on the sheet."""
         self.go(sheet, "A1")
