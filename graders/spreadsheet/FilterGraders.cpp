@@ -49,6 +49,25 @@ constexpr PivotTask kPivot4019{28,
                                "未按要求设置数据透视表列为“部 门”",
                                "未按要求设置数据字段为“姓 名”，或未设置为计数"};
 
+// A pivot table of LibreOffice Calc may carry a filter button (its dialog's Options ▸ Add
+// filter): the button, captioned "Filter" by the English office the trainer runs, takes the cell
+// the learner chose, a row is left empty, and the table the file records begins two rows lower.
+// A table placed so begins where its button is.
+constexpr std::string_view kFilterButton = "Filter";
+constexpr int kRowsBelowFilterButton = 2;
+
+bool PlacedAt(ExcelGrading& g, const ss::PivotTable::Place& place, int row) {
+    if (place.Column() != 1) {
+        return false;
+    }
+    if (place.Row() == row) {
+        return true;
+    }
+    return place.Row() == row + kRowsBelowFilterButton &&
+           StringOf(g.Cell(row, 1).Value()) == kFilterButton &&
+           g.Cell(row + 1, 1).Value().type == VariantType::Empty;
+}
+
 // The place: answers the pivot table when it begins where asked, else fails `item`.
 const ss::PivotTable* PivotInPlace(ExcelGrading& g, const PivotTask& t, CCheckPoint& item) {
     const ss::PivotTable* pivot = g.sheet().PivotTables(1);
@@ -56,8 +75,7 @@ const ss::PivotTable* PivotInPlace(ExcelGrading& g, const PivotTask& t, CCheckPo
         SetResult(item, false, "", "未检测到数据透视表");
         return nullptr;
     }
-    const auto place = pivot->TableRange1();
-    if (place.Column() != 1 || place.Row() != t.row) {
+    if (!PlacedAt(g, pivot->TableRange1(), t.row)) {
         SetResult(item, false, "", "未按要求设置数据透视表位置");
         return nullptr;
     }

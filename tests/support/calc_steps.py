@@ -203,8 +203,10 @@ def auto_filter(doc, sh, ref, conditions):
     db.refresh()
 
 
-def pivot(doc, sh, source_ref, at, row=None, column=None, data=None, function="SUM"):
-    """A pivot table of source_ref put at the cell `at`, by the names of its header fields."""
+def pivot(doc, sh, source_ref, at, row=None, column=None, data=None, function="SUM",
+          filter_button=False):
+    """A pivot table of source_ref put at the cell `at`, by the names of its header fields;
+    filter_button: the filter button above it (the pivot table dialog's Add filter)."""
     tables = sh.DataPilotTables
     desc = tables.createDataPilotDescriptor()
     desc.setSourceRange(rng(sh, source_ref).RangeAddress)
@@ -219,7 +221,7 @@ def pivot(doc, sh, source_ref, at, row=None, column=None, data=None, function="S
         elif f.Name == data:
             f.Orientation = enum(orient, "DATA")
             f.Function = enum("com.sun.star.sheet.GeneralFunction", function)
-    desc.ShowFilterButton = False
+    desc.ShowFilterButton = filter_button
     target = rng(sh, at).CellAddress
     tables.insertNewByName("透视表" + sh.Name, target, desc)
 

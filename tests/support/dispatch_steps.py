@@ -204,3 +204,99 @@ class Writer(Steps):
 def learner_copy(office, task_file):
     """The task's document as the learner opens it."""
     return office.open(pathlib.Path(task_file))
+
+
+# --- Calc ----------------------------------------------------------------------------------
+
+def cell_ref(sheet, ref):
+    """"$'Sheet1'.$A$1:$B$2" from ("Sheet1", "A1:B2"), as the Name Box takes it."""
+    import re
+    absolute = re.sub(r"([A-Z]+)(\d+)", r"$\1$\2", ref)
+    return "$'%s'.%s" % (sheet, absolute)
+
+
+class Calc(Steps):
+    """The dispatcher of a spreadsheet's frame. Every step names its cells through the Name Box
+    (.uno:GoToCell), as a learner's click or drag selects them."""
+
+    def go(self, sheet, ref):
+        self.run("GoToCell", ToPoint=cell_ref(sheet, ref))
+
+    def enter(self, sheet, ref, text):
+        """Types text, a number or a formula into the cell and presses Enter."""
+        self.go(sheet, ref)
+        self.run("EnterString", StringName=text)
+
+    def fill_down(self):
+        """Sheet ▸ Fill Cells ▸ Fill Down: the selection's first row copied into the others."""
+        self.run("FillDown")
+
+    def fill_right(self):
+        self.run("FillRight")
+
+    def fill_series(self, command, step, date_unit="D"):
+        """Sheet ▸ Fill Cells ▸ Fill Series, downwards from the selection's first cell: command
+        "L" linear, "G" growth, "D" date (date_unit "D" day, "M" month, "Y" year)."""
+        self.run("FillSeries", FillDir="B", FillCmd=command, FillStep=str(step),
+                 FillDateCmd=date_unit, FillStart="", FillMax="")
+
+    def number_format(self, key):
+        """Format Cells ▸ Numbers: the format of `key` (the dialog adds a typed format code to
+        the document's formats and gives its key)."""
+        self.run("NumberFormatValue", NumberFormatValue=key)
+
+    def font(self, name=None, size=None, color=None):
+        """The Formatting toolbar's font name, size and font colour."""
+        if name is not None:
+            self.run("CharFontName", **{"CharFontName.FamilyName": name})
+        if size is not None:
+            self.run("FontHeight", **{"FontHeight.Height": float(size)})
+        if color is not None:
+            self.run("Color", Color=color)
+
+    def background(self, rgb):
+        self.run("BackgroundColor", BackgroundColor=rgb)
+
+    def merge_centre(self):
+        """Format ▸ Merge and Unmerge Cells ▸ Merge and Center Cells."""
+        self.run("ToggleMergeCells")
+
+    def row_height(self, points):
+        """Format ▸ Rows ▸ Height (the dispatcher's unit is 1/100 mm)."""
+        self.run("RowHeight", RowHeight=int(round(points * 2540 / 72)))
+
+    def column_width(self, points):
+        """Format ▸ Columns ▸ Width."""
+        self.run("ColumnWidth", ColumnWidth=int(round(points * 2540 / 72)))
+
+    def all_lines(self, border_line):
+        """The Borders toolbar's All Borders in the line style and colour given: the outer and
+        the inner lines of the selection."""
+        outer = PropertyValue()
+        outer.Name = "OuterBorder"
+        outer.Value = (border_line,) * 4 + (0, 0, 0, 0, 0)
+        inner = PropertyValue()
+        inner.Name = "InnerBorder"
+        inner.Value = (border_line, border_line, 1, 63, 0)  # every line valid
+        uno.invoke(self.helper, "executeDispatch",
+                   (self.doc.CurrentController.Frame, ".uno:SetBorderStyle", "", 0,
+                    uno.Any("[]com.sun.star.beans.PropertyValue", (outer, inner))))
+        self.idle()
+
+    def sort(self, keys, header=True):
+        """Data ▸ Sort on the selection: keys are (column number from 1, ascending)."""
+        args = {"ByRows": True, "HasHeader": header}
+        for i, (column, ascending) in enumerate(keys, 1):
+            args["Col%d" % i] = column
+            args["Ascending%d" % i] = ascending
+        self.run("DataSort", **args)
+
+    def rename_sheet(self, sheet, name):
+        """Sheet ▸ Rename Sheet on the sheet."""
+        self.go(sheet, "A1")
+        self.run("RenameTable", Name=name)
+
+    def insert_row_above(self, sheet, ref):
+        """Sheet ▸ Insert Rows ▸ Rows Above the cell."""
+        self.go(sheet, ref)
+        self.run("InsertRowsBefore")

@@ -142,6 +142,27 @@ TEST_F(ExcelFrameTest, ChartAndPivotItemsFollowWhatTheSheetHas) {
     Grade(4004);
     EXPECT_EQ(Results(),
               (R{{400401, 1, "按要求设置数据透视表"}, {400402, 1, "按要求设置数据透视表"}}));
+
+    // Calc's filter button in A18 over an empty row, the table two rows lower: placed at A18.
+    // The same table without the button, or with the button's row not empty, is misplaced.
+    const std::tuple<bool, bool, int> cases[] = {
+        {true, false, 1}, {false, false, 0}, {true, true, 0}};
+    for (auto [button, filled, passed] : cases) {
+        SCOPED_TRACE(std::to_string(button) + std::to_string(filled));
+        pivots.data->cells.clear();
+        if (button) {
+            pivots.data->cells[{18, 1}].value = Variant::Text("Filter");
+        }
+        if (filled) {
+            pivots.data->cells[{19, 1}].value = Variant::Number(1);
+        }
+        p.tableRange1 = {20, 1, 32, 4};
+        Answer("excel2003_01/考试.xls", book);
+        Globals::s_arrCheckPoint.clear();
+        Grade(4004);
+        ASSERT_FALSE(Results().empty());
+        EXPECT_EQ(std::get<1>(Results().front()), passed);
+    }
 }
 
 TEST_F(ExcelFrameTest, Task4028GivesNoPointsWithoutLooking) {

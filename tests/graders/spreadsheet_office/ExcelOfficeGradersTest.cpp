@@ -102,22 +102,29 @@ protected:
 };
 
 TEST_F(ExcelOfficeGradersTest, EveryTaskOnItsRightAndItsWrongWorkbook) {
-    // Right: every item passes with its pass text and points, but what the office cannot make.
+    // Right, made through the office's API ("right") and as a learner does through its menus
+    // ("right2"): every item passes with its pass text and points, but what the office cannot
+    // make.
     for (const auto& entry : graders::TaskTable()) {
         if (entry.family != graders::Family::Spreadsheet || entry.code == 4028) {
             continue;
         }
-        SCOPED_TRACE(entry.code);
-        const auto* task = graders::spreadsheet::FindExcelTask(entry.code);
-        const Results results = GradeVariant(entry.code, "right");
-        ASSERT_EQ(int(results.size()), task->items);
-        for (int i = 0; i < task->items; ++i) {
-            const CCheckPoint& item = Item(i);
-            EXPECT_EQ(item.m_nId, entry.code * 100 + i + 1);
-            EXPECT_EQ(item.m_nPoints, task->points[i]);
-            const bool expected = !kCannotMake.contains(item.m_nId);
-            EXPECT_EQ(item.m_bPassed, expected ? 1 : 0) << item.m_strMessage;
-            EXPECT_EQ(item.m_strMessage.starts_with("未"), !expected) << item.m_strMessage;
+        for (const std::string variant : {"right", "right2"}) {
+            SCOPED_TRACE(std::to_string(entry.code) + " " + variant);
+            const auto* task = graders::spreadsheet::FindExcelTask(entry.code);
+            const Results results = GradeVariant(entry.code, variant);
+            if (int(results.size()) != task->items) {
+                ADD_FAILURE() << ::testing::PrintToString(results);
+                continue;
+            }
+            for (int i = 0; i < task->items; ++i) {
+                const CCheckPoint& item = Item(i);
+                EXPECT_EQ(item.m_nId, entry.code * 100 + i + 1);
+                EXPECT_EQ(item.m_nPoints, task->points[i]);
+                const bool expected = !kCannotMake.contains(item.m_nId);
+                EXPECT_EQ(item.m_bPassed, expected ? 1 : 0) << item.m_strMessage;
+                EXPECT_EQ(item.m_strMessage.starts_with("未"), !expected) << item.m_strMessage;
+            }
         }
     }
     EXPECT_TRUE(desk.message_boxes().empty());
@@ -181,7 +188,9 @@ TEST_F(ExcelOfficeGradersTest, EveryTaskOnItsRightAndItsWrongWorkbook) {
 
     // 4028 looks at nothing: two failed items with the message-only text, on any workbook.
     const std::string text(graders::kMessageOnlyText);
-    EXPECT_EQ(GradeVariant(4028, "right"), (Results{{402801, 0, text}, {402802, 0, text}}));
+    for (const char* variant : {"right", "right2"}) {
+        EXPECT_EQ(GradeVariant(4028, variant), (Results{{402801, 0, text}, {402802, 0, text}}));
+    }
 }
 
 TEST_F(ExcelOfficeGradersTest, TheLearnersWorkOnTheTaskWorkbookAndADamagedAnswer) {
