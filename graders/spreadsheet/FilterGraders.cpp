@@ -50,10 +50,9 @@ constexpr PivotTask kPivot4019{28,
                                "未按要求设置数据字段为“姓 名”，或未设置为计数"};
 
 // A pivot table of LibreOffice Calc may carry a filter button (its dialog's Options ▸ Add
-// filter): the button, captioned "Filter" by the English office the trainer runs, takes the cell
-// the learner chose, a row is left empty, and the table the file records begins two rows lower.
-// A table placed so begins where its button is.
-constexpr std::string_view kFilterButton = "Filter";
+// filter): the button takes the cell the learner chose, a row is left empty, and the table the
+// file records begins two rows lower. A table placed so begins where its button is. The
+// button's caption is in the office's language ("Filter", "筛选"), so any text there counts.
 constexpr int kRowsBelowFilterButton = 2;
 
 bool PlacedAt(ExcelGrading& g, const ss::PivotTable::Place& place, int row) {
@@ -63,8 +62,8 @@ bool PlacedAt(ExcelGrading& g, const ss::PivotTable::Place& place, int row) {
     if (place.Row() == row) {
         return true;
     }
-    return place.Row() == row + kRowsBelowFilterButton &&
-           StringOf(g.Cell(row, 1).Value()) == kFilterButton &&
+    const std::optional<std::string> caption = StringOf(g.Cell(row, 1).Value());
+    return place.Row() == row + kRowsBelowFilterButton && caption && !caption->empty() &&
            g.Cell(row + 1, 1).Value().type == VariantType::Empty;
 }
 

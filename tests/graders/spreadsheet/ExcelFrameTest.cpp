@@ -143,15 +143,16 @@ TEST_F(ExcelFrameTest, ChartAndPivotItemsFollowWhatTheSheetHas) {
     EXPECT_EQ(Results(),
               (R{{400401, 1, "按要求设置数据透视表"}, {400402, 1, "按要求设置数据透视表"}}));
 
-    // Calc's filter button in A18 over an empty row, the table two rows lower: placed at A18.
-    // The same table without the button, or with the button's row not empty, is misplaced.
-    const std::tuple<bool, bool, int> cases[] = {
-        {true, false, 1}, {false, false, 0}, {true, true, 0}};
-    for (auto [button, filled, passed] : cases) {
-        SCOPED_TRACE(std::to_string(button) + std::to_string(filled));
+    // Calc's filter button in A18 over an empty row, the table two rows lower: placed at A18,
+    // whatever the office's language calls the button. The same table without the button, or
+    // with the button's row not empty, is misplaced.
+    const std::tuple<std::string, bool, int> cases[] = {
+        {"Filter", false, 1}, {"筛选", false, 1}, {"", false, 0}, {"Filter", true, 0}};
+    for (const auto& [button, filled, passed] : cases) {
+        SCOPED_TRACE(button + std::to_string(filled));
         pivots.data->cells.clear();
-        if (button) {
-            pivots.data->cells[{18, 1}].value = Variant::Text("Filter");
+        if (!button.empty()) {
+            pivots.data->cells[{18, 1}].value = Variant::Text(button);
         }
         if (filled) {
             pivots.data->cells[{19, 1}].value = Variant::Number(1);
