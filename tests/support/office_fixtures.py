@@ -6,8 +6,9 @@
 Starts one headless office with a private profile, then runs each script: a Python file under
 tests/fixtures/office/ that defines build(office, out). `office` opens, makes and saves documents
 through the office's own API (see Office below); `out` is the script's own folder, OUT/<name of
-the script without .py>, made empty for it. The office is ended by its process id at the end,
-whatever happened. Debian's python3 with python3-uno runs it: the UNO bridge comes with the
+the script without .py>, made empty for it. Where the office dies under a script, a fresh one runs
+that script again from the start (three offices at most). The office is ended by its process id
+at the end, whatever happened. Debian's python3 with python3-uno runs it: the UNO bridge comes with the
 office, not from another Python.
 """
 
@@ -126,6 +127,16 @@ class Office:
         except Exception:
             doc.dispose()
 
+    def answers(self):
+        """Whether the office is still there and its bridge still answers."""
+        if self.process.poll() is not None:
+            return False
+        try:
+            self.desktop.getCurrentComponent()
+            return True
+        except Exception:
+            return False
+
     def end(self):
         try:
             self.desktop.terminate()
@@ -138,6 +149,27 @@ class Office:
         if self.process.poll() is None:
             os.killpg(self.process.pid, signal.SIGKILL)
             self.process.wait()
+
+
+# How many offices a script may take when the office dies under it.
+ATTEMPTS = 3
+
+
+def run_script(office, script, target):
+    """Runs one fixture script into its own empty folder; False when it failed."""
+    shutil.rmtree(target, ignore_errors=True)
+    target.mkdir(parents=True)
+    spec = importlib.util.spec_from_file_location(script.stem, script)
+    module = importlib.util.module_from_spec(spec)
+    try:
+        spec.loader.exec_module(module)
+        module.build(office, target)
+        sample_layout.lay_out(target)
+        sample_layout.linux_steps(target)
+        return True
+    except Exception:
+        traceback.print_exc()
+        return False
 
 
 def main(argv):
@@ -156,19 +188,18 @@ def main(argv):
         try:
             for script in argv[2:]:
                 script = pathlib.Path(script)
-                target = out / script.stem
-                shutil.rmtree(target, ignore_errors=True)
-                target.mkdir(parents=True)
-                spec = importlib.util.spec_from_file_location(script.stem, script)
-                module = importlib.util.module_from_spec(spec)
-                try:
-                    spec.loader.exec_module(module)
-                    module.build(office, target)
-                    sample_layout.lay_out(target)
-                    sample_layout.linux_steps(target)
-                except Exception:
-                    traceback.print_exc()
-                    failed.append(script.name)
+                for attempt in range(1, ATTEMPTS + 1):
+                    if run_script(office, script, out / script.stem):
+                        break
+                    if office.answers() or attempt == ATTEMPTS:
+                        failed.append(script.name)
+                        break
+                    # LibreOffice now and then dies while closing a document that its own
+                    # commands changed; the script's documents are made again from the start.
+                    print("office_fixtures: the office ended during %s; again with a fresh office"
+                          % script.name, file=sys.stderr)
+                    office.end()
+                    office = Office(folder)
         finally:
             office.end()
     if failed:
