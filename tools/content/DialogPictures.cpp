@@ -10,14 +10,7 @@ namespace gfx = plat::gfx;
 
 namespace content {
 
-namespace {
-
-using picture::kBlue;
-using picture::kGreen;
-using picture::kRed;
-using picture::kSlate;
-
-}  // namespace
+using namespace picture;
 
 std::string WriteDialogPictures(const fs::path& resource) {
     const fs::path img = resource / "img";

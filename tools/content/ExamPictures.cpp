@@ -15,10 +15,7 @@ namespace content {
 
 namespace {
 
-using picture::kBlue;
-using picture::kGreen;
-using picture::kRed;
-using picture::kSlate;
+using namespace picture;
 
 constexpr plat::Color kGrey = plat::RGB(170, 176, 186);
 constexpr plat::Color kTeal = plat::RGB(0, 110, 112);

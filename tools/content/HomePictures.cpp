@@ -18,11 +18,7 @@ namespace content {
 
 namespace {
 
-using picture::kPage;
-using picture::kWhite;
-using picture::Lighter;
-using picture::RoundRect;
-using picture::Text;
+using namespace picture;
 
 std::string Save(const fs::path& file, const gfx::Bitmap& bitmap) {
     return picture::SavePng(file, bitmap);

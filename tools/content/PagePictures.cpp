@@ -13,17 +13,7 @@ namespace gfx = plat::gfx;
 
 namespace content {
 
-namespace {
-
-using picture::kPage;
-using picture::kWhite;
-
-using picture::kBlue;
-using picture::kGreen;
-using picture::kRed;
-using picture::kSlate;
-
-}  // namespace
+using namespace picture;
 
 std::string WritePagePictures(const fs::path& resource) {
     const fs::path images = resource / "images";

@@ -13,14 +13,9 @@ namespace content {
 
 namespace {
 
-using picture::kInk;
-using picture::kPage;
-using picture::kWhite;
+using namespace picture;
 
-using picture::kBlue;
-using picture::kSlate;
-
-constexpr plat::Color kRed = plat::RGB(224, 92, 80);
+constexpr plat::Color kClearRed = plat::RGB(224, 92, 80);
 constexpr plat::Color kHead = plat::RGB(226, 236, 248);
 
 // The column headings of the favourites' table, laid over the widths of its cells.
@@ -66,9 +61,9 @@ std::string WriteReviewPictures(const fs::path& resource) {
         const char* caption;
         bool lit;
     } buttons[] = {
-        {"cleartm_out.png", 70, 30, kRed, "清 空", false},
-        {"cleartm_in.png", 70, 30, kRed, "清 空", true},
-        {"clearexercise_in.png", 70, 30, kRed, "清 空", true},
+        {"cleartm_out.png", 70, 30, kClearRed, "清 空", false},
+        {"cleartm_in.png", 70, 30, kClearRed, "清 空", true},
+        {"clearexercise_in.png", 70, 30, kClearRed, "清 空", true},
         {"btn_startreview_out.png", 120, 40, kBlue, "开始复习", false},
         {"btn_startreview_in.png", 120, 40, kBlue, "开始复习", true},
         {"toreview_in.png", 120, 40, kBlue, "开始复习", true},

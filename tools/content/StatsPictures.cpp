@@ -13,14 +13,7 @@ namespace content {
 
 namespace {
 
-using picture::kInk;
-using picture::kPage;
-using picture::kWhite;
-using picture::Lighter;
-using picture::RoundRect;
-using picture::Text;
-
-using picture::kBlue;
+using namespace picture;
 
 // A labelled button of w x h on the page's ground, in `color`.
 gfx::Bitmap Button(int w, int h, plat::Color color, const std::string& label, int size) {
