@@ -1,7 +1,6 @@
 #include "tools/content/ExamPictures.h"
 
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "platform/gfx/Bitmap.h"
@@ -66,9 +65,7 @@ const char* Ending(State s) {
 }  // namespace
 
 std::string WriteExamPictures(const fs::path& resource) {
-    const fs::path images = resource / "images";
-    std::error_code ec;
-    fs::create_directories(images, ec);
+    const fs::path images = PictureFolder(resource, "images");
     const std::vector<State> hover = {State::Out, State::In};
     const std::vector<State> press = {State::Out, State::Click};
     const std::vector<State> nav = {State::Out, State::In, State::Click};

@@ -1,7 +1,5 @@
 #include "tools/content/ReviewPictures.h"
 
-#include <system_error>
-
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "tools/content/PictureKit.h"
@@ -44,9 +42,7 @@ std::string Note(const fs::path& file, const char* text) {
 }  // namespace
 
 std::string WriteReviewPictures(const fs::path& resource) {
-    const fs::path images = resource / "images";
-    std::error_code ec;
-    fs::create_directories(images, ec);
+    const fs::path images = PictureFolder(resource, "images");
     std::string err = Headings(images / "fav_title.png");
     if (err.empty()) {
         err = Note(images / "nofav_title.png", "收藏夹中还没有题目");
@@ -54,13 +50,7 @@ std::string WriteReviewPictures(const fs::path& resource) {
     if (err.empty()) {
         err = Note(images / "nowrongtm_title.png", "错题本中还没有题目");
     }
-    const struct {
-        const char* file;
-        int width, height;
-        plat::Color color;
-        const char* caption;
-        bool lit;
-    } buttons[] = {
+    const ButtonSpec buttons[] = {
         {"cleartm_out.png", 70, 30, kClearRed, "清 空", false},
         {"cleartm_in.png", 70, 30, kClearRed, "清 空", true},
         {"clearexercise_in.png", 70, 30, kClearRed, "清 空", true},
@@ -75,13 +65,7 @@ std::string WriteReviewPictures(const fs::path& resource) {
         {"Random_paper_out.png", 220, 60, kSlate, "随机组卷", false},
         {"Error_revision_out.png", 220, 60, kSlate, "错题复习", false},
     };
-    for (const auto& s : buttons) {
-        if (err.empty()) {
-            err =
-                picture::SaveButton(images / s.file, s.width, s.height, s.color, s.caption, s.lit);
-        }
-    }
-    return err;
+    return err.empty() ? SaveButtons(images, buttons) : err;
 }
 
 }  // namespace content
