@@ -25,19 +25,10 @@ using plat::office::OfficeConverter;
 // The right answers of excel2003_01 and excel2003_04, written by the tasks' fixture scripts
 // with LibreOffice, laid out as an exam root.
 struct Inputs {
-    bench::ScratchFolder scratch{"excel-bench"};
-    fs::path folder = scratch.path(), root = folder / "Exam";
-
-    Inputs() {
-        bench::RunFixtureScripts(folder / "fixtures",
-                                 {"spreadsheet/excel2003_01.py", "spreadsheet/excel2003_04.py"},
-                                 "bench_excel_graders");
-        for (const char* task : {"excel2003_01", "excel2003_04"}) {
-            fs::create_directories(root / task);
-            fs::copy(folder / "fixtures" / task / "right", root / task,
-                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        }
-    }
+    bench::RightAnswers answers{"excel-bench",
+                                {"spreadsheet/excel2003_01.py", "spreadsheet/excel2003_04.py"},
+                                "bench_excel_graders"};
+    fs::path root = answers.root();
 };
 
 const Inputs& TheInputs() {

@@ -24,16 +24,9 @@ constexpr const char* kAnswer = "父母如何与孩子沟通.ppt";
 
 // ppt2003_04's right answer, written by its fixture script with the office, in an exam root.
 struct Inputs {
-    bench::ScratchFolder scratch{"grading-bench"};
-    fs::path folder = scratch.path(), root = folder / "Exam",
-             answer = root / "ppt2003_04" / kAnswer;
-
-    Inputs() {
-        bench::RunFixtureScripts(folder / "fixtures", {"presentation/ppt2003_04.py"},
-                                 "bench_grading");
-        fs::create_directories(answer.parent_path());
-        fs::copy_file(folder / "fixtures/ppt2003_04/right" / kAnswer, answer);
-    }
+    bench::RightAnswers answers{"grading-bench", {"presentation/ppt2003_04.py"}, "bench_grading"};
+    fs::path folder = answers.folder(), root = answers.root();
+    fs::path answer = root / "ppt2003_04" / kAnswer;
 };
 
 const Inputs& TheInputs() {

@@ -11,16 +11,10 @@ namespace fs = std::filesystem;
 
 namespace bench {
 
-ScratchFolder::ScratchFolder(const char* stem) {
-    std::string pattern = (fs::temp_directory_path() / (std::string(stem) + "-XXXXXX")).string();
-    path_ = mkdtemp(pattern.data());
-}
+namespace {
 
-ScratchFolder::~ScratchFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-}
-
+// Runs the fixture scripts through tests/support/office_fixtures.py, each task's documents into
+// `out`/<task>; their output is dropped. False, with the command on stderr, when they fail.
 bool RunFixtureScripts(const fs::path& out, std::initializer_list<const char*> scripts,
                        const char* bench) {
     const fs::path source(VESTRO_SOURCE_DIR);
@@ -36,6 +30,32 @@ bool RunFixtureScripts(const fs::path& out, std::initializer_list<const char*> s
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+ScratchFolder::ScratchFolder(const char* stem) {
+    std::string pattern = (fs::temp_directory_path() / (std::string(stem) + "-XXXXXX")).string();
+    path_ = mkdtemp(pattern.data());
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+RightAnswers::RightAnswers(const char* stem, std::initializer_list<const char*> scripts,
+                           const char* bench)
+    : scratch_(stem), root_(scratch_.path() / "Exam") {
+    const fs::path fixtures = scratch_.path() / "fixtures";
+    ok_ = RunFixtureScripts(fixtures, scripts, bench);
+    for (const char* script : scripts) {
+        const std::string task = fs::path(script).stem().string();
+        fs::create_directories(root_ / task);
+        std::error_code ec;
+        fs::copy(fixtures / task / "right", root_ / task,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    }
 }
 
 }  // namespace bench

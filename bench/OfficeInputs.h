@@ -1,6 +1,6 @@
 #pragma once
 // What the office benchmarks' inputs share: a scratch folder of their own, removed at the end,
-// and the documents the tasks' fixture scripts write with LibreOffice.
+// and the right answers the tasks' fixture scripts write with LibreOffice.
 
 #include <filesystem>
 #include <initializer_list>
@@ -22,10 +22,22 @@ private:
     std::filesystem::path path_;
 };
 
-// Runs the fixture scripts (paths below the source tree's tests/fixtures/office) through
-// tests/support/office_fixtures.py, each task's documents into `out`/<task>; the scripts'
-// output is dropped. False, with the command on stderr after `bench`'s name, when they fail.
-bool RunFixtureScripts(const std::filesystem::path& out, std::initializer_list<const char*> scripts,
-                       const char* bench);
+// The right answers of the tasks whose fixture scripts are named (paths below the source tree's
+// tests/fixtures/office), written once with LibreOffice in a scratch folder and laid out as an
+// exam root: root()/<task> holds the task's right answer. A failure is told on stderr after
+// `bench`'s name and leaves ok() false.
+class RightAnswers {
+public:
+    RightAnswers(const char* stem, std::initializer_list<const char*> scripts, const char* bench);
+
+    const std::filesystem::path& folder() const { return scratch_.path(); }  // the scratch folder
+    const std::filesystem::path& root() const { return root_; }
+    bool ok() const { return ok_; }
+
+private:
+    ScratchFolder scratch_;
+    std::filesystem::path root_;
+    bool ok_ = false;
+};
 
 }  // namespace bench

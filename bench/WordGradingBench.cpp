@@ -25,24 +25,17 @@ using plat::office::OfficeConverter;
 
 // The correct answers of 2007 and 2010, made by the fixture scripts once, in an exam root.
 struct Inputs {
-    bench::ScratchFolder scratch{"word-bench"};
-    fs::path folder = scratch.path(), root = folder / "Exam";
-    fs::path answer2007, new2007, answer2010;
+    bench::RightAnswers answers{
+        "word-bench", {"word/word2003_02.py", "word/word2003_03.py"}, "bench_word_grading"};
+    fs::path root = answers.root();
+    fs::path answer2007 = root / "word2003_02/word2_C.doc";
+    fs::path new2007 = root / "word2003_02/xin.doc";
+    fs::path answer2010 = root / "word2003_03/word3_B.doc";
 
     Inputs() {
-        if (!bench::RunFixtureScripts(folder / "fixtures",
-                                      {"word/word2003_02.py", "word/word2003_03.py"},
-                                      "bench_word_grading")) {
+        if (!answers.ok()) {
             std::exit(1);
         }
-        fs::create_directories(root / "word2003_02");
-        fs::create_directories(root / "word2003_03");
-        answer2007 = root / "word2003_02/word2_C.doc";
-        new2007 = root / "word2003_02/xin.doc";
-        answer2010 = root / "word2003_03/word3_B.doc";
-        fs::copy_file(folder / "fixtures/word2003_02/right/word2_C.doc", answer2007);
-        fs::copy_file(folder / "fixtures/word2003_02/right/xin.doc", new2007);
-        fs::copy_file(folder / "fixtures/word2003_03/right/word3_B.doc", answer2010);
     }
 };
 
