@@ -6,6 +6,7 @@
 #include "app/CTestRecord.h"
 #include "exam/AttemptRecorder.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Styles.h"
 
 namespace exam {
 
