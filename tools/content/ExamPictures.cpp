@@ -111,13 +111,7 @@ std::string WriteExamPictures(const fs::path& resource) {
             }
         }
     }
-    const struct {
-        const char* file;
-        int width;
-        int height;
-        plat::Color color;
-        const char* caption;
-    } singles[] = {
+    const ButtonSpec singles[] = {
         {"prevtm_grey.png", 55, 25, kGrey, "上一题"},
         {"nexttm_grey.png", 56, 25, kGrey, "下一题"},
         {"btn_login_land.png", 88, 36, kGreen, "登 录"},
@@ -144,8 +138,8 @@ std::string WriteExamPictures(const fs::path& resource) {
         }
     }
     for (const auto& s : singles) {
-        const std::string err =
-            Draw(images / s.file, s.width, s.height, s.color, s.caption, State::Out);
+        const std::string err = Draw(images / s.file, s.width, s.height, s.color, s.caption,
+                                     s.lit ? State::In : State::Out);
         if (!err.empty()) {
             return err;
         }

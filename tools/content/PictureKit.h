@@ -46,7 +46,7 @@ struct ButtonSpec {
     int height;
     plat::Color color;
     const char* caption;
-    bool lit;
+    bool lit = false;
 };
 
 // Every button of `buttons` saved with SaveButton in `folder`, in order, stopping at the first
