@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/Globals.h"
+#include "bench/OfficeInputs.h"
 #include "graders/CCheckPoint.h"
 #include "graders/Dispatch.h"
 #include "platform/office/DocumentSource.h"
@@ -24,31 +25,10 @@ using plat::office::OfficeConverter;
 // The right answers of excel2003_01 and excel2003_04, written by the tasks' fixture scripts
 // with LibreOffice, laid out as an exam root.
 struct Inputs {
-    fs::path folder, root;
-
-    Inputs() {
-        std::string pattern = (fs::temp_directory_path() / "excel-bench-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
-        const fs::path source(VESTRO_SOURCE_DIR);
-        const fs::path scripts = source / "tests/fixtures/office/spreadsheet";
-        const std::string command =
-            "/usr/bin/python3 '" + (source / "tests/support/office_fixtures.py").string() + "' '" +
-            (folder / "fixtures").string() + "' '" + (scripts / "excel2003_01.py").string() +
-            "' '" + (scripts / "excel2003_04.py").string() + "' >/dev/null";
-        if (std::system(command.c_str()) != 0) {
-            std::fprintf(stderr, "bench_excel_graders: %s failed\n", command.c_str());
-        }
-        root = folder / "Exam";
-        for (const char* task : {"excel2003_01", "excel2003_04"}) {
-            fs::create_directories(root / task);
-            fs::copy(folder / "fixtures" / task / "right", root / task,
-                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        }
-    }
-    ~Inputs() {
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
+    bench::RightAnswers answers{"excel-bench",
+                                {"spreadsheet/excel2003_01.py", "spreadsheet/excel2003_04.py"},
+                                "bench_excel_graders"};
+    fs::path root = answers.root();
 };
 
 const Inputs& TheInputs() {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/Globals.h"
+#include "bench/OfficeInputs.h"
 #include "graders/CCheckPoint.h"
 #include "graders/presentation/PresentationTable.h"
 #include "platform/office/DocumentSource.h"
@@ -23,29 +24,9 @@ constexpr const char* kAnswer = "父母如何与孩子沟通.ppt";
 
 // ppt2003_04's right answer, written by its fixture script with the office, in an exam root.
 struct Inputs {
-    fs::path folder, root, answer;
-
-    Inputs() {
-        std::string pattern = (fs::temp_directory_path() / "grading-bench-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
-        const fs::path source(VESTRO_SOURCE_DIR);
-        const std::string command =
-            "/usr/bin/python3 '" + (source / "tests/support/office_fixtures.py").string() + "' '" +
-            (folder / "fixtures").string() + "' '" +
-            (source / "tests/fixtures/office/presentation/ppt2003_04.py").string() +
-            "' >/dev/null 2>&1";
-        if (std::system(command.c_str()) != 0) {
-            std::fprintf(stderr, "bench_grading: %s failed\n", command.c_str());
-        }
-        root = folder / "Exam";
-        answer = root / "ppt2003_04" / kAnswer;
-        fs::create_directories(answer.parent_path());
-        fs::copy_file(folder / "fixtures/ppt2003_04/right" / kAnswer, answer);
-    }
-    ~Inputs() {
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
+    bench::RightAnswers answers{"grading-bench", {"presentation/ppt2003_04.py"}, "bench_grading"};
+    fs::path folder = answers.folder(), root = answers.root();
+    fs::path answer = root / "ppt2003_04" / kAnswer;
 };
 
 const Inputs& TheInputs() {

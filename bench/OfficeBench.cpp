@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/OfficeInputs.h"
 #include "platform/office/OfficeConverter.h"
 
 namespace {
@@ -20,24 +21,16 @@ using plat::office::OfficeConverter;
 
 // The documents of the benchmarks, stored once from the office tests' flat files.
 struct Inputs {
-    fs::path folder;
-    fs::path doc, xls, ppt;
+    bench::ScratchFolder scratch{"office-bench"};
+    fs::path folder = scratch.path();
+    fs::path doc = folder / "plain.doc", xls = folder / "plain.xls", ppt = folder / "plain.ppt";
 
     Inputs() {
-        std::string pattern = (fs::temp_directory_path() / "office-bench-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
         const fs::path fixtures = fs::path(VESTRO_SOURCE_DIR) / "tests/platform/office/fixtures";
-        doc = folder / "plain.doc";
-        xls = folder / "plain.xls";
-        ppt = folder / "plain.ppt";
         OfficeConverter converter;
         converter.StoreAs(fixtures / "plain.fodt", doc, "MS Word 97");
         converter.StoreAs(fixtures / "plain.fods", xls, "MS Excel 97");
         converter.StoreAs(fixtures / "plain.fodp", ppt, "MS PowerPoint 97");
-    }
-    ~Inputs() {
-        std::error_code ec;
-        fs::remove_all(folder, ec);
     }
 };
 

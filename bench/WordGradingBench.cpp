@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/Globals.h"
+#include "bench/OfficeInputs.h"
 #include "graders/CCheckPoint.h"
 #include "graders/word/WordFrame.h"
 #include "platform/office/DocumentSource.h"
@@ -24,35 +25,17 @@ using plat::office::OfficeConverter;
 
 // The correct answers of 2007 and 2010, made by the fixture scripts once, in an exam root.
 struct Inputs {
-    fs::path folder, root;
-    fs::path answer2007, new2007, answer2010;
+    bench::RightAnswers answers{
+        "word-bench", {"word/word2003_02.py", "word/word2003_03.py"}, "bench_word_grading"};
+    fs::path root = answers.root();
+    fs::path answer2007 = root / "word2003_02/word2_C.doc";
+    fs::path new2007 = root / "word2003_02/xin.doc";
+    fs::path answer2010 = root / "word2003_03/word3_B.doc";
 
     Inputs() {
-        std::string pattern = (fs::temp_directory_path() / "word-bench-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
-        const fs::path source = VESTRO_SOURCE_DIR;
-        const std::string command =
-            "/usr/bin/python3 '" + (source / "tests/support/office_fixtures.py").string() + "' '" +
-            (folder / "fixtures").string() + "' '" +
-            (source / "tests/fixtures/office/word/word2003_02.py").string() + "' '" +
-            (source / "tests/fixtures/office/word/word2003_03.py").string() + "' >/dev/null 2>&1";
-        if (std::system(command.c_str()) != 0) {
-            std::fprintf(stderr, "bench_word_grading: the fixture scripts failed\n");
+        if (!answers.ok()) {
             std::exit(1);
         }
-        root = folder / "Exam";
-        fs::create_directories(root / "word2003_02");
-        fs::create_directories(root / "word2003_03");
-        answer2007 = root / "word2003_02/word2_C.doc";
-        new2007 = root / "word2003_02/xin.doc";
-        answer2010 = root / "word2003_03/word3_B.doc";
-        fs::copy_file(folder / "fixtures/word2003_02/right/word2_C.doc", answer2007);
-        fs::copy_file(folder / "fixtures/word2003_02/right/xin.doc", new2007);
-        fs::copy_file(folder / "fixtures/word2003_03/right/word3_B.doc", answer2010);
-    }
-    ~Inputs() {
-        std::error_code ec;
-        fs::remove_all(folder, ec);
     }
 };
 

@@ -8,25 +8,20 @@
 #include "app/Globals.h"
 #include "exam/AttemptRecorder.h"
 #include "exam/ExamScreen.h"
+#include "exam/HandInRecord.h"
 #include "exam/HandInSums.h"
 #include "exam/ObjectiveRows.h"
 #include "exam/ScoreTablePage.h"
 #include "pages/PageFrame.h"
 #include "pages/PageWriter.h"
 #include "platform/base/Clock.h"
-#include "platform/ui/MessageBox.h"
-
-namespace ui = plat::ui;
 
 void ExamScreen::ShowObjectiveScore() {
-    if (m_pCurTest == nullptr) {
+    PageWriter page(".score.htm");
+    if (m_pCurTest == nullptr || !pages::OpenPage(page)) {
         return;
     }
     CTest& paper = *m_pCurTest;
-    PageWriter page(".score.htm");
-    if (!pages::OpenPage(page)) {
-        return;
-    }
     const exam::ObjectiveSums sums = exam::SumObjective(paper);
     page.Line(exam::ScoreTableHead(exam::kObjectiveHeader));
     page.Line(exam::ObjectiveRows(paper));
@@ -39,14 +34,8 @@ void ExamScreen::ShowObjectiveScore() {
     }
 
     const std::int64_t end = Globals::Clock().WallTime();
-    for (int missing : sums.missing) {
-        ui::MessageBox(m_host.HostWindow().GetSafeHwnd(),
-                       "题目" + std::to_string(missing) + "不存在", "", ui::MB_OK);
-    }
-    CTestRecord& record = exam::RecordAttempt(paper, end, sums.stored);
-    for (int id : sums.wrong) {
-        record.AddWrong(id);
-    }
+    exam::RecordHandIn(m_host.HostWindow().GetSafeHwnd(), paper, end, sums.stored, sums.wrong,
+                       sums.missing);
     Globals::ExecuteInOneTransaction([&] {
         exam::InsertWrongRows(paper, sums.wrong, end);
         exam::InsertResultRows(paper);

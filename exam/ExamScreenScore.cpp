@@ -13,6 +13,7 @@
 #include "app/Globals.h"
 #include "exam/AttemptRecorder.h"
 #include "exam/ExamScreen.h"
+#include "exam/HandInRecord.h"
 #include "exam/HandInSums.h"
 #include "exam/RealTaskRows.h"
 #include "exam/ScoreTablePage.h"
@@ -25,10 +26,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/TimeFormat.h"
 #include "platform/db/Variant.h"
-#include "platform/ui/MessageBox.h"
 #include "platform/ui/Styles.h"
-
-namespace ui = plat::ui;
 
 namespace {
 
@@ -53,14 +51,11 @@ void ExamScreen::ShowTestPlay() {
 }
 
 void ExamScreen::ShowScore() {
-    if (m_pCurTest == nullptr) {
+    PageWriter page(".score.htm");
+    if (m_pCurTest == nullptr || !pages::OpenPage(page)) {
         return;
     }
     CTest& paper = *m_pCurTest;
-    PageWriter page(".score.htm");
-    if (!pages::OpenPage(page)) {
-        return;
-    }
     std::string head = pages::scripts::kDocType;
     head +=
         "<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n<head>\r\n<meta "
@@ -98,10 +93,6 @@ void ExamScreen::ShowScore() {
 
     const std::int64_t end = Globals::Clock().WallTime();
     const exam::HandInSums sums = exam::SumHandIn(paper);
-    for (int missing : sums.missing) {
-        ui::MessageBox(m_host.HostWindow().GetSafeHwnd(),
-                       "题目" + std::to_string(missing) + "不存在", "", ui::MB_OK);
-    }
     paper.m_szName = paper.DisplayName();
     if (paper.m_bAnswerViewed != 0) {
         page.Line(
@@ -110,10 +101,8 @@ void ExamScreen::ShowScore() {
         page.Line("     <div class=\"ksover_text\">" + pages::EscapeText(paper.m_szName) +
                   ", 得分：" + exam::ShownScore(sums.shown) + " 分</div>\r\n");
     }
-    CTestRecord& record = exam::RecordAttempt(paper, end, sums.stored);
-    for (int id : sums.wrong) {
-        record.AddWrong(id);
-    }
+    exam::RecordHandIn(m_host.HostWindow().GetSafeHwnd(), paper, end, sums.stored, sums.wrong,
+                       sums.missing);
     page.Line("<div class=\"ksover_list\"><ul>\r\n");
     for (std::size_t i = 0; i < paper.m_arrTestTM.size(); ++i) {
         CTM* tm = paper.m_arrTestTM[i] ? paper.m_arrTestTM[i]->m_pTM : nullptr;
@@ -143,14 +132,11 @@ void ExamScreen::ShowScore() {
 }
 
 void ExamScreen::ShowRealTaskScore() {
-    if (m_pCurTest == nullptr) {
+    PageWriter page(".score.htm");
+    if (m_pCurTest == nullptr || !pages::OpenPage(page)) {
         return;
     }
     CTest& paper = *m_pCurTest;
-    PageWriter page(".score.htm");
-    if (!pages::OpenPage(page)) {
-        return;
-    }
     const std::string header =
         "              <tr><td class=\"td3\">题目序号</td><td class=\"td3\">评分项</td><td "
         "class=\"td3\">分值</td><td class=\"td3\">得分</td><td "

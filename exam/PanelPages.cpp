@@ -262,12 +262,7 @@ std::string ExamInfoPage(const PanelState& s, const std::string& seat, const std
 namespace {
 
 std::string InfoFrame(const char* title, const std::string& main) {
-    pages::Skeleton skeleton;
-    skeleton.charset = "GBK";
-    skeleton.title = title;
-    skeleton.styles = {"js_style.css"};
-    skeleton.guards = false;
-    return pages::Open(skeleton) +
+    return pages::Open(pages::JsStyleSkeleton(title)) +
            "<div class=\"logininfor2\"><div class=\"logininfor2_box\">\r\n"
            "<div class=\"inforbox_btn\"><div class=\"btn_nav\"><a href=\"#\" "
            "id=\"btn_jsksxx\">考生信息</a></div><div class=\"btn_nav\"><a href=\"#\" "

@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "engine/CFrameMgr.h"
 #include "mainwnd/CVestroDlg.h"
+#include "mainwnd/DragBand.h"
 #include "pages/PageWriter.h"
 #include "platform/html/DataExchange.h"
 #include "platform/ui/Api.h"
@@ -173,11 +174,7 @@ bool CHtmlPopupDlg::PreTranslateMessage(ui::Message& msg) {
 }
 
 int CHtmlPopupDlg::OnNcHitTest(plat::Point screen) const {
-    plat::Rect band = GetWindowRect();
-    band.bottom = std::min(band.bottom, band.top + kDragBand);
-    const bool inside = screen.x >= band.left && screen.x < band.right && screen.y >= band.top &&
-                        screen.y < band.bottom;
-    return inside ? HTCAPTION : HTCLIENT;
+    return DragBandHitTest(GetWindowRect(), kDragBand, screen);
 }
 
 ui::LRESULT CHtmlPopupDlg::OnMoveShow(ui::WPARAM x, ui::LPARAM y) {

@@ -10,6 +10,7 @@
 #include "mainwnd/CHtmlPopupDlg.h"
 #include "mainwnd/CVestroDlg.h"
 #include "mainwnd/DialogRoad.h"
+#include "mainwnd/DragBand.h"
 #include "platform/base/Clock.h"
 #include "platform/base/IniFile.h"
 #include "platform/gfx/Canvas.h"
@@ -232,11 +233,7 @@ void CVestroDlg::OnPaint(plat::gfx::Canvas& canvas) {
 }
 
 int CVestroDlg::OnNcHitTest(plat::Point screen) const {
-    plat::Rect band = GetWindowRect();
-    band.bottom = std::min(band.bottom, band.top + kDragBand);
-    const bool inside = screen.x >= band.left && screen.x < band.right && screen.y >= band.top &&
-                        screen.y < band.bottom;
-    return inside ? HTCAPTION : HTCLIENT;
+    return DragBandHitTest(GetWindowRect(), kDragBand, screen);
 }
 
 void CVestroDlg::OnLButtonDown(ui::UINT flags, plat::Point pt) {

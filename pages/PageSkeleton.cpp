@@ -1,8 +1,19 @@
 #include "pages/PageSkeleton.h"
 
+#include <utility>
+
 #include "pages/PageScripts.h"
 
 namespace pages {
+
+Skeleton JsStyleSkeleton(std::string title) {
+    Skeleton skeleton;
+    skeleton.charset = "GBK";
+    skeleton.title = std::move(title);
+    skeleton.styles = {"js_style.css"};
+    skeleton.guards = false;
+    return skeleton;
+}
 
 std::string Open(const Skeleton& skeleton) {
     std::string out = scripts::kDocType;

@@ -20,6 +20,10 @@ struct Skeleton {
     bool guards = true;                // the body's guards (off on the list and exam pages)
 };
 
+// The skeleton of a page in js_style.css (the exam's information and objective pages, the
+// exercise chooser): GBK, titled `title`, its body without guards.
+Skeleton JsStyleSkeleton(std::string title);
+
 // The page from its document type up to and including the opening body tag.
 std::string Open(const Skeleton& skeleton);
 

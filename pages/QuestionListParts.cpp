@@ -2,6 +2,7 @@
 
 #include "app/CTM.h"
 #include "pages/Escape.h"
+#include "pages/PageFrame.h"
 
 namespace pages {
 
@@ -43,6 +44,19 @@ std::string StartPicture(const std::string& name, const std::string& base) {
            base +
            "_in.png',1)\" onmouseout=\"MM_swapImgRestore()\" "
            "onclick=\"window.external.JSMoveTo(selitem)\" />";
+}
+
+std::string QuestionTable(const char* box, const char* table, const std::vector<CTM*>& list,
+                          const QuestionRowStyle& style) {
+    return std::string("<div class=\"") + box + "\"><table class=\"" + table +
+           "\" cellspacing=\"0\" cellpadding=\"0\">\r\n" + QuestionRows(list, style) +
+           "</table></div>\r\n";
+}
+
+std::string InertSearchBox() {
+    return "<div class=\"search\"><input name=\"input\" type=\"text\" class=\"search_input\" />"
+           "<div class=\"search_img\">" +
+           HoverPicture("Image33", "images/search", 60, 30) + "</div></div>\r\n</div>\r\n";
 }
 
 }  // namespace pages

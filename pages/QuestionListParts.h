@@ -1,6 +1,6 @@
 #pragma once
 // The parts the question list pages share (unit study, the favourites and the error book): the
-// filter radios and the table rows of the listed questions.
+// filter radios, the search box and the table of the listed questions.
 
 #include <string>
 #include <vector>
@@ -42,6 +42,15 @@ struct QuestionRowStyle {
 // it. The number is escaped; the knowledge point and the requirement are the catalogue's own
 // markup and are written as they are.
 std::string QuestionRows(const std::vector<CTM*>& list, const QuestionRowStyle& style);
+
+// The list's table with its rows: `box` is the class of the frame around it, `table` the
+// table's own.
+std::string QuestionTable(const char* box, const char* table, const std::vector<CTM*>& list,
+                          const QuestionRowStyle& style);
+
+// The search box of the review lists, which has no handler and does nothing: the input and its
+// picture, and the end of the filter bar.
+std::string InertSearchBox();
 
 // The start picture of a list page (120 x 40, hover to its "_in" picture): named `name`, its
 // id `name` + "1", so that only its own click starts: the highlighted row's question, the first

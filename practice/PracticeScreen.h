@@ -119,6 +119,8 @@ private:
     void ShowExerPanel();
     // The exam page of a question that is not an operation question (its answer restored).
     void ShowExamObjective();
+    // The page of a single or multiple choice question of type `type`; false for other types.
+    bool ShowChoicePage(int type);
 
     // The answers given in the running exam, by question, so that a question shows its answer
     // again on return; they belong to the exam that started at m_tExamAnswers on m_pExamPaper.

@@ -176,18 +176,10 @@ int PracticeScreen::OnExerPlayButton(const plat::html::ElementRef& element) {
         if (m_host.m_pCurTM->m_nType != TMTYPE_OPERATION) {
             m_host.ExchangeData(true);  // the page written again shows the answer given so far
         }
-        switch (m_host.m_pCurTM->m_nType) {
-            case TMTYPE_OPERATION:
-                ShowExerPlay();
-                break;
-            case TMTYPE_SINGLE:
-                ShowSingleChoice();
-                break;
-            case TMTYPE_MULTI:
-                ShowMultiChoice();
-                break;
-            default:
-                break;
+        if (m_host.m_pCurTM->m_nType == TMTYPE_OPERATION) {
+            ShowExerPlay();
+        } else {
+            ShowChoicePage(m_host.m_pCurTM->m_nType);
         }
     } else if (id == "btn_exerplay_back") {
         if (!refused()) {

@@ -250,12 +250,7 @@ void PracticeScreen::ShowExerSelect(int part) {
     if (!pages::OpenPage(page)) {
         return;
     }
-    pages::Skeleton skeleton;
-    skeleton.charset = "GBK";
-    skeleton.title = "选题界面";
-    skeleton.styles = {"js_style.css"};
-    skeleton.guards = false;
-    page.Line(pages::Open(skeleton));
+    page.Line(pages::Open(pages::JsStyleSkeleton("选题界面")));
     page.Line(
         "<div class=\"jsselect_box\"><div class=\"selTop\"><div class=\"selTop_title\">"
         "模拟练习系统</div><div class=\"selTop_btn\"><input type=\"button\" "

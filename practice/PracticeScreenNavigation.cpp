@@ -153,16 +153,21 @@ void PracticeScreen::ShowExamObjective() {
         }
     }
     m_host.OnExamQuestion(false);  // the panel waits for the next operation question
-    switch (tm->m_nType) {
+    if (!ShowChoicePage(tm->m_nType)) {
+        ShowExamPage();  // fill-in and real tasks: their text, and boxes for the blanks
+    }
+}
+
+bool PracticeScreen::ShowChoicePage(int type) {
+    switch (type) {
         case TMTYPE_SINGLE:
             ShowSingleChoice();
-            break;
+            return true;
         case TMTYPE_MULTI:
             ShowMultiChoice();
-            break;
+            return true;
         default:
-            ShowExamPage();  // fill-in and real tasks: their text, and boxes for the blanks
-            break;
+            return false;
     }
 }
 
@@ -173,18 +178,9 @@ void PracticeScreen::ShowObjectivePractice() {
     const plat::Size sim = practice::SimulatedScreenSize(Globals::s_nKmCode);
     const bool tight = sim.cy + 78 > ScreenSize().cy;
     m_host.SizeWindow(ui::ZOrder::Top, plat::Size{sim.cx + 2, sim.cy + (tight ? 2 : 38)});
-    switch (m_host.m_pCurTM != nullptr ? m_host.m_pCurTM->m_nType : TMTYPE_OPERATION) {
-        case TMTYPE_SINGLE:
-            ShowSingleChoice();
-            break;
-        case TMTYPE_MULTI:
-            ShowMultiChoice();
-            break;
-        case TMTYPE_FILLIN:
-            ShowFillIn();
-            break;
-        default:
-            break;
+    const int type = m_host.m_pCurTM != nullptr ? m_host.m_pCurTM->m_nType : TMTYPE_OPERATION;
+    if (!ShowChoicePage(type) && type == TMTYPE_FILLIN) {
+        ShowFillIn();
     }
 }
 

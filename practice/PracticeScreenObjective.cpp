@@ -133,12 +133,7 @@ void WritePracticeChoice(PageWriter& page, ScreenHost& host, PracticeScreen& scr
 // the question's own part (`body`), the exam's buttons and its information.
 void WriteExamPage(PageWriter& page, ScreenHost& host, const std::string& title,
                    const std::string& body, bool multi) {
-    pages::Skeleton skeleton;
-    skeleton.charset = "GBK";
-    skeleton.title = "单选题";
-    skeleton.styles = {"js_style.css"};
-    skeleton.guards = false;
-    page.Line(pages::Open(skeleton));
+    page.Line(pages::Open(pages::JsStyleSkeleton("单选题")));
     CTestTM* slot = nullptr;
     if (host.ExamPaper() != nullptr && host.m_nCurTM >= 1 &&
         host.m_nCurTM <= static_cast<int>(host.ExamPaper()->m_arrTestTM.size())) {

@@ -36,6 +36,16 @@ std::string Picture(const char* id, const char* base) {
            "_in.png',1)\" onmouseout=\"MM_swapImgRestore()\" />";
 }
 
+// The row of grey buttons: the previous, the next and the choice of question, then `fourth` and
+// `fifth`.
+std::string MoveButtons(const std::string& fourth, const std::string& fifth) {
+    return "<div class=\"EplayBtn\"><ul><li style=\"margin-left:0px\">" +
+           Button("btn_exerprevtm", "上一题", "Btngrey") + "</li><li>" +
+           Button("btn_exernexttm", "下一题", "Btngrey") + "</li><li>" +
+           Button("btn_exerselecttm", "选 题", "Btngrey") + "</li><li>" + fourth + "</li><li>" +
+           fifth + "</li></ul><div class=\"holdHeight\"></div></div>\r\n";
+}
+
 std::string PanelPage(int cur, std::size_t count, bool auto_show_key, const CTM& tm) {
     pages::Skeleton skeleton;
     skeleton.charset = "GBK";
@@ -60,13 +70,8 @@ std::string PanelPage(int cur, std::size_t count, bool auto_show_key, const CTM&
     html += "<div class=\"topic_textarea\"><div style=\"padding:10px;\">" + tm.m_strDesc +
             "</div></div>\r\n";
     if (tm.m_nType == TMTYPE_OPERATION) {
-        html += "<div class=\"EplayBtn\"><ul><li style=\"margin-left:0px\">" +
-                Button("btn_exerprevtm", "上一题", "Btngrey") + "</li><li>" +
-                Button("btn_exernexttm", "下一题", "Btngrey") + "</li><li>" +
-                Button("btn_exerselecttm", "选 题", "Btngrey") + "</li><li>" +
-                Button("btn_exerredo", "重 做", "Btngrey") + "</li><li>" +
-                Button("btn_exerplay_fav", "收 藏", "Btngrey") +
-                "</li></ul><div class=\"holdHeight\"></div></div>\r\n";
+        html += MoveButtons(Button("btn_exerredo", "重 做", "Btngrey"),
+                            Button("btn_exerplay_fav", "收 藏", "Btngrey"));
         html += "<div class=\"TzNextTm\">" +
                 Check("cb_autoturn", Globals::s_bAutoTurnNext != 0, "checkbox") +
                 " 结束后自动跳转到下一题</div>\r\n";
@@ -85,13 +90,8 @@ std::string PanelPage(int cur, std::size_t count, bool auto_show_key, const CTM&
                       "margin-top:4px;") +
                 "&nbsp;从当前页开始</div><div class=\"holdHeight\"></div></div>\r\n";
     } else {
-        html += "<div class=\"EplayBtn\"><ul><li style=\"margin-left:0px\">" +
-                Button("btn_exerprevtm", "上一题", "Btngrey") + "</li><li>" +
-                Button("btn_exernexttm", "下一题", "Btngrey") + "</li><li>" +
-                Button("btn_exerselecttm", "选 题", "Btngrey") + "</li><li>" +
-                Button("btn_exerplay_fav", "收 藏", "Btngrey") + "</li><li>" +
-                Button("btn_showsmp", "样 张", "Btngrey") +
-                "</li></ul><div class=\"holdHeight\"></div></div>\r\n";
+        html += MoveButtons(Button("btn_exerplay_fav", "收 藏", "Btngrey"),
+                            Button("btn_showsmp", "样 张", "Btngrey"));
         html += "<div class=\"EpbtnSbs\">" + Button("btn_open", "打开本题", "Btnblue") +
                 Button("btn_video", "视频演示", "Btnblue2") +
                 Button("btn_showanswer", "显示答案", "Btnblue2") +

@@ -80,11 +80,8 @@ void PracticeScreen::ShowUnitStudy() {
         "<div style=\"width:758px;height:40px;margin:0 auto;\"><img "
         "src=\"images/th_head.png\" /></div>\r\n");
     page.Line(
-        "<div class=\"box_table\"><table class=\"mytable\" cellspacing=\"0\" "
-        "cellpadding=\"0\">\r\n");
-    page.Line(pages::QuestionRows(
-        m_host.m_arrTM, {"content", "td", [](const CTM& tm) { return tm.m_bMastered != 0; }}));
-    page.Line("</table></div>\r\n");
+        pages::QuestionTable("box_table", "mytable", m_host.m_arrTM,
+                             {"content", "td", [](const CTM& tm) { return tm.m_bMastered != 0; }}));
     page.Line(
         "<div class=\"other\"><div class=\"searchspace\"></div><div "
         "class=\"searchspace\"></div><div class=\"starttoback\" id=\"btn_return\" "

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/base/AtomicFile.h"
+#include "platform/base/Text.h"
 #include "questions/OpenLiterals.h"
 
 namespace questions {
@@ -260,16 +261,6 @@ std::vector<std::string_view> SplitOutsideQuotes(std::string_view text, char sep
     }
     parts.push_back(text.substr(start));
     return parts;
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) {
-        s.remove_suffix(1);
-    }
-    return s;
 }
 
 struct KeyName {
@@ -669,7 +660,7 @@ std::vector<QuestionTable> TableParser::Parse(std::string_view text, std::string
     int line_number = 0;
     for (const std::string& raw : plat::SplitLines(text)) {
         ++line_number;
-        std::string_view line = Trim(raw);
+        std::string_view line = plat::text::trim_line(raw);
         if (line.empty() || line.front() == '#') {
             continue;
         }
@@ -725,7 +716,7 @@ std::vector<QuestionTable> TableParser::Parse(std::string_view text, std::string
             }
             setup.line = line_number;
             for (std::string_view item : SplitOutsideQuotes(body.Rest(), ';')) {
-                Cell item_cell(Trim(item), source, line_number);
+                Cell item_cell(plat::text::trim_line(item), source, line_number);
                 ReadSetupItem(item_cell, setup);
             }
             // Number the question's menus in creation order.

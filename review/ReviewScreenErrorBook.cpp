@@ -8,11 +8,11 @@
 #include "app/Globals.h"
 #include "engine/CQuestionHost.h"
 #include "pages/PageFrame.h"
-#include "pages/PageScripts.h"
 #include "pages/PageWriter.h"
 #include "pages/QuestionListParts.h"
 #include "platform/ui/MessageBox.h"
 #include "review/ReviewList.h"
+#include "review/ReviewPage.h"
 #include "review/ReviewScreen.h"
 
 void ReviewScreen::ShowErrorBook() {
@@ -26,24 +26,14 @@ void ReviewScreen::ShowErrorBook() {
         return;
     }
     PageWriter page(".error.htm");
-    if (!pages::OpenPage(page)) {
+    if (!review::OpenListPage(page, m_host, list)) {
         return;
     }
-    m_host.m_arrTM = list.questions;
     const int all = static_cast<int>(list.questions.size());
-    const int reviewed = list.reviewed;
-
-    pages::PageHead head;
-    head.title = "Lomarin-错题复习";
-    head.styles = {"style.css", "lomarin.css"};
-    head.menu = true;
-    head.script = pages::scripts::kRowHighlight;
-    head.preload =
-        pages::FramePreload({"images/starttostudy_in.png", "images/Simulation_test_out.png",
-                             "images/Random_paper_out.png", "images/Error_revision_out.png",
-                             "images/clearexercise_in.png"});
-    pages::WritePageHead(page, head);
-    pages::WriteTopBar(page);
+    review::WriteListHead(page, "Lomarin-错题复习", {"style.css", "lomarin.css"},
+                          {"images/starttostudy_in.png", "images/Simulation_test_out.png",
+                           "images/Random_paper_out.png", "images/Error_revision_out.png",
+                           "images/clearexercise_in.png"});
 
     // The mock exams' left navigation: the exam hall, and this page (no id: it does nothing).
     page.Line("<div class=\"dyxx_main\">\r\n<div class=\"nav_left\"><ul>\r\n<li>" +
@@ -51,23 +41,15 @@ void ReviewScreen::ShowErrorBook() {
               "</li>\r\n<li><a href=\"#\"><img src=\"images/left_error_click.png\" width=\"220\" "
               "height=\"60\" /></a></li>\r\n</ul><div class=\"nav_space\"></div></div>\r\n");
     page.Line("<div class=\"m_right\">\r\n<div class=\"other\">\r\n");
-    page.Line(pages::FilterRadios("rb_error", filter, all, reviewed, pages::kReviewFilters));
-    // The search box has no handler: it does nothing.
-    page.Line(
-        "<div class=\"searchsapce\"></div>\r\n<div class=\"search\"><input name=\"input\" "
-        "type=\"text\" class=\"search_input\" /><div class=\"search_img\">" +
-        pages::HoverPicture("Image33", "images/search", 60, 30) + "</div></div>\r\n</div>\r\n");
+    page.Line(pages::FilterRadios("rb_error", filter, all, list.reviewed, pages::kReviewFilters));
+    page.Line("<div class=\"searchsapce\"></div>\r\n" + pages::InertSearchBox());
     page.Line(
         "<div style=\"margin:0 auto; width:758px; height:40px;\"><img "
         "src=\"images/th_head.png\" /></div>\r\n");
     if (all > 0) {
-        page.Line(
-            "<div class=\"box_table\"><table class=\"mytable\" cellspacing=\"0\" "
-            "cellpadding=\"0\">\r\n");
-        page.Line(pages::QuestionRows(list.questions, {"content", "td", [](const CTM& tm) {
-                                                           return tm.m_bErrorReviewed != 0;
-                                                       }}));
-        page.Line("</table></div>\r\n");
+        page.Line(pages::QuestionTable(
+            "box_table", "mytable", list.questions,
+            {"content", "td", [](const CTM& tm) { return tm.m_bErrorReviewed != 0; }}));
     } else {
         page.Line("<div class=\"nowrongtm\"><img src=\"images/nowrongtm_title.png\" /></div>\r\n");
     }

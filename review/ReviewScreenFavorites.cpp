@@ -8,10 +8,10 @@
 #include "app/Globals.h"
 #include "engine/CQuestionHost.h"
 #include "pages/PageFrame.h"
-#include "pages/PageScripts.h"
 #include "pages/PageWriter.h"
 #include "pages/QuestionListParts.h"
 #include "review/ReviewList.h"
+#include "review/ReviewPage.h"
 #include "review/ReviewScreen.h"
 
 void ReviewScreen::ShowFavorites() {
@@ -20,41 +20,26 @@ void ReviewScreen::ShowFavorites() {
     const review::ReviewList list =
         review::BuildReviewList(Globals::s_arrTM, review::Book::Favorites, m_nFavFilter);
     PageWriter page(".fav.htm");
-    if (!pages::OpenPage(page)) {
+    if (!review::OpenListPage(page, m_host, list)) {
         return;
     }
-    m_host.m_arrTM = list.questions;
     const int all = static_cast<int>(list.questions.size());
-    const int reviewed = list.reviewed;
-
-    pages::PageHead head;
-    head.title = "Lomarin-单元学习";
-    head.styles = {"style.css", "newExerPlayStyle.css", "lomarin.css"};
-    head.menu = true;
-    head.script = pages::scripts::kRowHighlight;
-    head.preload = pages::FramePreload({"images/clearexercise_in.png", "images/toreview_in.png"});
-    pages::WritePageHead(page, head);
-    pages::WriteTopBar(page);
+    review::WriteListHead(page, "Lomarin-单元学习",
+                          {"style.css", "newExerPlayStyle.css", "lomarin.css"},
+                          {"images/clearexercise_in.png", "images/toreview_in.png"});
 
     page.Line("<div class=\"fav_main\">\r\n<div class=\"other2\">\r\n");
-    page.Line(pages::FilterRadios("rb_fav", m_nFavFilter, all, reviewed, pages::kReviewFilters));
-    // The search box has no handler: it does nothing.
     page.Line(
-        "<div class=\"searchsapce\"></div><div class=\"searchsapce2\"></div>\r\n<div "
-        "class=\"search\"><input name=\"input\" type=\"text\" class=\"search_input\" />"
-        "<div class=\"search_img\">" +
-        pages::HoverPicture("Image33", "images/search", 60, 30) + "</div></div>\r\n</div>\r\n");
+        pages::FilterRadios("rb_fav", m_nFavFilter, all, list.reviewed, pages::kReviewFilters));
+    page.Line("<div class=\"searchsapce\"></div><div class=\"searchsapce2\"></div>\r\n" +
+              pages::InertSearchBox());
     page.Line(
         "<div class=\"fav_center\">\r\n<div class=\"youtabletitle\"><img "
         "src=\"images/fav_title.png\" width=\"979\" height=\"40\" /></div>\r\n");
     if (all > 0) {
-        page.Line(
-            "<div class=\"tmfav_table\"><table class=\"youtable\" cellspacing=\"0\" "
-            "cellpadding=\"0\">\r\n");
-        page.Line(pages::QuestionRows(list.questions, {"conthh", "ttd", [](const CTM& tm) {
-                                                           return tm.m_bFavReviewed != 0;
-                                                       }}));
-        page.Line("</table></div>\r\n");
+        page.Line(pages::QuestionTable(
+            "tmfav_table", "youtable", list.questions,
+            {"conthh", "ttd", [](const CTM& tm) { return tm.m_bFavReviewed != 0; }}));
     } else {
         page.Line("<div class=\"nofav\"><img src=\"images/nofav_title.png\" /></div>\r\n");
     }

@@ -22,19 +22,6 @@ constexpr std::uint32_t kButtonStyle =
 constexpr plat::ui::UINT kPlaceFlags =
     plat::ui::SWP_NOSIZE | plat::ui::SWP_NOZORDER | plat::ui::SWP_NOACTIVATE;
 
-// Sets a button's two pictures from the store and sizes it to the first; a missing "in" picture
-// leaves the button without pictures, 0 by 0.
-void SetStorePictures(CButtonST* button, const std::string& in_key, const std::string& out_key) {
-    const plat::gfx::Bitmap* in = simshell::StorePicture(in_key);
-    const plat::gfx::Bitmap* out = simshell::StorePicture(out_key);
-    button->SetBitmaps(in, plat::RGB(0, 0, 2), out, plat::RGB(0, 0, 2));
-    button->SizeToContent();
-    if (in == nullptr) {
-        button->SetWindowPos(plat::ui::ZOrder::Top, 0, 0, 0, 0,
-                             plat::ui::SWP_NOMOVE | plat::ui::SWP_NOZORDER);
-    }
-}
-
 // A menu whose pictures are missing (its shared pack is damaged) stays inert and covers nothing
 // but its own bar: the bar keeps a menu bar's height across the rest of the frame, a panel takes
 // no room at all. Without this they would keep their template's size and hide the frame's hot
@@ -108,8 +95,8 @@ void CMenu_OrvixOfficeMain::CreateBar() {
             continue;
         }
         const std::string nn = TwoDigits(n);
-        SetStorePictures(title, m_strFolder + "\\btn_" + nn + "_in.jpg",
-                         m_strFolder + "\\btn_" + nn + "_out.jpg");
+        simshell::SetStorePictures(title, m_strFolder + "\\btn_" + nn + "_in.jpg",
+                                   m_strFolder + "\\btn_" + nn + "_out.jpg");
         title->m_pfnOnLButtonDown = [n](CButtonST*) { OnTitleClick(n); };
         title->m_pfnOnHover = [n](CButtonST*) { OnTitleHover(n); };
         left += title->m_bitmaps[0].width + 1;
@@ -150,8 +137,8 @@ CBkDialog* CMenu_OrvixOfficeMain::BuildPanel(std::string_view id) {
                           spec->first_id + k - 1)) {
             continue;
         }
-        SetStorePictures(item, ItemPictureKey(spec->id, k, true),
-                         ItemPictureKey(spec->id, k, false));
+        simshell::SetStorePictures(item, ItemPictureKey(spec->id, k, true),
+                                   ItemPictureKey(spec->id, k, false));
         panel->m_arrChildren.push_back(item);
         item->m_pfnOnLButtonDown = [](CButtonST*) { OnItemClick(); };
         item->m_pfnOnHover = [level](CButtonST*) { OnItemHover(level); };

@@ -28,17 +28,6 @@ std::string ItemKey(std::string_view panel, int item, bool in) {
     return kFolder + "\\btn_" + std::string(panel) + "_" + nn + (in ? "_in.jpg" : "_out.jpg");
 }
 
-void SetStorePictures(CButtonST* button, const std::string& in_key, const std::string& out_key) {
-    const plat::gfx::Bitmap* in = simshell::StorePicture(in_key);
-    const plat::gfx::Bitmap* out = simshell::StorePicture(out_key);
-    button->SetBitmaps(in, plat::RGB(0, 0, 2), out, plat::RGB(0, 0, 2));
-    button->SizeToContent();
-    if (in == nullptr) {
-        button->SetWindowPos(plat::ui::ZOrder::Top, 0, 0, 0, 0,
-                             plat::ui::SWP_NOMOVE | plat::ui::SWP_NOZORDER);
-    }
-}
-
 void SetBackground(CBkDialog* panel, std::string_view id) {
     panel->SetBackground(
         simshell::OwnStorePicture(kFolder + "\\" + simshell::StartPanelBackground(id)), true);
@@ -64,8 +53,8 @@ CTbXPSMenu::CTbXPSMenu(CFrame* frame, int, int) : m_pParent(frame) {
     if (m_pStartButton != nullptr && m_pParent != nullptr &&
         m_pStartButton->Create(m_pParent, kButtonStyle, {0, 570, 100, 600}, "",
                                simshell::kStartControlId)) {
-        SetStorePictures(m_pStartButton, kFolder + "\\btn_start_in.jpg",
-                         kFolder + "\\btn_start_out.jpg");
+        simshell::SetStorePictures(m_pStartButton, kFolder + "\\btn_start_in.jpg",
+                                   kFolder + "\\btn_start_out.jpg");
         m_pStartButton->SetTooltipText("单击这里开始", true);
         m_pStartButton->m_pfnOnLButtonDown = [](CButtonST*) { OnStartClick(); };
     }
@@ -108,7 +97,7 @@ CBkDialog* CTbXPSMenu::BuildMainPanel(bool demo_aware) {
                                              "", simshell::kStartControlId)) {
             continue;
         }
-        SetStorePictures(item, ItemKey("smenu", k, true), ItemKey("smenu", k, false));
+        simshell::SetStorePictures(item, ItemKey("smenu", k, true), ItemKey("smenu", k, false));
         panel->m_arrChildren.push_back(item);
         if (k == simshell::kStartMainOpenerProg || k == simshell::kStartMainOpenerSmenu09) {
             const std::string target = k == simshell::kStartMainOpenerProg ? "prog" : "smenu_09";
@@ -154,7 +143,7 @@ CBkDialog* CTbXPSMenu::BuildSubPanel(int slot) {
                           spec.first_id + k - 1)) {
             continue;
         }
-        SetStorePictures(item, ItemKey(spec.id, k, true), ItemKey(spec.id, k, false));
+        simshell::SetStorePictures(item, ItemKey(spec.id, k, true), ItemKey(spec.id, k, false));
         if (spec.IsOpener(k)) {
             char nn[16];
             std::snprintf(nn, sizeof nn, "_%02d", k);

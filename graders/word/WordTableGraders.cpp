@@ -1,5 +1,6 @@
 // The table tasks 2001, 2005, 2009, 2013 and 2017: the first table of the answer, read cell by
 // cell in the order of the table's range.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,17 @@ bool Line(const Border& b, int style, int width) {
 bool Line(const Border& b, int style, int width, int colour) {
     return Line(b, style, width) && Colour(b.Color, colour);
 }
+// The `side` border of every cell of `cells` (numbered as WordContext::C numbers them) is a
+// line of `style` and `width`.
+bool CellsLined(WordContext& ctx, std::initializer_list<int> cells, int side, int style,
+                int width) {
+    for (int k : cells) {
+        if (!Line(ctx.C(k).Borders().Item(side), style, width)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // A failing check writes its message; the last one written stays (the item's "last written").
 struct Sweep {
@@ -45,6 +57,16 @@ struct Sweep {
         }
     }
 };
+
+// A cell's text centred across and down; each miss writes its message.
+void CheckCentred(Sweep& s, const Cell& c) {
+    if (HAlign(c) != wdAlignParagraphCenter) {
+        s.Fail("未按要求将单元格内容设置为水平居中");
+    }
+    if (VAlign(c) != wdCellAlignVerticalCenter) {
+        s.Fail("未按要求将单元格内容设置为垂直居中");
+    }
+}
 
 // The first failing condition gives the message.
 void InOrder(CCheckPoint& item, std::string_view pass,
@@ -124,13 +146,7 @@ WordTask Task2001() {
                            std::string t2 = ctx.C(2).Range().Text();
                            Sweep s{item};
                            for (int k : {1, 2}) {
-                               Cell c = ctx.C(k);
-                               if (HAlign(c) != wdAlignParagraphCenter) {
-                                   s.Fail("未按要求将单元格内容设置为水平居中");
-                               }
-                               if (VAlign(c) != wdCellAlignVerticalCenter) {
-                                   s.Fail("未按要求将单元格内容设置为垂直居中");
-                               }
+                               CheckCentred(s, ctx.C(k));
                            }
                            if (!Contains(t1, data::k2001Corner) ||
                                !Contains(t2, data::k2001Subject)) {
@@ -143,13 +159,8 @@ WordTask Task2001() {
              const Borders& b = ctx.table->Borders();
              const Border &bottom = b.Item(wdBorderBottom), &top = b.Item(wdBorderTop);
              const Border &left = b.Item(wdBorderLeft), &inner = b.Item(wdBorderVertical);
-             bool cellsOk = true;
-             for (int k : {1, 2, 3, 4, 5, 7}) {
-                 if (!Line(ctx.C(k).Borders().Item(wdBorderBottom), wdLineStyleSingle, 18)) {
-                     cellsOk = false;
-                     break;
-                 }
-             }
+             const bool cellsOk =
+                 CellsLined(ctx, {1, 2, 3, 4, 5, 7}, wdBorderBottom, wdLineStyleSingle, 18);
              InOrder(
                  item,
                  "按要求设置表格外边框线上下为2.25磅粗线，左边无边框线；将第一行和第二行之间的横"
@@ -250,13 +261,8 @@ WordTask Task2005() {
              const Borders& b = ctx.table->Borders();
              std::string_view outer = OuterBorders(b, wdLineStyleDouble, 4, kRed);
              const Border& inner = b.Item(wdBorderHorizontal);
-             bool cellsOk = true;
-             for (int k : {1, 7, 12, 17, 22}) {
-                 if (!Line(ctx.C(k).Borders().Item(wdBorderRight), wdLineStyleDouble, 4)) {
-                     cellsOk = false;
-                     break;
-                 }
-             }
+             const bool cellsOk =
+                 CellsLined(ctx, {1, 7, 12, 17, 22}, wdBorderRight, wdLineStyleDouble, 4);
              InOrder(
                  item,
                  "按要求设置设置表格外边框线为红色双线；将第一列和第二列之间的竖线设置为红色双线；"
@@ -315,13 +321,7 @@ WordTask Task2009() {
                            Sweep s{item};
                            int n = ctx.CellCount();
                            for (int k = 1; k <= n; ++k) {
-                               Cell c = ctx.C(k);
-                               if (HAlign(c) != wdAlignParagraphCenter) {
-                                   s.Fail("未按要求将单元格内容设置为水平居中");
-                               }
-                               if (VAlign(c) != wdCellAlignVerticalCenter) {
-                                   s.Fail("未按要求将单元格内容设置为垂直居中");
-                               }
+                               CheckCentred(s, ctx.C(k));
                            }
                            s.Finish("设置所有单元格文字的格式为水平居中且垂直居中");
                        }});

@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/base/Text.h"
+
 namespace plat::ini_lines {
 
 namespace {
@@ -39,16 +41,6 @@ std::string Join(const std::vector<Line>& lines) {
     return out;
 }
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
 bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
         return false;
@@ -64,17 +56,17 @@ bool SameName(std::string_view a, std::string_view b) {
 
 // The section a header line opens, or nothing for any other line.
 std::optional<std::string_view> SectionOf(std::string_view body) {
-    std::string_view t = Trim(body);
+    std::string_view t = text::trim_line(body);
     if (t.empty() || t.front() != '[') {
         return std::nullopt;
     }
     t.remove_prefix(1);
-    return Trim(t.substr(0, t.find(']')));
+    return text::trim_line(t.substr(0, t.find(']')));
 }
 
 // The key a key line names (as the file spells it), or nothing for any other line.
 std::optional<std::string_view> KeyOf(std::string_view body) {
-    std::string_view t = Trim(body);
+    std::string_view t = text::trim_line(body);
     if (t.empty() || t.front() == ';' || t.front() == '#' || t.front() == '[') {
         return std::nullopt;
     }
@@ -82,7 +74,7 @@ std::optional<std::string_view> KeyOf(std::string_view body) {
     if (eq == std::string_view::npos) {
         return std::nullopt;
     }
-    return Trim(t.substr(0, eq));
+    return text::trim_line(t.substr(0, eq));
 }
 
 // Calls `on_key(index, spelling)` for every line of `key` in a section named `section`; answers

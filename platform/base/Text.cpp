@@ -136,6 +136,16 @@ std::string trim(std::string_view s) {
     return trim_left(trim_right(s));
 }
 
+std::string_view trim_line(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
 std::string_view gbk_prefix(std::string_view gbk, std::size_t max_bytes) {
     std::size_t i = 0;
     while (i < gbk.size()) {

@@ -47,6 +47,10 @@ std::string trim(std::string_view s);
 std::string trim_left(std::string_view s);
 std::string trim_right(std::string_view s);
 
+// A line's text without the spaces and tabs around it and without the CR of a CR LF end: the
+// trim of the system's line formats (INI lines, request heads, question tables).
+std::string_view trim_line(std::string_view s);
+
 // The longest prefix of a GBK byte string holding at most max_bytes bytes that does not cut a
 // character in two.
 std::string_view gbk_prefix(std::string_view gbk, std::size_t max_bytes);

@@ -119,6 +119,10 @@ private:
     void ForEachSpan(const Rect& area, const std::function<void(int, int, int)>& fn);
     void BeginPixels();  // before touching pixels by hand
     void EndPixels();    // after
+    // The blits that go pixel by pixel: row(in, out, n) for each span of the clipped blit, n
+    // source pixels from `in` onto the target's pixels from `out`.
+    void BlitSpans(Point dst, const Bitmap& src, const Rect& srcRect,
+                   const std::function<void(const std::uint32_t*, std::uint32_t*, int)>& row);
     void ApplyClip();
     void StrokeThinLine(Point from, Point to, int& patternPos);
     void StrokePath(bool close);  // cairo's current path with the pen (wide pens)

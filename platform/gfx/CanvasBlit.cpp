@@ -59,7 +59,8 @@ bool IsInk(std::uint32_t word) {
 
 }  // namespace
 
-void Canvas::BitBlt(Point dst, const Bitmap& src, const Rect& srcRect) {
+void Canvas::BlitSpans(Point dst, const Bitmap& src, const Rect& srcRect,
+                       const std::function<void(const std::uint32_t*, std::uint32_t*, int)>& row) {
     BlitPlan plan;
     if (!PlanBlit(target_, dst, src, srcRect, plan)) {
         return;
@@ -68,29 +69,25 @@ void Canvas::BitBlt(Point dst, const Bitmap& src, const Rect& srcRect) {
     ForEachSpan(plan.to, [&](int y, int x0, int x1) {
         const std::uint32_t* in =
             plan.src->Row(y - plan.to.top + plan.from.top) + (x0 - plan.to.left + plan.from.left);
-        std::copy_n(in, x1 - x0, target_.Row(y) + x0);
+        row(in, target_.Row(y) + x0, x1 - x0);
     });
     EndPixels();
 }
 
+void Canvas::BitBlt(Point dst, const Bitmap& src, const Rect& srcRect) {
+    BlitSpans(dst, src, srcRect,
+              [](const std::uint32_t* in, std::uint32_t* out, int n) { std::copy_n(in, n, out); });
+}
+
 void Canvas::TransparentBlt(Point dst, const Bitmap& src, const Rect& srcRect, Color key) {
-    BlitPlan plan;
-    if (!PlanBlit(target_, dst, src, srcRect, plan)) {
-        return;
-    }
     const std::uint32_t keyWord = Bitmap::PackOpaque(key);
-    BeginPixels();
-    ForEachSpan(plan.to, [&](int y, int x0, int x1) {
-        const std::uint32_t* in =
-            plan.src->Row(y - plan.to.top + plan.from.top) + (x0 - plan.to.left + plan.from.left);
-        std::uint32_t* out = target_.Row(y) + x0;
-        for (int i = 0; i < x1 - x0; ++i) {
+    BlitSpans(dst, src, srcRect, [&](const std::uint32_t* in, std::uint32_t* out, int n) {
+        for (int i = 0; i < n; ++i) {
             if (!IsKey(in[i], keyWord, key)) {
                 out[i] = in[i];
             }
         }
     });
-    EndPixels();
 }
 
 void Canvas::GreyedBlt(Point dst, const Bitmap& src, const Rect& srcRect,
@@ -134,16 +131,8 @@ void Canvas::GreyedBlt(Point dst, const Bitmap& src, const Rect& srcRect,
 }
 
 void Canvas::AlphaBlend(Point dst, const Bitmap& src, const Rect& srcRect) {
-    BlitPlan plan;
-    if (!PlanBlit(target_, dst, src, srcRect, plan)) {
-        return;
-    }
-    BeginPixels();
-    ForEachSpan(plan.to, [&](int y, int x0, int x1) {
-        const std::uint32_t* in =
-            plan.src->Row(y - plan.to.top + plan.from.top) + (x0 - plan.to.left + plan.from.left);
-        std::uint32_t* out = target_.Row(y) + x0;
-        for (int i = 0; i < x1 - x0; ++i) {
+    BlitSpans(dst, src, srcRect, [](const std::uint32_t* in, std::uint32_t* out, int n) {
+        for (int i = 0; i < n; ++i) {
             const std::uint32_t s = in[i], a = s >> 24;
             if (a == 0xFF) {
                 out[i] = s;
@@ -160,7 +149,6 @@ void Canvas::AlphaBlend(Point dst, const Bitmap& src, const Rect& srcRect) {
             }
         }
     });
-    EndPixels();
 }
 
 void Canvas::StretchBlt(const Rect& dstRect, const Bitmap& src, const Rect& srcRect,

@@ -27,16 +27,6 @@ bool IsToken(std::string_view s) {
     return true;
 }
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
 // The request line "METHOD /target HTTP/1.x" (its end taken off).
 bool ParseRequestLine(std::string_view line, RequestHead& head) {
     if (!line.empty() && line.back() == '\r') {
@@ -71,7 +61,7 @@ bool ParseHeader(std::string_view line, RequestHead& head, bool& seen_length) {
         return false;
     }
     const std::string name = plat::text::ascii_lower(line.substr(0, colon));
-    const std::string_view value = Trim(line.substr(colon + 1));
+    const std::string_view value = text::trim_line(line.substr(colon + 1));
     if (name == "content-length") {
         if (value.empty() || value.size() > 15 ||
             value.find_first_not_of("0123456789") != std::string_view::npos) {

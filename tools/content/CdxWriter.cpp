@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/base/Text.h"
+#include "tools/content/LittleEndian.h"
 
 namespace content {
 
@@ -11,16 +12,6 @@ namespace {
 
 constexpr std::size_t kPage = 512;
 constexpr std::size_t kTagNameLength = 10;
-
-void PutU16(std::string& out, std::size_t at, std::uint32_t v) {
-    out[at] = static_cast<char>(v & 0xFF);
-    out[at + 1] = static_cast<char>((v >> 8) & 0xFF);
-}
-void PutU32(std::string& out, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) {
-        out[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    }
-}
 
 // A header page and its expression page at `at`.
 void WriteHeader(std::string& out, std::size_t at, std::uint32_t root, std::size_t key_length,

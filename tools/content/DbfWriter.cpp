@@ -5,24 +5,11 @@
 #include <stdexcept>
 
 #include "platform/base/Text.h"
+#include "tools/content/LittleEndian.h"
 
 namespace content {
 
 namespace {
-
-void PutU16(std::string& out, std::size_t at, std::uint32_t v) {
-    out[at] = static_cast<char>(v & 0xFF);
-    out[at + 1] = static_cast<char>((v >> 8) & 0xFF);
-}
-void PutU32(std::string& out, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) {
-        out[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    }
-}
-void PutU64(std::string& out, std::size_t at, std::uint64_t v) {
-    PutU32(out, at, static_cast<std::uint32_t>(v));
-    PutU32(out, at + 4, static_cast<std::uint32_t>(v >> 32));
-}
 
 std::int64_t JulianDay(int y, int m, int d) {
     std::int64_t a = (14 - m) / 12;

@@ -1,7 +1,5 @@
 #include "tools/content/DialogPictures.h"
 
-#include <system_error>
-
 #include "platform/gfx/Bitmap.h"
 #include "tools/content/PictureKit.h"
 
@@ -10,19 +8,10 @@ namespace gfx = plat::gfx;
 
 namespace content {
 
-namespace {
-
-using picture::kBlue;
-using picture::kGreen;
-using picture::kRed;
-using picture::kSlate;
-
-}  // namespace
+using namespace picture;
 
 std::string WriteDialogPictures(const fs::path& resource) {
-    const fs::path img = resource / "img";
-    std::error_code ec;
-    fs::create_directories(img, ec);
+    const fs::path img = PictureFolder(resource, "img");
     std::string err;
     const auto save = [&err](const fs::path& file, const gfx::Bitmap& b, bool jpeg) {
         if (err.empty()) {

@@ -1,7 +1,6 @@
 #include "tools/content/ExamPictures.h"
 
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "platform/gfx/Bitmap.h"
@@ -15,10 +14,7 @@ namespace content {
 
 namespace {
 
-using picture::kBlue;
-using picture::kGreen;
-using picture::kRed;
-using picture::kSlate;
+using namespace picture;
 
 constexpr plat::Color kGrey = plat::RGB(170, 176, 186);
 constexpr plat::Color kTeal = plat::RGB(0, 110, 112);
@@ -69,9 +65,7 @@ const char* Ending(State s) {
 }  // namespace
 
 std::string WriteExamPictures(const fs::path& resource) {
-    const fs::path images = resource / "images";
-    std::error_code ec;
-    fs::create_directories(images, ec);
+    const fs::path images = PictureFolder(resource, "images");
     const std::vector<State> hover = {State::Out, State::In};
     const std::vector<State> press = {State::Out, State::Click};
     const std::vector<State> nav = {State::Out, State::In, State::Click};
@@ -117,13 +111,7 @@ std::string WriteExamPictures(const fs::path& resource) {
             }
         }
     }
-    const struct {
-        const char* file;
-        int width;
-        int height;
-        plat::Color color;
-        const char* caption;
-    } singles[] = {
+    const ButtonSpec singles[] = {
         {"prevtm_grey.png", 55, 25, kGrey, "上一题"},
         {"nexttm_grey.png", 56, 25, kGrey, "下一题"},
         {"btn_login_land.png", 88, 36, kGreen, "登 录"},
@@ -150,8 +138,8 @@ std::string WriteExamPictures(const fs::path& resource) {
         }
     }
     for (const auto& s : singles) {
-        const std::string err =
-            Draw(images / s.file, s.width, s.height, s.color, s.caption, State::Out);
+        const std::string err = Draw(images / s.file, s.width, s.height, s.color, s.caption,
+                                     s.lit ? State::In : State::Out);
         if (!err.empty()) {
             return err;
         }

@@ -1,7 +1,6 @@
 #include "tools/content/HomePictures.h"
 
 #include <optional>
-#include <system_error>
 
 #include "app/Globals.h"
 #include "platform/base/AtomicFile.h"
@@ -18,11 +17,7 @@ namespace content {
 
 namespace {
 
-using picture::kPage;
-using picture::kWhite;
-using picture::Lighter;
-using picture::RoundRect;
-using picture::Text;
+using namespace picture;
 
 std::string Save(const fs::path& file, const gfx::Bitmap& bitmap) {
     return picture::SavePng(file, bitmap);
@@ -78,10 +73,8 @@ std::string WindowButton(const fs::path& images, const std::string& id, bool clo
 }  // namespace
 
 std::string WriteHomePictures(const fs::path& resource) {
-    const fs::path images = resource / "images";
-    std::error_code ec;
-    fs::create_directories(images, ec);
-    fs::create_directories(resource / "img", ec);
+    const fs::path images = PictureFolder(resource, "images");
+    PictureFolder(resource, "img");
 
     struct TileSpec {
         const char* id;

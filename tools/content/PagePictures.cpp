@@ -1,7 +1,6 @@
 #include "tools/content/PagePictures.h"
 
 #include <array>
-#include <system_error>
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
@@ -13,22 +12,10 @@ namespace gfx = plat::gfx;
 
 namespace content {
 
-namespace {
-
-using picture::kPage;
-using picture::kWhite;
-
-using picture::kBlue;
-using picture::kGreen;
-using picture::kRed;
-using picture::kSlate;
-
-}  // namespace
+using namespace picture;
 
 std::string WritePagePictures(const fs::path& resource) {
-    const fs::path images = resource / "images";
-    std::error_code ec;
-    fs::create_directories(images, ec);
+    const fs::path images = PictureFolder(resource, "images");
 
     // The title strip beside the logo of unit study and the practice pages, on no ground.
     {
@@ -48,15 +35,7 @@ std::string WritePagePictures(const fs::path& resource) {
         }
     }
 
-    struct Spec {
-        const char* file;
-        int width;
-        int height;
-        plat::Color color;
-        const char* caption;
-        bool lit;
-    };
-    const std::array<Spec, 14> buttons = {{
+    const ButtonSpec buttons[] = {
         // Unit study: back, the four sections of the top bar, start studying.
         {"back_in.png", 80, 32, kSlate, "返 回", true},
         {"xx_in.png", 40, 40, kBlue, "学", true},
@@ -75,13 +54,9 @@ std::string WritePagePictures(const fs::path& resource) {
         {"btn_dlwc_in.png", 145, 33, kSlate, "考完再看答案", true},
         {"btn_showanswer_out.png", 145, 33, plat::RGB(224, 92, 80), "我想立即看答案", false},
         {"btn_showanswer_in.png", 145, 33, plat::RGB(224, 92, 80), "我想立即看答案", true},
-    }};
-    for (const Spec& s : buttons) {
-        std::string err =
-            picture::SaveButton(images / s.file, s.width, s.height, s.color, s.caption, s.lit);
-        if (!err.empty()) {
-            return err;
-        }
+    };
+    if (std::string err = SaveButtons(images, buttons); !err.empty()) {
+        return err;
     }
 
     // The arrow before each row of the exam's chooser: a small triangle pointing right.

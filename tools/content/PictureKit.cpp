@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <system_error>
 
 #include "platform/base/AtomicFile.h"
 #include "platform/gfx/JpegCodec.h"
@@ -42,6 +43,13 @@ void Text(gfx::Canvas& c, const std::string& text, const plat::Rect& r, int size
     c.SetTextColor(color);
     c.SetBkMode(gfx::BkMode::kTransparent);
     c.DrawText(text, r, plat::DT_CENTER | plat::DT_VCENTER | plat::DT_SINGLELINE);
+}
+
+fs::path PictureFolder(const fs::path& resource, const char* name) {
+    fs::path folder = resource / name;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    return folder;
 }
 
 std::string SavePng(const fs::path& file, const gfx::Bitmap& bitmap) {
@@ -151,6 +159,16 @@ gfx::Bitmap ButtonPicture(int width, int height, plat::Color color, const std::s
 std::string SaveButton(const fs::path& file, int width, int height, plat::Color color,
                        const std::string& caption, bool lit) {
     return SavePng(file, ButtonPicture(width, height, color, caption, lit));
+}
+
+std::string SaveButtons(const fs::path& folder, std::span<const ButtonSpec> buttons) {
+    for (const ButtonSpec& s : buttons) {
+        std::string err = SaveButton(folder / s.file, s.width, s.height, s.color, s.caption, s.lit);
+        if (!err.empty()) {
+            return err;
+        }
+    }
+    return {};
 }
 
 }  // namespace content::picture

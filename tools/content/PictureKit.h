@@ -4,6 +4,7 @@
 // GIF.
 
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "platform/gfx/Bitmap.h"
@@ -37,6 +38,24 @@ plat::gfx::Bitmap ButtonPicture(int width, int height, plat::Color color,
 // ButtonPicture saved as PNG. Returns an error text, empty on success.
 std::string SaveButton(const std::filesystem::path& file, int width, int height, plat::Color color,
                        const std::string& caption, bool lit);
+
+// One button picture of a table of them: its file and the arguments of ButtonPicture.
+struct ButtonSpec {
+    const char* file;
+    int width;
+    int height;
+    plat::Color color;
+    const char* caption;
+    bool lit = false;
+};
+
+// Every button of `buttons` saved with SaveButton in `folder`, in order, stopping at the first
+// that fails. Returns its error text, empty on success.
+std::string SaveButtons(const std::filesystem::path& folder, std::span<const ButtonSpec> buttons);
+
+// The picture folder `name` of the resource folder, made when missing (a folder that cannot be
+// made shows as the first picture that cannot be saved).
+std::filesystem::path PictureFolder(const std::filesystem::path& resource, const char* name);
 
 // Returns an error text, empty on success.
 std::string SavePng(const std::filesystem::path& file, const plat::gfx::Bitmap& bitmap);

@@ -1,7 +1,5 @@
 #include "tools/content/ReviewPictures.h"
 
-#include <system_error>
-
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "tools/content/PictureKit.h"
@@ -13,14 +11,9 @@ namespace content {
 
 namespace {
 
-using picture::kInk;
-using picture::kPage;
-using picture::kWhite;
+using namespace picture;
 
-using picture::kBlue;
-using picture::kSlate;
-
-constexpr plat::Color kRed = plat::RGB(224, 92, 80);
+constexpr plat::Color kClearRed = plat::RGB(224, 92, 80);
 constexpr plat::Color kHead = plat::RGB(226, 236, 248);
 
 // The column headings of the favourites' table, laid over the widths of its cells.
@@ -49,9 +42,7 @@ std::string Note(const fs::path& file, const char* text) {
 }  // namespace
 
 std::string WriteReviewPictures(const fs::path& resource) {
-    const fs::path images = resource / "images";
-    std::error_code ec;
-    fs::create_directories(images, ec);
+    const fs::path images = PictureFolder(resource, "images");
     std::string err = Headings(images / "fav_title.png");
     if (err.empty()) {
         err = Note(images / "nofav_title.png", "收藏夹中还没有题目");
@@ -59,16 +50,10 @@ std::string WriteReviewPictures(const fs::path& resource) {
     if (err.empty()) {
         err = Note(images / "nowrongtm_title.png", "错题本中还没有题目");
     }
-    const struct {
-        const char* file;
-        int width, height;
-        plat::Color color;
-        const char* caption;
-        bool lit;
-    } buttons[] = {
-        {"cleartm_out.png", 70, 30, kRed, "清 空", false},
-        {"cleartm_in.png", 70, 30, kRed, "清 空", true},
-        {"clearexercise_in.png", 70, 30, kRed, "清 空", true},
+    const ButtonSpec buttons[] = {
+        {"cleartm_out.png", 70, 30, kClearRed, "清 空", false},
+        {"cleartm_in.png", 70, 30, kClearRed, "清 空", true},
+        {"clearexercise_in.png", 70, 30, kClearRed, "清 空", true},
         {"btn_startreview_out.png", 120, 40, kBlue, "开始复习", false},
         {"btn_startreview_in.png", 120, 40, kBlue, "开始复习", true},
         {"toreview_in.png", 120, 40, kBlue, "开始复习", true},
@@ -80,13 +65,7 @@ std::string WriteReviewPictures(const fs::path& resource) {
         {"Random_paper_out.png", 220, 60, kSlate, "随机组卷", false},
         {"Error_revision_out.png", 220, 60, kSlate, "错题复习", false},
     };
-    for (const auto& s : buttons) {
-        if (err.empty()) {
-            err =
-                picture::SaveButton(images / s.file, s.width, s.height, s.color, s.caption, s.lit);
-        }
-    }
-    return err;
+    return err.empty() ? SaveButtons(images, buttons) : err;
 }
 
 }  // namespace content

@@ -1,7 +1,5 @@
 #include "tools/content/StatsPictures.h"
 
-#include <system_error>
-
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "tools/content/PictureKit.h"
@@ -13,14 +11,7 @@ namespace content {
 
 namespace {
 
-using picture::kInk;
-using picture::kPage;
-using picture::kWhite;
-using picture::Lighter;
-using picture::RoundRect;
-using picture::Text;
-
-using picture::kBlue;
+using namespace picture;
 
 // A labelled button of w x h on the page's ground, in `color`.
 gfx::Bitmap Button(int w, int h, plat::Color color, const std::string& label, int size) {
@@ -58,11 +49,8 @@ gfx::Bitmap Arrow(bool open) {
 }  // namespace
 
 std::string WriteStatsPictures(const fs::path& resource) {
-    const fs::path images = resource / "images";
-    const fs::path img = resource / "img";
-    std::error_code ec;
-    fs::create_directories(images, ec);
-    fs::create_directories(img, ec);
+    const fs::path images = PictureFolder(resource, "images");
+    const fs::path img = PictureFolder(resource, "img");
     std::string err;
     const auto save = [&err](const fs::path& file, const gfx::Bitmap& b) {
         if (err.empty()) {
