@@ -111,10 +111,18 @@ class Writer(Steps):
     def cells(self, names, table=0):
         """Selects the cells ("A1:F7"), as a drag over them does."""
         self.select(self.table(table).getCellRangeByName(names))
+        self.wait_table()
 
     def cell(self, name, table=0):
         """Puts the cursor into the cell, as a click does."""
         self.select(self.table(table).getCellByName(name).createTextCursor())
+        self.wait_table()
+
+    def wait_table(self):
+        """Waits until the table's commands apply: the office takes them (the Table toolbar's,
+        the sidebar's Table panel) only once it has switched to the table, after the cursor
+        entered it."""
+        self.wait_enabled("DeleteTable")
 
     def type_in(self, name, text, table=0):
         self.cell(name, table)

@@ -146,14 +146,9 @@ def table_2013(w):
     # Table ▸ Convert ▸ Text to Table, the tabs separating the columns.
     select_paragraphs(w, 1, 11)
     w.run("ConvertTextToTable", Delimiter="\t")
-    # LibreOffice 7.4 at times leaves the table toolbar's first commands after Text to Table
-    # undone, as a learner sees a button that needs a second click: the alignment is clicked
-    # again until the cells show it.
-    for _ in range(4):
-        w.cells("A1:D11")
-        w.centre_text()
-        if all(w.table().getCellByName(n).VertOrient == VERT_CENTRE for n in ("A1", "D11")):
-            break
+    w.wait_table()
+    w.cells("A1:D11")
+    w.centre_text()
     w.cells("A1:D1")
     w.row_height(2)
     # Rows 2 to 11 at least 0.3 cm: LibreOffice 7.4 keeps no such height in a .doc (see the
@@ -170,6 +165,35 @@ def table_2013(w):
     cell_lines(w, row(w, 1), "BottomBorder", thick)
     cell_lines(w, row(w, 11), "BottomBorder", thick)
     centre_table(w)
+    check_2013(w, blue)
+
+
+def check_2013(w, blue):
+    """Raises when a table command of 2013's steps left the table as it was, rather than let a
+    wrong document pass for a right answer."""
+    table = w.table()
+    missing = set()
+    for name in table.CellNames:
+        cell = table.getCellByName(name)
+        letter, number = wf.cell_name_parts(name)
+        digits = cell.String.isdigit()
+        if cell.VertOrient != VERT_CENTRE:
+            missing.add("CellVertCenter")
+        if cell.createTextCursor().ParaAdjust != (wf.RIGHT if digits else wf.CENTER):
+            missing.add("RightPara" if digits else "CenterPara")
+        if digits and cell.BackColor != 0xFFFF00:
+            missing.add("TableCellBackgroundColor")
+        inner = cell.TopBorder if number > 2 else cell.RightBorder
+        if letter != "D" and (inner.Color != blue or inner.LineWidth == 0):
+            missing.add("LineStyle")
+        if letter == "A" and cell.LeftBorder.LineWidth:
+            missing.add("SetBorderStyle")
+    first = table.Rows.getByIndex(0)
+    if first.IsAutoHeight or abs(first.Height - wf.mm100_from_cm(2)) > 5:
+        missing.add("TableRowHeight")
+    if missing:
+        raise RuntimeError("2013's steps: .uno:%s left the table unchanged"
+                           % ", .uno:".join(sorted(missing)))
 
 
 def table_2017(w):

@@ -199,8 +199,7 @@ TEST_F(WordFixturesTest, Word2003_04) {
     Run("word2003_04",
         {
             {2013, "right/财务指标1.doc", {}},
-            // No second answer for 2013: after Text to Table the office takes the table
-            // commands that follow only now and then on a loaded machine.
+            {2013, "right2/财务指标1.doc", {}},
             {2013, "wrong/财务指标1.doc", {{201304, {"未按要求将表内数字内容设置为水平居右"}}}},
             {2014, "right/WDPBA08.DOC", {}},
             {2014, "right2/WDPBA08.DOC", {}},
