@@ -14,6 +14,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/base/Process.h"
+
 namespace plat::web {
 
 namespace {
@@ -149,9 +151,15 @@ bool ConnectionFront::Start() {
     ev.data.fd = wake_;
     ::epoll_ctl(epoll_, EPOLL_CTL_ADD, wake_, &ev);
     stopping_ = false;
-    loop_ = std::thread([this] { Loop(); });
+    loop_ = std::thread([this] {
+        plat::process::NameThisThread("web-front");
+        Loop();
+    });
     for (std::size_t i = 0; i < rules_.workers; ++i) {
-        workers_.emplace_back([this] { Work(); });
+        workers_.emplace_back([this] {
+            plat::process::NameThisThread("web-serve");
+            Work();
+        });
     }
     return true;
 }
