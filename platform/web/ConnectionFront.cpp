@@ -224,7 +224,14 @@ void ConnectionFront::Stop() {
 void ConnectionFront::Loop() {
     epoll_event events[64];
     for (;;) {
-        const int n = ::epoll_wait(epoll_, events, 64, 100);
+        // Asleep until something comes or a held connection's time is up: no periodic wake-ups
+        // while the display has nothing to say.
+        int wait_ms = -1;
+        for (const auto& [fd, h] : held_) {
+            const int left = MillisUntil(h.deadline) + 1;  // rounded down, so not a ms early
+            wait_ms = wait_ms < 0 ? left : std::min(wait_ms, left);
+        }
+        const int n = ::epoll_wait(epoll_, events, 64, wait_ms);
         std::vector<std::pair<Job, bool>> incoming;
         {
             std::lock_guard lock(mutex_);
