@@ -279,9 +279,12 @@ async function frameWith(selector) {
 async function timedPress(step, frame, selector, match, what, { evaluate = false, ms } = {}) {
   await armPress(frame);
   const c0 = await cpuStart();
+  // A click made by the page's own script comes without a press: timed from just before it.
+  const before = evaluate ? await page.evaluate(() => performance.timeOrigin + performance.now())
+    : null;
   if (evaluate) await clickIn(frame, selector);
   else await frame.locator(selector).click();
-  const t0 = await lastPress();
+  const t0 = before ?? await lastPress();
   const hit = await loadAfter(t0, match, what, ms);
   await cpuEnd(step, c0, hit.t - t0);
   return hit;
