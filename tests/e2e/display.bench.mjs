@@ -418,13 +418,7 @@ try {
   // picture, or its page when it is answered on a page of its own.
   {
     await exercise.frame.locator("#btn_exerplay_back").evaluate((el) => el.click());
-    let list = await s.frameOf(".dyxx.htm");
-    await list.frame.evaluate(() => { window.__before = true; });
-    await list.frame.locator("div#chapter0").evaluate((el) => el.click());
-    await s.until(async () => {
-      list = await s.frameOf(".dyxx.htm");
-      return list.frame.evaluate(() => !window.__before).catch(() => false);
-    }, "unit study with all units");
+    const list = await s.allUnits();
     await list.frame.locator("#btn_exer_start").click();
     await s.frameOf(".exerplay_right.htm");
     for (let i = 0; i < repeat; i++) {
