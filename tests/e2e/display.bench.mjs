@@ -56,7 +56,9 @@ function quantile(values, q) {
 async function loadAfter(since, match, what, ms = 20000) {
   const deadline = Date.now() + ms;
   while (Date.now() < deadline) {
-    const loads = await page.evaluate(() => window.__loads);
+    // Only the loads since then: the whole list grows with the run, and carrying it at every
+    // poll cost the browser more than the steps it measures.
+    const loads = await page.evaluate((t) => window.__loads.filter((l) => l.t >= t), since);
     const hit = loads.find((l) => l.t >= since && match(l));
     if (hit) return hit;
     await page.waitForTimeout(20);
