@@ -1,5 +1,6 @@
 #include "app/CDBImage.h"
 
+#include "platform/base/Process.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/JpegCodec.h"
 
@@ -40,9 +41,11 @@ void CDBImage::StartDecoding() {
         return;
     }
     try {
-        m_decoding = std::async(
-            std::launch::async,
-            [jpeg = std::shared_ptr<const std::string>(m_jpeg)] { return DecodePicture(*jpeg); });
+        m_decoding =
+            std::async(std::launch::async, [jpeg = std::shared_ptr<const std::string>(m_jpeg)] {
+                plat::process::NameThisThread("pic-decode");
+                return DecodePicture(*jpeg);
+            });
     } catch (const std::system_error&) {
         // No thread to be had: Decode decodes it here.
     }

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/base/PrivateFiles.h"
+#include "platform/base/Process.h"
 
 namespace fs = std::filesystem;
 
@@ -138,7 +139,10 @@ bool Listener::Start(const fs::path& path, Answer answer) {
     inode_ = st.st_ino;
     path_ = path;
     answer_ = std::move(answer);
-    thread_ = std::thread([this] { Serve(); });
+    thread_ = std::thread([this] {
+        plat::process::NameThisThread("private-chan");
+        Serve();
+    });
     return true;
 }
 

@@ -1,10 +1,12 @@
 #include "platform/base/Process.h"
 
 #include <malloc.h>
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <thread>
 
 namespace plat::process {
@@ -26,6 +28,14 @@ void KeepFreedMemory() {
     mallopt(M_TRIM_THRESHOLD, 128 << 20);
 }
 
+void NameThisThread(const char* name) {
+    char kept[16] = {};
+    for (std::size_t i = 0; i + 1 < sizeof kept && name[i] != '\0'; ++i) {
+        kept[i] = name[i];
+    }
+    pthread_setname_np(pthread_self(), kept);
+}
+
 void ExitNow(int code) {
     ::_exit(code);
 }
@@ -38,6 +48,7 @@ void HandleEndRequests(std::function<void(int signal)> on_request) {
     sigaddset(&signals, SIGHUP);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);  // every thread made from here on inherits it
     std::thread([on_request = std::move(on_request)] {
+        NameThisThread("end-requests");
         for (;;) {
             int sig = 0;
             if (sigwait(&signals, &sig) != 0) {

@@ -19,6 +19,10 @@ bool Runs(long pid);
 // KB written. Call it before the first of them is made (the program: first thing in main).
 void KeepFreedMemory();
 
+// Gives the calling thread `name` (at most 15 bytes are kept), which profilers, `top -H` and
+// /proc/PID/task/*/comm show.
+void NameThisThread(const char* name);
+
 // Ends the process at once with `code`: no destructors, no buffers flushed.
 [[noreturn]] void ExitNow(int code);
 

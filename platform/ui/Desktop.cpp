@@ -8,6 +8,13 @@
 
 namespace plat::ui {
 
+namespace {
+
+// The longest the UI thread sleeps with nothing due on the real clock: until it is woken.
+constexpr std::int64_t kSleepMs = 3600 * 1000;
+
+}  // namespace
+
 Desktop& Desktop::Get() {
     // Made once and never destroyed: window objects with static lifetime may still unregister
     // while the program ends.
@@ -358,9 +365,14 @@ void Desktop::Idle() {
         }
         return;
     }
-    std::int64_t wait_ms = 50;
+    // On the real clock the thread sleeps until its next timer is due or something wakes the
+    // queue (a message, an input, an answer, a request to end): no periodic wake-ups while the
+    // learner does nothing. Another clock moves only when told, and nothing wakes the queue then:
+    // it is looked at every 50 ms.
+    const bool real = clock_ == &real_clock_;
+    std::int64_t wait_ms = real ? kSleepMs : 50;
     if (auto next = timers_.NextDeadline()) {
-        wait_ms = std::clamp<std::int64_t>(*next - clock_->NowMs(), 0, 50);
+        wait_ms = std::clamp<std::int64_t>(*next - clock_->NowMs(), 0, wait_ms);
     }
     if (wait_ms > 0) {
         queue_.WaitFor(std::chrono::milliseconds(wait_ms));

@@ -14,6 +14,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/base/Process.h"
+
 namespace plat::web {
 
 namespace {
@@ -149,9 +151,15 @@ bool ConnectionFront::Start() {
     ev.data.fd = wake_;
     ::epoll_ctl(epoll_, EPOLL_CTL_ADD, wake_, &ev);
     stopping_ = false;
-    loop_ = std::thread([this] { Loop(); });
+    loop_ = std::thread([this] {
+        plat::process::NameThisThread("web-front");
+        Loop();
+    });
     for (std::size_t i = 0; i < rules_.workers; ++i) {
-        workers_.emplace_back([this] { Work(); });
+        workers_.emplace_back([this] {
+            plat::process::NameThisThread("web-serve");
+            Work();
+        });
     }
     return true;
 }
@@ -216,7 +224,14 @@ void ConnectionFront::Stop() {
 void ConnectionFront::Loop() {
     epoll_event events[64];
     for (;;) {
-        const int n = ::epoll_wait(epoll_, events, 64, 100);
+        // Asleep until something comes or a held connection's time is up: no periodic wake-ups
+        // while the display has nothing to say.
+        int wait_ms = -1;
+        for (const auto& [fd, h] : held_) {
+            const int left = MillisUntil(h.deadline) + 1;  // rounded down, so not a ms early
+            wait_ms = wait_ms < 0 ? left : std::min(wait_ms, left);
+        }
+        const int n = ::epoll_wait(epoll_, events, 64, wait_ms);
         std::vector<std::pair<Job, bool>> incoming;
         {
             std::lock_guard lock(mutex_);

@@ -15,6 +15,7 @@
 
 #include "platform/base/AtomicFile.h"
 #include "platform/base/Paths.h"
+#include "platform/base/Process.h"
 #include "platform/html/PageFilter.h"
 #include "platform/web/DesktopBrowser.h"
 #include "platform/web/DisplayProtocol.h"
@@ -149,7 +150,10 @@ bool DisplayServer::Start() {
     source_.on_picture_ahead = [this](int surface) { NotifyPictureAhead(surface); };
     source_.on_media_withdrawn = [this](const std::string& token) { EndMediaRuns(token); };
     stopping_ = false;
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    thread_ = std::thread([this] {
+        plat::process::NameThisThread("web-accept");
+        server_->listen_after_bind();
+    });
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/web/PictureEncoder.h"
 
+#include "platform/base/Process.h"
 #include "platform/gfx/JpegCodec.h"
 #include "platform/gfx/PngCodec.h"
 
@@ -32,7 +33,11 @@ const std::string& EncodedPicture::Type() {
     return type_;
 }
 
-PictureEncoder::PictureEncoder() : thread_([this] { Run(); }) {}
+PictureEncoder::PictureEncoder()
+    : thread_([this] {
+          plat::process::NameThisThread("web-encode");
+          Run();
+      }) {}
 
 PictureEncoder::~PictureEncoder() {
     {

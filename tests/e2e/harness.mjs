@@ -171,13 +171,7 @@ class Session {
       await home.frame.locator("#btn_dyxx").click();
     }
     // All units (the page comes back with the last question's unit chosen), then the search.
-    let list = await this.frameOf(".dyxx.htm");
-    await list.frame.evaluate(() => { window.__before = true; });
-    await list.frame.locator("div#chapter0").evaluate((el) => el.click());
-    await this.until(async () => {
-      list = await this.frameOf(".dyxx.htm");
-      return list.frame.evaluate(() => !window.__before).catch(() => false);
-    }, "unit study with all units");
+    await this.allUnits();
     const { study, rows } = await this.searchUnitStudy(id);
     assert.equal(rows.length, 1, `the search for ${id} lists that question alone`);
     await study.frame.locator("#btn_exer_start").click();
@@ -188,6 +182,18 @@ class Session {
     }, `question ${id} beside its panel`);
     await this.page.mouse.move(2, 2);
     return rows[0];
+  }
+
+  // Unit study, shown now, lists all units: returns its page once written again.
+  async allUnits() {
+    let list = await this.frameOf(".dyxx.htm");
+    await list.frame.evaluate(() => { window.__before = true; });
+    await list.frame.locator("div#chapter0").evaluate((el) => el.click());
+    await this.until(async () => {
+      list = await this.frameOf(".dyxx.htm");
+      return list.frame.evaluate(() => !window.__before).catch(() => false);
+    }, "unit study with all units");
+    return list;
   }
 
   // Whether some HTML surface shows the page file `name` now.

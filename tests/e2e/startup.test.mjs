@@ -7,6 +7,7 @@ import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import { launchTrainer, watchFaults } from "./harness.mjs";
+import { idle, wakeups } from "./processclock.mjs";
 
 let s, page;
 let faults = [];  // failed responses and console errors on the way, as they come
@@ -44,6 +45,28 @@ test("the home page shows the product, the subject and its buttons", async () =>
   const loaded = await frame.evaluate(() => document.getElementById("btn_dyxx").naturalWidth);
   assert.equal(loaded, 200);
   assert.equal(await frame.evaluate(() => typeof window.jQuery), "function");
+  assert.deepEqual(faults, []);
+});
+
+// Left alone on its home page the program sleeps: its threads together wake a few times in a
+// quiet 5 s at most (the event stream's heartbeat, a late answer), not on a clock of their own,
+// and the display page asks for nothing. Wake-ups rather than processor time, which a loaded
+// machine stretches.
+test("the program idle on its home page neither polls nor is polled", async () => {
+  await homeFrame();
+  assert.ok((await idle(s.proc.pid, { ms: 15000 })) >= 0, "the program settles after the start");
+  const requests = [];
+  const onRequest = (r) => requests.push(r.url());
+  page.on("request", onRequest);
+  const before = wakeups(s.proc.pid);
+  await page.waitForTimeout(5000);
+  const after = wakeups(s.proc.pid);
+  page.off("request", onRequest);
+  const woke = Object.entries(after).map(([thread, n]) => [thread, n - (before[thread] ?? 0)])
+    .filter(([, n]) => n > 0);
+  const total = woke.reduce((sum, [, n]) => sum + n, 0);
+  assert.ok(total <= 12, `${total} wake-ups in 5 s: ${JSON.stringify(woke)}`);
+  assert.deepEqual(requests, []);
   assert.deepEqual(faults, []);
 });
 
