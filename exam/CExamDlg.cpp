@@ -19,8 +19,8 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Styles.h"
 #include "platform/ui/VirtualKeys.h"
-#include "practice/CExerPlayDlg.h"
-#include "practice/DialogHelp.h"
+#include "roadkit/CExerPlayDlg.h"
+#include "roadkit/DialogHelp.h"
 
 namespace ui = plat::ui;
 namespace html = plat::html;

@@ -9,7 +9,7 @@
 
 #include "platform/html/EventMap.h"
 #include "platform/html/HtmlDialog.h"
-#include "practice/DialogRoadHost.h"
+#include "roadkit/DialogRoadHost.h"
 
 class CKM;
 class CTest;

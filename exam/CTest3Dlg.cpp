@@ -9,7 +9,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Styles.h"
-#include "practice/LiveQuestion.h"
+#include "roadkit/LiveQuestion.h"
 
 namespace ui = plat::ui;
 

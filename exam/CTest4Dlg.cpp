@@ -22,7 +22,7 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Static.h"
 #include "platform/ui/Styles.h"
-#include "practice/LiveQuestion.h"
+#include "roadkit/LiveQuestion.h"
 
 namespace ui = plat::ui;
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/KeyboardLayouts.h"
-#include "practice/DialogRoadHost.h"
-#include "practice/NativePanel.h"
+#include "roadkit/DialogRoadHost.h"
+#include "roadkit/NativePanel.h"
 
 class CTest;
 class CTestPlayDlg;

@@ -10,7 +10,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Styles.h"
 #include "platform/ui/VirtualKeys.h"
-#include "practice/DialogHelp.h"
+#include "roadkit/DialogHelp.h"
 #include "video/CVideoPlayDlg.h"
 #include "video/VideoListPage.h"
 

@@ -10,7 +10,7 @@
 
 #include "platform/html/EventMap.h"
 #include "platform/html/HtmlDialog.h"
-#include "practice/DialogRoadHost.h"
+#include "roadkit/DialogRoadHost.h"
 #include "video/Playback.h"
 
 class CVideo;

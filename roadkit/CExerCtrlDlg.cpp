@@ -1,4 +1,4 @@
-#include "practice/CExerCtrlDlg.h"
+#include "roadkit/CExerCtrlDlg.h"
 
 #include <mutex>
 
@@ -14,8 +14,8 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Styles.h"
-#include "practice/CExerPlayDlg.h"
-#include "practice/LiveQuestion.h"
+#include "roadkit/CExerPlayDlg.h"
+#include "roadkit/LiveQuestion.h"
 
 namespace ui = plat::ui;
 

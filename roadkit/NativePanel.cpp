@@ -1,4 +1,4 @@
-#include "practice/NativePanel.h"
+#include "roadkit/NativePanel.h"
 
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageBox.h"

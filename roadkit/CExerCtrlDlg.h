@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "practice/DialogRoadHost.h"
-#include "practice/NativePanel.h"
+#include "roadkit/DialogRoadHost.h"
+#include "roadkit/NativePanel.h"
 
 class CTM;
 
