@@ -3,15 +3,10 @@
 # which the exam screen includes the practice screen's header.
 cmake_minimum_required(VERSION 3.25)
 
-function(run_check tree result_var output_var)
-  execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE=${tree} -P "${CHECK}"
-                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  set(${result_var} "${result}" PARENT_SCOPE)
-  set(${output_var} "${out}${err}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/RunCheck.cmake)
 
 # The project as it stands: no screen includes another.
-run_check("${SOURCE}" result output)
+run_check("-DSOURCE=${SOURCE}" result output)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "The project's screens fail the include check:\n${output}")
 endif()
@@ -23,7 +18,7 @@ foreach(screen practice exam review video stats realtask update)
 endforeach()
 file(READ "${WORK}/tree/exam/ExamScreen.cpp" text)
 file(WRITE "${WORK}/tree/exam/ExamScreen.cpp" "#include \"practice/PracticeScreen.h\"\n${text}")
-run_check("${WORK}/tree" result output)
+run_check("-DSOURCE=${WORK}/tree" result output)
 if(result EQUAL 0)
   message(FATAL_ERROR "An include of practice/ from exam/ passed the check:\n${output}")
 endif()
