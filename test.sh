@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Sets up the machine, checks that the project's libraries link no circle, builds the test
-# configuration (AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test. Exits
-# non-zero on any failure.
+# Sets up the machine, checks that the project's libraries link no circle and that no screen
+# includes another screen's header, builds the test configuration (AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs every test. Exits non-zero on any failure.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$root"
@@ -17,6 +17,8 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DVESTRO_SANITIZE=ON -DVESTRO_TE
   --graphviz="$build/link-graph/graph.dot" >/dev/null
 # No library of the project may link one that links it back (docs/ARCHITECTURE.md).
 cmake -DGRAPH="$build/link-graph/graph.dot" -P cmake/CheckLinkCycles.cmake
+# No screen may include another screen's header: what two screens share lives in a kit below them.
+cmake -DSOURCE="$root" -P cmake/CheckScreenIncludes.cmake
 cmake --build "$build" -j"$(nproc)"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"

@@ -19,27 +19,17 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Styles.h"
 #include "platform/ui/VirtualKeys.h"
-#include "practice/CExerPlayDlg.h"
-#include "practice/DialogHelp.h"
+#include "roadkit/CExerPlayDlg.h"
+#include "roadkit/DialogHelp.h"
 
 namespace ui = plat::ui;
 namespace html = plat::html;
 
-namespace {
-
-ui::DialogTemplate ListTemplate() {
-    // An empty child page; its creator places it
-    return {.id = CExamDlg::kTemplateId, .width_du = 320, .height_du = 200, .style = ui::WS_CHILD};
-}
-
-}  // namespace
-
 CExamDlg::CExamDlg(practice::DialogRoadHost* road, exam::ExamStarter* starter)
-    : HtmlDialog(ListTemplate()),
+    : RoadPage(kTemplateId, 320, 200, road),
       m_bDirectEntry(exam::TestOption("NeedLogin", false)),
       m_bShowHelp(exam::TestOption("ShowHelp", true)),
       m_bFullScreen(exam::TestOption("FullScreen", true)),
-      m_pRoad(road),
       m_pStarter(starter) {
     const auto on = [this](auto handler) {
         return
@@ -67,14 +57,6 @@ void CExamDlg::DoDataExchange(html::DataExchange& dx) {
     dx.Check("login", m_bDirectEntry);
     dx.Check("showhelp", m_bShowHelp);
     dx.Check("fullscreen", m_bFullScreen);
-}
-
-bool CExamDlg::PreTranslateMessage(ui::Message& msg) {
-    if (msg.message == ui::WM_KEYDOWN &&
-        (msg.wParam == ui::VK_RETURN || msg.wParam == ui::VK_ESCAPE)) {
-        return false;  // neither confirms nor closes the page
-    }
-    return HtmlDialog::PreTranslateMessage(msg);
 }
 
 void CExamDlg::Tell(const char* text) {

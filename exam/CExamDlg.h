@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/html/EventMap.h"
-#include "platform/html/HtmlDialog.h"
-#include "practice/DialogRoadHost.h"
+#include "roadkit/RoadPage.h"
 
 class CKM;
 class CTest;
@@ -27,7 +25,7 @@ public:
 
 }  // namespace exam
 
-class CExamDlg : public plat::html::HtmlDialog {
+class CExamDlg : public practice::RoadPage {
 public:
     static constexpr int kTemplateId = 111;
 
@@ -59,9 +57,7 @@ public:
 
 protected:
     bool OnInitDialog() override;
-    bool PreTranslateMessage(plat::ui::Message& msg) override;
     void DoDataExchange(plat::html::DataExchange& dx) override;
-    const plat::html::EventMap* GetDHtmlEventMap() override { return &m_events; }
 
 private:
     // Writes `html` to .test.htm and shows it.
@@ -73,7 +69,5 @@ private:
     void ReviewAttempt(const CTestRecord* attempt);
     void Tell(const char* text);
 
-    practice::DialogRoadHost* m_pRoad;
     exam::ExamStarter* m_pStarter;
-    plat::html::EventMap m_events;
 };

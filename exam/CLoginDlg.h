@@ -9,7 +9,7 @@
 
 #include "exam/CExamDlg.h"
 #include "platform/ui/Dialog.h"
-#include "practice/NativePanel.h"
+#include "roadkit/NativePanel.h"
 
 class CTest;
 

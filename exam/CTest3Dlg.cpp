@@ -9,7 +9,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Styles.h"
-#include "practice/LiveQuestion.h"
+#include "roadkit/LiveQuestion.h"
 
 namespace ui = plat::ui;
 
@@ -28,11 +28,7 @@ CTest3Dlg::CTest3Dlg() : NativePanel(SecondPanelTemplate()) {}
 CTest3Dlg* CTest3Dlg::Create(CTest* paper, ui::Window* parent) {
     auto* panel = new CTest3Dlg();
     panel->m_pTest = paper;
-    if (!panel->CreateDialog(parent)) {
-        delete panel;
-        return nullptr;
-    }
-    return panel;  // it frees itself with its window
+    return Made(panel, parent);
 }
 
 bool CTest3Dlg::OnInitDialog() {

@@ -4,7 +4,7 @@
 // operations are called by its owner. Each question it closes leaves its visit row.
 
 #include "platform/gfx/Brush.h"
-#include "practice/NativePanel.h"
+#include "roadkit/NativePanel.h"
 
 class CTest;
 

@@ -22,7 +22,7 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Static.h"
 #include "platform/ui/Styles.h"
-#include "practice/LiveQuestion.h"
+#include "roadkit/LiveQuestion.h"
 
 namespace ui = plat::ui;
 
@@ -63,7 +63,18 @@ const char* FavoriteText(const CTM* tm) {
 }  // namespace
 
 CTest4Dlg::CTest4Dlg(practice::DialogRoadHost* road, CTestPlayDlg* stage)
-    : NativePanel(PanelTemplate()), m_pRoad(road), m_pStage(stage) {}
+    : QuestionPanel(PanelTemplate()), m_pRoad(road), m_pStage(stage) {
+    OnClick(IDC_PREV, [this] { OnPrev(); });
+    OnClick(IDC_NEXT, [this] { OnNext(); });
+    OnClick(IDC_REDO, [this] { OnRedo(); });
+    OnClick(IDC_MARK, [this] { OnMark(); });
+    OnClick(IDC_SELECT, [this] { OnSelectTM(); });
+    OnClick(IDC_END, [this] { OnEndExam(); });
+    OnClick(IDC_FAVORITE, [this] { OnFavorite(); });
+    OnClick(IDC_HINT, [this] { OnAnswerHint(); });
+    OnClick(IDC_SLIDE, [this] { OnSlide(); });
+    OnClick(IDC_IME, [this] { OnInputMethod(); });
+}
 
 CTest4Dlg::~CTest4Dlg() = default;
 
@@ -75,11 +86,7 @@ CTest4Dlg* CTest4Dlg::Create(practice::DialogRoadHost* road, CTestPlayDlg* stage
     if (paper != nullptr) {
         paper->m_tStart = Globals::Clock().WallTime();
     }
-    if (!panel->CreateDialog(parent)) {
-        delete panel;
-        return nullptr;
-    }
-    return panel;  // it frees itself with its window
+    return Made(panel, parent);
 }
 
 bool CTest4Dlg::OnInitDialog() {
@@ -363,48 +370,4 @@ void CTest4Dlg::OnTimer(ui::UINT id) {
         m_pProgress->SetPos(exam::PanelProgress(m_tmEnd, now));
     }
     UpdateControls();
-}
-
-bool CTest4Dlg::OnCommand(ui::WPARAM wParam, ui::LPARAM lParam) {
-    if (ui::HIWORD(wParam) != ui::BN_CLICKED) {
-        return NativePanel::OnCommand(wParam, lParam);
-    }
-    switch (ui::LOWORD(wParam)) {
-        case IDC_PREV:
-            OnPrev();
-            return true;
-        case IDC_NEXT:
-            OnNext();
-            return true;
-        case IDC_REDO:
-            OnRedo();
-            return true;
-        case IDC_MARK:
-            OnMark();
-            return true;
-        case IDC_SELECT:
-            OnSelectTM();
-            return true;
-        case IDC_END:
-            OnEndExam();
-            return true;
-        case IDC_FAVORITE:
-            OnFavorite();
-            return true;
-        case IDC_HINT:
-            OnAnswerHint();
-            return true;
-        case IDC_SLIDE:
-            OnSlide();
-            return true;
-        case IDC_IME:
-            OnInputMethod();
-            return true;
-        default:
-            return NativePanel::OnCommand(wParam, lParam);
-    }
-}
-
-bool CTest4Dlg::PreTranslateMessage(ui::Message& msg) {
-    return practice::ForwardKeyToQuestion(msg) || NativePanel::PreTranslateMessage(msg);
 }

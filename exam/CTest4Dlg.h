@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/KeyboardLayouts.h"
-#include "practice/DialogRoadHost.h"
-#include "practice/NativePanel.h"
+#include "roadkit/DialogRoadHost.h"
+#include "roadkit/NativePanel.h"
 
 class CTest;
 class CTestPlayDlg;
@@ -23,7 +23,7 @@ class Edit;
 class ProgressBar;
 }  // namespace plat::ui
 
-class CTest4Dlg : public practice::NativePanel {
+class CTest4Dlg : public practice::QuestionPanel {
 public:
     static constexpr int kTemplateId = 158;
     enum : int {
@@ -84,12 +84,7 @@ public:
 
 protected:
     bool OnInitDialog() override;
-    bool OnCommand(plat::ui::WPARAM wParam, plat::ui::LPARAM lParam) override;
-    bool PreTranslateMessage(plat::ui::Message& msg) override;
     void OnTimer(plat::ui::UINT id) override;
-    void OnClose() override {}  // the caption's close button does nothing
-    void OnOK() override {}
-    void OnCancel() override {}
 
 private:
     CTest4Dlg(practice::DialogRoadHost* road, CTestPlayDlg* stage);

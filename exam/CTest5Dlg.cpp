@@ -15,7 +15,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Styles.h"
-#include "practice/DialogPracticeStart.h"
+#include "roadkit/DialogPracticeStart.h"
 
 namespace ui = plat::ui;
 namespace html = plat::html;

@@ -6,7 +6,7 @@
 #include "exam/HandInSums.h"
 #include "platform/html/EventMap.h"
 #include "platform/html/HtmlDialog.h"
-#include "practice/DialogRoadHost.h"
+#include "roadkit/DialogRoadHost.h"
 
 class CTest;
 

@@ -14,8 +14,8 @@
 #include "platform/ui/Api.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Styles.h"
-#include "practice/LiveQuestion.h"
-#include "practice/VisitRow.h"
+#include "roadkit/LiveQuestion.h"
+#include "roadkit/VisitRow.h"
 
 namespace ui = plat::ui;
 

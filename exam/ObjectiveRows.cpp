@@ -4,7 +4,7 @@
 #include "app/CTest.h"
 #include "exam/HandInSums.h"
 #include "pages/Escape.h"
-#include "practice/ObjectivePageParts.h"
+#include "pages/KeyLetters.h"
 
 namespace exam {
 
@@ -31,7 +31,7 @@ std::string ObjectiveRows(const CTest& paper) {
         rows += "              <tr>\r\n";
         rows += Td(std::to_string(i + 1));
         if (tm != nullptr) {
-            rows += Td(practice::KeyLetters(tm->m_strAnswerKey));
+            rows += Td(pages::KeyLetters(tm->m_strAnswerKey));
             // The requirement is the catalogue's markup; the answer is the learner's.
             rows += Td(pages::EscapeText(tm->m_strUserAnswer));
             rows += Td(ShownScore(value));

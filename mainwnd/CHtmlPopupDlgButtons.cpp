@@ -34,8 +34,8 @@ int CHtmlPopupDlg::OnBtnOk() {
     } else if (UrlHas(".qzjj.htm")) {
         HandInForced();
     } else if (UrlHas(".select.htm")) {
-        if (main != nullptr && main->m_pSelectPopup == this) {
-            main->m_pSelectPopup = nullptr;
+        if (main != nullptr && main->Practice().m_pSelectPopup == this) {
+            main->Practice().m_pSelectPopup = nullptr;
         }
         Close();
     } else {
@@ -52,7 +52,7 @@ int CHtmlPopupDlg::OnBtnClose() {
         HandInForced();
         return 0;
     }
-    if (CVestroDlg* main = Main(); main != nullptr && main->m_pTestPanel == this) {
+    if (CVestroDlg* main = Main(); main != nullptr && main->Exam().m_pTestPanel == this) {
         ShowControl();  // the exam grid's and information's cross: back to the control page
         return 0;
     }
@@ -127,9 +127,9 @@ int CHtmlPopupDlg::OnBtnKsTip() {
 }
 
 void CHtmlPopupDlg::HandInForced() {
-    if (CVestroDlg* main = Main(); main != nullptr && main->m_bInTest) {
+    if (CVestroDlg* main = Main(); main != nullptr && main->Exam().m_bInTest) {
         main->RestoreHomePage();
-        main->EndExam(ExamScreen::HandInRoad::PanelFinish);
+        main->Exam().EndExam(ExamScreen::HandInRoad::PanelFinish);
     }
     Close();
 }

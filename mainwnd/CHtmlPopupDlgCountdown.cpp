@@ -22,8 +22,8 @@ void CHtmlPopupDlg::OnTimer(plat::ui::UINT id) {
     if (now > m_tEnd) {
         KillTimer(IDT_TEST_COUNTDOWN);
         CVestroDlg* main = Main();
-        if (main != nullptr && main->m_pTestPanel == this) {
-            main->OnPanelTimeUp();  // hands in, closes this panel and forgets it
+        if (main != nullptr && main->Exam().m_pTestPanel == this) {
+            main->Exam().OnPanelTimeUp();  // hands in, closes this panel and forgets it
         } else {
             Close();
         }

@@ -66,8 +66,8 @@ void CHtmlPopupDlg::ShowExamInfo() {
     CVestroDlg* main = Main();
     const exam::PanelState state = PanelState();
     m_strLeftTime = LeftTimeText(m_tEnd - state.now);
-    WritePage(".ksxx.htm", exam::ExamInfoPage(state, main != nullptr ? main->m_strSeat : "",
-                                              main != nullptr ? main->m_strIdCard : ""));
+    WritePage(".ksxx.htm", exam::ExamInfoPage(state, main != nullptr ? main->Exam().m_strSeat : "",
+                                              main != nullptr ? main->Exam().m_strIdCard : ""));
 }
 
 void CHtmlPopupDlg::ShowCandidateInfo() {
@@ -80,7 +80,7 @@ void CHtmlPopupDlg::ShowExamRules() {
 
 void CHtmlPopupDlg::ShowMockSelect(int part) {
     if (CVestroDlg* main = Main()) {
-        m_pTest = main->m_pCurTest;
+        m_pTest = main->Exam().m_pCurTest;
     }
     WritePage(".select.htm", exam::MockSelectPage(m_pTest, part));
 }
@@ -201,7 +201,7 @@ int CHtmlPopupDlg::OnBtnFinish() {
     }
     // The panel stays alive while its boxes wait, whatever ends the exam meanwhile.
     ++m_nInHandler;
-    main->OnPanelFinish();
+    main->Exam().OnPanelFinish();
     LeaveHandler();
     return 0;
 }
@@ -212,7 +212,7 @@ int CHtmlPopupDlg::OnBtnJj() {
     } else if (UrlHas("qdjj.htm")) {
         ShowWindow(ui::SW_HIDE);
         if (CVestroDlg* main = Main()) {
-            main->EndExam(ExamScreen::HandInRoad::PanelFinish);
+            main->Exam().EndExam(ExamScreen::HandInRoad::PanelFinish);
         }
         Close();
     }
@@ -233,7 +233,7 @@ bool CHtmlPopupDlg::AnswerViewAllowed() {
                                     ui::MB_YESNO) == ui::IDYES;
     LeaveHandler();
     CVestroDlg* main = Main();
-    return yes && main != nullptr && main->m_bInTest;
+    return yes && main != nullptr && main->Exam().m_bInTest;
 }
 
 int CHtmlPopupDlg::OnBtnTestSbs() {

@@ -15,18 +15,18 @@
 void CHtmlPopupDlg::updatedata() {
     UpdateData(true);
     if (CVestroDlg* main = Main()) {
-        main->OnExerPanelSettings();
+        main->Practice().OnExerPanelSettings();
     }
 }
 
 bool CHtmlPopupDlg::ShowExerPlayRight(CTM* tm) {
     CVestroDlg* main = Main();
-    return main != nullptr && main->PracticeScreen::ShowExerPlayRight(*this, tm);
+    return main != nullptr && main->Practice().ShowExerPlayRight(*this, tm);
 }
 
 int CHtmlPopupDlg::OnExerPanelButton(const plat::html::ElementRef& element) {
     CVestroDlg* main = Main();
-    return main != nullptr ? main->PracticeScreen::OnExerPanelButton(*this, element) : 0;
+    return main != nullptr ? main->Practice().OnExerPanelButton(*this, element) : 0;
 }
 
 void CHtmlPopupDlg::opentm(const std::string& text) {
@@ -35,8 +35,8 @@ void CHtmlPopupDlg::opentm(const std::string& text) {
         return;
     }
     const int id = plat::AtoI(text);
-    if (main->m_bInTest) {
-        CTest* paper = m_pTest != nullptr ? m_pTest : main->m_pCurTest;
+    if (main->Exam().m_bInTest) {
+        CTest* paper = m_pTest != nullptr ? m_pTest : main->Exam().m_pCurTest;
         for (std::size_t j = 0; paper != nullptr && j < paper->m_arrTestTM.size(); ++j) {
             const auto& slot = paper->m_arrTestTM[j];
             if (!slot || slot->m_nTMID != id || slot->m_pTM == nullptr) {
@@ -46,15 +46,15 @@ void CHtmlPopupDlg::opentm(const std::string& text) {
             if (slot->m_pTM->m_nType == TMTYPE_OPERATION) {
                 main->ShowTestPlay();
                 main->ShowTestPanel();
-                if (CHtmlPopupDlg* panel = main->m_pTestPanel) {
+                if (CHtmlPopupDlg* panel = main->Exam().m_pTestPanel) {
                     panel->ShowWindow(plat::ui::SW_SHOWNOACTIVATE);
                     panel->GotoQuestion(n);
                 }
             } else {
                 main->GotoQuestion(exam::ListPosition(*paper, n));
             }
-            if (main->m_pSelectPopup == this) {
-                main->m_pSelectPopup = nullptr;
+            if (main->Practice().m_pSelectPopup == this) {
+                main->Practice().m_pSelectPopup = nullptr;
             }
             Close();
         }
@@ -64,8 +64,8 @@ void CHtmlPopupDlg::opentm(const std::string& text) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i] != nullptr && list[i]->m_nID == id) {
             main->GotoQuestion(static_cast<int>(i) + 1);
-            if (main->m_pSelectPopup == this) {
-                main->m_pSelectPopup = nullptr;
+            if (main->Practice().m_pSelectPopup == this) {
+                main->Practice().m_pSelectPopup = nullptr;
             }
             Close();
         }

@@ -55,7 +55,7 @@ int CHtmlPopupDlg::OnBtnVideo() {
 
 bool CHtmlPopupDlg::ReturnFromUnitVideo() {
     CVestroDlg* main = Main();
-    if (!UrlHas(".updatesucc.htm") || main == nullptr || main->m_pExerPanel != this) {
+    if (!UrlHas(".updatesucc.htm") || main == nullptr || main->Practice().m_pExerPanel != this) {
         return false;
     }
     // The side panel has no exam paper to go back to: it comes back where it was, written again.

@@ -1,10 +1,11 @@
 #pragma once
 // The main window: a frameless HTML dialog that shows one generated page at a time and is run
-// modally for the whole life of the program. It is made of its screens: each screen module
-// (practice/, exam/, review/, video/, stats/, realtask/, update/) is a part of it that keeps its
-// own state and page entries and reaches the window only through ScreenHost, which the window
-// implements. The system's names of the screens' members are forwarded below, so each name finds
-// its code in one step. Its own parts live in files by job:
+// modally for the whole life of the program. It owns its screens: each screen module
+// (practice/, exam/, review/, video/, stats/, realtask/, update/) is a member object, reached as
+// Practice(), Exam(), Review(), Video(), Stats(), RealTask() and Update(), that keeps its own
+// state and page entries and reaches the window only through ScreenHost, which the window
+// implements. The system's names of the screens' handlers stay on the window as one-line
+// forwarders, so each name finds its code in one step. Its own parts live in files by job:
 //   CVestroDlgLife.cpp      construction, settings, start-up, close, size and frame, window buttons
 //   CVestroDlgPages.cpp     the home page and the question-offset dump
 //   CVestroDlgEvents.cpp    page clicks, window.external methods, data exchange, keys
@@ -36,16 +37,18 @@ class CFrameMgr;
 class CHtmlPopupDlg;
 class DialogRoad;
 
-class CVestroDlg : public plat::html::HtmlDialog,
-                   public CQuestionHost,
-                   public ScreenHost,
-                   public PracticeScreen,
-                   public ExamScreen,
-                   public ReviewScreen,
-                   public VideoScreen,
-                   public StatsScreen,
-                   public RealTaskScreen,
-                   public UpdateScreen {
+class CVestroDlg : public plat::html::HtmlDialog, public CQuestionHost, public ScreenHost {
+    // The screens, each made with this window as its host. They come before every other member,
+    // so they are made first and go last: what the window keeps (the dialog road, the overlays,
+    // the event tables) may reach them to its end.
+    PracticeScreen m_practice{*this};
+    ExamScreen m_exam{*this};
+    ReviewScreen m_review{*this};
+    VideoScreen m_video{*this};
+    StatsScreen m_stats{*this};
+    RealTaskScreen m_realTask{*this};
+    UpdateScreen m_update{*this};
+
 public:
     static constexpr int kWidth = 1002;
     static constexpr int kHeight = 682;
@@ -70,104 +73,113 @@ public:
     bool m_bDialogFlow = false;
     std::unique_ptr<DialogRoad> m_pDialogRoad;
 
+    // ---- The screens ----
+    PracticeScreen& Practice() { return m_practice; }
+    ExamScreen& Exam() { return m_exam; }
+    ReviewScreen& Review() { return m_review; }
+    VideoScreen& Video() { return m_video; }
+    StatsScreen& Stats() { return m_stats; }
+    RealTaskScreen& RealTask() { return m_realTask; }
+    UpdateScreen& Update() { return m_update; }
+
     // ---- The screens' members, by the system's names ----
     // Study and practice (practice/PracticeScreen.h).
-    using PracticeScreen::CloseQuestion;
-    using PracticeScreen::GotoExerQuestion;
-    using PracticeScreen::GotoQuestion;
-    using PracticeScreen::JSMoveTo;
-    using PracticeScreen::LeavePractice;
-    using PracticeScreen::MakeCurrentQuestion;
-    using PracticeScreen::OnBtnExerStart;
-    using PracticeScreen::OnDemoEscape;
-    using PracticeScreen::OnExerFilter;
-    using PracticeScreen::OnExerPlayButton;
-    using PracticeScreen::ScoreObjective;
-    using PracticeScreen::ShowExerPlay;
-    using PracticeScreen::ShowExerSelect;
-    using PracticeScreen::ShowFillIn;
-    using PracticeScreen::ShowMultiChoice;
-    using PracticeScreen::ShowObjectivePractice;
-    using PracticeScreen::ShowRealTask;
-    using PracticeScreen::ShowSingleChoice;
-    using PracticeScreen::ShowUnitStudy;
-    using PracticeScreen::SwitchStepHints;
+    void CloseQuestion() { m_practice.CloseQuestion(); }
+    void GotoExerQuestion(int n) { m_practice.GotoExerQuestion(n); }
+    void GotoQuestion(int n) { m_practice.GotoQuestion(n); }
+    void JSMoveTo(const std::string& row) { m_practice.JSMoveTo(row); }
+    void LeavePractice() { m_practice.LeavePractice(); }
+    CFrameMgr* MakeCurrentQuestion(std::unique_ptr<CFrameMgr> q);  // CVestroDlgHost.cpp
+    int OnBtnExerStart() { return m_practice.OnBtnExerStart(); }
+    void OnDemoEscape() { m_practice.OnDemoEscape(); }
+    int OnExerFilter(const plat::html::ElementRef& e) { return m_practice.OnExerFilter(e); }
+    int OnExerPlayButton(const plat::html::ElementRef& e) { return m_practice.OnExerPlayButton(e); }
+    void ScoreObjective() { m_practice.ScoreObjective(); }
+    void ShowExerPlay() { m_practice.ShowExerPlay(); }
+    void ShowExerSelect(int part) { m_practice.ShowExerSelect(part); }
+    void ShowFillIn() { m_practice.ShowFillIn(); }
+    void ShowMultiChoice() { m_practice.ShowMultiChoice(); }
+    void ShowObjectivePractice() { m_practice.ShowObjectivePractice(); }
+    void ShowRealTask() { m_practice.ShowRealTask(); }
+    void ShowSingleChoice() { m_practice.ShowSingleChoice(); }
+    void ShowUnitStudy() { m_practice.ShowUnitStudy(); }
+    bool SwitchStepHints(bool on) { return m_practice.SwitchStepHints(on); }
     // The mock exam (exam/ExamScreen.h).
-    using ExamScreen::MakeRandomTest;
-    using ExamScreen::OnBtnCompute;
-    using ExamScreen::OnBtnExerSelect;
-    using ExamScreen::OnBtnIdentify;
-    using ExamScreen::OnBtnJiaojuan;
-    using ExamScreen::OnBtnKsxx;
-    using ExamScreen::OnBtnOk;
-    using ExamScreen::OnBtnSelect;
-    using ExamScreen::OnDeleteTest;
-    using ExamScreen::OnMockExamButton;
-    using ExamScreen::ShowAdmissionPage;
-    using ExamScreen::ShowCandidatePage;
-    using ExamScreen::ShowExamLogin;
-    using ExamScreen::ShowExamRulesPage;
-    using ExamScreen::ShowLoading;
-    using ExamScreen::ShowMockExamHall;
-    using ExamScreen::ShowObjectiveScore;
-    using ExamScreen::ShowRandomTestPage;
-    using ExamScreen::ShowRealTaskScore;
-    using ExamScreen::ShowScore;
-    using ExamScreen::ShowTestHistory;
-    using ExamScreen::ShowTestPanel;
-    using ExamScreen::ShowTestPlay;
-    using ExamScreen::StartExam;
+    void MakeRandomTest() { m_exam.MakeRandomTest(); }
+    int OnBtnCompute() { return m_exam.OnBtnCompute(); }
+    int OnBtnExerSelect() { return m_exam.OnBtnExerSelect(); }
+    int OnBtnIdentify() { return m_exam.OnBtnIdentify(); }
+    int OnBtnJiaojuan() { return m_exam.OnBtnJiaojuan(); }
+    int OnBtnKsxx() { return m_exam.OnBtnKsxx(); }
+    int OnBtnOk() { return m_exam.OnBtnOk(); }
+    int OnBtnSelect() { return m_exam.OnBtnSelect(); }
+    int OnDeleteTest(const plat::html::ElementRef& e) { return m_exam.OnDeleteTest(e); }
+    int OnMockExamButton(const plat::html::ElementRef& e) { return m_exam.OnMockExamButton(e); }
+    void ShowAdmissionPage() { m_exam.ShowAdmissionPage(); }
+    void ShowCandidatePage() { m_exam.ShowCandidatePage(); }
+    void ShowExamLogin() { m_exam.ShowExamLogin(); }
+    void ShowExamRulesPage() { m_exam.ShowExamRulesPage(); }
+    void ShowLoading() { m_exam.ShowLoading(); }
+    void ShowMockExamHall() { m_exam.ShowMockExamHall(); }
+    void ShowObjectiveScore() { m_exam.ShowObjectiveScore(); }
+    void ShowRandomTestPage() { m_exam.ShowRandomTestPage(); }
+    void ShowRealTaskScore() { m_exam.ShowRealTaskScore(); }
+    void ShowScore() { m_exam.ShowScore(); }
+    void ShowTestHistory() { m_exam.ShowTestHistory(); }
+    void ShowTestPanel() { m_exam.ShowTestPanel(); }
+    void ShowTestPlay() { m_exam.ShowTestPlay(); }
+    void StartExam() { m_exam.StartExam(); }
     // Favourites and the error book (review/ReviewScreen.h).
-    using ReviewScreen::ClearErrorBook;
-    using ReviewScreen::ClearFavorites;
-    using ReviewScreen::OnBtnMyError;
-    using ReviewScreen::OnErrorBookButton;
-    using ReviewScreen::OnFavoriteButton;
-    using ReviewScreen::ShowErrorBook;
-    using ReviewScreen::ShowFavorites;
+    void ClearErrorBook() { m_review.ClearErrorBook(); }
+    void ClearFavorites() { m_review.ClearFavorites(); }
+    int OnBtnMyError() { return m_review.OnBtnMyError(); }
+    int OnErrorBookButton(const plat::html::ElementRef& e) { return m_review.OnErrorBookButton(e); }
+    int OnFavoriteButton(const plat::html::ElementRef& e) { return m_review.OnFavoriteButton(e); }
+    void ShowErrorBook() { m_review.ShowErrorBook(); }
+    void ShowFavorites() { m_review.ShowFavorites(); }
     // Statistics and information pages (stats/StatsScreen.h).
-    using StatsScreen::OnBtnHelp;
-    using StatsScreen::OnInfoButton;
-    using StatsScreen::ShowExamIntro;
-    using StatsScreen::ShowFaq;
-    using StatsScreen::ShowSoftIntro;
-    using StatsScreen::ShowStatistics;
-    using StatsScreen::ShowSyllabus;
+    int OnBtnHelp() { return m_stats.OnBtnHelp(); }
+    int OnInfoButton(const plat::html::ElementRef& e) { return m_stats.OnInfoButton(e); }
+    void ShowExamIntro() { m_stats.ShowExamIntro(); }
+    void ShowFaq() { m_stats.ShowFaq(); }
+    void ShowSoftIntro() { m_stats.ShowSoftIntro(); }
+    int ShowStatistics() { return m_stats.ShowStatistics(); }
+    void ShowSyllabus() { m_stats.ShowSyllabus(); }
     // The real tasks (realtask/RealTaskScreen.h).
-    using RealTaskScreen::OnBtnOpen;
-    using RealTaskScreen::OnBtnSample;
-    using RealTaskScreen::OnBtnShowAnswer;
-    using RealTaskScreen::OnExit;
-    using RealTaskScreen::OnJudge;
-    using RealTaskScreen::OnOpenTask;
-    using RealTaskScreen::OnOperationSteps;
-    using RealTaskScreen::OnStandardAnswer;
-    using RealTaskScreen::OnTaskSample;
+    int OnBtnOpen() { return m_realTask.OnBtnOpen(); }
+    int OnBtnSample() { return m_realTask.OnBtnSample(); }
+    int OnBtnShowAnswer() { return m_realTask.OnBtnShowAnswer(); }
+    int OnExit() { return m_realTask.OnExit(); }
+    int OnJudge(const plat::html::ElementRef& e) { return m_realTask.OnJudge(e); }
+    int OnOpenTask(const plat::html::ElementRef& e) { return m_realTask.OnOpenTask(e); }
+    int OnOperationSteps(const plat::html::ElementRef& e) { return m_realTask.OnOperationSteps(e); }
+    int OnStandardAnswer(const plat::html::ElementRef& e) { return m_realTask.OnStandardAnswer(e); }
+    int OnTaskSample(const plat::html::ElementRef& e) { return m_realTask.OnTaskSample(e); }
     // Videos (video/VideoScreen.h).
-    using VideoScreen::OnBtnVideo;
-    using VideoScreen::OnBtnVideoPause;
-    using VideoScreen::OnBtnVideoPlay;
-    using VideoScreen::OnBtnVideoStop;
-    using VideoScreen::PauseVideo;
-    using VideoScreen::PlayVideoFile;
-    using VideoScreen::RunVideo;
-    using VideoScreen::ShowVideoPage;
-    using VideoScreen::StopVideo;
+    int OnBtnVideo() { return m_video.OnBtnVideo(); }
+    int OnBtnVideoPause() { return m_video.OnBtnVideoPause(); }
+    int OnBtnVideoPlay() { return m_video.OnBtnVideoPlay(); }
+    int OnBtnVideoStop() { return m_video.OnBtnVideoStop(); }
+    int PauseVideo() { return m_video.PauseVideo(); }
+    int PlayVideoFile(const std::string& path) { return m_video.PlayVideoFile(path); }
+    int RunVideo() { return m_video.RunVideo(); }
+    void ShowVideoPage() { m_video.ShowVideoPage(); }
+    int StopVideo() { return m_video.StopVideo(); }
     // Online update, notices and banners (update/UpdateScreen.h).
-    using UpdateScreen::CloseInternet;
-    using UpdateScreen::CreateBanners;
-    using UpdateScreen::m_bUpdating;
-    using UpdateScreen::m_pAdBottom;
-    using UpdateScreen::m_pAdLeft;
-    using UpdateScreen::m_pAdRight;
-    using UpdateScreen::OnBtnUpdate;
-    using UpdateScreen::OnUpdateChecked;
-    using UpdateScreen::OnUpdateFailed;
-    using UpdateScreen::OpenInternet;
+    int CloseInternet() { return m_update.CloseInternet(); }
+    void CreateBanners(BannerCreator creator) { m_update.CreateBanners(std::move(creator)); }
+    int OnBtnUpdate() { return m_update.OnBtnUpdate(); }
+    plat::ui::LRESULT OnUpdateChecked(plat::ui::WPARAM w, plat::ui::LPARAM l) {
+        return m_update.OnUpdateChecked(w, l);
+    }
+    plat::ui::LRESULT OnUpdateFailed(plat::ui::WPARAM w, plat::ui::LPARAM l) {
+        return m_update.OnUpdateFailed(w, l);
+    }
+    int OpenInternet() { return m_update.OpenInternet(); }
 
     // ---- CQuestionHost ----
     std::int32_t GetViewMode() const override { return m_nViewMode; }
-    void ShowExerPlayLeft() override { PracticeScreen::ShowExerPlayLeft(); }
+    void ShowExerPlayLeft() override { m_practice.ShowExerPlayLeft(); }
 
     // ---- ScreenHost (CVestroDlgHost.cpp) ----
     bool ShowPage(const std::string& path) override;
@@ -190,8 +202,8 @@ public:
     void ClosePopup(CHtmlPopupDlg& popup) override;
     void OpenInSlideNotice() override;
     void OpenQuestionList(CHtmlPopupDlg& from) override;
-    int& StudyStatusFilter() override { return m_nStatusFilter; }
-    std::string& StudySearchText() override { return m_strMatch; }
+    int& StudyStatusFilter() override { return m_practice.m_nStatusFilter; }
+    std::string& StudySearchText() override { return m_practice.m_strMatch; }
     void ShowFavoritesPage() override { ShowFavorites(); }
     void ShowErrorBookPage() override { ShowErrorBook(); }
     CHtmlPopupDlg* OpenClearConfirmation(bool error_book) override;
@@ -204,7 +216,7 @@ public:
     void OpenMockSelect() override;
     void OnExamQuestion(bool operation) override;
     void HandInFromRealTaskPage() override;
-    void PlayStepsVideo(const std::string& path) override { VideoScreen::PlayStepsVideo(path); }
+    void PlayStepsVideo(const std::string& path) override { m_video.PlayStepsVideo(path); }
     void ScoreShownAnswer() override;
     void ShowPracticeSelect() override;
     void StartTimer(plat::ui::UINT id, plat::ui::UINT ms) override;

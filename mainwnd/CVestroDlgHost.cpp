@@ -4,6 +4,7 @@
 #include "app/CTest.h"
 #include "app/Globals.h"
 #include "app/MainWindowIds.h"
+#include "engine/CFrameMgr.h"
 #include "exam/ExamClock.h"
 #include "exam/PanelPages.h"
 #include "mainwnd/CHtmlPopupDlg.h"
@@ -14,10 +15,11 @@
 namespace ui = plat::ui;
 
 std::vector<ScreenModule*> CVestroDlg::Screens() {
-    return {static_cast<PracticeScreen*>(this), static_cast<ExamScreen*>(this),
-            static_cast<ReviewScreen*>(this),   static_cast<VideoScreen*>(this),
-            static_cast<StatsScreen*>(this),    static_cast<RealTaskScreen*>(this),
-            static_cast<UpdateScreen*>(this)};
+    return {&m_practice, &m_exam, &m_review, &m_video, &m_stats, &m_realTask, &m_update};
+}
+
+CFrameMgr* CVestroDlg::MakeCurrentQuestion(std::unique_ptr<CFrameMgr> q) {
+    return m_practice.MakeCurrentQuestion(std::move(q));
 }
 
 bool CVestroDlg::ShowPage(const std::string& path) {
@@ -45,8 +47,8 @@ void CVestroDlg::ShowHomePageRestored() {
 }
 
 void CVestroDlg::ShowUnitStudyAllChapters() {
-    m_nChapterFilter = 0;
-    ShowUnitStudy();
+    m_practice.m_nChapterFilter = 0;
+    m_practice.ShowUnitStudy();
 }
 
 ui::Window& CVestroDlg::HostWindow() {
@@ -70,15 +72,15 @@ void CVestroDlg::MoveToQuestion(int n) {
 }
 
 bool CVestroDlg::InExam() const {
-    return m_bInTest;
+    return m_exam.m_bInTest;
 }
 
 CTest* CVestroDlg::ExamPaper() const {
-    return m_pCurTest;
+    return m_exam.m_pCurTest;
 }
 
 std::string& CVestroDlg::ExamLeftTime() {
-    return RefreshLeftTime();
+    return m_exam.RefreshLeftTime();
 }
 
 CHtmlPopupDlg* CVestroDlg::OpenPopup(ui::ZOrder z, const plat::Rect& place) {
@@ -134,7 +136,8 @@ CHtmlPopupDlg* CVestroDlg::OpenExamPanel(CTest* paper) {
 
 void CVestroDlg::ShowExamControl(CHtmlPopupDlg& panel, int n) {
     // The panel numbers the paper's slots; the list leaves out slots without a record.
-    panel.m_nCurTM = m_pCurTest != nullptr ? exam::SlotNumber(*m_pCurTest, n) : n;
+    CTest* paper = m_exam.m_pCurTest;
+    panel.m_nCurTM = paper != nullptr ? exam::SlotNumber(*paper, n) : n;
     panel.ShowWindow(ui::SW_SHOWNOACTIVATE);
     panel.ShowControl();
 }
@@ -165,16 +168,16 @@ void CVestroDlg::OpenMockSelect() {
 }
 
 void CVestroDlg::OnExamQuestion(bool operation) {
-    PrepareExamQuestion(operation);
+    m_exam.PrepareExamQuestion(operation);
 }
 
 void CVestroDlg::HandInFromRealTaskPage() {
-    OnExitRealTaskExam();
+    m_exam.OnExitRealTaskExam();
 }
 
 void CVestroDlg::ScoreShownAnswer() {
     if (m_pCurTM != nullptr && m_pCurTM->m_nType != TMTYPE_OPERATION) {
-        ScoreOpenAnswer();
+        m_practice.ScoreOpenAnswer();
     }
 }
 

@@ -43,16 +43,7 @@ int ReadSetting(const char* section, const char* key, const char* def) {
 }  // namespace
 
 CVestroDlg::CVestroDlg()
-    : HtmlDialog(MainTemplate()),
-      PracticeScreen(static_cast<ScreenHost&>(*this)),
-      ExamScreen(static_cast<ScreenHost&>(*this)),
-      ReviewScreen(static_cast<ScreenHost&>(*this)),
-      VideoScreen(static_cast<ScreenHost&>(*this)),
-      StatsScreen(static_cast<ScreenHost&>(*this)),
-      RealTaskScreen(static_cast<ScreenHost&>(*this)),
-      UpdateScreen(static_cast<ScreenHost&>(*this)),
-      m_events(MakeEventMap(this)),
-      m_external(MakeExternal(this)) {
+    : HtmlDialog(MainTemplate()), m_events(MakeEventMap(this)), m_external(MakeExternal(this)) {
     for (ScreenModule* screen : Screens()) {
         screen->AddPageEntries(m_events, m_external);
     }
@@ -156,7 +147,7 @@ bool CVestroDlg::OnInitDialog() {
     // the download says it is ready), the version check and the notice.
     const ui::Hwnd self = GetSafeHwnd();
     OpenInternet();
-    UpdateScreen::StartNotifyThread([self] { ui::PostMessage(self, WM_PROGRESS_READY); });
+    m_update.StartNotifyThread([self] { ui::PostMessage(self, WM_PROGRESS_READY); });
     Globals::WriteLog("Globals::loadTestStatus();!");
     ShowWindow(ui::SW_SHOW);
     return true;
@@ -188,7 +179,7 @@ void CVestroDlg::OnClose() {
         return;
     }
     m_bClosing = true;
-    LeaveVideo();  // a playing video ends and is recorded before the records are saved
+    m_video.LeaveVideo();  // a playing video ends and is recorded before the records are saved
     if (m_pDialogRoad) {
         m_pDialogRoad->LeaveLesson();
     }
@@ -196,18 +187,18 @@ void CVestroDlg::OnClose() {
     // stays where it is, not handed in).
     CloseQuestion();
     WriteSettings();
-    OpenNoticeAtExit();
+    m_update.OpenNoticeAtExit();
     ui::UnregisterHotKey(GetSafeHwnd(), HOTKEY_STOP_DEMO);
     EndDialog(ui::IDCANCEL);
 }
 
 void CVestroDlg::OnDestroy() {
-    LeaveVideo();
+    m_video.LeaveVideo();
     if (m_pDialogRoad) {
         m_pDialogRoad->LeaveLesson();
     }
     // The network workers end before the records are saved.
-    StopNetworkWorkers();
+    m_update.StopNetworkWorkers();
     if (Globals::s_pApp != nullptr) {
         Globals::s_pApp->ClearInstanceWindow();
     }
@@ -217,8 +208,8 @@ void CVestroDlg::OnDestroy() {
 }
 
 void CVestroDlg::OnDocumentComplete(const std::string&) {
-    if (!IsVideoPageShown()) {
-        LeaveVideo();
+    if (!m_video.IsVideoPageShown()) {
+        m_video.LeaveVideo();
     }
 }
 
@@ -280,18 +271,18 @@ int CVestroDlg::OnBtnMin() {
 }
 
 int CVestroDlg::OnBtnClose() {
-    if (m_bInTest) {
-        if (m_pCurTest != nullptr && m_pCurTest->m_nKind == TESTKIND_REALTASK) {
-            OnCloseRealTaskExam();
+    if (m_exam.m_bInTest) {
+        if (m_exam.m_pCurTest != nullptr && m_exam.m_pCurTest->m_nKind == TESTKIND_REALTASK) {
+            m_exam.OnCloseRealTaskExam();
         } else {
             CHtmlPopupDlg::OpenNeedHandIn();
         }
         return 0;
     }
-    if (Practising()) {
+    if (m_practice.Practising()) {
         // The home page comes back whole: not under a question's frame, beside its panel, in
         // the window the frame gave its size.
-        LeavePracticeForHome();
+        m_practice.LeavePracticeForHome();
         return 0;
     }
     if (GetCurrentUrl().find(".index.htm") == std::string::npos) {
@@ -303,10 +294,10 @@ int CVestroDlg::OnBtnClose() {
 }
 
 int CVestroDlg::OnBtnReturn() {
-    if (IsVideoPageShown()) {
-        return OnVideoReturn();
+    if (m_video.IsVideoPageShown()) {
+        return m_video.OnVideoReturn();
     }
-    if (OnExamReturn()) {
+    if (m_exam.OnExamReturn()) {
         return 0;
     }
     // The practice pages add their own ways back.

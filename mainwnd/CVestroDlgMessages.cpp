@@ -35,7 +35,7 @@ ui::LRESULT CVestroDlg::WindowProc(ui::Message& msg) {
         case WM_UPDATE_FAILED:
             return OnUpdateFailed(msg.wParam, msg.lParam);
         case WM_NOTICE_NEWER_DATA:
-            OnNoticeNewerData();
+            m_update.OnNoticeNewerData();
             return 0;
         case ui::WM_SYSCOMMAND:
             OnSysCommand(static_cast<ui::UINT>(msg.wParam));
@@ -56,7 +56,7 @@ ui::LRESULT CVestroDlg::WindowProc(ui::Message& msg) {
 
 ui::LRESULT CVestroDlg::OnQuestionDone(ui::WPARAM n, ui::LPARAM flag) {
     if (flag > 0) {
-        if (!m_bInTest) {
+        if (!m_exam.m_bInTest) {
             ShowExerPlay();
         }
         return 0;

@@ -32,9 +32,9 @@ std::string Rollover(const std::string& id, int w, int h) {
 }  // namespace
 
 void CVestroDlg::Refresh() {
-    m_strMatch.clear();
-    m_nStatusFilter = 0;
-    m_nChapterFilter = 0;
+    m_practice.m_strMatch.clear();
+    m_practice.m_nStatusFilter = 0;
+    m_practice.m_nChapterFilter = 0;
 
     PageWriter page(".index.html");
     if (!page.Open()) {

@@ -13,11 +13,11 @@
 
 #include "exam/CExamDlg.h"
 #include "exam/CTestPlayDlg.h"
-#include "practice/CExerCtrlDlg.h"
 #include "practice/CExerDlg.h"
-#include "practice/CExerPlayDlg.h"
 #include "practice/CReviewListDlg.h"
-#include "practice/DialogRoadHost.h"
+#include "roadkit/CExerCtrlDlg.h"
+#include "roadkit/CExerPlayDlg.h"
+#include "roadkit/DialogRoadHost.h"
 #include "video/CVideoDlg.h"
 #include "video/CVideoPlayDlg.h"
 

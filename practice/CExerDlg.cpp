@@ -9,25 +9,16 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Styles.h"
 #include "platform/ui/VirtualKeys.h"
-#include "practice/DialogHelp.h"
-#include "practice/DialogListPage.h"
-#include "practice/DialogLists.h"
-#include "practice/DialogPracticeStart.h"
 #include "practice/UnitStudyList.h"
+#include "roadkit/DialogHelp.h"
+#include "roadkit/DialogListPage.h"
+#include "roadkit/DialogLists.h"
+#include "roadkit/DialogPracticeStart.h"
 
 namespace ui = plat::ui;
 namespace html = plat::html;
 
-namespace {
-
-ui::DialogTemplate ListTemplate() {
-    // An empty child page; its creator places it
-    return {.id = CExerDlg::kTemplateId, .width_du = 320, .height_du = 200, .style = ui::WS_CHILD};
-}
-
-}  // namespace
-
-CExerDlg::CExerDlg(practice::DialogRoadHost* road) : HtmlDialog(ListTemplate()), m_pRoad(road) {
+CExerDlg::CExerDlg(practice::DialogRoadHost* road) : RoadPage(kTemplateId, 320, 200, road) {
     m_events.OnId("ButtonSearch", [this](const html::ElementRef&) { return OnButtonSearch(); })
         .OnId("btnHelp", [this](const html::ElementRef&) { return OnBtnHelp(); })
         .OnId("btnStart", [this](const html::ElementRef&) { return StartExercise(); })
@@ -100,12 +91,4 @@ int CExerDlg::StartExercise() {
 int CExerDlg::OnBtnHelp() {
     practice::ShowDialogHelp(this, "help_exer.htm");
     return 0;
-}
-
-bool CExerDlg::PreTranslateMessage(ui::Message& msg) {
-    if (msg.message == ui::WM_KEYDOWN &&
-        (msg.wParam == ui::VK_RETURN || msg.wParam == ui::VK_ESCAPE)) {
-        return false;  // neither confirms nor closes the page
-    }
-    return HtmlDialog::PreTranslateMessage(msg);
 }

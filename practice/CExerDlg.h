@@ -6,13 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/html/EventMap.h"
-#include "platform/html/HtmlDialog.h"
-#include "practice/DialogRoadHost.h"
+#include "roadkit/RoadPage.h"
 
 class CTM;
 
-class CExerDlg : public plat::html::HtmlDialog {
+class CExerDlg : public practice::RoadPage {
 public:
     static constexpr int kTemplateId = 109;
 
@@ -37,11 +35,5 @@ public:
 
 protected:
     bool OnInitDialog() override;
-    bool PreTranslateMessage(plat::ui::Message& msg) override;
     void DoDataExchange(plat::html::DataExchange& dx) override;
-    const plat::html::EventMap* GetDHtmlEventMap() override { return &m_events; }
-
-private:
-    practice::DialogRoadHost* m_pRoad;
-    plat::html::EventMap m_events;
 };

@@ -6,11 +6,11 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Styles.h"
-#include "practice/DialogHelp.h"
-#include "practice/DialogListPage.h"
-#include "practice/DialogLists.h"
-#include "practice/DialogPracticeStart.h"
 #include "practice/UnitStudyList.h"
+#include "roadkit/DialogHelp.h"
+#include "roadkit/DialogListPage.h"
+#include "roadkit/DialogLists.h"
+#include "roadkit/DialogPracticeStart.h"
 
 namespace ui = plat::ui;
 namespace html = plat::html;

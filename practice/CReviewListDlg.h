@@ -8,7 +8,7 @@
 
 #include "platform/html/EventMap.h"
 #include "platform/html/HtmlDialog.h"
-#include "practice/DialogRoadHost.h"
+#include "roadkit/DialogRoadHost.h"
 
 class CTM;
 

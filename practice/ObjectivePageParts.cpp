@@ -22,19 +22,6 @@ std::vector<std::string> OptionTexts(const std::string& options) {
     }
 }
 
-std::string KeyLetters(const std::string& key) {
-    std::string letters;
-    for (char c : key) {
-        if (letters.size() == 6) {
-            break;
-        }
-        if (c >= '1' && c <= '6') {
-            letters += static_cast<char>(c + 16);
-        }
-    }
-    return letters;
-}
-
 std::string ChoiceBody(const CTM& tm, bool multi) {
     // The requirement and the option texts are the catalogue's own markup.
     std::string html =

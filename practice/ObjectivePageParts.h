@@ -1,6 +1,6 @@
 #pragma once
-// Pieces of the objective pages: the question body with its options or blanks and answer inputs,
-// and the letters of an answer key.
+// Pieces of the objective pages: the question body with its options or blanks and answer inputs
+// (the letters of an answer key are pages/KeyLetters.h).
 
 #include <string>
 #include <vector>
@@ -12,9 +12,6 @@ namespace practice {
 // The option texts: the pieces between "&nbsp;" separators; a separator that ends the text
 // stays on the last piece.
 std::vector<std::string> OptionTexts(const std::string& options);
-
-// "1".."6" of a key as "A".."F" (at most six; other characters name no option).
-std::string KeyLetters(const std::string& key);
 
 // The labels, the requirement text, the letters A to D, the four answer inputs (radio buttons
 // `answer` 1..4, or check boxes `ans1`..`ans4`) and the option texts.

@@ -13,9 +13,9 @@
 #include "engine/CreateQuestion.h"
 #include "platform/base/IniFile.h"
 #include "platform/ui/Api.h"
-#include "practice/LiveQuestion.h"
 #include "practice/ObjectiveScore.h"
 #include "practice/PracticeLayout.h"
+#include "roadkit/LiveQuestion.h"
 
 namespace ui = plat::ui;
 

@@ -13,6 +13,7 @@
 #include "app/CTestTM.h"
 #include "app/Globals.h"
 #include "pages/Escape.h"
+#include "pages/KeyLetters.h"
 #include "pages/PageFrame.h"
 #include "pages/PageSkeleton.h"
 #include "pages/PageWriter.h"
@@ -121,7 +122,7 @@ std::string KeyBlock(const std::string& key_text) {
 
 void WritePracticeChoice(PageWriter& page, ScreenHost& host, PracticeScreen& screen, const CTM& tm,
                          bool multi) {
-    const std::string letters = practice::KeyLetters(tm.m_strAnswerKey);
+    const std::string letters = pages::KeyLetters(tm.m_strAnswerKey);
     WritePracticeObjective(
         page, host, screen, practice::ChoiceBody(tm, multi),
         multi ? "<div id=\"tmkey\"  style=\"display:none\"  class=\"single_btn\">正确答案：" +

@@ -3,7 +3,7 @@
 // text (a question id when it begins with a number other than 0, else a piece of the
 // requirement text) and the page's own test of a question. The unit-study page tests mastery;
 // the practice lists test the result code, the error book a wrong result and the favourites
-// the favourite flag (practice/DialogLists.h).
+// the favourite flag (roadkit/DialogLists.h).
 
 #include <functional>
 #include <memory>

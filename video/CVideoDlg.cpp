@@ -10,24 +10,15 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Styles.h"
 #include "platform/ui/VirtualKeys.h"
-#include "practice/DialogHelp.h"
+#include "roadkit/DialogHelp.h"
 #include "video/CVideoPlayDlg.h"
 #include "video/VideoListPage.h"
 
 namespace ui = plat::ui;
 namespace html = plat::html;
 
-namespace {
-
-ui::DialogTemplate ListTemplate() {
-    // An empty child page; its creator places it
-    return {.id = CVideoDlg::kTemplateId, .width_du = 320, .height_du = 200, .style = ui::WS_CHILD};
-}
-
-}  // namespace
-
 CVideoDlg::CVideoDlg(practice::DialogRoadHost* road, CVideoPlayDlg* player)
-    : HtmlDialog(ListTemplate()), m_pRoad(road), m_pPlayer(player) {
+    : RoadPage(kTemplateId, 320, 200, road), m_pPlayer(player) {
     m_events.OnId("btnStart", [this](const html::ElementRef&) { return OnBtnStart(); })
         .OnId("btnHelp", [this](const html::ElementRef&) { return OnBtnHelp(); });
 }
@@ -106,12 +97,4 @@ int CVideoDlg::StartPlaylist(bool resume) {
 int CVideoDlg::OnBtnHelp() {
     practice::ShowDialogHelp(this, "help_video.htm");
     return 0;
-}
-
-bool CVideoDlg::PreTranslateMessage(ui::Message& msg) {
-    if (msg.message == ui::WM_KEYDOWN &&
-        (msg.wParam == ui::VK_RETURN || msg.wParam == ui::VK_ESCAPE)) {
-        return false;
-    }
-    return HtmlDialog::PreTranslateMessage(msg);
 }

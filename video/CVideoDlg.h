@@ -6,14 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/html/EventMap.h"
-#include "platform/html/HtmlDialog.h"
-#include "practice/DialogRoadHost.h"
+#include "roadkit/RoadPage.h"
 
 class CVideo;
 class CVideoPlayDlg;
 
-class CVideoDlg : public plat::html::HtmlDialog {
+class CVideoDlg : public practice::RoadPage {
 public:
     static constexpr int kTemplateId = 107;
     static constexpr const char* kListPage = ".video.htm";
@@ -37,14 +35,10 @@ public:
 
 protected:
     bool OnInitDialog() override;
-    bool PreTranslateMessage(plat::ui::Message& msg) override;
     void DoDataExchange(plat::html::DataExchange& dx) override;
-    const plat::html::EventMap* GetDHtmlEventMap() override { return &m_events; }
 
 private:
     std::vector<CVideo*> Lessons() const;
 
-    practice::DialogRoadHost* m_pRoad;
     CVideoPlayDlg* m_pPlayer;
-    plat::html::EventMap m_events;
 };

@@ -22,12 +22,6 @@ using Event = video::Playback::Event;
 
 namespace {
 
-ui::DialogTemplate PlayerTemplate() {
-    // An empty child page; its creator places it
-    return {
-        .id = CVideoPlayDlg::kTemplateId, .width_du = 675, .height_du = 417, .style = ui::WS_CHILD};
-}
-
 std::time_t Now() {
     return Globals::Clock().WallTime();
 }
@@ -39,7 +33,7 @@ std::string Button(const char* id, const char* text) {
 }  // namespace
 
 CVideoPlayDlg::CVideoPlayDlg(practice::DialogRoadHost* road)
-    : HtmlDialog(PlayerTemplate()), m_pRoad(road) {
+    : RoadPage(kTemplateId, 675, 417, road) {
     m_events.OnId("btnPlay", [this](const html::ElementRef&) { return OnPlay(); })
         .OnId("btnPause", [this](const html::ElementRef&) { return OnPause(); })
         .OnId("btnStop", [this](const html::ElementRef&) { return OnStop(); })
@@ -59,14 +53,6 @@ bool CVideoPlayDlg::OnInitDialog() {
 void CVideoPlayDlg::DoDataExchange(html::DataExchange& dx) {
     dx.Text("status", m_strStatus);
     dx.Text("slider", m_strSlider);
-}
-
-bool CVideoPlayDlg::PreTranslateMessage(ui::Message& msg) {
-    if (msg.message == ui::WM_KEYDOWN &&
-        (msg.wParam == ui::VK_RETURN || msg.wParam == ui::VK_ESCAPE)) {
-        return false;  // neither confirms nor closes the page
-    }
-    return HtmlDialog::PreTranslateMessage(msg);
 }
 
 void CVideoPlayDlg::Tell(const std::string& text) {

@@ -8,14 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/html/EventMap.h"
-#include "platform/html/HtmlDialog.h"
-#include "practice/DialogRoadHost.h"
+#include "roadkit/RoadPage.h"
 #include "video/Playback.h"
 
 class CVideo;
 
-class CVideoPlayDlg : public plat::html::HtmlDialog {
+class CVideoPlayDlg : public practice::RoadPage {
 public:
     static constexpr int kTemplateId = 149;
     static constexpr const char* kPlayerPage = ".videoplaydlg.htm";
@@ -77,17 +75,13 @@ public:
 
 protected:
     bool OnInitDialog() override;
-    bool PreTranslateMessage(plat::ui::Message& msg) override;
     void DoDataExchange(plat::html::DataExchange& dx) override;
-    const plat::html::EventMap* GetDHtmlEventMap() override { return &m_events; }
 
 private:
     bool WritePlayerPage();
     void OnElementReport(const plat::html::VideoReport& report);
     void Tell(const std::string& text);
 
-    practice::DialogRoadHost* m_pRoad;
-    plat::html::EventMap m_events;
     // Hands what the playback wants on with the screen and sound states.
     void WantVideo(plat::html::VideoWanted wanted);
     plat::html::VideoWanted m_lastWanted;

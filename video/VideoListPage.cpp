@@ -4,7 +4,7 @@
 
 #include "app/CVideo.h"
 #include "pages/Escape.h"
-#include "practice/DialogListPage.h"
+#include "roadkit/DialogListPage.h"
 
 namespace video {
 

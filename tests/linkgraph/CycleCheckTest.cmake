@@ -13,15 +13,10 @@ if(NOT configured EQUAL 0)
   message(FATAL_ERROR "The source tree did not configure:\n${configure_errors}")
 endif()
 
-function(run_check graph result_var output_var)
-  execute_process(COMMAND ${CMAKE_COMMAND} -DGRAPH=${graph} -P "${CHECK}"
-                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  set(${result_var} "${result}" PARENT_SCOPE)
-  set(${output_var} "${out}${err}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/RunCheck.cmake)
 
 # The project as it stands links no circle.
-run_check("${WORK}/graph/graph.dot" result output)
+run_check("-DGRAPH=${WORK}/graph/graph.dot" result output)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "The project's own link graph fails the check:\n${output}")
 endif()
@@ -31,7 +26,7 @@ file(READ "${WORK}/graph/graph.dot" graph)
 string(REGEX REPLACE "}[ \n]*$" "    \"back\" -> \"link\"  // plat_base -> vestro_mainwnd\n}\n"
        graph "${graph}")
 file(WRITE "${WORK}/graph/back-link.dot" "${graph}")
-run_check("${WORK}/graph/back-link.dot" result output)
+run_check("-DGRAPH=${WORK}/graph/back-link.dot" result output)
 if(result EQUAL 0)
   message(FATAL_ERROR "A back-link from plat_base to vestro_mainwnd passed the check:\n${output}")
 endif()

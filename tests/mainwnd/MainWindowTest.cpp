@@ -154,13 +154,13 @@ TEST_F(MainWindow, ShowsTheHomePageWithItsTitleButtonsAndFooter) {
 
 TEST_F(MainWindow, TheHomePageStartsWithNoSearchTextAndNoFilters) {
     RunWindow([&](CVestroDlg& dlg) {
-        dlg.m_strMatch = "表格";
-        dlg.m_nStatusFilter = 2;
-        dlg.m_nChapterFilter = 3;
+        dlg.Practice().m_strMatch = "表格";
+        dlg.Practice().m_nStatusFilter = 2;
+        dlg.Practice().m_nChapterFilter = 3;
         dlg.Refresh();
-        EXPECT_EQ("", dlg.m_strMatch);
-        EXPECT_EQ(0, dlg.m_nStatusFilter);
-        EXPECT_EQ(0, dlg.m_nChapterFilter);
+        EXPECT_EQ("", dlg.Practice().m_strMatch);
+        EXPECT_EQ(0, dlg.Practice().m_nStatusFilter);
+        EXPECT_EQ(0, dlg.Practice().m_nChapterFilter);
     });
 }
 
@@ -280,15 +280,15 @@ TEST_F(MainWindow, AFinishedQuestionOnTheLastOfTheListSaysSoWithAutomaticTurning
 TEST_F(MainWindow, TheEleventhLoadingTickStartsTheExam) {
     RunWindow([&](CVestroDlg& dlg) {
         ASSERT_NE(nullptr, dlg.m_pCurKM);
-        dlg.m_pCurTest = dlg.m_pCurKM->m_arrTest.front().get();  // the sample's paper 1
-        dlg.m_nLoadTicks = 0;
+        dlg.Exam().m_pCurTest = dlg.m_pCurKM->m_arrTest.front().get();  // the sample's paper 1
+        dlg.Exam().m_nLoadTicks = 0;
         dlg.SetTimer(IDT_TEST_LOADING, 200);
         desk.advance(10 * 200);
         desk.pump();
-        EXPECT_FALSE(dlg.m_bInTest);
+        EXPECT_FALSE(dlg.Exam().m_bInTest);
         desk.advance(200);
         desk.pump();
-        EXPECT_TRUE(dlg.m_bInTest);
+        EXPECT_TRUE(dlg.Exam().m_bInTest);
         EXPECT_TRUE(desk.timers(dlg.GetSafeHwnd()).empty() ||
                     std::none_of(desk.timers(dlg.GetSafeHwnd()).begin(),
                                  desk.timers(dlg.GetSafeHwnd()).end(),

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "practice/DialogLayout.h"
+#include "roadkit/DialogLayout.h"
 
 TEST(DialogLayout, PlayerAndPanelOnLargeAndSmallScreens) {
     struct Case {

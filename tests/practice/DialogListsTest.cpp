@@ -8,8 +8,8 @@
 
 #include "app/CTM.h"
 #include "app/CZSD.h"
-#include "practice/DialogLists.h"
 #include "practice/UnitStudyList.h"
+#include "roadkit/DialogLists.h"
 
 namespace {
 

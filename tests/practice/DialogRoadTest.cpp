@@ -84,7 +84,8 @@ TEST_F(DialogRoadWindow, AChapterLinkListsItsQuestionsAndAStartPractisesThemWith
             ASSERT_NE(nullptr, road.m_pExerCtrl);
             EXPECT_TRUE(Shown(road.m_pExerCtrl));
             EXPECT_TRUE(dlg.IsWindowVisible());  // kept in view: the page windows are its own
-            EXPECT_TRUE(dlg.m_pAdLeft && dlg.m_pAdRight && dlg.m_pAdBottom);
+            EXPECT_TRUE(dlg.Update().m_pAdLeft && dlg.Update().m_pAdRight &&
+                        dlg.Update().m_pAdBottom);
 
             road.m_pExerCtrl->OnNext();
             desk.pump();
@@ -115,9 +116,10 @@ TEST_F(DialogRoadWindow, AChapterLinkListsItsQuestionsAndAStartPractisesThemWith
             EXPECT_EQ(".dyxx.htm", PageFile(dlg));
             EXPECT_FALSE(Globals::s_bReviewRunning);
             // 返回 leaves the banners; the player's stop removes them.
-            EXPECT_TRUE(dlg.m_pAdLeft != nullptr);
+            EXPECT_TRUE(dlg.Update().m_pAdLeft != nullptr);
             EXPECT_TRUE(Click(*road.m_pExerPlayPage, "ButtonStop"));
-            EXPECT_FALSE(dlg.m_pAdLeft || dlg.m_pAdRight || dlg.m_pAdBottom);
+            EXPECT_FALSE(dlg.Update().m_pAdLeft || dlg.Update().m_pAdRight ||
+                         dlg.Update().m_pAdBottom);
         },
         true);
 }
@@ -418,10 +420,11 @@ TEST_F(DialogRoadWindow, APaperStartedThroughTheLoginShowsStageAndPanelAndItsHan
             ASSERT_NE(nullptr, panel);
             EXPECT_TRUE(Shown(panel));
             EXPECT_EQ("第1题", panel->GetWindowText());
-            ASSERT_TRUE(dlg.m_pAdLeft && dlg.m_pAdRight && dlg.m_pAdBottom);
-            EXPECT_EQ((plat::Rect{0, 0, 220, 610}), dlg.m_pAdLeft->GetWindowRect());
-            EXPECT_EQ((plat::Rect{1060, 0, 1280, 610}), dlg.m_pAdRight->GetWindowRect());
-            EXPECT_EQ((plat::Rect{0, 876, 1280, 1014}), dlg.m_pAdBottom->GetWindowRect());
+            ASSERT_TRUE(dlg.Update().m_pAdLeft && dlg.Update().m_pAdRight &&
+                        dlg.Update().m_pAdBottom);
+            EXPECT_EQ((plat::Rect{0, 0, 220, 610}), dlg.Update().m_pAdLeft->GetWindowRect());
+            EXPECT_EQ((plat::Rect{1060, 0, 1280, 610}), dlg.Update().m_pAdRight->GetWindowRect());
+            EXPECT_EQ((plat::Rect{0, 876, 1280, 1014}), dlg.Update().m_pAdBottom->GetWindowRect());
 
             // 选题: the grid over the panel; a cell sends the panel and the stage there.
             panel->OnSelectTM();
@@ -447,7 +450,8 @@ TEST_F(DialogRoadWindow, APaperStartedThroughTheLoginShowsStageAndPanelAndItsHan
             EXPECT_FALSE(exam::ExamLockTaken());
             EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
             EXPECT_TRUE(std::filesystem::exists(home / "resource" / ".testresult.htm"));
-            EXPECT_FALSE(dlg.m_pAdLeft || dlg.m_pAdRight || dlg.m_pAdBottom);
+            EXPECT_FALSE(dlg.Update().m_pAdLeft || dlg.Update().m_pAdRight ||
+                         dlg.Update().m_pAdBottom);
         },
         true);
 }

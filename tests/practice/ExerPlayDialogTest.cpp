@@ -10,9 +10,9 @@
 #include "engine/QuestionMessages.h"
 #include "platform/ui/Api.h"
 #include "platform/ui/VirtualKeys.h"
-#include "practice/CExerCtrlDlg.h"
-#include "practice/CExerPlayDlg.h"
-#include "practice/DialogRoadHost.h"
+#include "roadkit/CExerCtrlDlg.h"
+#include "roadkit/CExerPlayDlg.h"
+#include "roadkit/DialogRoadHost.h"
 #include "tests/practice/PracticeFixture.h"
 #include "tests/practice/RecordingRoad.h"
 

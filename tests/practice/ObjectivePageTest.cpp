@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/CTM.h"
+#include "pages/KeyLetters.h"
 #include "practice/ObjectivePageParts.h"
 
 TEST(ObjectivePage, SplitsOptionsAndKeepsAClosingSeparatorOnTheLastPiece) {
@@ -14,10 +15,10 @@ TEST(ObjectivePage, SplitsOptionsAndKeepsAClosingSeparatorOnTheLastPiece) {
 }
 
 TEST(ObjectivePage, ShowsTheKeyAsLetters) {
-    EXPECT_EQ("B", practice::KeyLetters("2"));
-    EXPECT_EQ("ACD", practice::KeyLetters("134"));
-    EXPECT_EQ("ABCDEF", practice::KeyLetters("12345612"));  // at most six
-    EXPECT_EQ("AC", practice::KeyLetters("1x3"));           // nothing for what names no option
+    EXPECT_EQ("B", pages::KeyLetters("2"));
+    EXPECT_EQ("ACD", pages::KeyLetters("134"));
+    EXPECT_EQ("ABCDEF", pages::KeyLetters("12345612"));  // at most six
+    EXPECT_EQ("AC", pages::KeyLetters("1x3"));           // nothing for what names no option
 }
 
 TEST(ObjectivePage, OffersFourAnswersWhateverTheNumberOfOptions) {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "practice/CExerCtrlDlg.h"
-#include "practice/CExerPlayDlg.h"
-#include "practice/DialogRoadHost.h"
+#include "roadkit/CExerCtrlDlg.h"
+#include "roadkit/CExerPlayDlg.h"
+#include "roadkit/DialogRoadHost.h"
 
 class RecordingRoad : public practice::DialogRoadHost {
 public:

@@ -217,7 +217,8 @@ protected:
     }
     // The start-up worker has ended and the button answers.
     bool WaitForStartupWork(CVestroDlg& dlg) {
-        return desk.pump_until([&] { return dlg.StartupWorkDone() && !dlg.m_bUpdating; }, 10000);
+        return desk.pump_until(
+            [&] { return dlg.Update().StartupWorkDone() && !dlg.Update().m_bUpdating; }, 10000);
     }
 
     UpdateServer server;

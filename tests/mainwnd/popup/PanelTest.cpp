@@ -27,7 +27,7 @@ void ShowPage(CHtmlPopupDlg& p, const std::filesystem::path& home, const std::st
 // An exam panel as the exam start makes it, on its control page.
 CHtmlPopupDlg* MakePanel(CVestroDlg& dlg, const std::filesystem::path& home) {
     CHtmlPopupDlg* p = CHtmlPopupDlg::Create();
-    dlg.m_pTestPanel = p;
+    dlg.Exam().m_pTestPanel = p;
     p->SizeTo(CHtmlPopupDlg::kPanelWidth, CHtmlPopupDlg::kPanelHeight);
     p->SetWindowPos(ui::ZOrder::TopMost, CHtmlPopupDlg::PanelX(1024, 320), 384, 0, 0,
                     ui::SWP_SHOWWINDOW | ui::SWP_NOSIZE);
@@ -52,19 +52,19 @@ TEST(PopupCountdown, MinutesLeftAreRoundedUp) {
 TEST_F(Panels, TheCountdownRunsOnTheEndSecondAndEndsTheExamAtTheNextTick) {
     RunApp([&](CVestroDlg& dlg) {
         CHtmlPopupDlg* p = MakePanel(dlg, home);
-        dlg.m_bInTest = true;
+        dlg.Exam().m_bInTest = true;
         const std::int64_t now = Globals::Clock().WallTime();
         p->m_tEnd = now + 5;
         p->SetTimer(IDT_TEST_COUNTDOWN, 5000);
         desk.advance(5000);  // the end second itself
         EXPECT_EQ("剩余0分钟", p->m_strLeftTime);
         EXPECT_EQ("剩余0分钟", p->browser().document().GetElementById("lefttime")->value);
-        EXPECT_TRUE(dlg.m_bInTest);
+        EXPECT_TRUE(dlg.Exam().m_bInTest);
         EXPECT_TRUE(desk.posted(WM_QUESTION_DONE).empty());
 
         desk.advance(5000);
-        EXPECT_FALSE(dlg.m_bInTest);
-        EXPECT_EQ(nullptr, dlg.m_pTestPanel);
+        EXPECT_FALSE(dlg.Exam().m_bInTest);
+        EXPECT_EQ(nullptr, dlg.Exam().m_pTestPanel);
         EXPECT_TRUE(VisiblePopups().empty());
     });
 }

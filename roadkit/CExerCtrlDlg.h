@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "practice/DialogRoadHost.h"
-#include "practice/NativePanel.h"
+#include "roadkit/DialogRoadHost.h"
+#include "roadkit/NativePanel.h"
 
 class CTM;
 
@@ -18,7 +18,7 @@ class Button;
 class Edit;
 }  // namespace plat::ui
 
-class CExerCtrlDlg : public practice::NativePanel {
+class CExerCtrlDlg : public practice::QuestionPanel {
 public:
     static constexpr int kTemplateId = 281;
     enum : int {
@@ -68,11 +68,6 @@ public:
 
 protected:
     bool OnInitDialog() override;
-    bool OnCommand(plat::ui::WPARAM wParam, plat::ui::LPARAM lParam) override;
-    bool PreTranslateMessage(plat::ui::Message& msg) override;
-    void OnClose() override {}  // the caption's close button does nothing
-    void OnOK() override {}
-    void OnCancel() override {}
 
 private:
     explicit CExerCtrlDlg(practice::DialogRoadHost* road);

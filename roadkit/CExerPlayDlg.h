@@ -11,7 +11,7 @@
 #include "engine/DemoOverlayHandlers.h"
 #include "platform/html/EventMap.h"
 #include "platform/html/HtmlDialog.h"
-#include "practice/DialogRoadHost.h"
+#include "roadkit/DialogRoadHost.h"
 
 class CTM;
 

@@ -1,4 +1,4 @@
-#include "practice/DialogPracticeStart.h"
+#include "roadkit/DialogPracticeStart.h"
 
 #include <mutex>
 
@@ -6,10 +6,10 @@
 #include "platform/ui/Api.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Styles.h"
-#include "practice/CExerCtrlDlg.h"
-#include "practice/CExerPlayDlg.h"
-#include "practice/DialogLayout.h"
-#include "practice/DialogLists.h"
+#include "roadkit/CExerCtrlDlg.h"
+#include "roadkit/CExerPlayDlg.h"
+#include "roadkit/DialogLayout.h"
+#include "roadkit/DialogLists.h"
 
 namespace ui = plat::ui;
 

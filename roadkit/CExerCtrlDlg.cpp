@@ -1,4 +1,4 @@
-#include "practice/CExerCtrlDlg.h"
+#include "roadkit/CExerCtrlDlg.h"
 
 #include <mutex>
 
@@ -14,8 +14,8 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Styles.h"
-#include "practice/CExerPlayDlg.h"
-#include "practice/LiveQuestion.h"
+#include "roadkit/CExerPlayDlg.h"
+#include "roadkit/LiveQuestion.h"
 
 namespace ui = plat::ui;
 
@@ -52,21 +52,26 @@ int Setting(const char* key, const char* def) {
 }  // namespace
 
 CExerCtrlDlg::CExerCtrlDlg(practice::DialogRoadHost* road)
-    : NativePanel(PanelTemplate()), m_pRoad(road) {
+    : QuestionPanel(PanelTemplate()), m_pRoad(road) {
     m_bAutoNext = Setting("AutoNext", "0") != 0;
     m_bAutoHelp = Setting("AutoHelp", "0") != 0;
     m_nSlideInterval = Setting("SlideInterval", "5");
+    OnClick(IDC_PREV, [this] { OnPrev(); });
+    OnClick(IDC_NEXT, [this] { OnNext(); });
+    OnClick(IDC_REDO, [this] { OnRedo(); });
+    OnClick(IDC_RETURN, [this] { OnReturn(); });
+    OnClick(IDC_SELECT, [this] { OnSelectTM(); });
+    OnClick(IDC_HINT, [this] { OnHint(); });
+    OnClick(IDC_AUTOSHOW, [this] { OnAutoShow(); });
+    OnClick(IDC_SLIDE, [this] { OnSlide(); });
+    OnClick(IDC_FAVORITE, [] {});  // 收藏本题 and 输入法 do nothing here
+    OnClick(IDC_IME, [] {});
 }
 
 CExerCtrlDlg::~CExerCtrlDlg() = default;
 
 CExerCtrlDlg* CExerCtrlDlg::Create(practice::DialogRoadHost* road, ui::Window* parent) {
-    auto* panel = new CExerCtrlDlg(road);
-    if (!panel->CreateDialog(parent)) {
-        delete panel;
-        return nullptr;
-    }
-    return panel;  // it frees itself with its window
+    return Made(new CExerCtrlDlg(road), parent);
 }
 
 bool CExerCtrlDlg::OnInitDialog() {
@@ -185,46 +190,4 @@ void CExerCtrlDlg::OnReturn() {
         m_pRoad->ExerCtrlGone(this);
     }
     DestroyLater();
-}
-
-bool CExerCtrlDlg::OnCommand(ui::WPARAM wParam, ui::LPARAM lParam) {
-    if (ui::HIWORD(wParam) != ui::BN_CLICKED) {
-        return NativePanel::OnCommand(wParam, lParam);
-    }
-    switch (ui::LOWORD(wParam)) {
-        case IDC_PREV:
-            OnPrev();
-            return true;
-        case IDC_NEXT:
-            OnNext();
-            return true;
-        case IDC_REDO:
-            OnRedo();
-            return true;
-        case IDC_RETURN:
-            OnReturn();
-            return true;
-        case IDC_SELECT:
-            OnSelectTM();
-            return true;
-        case IDC_HINT:
-            OnHint();
-            return true;
-        case IDC_AUTOSHOW:
-            OnAutoShow();
-            return true;
-        case IDC_SLIDE:
-            OnSlide();
-            return true;
-        case IDC_FAVORITE:
-        case IDC_IME:
-            return true;  // 收藏本题 and 输入法 do nothing here
-        default:
-            return NativePanel::OnCommand(wParam, lParam);
-    }
-}
-
-bool CExerCtrlDlg::PreTranslateMessage(ui::Message& msg) {
-    // Keys typed while the panel has the focus reach the question.
-    return practice::ForwardKeyToQuestion(msg) || NativePanel::PreTranslateMessage(msg);
 }

@@ -1,4 +1,4 @@
-#include "practice/DialogListPage.h"
+#include "roadkit/DialogListPage.h"
 
 #include "app/CTM.h"
 #include "app/CZSD.h"

@@ -1,4 +1,4 @@
-#include "practice/DialogHelp.h"
+#include "roadkit/DialogHelp.h"
 
 #include "app/Globals.h"
 #include "platform/html/HtmlDialog.h"

@@ -1,4 +1,4 @@
-#include "practice/VisitRow.h"
+#include "roadkit/VisitRow.h"
 
 #include <cstdio>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "practice/LiveQuestion.h"
+#include "roadkit/LiveQuestion.h"
 
 #include "app/CTM.h"
 #include "app/Globals.h"
@@ -9,7 +9,7 @@
 #include "platform/ui/Api.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/VirtualKeys.h"
-#include "practice/VisitRow.h"
+#include "roadkit/VisitRow.h"
 
 namespace practice {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "practice/DialogRoadHost.h"
+#include "roadkit/DialogRoadHost.h"
 
 class CTM;
 

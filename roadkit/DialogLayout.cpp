@@ -1,4 +1,4 @@
-#include "practice/DialogLayout.h"
+#include "roadkit/DialogLayout.h"
 
 namespace practice {
 

@@ -1,9 +1,10 @@
-#include "practice/NativePanel.h"
+#include "roadkit/NativePanel.h"
 
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Styles.h"
+#include "roadkit/LiveQuestion.h"
 
 namespace practice {
 
@@ -22,6 +23,22 @@ void NativePanel::CreateControls(std::span<const PanelControl> rows, const MakeC
                         ui::DialogTemplate::MapDialogRect(row.du), row.text, row.id);
         m_controls.push_back(std::move(control));
     }
+}
+
+void NativePanel::OnClick(int id, std::function<void()> handler) {
+    m_clicks.emplace_back(id, std::move(handler));
+}
+
+bool NativePanel::OnCommand(ui::WPARAM wParam, ui::LPARAM lParam) {
+    if (ui::HIWORD(wParam) == ui::BN_CLICKED) {
+        for (const auto& [id, handler] : m_clicks) {
+            if (id == ui::LOWORD(wParam)) {
+                handler();  // may end the panel: nothing of it is read after
+                return true;
+            }
+        }
+    }
+    return Dialog::OnCommand(wParam, lParam);
 }
 
 int NativePanel::StepQuestion(int current, int count, int step) {
@@ -49,6 +66,10 @@ ui::LRESULT NativePanel::WindowProc(ui::Message& msg) {
 
 void NativePanel::PostNcDestroy() {
     delete this;
+}
+
+bool QuestionPanel::PreTranslateMessage(ui::Message& msg) {
+    return ForwardKeyToQuestion(msg) || NativePanel::PreTranslateMessage(msg);
 }
 
 }  // namespace practice

@@ -1,4 +1,4 @@
-#include "practice/CExerPlayDlg.h"
+#include "roadkit/CExerPlayDlg.h"
 
 #include <memory>
 #include <mutex>
@@ -15,7 +15,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
-#include "practice/LiveQuestion.h"
+#include "roadkit/LiveQuestion.h"
 
 namespace ui = plat::ui;
 namespace html = plat::html;

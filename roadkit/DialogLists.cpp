@@ -1,4 +1,4 @@
-#include "practice/DialogLists.h"
+#include "roadkit/DialogLists.h"
 
 #include "app/CTM.h"
 #include "platform/base/IniFile.h"
