@@ -8,6 +8,7 @@
 #include "graders/presentation/PresentationTable.h"
 #include "graders/spreadsheet/ExcelFrame.h"
 #include "graders/word/WordFrame.h"
+#include "tools/content/RealTaskStatements.h"
 
 namespace content {
 
@@ -167,16 +168,33 @@ std::string ExcelKind(int code) {
     }
 }
 
+// An item's line of a written statement: what to do, then the item's id and points as the
+// grading box names them.
+std::string ItemLine(const std::string& number, const StatementItem& item, int points) {
+    return number + std::string(item.text) + "（评分项" + std::to_string(item.id) + "，" +
+           std::to_string(points) + "分）";
+}
+
 std::string ExcelStatement(const std::vector<int>& codes) {
     std::string out;
     for (std::size_t i = 0; i < codes.size(); ++i) {
         const graders::spreadsheet::ExcelTask* task = graders::spreadsheet::FindExcelTask(codes[i]);
+        const std::string file = task ? FileName(task->file) : std::string();
+        const std::string sheet(task ? task->sheet : "");
         out += out.empty() ? "" : "\n";
-        out += std::to_string(i + 1) + ". " + ExcelKind(codes[i]) + "：在" +
-               std::string(task ? task->file : "") + "的工作表“" +
-               std::string(task ? task->sheet : "") + "”中按“操作步骤”的要求完成，以原名保存。";
-        if (codes[i] == 4028) {
-            out += "（本题暂无自动评分功能，评分总是0分）";
+        out += "第" + std::to_string(i + 1) + "题 " + ExcelKind(codes[i]) + "：";
+        if (const TaskStatement* written = FindTaskStatement(codes[i]); written && task) {
+            out += "打开" + file + "，完成以下各项（未写明工作表的在工作表“" + sheet +
+                   "”中），以原名保存：";
+            for (std::size_t k = 0; k < written->items.size(); ++k) {
+                const int points = k < task->points.size() ? task->points[k] : 0;
+                out +=
+                    "\n" + ItemLine("（" + std::to_string(k + 1) + "）", written->items[k], points);
+            }
+        } else if (codes[i] == 4028) {
+            out += file + "的工作表“" + sheet + "”。本题暂无自动评分功能，评分总是0分，不必作答。";
+        } else {
+            out += "在" + file + "的工作表“" + sheet + "”中按“操作步骤”的要求完成，以原名保存。";
         }
     }
     return out;
@@ -189,9 +207,14 @@ std::string PresentationStatement(int code) {
         return {};
     }
     std::string out = "打开" + std::string(task->answer) + "，完成以下各项后以原名保存：";
-    int n = 0;
-    for (const auto& item : task->items) {
-        out += "\n" + std::to_string(++n) + ". " + std::string(item.pass) + "。";
+    const TaskStatement* written = FindTaskStatement(code);
+    for (std::size_t k = 0; k < task->items.size(); ++k) {
+        const std::string number = std::to_string(k + 1) + ". ";
+        if (written != nullptr && k < written->items.size()) {
+            out += "\n" + ItemLine(number, written->items[k], task->items[k].points);
+        } else {
+            out += "\n" + number + std::string(task->items[k].pass) + "。";
+        }
     }
     return out;
 }
@@ -365,16 +388,17 @@ std::vector<std::string> FamilySteps(Family family) {
 }
 
 std::vector<std::string> TaskSteps(const RealTaskRow& row) {
-    // LibreOffice names the blinds after the direction their slats move, the presentation
-    // program after the direction they lie: its "horizontal" blinds are LibreOffice's
-    // "vertical" ones.
-    static const std::vector<std::pair<int, std::string>> steps = {
-        {3001, "LibreOffice：自定义动画选“百叶窗”，方向选“垂直”"},
-    };
     std::vector<std::string> out;
-    for (const auto& [code, step] : steps) {
-        if (std::find(row.codes.begin(), row.codes.end(), code) != row.codes.end()) {
-            out.push_back(step);
+    for (std::size_t i = 0; i < row.codes.size(); ++i) {
+        const TaskStatement* written = FindTaskStatement(row.codes[i]);
+        if (written == nullptr) {
+            continue;
+        }
+        // A folder of several tasks names the task each step belongs to.
+        const std::string task =
+            row.codes.size() > 1 ? "第" + std::to_string(i + 1) + "题，" : std::string();
+        for (std::string_view step : written->libreoffice) {
+            out.push_back(task + "LibreOffice：" + std::string(step));
         }
     }
     return out;

@@ -1,7 +1,8 @@
 #pragma once
 // The tasks of the real-task page, one row per task folder: the folders and grader codes come
-// from the graders' dispatch table, in code order; each row says what its task asks (taken from
-// the graders' items where they carry texts) and which Linux program does it.
+// from the graders' dispatch table, in code order; each row says what its task asks (the written
+// statements of RealTaskStatements.h, or taken from the graders' items where they carry texts)
+// and which Linux program does it.
 
 #include <string>
 #include <vector>
@@ -29,8 +30,8 @@ std::string FamilyProgram(graders::Family family);
 // The steps a Linux learner follows for a task of the family, as lines.
 std::vector<std::string> FamilySteps(graders::Family family);
 
-// Steps of one task's own for a LibreOffice learner (which entry of a list is the one the task
-// means), shown before the family's last step; empty for most tasks.
+// Steps of the row's own tasks for a LibreOffice learner (RealTaskStatements.h), shown before the
+// family's last step; empty for the tasks whose own files say what to do.
 std::vector<std::string> TaskSteps(const RealTaskRow& row);
 
 // Items of a task that LibreOffice 7.4 cannot make (the reason per item id); empty for others.

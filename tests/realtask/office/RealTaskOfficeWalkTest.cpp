@@ -73,7 +73,8 @@ TEST_F(RealTaskOfficeWalkTest, EveryOfficeTaskEarnsNothingUntouchedAndAllItsAnsw
         for (int id : kCannotMake) {
             const bool ours =
                 std::find(row.codes.begin(), row.codes.end(), id / 100) != row.codes.end();
-            if (ours && page.find("评分项" + std::to_string(id)) != std::string::npos) {
+            // In the list of what LibreOffice cannot make, not in the statement's item lines.
+            if (ours && page.find("<li>评分项" + std::to_string(id) + "：") != std::string::npos) {
                 unmakeable_named.insert(id);
             }
         }
