@@ -5,6 +5,7 @@
 
 #include "app/Globals.h"
 #include "engine/GetSimCursorPos.h"
+#include "engine/StageSizes.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/Api.h"
 #include "platform/ui/Messages.h"
@@ -13,18 +14,7 @@
 #include "platform/ui/VirtualKeys.h"
 
 plat::Size CTwoDraw::OverlaySize(int km_code) {
-    switch (km_code) {
-        case 31:
-        case 32:
-        case 33:
-            return {1024, 600};
-        case 42:
-            return {1279, 697};
-        case 43:
-            return {1280, 720};
-        default:
-            return {800, 600};
-    }
+    return StageSizesOf(km_code).overlay;
 }
 
 std::uint32_t CTwoDraw::ClassStyle() const {

@@ -41,8 +41,9 @@ public:
     CTwoDraw() = default;
     ~CTwoDraw() override = default;
 
-    // The overlay's size for a subject code (Globals::s_nKmCode): 1024 x 600 for 31 to 33,
-    // 1279 x 697 for 42, 1280 x 720 for 43, else 800 x 600.
+    // The overlay's size for a subject code (Globals::s_nKmCode), from the stage table
+    // (engine/StageSizes.h): 1024 x 600 for 31 to 33, 1279 x 697 for 42, 1280 x 720 for 43,
+    // else 800 x 600.
     static plat::Size OverlaySize(int km_code);
 
     // Takes the picture of `parent` under the overlay's area, then makes the overlay a visible

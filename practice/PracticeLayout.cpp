@@ -1,24 +1,11 @@
 #include "practice/PracticeLayout.h"
 
+#include "engine/StageSizes.h"
+
 namespace practice {
 
 plat::Size SimulatedScreenSize(int km_code) {
-    switch (km_code) {
-        case 31:
-        case 32:
-        case 33:
-        case 41:
-        case 50:  // the side panel's place; its questions use 800 x 600
-            return {1024, 600};
-        case 36:
-            return {1024, 663};
-        case 42:
-            return {1279, 697};
-        case 43:
-            return {1280, 720};
-        default:
-            return {800, 600};
-    }
+    return StageSizesOf(km_code).screen;
 }
 
 plat::Point ExerPanelPlace(plat::Size screen, plat::Size sim) {

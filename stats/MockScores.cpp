@@ -16,6 +16,8 @@ bool IsCountedPaper(const CTest& test) {
 MockScores ComputeMockScores(const CKM& km) {
     MockScores scores;
     long long sum = 0;
+    int highest = 0;
+    int lowest = 0;
     struct Attempt {
         std::int32_t time = 0;
         int score = 0;
@@ -24,15 +26,6 @@ MockScores ComputeMockScores(const CKM& km) {
         if (!IsCountedPaper(*test)) {
             continue;
         }
-        const int value = std::max(test->m_nScore, 0);
-        if (scores.points.empty()) {
-            scores.highest = scores.lowest = value;
-        } else {
-            scores.highest = std::max(scores.highest, value);
-            scores.lowest = std::min(scores.lowest, value);
-        }
-        scores.points.emplace_back(test->m_nTestID, value);
-        sum += value;
         for (const auto& record : test->m_arrRecord) {
             if (record->m_nLastChange > latest.time) {
                 second = latest;
@@ -41,11 +34,26 @@ MockScores ComputeMockScores(const CKM& km) {
                 second = {record->m_nLastChange, record->m_nScore};
             }
         }
+        if (test->m_nScore < 0) {
+            continue;  // never taken: no score to draw or count
+        }
+        const int value = test->m_nScore;
+        highest = scores.points.empty() ? value : std::max(highest, value);
+        lowest = scores.points.empty() ? value : std::min(lowest, value);
+        scores.points.emplace_back(test->m_nTestID, value);
+        sum += value;
     }
     if (!scores.points.empty()) {
+        scores.highest = std::to_string(highest);
+        scores.lowest = std::to_string(lowest);
         scores.average = OneDecimal(static_cast<double>(sum) / scores.points.size());
     }
-    scores.last_two = OneDecimal((static_cast<double>(latest.score) + second.score) / 2);
+    // A place that no attempt took (time 0) is left out of the average, not counted as 0.
+    if (second.time > 0) {
+        scores.last_two = OneDecimal((static_cast<double>(latest.score) + second.score) / 2);
+    } else if (latest.time > 0) {
+        scores.last_two = OneDecimal(latest.score);
+    }
     return scores;
 }
 

@@ -167,9 +167,9 @@ int StatsScreen::ShowStatistics() {
     page.Line(
         "<div class=\"ana_table\"><table cellpadding=\"0\" cellspacing=\"0\">\r\n"
         "<tr><th>最高分</th><th>最低分</th><th>平均分</th><th>最近两次平均分</th></tr>\r\n");
-    page.Line(std::string("<tr><td") + green + ">" + std::to_string(scores.highest) + "</td><td" +
-              green + ">" + std::to_string(scores.lowest) + "</td><td" + blue + ">" +
-              scores.average + "</td><td" + blue + ">" + scores.last_two + "</td></tr>\r\n");
+    page.Line(std::string("<tr><td") + green + ">" + scores.highest + "</td><td" + green + ">" +
+              scores.lowest + "</td><td" + blue + ">" + scores.average + "</td><td" + blue + ">" +
+              scores.last_two + "</td></tr>\r\n");
     page.Line("</table></div>\r\n</div>\r\n</div>\r\n");
 
     page.Line("<div class=\"ana_bottom\"><ul>\r\n");
@@ -182,7 +182,11 @@ int StatsScreen::ShowStatistics() {
                   "</li>\r\n<li>时间跨度：" + days.span + "天</li>\r\n<li>程序启动：累计" +
                   runs.launches + "次</li>\r\n<li>总学习时长：" + runs.run_time + "</li>\r\n");
     }
-    page.Line("</ul></div>\r\n</div>\r\n");
+    page.Line("</ul></div>\r\n");
+    // The way back, as on the favourites and the error book.
+    page.Line(
+        "<div class=\"fav_bot\"><div class=\"starttoback\" id=\"btn_return\">返&nbsp;&nbsp;回"
+        "</div></div>\r\n</div>\r\n");
     pages::WritePageFoot(page);
     if (!page.Close()) {
         plat::ui::MessageBox(m_host.HostWindow().GetSafeHwnd(), "创建文件失败！", "",

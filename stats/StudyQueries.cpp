@@ -4,7 +4,11 @@
 
 #include "app/CKM.h"
 #include "app/CTest.h"
+#include "app/CVestroApp.h"
 #include "app/CZhangjie.h"
+#include "app/Globals.h"
+#include "platform/base/Clock.h"
+#include "platform/base/TimeFormat.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -98,33 +102,67 @@ void ReadPaperTimes(plat::db::Connection* db, CKM& km, const ErrorReport& error)
             });
 }
 
-StudyDays ReadStudyDays(plat::db::Connection* db, const ErrorReport& error) {
+std::optional<RunInProgress> ThisRun() {
+    const CVestroApp* app = Globals::s_pApp;
+    if (app == nullptr || app->m_tmStart == 0) {
+        return std::nullopt;
+    }
+    return RunInProgress{
+        plat::timefmt::LocalDateTime(static_cast<std::time_t>(app->m_tmStart)),
+        plat::timefmt::LocalDateTime(static_cast<std::time_t>(Globals::Clock().WallTime()))};
+}
+
+namespace {
+
+// Runs a query over the program's runs: tb_op_login alone, or with the run in progress as one
+// more row (`RUNS` in the text stands for the rows).
+void EachRunRow(plat::db::Connection* db, const std::string& sql,
+                const std::optional<RunInProgress>& current, const ErrorReport& error,
+                const std::function<void(const plat::db::Recordset&)>& row) {
+    const std::string::size_type at = sql.find("RUNS");
+    if (!current) {
+        const std::string text = sql.substr(0, at) + "tb_op_login" + sql.substr(at + 4);
+        EachRow(db, text.c_str(), {}, error, row);
+        return;
+    }
+    const std::string text = sql.substr(0, at) +
+                             "(select f_start, f_end from tb_op_login union all select ?, ?)" +
+                             sql.substr(at + 4);
+    EachRow(db, text.c_str(), {plat::db::Variant(current->start), plat::db::Variant(current->now)},
+            error, row);
+}
+
+}  // namespace
+
+StudyDays ReadStudyDays(plat::db::Connection* db, const ErrorReport& error,
+                        const std::optional<RunInProgress>& current) {
     StudyDays days;
-    EachRow(db,
-            "SELECT date(min(f_start)) as firsttime, date(max(f_start)) as lasttime, "
-            "julianday(max(f_start)) - julianday(min(f_start)) as diff FROM tb_op_login",
-            {}, error, [&](const plat::db::Recordset& rs) {
-                const plat::db::Variant& first = rs.Field("firsttime");
-                const plat::db::Variant& last = rs.Field("lasttime");
-                if (first.IsNull() || last.IsNull()) {
-                    return;
-                }
-                days.first = first.AsText();
-                days.last = last.AsText();
-                days.span = std::to_string(RoundedSeconds(SpanField(rs, "diff")) / 86400 + 1);
-            });
+    EachRunRow(db,
+               "SELECT date(min(f_start)) as firsttime, date(max(f_start)) as lasttime, "
+               "julianday(max(f_start)) - julianday(min(f_start)) as diff FROM RUNS",
+               current, error, [&](const plat::db::Recordset& rs) {
+                   const plat::db::Variant& first = rs.Field("firsttime");
+                   const plat::db::Variant& last = rs.Field("lasttime");
+                   if (first.IsNull() || last.IsNull()) {
+                       return;
+                   }
+                   days.first = first.AsText();
+                   days.last = last.AsText();
+                   days.span = std::to_string(RoundedSeconds(SpanField(rs, "diff")) / 86400 + 1);
+               });
     return days;
 }
 
-RunTotals ReadRunTotals(plat::db::Connection* db, const ErrorReport& error) {
+RunTotals ReadRunTotals(plat::db::Connection* db, const ErrorReport& error,
+                        const std::optional<RunInProgress>& current) {
     RunTotals totals;
-    EachRow(db,
-            "select count(*) as total, sum(julianday(f_end) - julianday(f_start)) as diff from "
-            "tb_op_login",
-            {}, error, [&](const plat::db::Recordset& rs) {
-                totals.launches = std::to_string(rs.Field("total").AsInt32());
-                totals.run_time = DurationText(SpanField(rs, "diff"), kRunUnits);
-            });
+    EachRunRow(db,
+               "select count(*) as total, sum(julianday(f_end) - julianday(f_start)) as diff "
+               "from RUNS",
+               current, error, [&](const plat::db::Recordset& rs) {
+                   totals.launches = std::to_string(rs.Field("total").AsInt32());
+                   totals.run_time = DurationText(SpanField(rs, "diff"), kRunUnits);
+               });
     return totals;
 }
 

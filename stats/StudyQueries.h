@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "app/CDateTimeSpan.h"
@@ -40,20 +41,33 @@ void ReadVideoTimes(plat::db::Connection* db, CKM& km, const ErrorReport& error)
 // Sets the exam time of the first paper of each id found in tb_op_test.
 void ReadPaperTimes(plat::db::Connection* db, CKM& km, const ErrorReport& error);
 
-// Which days the learner studied on: empty texts when tb_op_login has no row.
+// The run in progress, as local date-time texts: tb_op_login gets its row only when the program
+// ends, so the run summaries add it themselves, or a learner who studied in the first run would
+// read that they have not studied yet. Empty when no run has started (tests without one).
+struct RunInProgress {
+    std::string start;
+    std::string now;
+};
+std::optional<RunInProgress> ThisRun();
+
+// Which days the learner studied on, the run in progress included: empty texts when there is
+// no run at all.
 struct StudyDays {
     std::string first;  // "%04d-%02d-%02d"
     std::string last;
     std::string span;  // whole days from first to last start, plus one
 };
-StudyDays ReadStudyDays(plat::db::Connection* db, const ErrorReport& error);
+StudyDays ReadStudyDays(plat::db::Connection* db, const ErrorReport& error,
+                        const std::optional<RunInProgress>& current = ThisRun());
 
-// How often the program ran and for how long in all: empty texts when the query failed.
+// How often the program ran and for how long in all, the run in progress included: empty texts
+// when the query failed.
 struct RunTotals {
     std::string launches;
     std::string run_time;  // the run-time duration text
 };
-RunTotals ReadRunTotals(plat::db::Connection* db, const ErrorReport& error);
+RunTotals ReadRunTotals(plat::db::Connection* db, const ErrorReport& error,
+                        const std::optional<RunInProgress>& current = ThisRun());
 
 // The chapter at position `position` (1 = the first) of the subject, or null.
 CZhangjie* ChapterAt(CKM& km, long long position);

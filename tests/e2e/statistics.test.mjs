@@ -152,7 +152,7 @@ test("run 2: the statistics page and the information pages", async () => {
     viewport: { width: 1280, height: 800 } });
   const faults = watchFaults(second.page);
   const dir = first.home;
-  const ana = await openStatistics(second);
+  let ana = await openStatistics(second);
   const text = await ana.frame.locator("body").innerText();
 
   // What data.mdb holds after run 1.
@@ -167,7 +167,7 @@ test("run 2: the statistics page and the information pages", async () => {
   }, 0);
   const logins = sql(dir, "select f_start, f_end from tb_op_login").split("\n").filter(Boolean);
   assert.equal(logins.length, 1);
-  const [start, end] = logins[0].split("|");
+  const [start] = logins[0].split("|");
   const d = new Date();
   const today = `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, "0")}-` +
     `${String(d.getDate()).padStart(2, "0")}`;
@@ -178,11 +178,14 @@ test("run 2: the statistics page and the information pages", async () => {
   assert.ok(text.includes(`总题量：${total} 题 学习时长：${duration(practice, "分钟", true, "\u00a0")}`),
     text);
   const cells = await ana.frame.locator(".ana_table tr:nth-child(2) td").allInnerTexts();
-  assert.deepEqual(cells, ["0", "0", "0.0", "0.0"]);
+  // No paper was sat: no score at all, rather than scores of 0.
+  assert.deepEqual(cells, ["-", "-", "-", "-"]);
+  // The run summary counts run 1 (its row in data.mdb) and this run, which gets its row only
+  // when it ends.
   const bottom = await ana.frame.locator(".ana_bottom li").allInnerTexts();
-  assert.deepEqual(bottom, [`首次学习：${start.slice(0, 10)}`, `最近学习：${start.slice(0, 10)}`,
-    "时间跨度：1天", "程序启动：累计1次",
-    `总学习时长：${duration(seconds(end) - seconds(start), "分", false, "")}`]);
+  assert.deepEqual(bottom.slice(0, 4), [`首次学习：${start.slice(0, 10)}`,
+    `最近学习：${today}`, "时间跨度：1天", "程序启动：累计2次"]);
+  assert.match(bottom[4], /^总学习时长：/);
 
   // The pie: each slice's arc spans its share of the circle.
   const slices = await ana.frame.$$eval("#graph1 .pie-slice", (els) => els.map((el) => ({
@@ -202,13 +205,16 @@ test("run 2: the statistics page and the information pages", async () => {
     bottom: Number(el.getAttribute("y1")), top: Number(el.getAttribute("y2")) }));
   const flags = await ana.frame.$$eval("#graph2 .line-flag", (els) => els.map((el) => ({
     x: Number(el.dataset.x), cy: Number(el.getAttribute("cy")) })));
-  assert.ok(points.length > 0, "the sample has counted papers");
-  assert.equal(flags.length, points.length);
-  points.forEach((p, i) => {
-    assert.equal(p.y, 0, "no paper was sat");
-    assert.equal(flags[i].x, p.x);
-    assert.ok(Math.abs(flags[i].cy - (axis.bottom - p.y / 100 * (axis.bottom - axis.top))) < 0.01);
-  });
+  // No paper was sat: no flag, and the chart says why it is empty.
+  assert.equal(points.length, 0);
+  assert.equal(flags.length, 0);
+  assert.ok(axis.bottom > axis.top);
+  assert.equal(await ana.frame.locator("#graph2 .no-data").textContent(), "还没有参加过模拟考试");
+
+  // Its 返回 leads home, as on its siblings; then the statistics page again for what follows.
+  await clickIn(ana.frame, "div#btn_return");
+  await (await second.frameOf(".index.htm")).frame.locator("#btn_dyxx").waitFor();
+  ana = await openStatistics(second);
 
   // The information pages from "软件帮助" and their navigation.
   await clickIn(ana.frame, "#btn_help");

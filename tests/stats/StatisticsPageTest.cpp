@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "stats/Duration.h"
+#include "stats/StudyQueries.h"
 #include "tests/stats/StatsFixture.h"
 
 namespace {
@@ -165,15 +166,18 @@ TEST_F(StatsFixture, ThePageShowsEveryFigureOfThePreparedRecords) {
         if (p.kind != 0 && p.kind != 3) {
             continue;
         }
-        const int v = std::max(p.score, 0);
-        line += (line.empty() ? " [" : ",[") + std::to_string(p.id) + "," + std::to_string(v) + "]";
-        values.push_back(v);
         attempts.insert(attempts.end(), p.attempts.begin(), p.attempts.end());
+        if (p.score < 0) {
+            continue;  // never taken: neither drawn nor counted
+        }
+        line += (line.empty() ? " [" : ",[") + std::to_string(p.id) + "," +
+                std::to_string(p.score) + "]";
+        values.push_back(p.score);
     }
     std::sort(attempts.rbegin(), attempts.rend());
     EXPECT_EQ(line, page.line);
     EXPECT_EQ(std::to_string(values.size()), page.points_x);
-    const double average = static_cast<double>(values[0] + values[1] + values[2]) / 3;
+    const double average = static_cast<double>(values[0] + values[1]) / 2;
     char avg[16];
     std::snprintf(avg, sizeof avg, "%.1f", average);
     char last[16];
@@ -182,7 +186,9 @@ TEST_F(StatsFixture, ThePageShowsEveryFigureOfThePreparedRecords) {
                   std::to_string(*std::max_element(values.begin(), values.end())),
                   std::to_string(*std::min_element(values.begin(), values.end())), avg, last}),
               page.scores);
-    EXPECT_EQ("56.7", page.scores[2]);  // 80, 90 and a paper never scored
+    // 80, 90 and a paper never taken, which is no score of 0: the lowest is 80, the average 85.
+    EXPECT_EQ("80", page.scores[1]);
+    EXPECT_EQ("85.0", page.scores[2]);
 
     const long long span = Seconds(logins.front().first, logins.back().first) / 86400 + 1;
     EXPECT_EQ((std::vector<std::string>{"首次学习：2015-01-30", "最近学习：2015-02-02",
@@ -213,20 +219,20 @@ TEST_F(StatsFixture, EmptyTablesShowNoTimesAndTheNotYetStudiedLine) {
     EXPECT_EQ("0,7", page.legend);
     EXPECT_EQ("&nbsp;", page.practice);
     EXPECT_EQ("&nbsp;", page.exam);
-    // No counted paper: no point, and the table's average is 0.0 rather than 0 divided by 0.
+    // No counted paper: no point, and the table says that there is no score yet.
     EXPECT_EQ("", page.line);
     EXPECT_EQ("0", page.points_x);
-    EXPECT_EQ((std::vector<std::string>{"0", "0", "0.0", "0.0"}), page.scores);
+    EXPECT_EQ((std::vector<std::string>{"-", "-", "-", "-"}), page.scores);
     EXPECT_EQ(std::vector<std::string>{"您还未学习，总学习时长：0"}, page.bottom);
 }
 
-TEST_F(StatsFixture, TheLatestTwoAttemptsAverageWithAMissingOneCountingZero) {
+TEST_F(StatsFixture, TheLatestTwoAttemptsAverageTheAttemptsThereAre) {
     struct Case {
         std::vector<std::pair<int, int>> first, second;
         const char* expected;
     };
     const Case cases[] = {
-        {{{100, 70}}, {}, "35.0"},             // one attempt in all
+        {{{100, 70}}, {}, "70.0"},             // one attempt in all: no second one of 0
         {{{100, 60}, {200, 80}}, {}, "70.0"},  // in time order
         {{{200, 80}, {100, 60}}, {{150, 100}}, "90.0"},
         {{{200, 80}, {100, 60}}, {{100, 40}}, "70.0"},  // an equal time is not later
@@ -238,6 +244,40 @@ TEST_F(StatsFixture, TheLatestTwoAttemptsAverageWithAMissingOneCountingZero) {
         ASSERT_EQ(0, screen.ShowStatistics());
         EXPECT_EQ(c.expected, Read(Page(".ana.htm")).scores.at(3));
     }
+}
+
+TEST_F(StatsFixture, PapersNeverTakenAreNoScoreOfZero) {
+    AddPaper(1, 0, 25, {{100, 25}});
+    AddPaper(2, 0, -1);
+    ASSERT_EQ(0, screen.ShowStatistics());
+    const StatsPage page = Read(Page(".ana.htm"));
+    EXPECT_EQ(" [1,25]", page.line);
+    EXPECT_EQ("1", page.points_x);
+    // Every cell agrees with the one attempt made.
+    EXPECT_EQ((std::vector<std::string>{"25", "25", "25.0", "25.0"}), page.scores);
+}
+
+TEST_F(StatsFixture, TheRunInProgressCountsInTheRunSummary) {
+    // tb_op_login gets a run's row when the program ends: during the first run it is empty.
+    const stats::ErrorReport error = [](const std::string& message) { ADD_FAILURE() << message; };
+    const stats::RunInProgress now{Time(2015, 3, 1, 8, 0, 0), Time(2015, 3, 1, 9, 30, 0)};
+    stats::StudyDays days = stats::ReadStudyDays(Globals::s_pConnection.get(), error, now);
+    EXPECT_EQ("2015-03-01", days.first);
+    EXPECT_EQ("2015-03-01", days.last);
+    EXPECT_EQ("1", days.span);
+    stats::RunTotals runs = stats::ReadRunTotals(Globals::s_pConnection.get(), error, now);
+    EXPECT_EQ("1", runs.launches);
+    EXPECT_EQ("1小时30分", runs.run_time);
+
+    // With earlier runs, it is one more.
+    Login(Time(2015, 2, 27, 8, 0, 0), Time(2015, 2, 27, 9, 0, 0));
+    days = stats::ReadStudyDays(Globals::s_pConnection.get(), error, now);
+    EXPECT_EQ("2015-02-27", days.first);
+    EXPECT_EQ("2015-03-01", days.last);
+    EXPECT_EQ("3", days.span);
+    runs = stats::ReadRunTotals(Globals::s_pConnection.get(), error, now);
+    EXPECT_EQ("2", runs.launches);
+    EXPECT_EQ("2小时30分", runs.run_time);
 }
 
 TEST_F(StatsFixture, TheBottomBlockCountsWholeDaysAndDropsSeconds) {

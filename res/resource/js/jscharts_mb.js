@@ -145,6 +145,12 @@
                                    fill: self.axisValuesColor, 'font-size': 10,
                                    'class': 'axis-value-x' }, String(p.label)));
     });
+    if (n === 0) {
+      // No paper taken yet: say so rather than drawing an empty axis.
+      svg.appendChild(el('text', { x: (left + right) / 2, y: (top + bottom) / 2,
+                                   'text-anchor': 'middle', fill: this.axisValuesColor,
+                                   'font-size': 12, 'class': 'no-data' }, '还没有参加过模拟考试'));
+    }
     if (points.length > 1) {
       svg.appendChild(el('polyline', {
         points: points.map(function (p) { return p.x + ',' + y(p.v); }).join(' '),
