@@ -1,8 +1,7 @@
-#include "platform/media/Probe.h"
-
+#include "platform/media/FfmpegMedia.h"
 #include "platform/media/MediaSource.h"
 
-namespace plat::media {
+namespace plat::media::ffmpeg {
 
 ProbeResult Probe(const std::filesystem::path& path) {
     ProbeResult result;
@@ -39,4 +38,4 @@ ProbeResult Probe(const std::filesystem::path& path) {
     return result;
 }
 
-}  // namespace plat::media
+}  // namespace plat::media::ffmpeg

@@ -1,10 +1,10 @@
-#include "platform/media/WebmRun.h"
-
 #include <algorithm>
 
+#include "platform/media/FfmpegMedia.h"
 #include "platform/media/MediaSource.h"
+#include "platform/media/WebmWriter.h"
 
-namespace plat::media {
+namespace plat::media::ffmpeg {
 
 namespace {
 
@@ -13,8 +13,8 @@ constexpr std::int64_t kLateStartMs = 500;
 
 }  // namespace
 
-RunResult RunWebm(const std::filesystem::path& path, std::int64_t fromMs,
-                  const WebmWriter::Sink& sink, std::stop_token stop) {
+RunResult RunWebm(const std::filesystem::path& path, std::int64_t fromMs, const ByteSink& sink,
+                  std::stop_token stop) {
     RunResult result;
     fromMs = std::max<std::int64_t>(fromMs, 0);
     MediaSource source(stop);
@@ -104,4 +104,4 @@ RunResult RunWebm(const std::filesystem::path& path, std::int64_t fromMs,
     }
 }
 
-}  // namespace plat::media
+}  // namespace plat::media::ffmpeg

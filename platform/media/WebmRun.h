@@ -8,8 +8,8 @@
 #include <stop_token>
 #include <string>
 
+#include "platform/media/ByteSink.h"
 #include "platform/media/MediaError.h"
-#include "platform/media/WebmWriter.h"
 
 namespace plat::media {
 
@@ -30,7 +30,7 @@ struct RunResult {
 
 // Writes `path` from `fromMs` to `sink` until the end, damage, a refusal or `stop`. The first
 // picture is the one that shows at `fromMs`, stamped `fromMs`.
-RunResult RunWebm(const std::filesystem::path& path, std::int64_t fromMs,
-                  const WebmWriter::Sink& sink, std::stop_token stop = {});
+RunResult RunWebm(const std::filesystem::path& path, std::int64_t fromMs, const ByteSink& sink,
+                  std::stop_token stop = {});
 
 }  // namespace plat::media

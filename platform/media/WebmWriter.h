@@ -14,6 +14,7 @@
 #include <functional>
 #include <limits>
 
+#include "platform/media/ByteSink.h"
 #include "platform/media/FfmpegPointers.h"
 
 namespace plat::media {
@@ -27,7 +28,7 @@ public:
     static constexpr std::int64_t kInterleaveSpanMs = 1000;
 
     // Takes the next bytes of the stream; false refuses them and ends the writing.
-    using Sink = std::function<bool(const std::uint8_t* data, std::size_t size)>;
+    using Sink = ByteSink;
 
     explicit WebmWriter(Sink sink) : sink_(std::move(sink)) {}
     ~WebmWriter();

@@ -26,8 +26,9 @@ if (cpus) {
 const { launchTrainer, clickIn } = await import("./harness.mjs");
 const { judge, openTask, showRealTaskPage } = await import("./realtaskpage.mjs");
 
+const here = path.dirname(new URL(import.meta.url).pathname);
 const repeat = Number(process.env.VESTRO_BENCH_REPEAT || 50);
-let s, page;
+let s, page, clientFolder;
 
 // Every frame and picture load of the display page, with its time (ms since the epoch, from the
 // browser's own clock), and every press on the display page.
@@ -124,41 +125,62 @@ async function shootFrame(file) {
   }
 }
 
-// Time from setting a fresh element's source to its load, in the display page.
-function loadTimes(tag, sources, count) {
-  return page.evaluate(async ({ tag, sources, count }) => {
+// Time from setting a fresh element's source to its load, in the display page. A baseline that
+// does not load what it names ends the run: a frame's page must hold `selector` (a 404 reply
+// loads too), a picture must decode.
+function loadTimes(tag, sources, count, selector = null) {
+  return page.evaluate(async ({ tag, sources, count, selector }) => {
     const out = [];
     const desktop = document.getElementById("desktop");
     const el = document.createElement(tag);
     el.style.cssText = "position:absolute;left:0;top:0;width:1002px;height:682px;z-index:9999";
     desktop.appendChild(el);
-    for (let i = 0; i < count; i++) {
-      const src = sources[i % sources.length] + "?n=" + i;
-      const t0 = performance.now();
-      await new Promise((resolve) => {
-        el.onload = resolve;
-        el.src = src;
-      });
-      if (tag === "img") await el.decode();
-      out.push(performance.now() - t0);
+    try {
+      for (let i = 0; i < count; i++) {
+        const src = sources[i % sources.length] + "?n=" + i;
+        const t0 = performance.now();
+        await new Promise((resolve, reject) => {
+          el.onload = resolve;
+          el.onerror = () => reject(new Error(`${src} did not load`));
+          el.src = src;
+        });
+        if (tag === "img") await el.decode();
+        out.push(performance.now() - t0);
+        if (tag === "iframe" && !el.contentDocument?.querySelector(selector)) {
+          throw new Error(`${src} loaded without ${selector}: ${el.contentDocument?.title}`);
+        }
+      }
+    } finally {
+      el.remove();
     }
-    el.remove();
     return out;
-  }, { tag, sources, count });
+  }, { tag, sources, count, selector });
+}
+
+// Each baseline page in a folder of its own: the display's client folder of the run's sample
+// installation (the server serves a page at the pages' folder only once the program has shown
+// it). `<base>` gives each the pages' folder at its lasting address, so it gets its pictures and
+// style sheets there, from the browser's cache, as a generated page does. Returns its address.
+function baselinePage(name, html, dir) {
+  const withBase = html.replace(/<head[^>]*>/i, (head) => `${head}<base href="${dir}">`);
+  // (Read and written byte for byte: a page may be in another encoding than UTF-8.)
+  fs.writeFileSync(path.join(clientFolder, name), withBase.includes("<base ")
+    ? withBase : `<base href="${dir}">` + html, "latin1");
+  return new URL(name, page.url()).href;
 }
 
 // Time from a press to the load of the picture it swaps in, on a static page over the display
 // (beside the generated pages, so with the same server and base): the same press the step makes
 // (a click on a button, a double click on the picture), a handler that only sets the <img>'s
 // source, and the same JPEGs.
-async function pressTimes(dir, count) {
+async function pressTimes(src, count) {
   await page.evaluate((src) => {
     const el = document.createElement("iframe");
     el.id = "bench-press";
     el.style.cssText = "position:absolute;left:0;top:0;width:1002px;height:742px;z-index:9999;border:0";
     el.src = src;
     document.getElementById("desktop").appendChild(el);
-  }, dir + "bench-press.htm");
+  }, src);
   const frame = await (await page.$("#bench-press")).contentFrame();
   await frame.waitForSelector("#pic", { state: "attached", timeout: 5000 });  // no box yet
   const out = { click: [], double: [] };
@@ -183,10 +205,12 @@ async function pressTimes(dir, count) {
 // opening an address, which step 1 pays before the home page's frame is even made. Leaves the
 // tab on that page.
 async function openTimes(src, count) {
-  await page.goto(src);
+  const reply = await page.goto(src);
+  if (!reply.ok()) throw new Error(`${src}: ${reply.status()}`);
   const out = [];
   for (let i = 0; i < count; i++) {
-    await page.reload({ waitUntil: "load" });
+    const again = await page.reload({ waitUntil: "load" });
+    if (!again.ok()) throw new Error(`${src}: ${again.status()}`);
     out.push(await page.evaluate(() => performance.getEntriesByType("navigation")[0].loadEventStart));
   }
   return out;
@@ -302,6 +326,12 @@ try {
       const text = fs.readFileSync(cfg, "latin1");
       fs.writeFileSync(cfg, text.replace("[Settings]\r\n", "[Settings]\r\nExamRoot=Exam\r\n"),
                        "latin1");
+      // A client folder in the home (the program serves it when it holds client.js), for the
+      // baselines' pages: the source tree's unless the sample brings its own.
+      clientFolder = path.join(home, "web");
+      if (!fs.existsSync(path.join(clientFolder, "client.js"))) {
+        fs.cpSync(path.join(here, "..", "..", "res", "web"), clientFolder, { recursive: true });
+      }
     }, args: ["--print-opens"] });
   page = s.page;
   console.log(`program ${s.proc.pid}${cpus ? `, program and Chromium on processors ${cpus}` : ""}`);
@@ -323,6 +353,7 @@ try {
 
   // 2. Home -> unit study with its whole list.
   const study = [];
+  let studyCopy = null;
   for (let i = 0; i < repeat; i++) {
     const home = await s.frameOf(".index.htm");
     await settled();
@@ -334,7 +365,7 @@ try {
       console.log(`unit study lists ${await list.frame.locator("tr.content").count()} rows`);
       // The baseline's copy, taken now: the page is written again for the search of step 4,
       // with four rows.
-      fs.copyFileSync(path.join(resource, ".dyxx.htm"), path.join(resource, "bench-dyxx.htm"));
+      studyCopy = fs.readFileSync(path.join(resource, ".dyxx.htm"), "latin1");
     }
     await list.frame.locator("div#btn_return").evaluate((el) => el.click());
     await s.frameOf(".index.htm");
@@ -398,22 +429,20 @@ try {
     await loadAfter(since, (l) => isFramePicture(l) && l.t > hit.t, "the first frame again");
   }
 
-  // Baselines: static copies of the pages beside them, and the two JPEGs, from the same server.
-  fs.copyFileSync(path.join(resource, ".index.html"), path.join(resource, "bench-index.htm"));
-  // The folder's lasting address, as the pages' own base gives it: a static page there gets its
-  // pictures and style sheets from the browser's cache as a generated one does.
+  // Baselines: static copies of the pages, and the two JPEGs beside the pages, from the same
+  // server. The folder's lasting address, as the pages' own base gives it: a static page with
+  // that base gets its pictures and style sheets from the browser's cache as a generated one does.
   const exercise = await s.frameOf(".exerplay_right.htm");
   const dir = await exercise.frame.evaluate(() => new URL(".", document.baseURI).href);
-  // (A baseline the server does not serve is left out rather than ending the run.)
-  const taken = (what, f) => f().catch((e) => {
-    console.log(`no baseline ${what}: ${e.message.split("\n")[0]}`);
-    return null;
-  });
-  const indexBase = await taken("in a frame", () => loadTimes("iframe", [dir + "bench-index.htm"], repeat)) ?? [];
-  const studyBase = await taken("of unit study", () => loadTimes("iframe", [dir + "bench-dyxx.htm"], repeat)) ?? [];
-  const jpegBase = await taken("of the pictures", () => loadTimes("img", [dir + "bench-a.jpg", dir + "bench-b.jpg"], repeat)) ?? [];
-  fs.writeFileSync(path.join(resource, "bench-press.htm"), pressPage);
-  const pressBase = await taken("pressed", () => pressTimes(dir, repeat)) ?? { click: [], double: [] };
+  const indexCopy = baselinePage("bench-index.html",
+                                 fs.readFileSync(path.join(resource, ".index.html"), "latin1"), dir);
+  const studyPage = baselinePage("bench-dyxx.html", studyCopy, dir);
+  const pressSrc = baselinePage("bench-press.html", pressPage, dir);
+  // A baseline that does not load ends the run: timing a 404 would be no baseline.
+  const indexBase = await loadTimes("iframe", [indexCopy], repeat, "#btn_dyxx");
+  const studyBase = await loadTimes("iframe", [studyPage], repeat, "tr.content");
+  const jpegBase = await loadTimes("img", [dir + "bench-a.jpg", dir + "bench-b.jpg"], repeat);
+  const pressBase = await pressTimes(pressSrc, repeat);
   await page.evaluate(() => document.getElementById("bench-press")?.remove());
 
   // 6. 下一题 along unit study's whole list, from its first question: the next question's frame
@@ -499,7 +528,7 @@ try {
     }
   }
 
-  const openBase = await taken("opened", () => openTimes(dir + "bench-index.htm", repeat)) ?? [];  // the last: leaves the display
+  const openBase = await openTimes(indexCopy, repeat);  // the last: leaves the display
 
   console.log(`${repeat} repetitions each`);
   report("display opened -> home page complete", opened, openBase, ["in a frame", indexBase]);

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/media/Probe.h"
+#include "platform/media/FfmpegMedia.h"
 #include "platform/media/WebmRun.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -17,10 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                               ("fuzz-media-" + std::to_string(::getpid()) + ".wmv");
     std::ofstream(file, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    const plat::media::ProbeResult probe = plat::media::Probe(file);
+    const plat::media::ProbeResult probe = plat::media::ffmpeg::Probe(file);
     if (probe.ok()) {
         std::size_t written = 0;
-        plat::media::RunWebm(file, 0, [&](const std::uint8_t*, std::size_t n) {
+        plat::media::ffmpeg::RunWebm(file, 0, [&](const std::uint8_t*, std::size_t n) {
             written += n;
             return written < 256 * 1024;
         });

@@ -1,0 +1,79 @@
+// The unit-study list as the browser handles it: the mouse moving over its rows lays nothing
+// out, and the list shown a second time takes its pictures, style sheets and scripts from the
+// browser's cache (the server gives them lasting addresses) rather than asking for them again.
+import { test, before, after, afterEach } from "node:test";
+import assert from "node:assert/strict";
+import { launchTrainer, watchFaults } from "./harness.mjs";
+
+let s, page, cdp;
+let faults = [];
+
+before(async () => {
+  s = await launchTrainer({ prefix: "vestro-e2e-liststeps-", viewport: { width: 1280, height: 800 } });
+  page = s.page;
+  faults = watchFaults(page);
+  cdp = await page.context().newCDPSession(page);
+  await cdp.send("Performance.enable");
+});
+
+afterEach(() => {
+  assert.deepEqual(faults.splice(0), []);
+});
+
+after(async () => {
+  if (s) await s.close();
+});
+
+// Chromium's count of layouts in the display page and its frames so far.
+async function layouts() {
+  const { metrics } = await cdp.send("Performance.getMetrics");
+  return metrics.find((m) => m.name === "LayoutCount").value;
+}
+
+// The frame's files that came over the network rather than from the browser's cache: resource
+// timings with bytes transferred (a cached file transfers none).
+function fetchedFiles(frame) {
+  return frame.evaluate(() => performance.getEntriesByType("resource")
+    .filter((e) => e.transferSize > 0).map((e) => e.name.split("/").pop()));
+}
+
+// Waits until the frame's page is complete and has loaded nothing for a while.
+async function quiet(frame) {
+  await frame.waitForFunction(() => document.readyState === "complete");
+  let count = -1;
+  await s.until(async () => {
+    const now = await frame.evaluate(() => performance.getEntriesByType("resource").length);
+    const same = now === count;
+    count = now;
+    return same;
+  }, "the list's files to have loaded", 10000);
+}
+
+test("the unit-study list lays out once and comes back from the browser's cache", async () => {
+  const home = await s.frameOf(".index.htm");
+  await home.frame.locator("#btn_dyxx").click();
+  let list = await s.frameOf(".dyxx.htm");
+  await quiet(list.frame);
+  const rows = await list.frame.locator("tr.content").count();
+  assert.ok(rows > 100, `${rows} rows`);
+
+  // The mouse over the rows, down the list and back (the box is on the display page's view).
+  const table = await list.frame.locator(".box_table").boundingBox();
+  await page.mouse.move(table.x + 20, table.y + 10);
+  const before = await layouts();
+  for (let i = 0; i < 20; i++) {
+    await page.mouse.move(table.x + 40 + i * 30, table.y + 15 + (i % 10) * 30, { steps: 3 });
+  }
+  assert.equal(await layouts() - before, 0, "layouts while the mouse moved over the list");
+
+  // Home and the list again: nothing of the list's but the page itself is fetched.
+  await list.frame.locator("div#btn_return").evaluate((el) => el.click());
+  const again = await s.frameOf(".index.htm");
+  await again.frame.locator("#btn_dyxx").click();
+  list = await s.frameOf(".dyxx.htm");
+  await quiet(list.frame);
+  const pictures = await list.frame.evaluate(() => performance.getEntriesByType("resource")
+    .filter((e) => e.initiatorType === "img").length);
+  assert.ok(pictures > 5, `${pictures} pictures`);
+  assert.deepEqual(await fetchedFiles(list.frame), []);
+});
