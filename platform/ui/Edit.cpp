@@ -272,6 +272,12 @@ void Edit::OnPaint(gfx::Canvas& canvas) {
     canvas.SetBkMode(gfx::BkMode::kTransparent);
     const gfx::Brush* brush = AskParentForColors(WM_CTLCOLOREDIT, canvas);
     canvas.FillRect(r, brush != nullptr ? *brush : gfx::Brush::Solid(RGB(255, 255, 255)));
+    if ((GetStyle() & ES_MULTILINE) != 0 && ReadOnly()) {
+        // A text to read: every line of it from the top, wrapped at the control's width.
+        canvas.DrawText(DisplayText(), Rect{kMargin, kMargin, r.right - kMargin, r.bottom},
+                        DT_LEFT | DT_WORDBREAK);
+        return;
+    }
     const int line = gfx::Canvas::LineHeight(GetFont());
     const int top = std::max((r.Height() - line) / 2, 0);
     canvas.IntersectClipRect(Rect{kMargin, 0, r.right - kMargin, r.bottom});

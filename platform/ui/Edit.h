@@ -3,7 +3,8 @@
 // commit or WM_SETTEXT, sends EN_UPDATE and then EN_CHANGE to the parent, once per change.
 // ES_PASSWORD shows a mask character; without ES_AUTOHSCROLL the text may not grow wider than
 // the control, as on the system's platform; with it the view scrolls to keep the caret shown.
-// Positions count characters, not bytes.
+// Positions count characters, not bytes. A read-only ES_MULTILINE control is a text to read: it
+// shows every line of its text from the top, wrapped at its width.
 
 #include <string>
 
