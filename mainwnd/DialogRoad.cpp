@@ -99,11 +99,13 @@ void DialogRoad::TakeScreen(const plat::Rect& place) {
 }
 
 void DialogRoad::GiveScreenBack() {
-    if (m_bStagePage) {
-        // The exam's stage page goes: the home page under the road's pages again.
-        m_bStagePage = false;
-        m_main.Refresh();
+    if (!m_bScreenTaken && !m_bStagePage) {
+        return;
     }
+    // The exam's stage page, or the page a practised question left, goes: the home page under
+    // the road's pages again.
+    m_bStagePage = false;
+    m_main.Refresh();
     if (!m_bScreenTaken) {
         return;
     }
