@@ -34,6 +34,8 @@ public:
     LRESULT WindowProc(Message& msg) override;
 
 protected:
+    // Whether the control shows its text wrapped from the top (a read-only ES_MULTILINE edit).
+    virtual bool ShowsWrappedText() const;
     void OnPaint(gfx::Canvas& canvas) override;
     void OnChar(UINT ch, UINT repeat, UINT flags) override;
     void OnKeyDown(UINT vk, UINT repeat, UINT flags) override;
