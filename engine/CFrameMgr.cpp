@@ -84,7 +84,8 @@ void CFrameMgr::GotoFrame(int n) {
         const plat::Size bk = wnd->m_sizeBk;
         const int screen_h = plat::ui::GetSystemMetrics(plat::ui::SM_CYSCREEN);
         const bool tight = bk.cy + 78 > screen_h;
-        if (plat::ui::Window* owner = wnd->GetParent()) {
+        plat::ui::Window* owner = m_bSizeOwner ? wnd->GetParent() : nullptr;
+        if (owner != nullptr) {
             owner->SetWindowPos(plat::ui::ZOrder::Top, 0, 0, bk.cx + 2, bk.cy + (tight ? 2 : 38),
                                 plat::ui::SWP_NOMOVE | plat::ui::SWP_SHOWWINDOW);
         }
@@ -92,8 +93,10 @@ void CFrameMgr::GotoFrame(int n) {
         if (CQuestionHost* host = CurrentQuestionHost()) {
             host->ShowExerPlayLeft();
         }
-        wnd->SetWindowPos(plat::ui::ZOrder::Top, 0, tight ? 0 : 36, 0, 0,
-                          plat::ui::SWP_NOSIZE | plat::ui::SWP_NOACTIVATE);
+        if (m_bSizeOwner) {
+            wnd->SetWindowPos(plat::ui::ZOrder::Top, 0, tight ? 0 : 36, 0, 0,
+                              plat::ui::SWP_NOSIZE | plat::ui::SWP_NOACTIVATE);
+        }
     }
     Globals::s_pCurFrame = wnd;
 

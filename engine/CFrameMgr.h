@@ -171,6 +171,10 @@ public:
     std::int32_t m_nFrameCount = 0;
     CTM* m_pTM = nullptr;  // not owned; null = nothing is scored
     std::int32_t m_bTest = 0;
+    // Outside an exam each frame sizes the window that holds it to its picture and stands 36
+    // lines down in it (the main window's pages); a page with its own layout beside the frame
+    // (the dialog road's player) keeps its size and the frame where the question was made.
+    bool m_bSizeOwner = true;
     std::int32_t m_bHintEdited = 0;
     ImageMap m_mapImages;
     ImageList m_arrImages;

@@ -14,6 +14,7 @@
 #include "exam/TestOptions.h"
 #include "pages/PageWriter.h"
 #include "platform/base/IniFile.h"
+#include "platform/ui/Api.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/VirtualKeys.h"
 #include "roadkit/CExerPlayDlg.h"
 #include "roadkit/DialogHelp.h"
+#include "roadkit/DialogLayout.h"
 
 namespace ui = plat::ui;
 namespace html = plat::html;
@@ -216,6 +218,13 @@ void CExamDlg::ReviewAttempt(const CTestRecord* attempt) {
     if (m_pRoad->SavedRect().Height() < 688) {
         m_pRoad->FullScreen();
     }
+    // The player at its own size, as every practice start places it: the question's frame
+    // with its controls beside it.
+    const plat::Size screen{ui::GetSystemMetrics(ui::SM_CXSCREEN),
+                            ui::GetSystemMetrics(ui::SM_CYSCREEN)};
+    const plat::Rect place = practice::PlacePlayer(screen, {}).player;
+    player->SetWindowPos(ui::ZOrder::Top, place.left, place.top, place.Width(), place.Height(),
+                         ui::SWP_SHOWWINDOW | ui::SWP_NOZORDER);
     m_pRoad->ShowOnly(player);
     player->m_nOrigin = practice::ORIGIN_EXAMHISTORY;
     player->PostMessage(WM_QUESTION_DONE, 1, 0);

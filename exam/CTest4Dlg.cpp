@@ -142,8 +142,8 @@ bool CTest4Dlg::OnInitDialog() {
         if (m_pSlide != nullptr) {
             m_pSlide->ShowWindow(ui::SW_HIDE);
         }
-        const auto place = [](ui::Window* button, const plat::Rect& du) {
-            const plat::Rect px = ui::DialogTemplate::MapDialogRect(du);
+        const auto place = [this](ui::Window* button, const plat::Rect& du) {
+            const plat::Rect px = ControlRect(du);
             button->SetWindowPos(ui::ZOrder::Top, px.left, px.top, px.Width(), px.Height(),
                                  ui::SWP_NOZORDER | ui::SWP_SHOWWINDOW);
         };
@@ -334,8 +334,13 @@ void CTest4Dlg::HandIn(bool remove_banners) {
             m_pStage->ShowWindow(ui::SW_HIDE);
         }
         if (result != nullptr) {
-            result->SetWindowPos(ui::ZOrder::Top, 0, 0, ui::GetSystemMetrics(ui::SM_CXSCREEN),
-                                 ui::GetSystemMetrics(ui::SM_CYSCREEN),
+            // The whole main window, which has its own place again, so that the page stays on
+            // the screen (the screen's size without a main window).
+            const plat::Size size = owner != nullptr
+                                        ? owner->GetClientRect().Size()
+                                        : plat::Size{ui::GetSystemMetrics(ui::SM_CXSCREEN),
+                                                     ui::GetSystemMetrics(ui::SM_CYSCREEN)};
+            result->SetWindowPos(ui::ZOrder::Top, 0, 0, size.cx, size.cy,
                                  ui::SWP_NOMOVE | ui::SWP_SHOWWINDOW);
         } else {
             // No result page: the attempt is recorded all the same; the learner is told its

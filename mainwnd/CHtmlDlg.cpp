@@ -138,6 +138,12 @@ void CHtmlDlg::DoDataExchange(html::DataExchange& dx) {
     dx.Text("sfzid", m_strIdCard);
 }
 
+void CHtmlDlg::OnDocumentComplete(const std::string& url) {
+    if (url.ends_with("TestLogin.htm")) {
+        UpdateData(false);
+    }
+}
+
 bool CHtmlDlg::PreTranslateMessage(ui::Message& msg) {
     if (msg.message == ui::WM_KEYDOWN &&
         (msg.wParam == ui::VK_RETURN || msg.wParam == ui::VK_ESCAPE)) {

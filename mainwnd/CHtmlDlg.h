@@ -67,6 +67,8 @@ protected:
     bool OnInitDialog() override;
     bool PreTranslateMessage(plat::ui::Message& msg) override;
     void DoDataExchange(plat::html::DataExchange& dx) override;
+    // The login page shows the preset seat and ID-card number.
+    void OnDocumentComplete(const std::string& url) override;
     void OnTimer(plat::ui::UINT id) override;
     void PostNcDestroy() override;
     plat::ui::LRESULT WindowProc(plat::ui::Message& msg) override;

@@ -103,6 +103,7 @@ public:
     void ShowRealTask() { m_practice.ShowRealTask(); }
     void ShowSingleChoice() { m_practice.ShowSingleChoice(); }
     void ShowUnitStudy() { m_practice.ShowUnitStudy(); }
+    void WriteLeftPage() { m_practice.WriteLeftPage(); }
     bool SwitchStepHints(bool on) { return m_practice.SwitchStepHints(on); }
     // The mock exam (exam/ExamScreen.h).
     void MakeRandomTest() { m_exam.MakeRandomTest(); }
@@ -188,6 +189,7 @@ public:
     void Repaint() override;
     void ShowHomePage() override;
     void ShowHomePageRestored() override;
+    bool ShowLeftPage(const std::string& path) override;
     void ShowUnitStudyAllChapters() override;
     plat::ui::Window& HostWindow() override;
     plat::Rect WindowRect() const override;

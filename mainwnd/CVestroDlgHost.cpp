@@ -9,6 +9,7 @@
 #include "exam/PanelPages.h"
 #include "mainwnd/CHtmlPopupDlg.h"
 #include "mainwnd/CVestroDlg.h"
+#include "mainwnd/DialogRoad.h"
 #include "platform/base/Clock.h"
 #include "platform/ui/Desktop.h"
 
@@ -44,6 +45,10 @@ void CVestroDlg::ShowHomePage() {
 
 void CVestroDlg::ShowHomePageRestored() {
     RestoreHomePage();
+}
+
+bool CVestroDlg::ShowLeftPage(const std::string& path) {
+    return m_pDialogRoad != nullptr && m_pDialogRoad->ShowLeftMenu(path);
 }
 
 void CVestroDlg::ShowUnitStudyAllChapters() {

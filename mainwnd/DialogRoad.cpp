@@ -9,6 +9,7 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Styles.h"
+#include "roadkit/DialogLayout.h"
 #include "update/BannerLayout.h"
 #include "update/CAdHtmlDlg.h"
 
@@ -82,8 +83,36 @@ plat::Rect DialogRoad::SavedRect() const {
 }
 
 void DialogRoad::RestoreHomePage() {
-    m_main.RestoreHomePage();
+    GiveScreenBack();
     ShowHome();
+}
+
+void DialogRoad::TakeScreen(const plat::Rect& place) {
+    if (!m_bScreenTaken) {
+        m_rcBefore = m_main.GetWindowRect();
+        m_bScreenTaken = true;
+    }
+    // The rectangle the learner had, however many starts took the screen since.
+    m_main.m_rcSaved = m_rcBefore;
+    m_main.SetWindowPos(ui::ZOrder::NoTopMost, place.left, place.top, place.Width(), place.Height(),
+                        ui::SWP_SHOWWINDOW);
+}
+
+void DialogRoad::GiveScreenBack() {
+    if (!m_bScreenTaken && !m_bStagePage) {
+        return;
+    }
+    // The exam's stage page, or the page a practised question left, goes: the home page under
+    // the road's pages again.
+    m_bStagePage = false;
+    m_main.Refresh();
+    if (!m_bScreenTaken) {
+        return;
+    }
+    m_bScreenTaken = false;
+    m_main.m_rcSaved = m_rcBefore;
+    m_main.SetWindowPos(ui::ZOrder::NoTopMost, m_rcBefore.left, m_rcBefore.top, m_rcBefore.Width(),
+                        m_rcBefore.Height(), ui::SWP_SHOWWINDOW);
 }
 
 void DialogRoad::PlaceBanners() {
@@ -103,15 +132,22 @@ void DialogRoad::RemoveBanners() {
 }
 
 void DialogRoad::ReturnToOrigin(int origin) {
+    // Every way back leaves the learner on the road's left page and a list page beside it, in
+    // the window they had before the practice or the exam took the screen.
+    GiveScreenBack();
     switch (origin) {
         case practice::ORIGIN_UNITSTUDY:
-            ShowOnly(nullptr);
-            ShowLeftPage(false);  // the main window's own page, whole
-            m_main.ShowUnitStudy();
+            // The road's own list of questions, written anew with its chapter and filters.
+            if (m_pExerPage && m_pExerPage->IsWindow()) {
+                ShowOnly(m_pExerPage.get());
+                ShowLeftPage(true);
+                m_pExerPage->WriteExerListPage(m_pExerPage->m_nChapter);
+                break;
+            }
+            ShowHome();
             break;
         case practice::ORIGIN_ERRORBOOK:
-            // The list beside the left page, which the start hid (a main window restored to its
-            // home page shows it too, but one of 688 lines or more is left as it is).
+            // The list beside the left page, which the start hid.
             ShowOnly(m_pErrorPage.get());
             ShowLeftPage(true);
             if (m_pErrorPage) {
@@ -141,9 +177,25 @@ void DialogRoad::ReturnToOrigin(int origin) {
 }
 
 void DialogRoad::ShowExamHall() {
-    ShowOnly(nullptr);
-    ShowLeftPage(false);  // the main window's own page, whole
-    m_main.ShowMockExamHall();
+    // The road's paper list beside its left page.
+    if (m_pExamPage && m_pExamPage->IsWindow()) {
+        ShowOnly(m_pExamPage.get());
+        ShowLeftPage(true);
+        m_pExamPage->WriteExamListPage();
+        return;
+    }
+    ShowHome();
+}
+
+bool DialogRoad::ShowLeftMenu(const std::string& path) {
+    if (!m_pLeftPage || !m_pLeftPage->IsWindow()) {
+        return false;
+    }
+    ShowOnly(m_pVideoPage.get());
+    ShowLeftPage(true);
+    m_pLeftPage->Navigate(path);
+    m_pLeftPage->Invalidate();
+    return true;
 }
 
 void DialogRoad::LeaveLesson() {
@@ -172,13 +224,13 @@ ui::Window& DialogRoad::MainWindow() {
 void DialogRoad::ResizeTo800x600() {
     // The system hides the main window here and shows its page windows; being their parent, it
     // stays in view instead, over the whole screen, so that they stand where they are placed.
-    m_main.m_rcSaved = m_main.GetWindowRect();
     const plat::Size screen = ui::Desktop::Get().GetScreenSize();
-    m_main.SetWindowPos(ui::ZOrder::NoTopMost, 0, 0, screen.cx, screen.cy, ui::SWP_SHOWWINDOW);
+    TakeScreen(plat::Rect{0, 0, screen.cx, screen.cy});
 }
 
 void DialogRoad::FullScreen() {
-    m_main.FullScreen();
+    const plat::Size screen = ui::Desktop::Get().GetScreenSize();
+    TakeScreen(plat::Rect{0, 0, screen.cx, screen.cy});
 }
 
 void DialogRoad::ShowOnly(ui::Window* page) {
@@ -195,7 +247,10 @@ void DialogRoad::ShowOnly(ui::Window* page) {
         page->Invalidate();
         return;
     }
-    // No other page window: the left page comes back.
+    // No other page window: the road's left and content pages come back.
+    if (m_pContentPage && m_pContentPage->IsWindow()) {
+        m_pContentPage->ShowWindow(ui::SW_SHOW);
+    }
     ShowLeftPage(true);
 }
 
@@ -246,6 +301,16 @@ void DialogRoad::ShowQuestionChooser(ui::Window& panel) {
     }
     chooser->ShowWindow(ui::SW_SHOW);
     chooser->SetWindowPos(ui::ZOrder::TopMost, 0, 0, 300, 167, ui::SWP_NOMOVE);
+    KeepOnScreen(*chooser);
+}
+
+void DialogRoad::KeepOnScreen(ui::Window& window) {
+    const plat::Rect now = window.GetWindowRect();
+    const plat::Rect kept = practice::KeptOnScreen(now, ui::Desktop::Get().GetScreenSize());
+    if (kept != now) {
+        window.SetWindowPos(ui::ZOrder::Top, kept.left, kept.top, 0, 0,
+                            ui::SWP_NOSIZE | ui::SWP_NOZORDER);
+    }
 }
 
 bool DialogRoad::StartPaper(CTest& paper, bool direct_entry, bool full_screen) {
@@ -264,6 +329,7 @@ bool DialogRoad::StartPaper(CTest& paper, bool direct_entry, bool full_screen) {
         login->Navigate((Globals::PathOf(Globals::s_strResDir) / "TestLogin.htm").string());
         login->ShowWindow(ui::SW_SHOW);
         login->SetWindowPos(ui::ZOrder::Top, 0, 0, 1017, 738, ui::SWP_NOMOVE | ui::SWP_NOZORDER);
+        KeepOnScreen(*login);
         return true;
     }
     stage->m_pTest = &paper;
@@ -274,9 +340,19 @@ bool DialogRoad::StartPaper(CTest& paper, bool direct_entry, bool full_screen) {
     if (panel == nullptr) {
         return false;
     }
-    // The main window keeps the whole screen, so that the stage and the panel stay in view.
-    ResizeTo800x600();
+    // Nothing of the home page stays within reach while the exam runs: the main window shows
+    // the stage's own page, over the whole screen or centred around the stage (an 808 x 608
+    // client), and keeps it until the exam's end gives the window back.
     const plat::Size screen = ui::Desktop::Get().GetScreenSize();
+    if (full_screen) {
+        TakeScreen(plat::Rect{0, 0, screen.cx, screen.cy});
+    } else {
+        TakeScreen(plat::Rect::FromPointSize(
+            {(screen.cx - kStageWidth) / 2, (screen.cy - kStageHeight) / 2},
+            {kStageWidth, kStageHeight}));
+    }
+    m_main.Navigate((Globals::PathOf(Globals::s_strResDir) / "testplay.htm").string());
+    m_bStagePage = true;
     const plat::Rect panel_rect = panel->GetWindowRect();
     int x = screen.cx / 2 + 410;
     if (x + panel_rect.Width() > screen.cx) {
@@ -289,6 +365,7 @@ bool DialogRoad::StartPaper(CTest& paper, bool direct_entry, bool full_screen) {
             grid->Navigate(grid_page);
             grid->ShowWindow(ui::SW_SHOW);
             grid->SetWindowPos(ui::ZOrder::TopMost, 0, 0, 300, 167, ui::SWP_NOMOVE);
+            KeepOnScreen(*grid);
         }
     };
     panel->m_pfnShowTips = [this, panel] { ShowTipsPage(*panel); };

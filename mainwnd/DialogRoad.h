@@ -30,6 +30,9 @@ public:
     // The exam panel's operation tips (strict mode's 操作提示).
     static constexpr int kTipsWidth = 350;
     static constexpr int kTipsHeight = 420;
+    // The main window around an exam's stage when the exam is not shown full screen.
+    static constexpr int kStageWidth = 808;
+    static constexpr int kStageHeight = 608;
 
     explicit DialogRoad(CVestroDlg& main);
     ~DialogRoad() override;
@@ -39,8 +42,10 @@ public:
     bool Open();
     // The left and content pages, in place of every other page window.
     void ShowHome();
-    // The main window's mock-exam hall, whole (no page window).
+    // The road's paper list beside its left page.
     void ShowExamHall();
+    // The left page shows the page `path` (the chapter menu), beside the lesson list alone.
+    bool ShowLeftMenu(const std::string& path);
     // The main window closes: a lesson playing ends and is recorded before the records are saved.
     void LeaveLesson();
 
@@ -71,6 +76,8 @@ public:
     // The operation tips (czts.htm) in a page dialog over `panel`, in the bottom right-hand
     // corner of the screen; it frees itself when it closes.
     void ShowTipsPage(plat::ui::Window& panel);
+    // Moves the popup `window`, at its size, as little as it takes to lie wholly on the screen.
+    static void KeepOnScreen(plat::ui::Window& window);
 
     // The page windows (null until Open made them).
     std::unique_ptr<CHtmlDlg> m_pLeftPage;
@@ -90,7 +97,16 @@ public:
 private:
     // Places `page` in the content area of the main window.
     void PlaceContent(plat::ui::Window& page);
+    // The main window takes `place` (screen coordinates) for a practice or an exam; the first
+    // take since the last give keeps the rectangle the learner had.
+    void TakeScreen(const plat::Rect& place);
+    // The main window back at the rectangle it had before the screen was taken, showing its
+    // home page (under the road's pages); nothing when it was not taken.
+    void GiveScreenBack();
 
     CVestroDlg& m_main;
     plat::ui::Hwnd m_hExerCtrl = plat::ui::kNoWindow;  // m_pExerCtrl's window, while it lives
+    bool m_bScreenTaken = false;
+    plat::Rect m_rcBefore;      // the main window's rectangle before the screen was taken
+    bool m_bStagePage = false;  // the main window shows an exam's stage page
 };

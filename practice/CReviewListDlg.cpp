@@ -15,20 +15,8 @@
 namespace ui = plat::ui;
 namespace html = plat::html;
 
-namespace {
-
-ui::DialogTemplate ReviewTemplate() {
-    // An empty child page; its creator places it
-    return {.id = CReviewListDlg::kTemplateId,
-            .width_du = 320,
-            .height_du = 200,
-            .style = ui::WS_CHILD};
-}
-
-}  // namespace
-
 CReviewListDlg::CReviewListDlg(practice::DialogRoadHost* road)
-    : HtmlDialog(ReviewTemplate()), m_pRoad(road) {}
+    : RoadPage(kTemplateId, 320, 200, road) {}
 
 bool CReviewListDlg::OnInitDialog() {
     HtmlDialog::OnInitDialog();

@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/html/EventMap.h"
-#include "platform/html/HtmlDialog.h"
-#include "roadkit/DialogRoadHost.h"
+#include "roadkit/RoadPage.h"
 
 class CTM;
 
-// What the two pages share: the list of the page written last and its start field.
-class CReviewListDlg : public plat::html::HtmlDialog {
+// What the two pages share: the list of the page written last and its start field. Like the
+// road's other pages, Enter and Esc neither confirm nor close them.
+class CReviewListDlg : public practice::RoadPage {
 public:
     static constexpr int kTemplateId = 122;
 
@@ -25,12 +24,8 @@ protected:
 
     bool OnInitDialog() override;
     void DoDataExchange(plat::html::DataExchange& dx) override;
-    const plat::html::EventMap* GetDHtmlEventMap() override { return &m_events; }
     // Writes and shows the page of the catalogue's questions that `admit` lets in.
     void WriteList(bool (*admit)(const CTM&), bool favorites);
-
-    practice::DialogRoadHost* m_pRoad;
-    plat::html::EventMap m_events;
 };
 
 class CErrorDlg : public CReviewListDlg {

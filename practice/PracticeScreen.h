@@ -36,6 +36,9 @@ public:
     void ShowUnitStudy();
     int OnExerFilter(const plat::html::ElementRef& element);
     int OnBtnExerStart();
+    // The chapter menu page .left.htm of the dialog layout's left page window, written and shown
+    // there. Nothing calls it.
+    void WriteLeftPage();
     // ---- Moving through the current question list ----
     void GotoQuestion(int n);
     void GotoExerQuestion(int n);

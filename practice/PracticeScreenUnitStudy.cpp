@@ -123,6 +123,34 @@ int PracticeScreen::OnExerFilter(const plat::html::ElementRef& element) {
     return 0;
 }
 
+void PracticeScreen::WriteLeftPage() {
+    PageWriter page(".left.htm");
+    if (!pages::OpenPage(page)) {
+        return;
+    }
+    page.Line(
+        "<html><head><title></title><meta http-equiv=\"Content-Type\" content=\"text/html; "
+        "charset=gb2312\" /><style type=\"text/css\">@import \"css/css.css\";</style></head>\r\n");
+    page.Line(
+        "<body oncontextmenu=\"return false\" ondragstart=\"return false\" "
+        "onselectstart=\"return false\" scroll=\"no\" style=\"background:#fff "
+        "url(img/main_left.png) fixed;overflow:hidden;margin:0\">\r\n");
+    page.Line(
+        "<ul class=\"chaptertype\">\r\n<li class=\"title1\"><a class=\"btnVideo\" "
+        "id=\"0\">全部章节</a></li>\r\n");
+    if (m_host.m_pCurKM != nullptr) {
+        for (const auto& zj : m_host.m_pCurKM->m_arrZhangjie) {
+            const std::string id = std::to_string(zj->m_nID);
+            page.Line("<li class=\"title1\"><a class=\"btnVideo\" id=\"" + id + "\">" + id + "." +
+                      pages::EscapeText(zj->m_strName) + "</a></li>\r\n");
+        }
+    }
+    page.Line("</ul>\r\n</body></html>\r\n");
+    if (page.Close()) {
+        m_host.ShowLeftPage(page.path().string());
+    }
+}
+
 int PracticeScreen::OnBtnExerStart() {
     m_host.m_rcSaved = m_host.WindowRect();
     m_host.m_nViewMode = VIEW_UNITSTUDY;

@@ -102,6 +102,9 @@ void CExerPlayDlg::GotoQuestion(int n) {
         return;
     }
     if (std::unique_ptr<CFrameMgr> q = CreateQuestion(this, 0, 2, 1, m_pCurTM->m_nID)) {
+        // The frame stays at the page's top left-hand corner and the page keeps its size: its
+        // controls stand beside the frame.
+        q->m_bSizeOwner = false;
         practice::MakeLiveQuestion(std::move(q), {this, nullptr, m_bAutoHelp})->FirstFrame();
     }
     Navigate(PagePath());

@@ -1,5 +1,7 @@
 #include "roadkit/DialogLayout.h"
 
+#include <algorithm>
+
 namespace practice {
 
 namespace {
@@ -32,6 +34,12 @@ PlayerPlaces PlacePlayer(plat::Size screen, plat::Size panel) {
     }
     p.player = plat::Rect::FromPointSize({x, y + kCaption}, {kAreaWidth, kPlayerHeight});
     return p;
+}
+
+plat::Rect KeptOnScreen(const plat::Rect& window, plat::Size screen) {
+    const int x = std::max(0, std::min(window.left, screen.cx - window.Width()));
+    const int y = std::max(0, std::min(window.top, screen.cy - window.Height()));
+    return plat::Rect::FromPointSize({x, y}, window.Size());
 }
 
 }  // namespace practice

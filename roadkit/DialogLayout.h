@@ -15,4 +15,8 @@ struct PlayerPlaces {
 // The player and its control panel of size `panel` on a screen of `screen`.
 PlayerPlaces PlacePlayer(plat::Size screen, plat::Size panel);
 
+// `window` moved, at its size, as little as it takes to lie wholly on a screen of `screen` (its
+// top left-hand corner on it when it is larger than the screen).
+plat::Rect KeptOnScreen(const plat::Rect& window, plat::Size screen);
+
 }  // namespace practice

@@ -1,5 +1,6 @@
 #include "roadkit/NativePanel.h"
 
+#include "platform/gfx/Canvas.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
@@ -17,12 +18,24 @@ constexpr ui::UINT kDestroyLater = ui::WM_APP + 0x3ED;
 }  // namespace
 
 void NativePanel::CreateControls(std::span<const PanelControl> rows, const MakeControl& make) {
+    if (m_nCaptionHeight > 0) {
+        const plat::Rect r = GetWindowRect();
+        SetWindowPos(ui::ZOrder::Top, 0, 0, r.Width(), r.Height() + m_nCaptionHeight,
+                     ui::SWP_NOMOVE | ui::SWP_NOZORDER);
+    }
     for (const PanelControl& row : rows) {
         std::unique_ptr<ui::Window> control = make(row);
-        control->Create(this, ui::WS_CHILD | ui::WS_VISIBLE | row.style,
-                        ui::DialogTemplate::MapDialogRect(row.du), row.text, row.id);
+        control->Create(this, ui::WS_CHILD | ui::WS_VISIBLE | row.style, ControlRect(row.du),
+                        row.text, row.id);
         m_controls.push_back(std::move(control));
     }
+}
+
+plat::Rect NativePanel::ControlRect(const plat::Rect& du) const {
+    plat::Rect px = ui::DialogTemplate::MapDialogRect(du);
+    px.top += m_nCaptionHeight;
+    px.bottom += m_nCaptionHeight;
+    return px;
 }
 
 void NativePanel::OnClick(int id, std::function<void()> handler) {
@@ -70,6 +83,23 @@ void NativePanel::PostNcDestroy() {
 
 bool QuestionPanel::PreTranslateMessage(ui::Message& msg) {
     return ForwardKeyToQuestion(msg) || NativePanel::PreTranslateMessage(msg);
+}
+
+void QuestionPanel::OnPaint(plat::gfx::Canvas& canvas) {
+    const plat::Rect band{0, 0, GetClientRect().Width(), m_nCaptionHeight};
+    canvas.FillRect(band, plat::RGB(10, 36, 106));
+    canvas.SetTextColor(plat::RGB(255, 255, 255));
+    canvas.SetBkMode(plat::gfx::BkMode::kTransparent);
+    canvas.DrawText(GetWindowText(), plat::Rect{6, 0, band.right - 6, band.bottom},
+                    plat::DT_LEFT | plat::DT_VCENTER | plat::DT_SINGLELINE);
+}
+
+ui::LRESULT QuestionPanel::WindowProc(ui::Message& msg) {
+    const ui::LRESULT r = NativePanel::WindowProc(msg);
+    if (msg.message == ui::WM_SETTEXT) {
+        Invalidate();  // the caption shows the new text
+    }
+    return r;
 }
 
 }  // namespace practice

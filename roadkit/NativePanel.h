@@ -41,8 +41,11 @@ protected:
         }
         return panel;
     }
-    // Creates the window `make` gives for each row, placed as the row says; the panel keeps them.
+    // Creates the window `make` gives for each row, placed as the row says (below the caption
+    // band, when the panel has one, which the panel's window then grows by); the panel keeps them.
     void CreateControls(std::span<const PanelControl> rows, const MakeControl& make);
+    // Where a control of `du` (dialog units) stands in the panel, in pixels.
+    plat::Rect ControlRect(const plat::Rect& du) const;
     // A click on button `id` runs `handler`; a click on a button without one goes on to the
     // dialog.
     void OnClick(int id, std::function<void()> handler);
@@ -56,18 +59,29 @@ protected:
     plat::ui::LRESULT WindowProc(plat::ui::Message& msg) override;
     void PostNcDestroy() override;
 
+    // Pixels above the controls, where the panel draws its caption (0: none).
+    int m_nCaptionHeight = 0;
+
 private:
     std::vector<std::unique_ptr<plat::ui::Window>> m_controls;
     std::vector<std::pair<int, std::function<void()>>> m_clicks;
 };
 
 // A control panel beside a question (the practice and exam panels): keys typed while it has the
-// focus reach the question, and neither the caption's close button nor Enter or Esc end it.
+// focus reach the question, and neither the caption's close button nor Enter or Esc end it. Its
+// caption band above the controls shows its window text (the question's number).
 class QuestionPanel : public NativePanel {
+public:
+    static constexpr int kCaptionHeight = 20;
+
 protected:
-    using NativePanel::NativePanel;
+    explicit QuestionPanel(const plat::ui::DialogTemplate& tpl) : NativePanel(tpl) {
+        m_nCaptionHeight = kCaptionHeight;
+    }
 
     bool PreTranslateMessage(plat::ui::Message& msg) override;
+    void OnPaint(plat::gfx::Canvas& canvas) override;
+    plat::ui::LRESULT WindowProc(plat::ui::Message& msg) override;
     void OnClose() override {}
     void OnOK() override {}
     void OnCancel() override {}

@@ -49,6 +49,9 @@ public:
     virtual void ShowHomePageRestored() = 0;
     // The unit-study page with all chapters.
     virtual void ShowUnitStudyAllChapters() = 0;
+    // The dialog layout's left page window shows the page `path`, beside its lesson list, which
+    // becomes the only page window shown. False when the window has no such layout.
+    virtual bool ShowLeftPage(const std::string& path) = 0;
 
     // ---- The window ----
     // The window questions and the demonstration live in, and message boxes belong to.

@@ -265,6 +265,10 @@ void Edit::OnKillFocus(Hwnd next) {
     Invalidate();
 }
 
+bool Edit::ShowsWrappedText() const {
+    return (GetStyle() & ES_MULTILINE) != 0 && ReadOnly();
+}
+
 void Edit::OnPaint(gfx::Canvas& canvas) {
     const Rect r = GetClientRect();
     canvas.SetTextColor(IsWindowEnabled() ? RGB(0, 0, 0) : RGB(109, 109, 109));
@@ -272,6 +276,12 @@ void Edit::OnPaint(gfx::Canvas& canvas) {
     canvas.SetBkMode(gfx::BkMode::kTransparent);
     const gfx::Brush* brush = AskParentForColors(WM_CTLCOLOREDIT, canvas);
     canvas.FillRect(r, brush != nullptr ? *brush : gfx::Brush::Solid(RGB(255, 255, 255)));
+    if (ShowsWrappedText()) {
+        // A text to read: every line of it from the top, wrapped at the control's width.
+        canvas.DrawText(DisplayText(), Rect{kMargin, kMargin, r.right - kMargin, r.bottom},
+                        DT_LEFT | DT_WORDBREAK);
+        return;
+    }
     const int line = gfx::Canvas::LineHeight(GetFont());
     const int top = std::max((r.Height() - line) / 2, 0);
     canvas.IntersectClipRect(Rect{kMargin, 0, r.right - kMargin, r.bottom});

@@ -3,7 +3,8 @@
 // commit or WM_SETTEXT, sends EN_UPDATE and then EN_CHANGE to the parent, once per change.
 // ES_PASSWORD shows a mask character; without ES_AUTOHSCROLL the text may not grow wider than
 // the control, as on the system's platform; with it the view scrolls to keep the caret shown.
-// Positions count characters, not bytes.
+// Positions count characters, not bytes. A read-only ES_MULTILINE control is a text to read: it
+// shows every line of its text from the top, wrapped at its width.
 
 #include <string>
 
@@ -33,6 +34,8 @@ public:
     LRESULT WindowProc(Message& msg) override;
 
 protected:
+    // Whether the control shows its text wrapped from the top (a read-only ES_MULTILINE edit).
+    virtual bool ShowsWrappedText() const;
     void OnPaint(gfx::Canvas& canvas) override;
     void OnChar(UINT ch, UINT repeat, UINT flags) override;
     void OnKeyDown(UINT vk, UINT repeat, UINT flags) override;

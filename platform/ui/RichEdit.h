@@ -11,6 +11,7 @@ public:
     const char* ClassName() const override { return "RichEdit20A"; }
 
 protected:
+    bool ShowsWrappedText() const override { return false; }  // its one-line view, as ever
     int OnCreate() override;
     void OnChar(UINT ch, UINT repeat, UINT flags) override;
 };

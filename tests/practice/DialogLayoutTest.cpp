@@ -23,3 +23,23 @@ TEST(DialogLayout, PlayerAndPanelOnLargeAndSmallScreens) {
         EXPECT_EQ((plat::Size{1024, 600}), p.player.Size());
     }
 }
+
+TEST(DialogLayout, AWindowIsKeptOnTheScreenAtItsSize) {
+    struct Case {
+        plat::Rect window;
+        plat::Point kept;
+    };
+    const plat::Size screen{1280, 1024};
+    for (const Case& c : {
+             Case{{100, 100, 400, 267}, {100, 100}},     // on the screen: stays
+             Case{{1091, 907, 1391, 1074}, {980, 857}},  // past the right and the bottom
+             Case{{595, 481, 1612, 1219}, {263, 286}},   // the login page
+             Case{{-20, -5, 280, 162}, {0, 0}},          // past the left and the top
+             Case{{500, 500, 2000, 1300}, {0, 224}},     // wider than the screen: at its left
+         }) {
+        SCOPED_TRACE(c.window.left);
+        const plat::Rect kept = practice::KeptOnScreen(c.window, screen);
+        EXPECT_EQ(c.kept, kept.TopLeft());
+        EXPECT_EQ(c.window.Size(), kept.Size());
+    }
+}

@@ -225,7 +225,11 @@ TEST_F(DialogListPages, WithoutAPlayerAStartIsRefusedAndTheHelpShowsItsPage) {
             }
         });
         EXPECT_TRUE(Click(fav, "btnHelp"));
-        EXPECT_EQ("help_review.htm", shown);
+        // The help's text above the popup's 关闭.
+        EXPECT_EQ(".helppopup.htm", shown);
+        const std::string help = PageText(".helppopup.htm");
+        EXPECT_NE(std::string::npos, help.find("id=\"btnHelpClose\">关闭</button>"));
+        EXPECT_NE(std::string::npos, help.find("按“开始练习”从该题开始练习"));
     });
 }
 

@@ -58,6 +58,7 @@ TEST_F(DialogRoadWindow, AChapterLinkListsItsQuestionsAndAStartPractisesThemWith
             EXPECT_EQ("dialogleft.htm", PageFile(*road.m_pLeftPage));
             EXPECT_TRUE(Shown(road.m_pLeftPage.get()) && Shown(road.m_pContentPage.get()));
             EXPECT_FALSE(Shown(road.m_pExerPage.get()) || Shown(road.m_pExerPlayPage.get()));
+            const plat::Rect before = dlg.GetWindowRect();
 
             // The left page's link of chapter 1.
             EXPECT_TRUE(Click(*road.m_pLeftPage, "1", "btnExer"));
@@ -107,13 +108,16 @@ TEST_F(DialogRoadWindow, AChapterLinkListsItsQuestionsAndAStartPractisesThemWith
             desk.pump();
             EXPECT_FALSE(plat::ui::IsWindow(chooser_hwnd));  // gone, and freed with its window
 
-            // 返回: the unit-study page of the main window, the panel gone.
+            // 返回: the road's practice list beside its left page, the panel gone, the main
+            // window back at its place.
             road.m_pExerCtrl->OnReturn();
             desk.pump();
             EXPECT_EQ(nullptr, road.m_pExerCtrl);
             EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
             EXPECT_FALSE(Shown(road.m_pExerPlayPage.get()));
-            EXPECT_EQ(".dyxx.htm", PageFile(dlg));
+            EXPECT_TRUE(Shown(road.m_pExerPage.get()) && Shown(road.m_pLeftPage.get()));
+            EXPECT_EQ(".exer.htm", PageFile(*road.m_pExerPage));
+            EXPECT_EQ(before, dlg.GetWindowRect());
             EXPECT_FALSE(Globals::s_bReviewRunning);
             // 返回 leaves the banners; the player's stop removes them.
             EXPECT_TRUE(dlg.Update().m_pAdLeft != nullptr);
@@ -215,7 +219,8 @@ TEST_F(DialogRoadWindow, AStopReturnsToTheErrorBookOrTheFavouritesWrittenAnewBes
                     road.m_pExerCtrl->OnReturn();
                     desk.pump();
                     EXPECT_EQ(visits, VisitRows());
-                    EXPECT_EQ(".dyxx.htm", PageFile(dlg));  // the panel's way: unit study
+                    // The panel's way: the road's practice list.
+                    EXPECT_TRUE(Shown(road.m_pExerPage.get()) && Shown(road.m_pLeftPage.get()));
                     EXPECT_FALSE(Shown(c.page));
                 }
             }
@@ -227,6 +232,11 @@ TEST_F(DialogRoadWindow, TheLoginPageTestsTheLengthsOfSeatAndIdNumber) {
     RunWindow([&](CVestroDlg& dlg) {
         CHtmlDlg login(nullptr, true, false);
         ASSERT_TRUE(login.CreateDialog(&dlg));
+        // The page shows the preset seat and ID-card number.
+        login.Navigate((home / "resource" / "TestLogin.htm").string());
+        ASSERT_NE(nullptr, Find(login, "sfzid"));
+        EXPECT_EQ("12", Find(login, "seat")->value);
+        EXPECT_EQ("110101199001011234", Find(login, "sfzid")->value);
         struct Case {
             const char* seat;
             const char* id;
@@ -300,9 +310,11 @@ TEST_F(DialogRoadWindow, TheExamHallOriginAndTheLoginsCancelShowTheHall) {
     RunWindow(
         [&](CVestroDlg& dlg) {
             DialogRoad& road = *dlg.m_pDialogRoad;
+            // The road's hall: its paper list beside its left page.
             road.ReturnToOrigin(practice::ORIGIN_EXAMHALL);
-            EXPECT_EQ(".mnkc.htm", PageFile(dlg));
-            EXPECT_FALSE(Shown(road.m_pLeftPage.get()) || Shown(road.m_pContentPage.get()));
+            EXPECT_TRUE(Shown(road.m_pExamPage.get()) && Shown(road.m_pLeftPage.get()));
+            EXPECT_EQ(".test.htm", PageFile(*road.m_pExamPage));
+            EXPECT_FALSE(Shown(road.m_pContentPage.get()));
 
             road.ShowHome();
             dlg.Refresh();
@@ -312,7 +324,7 @@ TEST_F(DialogRoadWindow, TheExamHallOriginAndTheLoginsCancelShowTheHall) {
             const plat::ui::Hwnd login_hwnd = login->GetSafeHwnd();
             EXPECT_TRUE(Click(*login, "LoginCancel"));
             desk.pump();
-            EXPECT_EQ(".mnkc.htm", PageFile(dlg));
+            EXPECT_TRUE(Shown(road.m_pExamPage.get()) && Shown(road.m_pLeftPage.get()));
             EXPECT_FALSE(plat::ui::IsWindow(login_hwnd));  // closed, and freed with its window
         },
         true);
@@ -364,6 +376,7 @@ TEST_F(DialogRoadWindow, APaperStartedThroughTheLoginShowsStageAndPanelAndItsHan
         [&](CVestroDlg& dlg) {
             DialogRoad& road = *dlg.m_pDialogRoad;
             CExamDlg& list = *road.m_pExamPage;
+            const plat::Rect before = dlg.GetWindowRect();
             EXPECT_TRUE(Click(*road.m_pLeftPage, "1000", "btnTest"));
             EXPECT_TRUE(Shown(&list) && Shown(road.m_pLeftPage.get()));
             EXPECT_EQ(".test.htm", PageFile(list));
@@ -386,7 +399,7 @@ TEST_F(DialogRoadWindow, APaperStartedThroughTheLoginShowsStageAndPanelAndItsHan
             EXPECT_TRUE(Click(*login_page(), "LoginCancel"));
             desk.pump();
             EXPECT_FALSE(exam::ExamLockTaken());
-            EXPECT_EQ(".mnkc.htm", PageFile(dlg));
+            EXPECT_TRUE(Shown(road.m_pExamPage.get()) && Shown(road.m_pLeftPage.get()));
 
             // Logged in: the paper starts on the stage at the tenth tick, with the exam start's
             // banners around it when the banner service offers pages.
@@ -420,6 +433,8 @@ TEST_F(DialogRoadWindow, APaperStartedThroughTheLoginShowsStageAndPanelAndItsHan
             ASSERT_NE(nullptr, panel);
             EXPECT_TRUE(Shown(panel));
             EXPECT_EQ("第1题", panel->GetWindowText());
+            // Nothing of the home page within reach while the exam runs.
+            EXPECT_EQ("testplay.htm", PageFile(dlg));
             ASSERT_TRUE(dlg.Update().m_pAdLeft && dlg.Update().m_pAdRight &&
                         dlg.Update().m_pAdBottom);
             EXPECT_EQ((plat::Rect{0, 0, 220, 610}), dlg.Update().m_pAdLeft->GetWindowRect());
@@ -452,6 +467,8 @@ TEST_F(DialogRoadWindow, APaperStartedThroughTheLoginShowsStageAndPanelAndItsHan
             EXPECT_TRUE(std::filesystem::exists(home / "resource" / ".testresult.htm"));
             EXPECT_FALSE(dlg.Update().m_pAdLeft || dlg.Update().m_pAdRight ||
                          dlg.Update().m_pAdBottom);
+            EXPECT_EQ(".index.html", PageFile(dlg));
+            EXPECT_EQ(before, dlg.GetWindowRect());  // the place the learner had
         },
         true);
 }
@@ -526,4 +543,52 @@ TEST_F(DialogRoadWindow, StrictModeHasNoDemonstrationAndItsTipsOpenInTheBottomRi
             HandIn(*panel);
         },
         true);
+}
+
+TEST_F(DialogRoadWindow, TheChapterMenuPageListsEveryChapterInTheLeftPageBesideTheLessons) {
+    RunWindow(
+        [&](CVestroDlg& dlg) {
+            DialogRoad& road = *dlg.m_pDialogRoad;
+            dlg.WriteLeftPage();
+            EXPECT_EQ(".left.htm", PageFile(*road.m_pLeftPage));
+            EXPECT_TRUE(Shown(road.m_pLeftPage.get()) && Shown(road.m_pVideoPage.get()));
+            EXPECT_FALSE(Shown(road.m_pContentPage.get()) || Shown(road.m_pExerPage.get()));
+
+            const std::string page = PageText(".left.htm");
+            for (const char* part :
+                 {"<title></title>", "content=\"text/html; charset=gb2312\"",
+                  "@import \"css/css.css\";", "oncontextmenu=\"return false\"",
+                  "ondragstart=\"return false\"", "onselectstart=\"return false\"",
+                  "url(img/main_left.png) fixed", "overflow:hidden;margin:0",
+                  "<ul class=\"chaptertype\">",
+                  "<li class=\"title1\"><a class=\"btnVideo\" id=\"0\">全部章节</a></li>"}) {
+                EXPECT_NE(std::string::npos, page.find(part)) << part;
+            }
+            // One item per chapter, in catalogue order, after the item of all chapters.
+            std::size_t at = page.find("全部章节");
+            ASSERT_NE(nullptr, Globals::s_pCurKM);
+            ASSERT_FALSE(Globals::s_pCurKM->m_arrZhangjie.empty());
+            for (const auto& zj : Globals::s_pCurKM->m_arrZhangjie) {
+                const std::string id = std::to_string(zj->m_nID);
+                const std::string item = "<li class=\"title1\"><a class=\"btnVideo\" id=\"" + id +
+                                         "\">" + id + "." + zj->m_strName + "</a></li>";
+                const std::size_t found = page.find(item);
+                EXPECT_NE(std::string::npos, found) << item;
+                EXPECT_GT(found, at) << item;
+                at = found;
+            }
+            // Its links are the lesson links of the left page.
+            EXPECT_TRUE(Click(*road.m_pLeftPage, "1", "btnVideo"));
+            EXPECT_EQ(".video.htm", PageFile(*road.m_pVideoPage));
+            EXPECT_EQ(1, road.m_pVideoPage->m_nChapter);
+        },
+        true);
+}
+
+TEST_F(DialogRoadWindow, WithoutTheDialogLayoutTheChapterMenuPageIsWrittenAndNotShown) {
+    RunWindow([&](CVestroDlg& dlg) {
+        dlg.WriteLeftPage();
+        EXPECT_TRUE(std::filesystem::exists(home / "resource" / ".left.htm"));
+        EXPECT_EQ(".index.html", PageFile(dlg));
+    });
 }

@@ -21,6 +21,10 @@ public:
     void ShowHomePage() override { ++home_pages; }
     void ShowHomePageRestored() override { ++home_pages; }
     void ShowUnitStudyAllChapters() override { ++unit_study_pages; }
+    bool ShowLeftPage(const std::string& path) override {
+        left_pages.push_back(path);
+        return true;
+    }
     plat::ui::Window& HostWindow() override { return window; }
     plat::Rect WindowRect() const override { return m_rcSaved; }
     void PlaceWindow(plat::ui::ZOrder, const plat::Rect& place) override {
@@ -73,6 +77,7 @@ public:
 
     std::string current_page;
     std::vector<std::string> shown;
+    std::vector<std::string> left_pages;  // pages shown in the dialog layout's left page
     std::vector<int> moved_to;
     std::vector<plat::ui::UINT> timers;
     std::vector<plat::ui::UINT> stopped_timers;
