@@ -289,9 +289,9 @@ TEST_F(MainWindow, TheEleventhLoadingTickStartsTheExam) {
         desk.advance(200);
         desk.pump();
         EXPECT_TRUE(dlg.Exam().m_bInTest);
-        EXPECT_TRUE(desk.timers(dlg.GetSafeHwnd()).empty() ||
-                    std::none_of(desk.timers(dlg.GetSafeHwnd()).begin(),
-                                 desk.timers(dlg.GetSafeHwnd()).end(),
+        // One copy of the timer list: the begin and end of two copies walk two lists.
+        const auto timers = desk.timers(dlg.GetSafeHwnd());
+        EXPECT_TRUE(std::none_of(timers.begin(), timers.end(),
                                  [](const auto& t) { return t.id == IDT_TEST_LOADING; }));
     });
 }
