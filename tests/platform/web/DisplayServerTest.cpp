@@ -17,6 +17,7 @@
 #include "FakeSource.h"
 #include "RawHttp.h"
 #include "platform/base/AtomicFile.h"
+#include "platform/web/PostOrder.h"
 
 namespace plat::web {
 namespace {
@@ -387,7 +388,9 @@ TEST_F(DisplayServerTest, APostNeverWaitsForPostsThePageHadAnswered) {
     EXPECT_EQ(Post("/input", R"({"kind":"down","x":2,"doc":"d","seq":2,"answered":1})")->status,
               200);
     late.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+    // Neither waited for a post the server had forgotten: that wait alone would take kWaitMs.
+    EXPECT_LT(std::chrono::steady_clock::now() - start,
+              std::chrono::milliseconds(PostOrder::kWaitMs));
     for (const char* bad : {R"({"kind":"up","doc":"d","seq":4,"answered":4})",
                             R"({"kind":"up","doc":"d","seq":4,"answered":-1})"}) {
         EXPECT_EQ(Post("/input", bad)->status, 400) << bad;
