@@ -71,6 +71,7 @@ test("a double click and three quick clicks on 评分 each grade once", async ()
   await answerBox();
   await noFurtherGrading();
 
+  await judgeButton().scrollIntoViewIfNeeded();  // the box of the task never opened scrolled up
   const place = await judgeButton().boundingBox();
   const [x, y] = [place.x + place.width / 2, place.y + place.height / 2];
   for (let i = 0; i < 3; ++i) await s.page.mouse.click(x, y);
