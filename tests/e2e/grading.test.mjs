@@ -19,7 +19,7 @@ const workbookName = "考试.xls";
 const presentationName = "父母如何与孩子沟通.ppt";
 
 let s, faults, realtask, workbookTask;
-const kOfficeTimeout = 120;  // s
+const kOfficeTimeout = 60;  // s
 
 // The items of a judge box.
 const items = (text) => [...text.matchAll(/评分项(\d+):/g)].map((m) => Number(m[1]));

@@ -82,8 +82,9 @@ export const boxText = (s) => s.page.locator("#prompts .msgbox .text")
 // The box that shows while a grading runs; its one button is 取消.
 export const busyText = "正在评分，请稍候…";
 
-// A box other than the busy box, once one shows.
-export async function nextBox(s, what, timeout = 120000) {
+// A box other than the busy box, once one shows (a grading on a loaded machine may take minutes:
+// the limit is far beyond an office's time-out).
+export async function nextBox(s, what, timeout = 240000) {
   let text = null;
   await s.until(async () => (text = await boxText(s)) !== null && text !== busyText, what,
     timeout);
