@@ -17,8 +17,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "graders/PaperScore.h"
 #include "screens/ScreenModule.h"
 
 class CHtmlPopupDlg;
@@ -78,7 +80,8 @@ public:
 
     // ---- Score pages ----
     void ShowScore();
-    void ShowRealTaskScore();
+    // The score page of a real-task paper graded as `score`; the attempt and its rows.
+    void ShowRealTaskScore(const graders::PaperScore& score);
     // The score page of a paper of objective questions, by the results their scoring gave.
     void ShowObjectiveScore();
 
@@ -93,7 +96,8 @@ public:
     };
     // Ends the running exam once (nothing when none runs): the answer on screen is scored and
     // the live question recorded and closed, both countdowns stop, the panel goes, the exam lock
-    // is freed, and the paper goes to its scorer.
+    // is freed, and the paper goes to its scorer. A real-task paper is graded first, off the UI
+    // thread under the busy box; its 取消 leaves the exam running and the paper unsubmitted.
     void EndExam(HandInRoad road);
 
     // ---- State ----
@@ -118,4 +122,10 @@ private:
     void ReviewPaperQuestions(bool only_not_done);
     // A Yes/No box of the main window: true for Yes.
     bool AskYes(const char* text);
+    // Grades every task of the real-task paper m_pCurTest under the busy box, the countdown
+    // stopped meanwhile; nothing when the learner cancelled (said in a box; the countdown runs
+    // again).
+    std::optional<graders::PaperScore> GradeRealTaskPaper();
+
+    bool m_bHandingIn = false;  // a real-task paper is being graded for its hand-in
 };

@@ -4,7 +4,10 @@
 // box was open leaves nothing for the box's road to do. Members of the exam screen.
 
 #include <mutex>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/CTM.h"
 #include "app/CTest.h"
@@ -12,14 +15,21 @@
 #include "app/MainWindowIds.h"
 #include "exam/ExamLock.h"
 #include "exam/ExamScreen.h"
+#include "graders/BusyGrading.h"
 #include "platform/base/Clock.h"
 #include "platform/base/IniFile.h"
 #include "platform/shell/Shell.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Styles.h"
+
+namespace ui = plat::ui;
 
 namespace {
 
 const char* const kConfirm1 = "您确定要交卷吗？\r\n选择“是”结束考试，选择“否”可继续答题！";
 const char* const kConfirm2 = "请再次确认是否交卷?\r\n选择“是”结束考试，选择“否”可继续答题！";
+const char* const kHandInGradingText = "正在阅卷，请稍候…";
+const char* const kHandInCancelledText = "阅卷已取消，试卷尚未交卷，您的答案都已保留。";
 const char* const kConfirmGrading =
     "请再次确认是否交卷?\r\n选择“是”结束考试，开始自动阅卷（这可能需要数十秒时间），"
     "选择“否”可继续答题！";
@@ -128,9 +138,42 @@ void ExamScreen::OnExitRealTaskExam() {
     EndExam(HandInRoad::ExitRealTask);
 }
 
+std::optional<graders::PaperScore> ExamScreen::GradeRealTaskPaper() {
+    // No clock hands the paper in again while it is graded.
+    m_host.StopTimer(IDT_TEST_COUNTDOWN);
+    m_bHandingIn = true;
+    std::vector<std::pair<int, int>> slots = graders::PaperSlots(*m_pCurTest);
+    const std::string root = Globals::ExamRoot().string();
+    graders::PaperScore score;
+    const bool graded = graders::GradeUnderBusyBox(
+        m_host.HostWindow().GetSafeHwnd(), kHandInGradingText,
+        [&score, root, slots = std::move(slots)] { score = graders::GradePaper(root, slots); });
+    m_bHandingIn = false;
+    if (graded) {
+        return score;
+    }
+    // Cancelled: the exam goes on as it was (a clock past its end hands the paper in again at
+    // its next tick, after this box).
+    ui::MessageBox(m_host.HostWindow().GetSafeHwnd(), kHandInCancelledText,
+                   Globals::s_strProductName, ui::MB_OK | ui::MB_ICONINFORMATION);
+    if (m_bInTest) {
+        m_host.StartTimer(IDT_TEST_COUNTDOWN, 1000);
+    }
+    return std::nullopt;
+}
+
 void ExamScreen::EndExam(HandInRoad road) {
-    if (!m_bInTest) {
+    if (!m_bInTest || m_bHandingIn) {
         return;
+    }
+    // A real-task paper is graded first, while the exam still runs: a grading the learner
+    // cancels leaves the paper unsubmitted, with the work in its task folders as it was.
+    std::optional<graders::PaperScore> score;
+    if (m_pCurTest != nullptr && m_pCurTest->m_nKind == TESTKIND_REALTASK) {
+        score = GradeRealTaskPaper();
+        if (!score) {
+            return;
+        }
     }
     // The answer on the page is scored, and the live question's visit recorded, before the
     // paper is: nothing the learner did last is lost.
@@ -145,7 +188,7 @@ void ExamScreen::EndExam(HandInRoad road) {
     if (m_pCurTest == nullptr) {
         return;
     }
-    if (m_pCurTest->m_nKind == TESTKIND_REALTASK) {
+    if (score) {
         const std::int64_t now = Globals::Clock().WallTime();
         m_pCurTest->m_tEnd = now;
         m_pCurTest->m_nTimeUsed = static_cast<std::int32_t>(now - m_pCurTest->m_tStart);
@@ -153,7 +196,7 @@ void ExamScreen::EndExam(HandInRoad road) {
         if (road == HandInRoad::MainTimeUp || road == HandInRoad::ExitRealTask) {
             m_pCurTest->m_nExamScore = 0;
         }
-        ShowRealTaskScore();
+        ShowRealTaskScore(*score);
     } else {
         ShowScore();
     }

@@ -131,7 +131,7 @@ void ExamScreen::ShowScore() {
     m_host.ShowPage(page.path().string());
 }
 
-void ExamScreen::ShowRealTaskScore() {
+void ExamScreen::ShowRealTaskScore(const graders::PaperScore& score) {
     PageWriter page(".score.htm");
     if (m_pCurTest == nullptr || !pages::OpenPage(page)) {
         return;
@@ -143,7 +143,6 @@ void ExamScreen::ShowRealTaskScore() {
         "class=\"td5\">评阅结果</td></tr>\r\n";
     page.Line(exam::ScoreTableHead(header));
 
-    const graders::PaperScore score = graders::GradePaper(Globals::ExamRoot().string(), paper);
     page.Line(exam::RealTaskRows(score));
     page.Line(exam::ScoreTableFoot(std::to_string(score.score), true));
     page.Close();

@@ -66,12 +66,16 @@ PaperScore GradePaper(const std::string& root, const std::vector<std::pair<int, 
     return ScoreTasks(tasks);
 }
 
-PaperScore GradePaper(const std::string& root, const CTest& paper) {
+std::vector<std::pair<int, int>> PaperSlots(const CTest& paper) {
     std::vector<std::pair<int, int>> slots;
     for (const auto& slot : paper.m_arrTestTM) {
         slots.emplace_back(slot->m_nTMID, slot->m_nPoints);
     }
-    return GradePaper(root, slots);
+    return slots;
+}
+
+PaperScore GradePaper(const std::string& root, const CTest& paper) {
+    return GradePaper(root, PaperSlots(paper));
 }
 
 }  // namespace graders

@@ -59,4 +59,8 @@ PaperScore ScoreTasks(const std::vector<GradedTask>& tasks);
 PaperScore GradePaper(const std::string& root, const std::vector<std::pair<int, int>>& slots);
 PaperScore GradePaper(const std::string& root, const CTest& paper);
 
+// The slots {grader code, catalogue points} of a real-task paper, in order: what GradePaper
+// needs of it, taken on the UI thread for a grading on another.
+std::vector<std::pair<int, int>> PaperSlots(const CTest& paper);
+
 }  // namespace graders

@@ -124,7 +124,6 @@ public:
     void ShowMockExamHall() { m_exam.ShowMockExamHall(); }
     void ShowObjectiveScore() { m_exam.ShowObjectiveScore(); }
     void ShowRandomTestPage() { m_exam.ShowRandomTestPage(); }
-    void ShowRealTaskScore() { m_exam.ShowRealTaskScore(); }
     void ShowScore() { m_exam.ShowScore(); }
     void ShowTestHistory() { m_exam.ShowTestHistory(); }
     void ShowTestPanel() { m_exam.ShowTestPanel(); }

@@ -4,15 +4,14 @@
 
 #include "app/CTM.h"
 #include "app/Globals.h"
+#include "graders/BusyGrading.h"
 #include "graders/CCheckPoint.h"
 #include "graders/Judge.h"
-#include "graders/OfficeDocuments.h"
 #include "graders/TaskFolders.h"
 #include "platform/base/AtomicFile.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/Paths.h"
 #include "platform/shell/Shell.h"
-#include "platform/ui/BusyWork.h"
 #include "platform/ui/MessageBox.h"
 #include "realtask/CSampleDlg.h"
 #include "realtask/SamplePage.h"
@@ -42,7 +41,6 @@ bool PlainId(const std::string& id) {
     return true;
 }
 
-constexpr char kGradingText[] = "正在评分，请稍候…";
 constexpr char kGradingCancelledText[] = "评分已取消，本题未评分。";
 
 }  // namespace
@@ -92,16 +90,8 @@ int RealTaskScreen::OnOpenTask(const html::ElementRef& element) {
 
 bool RealTaskScreen::GradeUnderBusyBox(int code) {
     const std::string root = Globals::ExamRoot().string();
-    const plat::ui::BusyEnd end = plat::ui::RunBusy(
-        m_host.HostWindow().GetSafeHwnd(), kGradingText,
-        [root, code] { Globals::Grade(root, code); }, [] { graders::CancelOfficeDocuments(); });
-    if (end == plat::ui::BusyEnd::Finished) {
-        return true;
-    }
-    // The grading ended half way: what it appended is no verdict.
-    Globals::s_arrCheckPoint.clear();
-    graders::ResumeOfficeDocuments();
-    return false;
+    return graders::GradeUnderBusyBox(m_host.HostWindow().GetSafeHwnd(), graders::kGradingText,
+                                      [root, code] { Globals::Grade(root, code); });
 }
 
 int RealTaskScreen::OnJudge(const html::ElementRef& element) {

@@ -19,8 +19,6 @@ namespace plat::privatechannel {
 
 namespace {
 
-// A peer that does not send its request or answer line whole within this time is left.
-constexpr std::chrono::milliseconds kLineTimeout{1000};
 // The most connections answered at once; one past them is closed at once.
 constexpr std::size_t kMostConnections = 8;
 
@@ -107,7 +105,7 @@ Listener::~Listener() {
     Stop();
 }
 
-bool Listener::Start(const fs::path& path, Answer answer) {
+bool Listener::Start(const fs::path& path, Answer answer, std::chrono::milliseconds line_time) {
     Stop();
     sockaddr_un address{};
     if (!privatefiles::IsPrivateFolder(path.parent_path()) || !MakeAddress(path, address)) {
@@ -139,6 +137,7 @@ bool Listener::Start(const fs::path& path, Answer answer) {
     inode_ = st.st_ino;
     path_ = path;
     answer_ = std::move(answer);
+    line_time_ = line_time;
     thread_ = std::thread([this] {
         plat::process::NameThisThread("private-chan");
         Serve();
@@ -214,8 +213,8 @@ void Listener::AnswerOne(int connection) {
     if (!PeerOfThisUser(connection)) {
         return;
     }
-    SetTimeouts(connection, kLineTimeout);
-    const auto deadline = std::chrono::steady_clock::now() + kLineTimeout;
+    SetTimeouts(connection, line_time_);
+    const auto deadline = std::chrono::steady_clock::now() + line_time_;
     if (std::optional<std::string> request = ReadLine(connection, deadline)) {
         std::string reply = answer_ ? answer_(*request) : std::string();
         if (reply.size() > kMaxLine || reply.find('\n') != std::string::npos) {

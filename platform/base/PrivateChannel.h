@@ -19,6 +19,8 @@ namespace plat::privatechannel {
 
 // The longest request or answer line, without its line end.
 inline constexpr std::size_t kMaxLine = 4096;
+// A peer that does not send its request line whole within this time is left.
+inline constexpr std::chrono::milliseconds kLineTime{1000};
 
 class Listener {
 public:
@@ -32,9 +34,11 @@ public:
     // Listens on the socket `path` (mode 0600), whose folder must be private to the user; a
     // socket left there by an ended process is replaced. Each request line from a process of this
     // user is answered with `answer(request)`, each connection on a thread of its own, so that a
-    // slow one holds up no other; a request line must come whole within a second.
+    // slow one holds up no other; a request line must come whole within `line_time` (tests
+    // alone give another time than kLineTime).
     // False when the folder is not private or the socket cannot be made.
-    bool Start(const std::filesystem::path& path, Answer answer);
+    bool Start(const std::filesystem::path& path, Answer answer,
+               std::chrono::milliseconds line_time = kLineTime);
     // Stops listening and removes the socket, unless another process has replaced it since.
     void Stop();
     bool Listening() const { return thread_.joinable(); }
@@ -52,6 +56,7 @@ private:
     };
 
     Answer answer_;
+    std::chrono::milliseconds line_time_ = kLineTime;
     std::filesystem::path path_;
     int socket_ = -1;
     int wake_[2] = {-1, -1};

@@ -81,6 +81,8 @@ BusyEnd RunBusy(Hwnd owner, const std::string& text, std::function<void()> work,
     Desktop& d = Desktop::Get();
     auto state = std::make_shared<BusyState>();
     auto box = std::make_shared<ModalCompletion>();
+    // The owner takes no input from before the work starts.
+    std::optional<ModalOwner> modal(std::in_place, owner);
     std::thread worker([state, box, work = std::move(work)] {
         t_busy = state;
         try {
@@ -100,7 +102,6 @@ BusyEnd RunBusy(Hwnd owner, const std::string& text, std::function<void()> work,
         Desktop::Get().InjectInput(std::move(nothing));
     });
 
-    std::optional<ModalOwner> modal(std::in_place, owner);
     d.GetBackend().ShowMessageBox(MessageBoxRequest{owner, text, {}, MB_CANCELONLY}, box);
     const int answer = d.RunModalLoop(box, IDCANCEL);
     const bool cancelled =

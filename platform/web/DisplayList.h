@@ -51,7 +51,7 @@ struct Prompt {
     int align = 0, valign = 0;
     bool right_button = false;
     int cancel = 0;          // the answer when the learner dismisses it (-1: cannot be)
-    int default_answer = 0;  // message boxes: the button Enter presses
+    int default_answer = 0;  // message boxes: the button Enter presses (-1: none)
 };
 
 // A minimised window: the display's task bar shows a tab for it, which restores it.

@@ -1,5 +1,7 @@
 #include "platform/web/RequestHead.h"
 
+#include <optional>
+
 #include "platform/base/Text.h"
 
 namespace plat::web {
@@ -27,11 +29,22 @@ bool IsToken(std::string_view s) {
     return true;
 }
 
+// A line as read up to its LF: it must end in CR LF and hold no other CR. A bare LF or a bare CR
+// is refused rather than read one way here and another way by the server behind the front
+// (RFC 9112 lets a server refuse them). Gives the line without its end.
+std::optional<std::string_view> CrLfLine(std::string_view line) {
+    if (line.empty() || line.back() != '\r') {
+        return std::nullopt;
+    }
+    line.remove_suffix(1);
+    if (line.find('\r') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return line;
+}
+
 // The request line "METHOD /target HTTP/1.x" (its end taken off).
 bool ParseRequestLine(std::string_view line, RequestHead& head) {
-    if (!line.empty() && line.back() == '\r') {
-        line.remove_suffix(1);
-    }
     const std::size_t a = line.find(' ');
     const std::size_t b = a == std::string_view::npos ? a : line.find(' ', a + 1);
     if (b == std::string_view::npos || line.find(' ', b + 1) != std::string_view::npos) {
@@ -87,7 +100,8 @@ HeadScan ScanHead(std::string_view bytes) {
     if (line_end == std::string_view::npos) {
         return bytes.size() >= kMaxRequestLine ? Refuse(414) : out;
     }
-    if (!ParseRequestLine(bytes.substr(0, line_end), out.head)) {
+    const std::optional<std::string_view> request_line = CrLfLine(bytes.substr(0, line_end));
+    if (!request_line || !ParseRequestLine(*request_line, out.head)) {
         return Refuse(400);
     }
     // The headers, line by line, up to the blank line.
@@ -101,11 +115,12 @@ HeadScan ScanHead(std::string_view bytes) {
         if (end == std::string_view::npos) {
             return bytes.size() - start >= kMaxHeaders ? Refuse(431) : out;
         }
-        std::string_view line = bytes.substr(at, end);
+        const std::optional<std::string_view> crlf_line = CrLfLine(bytes.substr(at, end));
         at += end + 1;
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
+        if (!crlf_line) {
+            return Refuse(400);  // a bare LF, or a CR that ends no line
         }
+        const std::string_view line = *crlf_line;
         if (line.empty()) {
             break;
         }

@@ -477,7 +477,11 @@ void WebDisplay::ShowMessageBox(const ui::MessageBoxRequest& request,
     p.prompt.text = request.text;
     p.prompt.items = BoxButtons(request.type);
     p.prompt.cancel = -1;
-    p.prompt.default_answer = ui::DefaultMessageBoxButton(request.type);
+    // Enter presses the default button; the busy box has none, so that only its 取消 or Esc ends
+    // the work under it.
+    p.prompt.default_answer = (request.type & ui::MB_TYPEMASK) == ui::MB_CANCELONLY
+                                  ? -1
+                                  : ui::DefaultMessageBoxButton(request.type);
     for (const auto& b : p.prompt.items) {
         p.answers.push_back(b.id);
         if (b.id == ui::IDCANCEL || (p.prompt.items.size() == 1 && b.id == ui::IDOK)) {

@@ -594,9 +594,17 @@
       box.appendChild(text);
       box.appendChild(buttons);
       backdrop.appendChild(box);
-      var chosen = buttons.querySelector('button[data-answer="' + p["default"] + '"]') ||
-                   buttons.querySelector("button");
-      if (chosen) chosen.focus();  // Enter presses the box's default button
+      // Enter presses the box's default button. A box without one (the busy box) takes the
+      // focus itself: Enter does nothing there, Esc still answers it.
+      var chosen = p["default"] < 0 ? null :
+        buttons.querySelector('button[data-answer="' + p["default"] + '"]') ||
+        buttons.querySelector("button");
+      if (chosen) {
+        chosen.focus();
+      } else {
+        box.tabIndex = -1;
+        box.focus();
+      }
     }
     backdrop.addEventListener("keydown", function (e) {
       if (e.key === "Escape" && p.cancel >= 0) answer(p, p.cancel);

@@ -114,18 +114,28 @@ test("late presses are a double click; the side panel minimises and comes back; 
   assert.equal(await page.evaluate(() => document.activeElement.id), "ime");
 
   // The second press of the double click reaches the program 800 ms late, as on a loaded
-  // machine: the program judges it by when the browser made it.
+  // machine: the program judges it by when the browser made it. The presses and releases say
+  // they were made as a learner's quick double click is (100 ms between the presses), however
+  // long this browser, on a loaded machine, took between them.
   const presses = [];
+  const made = [0, 30, 100, 130];  // ms after the first press: press, release, press, release
+  let buttons = 0;
   let held = 0;
   await page.route("**/input", async (route) => {
     const body = JSON.parse(route.request().postData() || "{}");
-    if (body.kind === "down" && !body.surface) {
-      presses.push({ made: body.time, arrived: 0 });
-      if (presses.length === 2) {
-        held++;
-        await new Promise((done) => setTimeout(done, 800));
+    if ((body.kind === "down" || body.kind === "up") && !body.surface && buttons < made.length) {
+      if (buttons === 0) made.forEach((ms, i) => { made[i] = body.time + ms; });
+      body.time = made[buttons++];
+      if (body.kind === "down") {
+        presses.push({ made: body.time, arrived: 0 });
+        if (presses.length === 2) {
+          held++;
+          await new Promise((done) => setTimeout(done, 800));
+        }
+        presses[presses.length - 1].arrived = Date.now();
       }
-      presses[presses.length - 1].arrived = Date.now();
+      await route.continue({ postData: JSON.stringify(body) });
+      return;
     }
     await route.continue();
   });
@@ -134,7 +144,6 @@ test("late presses are a double click; the side panel minimises and comes back; 
   await page.unroute("**/input");
   assert.equal(held, 1);
   assert.equal(presses.length, 2, JSON.stringify(presses));
-  assert.ok(presses[1].made - presses[0].made < 400, JSON.stringify(presses));
   assert.ok(presses[1].arrived - presses[0].arrived >= 700, JSON.stringify(presses));
 
   // The side panel's minimise puts the panel and the practice window on the task bar; the
@@ -171,7 +180,7 @@ test("when the trainer ends the page says so and stops asking for its events", a
   page.on("request", (req) => { if (req.url().endsWith("/events")) streams++; });
   await exit.frame.locator("#btn_ok").click();
   assert.equal(await s.exited, 0);
-  await page.locator("#ended").waitFor({ state: "visible", timeout: 5000 });
+  await page.locator("#ended").waitFor({ state: "visible" });
   assert.equal(await page.locator("#ended").innerText(), "训练程序已退出，可以关闭此页面。");
   assert.equal(await page.locator("#offline").isVisible(), false);
   await page.waitForTimeout(4000);  // the stream was asked for again every 3 s

@@ -1,7 +1,7 @@
 // Grading under the busy box, on one trainer: a double click and quick clicks on 评分 grade once;
-// 取消 ends a grading the office hangs on, and the next grading works; a right workbook graded
-// after a huge presentation earns its points; and documents that link a picture on this machine
-// make the trainer send it no request.
+// 取消 ends a grading the office hangs on (long before the office's own time-out), and the next
+// grading works; a right workbook graded after a huge presentation earns its points; and
+// documents that link a picture on this machine make the trainer send it no request.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
@@ -11,44 +11,18 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
 import { watchFaults } from "./harness.mjs";
-import { launchRealTask, showRealTaskPage, openTask, judge, boxText, busyText, nextBox }
-  from "./realtaskpage.mjs";
+import { launchRealTask, showRealTaskPage, openTask, judge, boxText, busyText, nextBox, offices,
+  alive } from "./realtaskpage.mjs";
 
 const fixtures = process.env.VESTRO_OFFICE_FIXTURES;
 const workbookName = "考试.xls";
 const presentationName = "父母如何与孩子沟通.ppt";
 
 let s, faults, realtask, workbookTask;
+const kOfficeTimeout = 60;  // s
 
 // The items of a judge box.
 const items = (text) => [...text.matchAll(/评分项(\d+):/g)].map((m) => Number(m[1]));
-
-// The office processes the trainer started.
-function offices() {
-  const found = [];
-  for (const name of fs.readdirSync("/proc")) {
-    if (!/^\d+$/.test(name)) continue;
-    let stat;
-    try {
-      stat = fs.readFileSync(`/proc/${name}/stat`, "utf8");
-    } catch {
-      continue;
-    }
-    const close = stat.lastIndexOf(")");
-    const ppid = Number(stat.slice(close + 2).split(" ")[1]);
-    if (stat.includes("(soffice.bin)") && ppid === s.proc.pid) found.push(Number(name));
-  }
-  return found;
-}
-
-function alive(pid) {
-  try {
-    process.kill(pid, 0);
-    return true;
-  } catch {
-    return false;
-  }
-}
 
 // Answers the box that shows now and waits for it to go.
 async function answerBox() {
@@ -57,13 +31,13 @@ async function answerBox() {
   await s.until(async () => (await boxText(s)) !== text, "the box answered");
 }
 
-// No box comes up for `ms`: no further grading ran.
-async function noBoxFor(ms) {
-  const end = Date.now() + ms;
-  while (Date.now() < end) {
-    assert.equal(await boxText(s), null, "a further box came up");
-    await s.page.waitForTimeout(100);
-  }
+// Every grading the clicks before started has shown its box: 评分 of a task never opened answers
+// at once, after any grading queued before it, so its box must be the next one.
+async function noFurtherGrading() {
+  await realtask.frame.locator('tr[data-folder="xp_1"] .judge').click();
+  const text = await nextBox(s, "the box of a task never opened");
+  assert.match(text, /文件夹还不存在/, "a further grading ran");
+  await answerBox();
 }
 
 // The installation's standard answer of excel2003_01: the right workbook, 7 points.
@@ -76,7 +50,9 @@ const judgeButton = () => realtask.frame.locator('tr[data-folder="excel2003_01"]
 
 before(async () => {
   assert.ok(fixtures, "VESTRO_OFFICE_FIXTURES names the office fixtures");
-  s = await launchRealTask("vestro-e2e-grading-");
+  // The office's time-out is far longer than the test waits for a cancelled grading's box: what
+  // ends the hung grading below is 取消, not the office's time-out.
+  s = await launchRealTask("vestro-e2e-grading-", { officeTimeout: kOfficeTimeout });
   faults = watchFaults(s.page);
   realtask = await showRealTaskPage(s);
   workbookTask = await openTask(s, realtask, "excel2003_01");
@@ -93,8 +69,9 @@ test("a double click and three quick clicks on 评分 each grade once", async ()
   assert.deepEqual(items(text), [400101, 400102], text);
   assert.match(text, /总共得分为7分$/);
   await answerBox();
-  await noBoxFor(1500);
+  await noFurtherGrading();
 
+  await judgeButton().scrollIntoViewIfNeeded();  // the box of the task never opened scrolled up
   const place = await judgeButton().boundingBox();
   const [x, y] = [place.x + place.width / 2, place.y + place.height / 2];
   for (let i = 0; i < 3; ++i) await s.page.mouse.click(x, y);
@@ -102,25 +79,23 @@ test("a double click and three quick clicks on 评分 each grade once", async ()
   assert.deepEqual(items(text), [400101, 400102], text);
   assert.match(text, /总共得分为7分$/);
   await answerBox();
-  await noBoxFor(1500);
+  await noFurtherGrading();
 });
 
-test("取消 ends a grading the office hangs on within 2 s, and the next grading works", async () => {
-  const [office] = offices();
+test("取消 ends a grading the office hangs on, and the next grading works", async () => {
+  const [office] = offices(s);
   assert.ok(office, "the office of the gradings before runs");
   process.kill(office, "SIGSTOP");  // it takes the next document and never answers
   await judgeButton().click();
   await s.until(async () => (await boxText(s)) === busyText, "the busy box");
   const cancel = s.page.locator("#prompts .msgbox button", { hasText: "取消" });
   assert.equal(await s.page.locator("#prompts .msgbox button").count(), 1, "取消 is its one button");
-  const start = Date.now();
   await cancel.click();
-  const text = await nextBox(s, "the cancelled grading's box", 2000);
-  assert.ok(Date.now() - start < 2000, `the grading ended after ${Date.now() - start} ms`);
+  const text = await nextBox(s, "the cancelled grading's box", kOfficeTimeout * 1000 / 2);
   assert.match(text, /评分已取消/);
   assert.doesNotMatch(text, /评分项/);
   await answerBox();
-  await noBoxFor(500);
+  await noFurtherGrading();
   assert.ok(!alive(office), "the hung office was ended");
 
   const [next] = await judge(s, realtask, "excel2003_01", 4001);

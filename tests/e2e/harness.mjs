@@ -270,8 +270,10 @@ export async function launch({ program, contentBuilder = null, prefix, viewport,
   }));
   s.proc.stdout.setEncoding("utf8");
   s.proc.stdout.on("data", (d) => { s.output += d; });
+  // A start on a loaded machine under the sanitizers is slow: the announcement is waited for,
+  // the limit only ends a start that hangs.
   const [, url] = await s.waitForOutput(
-    /display at (http:\/\/127\.0\.0\.1:\d+\/launch\?token=[0-9a-f]{32})/, 20000);
+    /display at (http:\/\/127\.0\.0\.1:\d+\/launch\?token=[0-9a-f]{32})/, 120000);
   s.context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath, headless: true, args: chromiumArgs, viewport,
   });

@@ -1,7 +1,7 @@
 // What a process and its threads cost, read from /proc: processor time (utime + stime of every
 // thread, also those that have ended), the running threads' own clocks in nanoseconds, and their
-// wake-ups (context switches). Used by the display benchmark for each step's processor time and
-// by the idle test, which counts the wake-ups of a program that has nothing to do.
+// wake-ups (voluntary context switches). Used by the display benchmark for each step's processor
+// time and by the idle test, which counts the wake-ups of a program that has nothing to do.
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
@@ -49,7 +49,9 @@ export function threadsNs(pid) {
   return sum;
 }
 
-// Each running thread's name and context switches (voluntary + involuntary): how often it woke.
+// Each running thread's name and voluntary context switches: how often it went to sleep, and so
+// woke. Involuntary switches are not counted: they are the scheduler taking the processor from a
+// thread that runs, which a loaded machine does often to a thread that is not waking at all.
 export function wakeups(pid) {
   const out = {};
   for (const t of tasks(pid)) {
@@ -57,7 +59,7 @@ export function wakeups(pid) {
     if (text === null) continue;
     const field = (name) => Number((new RegExp(`^${name}:\\s*(\\d+)`, "m").exec(text) || [])[1] || 0);
     const name = (/^Name:\s*(.*)$/m.exec(text) || [])[1] || "?";
-    out[`${t} ${name}`] = field("voluntary_ctxt_switches") + field("nonvoluntary_ctxt_switches");
+    out[`${t} ${name}`] = field("voluntary_ctxt_switches");
   }
   return out;
 }

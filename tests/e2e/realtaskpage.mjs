@@ -10,19 +10,51 @@ import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
 import { launchTrainer, watchFaults } from "./harness.mjs";
 
-// The exam root inside the test's home: cfg.ini [Settings] ExamRoot, relative to the program.
-function examRootInHome(home) {
+// The exam root inside the test's home: cfg.ini [Settings] ExamRoot, relative to the program;
+// with `officeTimeout`, the office's time-out in seconds too (cfg.ini [Office] Timeout).
+function examRootInHome(home, officeTimeout) {
   const cfg = path.join(home, "cfg.ini");
-  const text = fs.readFileSync(cfg, "latin1");
-  fs.writeFileSync(cfg, text.replace("[Settings]\r\n", "[Settings]\r\nExamRoot=Exam\r\n"), "latin1");
+  let text = fs.readFileSync(cfg, "latin1")
+    .replace("[Settings]\r\n", "[Settings]\r\nExamRoot=Exam\r\n");
+  if (officeTimeout) text += `\r\n[Office]\r\nTimeout=${officeTimeout}\r\n`;
+  fs.writeFileSync(cfg, text, "latin1");
 }
 
-// Its `faults` are the failed responses and console errors met since the start.
-export async function launchRealTask(prefix) {
+// Its `faults` are the failed responses and console errors met since the start. A test that
+// stops the office on purpose gives it a time-out far longer than the test waits for anything,
+// so that what ends a grading is the learner's 取消, never the office's time-out.
+export async function launchRealTask(prefix, { officeTimeout = 0 } = {}) {
   const s = await launchTrainer({ prefix, viewport: { width: 1280, height: 800 },
-    prepare: examRootInHome, args: ["--print-opens"] });
+    prepare: (home) => examRootInHome(home, officeTimeout), args: ["--print-opens"] });
   s.faults = watchFaults(s.page);
   return s;
+}
+
+// The office processes the trainer `s` started.
+export function offices(s) {
+  const found = [];
+  for (const name of fs.readdirSync("/proc")) {
+    if (!/^\d+$/.test(name)) continue;
+    let stat;
+    try {
+      stat = fs.readFileSync(`/proc/${name}/stat`, "utf8");
+    } catch {
+      continue;
+    }
+    const close = stat.lastIndexOf(")");
+    const ppid = Number(stat.slice(close + 2).split(" ")[1]);
+    if (stat.includes("(soffice.bin)") && ppid === s.proc.pid) found.push(Number(name));
+  }
+  return found;
+}
+
+export function alive(pid) {
+  try {
+    process.kill(pid, 0);
+    return true;
+  } catch {
+    return false;
+  }
 }
 
 // Home page -> the main menu's "真题练习": the real-task page.
@@ -50,8 +82,9 @@ export const boxText = (s) => s.page.locator("#prompts .msgbox .text")
 // The box that shows while a grading runs; its one button is 取消.
 export const busyText = "正在评分，请稍候…";
 
-// A box other than the busy box, once one shows.
-export async function nextBox(s, what, timeout = 120000) {
+// A box other than the busy box, once one shows (a grading on a loaded machine may take minutes:
+// the limit is far beyond an office's time-out).
+export async function nextBox(s, what, timeout = 240000) {
   let text = null;
   await s.until(async () => (text = await boxText(s)) !== null && text !== busyText, what,
     timeout);

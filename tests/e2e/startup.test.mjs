@@ -50,8 +50,9 @@ test("the home page shows the product, the subject and its buttons", async () =>
 
 // Left alone on its home page the program sleeps: its threads together wake a few times in a
 // quiet 5 s at most (the event stream's heartbeat, a late answer), not on a clock of their own,
-// and the display page asks for nothing. Wake-ups rather than processor time, which a loaded
-// machine stretches.
+// and the display page asks for nothing. Wake-ups (a thread going to sleep) rather than processor
+// time, which a loaded machine stretches, and not the scheduler's preemptions, which a loaded
+// machine multiplies.
 test("the program idle on its home page neither polls nor is polled", async () => {
   await homeFrame();
   assert.ok((await idle(s.proc.pid, { ms: 15000 })) >= 0, "the program settles after the start");

@@ -3,15 +3,17 @@
 //   fuzz_seeds DIR [SAMPLE [OFFICE_FOLDER...]]
 //
 // With the content builder: DIR/catalogue/*, DIR/pack/*, DIR/lnk/*, DIR/dbf/* (tables and
-// compound indexes) and DIR/media/* (a short lesson video). With SAMPLE, an installed sample (the
-// build tree's test-sample): the deciphered course files and demonstration scripts of its
-// question packs, DIR/course/* and DIR/slide/*. With OFFICE_FOLDERs (the build tree's
+// compound indexes) and DIR/media/* (a short lesson video). Always DIR/display/*: requests to the
+// display server (a post, and heads whose headers hide behind a bare LF). With SAMPLE, an installed
+// sample (the build tree's test-sample): the deciphered course files and demonstration scripts of
+// its question packs, DIR/course/* and DIR/slide/*. With OFFICE_FOLDERs (the build tree's
 // office-corpus and office-fixtures): every .doc, .xls and .ppt under them as the office stores
 // it in Office Open XML, DIR/office/* (one office process for all).
 
 #include <cstdio>
 #include <filesystem>
 #include <set>
+#include <string>
 
 #include "app/CDBImage.h"
 #include "app/CExtractFiles.h"
@@ -121,6 +123,7 @@ int main(int argc, char** argv) {
     fs::create_directories(dir / "lnk");
     fs::create_directories(dir / "dbf");
     fs::create_directories(dir / "media");
+    fs::create_directories(dir / "display");
 
     content::CatalogueWriter w;
     w.Subject(7, "OrvixOffice办公组合").Chapter(7, 1, "文档").Point(7, 1, 1, 1, "新建");
@@ -192,6 +195,26 @@ int main(int argc, char** argv) {
     video.width = 64;
     video.height = 48;
     content::WriteLessonVideo(dir / "media" / "short.wmv", video);
+
+    // Requests as the display page posts them, and the two heads that once read two ways: a
+    // header after a bare LF that the front took for the blank line.
+    const std::string head =
+        "POST /s/0123456789abcdef0123456789abcdef/input HTTP/1.1\r\nHost: 127.0.0.1:8080\r\n"
+        "Cookie: vestro_8080=V\r\nOrigin: http://127.0.0.1:8080\r\n"
+        "Content-Type: application/json\r\n";
+    const std::string body = R"({"kind":"move","x":5,"y":5})";
+    plat::ReplaceFile(dir / "display" / "input.txt",
+                      head + "Content-Length: 27\r\nConnection: close\r\n\r\n" + body);
+    plat::ReplaceFile(dir / "display" / "hidden_length.txt",
+                      head +
+                          "Content-Length: 27\r\n\nContent-Length: 200000\r\n"
+                          "Connection: close\r\n\r\n" +
+                          body);
+    plat::ReplaceFile(dir / "display" / "hidden_chunked.txt",
+                      head +
+                          "Content-Length: 0\r\n\nTransfer-Encoding: chunked\r\n"
+                          "Connection: close\r\n\r\n1b\r\n" +
+                          body + "\r\n0\r\n\r\n");
 
     if (argc >= 3) {
         const int scripts = WriteSampleScripts(argv[2], dir);

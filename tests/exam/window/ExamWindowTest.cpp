@@ -456,7 +456,11 @@ TEST_F(ExamWindow, ARealTaskPaperIsGradedFromItsItemsWhenTheCloseButtonHandsItIn
         ASSERT_TRUE(Click(dlg, "btn_close"));
         EXPECT_FALSE(dlg.Exam().m_bInTest);
         EXPECT_FALSE(ExamLockSet());
-        EXPECT_TRUE(Has(MessageTexts().back(), "开始自动阅卷"));
+        // The second question, then the grading under the busy box.
+        const auto texts = MessageTexts();
+        ASSERT_GE(texts.size(), 2u);
+        EXPECT_TRUE(Has(texts[texts.size() - 2], "开始自动阅卷"));
+        EXPECT_EQ("正在阅卷，请稍候…", texts.back());
         ASSERT_EQ(".score.htm", PageFile(dlg));
         const std::string page = PageText(".score.htm");
         EXPECT_TRUE(Has(page, ">16.1</td>"));  // 15 of 93 points

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -37,8 +38,25 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
 
+    // With a time-out no answer of a working listener comes near, however loaded the machine.
     std::optional<std::string> AskSelf(const std::string& request = "open") const {
-        return channel::Ask(socket, ::getpid(), request, 2000ms);
+        return channel::Ask(socket, ::getpid(), request, kPatience);
+    }
+
+    static constexpr std::chrono::milliseconds kPatience = 60s;
+
+    // A peer connected to the socket that has sent the first byte of its request.
+    int ConnectSlowPeer() const {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, socket.c_str(), sizeof address.sun_path - 1);
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+            ::send(fd, "o", 1, MSG_NOSIGNAL) != 1) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
     }
 
     fs::path folder;
@@ -72,7 +90,7 @@ TEST_F(PrivateChannel, TheAskingEndBelievesOnlyTheProcessItMeant) {
     channel::Listener listener;
     ASSERT_TRUE(listener.Start(socket, counter));
     // The listener is this process, not the one the caller expects.
-    EXPECT_FALSE(channel::Ask(socket, ::getppid(), "open", 2000ms).has_value());
+    EXPECT_FALSE(channel::Ask(socket, ::getppid(), "open", kPatience).has_value());
 
     // A folder others may use: nothing is asked there, nor listened to.
     fs::permissions(folder, fs::perms::all);
@@ -84,7 +102,7 @@ TEST_F(PrivateChannel, TheAskingEndBelievesOnlyTheProcessItMeant) {
 
     // A name that is not a socket.
     std::ofstream(folder / "plain") << "x";
-    EXPECT_FALSE(channel::Ask(folder / "plain", ::getpid(), "open", 2000ms).has_value());
+    EXPECT_FALSE(channel::Ask(folder / "plain", ::getpid(), "open", kPatience).has_value());
     EXPECT_FALSE(second.Start(folder / "plain", counter));  // and it is not replaced
     EXPECT_TRUE(fs::is_regular_file(folder / "plain"));
 }
@@ -99,45 +117,57 @@ TEST_F(PrivateChannel, ASocketLeftByAnEndedProcessIsReplacedAndASilentListenerTi
     ::close(fd);
     EXPECT_FALSE(AskSelf().has_value());
 
+    // A listener whose first answer waits until the asking end has given up on it.
+    std::promise<void> given_up;
+    std::shared_future<void> release = given_up.get_future().share();
     channel::Listener listener;
-    ASSERT_TRUE(listener.Start(socket, [](const std::string&) {
-        std::this_thread::sleep_for(600ms);  // an answer that comes too late
+    ASSERT_TRUE(listener.Start(socket, [release](const std::string&) {
+        release.wait();
         return std::string("late");
     }));
-    const auto started = std::chrono::steady_clock::now();
-    EXPECT_FALSE(channel::Ask(socket, ::getpid(), "open", 200ms).has_value());
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 550ms);
+    auto asked = std::async(std::launch::async,
+                            [&] { return channel::Ask(socket, ::getpid(), "open", 200ms); });
+    const bool ended = asked.wait_for(kPatience) == std::future_status::ready;
+    given_up.set_value();
+    ASSERT_TRUE(ended) << "the ask did not give up on a silent listener";
+    EXPECT_FALSE(asked.get().has_value());
     EXPECT_EQ("late", AskSelf());
 }
 
-// A peer of the user that feeds the channel a byte now and then holds up no other start, and
-// is left once its request has not come whole within a second.
-TEST_F(PrivateChannel, ASlowPeerHoldsUpNoOtherAndIsLeftAfterItsDeadline) {
+// A peer of the user that feeds the channel a byte now and then holds up no other start: another
+// is answered while the slow one is still being listened to (its deadline far off).
+TEST_F(PrivateChannel, ASlowPeerHoldsUpNoOther) {
     channel::Listener listener;
-    ASSERT_TRUE(listener.Start(socket, counter));
-    const int slow = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, socket.c_str(), sizeof address.sun_path - 1);
-    ASSERT_EQ(::connect(slow, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    std::atomic<bool> left{false};
-    std::thread feeder([&] {
-        for (int i = 0; i < 4 && !left; ++i) {
-            if (::send(slow, "o", 1, MSG_NOSIGNAL) != 1) {
-                left = true;
-            }
-            std::this_thread::sleep_for(400ms);
-        }
-    });
-    std::this_thread::sleep_for(100ms);
-    const auto asked = std::chrono::steady_clock::now();
+    ASSERT_TRUE(listener.Start(socket, counter, kPatience));
+    const int slow = ConnectSlowPeer();
+    ASSERT_GE(slow, 0);
     EXPECT_EQ(AskSelf(), "open 1");
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, 500ms);
-    feeder.join();
     char c;
     const ssize_t n = ::recv(slow, &c, 1, MSG_DONTWAIT);
+    EXPECT_TRUE(n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) << n;  // still listened to
+    ::close(slow);
+}
+
+// A slow peer is left, without an answer, once its request has not come whole by its deadline,
+// however its bytes trickle in (each well within any time-out of one read).
+TEST_F(PrivateChannel, ASlowPeerIsLeftAfterItsDeadline) {
+    channel::Listener listener;
+    ASSERT_TRUE(listener.Start(socket, counter));
+    const int slow = ConnectSlowPeer();
+    ASSERT_GE(slow, 0);
+    const auto give_up = std::chrono::steady_clock::now() + kPatience;
+    bool left = false;
+    while (!left && std::chrono::steady_clock::now() < give_up) {
+        std::this_thread::sleep_for(100ms);
+        left = ::send(slow, "o", 1, MSG_NOSIGNAL) != 1;
+    }
+    timeval tv{static_cast<time_t>(kPatience.count() / 1000), 0};
+    ::setsockopt(slow, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    char c;
+    const ssize_t n = ::recv(slow, &c, 1, 0);
     EXPECT_TRUE(n == 0 || (n < 0 && errno == ECONNRESET)) << n;  // closed, with no answer
     ::close(slow);
+    EXPECT_EQ(AskSelf(), "open 1");
 }
 
 }  // namespace

@@ -68,9 +68,28 @@ TEST(OoxmlPackage, AZipBombFailsAtOnce) {
     std::string bytes = zip.Bytes();
     EXPECT_LT(bytes.size(), 2u << 20);
     EXPECT_GT(bytes.size(), 1u << 20);
+    // "At once": in less time than inflating 32 of its parts takes on this machine now, while a
+    // reader that inflated up to the package's limit (256 MB) would inflate 170 of them.
     auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 32; ++i) {
+        z_stream z{};
+        inflateInit2(&z, -15);
+        std::string out(zeros.size(), '\x01');
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+        z.avail_in = uInt(packed.size());
+        z.next_out = reinterpret_cast<Bytef*>(out.data());
+        z.avail_out = uInt(out.size());
+        ASSERT_EQ(inflate(&z, Z_FINISH), Z_STREAM_END);
+        inflateEnd(&z);
+        ASSERT_EQ(out, zeros);
+    }
+    const auto baseline = std::chrono::steady_clock::now() - start;
+    start = std::chrono::steady_clock::now();
     ExpectFailure(bytes, ErrorKind::Limit);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    const auto refused = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(refused, baseline) << "inflating 32 parts took "
+                                 << std::chrono::duration<double, std::milli>(baseline).count()
+                                 << " ms";
 }
 
 TEST(OoxmlPackage, APartLyingAboutItsSizeStopsAtTheLimit) {

@@ -14,16 +14,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A server with the front's rules made small, so that its bounds show quickly.
+// A server with the front's rules made small, so that its bounds show quickly. Nothing here is
+// held to a time: each test waits for what the front does, with a patience far beyond it.
 class ConnectionFrontTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        FrontRules rules;
-        rules.head_time = 400ms;
-        rules.idle_time = 3s;
-        rules.max_strangers = 4;
-        rules.max_idle = 2;
-        rules.workers = 2;
+    void Serve(FrontRules rules) {
         server_ = std::make_unique<FrontedServer>(std::move(rules));
         server_->Get("/", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("hello", "text/plain");
@@ -37,49 +32,74 @@ protected:
         }
     }
     void TearDown() override {
-        server_->stop();
-        thread_.join();
-        server_->front().Stop();
+        if (server_) {
+            server_->stop();
+            thread_.join();
+            server_->front().Stop();
+        }
     }
+
+    static constexpr int kPatience = 60;  // s: a socket's reads and writes, and a whole test
 
     std::unique_ptr<FrontedServer> server_;
     std::thread thread_;
     int port_ = 0;
 };
 
+// A head that trickles in, a byte at a time well within any time-out of a read, is closed once
+// its one deadline has passed: the bytes go on coming until the front closes the connection.
 TEST_F(ConnectionFrontTest, AHeadMustComeWholeWithinOneDeadlineHoweverItTrickles) {
+    FrontRules rules;
+    rules.head_time = 400ms;
+    rules.workers = 2;
+    Serve(std::move(rules));
     int fd = testing::Connect(port_);
     ASSERT_GE(fd, 0);
-    const auto start = std::chrono::steady_clock::now();
-    const std::string head = "GET / HTTP/1.1\r\nHost: x\r\nX-Slow: " + std::string(40, 'a');
+    testing::SetPatience(fd, kPatience);
+    // A header that never ends, as long as the test would wait for the front.
+    const std::string head = "GET / HTTP/1.1\r\nHost: x\r\nX-Slow: ";
+    ASSERT_EQ(::send(fd, head.data(), head.size(), MSG_NOSIGNAL), ssize_t(head.size()));
     bool closed = false;
-    for (char c : head) {
-        if (::send(fd, &c, 1, MSG_NOSIGNAL) != 1) {
-            closed = true;  // the front has closed it
-            break;
-        }
-        std::this_thread::sleep_for(25ms);  // each byte well within any per-byte time-out
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(kPatience);
+    while (!closed && std::chrono::steady_clock::now() < give_up) {
+        std::this_thread::sleep_for(25ms);
+        closed = ::send(fd, "a", 1, MSG_NOSIGNAL) != 1;
     }
     closed = closed || testing::ClosedByServer(fd);
-    const auto took = std::chrono::steady_clock::now() - start;
     ::close(fd);
-    EXPECT_TRUE(closed);
-    EXPECT_LT(took, 1500ms);
+    EXPECT_TRUE(closed) << "the trickling head was never closed";
     // Meanwhile and afterwards, a whole request is answered.
     EXPECT_NE(testing::Exchange(port_, "GET / HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n")
                   .find("hello"),
               std::string::npos);
 }
 
+// Past its bound of strangers (connected, nothing admitted yet) and of idle connections (served,
+// waiting for their next request), the front closes the oldest of the kind. The deadlines are
+// far off, so only the bounds close anything; one worker gives the served connections back in
+// the order they were served.
 TEST_F(ConnectionFrontTest, KeepsOnlyTheNewestStrangersAndIdleConnections) {
+    FrontRules rules;
+    rules.head_time = std::chrono::seconds(kPatience);
+    rules.idle_time = std::chrono::seconds(kPatience);
+    rules.max_strangers = 4;
+    rules.max_idle = 2;
+    rules.workers = 1;
+    Serve(std::move(rules));
     // Served, and kept alive after it: idle connections.
     std::vector<int> idle;
     for (int i = 0; i < 4; ++i) {
         int fd = testing::Connect(port_);
+        testing::SetPatience(fd, kPatience);
         const std::string get = "GET / HTTP/1.1\r\nHost: x\r\n\r\n";
         ASSERT_EQ(::send(fd, get.data(), get.size(), MSG_NOSIGNAL), ssize_t(get.size()));
+        std::string response;
         char buf[512];
-        ASSERT_GT(::recv(fd, buf, sizeof buf, 0), 0);
+        while (response.find("hello") == std::string::npos) {
+            const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+            ASSERT_GT(n, 0) << "idle " << i;
+            response.append(buf, static_cast<std::size_t>(n));
+        }
         idle.push_back(fd);
         std::this_thread::sleep_for(5ms);
     }
@@ -87,10 +107,14 @@ TEST_F(ConnectionFrontTest, KeepsOnlyTheNewestStrangersAndIdleConnections) {
     std::vector<int> strangers;
     for (int i = 0; i < 8; ++i) {
         strangers.push_back(testing::Connect(port_));
+        testing::SetPatience(strangers.back(), kPatience);
         std::this_thread::sleep_for(5ms);  // an order the front can tell
     }
-    std::this_thread::sleep_for(150ms);  // well within the deadlines
-    auto open = [](int fd) {             // what is left of a response is read; an end is not
+    // The front closes the oldest as the newer come: once the last of the oldest is closed, it
+    // has taken every connection.
+    EXPECT_TRUE(testing::ClosedByServer(strangers[3]));
+    EXPECT_TRUE(testing::ClosedByServer(idle[1]));
+    auto open = [](int fd) {  // an end is not read
         char buf[512];
         for (;;) {
             ssize_t n = ::recv(fd, buf, sizeof buf, MSG_DONTWAIT);

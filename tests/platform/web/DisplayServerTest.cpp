@@ -17,6 +17,7 @@
 #include "FakeSource.h"
 #include "RawHttp.h"
 #include "platform/base/AtomicFile.h"
+#include "platform/web/PostOrder.h"
 
 namespace plat::web {
 namespace {
@@ -387,7 +388,9 @@ TEST_F(DisplayServerTest, APostNeverWaitsForPostsThePageHadAnswered) {
     EXPECT_EQ(Post("/input", R"({"kind":"down","x":2,"doc":"d","seq":2,"answered":1})")->status,
               200);
     late.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+    // Neither waited for a post the server had forgotten: that wait alone would take kWaitMs.
+    EXPECT_LT(std::chrono::steady_clock::now() - start,
+              std::chrono::milliseconds(PostOrder::kWaitMs));
     for (const char* bad : {R"({"kind":"up","doc":"d","seq":4,"answered":4})",
                             R"({"kind":"up","doc":"d","seq":4,"answered":-1})"}) {
         EXPECT_EQ(Post("/input", bad)->status, 400) << bad;
@@ -635,6 +638,55 @@ TEST_F(DisplayServerTest, RefusesRequestsPastTheirLimitsBeforeKeepingThem) {
     }
     EXPECT_LT(ResidentBytes() - before, 20L << 20);
     EXPECT_EQ(Get("/")->status, 200);
+}
+
+// The front and the HTTP library behind it must read a head the same way: a line that ends in a
+// bare LF (a blank one would end the head for one of them and not for the other) or holds a CR
+// of its own is refused, and the connection closed.
+TEST_F(DisplayServerTest, RefusesAHeadWithAnyLineBreakButCrLf) {
+    const std::string root = server_->root();
+    const std::string start = "POST " + root + "input HTTP/1.1\r\nHost: " + host_ +
+                              "\r\nCookie: " + cookie_ + "\r\nOrigin: http://" + host_ +
+                              "\r\nContent-Type: application/json\r\n";
+    const std::string body = R"({"kind":"move","x":5,"y":5})";
+    const std::string chunked = "1b\r\n" + body + "\r\n0\r\n\r\n";
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"a Content-Length after a bare LF",
+         start + "Content-Length: " + std::to_string(body.size()) +
+             "\r\n\nContent-Length: 200000\r\nConnection: close\r\n\r\n" + body},
+        {"Transfer-Encoding after a bare LF",
+         start + "Content-Length: 0\r\n\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n" +
+             chunked},
+        {"a header line ending in a bare LF",
+         start + "Connection: close\nContent-Length: 27\r\n\r\n" + body},
+        {"a request line ending in a bare LF",
+         "POST " + root + "input HTTP/1.1\n" + start.substr(start.find("Host:")) +
+             "Content-Length: 27\r\nConnection: close\r\n\r\n" + body},
+        {"a bare CR inside a header line",
+         start + "X-A: a\rContent-Length: 99\r\nContent-Length: 27\r\nConnection: close\r\n\r\n" +
+             body},
+        {"a head ended by bare LFs only",
+         start + "Content-Length: 27\r\nConnection: close\n\n" + body},
+    };
+    for (const auto& c : cases) {
+        const std::string answer = testing::Exchange(server_->port(), c.bytes);
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 400")) << c.what << ": " << answer.substr(0, 40);
+        EXPECT_NE(answer.find("Connection: close"), std::string::npos) << c.what;
+    }
+    {
+        std::lock_guard lock(source_.mutex);
+        EXPECT_TRUE(source_.inputs.empty()) << "an input got through";
+    }
+    // The same post with every line ended in CR LF is taken.
+    EXPECT_TRUE(testing::Exchange(server_->port(),
+                                  start + "Content-Length: " + std::to_string(body.size()) +
+                                      "\r\nConnection: close\r\n\r\n" + body)
+                    .starts_with("HTTP/1.1 200"));
+    std::lock_guard lock(source_.mutex);
+    EXPECT_EQ(source_.inputs.size(), 1u);
 }
 
 TEST_F(DisplayServerTest, RefusesPostsNestedTooDeeplyAndGoesOn) {

@@ -50,6 +50,13 @@ inline std::string Exchange(int port, const std::string& bytes) {
     return out;
 }
 
+// How long reads and writes on `fd` wait before they fail (Connect sets 5 s).
+inline void SetPatience(int fd, int seconds) {
+    timeval tv{seconds, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+}
+
 // Whether the server closed `fd` (or reset it) within the socket's time-out.
 inline bool ClosedByServer(int fd) {
     char buf[256];

@@ -1,0 +1,111 @@
+// The hand-in of a real-task paper grades under the busy box, off the screen's thread: with the
+// office hung, 取消 and Esc each end the grading and leave the paper unsubmitted, the exam
+// running and the learner's workbook as it was; Enter on the busy box grades on, and the paper's
+// score page then counts the kept workbook.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import path from "node:path";
+import { launchRealTask, openTask, judge, boxText, nextBox, offices, alive }
+  from "./realtaskpage.mjs";
+
+const workbookName = "考试.xls";
+const gradingText = "正在阅卷，请稍候…";
+
+let s;
+
+before(async () => {
+  s = await launchRealTask("vestro-e2e-handin-", { officeTimeout: 600 });
+});
+
+after(async () => {
+  if (s) await s.close();
+});
+
+// The attempts of paper `id` the database holds.
+function attempts(id) {
+  return Number(execFileSync("sqlite3", [path.join(s.home, "data.mdb"),
+    `select count(*) from tb_st_test where f_id = ${id}`], { encoding: "utf8" }).trim());
+}
+
+// Answers the box that shows now and waits for it to go.
+async function answerBox() {
+  const text = await boxText(s);
+  await s.page.locator("#prompts .msgbox button").first().click();
+  await s.until(async () => (await boxText(s)) !== text, "the box answered");
+}
+
+// The exit element of the real-task page, and Yes to both questions: the hand-in's grading
+// starts under its busy box.
+async function handIn(realtask) {
+  await realtask.frame.locator("#exit").click();
+  await s.answerYes();
+  await s.answerYes();
+  await s.until(async () => (await boxText(s)) === gradingText, "the hand-in's busy box");
+  assert.deepEqual(await s.page.locator("#prompts .msgbox button").allInnerTexts(), ["取消"]);
+}
+
+// An office that has started (a task graded with it) and is now stopped: it takes the next
+// document and never answers.
+async function hungOffice(realtask) {
+  await judge(s, realtask, "excel2003_02", 4005);
+  const [office] = offices(s);
+  assert.ok(office, "the grading started the office");
+  process.kill(office, "SIGSTOP");
+  return office;
+}
+
+test("取消 and Esc leave a real-task paper unsubmitted, Enter grades it on", async () => {
+  // The paper of the spreadsheet tasks 4005 to 4009, all in one workbook.
+  await (await s.frameOf(".index.htm")).frame.locator("#btn_mnkc").click();
+  const hall = await s.frameOf(".mnkc.htm");
+  await hall.frame.locator("#test8").click();
+  await (await s.frameOf(".login.htm")).frame.locator("#btn_login").click();
+  const realtask = await s.frameOf("zhenti.htm", 60000);
+  const task = await openTask(s, realtask, "excel2003_02");
+  fs.copyFileSync(path.join(s.home, "db", "KEY", "excel2003_02", workbookName),
+    path.join(task, workbookName));
+  const kept = fs.readFileSync(path.join(task, workbookName));
+
+  for (const cancel of ["click", "Escape"]) {
+    const office = await hungOffice(realtask);
+    await handIn(realtask);
+    if (cancel === "click") {
+      await s.page.locator("#prompts .msgbox button", { hasText: "取消" }).click();
+    } else {
+      await s.page.keyboard.press("Escape");
+    }
+    const text = await nextBox(s, "the cancelled hand-in's box");
+    assert.equal(text, "阅卷已取消，试卷尚未交卷，您的答案都已保留。", cancel);
+    await answerBox();
+    await s.until(async () => !alive(office), "the hung office ended");
+    // Nothing was handed in: the task page still shows, the workbook is as it was, no attempt
+    // is stored, and the exam runs on (its exit asks again, below).
+    assert.ok(await s.shows("zhenti.htm"), cancel);
+    assert.ok(!(await s.shows(".score.htm")), cancel);
+    assert.ok(fs.readFileSync(path.join(task, workbookName)).equals(kept), cancel);
+    assert.equal(attempts(8), 0, cancel);
+  }
+
+  // Enter on the busy box is no 取消: once the office goes on, the paper is graded.
+  const office = await hungOffice(realtask);
+  await handIn(realtask);
+  await s.page.keyboard.press("Enter");
+  assert.equal(await boxText(s), gradingText, "the busy box stays after Enter");
+  process.kill(office, "SIGCONT");
+  let cancelled = null;
+  await s.until(async () => {
+    const text = await boxText(s);
+    if (text !== null && text !== gradingText) cancelled = text;
+    return cancelled !== null || (await s.shows(".score.htm"));
+  }, "the score page", 180000);
+  assert.equal(cancelled, null, "Enter cancelled the grading");
+  const score = await s.frameOf(".score.htm");
+  const [, points] = /得分：(\d+)/.exec(await score.frame.locator(".scoreTxt").innerText());
+  assert.ok(Number(points) > 0, `the kept workbook earned ${points}`);
+  assert.equal(attempts(8), 1);
+  await score.frame.locator("#btn_ok").click();
+  await s.frameOf(".mnkc.htm");
+  assert.deepEqual(s.faults, []);
+});
