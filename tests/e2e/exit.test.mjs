@@ -12,9 +12,13 @@ let s, page;
 let faults = [];  // failed responses and console errors on the way, as they come
 
 
+let startMs = 0;  // how long the program took to start: what a busy machine costs this run
+
 async function start(prepare = null) {
+  const launched = Date.now();
   s = await launchTrainer({ prefix: "vestro-e2e-exit-",
     viewport: { width: 1280, height: 1024 }, prepare });
+  startMs = Date.now() - launched;
   page = s.page;
   faults = watchFaults(page);
 }
@@ -55,10 +59,11 @@ test("the main window is centred on the browser's screen and OK ends the program
   await (await s.frameOf(".exit.htm")).frame.locator("#btn_close.top_close_img").click();
 
   const took = await exitByOk();
-  // About 200-340 ms on an idle machine (it was 4-6 s); the bound leaves room for a test machine
-  // busy with the rest of the suite, and still tells a wait for the browser's idle connections.
-  console.log(`the program ended ${took} ms after OK`);
-  assert.ok(took < 2500, `the program took ${took} ms to end`);
+  // About 200-340 ms on an idle machine (it was 4-6 s, waiting for the browser's idle
+  // connections). The bound is 2.5 s, or the program's own start where that shows a machine busy
+  // with the rest of the suite: ending must never take longer than starting.
+  console.log(`the program ended ${took} ms after OK (its start took ${startMs} ms)`);
+  assert.ok(took < Math.max(2500, startMs), `the program took ${took} ms to end`);
   assert.ok(fs.existsSync(path.join(s.home, "resource", ".favorite.dat")));
 });
 

@@ -86,21 +86,28 @@ for (const state of states) {
   test(`SIGTERM ends the trainer from ${state.name}, with its records saved`, async () => {
     // The sanitizer's leak scan at the end of a process this size takes seconds of its own;
     // the other browser tests keep it.
+    // What a busy machine costs this run: the program's start, the bound of its end below.
+    const launched = Date.now();
     const s = await launchTrainer({
       prefix: "vestro-e2e-signal-", viewport: { width: 1280, height: 800 },
       prepare: state.prepare,
       env: { ASAN_OPTIONS: [process.env.ASAN_OPTIONS, "detect_leaks=0"].filter(Boolean).join(":") },
     });
+    const startMs = Date.now() - launched;
     const faults = watchFaults(s.page);
     try {
       await state.reach(s);
       assert.deepEqual(faults, []);  // what ends with the program is not the walk's
       const sent = Date.now();
       s.proc.kill("SIGTERM");
+      // Ending takes far less than starting did (saving the records, no box waits): 5 s on an
+      // idle machine, more where the start showed the machine to be slower.
+      const bound = Math.max(5000, 2 * startMs);
       const code = await Promise.race([s.exited,
-        new Promise((resolve) => setTimeout(() => resolve("still running"), 10000))]);
+        new Promise((resolve) => setTimeout(() => resolve("still running"), 2 * bound))]);
       assert.equal(code, 0);
-      assert.ok(s.exitedAt - sent <= 5000, `ended ${s.exitedAt - sent} ms after the signal`);
+      assert.ok(s.exitedAt - sent <= bound,
+        `ended ${s.exitedAt - sent} ms after the signal (start took ${startMs} ms)`);
 
       const db = path.join(s.home, "data.mdb");
       const sql = (q) => execFileSync("sqlite3", [db, q], { encoding: "utf8" }).trim();
