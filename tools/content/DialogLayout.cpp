@@ -341,7 +341,7 @@ public:
     void Setups(const std::vector<questions::ControlSetup>& setups) {
         for (const questions::ControlSetup& c : setups) {
             const Rect r{c.rect.left, c.rect.top, c.rect.right, c.rect.bottom};
-            const std::string label = SetupLabel(design_, c.control);
+            const std::string label = SetupLabel(design_, c.control, c.items);
             switch (c.control.kind) {
                 case questions::ControlKind::Edit:
                     Add(ControlLook::Edit, {r.left - 1, r.top - 1, r.right + 1, r.bottom + 1}, "");
@@ -487,7 +487,20 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
     return std::move(layout.controls);
 }
 
-std::string SetupLabel(const DialogDesign& design, const questions::ControlRef& ref) {
+std::string SetupLabel(const DialogDesign& design, const questions::ControlRef& ref,
+                       const std::vector<std::string>& items) {
+    // A drop-down list is named by what it lists where its entries tell.
+    static const std::pair<const char*, const char*> kListed[] = {
+        {"宋体", "中文字体"}, {"Roman", "西文字体"},  {"毫米", "度量单位"},   {"(*.", "保存类型"},
+        {"奇数页", "打印"},   {"校对", "校对方式"},   {"右下方", "阴影位置"}, {"各边", "边框位置"},
+        {"节标题", "样式"},   {"行列式", "表格样式"}, {"二,三", "数字格式"}};
+    for (const auto& [word, label] : kListed) {
+        for (const std::string& item : items) {
+            if (item.find(word) != std::string::npos) {
+                return label;
+            }
+        }
+    }
     const std::size_t i = ref.number > 0 ? static_cast<std::size_t>(ref.number - 1) : 0;
     switch (ref.kind) {
         case questions::ControlKind::Edit:

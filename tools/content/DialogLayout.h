@@ -38,7 +38,9 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
                                         bool docked, const std::vector<DialogPlace>& places,
                                         const std::vector<questions::ControlSetup>& setups);
 
-// The label the design gives a box, check box, option button or drop-down list a frame makes.
-std::string SetupLabel(const DialogDesign& design, const questions::ControlRef& ref);
+// The label the design gives a box, check box, option button or drop-down list a frame makes (a
+// drop-down list by its `items` where they tell what it lists).
+std::string SetupLabel(const DialogDesign& design, const questions::ControlRef& ref,
+                       const std::vector<std::string>& items = {});
 
 }  // namespace content

@@ -492,7 +492,15 @@ std::string ControlLabel(const questions::QuestionTable& table, int frame,
                          const questions::ControlRef& ref) {
     const std::map<int, std::string> titles = DialogTitles(table);
     const auto it = titles.find(frame);
-    return SetupLabel(DialogDesignOf(it == titles.end() ? std::string() : it->second), ref);
+    std::vector<std::string> items;
+    if (const questions::FrameSetup* setup = table.SetupOf(frame)) {
+        for (const questions::ControlSetup& c : setup->controls) {
+            if (c.control == ref) {
+                items = c.items;
+            }
+        }
+    }
+    return SetupLabel(DialogDesignOf(it == titles.end() ? std::string() : it->second), ref, items);
 }
 
 }  // namespace content
