@@ -131,7 +131,7 @@ std::vector<DialogDesign> Designs() {
          .items = {"全部", "向下", "向上"},
          .buttons = {"高级搜索", "格式", "特殊格式", "全部替换", "替换", "查找下一处"},
          .edits = {"查找内容", "替换为"},
-         .combos = {"搜索", "查找内容"},
+         .combos = {"搜索"},
          .closer = "关闭"});
     add({.commands = {"表框特征", "表格属性"},
          .title = "表格属性",

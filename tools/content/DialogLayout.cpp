@@ -422,6 +422,13 @@ public:
             if (shown == 4) {
                 break;
             }
+            const bool shown_already =
+                std::any_of(controls.begin(), controls.end(), [&label](const DialogControl& c) {
+                    return c.label == label || c.label == label + ":";
+                });
+            if (shown_already) {
+                continue;
+            }
             const int w = TextWidth(label + ":") + 6;
             const int field = drop_down ? 150 : 110;
             bool placed = false;
