@@ -92,14 +92,7 @@ test("the dialogs the questions open name their controls and give no answer away
     [1020, [225, 174], "选项"],
   ];
   for (const [id, [left, top], title] of dialogs) {
-    // (The panel takes the way back once the demonstration has let go of it.)
-    let requirement = null;
-    for (let tries = 0; requirement === null; ++tries) {
-      requirement = await s.openQuestion(id).catch((e) => {
-        if (tries === 3) throw e;
-        return null;
-      });
-    }
+    const requirement = await s.openQuestion(id);
     assert.doesNotMatch(requirement, /(选项|列表项|按钮|选项卡|复选框|输入框)\d|第\d+个/,
       `${id} names its controls by their labels`);
     const panel = await s.frameOf(".exerplay_right.htm");
@@ -114,9 +107,10 @@ test("the dialogs the questions open name their controls and give no answer away
     const box = await s.frameBox();
     await page.screenshot({ path: path.join(shots, `${id}-${title}.png`),
       clip: { x: box.x, y: box.y, width: box.width, height: box.height } });
-    // The demonstration plays on to its end, where its pointer goes.
+    // The learner stops the demonstration by its button; its pointer goes.
+    await (await s.frameOf(".exerplay_right.htm")).frame.locator("#btn_slide").click();
     await s.until(async () => (await page.$$("[data-kind=pointer]")).length === 0,
-      `the end of the demonstration of ${id}`, 90000);
+      `the end of the demonstration of ${id}`, 30000);
   }
   assert.deepEqual(faults.splice(0), [], "nothing failed on the way");
 });
