@@ -111,6 +111,10 @@ test("the dialogs the questions open name their controls and give no answer away
     await (await s.frameOf(".exerplay_right.htm")).frame.locator("#btn_slide").click();
     await s.until(async () => (await page.$$("[data-kind=pointer]")).length === 0,
       `the end of the demonstration of ${id}`, 30000);
+    // The panel is written again without the demonstration.
+    await s.until(async () => (await (await s.frameOf(".exerplay_right.htm")).frame
+      .locator("#btn_exerplay_back").count().catch(() => 0)) === 1, "the panel again");
+    await page.waitForTimeout(500);
   }
   assert.deepEqual(faults.splice(0), [], "nothing failed on the way");
 });
