@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "tools/content/DialogDesigns.h"
+#include "tools/content/DialogLayout.h"
 #include "tools/content/LearnerSteps.h"
 #include "tools/content/LearnerWords.h"
 #include "tools/content/OrvixMenuLabels.h"
@@ -139,17 +141,18 @@ bool HasControls(const questions::QuestionTable& table, int frame) {
     return setup != nullptr && !setup->controls.empty();
 }
 
-// Per frame on method 1's way, the title of the dialog it shows, if any: a frame reached by a
+// Per frame on method 1's way, the command whose dialog it shows, if any: a frame reached by a
 // command that opens a dialog, or by a press inside the dialog before it, or one whose controls
-// make a dialog. The press that leads to the last frame, or to a frame with nothing to act on,
-// closes the dialog.
+// make a dialog (the dialog of the last command given, else a plain settings dialog). The press
+// that leads to the last frame, or to a frame with nothing to act on, closes the dialog.
 std::map<int, std::string> DialogTitles(const questions::QuestionTable& table) {
     std::map<int, std::string> titles;
     const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
     std::optional<std::string> title;
+    std::string last_command;
     for (int f : way) {
         if (!title && HasControls(table, f)) {
-            title = "设置";
+            title = HasDialogDesign(last_command) ? last_command : std::string("设置");
         }
         if (title) {
             titles[f] = *title;
@@ -161,6 +164,7 @@ std::map<int, std::string> DialogTitles(const questions::QuestionTable& table) {
         const int next = row->move.Target(f);
         if (auto command = FrameCommand(table, f)) {
             title = command->second ? std::optional<std::string>(command->first) : std::nullopt;
+            last_command = command->first;
         } else if (title && (next == way.back() || DialogParts(table, next).empty())) {
             title.reset();
         }
@@ -268,7 +272,30 @@ bool OnPage(const questions::QuestionTable& table, const TableAction& action) {
         action.kind == ActionKind::Draw) {
         return true;
     }
-    return !DialogTitle(table, action.frame);
+    if (!DialogTitle(table, action.frame)) {
+        return true;
+    }
+    const plat::Rect r = Box(action.rect);
+    return InChrome(r) || r.Width() >= 500;
+}
+
+// What a place of a dialog is: its closing button, an option, a tab, a list entry or a button.
+PlaceKind KindOf(const questions::QuestionTable& table, const TableAction& action,
+                 const plat::Rect& dialog) {
+    const plat::Rect r = Box(action.rect);
+    const int target = action.move.Target(action.frame);
+    const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
+    const bool closes = !DialogTitle(table, target) || target == way.back();
+    if (closes && r.Width() >= 40) {
+        return PlaceKind::Closer;
+    }
+    if (r.Width() <= 26 && r.Height() <= 26) {
+        return PlaceKind::Option;
+    }
+    if (r.top < dialog.top + kDialogTitleHeight + 34) {
+        return PlaceKind::Tab;
+    }
+    return r.Height() <= 21 ? PlaceKind::Item : PlaceKind::Button;
 }
 
 }  // namespace
@@ -360,7 +387,31 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
                 box.bottom = 574;
             }
             scene.dialog = box;
-            scene.dialog_title = *title;
+            const DialogDesign& design = DialogDesignOf(*title);
+            scene.dialog_title = HasDialogDesign(*title) ? design.title : *title;
+            std::vector<DialogPlace> places;
+            for (int f : DialogRun(table, frame)) {
+                for (const TableAction& action : table.actions) {
+                    if (action.frame == f &&
+                        (action.kind == ActionKind::Press ||
+                         action.kind == ActionKind::DoubleClick) &&
+                        !OnPage(table, action)) {
+                        places.push_back({KindOf(table, action, box), Box(action.rect)});
+                    }
+                }
+            }
+            // Tabs marked where the title bar would be: a pane docked below the toolbar.
+            for (const DialogPlace& place : places) {
+                if (place.kind == PlaceKind::Tab &&
+                    place.at.top < scene.dialog->top + kDialogTitleHeight) {
+                    scene.docked = true;
+                    scene.dialog->top = std::max(kToolbarBottom + 1, place.at.top - 3);
+                }
+            }
+            const questions::FrameSetup* setup = table.SetupOf(frame);
+            scene.controls = LayOutDialog(
+                design, *scene.dialog, scene.docked, places,
+                setup != nullptr ? setup->controls : std::vector<questions::ControlSetup>{});
         }
     }
     return scene;
@@ -400,9 +451,10 @@ PlaceName PlaceOf(const questions::QuestionTable& table, const TableAction& acti
         return {"菜单栏", "菜单栏", false, false};
     }
     if (InToolStrip(r) && !DialogTitle(table, action.frame)) {
-        const int n = (r.left - kToolStrip.left) / kToolStripButton + 1;
-        const std::string label = "按钮" + std::to_string(n);
-        return {label, "“表格和边框”工具栏上的第" + std::to_string(n) + "个按钮", true, false};
+        const std::vector<std::string>& names = TableToolbarNames();
+        const auto n = std::clamp<std::size_t>((r.left - kToolStrip.left) / kToolStripButton, 0,
+                                               names.size() - 1);
+        return {names[n], "“表格和边框”工具栏上的“" + names[n] + "”按钮", true, false};
     }
     if (r.top >= kToolbarTop - 4 && r.bottom <= kToolbarBottom + 2) {
         if (std::optional<ToolButton> button = ToolButtonAt((r.left + r.right) / 2)) {
@@ -421,29 +473,34 @@ PlaceName PlaceOf(const questions::QuestionTable& table, const TableAction& acti
         }
         return {name, "“" + name + "”", false, false};
     }
-    // A place in a dialog: its closing button, a choice, a list entry or a button, numbered by
-    // its row in the dialog where there may be several of its kind.
+    // A place in a dialog: the control the dialog's layout put there.
     const FrameScene scene = SceneOf(table, action.frame);
-    const int row = scene.dialog ? (r.top - scene.dialog->top - kDialogTitleHeight) / 24 + 1 : 1;
-    const int target = action.move.Target(action.frame);
-    const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
-    const bool closes = !DialogTitle(table, target) || target == way.back();
-    std::string label;
-    bool button = false;
-    if (closes && r.Width() >= 40) {
-        label = "确定";
-        button = true;
-    } else if (r.Width() <= 26 && r.Height() <= 26) {
-        label = "选项" + std::to_string(row);
-    } else if (scene.dialog && r.top < scene.dialog->top + kDialogTitleHeight + 34) {
-        label = "选项卡" + std::to_string((r.left - scene.dialog->left) / 60 + 1);
-    } else if (r.Height() <= 21) {
-        label = "列表项" + std::to_string(row);
-    } else {
-        label = "按钮" + std::to_string(row);
-        button = true;
+    const plat::Point centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    for (const DialogControl& control : scene.controls) {
+        if (control.marked && control.mark.PtInRect(centre)) {
+            return {control.label, control.words, false, false, true};
+        }
     }
-    return {label, "“" + label + "”", false, button};
+    return {"确定", "“确定”", false, true};
+}
+
+bool InDialog(const questions::QuestionTable& table, const TableAction& action) {
+    return action.kind != ActionKind::Draw && !OnPage(table, action) && !InChrome(Box(action.rect));
+}
+
+std::string ControlLabel(const questions::QuestionTable& table, int frame,
+                         const questions::ControlRef& ref) {
+    const std::map<int, std::string> titles = DialogTitles(table);
+    const auto it = titles.find(frame);
+    std::vector<std::string> items;
+    if (const questions::FrameSetup* setup = table.SetupOf(frame)) {
+        for (const questions::ControlSetup& c : setup->controls) {
+            if (c.control == ref) {
+                items = c.items;
+            }
+        }
+    }
+    return SetupLabel(DialogDesignOf(it == titles.end() ? std::string() : it->second), ref, items);
 }
 
 }  // namespace content

@@ -11,6 +11,7 @@
 
 #include "platform/gfx/Geometry.h"
 #include "questions/QuestionTable.h"
+#include "tools/content/DialogLayout.h"
 
 namespace content {
 
@@ -19,12 +20,14 @@ enum class DocThing { Text, Table, Shape, Picture, Tabs };
 struct FrameScene {
     std::optional<plat::Rect> dialog;  // the dialog's outer box, title bar included
     std::string dialog_title;
+    bool docked = false;  // the dialog is a pane with its tabs at the top, without a title bar
     struct Thing {
         DocThing kind;
         plat::Rect at;
     };
-    std::vector<Thing> things;  // drawn on the page under the frame's places
-    bool tool_strip = false;    // the table toolbar shows below the ruler
+    std::vector<Thing> things;            // drawn on the page under the frame's places
+    bool tool_strip = false;              // the table toolbar shows below the ruler
+    std::vector<DialogControl> controls;  // the dialog's controls, its marked places among them
 };
 
 // The table toolbar some frames show at the top left of the page, and its buttons' pitch.
@@ -47,5 +50,12 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame);
 // The place of a row that acts on a place of the frame (press, release, double click, right
 // press, the source of a drag, the start of a drawing).
 PlaceName PlaceOf(const questions::QuestionTable& table, const questions::TableAction& action);
+
+// Whether the row acts on a place of the dialog its frame shows.
+bool InDialog(const questions::QuestionTable& table, const questions::TableAction& action);
+
+// The label of a box, check box, option button or list the frame makes, from its dialog's design.
+std::string ControlLabel(const questions::QuestionTable& table, int frame,
+                         const questions::ControlRef& ref);
 
 }  // namespace content

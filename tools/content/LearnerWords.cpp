@@ -39,24 +39,18 @@ std::string Quoted(const std::string& text) {
     return "“" + text + "”";
 }
 
-// The clause a single control test asks for. `several_edits`: the condition reads more than one
-// edit box, so each is named by its number.
-std::string TestWords(const questions::QuestionTable& table, int frame, const StateTest& test,
-                      bool several_edits) {
+// The clause a single control test asks for, naming the control by its label in the dialog.
+std::string TestWords(const questions::QuestionTable& table, int frame, const StateTest& test) {
     const bool radio = test.control.kind == ControlKind::Radio;
+    const std::string name = Quoted(ControlLabel(table, frame, test.control));
     switch (test.what) {
-        case StateTest::What::Text: {
-            const std::string box =
-                several_edits ? "第" + std::to_string(test.control.number) + "个输入框" : "输入框";
-            return test.texts.empty() ? "清空" + box
-                                      : "在" + box + "中输入" + Quoted(test.texts.front());
-        }
+        case StateTest::What::Text:
+            return test.texts.empty() ? "清空" + name + "框"
+                                      : "在" + name + "框中输入" + Quoted(test.texts.front());
         case StateTest::What::Checked:
-            return (radio ? "选中第" : "选中第") + std::to_string(test.control.number) +
-                   (radio ? "个选项按钮" : "个复选框");
+            return "选中" + name + (radio ? "单选按钮" : "复选框");
         case StateTest::What::Unchecked:
-            return "取消选中第" + std::to_string(test.control.number) +
-                   (radio ? "个选项按钮" : "个复选框");
+            return "取消选中" + name + (radio ? "单选按钮" : "复选框");
         case StateTest::What::Selection: {
             std::string label = test.label;
             const questions::ControlSetup* setup = SetupOf(table, frame, test.control);
@@ -64,8 +58,8 @@ std::string TestWords(const questions::QuestionTable& table, int frame, const St
                 test.selection < static_cast<int>(setup->items.size())) {
                 label = setup->items[test.selection];
             }
-            return label.empty() ? "在下拉列表中选择第" + std::to_string(test.selection + 1) + "项"
-                                 : "在下拉列表中选择" + Quoted(label);
+            return label.empty() ? "在" + name + "下拉列表中选择正确的项"
+                                 : "在" + name + "下拉列表中选择" + Quoted(label);
         }
     }
     return {};
@@ -80,14 +74,11 @@ std::vector<std::string> ConditionWords(const questions::QuestionTable& table,
         return words;
     }
     const std::vector<StateTest>& tests = action.condition.any_of.front();
-    const auto edits = std::count_if(tests.begin(), tests.end(), [](const StateTest& test) {
-        return test.what == StateTest::What::Text;
-    });
     for (const StateTest& test : tests) {
         if (test.control.kind == ControlKind::Radio && test.what == StateTest::What::Unchecked) {
             continue;
         }
-        words.push_back(TestWords(table, action.frame, test, edits > 1));
+        words.push_back(TestWords(table, action.frame, test));
     }
     return words;
 }
@@ -103,15 +94,16 @@ std::string Joined(const std::vector<std::string>& clauses) {
 // What a control's own event asks for: the condition's clauses, or a plain word for the control.
 std::string ControlWords(const questions::QuestionTable& table, const TableAction& action) {
     const std::string condition = Joined(ConditionWords(table, action));
+    const std::string name = Quoted(ControlLabel(table, action.frame, action.trigger));
     switch (action.kind) {
         case ActionKind::EditChange:
-            return condition.empty() ? "在输入框中输入正确的内容" : condition;
+            return condition.empty() ? "在" + name + "框中输入正确的内容" : condition;
         case ActionKind::CheckClick:
-            return condition.empty() ? "单击复选框" : condition;
+            return condition.empty() ? "单击" + name + "复选框" : condition;
         case ActionKind::RadioClick:
-            return condition.empty() ? "单击选项按钮" : condition;
+            return condition.empty() ? "单击" + name + "单选按钮" : condition;
         case ActionKind::ComboChange:
-            return condition.empty() ? "在下拉列表中选择正确的项" : condition;
+            return condition.empty() ? "在" + name + "下拉列表中选择正确的项" : condition;
         case ActionKind::ButtonClick: {
             const questions::ControlSetup* setup = SetupOf(table, action.frame, action.trigger);
             const std::string button =

@@ -78,52 +78,6 @@ std::optional<plat::Rect> FigureOf(const questions::QuestionTable& table,
     return std::nullopt;
 }
 
-void DrawControl(plat::gfx::Canvas& canvas, const questions::ControlSetup& control) {
-    const questions::CreateRect& c = control.rect;
-    const plat::Rect r{c.left, c.top, c.right, c.bottom};
-    canvas.SelectBrush(plat::gfx::Brush::Null());
-    canvas.SelectPen(plat::gfx::Pen::Solid(plat::RGB(127, 157, 185), 1));
-    switch (control.control.kind) {
-        case ControlKind::Edit:
-            canvas.FillRect(r, plat::RGB(255, 255, 255));
-            canvas.Rectangle({r.left - 1, r.top - 1, r.right + 1, r.bottom + 1});
-            break;
-        case ControlKind::Check:
-        case ControlKind::Radio:
-            canvas.Rectangle(r);
-            break;
-        case ControlKind::Combo: {
-            const plat::Rect field{r.left, r.top, r.right, r.top + 20};
-            canvas.FillRect(field, plat::RGB(255, 255, 255));
-            canvas.Rectangle(field);
-            canvas.FillRect({field.right - 17, field.top + 1, field.right - 1, field.bottom - 1},
-                            plat::RGB(193, 211, 251));
-            break;
-        }
-        case ControlKind::Button:
-            break;
-    }
-}
-
-// The expected text of the rows of a frame that read `ref`'s text, for the picture's prompt.
-std::string ExpectedText(const questions::QuestionTable& table, int frame,
-                         const questions::ControlRef& ref) {
-    for (const TableAction& action : table.actions) {
-        if (action.frame != frame) {
-            continue;
-        }
-        for (const auto& all_of : action.condition.any_of) {
-            for (const questions::StateTest& test : all_of) {
-                if (test.control == ref && test.what == questions::StateTest::What::Text &&
-                    !test.texts.empty()) {
-                    return test.texts.front();
-                }
-            }
-        }
-    }
-    return {};
-}
-
 std::string ButtonPicture(const std::string& stem, bool in) {
     plat::gfx::Bitmap bitmap(kImageButtonWidth, kImageButtonHeight,
                              in ? plat::RGB(255, 240, 200) : plat::RGB(244, 243, 238));
@@ -272,25 +226,17 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
         WriterPicture::TableToolbar(canvas);
     }
     for (const FrameScene::Thing& thing : scene.things) {
+        if (thing.kind == DocThing::Table) {
+            WriterPicture::FlowAround(canvas, thing.at);
+        }
         WriterPicture::Thing(canvas, thing.kind, thing.at);
     }
     if (scene.dialog) {
-        WriterPicture::Dialog(canvas, *scene.dialog, scene.dialog_title);
+        WriterPicture::Dialog(canvas, *scene.dialog, scene.docked ? "" : scene.dialog_title);
     }
-    // Dialog fields under the controls the frame makes, with the expected text as a prompt.
-    if (const questions::FrameSetup* setup = table.SetupOf(n)) {
-        for (const questions::ControlSetup& control : setup->controls) {
-            DrawControl(canvas, control);
-            const std::string expected = ExpectedText(table, n, control.control);
-            if (!expected.empty()) {
-                canvas.SetTextColor(plat::RGB(0, 0, 160));
-                canvas.DrawText("输入：" + expected,
-                                {control.rect.left, control.rect.top - 18, control.rect.left + 300,
-                                 control.rect.top},
-                                plat::DT_LEFT | plat::DT_VCENTER | plat::DT_SINGLELINE);
-            }
-        }
-    }
+    // The dialog's controls: its marked places, the boxes the frame makes (empty: the learner
+    // types what the question asks) and the rest of its design.
+    WriterPicture::DialogControls(canvas, scene.controls);
     // The places of the frame's rows, each marked and named by what it is.
     for (const TableAction& action : table.actions) {
         if (action.frame != n) {

@@ -58,6 +58,16 @@ void Text(Canvas& c, const std::string& text, const Rect& r, unsigned format, in
     c.DrawText(text, r, format | plat::DT_SINGLELINE | plat::DT_VCENTER);
 }
 
+constexpr int kPageTextTop = 104;
+constexpr int kPageBottom = 574;
+
+// Line `i` of the page's text with its top at `y` (the first is the heading).
+void PageLine(Canvas& c, std::size_t i, int y) {
+    const bool heading = i == 0;
+    Text(c, kPageText[i], {80, y, kWriterWidth - 60, y + 22},
+         heading ? plat::DT_CENTER : plat::DT_LEFT, heading ? 16 : 13, heading);
+}
+
 void CaptionButton(Canvas& c, const Rect& r, const char* glyph, plat::Color face) {
     c.FillRect(r, face);
     c.FrameRect(r, kWhite);
@@ -125,12 +135,10 @@ plat::gfx::Bitmap PaintWindow(const std::string& status) {
     }
     c.FillRect({0, 86, kWriterWidth, 574}, plat::RGB(160, 160, 160));
     c.FillRect({40, 90, kWriterWidth - 40, 574}, kWhite);
-    int y = 104;
-    for (const char* line : kPageText) {
-        const bool heading = y == 104;
-        Text(c, line, {80, y, kWriterWidth - 60, y + 22}, heading ? plat::DT_CENTER : plat::DT_LEFT,
-             heading ? 16 : 13, heading);
-        y += heading ? 34 : 26;
+    int y = kPageTextTop;
+    for (std::size_t i = 0; i < std::size(kPageText); ++i) {
+        PageLine(c, i, y);
+        y += i == 0 ? 34 : 26;
     }
     c.FillRect({0, 574, kWriterWidth, kWriterHeight}, plat::RGB(240, 238, 228));
     Text(c, status, {8, 576, 400, 598}, plat::DT_LEFT, 11);
@@ -143,6 +151,20 @@ void WriterPicture::Window(Canvas& c, bool finished) {
     static const plat::gfx::Bitmap working = PaintWindow("第1页  共1页");
     static const plat::gfx::Bitmap done = PaintWindow("操作完成");
     c.BitBlt({0, 0}, finished ? done : working);
+}
+
+void WriterPicture::FlowAround(Canvas& c, const Rect& at) {
+    // The lines above the thing stay; those it would cover follow it, as far as the page goes.
+    int y = kPageTextTop;
+    std::size_t i = 0;
+    for (; i < std::size(kPageText) && y + 22 < at.top - 2; ++i) {
+        y += i == 0 ? 34 : 26;
+    }
+    c.FillRect({40, std::min(y, at.top), kWriterWidth - 40, kPageBottom}, kWhite);
+    for (y = at.bottom + 8; i < std::size(kPageText) && y + 22 <= kPageBottom - 4; ++i) {
+        PageLine(c, i, y);
+        y += 26;
+    }
 }
 
 void WriterPicture::Thing(Canvas& c, DocThing kind, const Rect& at) {
@@ -227,6 +249,10 @@ void WriterPicture::TableToolbar(Canvas& c) {
 void WriterPicture::Dialog(Canvas& c, const Rect& box, const std::string& title) {
     c.FillRect({box.left + 4, box.top + 4, box.right + 4, box.bottom + 4}, plat::RGB(90, 90, 90));
     c.FillRect(box, kFace);
+    if (title.empty()) {
+        c.FrameRect(box, kEdge);
+        return;
+    }
     c.FrameRect(box, plat::RGB(0, 60, 160));
     c.FillRect({box.left + 1, box.top + 1, box.right - 1, box.top + kDialogTitleHeight},
                plat::RGB(0, 84, 227));
@@ -234,6 +260,92 @@ void WriterPicture::Dialog(Canvas& c, const Rect& box, const std::string& title)
          plat::DT_LEFT, 12, true, kWhite);
     CaptionButton(c, {box.right - 21, box.top + 3, box.right - 4, box.top + 19}, "×",
                   plat::RGB(220, 80, 50));
+}
+
+void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& controls) {
+    const plat::Color edge = plat::RGB(127, 157, 185);
+    // The panel under the tabs first, then the lists' boxes, then what stands on them.
+    std::vector<const DialogControl*> order;
+    for (const ControlLook first : {ControlLook::Panel, ControlLook::List}) {
+        for (const DialogControl& control : controls) {
+            if (control.look == first) {
+                order.push_back(&control);
+            }
+        }
+    }
+    for (const DialogControl& control : controls) {
+        if (control.look != ControlLook::Panel && control.look != ControlLook::List) {
+            order.push_back(&control);
+        }
+    }
+    for (const DialogControl* drawn : order) {
+        const DialogControl& control = *drawn;
+        const Rect& at = control.at;
+        switch (control.look) {
+            case ControlLook::Panel:
+                c.FillRect(at, plat::RGB(248, 247, 242));
+                c.FrameRect(at, plat::RGB(145, 155, 156));
+                break;
+            case ControlLook::Tab:
+                c.FillRect(at,
+                           control.marked ? plat::RGB(252, 252, 254) : plat::RGB(244, 243, 238));
+                c.FillRect({at.left, at.top, at.right, at.top + 1}, plat::RGB(145, 155, 156));
+                c.FillRect({at.left, at.top, at.left + 1, at.bottom}, plat::RGB(145, 155, 156));
+                c.FillRect({at.right - 1, at.top, at.right, at.bottom}, plat::RGB(145, 155, 156));
+                Text(c, control.label, at, plat::DT_CENTER, 12);
+                break;
+            case ControlLook::Option:
+            case ControlLook::Check: {
+                const Rect& box = control.mark;
+                const int side = std::min({box.Width(), box.Height(), 13});
+                const Rect square{
+                    (box.left + box.right - side) / 2, (box.top + box.bottom - side) / 2,
+                    (box.left + box.right + side) / 2, (box.top + box.bottom + side) / 2};
+                if (control.look == ControlLook::Option) {
+                    c.SelectPen(Pen::Solid(plat::RGB(28, 81, 128)));
+                    c.SelectBrush(Brush::Solid(kWhite));
+                    c.Ellipse(square);
+                } else {
+                    c.FillRect(square, kWhite);
+                    c.FrameRect(square, plat::RGB(28, 81, 128));
+                }
+                const Rect label = at.left < box.left
+                                       ? Rect{at.left, at.top, box.left - 4, at.bottom}
+                                       : Rect{box.right + 4, at.top, at.right, at.bottom};
+                Text(c, control.label, label, at.left < box.left ? plat::DT_RIGHT : plat::DT_LEFT,
+                     12);
+                break;
+            }
+            case ControlLook::List:
+                c.FillRect(at, kWhite);
+                c.FrameRect(at, edge);
+                break;
+            case ControlLook::Item:
+                Text(c, control.label, {at.left + 3, at.top, at.right, at.bottom}, plat::DT_LEFT,
+                     12);
+                break;
+            case ControlLook::Button:
+                if (!control.label.empty()) {
+                    Button(c, at, control.label);
+                }
+                break;
+            case ControlLook::Edit:
+                c.FillRect(at, kWhite);
+                c.FrameRect(at, edge);
+                break;
+            case ControlLook::Combo:
+                c.FillRect(at, kWhite);
+                c.FrameRect(at, edge);
+                c.FillRect({at.right - 17, at.top + 1, at.right - 1, at.bottom - 1},
+                           plat::RGB(193, 211, 251));
+                Text(c, "▼", {at.right - 17, at.top + 1, at.right - 1, at.bottom - 1},
+                     plat::DT_CENTER, 8, false, plat::RGB(77, 97, 133));
+                break;
+            case ControlLook::Label:
+                Text(c, control.label, at, plat::DT_LEFT, 12);
+                break;
+        }
+    }
 }
 
 void WriterPicture::Button(Canvas& c, const Rect& at, const std::string& caption) {

@@ -5,6 +5,7 @@
 // learner acts on, each labelled by what it is.
 
 #include <string>
+#include <vector>
 
 #include "platform/gfx/Canvas.h"
 #include "tools/content/FramePlaces.h"
@@ -26,9 +27,15 @@ public:
     // onto each frame.)
     static void Window(plat::gfx::Canvas& canvas, bool finished = false);
     static void Thing(plat::gfx::Canvas& canvas, DocThing kind, const plat::Rect& at);
+    // The page's text flowed round a table standing at `at`: the lines it would cover move
+    // below it.
+    static void FlowAround(plat::gfx::Canvas& canvas, const plat::Rect& at);
     // The "表格和边框" toolbar at kToolStrip.
     static void TableToolbar(plat::gfx::Canvas& canvas);
     static void Dialog(plat::gfx::Canvas& canvas, const plat::Rect& box, const std::string& title);
+    // The controls of a dialog's layout, each with its label.
+    static void DialogControls(plat::gfx::Canvas& canvas,
+                               const std::vector<DialogControl>& controls);
     // A red mark round a place with its name on it or beside it.
     static void Mark(plat::gfx::Canvas& canvas, const plat::Rect& at, const PlaceName& place);
     // A dialog button with its caption (without a mark).

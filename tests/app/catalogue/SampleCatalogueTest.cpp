@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 
 #include "questions/QuestionTableSet.h"
 #include "tests/app/catalogue/CatalogueFixture.h"
 #include "tools/content/DemoLesson.h"
+#include "tools/content/FramePlaces.h"
 #include "tools/content/LearnerWords.h"
 #include "tools/content/SampleCatalogue.h"
 #include "tools/content/TemplateWalks.h"
@@ -99,16 +101,19 @@ TEST(LearnerWords, MenusAndRequirementsUseTheScreensLabels) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     const std::pair<int, const char*> requirements[] = {
         // What the question trains, then File > Save, the file name typed and the save button.
-        {1011, "保存和保护文档：单击菜单“文件(F)”→“保存(S)”，然后在输入框中输入“工作日志”，单击"
-               "“保存”按钮。"},
+        {1011,
+         "保存和保护文档：单击菜单“文件(F)”→“保存(S)”，然后在“文件名”框中输入“工作日志”，"
+         "单击“保存”按钮。"},
         // Clicks on the places of a dialog, one frame after another, read as one clause with the
-        // places by their names.
-        {1006, "使用文件和窗口命令：单击菜单“文件(F)”→“新建(N)...”，然后依次单击“选项3”、“列表项4”"
-               "和“确定”。"},
+        // places by the labels the dialog gives them.
+        {1006,
+         "使用文件和窗口命令：单击菜单“文件(F)”→“新建(N)...”，然后依次单击“文档”单选按钮、"
+         "“模板”列表中的“空白文档”和“确定”。"},
         // A context-menu command by its text on the thing it is given on; a key with its
         // modifier.
-        {1138, "插入表题、行列、表线和斜线表元：单击“表格”，然后右击“表格”，在快捷菜单中选择“插入"
-               "一行(前)”。"},
+        {1138,
+         "插入表题、行列、表线和斜线表元：单击“表格”，然后右击“表格”，在快捷菜单中选择“插入"
+         "一行(前)”。"},
         {1058, "复制、剪切和粘贴文本：按Ctrl+End键。"},
     };
     for (const auto& [id, text] : requirements) {
@@ -119,4 +124,41 @@ TEST(LearnerWords, MenusAndRequirementsUseTheScreensLabels) {
               "菜单“插入(I)”→“图片(P)”→“来自文件(F)”");
     EXPECT_EQ(content::MenuCommandText(*questions::MenuPath::Parse("01#1")),
               "菜单“文件(F)”→“新建(N)...”");
+}
+
+// Every dialog a question opens names its controls as the real program does: no requirement
+// text, hint line or step names a control by a number ("选项3", "列表项4", "按钮2", "选项卡1",
+// "第2个复选框"), and every place a frame marks in its dialog lies on a control the frame draws.
+TEST(LearnerWords, DialogControlsGoByTheirLabels) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const std::regex numbered("(选项|列表项|按钮|选项卡|复选框|输入框)[0-9]|第[0-9]+个");
+    int dialog_places = 0;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        const std::string requirement = content::RequirementText(table);
+        EXPECT_FALSE(std::regex_search(requirement, numbered)) << id << " " << requirement;
+        for (const questions::TableAction& action : table.actions) {
+            const std::string hint = content::HintWords(table, action);
+            EXPECT_FALSE(std::regex_search(hint, numbered)) << id << " " << hint;
+            if (!action.IsMouseOnFrame() || !content::InDialog(table, action)) {
+                continue;
+            }
+            ++dialog_places;
+            const content::FrameScene scene = content::SceneOf(table, action.frame);
+            const plat::Rect place{action.rect.left, action.rect.top, action.rect.right + 1,
+                                   action.rect.bottom + 1};
+            bool drawn = false;
+            for (const content::DialogControl& control : scene.controls) {
+                plat::Rect overlap;
+                drawn = drawn || (control.look != content::ControlLook::Panel &&
+                                  control.look != content::ControlLook::List &&
+                                  overlap.IntersectRect(control.at, place) && overlap == place);
+            }
+            EXPECT_TRUE(drawn) << id << " frame " << action.frame << ": the place at " << place.left
+                               << "," << place.top << " is on no control";
+        }
+    }
+    EXPECT_GT(dialog_places, 100);
 }

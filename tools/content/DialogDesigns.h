@@ -1,0 +1,39 @@
+#pragma once
+// The dialogs the sample's questions open, one entry per command: the dialog's title, its tabs,
+// its option buttons and check boxes, its list with believable entries, its other buttons and
+// the labels of the boxes the frames make. A frame's places take their labels from here in the
+// order they stand in the dialog (top to bottom, then left to right), so every place a question
+// marks names a control the learner meets in the real program.
+
+#include <string>
+#include <vector>
+
+namespace content {
+
+struct DialogDesign {
+    std::vector<std::string> commands{};  // the commands that open it ("另存为", "保存")
+    std::string title{};
+    std::vector<std::string> tabs{};
+    std::vector<std::string> options{};  // option buttons (or check boxes) down the dialog
+    bool options_check = false;          // the options are check boxes
+    std::string list{};                  // the label of its list
+    std::vector<std::string> items{};    // the list's entries, top to bottom
+    std::vector<std::string> buttons{};  // buttons that do not close it
+    std::vector<std::string> edits{};    // the labels of its boxes, Edit1 first
+    std::vector<std::string> checks{};   // the labels of its check boxes, Check1 first
+    std::vector<std::string> radios{};   // the labels of its option buttons, Radio1 first
+    std::vector<std::string> combos{};   // the labels of its drop-down lists, Combo1 first
+    std::string closer = "确定";         // the button that closes it
+};
+
+// The design of the dialog `command` opens (a command's bare label, "页面设置"); a plain
+// settings dialog for a command without one of its own.
+const DialogDesign& DialogDesignOf(const std::string& command);
+
+// Whether `command` has a design of its own.
+bool HasDialogDesign(const std::string& command);
+
+// The "表格和边框" toolbar's buttons, left to right.
+const std::vector<std::string>& TableToolbarNames();
+
+}  // namespace content

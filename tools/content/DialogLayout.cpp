@@ -1,0 +1,531 @@
+#include "tools/content/DialogLayout.h"
+
+#include <algorithm>
+
+#include "platform/gfx/Canvas.h"
+#include "tools/content/LearnerSteps.h"
+
+namespace content {
+
+namespace {
+
+using plat::Rect;
+
+constexpr int kTitle = 22;
+
+std::string Quoted(const std::string& text) {
+    return "“" + text + "”";
+}
+
+int TextWidth(const std::string& text) {
+    plat::gfx::Font font;
+    font.size = 12;
+    return plat::gfx::Canvas::MeasureText(font, text).cx;
+}
+
+std::string Pick(const std::vector<std::string>& names, std::size_t i,
+                 const std::vector<std::string>& fallback) {
+    if (!names.empty()) {
+        return names[i % names.size()];
+    }
+    return fallback[i % fallback.size()];
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    Rect overlap;
+    return overlap.IntersectRect(a, b);
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+// The places of one kind, those that overlap taken as one control (the same control marked on
+// several frames), top to bottom and then left to right (tabs: left to right).
+std::vector<Rect> Merged(const std::vector<DialogPlace>& places, PlaceKind kind) {
+    std::vector<Rect> merged;
+    for (const DialogPlace& place : places) {
+        if (place.kind != kind) {
+            continue;
+        }
+        bool joined = false;
+        for (Rect& r : merged) {
+            if (Overlaps(r, place.at)) {
+                r = Union(r, place.at);
+                joined = true;
+                break;
+            }
+        }
+        if (!joined) {
+            merged.push_back(place.at);
+        }
+    }
+    std::sort(merged.begin(), merged.end(), [kind](const Rect& a, const Rect& b) {
+        if (kind == PlaceKind::Tab) {
+            return a.left < b.left;
+        }
+        return a.top != b.top ? a.top < b.top : a.left < b.left;
+    });
+    return merged;
+}
+
+class Layout {
+public:
+    Layout(const DialogDesign& design, const Rect& box, bool docked)
+        : design_(design), box_(box), top_(box.top + (docked ? 2 : kTitle + 4)) {}
+
+    std::vector<DialogControl> controls;
+
+    // Whether `r` lies inside the dialog, below its title bar, clear of every control so far.
+    bool Free(const Rect& r) const {
+        if (r.left < box_.left + 4 || r.right > box_.right - 4 || r.top < top_ ||
+            r.bottom > box_.bottom - 4) {
+            return false;
+        }
+        Rect wide = r;
+        wide.InflateRect(2, 2);
+        for (const DialogControl& c : controls) {
+            if (c.look != ControlLook::Panel && Overlaps(wide, c.at)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void Add(ControlLook look, const Rect& at, const std::string& label) {
+        controls.push_back({look, at, label});
+    }
+
+    void AddMarked(ControlLook look, const Rect& at, const Rect& mark, const std::string& label,
+                   const std::string& words, const std::string& owner = {}) {
+        controls.push_back({look, at, label, true, mark, owner, words});
+    }
+
+    // A label left of `at` when there is room, else above it; nothing when neither is free.
+    void LabelBeside(const Rect& at, const std::string& text) {
+        const int w = TextWidth(text) + 4;
+        const Rect left{at.left - w - 4, (at.top + at.bottom) / 2 - 9, at.left - 4,
+                        (at.top + at.bottom) / 2 + 9};
+        const Rect above{at.left, at.top - 22, at.left + w, at.top - 4};
+        if (Free(left)) {
+            Add(ControlLook::Label, left, text);
+        } else if (Free(above)) {
+            Add(ControlLook::Label, above, text);
+        }
+    }
+
+    // An option button or check box at `square` with its label to the right (or left).
+    Rect OptionRect(const Rect& square, const std::string& label) const {
+        const int w = TextWidth(label) + 6;
+        const Rect right{square.left, square.top, square.right + 4 + w, square.bottom};
+        if (Free(right) || square.right + 4 + w <= box_.right - 4) {
+            return right;
+        }
+        return {square.left - 4 - w, square.top, square.right, square.bottom};
+    }
+
+    void Tabs(const std::vector<Rect>& marked) {
+        const std::vector<std::string>& tabs = design_.tabs;
+        if (tabs.empty() && marked.empty()) {
+            return;
+        }
+        const int top = marked.empty() ? top_ + 2 : marked.front().top;
+        const int bottom = marked.empty() ? top + 20 : marked.front().bottom;
+        std::vector<int> width;
+        const std::size_t count = std::max(tabs.size(), marked.size());
+        for (std::size_t i = 0; i < count; ++i) {
+            width.push_back(TextWidth(Pick(tabs, i, {"常规"})) + 18);
+        }
+        // Each marked tab takes the tab whose natural place holds its centre.
+        std::vector<int> index;
+        for (const Rect& r : marked) {
+            int x = box_.left + 8;
+            int at = static_cast<int>(count) - 1;
+            for (std::size_t i = 0; i < count; ++i) {
+                if ((r.left + r.right) / 2 < x + width[i]) {
+                    at = static_cast<int>(i);
+                    break;
+                }
+                x += width[i] + 2;
+            }
+            if (!index.empty()) {
+                at = std::max(at, index.back() + 1);
+            }
+            index.push_back(std::min(at, static_cast<int>(count) - 1));
+        }
+        std::vector<bool> placed(count, false);
+        for (std::size_t m = 0; m < marked.size(); ++m) {
+            const std::string& label = Pick(tabs, index[m], {"常规"});
+            AddMarked(ControlLook::Tab, marked[m], marked[m], label, Quoted(label) + "选项卡");
+            placed[index[m]] = true;
+        }
+        // The other tabs beside them: before the first marked one to its left, the rest on.
+        const auto place = [&](std::size_t i, int left) {
+            const Rect r{left, top, left + width[i], bottom};
+            if (!placed[i] && r.left >= box_.left + 4 && r.right <= box_.right - 4) {
+                Add(ControlLook::Tab, r, Pick(tabs, i, {"常规"}));
+                placed[i] = true;
+            }
+        };
+        int x = marked.empty() ? box_.left + 8 : marked.front().left;
+        for (int i = marked.empty() ? -1 : index.front() - 1; i >= 0; --i) {
+            x -= width[i] + 2;
+            place(i, x);
+        }
+        x = marked.empty() ? box_.left + 8 : marked.front().right + 2;
+        std::size_t next_marked = 1;
+        for (std::size_t i = marked.empty() ? 0 : index.front() + 1; i < count; ++i) {
+            if (placed[i]) {
+                for (; next_marked < marked.size(); ++next_marked) {
+                    if (index[next_marked] == static_cast<int>(i)) {
+                        x = marked[next_marked].right + 2;
+                        break;
+                    }
+                }
+                continue;
+            }
+            place(i, x);
+            x += width[i] + 2;
+        }
+        const Rect panel{box_.left + 6, bottom, box_.right - 6, box_.bottom - 6};
+        controls.insert(controls.begin(), {ControlLook::Panel, panel, ""});
+    }
+
+    void Closers(const std::vector<Rect>& marked) {
+        for (const Rect& r : marked) {
+            AddMarked(ControlLook::Button, r, r, design_.closer, Quoted(design_.closer));
+        }
+    }
+
+    void Buttons(const std::vector<Rect>& marked) {
+        for (std::size_t i = 0; i < marked.size(); ++i) {
+            const std::string& label = Pick(design_.buttons, i, {"应用", "默认", "高级"});
+            AddMarked(ControlLook::Button, marked[i], marked[i], label, Quoted(label) + "按钮");
+        }
+    }
+
+    void Options(const std::vector<Rect>& marked) {
+        const ControlLook look = design_.options_check ? ControlLook::Check : ControlLook::Option;
+        const char* kind = design_.options_check ? "复选框" : "单选按钮";
+        std::size_t used = 0;
+        for (const Rect& r : marked) {
+            const std::string& label = Pick(design_.options, used++, {"自动", "手动", "全部"});
+            AddMarked(look, OptionRect(r, label), r, label, Quoted(label) + kind);
+        }
+        // One or two more of the design's options below the last, where there is room; three
+        // in a free corner when the question marks none.
+        if (marked.empty() && !design_.options.empty()) {
+            for (int y = top_ + 30; y + 3 * 22 < box_.bottom - 40 && used == 0; y += 8) {
+                for (int x = box_.left + 16; x + 150 < box_.right - 10 && used == 0; x += 24) {
+                    if (Free({x, y, x + 150, y + 3 * 22})) {
+                        for (; used < std::min<std::size_t>(3, design_.options.size()); ++used) {
+                            const Rect square{x, y + 3 + static_cast<int>(used) * 22, x + 13,
+                                              y + 16 + static_cast<int>(used) * 22};
+                            controls.push_back({look, OptionRect(square, design_.options[used]),
+                                                design_.options[used], false, square});
+                        }
+                    }
+                }
+            }
+        }
+        if (!marked.empty() && used < design_.options.size()) {
+            Rect square = marked.back();
+            for (int more = 0; more < 2 && used < design_.options.size(); ++more) {
+                square = {square.left, square.bottom + 9, square.right,
+                          square.bottom + 9 + square.Height()};
+                const std::string& label = design_.options[used];
+                const Rect at = OptionRect(square, label);
+                if (!Free(at)) {
+                    break;
+                }
+                controls.push_back({look, at, label, false, square});
+                ++used;
+            }
+        }
+    }
+
+    // The entries, in columns: each column one list with its label above it.
+    void Items(const std::vector<Rect>& marked) {
+        std::vector<std::vector<Rect>> lists;
+        for (const Rect& r : marked) {
+            bool joined = false;
+            for (auto& list : lists) {
+                if (r.left < list.front().right && list.front().left < r.right) {
+                    list.push_back(r);
+                    joined = true;
+                    break;
+                }
+            }
+            if (!joined) {
+                lists.push_back({r});
+            }
+        }
+        const std::vector<std::string> fallback = {"整篇文档", "插入点之后", "本节", "所选文字"};
+        const std::vector<std::string>& names = design_.items.empty() ? fallback : design_.items;
+        for (std::size_t l = 0; l < lists.size(); ++l) {
+            std::vector<Rect>& list = lists[l];
+            std::sort(list.begin(), list.end(),
+                      [](const Rect& a, const Rect& b) { return a.top < b.top; });
+            int pitch = std::max(16, list.front().Height() + 2);
+            for (std::size_t i = 1; i < list.size(); ++i) {
+                const int gap = list[i].top - list[i - 1].top;
+                if (gap >= 14 && gap < pitch) {
+                    pitch = gap;
+                }
+            }
+            int left = list.front().left;
+            int right = list.front().right;
+            for (const Rect& r : list) {
+                left = std::min(left, r.left);
+                right = std::max(right, r.right);
+            }
+            const std::string owner = l == 0 && !design_.list.empty()
+                                          ? design_.list
+                                          : Pick(design_.combos, l, {"列表", "选项", "范围"});
+            const int offset = static_cast<int>(l * 3);
+            // Entries above the first marked one while they fit (at most three).
+            int above = 0;
+            while (above < 3) {
+                const Rect row{left, list.front().top - (above + 1) * pitch, right,
+                               list.front().top - above * pitch};
+                if (!Free(row)) {
+                    break;
+                }
+                ++above;
+            }
+            const int first_top = list.front().top - above * pitch;
+            std::vector<bool> used(names.size(), false);
+            int last_bottom = list.front().bottom;
+            for (const Rect& r : list) {
+                const int row = above + (r.top - list.front().top + pitch / 2) / pitch;
+                const std::string& label = names[(offset + row) % names.size()];
+                used[(offset + row) % names.size()] = true;
+                AddMarked(ControlLook::Item, r, r, label,
+                          Quoted(owner) + "列表中的" + Quoted(label), owner);
+                last_bottom = std::max(last_bottom, r.bottom);
+            }
+            for (int row = 0; row < above; ++row) {
+                const std::size_t n = (offset + row) % names.size();
+                if (!used[n]) {
+                    Add(ControlLook::Item,
+                        {left, first_top + row * pitch, right, first_top + (row + 1) * pitch - 2},
+                        names[n]);
+                    used[n] = true;
+                }
+            }
+            // Entries below the last while they fit, to at most six rows in all.
+            int rows = above + (last_bottom - list.front().top + pitch - 1) / pitch;
+            int y = last_bottom + 2;
+            while (rows < 6) {
+                const Rect r{left, y, right, y + pitch - 2};
+                const std::size_t n = (offset + rows) % names.size();
+                if (!Free(r) || used[n]) {
+                    break;
+                }
+                Add(ControlLook::Item, r, names[n]);
+                used[n] = true;
+                ++rows;
+                y += pitch;
+            }
+            const Rect frame{left - 3, first_top - 3, right + 3, std::max(y, last_bottom) + 2};
+            controls.insert(controls.begin(), {ControlLook::List, frame, ""});
+            const Rect caption{frame.left, frame.top - 19, frame.left + TextWidth(owner) + 12,
+                               frame.top - 1};
+            if (Free(caption)) {
+                Add(ControlLook::Label, caption, owner + ":");
+            }
+        }
+    }
+
+    void Setups(const std::vector<questions::ControlSetup>& setups) {
+        for (const questions::ControlSetup& c : setups) {
+            const Rect r{c.rect.left, c.rect.top, c.rect.right, c.rect.bottom};
+            const std::string label = SetupLabel(design_, c.control, c.items);
+            switch (c.control.kind) {
+                case questions::ControlKind::Edit:
+                    Add(ControlLook::Edit, {r.left - 1, r.top - 1, r.right + 1, r.bottom + 1}, "");
+                    LabelBeside(r, label + ":");
+                    break;
+                case questions::ControlKind::Combo: {
+                    const Rect field{r.left, r.top, r.right, r.top + 20};
+                    Add(ControlLook::Combo, field, "");
+                    LabelBeside(field, label + ":");
+                    break;
+                }
+                case questions::ControlKind::Check:
+                case questions::ControlKind::Radio: {
+                    const Rect square{r.left, r.top, r.left + std::min(r.Width(), 14), r.bottom};
+                    const ControlLook look = c.control.kind == questions::ControlKind::Check
+                                                 ? ControlLook::Check
+                                                 : ControlLook::Option;
+                    controls.push_back(
+                        {look, Union(r, OptionRect(square, label)), label, false, square});
+                    break;
+                }
+                case questions::ControlKind::Button:
+                    Add(ControlLook::Button,
+                        {c.at.x, c.at.y, c.at.x + kImageButtonWidth, c.at.y + kImageButtonHeight},
+                        "");
+                    break;
+            }
+        }
+    }
+
+    // "取消" beside the dialog's closing button, or under it.
+    void Cancel() {
+        std::optional<Rect> closer;
+        for (const DialogControl& c : controls) {
+            if (c.look == ControlLook::Button &&
+                (c.label == design_.closer || (c.label.empty() && !c.marked))) {
+                closer = c.at;
+            }
+        }
+        if (!closer) {
+            return;
+        }
+        const int w = closer->Width();
+        const int h = closer->Height();
+        for (const Rect& r :
+             {Rect{closer->right + 8, closer->top, closer->right + 8 + w, closer->bottom},
+              Rect{closer->left, closer->bottom + 6, closer->right, closer->bottom + 6 + h},
+              Rect{closer->left - 8 - w, closer->top, closer->left - 8, closer->bottom}}) {
+            if (Free(r)) {
+                Add(ControlLook::Button, r, "取消");
+                return;
+            }
+        }
+    }
+
+    // The design's other boxes and drop-down lists, labelled, where there is room (at most
+    // three): a dialog shows more than the controls a question asks for.
+    void Fields(const std::vector<questions::ControlSetup>& setups) {
+        std::vector<std::pair<std::string, bool>> fields;  // label, drop-down
+        const auto taken = [&setups](questions::ControlKind kind, std::size_t i) {
+            return std::any_of(setups.begin(), setups.end(), [&](const auto& c) {
+                return c.control.kind == kind &&
+                       static_cast<std::size_t>(c.control.number) == i + 1;
+            });
+        };
+        for (std::size_t i = 0; i < design_.combos.size(); ++i) {
+            if (!taken(questions::ControlKind::Combo, i)) {
+                fields.push_back({design_.combos[i], true});
+            }
+        }
+        for (std::size_t i = 0; i < design_.edits.size(); ++i) {
+            if (!taken(questions::ControlKind::Edit, i)) {
+                fields.push_back({design_.edits[i], false});
+            }
+        }
+        int shown = 0;
+        for (const auto& [label, drop_down] : fields) {
+            if (shown == 4) {
+                break;
+            }
+            const bool shown_already =
+                std::any_of(controls.begin(), controls.end(), [&label](const DialogControl& c) {
+                    return c.label == label || c.label == label + ":";
+                });
+            if (shown_already) {
+                continue;
+            }
+            const int w = TextWidth(label + ":") + 6;
+            const int field = drop_down ? 150 : 110;
+            bool placed = false;
+            for (int y = top_ + 26; y + 22 < box_.bottom - 8 && !placed; y += 6) {
+                for (int x = box_.left + 14; x + w + field < box_.right - 10 && !placed; x += 20) {
+                    const Rect all{x, y, x + w + field, y + 21};
+                    if (Free(all)) {
+                        Add(ControlLook::Label, {x, y, x + w, y + 21}, label + ":");
+                        Add(drop_down ? ControlLook::Combo : ControlLook::Edit,
+                            {x + w, y, x + w + field, y + 21}, "");
+                        placed = true;
+                        ++shown;
+                    }
+                }
+            }
+        }
+    }
+
+private:
+    const DialogDesign& design_;
+    Rect box_;
+    int top_;  // the top of the dialog's room, below its title bar
+};
+
+}  // namespace
+
+std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::Rect& box,
+                                        bool docked, const std::vector<DialogPlace>& places,
+                                        const std::vector<questions::ControlSetup>& setups) {
+    // A place that overlaps one of a stronger kind is that control marked again (a dialog's
+    // closing button pressed twice, a tab pressed where a button stood before).
+    std::vector<DialogPlace> sorted = places;
+    for (DialogPlace& place : sorted) {
+        for (const PlaceKind stronger :
+             {PlaceKind::Closer, PlaceKind::Tab, PlaceKind::Button, PlaceKind::Option}) {
+            if (place.kind == stronger) {
+                break;
+            }
+            const bool overlaps = std::any_of(places.begin(), places.end(), [&](const auto& p) {
+                return p.kind == stronger && Overlaps(p.at, place.at);
+            });
+            if (overlaps) {
+                place.kind = stronger;
+                break;
+            }
+        }
+    }
+    Layout layout(design, box, docked);
+    layout.Tabs(Merged(sorted, PlaceKind::Tab));
+    layout.Closers(Merged(sorted, PlaceKind::Closer));
+    layout.Buttons(Merged(sorted, PlaceKind::Button));
+    layout.Setups(setups);
+    const std::vector<Rect> options = Merged(sorted, PlaceKind::Option);
+    if (!options.empty()) {
+        layout.Options(options);
+    }
+    layout.Items(Merged(sorted, PlaceKind::Item));
+    layout.Cancel();
+    layout.Fields(setups);
+    if (options.empty()) {
+        layout.Options({});
+    }
+    return std::move(layout.controls);
+}
+
+std::string SetupLabel(const DialogDesign& design, const questions::ControlRef& ref,
+                       const std::vector<std::string>& items) {
+    // A drop-down list is named by what it lists where its entries tell.
+    static const std::pair<const char*, const char*> kListed[] = {
+        {"宋体", "中文字体"}, {"Roman", "西文字体"},  {"毫米", "度量单位"},   {"(*.", "保存类型"},
+        {"奇数页", "打印"},   {"校对", "校对方式"},   {"右下方", "阴影位置"}, {"各边", "边框位置"},
+        {"节标题", "样式"},   {"行列式", "表格样式"}, {"二,三", "数字格式"}};
+    for (const auto& [word, label] : kListed) {
+        for (const std::string& item : items) {
+            if (item.find(word) != std::string::npos) {
+                return label;
+            }
+        }
+    }
+    const std::size_t i = ref.number > 0 ? static_cast<std::size_t>(ref.number - 1) : 0;
+    switch (ref.kind) {
+        case questions::ControlKind::Edit:
+            return Pick(design.edits, i, {"数值", "名称", "宽度", "高度"});
+        case questions::ControlKind::Check:
+            return Pick(design.checks, i,
+                        design.options.empty() ? std::vector<std::string>{"自动更新", "全部应用"}
+                                               : design.options);
+        case questions::ControlKind::Radio:
+            return Pick(design.radios, i,
+                        design.options.empty() ? std::vector<std::string>{"自动", "手动", "全部"}
+                                               : design.options);
+        case questions::ControlKind::Combo:
+            return Pick(design.combos, i, {"样式", "字号", "效果"});
+        case questions::ControlKind::Button:
+            return design.closer;
+    }
+    return {};
+}
+
+}  // namespace content

@@ -1,0 +1,46 @@
+#pragma once
+// Lays out a simulated dialog round the places a question's frames mark in it: each marked place
+// becomes the control it is (a tab, an option button or check box, an entry of a list, a button,
+// the closing button) with its label from the command's design, the boxes the frame makes get
+// their labels beside them, and the rest of the design fills the free room (the other tabs, the
+// list's other entries, the other options, "取消" beside the closing button).
+
+#include <string>
+#include <vector>
+
+#include "platform/gfx/Geometry.h"
+#include "questions/ControlSetup.h"
+#include "tools/content/DialogDesigns.h"
+
+namespace content {
+
+enum class PlaceKind { Tab, Option, Item, Button, Closer };
+
+struct DialogPlace {
+    PlaceKind kind;
+    plat::Rect at;
+};
+
+enum class ControlLook { Tab, Panel, Option, Check, List, Item, Button, Edit, Combo, Label };
+
+struct DialogControl {
+    ControlLook look;
+    plat::Rect at;  // the whole control, its label included
+    std::string label{};
+    bool marked = false;  // a place of the question: `mark` is the place
+    plat::Rect mark{};
+    std::string owner{};  // an entry's list, by its label
+    std::string words{};  // how a requirement names a marked control ("“纸张”选项卡")
+};
+
+// `docked`: the dialog shows no title bar (a pane whose tabs stand at its top).
+std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::Rect& box,
+                                        bool docked, const std::vector<DialogPlace>& places,
+                                        const std::vector<questions::ControlSetup>& setups);
+
+// The label the design gives a box, check box, option button or drop-down list a frame makes (a
+// drop-down list by its `items` where they tell what it lists).
+std::string SetupLabel(const DialogDesign& design, const questions::ControlRef& ref,
+                       const std::vector<std::string>& items = {});
+
+}  // namespace content
