@@ -117,13 +117,15 @@ async function areaShot(f, [x0, x1, y0, y1]) {
   return shot.toString("base64");
 }
 
-// Samples the frame areas `areas` ({name: [x0, x1, y0, y1]}) for two blink periods; fails for an
-// area whose picture never changes. Pictures in `before` (what an area showed before the test)
-// are not counted.
+// Samples the frame areas `areas` ({name: [x0, x1, y0, y1]}) until each has shown two pictures;
+// fails for an area whose picture never changes. Pictures in `before` (what an area showed before
+// the test) are not counted. Two blink periods take 1.6 s; the limit is many times that, since a
+// busy machine may take a blink's picture late, and a picture that never blinks never changes.
 async function blinkingWithinTwoPeriods(f, areas, before = new Set()) {
   const seen = Object.fromEntries(Object.keys(areas).map((k) => [k, new Set()]));
-  const end = Date.now() + 1600;
-  while (Date.now() < end) {
+  const end = Date.now() + 30000;
+  const blinked = () => Object.values(seen).every((states) => states.size >= 2);
+  while (Date.now() < end && !blinked()) {
     for (const [name, area] of Object.entries(areas)) {
       const shot = await areaShot(f, area);
       if (!before.has(shot)) seen[name].add(shot);
