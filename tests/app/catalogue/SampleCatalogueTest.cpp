@@ -72,8 +72,8 @@ TEST_F(CatalogueFixture, SampleCatalogueLoadsWhole) {
     }
     EXPECT_EQ(operations, with_tables + templates);
     EXPECT_EQ(Globals::s_arrTM.size(), operations + 3u + real_tasks);
-    // A lesson for each chapter of scripted questions, and the real-task question's.
-    EXPECT_EQ(km->m_arrVideo.size(), content::DemoLesson::Lessons().size() + 1);
+    // A lesson for each chapter of scripted questions; the real-task chapter has none.
+    EXPECT_EQ(km->m_arrVideo.size(), content::DemoLesson::Lessons().size());
     // Papers 1 to 3, then one real-task paper per family.
     ASSERT_EQ(km->m_arrTest.size(), 9u);
     for (std::size_t i = 3; i < 9; ++i) {
@@ -99,16 +99,19 @@ TEST(LearnerWords, MenusAndRequirementsUseTheScreensLabels) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     const std::pair<int, const char*> requirements[] = {
         // What the question trains, then File > Save, the file name typed and the save button.
-        {1011, "保存和保护文档：单击菜单“文件(F)”→“保存(S)”，然后在输入框中输入“工作日志”，单击"
-               "“保存”按钮。"},
+        {1011,
+         "保存和保护文档：单击菜单“文件(F)”→“保存(S)”，然后在输入框中输入“工作日志”，单击"
+         "“保存”按钮。"},
         // Clicks on the places of a dialog, one frame after another, read as one clause with the
         // places by their names.
-        {1006, "使用文件和窗口命令：单击菜单“文件(F)”→“新建(N)...”，然后依次单击“选项3”、“列表项4”"
-               "和“确定”。"},
+        {1006,
+         "使用文件和窗口命令：单击菜单“文件(F)”→“新建(N)...”，然后依次单击“选项3”、“列表项4”"
+         "和“确定”。"},
         // A context-menu command by its text on the thing it is given on; a key with its
         // modifier.
-        {1138, "插入表题、行列、表线和斜线表元：单击“表格”，然后右击“表格”，在快捷菜单中选择“插入"
-               "一行(前)”。"},
+        {1138,
+         "插入表题、行列、表线和斜线表元：单击“表格”，然后右击“表格”，在快捷菜单中选择“插入"
+         "一行(前)”。"},
         {1058, "复制、剪切和粘贴文本：按Ctrl+End键。"},
     };
     for (const auto& [id, text] : requirements) {
