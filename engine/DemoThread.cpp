@@ -165,20 +165,33 @@ private:
     bool OnUi(const std::function<void()>& fn) const {
         return Current() && DemoBridge::Call(p_.bridge, p_.token, fn);
     }
+    // Runs `fn`, which gives the question input or shows where it goes, on the UI thread while
+    // the run is current and not stopped; false otherwise. The stoppers clear the flag on the UI
+    // thread too, so a stop that comes before this call is seen by it: nothing is sent after the
+    // stop, whatever the worker was doing when it came.
+    bool Act(const std::function<void()>& fn) const {
+        bool acted = false;
+        OnUi([&] {
+            if (Globals::s_bDemoRunning.load() != 0) {
+                fn();
+                acted = true;
+            }
+        });
+        return acted;
+    }
     void Send(UINT message, WPARAM wParam, LPARAM lParam) const {
         OnUi([&] { plat::ui::SendMessage(p_.wnd, message, wParam, lParam); });
     }
-    void Post(UINT message, WPARAM wParam, LPARAM lParam) const {
-        OnUi([&] { plat::ui::PostMessage(p_.wnd, message, wParam, lParam); });
-    }
-    void Wait(std::int64_t ms) const;
+    // Waits `ms` on the desktop's clock; a wait of the play ends early when the run is stopped,
+    // the end sequence's (`whole`) does not.
+    void Wait(std::int64_t ms, bool whole = false) const;
 
     void Play(const CRecEvent& step, std::size_t& index);
     void MoveTo(const CRecEvent& step);
     void Glide(std::size_t& index);
-    void Deliver(Point q);
+    bool Deliver(Point q);
     void Button(std::int32_t kind);
-    void Ripple();
+    bool Ripple();
     void Key(const CRecEvent& step);
     void CloseFakeCursor();
     void EndSequence();
@@ -189,11 +202,12 @@ private:
     bool fake_cursor_ = false;
 };
 
-void Player::Wait(std::int64_t ms) const {
+void Player::Wait(std::int64_t ms, bool whole) const {
     plat::Clock& clock = plat::ui::Desktop::Get().GetClock();
     const std::int64_t deadline = clock.NowMs() + std::max<std::int64_t>(ms, 0);
     Worker().wake_at = deadline;
-    for (std::int64_t now = clock.NowMs(); now < deadline && Current(); now = clock.NowMs()) {
+    for (std::int64_t now = clock.NowMs(); now < deadline && (whole ? Current() : Playing());
+         now = clock.NowMs()) {
         std::this_thread::sleep_for(
             std::chrono::milliseconds(std::min(deadline - now, kWaitSliceMs)));
     }
@@ -261,7 +275,7 @@ void Player::Play(const CRecEvent& step, std::size_t& index) {
             if (step.m_pszText) {
                 // The message owns its copy of the text: the handler deletes it.
                 const std::string text = step.m_pszText.get();
-                OnUi([&] {
+                Act([&] {
                     auto* copy = new std::string(text);
                     if (!plat::ui::PostMessage(p_.wnd, WM_SET_FOCUS_TEXT,
                                                reinterpret_cast<WPARAM>(copy), 0)) {
@@ -272,7 +286,9 @@ void Player::Play(const CRecEvent& step, std::size_t& index) {
             break;
         case CRecEvent::kGoto:
             CloseFakeCursor();
-            Post(WM_GOTO_FRAME, static_cast<WPARAM>(step.m_nY), 0);
+            Act([&] {
+                plat::ui::PostMessage(p_.wnd, WM_GOTO_FRAME, static_cast<WPARAM>(step.m_nY), 0);
+            });
             break;
         case CRecEvent::kBeginMouse:
             OnUi([] {
@@ -310,23 +326,26 @@ void Player::MoveTo(const CRecEvent& step) {
     fake_cursor_ = true;
     const bool real = Globals::s_bDemoRealMouse.load() != 0;
     if (Globals::s_bUseFakeCursor.load() != 0 && !real) {
-        OnUi([&] {
+        Act([&] {
             PostMouse(p, plat::ui::WM_MOUSEMOVE,
                       static_cast<WPARAM>(Globals::s_nDemoMouseKeys.load()));
+            plat::ui::SendMessage(p_.wnd, WM_MOVE_FAKE_CURSOR, static_cast<WPARAM>(p.x),
+                                  static_cast<LPARAM>(p.y));
         });
-        Send(WM_MOVE_FAKE_CURSOR, static_cast<WPARAM>(p.x), static_cast<LPARAM>(p.y));
     } else {
-        OnUi([&] { plat::ui::SetCursorPos(p.x, p.y); });
+        Act([&] { plat::ui::SetCursorPos(p.x, p.y); });
     }
 }
 
-void Player::Deliver(Point q) {
-    Globals::s_ptDemoCursor = q;
+bool Player::Deliver(Point q) {
     if (Globals::s_bDemoRealMouse.load() != 0) {
-        OnUi([&] { plat::ui::SetCursorPos(q.x, q.y); });
-        return;
+        return Act([&] {
+            Globals::s_ptDemoCursor = q;
+            plat::ui::SetCursorPos(q.x, q.y);
+        });
     }
-    OnUi([&] {
+    return Act([&] {
+        Globals::s_ptDemoCursor = q;
         const auto keys = static_cast<WPARAM>(Globals::s_nDemoMouseKeys.load());
         if (Globals::s_bDemoPostInput.load() != 0) {
             PostMouse(q, plat::ui::WM_MOUSEMOVE, keys);
@@ -335,8 +354,9 @@ void Player::Deliver(Point q) {
             frame->ScreenToClient(&c);
             plat::ui::PostMessage(frame->GetSafeHwnd(), plat::ui::WM_MOUSEMOVE, keys, PackPoint(c));
         }
+        plat::ui::SendMessage(p_.wnd, WM_MOVE_FAKE_CURSOR, static_cast<WPARAM>(q.x),
+                              static_cast<LPARAM>(q.y));
     });
-    Send(WM_MOVE_FAKE_CURSOR, static_cast<WPARAM>(q.x), static_cast<LPARAM>(q.y));
 }
 
 void Player::Glide(std::size_t& index) {
@@ -364,8 +384,9 @@ void Player::Glide(std::size_t& index) {
     index = end;
     const Point o = p_.origin;
     if (moves == 1) {
-        Deliver(Point{first.x + o.x, first.y + o.y});
-        Wait(delay);
+        if (Deliver(Point{first.x + o.x, first.y + o.y})) {
+            Wait(delay);
+        }
         return;
     }
     const float sx = static_cast<float>(last.x - first.x) / static_cast<float>(moves);
@@ -378,30 +399,41 @@ void Player::Glide(std::size_t& index) {
                                        static_cast<float>(o.y))});
         Wait(wait);
     }
-    // The last point is delivered even when the run was stopped on the way.
-    Deliver(Point{last.x + o.x, last.y + o.y});
-    Wait(wait);
+    // A run stopped on the way goes no further: the last point too is input.
+    if (Deliver(Point{last.x + o.x, last.y + o.y})) {
+        Wait(wait);
+    }
 }
 
-void Player::Ripple() {
+bool Player::Ripple() {
     CloseFakeCursor();
     const Point p = Globals::s_ptDemoCursor.load();
     // The point travels packed as x * 10000 + y: points that do not survive it get no ripple.
     if (p.x < 0 || p.y < 0 || p.x >= 10000 || p.y >= 10000) {
-        return;
+        return Playing();
     }
     const auto packed = static_cast<WPARAM>(p.x) * 10000 + static_cast<WPARAM>(p.y);
-    Send(WM_SHOW_CLICK_CIRCLE, packed, kSmallRing);
-    Wait(kRippleMs);
-    Send(WM_SHOW_CLICK_CIRCLE, packed, kLargeRing);
-    Wait(kRippleMs);
+    const auto ring = [&](int radius) {
+        return Act([&] { plat::ui::SendMessage(p_.wnd, WM_SHOW_CLICK_CIRCLE, packed, radius); });
+    };
+    // A stop during the ripple takes it away: the click it announced does not come.
+    bool whole = ring(kSmallRing);
+    if (whole) {
+        Wait(kRippleMs);
+        whole = ring(kLargeRing);
+    }
+    if (whole) {
+        Wait(kRippleMs);
+        whole = Playing();
+    }
     Send(WM_CLOSE_CLICK_CIRCLE, 0, 0);
+    return whole;
 }
 
 void Player::Button(std::int32_t kind) {
     using namespace plat::ui;
-    if (kind != CRecEvent::kLeftUp && kind != CRecEvent::kRightUp) {
-        Ripple();
+    if (kind != CRecEvent::kLeftUp && kind != CRecEvent::kRightUp && !Ripple()) {
+        return;
     }
     const Point p = Globals::s_ptDemoCursor.load();
     // The synthesised events of each kind; a double click is two clicks.
@@ -434,46 +466,48 @@ void Player::Button(std::int32_t kind) {
     // A notice the learner called up (a refused button during the demonstration) may stand
     // over the point: the click still goes to the frame it was meant for.
     bool covered = false;
-    OnUi([&] {
-        covered = PageWindowOver(p);
-        if (covered) {
-            PostButton(p, kind);
-        }
-    });
-    if (covered) {
+    if (!Act([&] {
+            covered = PageWindowOver(p);
+            if (covered) {
+                PostButton(p, kind);
+            }
+        }) ||
+        covered) {
         return;
     }
     if (Globals::s_bDemoRealMouse.load() != 0) {
-        OnUi([&] {
+        Act([&] {
             SetCursorPos(p.x, p.y);
             mouse_event(events, dx, dy);
         });
         if (clicks == 2) {
             Wait(kDoubleClickGapMs);
-            OnUi([&] { mouse_event(events, dx, dy); });
+            Act([&] { mouse_event(events, dx, dy); });
         }
         return;
     }
     if (Globals::s_bDemoPostInput.load() != 0) {
-        OnUi([&] { PostButton(p, kind); });
+        Act([&] { PostButton(p, kind); });
         return;
     }
     // Synthesised: the real pointer jumps to the point for the click and is put back, unseen.
     // The bridge keeps where it goes back to, so that a run ended between the two clicks of a
     // double click still puts it back.
-    OnUi([&] {
-        Point saved;
-        GetCursorPos(&saved);
-        if (DemoBridge* bridge = DemoBridge::From(p_.bridge)) {
-            bridge->m_ptPointerBack = saved;
-        }
-        ShowCursor(false);
-        SetCursorPos(p.x, p.y);
-        mouse_event(events, dx, dy);
-    });
+    if (!Act([&] {
+            Point saved;
+            GetCursorPos(&saved);
+            if (DemoBridge* bridge = DemoBridge::From(p_.bridge)) {
+                bridge->m_ptPointerBack = saved;
+            }
+            ShowCursor(false);
+            SetCursorPos(p.x, p.y);
+            mouse_event(events, dx, dy);
+        })) {
+        return;
+    }
     if (clicks == 2) {
         Wait(kDoubleClickGapMs);
-        OnUi([&] { mouse_event(events, dx, dy); });
+        Act([&] { mouse_event(events, dx, dy); });
     }
     OnUi([&] {
         DemoBridge* bridge = DemoBridge::From(p_.bridge);
@@ -490,7 +524,9 @@ void Player::Key(const CRecEvent& step) {
     const bool down = step.m_nKind == CRecEvent::kKeyDown;
     const int vk = step.m_nX & 0xFF;
     const int scan = step.m_nY & 0xFF;
-    OnUi([&] { plat::ui::keybd_event(vk, scan, down ? 0 : plat::ui::KEYEVENTF_KEYUP); });
+    if (!Act([&] { plat::ui::keybd_event(vk, scan, down ? 0 : plat::ui::KEYEVENTF_KEYUP); })) {
+        return;
+    }
     for (int k = 0; k < kHeldKeys; ++k) {
         if (vk != kHeldVk[k]) {
             continue;
@@ -520,7 +556,7 @@ void Player::EndSequence() {
             held_[k] = false;
         }
     }
-    Wait(kEndWaitMs);
+    Wait(kEndWaitMs, true);
     // Both on the UI thread, where a new run would start: an ended run changes nothing.
     OnUi([&] {
         Globals::s_bDemoRunning = 0;

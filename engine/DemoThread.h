@@ -6,9 +6,10 @@
 //
 // One demonstration at a time. Starting one ends the worker of an earlier one first. A run
 // stops when Globals::s_bDemoRunning is cleared (F11, Esc, the demonstration buttons, the last
-// frame): the step under way finishes and the end sequence runs. A run is ended at once when
-// its question is deleted or a new run starts: its token is no longer current, it acts no more,
-// and its question is not deleted before its worker has returned.
+// frame): from then on it gives the question nothing more (no move, click, key, text or frame,
+// whatever step it was in: a ripple under way goes without its click) and the end sequence runs. A
+// run is ended at once when its question is deleted or a new run starts: its token is no longer
+// current, it acts no more, and its question is not deleted before its worker has returned.
 
 #include <cstdint>
 

@@ -68,7 +68,9 @@ bool ExamScreen::OnScreenTimer(ui::UINT id) {
         return false;
     }
     // The exam's clock: every second the exam pages show the time left, and past the end the
-    // paper is handed in.
+    // paper is handed in. Only the clock is written: the page's answers stay as the learner left
+    // them (written back with what was read a moment before, a click on its way to the program
+    // could be undone in the page).
     const std::int64_t now = Globals::Clock().WallTime();
     if (m_bInTest && m_pCurTest != nullptr && exam::PanelTimeUp(exam::ExamEnd(*m_pCurTest), now)) {
         m_host.StopTimer(IDT_TEST_COUNTDOWN);  // before the box, so that it shows once
@@ -77,9 +79,7 @@ bool ExamScreen::OnScreenTimer(ui::UINT id) {
         EndExam(HandInRoad::MainTimeUp);
         return true;
     }
-    m_host.ExchangeData(true);
-    RefreshLeftTime();
-    m_host.ExchangeData(false);
+    m_host.SetPageValue("lefttime", RefreshLeftTime());
     return true;
 }
 

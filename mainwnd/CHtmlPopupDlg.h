@@ -57,11 +57,9 @@ public:
     static constexpr int kPanelWidth = 320;
     static constexpr int kPanelHeight = 243;
     static constexpr int kNoticeWidth = 360;
-    // The exercise side panel, and the unit video page it turns into.
+    // The exercise side panel.
     static constexpr int kExerPanelWidth = 302;
     static constexpr int kExerPanelHeight = 553;
-    static constexpr int kVideoWidth = 802;
-    static constexpr int kVideoHeight = 680;
     static constexpr int kNoticeHeight = 240;
     // A click that reaches a page this long after a drag of its window ended still belongs to the
     // drag (the browser reports it after the button is released).
@@ -112,8 +110,6 @@ public:
     void ShowTip2();
     // The problem feedback form; its captcha is fetched at once when there is a server.
     void ShowProblem();
-    // The unit video page (.updatesucc.htm) of the side panel's video button: it plays nothing.
-    void ShowUnitVideo();
     // The exam panel's pages for slot m_nCurTM of m_pTest: the control page, the question grid,
     // the exam information; the candidate information and rules; the question selection.
     void ShowControl();
@@ -232,9 +228,6 @@ private:
     std::string WritePageFile(const char* file, const std::string& html);
     void Restore();
     void HandInForced();
-    // The back buttons of the side panel's unit video page: the panel comes back. False on any
-    // other page or popup.
-    bool ReturnFromUnitVideo();
     void QuestionKey(plat::ui::UINT vk);
     void BeginDrag(plat::Point screen);
     void DragTo(plat::Point screen);

@@ -61,9 +61,6 @@ int CHtmlPopupDlg::OnBtnClose() {
 }
 
 int CHtmlPopupDlg::OnBtnReturn() {
-    if (ReturnFromUnitVideo()) {
-        return 0;
-    }
     if (m_bTipShown == 1) {
         SizeTo(kPanelWidth, kPanelHeight);
         const plat::Rect r = GetWindowRect();

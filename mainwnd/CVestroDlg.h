@@ -185,6 +185,7 @@ public:
     bool ShowPage(const std::string& path) override;
     const std::string& CurrentPage() const override;
     void ExchangeData(bool save) override;
+    void SetPageValue(std::string_view id, const std::string& value) override;
     void Repaint() override;
     void ShowHomePage() override;
     void ShowHomePageRestored() override;

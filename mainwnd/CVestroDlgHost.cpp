@@ -35,6 +35,10 @@ void CVestroDlg::ExchangeData(bool save) {
     UpdateData(save);
 }
 
+void CVestroDlg::SetPageValue(std::string_view id, const std::string& value) {
+    SetElementValue(id, value);
+}
+
 void CVestroDlg::Repaint() {
     Invalidate();
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/CQuestionHost.h"
@@ -43,6 +44,9 @@ public:
     virtual const std::string& CurrentPage() const = 0;
     // Reads the page's bound fields into the screens' members (true) or shows them (false).
     virtual void ExchangeData(bool save) = 0;
+    // Writes `value` into the shown page's element `id` alone (its other fields stay as the
+    // learner left them).
+    virtual void SetPageValue(std::string_view id, const std::string& value) = 0;
     virtual void Repaint() = 0;
     // The home page, and the home page with the window back at its saved place.
     virtual void ShowHomePage() = 0;

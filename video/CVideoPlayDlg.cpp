@@ -15,6 +15,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Styles.h"
 #include "platform/ui/VirtualKeys.h"
+#include "video/LessonFile.h"
 
 namespace ui = plat::ui;
 namespace html = plat::html;
@@ -113,7 +114,7 @@ int CVideoPlayDlg::PlayFile(const std::string& name) {
     }
     m_strFileName = name;
     const auto folder = Globals::ExePath() / "video";
-    const std::string shown = (folder / name).string();
+    const std::string shown = video::ShownPath(folder / name);
     const auto file = plat::paths::Resolve(folder, name);
     if (!file) {
         Globals::WriteLog("PlaySection: " + shown + " missing");
@@ -192,7 +193,8 @@ void CVideoPlayDlg::OnElementReport(const html::VideoReport& report) {
         case Event::Error:
             if (running) {
                 OnStop();
-                Tell((Globals::ExePath() / "video" / m_strFileName).string() + " 无法播放：" +
+                Tell(video::ShownPath(Globals::ExePath() / "video" / m_strFileName) +
+                     " 无法播放：" +
                      plat::media::DescribeMediaError(plat::media::MediaError::Damaged));
             }
             break;

@@ -17,6 +17,7 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Styles.h"
+#include "video/LessonFile.h"
 
 namespace fs = std::filesystem;
 namespace html = plat::html;
@@ -55,13 +56,19 @@ int VideoScreen::OnBtnVideo() {
     if (m_host.m_pCurTM == nullptr) {
         return 0;
     }
+    // A question without its lesson says so where the learner is: no empty player is shown.
+    const int id = m_host.m_pCurTM->m_nID;
+    if (!video::FindLesson(id)) {
+        Globals::WriteLog("PlayVideoFile: " + video::LessonPath(id).string() + " missing");
+        Tell(video::MissingText(video::LessonPath(id)));
+        return 0;
+    }
     if (SystemVideo() == 0) {
         m_strTaskPage = m_host.CurrentPage();
         ShowVideoPageCentred();
     }
     m_bVideoFromTask = 1;
-    PlayVideoFile((Globals::ExePath() / "video" / (std::to_string(m_host.m_pCurTM->m_nID) + ".wmv"))
-                      .string());
+    PlayVideoFile(video::LessonPath(id).string());
     return 0;
 }
 
@@ -92,7 +99,7 @@ int VideoScreen::PlayVideoFile(const std::string& path) {
     const auto file = plat::paths::Resolve(asked.parent_path(), asked.filename().string());
     if (!file) {
         Globals::WriteLog("PlayVideoFile: " + path + " missing");
-        Tell(path + " 不存在，无法播放！");
+        Tell(video::MissingText(asked));
         return 1;
     }
     if (SystemVideo() != 0) {
@@ -108,12 +115,12 @@ int VideoScreen::PlayVideoFile(const std::string& path) {
         m_playback.Open(*file, lesson, [this](std::int64_t ms) { OnVideoDamaged(ms); });
     if (!failure.empty()) {
         Globals::WriteLog("PlayVideoFile: " + path + " " + failure);
-        Tell(path + " 无法播放：" + failure);
+        Tell(video::ShownPath(asked) + " 无法播放：" + failure);
         return 1;
     }
     m_llDuration = m_playback.duration_ms() * 10000;
     m_nDuration = static_cast<std::int32_t>(m_playback.duration_ms() / 1000);
-    m_strVideoPath = path;
+    m_strVideoPath = video::ShownPath(asked);
     m_host.SetPageVideoListener([this](const html::VideoReport& r) { OnElementReport(r); });
     m_nPlayState = m_playback.state();
     return 0;

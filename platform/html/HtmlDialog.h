@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/html/Browser.h"
@@ -31,6 +32,10 @@ public:
 
     // Data exchange: save = true reads the page into the members, false writes them to it.
     bool UpdateData(bool save = true);
+    // Writes `value` into the page's element `id` alone; false when the page has none.
+    bool SetElementValue(std::string_view id, const std::string& value) {
+        return browser_.SetElementValue(id, value);
+    }
 
     // ---- From the display ----
     // A DOM event of the page. False when it was stale or nothing handled it.

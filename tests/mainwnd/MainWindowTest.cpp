@@ -317,11 +317,11 @@ TEST_F(MainWindow, TheOffsetDumpWritesEachQuestionsLine) {
               plat::ReadFile(home / "resource" / ".tmpos.txt").value_or(""));
 }
 
-// 视频演示 on a real-task question shows the video page at 802 x 680; leaving it by another road
-// (the close button's way home, or closing the window) ends the playback and records it, and
-// its stream is withdrawn.
+// 视频演示 on a question with its lesson (1003's, which chapter 1 lists too) shows the video page
+// at 802 x 680; leaving it by another road (the close button's way home, or closing the window)
+// ends the playback and records it, and its stream is withdrawn.
 TEST_F(MainWindow, LeavingTheVideoPageByAnyRoadRecordsThePlaybackOnce) {
-    CVideo* lesson = records::FindVideo("8001.wmv");
+    CVideo* lesson = records::FindVideo("1003.wmv");
     ASSERT_NE(lesson, nullptr);
     auto play = [&](CVestroDlg& dlg, std::int64_t to_ms) {
         ASSERT_TRUE(dlg.browser().video());
@@ -335,7 +335,7 @@ TEST_F(MainWindow, LeavingTheVideoPageByAnyRoadRecordsThePlaybackOnce) {
     };
     auto open = [&](CVestroDlg& dlg) {
         for (auto& tm : Globals::s_arrTM) {
-            if (tm->m_nID == 8001) {
+            if (tm->m_nID == 1003) {
                 dlg.m_pCurTM = tm.get();
             }
         }

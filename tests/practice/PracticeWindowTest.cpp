@@ -565,7 +565,10 @@ TEST_F(PracticeWindow, ARealTaskQuestionOutsideAnExamShowsItsOwnPageWithoutTheSi
     });
 }
 
-TEST_F(PracticeWindow, TheSidePanelsVideoPageGivesThePanelBackByItsButtons) {
+// The side panel's 视频演示 plays the question's own lesson in the main window's player; a
+// question without one is told so by its file's place in the installation, and the panel stays
+// as it was.
+TEST_F(PracticeWindow, TheSidePanelsVideoButtonPlaysTheQuestionsLessonOrSaysThereIsNone) {
     RunWindow([&](CVestroDlg& dlg) {
         dlg.m_arrTM = {Record(3001)};
         dlg.m_nViewMode = VIEW_UNITSTUDY;
@@ -573,24 +576,19 @@ TEST_F(PracticeWindow, TheSidePanelsVideoPageGivesThePanelBackByItsButtons) {
         CHtmlPopupDlg* panel = dlg.Practice().m_pExerPanel;
         ASSERT_NE(nullptr, panel);
         const plat::Rect place = panel->GetWindowRect();
-        ASSERT_EQ(302, place.Width());
+        const std::string page = PageFile(dlg);
         ASSERT_TRUE(Click(*panel, "btn_video"));
-        EXPECT_EQ(".updatesucc.htm", PageFile(*panel));
-        EXPECT_EQ(panel->GetWindowRect(), (plat::Rect{111, 24, 913, 704}));
-        // Its four buttons all carry the return id: any of them gives the panel back, where it
-        // was and written again, never the exam panel's way back.
-        const std::string page = PageText(".updatesucc.htm");
-        std::size_t buttons = 0;
-        for (std::size_t at = page.find("id=\"btn_return\""); at != std::string::npos;
-             at = page.find("id=\"btn_return\"", at + 1)) {
-            ++buttons;
-        }
-        EXPECT_EQ(4u, buttons);
-        EXPECT_NE(std::string::npos, page.find("id=\"wl\""));
-        ASSERT_TRUE(Click(*panel, "btn_return"));
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{"video/3001.wmv 不存在，无法播放！"});
         EXPECT_EQ(".exerplay_right.htm", PageFile(*panel));
         EXPECT_EQ(place, panel->GetWindowRect());
-        EXPECT_EQ(panel, dlg.Practice().m_pExerPanel);
+        EXPECT_EQ(page, PageFile(dlg));
+        EXPECT_EQ(0u, desk.backend().OfferedVideoCount());
+
+        std::filesystem::copy_file(home / "video" / "1003.wmv", home / "video" / "3001.wmv");
+        ASSERT_TRUE(Click(*panel, "btn_video"));
+        EXPECT_EQ(".videoplay.htm", PageFile(dlg));
+        EXPECT_EQ(1u, desk.backend().OfferedVideoCount());
+        EXPECT_EQ(1u, MessageTexts().size());
     });
 }
 

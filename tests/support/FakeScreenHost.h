@@ -3,6 +3,8 @@
 // (pages shown, questions moved to, timers) and answers from its members.
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "screens/ScreenHost.h"
@@ -17,6 +19,9 @@ public:
     }
     const std::string& CurrentPage() const override { return current_page; }
     void ExchangeData(bool save) override {}
+    void SetPageValue(std::string_view id, const std::string& value) override {
+        page_values.emplace_back(id, value);
+    }
     void Repaint() override {}
     void ShowHomePage() override { ++home_pages; }
     void ShowHomePageRestored() override { ++home_pages; }
@@ -85,8 +90,9 @@ public:
     int full_screens = 0;
     int hall_pages = 0;
     int real_task_hand_ins = 0;
-    std::vector<std::string> steps_videos;  // what PlayStepsVideo was given
-    std::vector<plat::Rect> placed;         // where PlaceWindow put the window
+    std::vector<std::string> steps_videos;                         // what PlayStepsVideo was given
+    std::vector<std::pair<std::string, std::string>> page_values;  // what SetPageValue wrote
+    std::vector<plat::Rect> placed;  // where PlaceWindow put the window
     int panels_opened = 0;
     std::vector<bool> exam_questions;
     int unit_study_pages = 0;

@@ -288,9 +288,8 @@ TEST_F(VideoDialogs, ListeningTimeIsAddedOncePerPlayedSpan) {
 TEST_F(VideoDialogs, AMissingFileIsToldAndRecordsNothing) {
     list.WriteVideoListPage(6);
     Start("1");
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{
-                           (home / "video" / "6.1.wmv").string() + " 不存在，无法播放！",
-                           "播放失败，请与技术支持人员联系"}));
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"video/6.1.wmv 不存在，无法播放！",
+                                                 "播放失败，请与技术支持人员联系"}));
     // The player's page is there with its way back; play and stop do nothing.
     EXPECT_EQ(fs::path(player.GetCurrentUrl()).filename(), CVideoPlayDlg::kPlayerPage);
     player.OnPlay();

@@ -157,15 +157,18 @@ TEST_F(VideoScreenTest, TheEndSaysSoOnceAndRewindsAndTheListeningIsRecordedOnce)
 }
 
 TEST_F(VideoScreenTest, AFileThatCannotPlayIsToldAndRecordsNothing) {
+    // The learner is told the file by its place in the installation, not the machine's path. A
+    // question without its lesson gets no player page: the box says so where the learner is.
     struct Case {
         const char* name;
         std::string bytes;  // empty: no file
         std::string box;
+        bool page;
     };
     const fs::path file = home / "video" / "8001.wmv";
     const Case cases[] = {
-        {"missing", "", file.string() + " 不存在，无法播放！"},
-        {"text", "只是文字", file.string() + " 无法播放：不是视频文件"},
+        {"missing", "", "video/8001.wmv 不存在，无法播放！", false},
+        {"text", "只是文字", "video/8001.wmv 无法播放：不是视频文件", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,7 +180,14 @@ TEST_F(VideoScreenTest, AFileThatCannotPlayIsToldAndRecordsNothing) {
         screen.OnBtnVideo();
         ASSERT_EQ(Boxes().size(), boxes + 1);
         EXPECT_EQ(Boxes().back(), c.box);
-        EXPECT_EQ(fs::path(host.shown.back()).filename(), ".videoplay.htm");  // 返回 stays
+        if (c.page) {
+            ASSERT_FALSE(host.shown.empty());
+            EXPECT_EQ(fs::path(host.shown.back()).filename(), ".videoplay.htm");  // 返回 stays
+        } else {
+            EXPECT_TRUE(host.shown.empty());
+            EXPECT_TRUE(host.placed.empty());
+            EXPECT_EQ(screen.m_bVideoFromTask, 0);
+        }
         EXPECT_TRUE(host.videos.empty());
         EXPECT_EQ(desk.backend().OfferedVideoCount(), 0u);
         screen.OnBtnVideoStop();  // a stop after a failed start adds nothing
@@ -193,8 +203,7 @@ TEST_F(VideoScreenTest, DamageFoundWhilePlayingIsToldWithItsTimeAndTheEndIsNotFi
     Report(Kind::Playing, 0, 0);
     desk.backend().DamageVideo(host.videos.back().source, 83000);
     Report(Kind::Ended, 500, 500);
-    EXPECT_EQ(Boxes(), std::vector<std::string>{(home / "video" / "8001.wmv").string() +
-                                                " 无法播放：文件在 01:23 处已损坏"});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"video/8001.wmv 无法播放：文件在 01:23 处已损坏"});
 }
 
 TEST_F(VideoScreenTest, AStepsVideoPlaysOnThePageAndItsReturnComesBackToTheTaskPage) {

@@ -146,13 +146,11 @@ CatalogueWriter SampleCatalogue() {
     // The real-task practice questions, in a chapter of their own.
     AddRealTaskQuestions(w);
 
-    // Each chapter's lesson, made from a question's demonstration; the lesson of the real-task
-    // question 8001 is the file its 视频演示 plays.
+    // Each chapter's lesson, made from a question's demonstration (the question's 视频演示 plays
+    // it too: it is named by the question's id). The real-task chapter has no lesson.
     for (const ChapterLesson& lesson : DemoLesson::Lessons()) {
         w.Video(7, lesson.chapter, lesson.file, DemoLesson::Seconds(lesson), 2, lesson.desc);
     }
-    w.Video(7, 6, "8001.wmv", DemoLesson::Seconds(DemoLesson::Lessons().front()), 2,
-            "实际操作题演示");
 
     // One paper of each catalogue kind: simulated, refined and real-task.
     w.Slot(7, 1, 1, 1001).Slot(7, 1, 2, 1004).Slot(7, 1, 3, 3001).Slot(7, 1, 4, 1136);

@@ -65,8 +65,9 @@ const char* const kSampleCfg =
     "UpdateKey=\r\n"
     "FeedbackHost=\r\n";
 
-// Each chapter's lesson, made from one of its questions' demonstration; the real-task question
-// 8001's 视频演示 shows the first.
+// Each chapter's lesson, made from one of its questions' demonstration. A question's 视频演示
+// plays video/<its id>.wmv, so that name is given only to a lesson of that question's own task:
+// the real-task questions have none here.
 std::string WriteSampleVideos(const fs::path& folder) {
     std::error_code ec;
     fs::create_directories(folder / "video", ec);
@@ -76,9 +77,7 @@ std::string WriteSampleVideos(const fs::path& folder) {
             return err;
         }
     }
-    const fs::path first = folder / "video" / DemoLesson::Lessons().front().file;
-    fs::copy_file(first, folder / "video" / "8001.wmv", fs::copy_options::overwrite_existing, ec);
-    return ec ? "cannot write " + (folder / "video" / "8001.wmv").string() : std::string();
+    return {};
 }
 
 }  // namespace
@@ -141,7 +140,7 @@ std::string WriteSampleInstallation(const fs::path& folder, const fs::path& sour
     if (!err.empty()) {
         return err;
     }
-    // The lesson videos: the subject's lesson and the real-task question's explanation.
+    // The chapters' lesson videos.
     err = WriteSampleVideos(folder);
     if (!err.empty()) {
         return err;

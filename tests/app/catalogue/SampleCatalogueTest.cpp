@@ -74,8 +74,8 @@ TEST_F(CatalogueFixture, SampleCatalogueLoadsWhole) {
     }
     EXPECT_EQ(operations, with_tables + templates);
     EXPECT_EQ(Globals::s_arrTM.size(), operations + 3u + real_tasks);
-    // A lesson for each chapter of scripted questions, and the real-task question's.
-    EXPECT_EQ(km->m_arrVideo.size(), content::DemoLesson::Lessons().size() + 1);
+    // A lesson for each chapter of scripted questions; the real-task chapter has none.
+    EXPECT_EQ(km->m_arrVideo.size(), content::DemoLesson::Lessons().size());
     // Papers 1 to 3, then one real-task paper per family.
     ASSERT_EQ(km->m_arrTest.size(), 9u);
     for (std::size_t i = 3; i < 9; ++i) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <ostream>
+#include <string>
 
 #include "engine/CHelpLine.h"
 #include "engine/CTransCycleWnd.h"
@@ -19,6 +20,15 @@ protected:
         plat::Point p{0, 0};
         Frame(1)->ClientToScreen(&p);
         return p;
+    }
+    // After a stop: pumps until the worker has left the wait that ended at `at` (it notices the
+    // stop without the clock moving on).
+    void UntilWaitLeft(std::int64_t at) {
+        for (int i = 0; i < 20000 && DemoThreadWakeAt() == at; ++i) {
+            desk.pump();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        ASSERT_NE(DemoThreadWakeAt(), at) << "the stopped worker still waits";
     }
     std::vector<int> FakeCursorXs() {
         std::vector<int> xs;
@@ -96,7 +106,7 @@ TEST_F(DemoThreadTest, ASingleMoveGoesStraightThereAndWaitsTheWholeDelay) {
     EXPECT_EQ(rings[0].time - moves[0].time, 500);
 }
 
-TEST_F(DemoThreadTest, F11DuringAGlideDeliversTheLastPointWaitsOnceAndEnds) {
+TEST_F(DemoThreadTest, F11DuringAGlideDeliversNoFurtherPointAndEnds) {
     CTM* tm = AddRecord(1001);
     TestQuestion* q = OpenWithScript(1001, SlideScriptWriter()
                                                .MoveTo(0, 0)
@@ -110,19 +120,71 @@ TEST_F(DemoThreadTest, F11DuringAGlideDeliversTheLastPointWaitsOnceAndEnds) {
     ASSERT_TRUE(Start());
     const std::int64_t first_wait = PumpUntilWaiting();
     ASSERT_GT(first_wait, 0);
+    const std::int64_t stopped = desk.clock().NowMs();
     Globals::s_bDemoRunning = 0;  // what the F11 hot key does
-    desk.clock().Advance(first_wait - desk.clock().NowMs());
+    UntilWaitLeft(first_wait);
     RunDemo();
 
-    EXPECT_EQ(FakeCursorXs(), (std::vector<int>{100, 700}));
+    EXPECT_EQ(FakeCursorXs(), (std::vector<int>{100}));
     EXPECT_TRUE(demo->Of(WM_SHOW_CLICK_CIRCLE).empty());
     const auto done = demo->Of(WM_QUESTION_DONE);
     ASSERT_EQ(done.size(), 1u);
-    const auto moves = demo->Of(WM_MOVE_FAKE_CURSOR);
-    // The last point's wait (200 ms), then the end sequence's second.
-    EXPECT_EQ(done[0].time - moves[1].time, 200 + 1000);
+    // The glide's wait ended with the stop; then the end sequence's second.
+    EXPECT_EQ(done[0].time - stopped, 1000);
     EXPECT_EQ(q->m_nCurFrame, 1);
+    EXPECT_EQ(demo->overlays.FakeCursor(), nullptr);
 }
+
+// F11 once the pointer stands on the click point: while it waits there (0 waits passed), while
+// the small ring shows (1) and while the large one shows (2). The click never comes: the question
+// stays on its frame, records no way and hears no button; the ripple goes and the end sequence
+// runs.
+class DemoStopBeforeClickTest : public DemoThreadTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DemoStopBeforeClickTest, KeepsTheClickFromTheQuestion) {
+    const int waits = GetParam();
+    CTM* tm = AddRecord(1001);
+    TestQuestion* q =
+        OpenWithScript(1001, SlideScriptWriter().MoveTo(180, 120).Delay(400).LeftClick());
+    ASSERT_NE(q, nullptr);
+    ASSERT_TRUE(Start());
+    std::int64_t at = PumpUntilWaiting();
+    for (int i = 0; i < waits; ++i) {
+        ASSERT_GT(at, 0);
+        desk.clock().Advance(at - desk.clock().NowMs());
+        at = PumpUntilWaiting();
+    }
+    ASSERT_GT(at, 0);
+    // Part of the wait passes, then F11.
+    desk.clock().Advance((at - desk.clock().NowMs()) / 2);
+    const std::int64_t stopped = desk.clock().NowMs();
+    Globals::s_bDemoRunning = 0;
+    UntilWaitLeft(at);
+    RunDemo();
+    // The clock passes where the click would have been: nothing is left to come.
+    desk.clock().Advance(2000);
+    for (int i = 0; i < 20; ++i) {
+        desk.pump();
+    }
+
+    EXPECT_TRUE(q->calls.empty());
+    EXPECT_EQ(q->m_nCurFrame, 1);
+    EXPECT_EQ(tm->m_nFinishCount, 0);
+    EXPECT_EQ(demo->Of(WM_SHOW_CLICK_CIRCLE).size(), static_cast<std::size_t>(waits));
+    EXPECT_EQ(demo->overlays.ClickCircle(), nullptr);
+    EXPECT_EQ(demo->overlays.FakeCursor(), nullptr);
+    const auto done = demo->Of(WM_QUESTION_DONE);
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0].time - stopped, 1000);
+    EXPECT_EQ(desk.desktop().CursorShowCount(), 0);
+}
+
+std::string MomentName(const ::testing::TestParamInfo<int>& info) {
+    const char* const names[] = {"PointerOnThePoint", "SmallRing", "LargeRing"};
+    return names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, DemoStopBeforeClickTest, ::testing::Values(0, 1, 2), MomentName);
 
 TEST_F(DemoThreadTest, StoppingAndStartingAgainNeverLetsTheOldWorkerActOnTheNewQuestion) {
     AddRecord(1001);

@@ -3,6 +3,8 @@
 // and closing the window in an exam.
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <mutex>
 
 #include "app/CKM.h"
@@ -336,6 +338,68 @@ TEST_F(ExamWindow, EveryRoadThatEndsAnExamFreesTheLock) {
             EXPECT_EQ(".score.htm", PageFile(dlg));
             // An operation paper goes to its own scorer, whatever ended it.
             EXPECT_TRUE(Has(PageText(".score.htm"), "ksover_text"));
+        });
+        desk.clock().SetWallTime(kStart);
+    }
+}
+
+// The exam's clock writes its time into the choice page every second and nothing else: the
+// answer the learner clicked stays as the page shows it (a write-back of what the program had
+// read a moment before could undo a click on its way). Every road that ends the exam then
+// scores the answer shown on the current page first.
+TEST_F(ExamWindow, TheClockLeavesThePagesAnswerAndEveryRoadScoresIt) {
+    using Run = std::function<void(ui::testing::Desktop&, CVestroDlg&)>;
+    const std::pair<const char*, Run> roads[] = {
+        {"btn_jiaojuan",
+         [](ui::testing::Desktop& desk, CVestroDlg& dlg) {
+             desk.answer_message_box(ui::IDYES);
+             desk.answer_message_box(ui::IDYES);
+             Click(dlg, "btn_jiaojuan");
+         }},
+        {"panel time-up",
+         [](ui::testing::Desktop& desk, CVestroDlg&) {
+             desk.advance(3010 * 1000);
+             desk.pump();
+         }},
+        {"main window time-up",
+         [](ui::testing::Desktop& desk, CVestroDlg& dlg) {
+             desk.answer_message_box(ui::IDOK);
+             dlg.Exam().m_pTestPanel->m_tEnd += 9000;  // the main clock ends first
+             desk.advance(5402 * 1000);
+             desk.pump();
+         }},
+    };
+    for (const auto& [name, run] : roads) {
+        SCOPED_TRACE(name);
+        RunWindow([&](CVestroDlg& dlg) {
+            StartPaper(dlg, 1);
+            dlg.GotoQuestion(3);
+            ASSERT_EQ(".testsingle.htm", PageFile(dlg));
+            // A, the key, clicked on the page.
+            Click(dlg, "answer", {}, {Answer(0)});
+            auto serials = [&] {
+                std::map<std::string, long> out;
+                for (const auto& c : dlg.PageChanges()) {
+                    out[c.id + "#" + std::to_string(c.group_index)] = c.serial;
+                }
+                return out;
+            };
+            const auto before = serials();
+            desk.advance(1000);
+            desk.pump();
+            auto after = serials();
+            ASSERT_GT(after["lefttime#-1"],
+                      before.count("lefttime#-1") ? before.at("lefttime#-1") : 0);
+            after.erase("lefttime#-1");
+            auto unchanged = before;
+            unchanged.erase("lefttime#-1");
+            EXPECT_EQ(unchanged, after);  // no answer written back
+
+            run(desk, dlg);
+            EXPECT_FALSE(dlg.Exam().m_bInTest);
+            ASSERT_EQ(".score.htm", PageFile(dlg));
+            EXPECT_TRUE(Has(PageText(".score.htm"), "<li class=\"btn_green_bg\">3</li>"));
+            EXPECT_EQ(1, Record(3001)->m_bDoneInTest);
         });
         desk.clock().SetWallTime(kStart);
     }
