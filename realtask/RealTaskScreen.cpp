@@ -90,13 +90,20 @@ int RealTaskScreen::OnOpenTask(const html::ElementRef& element) {
     return 0;
 }
 
-bool RealTaskScreen::GradeUnderBusyBox(int code) {
+bool RealTaskScreen::GradeUnderBusyBox(int code, bool& office_not_started) {
     const std::string root = Globals::ExamRoot().string();
+    const unsigned failed_starts = graders::OfficeStartFailures();
     const plat::ui::BusyEnd end = plat::ui::RunBusy(
         m_host.HostWindow().GetSafeHwnd(), kGradingText,
         [root, code] { Globals::Grade(root, code); }, [] { graders::CancelOfficeDocuments(); });
-    if (end == plat::ui::BusyEnd::Finished) {
+    office_not_started = graders::OfficeStartFailures() != failed_starts;
+    if (end == plat::ui::BusyEnd::Finished && !office_not_started) {
         return true;
+    }
+    if (office_not_started) {
+        // The grader has said that the office did not start; its failed items are no verdict.
+        Globals::s_arrCheckPoint.clear();
+        return false;
     }
     // The grading ended half way: what it appended is no verdict.
     Globals::s_arrCheckPoint.clear();
@@ -122,8 +129,11 @@ int RealTaskScreen::OnJudge(const html::ElementRef& element) {
         Tell(graders::kOpenTaskFirst);
         return 0;
     }
-    if (code != 0 && !GradeUnderBusyBox(code)) {
-        Tell(kGradingCancelledText);
+    bool office_not_started = false;
+    if (code != 0 && !GradeUnderBusyBox(code, office_not_started)) {
+        if (!office_not_started) {
+            Tell(kGradingCancelledText);
+        }
         return 0;
     }
     Tell(graders::JudgeText(Globals::s_arrCheckPoint));
