@@ -17,10 +17,14 @@ function examRootInHome(home) {
   fs.writeFileSync(cfg, text.replace("[Settings]\r\n", "[Settings]\r\nExamRoot=Exam\r\n"), "latin1");
 }
 
-// Its `faults` are the failed responses and console errors met since the start.
-export async function launchRealTask(prefix) {
+// Its `faults` are the failed responses and console errors met since the start. `prepare`, when
+// given, changes the installation further before the trainer starts.
+export async function launchRealTask(prefix, prepare = null) {
   const s = await launchTrainer({ prefix, viewport: { width: 1280, height: 800 },
-    prepare: examRootInHome, args: ["--print-opens"] });
+    prepare: (home) => {
+      examRootInHome(home);
+      if (prepare) prepare(home);
+    }, args: ["--print-opens"] });
   s.faults = watchFaults(s.page);
   return s;
 }
@@ -47,13 +51,16 @@ export async function openTask(s, realtask, folder) {
 export const boxText = (s) => s.page.locator("#prompts .msgbox .text")
   .innerText({ timeout: 500 }).catch(() => null);
 
-// The box that shows while a grading runs; its one button is 取消.
+// The box that shows while a grading runs; its one button is 取消. While the trainer's office
+// starts (the first grading of a run), it says so instead.
 export const busyText = "正在评分，请稍候…";
+export const startingText = "正在启动办公软件，请稍候…";
+const isBusy = (text) => text === busyText || text === startingText;
 
 // A box other than the busy box, once one shows.
 export async function nextBox(s, what, timeout = 120000) {
   let text = null;
-  await s.until(async () => (text = await boxText(s)) !== null && text !== busyText, what,
+  await s.until(async () => (text = await boxText(s)) !== null && !isBusy(text), what,
     timeout);
   return text;
 }
