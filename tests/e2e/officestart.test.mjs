@@ -37,6 +37,7 @@ test("an office that does not start is said so, gives no score, and 评分 grade
     assert.match(text, /^办公软件未能启动/);
     assert.doesNotMatch(text, /评分项|总共得分/);
     await s.page.locator("#prompts .msgbox button").first().click();
+    await s.until(async () => (await boxText(s)) === null, "the grading's end");
     // No judge box follows: the grading left no verdict.
     const end = Date.now() + 1500;
     while (Date.now() < end) {
