@@ -26,6 +26,7 @@
 #include "platform/office/OfficeConverter.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/Api.h"
+#include "platform/ui/BusyWork.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Window.h"
@@ -105,6 +106,14 @@ int main(int argc, char** argv) {
     plat::office::OfficeConverter& office = plat::office::OfficeConverter::Instance();
     const int officeTimeout = plat::ReadIniInt(home / "cfg.ini", "Office", "Timeout", 20);
     office.SetTimeout(std::chrono::seconds(officeTimeout > 0 ? std::min(officeTimeout, 600) : 20));
+    // Its start has a time-out of its own, well above that (a busy machine may take half a
+    // minute or more): cfg.ini [Office] StartTimeout in seconds (120 when unset or not
+    // positive). Meanwhile a grading's busy box says that the office is starting.
+    const int startTimeout = plat::ReadIniInt(home / "cfg.ini", "Office", "StartTimeout", 120);
+    office.SetStartTimeout(
+        std::chrono::seconds(startTimeout > 0 ? std::min(startTimeout, 1800) : 120));
+    office.SetStartNotice(
+        [](bool starting) { plat::ui::SetBusyText(starting ? "正在启动办公软件，请稍候…" : ""); });
     // What a killed run left of its office: its private folder and its pipe socket.
     plat::office::OfficeConverter::RemoveLeftovers();
 

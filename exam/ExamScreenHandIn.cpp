@@ -30,6 +30,8 @@ const char* const kConfirm1 = "您确定要交卷吗？\r\n选择“是”结束
 const char* const kConfirm2 = "请再次确认是否交卷?\r\n选择“是”结束考试，选择“否”可继续答题！";
 const char* const kHandInGradingText = "正在阅卷，请稍候…";
 const char* const kHandInCancelledText = "阅卷已取消，试卷尚未交卷，您的答案都已保留。";
+const char* const kHandInNoOfficeText =
+    "办公软件未能启动，试卷尚未交卷，您的答案都已保留，请稍后再交卷。";
 const char* const kConfirmGrading =
     "请再次确认是否交卷?\r\n选择“是”结束考试，开始自动阅卷（这可能需要数十秒时间），"
     "选择“否”可继续答题！";
@@ -145,17 +147,19 @@ std::optional<graders::PaperScore> ExamScreen::GradeRealTaskPaper() {
     std::vector<std::pair<int, int>> slots = graders::PaperSlots(*m_pCurTest);
     const std::string root = Globals::ExamRoot().string();
     graders::PaperScore score;
-    const bool graded = graders::GradeUnderBusyBox(
+    const graders::GradingEnd end = graders::GradeUnderBusyBox(
         m_host.HostWindow().GetSafeHwnd(), kHandInGradingText,
         [&score, root, slots = std::move(slots)] { score = graders::GradePaper(root, slots); });
     m_bHandingIn = false;
-    if (graded) {
+    if (end == graders::GradingEnd::Finished) {
         return score;
     }
-    // Cancelled: the exam goes on as it was (a clock past its end hands the paper in again at
-    // its next tick, after this box).
-    ui::MessageBox(m_host.HostWindow().GetSafeHwnd(), kHandInCancelledText,
-                   Globals::s_strProductName, ui::MB_OK | ui::MB_ICONINFORMATION);
+    // Cancelled, or the office did not start (no task would score): the exam goes on as it was
+    // (a clock past its end hands the paper in again at its next tick, after this box).
+    ui::MessageBox(
+        m_host.HostWindow().GetSafeHwnd(),
+        end == graders::GradingEnd::OfficeNotStarted ? kHandInNoOfficeText : kHandInCancelledText,
+        Globals::s_strProductName, ui::MB_OK | ui::MB_ICONINFORMATION);
     if (m_bInTest) {
         m_host.StartTimer(IDT_TEST_COUNTDOWN, 1000);
     }

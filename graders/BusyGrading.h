@@ -12,10 +12,18 @@ namespace graders {
 
 inline constexpr char kGradingText[] = "正在评分，请稍候…";
 
-// Runs `grade` on a thread of its own under the busy box `text` (modal to `owner`); true when
-// it ran to its end. False when the learner cancelled: what it appended to the item list is no
-// verdict and is removed, and the office is ready for the next grading. `grade` must touch
-// nothing the UI thread uses meanwhile but the item list.
-bool GradeUnderBusyBox(plat::ui::Hwnd owner, const std::string& text, std::function<void()> grade);
+// How a grading under the busy box ended.
+enum class GradingEnd {
+    Finished,          // ran to its end: the item list holds the verdict
+    Cancelled,         // the learner cancelled
+    OfficeNotStarted,  // the office did not start (the grader has said so): no verdict
+};
+
+// Runs `grade` on a thread of its own under the busy box `text` (modal to `owner`). Unless it
+// finished, what it appended to the item list is no verdict and is removed, and the office is
+// ready for the next grading. `grade` must touch nothing the UI thread uses meanwhile but the
+// item list.
+GradingEnd GradeUnderBusyBox(plat::ui::Hwnd owner, const std::string& text,
+                             std::function<void()> grade);
 
 }  // namespace graders

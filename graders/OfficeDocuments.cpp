@@ -23,4 +23,8 @@ void ResumeOfficeDocuments() {
     plat::office::OfficeConverter::Instance().Resume();
 }
 
+unsigned OfficeStartFailures() {
+    return plat::office::OfficeConverter::Instance().StartFailures();
+}
+
 }  // namespace graders

@@ -13,4 +13,8 @@ plat::office::DocumentSource& OfficeDocuments();
 void CancelOfficeDocuments();
 void ResumeOfficeDocuments();
 
+// How many times the program's office has failed to start so far (ErrorKind::NotStarted):
+// a grading during which it grew has no verdict. From any thread.
+unsigned OfficeStartFailures();
+
 }  // namespace graders

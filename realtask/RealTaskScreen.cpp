@@ -88,10 +88,13 @@ int RealTaskScreen::OnOpenTask(const html::ElementRef& element) {
     return 0;
 }
 
-bool RealTaskScreen::GradeUnderBusyBox(int code) {
+bool RealTaskScreen::GradeUnderBusyBox(int code, bool& office_not_started) {
     const std::string root = Globals::ExamRoot().string();
-    return graders::GradeUnderBusyBox(m_host.HostWindow().GetSafeHwnd(), graders::kGradingText,
-                                      [root, code] { Globals::Grade(root, code); });
+    const graders::GradingEnd end =
+        graders::GradeUnderBusyBox(m_host.HostWindow().GetSafeHwnd(), graders::kGradingText,
+                                   [root, code] { Globals::Grade(root, code); });
+    office_not_started = end == graders::GradingEnd::OfficeNotStarted;
+    return end == graders::GradingEnd::Finished;
 }
 
 int RealTaskScreen::OnJudge(const html::ElementRef& element) {
@@ -112,8 +115,11 @@ int RealTaskScreen::OnJudge(const html::ElementRef& element) {
         Tell(graders::kOpenTaskFirst);
         return 0;
     }
-    if (code != 0 && !GradeUnderBusyBox(code)) {
-        Tell(kGradingCancelledText);
+    bool office_not_started = false;
+    if (code != 0 && !GradeUnderBusyBox(code, office_not_started)) {
+        if (!office_not_started) {
+            Tell(kGradingCancelledText);
+        }
         return 0;
     }
     Tell(graders::JudgeText(Globals::s_arrCheckPoint));

@@ -28,8 +28,9 @@ public:
     int OnOpenTask(const plat::html::ElementRef& element);
     // `judge`: grades the task of the element's code (only on the real-task page) and shows
     // every item and the total in one box. The grading runs off the UI thread under a busy box
-    // whose 取消 ends it (and the office) with no items; one grading at a time: a click while
-    // one runs or its box shows does nothing.
+    // whose 取消 ends it (and the office) with no items; an office that did not start gives no
+    // verdict either, so the learner grades again; one grading at a time: a click while one
+    // runs or its box shows does nothing.
     int OnJudge(const plat::html::ElementRef& element);
     // `bzda`: opens the task's standard answer, or tells that there is none.
     int OnStandardAnswer(const plat::html::ElementRef& element);
@@ -52,9 +53,9 @@ public:
 
 private:
     void Open(const std::string& target);
-    // Grades `code` under the busy box; false when the learner cancelled (the list is then
-    // empty).
-    bool GradeUnderBusyBox(int code);
+    // Grades `code` under the busy box; false when the learner cancelled or the office did not
+    // start (the list is then empty: no verdict; the grader told why the office did not).
+    bool GradeUnderBusyBox(int code, bool& office_not_started);
     void Tell(const std::string& text);
 
     bool m_grading = false;  // a judge click is being served (its grading or its box)

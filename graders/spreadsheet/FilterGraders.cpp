@@ -2,6 +2,8 @@
 // Sorts, pivot tables and advanced filters are tables of reference values run by one function
 // per kind.
 
+#include <algorithm>
+#include <iterator>
 #include <span>
 
 #include "graders/Dispatch.h"
@@ -49,22 +51,35 @@ constexpr PivotTask kPivot4019{28,
                                "未按要求设置数据透视表列为“部 门”",
                                "未按要求设置数据字段为“姓 名”，或未设置为计数"};
 
-// A pivot table of LibreOffice Calc may carry a filter button (its dialog's Options ▸ Add
-// filter): the button takes the cell the learner chose, a row is left empty, and the table the
-// file records begins two rows lower. A table placed so begins where its button is. The
-// button's caption is in the office's language ("Filter", "筛选"), so any text there counts.
+// A pivot table begins in the cell asked for, or lower where the rows above it belong to the
+// table itself, never for text of the learner's own:
+// - its page fields, which the file records: they take the asked cell and the rows below it, a
+//   row is left empty, and the table the file records begins after it;
+// - LibreOffice Calc's filter button (its dialog's Options ▸ Add filter), which the file keeps
+//   only as a cell of the office's own caption for it: the button takes the asked cell, a row
+//   is left empty, and the table (after its page fields, if any) begins two rows lower. The
+//   caption is the office's word for "Filter" in its language (English or Chinese here).
 constexpr int kRowsBelowFilterButton = 2;
+constexpr std::string_view kFilterButtonCaptions[] = {"Filter", "筛选", "筛选器", "篩選", "篩選器"};
 
-bool PlacedAt(ExcelGrading& g, const ss::PivotTable::Place& place, int row) {
+bool IsFilterButton(ExcelGrading& g, int row) {
+    const std::optional<std::string> caption = StringOf(g.Cell(row, 1).Value());
+    return caption &&
+           std::find(std::begin(kFilterButtonCaptions), std::end(kFilterButtonCaptions),
+                     *caption) != std::end(kFilterButtonCaptions) &&
+           g.Cell(row + 1, 1).Value().type == VariantType::Empty;
+}
+
+bool PlacedAt(ExcelGrading& g, const ss::PivotTable& pivot, int row) {
+    const ss::PivotTable::Place place = pivot.TableRange1();
     if (place.Column() != 1) {
         return false;
     }
-    if (place.Row() == row) {
+    const int pageArea = pivot.pageFieldRows > 0 ? pivot.pageFieldRows + 1 : 0;
+    if (place.Row() == row + pageArea) {
         return true;
     }
-    const std::optional<std::string> caption = StringOf(g.Cell(row, 1).Value());
-    return place.Row() == row + kRowsBelowFilterButton && caption && !caption->empty() &&
-           g.Cell(row + 1, 1).Value().type == VariantType::Empty;
+    return place.Row() == row + kRowsBelowFilterButton + pageArea && IsFilterButton(g, row);
 }
 
 // The place: answers the pivot table when it begins where asked, else fails `item`.
@@ -74,7 +89,7 @@ const ss::PivotTable* PivotInPlace(ExcelGrading& g, const PivotTask& t, CCheckPo
         SetResult(item, false, "", "未检测到数据透视表");
         return nullptr;
     }
-    if (!PlacedAt(g, pivot->TableRange1(), t.row)) {
+    if (!PlacedAt(g, *pivot, t.row)) {
         SetResult(item, false, "", "未按要求设置数据透视表位置");
         return nullptr;
     }

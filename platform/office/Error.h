@@ -9,6 +9,7 @@ namespace plat::office {
 
 enum class ErrorKind {
     Unavailable,  // the office program cannot be started (the graders' creation failure)
+    NotStarted,   // the office program is there but did not start, twice: nothing was read
     BadFile,      // the file is damaged, of another kind, or the office program failed on it
     Timeout,      // the office program took longer than the time-out allows
     Limit,        // the file exceeds a size or depth limit of the reader

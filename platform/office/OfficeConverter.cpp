@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <fstream>
@@ -147,6 +148,16 @@ void OfficeConverter::SetTimeout(std::chrono::milliseconds timeout) {
     m_settings.timeout = timeout;
 }
 
+void OfficeConverter::SetStartTimeout(std::chrono::milliseconds timeout) {
+    std::lock_guard lock(m_mutex);
+    m_settings.startTimeout = timeout;
+}
+
+void OfficeConverter::SetStartNotice(std::function<void(bool starting)> notice) {
+    std::lock_guard lock(m_mutex);
+    m_startNotice = std::move(notice);
+}
+
 void OfficeConverter::SetMemoryBound(std::size_t bytes) {
     std::lock_guard lock(m_mutex);
     m_settings.memoryBound = bytes;
@@ -279,11 +290,43 @@ void OfficeConverter::StartOffice(const std::string& failureText) {
         }
         m_folder = pattern;
     }
+    struct Notice {
+        const std::function<void(bool)>& notice;
+        explicit Notice(const std::function<void(bool)>& n) : notice(n) {
+            if (notice) {
+                notice(true);
+            }
+        }
+        ~Notice() {
+            if (notice) {
+                notice(false);
+            }
+        }
+    } notice(m_startNotice);
+    // An office that did not come up (a busy machine, a profile it choked on) gets one more
+    // start, on a fresh profile.
+    for (int start = 0; start < 2; ++start) {
+        if (LaunchOnce(failureText) == Start::Running) {
+            return;
+        }
+    }
+    ++m_startFailures;
+    throw Error(ErrorKind::NotStarted, kNotStartedText);
+}
+
+OfficeConverter::Start OfficeConverter::LaunchOnce(const std::string& failureText) {
     m_pipeName = "vestro-office-" + std::to_string(getpid()) + "-" + RandomTag();
     if (!WriteOfficeProfile(m_folder / "profile", m_settings.runMacros)) {
         throw Error(ErrorKind::Unavailable, failureText);
     }
     m_process = std::make_unique<OfficeProcess>();
+    // One deadline for the whole start, the restart of a fresh profile included.
+    const auto deadline = std::chrono::steady_clock::now() + m_settings.startTimeout;
+    auto left = [&] {
+        return std::max(std::chrono::milliseconds(1),
+                        std::chrono::duration_cast<std::chrono::milliseconds>(
+                            deadline - std::chrono::steady_clock::now()));
+    };
     try {
         m_session = MakeOfficeBridge();
         for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
@@ -291,7 +334,7 @@ void OfficeConverter::StartOffice(const std::string& failureText) {
                                                m_settings.isolateNetwork};
             m_launcher->Run([&] { m_process->Start(launch); });
             m_officeGroup = m_process->Pid();
-            m_watchdog->Arm(m_process->Pid(), m_settings.timeout);
+            m_watchdog->Arm(m_process->Pid(), left());
             bool restart = false;
             while (!restart) {
                 if (m_cancelled) {
@@ -314,7 +357,7 @@ void OfficeConverter::StartOffice(const std::string& failureText) {
                         break;  // killed just as it answered
                     }
                     m_process->NoteSockets();
-                    return;
+                    return Start::Running;
                 }
                 if (!m_process->Running()) {
                     restart = m_process->ExitStatus() == kRestartExitCode;
@@ -330,18 +373,24 @@ void OfficeConverter::StartOffice(const std::string& failureText) {
             }
         }
     } catch (const Error&) {
+        // No program, no runtime to speak to it: the family's creation failure.
         m_watchdog->Disarm();
         EndOffice();
         throw Error(ErrorKind::Unavailable, failureText);
     }
     EndOffice();
-    throw Error(ErrorKind::Unavailable, failureText);
+    ThrowIfCancelled();
+    return Start::Failed;
 }
 
-OfficeConverter::Outcome OfficeConverter::TryJob(const Job& job) {
+OfficeConverter::Outcome OfficeConverter::TryJob(const Job& job,
+                                                 std::chrono::milliseconds allowed) {
     Outcome outcome = Outcome::Stored;
     std::string importFilter = job.importFilter;
-    m_watchdog->Arm(m_process->Pid(), m_settings.timeout);
+    m_watchdog->Arm(m_process->Pid(), allowed);
+    if (m_settings.onTry) {
+        m_settings.onTry(m_process->Pid(), allowed);
+    }
     try {
         if (job.family) {
             importFilter = m_session->DetectFilter(FileUrl(job.input));
@@ -375,18 +424,27 @@ OfficeConverter::Outcome OfficeConverter::TryJob(const Job& job) {
     }
     std::error_code ec;
     if (outcome == Outcome::Stored && (fs::file_size(job.output, ec) == 0 || ec)) {
+        EndOffice();
         return Outcome::Failed;
     }
     return outcome;
 }
 
 void OfficeConverter::RunJob(const Job& job, const std::string& failureText) {
-    Outcome outcome = TryJob(job);
-    if (outcome == Outcome::Lost && !m_cancelled) {
-        // The office may have died before this document reached it: one more try on a fresh
-        // office. A document that brings that one down too is damaged.
-        EnsureOffice(failureText);
-        outcome = TryJob(job);
+    const auto began = std::chrono::steady_clock::now();
+    Outcome outcome = TryJob(job, m_settings.timeout);
+    if ((outcome == Outcome::Lost || outcome == Outcome::Failed) && !m_cancelled) {
+        // The office may have died before the document reached it, or failed on a good file
+        // in a state of its own: before the file is called damaged, one more try on a fresh
+        // office, within what is left of the document's time (the fresh office's start not
+        // counted), so that the learner never waits two time-outs. A document that timed out
+        // is not tried again.
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            m_settings.timeout - (std::chrono::steady_clock::now() - began));
+        if (left > std::chrono::milliseconds(0)) {
+            EnsureOffice(failureText);
+            outcome = TryJob(job, left);
+        }
     }
     switch (outcome) {
         case Outcome::Stored:

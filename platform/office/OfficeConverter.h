@@ -6,7 +6,10 @@
 // content), without a network of its own where the system allows (OfficeProcess), on a copy of
 // the learner's file, so the learner's file is never written or locked. A document that fails,
 // takes longer than the time-out, crashes the office or leaves it above its memory bound ends
-// the office; the next document starts a fresh one. The program holds one converter
+// the office; the next document starts a fresh one. A document that failed or lost its office
+// is tried once more on a fresh office, within what is left of its time; one that timed out is
+// not. The office's start has a time-out of its own, well above a document's. The program holds one
+// converter
 // (`Instance`), which ends its office when the program ends, or earlier through `Shutdown`.
 
 #include <sys/types.h>
@@ -15,6 +18,7 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -36,8 +40,12 @@ public:
         // The office program; when it is missing every document fails with
         // ErrorKind::Unavailable and the family's creation-failure text.
         std::filesystem::path program = "/usr/lib/libreoffice/program/soffice.bin";
-        // The longest one document (or the office's start) may take.
+        // The longest one document may take, both its tries together.
         std::chrono::milliseconds timeout{20000};
+        // The longest the office's start may take (a fresh profile makes it start, set itself
+        // up and start again): well above a document's, for a machine busy with other work. A
+        // start that fails is tried once more.
+        std::chrono::milliseconds startTimeout{120000};
         // An office whose resident memory is above this after a document is ended: a huge
         // document leaves it too big to read the next one.
         std::size_t memoryBound = std::size_t{600} << 20;
@@ -50,7 +58,16 @@ public:
         bool loadVisible = false;
         // Off only for the test that proves the profile alone keeps remote content out.
         bool isolateNetwork = true;
+        // Only for tests: called on the converting thread as each try of a document begins,
+        // with the office's process id and the time the try is allowed.
+        std::function<void(pid_t office, std::chrono::milliseconds allowed)> onTry;
     };
+
+    // Where no office starts, how the documents fail: the program (or the office's runtime) is
+    // missing, ErrorKind::Unavailable with the family's creation-failure text; it is there but
+    // did not answer before the start's time-out, or ended, in two starts, ErrorKind::NotStarted
+    // with this text.
+    static constexpr char kNotStartedText[] = "办公软件未能启动，本题未评分，请稍后再评分。";
 
     // The program's converter. Nothing starts before its first document.
     static OfficeConverter& Instance();
@@ -63,7 +80,13 @@ public:
 
     // Take effect from the next document on.
     void SetTimeout(std::chrono::milliseconds timeout);
+    void SetStartTimeout(std::chrono::milliseconds timeout);
     void SetMemoryBound(std::size_t bytes);
+    // Told on the converting thread when an office starts for a document (true) and when that
+    // start has ended (false), whatever its outcome; a start can take long.
+    void SetStartNotice(std::function<void(bool starting)> notice);
+    // How many starts have failed (ErrorKind::NotStarted) so far; from any thread.
+    unsigned StartFailures() const { return m_startFailures; }
 
     // The learner's file as an Office Open XML file (.docx, .xlsx, .pptx) in the converter's
     // private folder, valid until the next conversion or `Shutdown`. Throws Error: Unavailable
@@ -95,10 +118,12 @@ public:
 private:
     struct Job;
     enum class Outcome { Stored, Refused, Failed, Lost, TimedOut, Cancelled };
+    enum class Start { Running, Failed };
     Job NewJob(const std::filesystem::path& source, const std::string& failureText);
     void EnsureOffice(const std::string& failureText);
     void StartOffice(const std::string& failureText);
-    Outcome TryJob(const Job& job);
+    Start LaunchOnce(const std::string& failureText);
+    Outcome TryJob(const Job& job, std::chrono::milliseconds allowed);
     void RunJob(const Job& job, const std::string& failureText);
     void EndOffice();
     void ThrowIfCancelled() const;
@@ -114,6 +139,8 @@ private:
     std::unique_ptr<OfficeBridge> m_session;
     std::unique_ptr<OfficeWatchdog> m_watchdog;
     std::unique_ptr<OfficeLauncher> m_launcher;  // the thread the office is forked from
+    std::function<void(bool)> m_startNotice;
+    std::atomic<unsigned> m_startFailures{0};
     std::atomic<bool> m_cancelled{false};
     std::atomic<pid_t> m_officeGroup{-1};  // what Cancel kills, without the lock
 };

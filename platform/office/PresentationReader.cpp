@@ -233,8 +233,12 @@ private:
         ps.SlideOrientation = cx < cy ? P::msoOrientationVertical : P::msoOrientationHorizontal;
         double lo = std::min(cx, cy), hi = std::max(cx, cy);
         auto near = [](double a, double b) { return std::fabs(a - b) < 12700 * 2; };
+        // LibreOffice stores its paper format Letter as the paper itself, 8.5 x 11 in, with no
+        // type, in either orientation: that is the Letter slide size too.
+        const bool letterPaper = near(lo, 7772400) && near(hi, 10058400);
         ps.SlideSize = near(lo, 6858000) && near(hi, 9144000)
                            ? (cx < cy ? P::ppSlideSizeLetterPaper : P::ppSlideSizeOnScreen)
+                       : letterPaper                            ? P::ppSlideSizeLetterPaper
                        : near(lo, 6858000) && near(hi, 9906000) ? P::ppSlideSizeA4Paper
                                                                 : P::ppSlideSizeCustom;
         std::string type = sz.attribute("type").value();

@@ -132,6 +132,9 @@ struct PivotTable {
     };
     Place TableRange1() const { return {tableRange1.row1, tableRange1.column1}; }
     Area tableRange1;
+    // The rows the table's page fields take above its first row (and an empty row below them
+    // before the table), as the file records them; 0 without page fields.
+    int pageFieldRows = 0;
     Collection<PivotField> RowFields{"行字段"}, ColumnFields{"列字段"}, DataFields{"数据字段"};
 };
 

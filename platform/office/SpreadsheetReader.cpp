@@ -1,7 +1,9 @@
 // Reads a .xlsx written by LibreOffice into Spreadsheet::Workbook.
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "platform/office/FormulaR1C1.h"
 #include "platform/office/NumberFormat.h"
@@ -512,9 +514,16 @@ private:
         auto doc = m_pkg.ReadXml(part);
         xml_node def = doc->child("pivotTableDefinition");
         PivotTable p;
-        if (!ParseArea(def.child("location").attribute("ref").value(), p.tableRange1)) {
+        xml_node location = def.child("location");
+        if (!ParseArea(location.attribute("ref").value(), p.tableRange1)) {
             return;
         }
+        // The location leaves out the page fields above the table: their rows are counted
+        // apart, or, where not, one row each.
+        const auto pageFields = def.child("pageFields").children("pageField");
+        p.pageFieldRows = std::max(int(xml::Number(location, "rowPageCount", 0)),
+                                   int(std::distance(pageFields.begin(), pageFields.end())));
+        p.pageFieldRows = std::clamp(p.pageFieldRows, 0, std::max(0, p.tableRange1.row1 - 2));
         std::vector<std::string> names;
         for (auto& [id, target] : m_pkg.Relationships(part)) {
             (void)id;

@@ -39,6 +39,10 @@ public:
     // Completes `done` with the IDOK/IDYES/... of the button pressed.
     virtual void ShowMessageBox(const MessageBoxRequest& request,
                                 std::shared_ptr<ModalCompletion> done) = 0;
+    // Shows `text` in place of its own in the open message box that `done` completes (a busy
+    // box whose work has moved on); nothing when that box is no longer open.
+    virtual void RetextMessageBox(const std::shared_ptr<ModalCompletion>& done,
+                                  const std::string& text) {}
     // Completes `done` with the chosen command id, or 0 when the menu was dismissed.
     virtual void ShowPopupMenu(const PopupMenuRequest& request,
                                std::shared_ptr<ModalCompletion> done) = 0;

@@ -23,6 +23,8 @@ namespace {
 constexpr int kWorkEnded = -1;
 
 struct BusyState {
+    std::shared_ptr<ModalCompletion> box;
+    std::string text;  // the box's own
     std::mutex mutex;
     std::condition_variable changed;
     bool cancelled = false;
@@ -76,6 +78,22 @@ std::optional<int> RelayBusyBox(Hwnd owner, const std::string& text, const std::
     return answer->given ? answer->button : cancel;
 }
 
+void SetBusyText(const std::string& text) {
+    const std::shared_ptr<BusyState> state = t_busy;
+    if (!state) {
+        return;
+    }
+    InputEvent ev;
+    ev.kind = InputEvent::Kind::Call;
+    ev.call = [state, text] {
+        if (!state->box->IsDone()) {
+            Desktop::Get().GetBackend().RetextMessageBox(state->box,
+                                                         text.empty() ? state->text : text);
+        }
+    };
+    Desktop::Get().InjectInput(std::move(ev));
+}
+
 BusyEnd RunBusy(Hwnd owner, const std::string& text, std::function<void()> work,
                 const std::function<void()>& cancel) {
     Desktop& d = Desktop::Get();
@@ -83,6 +101,8 @@ BusyEnd RunBusy(Hwnd owner, const std::string& text, std::function<void()> work,
     auto box = std::make_shared<ModalCompletion>();
     // The owner takes no input from before the work starts.
     std::optional<ModalOwner> modal(std::in_place, owner);
+    state->box = box;
+    state->text = text;
     std::thread worker([state, box, work = std::move(work)] {
         t_busy = state;
         try {

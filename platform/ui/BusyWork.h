@@ -22,6 +22,10 @@ enum class BusyEnd { Finished, Cancelled };
 BusyEnd RunBusy(Hwnd owner, const std::string& text, std::function<void()> work,
                 const std::function<void()>& cancel);
 
+// On a thread that runs busy work: shows `text` in its box (from the UI thread, soon), or the
+// box's own text again when `text` is empty. Nothing on any other thread.
+void SetBusyText(const std::string& text);
+
 // For MessageBox: on a thread that runs busy work, shows the box on the UI thread and answers
 // its button; nothing on any other thread.
 std::optional<int> RelayBusyBox(Hwnd owner, const std::string& text, const std::string& caption,

@@ -55,6 +55,14 @@ void HeadlessBackend::ShowMessageBox(const MessageBoxRequest& request,
     CompleteLater(std::move(done), record.answer, delay);
 }
 
+void HeadlessBackend::RetextMessageBox(const std::shared_ptr<ModalCompletion>& done,
+                                       const std::string& text) {
+    if (std::find(busy_boxes_.begin(), busy_boxes_.end(), done) != busy_boxes_.end() &&
+        !done->IsDone()) {
+        busy_texts_.push_back(text);
+    }
+}
+
 void HeadlessBackend::ShowPopupMenu(const PopupMenuRequest& request,
                                     std::shared_ptr<ModalCompletion> done) {
     MenuRecord record{request, 0, false};

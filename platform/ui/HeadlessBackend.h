@@ -39,7 +39,9 @@ public:
     // Runs when a modal dialog opens, inside its loop.
     void SetModalDialogHook(std::function<void(Window&)> hook) { modal_hook_ = std::move(hook); }
 
+    // Each box's record carries the text it was shown with; a busy box's later texts, in order.
     const std::vector<MessageBoxRecord>& MessageBoxes() const { return boxes_; }
+    const std::vector<std::string>& BusyTexts() const { return busy_texts_; }
     const std::vector<MenuRecord>& PopupMenus() const { return menus_; }
     std::size_t PendingMessageBoxAnswers() const { return box_script_.size(); }
     std::size_t PendingMenuAnswers() const { return menu_script_.size(); }
@@ -49,6 +51,8 @@ public:
 
     void ShowMessageBox(const MessageBoxRequest& request,
                         std::shared_ptr<ModalCompletion> done) override;
+    void RetextMessageBox(const std::shared_ptr<ModalCompletion>& done,
+                          const std::string& text) override;
     void ShowPopupMenu(const PopupMenuRequest& request,
                        std::shared_ptr<ModalCompletion> done) override;
     void OnModalDialog(Window& dialog) override;
@@ -75,6 +79,7 @@ private:
 
     std::deque<Scripted> box_script_;
     std::vector<std::shared_ptr<ModalCompletion>> busy_boxes_;
+    std::vector<std::string> busy_texts_;
     std::deque<Scripted> menu_script_;
     std::vector<MessageBoxRecord> boxes_;
     std::vector<MenuRecord> menus_;

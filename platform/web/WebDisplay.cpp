@@ -492,6 +492,24 @@ void WebDisplay::ShowMessageBox(const ui::MessageBoxRequest& request,
     AddPrompt(std::move(p));
 }
 
+void WebDisplay::RetextMessageBox(const std::shared_ptr<ui::ModalCompletion>& done,
+                                  const std::string& text) {
+    {
+        std::lock_guard lock(mutex_);
+        auto open = std::find_if(prompts_.begin(), prompts_.end(),
+                                 [&](const OpenPrompt& o) { return o.done == done; });
+        if (open == prompts_.end() || open->prompt.text == text) {
+            return;
+        }
+        open->prompt.text = text;
+        list_.prompts.clear();
+        for (const auto& o : prompts_) {
+            list_.prompts.push_back(o.prompt);
+        }
+    }
+    Changed();
+}
+
 void WebDisplay::ShowPopupMenu(const ui::PopupMenuRequest& request,
                                std::shared_ptr<ui::ModalCompletion> done) {
     OpenPrompt p;

@@ -41,6 +41,8 @@ public:
     // ---- Backend (UI thread) ----
     void ShowMessageBox(const plat::ui::MessageBoxRequest& request,
                         std::shared_ptr<plat::ui::ModalCompletion> done) override;
+    void RetextMessageBox(const std::shared_ptr<plat::ui::ModalCompletion>& done,
+                          const std::string& text) override;
     void ShowPopupMenu(const plat::ui::PopupMenuRequest& request,
                        std::shared_ptr<plat::ui::ModalCompletion> done) override;
     void OnModalDialog(plat::ui::Window& dialog) override;

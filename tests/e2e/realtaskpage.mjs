@@ -22,10 +22,14 @@ function examRootInHome(home, officeTimeout) {
 
 // Its `faults` are the failed responses and console errors met since the start. A test that
 // stops the office on purpose gives it a time-out far longer than the test waits for anything,
-// so that what ends a grading is the learner's 取消, never the office's time-out.
-export async function launchRealTask(prefix, { officeTimeout = 0 } = {}) {
+// so that what ends a grading is the learner's 取消, never the office's time-out. `prepare`, when
+// given, changes the installation further before the trainer starts.
+export async function launchRealTask(prefix, { officeTimeout = 0, prepare = null } = {}) {
   const s = await launchTrainer({ prefix, viewport: { width: 1280, height: 800 },
-    prepare: (home) => examRootInHome(home, officeTimeout), args: ["--print-opens"] });
+    prepare: (home) => {
+      examRootInHome(home, officeTimeout);
+      if (prepare) prepare(home);
+    }, args: ["--print-opens"] });
   s.faults = watchFaults(s.page);
   return s;
 }
@@ -79,14 +83,17 @@ export async function openTask(s, realtask, folder) {
 export const boxText = (s) => s.page.locator("#prompts .msgbox .text")
   .innerText({ timeout: 500 }).catch(() => null);
 
-// The box that shows while a grading runs; its one button is 取消.
+// The box that shows while a grading runs; its one button is 取消. While the trainer's office
+// starts (the first grading of a run), it says so instead.
 export const busyText = "正在评分，请稍候…";
+export const startingText = "正在启动办公软件，请稍候…";
+const isBusy = (text) => text === busyText || text === startingText;
 
 // A box other than the busy box, once one shows (a grading on a loaded machine may take minutes:
 // the limit is far beyond an office's time-out).
 export async function nextBox(s, what, timeout = 240000) {
   let text = null;
-  await s.until(async () => (text = await boxText(s)) !== null && text !== busyText, what,
+  await s.until(async () => (text = await boxText(s)) !== null && !isBusy(text), what,
     timeout);
   return text;
 }

@@ -73,22 +73,41 @@ class Office:
                 "-env:UserInstallation=" + (self.folder / "profile").as_uri(),
                 "--accept=pipe,name=%s;urp;StarOffice.ComponentContext" % self.pipe]
         self.process = None
+        # A busy machine may take minutes to start the office: each start has a deadline of its
+        # own, and a start that fails (ended, or no answer by then) is tried once more on a
+        # fresh profile.
+        for start in range(2):
+            if self._start(args, env):
+                return
+            print("office_fixtures: the office did not start (exit %s)%s" %
+                  (self.process.poll(), "; again" if start == 0 else ""), file=sys.stderr)
+            self._kill()
+            shutil.rmtree(self.folder / "profile", ignore_errors=True)
+        raise RuntimeError("the office did not start twice")
+
+    def _start(self, args, env):
+        """Starts the office and connects to it: False when it ended or did not answer."""
+        deadline = time.monotonic() + START_SECONDS
         for _ in range(2):  # a fresh profile is set up by a first start that ends with 81
             self.process = subprocess.Popen(args, env=env, stdin=subprocess.DEVNULL,
                                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                             start_new_session=True)
-            self.desktop = self._connect()
+            self.desktop = self._connect(deadline)
             if self.desktop is not None:
-                return
+                return True
             if self.process.poll() != 81:
-                break
-        raise RuntimeError("the office did not start (exit %s)" % self.process.poll())
+                return False
+        return False
 
-    def _connect(self):
+    def _kill(self):
+        if self.process is not None and self.process.poll() is None:
+            os.killpg(self.process.pid, signal.SIGKILL)
+            self.process.wait()
+
+    def _connect(self, deadline):
         local = uno.getComponentContext()
         resolver = local.ServiceManager.createInstanceWithContext(
             "com.sun.star.bridge.UnoUrlResolver", local)
-        deadline = time.monotonic() + 60
         while time.monotonic() < deadline:
             if self.process.poll() is not None:
                 return None
@@ -146,10 +165,11 @@ class Office:
             self.process.wait(timeout=10)
         except subprocess.TimeoutExpired:
             pass
-        if self.process.poll() is None:
-            os.killpg(self.process.pid, signal.SIGKILL)
-            self.process.wait()
+        self._kill()
 
+
+# The longest one start of the office may take (its restart on a fresh profile included).
+START_SECONDS = 180
 
 # How many offices a script may take when the office dies under it.
 ATTEMPTS = 3

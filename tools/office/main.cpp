@@ -4,6 +4,7 @@
 // office backend, with one office process for the whole folder.
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -57,7 +58,11 @@ int main(int argc, char** argv) {
     }
     std::sort(files.begin(), files.end());
     fs::create_directories(out, ec);
-    plat::office::OfficeConverter converter;
+    // The build runs this on machines busy with other work: a document gets more time than a
+    // learner's does (the office's start has its own, longer time-out, and a second start).
+    plat::office::OfficeConverter::Settings settings;
+    settings.timeout = std::chrono::minutes(2);
+    plat::office::OfficeConverter converter(settings);
     int failures = 0;
     for (const fs::path& file : files) {
         const Target* t = TargetOf(file);

@@ -143,26 +143,47 @@ TEST_F(ExcelFrameTest, ChartAndPivotItemsFollowWhatTheSheetHas) {
     EXPECT_EQ(Results(),
               (R{{400401, 1, "按要求设置数据透视表"}, {400402, 1, "按要求设置数据透视表"}}));
 
-    // Calc's filter button in A18 over an empty row, the table two rows lower: placed at A18,
-    // whatever the office's language calls the button. The same table without the button, or
-    // with the button's row not empty, is misplaced.
-    const std::tuple<std::string, bool, int> cases[] = {
-        {"Filter", false, 1}, {"筛选", false, 1}, {"", false, 0}, {"Filter", true, 0}};
-    for (const auto& [button, filled, passed] : cases) {
-        SCOPED_TRACE(button + std::to_string(filled));
+    // Asked for at A18. Lower places pass only where the rows above the table belong to it: Calc's
+    // filter button (its caption, in the office's language) over an empty row, two rows higher;
+    // page fields the file records, with an empty row after them; or both. Text of the
+    // learner's own in A18 never moves the place.
+    struct Case {
+        const char* what;
+        std::string a18;
+        bool a19filled;
+        int pageFieldRows;
+        int tableRow;
+        int passed;
+    };
+    const Case cases[] = {
+        {"at the asked cell", "", false, 0, 18, 1},
+        {"under the filter button", "Filter", false, 0, 20, 1},
+        {"under the Chinese office's button", "筛选", false, 0, 20, 1},
+        {"under the learner's text", "产量统计", false, 0, 20, 0},
+        {"under the learner's own word Filter", "filter", false, 0, 20, 0},
+        {"two rows lower, nothing above", "", false, 0, 20, 0},
+        {"under a button whose next row is filled", "Filter", true, 0, 20, 0},
+        {"below one page field", "种类", false, 1, 20, 1},
+        {"below the button and a page field", "Filter", false, 1, 22, 1},
+        {"below a page field and learner text", "产量统计", false, 1, 22, 0},
+        {"page fields, table too high", "种类", false, 2, 20, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         pivots.data->cells.clear();
-        if (!button.empty()) {
-            pivots.data->cells[{18, 1}].value = Variant::Text(button);
+        if (!c.a18.empty()) {
+            pivots.data->cells[{18, 1}].value = Variant::Text(c.a18);
         }
-        if (filled) {
+        if (c.a19filled) {
             pivots.data->cells[{19, 1}].value = Variant::Number(1);
         }
-        p.tableRange1 = {20, 1, 32, 4};
+        p.tableRange1 = {c.tableRow, 1, c.tableRow + 12, 4};
+        p.pageFieldRows = c.pageFieldRows;
         Answer("excel2003_01/考试.xls", book);
         Globals::s_arrCheckPoint.clear();
         Grade(4004);
         ASSERT_FALSE(Results().empty());
-        EXPECT_EQ(std::get<1>(Results().front()), passed);
+        EXPECT_EQ(std::get<1>(Results().front()), c.passed);
     }
 }
 

@@ -56,6 +56,8 @@ bool IsZip(const fs::path& file) {
     return ReadBytes(file).rfind("PK\x03\x04", 0) == 0;
 }
 
+std::vector<pid_t> ChildrenNamed(pid_t parent, const std::string& name);
+
 bool WaitUntilDead(pid_t pid, std::chrono::milliseconds limit) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (Alive(pid)) {
@@ -211,6 +213,121 @@ TEST(OfficeConverter, OneLazyOfficeServesEveryDocumentAndRecoversFromDeathAndHan
     }
 }
 
+// An office program that is the real one started late, or one that never comes up, written as
+// a launcher script: each run adds a line to `runs`.
+fs::path Launcher(const fs::path& folder, const std::string& body) {
+    const fs::path script = folder / "office-launcher";
+    WriteBytes(script, "#!/bin/sh\necho run >> '" + (folder / "runs").string() + "'\n" + body);
+    fs::permissions(script, fs::perms::owner_all);
+    return script;
+}
+
+int Runs(const fs::path& folder) {
+    const std::string runs = fs::exists(folder / "runs") ? ReadBytes(folder / "runs") : "";
+    return int(std::count(runs.begin(), runs.end(), '\n'));
+}
+
+// The office's start has a time-out of its own, well above a document's: a start slower than a
+// document's time-out serves the document, and a start that fails is tried once more and then
+// told apart from a missing office, with the notice of the start around it each time.
+TEST(OfficeConverter, TheStartHasItsOwnTimeOutAndAFailedStartIsToldApart) {
+    TempFolder work;
+    std::vector<bool> notices;
+    auto notice = [&](bool starting) { notices.push_back(starting); };
+
+    // The first run (a fresh profile: it sets itself up and asks to be run again) waits longer
+    // than a document may take; the document is converted all the same.
+    OfficeConverter::Settings settings;
+    settings.timeout = 10s;
+    settings.program = Launcher(work.path(), "[ \"$(wc -l < '" + (work.path() / "runs").string() +
+                                                 "')\" -gt 1 ] || sleep 11\n"
+                                                 "exec /usr/lib/libreoffice/program/soffice.bin "
+                                                 "\"$@\"\n");
+    {
+        OfficeConverter slow(settings);
+        slow.SetStartNotice(notice);
+        EXPECT_TRUE(IsZip(slow.ConvertToOoxml(Stored("plain.xls"), Family::Spreadsheet)));
+        EXPECT_TRUE(IsZip(slow.ConvertToOoxml(Stored("plain.doc"), Family::Word)));
+        EXPECT_EQ(slow.StartFailures(), 0u);
+    }
+    EXPECT_EQ(notices, (std::vector<bool>{true, false})) << "one start, told around";
+
+    // A program that ends at once, and one that never answers: two starts each, then the
+    // start's own failure, not the family's creation failure; the runs that hung are gone.
+    struct Case {
+        const char* what;
+        const char* body;
+    };
+    for (const Case& c : {Case{"ends", "exit 3\n"}, Case{"never answers", "exec sleep 600\n"}}) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        settings.program = Launcher(folder.path(), c.body);
+        settings.startTimeout = 1500ms;
+        OfficeConverter failing(settings);
+        notices.clear();
+        failing.SetStartNotice(notice);
+        std::optional<Error> e =
+            ErrorOf([&] { failing.ConvertToOoxml(Stored("plain.xls"), Family::Spreadsheet); });
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->kind(), ErrorKind::NotStarted);
+        EXPECT_STREQ(e->what(), OfficeConverter::kNotStartedText);
+        EXPECT_EQ(Runs(folder.path()), 2);
+        EXPECT_EQ(failing.StartFailures(), 1u);
+        EXPECT_FALSE(failing.OfficePid());
+        EXPECT_EQ(notices, (std::vector<bool>{true, false}));
+        EXPECT_TRUE(ChildrenNamed(getpid(), "sleep").empty()) << "a start that hung was left";
+    }
+}
+
+// Each try of a document, as the converter begins it: the office and the time allowed.
+struct Try {
+    pid_t office;
+    std::chrono::milliseconds allowed;
+};
+
+// A document whose office is lost (killed from outside, here while it hangs) is tried once more
+// on a fresh office within what is left of its time, never a second time-out; one that timed
+// out is not tried again.
+TEST(OfficeConverter, ALostDocumentIsTriedAgainWithinItsTimeAndATimedOutOneIsNot) {
+    std::vector<Try> tries;
+    std::vector<std::thread> killers;
+    bool killFirst = true;
+    OfficeConverter::Settings settings;
+    settings.timeout = 4s;
+    // Every try hangs (the office stops); the first one's office is killed a second later.
+    settings.onTry = [&](pid_t office, std::chrono::milliseconds allowed) {
+        tries.push_back({office, allowed});
+        kill(office, SIGSTOP);
+        if (killFirst && tries.size() == 1) {
+            killers.emplace_back([office] {
+                std::this_thread::sleep_for(1s);
+                kill(office, SIGKILL);
+            });
+        }
+    };
+    OfficeConverter converter(settings);
+
+    std::optional<Error> e =
+        ErrorOf([&] { converter.ConvertToOoxml(Stored("plain.xls"), Family::Spreadsheet); });
+    for (std::thread& t : killers) {
+        t.join();
+    }
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->kind(), ErrorKind::Timeout) << e->what();
+    ASSERT_EQ(tries.size(), 2u);
+    EXPECT_EQ(tries[0].allowed, 4s);
+    EXPECT_NE(tries[1].office, tries[0].office) << "not tried on a fresh office";
+    EXPECT_LE(tries[1].allowed, 3s) << "the second try got more than what was left";
+    EXPECT_FALSE(Alive(tries[1].office));
+
+    tries.clear();
+    killFirst = false;
+    e = ErrorOf([&] { converter.ConvertToOoxml(Stored("plain.xls"), Family::Spreadsheet); });
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->kind(), ErrorKind::Timeout) << e->what();
+    EXPECT_EQ(tries.size(), 1u) << "a document that timed out was tried again";
+}
+
 TEST(OfficeConverter, DocumentMacrosNeverRunThoughTheyWouldWithMacrosAllowed) {
     TempFolder work;
     const fs::path marker = work.path() / "macro-ran";
@@ -240,8 +357,8 @@ TEST(OfficeConverter, DocumentMacrosNeverRunThoughTheyWouldWithMacrosAllowed) {
     }
 }
 
-// The office processes whose parent is `parent`.
-std::vector<pid_t> OfficesOf(pid_t parent) {
+// The processes of the command `name` whose parent is `parent`.
+std::vector<pid_t> ChildrenNamed(pid_t parent, const std::string& name) {
     std::vector<pid_t> found;
     for (const fs::directory_entry& e : fs::directory_iterator("/proc")) {
         const std::string name = e.path().filename().string();
@@ -255,7 +372,7 @@ std::vector<pid_t> OfficesOf(pid_t parent) {
             continue;  // the process ended while the list was walked
         }
         const std::size_t close = stat.rfind(')');
-        if (stat.find("(soffice.bin)") == std::string::npos || close == std::string::npos) {
+        if (stat.find("(" + name + ")") == std::string::npos || close == std::string::npos) {
             continue;
         }
         int ppid = 0;
@@ -265,6 +382,11 @@ std::vector<pid_t> OfficesOf(pid_t parent) {
         }
     }
     return found;
+}
+
+// The office processes whose parent is `parent`.
+std::vector<pid_t> OfficesOf(pid_t parent) {
+    return ChildrenNamed(parent, "soffice.bin");
 }
 
 // The private folders of the office converters under `root`.

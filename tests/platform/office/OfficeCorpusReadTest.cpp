@@ -196,6 +196,7 @@ TEST(OfficeCorpusRead, WorkbookReportsTheCaseValues) {
     ASSERT_NE(pivot, nullptr);
     EXPECT_EQ(pivot->TableRange1().Column(), 1);
     EXPECT_EQ(pivot->TableRange1().Row(), 20);
+    EXPECT_EQ(pivot->pageFieldRows, 0);  // the filter button is no page field
     EXPECT_EQ(pivot->RowFields.Item(1).Name, "名称");
     EXPECT_EQ(pivot->ColumnFields.Item(1).Name, "种类");
     EXPECT_EQ(pivot->DataFields.Item(1).Name, "求和项:产量");

@@ -223,6 +223,36 @@ TEST(FakeOffice, HandsOutWhatTheTestFilledAndFailsWhereToldTo) {
     EXPECT_EQ(office.opened().size(), 4u);
 }
 
+// LibreOffice's paper format Letter is stored as the paper (21.59 x 27.94 cm) without a type;
+// the object model reports it as the Letter slide size, in either orientation.
+TEST(ReaderFallback, TheOfficesLetterPaperIsTheLetterSlideSizeInEitherOrientation) {
+    namespace P = Presentation;
+    struct Case {
+        const char* size;
+        int slideSize;
+        int orientation;
+    };
+    const Case cases[] = {
+        {R"(cx="7772400" cy="10058400")", P::ppSlideSizeLetterPaper, P::msoOrientationVertical},
+        {R"(cx="10058400" cy="7772400")", P::ppSlideSizeLetterPaper, P::msoOrientationHorizontal},
+        {R"(cx="6858000" cy="9144000")", P::ppSlideSizeLetterPaper, P::msoOrientationVertical},
+        {R"(cx="9144000" cy="6858000")", P::ppSlideSizeOnScreen, P::msoOrientationHorizontal},
+        {R"(cx="7772400" cy="9144000")", P::ppSlideSizeCustom, P::msoOrientationVertical},
+        {R"(cx="6858000" cy="9906000")", P::ppSlideSizeA4Paper, P::msoOrientationVertical},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        ZipBuilder zip;
+        zip.Add("ppt/presentation.xml",
+                std::string(R"(<p:presentation xmlns:p="p"><p:sldSz )") + c.size +
+                    R"(/><p:notesSz cx="6858000" cy="9144000"/></p:presentation>)");
+        OoxmlPackage pkg = OoxmlPackage::FromBytes(zip.Bytes());
+        auto pres = ReadPresentation(pkg);
+        EXPECT_EQ(pres->PageSetup.SlideSize, c.slideSize);
+        EXPECT_EQ(pres->PageSetup.SlideOrientation, c.orientation);
+    }
+}
+
 TEST(ReaderFallback, PivotDataFieldsAndColumnWidthsReadAsTheSpreadsheetReportsThem) {
     ZipBuilder zip;
     zip.Add("xl/workbook.xml",
@@ -240,7 +270,7 @@ TEST(ReaderFallback, PivotDataFieldsAndColumnWidthsReadAsTheSpreadsheetReportsTh
         R"(<Relationships><Relationship Id="p" Target="../pivotTables/pivotTable1.xml"/></Relationships>)");
     zip.Add(
         "xl/pivotTables/pivotTable1.xml",
-        R"(<pivotTableDefinition><location ref="A20:D24"/><rowFields><field x="0"/></rowFields><colFields><field x="1"/></colFields><dataFields><dataField name="Sum - 产量" fld="2" subtotal="sum"/><dataField name="Count - 名称" fld="0" subtotal="count"/><dataField name="合计" fld="2" subtotal="sum"/></dataFields></pivotTableDefinition>)");
+        R"(<pivotTableDefinition><location ref="A20:D24" rowPageCount="1" colPageCount="1"/><pageFields><pageField fld="1"/></pageFields><rowFields><field x="0"/></rowFields><colFields><field x="1"/></colFields><dataFields><dataField name="Sum - 产量" fld="2" subtotal="sum"/><dataField name="Count - 名称" fld="0" subtotal="count"/><dataField name="合计" fld="2" subtotal="sum"/></dataFields></pivotTableDefinition>)");
     zip.Add(
         "xl/pivotTables/_rels/pivotTable1.xml.rels",
         R"(<Relationships><Relationship Id="c" Target="../pivotCache/pivotCacheDefinition1.xml"/></Relationships>)");
@@ -256,6 +286,7 @@ TEST(ReaderFallback, PivotDataFieldsAndColumnWidthsReadAsTheSpreadsheetReportsTh
     EXPECT_EQ(pivot->DataFields.Item(2).Name, "计数项:名称");
     EXPECT_EQ(pivot->DataFields.Item(3).Name, "合计");
     EXPECT_EQ(pivot->TableRange1().Row(), 20);
+    EXPECT_EQ(pivot->pageFieldRows, 1);  // the page field's row is left out of the location
     EXPECT_DOUBLE_EQ(sheet.Cells().Range("A1", "A25").Width(), 14.25);
     EXPECT_DOUBLE_EQ(sheet.Cells().Range("B1", "C1").Width(), 2 * 63.75);  // 85 pixels each
     EXPECT_EQ(sheet.Cells().Range("A1", "B2").RowHeight(), Variant::Number(12.8));

@@ -60,6 +60,26 @@ TEST_F(BusyWorkTest, TheWorkRunsOffTheUiThreadAndItsBoxesComeUpOnIt) {
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"正在评分，请稍候…", "文件已损坏"}));
 }
 
+// The work may change what its box says (an office that starts), and give the box its own text
+// back; on any other thread that does nothing.
+TEST_F(BusyWorkTest, TheWorkChangesItsBoxsTextAndGivesItBack) {
+    SetBusyText("not busy here");
+    const BusyEnd end = RunBusy(
+        main.GetSafeHwnd(), "正在评分，请稍候…",
+        [&] {
+            SetBusyText("正在启动办公软件，请稍候…");
+            // A box of the work's own comes up after the change, on the same UI thread.
+            MessageBox(main.GetSafeHwnd(), "一", "", MB_OK);
+            SetBusyText("");
+            MessageBox(main.GetSafeHwnd(), "二", "", MB_OK);
+        },
+        [] { ADD_FAILURE() << "cancelled"; });
+    EXPECT_EQ(end, BusyEnd::Finished);
+    EXPECT_EQ(desk.backend().BusyTexts(),
+              (std::vector<std::string>{"正在启动办公软件，请稍候…", "正在评分，请稍候…"}));
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"正在评分，请稍候…", "一", "二"}));
+}
+
 TEST_F(BusyWorkTest, CancelEndsTheWorkAndAnswersItsLaterBoxesUnseen) {
     std::atomic<bool> stop{false};
     int cancels = 0;
