@@ -171,8 +171,9 @@ class Office:
 # The longest one start of the office may take (its restart on a fresh profile included).
 START_SECONDS = 180
 
-# How many offices a script may take when the office dies under it.
-ATTEMPTS = 3
+# How many offices a script may take when the office dies under it. On a busy machine the office
+# has been seen to die under one script three times in a row (Calc, under its learner steps).
+ATTEMPTS = 5
 
 
 def run_script(office, script, target):
