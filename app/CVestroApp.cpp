@@ -179,9 +179,9 @@ bool CVestroApp::PreTranslateMessage(plat::ui::Message& msg) {
 bool CVestroApp::isRunning() {
     const auto& db = Globals::s_pConnection;
     m_hWndRunning = plat::ui::kNoWindow;
-    // When the database was asked for but its instance row cannot be used (the database is
-    // damaged, or the row could not be written), the per-user list answers for it, so the
-    // one-instance rule still holds.
+    // When the database was asked for but cannot be used (damaged, or without its tables), the
+    // instance row cannot be read: the per-user list answers for it, so the one-instance rule
+    // still holds.
     auto any_other = [this] {
         auto other = m_registry.FindAny(m_program);
         return m_bDatabaseWanted && other && BringToFront(other->first, other->second);
@@ -208,15 +208,15 @@ bool CVestroApp::isRunning() {
     }
     rs.Close();
     if (!found || data.size() != 4) {
-        return any_other();
+        return false;
     }
     const auto* b = reinterpret_cast<const unsigned char*>(data.data());
     const plat::ui::Hwnd hwnd = b[0] | (b[1] << 8) | (b[2] << 16) | (std::uint32_t(b[3]) << 24);
     if (hwnd == plat::ui::kNoWindow) {
-        return any_other();
+        return false;
     }
     std::optional<InstanceEntry> other = m_registry.Find(m_program, hwnd);
-    return (other && BringToFront(hwnd, *other)) || any_other();
+    return other && BringToFront(hwnd, *other);
 }
 
 bool CVestroApp::BringToFront(plat::ui::Hwnd hwnd, const InstanceEntry& other) {
