@@ -41,8 +41,11 @@ constexpr SiblingEdition kSiblings[] = {
 // How long another start waits for the running instance's answer.
 constexpr std::chrono::milliseconds kAskTimeout{3000};
 
-void ShowDatabaseError(const std::string& text) {
-    plat::ui::MessageBox(plat::ui::kNoWindow, text, "重要提示", plat::ui::MB_OK);
+// The learner's text of a database error: a write that the disk or the file refused says so in
+// the learner's words, naming `what` was not saved; any other error keeps the database's text.
+std::string DatabaseErrorText(const plat::db::Result& r, const std::string& what) {
+    const std::string text = Globals::DatabaseWriteFailureText(what, r.kind());
+    return text.empty() ? r.error() : text;
 }
 
 }  // namespace
@@ -53,11 +56,13 @@ CVestroApp::CVestroApp(fs::path program, fs::path registry_folder, Hooks hooks)
       m_hooks(std::move(hooks)) {
     Globals::s_pApp = this;
     Globals::s_pfnCatalogueMessage = [this](const std::string& text) { ShowLearnerMessage(text); };
+    Globals::s_pfnRecordMessage = [this](const std::string& text) { ShowLearnerMessage(text); };
     Globals::ResetLog("CVestroApp::CVestroApp exited ok!");
 }
 
 CVestroApp::~CVestroApp() {
     Globals::s_pfnCatalogueMessage = nullptr;
+    Globals::s_pfnRecordMessage = nullptr;
     plat::ui::Desktop::Get().SetAppPreTranslate(nullptr);
     if (Globals::s_pApp == this) {
         Globals::s_pApp = nullptr;
@@ -95,7 +100,8 @@ bool CVestroApp::InitInstance() {
 
     std::string use_db =
         plat::ReadIniString(Globals::PathOf("cfg.ini"), "Settings", "UseDB", "0", 64);
-    if (plat::AtoI(use_db) > 0) {
+    m_bDatabaseWanted = plat::AtoI(use_db) > 0;
+    if (m_bDatabaseWanted) {
         Globals::OpenConnection();
     }
     Globals::WriteLog("Globals::OpenConnection()!");
@@ -105,6 +111,7 @@ bool CVestroApp::InitInstance() {
         return false;
     }
     Globals::WriteLog("isRunning()!");
+    ReportDatabaseProblem();
 
     CSplashWnd::EnableSplashScreen(true);
     Globals::WriteLog("CSplashWnd::EnableSplashScreen(TRUE)!");
@@ -172,8 +179,15 @@ bool CVestroApp::PreTranslateMessage(plat::ui::Message& msg) {
 bool CVestroApp::isRunning() {
     const auto& db = Globals::s_pConnection;
     m_hWndRunning = plat::ui::kNoWindow;
+    // When the database was asked for but cannot be used (damaged, or without its tables), the
+    // instance row cannot be read: the per-user list answers for it, so the one-instance rule
+    // still holds.
+    auto any_other = [this] {
+        auto other = m_registry.FindAny(m_program);
+        return m_bDatabaseWanted && other && BringToFront(other->first, other->second);
+    };
     if (!db || !db->IsOpen()) {
-        return false;
+        return any_other();
     }
     std::string data;
     bool found = false;
@@ -202,16 +216,32 @@ bool CVestroApp::isRunning() {
         return false;
     }
     std::optional<InstanceEntry> other = m_registry.Find(m_program, hwnd);
-    if (other && other->title.substr(0, 78).find(Globals::s_strProductName) != std::string::npos) {
-        m_hWndRunning = hwnd;
-        const std::optional<std::string> url = plat::privatechannel::Ask(
-            m_registry.ChannelPath(other->pid), other->pid, kOpenDisplayRequest, kAskTimeout);
-        if (m_hooks.bring_to_front) {
-            m_hooks.bring_to_front(*other, url.value_or(std::string()));
-        }
-        return true;
+    return other && BringToFront(hwnd, *other);
+}
+
+bool CVestroApp::BringToFront(plat::ui::Hwnd hwnd, const InstanceEntry& other) {
+    if (other.title.substr(0, 78).find(Globals::s_strProductName) == std::string::npos) {
+        return false;
     }
-    return false;
+    m_hWndRunning = hwnd;
+    const std::optional<std::string> url = plat::privatechannel::Ask(
+        m_registry.ChannelPath(other.pid), other.pid, kOpenDisplayRequest, kAskTimeout);
+    if (m_hooks.bring_to_front) {
+        m_hooks.bring_to_front(other, url.value_or(std::string()));
+    }
+    return true;
+}
+
+void CVestroApp::ReportDatabaseProblem() {
+    if (Globals::s_strDatabaseProblem.empty()) {
+        return;
+    }
+    std::string text = Globals::s_strDatabaseProblem;
+    if (const std::string copy = Globals::KeepDamagedDatabase(); !copy.empty()) {
+        text += "原来的数据库已另存为 " + copy + "。";
+    }
+    Globals::WriteLog(text);
+    ShowLearnerMessage(text);
 }
 
 void CVestroApp::ClearInstanceWindow() {
@@ -229,7 +259,8 @@ void CVestroApp::ClearInstanceWindow() {
 void CVestroApp::RegisterInstanceWindow() {
     ClearInstanceWindow();
     const auto& db = Globals::s_pConnection;
-    if (!db || !db->IsOpen() || m_pMainWnd == nullptr) {
+    const bool open = db && db->IsOpen();
+    if ((!open && !m_bDatabaseWanted) || m_pMainWnd == nullptr) {
         return;
     }
     const plat::ui::Hwnd hwnd = m_pMainWnd->GetSafeHwnd();
@@ -237,11 +268,13 @@ void CVestroApp::RegisterInstanceWindow() {
     for (int i = 0; i < 4; ++i) {
         bytes[i] = static_cast<char>((hwnd >> (8 * i)) & 0xFF);
     }
-    plat::db::Result r = db->Execute("insert into tb_rawdata (f_id,f_data) values(0,?)",
-                                     {plat::db::Variant::Blob(bytes)});
-    if (!r) {
-        ShowDatabaseError(r.error());
-        return;
+    if (open) {
+        plat::db::Result r = db->Execute("insert into tb_rawdata (f_id,f_data) values(0,?)",
+                                         {plat::db::Variant::Blob(bytes)});
+        if (!r) {
+            // Still registered below: another start then finds this one through the list.
+            ShowDatabaseError(DatabaseErrorText(r, "运行中的程序记录"));
+        }
     }
     InstanceEntry entry{plat::process::CurrentId(), m_pMainWnd->GetWindowText()};
     if (m_registry.Register(m_program, hwnd, entry)) {
@@ -260,10 +293,23 @@ void CVestroApp::RegisterInstanceWindow() {
 }
 
 void CVestroApp::ShowLearnerMessage(const std::string& text) {
+    if (!plat::ui::Desktop::Get().OnUiThread()) {
+        Globals::WriteLog(text);  // a worker's failure: no box can wait on its thread
+        return;
+    }
     if (Globals::s_hMainWnd == plat::ui::kNoWindow && m_hooks.show_display) {
         m_hooks.show_display();
     }
     plat::ui::MessageBox(Globals::s_hMainWnd, text, Globals::s_strProductName, plat::ui::MB_OK);
+}
+
+void CVestroApp::ShowDatabaseError(const std::string& text) {
+    // Before the main window the display may not be announced yet: a box nobody can see would
+    // hold the start for ever.
+    if (Globals::s_hMainWnd == plat::ui::kNoWindow && m_hooks.show_display) {
+        m_hooks.show_display();
+    }
+    plat::ui::MessageBox(plat::ui::kNoWindow, text, "重要提示", plat::ui::MB_OK);
 }
 
 void CVestroApp::MigrateSiblingEdition() {

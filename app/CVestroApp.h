@@ -89,6 +89,15 @@ public:
     std::int64_t m_tmEnd = 0;
 
 private:
+    // A database error in the learner's way (the instance row, the sibling's tables): an OK box
+    // captioned "重要提示", with the display announced first.
+    void ShowDatabaseError(const std::string& text);
+    // Brings the instance `other` (its window `hwnd`) to the learner when its title is the
+    // program's; false when it is not.
+    bool BringToFront(plat::ui::Hwnd hwnd, const InstanceEntry& other);
+    // Tells the learner that the database asked for cannot be used, keeping a copy of a
+    // damaged file.
+    void ReportDatabaseProblem();
     void MigrateFile(const std::filesystem::path& sibling, const char* name);
     void MigrateQuestionTable(const std::filesystem::path& sibling_db);
     void MigrateTestTable(const std::filesystem::path& sibling_db);
@@ -101,4 +110,6 @@ private:
     // Takes the requests of the user's other starts while the instance is registered.
     plat::privatechannel::Listener m_channel;
     bool m_bMainWndReady = false;
+    // cfg.ini asks for the database (UseDB > 0), whether or not it could be used.
+    bool m_bDatabaseWanted = false;
 };

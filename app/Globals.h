@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -32,6 +33,7 @@ class DocumentSource;
 namespace plat::db {
 class Connection;
 class Variant;
+enum class Failure;
 }  // namespace plat::db
 class CKM;
 class CTM;
@@ -107,8 +109,10 @@ public:
     static std::vector<std::unique_ptr<CKM>> s_arrKM;
     static std::vector<std::unique_ptr<CTM>> s_arrTM;
     static CKM* s_pCurKM;
-    // Builds the catalogue from db/main.dll; expects it empty. Failures leave it empty or partial
-    // and write a trace line; start-up goes on.
+    // Builds the catalogue from db/main.dll; expects it empty. A catalogue that is missing, or
+    // that does not decipher to whole lines of text (cut short, damaged, another key), is not
+    // loaded at all: it stays empty, a damaged one is said to the learner naming the file, and
+    // start-up goes on.
     static void LoadKMFromXML();
     // Reads the demonstration offsets of the questions from db/tmpos.dat, when present.
     static void loadTMPos();
@@ -256,13 +260,27 @@ public:
     // The picture database (tables tb_image and tb_video), read by the picture and video table
     // loaders of the subject and of a question. Nothing opens it: null.
     static std::shared_ptr<plat::db::Connection> s_pImageConn;
-    // Copies db/data.dll to data.mdb when data.mdb is missing, then opens it. A failure leaves
-    // s_pConnection null and writes a trace line.
+    // Copies db/data.dll to data.mdb when data.mdb is missing, then opens it and checks it: the
+    // whole file must pass the database's quick check and hold the record tables. A failure
+    // leaves s_pConnection null and writes a trace line; a file that is damaged (or lacks the
+    // tables) also sets s_strDatabaseProblem, for start-up to tell the learner.
     static void OpenConnection();
     static void CloseConnection();
+    // Why the database asked for could not be used, in the learner's words; empty when it could
+    // be, or when it only could not be opened (locked, read-only, missing).
+    static std::string s_strDatabaseProblem;
+    // Keeps a copy of a damaged data.mdb beside it (data.mdb.damaged-<run id>), unless a copy
+    // with the same bytes is there already; answers the copy's name, empty when none was made.
+    static std::string KeepDamagedDatabase();
+    // The tables whose last write failed and was said to the learner (ExecuteSQL).
+    static std::map<std::string, bool> s_mapWriteFailing;
+    static std::mutex s_mxWriteFailing;
     // Runs one statement that returns no rows when the database is open; does nothing
-    // otherwise. The caller is not told about a failure: it goes to the trace log. Text that did
-    // not come from the program itself must travel in `params` ("?" in the statement).
+    // otherwise. The caller is not told about a failure: it goes to the trace log. A write that
+    // fails for a full disk, a failing device or a damaged file is also said to the learner
+    // (ShowRecordMessage), once until a write to that table succeeds again, naming what was not
+    // saved. Text that did not come from the program itself must travel in `params` ("?" in the
+    // statement).
     static void ExecuteSQL(const std::string& sql);
     static void ExecuteSQL(const std::string& sql, const std::vector<plat::db::Variant>& params);
     // Runs `work` with the statements it executes in one transaction, so that the database
@@ -294,10 +312,17 @@ public:
     // done and stored; save stores the done lines not yet stored and marks them stored.
     static void loadTMMethod(int tmid, const std::vector<std::vector<HintLineFlags>>& lines);
     static void saveTMMethod(int tmid, const std::vector<std::vector<HintLineFlags>>& lines);
-    // Shows a database error of a record loader to the learner (an OK box). Unset, the text
-    // goes to the trace log.
+    // Shows a database error of a record loader, or a record that could not be saved, to the
+    // learner (an OK box). Unset, the text goes to the trace log.
     static std::function<void(const std::string& text)> s_pfnRecordMessage;
     static void ShowRecordMessage(const std::string& text);
+    // The learner's text for `what` (a record's name, "题目完成情况") that could not be saved to
+    // the file `where` (as the learner finds it, "resource\.tm.st") for `error`.
+    static std::string WriteFailureText(const std::string& what, const std::string& where,
+                                        std::error_code error);
+    // The same for a write to data.mdb that failed with `kind`; empty for a kind that is not
+    // about the disk or the file (a statement's own error).
+    static std::string DatabaseWriteFailureText(const std::string& what, plat::db::Failure kind);
 
     // ---- Progress exchange with the report server (GlobalsProgress.cpp) ----
     // Hosts, fallback address, port, time-outs and the installation's identifiers come from

@@ -19,6 +19,34 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Why the deciphered catalogue is not whole text, or empty when it is. Enciphering pads the last
+// block with zero bytes, which are dropped here; every line then ends with its line end, and
+// holds only text (GBK, tabs and line ends, no other control bytes).
+std::string CatalogueDamage(std::string& plain, bool complete) {
+    if (!complete) {
+        return "its size is not a whole number of blocks";
+    }
+    const std::size_t end = plain.find_last_not_of('\0');
+    plain.resize(end == std::string::npos ? 0 : end + 1);
+    if (plain.empty()) {
+        return "it holds no text";
+    }
+    if (plain.back() != '\n') {
+        return "its last line is cut short";
+    }
+    for (unsigned char c : plain) {
+        if (c < 0x20 && c != '\t' && c != '\r' && c != '\n') {
+            return "it holds bytes that are not text";
+        }
+    }
+    try {
+        (void)plat::text::from_gbk(plain);
+    } catch (const plat::text::TextError&) {
+        return "it is not GBK text";
+    }
+    return "";
+}
+
 }  // namespace
 
 void Globals::ShowCatalogueMessage(const std::string& text) {
@@ -39,7 +67,15 @@ void Globals::LoadKMFromXML() {
         WriteLog("main.dll 无法打开");
         return;
     }
-    std::string plain = MakeDataFileCipher(ExePath())->Decrypt(*enciphered);
+    bool complete = false;
+    std::string plain = MakeDataFileCipher(ExePath())->Decrypt(*enciphered, &complete);
+    if (const std::string damage = CatalogueDamage(plain, complete); !damage.empty()) {
+        WriteLog("main.dll damaged, not loaded: " + damage);
+        ShowCatalogueMessage(
+            "题库文件 db\\main.dll 已损坏，无法读取，本次不能练习和考试。"
+            "请重新安装本软件，以恢复题库文件；学习记录不受影响。");
+        return;
+    }
     CatalogueLoader loader(ExamRoot().string());
     for (const std::string& line : plat::SplitLines(plain)) {
         loader.ReadLine(plat::text::from_gbk_lossy(line));

@@ -1,7 +1,9 @@
 // The learner's record files in the resource folder, and the choice between them and the
 // tables of the database.
 
+#include <algorithm>
 #include <cstdio>
+#include <unordered_set>
 
 #include "app/CKM.h"
 #include "app/CTM.h"
@@ -53,9 +55,14 @@ void LoadRecords(void (*from_table)(), const char* file, OnLine on_line) {
 }
 
 // Saves one kind of record while the catalogue is loaded: to its table when the database is open
-// and the kind has one, else by replacing its file with the lines add_lines appends.
-template <typename AddLines>
-void SaveRecords(void (*to_table)(), const char* file, AddLines add_lines) {
+// and the kind has one, else by replacing its file with the lines add_lines appends. Lines of
+// the file that name no record of the loaded catalogue (`held` says which do) stay as they are,
+// after the new ones: a catalogue that lacks some questions, papers or videos (an older or a
+// damaged one) never costs the learner their records. A file that cannot be written is said to
+// the learner, naming `what` was not saved; the file keeps what it held.
+template <typename AddLines, typename Held>
+void SaveRecords(void (*to_table)(), const char* file, const char* what, AddLines add_lines,
+                 Held held) {
     if (!records::CatalogueLoaded()) {
         return;
     }
@@ -65,7 +72,56 @@ void SaveRecords(void (*to_table)(), const char* file, AddLines add_lines) {
     }
     std::vector<std::string> lines;
     add_lines(lines);
-    WriteRecordFile(file, lines);
+    std::vector<std::string> kept;
+    for (std::string& bytes : ReadRecordFileBytes(file)) {
+        // Most lines are ASCII, which reads the same in GBK (and a conversion costs far more).
+        const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        const std::string text = ascii ? bytes : plat::text::from_gbk_lossy(bytes);
+        if (!plat::text::trim(text).empty() && !held(RecordLine(text), text)) {
+            kept.push_back(std::move(bytes));
+        }
+    }
+    if (std::error_code error = WriteRecordFile(file, lines, kept)) {
+        Globals::ShowRecordMessage(
+            Globals::WriteFailureText(what, std::string("resource\\") + file, error));
+    }
+}
+
+// Whether a question line names a question of the catalogue; bare ids count where `bare_ids`
+// takes them.
+auto QuestionHeld(bool bare_ids) {
+    std::unordered_set<std::int32_t> ids;
+    for (const auto& tm : Globals::s_arrTM) {
+        ids.insert(tm->m_nID);
+    }
+    return [bare_ids, ids = std::move(ids)](const RecordLine& line, const std::string& text) {
+        if (auto id = line.Number("<tmid:")) {
+            return ids.count(*id) != 0;
+        }
+        return bare_ids && ids.count(plat::AtoI(text)) != 0;
+    };
+}
+
+// The ids of every paper, and the file names of every video, of every subject.
+std::unordered_set<std::int32_t> HeldPaperIds() {
+    std::unordered_set<std::int32_t> ids;
+    for (const auto& km : Globals::s_arrKM) {
+        for (const auto& test : km->m_arrTest) {
+            ids.insert(test->m_nTestID);
+        }
+    }
+    return ids;
+}
+
+std::unordered_set<std::string> HeldVideoNames() {
+    std::unordered_set<std::string> names;
+    for (const auto& km : Globals::s_arrKM) {
+        for (const auto& video : km->m_arrVideo) {
+            names.insert(video->m_strFileName);
+        }
+    }
+    return names;
 }
 
 // With the database, the hand-in stores each paper result itself.
@@ -135,8 +191,8 @@ void Globals::loadTMStatus() {
 }
 
 void Globals::saveTMStatus() {
-    SaveRecords(records::tables::SaveTMStatus, kTMStatusFile,
-                QuestionLinesOf(nullptr, &CTM::m_bMastered));
+    SaveRecords(records::tables::SaveTMStatus, kTMStatusFile, "题目完成情况",
+                QuestionLinesOf(nullptr, &CTM::m_bMastered), QuestionHeld(false));
 }
 
 // ---- Paper results ----
@@ -155,16 +211,22 @@ void Globals::loadTestStatus() {
 }
 
 void Globals::saveTestStatus() {
-    SaveRecords(ResultsStoredByHandIn, kTestStatusFile, [](std::vector<std::string>& lines) {
-        for (const auto& km : s_arrKM) {
-            for (const auto& test : km->m_arrTest) {
-                lines.push_back(Format("<id:%d><lastchange:%s><timeused:%d><score:%d>",
-                                       test->m_nTestID,
-                                       std::to_string(Low32(test->m_tLastChange)).c_str(),
-                                       test->m_nTimeUsed, test->m_nScore));
+    SaveRecords(
+        ResultsStoredByHandIn, kTestStatusFile, "试卷成绩",
+        [](std::vector<std::string>& lines) {
+            for (const auto& km : s_arrKM) {
+                for (const auto& test : km->m_arrTest) {
+                    lines.push_back(Format("<id:%d><lastchange:%s><timeused:%d><score:%d>",
+                                           test->m_nTestID,
+                                           std::to_string(Low32(test->m_tLastChange)).c_str(),
+                                           test->m_nTimeUsed, test->m_nScore));
+                }
             }
-        }
-    });
+        },
+        [ids = HeldPaperIds()](const RecordLine& line, const std::string&) {
+            auto id = line.Number("<id:");
+            return id && ids.count(*id) != 0;
+        });
 }
 
 // ---- Video progress ----
@@ -187,7 +249,8 @@ void Globals::loadVideoStatus() {
 
 void Globals::saveVideoStatus() {
     SaveRecords(
-        records::tables::SaveVideoStatus, kVideoStatusFile, [](std::vector<std::string>& lines) {
+        records::tables::SaveVideoStatus, kVideoStatusFile, "视频学习进度",
+        [](std::vector<std::string>& lines) {
             for (const auto& km : s_arrKM) {
                 for (const auto& video : km->m_arrVideo) {
                     lines.push_back("<filename:" + video->m_strFileName + ">" +
@@ -196,6 +259,10 @@ void Globals::saveVideoStatus() {
                                            video->m_nTimeUsed));
                 }
             }
+        },
+        [names = HeldVideoNames()](const RecordLine& line, const std::string&) {
+            auto name = line.Text("<filename:");
+            return name && names.count(plat::text::trim(*name)) != 0;
         });
 }
 
@@ -210,7 +277,8 @@ void Globals::loadFavorite() {
 }
 
 void Globals::saveFavorite() {
-    SaveRecords(nullptr, kFavoriteFile, QuestionLinesOf(&CTM::m_bFavorite, &CTM::m_bFavReviewed));
+    SaveRecords(nullptr, kFavoriteFile, "收藏夹",
+                QuestionLinesOf(&CTM::m_bFavorite, &CTM::m_bFavReviewed), QuestionHeld(true));
 }
 
 void Globals::loadError() {
@@ -222,7 +290,8 @@ void Globals::loadError() {
 }
 
 void Globals::saveError() {
-    SaveRecords(nullptr, kErrorFile, QuestionLinesOf(&CTM::m_bInErrorBook, &CTM::m_bErrorReviewed));
+    SaveRecords(nullptr, kErrorFile, "错题本",
+                QuestionLinesOf(&CTM::m_bInErrorBook, &CTM::m_bErrorReviewed), QuestionHeld(false));
 }
 
 // ---- Methods used ----
@@ -239,11 +308,13 @@ void Globals::saveTMMethod(int tmid, const std::vector<std::vector<HintLineFlags
         return;
     }
     std::string added;
+    std::vector<std::int32_t*> marked;
     for (std::size_t f = 0; f < lines.size(); ++f) {
         for (std::size_t k = 0; k < lines[f].size(); ++k) {
             const HintLineFlags& line = lines[f][k];
             if (*line.done && !*line.stored) {
                 *line.stored = 1;
+                marked.push_back(line.stored);
                 added += Format("%04d%02d%02d\r\n", tmid, static_cast<int>(f + 1),
                                 static_cast<int>(k + 1));
             }
@@ -255,5 +326,11 @@ void Globals::saveTMMethod(int tmid, const std::vector<std::vector<HintLineFlags
     // Appended, but through a whole new file, so that a crash never leaves half a line.
     std::filesystem::path file = ResPath() / kMethodFile;
     std::string text = plat::ReadFile(file).value_or("");
-    plat::ReplaceFile(file, text + added);
+    if (std::error_code error = plat::ReplaceFileOrError(file, text + added)) {
+        for (std::int32_t* stored : marked) {
+            *stored = 0;  // not stored: the next save tries them again
+        }
+        ShowRecordMessage(
+            WriteFailureText("操作方法记录", std::string("resource\\") + kMethodFile, error));
+    }
 }

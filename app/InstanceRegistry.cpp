@@ -99,6 +99,28 @@ std::optional<InstanceEntry> InstanceRegistry::Find(const fs::path& program,
     return e;
 }
 
+std::optional<std::pair<plat::ui::Hwnd, InstanceEntry>> InstanceRegistry::FindAny(
+    const fs::path& program) const {
+    if (!FolderIsSafe(false)) {
+        return std::nullopt;
+    }
+    const std::string prefix = FolderKey(program) + "-";
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder_, ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(prefix, 0) != 0 ||
+            name.find_first_not_of("0123456789", prefix.size()) != std::string::npos ||
+            name.size() == prefix.size() || name.size() - prefix.size() > 9) {
+            continue;
+        }
+        const auto hwnd = static_cast<plat::ui::Hwnd>(std::stoul(name.substr(prefix.size())));
+        if (std::optional<InstanceEntry> entry = Find(program, hwnd)) {
+            return std::make_pair(hwnd, *entry);
+        }
+    }
+    return std::nullopt;
+}
+
 void InstanceRegistry::Remove(const fs::path& program, plat::ui::Hwnd hwnd) const {
     if (!FolderIsSafe(false)) {
         return;

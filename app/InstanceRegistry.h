@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/ui/Hwnd.h"
 
@@ -36,6 +37,11 @@ public:
     // The entry of `hwnd` when it was written by a process that still runs and is not this one.
     std::optional<InstanceEntry> Find(const std::filesystem::path& program,
                                       plat::ui::Hwnd hwnd) const;
+    // Any entry of the installation in `program` written by a process that still runs and is not
+    // this one, with its window: for a start that has no instance row to read (the database
+    // it was asked to use cannot be used).
+    std::optional<std::pair<plat::ui::Hwnd, InstanceEntry>> FindAny(
+        const std::filesystem::path& program) const;
     // Removes the entry when this process wrote it.
     void Remove(const std::filesystem::path& program, plat::ui::Hwnd hwnd) const;
 

@@ -38,7 +38,13 @@ std::optional<std::vector<std::string>> ReadRecordFile(const std::string& name) 
     return lines;
 }
 
-bool WriteRecordFile(const std::string& name, const std::vector<std::string>& lines) {
+std::vector<std::string> ReadRecordFileBytes(const std::string& name) {
+    std::optional<std::string> bytes = plat::ReadFile(Globals::ResPath() / name);
+    return bytes ? plat::SplitLines(*bytes) : std::vector<std::string>();
+}
+
+std::error_code WriteRecordFile(const std::string& name, const std::vector<std::string>& lines,
+                                const std::vector<std::string>& kept) {
     std::string text;
     for (const std::string& line : lines) {
         text += line;
@@ -58,5 +64,9 @@ bool WriteRecordFile(const std::string& name, const std::vector<std::string>& li
             text += "\r\n";
         }
     }
-    return plat::ReplaceFile(Globals::ResPath() / name, text);
+    for (const std::string& line : kept) {
+        text += line;
+        text += "\r\n";
+    }
+    return plat::ReplaceFileOrError(Globals::ResPath() / name, text);
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 class RecordLine {
@@ -28,6 +29,11 @@ private:
 
 // Reads a record file of the resource folder into UTF-8 lines; nothing when it cannot be read.
 std::optional<std::vector<std::string>> ReadRecordFile(const std::string& name);
-// Replaces a record file of the resource folder with `lines` (UTF-8), each ended by CR LF, in
-// GBK. The old file stays whole until the new one is complete. False when it cannot be written.
-bool WriteRecordFile(const std::string& name, const std::vector<std::string>& lines);
+// The lines of a record file of the resource folder as they stand in it (GBK bytes, without
+// their line ends); empty when it cannot be read.
+std::vector<std::string> ReadRecordFileBytes(const std::string& name);
+// Replaces a record file of the resource folder with `lines` (UTF-8) in GBK, then the lines
+// `kept` as they are (bytes of the file), each ended by CR LF. The old file stays whole until the
+// new one is complete. Answers why it could not be written (empty on success).
+std::error_code WriteRecordFile(const std::string& name, const std::vector<std::string>& lines,
+                                const std::vector<std::string>& kept = {});

@@ -17,8 +17,24 @@ namespace {
 
 std::mutex g_probe_mutex;
 std::function<void(const std::filesystem::path&)> g_probe;
+std::function<std::error_code(const std::filesystem::path&)> g_write_failure;
 
 }  // namespace
+
+void SetWriteFailureProbe(
+    std::function<std::error_code(const std::filesystem::path& file)> failure) {
+    std::lock_guard lock(g_probe_mutex);
+    g_write_failure = std::move(failure);
+}
+
+std::error_code WriteFailureFor(const std::filesystem::path& file) {
+    std::function<std::error_code(const std::filesystem::path&)> failure;
+    {
+        std::lock_guard lock(g_probe_mutex);
+        failure = g_write_failure;
+    }
+    return failure ? failure(file) : std::error_code();
+}
 
 void SetReplaceFileProbe(std::function<void(const std::filesystem::path& file)> probe) {
     std::lock_guard lock(g_probe_mutex);
@@ -26,29 +42,38 @@ void SetReplaceFileProbe(std::function<void(const std::filesystem::path& file)> 
 }
 
 bool ReplaceFile(const std::filesystem::path& file, std::string_view content) {
+    return !ReplaceFileOrError(file, content);
+}
+
+std::error_code ReplaceFileOrError(const std::filesystem::path& file, std::string_view content) {
     static std::atomic<unsigned> counter{0};
     std::filesystem::path tmp = file;
     tmp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        return false;
+        return std::error_code(errno, std::generic_category());
     }
+    std::error_code error = WriteFailureFor(file);
     const char* p = content.data();
-    std::size_t left = content.size();
-    bool ok = true;
+    std::size_t left = error ? content.size() / 2 : content.size();
     while (left > 0) {
         ssize_t n = ::write(fd, p, left);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            ok = false;
+            error = std::error_code(errno, std::generic_category());
             break;
         }
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
+    if (!error && ::fsync(fd) != 0) {
+        error = std::error_code(errno, std::generic_category());
+    }
+    if (::close(fd) != 0 && !error) {
+        error = std::error_code(errno, std::generic_category());
+    }
+    const bool ok = !error;
     if (ok) {
         std::function<void(const std::filesystem::path&)> probe;
         {
@@ -59,11 +84,13 @@ bool ReplaceFile(const std::filesystem::path& file, std::string_view content) {
             probe(file);
         }
     }
-    if (!ok || std::rename(tmp.c_str(), file.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        return false;
+    if (ok && std::rename(tmp.c_str(), file.c_str()) != 0) {
+        error = std::error_code(errno, std::generic_category());
     }
-    return true;
+    if (error) {
+        std::remove(tmp.c_str());
+    }
+    return error;
 }
 
 namespace {

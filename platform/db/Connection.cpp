@@ -1,6 +1,7 @@
 #include "platform/db/Connection.h"
 
 #include <cctype>
+#include <cerrno>
 
 #include "platform/db/Session.h"
 
@@ -39,6 +40,27 @@ bool IsIdentifier(std::string_view name) {
     return true;
 }
 
+// The kind of failure of an SQLite result code.
+Failure KindOf(int rc) {
+    switch (rc & 0xFF) {
+        case SQLITE_OK:
+        case SQLITE_DONE:
+        case SQLITE_ROW:
+            return Failure::None;
+        case SQLITE_FULL:
+            return Failure::DiskFull;
+        case SQLITE_IOERR:
+            return (rc == SQLITE_IOERR_WRITE || rc == SQLITE_IOERR_FSYNC) && errno == ENOSPC
+                       ? Failure::DiskFull
+                       : Failure::WriteError;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return Failure::Damaged;
+        default:
+            return Failure::Other;
+    }
+}
+
 }  // namespace
 
 Connection::Connection() = default;
@@ -63,12 +85,12 @@ Result Connection::Open(const std::filesystem::path& file, Mode mode) {
     }
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
-    auto fail = [&](std::string why) {
+    auto fail = [&](std::string why, int code = SQLITE_ERROR) {
         sqlite3_close_v2(db);
-        return Result::Fail("cannot open " + file.string() + ": " + why);
+        return Result::Fail("cannot open " + file.string() + ": " + why, KindOf(code));
     };
     if (rc != SQLITE_OK) {
-        return fail(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        return fail(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), rc);
     }
     sqlite3_extended_result_codes(db, 1);
     // SQLite opens a file it may not write read-only without saying so; the caller asked to write.
@@ -85,7 +107,7 @@ Result Connection::Open(const std::filesystem::path& file, Mode mode) {
     if (rc != SQLITE_OK) {
         std::string why = msg ? msg : sqlite3_errstr(rc);
         sqlite3_free(msg);
-        return fail(why);
+        return fail(why, sqlite3_extended_errcode(db));
     }
     if (mode != Mode::ReadOnly) {
         // BEGIN IMMEDIATE does not read the schema: make sure the file is a database.
@@ -93,7 +115,7 @@ Result Connection::Open(const std::filesystem::path& file, Mode mode) {
         if (rc != SQLITE_OK) {
             std::string why = msg ? msg : sqlite3_errstr(rc);
             sqlite3_free(msg);
-            return fail(why);
+            return fail(why, sqlite3_extended_errcode(db));
         }
     }
     sqlite3_busy_timeout(db, busy_timeout_ms_);
@@ -135,12 +157,13 @@ Result Connection::Execute(std::string_view sql, std::span<const Variant> params
     const char* tail = nullptr;
     int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt, &tail);
     if (rc != SQLITE_OK) {
-        return Result::Fail(sqlite3_errmsg(db));
+        return Result::Fail(sqlite3_errmsg(db), KindOf(sqlite3_extended_errcode(db)));
     }
     if (!stmt) {
         return Result::Fail("no statement in the text");
     }
     std::string error;
+    Failure kind = Failure::Other;
     std::string_view rest(tail, static_cast<std::size_t>(sql.data() + sql.size() - tail));
     if (!IsBlankOrComment(rest)) {
         error = "only one statement may be executed at a time";
@@ -150,10 +173,34 @@ Result Connection::Execute(std::string_view sql, std::span<const Variant> params
         } while (rc == SQLITE_ROW);
         if (rc != SQLITE_DONE) {
             error = sqlite3_errmsg(db);
+            kind = KindOf(sqlite3_extended_errcode(db));
         }
     }
     sqlite3_finalize(stmt);
-    return error.empty() ? Result::Ok() : Result::Fail(error);
+    return error.empty() ? Result::Ok() : Result::Fail(error, kind);
+}
+
+Result Connection::CheckWhole() {
+    std::string problem;
+    Failure kind = Failure::Damaged;
+    {
+        Recordset rs = Query("PRAGMA quick_check");
+        if (!rs.ok()) {
+            return Result::Fail(rs.error(), Failure::Damaged);
+        }
+        while (!rs.IsEOF()) {
+            const std::string line = rs.Field(rs.Columns().front()).AsText();
+            if (line != "ok" && problem.size() < 1000) {
+                problem += (problem.empty() ? "" : "; ") + line;
+            }
+            if (Result moved = rs.MoveNext(); !moved) {
+                problem += (problem.empty() ? "" : "; ") + moved.error();
+                kind = moved.kind() == Failure::Other ? Failure::Damaged : moved.kind();
+                break;
+            }
+        }
+    }
+    return problem.empty() ? Result::Ok() : Result::Fail(problem, kind);
 }
 
 Result Connection::ExecuteScript(std::string_view sql) {

@@ -48,6 +48,10 @@ public:
         return Execute(sql, std::span<const Variant>(params.begin(), params.size()));
     }
 
+    // Reads the whole file through SQLite's quick check; fails (Failure::Damaged, with what the
+    // check found) when any part of it is damaged.
+    Result CheckWhole();
+
     // Runs a script of several statements of the program's own (a schema); no parameters.
     Result ExecuteScript(std::string_view sql);
 

@@ -92,3 +92,20 @@ test("a question whose files cannot be made says so and leaves no empty panel", 
   assert.ok(await s.shows(".dyxx.htm"));
   assert.equal(s.proc.exitCode, null);
 });
+
+// An empty data.mdb (a database-mode installation whose file was emptied): the start does not
+// wait on a box nobody sees; the message reaches the page, and once answered the home page
+// shows and the run goes on the record files.
+test("an empty data.mdb is said on the page at start, and the home page follows", async () => {
+  await start((home) => fs.writeFileSync(path.join(home, "data.mdb"), ""));
+  const box = page.locator(".msgbox");
+  let text = "";
+  await s.until(async () => (await box.count()) === 1 &&
+    (text = await box.locator(".text").innerText().catch(() => "")).includes("data.mdb"),
+    "the message of the empty database");
+  assert.match(text, /学习记录数据库 data\.mdb 缺少记录表.*本次不能使用/);
+  await box.locator("button").click();
+  await s.frameOf(".index.htm");
+  assert.equal(await box.count(), 0);
+  assert.equal(fs.statSync(path.join(s.home, "data.mdb")).size, 0, "the file is not written on");
+});

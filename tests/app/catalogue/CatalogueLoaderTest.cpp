@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/CatalogueLoader.h"
+#include "app/DataCipher.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/Text.h"
 #include "tests/app/catalogue/CatalogueFixture.h"
@@ -315,14 +316,44 @@ TEST_F(CatalogueFixture, MissingCatalogueIsLoggedAndNoPlainCopyIsEverLeft) {
     EXPECT_FALSE(fs::exists(home / "db" / "main.tmp"));
 }
 
-TEST_F(CatalogueFixture, DamagedCatalogueLoadsWhatItCan) {
-    ASSERT_TRUE(Skeleton().Question(Op(1001, 1)).WriteEnciphered(home));
-    std::string bytes = *plat::ReadFile(home / "db" / "main.dll");
-    bytes.resize(bytes.size() - 5);  // not a whole number of blocks
-    bytes[20] ^= 0x5A;               // and one block garbled
-    ASSERT_TRUE(plat::ReplaceFile(home / "db" / "main.dll", bytes));
+// A catalogue that does not decipher to whole lines of text is not loaded at all (never half),
+// and the learner is told which file it is.
+TEST_F(CatalogueFixture, ADamagedCatalogueIsRefusedWholeNamingTheFile) {
+    content::CatalogueWriter catalogue = Skeleton();
+    for (int id = 1001; id <= 1040; ++id) {
+        catalogue.Question(Op(id, 1));
+    }
+    ASSERT_TRUE(catalogue.WriteEnciphered(home));
+    const std::string whole = *plat::ReadFile(home / "db" / "main.dll");
+    std::string garbled = whole;
+    garbled[whole.size() / 2] ^= 0x5A;
+    std::string wrong_key = catalogue.GbkText();
+    const char key[] = "0123456789abcdef";
+    wrong_key = DataCipher(16, key).Encrypt(wrong_key);
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    for (const Case& c : {Case{"cut in half", whole.substr(0, whole.size() / 2 + 5)},
+                          Case{"cut at a block", whole.substr(0, (whole.size() / 32) * 16)},
+                          Case{"a block garbled", garbled}, Case{"another key", wrong_key},
+                          Case{"only padding", std::string(16, '\0')}}) {
+        SCOPED_TRACE(c.what);
+        Globals::FreeCatalogue();
+        messages.clear();
+        ASSERT_TRUE(plat::ReplaceFile(home / "db" / "main.dll", c.bytes));
+        Globals::LoadKMFromXML();
+        EXPECT_TRUE(Globals::s_arrKM.empty());
+        EXPECT_TRUE(Globals::s_arrTM.empty());
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find("db\\main.dll"), std::string::npos) << messages[0];
+    }
+    Globals::FreeCatalogue();
+    messages.clear();
+    ASSERT_TRUE(plat::ReplaceFile(home / "db" / "main.dll", whole));
     Globals::LoadKMFromXML();
-    EXPECT_LE(Globals::s_arrTM.size(), 1u);
+    EXPECT_EQ(Globals::s_arrTM.size(), 40u);
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(CatalogueFixture, DemonstrationOffsetsComeFromTmpos) {

@@ -67,6 +67,35 @@ TEST_F(DatabaseConnection, ExecuteSqlSwallowsFailuresButTracesThem) {
     EXPECT_EQ(Scalar("select count(*) from tb_st_video"), 1);
 }
 
+// A full disk: the write that finds no room is said to the learner in Chinese, naming what was
+// not saved, once until a write to that table succeeds again; what was written before stays.
+TEST_F(DatabaseConnection, AFullDiskIsSaidOnceNamingWhatWasNotSavedAndKeepsTheRowsBefore) {
+    WriteTemplate();
+    Globals::OpenConnection();
+    ASSERT_TRUE(Globals::s_pConnection);
+    Globals::ExecuteSQL("insert into tb_st_tm(f_userid,f_id,f_status) values('default',1001,1)");
+    // The file may not grow beyond its pages now: SQLite's own "disk is full".
+    ASSERT_TRUE(Globals::s_pConnection->Execute("PRAGMA max_page_count = " +
+                                                std::to_string(Scalar("PRAGMA page_count"))));
+    const std::string big(3000, 'x');
+    auto insert = [&big] {
+        Globals::ExecuteSQL("insert into tb_op_tm(f_sessionid) values(?)", {big});
+    };
+    for (int i = 0; i < 5; ++i) {
+        insert();
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "磁盘空间不足，做题记录未能保存到 data.mdb。之前保存的记录没有丢失。");
+    EXPECT_EQ(Scalar("select f_status from tb_st_tm where f_id = 1001"), 1);
+    Globals::ExecuteSQL("delete from tb_op_tm");  // a write that goes through
+    for (int i = 0; i < 3; ++i) {
+        insert();
+    }
+    EXPECT_EQ(messages.size(), 2u);
+    Globals::ExecuteSQL("insert into tb_missing values(1)");  // not about the disk: traced only
+    EXPECT_EQ(messages.size(), 2u);
+}
+
 TEST_F(DatabaseConnection, StatementsRunInOneTransactionAreCommittedTogether) {
     bool ran = false;
     Globals::ExecuteInOneTransaction([&] { ran = true; });  // no database: the work still runs

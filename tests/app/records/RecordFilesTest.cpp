@@ -171,6 +171,80 @@ TEST_F(RecordFiles, WithoutACatalogueTheSaversLeaveTheFilesAlone) {
     }
 }
 
+// A catalogue that lacks some questions, papers and videos (an older one, or one cut short) saves
+// the records it holds and keeps every other line as it stands; a removal from the favourites or
+// the error book of a question it holds still counts.
+TEST_F(RecordFiles, LinesOfRecordsTheCatalogueLacksAreKeptAsTheyAre) {
+    LoadCatalogue();
+    const std::string other_video = plat::text::to_gbk("<filename:第九课.avi><startpos:7>");
+    WriteRes(".tm.st", "<tmid:5001><status:2>\r\n<tmid:1001><status:0>\r\nnot a record\r\n");
+    WriteRes(".test.st", "<id:9><lastchange:5><timeused:6><score:77>\r\n<id:1><score:3>\r\n");
+    ASSERT_TRUE(plat::ReplaceFile(home / "resource" / ".video.st",
+                                  other_video + "\r\n<filename:it's.avi><startpos:4>\r\n"));
+    WriteRes(".favorite.dat", "5002\r\n<tmid:1003><status:1>\r\n<tmid:5003><status:0>\r\n");
+    WriteRes(".error.dat", "<tmid:5004><status:1>\r\n\r\n<tmid:1002><status:0>\r\n");
+    LoadAll();
+    Question(1001)->m_bMastered = 1;
+    Question(1003)->m_bFavorite = 0;     // taken out of the favourites
+    Question(1002)->m_bInErrorBook = 0;  // and out of the error book
+    SaveAll();
+
+    EXPECT_EQ(Res(".tm.st"),
+              "<tmid:1001><status:1>\r\n<tmid:1002><status:0>\r\n<tmid:1003><status:0>\r\n"
+              "<tmid:1004><status:0>\r\n<tmid:1004><status:0>\r\n"
+              "<tmid:5001><status:2>\r\nnot a record\r\n");
+    EXPECT_EQ(Res(".test.st"),
+              "<id:1><lastchange:0><timeused:-1><score:-1>\r\n"
+              "<id:2><lastchange:0><timeused:-1><score:-1>\r\n"
+              "<id:9><lastchange:5><timeused:6><score:77>\r\n");
+    EXPECT_EQ(
+        Res(".video.st"),
+        plat::text::to_gbk("<filename:第一课.avi><startpos:0><endpos:0><status:0><timeused:0>\r\n"
+                           "<filename:it's.avi><startpos:4><endpos:0><status:0><timeused:0>\r\n") +
+            other_video + "\r\n");
+    EXPECT_EQ(Res(".favorite.dat"), "5002\r\n<tmid:5003><status:0>\r\n");
+    EXPECT_EQ(Res(".error.dat"), "<tmid:5004><status:1>\r\n");
+
+    SaveAll();  // the kept lines stay once
+    EXPECT_EQ(Res(".favorite.dat"), "5002\r\n<tmid:5003><status:0>\r\n");
+    EXPECT_TRUE(messages.empty());
+}
+
+// A full disk (or a failing device) while a record file is replaced: the learner is told in
+// Chinese what was not saved and where; the file keeps what it held.
+TEST_F(RecordFiles, ARecordFileThatCannotBeWrittenIsSaidAndKeepsItsLines) {
+    LoadCatalogue();
+    const std::string tm = "<tmid:1001><status:1>\r\n";
+    WriteRes(".tm.st", tm);
+    WriteRes(".method.st", "10010101\r\n");
+    for (const auto& [error, says] :
+         {std::pair{std::errc::no_space_on_device, "磁盘空间不足，题目完成情况未能保存"},
+          std::pair{std::errc::io_error, "无法写入 resource\\.tm.st，题目完成情况未能保存"}}) {
+        messages.clear();
+        plat::SetWriteFailureProbe([error = error](const fs::path& file) {
+            return file.filename() == ".tm.st" || file.filename() == ".method.st"
+                       ? std::make_error_code(error)
+                       : std::error_code();
+        });
+        Question(1002)->m_bMastered = 1;
+        Globals::saveTMStatus();
+        std::int32_t done = 1, stored = 0;
+        const std::vector<std::vector<HintLineFlags>> lines = {{{&done, &stored}}};
+        Globals::saveTMMethod(1002, lines);
+        plat::SetWriteFailureProbe(nullptr);
+        ASSERT_EQ(messages.size(), 2u);
+        EXPECT_NE(messages[0].find(says), std::string::npos) << messages[0];
+        EXPECT_NE(messages[0].find("resource\\.tm.st"), std::string::npos) << messages[0];
+        EXPECT_NE(messages[1].find("操作方法记录"), std::string::npos) << messages[1];
+        EXPECT_EQ(Res(".tm.st"), tm);
+        EXPECT_EQ(Res(".method.st"), "10010101\r\n");
+        EXPECT_EQ(stored, 0);  // tried again by the next save
+        for (const auto& e : fs::directory_iterator(home / "resource")) {
+            EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos);
+        }
+    }
+}
+
 TEST_F(RecordFiles, MethodsUsedAreAppendedOnce) {
     std::int32_t done[3] = {1, 0, 1}, stored[3] = {0, 0, 0};
     std::vector<std::vector<HintLineFlags>> lines = {
