@@ -67,8 +67,8 @@ async function practise(search) {
   await study.frame.locator("#btn_exer_search").click();
   await s.until(async () => {
     study = await s.frameOf(".dyxx.htm");
-    return study.frame.evaluate(() => !!document.getElementById("tr0") &&
-      document.getElementById("match").value === search).catch(() => false);
+    return study.frame.evaluate((text) => !!document.getElementById("tr0") &&
+      document.getElementById("match").value === text, search).catch(() => false);
   }, "the search result");
   await study.frame.locator("#btn_exer_start").click();
   return panelAt(1);
