@@ -50,7 +50,7 @@ void ExamScreen::ShowMockExamHall() {
          "images/left_error_out.png", "images/clearexercise_in.png", "images/starttest_red_in.png",
          "images/starttest_blue_in.png"});
     pages::WritePageHead(page, head);
-    pages::WriteTopBar(page);
+    pages::WriteTopBar(page, "模拟考场");
     page.Line("<div class=\"dyxx_main\">\r\n<div class=\"m_left exam_nav\"><ul>\r\n");
     page.Line(
         "<li><a href=\"#\"><img src=\"images/left_mnkc_click.png\" width=\"220\" height=\"59\" "

@@ -68,9 +68,18 @@ void ExamScreen::ShowExamLogin() {
     html +=
         "<div class=\"land\">\r\n<div class=\"land_space\"></div>\r\n     <div "
         "class=\"land_text\">\r\n";
-    html += "          <input name=\"edit_zuowei\" id=\"edit_zuowei\" type=\"text\"   value=\"" +
+    // Each field says what it takes, in front of it (the label keeps the field's place).
+    const std::string label =
+        "<label class=\"land_label\" style=\"display:block;width:300px;margin:10px auto -6px;"
+        "text-align:left;color:#fff;"
+        "font-size:14px;\" for=\"";
+    html += "          " + label +
+            "edit_zuowei\">座位号</label><input name=\"edit_zuowei\" "
+            "id=\"edit_zuowei\" type=\"text\" aria-label=\"座位号\" title=\"座位号\" value=\"" +
             pages::EscapeText(m_strSeat) + "\"/>\r\n";
-    html += "          <input name=\"edit_sfz\" id=\"edit_sfz\" type=\"text\"   value=\"" +
+    html += "          " + label +
+            "edit_sfz\">身份证号</label><input name=\"edit_sfz\" "
+            "id=\"edit_sfz\" type=\"text\" aria-label=\"身份证号\" title=\"身份证号\" value=\"" +
             pages::EscapeText(m_strIdCard) + "\"/>\r\n";
     html += "     </div>\r\n     <div class=\"land_btn\">\r\n";
     html +=

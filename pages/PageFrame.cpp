@@ -1,6 +1,7 @@
 #include "pages/PageFrame.h"
 
 #include "app/Globals.h"
+#include "pages/Escape.h"
 #include "pages/PageScripts.h"
 #include "pages/PageSkeleton.h"
 #include "pages/PageWriter.h"
@@ -49,7 +50,19 @@ void WritePageHead(PageWriter& page, const PageHead& head) {
     page.Line(Open(skeleton));
 }
 
-std::string TopBar() {
+std::string ScreenTitle(const std::string& title) {
+    if (title == kStudyTitle) {
+        return "<img src=\"images/playtitle.png\" id=\"screen_title\" alt=\"" + EscapeText(title) +
+               "\" onmousedown=\"window.external.onmousedown();\" />";
+    }
+    return "<div id=\"screen_title\" class=\"screen_title\" "
+           "onmousedown=\"window.external.onmousedown();\" style=\"display:inline-block;"
+           "width:223px;height:18px;line-height:18px;text-align:left;font-size:14px;"
+           "font-weight:bold;color:#2684d6;cursor:default;\">" +
+           EscapeText(title) + "</div>";
+}
+
+std::string TopBar(const std::string& title) {
     std::string out;
     out += "<div class=\"dyxx_top\">\r\n";
     out +=
@@ -60,9 +73,7 @@ std::string TopBar() {
         "src=\"images/dyxx_logo.png\" onmousedown=\"window.external.onmousedown();\" "
         "/></td>\r\n";
     out +=
-        "<td width=\"446\" align=\"right\" valign=\"middle\"><img "
-        "src=\"images/playtitle.png\" onmousedown=\"window.external.onmousedown();\" "
-        "/></td>\r\n";
+        "<td width=\"446\" align=\"right\" valign=\"middle\">" + ScreenTitle(title) + "</td>\r\n";
     out += "<td width=\"324\" valign=\"top\"><div style=\"float:right\">\r\n";
     out +=
         "<div class=\"feedback\"><a href=\"#\" name=\"mainmenu\" id=\"mainmenu\" "
@@ -83,8 +94,8 @@ std::string TopBar() {
     return out;
 }
 
-void WriteTopBar(PageWriter& page) {
-    page.Line(TopBar());
+void WriteTopBar(PageWriter& page, const std::string& title) {
+    page.Line(TopBar(title));
 }
 
 void WritePageFoot(PageWriter& page) {

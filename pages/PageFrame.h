@@ -27,9 +27,13 @@ struct PageHead {
 bool OpenPage(PageWriter& page);
 
 void WritePageHead(PageWriter& page, const PageHead& head);
-// The header bar of the standard frame with its drop-down menu.
-std::string TopBar();
-void WriteTopBar(PageWriter& page);
+// The screen's name in the header bar (element id "screen_title"): unit study and practice keep
+// their title picture, every other screen shows its own name in the same place and look.
+inline constexpr const char* kStudyTitle = "单元学习与练习";
+std::string ScreenTitle(const std::string& title);
+// The header bar of the standard frame with its drop-down menu and the screen's name.
+std::string TopBar(const std::string& title = kStudyTitle);
+void WriteTopBar(PageWriter& page, const std::string& title = kStudyTitle);
 // The footer of the standard frame; closes body and document.
 void WritePageFoot(PageWriter& page);
 // The same, with `after` between the footer block and the body's end.

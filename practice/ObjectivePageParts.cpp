@@ -22,14 +22,24 @@ std::vector<std::string> OptionTexts(const std::string& options) {
     }
 }
 
+namespace {
+
+// The question's own texts are shown in text boxes the learner reads but cannot change.
+constexpr const char* kReadOnly =
+    " readonly=\"readonly\" tabindex=\"-1\" class=\"ro_text\" "
+    "style=\"resize:none;cursor:default;border:none;background:transparent;outline:none;\"";
+
+}  // namespace
+
 std::string ChoiceBody(const CTM& tm, bool multi) {
     // The requirement and the option texts are the catalogue's own markup.
     std::string html =
         "<div class=\"single_left\"><div class=\"single_leftTxt\">题干</div><div "
         "class=\"single_leftTxt\">备选答案</div></div>\r\n"
         "<div class=\"single_center\">\r\n"
-        "               <div class=\"single_ques\"><textarea name=\"\" cols=\"\" rows=\"\">" +
-        tm.m_strDesc + "</textarea></div>\r\n<div class=\"single_ans\">\r\n";
+        "               <div class=\"single_ques\"><textarea name=\"\" cols=\"\" rows=\"\"" +
+        std::string(kReadOnly) + ">" + tm.m_strDesc +
+        "</textarea></div>\r\n<div class=\"single_ans\">\r\n";
     html +=
         "<div class=\"ans_options\"><ul><li>A</li><li>B</li><li>C</li><li>D</li></ul></div>\r\n";
     html += "<div class=\"ans_radio\"><ul>";
@@ -41,9 +51,16 @@ std::string ChoiceBody(const CTM& tm, bool multi) {
                             "\" /></li>";
     }
     html += "</ul></div>\r\n<div class=\"ans_txt\"><ul>\r\n";
+    int option = 0;
     for (const auto& text : OptionTexts(tm.m_strOptions)) {
-        html += "                         <li><textarea name=\"\" cols=\"\" rows=\"\">" + text +
+        // A click on an option's text ticks its box, as a click on the box does.
+        const std::string box =
+            multi ? "document.getElementById('ans" + std::to_string(option + 1) + "')"
+                  : "document.getElementsByName('answer')[" + std::to_string(option) + "]";
+        html += "                         <li><textarea name=\"\" cols=\"\" rows=\"\"" +
+                std::string(kReadOnly) + " onclick=\"var b=" + box + ";if(b)b.click();\">" + text +
                 "</textarea></li>\r\n";
+        ++option;
     }
     html += "</ul></div>\r\n<div class=\"holdHeight\"></div>\r\n</div>\r\n</div>\r\n";
     return html;
@@ -55,8 +72,8 @@ std::string FillInBody(const CTM& tm) {
         "<div class=\"single_left\"><div class=\"single_leftTxt\">题干</div><div "
         "class=\"single_leftTxt\">填空</div></div>\r\n"
         "<div class=\"single_center\">\r\n"
-        "               <div class=\"single_ques\"><textarea name=\"\" cols=\"\" rows=\"\">" +
-        tm.m_strDesc +
+        "               <div class=\"single_ques\"><textarea name=\"\" cols=\"\" rows=\"\"" +
+        std::string(kReadOnly) + ">" + tm.m_strDesc +
         "</textarea></div>\r\n<div class=\"single_ans\">\r\n<div class=\"ans_txt\"><ul>";
     for (std::size_t i = 1; i <= blanks; ++i) {
         const std::string n = std::to_string(i);

@@ -1,6 +1,7 @@
 #include "practice/PracticeLayout.h"
 
 #include "engine/StageSizes.h"
+#include <algorithm>
 
 namespace practice {
 
@@ -14,6 +15,15 @@ plat::Point ExerPanelPlace(plat::Size screen, plat::Size sim) {
     const int y =
         sim.cy + 78 <= screen.cy ? (screen.cy - sim.cy - 38) / 2 : (screen.cy - sim.cy - 2) / 2;
     return {x, y};
+}
+
+int ExamFrameX(const plat::Rect& window, plat::Size screen, int sim_width) {
+    constexpr int kExamPanelWidth = 320;
+    constexpr int kGap = 2;
+    const int centred = (window.Width() - sim_width - 100) / 2;
+    const int panel_left = std::min(screen.cx / 2 + 410, screen.cx - kExamPanelWidth);
+    const int beside_panel = panel_left - kGap - sim_width - window.left;
+    return std::max(0, std::min(centred, beside_panel));
 }
 
 }  // namespace practice

@@ -45,6 +45,7 @@ void PracticeScreen::AddPageEntries(html::EventMap& events, html::ExternalTable&
 
 void PracticeScreen::ExchangePageData(html::DataExchange& dx) {
     dx.Text("match", m_strMatch);
+    dx.Text("exer_row", m_strExerRow);
     dx.Radio("answer", m_nAnswer);
     for (int i = 1; i <= 6; ++i) {
         dx.Check("ans" + std::to_string(i), m_bAns[i]);

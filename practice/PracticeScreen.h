@@ -95,6 +95,8 @@ public:
     int m_nChapterFilter = 0;
     int m_nStatusFilter = 0;
     std::string m_strMatch;
+    // The unit-study row the learner chose (0-based, "-1" or empty: none), read from the page.
+    std::string m_strExerRow;
     int m_nNumPage = 1;
     int m_nAnswer = -1;
     std::array<bool, 7> m_bAns{};         // 1..6

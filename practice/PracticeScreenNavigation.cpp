@@ -128,8 +128,7 @@ void PracticeScreen::GotoQuestion(int n) {
     int y = 0;
     if (m_host.InExam()) {
         m_host.OnExamQuestion(true);  // the stage page and the panel
-        const plat::Rect r = m_host.WindowRect();
-        x = std::max(0, (r.Width() - sim.cx - 100) / 2);
+        x = practice::ExamFrameX(m_host.WindowRect(), screen, sim.cx);
     } else {
         ShowExerPanel();
         x = 1;

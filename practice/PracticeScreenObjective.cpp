@@ -33,7 +33,8 @@ const char* const kShowKeyScript =
     "  window.external.updatedata();\r\n"
     "}\r\n";
 
-void WriteHeaderBar(PageWriter& page) {
+// The header bar of a practice page, naming the screen `title`.
+void WriteHeaderBar(PageWriter& page, const std::string& title) {
     const std::string drag = " onmousedown=\"window.external.onmousedown();\"";
     page.Line(
         "<div class=\"u_top\"><table width=\"100%\" border=\"0\" cellspacing=\"0\" "
@@ -42,10 +43,8 @@ void WriteHeaderBar(PageWriter& page) {
         "<td width=\"230\" align=\"right\" valign=\"middle\"><img "
         "src=\"images/dyxx_logo.png\"" +
         drag + " /></td>\r\n");
-    page.Line(
-        "<td width=\"446\" align=\"right\" valign=\"middle\"><img "
-        "src=\"images/playtitle.png\"" +
-        drag + " /></td>\r\n");
+    page.Line("<td width=\"446\" align=\"right\" valign=\"middle\">" + pages::ScreenTitle(title) +
+              "</td>\r\n");
     page.Line(
         "<td width=\"324\" valign=\"top\"><div style=\"float:right\"><div "
         "class=\"min_close\">" +
@@ -83,7 +82,8 @@ std::string Button(const char* id, const char* caption, const std::string& cls,
 // labels, requirement, answer inputs) with the key block after it, and the right column with the
 // position, the number strip and the practice buttons.
 void WritePracticeObjective(PageWriter& page, ScreenHost& host, PracticeScreen& screen,
-                            const std::string& body, const std::string& key_block) {
+                            const std::string& screen_title, const std::string& body,
+                            const std::string& key_block) {
     pages::PageHead head;
     head.title = "单元练习题";
     head.charset = "GBK";
@@ -91,7 +91,7 @@ void WritePracticeObjective(PageWriter& page, ScreenHost& host, PracticeScreen& 
     head.script = kShowKeyScript;
     head.preload = pages::ExercisePreload();
     pages::WritePageHead(page, head);
-    WriteHeaderBar(page);
+    WriteHeaderBar(page, screen_title);
     page.Line("<div class=\"umain\">\r\n<div class=\"um_left\"><div class=\"real_main\">\r\n");
     page.Line(body);
     page.Line(key_block);
@@ -124,7 +124,7 @@ void WritePracticeChoice(PageWriter& page, ScreenHost& host, PracticeScreen& scr
                          bool multi) {
     const std::string letters = pages::KeyLetters(tm.m_strAnswerKey);
     WritePracticeObjective(
-        page, host, screen, practice::ChoiceBody(tm, multi),
+        page, host, screen, multi ? "多选题练习" : "单选题练习", practice::ChoiceBody(tm, multi),
         multi ? "<div id=\"tmkey\"  style=\"display:none\"  class=\"single_btn\">正确答案：" +
                     letters + "</div>\r\n"
               : KeyBlock(letters));
@@ -237,7 +237,8 @@ void PracticeScreen::ShowFillIn() {
     for (const std::string& part : practice::FillInParts(tm.m_strAnswerKey)) {
         key_text += (key_text.empty() ? "" : "；") + part;
     }
-    WritePracticeObjective(page, m_host, *this, practice::FillInBody(tm), KeyBlock(key_text));
+    WritePracticeObjective(page, m_host, *this, "填空题练习", practice::FillInBody(tm),
+                           KeyBlock(key_text));
     page.Close();
     m_host.ShowPage(page.path().string());
     m_host.ExchangeData(false);  // the blanks and the hint box show what the members hold
@@ -256,7 +257,7 @@ void PracticeScreen::ShowRealTask() {
     head.styles = {"js_style.css", "style.css"};
     head.preload = pages::ExercisePreload();
     pages::WritePageHead(page, head);
-    WriteHeaderBar(page);
+    WriteHeaderBar(page, "真题练习");
     // The requirement is the catalogue's own markup, its line breaks made plain for the box.
     std::string desc = tm.m_strDesc;
     for (std::size_t at = desc.find("<BR>"); at != std::string::npos; at = desc.find("<BR>", at)) {

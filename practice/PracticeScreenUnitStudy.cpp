@@ -17,11 +17,25 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Styles.h"
 #include "practice/UnitStudyList.h"
+#include "practice/UnitStudyNotes.h"
 
 namespace {
 
 const char* const kHighlight =
     " style=\"background-color:#f2faff;border-right:1px solid #f2faff;\"";
+
+// The name of the chapter with id `chapter` of the current subject; empty for 0 or none.
+std::string ChapterName(const CKM* km, int chapter) {
+    if (km == nullptr || chapter == 0) {
+        return {};
+    }
+    for (const auto& zj : km->m_arrZhangjie) {
+        if (zj->m_nID == chapter) {
+            return zj->m_strName;
+        }
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -44,7 +58,7 @@ void PracticeScreen::ShowUnitStudy() {
     head.title = "Lomarin-单元学习";
     head.styles = {"newExerPlayStyle.css", "style.css", "lomarin.css"};
     head.menu = true;
-    head.script = pages::scripts::kRowHighlight;
+    head.script = pages::scripts::kRowSelectKept;
     head.preload = pages::FramePreload({"images/starttostudy_in.png"});
     pages::WritePageHead(page, head);
     pages::WriteTopBar(page);
@@ -72,16 +86,38 @@ void PracticeScreen::ShowUnitStudy() {
         pages::FilterRadios("rb_exer", m_nStatusFilter, all, mastered, pages::kMasteryFilters));
     page.Line(
         "<div class=\"searchsapce\"></div>\r\n<div class=\"search\"><input name=\"match\" "
-        "id=\"match\" type=\"text\" class=\"search_input\" value=\"\" />"
+        "id=\"match\" type=\"text\" class=\"search_input\" value=\"" +
+        pages::EscapeText(m_strMatch) +
+        "\" placeholder=\"题号或题目内容\" onkeydown=\"if(event.key=='Enter'){"
+        "event.preventDefault();document.getElementById('btn_exer_search').click();}\" />"
         "<div class=\"search_img\">" +
         pages::HoverPicture("btn_exer_search", "images/search", 60, 30) +
         "</div></div>\r\n</div>\r\n");
     page.Line(
         "<div style=\"width:758px;height:40px;margin:0 auto;\"><img "
         "src=\"images/th_head.png\" /></div>\r\n");
-    page.Line(
+    const std::string chapter_name = ChapterName(m_host.m_pCurKM, m_nChapterFilter);
+    const std::string found = practice::SearchResultNote(filter, chapter_name, all);
+    if (!found.empty()) {
+        page.Line(
+            "<div class=\"list_note\" id=\"search_note\" style=\"width:758px;margin:0 auto;"
+            "padding:4px 0;color:#1f6fb2;\">" +
+            pages::EscapeText(found) + "</div>\r\n");
+    }
+    std::string table =
         pages::QuestionTable("box_table", "mytable", m_host.m_arrTM,
-                             {"content", "td", [](const CTM& tm) { return tm.m_bMastered != 0; }}));
+                             {"content", "td", [](const CTM& tm) { return tm.m_bMastered != 0; }});
+    if (all == 0) {
+        // An empty list says why in the place of its rows.
+        const std::string closing = "</div>\r\n";
+        table.insert(table.size() - closing.size(),
+                     "<div class=\"list_empty\" id=\"empty_note\" style=\"padding:40px 0;"
+                     "text-align:center;color:#666;font-size:14px;\">" +
+                         pages::EscapeText(practice::EmptyListNote(filter, chapter_name)) +
+                         "</div>");
+    }
+    page.Line(table);
+    page.Line("<input type=\"hidden\" id=\"exer_row\" name=\"exer_row\" value=\"-1\" />\r\n");
     page.Line(
         "<div class=\"other\"><div class=\"searchspace\"></div><div "
         "class=\"searchspace\"></div><div class=\"starttoback\" id=\"btn_return\" "
@@ -152,8 +188,24 @@ void PracticeScreen::WriteLeftPage() {
 }
 
 int PracticeScreen::OnBtnExerStart() {
+    // The list shown is the one the page was written for: its search box may hold a text not
+    // searched yet, which must not change the list under the learner.
+    const std::string shown_match = m_strMatch;
+    m_host.ExchangeData(true);
+    m_strMatch = shown_match;
+    if (m_host.m_arrTM.empty()) {
+        const practice::UnitStudyFilter filter{m_nChapterFilter, m_nStatusFilter, m_strMatch};
+        plat::ui::MessageBox(
+            m_host.HostWindow().GetSafeHwnd(),
+            practice::EmptyStartMessage(filter, ChapterName(m_host.m_pCurKM, m_nChapterFilter)), "",
+            plat::ui::MB_OK);
+        return 0;
+    }
+    // Practice starts at the row the learner chose, else at the first.
+    const int row = m_strExerRow.empty() ? -1 : plat::AtoI(m_strExerRow);
+    const int count = static_cast<int>(m_host.m_arrTM.size());
     m_host.m_rcSaved = m_host.WindowRect();
     m_host.m_nViewMode = VIEW_UNITSTUDY;
-    GotoQuestion(1);
+    GotoQuestion(row >= 0 && row < count ? row + 1 : 1);
     return 0;
 }

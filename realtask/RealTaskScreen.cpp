@@ -81,9 +81,17 @@ int RealTaskScreen::OnOpenTask(const html::ElementRef& element) {
     if (!PlainId(element.id)) {
         return 0;
     }
-    for (const auto& target :
-         graders::PrepareTaskFolder(Globals::ExamRoot(), Globals::s_strExePath, element.id)) {
+    const auto targets =
+        graders::PrepareTaskFolder(Globals::ExamRoot(), Globals::s_strExePath, element.id);
+    for (const auto& target : targets) {
         Open(target.string());
+    }
+    if (!targets.empty()) {
+        // The folder opens in the desktop's file manager, which may lie behind this window.
+        Tell("题目文件夹已在桌面的文件管理器中打开（如果没有看到，请在任务栏中找到它）：\r\n" +
+             targets.front().string() +
+             "\r\n\r\n下一步：用桌面上的办公程序完成题目要求并保存，然后回到本页单击“评分”；"
+             "“操作步骤”说明用哪个程序、怎样做。");
     }
     return 0;
 }
@@ -189,6 +197,12 @@ int RealTaskScreen::OnBtnOpen() {
     if (auto folder = graders::RenewQuestionFolder(Globals::ExamRoot(), Globals::s_strExePath,
                                                    m_host.m_pCurTM->m_nID)) {
         Open(folder->string());
+        // The folder opens in the desktop's file manager, which may lie behind this window:
+        // the learner is told where it is and what comes next.
+        Tell("题目文件夹已在桌面的文件管理器中打开（如果没有看到，请在任务栏中找到它）：\r\n" +
+             folder->string() +
+             "\r\n\r\n下一步：用桌面上的办公程序打开这个文件夹中的文件，按题目要求完成操作"
+             "并保存。完成后可单击“显示答案”对照答案，或单击“显示样张”查看完成后的样子。");
     }
     return 0;
 }

@@ -17,8 +17,8 @@ bool OpenListPage(PageWriter& page, ScreenHost& host, const ReviewList& list) {
     return true;
 }
 
-void WriteListHead(PageWriter& page, const std::string& title, std::vector<std::string> styles,
-                   std::initializer_list<const char*> preload) {
+void WriteListHead(PageWriter& page, const std::string& title, const std::string& screen_title,
+                   std::vector<std::string> styles, std::initializer_list<const char*> preload) {
     pages::PageHead head;
     head.title = title;
     head.styles = std::move(styles);
@@ -26,7 +26,7 @@ void WriteListHead(PageWriter& page, const std::string& title, std::vector<std::
     head.script = pages::scripts::kRowHighlight;
     head.preload = pages::FramePreload(preload);
     pages::WritePageHead(page, head);
-    pages::WriteTopBar(page);
+    pages::WriteTopBar(page, screen_title);
 }
 
 }  // namespace review

@@ -18,8 +18,9 @@ namespace review {
 bool OpenListPage(PageWriter& page, ScreenHost& host, const ReviewList& list);
 
 // The head of a list page, titled `title`, on `styles`, with the drop-down menu, the rows'
-// highlighting and the frame's pictures and `preload` loaded ahead; then the top bar.
-void WriteListHead(PageWriter& page, const std::string& title, std::vector<std::string> styles,
-                   std::initializer_list<const char*> preload);
+// highlighting and the frame's pictures and `preload` loaded ahead; then the top bar naming the
+// screen `screen_title`.
+void WriteListHead(PageWriter& page, const std::string& title, const std::string& screen_title,
+                   std::vector<std::string> styles, std::initializer_list<const char*> preload);
 
 }  // namespace review

@@ -30,7 +30,7 @@ void ReviewScreen::ShowErrorBook() {
         return;
     }
     const int all = static_cast<int>(list.questions.size());
-    review::WriteListHead(page, "Lomarin-错题复习", {"style.css", "lomarin.css"},
+    review::WriteListHead(page, "Lomarin-错题复习", "错题本", {"style.css", "lomarin.css"},
                           {"images/starttostudy_in.png", "images/Simulation_test_out.png",
                            "images/Random_paper_out.png", "images/Error_revision_out.png",
                            "images/clearexercise_in.png"});

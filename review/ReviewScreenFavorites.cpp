@@ -24,7 +24,7 @@ void ReviewScreen::ShowFavorites() {
         return;
     }
     const int all = static_cast<int>(list.questions.size());
-    review::WriteListHead(page, "Lomarin-单元学习",
+    review::WriteListHead(page, "Lomarin-单元学习", "我的收藏",
                           {"style.css", "newExerPlayStyle.css", "lomarin.css"},
                           {"images/clearexercise_in.png", "images/toreview_in.png"});
 

@@ -10,8 +10,10 @@ namespace stats {
 
 namespace {
 
-const InfoPageKind kKinds[] = {
-    {"rjjs", "rjjs.htm"}, {"ksjs", ".ksjs.htm"}, {"ksdg", "ksdg.htm"}, {"cjwt", ".cjwt.htm"}};
+const InfoPageKind kKinds[] = {{"rjjs", "rjjs.htm", "软件介绍"},
+                               {"ksjs", ".ksjs.htm", "考试介绍"},
+                               {"ksdg", "ksdg.htm", "考试大纲"},
+                               {"cjwt", ".cjwt.htm", "常见问题"}};
 
 std::string NavItem(const std::string& name, int height, bool own, const char* href) {
     const std::string id = "btn_" + name;
@@ -53,7 +55,7 @@ bool WriteInfoPage(InfoPage which, const std::string& content, std::string& path
                              "images/erared_in.png", "images/exablue_in.png", "images/rjjs_in.png",
                              "images/ksjs_in.png", "images/ksdg_in.png", "images/cjwt_in.png"});
     pages::WritePageHead(page, head);
-    pages::WriteTopBar(page);
+    pages::WriteTopBar(page, kind.title);
 
     std::string nav = "<div class=\"dyxx_main\">\r\n<Div class=\"nav_left\"><ul>\r\n";
     const int heights[] = {59, 60, 60, 60};

@@ -12,6 +12,7 @@ enum class InfoPage { SoftIntro, ExamIntro, Syllabus, Faq };
 struct InfoPageKind {
     const char* short_name;  // "rjjs": names its element, file, title and pictures
     const char* file;        // in the resource folder
+    const char* title;       // the screen's name in the header bar
 };
 const InfoPageKind& KindOf(InfoPage page);
 

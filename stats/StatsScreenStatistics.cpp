@@ -127,7 +127,7 @@ int StatsScreen::ShowStatistics() {
     head.script_files = {"js/jscharts_mb.js"};
     head.preload = pages::FramePreload({"images/clearexercise_in.png", "images/toreview_in.png"});
     pages::WritePageHead(page, head);
-    pages::WriteTopBar(page);
+    pages::WriteTopBar(page, "学习统计");
 
     const int not_mastered = total - mastered;
     page.Line("<div class=\"fav_main\">\r\n<div style=\"height:10px;\"></div>\r\n");

@@ -142,6 +142,8 @@ class Session {
   async searchUnitStudy(match) {
     const study = await this.frameOf(".dyxx.htm");
     await study.frame.evaluate(() => { window.__vestroBeforeSearch = true; });
+    // (The box keeps the text of the search before: it is emptied first.)
+    await study.frame.locator("#match").fill("");
     await study.frame.locator("#match").click();
     await this.page.keyboard.type(String(match));
     await study.frame.locator("#btn_exer_search").click();

@@ -61,13 +61,14 @@ async function practise(search) {
       (gen) => window.__vestroGeneration !== gen, before).catch(() => false), "all units");
   }
   let study = await s.frameOf(".dyxx.htm");
+  await study.frame.locator("#match").fill("");
   await study.frame.locator("#match").click();
   await page.keyboard.type(search);
   await study.frame.locator("#btn_exer_search").click();
   await s.until(async () => {
     study = await s.frameOf(".dyxx.htm");
-    return study.frame.evaluate(() => !!document.getElementById("tr0") &&
-      document.getElementById("match").value === "").catch(() => false);
+    return study.frame.evaluate((text) => !!document.getElementById("tr0") &&
+      document.getElementById("match").value === text, search).catch(() => false);
   }, "the search result");
   await study.frame.locator("#btn_exer_start").click();
   return panelAt(1);

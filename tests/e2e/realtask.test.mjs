@@ -7,7 +7,8 @@ import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { launchRealTask, showRealTaskPage, openTask, judge, boxText } from "./realtaskpage.mjs";
+import { launchRealTask, showRealTaskPage, openTask, judge, boxText, nextBox }
+  from "./realtaskpage.mjs";
 
 let s, page;
 
@@ -32,10 +33,8 @@ test("task 1001 is opened, worked, graded twice and the page is left", async () 
   let realtask = await showRealTaskPage(s);
 
   // "打开题目" of xp_1: the new folder holds the task's sources and is handed to the desktop.
-  await realtask.frame.locator('tr[data-folder="xp_1"] .dkbt').click();
-  const [, opened] = await s.waitForOutput(/vestro: open (.*xp_1)\r?\n/);
-  const task = path.join(root, "xp_1");
-  assert.equal(fs.realpathSync(opened), fs.realpathSync(task));
+  const task = await openTask(s, realtask, "xp_1");
+  assert.equal(fs.realpathSync(task), fs.realpathSync(path.join(root, "xp_1")));
   for (const name of ["WinA", "WinC", "WinE", "WinF", "WINXP/SHORTCUT1.orvix"]) {
     assert.ok(fs.existsSync(path.join(task, name)), name);
   }
@@ -67,6 +66,9 @@ test("task 1001 is opened, worked, graded twice and the page is left", async () 
   // A second open keeps the learner's work.
   await realtask.frame.locator('tr[data-folder="xp_1"] .dkbt').click();
   await s.until(async () => s.output.split("vestro: open").length > 2, "the second open");
+  assert.match(await nextBox(s, "the box about the folder"), /题目文件夹已在桌面的文件管理器中打开/);
+  await page.keyboard.press("Enter");
+  await s.until(async () => (await boxText(s)) === null, "the box to go");
   assert.ok(fs.existsSync(path.join(task, "Photo", "照片记录.doc")));
   assert.ok(!fs.existsSync(path.join(task, "WinE")));
 

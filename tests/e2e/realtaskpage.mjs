@@ -77,6 +77,12 @@ export async function openTask(s, realtask, folder) {
   const [, opened] = await s.waitForOutput(new RegExp(`vestro: open (.*${folder})\\r?\\n`, "i"));
   const task = path.join(s.home, "Exam", path.basename(opened));
   assert.equal(fs.realpathSync(opened), fs.realpathSync(task));
+  // The box that says where the folder is and what comes next; Enter closes it.
+  const told = await nextBox(s, "the box about the task folder");
+  assert.match(told, /题目文件夹已在桌面的文件管理器中打开/);
+  assert.match(told, /下一步/);
+  await s.page.keyboard.press("Enter");
+  await s.until(async () => (await boxText(s)) === null, "the box to go");
   return task;
 }
 

@@ -62,9 +62,14 @@ TEST_F(RealTaskScreenTest, OpeningAQuestionKeepsTheOtherFoldersAndShowsItsAnswer
     screen.OnBtnShowAnswer();
     EXPECT_EQ(opens->Opens(), (std::vector<std::string>{(root / "1201").string(),
                                                         (home / "db/1201/KEY").string()}));
+    // The learner is told where the folder is and what comes next.
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_NE(Boxes()[0].find((root / "1201").string()), std::string::npos);
+    EXPECT_NE(Boxes()[0].find("下一步"), std::string::npos);
     host.m_pCurTM = nullptr;  // no question: nothing opens
     screen.OnBtnOpen();
     EXPECT_EQ(opens->Opens().size(), 2u);
+    EXPECT_EQ(Boxes().size(), 1u);
 }
 
 TEST_F(RealTaskScreenTest, OpeningATaskKeepsAnExistingFolderAndOpensAnInternetTasksPage) {
@@ -83,6 +88,12 @@ TEST_F(RealTaskScreenTest, OpeningATaskKeepsAnExistingFolderAndOpensAnInternetTa
     EXPECT_EQ(o[1], (root / "internet_03").string());
     EXPECT_EQ(o[2], (root / "internet_03" / "index.htm").string());
     EXPECT_EQ(o[3], o[1]);  // one folder in either case; the page only for the lower-case id
+    // Each opening says which folder opened (the folder, not the page).
+    const auto told = Boxes();
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_NE(told[0].find((root / "xp_1").string()), std::string::npos);
+    EXPECT_NE(told[1].find((root / "internet_03").string()), std::string::npos);
+    EXPECT_EQ(told[1].find("index.htm"), std::string::npos);
 }
 
 TEST_F(RealTaskScreenTest, IdsThatAreNoPlainNamesDoNothing) {

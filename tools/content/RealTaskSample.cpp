@@ -76,7 +76,7 @@ std::string TaskPage() {
     head.styles = {"newExerPlayStyle.css", "style.css", "lomarin.css"};
     head.scripts = {pages::scripts::kJQuery, pages::scripts::kRollover, std::string(kPageStyle),
                     pages::scripts::kDropDownMenu};
-    std::string out = pages::Open(head) + pages::TopBar();
+    std::string out = pages::Open(head) + pages::TopBar("真题练习");
     out += "<div class=\"dyxx_main\"><div class=\"zt_main\">\r\n";
     out +=
         "<div class=\"zt_intro\">单击“打开题目”得到题目文件夹，用Linux上的程序完成后单击“评分”；"
