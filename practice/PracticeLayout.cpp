@@ -1,7 +1,7 @@
 #include "practice/PracticeLayout.h"
 
-#include "engine/StageSizes.h"
 #include <algorithm>
+#include "engine/StageSizes.h"
 
 namespace practice {
 
