@@ -1,6 +1,7 @@
 #include "practice/PracticeLayout.h"
 
 #include <algorithm>
+
 #include "engine/StageSizes.h"
 
 namespace practice {
