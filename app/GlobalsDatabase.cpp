@@ -115,10 +115,12 @@ void Globals::OpenConnection() {
     plat::db::Result opened = connection->Open(file, plat::db::Connection::Mode::ReadWrite);
     std::string problem;
     if (!opened) {
+        // A damaged file's reason goes into the trace log; a file that only cannot be opened
+        // (locked, read-only) leaves its one trace line below, as before.
         if (opened.kind() == plat::db::Failure::Damaged) {
             problem = "已损坏";
+            WriteLog(opened.error());
         }
-        WriteLog(opened.error());
     } else {
         problem = CheckRecordDatabase(*connection);
     }

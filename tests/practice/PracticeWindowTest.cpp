@@ -47,7 +47,7 @@ TEST_F(PracticeWindow, UnitStudyListsFiltersAndSearchesTheCatalogue) {
         ASSERT_TRUE(Click(dlg, "btn_exer_search", {}, {{"match", "match", "text", "1005"}}));
         ASSERT_EQ(1u, dlg.m_arrTM.size());
         EXPECT_EQ(1005, dlg.m_arrTM[0]->m_nID);
-        EXPECT_EQ("", Find(dlg, "match")->value);  // the box is written empty
+        EXPECT_EQ("1005", Find(dlg, "match")->value);  // the box keeps what was searched
         dlg.Practice().m_nStatusFilter = 1;
         ASSERT_TRUE(Click(dlg, "chapter2", "ExerChapter"));
         EXPECT_EQ(2, dlg.Practice().m_nChapterFilter);
