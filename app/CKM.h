@@ -39,6 +39,19 @@ public:
     void LoadImagesFromDB();
     void LoadVideosFromDB();
 
+    // The number a random paper of id `test_id` is shown under: its id counted on from the
+    // highest id of the subject's other papers, so the first random paper is 1 and a number,
+    // like an id, is never given twice; the id itself when another paper's id lies above it.
+    std::int32_t RandomPaperNumber(std::int32_t test_id) const {
+        std::int32_t fixed = 0;
+        for (const auto& test : m_arrTest) {
+            if (!test->IsRandom() && test->m_nTestID > fixed) {
+                fixed = test->m_nTestID;
+            }
+        }
+        return test_id > fixed ? test_id - fixed : test_id;
+    }
+
     void FreeImageCache();
     void FreeImageStore();
 

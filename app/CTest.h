@@ -30,14 +30,25 @@ public:
     std::int32_t m_nTimeUsed = -1;     // -1: never taken
     CDateTimeSpan m_spanTest;
     std::int64_t m_tLastChange = 0;
-    std::string m_strTaskFile;                              // real-task papers
+    std::int32_t m_nRandomNumber = 0;  // random papers: the learner's number for it (1, 2, ...)
+    std::string m_strTaskFile;         // real-task papers
     std::vector<std::unique_ptr<CTestRecord>> m_arrRecord;  // oldest first
     std::vector<std::shared_ptr<CTestTM>> m_arrTestTM;
 
-    // The name the learner knows the paper by, wherever it shows: its own, or "随机试卷<id>" for
-    // a random paper that has none yet.
+    bool IsRandom() const {
+        return m_nKind == TESTKIND_RANDOM || m_nKind == TESTKIND_RANDOM_STORED;
+    }
+
+    // The number the learner knows the paper by: a random paper's own number among the random
+    // papers (its id until one is given), any other paper's id.
+    std::int32_t ShownNumber() const {
+        return IsRandom() && m_nRandomNumber > 0 ? m_nRandomNumber : m_nTestID;
+    }
+
+    // The name the learner knows the paper by, wherever it shows: its own, or "随机试卷<number>"
+    // for a random paper that has none yet.
     std::string DisplayName() const {
-        const bool random = m_nKind == TESTKIND_RANDOM || m_nKind == TESTKIND_RANDOM_STORED;
-        return m_szName.empty() && random ? "随机试卷" + std::to_string(m_nTestID) : m_szName;
+        return m_szName.empty() && IsRandom() ? "随机试卷" + std::to_string(ShownNumber())
+                                              : m_szName;
     }
 };

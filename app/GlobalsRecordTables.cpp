@@ -228,6 +228,7 @@ void Globals::loadRandomTest() {
             test->m_nKind = TESTKIND_RANDOM_STORED;
             test->m_nKMID = slot->m_nKMID;
             test->m_nTestID = slot->m_nTestID;
+            test->m_nRandomNumber = first_subject->RandomPaperNumber(slot->m_nTestID);
             test->m_arrTestTM.push_back(slot);
             first_subject->m_arrTest.push_back(std::move(test));
         }

@@ -50,7 +50,7 @@ std::string ExamListRow(const CTest& paper, int position) {
             "width=\"100\">%s试卷%d</td><td  align=\"center\" width=\"490\">&nbsp;</td><td  "
             "align=\"center\" width=\"100px\"><a href=\"#\"  class=\"start\"   id =\"%d\">  "
             "开始考试</a></td></tr>\r\n",
-            prefix, paper.m_nTestID, position);
+            prefix, paper.ShownNumber(), position);
     }
     const std::string when = MonthDayTime(paper.m_tLastChange);
     return Format(
@@ -60,7 +60,7 @@ std::string ExamListRow(const CTest& paper, int position) {
         "class=\"curreview\"  id =\"%d\">  错题复习</a>&nbsp;<a href=\"#\" class=\"hist\"   id "
         "=\"%d\">  历史成绩</a>&nbsp;</td><td  align=\"center\" width=\"100px\"><a href=\"#\"  "
         "class=\"start\"   id =\"%d\">  开始考试</a></td></tr>\r\n",
-        Icon(paper.m_nScore), prefix, paper.m_nTestID, when.c_str(), paper.m_nTimeUsed / 60,
+        Icon(paper.m_nScore), prefix, paper.ShownNumber(), when.c_str(), paper.m_nTimeUsed / 60,
         paper.m_nScore, position, position, position);
 }
 

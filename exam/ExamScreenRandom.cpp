@@ -25,10 +25,6 @@
 
 namespace {
 
-bool IsRandom(const CTest& test) {
-    return test.m_nKind == TESTKIND_RANDOM || test.m_nKind == TESTKIND_RANDOM_STORED;
-}
-
 std::string Picture(const char* id, const char* base, int width, int height) {
     return pages::HoverPicture(id, std::string("images/") + base, width, height);
 }
@@ -134,7 +130,7 @@ void ExamScreen::ShowTestHistory() {
     bool any = false;
     if (m_host.m_pCurKM != nullptr) {
         for (const auto& test : m_host.m_pCurKM->m_arrTest) {
-            if (IsRandom(*test)) {
+            if (test->IsRandom()) {
                 page.Line(exam::HistoryRow(*test));
                 any = true;
             }
@@ -168,7 +164,7 @@ int ExamScreen::OnDeleteTest(const plat::html::ElementRef& element) {
     Globals::ExecuteSQL("delete from tb_randomtest where f_kmid = ? and f_testid = ?",
                         {km.m_nID, n});
     auto it = std::find_if(km.m_arrTest.begin(), km.m_arrTest.end(), [n](const auto& test) {
-        return IsRandom(*test) && test->m_nTestID == n;
+        return test->IsRandom() && test->m_nTestID == n;
     });
     if (it != km.m_arrTest.end()) {
         if (m_pCurTest == it->get()) {

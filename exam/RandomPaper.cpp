@@ -46,6 +46,7 @@ CTest* AddRandomPaper(CKM& km, plat::MsvcRand& rng) {
     auto paper = std::make_shared<CTest>();
     paper->m_nKMID = subject->m_nID;
     paper->m_nTestID = NextPaperId(used);
+    paper->m_nRandomNumber = subject->RandomPaperNumber(paper->m_nTestID);
     paper->m_nKind = TESTKIND_RANDOM;
     paper->m_bAnswerViewed = 0;
 

@@ -247,6 +247,14 @@ void CVestroDlg::OnSysCommand(ui::UINT id) {
         ui::Message m{GetSafeHwnd(), ui::WM_SYSCOMMAND, id, 0};
         DefWindowProc(m);
     }
+    // One practice is one tab: the side panel minimised with the practice window comes back
+    // with it, whichever of their two tabs the learner chose.
+    if ((id & 0xFFF0) == ui::SC_RESTORE) {
+        CHtmlPopupDlg* panel = m_practice.m_pExerPanel;
+        if (panel != nullptr && panel->IsWindow() && panel->IsIconic()) {
+            panel->SendMessage(ui::WM_SYSCOMMAND, ui::SC_RESTORE);
+        }
+    }
 }
 
 void CVestroDlg::FullScreen() {

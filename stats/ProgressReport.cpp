@@ -207,7 +207,7 @@ std::string WriteProgressReport(CKM* km) {
     if (km != nullptr) {
         for (const auto& test : km->m_arrTest) {
             const std::string number = std::string(test->m_nKind != 0 ? "随机" : "") + "试卷" +
-                                       std::to_string(test->m_nTestID);
+                                       std::to_string(test->ShownNumber());
             if (test->m_tLastChange <= 0) {
                 page.Line("<tr>" + Cell("&nbsp;", 50) + Cell(number) + Cell("&nbsp;") +
                           Cell("&nbsp;", 200) + Cell("&nbsp;") + "</tr>\r\n");

@@ -1,9 +1,10 @@
 // The display as the learner's desktop, on one start of the trainer: the keyboard works the
 // pages (Tab, Enter, Space) without taking keys from a question's simulated program; a
 // minimised window waits on the display's task bar and comes back from its tab (the home page,
-// then the practice window with its side panel); a double click whose presses reach the program
-// late still counts; a smaller browser window keeps every window on it; and when the trainer
-// ends, the page says so and stops asking for its event stream.
+// then the practice window with its side panel, from either of their two tabs); a double click
+// whose presses reach the program late still counts; a smaller browser window keeps every
+// window on it; and when the trainer ends, the page says so and stops asking for its event
+// stream.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { launchTrainer, watchFaults, clickIn } from "./harness.mjs";
@@ -165,6 +166,20 @@ test("late presses are a double click; the side panel minimises and comes back; 
   await page.setViewportSize({ width: 1000, height: 690 });
   await s.until(() => allOnScreen(1000, 690), "every window on the smaller screen");
   await page.setViewportSize({ width: 1280, height: 800 });
+  assert.deepEqual(faults, []);
+});
+
+test("the practice window's own tab brings its side panel back too: one practice, one tab", async () => {
+  const panelAt = await s.surfaceRect(".exerplay_right.htm");
+  const panel = await s.frameOf(".exerplay_right.htm");
+  await panel.frame.locator("#btn_min").click();
+  await s.until(async () => (await tabs()).length === 2 && !(await s.shows(".exerplay_right.htm")),
+    "both windows on the task bar");
+  await page.locator("#taskbar .task").filter({ hasNotText: "练习面板" }).click();
+  await s.until(async () => (await tabs()).length === 0 && (await s.shows(".exerplay_right.htm")) &&
+    (await s.shows(".exerplay.htm")), "the practice window back with its side panel");
+  assert.deepEqual(await s.surfaceRect(".exerplay_right.htm"), panelAt);
+  assert.notEqual(await s.frameBox(), null, "the question's frame back with its window");
   assert.deepEqual(faults, []);
 });
 

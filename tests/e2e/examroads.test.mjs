@@ -2,7 +2,8 @@
 // on one trainer: the hall's back button below its papers; one exam clock on the panel and on a
 // choice question's page, whose title names the paper; a paper handed in after a look at the
 // answer, as the hall then tells it; a random paper under one name on its score page and in the
-// history; and a real-task paper's whole score page.
+// history, numbered among the learner's random papers and keeping its number when an earlier
+// one is deleted; and a real-task paper's whole score page.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { launchTrainer, clickIn, watchFaults } from "./harness.mjs";
@@ -160,13 +161,14 @@ test("one clock, the paper's name, and a look at the answer as the hall then tel
   await clickIn(h.frame, "div#btn_return");
 });
 
-test("a random paper has one name on its score page and in the history", async () => {
+// Draws a random paper from the hall, hands it in at once (by the panel or by the page of its
+// first question) and answers the score page's name of it, back on the hall.
+async function sitRandomPaper() {
   const h = await hall();
   await h.frame.locator("#btn_random").click();
   const random = await s.frameOf(".random.htm");
   await random.frame.locator("#btn_randomstart").click();
   await logIn();
-  // Handed in at once, by the panel or by the page of its first question.
   await s.until(async () => {
     if (await s.shows(".control.htm")) {
       const panel = await s.frameOf(".control.htm");
@@ -188,14 +190,41 @@ test("a random paper has one name on its score page and in the history", async (
   const named = /(随机试卷\d+)/.exec(line);
   assert.ok(named, line);
   await clickIn(score.frame, "#btn_return");
+  return named[1];
+}
+
+async function historyPage() {
   const back = await s.frameOf(".mnkc.htm");
   await back.frame.locator("#btn_random").click();
   await (await s.frameOf(".random.htm")).frame.locator("#left_hist").click();
-  const history = await s.frameOf(".hist.htm");
-  const titles = await history.frame.locator(".li_title2").allInnerTexts();
-  assert.deepEqual(titles.map((t) => t.trim()), [named[1]]);
+  return s.frameOf(".hist.htm");
+}
+
+const historyTitles = async (history) =>
+  (await history.frame.locator(".li_title2").allInnerTexts()).map((t) => t.trim());
+
+test("a random paper has one name on its score page and in the history", async () => {
+  // The learner's first random paper is the first of their own list, after the hall's papers.
+  assert.equal(await sitRandomPaper(), "随机试卷1");
+  const history = await historyPage();
+  assert.deepEqual(await historyTitles(history), ["随机试卷1"]);
   await history.frame.locator("#btn_return").click();
   await s.frameOf(".index.htm");
+});
+
+test("a random paper keeps its number when an earlier one is deleted", async () => {
+  assert.equal(await sitRandomPaper(), "随机试卷2");
+  let history = await historyPage();
+  assert.deepEqual(await historyTitles(history), ["随机试卷1", "随机试卷2"]);
+  await history.frame.locator(".del_test").first().click();
+  await s.until(async () => {
+    history = await s.frameOf(".hist.htm");
+    const titles = await historyTitles(history).catch(() => []);
+    return titles.length === 1 && titles[0] === "随机试卷2";
+  }, "the history with the second paper only");
+  await history.frame.locator("#btn_return").click();
+  await s.frameOf(".index.htm");
+  assert.deepEqual(faults, []);
 });
 
 test("a real-task paper handed in untouched gets a whole score page", async () => {

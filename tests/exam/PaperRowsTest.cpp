@@ -4,7 +4,9 @@
 
 #include <ctime>
 #include <memory>
+#include <utility>
 
+#include "app/CKM.h"
 #include "app/CTest.h"
 #include "exam/PaperRows.h"
 
@@ -69,17 +71,45 @@ TEST(PaperRows, HallShowsTheBestScoreAndTheLastWrongCount) {
 TEST(PaperRows, HistoryRowNamesThePaperAsItsScorePageAndCarriesDeleteAndStart) {
     CTest paper;
     paper.m_nTestID = 7;
+    paper.m_nRandomNumber = 2;
     paper.m_nKind = TESTKIND_RANDOM;
     AddAttempt(paper, 32, 27);
     AddAttempt(paper, 10, 36);
     const std::string row = exam::HistoryRow(paper);
-    EXPECT_TRUE(Has(row, "<div class=\"li_title2\">随机试卷7</div>"));  // by id, not position
-    paper.m_szName = "随机试卷7";  // named at its first hand-in: the same name
+    EXPECT_TRUE(Has(row, "<div class=\"li_title2\">随机试卷2</div>"));  // its number, not its id
+    paper.m_szName = "随机试卷2";  // named at its first hand-in: the same name
     EXPECT_EQ(row, exam::HistoryRow(paper));
     EXPECT_TRUE(Has(row, "最好成绩： <strong style=\"color:#0091e5;\">32</strong>"));
     EXPECT_TRUE(Has(row, "错题复习（36）"));
     EXPECT_TRUE(Has(row, "<a class=\"del_test\" href=\"#\"  id=\"test7\">删除试卷</a>"));
     EXPECT_TRUE(Has(row, "class = \"btn_starttest\"  src=\"images/starttest_blue_out.png\""));
+}
+
+// A random paper's number counts on from the subject's other papers, whatever their kind.
+TEST(PaperRows, ARandomPapersNumberCountsOnFromTheOtherPapers) {
+    CKM km;
+    const std::pair<int, int> papers[] = {{1, TESTKIND_SIMULATED},
+                                          {2, TESTKIND_REFINED},
+                                          {9, TESTKIND_REALTASK},
+                                          {12, TESTKIND_RANDOM_STORED}};
+    for (const auto& [id, kind] : papers) {
+        auto test = std::make_shared<CTest>();
+        test->m_nTestID = id;
+        test->m_nKind = kind;
+        km.m_arrTest.push_back(test);
+    }
+    const std::pair<int, int> cases[] = {{10, 1}, {12, 3}, {14, 5}, {5, 5}};  // id, number
+    for (const auto& [id, number] : cases) {
+        EXPECT_EQ(number, km.RandomPaperNumber(id)) << id;
+    }
+    CTest unnumbered;  // a random paper given no number is known by its id
+    unnumbered.m_nKind = TESTKIND_RANDOM;
+    unnumbered.m_nTestID = 14;
+    EXPECT_EQ("随机试卷14", unnumbered.DisplayName());
+    unnumbered.m_nRandomNumber = 5;
+    EXPECT_EQ("随机试卷5", unnumbered.DisplayName());
+    unnumbered.m_nKind = TESTKIND_REFINED;  // not random: its id
+    EXPECT_EQ(14, unnumbered.ShownNumber());
 }
 
 TEST(PaperRows, NamesAreWrittenAsText) {

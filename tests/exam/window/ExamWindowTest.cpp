@@ -437,7 +437,8 @@ TEST_F(ExamWindow, RandomPapersAreDrawnStartedDeletedAndNeverReuseAnId) {
         ASSERT_TRUE(dlg.Exam().m_bInTest);
         ASSERT_TRUE(HandInAtOnce(dlg));
         EXPECT_FALSE(dlg.Exam().m_bInTest);
-        const std::string name = "随机试卷" + std::to_string(first);
+        // The learner's first random paper, numbered among the random papers, not by its id.
+        const std::string name = "随机试卷1";
         EXPECT_EQ(name, drawn->m_szName);
         ASSERT_TRUE(Click(dlg, "btn_return"));
         dlg.ShowTestHistory();
@@ -454,6 +455,7 @@ TEST_F(ExamWindow, RandomPapersAreDrawnStartedDeletedAndNeverReuseAnId) {
         ASSERT_TRUE(Click(dlg, "left_random"));
         ASSERT_TRUE(Click(dlg, "btn_randomstart"));
         EXPECT_EQ(first + 1, dlg.Exam().m_pCurTest->m_nTestID);
+        EXPECT_EQ("随机试卷2", dlg.Exam().m_pCurTest->DisplayName());  // a number is not reused
     });
 }
 
@@ -736,7 +738,9 @@ TEST_F(ExamWindow, ARandomPapersIdAfterARestartFollowsTheStoredOnes) {
         ASSERT_NE(nullptr, stored);
         EXPECT_EQ(TESTKIND_RANDOM_STORED, stored->m_nKind);
         EXPECT_EQ(1u, stored->m_arrRecord.size());
+        EXPECT_EQ("随机试卷1", stored->DisplayName());  // the same number as before the restart
         dlg.ShowTestHistory();
+        EXPECT_TRUE(Has(PageText(".hist.htm"), ">随机试卷1</div>"));
         ASSERT_TRUE(Click(dlg, "test" + std::to_string(first), "del_test"));
         ASSERT_TRUE(Click(dlg, "left_random"));
         ASSERT_TRUE(Click(dlg, "btn_randomstart"));

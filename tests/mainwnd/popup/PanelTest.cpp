@@ -6,6 +6,7 @@
 #include "engine/QuestionMessages.h"
 #include "platform/base/AtomicFile.h"
 #include "platform/ui/Api.h"
+#include "platform/ui/Desktop.h"
 #include "platform/ui/VirtualKeys.h"
 #include "tests/mainwnd/StartupFixture.h"
 #include "tests/mainwnd/popup/PopupTestSupport.h"
@@ -93,6 +94,33 @@ TEST_F(Panels, TheMinimisedBoxSitsOnTheBottomEdgeAndOnlyItsGripDrags) {
             if (c.drags) {
                 desk.release(plat::Point{box.left + c.client.x, box.top + c.client.y});
             }
+        });
+    }
+}
+
+// The practice's side panel minimises with the practice window; either tab brings both back,
+// the panel where it was.
+TEST_F(Panels, APracticeComesBackWholeFromEitherOfItsTabs) {
+    for (const bool by_main : {true, false}) {
+        SCOPED_TRACE(by_main ? "the main window's tab" : "the panel's tab");
+        RunApp([&](CVestroDlg& dlg) {
+            CHtmlPopupDlg* p = CHtmlPopupDlg::Create(&dlg);
+            dlg.Practice().m_pExerPanel = p;
+            p->SetWindowPos(ui::ZOrder::Top, 700, 100, 300, 500, ui::SWP_SHOWWINDOW);
+            ShowPage(*p, home, ".exerplay_right.htm", "<div id=\"btn_min\"></div>");
+            const plat::Rect panel = desk.rect(p->GetSafeHwnd());
+            Click(*p, "btn_min");
+            ASSERT_TRUE(p->IsIconic());
+            ASSERT_TRUE(dlg.IsIconic());
+
+            (by_main ? static_cast<ui::Window&>(dlg) : *p)
+                .SendMessage(ui::WM_SYSCOMMAND, ui::SC_RESTORE);
+            EXPECT_FALSE(dlg.IsIconic());
+            EXPECT_FALSE(p->IsIconic());
+            EXPECT_TRUE(dlg.IsWindowVisible());
+            EXPECT_TRUE(p->IsWindowVisible());
+            EXPECT_EQ(panel, desk.rect(p->GetSafeHwnd()));
+            EXPECT_TRUE(ui::Desktop::Get().MinimisedTopLevels().empty());
         });
     }
 }
