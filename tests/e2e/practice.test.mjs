@@ -71,7 +71,8 @@ test("a question is practised from unit study and the learner comes back home", 
   page.off("request", noted);
   const presses = posts.filter((p) => p.kind === "down");
   assert.equal(presses.length, 2, JSON.stringify(posts));
-  assert.equal(presses[0].answered, presses[0].seq - 1, JSON.stringify(posts));
+  // Every post says which posts before it were answered; whether the move before the first press
+  // was answered by then depends on the machine's speed, so only the bounds are checked.
   assert.ok(posts.every((p) => p.answered >= 1 && p.answered < p.seq), JSON.stringify(posts));
 
   // The next number opens question 2; the strip marks question 1 done.
