@@ -24,7 +24,7 @@
 class CHtmlDlg;
 class CVestroDlg;
 
-class DialogRoad : public practice::DialogRoadHost, public exam::ExamStarter {
+class DialogRoad : public roadkit::DialogRoadHost, public exam::ExamStarter {
 public:
     static constexpr int kLeftWidth = 200;
     // The exam panel's operation tips (strict mode's 操作提示).
@@ -49,7 +49,7 @@ public:
     // The main window closes: a lesson playing ends and is recorded before the records are saved.
     void LeaveLesson();
 
-    // ---- practice::DialogRoadHost ----
+    // ---- roadkit::DialogRoadHost ----
     plat::Rect SavedRect() const override;
     void RestoreHomePage() override;
     void PlaceBanners() override;

@@ -311,7 +311,7 @@ TEST_F(DialogRoadWindow, TheExamHallOriginAndTheLoginsCancelShowTheHall) {
         [&](CVestroDlg& dlg) {
             DialogRoad& road = *dlg.m_pDialogRoad;
             // The road's hall: its paper list beside its left page.
-            road.ReturnToOrigin(practice::ORIGIN_EXAMHALL);
+            road.ReturnToOrigin(roadkit::ORIGIN_EXAMHALL);
             EXPECT_TRUE(Shown(road.m_pExamPage.get()) && Shown(road.m_pLeftPage.get()));
             EXPECT_EQ(".test.htm", PageFile(*road.m_pExamPage));
             EXPECT_FALSE(Shown(road.m_pContentPage.get()));

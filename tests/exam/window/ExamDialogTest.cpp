@@ -128,7 +128,7 @@ TEST_F(ExamDialog, AttemptsAreListedAndTheirWrongQuestionsPractisedFromTheHistor
         EXPECT_EQ((std::vector<CTM*>{Record(1001), Record(1004)}), player.m_arrTM);
         desk.pump();  // the player opens question 1
         EXPECT_EQ(1, player.m_nCurTM);
-        EXPECT_EQ(practice::ORIGIN_EXAMHISTORY, player.m_nOrigin);
+        EXPECT_EQ(roadkit::ORIGIN_EXAMHISTORY, player.m_nOrigin);
         EXPECT_TRUE(std::find(road.calls.begin(), road.calls.end(), "only player") !=
                     road.calls.end());
         EXPECT_FALSE(exam::ExamLockTaken());
