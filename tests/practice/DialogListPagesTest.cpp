@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/CZSD.h"
-#include "practice/CExerDlg.h"
-#include "practice/CReviewListDlg.h"
+#include "practice/dialogroad/CExerDlg.h"
+#include "practice/dialogroad/CReviewListDlg.h"
 #include "tests/practice/PracticeFixture.h"
 #include "tests/practice/RecordingRoad.h"
 

@@ -6,8 +6,8 @@
 
 #include "app/CKM.h"
 #include "app/CTest.h"
-#include "exam/CExamDlg.h"
 #include "exam/ExamLock.h"
+#include "exam/dialogroad/CExamDlg.h"
 #include "tests/practice/PracticeFixture.h"
 #include "tests/practice/RecordingRoad.h"
 

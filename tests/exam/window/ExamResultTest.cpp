@@ -6,7 +6,7 @@
 
 #include "app/CKM.h"
 #include "app/CTest.h"
-#include "exam/CTest5Dlg.h"
+#include "exam/dialogroad/CTest5Dlg.h"
 #include "tests/practice/PracticeFixture.h"
 #include "tests/practice/RecordingRoad.h"
 

@@ -1,4 +1,4 @@
-#include "exam/CExamDlg.h"
+#include "exam/dialogroad/CExamDlg.h"
 
 #include <cstdlib>
 

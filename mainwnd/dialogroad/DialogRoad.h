@@ -11,15 +11,15 @@
 
 #include <memory>
 
-#include "exam/CExamDlg.h"
-#include "exam/CTestPlayDlg.h"
-#include "practice/CExerDlg.h"
-#include "practice/CReviewListDlg.h"
+#include "exam/dialogroad/CExamDlg.h"
+#include "exam/dialogroad/CTestPlayDlg.h"
+#include "practice/dialogroad/CExerDlg.h"
+#include "practice/dialogroad/CReviewListDlg.h"
 #include "roadkit/CExerCtrlDlg.h"
 #include "roadkit/CExerPlayDlg.h"
 #include "roadkit/DialogRoadHost.h"
-#include "video/CVideoDlg.h"
-#include "video/CVideoPlayDlg.h"
+#include "video/dialogroad/CVideoDlg.h"
+#include "video/dialogroad/CVideoPlayDlg.h"
 
 class CHtmlDlg;
 class CVestroDlg;

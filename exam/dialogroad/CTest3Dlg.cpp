@@ -1,4 +1,4 @@
-#include "exam/CTest3Dlg.h"
+#include "exam/dialogroad/CTest3Dlg.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "exam/CTestPlayDlg.h"
+#include "exam/dialogroad/CTestPlayDlg.h"
 
 #include <cstdio>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "video/CVideoPlayDlg.h"
+#include "video/dialogroad/CVideoPlayDlg.h"
 
 #include <algorithm>
 #include <cstdio>

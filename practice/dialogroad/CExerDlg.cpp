@@ -1,4 +1,4 @@
-#include "practice/CExerDlg.h"
+#include "practice/dialogroad/CExerDlg.h"
 
 #include "app/CTM.h"
 #include "app/Globals.h"

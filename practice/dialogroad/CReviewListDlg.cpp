@@ -1,4 +1,4 @@
-#include "practice/CReviewListDlg.h"
+#include "practice/dialogroad/CReviewListDlg.h"
 
 #include "app/CTM.h"
 #include "app/Globals.h"

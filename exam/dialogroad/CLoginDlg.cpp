@@ -1,4 +1,4 @@
-#include "exam/CLoginDlg.h"
+#include "exam/dialogroad/CLoginDlg.h"
 
 #include "app/Globals.h"
 #include "exam/ExamLock.h"

@@ -1,4 +1,4 @@
-#include "video/CVideoDlg.h"
+#include "video/dialogroad/CVideoDlg.h"
 
 #include "app/CKM.h"
 #include "app/CVideo.h"
@@ -11,8 +11,8 @@
 #include "platform/ui/Styles.h"
 #include "platform/ui/VirtualKeys.h"
 #include "roadkit/DialogHelp.h"
-#include "video/CVideoPlayDlg.h"
 #include "video/VideoListPage.h"
+#include "video/dialogroad/CVideoPlayDlg.h"
 
 namespace ui = plat::ui;
 namespace html = plat::html;

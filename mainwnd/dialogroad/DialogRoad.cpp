@@ -1,10 +1,10 @@
-#include "mainwnd/DialogRoad.h"
+#include "mainwnd/dialogroad/DialogRoad.h"
 
 #include "app/Globals.h"
-#include "exam/CTest4Dlg.h"
 #include "exam/TestOptions.h"
-#include "mainwnd/CHtmlDlg.h"
+#include "exam/dialogroad/CTest4Dlg.h"
 #include "mainwnd/CVestroDlg.h"
+#include "mainwnd/dialogroad/CHtmlDlg.h"
 #include "pages/PageWriter.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/MessageBox.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "exam/CExamDlg.h"
+#include "exam/dialogroad/CExamDlg.h"
 #include "platform/ui/Dialog.h"
 #include "roadkit/NativePanel.h"
 

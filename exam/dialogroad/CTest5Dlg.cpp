@@ -1,4 +1,4 @@
-#include "exam/CTest5Dlg.h"
+#include "exam/dialogroad/CTest5Dlg.h"
 
 #include <memory>
 #include <string>
