@@ -2,7 +2,7 @@
 # Fails, naming each file and the line, when a screen of the main window includes a header of
 # another screen. The screens share the kits below them (roadkit/, pages/), the host interface
 # (screens/) and the core; a piece two screens need goes into a kit, never from one screen into
-# the other.
+# the other. A screen's files include those of its sub-folders (its dialogroad/ windows).
 cmake_minimum_required(VERSION 3.25)
 if(NOT DEFINED SOURCE OR NOT IS_DIRECTORY "${SOURCE}")
   message(FATAL_ERROR "CheckScreenIncludes: no source tree given (-DSOURCE=...)")

@@ -9,12 +9,15 @@ function(vestro_compile_alone)
 endfunction()
 
 # vestro_library(<target> [DEPS <targets...>] [EXCLUDE <files...>] [ALONE <files...>])
-# Builds every .cpp of the calling folder (not its sub-folders) into one static library. ALONE
+# Builds every .cpp of the calling folder and of its dialogroad/ sub-folder (the page windows of the
+# dialog road, kept apart from what the main window's pages use; no other sub-folder) into one
+# static library. ALONE
 # names files that a unity build (CMAKE_UNITY_BUILD, as ./test.sh builds) compiles on their own,
 # because a name of theirs at file scope clashes with one of a neighbour's.
 function(vestro_library target)
   cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE;ALONE" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+       ${CMAKE_CURRENT_SOURCE_DIR}/dialogroad/*.cpp)
   foreach(ex IN LISTS ARG_EXCLUDE)
     list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${ex})
   endforeach()

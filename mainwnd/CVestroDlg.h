@@ -69,7 +69,8 @@ public:
     void RestoreHomePage();
 
     // The developer entry `--dialog-flow`: set before the window starts, it makes the page
-    // windows of the dialog road (mainwnd/DialogRoad.h) and shows them in place of the home page.
+    // windows of the dialog road (mainwnd/dialogroad/DialogRoad.h) and shows them in place of the
+    // home page.
     bool m_bDialogFlow = false;
     std::unique_ptr<DialogRoad> m_pDialogRoad;
 

@@ -9,7 +9,7 @@
 #include "exam/PanelPages.h"
 #include "mainwnd/CHtmlPopupDlg.h"
 #include "mainwnd/CVestroDlg.h"
-#include "mainwnd/DialogRoad.h"
+#include "mainwnd/dialogroad/DialogRoad.h"
 #include "platform/base/Clock.h"
 #include "platform/ui/Desktop.h"
 

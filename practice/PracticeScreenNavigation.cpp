@@ -57,7 +57,7 @@ void PracticeScreen::ScoreObjective() {
 }
 
 void PracticeScreen::CloseQuestion() {
-    practice::CloseLiveQuestion();
+    roadkit::CloseLiveQuestion();
 }
 
 void PracticeScreen::KeepExamAnswersOf(const void* paper, std::int64_t start) {
@@ -185,7 +185,7 @@ void PracticeScreen::ShowObjectivePractice() {
 
 CFrameMgr* PracticeScreen::MakeCurrentQuestion(std::unique_ptr<CFrameMgr> q) {
     const bool exam = m_host.InExam();
-    return practice::MakeLiveQuestion(
+    return roadkit::MakeLiveQuestion(
         std::move(q), {&m_host.HostWindow(), exam ? m_host.m_pCurTM : nullptr, m_bAutoShowKey});
 }
 

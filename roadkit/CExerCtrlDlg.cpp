@@ -28,7 +28,7 @@ ui::DialogTemplate PanelTemplate() {
 
 constexpr std::uint32_t kPush = ui::BS_PUSHBUTTON | ui::WS_TABSTOP;
 
-const practice::PanelControl kControls[] = {
+const roadkit::PanelControl kControls[] = {
     {CExerCtrlDlg::IDC_PREV, "上一题", {1, 2, 30, 16}, kPush},
     {CExerCtrlDlg::IDC_NEXT, "下一题", {31, 2, 60, 16}, kPush},
     {CExerCtrlDlg::IDC_REDO, "重做本题", {61, 2, 97, 16}, kPush},
@@ -51,7 +51,7 @@ int Setting(const char* key, const char* def) {
 
 }  // namespace
 
-CExerCtrlDlg::CExerCtrlDlg(practice::DialogRoadHost* road)
+CExerCtrlDlg::CExerCtrlDlg(roadkit::DialogRoadHost* road)
     : QuestionPanel(PanelTemplate()), m_pRoad(road) {
     m_bAutoNext = Setting("AutoNext", "0") != 0;
     m_bAutoHelp = Setting("AutoHelp", "0") != 0;
@@ -70,13 +70,13 @@ CExerCtrlDlg::CExerCtrlDlg(practice::DialogRoadHost* road)
 
 CExerCtrlDlg::~CExerCtrlDlg() = default;
 
-CExerCtrlDlg* CExerCtrlDlg::Create(practice::DialogRoadHost* road, ui::Window* parent) {
+CExerCtrlDlg* CExerCtrlDlg::Create(roadkit::DialogRoadHost* road, ui::Window* parent) {
     return Made(new CExerCtrlDlg(road), parent);
 }
 
 bool CExerCtrlDlg::OnInitDialog() {
     CreateControls(kControls,
-                   [this](const practice::PanelControl& c) -> std::unique_ptr<ui::Window> {
+                   [this](const roadkit::PanelControl& c) -> std::unique_ptr<ui::Window> {
                        if (c.id == IDC_TMDESC) {
                            auto edit = std::make_unique<ui::Edit>();
                            m_pDesc = edit.get();
@@ -144,7 +144,7 @@ void CExerCtrlDlg::OnSelectTM() {
 }
 
 void CExerCtrlDlg::OnHint() {
-    practice::ToggleStepHints();
+    roadkit::ToggleStepHints();
 }
 
 void CExerCtrlDlg::OnAutoShow() {
@@ -174,7 +174,7 @@ void CExerCtrlDlg::OnSlide() {
 }
 
 void CExerCtrlDlg::OnReturn() {
-    practice::CloseLiveQuestion();
+    roadkit::CloseLiveQuestion();
     if (m_pRoad != nullptr) {
         m_pRoad->RestoreHomePage();
         if (CExerPlayDlg* player = m_pRoad->ExerPlayPage()) {

@@ -18,7 +18,7 @@ class Button;
 class Edit;
 }  // namespace plat::ui
 
-class CExerCtrlDlg : public practice::QuestionPanel {
+class CExerCtrlDlg : public roadkit::QuestionPanel {
 public:
     static constexpr int kTemplateId = 281;
     enum : int {
@@ -38,7 +38,7 @@ public:
     // A new panel, its window made with `parent` (the main window) as owner and hidden; it frees
     // itself when its window goes. Null when the window cannot be made. `road` may be null: the
     // steps that reach the main window are skipped.
-    static CExerCtrlDlg* Create(practice::DialogRoadHost* road, plat::ui::Window* parent);
+    static CExerCtrlDlg* Create(roadkit::DialogRoadHost* road, plat::ui::Window* parent);
     ~CExerCtrlDlg() override;
 
     void AddQuestion(CTM* tm) { m_arrTM.push_back(tm); }
@@ -61,7 +61,7 @@ public:
     std::string m_strTmDesc;
     bool m_bAutoNext = false;
     bool m_bAutoHelp = false;
-    int m_nOrigin = practice::ORIGIN_EXAMHALL;
+    int m_nOrigin = roadkit::ORIGIN_EXAMHALL;
     int m_nCurTM = 0;
     std::vector<CTM*> m_arrTM;
     int m_nSlideInterval = 5;
@@ -70,11 +70,11 @@ protected:
     bool OnInitDialog() override;
 
 private:
-    explicit CExerCtrlDlg(practice::DialogRoadHost* road);
+    explicit CExerCtrlDlg(roadkit::DialogRoadHost* road);
     void UpdateControls();  // members to the controls
     void ReadControls();    // the controls to the members
 
-    practice::DialogRoadHost* m_pRoad;
+    roadkit::DialogRoadHost* m_pRoad;
     plat::ui::Edit* m_pDesc = nullptr;
     plat::ui::Button* m_pAutoShow = nullptr;
 };

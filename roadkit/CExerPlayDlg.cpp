@@ -47,7 +47,7 @@ bool DemoRunning() {
 
 }  // namespace
 
-CExerPlayDlg::CExerPlayDlg(practice::DialogRoadHost* road)
+CExerPlayDlg::CExerPlayDlg(roadkit::DialogRoadHost* road)
     : HtmlDialog(PlayerTemplate()), m_pRoad(road) {
     m_bAutoNext = Setting("AutoNext", "0") != 0;
     m_bAutoHelp = Setting("AutoHelp", "0") != 0;
@@ -97,7 +97,7 @@ void CExerPlayDlg::GotoQuestion(int n) {
     }
     m_nCurTM = n;
     m_pCurTM = m_arrTM[static_cast<std::size_t>(n - 1)];
-    practice::CloseLiveQuestion(practice::StatusRow::Write);
+    roadkit::CloseLiveQuestion(roadkit::StatusRow::Write);
     if (m_pCurTM == nullptr) {
         return;
     }
@@ -105,7 +105,7 @@ void CExerPlayDlg::GotoQuestion(int n) {
         // The frame stays at the page's top left-hand corner and the page keeps its size: its
         // controls stand beside the frame.
         q->m_bSizeOwner = false;
-        practice::MakeLiveQuestion(std::move(q), {this, nullptr, m_bAutoHelp})->FirstFrame();
+        roadkit::MakeLiveQuestion(std::move(q), {this, nullptr, m_bAutoHelp})->FirstFrame();
     }
     Navigate(PagePath());
     m_strTmDesc = m_pCurTM->m_strNumber + "." + WithLineBreaks(m_pCurTM->m_strDesc);
@@ -156,7 +156,7 @@ int CExerPlayDlg::OnButtonBack() {
 }
 
 int CExerPlayDlg::OnButtonStop() {
-    practice::CloseLiveQuestion();
+    roadkit::CloseLiveQuestion();
     if (m_pRoad != nullptr) {
         if (m_pRoad->SavedRect().Height() < 688) {
             m_pRoad->RestoreHomePage();
@@ -170,7 +170,7 @@ int CExerPlayDlg::OnButtonStop() {
 }
 
 int CExerPlayDlg::OnButtonHelp() {
-    practice::ToggleStepHints();
+    roadkit::ToggleStepHints();
     return 0;
 }
 
@@ -253,5 +253,5 @@ ui::LRESULT CExerPlayDlg::WindowProc(ui::Message& msg) {
 }
 
 bool CExerPlayDlg::PreTranslateMessage(ui::Message& msg) {
-    return practice::KeepKeyFromPlayerPage(msg) || HtmlDialog::PreTranslateMessage(msg);
+    return roadkit::KeepKeyFromPlayerPage(msg) || HtmlDialog::PreTranslateMessage(msg);
 }

@@ -20,7 +20,7 @@ public:
     static constexpr int kTemplateId = 105;
 
     // `road` may be null: the steps that reach the main window are skipped.
-    explicit CExerPlayDlg(practice::DialogRoadHost* road = nullptr);
+    explicit CExerPlayDlg(roadkit::DialogRoadHost* road = nullptr);
 
     void AddQuestion(CTM* tm) { m_arrTM.push_back(tm); }
     void ClearList() { m_arrTM.clear(); }
@@ -49,7 +49,7 @@ public:
     bool m_bAutoHelp = false;
     std::string m_strTmDesc;
 
-    int m_nOrigin = practice::ORIGIN_EXAMHALL;
+    int m_nOrigin = roadkit::ORIGIN_EXAMHALL;
     int m_nCurTM = 0;
     CTM* m_pCurTM = nullptr;
     std::vector<CTM*> m_arrTM;
@@ -69,7 +69,7 @@ private:
     void Tell(const char* text, const char* caption = "重要提示");
     std::string PagePath() const;
 
-    practice::DialogRoadHost* m_pRoad;
+    roadkit::DialogRoadHost* m_pRoad;
     plat::html::EventMap m_events;
     DemoOverlayHandlers m_overlays;
 };

@@ -73,7 +73,7 @@ std::string BodyOf(const std::string& text) {
 
 }  // namespace
 
-namespace practice {
+namespace roadkit {
 
 std::string WriteHelpPopupPage(const std::string& file) {
     const std::optional<std::string> text =
@@ -111,4 +111,4 @@ void ShowDialogHelp(ui::Window* owner, const std::string& file) {
     dlg.DoModal(owner);
 }
 
-}  // namespace practice
+}  // namespace roadkit

@@ -7,7 +7,7 @@ namespace plat::ui {
 class Window;
 }
 
-namespace practice {
+namespace roadkit {
 
 // Writes the help popup's page .helppopup.htm: the text of <program folder>/<resource
 // folder>/<file> above a bar with its 关闭 (btnHelpClose). Its path, or empty when the help page
@@ -18,4 +18,4 @@ std::string WriteHelpPopupPage(const std::string& file);
 // centred on the screen) that its 关闭 or Esc closes.
 void ShowDialogHelp(plat::ui::Window* owner, const std::string& file);
 
-}  // namespace practice
+}  // namespace roadkit

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace practice {
+namespace roadkit {
 
 namespace {
 
@@ -42,4 +42,4 @@ plat::Rect KeptOnScreen(const plat::Rect& window, plat::Size screen) {
     return plat::Rect::FromPointSize({x, y}, window.Size());
 }
 
-}  // namespace practice
+}  // namespace roadkit

@@ -5,7 +5,7 @@
 
 #include "platform/gfx/Geometry.h"
 
-namespace practice {
+namespace roadkit {
 
 struct PlayerPlaces {
     plat::Point panel;  // the control panel, at its own size
@@ -19,4 +19,4 @@ PlayerPlaces PlacePlayer(plat::Size screen, plat::Size panel);
 // top left-hand corner on it when it is larger than the screen).
 plat::Rect KeptOnScreen(const plat::Rect& window, plat::Size screen);
 
-}  // namespace practice
+}  // namespace roadkit

@@ -4,7 +4,7 @@
 #include "app/CZSD.h"
 #include "pages/Escape.h"
 
-namespace practice {
+namespace roadkit {
 
 namespace {
 
@@ -148,4 +148,4 @@ std::string DialogListPage(DialogList kind, const std::vector<CTM*>& questions, 
     return page;
 }
 
-}  // namespace practice
+}  // namespace roadkit

@@ -9,7 +9,7 @@
 
 class CTM;
 
-namespace practice {
+namespace roadkit {
 
 enum class DialogList { Practice, ErrorBook, Favorites };
 
@@ -23,4 +23,4 @@ extern const char* const kListPageHead;
 // The file each list is written to.
 const char* DialogListFile(DialogList kind);
 
-}  // namespace practice
+}  // namespace roadkit

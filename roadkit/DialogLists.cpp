@@ -3,7 +3,7 @@
 #include "app/CTM.h"
 #include "platform/base/IniFile.h"
 
-namespace practice {
+namespace roadkit {
 
 bool PassesResultFilter(const CTM& tm, int filter) {
     switch (filter) {
@@ -33,4 +33,4 @@ int StartNumber(const std::string& seq, int size) {
     return n >= 1 && n <= size ? n : 1;
 }
 
-}  // namespace practice
+}  // namespace roadkit

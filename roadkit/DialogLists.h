@@ -7,7 +7,7 @@
 
 class CTM;
 
-namespace practice {
+namespace roadkit {
 
 // The practice list's result filter, by the index of the page's checked radio: 0 every
 // question, 1 not tried, 2 wrong, 3 partly right, 4 right; -1 (no radio checked) and any other
@@ -23,4 +23,4 @@ bool IsFavorite(const CTM& tm);
 // between 1 and `size`, else 1 (an empty field, text, 0 and numbers beyond the list).
 int StartNumber(const std::string& seq, int size);
 
-}  // namespace practice
+}  // namespace roadkit

@@ -13,7 +13,7 @@
 
 namespace ui = plat::ui;
 
-namespace practice {
+namespace roadkit {
 
 namespace {
 
@@ -78,4 +78,4 @@ int StartDialogPractice(DialogRoadHost* road, const std::vector<CTM*>& list, con
     return 0;
 }
 
-}  // namespace practice
+}  // namespace roadkit

@@ -11,7 +11,7 @@
 
 class CTM;
 
-namespace practice {
+namespace roadkit {
 
 struct DialogStart {
     int player_origin = ORIGIN_UNITSTUDY;
@@ -26,4 +26,4 @@ struct DialogStart {
 int StartDialogPractice(DialogRoadHost* road, const std::vector<CTM*>& list, const std::string& seq,
                         const DialogStart& how);
 
-}  // namespace practice
+}  // namespace roadkit

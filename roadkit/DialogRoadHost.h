@@ -9,7 +9,7 @@
 class CExerCtrlDlg;
 class CExerPlayDlg;
 
-namespace practice {
+namespace roadkit {
 
 // The list page a practice returns to.
 enum Origin {
@@ -57,4 +57,4 @@ public:
     virtual void SetExerCtrl(CExerCtrlDlg* panel) = 0;
 };
 
-}  // namespace practice
+}  // namespace roadkit

@@ -11,7 +11,7 @@
 #include "platform/ui/VirtualKeys.h"
 #include "roadkit/VisitRow.h"
 
-namespace practice {
+namespace roadkit {
 
 CFrameMgr* MakeLiveQuestion(std::unique_ptr<CFrameMgr> q, const QuestionSetup& setup) {
     if (setup.exam_record != nullptr) {
@@ -73,4 +73,4 @@ bool KeepKeyFromPlayerPage(const plat::ui::Message& msg) {
     return (vk >= ui::VK_F1 && vk <= ui::VK_F12) || (ui::GetKeyState(ui::VK_CONTROL) & 0x8000) != 0;
 }
 
-}  // namespace practice
+}  // namespace roadkit

@@ -10,7 +10,7 @@
 class CFrameMgr;
 class CTM;
 
-namespace practice {
+namespace roadkit {
 
 struct VisitAs;
 
@@ -47,4 +47,4 @@ bool ForwardKeyToQuestion(const plat::ui::Message& msg);
 // not handle the key further.
 bool KeepKeyFromPlayerPage(const plat::ui::Message& msg);
 
-}  // namespace practice
+}  // namespace roadkit

@@ -7,7 +7,7 @@
 #include "platform/ui/Styles.h"
 #include "roadkit/LiveQuestion.h"
 
-namespace practice {
+namespace roadkit {
 
 namespace ui = plat::ui;
 
@@ -102,4 +102,4 @@ ui::LRESULT QuestionPanel::WindowProc(ui::Message& msg) {
     return r;
 }
 
-}  // namespace practice
+}  // namespace roadkit

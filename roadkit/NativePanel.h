@@ -15,7 +15,7 @@
 #include "platform/gfx/Geometry.h"
 #include "platform/ui/Dialog.h"
 
-namespace practice {
+namespace roadkit {
 
 // A row of a panel's control table.
 struct PanelControl {
@@ -87,4 +87,4 @@ protected:
     void OnCancel() override {}
 };
 
-}  // namespace practice
+}  // namespace roadkit

@@ -5,7 +5,7 @@
 #include "platform/ui/Styles.h"
 #include "platform/ui/VirtualKeys.h"
 
-namespace practice {
+namespace roadkit {
 
 namespace ui = plat::ui;
 
@@ -28,4 +28,4 @@ bool RoadPage::PreTranslateMessage(ui::Message& msg) {
     return HtmlDialog::PreTranslateMessage(msg);
 }
 
-}  // namespace practice
+}  // namespace roadkit

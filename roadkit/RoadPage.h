@@ -8,7 +8,7 @@
 #include "platform/html/HtmlDialog.h"
 #include "roadkit/DialogRoadHost.h"
 
-namespace practice {
+namespace roadkit {
 
 class RoadPage : public plat::html::HtmlDialog {
 protected:
@@ -22,4 +22,4 @@ protected:
     plat::html::EventMap m_events;
 };
 
-}  // namespace practice
+}  // namespace roadkit

@@ -10,7 +10,7 @@
 #include "platform/base/TimeFormat.h"
 #include "platform/db/Variant.h"
 
-namespace practice {
+namespace roadkit {
 
 namespace {
 
@@ -72,4 +72,4 @@ void WriteVisitRow(const CFrameMgr& question, const VisitAs* as) {
     Globals::WriteLog(VisitRowText(question, as));
 }
 
-}  // namespace practice
+}  // namespace roadkit

@@ -6,7 +6,7 @@
 
 class CFrameMgr;
 
-namespace practice {
+namespace roadkit {
 
 // What an exam's stage writes in place of the question's operation id and result.
 struct VisitAs {
@@ -20,4 +20,4 @@ std::string VisitRowText(const CFrameMgr& question, const VisitAs* as = nullptr)
 // Writes the row (bound values) when the database is open, and the text to the trace log.
 void WriteVisitRow(const CFrameMgr& question, const VisitAs* as = nullptr);
 
-}  // namespace practice
+}  // namespace roadkit

@@ -75,7 +75,7 @@ int SectionToStart(int start, int count) {
 }
 
 std::string VideoListPage(const std::vector<CVideo*>& lessons, int saved_height) {
-    std::string page = practice::kListPageHead;
+    std::string page = roadkit::kListPageHead;
     page +=
         "<div style=\"overflow-y:auto; height:" + std::to_string(saved_height < 688 ? 412 : 500) +
         "px;\">\r\n<table id=\"videotable\" width=\"730\" cellpadding=\"0\" cellspacing=\"0\">"

@@ -1,6 +1,7 @@
 # cmake -DSOURCE=<source tree> -DWORK=<scratch folder> -DCHECK=<CheckScreenIncludes.cmake> -P ...
 # Runs the screen include check on the source tree, then on a copy of the screens' folders in
-# which the exam screen includes the practice screen's header.
+# which the exam screen includes the practice screen's header, and then on one in which a window
+# of the dialog road in video/dialogroad/ includes one in practice/dialogroad/.
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/RunCheck.cmake)
@@ -24,5 +25,18 @@ if(result EQUAL 0)
 endif()
 if(NOT output MATCHES "exam/ExamScreen.cpp: #include \"practice/PracticeScreen.h\"")
   message(FATAL_ERROR "The check failed without naming the file and its include:\n${output}")
+endif()
+
+# The same from a window of the dialog road, in a screen's dialogroad/ sub-folder, into another
+# screen's sub-folder.
+file(READ "${SOURCE}/exam/ExamScreen.cpp" text)
+file(WRITE "${WORK}/tree/exam/ExamScreen.cpp" "${text}")
+file(READ "${WORK}/tree/video/dialogroad/CVideoDlg.cpp" text)
+file(WRITE "${WORK}/tree/video/dialogroad/CVideoDlg.cpp"
+     "#include \"practice/dialogroad/CExerDlg.h\"\n${text}")
+run_check("-DSOURCE=${WORK}/tree" result output)
+if(result EQUAL 0 OR NOT output MATCHES
+   "video/dialogroad/CVideoDlg.cpp: #include \"practice/dialogroad/CExerDlg.h\"")
+  message(FATAL_ERROR "An include of practice/ from video/dialogroad/ was not named:\n${output}")
 endif()
 message(STATUS "The screens pass the include check; an include of another screen fails it")

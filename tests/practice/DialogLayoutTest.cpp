@@ -17,7 +17,7 @@ TEST(DialogLayout, PlayerAndPanelOnLargeAndSmallScreens) {
              Case{{1024, 600}, {824, 500}, {0, 42}},  // no room: at the edges
          }) {
         SCOPED_TRACE(c.screen.cx);
-        const practice::PlayerPlaces p = practice::PlacePlayer(c.screen, panel);
+        const roadkit::PlayerPlaces p = roadkit::PlacePlayer(c.screen, panel);
         EXPECT_EQ(c.panel, p.panel);
         EXPECT_EQ(c.player, p.player.TopLeft());
         EXPECT_EQ((plat::Size{1024, 600}), p.player.Size());
@@ -38,7 +38,7 @@ TEST(DialogLayout, AWindowIsKeptOnTheScreenAtItsSize) {
              Case{{500, 500, 2000, 1300}, {0, 224}},     // wider than the screen: at its left
          }) {
         SCOPED_TRACE(c.window.left);
-        const plat::Rect kept = practice::KeptOnScreen(c.window, screen);
+        const plat::Rect kept = roadkit::KeptOnScreen(c.window, screen);
         EXPECT_EQ(c.kept, kept.TopLeft());
         EXPECT_EQ(c.window.Size(), kept.Size());
     }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/CZSD.h"
-#include "practice/CExerDlg.h"
-#include "practice/CReviewListDlg.h"
+#include "practice/dialogroad/CExerDlg.h"
+#include "practice/dialogroad/CReviewListDlg.h"
 #include "tests/practice/PracticeFixture.h"
 #include "tests/practice/RecordingRoad.h"
 
@@ -100,10 +100,10 @@ TEST_F(DialogListPages, ThePracticeListFiltersByTheCheckedRadioAndStartsAtTheCli
         EXPECT_TRUE(Globals::s_bReviewRunning);
         EXPECT_EQ(1004, LiveId());
         EXPECT_EQ(3, player.m_nCurTM);
-        EXPECT_EQ(practice::ORIGIN_UNITSTUDY, player.m_nOrigin);
+        EXPECT_EQ(roadkit::ORIGIN_UNITSTUDY, player.m_nOrigin);
         ASSERT_NE(nullptr, road.panel);
         EXPECT_EQ("第3题", road.panel->GetWindowText());
-        EXPECT_EQ(practice::ORIGIN_UNITSTUDY, road.panel->m_nOrigin);
+        EXPECT_EQ(roadkit::ORIGIN_UNITSTUDY, road.panel->m_nOrigin);
         EXPECT_TRUE(Has("resize") && Has("only player") && Has("no left") && Has("place banners"));
 
         // A second start while it runs is ignored.
@@ -168,7 +168,7 @@ TEST_F(DialogListPages, TheErrorBookStartsWithoutLockOrPanelAndAgain) {
             EXPECT_TRUE(Click(errors, "btnStart", {}, Seq("2")));
             EXPECT_EQ(1003, LiveId());
             EXPECT_EQ((V{1001, 1003}), Ids(player.m_arrTM));
-            EXPECT_EQ(practice::ORIGIN_ERRORBOOK, player.m_nOrigin);
+            EXPECT_EQ(roadkit::ORIGIN_ERRORBOOK, player.m_nOrigin);
         }
         EXPECT_EQ(nullptr, road.panel);
         // A start number outside the list starts at the first.

@@ -35,7 +35,7 @@ protected:
     }
     std::vector<int> Filtered(int chapter, const char* match, int filter) const {
         return Ids({chapter, match,
-                    [filter](const CTM& tm) { return practice::PassesResultFilter(tm, filter); }});
+                    [filter](const CTM& tm) { return roadkit::PassesResultFilter(tm, filter); }});
     }
     void SetUp() override {
         Add(12, 1, "共有12项设置", TMRESULT_NONE, true);
@@ -92,11 +92,11 @@ TEST_F(DialogListsTest, ErrorBookAndFavouritesListWithoutKnowledgePoint) {
     Add(1028, 3, "在它之后", TMRESULT_WRONG);
 
     using V = std::vector<int>;
-    EXPECT_EQ((V{1023, 1026, 1027, 1028}), Ids({0, "", practice::IsWrongResult, false}));
-    EXPECT_EQ((V{12, 1024, 1025, 1026, 1027}), Ids({0, "", practice::IsFavorite, false}));
+    EXPECT_EQ((V{1023, 1026, 1027, 1028}), Ids({0, "", roadkit::IsWrongResult, false}));
+    EXPECT_EQ((V{12, 1024, 1025, 1026, 1027}), Ids({0, "", roadkit::IsFavorite, false}));
     // The practice list stops at it, as the unit-study page does.
     const practice::UnitStudyList list = practice::BuildQuestionList(
-        catalogue, {0, "", [](const CTM& tm) { return practice::PassesResultFilter(tm, 2); }});
+        catalogue, {0, "", [](const CTM& tm) { return roadkit::PassesResultFilter(tm, 2); }});
     EXPECT_EQ(orphan, list.without_point);
     EXPECT_EQ(2u, list.questions.size());
 }
@@ -111,6 +111,6 @@ TEST(DialogStartNumber, OutsideTheListOrNotANumberStartsAtOne) {
          {Case{"3", 5, 3}, Case{"5", 5, 5}, Case{"", 5, 1}, Case{"0", 5, 1}, Case{"-1", 5, 1},
           Case{"6", 5, 1}, Case{"abc", 5, 1}, Case{"2abc", 5, 2}, Case{"1", 0, 1}}) {
         SCOPED_TRACE(c.seq);
-        EXPECT_EQ(c.start, practice::StartNumber(c.seq, c.size));
+        EXPECT_EQ(c.start, roadkit::StartNumber(c.seq, c.size));
     }
 }

@@ -5,10 +5,10 @@
 #include "app/CTest.h"
 #include "app/CVideo.h"
 #include "engine/CFrameMgr.h"
-#include "exam/CTest4Dlg.h"
 #include "exam/ExamLock.h"
-#include "mainwnd/CHtmlDlg.h"
-#include "mainwnd/DialogRoad.h"
+#include "exam/dialogroad/CTest4Dlg.h"
+#include "mainwnd/dialogroad/CHtmlDlg.h"
+#include "mainwnd/dialogroad/DialogRoad.h"
 #include "platform/base/AtomicFile.h"
 #include "platform/base/IniFile.h"
 #include "platform/ui/Api.h"
@@ -311,7 +311,7 @@ TEST_F(DialogRoadWindow, TheExamHallOriginAndTheLoginsCancelShowTheHall) {
         [&](CVestroDlg& dlg) {
             DialogRoad& road = *dlg.m_pDialogRoad;
             // The road's hall: its paper list beside its left page.
-            road.ReturnToOrigin(practice::ORIGIN_EXAMHALL);
+            road.ReturnToOrigin(roadkit::ORIGIN_EXAMHALL);
             EXPECT_TRUE(Shown(road.m_pExamPage.get()) && Shown(road.m_pLeftPage.get()));
             EXPECT_EQ(".test.htm", PageFile(*road.m_pExamPage));
             EXPECT_FALSE(Shown(road.m_pContentPage.get()));

@@ -61,7 +61,7 @@ protected:
         if (panel == nullptr) {
             return nullptr;
         }
-        panel->m_nOrigin = practice::ORIGIN_UNITSTUDY;
+        panel->m_nOrigin = roadkit::ORIGIN_UNITSTUDY;
         for (CTM* tm : player.m_arrTM) {
             panel->AddQuestion(tm);
         }

@@ -9,7 +9,7 @@
 #include "roadkit/CExerPlayDlg.h"
 #include "roadkit/DialogRoadHost.h"
 
-class RecordingRoad : public practice::DialogRoadHost {
+class RecordingRoad : public roadkit::DialogRoadHost {
 public:
     plat::Rect SavedRect() const override { return saved; }
     void RestoreHomePage() override { calls.push_back("home"); }

@@ -5,7 +5,7 @@
 
 #include "app/CVideo.h"
 #include "app/CZSD.h"
-#include "mainwnd/CHtmlDlg.h"
+#include "mainwnd/dialogroad/CHtmlDlg.h"
 #include "platform/base/TimeFormat.h"
 #include "tests/stats/StatsFixture.h"
 

@@ -16,9 +16,9 @@
 #include "tests/practice/RecordingRoad.h"
 #include "tests/support/ProgramGlobals.h"
 #include "tests/support/SampleHome.h"
-#include "video/CVideoDlg.h"
-#include "video/CVideoPlayDlg.h"
 #include "video/VideoListPage.h"
+#include "video/dialogroad/CVideoDlg.h"
+#include "video/dialogroad/CVideoPlayDlg.h"
 
 namespace fs = std::filesystem;
 namespace html = plat::html;

@@ -6,8 +6,8 @@
 
 #include "app/CKM.h"
 #include "app/CTest.h"
-#include "exam/CExamDlg.h"
 #include "exam/ExamLock.h"
+#include "exam/dialogroad/CExamDlg.h"
 #include "tests/practice/PracticeFixture.h"
 #include "tests/practice/RecordingRoad.h"
 
@@ -128,7 +128,7 @@ TEST_F(ExamDialog, AttemptsAreListedAndTheirWrongQuestionsPractisedFromTheHistor
         EXPECT_EQ((std::vector<CTM*>{Record(1001), Record(1004)}), player.m_arrTM);
         desk.pump();  // the player opens question 1
         EXPECT_EQ(1, player.m_nCurTM);
-        EXPECT_EQ(practice::ORIGIN_EXAMHISTORY, player.m_nOrigin);
+        EXPECT_EQ(roadkit::ORIGIN_EXAMHISTORY, player.m_nOrigin);
         EXPECT_TRUE(std::find(road.calls.begin(), road.calls.end(), "only player") !=
                     road.calls.end());
         EXPECT_FALSE(exam::ExamLockTaken());

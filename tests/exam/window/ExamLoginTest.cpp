@@ -3,8 +3,8 @@
 
 #include "app/CKM.h"
 #include "app/CTest.h"
-#include "exam/CLoginDlg.h"
 #include "exam/ExamLock.h"
+#include "exam/dialogroad/CLoginDlg.h"
 #include "platform/ui/Edit.h"
 #include "tests/practice/PracticeFixture.h"
 #include "tests/practice/RecordingRoad.h"

@@ -6,7 +6,7 @@
 
 #include "app/CKM.h"
 #include "app/CTest.h"
-#include "exam/CTest5Dlg.h"
+#include "exam/dialogroad/CTest5Dlg.h"
 #include "tests/practice/PracticeFixture.h"
 #include "tests/practice/RecordingRoad.h"
 
@@ -74,7 +74,7 @@ TEST_F(ExamResult, TheAttemptIsRecordedAndTheNotDoneQuestionsPractised) {
         EXPECT_TRUE(Click(result, "ButtonReview"));
         EXPECT_FALSE(result.IsWindow());
         EXPECT_EQ(3u, player.m_arrTM.size());
-        EXPECT_EQ(practice::ORIGIN_EXAMHALL, player.m_nOrigin);
+        EXPECT_EQ(roadkit::ORIGIN_EXAMHALL, player.m_nOrigin);
         EXPECT_TRUE(Globals::s_bReviewRunning);
         EXPECT_TRUE(Called("only player"));
         Globals::s_bReviewRunning = false;
@@ -116,8 +116,8 @@ TEST_F(ExamResult, TheReviewRunsUnderTheReviewLockAndLeadsBackToTheHallAndUnitSt
     Run([&](CVestroDlg&, CExerPlayDlg& player, CTest5Dlg& result, CTest&) {
         EXPECT_TRUE(Click(result, "ButtonReview"));
         ASSERT_NE(nullptr, road.panel);
-        EXPECT_EQ(practice::ORIGIN_EXAMHALL, player.m_nOrigin);
-        EXPECT_EQ(practice::ORIGIN_UNITSTUDY, road.panel->m_nOrigin);
+        EXPECT_EQ(roadkit::ORIGIN_EXAMHALL, player.m_nOrigin);
+        EXPECT_EQ(roadkit::ORIGIN_UNITSTUDY, road.panel->m_nOrigin);
         player.OnButtonStop();
         EXPECT_EQ("origin 1", road.calls.back());
         EXPECT_FALSE(Globals::s_bReviewRunning);

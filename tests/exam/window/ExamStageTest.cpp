@@ -7,7 +7,7 @@
 #include "app/CTest.h"
 #include "engine/CFrameMgr.h"
 #include "engine/QuestionMessages.h"
-#include "exam/CTestPlayDlg.h"
+#include "exam/dialogroad/CTestPlayDlg.h"
 #include "platform/base/TimeFormat.h"
 #include "platform/ui/Api.h"
 #include "platform/ui/VirtualKeys.h"

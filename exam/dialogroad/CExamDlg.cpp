@@ -1,4 +1,4 @@
-#include "exam/CExamDlg.h"
+#include "exam/dialogroad/CExamDlg.h"
 
 #include <cstdlib>
 
@@ -27,7 +27,7 @@
 namespace ui = plat::ui;
 namespace html = plat::html;
 
-CExamDlg::CExamDlg(practice::DialogRoadHost* road, exam::ExamStarter* starter)
+CExamDlg::CExamDlg(roadkit::DialogRoadHost* road, exam::ExamStarter* starter)
     : RoadPage(kTemplateId, 320, 200, road),
       m_bDirectEntry(exam::TestOption("NeedLogin", false)),
       m_bShowHelp(exam::TestOption("ShowHelp", true)),
@@ -222,11 +222,11 @@ void CExamDlg::ReviewAttempt(const CTestRecord* attempt) {
     // with its controls beside it.
     const plat::Size screen{ui::GetSystemMetrics(ui::SM_CXSCREEN),
                             ui::GetSystemMetrics(ui::SM_CYSCREEN)};
-    const plat::Rect place = practice::PlacePlayer(screen, {}).player;
+    const plat::Rect place = roadkit::PlacePlayer(screen, {}).player;
     player->SetWindowPos(ui::ZOrder::Top, place.left, place.top, place.Width(), place.Height(),
                          ui::SWP_SHOWWINDOW | ui::SWP_NOZORDER);
     m_pRoad->ShowOnly(player);
-    player->m_nOrigin = practice::ORIGIN_EXAMHISTORY;
+    player->m_nOrigin = roadkit::ORIGIN_EXAMHISTORY;
     player->PostMessage(WM_QUESTION_DONE, 1, 0);
 }
 
@@ -242,6 +242,6 @@ int CExamDlg::OnBtnReturn() {
 }
 
 int CExamDlg::OnBtnHelp() {
-    practice::ShowDialogHelp(nullptr, "help_exam.htm");
+    roadkit::ShowDialogHelp(nullptr, "help_exam.htm");
     return 0;
 }

@@ -10,12 +10,12 @@
 
 class CTM;
 
-class CExerDlg : public practice::RoadPage {
+class CExerDlg : public roadkit::RoadPage {
 public:
     static constexpr int kTemplateId = 109;
 
     // `road` may be null: a start then has no player and is refused.
-    explicit CExerDlg(practice::DialogRoadHost* road = nullptr);
+    explicit CExerDlg(roadkit::DialogRoadHost* road = nullptr);
 
     // Writes and shows the list of chapter `chapter` (0: every chapter) with the page's filter,
     // keyword and start number.

@@ -11,20 +11,20 @@
 
 #include <memory>
 
-#include "exam/CExamDlg.h"
-#include "exam/CTestPlayDlg.h"
-#include "practice/CExerDlg.h"
-#include "practice/CReviewListDlg.h"
+#include "exam/dialogroad/CExamDlg.h"
+#include "exam/dialogroad/CTestPlayDlg.h"
+#include "practice/dialogroad/CExerDlg.h"
+#include "practice/dialogroad/CReviewListDlg.h"
 #include "roadkit/CExerCtrlDlg.h"
 #include "roadkit/CExerPlayDlg.h"
 #include "roadkit/DialogRoadHost.h"
-#include "video/CVideoDlg.h"
-#include "video/CVideoPlayDlg.h"
+#include "video/dialogroad/CVideoDlg.h"
+#include "video/dialogroad/CVideoPlayDlg.h"
 
 class CHtmlDlg;
 class CVestroDlg;
 
-class DialogRoad : public practice::DialogRoadHost, public exam::ExamStarter {
+class DialogRoad : public roadkit::DialogRoadHost, public exam::ExamStarter {
 public:
     static constexpr int kLeftWidth = 200;
     // The exam panel's operation tips (strict mode's 操作提示).
@@ -49,7 +49,7 @@ public:
     // The main window closes: a lesson playing ends and is recorded before the records are saved.
     void LeaveLesson();
 
-    // ---- practice::DialogRoadHost ----
+    // ---- roadkit::DialogRoadHost ----
     plat::Rect SavedRect() const override;
     void RestoreHomePage() override;
     void PlaceBanners() override;

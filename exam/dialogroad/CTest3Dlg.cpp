@@ -1,4 +1,4 @@
-#include "exam/CTest3Dlg.h"
+#include "exam/dialogroad/CTest3Dlg.h"
 
 #include <memory>
 
@@ -64,9 +64,9 @@ void CTest3Dlg::LoadQuestion(int n) {
     }
     slot->m_nState = TESTTM_OPENED;
     m_nCurTM = n;
-    practice::CloseLiveQuestion();  // its visit row first
+    roadkit::CloseLiveQuestion();  // its visit row first
     if (std::unique_ptr<CFrameMgr> q = CreateQuestion(this, 20, 55, 1, slot->m_nTMID)) {
-        practice::MakeLiveQuestion(std::move(q), {this, nullptr, false})->FirstFrame();
+        roadkit::MakeLiveQuestion(std::move(q), {this, nullptr, false})->FirstFrame();
     }
 }
 

@@ -12,7 +12,7 @@ class CTM;
 
 // What the two pages share: the list of the page written last and its start field. Like the
 // road's other pages, Enter and Esc neither confirm nor close them.
-class CReviewListDlg : public practice::RoadPage {
+class CReviewListDlg : public roadkit::RoadPage {
 public:
     static constexpr int kTemplateId = 122;
 
@@ -20,7 +20,7 @@ public:
     std::string m_strSeq = "1";
 
 protected:
-    explicit CReviewListDlg(practice::DialogRoadHost* road);
+    explicit CReviewListDlg(roadkit::DialogRoadHost* road);
 
     bool OnInitDialog() override;
     void DoDataExchange(plat::html::DataExchange& dx) override;
@@ -30,7 +30,7 @@ protected:
 
 class CErrorDlg : public CReviewListDlg {
 public:
-    explicit CErrorDlg(practice::DialogRoadHost* road = nullptr);
+    explicit CErrorDlg(roadkit::DialogRoadHost* road = nullptr);
 
     void WriteErrorListPage();
     int StartReview();
@@ -39,7 +39,7 @@ public:
 
 class CFavoriteDlg : public CReviewListDlg {
 public:
-    explicit CFavoriteDlg(practice::DialogRoadHost* road = nullptr);
+    explicit CFavoriteDlg(roadkit::DialogRoadHost* road = nullptr);
 
     void WriteListPage();
     // 1 when the click is ignored because a practice runs already, else 0.

@@ -8,7 +8,7 @@
 
 class CTest;
 
-class CTest3Dlg : public practice::NativePanel {
+class CTest3Dlg : public roadkit::NativePanel {
 public:
     static constexpr int kTemplateId = 157;
 

@@ -25,12 +25,12 @@ public:
 
 }  // namespace exam
 
-class CExamDlg : public practice::RoadPage {
+class CExamDlg : public roadkit::RoadPage {
 public:
     static constexpr int kTemplateId = 111;
 
     // `road` and `starter` may be null: reviews and starts then do nothing and keep no lock.
-    explicit CExamDlg(practice::DialogRoadHost* road = nullptr,
+    explicit CExamDlg(roadkit::DialogRoadHost* road = nullptr,
                       exam::ExamStarter* starter = nullptr);
     ~CExamDlg() override;
 

@@ -1,4 +1,4 @@
-#include "exam/CTestInfoDlg.h"
+#include "exam/dialogroad/CTestInfoDlg.h"
 
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Styles.h"

@@ -1,4 +1,4 @@
-#include "exam/CTestPlayDlg.h"
+#include "exam/dialogroad/CTestPlayDlg.h"
 
 #include <cstdio>
 #include <memory>
@@ -38,14 +38,14 @@ bool CTestPlayDlg::OnInitDialog() {
 }
 
 void CTestPlayDlg::LoadQuestion(int n) {
-    practice::VisitAs as;
+    roadkit::VisitAs as;
     if (const CFrameMgr* q = Globals::s_pFrameMgr; q != nullptr && m_pTest != nullptr) {
         // test_<paper>_<exam start>_<question>, the result the question's done flag
         as.op_id = "test_" + std::to_string(m_pTest->m_nTestID) + "_" +
                    plat::timefmt::LocalDateTime(m_pTest->m_tStart) + "_" + std::to_string(q->m_nID);
         as.result = q->m_pTM != nullptr && q->m_pTM->m_bDoneInTest > 0 ? 1 : 0;
     }
-    practice::CloseLiveQuestion(practice::StatusRow::Skip, m_pTest != nullptr ? &as : nullptr);
+    roadkit::CloseLiveQuestion(roadkit::StatusRow::Skip, m_pTest != nullptr ? &as : nullptr);
     if (m_pTest == nullptr || n < 1 || n > static_cast<int>(m_pTest->m_arrTestTM.size())) {
         return;  // 1000 from the hand-in only records and closes
     }
@@ -56,7 +56,7 @@ void CTestPlayDlg::LoadQuestion(int n) {
     slot->m_nState = TESTTM_OPENED;
     m_nCurTM = n;
     if (std::unique_ptr<CFrameMgr> q = CreateQuestion(this, 0, 2, 1, slot->m_nTMID)) {
-        practice::MakeLiveQuestion(std::move(q), {this, slot->m_pTM, false})->FirstFrame();
+        roadkit::MakeLiveQuestion(std::move(q), {this, slot->m_pTM, false})->FirstFrame();
     }
 }
 
@@ -88,5 +88,5 @@ ui::LRESULT CTestPlayDlg::WindowProc(ui::Message& msg) {
 }
 
 bool CTestPlayDlg::PreTranslateMessage(ui::Message& msg) {
-    return practice::KeepKeyFromPlayerPage(msg) || HtmlDialog::PreTranslateMessage(msg);
+    return roadkit::KeepKeyFromPlayerPage(msg) || HtmlDialog::PreTranslateMessage(msg);
 }

@@ -15,12 +15,12 @@ public:
     static constexpr int kTemplateId = 159;
 
     // `road` may be null: its buttons then only close the page.
-    explicit CTest5Dlg(practice::DialogRoadHost* road = nullptr);
+    explicit CTest5Dlg(roadkit::DialogRoadHost* road = nullptr);
 
     // A result page for `paper` made over `owner`, that frees itself when its window goes; null
     // when the window cannot be made: the paper is then scored and its attempt recorded all the
     // same, and the caller tells the learner.
-    static CTest5Dlg* Open(practice::DialogRoadHost* road, CTest* paper, plat::ui::Window* owner);
+    static CTest5Dlg* Open(roadkit::DialogRoadHost* road, CTest* paper, plat::ui::Window* owner);
 
     int OnButtonReview();
     int OnButtonExit();
@@ -41,7 +41,7 @@ private:
     // Its window goes; one that frees itself goes from the message loop, after the handler.
     void Close();
 
-    practice::DialogRoadHost* m_pRoad;
+    roadkit::DialogRoadHost* m_pRoad;
     bool m_bFreeWithWindow = false;
     bool m_bRecorded = false;
     plat::html::EventMap m_events;

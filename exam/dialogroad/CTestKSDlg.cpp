@@ -1,4 +1,4 @@
-#include "exam/CTestKSDlg.h"
+#include "exam/dialogroad/CTestKSDlg.h"
 
 #include "platform/ui/Button.h"
 #include "platform/ui/DialogTemplate.h"

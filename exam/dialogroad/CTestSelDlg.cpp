@@ -1,4 +1,4 @@
-#include "exam/CTestSelDlg.h"
+#include "exam/dialogroad/CTestSelDlg.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "video/CVideoPlayDlg.h"
+#include "video/dialogroad/CVideoPlayDlg.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -33,7 +33,7 @@ std::string Button(const char* id, const char* text) {
 
 }  // namespace
 
-CVideoPlayDlg::CVideoPlayDlg(practice::DialogRoadHost* road)
+CVideoPlayDlg::CVideoPlayDlg(roadkit::DialogRoadHost* road)
     : RoadPage(kTemplateId, 675, 417, road) {
     m_events.OnId("btnPlay", [this](const html::ElementRef&) { return OnPlay(); })
         .OnId("btnPause", [this](const html::ElementRef&) { return OnPause(); })

@@ -1,4 +1,4 @@
-#include "practice/CExerDlg.h"
+#include "practice/dialogroad/CExerDlg.h"
 
 #include "app/CTM.h"
 #include "app/Globals.h"
@@ -18,7 +18,7 @@
 namespace ui = plat::ui;
 namespace html = plat::html;
 
-CExerDlg::CExerDlg(practice::DialogRoadHost* road) : RoadPage(kTemplateId, 320, 200, road) {
+CExerDlg::CExerDlg(roadkit::DialogRoadHost* road) : RoadPage(kTemplateId, 320, 200, road) {
     m_events.OnId("ButtonSearch", [this](const html::ElementRef&) { return OnButtonSearch(); })
         .OnId("btnHelp", [this](const html::ElementRef&) { return OnBtnHelp(); })
         .OnId("btnStart", [this](const html::ElementRef&) { return StartExercise(); })
@@ -46,20 +46,20 @@ void CExerDlg::WriteExerListPage(int chapter) {
     const int filter = m_nFilter;
     const practice::UnitStudyList list = practice::BuildQuestionList(
         Globals::s_arrTM, {chapter, m_strMatch, [filter](const CTM& tm) {
-                               return practice::PassesResultFilter(tm, filter);
+                               return roadkit::PassesResultFilter(tm, filter);
                            }});
     if (list.without_point != nullptr) {
         m_arrTM = list.questions;  // the questions admitted before it
         ui::MessageBox(GetSafeHwnd(), "知识点为空!");
         return;
     }
-    PageWriter page(practice::DialogListFile(practice::DialogList::Practice));
+    PageWriter page(roadkit::DialogListFile(roadkit::DialogList::Practice));
     if (!page.Open()) {
         ui::MessageBox(GetSafeHwnd(), "文件创建失败!");
         return;
     }
     const int saved = m_pRoad != nullptr ? m_pRoad->SavedRect().Height() : 0;
-    page.Line(practice::DialogListPage(practice::DialogList::Practice, list.questions, saved));
+    page.Line(roadkit::DialogListPage(roadkit::DialogList::Practice, list.questions, saved));
     if (!page.Close()) {
         ui::MessageBox(GetSafeHwnd(), "文件创建失败!");
         return;
@@ -84,11 +84,11 @@ int CExerDlg::StartExercise() {
     if (!m_strSeq.empty()) {
         m_nStart = plat::AtoI(m_strSeq);
     }
-    return practice::StartDialogPractice(m_pRoad, m_arrTM, m_strSeq,
-                                         {practice::ORIGIN_UNITSTUDY, true});
+    return roadkit::StartDialogPractice(m_pRoad, m_arrTM, m_strSeq,
+                                        {roadkit::ORIGIN_UNITSTUDY, true});
 }
 
 int CExerDlg::OnBtnHelp() {
-    practice::ShowDialogHelp(this, "help_exer.htm");
+    roadkit::ShowDialogHelp(this, "help_exer.htm");
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "practice/CReviewListDlg.h"
+#include "practice/dialogroad/CReviewListDlg.h"
 
 #include "app/CTM.h"
 #include "app/Globals.h"
@@ -15,7 +15,7 @@
 namespace ui = plat::ui;
 namespace html = plat::html;
 
-CReviewListDlg::CReviewListDlg(practice::DialogRoadHost* road)
+CReviewListDlg::CReviewListDlg(roadkit::DialogRoadHost* road)
     : RoadPage(kTemplateId, 320, 200, road) {}
 
 bool CReviewListDlg::OnInitDialog() {
@@ -30,8 +30,8 @@ void CReviewListDlg::DoDataExchange(html::DataExchange& dx) {
 
 void CReviewListDlg::WriteList(bool (*admit)(const CTM&), bool favorites) {
     UpdateData(true);
-    const auto kind = favorites ? practice::DialogList::Favorites : practice::DialogList::ErrorBook;
-    PageWriter page(practice::DialogListFile(kind));
+    const auto kind = favorites ? roadkit::DialogList::Favorites : roadkit::DialogList::ErrorBook;
+    PageWriter page(roadkit::DialogListFile(kind));
     if (!page.Open()) {
         ui::MessageBox(GetSafeHwnd(), "文件创建失败!");
         return;
@@ -39,7 +39,7 @@ void CReviewListDlg::WriteList(bool (*admit)(const CTM&), bool favorites) {
     // Listed whatever their knowledge point: one without shows an empty description.
     m_arrTM = practice::BuildQuestionList(Globals::s_arrTM, {0, "", admit, false}).questions;
     const int saved = m_pRoad != nullptr ? m_pRoad->SavedRect().Height() : 0;
-    page.Line(practice::DialogListPage(kind, m_arrTM, saved));
+    page.Line(roadkit::DialogListPage(kind, m_arrTM, saved));
     if (!page.Close()) {
         ui::MessageBox(GetSafeHwnd(), "文件创建失败!");
         return;
@@ -49,32 +49,32 @@ void CReviewListDlg::WriteList(bool (*admit)(const CTM&), bool favorites) {
 
 // ---- The error book ----
 
-CErrorDlg::CErrorDlg(practice::DialogRoadHost* road) : CReviewListDlg(road) {
+CErrorDlg::CErrorDlg(roadkit::DialogRoadHost* road) : CReviewListDlg(road) {
     m_events.OnClass("play", [this](const html::ElementRef&) { return StartReview(); })
         .OnId("btnStart", [this](const html::ElementRef&) { return StartReview(); })
         .OnId("btnHelp", [this](const html::ElementRef&) { return OnBtnHelp(); });
 }
 
 void CErrorDlg::WriteErrorListPage() {
-    WriteList(practice::IsWrongResult, false);
+    WriteList(roadkit::IsWrongResult, false);
 }
 
 int CErrorDlg::StartReview() {
     UpdateData(true);
     // It neither holds the review lock nor makes a control panel: a second start refills the
     // player and begins again.
-    return practice::StartDialogPractice(m_pRoad, m_arrTM, m_strSeq,
-                                         {practice::ORIGIN_ERRORBOOK, false, "错误！没有题目！"});
+    return roadkit::StartDialogPractice(m_pRoad, m_arrTM, m_strSeq,
+                                        {roadkit::ORIGIN_ERRORBOOK, false, "错误！没有题目！"});
 }
 
 int CErrorDlg::OnBtnHelp() {
-    practice::ShowDialogHelp(this, "help_review.htm");
+    roadkit::ShowDialogHelp(this, "help_review.htm");
     return 0;
 }
 
 // ---- The favourites ----
 
-CFavoriteDlg::CFavoriteDlg(practice::DialogRoadHost* road) : CReviewListDlg(road) {
+CFavoriteDlg::CFavoriteDlg(roadkit::DialogRoadHost* road) : CReviewListDlg(road) {
     m_events.OnClass("play", [this](const html::ElementRef&) { return OnStart(); })
         .OnId("btnStart", [this](const html::ElementRef&) { return OnStart(); })
         .OnId("btnHelp", [this](const html::ElementRef&) { return OnHelp(); })
@@ -82,17 +82,17 @@ CFavoriteDlg::CFavoriteDlg(practice::DialogRoadHost* road) : CReviewListDlg(road
 }
 
 void CFavoriteDlg::WriteListPage() {
-    WriteList(practice::IsFavorite, true);
+    WriteList(roadkit::IsFavorite, true);
 }
 
 int CFavoriteDlg::OnStart() {
     UpdateData(true);
-    return practice::StartDialogPractice(m_pRoad, m_arrTM, m_strSeq,
-                                         {practice::ORIGIN_FAVORITES, true});
+    return roadkit::StartDialogPractice(m_pRoad, m_arrTM, m_strSeq,
+                                        {roadkit::ORIGIN_FAVORITES, true});
 }
 
 int CFavoriteDlg::OnHelp() {
-    practice::ShowDialogHelp(this, "help_review.htm");
+    roadkit::ShowDialogHelp(this, "help_review.htm");
     return 0;
 }
 

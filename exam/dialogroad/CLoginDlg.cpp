@@ -1,4 +1,4 @@
-#include "exam/CLoginDlg.h"
+#include "exam/dialogroad/CLoginDlg.h"
 
 #include "app/Globals.h"
 #include "exam/ExamLock.h"
@@ -74,7 +74,7 @@ void CTest2Dlg::OnTimer(ui::UINT id) {
     DestroyLater();
 }
 
-CLoginDlg::CLoginDlg(practice::DialogRoadHost* road, CExamDlg* list, exam::ExamStarter* starter)
+CLoginDlg::CLoginDlg(roadkit::DialogRoadHost* road, CExamDlg* list, exam::ExamStarter* starter)
     : Dialog(Template(kTemplateId, 501, 322)), m_pRoad(road), m_pList(list), m_pStarter(starter) {}
 
 CLoginDlg::~CLoginDlg() = default;

@@ -1,4 +1,4 @@
-#include "video/CVideoDlg.h"
+#include "video/dialogroad/CVideoDlg.h"
 
 #include "app/CKM.h"
 #include "app/CVideo.h"
@@ -11,13 +11,13 @@
 #include "platform/ui/Styles.h"
 #include "platform/ui/VirtualKeys.h"
 #include "roadkit/DialogHelp.h"
-#include "video/CVideoPlayDlg.h"
 #include "video/VideoListPage.h"
+#include "video/dialogroad/CVideoPlayDlg.h"
 
 namespace ui = plat::ui;
 namespace html = plat::html;
 
-CVideoDlg::CVideoDlg(practice::DialogRoadHost* road, CVideoPlayDlg* player)
+CVideoDlg::CVideoDlg(roadkit::DialogRoadHost* road, CVideoPlayDlg* player)
     : RoadPage(kTemplateId, 320, 200, road), m_pPlayer(player) {
     m_events.OnId("btnStart", [this](const html::ElementRef&) { return OnBtnStart(); })
         .OnId("btnHelp", [this](const html::ElementRef&) { return OnBtnHelp(); });
@@ -95,6 +95,6 @@ int CVideoDlg::StartPlaylist(bool resume) {
 }
 
 int CVideoDlg::OnBtnHelp() {
-    practice::ShowDialogHelp(this, "help_video.htm");
+    roadkit::ShowDialogHelp(this, "help_video.htm");
     return 0;
 }

@@ -1,10 +1,10 @@
-#include "mainwnd/DialogRoad.h"
+#include "mainwnd/dialogroad/DialogRoad.h"
 
 #include "app/Globals.h"
-#include "exam/CTest4Dlg.h"
 #include "exam/TestOptions.h"
-#include "mainwnd/CHtmlDlg.h"
+#include "exam/dialogroad/CTest4Dlg.h"
 #include "mainwnd/CVestroDlg.h"
+#include "mainwnd/dialogroad/CHtmlDlg.h"
 #include "pages/PageWriter.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/MessageBox.h"
@@ -136,7 +136,7 @@ void DialogRoad::ReturnToOrigin(int origin) {
     // the window they had before the practice or the exam took the screen.
     GiveScreenBack();
     switch (origin) {
-        case practice::ORIGIN_UNITSTUDY:
+        case roadkit::ORIGIN_UNITSTUDY:
             // The road's own list of questions, written anew with its chapter and filters.
             if (m_pExerPage && m_pExerPage->IsWindow()) {
                 ShowOnly(m_pExerPage.get());
@@ -146,7 +146,7 @@ void DialogRoad::ReturnToOrigin(int origin) {
             }
             ShowHome();
             break;
-        case practice::ORIGIN_ERRORBOOK:
+        case roadkit::ORIGIN_ERRORBOOK:
             // The list beside the left page, which the start hid.
             ShowOnly(m_pErrorPage.get());
             ShowLeftPage(true);
@@ -154,14 +154,14 @@ void DialogRoad::ReturnToOrigin(int origin) {
                 m_pErrorPage->WriteErrorListPage();
             }
             break;
-        case practice::ORIGIN_FAVORITES:
+        case roadkit::ORIGIN_FAVORITES:
             ShowOnly(m_pFavoritePage.get());
             ShowLeftPage(true);
             if (m_pFavoritePage) {
                 m_pFavoritePage->WriteListPage();
             }
             break;
-        case practice::ORIGIN_EXAMHISTORY:
+        case roadkit::ORIGIN_EXAMHISTORY:
             if (m_pExamPage && m_pExamPage->IsWindow()) {
                 ShowOnly(m_pExamPage.get());
                 ShowLeftPage(true);
@@ -306,7 +306,7 @@ void DialogRoad::ShowQuestionChooser(ui::Window& panel) {
 
 void DialogRoad::KeepOnScreen(ui::Window& window) {
     const plat::Rect now = window.GetWindowRect();
-    const plat::Rect kept = practice::KeptOnScreen(now, ui::Desktop::Get().GetScreenSize());
+    const plat::Rect kept = roadkit::KeptOnScreen(now, ui::Desktop::Get().GetScreenSize());
     if (kept != now) {
         window.SetWindowPos(ui::ZOrder::Top, kept.left, kept.top, 0, 0,
                             ui::SWP_NOSIZE | ui::SWP_NOZORDER);

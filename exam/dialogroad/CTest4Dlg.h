@@ -23,7 +23,7 @@ class Edit;
 class ProgressBar;
 }  // namespace plat::ui
 
-class CTest4Dlg : public practice::QuestionPanel {
+class CTest4Dlg : public roadkit::QuestionPanel {
 public:
     static constexpr int kTemplateId = 158;
     enum : int {
@@ -45,7 +45,7 @@ public:
     // A new panel for `paper` on `stage`, its window made with the main window of `road` as
     // owner and hidden; it frees itself when its window goes. Null when the window cannot be
     // made. `road` and `stage` may be null: the steps that need them are skipped.
-    static CTest4Dlg* Create(practice::DialogRoadHost* road, CTestPlayDlg* stage, CTest* paper,
+    static CTest4Dlg* Create(roadkit::DialogRoadHost* road, CTestPlayDlg* stage, CTest* paper,
                              bool show_help, plat::ui::Window* parent);
     ~CTest4Dlg() override;
 
@@ -87,13 +87,13 @@ protected:
     void OnTimer(plat::ui::UINT id) override;
 
 private:
-    CTest4Dlg(practice::DialogRoadHost* road, CTestPlayDlg* stage);
+    CTest4Dlg(roadkit::DialogRoadHost* road, CTestPlayDlg* stage);
     void UpdateControls();
     // Hands the paper in once: the stage records its question, the exam lock goes, the result
     // page takes the paper and the panel goes.
     void HandIn(bool remove_banners);
 
-    practice::DialogRoadHost* m_pRoad;
+    roadkit::DialogRoadHost* m_pRoad;
     CTestPlayDlg* m_pStage;
     bool m_bHandedIn = false;
     plat::ui::Edit* m_pText = nullptr;

@@ -11,14 +11,14 @@
 class CVideo;
 class CVideoPlayDlg;
 
-class CVideoDlg : public practice::RoadPage {
+class CVideoDlg : public roadkit::RoadPage {
 public:
     static constexpr int kTemplateId = 107;
     static constexpr const char* kListPage = ".video.htm";
 
     // Either may be null: a start then has no player and does nothing; the pages beside the main
     // window are left as they are without `road`.
-    CVideoDlg(practice::DialogRoadHost* road, CVideoPlayDlg* player);
+    CVideoDlg(roadkit::DialogRoadHost* road, CVideoPlayDlg* player);
 
     // Writes and shows the lessons of chapter `chapter` (0: every chapter). 0, or −1 when the
     // page cannot be written.

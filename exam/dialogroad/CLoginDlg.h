@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "exam/CExamDlg.h"
+#include "exam/dialogroad/CExamDlg.h"
 #include "platform/ui/Dialog.h"
 #include "roadkit/NativePanel.h"
 
@@ -18,7 +18,7 @@ class Edit;
 class ProgressBar;
 }  // namespace plat::ui
 
-class CTest2Dlg : public practice::NativePanel {
+class CTest2Dlg : public roadkit::NativePanel {
 public:
     static constexpr int kTemplateId = 156;
     static constexpr plat::ui::UINT kProgressTimer = 1000;
@@ -47,7 +47,7 @@ public:
     enum : int { IDC_SEAT = 1095, IDC_IDCARD = 1096, IDC_LOGIN = 1013, IDC_EXIT = 1014 };
 
     // `road`, `list` and `starter` may be null: cancel then shows nothing, a login starts nothing.
-    CLoginDlg(practice::DialogRoadHost* road, CExamDlg* list, exam::ExamStarter* starter);
+    CLoginDlg(roadkit::DialogRoadHost* road, CExamDlg* list, exam::ExamStarter* starter);
     ~CLoginDlg() override;
 
     void OnLogin();
@@ -64,7 +64,7 @@ protected:
     bool OnCommand(plat::ui::WPARAM wParam, plat::ui::LPARAM lParam) override;
 
 private:
-    practice::DialogRoadHost* m_pRoad;
+    roadkit::DialogRoadHost* m_pRoad;
     CExamDlg* m_pList;
     exam::ExamStarter* m_pStarter;
     std::unique_ptr<plat::ui::Edit> m_seat;

@@ -1,4 +1,4 @@
-#include "exam/CTest4Dlg.h"
+#include "exam/dialogroad/CTest4Dlg.h"
 
 #include "app/CTM.h"
 #include "app/CTest.h"
@@ -6,11 +6,11 @@
 #include "app/MainWindowIds.h"
 #include "engine/DemoThread.h"
 #include "engine/QuestionMessages.h"
-#include "exam/CTest5Dlg.h"
-#include "exam/CTestPlayDlg.h"
 #include "exam/ExamClock.h"
 #include "exam/ExamLock.h"
 #include "exam/PanelSteps.h"
+#include "exam/dialogroad/CTest5Dlg.h"
+#include "exam/dialogroad/CTestPlayDlg.h"
 #include "pages/PageWriter.h"
 #include "platform/base/Clock.h"
 #include "platform/ui/Api.h"
@@ -34,7 +34,7 @@ ui::DialogTemplate PanelTemplate() {
 
 constexpr std::uint32_t kPush = ui::BS_PUSHBUTTON | ui::WS_TABSTOP;
 
-const practice::PanelControl kControls[] = {
+const roadkit::PanelControl kControls[] = {
     {CTest4Dlg::IDC_PREV, "上一题", {1, 2, 30, 16}, kPush},
     {CTest4Dlg::IDC_NEXT, "下一题", {31, 2, 60, 16}, kPush},
     {CTest4Dlg::IDC_REDO, "重做本题", {61, 2, 97, 16}, kPush},
@@ -62,7 +62,7 @@ const char* FavoriteText(const CTM* tm) {
 
 }  // namespace
 
-CTest4Dlg::CTest4Dlg(practice::DialogRoadHost* road, CTestPlayDlg* stage)
+CTest4Dlg::CTest4Dlg(roadkit::DialogRoadHost* road, CTestPlayDlg* stage)
     : QuestionPanel(PanelTemplate()), m_pRoad(road), m_pStage(stage) {
     OnClick(IDC_PREV, [this] { OnPrev(); });
     OnClick(IDC_NEXT, [this] { OnNext(); });
@@ -78,7 +78,7 @@ CTest4Dlg::CTest4Dlg(practice::DialogRoadHost* road, CTestPlayDlg* stage)
 
 CTest4Dlg::~CTest4Dlg() = default;
 
-CTest4Dlg* CTest4Dlg::Create(practice::DialogRoadHost* road, CTestPlayDlg* stage, CTest* paper,
+CTest4Dlg* CTest4Dlg::Create(roadkit::DialogRoadHost* road, CTestPlayDlg* stage, CTest* paper,
                              bool show_help, ui::Window* parent) {
     auto* panel = new CTest4Dlg(road, stage);
     panel->m_pTest = paper;
@@ -91,7 +91,7 @@ CTest4Dlg* CTest4Dlg::Create(practice::DialogRoadHost* road, CTestPlayDlg* stage
 
 bool CTest4Dlg::OnInitDialog() {
     CreateControls(kControls,
-                   [this](const practice::PanelControl& c) -> std::unique_ptr<ui::Window> {
+                   [this](const roadkit::PanelControl& c) -> std::unique_ptr<ui::Window> {
                        if (c.id == IDC_TMTEXT) {
                            auto edit = std::make_unique<ui::Edit>();
                            m_pText = edit.get();
@@ -251,7 +251,7 @@ void CTest4Dlg::OnAnswerHint() {
         }
         return;
     }
-    practice::ToggleStepHints();  // does not mark the answer viewed
+    roadkit::ToggleStepHints();  // does not mark the answer viewed
 }
 
 void CTest4Dlg::OnInputMethod() {
@@ -350,7 +350,7 @@ void CTest4Dlg::HandIn(bool remove_banners) {
                 "成绩页无法显示。本次考试已记录，成绩" + std::to_string(m_pTest->m_nScore) + "分。",
                 "", ui::MB_OK);
             if (m_pRoad != nullptr) {
-                m_pRoad->ReturnToOrigin(practice::ORIGIN_EXAMHALL);
+                m_pRoad->ReturnToOrigin(roadkit::ORIGIN_EXAMHALL);
             }
         }
     }

@@ -1,4 +1,4 @@
-#include "exam/CTest5Dlg.h"
+#include "exam/dialogroad/CTest5Dlg.h"
 
 #include <memory>
 #include <string>
@@ -30,12 +30,12 @@ ui::DialogTemplate ResultTemplate() {
 
 }  // namespace
 
-CTest5Dlg::CTest5Dlg(practice::DialogRoadHost* road) : HtmlDialog(ResultTemplate()), m_pRoad(road) {
+CTest5Dlg::CTest5Dlg(roadkit::DialogRoadHost* road) : HtmlDialog(ResultTemplate()), m_pRoad(road) {
     m_events.OnId("ButtonReview", [this](const html::ElementRef&) { return OnButtonReview(); })
         .OnId("ButtonExit", [this](const html::ElementRef&) { return OnButtonExit(); });
 }
 
-CTest5Dlg* CTest5Dlg::Open(practice::DialogRoadHost* road, CTest* paper, ui::Window* owner) {
+CTest5Dlg* CTest5Dlg::Open(roadkit::DialogRoadHost* road, CTest* paper, ui::Window* owner) {
     auto result = std::make_unique<CTest5Dlg>(road);
     result->m_pTest = paper;
     if (!result->CreateDialog(owner)) {
@@ -120,10 +120,10 @@ exam::HandInSums CTest5Dlg::Record(ui::Hwnd parent) {
 }
 
 int CTest5Dlg::OnButtonExit() {
-    practice::DialogRoadHost* road = m_pRoad;
+    roadkit::DialogRoadHost* road = m_pRoad;
     Close();
     if (road != nullptr) {
-        road->ReturnToOrigin(practice::ORIGIN_EXAMHALL);
+        road->ReturnToOrigin(roadkit::ORIGIN_EXAMHALL);
     }
     return 0;
 }
@@ -137,8 +137,8 @@ int CTest5Dlg::OnButtonReview() {
             }
         }
     }
-    practice::DialogRoadHost* road = m_pRoad;
+    roadkit::DialogRoadHost* road = m_pRoad;
     Close();
-    practice::StartDialogPractice(road, not_done, "", {practice::ORIGIN_EXAMHALL, true});
+    roadkit::StartDialogPractice(road, not_done, "", {roadkit::ORIGIN_EXAMHALL, true});
     return 0;
 }

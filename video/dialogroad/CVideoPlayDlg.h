@@ -13,13 +13,13 @@
 
 class CVideo;
 
-class CVideoPlayDlg : public practice::RoadPage {
+class CVideoPlayDlg : public roadkit::RoadPage {
 public:
     static constexpr int kTemplateId = 149;
     static constexpr const char* kPlayerPage = ".videoplaydlg.htm";
 
     // `road` may be null: return then only hides the player.
-    explicit CVideoPlayDlg(practice::DialogRoadHost* road = nullptr);
+    explicit CVideoPlayDlg(roadkit::DialogRoadHost* road = nullptr);
     ~CVideoPlayDlg() override;
 
     void ClearPlaylist() { m_arrPlaylist.clear(); }
