@@ -7,11 +7,10 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
-import { launchRealTask, openTask, judge, boxText, nextBox, offices, alive }
+import { launchRealTask, openTask, judge, boxText, nextBox, offices, alive, handInText }
   from "./realtaskpage.mjs";
 
 const workbookName = "考试.xls";
-const gradingText = "正在阅卷，请稍候…";
 
 let s;
 
@@ -42,7 +41,7 @@ async function handIn(realtask) {
   await realtask.frame.locator("#exit").click();
   await s.answerYes();
   await s.answerYes();
-  await s.until(async () => (await boxText(s)) === gradingText, "the hand-in's busy box");
+  await s.until(async () => (await boxText(s)) === handInText, "the hand-in's busy box");
   assert.deepEqual(await s.page.locator("#prompts .msgbox button").allInnerTexts(), ["取消"]);
 }
 
@@ -92,12 +91,12 @@ test("取消 and Esc leave a real-task paper unsubmitted, Enter grades it on", a
   const office = await hungOffice(realtask);
   await handIn(realtask);
   await s.page.keyboard.press("Enter");
-  assert.equal(await boxText(s), gradingText, "the busy box stays after Enter");
+  assert.equal(await boxText(s), handInText, "the busy box stays after Enter");
   process.kill(office, "SIGCONT");
   let cancelled = null;
   await s.until(async () => {
     const text = await boxText(s);
-    if (text !== null && text !== gradingText) cancelled = text;
+    if (text !== null && text !== handInText) cancelled = text;
     return cancelled !== null || (await s.shows(".score.htm"));
   }, "the score page", 180000);
   assert.equal(cancelled, null, "Enter cancelled the grading");

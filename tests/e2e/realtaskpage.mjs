@@ -93,7 +93,9 @@ export const boxText = (s) => s.page.locator("#prompts .msgbox .text")
 // starts (the first grading of a run), it says so instead.
 export const busyText = "正在评分，请稍候…";
 export const startingText = "正在启动办公软件，请稍候…";
-const isBusy = (text) => text === busyText || text === startingText;
+// A real-task paper's hand-in grades under a busy box of its own words.
+export const handInText = "正在阅卷，请稍候…";
+const isBusy = (text) => text === busyText || text === startingText || text === handInText;
 
 // A box other than the busy box, once one shows (a grading on a loaded machine may take minutes:
 // the limit is far beyond an office's time-out).
