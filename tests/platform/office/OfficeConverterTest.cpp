@@ -361,8 +361,8 @@ TEST(OfficeConverter, DocumentMacrosNeverRunThoughTheyWouldWithMacrosAllowed) {
 std::vector<pid_t> ChildrenNamed(pid_t parent, const std::string& name) {
     std::vector<pid_t> found;
     for (const fs::directory_entry& e : fs::directory_iterator("/proc")) {
-        const std::string name = e.path().filename().string();
-        if (name.find_first_not_of("0123456789") != std::string::npos) {
+        const std::string pid = e.path().filename().string();
+        if (pid.find_first_not_of("0123456789") != std::string::npos) {
             continue;
         }
         std::string stat;
@@ -378,7 +378,7 @@ std::vector<pid_t> ChildrenNamed(pid_t parent, const std::string& name) {
         int ppid = 0;
         char state = 0;
         if (std::sscanf(stat.c_str() + close + 1, " %c %d", &state, &ppid) == 2 && ppid == parent) {
-            found.push_back(std::stoi(name));
+            found.push_back(std::stoi(pid));
         }
     }
     return found;
