@@ -60,16 +60,8 @@ async function practise(search) {
     await s.until(async () => (await s.frameOf(".dyxx.htm")).frame.evaluate(
       (gen) => window.__vestroGeneration !== gen, before).catch(() => false), "all units");
   }
-  let study = await s.frameOf(".dyxx.htm");
-  await study.frame.locator("#match").fill("");
-  await study.frame.locator("#match").click();
-  await page.keyboard.type(search);
-  await study.frame.locator("#btn_exer_search").click();
-  await s.until(async () => {
-    study = await s.frameOf(".dyxx.htm");
-    return study.frame.evaluate((text) => !!document.getElementById("tr0") &&
-      document.getElementById("match").value === text, search).catch(() => false);
-  }, "the search result");
+  // (The search box keeps its text: the list is read once the search has written it again.)
+  const { study } = await s.searchUnitStudy(search);
   await study.frame.locator("#btn_exer_start").click();
   return panelAt(1);
 }
