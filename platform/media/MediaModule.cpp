@@ -1,27 +1,14 @@
 #include "platform/media/MediaModule.h"
 
-#include <dlfcn.h>
-
 #include <mutex>
-#include <system_error>
+
+#include "platform/base/ProgramModule.h"
 
 namespace plat::media {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr char kModuleName[] = "vestro-media-ffmpeg.so";
-
-// The module beside the running program, else the one of the build tree.
-fs::path ModulePath() {
-    std::error_code ec;
-    const fs::path beside = fs::read_symlink("/proc/self/exe", ec).parent_path() / kModuleName;
-    if (!ec && fs::is_regular_file(beside, ec)) {
-        return beside;
-    }
-    return VESTRO_MEDIA_MODULE;
-}
 
 using CallsOf = const MediaCalls* (*)();
 
@@ -36,19 +23,10 @@ const MediaCalls* LoadMediaModule(std::string& why) {
     static const MediaCalls* calls = nullptr;
     static std::string failure;
     std::call_once(once, [] {
-        const fs::path module = ModulePath();
-        void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            const char* error = dlerror();
-            failure = error ? error : module.string();
-            return;
+        if (auto calls_of = reinterpret_cast<CallsOf>(
+                LoadModuleEntry(kModuleName, VESTRO_MEDIA_MODULE, kMediaCallsName, failure))) {
+            calls = calls_of();
         }
-        auto calls_of = reinterpret_cast<CallsOf>(dlsym(handle, kMediaCallsName));
-        if (!calls_of) {
-            failure = module.string() + ": " + kMediaCallsName;
-            return;
-        }
-        calls = calls_of();
     });
     why = failure;
     return calls;
