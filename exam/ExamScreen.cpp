@@ -98,26 +98,27 @@ void ExamScreen::StartClock() {
 
 void ExamScreen::StartExam() {
     m_host.StopTimer(IDT_TEST_LOADING);
-    m_host.m_arrTM.clear();
+    std::vector<CTM*> list;
     if (m_pCurTest != nullptr) {
         for (const auto& slot : m_pCurTest->m_arrTestTM) {
             if (CTM* tm = slot ? slot->m_pTM : nullptr) {
                 tm->m_bDoneInTest = 0;
-                m_host.m_arrTM.push_back(tm);
+                list.push_back(tm);
             }
         }
     }
+    m_host.SetQuestions(std::move(list));
     if (m_pCurTest != nullptr && m_pCurTest->m_nKind == TESTKIND_REALTASK &&
         !m_pCurTest->m_arrTestTM.empty()) {
         // A real-task paper is worked on the real-task page, in the office applications, for
         // 90 minutes; its exit, the close button or the clock hands it in.
         m_bInTest = true;
         StartClock();
-        m_host.m_nViewMode = VIEW_NONE;
+        m_host.SetViewMode(VIEW_NONE);
         m_host.ShowPage((Globals::ResPath() / "zhenti.htm").string());
         return;
     }
-    if (m_host.m_arrTM.empty()) {
+    if (m_host.Questions().empty()) {
         // Nothing to answer: back to the hall rather than a loading page that never ends.
         ui::MessageBox(m_host.HostWindow().GetSafeHwnd(), "本试卷没有可作答的题目！", "重要提示",
                        ui::MB_OK | ui::MB_ICONINFORMATION);
@@ -128,7 +129,7 @@ void ExamScreen::StartExam() {
     m_bInTest = true;
     StartClock();
     // Answers in the exam set no practice flag of a list.
-    m_host.m_nViewMode = VIEW_NONE;
+    m_host.SetViewMode(VIEW_NONE);
     m_host.MoveToQuestion(1);
 }
 

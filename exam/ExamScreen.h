@@ -8,12 +8,17 @@
 //   ExamScreenRandom.cpp    the random-paper page, the draw, the history page, the deletion
 //   ExamScreenLogin.cpp     login, loading, the second entry road and btn_ok by page
 //   ExamScreenHandIn.cpp    the panel, the exam pages' buttons, the countdowns, the hand-in roads
+//   ExamScreenPanel.cpp     the exam panel's pages and buttons, the exam's small popups
+//   ExamScreenCountdown.cpp the exam panel's countdown and its field
 //   ExamScreenScore.cpp     the stage page and the score of an operation or real-task paper
 //   ExamScreenObjective.cpp the score of an objective paper
-// The pages of the exam panel are written by exam/PanelPages.h; the draw, the sums and the rows
-// are free functions (RandomDraw.h, HandInSums.h, RealTaskRows.h, ObjectiveRows.h, PaperRows.h);
-// every hand-in records its attempt through AttemptRecorder.h.
-// The main window forwards the system's names of these members (CVestroDlg.h).
+// The exam panel is a popup of the main window (CHtmlPopupDlg) that keeps only its window, its
+// page writing and its event dispatch: its pages, buttons, countdown and state are this screen's,
+// and the popup hands its clicks and ticks here with itself as `panel` (reached back through the
+// host). The pages of the exam panel are written by exam/PanelPages.h; the draw, the sums and the
+// rows are free functions (RandomDraw.h, HandInSums.h, RealTaskRows.h, ObjectiveRows.h,
+// PaperRows.h); every hand-in records its attempt through AttemptRecorder.h. The main window
+// forwards the system's names of these members (CVestroDlg.h).
 
 #include <cstdint>
 #include <functional>
@@ -25,6 +30,10 @@
 
 class CHtmlPopupDlg;
 class CTest;
+class CTestTM;
+namespace exam {
+struct PanelState;
+}
 
 class ExamScreen : public ScreenModule {
 public:
@@ -74,6 +83,39 @@ public:
     // The panel's hand-in button and its countdown's end (the popup's handlers call these).
     void OnPanelFinish();
     void OnPanelTimeUp();
+
+    // ---- The exam panel and the exam's small popups (ExamScreenPanel.cpp) ----
+    // The panel's pages for slot m_nPanelTM of m_pCurTest: the control page, the question grid,
+    // the exam information.
+    void ShowPanelControl(CHtmlPopupDlg& panel);
+    void ShowPanelGrid(CHtmlPopupDlg& panel);
+    void ShowPanelInfo(CHtmlPopupDlg& panel);
+    // The candidate information and rules, and the paper's question selection, in `popup`.
+    void ShowCandidateInfo(CHtmlPopupDlg& popup);
+    void ShowCandidateRules(CHtmlPopupDlg& popup);
+    void ShowMockSelect(CHtmlPopupDlg& popup, int part);
+    // Opens slot n of the paper from the panel: an operation question beside it, any other on
+    // the main window's page of its own.
+    void GotoPanelQuestion(CHtmlPopupDlg& panel, int n);
+    // The question list's choice of question `id` during the exam: each slot of the paper that
+    // holds it opens as from the panel. False when no slot holds it.
+    bool OpenPaperQuestion(int id);
+    // The panel's buttons: previous, next, again, favourite and mark, a number of the grid, the
+    // step hints and the demonstration (each asks once per exam before the answer is looked at).
+    int OnPanelPrevTm(CHtmlPopupDlg& panel);
+    int OnPanelNextTm(CHtmlPopupDlg& panel);
+    int OnPanelRedo(CHtmlPopupDlg& panel);
+    int OnPanelFav(CHtmlPopupDlg& panel);
+    int OnPanelGridButton(CHtmlPopupDlg& panel, const plat::html::ElementRef& element);
+    int OnPanelTestSbs(CHtmlPopupDlg& panel);
+    int OnPanelTestSlide(CHtmlPopupDlg& panel);
+    // ---- Its countdown (ExamScreenCountdown.cpp) ----
+    // A tick of the countdown timer of `popup`: true with the minutes left brought up to now
+    // (the popup shows them); false when the time is up, the timer stopped and the paper handed
+    // in, or when `popup` is no exam's panel (then it is closed).
+    bool OnPanelTick(CHtmlPopupDlg& popup);
+    // The panel's field of the minutes left, on the exam's panel alone.
+    void ExchangePanelData(CHtmlPopupDlg& popup, plat::html::DataExchange& dx);
     // The close button during an exam on a real-task paper, and the real-task page's exit.
     void OnCloseRealTaskExam();
     void OnExitRealTaskExam();
@@ -109,6 +151,11 @@ public:
     bool m_bInTest = false;
     // The exam panel while it exists; a popup that goes away clears its member.
     CHtmlPopupDlg* m_pTestPanel = nullptr;
+    // The panel's slot of the paper (1-based, the paper's numbering, which counts slots without
+    // a question record too), the end of its countdown and the minutes left it shows.
+    int m_nPanelTM = 0;
+    std::int64_t m_tPanelEnd = 0;
+    std::string m_strPanelLeftTime;
     // Tests of what a crash leaves: runs between a hand-in's error rows and its result rows.
     std::function<void()> m_pfnBetweenRows;
 
@@ -126,6 +173,12 @@ private:
     // stopped meanwhile; nothing when the learner cancelled (said in a box; the countdown runs
     // again).
     std::optional<graders::PaperScore> GradeRealTaskPaper();
+
+    // The panel's state as its pages show it, now; the slot it is on, or null.
+    exam::PanelState PanelNow() const;
+    CTestTM* PanelSlot() const;
+    // Asks before the answer is looked at in an exam (once per exam); true to go on.
+    bool AnswerViewAllowed(CHtmlPopupDlg& panel);
 
     bool m_bHandingIn = false;  // a real-task paper is being graded for its hand-in
 };

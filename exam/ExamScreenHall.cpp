@@ -62,8 +62,8 @@ void ExamScreen::ShowMockExamHall() {
               "</li>\r\n");
     page.Line("</ul><div class=\"nav_space\"></div></div>\r\n");
     page.Line("<div class=\"m_right exam_body\">\r\n<div class=\"mnkc_list\"><ul>\r\n");
-    if (m_host.m_pCurKM != nullptr) {
-        for (const auto& test : m_host.m_pCurKM->m_arrTest) {
+    if (m_host.CurrentSubject() != nullptr) {
+        for (const auto& test : m_host.CurrentSubject()->m_arrTest) {
             if (test->m_nKind == TESTKIND_SIMULATED || test->m_nKind == TESTKIND_REFINED ||
                 test->m_nKind == TESTKIND_REALTASK) {
                 page.Line(exam::HallRow(*test));
@@ -89,18 +89,19 @@ void ExamScreen::EnterLogin(CTest* paper) {
 }
 
 void ExamScreen::ReviewPaperQuestions(bool only_not_done) {
-    m_host.m_arrTM.clear();
+    std::vector<CTM*> list;
     if (m_pCurTest != nullptr) {
         for (std::size_t i = 0; i < m_pCurTest->m_arrTestTM.size() && i < 40; ++i) {
             CTM* tm = m_pCurTest->m_arrTestTM[i] ? m_pCurTest->m_arrTestTM[i]->m_pTM : nullptr;
             if (tm != nullptr && (!only_not_done || tm->m_bDoneInTest <= 0)) {
-                m_host.m_arrTM.push_back(tm);
+                list.push_back(tm);
             }
         }
     }
-    m_host.m_nViewMode = VIEW_TESTREVIEW;
+    m_host.SetQuestions(std::move(list));
+    m_host.SetViewMode(VIEW_TESTREVIEW);
     m_host.ShowHomePageRestored();
-    m_host.m_rcSaved = m_host.WindowRect();
+    m_host.SetSavedRect(m_host.WindowRect());
     m_host.MoveToQuestion(1);
 }
 
@@ -111,22 +112,21 @@ int ExamScreen::OnMockExamButton(const plat::html::ElementRef& element) {
     }
     int n = 0;
     if (Number(id, "test", n)) {
-        if (CTest* paper = exam::FindPaperById(m_host.m_pCurKM, n)) {
+        if (CTest* paper = exam::FindPaperById(m_host.CurrentSubject(), n)) {
             paper->m_bAnswerViewed = 0;
             EnterLogin(paper);
         }
     } else if (Number(id, "review", n)) {
-        m_pCurTest = exam::FindPaperById(m_host.m_pCurKM, n);
-        m_host.m_arrTM.clear();
-        if (m_pCurTest != nullptr && !m_pCurTest->m_arrRecord.empty()) {
-            m_host.m_arrTM = exam::WrongQuestions(*m_pCurTest->m_arrRecord.back());
-        }
-        if (m_host.m_arrTM.empty()) {
+        m_pCurTest = exam::FindPaperById(m_host.CurrentSubject(), n);
+        m_host.SetQuestions(m_pCurTest != nullptr && !m_pCurTest->m_arrRecord.empty()
+                                ? exam::WrongQuestions(*m_pCurTest->m_arrRecord.back())
+                                : std::vector<CTM*>());
+        if (m_host.Questions().empty()) {
             ui::MessageBox(m_host.HostWindow().GetSafeHwnd(), "没有错题！", "", ui::MB_OK);
             return 0;
         }
-        m_host.m_rcSaved = m_host.WindowRect();
-        m_host.m_nViewMode = VIEW_TESTREVIEW;
+        m_host.SetSavedRect(m_host.WindowRect());
+        m_host.SetViewMode(VIEW_TESTREVIEW);
         m_host.MoveToQuestion(1);
     } else if (id == "btn_randomstart") {
         MakeRandomTest();

@@ -13,8 +13,10 @@
 #include "app/CTest.h"
 #include "app/Globals.h"
 #include "app/MainWindowIds.h"
+#include "exam/ExamClock.h"
 #include "exam/ExamLock.h"
 #include "exam/ExamScreen.h"
+#include "exam/PanelPages.h"
 #include "graders/BusyGrading.h"
 #include "platform/base/Clock.h"
 #include "platform/base/IniFile.h"
@@ -40,7 +42,10 @@ const char* const kConfirmGrading =
 
 void ExamScreen::ShowTestPanel() {
     if (m_pTestPanel == nullptr) {
-        m_pTestPanel = m_host.OpenExamPanel(m_pCurTest);
+        m_pTestPanel = m_host.OpenExamPanel();
+        // The panel shows the exam's own clock, whenever in the exam it is first shown.
+        m_tPanelEnd = m_pCurTest != nullptr ? exam::ExamEnd(*m_pCurTest)
+                                            : Globals::Clock().WallTime() + exam::kPanelSeconds;
     }
 }
 
@@ -49,7 +54,11 @@ void ExamScreen::PrepareExamQuestion(bool operation) {
         ShowTestPlay();
         ShowTestPanel();
         if (m_pTestPanel != nullptr) {
-            m_host.ShowExamControl(*m_pTestPanel, m_host.m_nCurTM);
+            // The panel numbers the paper's slots; the list leaves out slots without a record.
+            const int n = m_host.CurrentIndex();
+            m_nPanelTM = m_pCurTest != nullptr ? exam::SlotNumber(*m_pCurTest, n) : n;
+            m_host.ShowPopup(*m_pTestPanel);
+            ShowPanelControl(*m_pTestPanel);
         }
     } else if (m_pTestPanel != nullptr) {
         // A page of its own answers this question; the panel comes back with its countdown at
@@ -59,14 +68,14 @@ void ExamScreen::PrepareExamQuestion(bool operation) {
 }
 
 int ExamScreen::OnBtnIdentify() {
-    if (m_pCurTest == nullptr || m_host.m_nCurTM < 1 ||
-        m_host.m_nCurTM > static_cast<int>(m_pCurTest->m_arrTestTM.size())) {
+    if (m_pCurTest == nullptr || m_host.CurrentIndex() < 1 ||
+        m_host.CurrentIndex() > static_cast<int>(m_pCurTest->m_arrTestTM.size())) {
         return 0;
     }
-    if (auto& slot = m_pCurTest->m_arrTestTM[static_cast<std::size_t>(m_host.m_nCurTM - 1)]) {
+    if (auto& slot = m_pCurTest->m_arrTestTM[static_cast<std::size_t>(m_host.CurrentIndex() - 1)]) {
         slot->m_nState = TESTTM_MARKED;
     }
-    m_host.MoveToQuestion(m_host.m_nCurTM);
+    m_host.MoveToQuestion(m_host.CurrentIndex());
     return 0;
 }
 

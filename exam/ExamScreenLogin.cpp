@@ -214,17 +214,18 @@ int ExamScreen::OnBtnOk() {
             return 0;
         }
         lock.Keep();  // the exam runs; its hand-in gives the lock back
-        m_host.m_arrTM.clear();
+        std::vector<CTM*> list;
         for (const auto& slot : m_pCurTest->m_arrTestTM) {
             if (CTM* tm = slot ? slot->m_pTM : nullptr) {
                 tm->m_nResult = TMRESULT_NONE;
                 tm->m_bDoneInTest = 0;
-                m_host.m_arrTM.push_back(tm);
+                list.push_back(tm);
             }
         }
+        m_host.SetQuestions(std::move(list));
         m_bInTest = true;
         StartClock();
-        m_host.m_nViewMode = VIEW_NONE;
+        m_host.SetViewMode(VIEW_NONE);
         ShowTestPlay();
         m_host.MoveToQuestion(1);
     } else if (on(".score.htm")) {

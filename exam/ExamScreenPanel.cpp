@@ -1,7 +1,8 @@
 // The exam panel's pages and buttons: the control page, the question grid and the exam
 // information, moving between the paper's questions, favourite and mark, hints and the
-// demonstration in the exam, the hand-in button; and the exam's small popups (candidate
-// information and rules, question selection). The pages are written by exam/PanelPages.h.
+// demonstration in the exam; and the exam's small popups (candidate information and rules,
+// question selection). Members of the exam screen; the popup that shows them hands their clicks
+// here, and the pages are written by exam/PanelPages.h.
 
 #include <string>
 
@@ -13,14 +14,13 @@
 #include "engine/CFrameMgr.h"
 #include "engine/DemoThread.h"
 #include "engine/QuestionMessages.h"
+#include "exam/ExamScreen.h"
 #include "exam/PanelPages.h"
-#include "mainwnd/CHtmlPopupDlg.h"
-#include "mainwnd/CVestroDlg.h"
 #include "platform/base/Clock.h"
 #include "platform/base/IniFile.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Styles.h"
-#include "practice/ClickInterval.h"
+#include "roadkit/ClickInterval.h"
 
 namespace ui = plat::ui;
 
@@ -36,71 +36,60 @@ const char* const kViewWarning2 =
 
 }  // namespace
 
-exam::PanelState CHtmlPopupDlg::PanelState() const {
+exam::PanelState ExamScreen::PanelNow() const {
     exam::PanelState state;
-    state.paper = m_pTest;
-    state.cur = m_nCurTM;
-    state.end = m_tEnd;
+    state.paper = m_pCurTest;
+    state.cur = m_nPanelTM;
+    state.end = m_tPanelEnd;
     state.now = Globals::Clock().WallTime();
     state.subject_name = Globals::GetSubjectName();
     state.subject_key = Globals::GetSubjectKey();
     return state;
 }
 
-void CHtmlPopupDlg::ShowControl() {
-    if (m_pTest == nullptr) {
-        return;
+void ExamScreen::ShowPanelControl(CHtmlPopupDlg& panel) {
+    if (m_pCurTest == nullptr || &panel != m_pTestPanel) {
+        return;  // only the exam's panel has a control page
     }
-    const exam::PanelState state = PanelState();
-    m_strLeftTime = LeftTimeText(m_tEnd - state.now);
-    WritePage(".control.htm", exam::ControlPage(state));
+    const exam::PanelState state = PanelNow();
+    m_strPanelLeftTime = exam::PanelLeftText(m_tPanelEnd, state.now);
+    m_host.ShowPopupPage(panel, ".control.htm", exam::ControlPage(state));
 }
 
-void CHtmlPopupDlg::ShowExamGrid() {
-    const exam::PanelState state = PanelState();
-    m_strLeftTime = LeftTimeText(m_tEnd - state.now);
-    WritePage(".select.htm", exam::GridPage(state));
+void ExamScreen::ShowPanelGrid(CHtmlPopupDlg& panel) {
+    const exam::PanelState state = PanelNow();
+    m_strPanelLeftTime = exam::PanelLeftText(m_tPanelEnd, state.now);
+    m_host.ShowPopupPage(panel, ".select.htm", exam::GridPage(state));
 }
 
-void CHtmlPopupDlg::ShowExamInfo() {
-    CVestroDlg* main = Main();
-    const exam::PanelState state = PanelState();
-    m_strLeftTime = LeftTimeText(m_tEnd - state.now);
-    WritePage(".ksxx.htm", exam::ExamInfoPage(state, main != nullptr ? main->Exam().m_strSeat : "",
-                                              main != nullptr ? main->Exam().m_strIdCard : ""));
+void ExamScreen::ShowPanelInfo(CHtmlPopupDlg& panel) {
+    const exam::PanelState state = PanelNow();
+    m_strPanelLeftTime = exam::PanelLeftText(m_tPanelEnd, state.now);
+    m_host.ShowPopupPage(panel, ".ksxx.htm", exam::ExamInfoPage(state, m_strSeat, m_strIdCard));
 }
 
-void CHtmlPopupDlg::ShowCandidateInfo() {
-    WritePage(".ksxx.htm", exam::CandidateInfoPage());
+void ExamScreen::ShowCandidateInfo(CHtmlPopupDlg& popup) {
+    m_host.ShowPopupPage(popup, ".ksxx.htm", exam::CandidateInfoPage());
 }
 
-void CHtmlPopupDlg::ShowExamRules() {
-    WritePage(".czts.htm", exam::CandidateRulesPage());
+void ExamScreen::ShowCandidateRules(CHtmlPopupDlg& popup) {
+    m_host.ShowPopupPage(popup, ".czts.htm", exam::CandidateRulesPage());
 }
 
-void CHtmlPopupDlg::ShowMockSelect(int part) {
-    if (CVestroDlg* main = Main()) {
-        m_pTest = main->Exam().m_pCurTest;
-    }
-    WritePage(".select.htm", exam::MockSelectPage(m_pTest, part));
+void ExamScreen::ShowMockSelect(CHtmlPopupDlg& popup, int part) {
+    m_host.ShowPopupPage(popup, ".select.htm", exam::MockSelectPage(m_pCurTest, part));
 }
 
-void CHtmlPopupDlg::showpart(const std::string& part) {
-    ShowMockSelect(plat::AtoI(part));
-}
-
-CTestTM* CHtmlPopupDlg::CurrentSlot() const {
-    if (m_pTest == nullptr || m_nCurTM < 1 ||
-        m_nCurTM > static_cast<int>(m_pTest->m_arrTestTM.size())) {
+CTestTM* ExamScreen::PanelSlot() const {
+    if (m_pCurTest == nullptr || m_nPanelTM < 1 ||
+        m_nPanelTM > static_cast<int>(m_pCurTest->m_arrTestTM.size())) {
         return nullptr;
     }
-    return m_pTest->m_arrTestTM[static_cast<std::size_t>(m_nCurTM - 1)].get();
+    return m_pCurTest->m_arrTestTM[static_cast<std::size_t>(m_nPanelTM - 1)].get();
 }
 
-void CHtmlPopupDlg::GotoQuestion(int n) {
-    CVestroDlg* main = Main();
-    if (main == nullptr || m_pTest == nullptr || n < 1 ||
-        n > static_cast<int>(m_pTest->m_arrTestTM.size())) {
+void ExamScreen::GotoPanelQuestion(CHtmlPopupDlg& panel, int n) {
+    if (m_pCurTest == nullptr || n < 1 || n > static_cast<int>(m_pCurTest->m_arrTestTM.size())) {
         return;
     }
     // A demonstration in progress is stopped, and its worker has returned, before the question
@@ -109,135 +98,112 @@ void CHtmlPopupDlg::GotoQuestion(int n) {
         Globals::s_bDemoRunning = 0;
         EndDemoThread();
     }
-    m_nCurTM = n;
-    CTestTM* slot = CurrentSlot();
+    m_nPanelTM = n;
+    CTestTM* slot = PanelSlot();
     if (slot == nullptr) {
         return;
     }
     slot->m_nState = TESTTM_OPENED;
     if (slot->m_pTM == nullptr) {
-        ui::MessageBox(GetSafeHwnd(),
+        ui::MessageBox(m_host.PopupWindow(panel).GetSafeHwnd(),
                        "题目" + std::to_string(slot->m_nTMID) + "不存在，请与技术支持联系！", "",
                        ui::MB_OK);
         return;
     }
     // The main window's list leaves out slots without a record: its number of this slot.
-    const int pos = exam::ListPosition(*m_pTest, n);
+    const int pos = exam::ListPosition(*m_pCurTest, n);
     if (slot->m_pTM->m_nType == TMTYPE_OPERATION) {
-        ShowControl();
-        main->SendMessage(WM_QUESTION_DONE, static_cast<ui::WPARAM>(pos), 0);
+        ShowPanelControl(panel);
+        m_host.HostWindow().SendMessage(WM_QUESTION_DONE, static_cast<ui::WPARAM>(pos), 0);
     } else {
-        main->GotoQuestion(pos);
+        m_host.MoveToQuestion(pos);
     }
 }
 
-int CHtmlPopupDlg::OnGridButton(const plat::html::ElementRef& element) {
+bool ExamScreen::OpenPaperQuestion(int id) {
+    bool opened = false;
+    for (std::size_t j = 0; m_pCurTest != nullptr && j < m_pCurTest->m_arrTestTM.size(); ++j) {
+        const auto& slot = m_pCurTest->m_arrTestTM[j];
+        if (!slot || slot->m_nTMID != id || slot->m_pTM == nullptr) {
+            continue;
+        }
+        const int n = static_cast<int>(j) + 1;
+        if (slot->m_pTM->m_nType == TMTYPE_OPERATION) {
+            ShowTestPlay();
+            ShowTestPanel();
+            if (m_pTestPanel != nullptr) {
+                m_host.ShowPopup(*m_pTestPanel);
+                GotoPanelQuestion(*m_pTestPanel, n);
+            }
+        } else {
+            m_host.MoveToQuestion(exam::ListPosition(*m_pCurTest, n));
+        }
+        opened = true;
+    }
+    return opened;
+}
+
+int ExamScreen::OnPanelGridButton(CHtmlPopupDlg& panel, const plat::html::ElementRef& element) {
     if (element.id.rfind("tm", 0) == 0) {
-        GotoQuestion(plat::AtoI(element.id.substr(2)));
+        GotoPanelQuestion(panel, plat::AtoI(element.id.substr(2)));
     }
     return 0;
 }
 
-int CHtmlPopupDlg::OnBtnRedo() {
-    GotoQuestion(m_nCurTM);
+int ExamScreen::OnPanelRedo(CHtmlPopupDlg& panel) {
+    GotoPanelQuestion(panel, m_nPanelTM);
     return 0;
 }
 
-int CHtmlPopupDlg::OnBtnPrevTm() {
-    if (!practice::AcceptNavigationClick()) {
+int ExamScreen::OnPanelPrevTm(CHtmlPopupDlg& panel) {
+    if (!roadkit::AcceptNavigationClick()) {
         return 1;
     }
-    if (m_nCurTM > 1) {
-        GotoQuestion(m_nCurTM - 1);
+    if (m_nPanelTM > 1) {
+        GotoPanelQuestion(panel, m_nPanelTM - 1);
     }
     return 0;
 }
 
-int CHtmlPopupDlg::OnBtnNextTm() {
-    if (!practice::AcceptNavigationClick()) {
+int ExamScreen::OnPanelNextTm(CHtmlPopupDlg& panel) {
+    if (!roadkit::AcceptNavigationClick()) {
         return 1;
     }
-    if (m_pTest != nullptr && m_nCurTM + 1 <= static_cast<int>(m_pTest->m_arrTestTM.size())) {
-        GotoQuestion(m_nCurTM + 1);
+    if (m_pCurTest != nullptr &&
+        m_nPanelTM + 1 <= static_cast<int>(m_pCurTest->m_arrTestTM.size())) {
+        GotoPanelQuestion(panel, m_nPanelTM + 1);
     }
     return 0;
 }
 
-int CHtmlPopupDlg::OnBtnFav() {
-    if (CTestTM* slot = CurrentSlot()) {
+int ExamScreen::OnPanelFav(CHtmlPopupDlg& panel) {
+    if (CTestTM* slot = PanelSlot()) {
         if (slot->m_pTM != nullptr) {
             slot->m_pTM->m_bFavorite = slot->m_pTM->m_bFavorite == 0 ? 1 : 0;
         }
         slot->m_nState = TESTTM_MARKED;
-        ShowControl();
+        ShowPanelControl(panel);
     }
     return 0;
 }
 
-int CHtmlPopupDlg::OnBtnSelect() {
-    ShowExamGrid();
-    return 0;
-}
-
-int CHtmlPopupDlg::OnBtnKsxx() {
-    ShowExamInfo();
-    return 0;
-}
-
-int CHtmlPopupDlg::OnBtnJsKsxx() {
-    ShowCandidateInfo();
-    return 0;
-}
-
-int CHtmlPopupDlg::OnBtnJsKsxz() {
-    ShowExamRules();
-    return 0;
-}
-
-int CHtmlPopupDlg::OnBtnFinish() {
-    CVestroDlg* main = Main();
-    if (main == nullptr) {
-        return 0;
-    }
-    // The panel stays alive while its boxes wait, whatever ends the exam meanwhile.
-    ++m_nInHandler;
-    main->Exam().OnPanelFinish();
-    LeaveHandler();
-    return 0;
-}
-
-int CHtmlPopupDlg::OnBtnJj() {
-    if (UrlHas("jjts.htm")) {
-        ShowConfirmHandIn();
-    } else if (UrlHas("qdjj.htm")) {
-        ShowWindow(ui::SW_HIDE);
-        if (CVestroDlg* main = Main()) {
-            main->Exam().EndExam(ExamScreen::HandInRoad::PanelFinish);
-        }
-        Close();
-    }
-    return 0;
-}
-
-bool CHtmlPopupDlg::AnswerViewAllowed() {
-    if (m_pTest == nullptr) {
+bool ExamScreen::AnswerViewAllowed(CHtmlPopupDlg& panel) {
+    if (m_pCurTest == nullptr) {
         return false;
     }
-    if (m_pTest->m_bAnswerViewed != 0) {
+    if (m_pCurTest->m_bAnswerViewed != 0) {
         return true;
     }
-    ++m_nInHandler;
-    const bool yes = ui::MessageBox(GetSafeHwnd(), kViewWarning1, Globals::s_strProductName,
-                                    ui::MB_YESNO) == ui::IDYES &&
-                     ui::MessageBox(GetSafeHwnd(), kViewWarning2, Globals::s_strProductName,
-                                    ui::MB_YESNO) == ui::IDYES;
-    LeaveHandler();
-    CVestroDlg* main = Main();
-    return yes && main != nullptr && main->Exam().m_bInTest;
+    const ui::Hwnd owner = m_host.PopupWindow(panel).GetSafeHwnd();
+    const bool yes =
+        ui::MessageBox(owner, kViewWarning1, Globals::s_strProductName, ui::MB_YESNO) ==
+            ui::IDYES &&
+        ui::MessageBox(owner, kViewWarning2, Globals::s_strProductName, ui::MB_YESNO) == ui::IDYES;
+    return yes && m_bInTest;
 }
 
-int CHtmlPopupDlg::OnBtnTestSbs() {
-    if (!AnswerViewAllowed()) {
+int ExamScreen::OnPanelTestSbs(CHtmlPopupDlg& panel) {
+    if (!AnswerViewAllowed(panel)) {
         return 0;
     }
     CFrameMgr* q = Globals::s_pFrameMgr;
@@ -251,38 +217,27 @@ int CHtmlPopupDlg::OnBtnTestSbs() {
     }
     frame->SwitchHints(on);
     if (on) {
-        m_pTest->m_bAnswerViewed = 1;
+        m_pCurTest->m_bAnswerViewed = 1;
     }
     return 0;
 }
 
-int CHtmlPopupDlg::OnBtnTestSlide() {
-    if (!AnswerViewAllowed() || !practice::AcceptNavigationClick()) {
+int ExamScreen::OnPanelTestSlide(CHtmlPopupDlg& panel) {
+    if (!AnswerViewAllowed(panel) || !roadkit::AcceptNavigationClick()) {
         return 0;
     }
     if (Globals::s_bDemoRunning != 0) {
         Globals::s_bDemoRunning = 0;
         return 0;
     }
-    CVestroDlg* main = Main();
-    if (main == nullptr) {
-        return 0;
-    }
-    m_pTest->m_bAnswerViewed = 1;
+    m_pCurTest->m_bAnswerViewed = 1;
     CFrameMgr* q = Globals::s_pFrameMgr;
     const int frame = q != nullptr ? q->m_nCurFrame : 1;
-    GotoQuestion(m_nCurTM);
+    GotoPanelQuestion(panel, m_nPanelTM);
     if (CFrameMgr* fresh = Globals::s_pFrameMgr;
         fresh != nullptr && frame > 1 && Globals::s_bSlideFromStart == 1) {
         fresh->GotoFrame(frame);
     }
-    StartDemoThread(main, Globals::s_bSlideFromStart);
+    StartDemoThread(&m_host.HostWindow(), Globals::s_bSlideFromStart);
     return 0;
-}
-
-void CHtmlPopupDlg::LeaveHandler() {
-    if (--m_nInHandler == 0 && m_bDestroyPending) {
-        m_bDestroyPending = false;
-        PostMessage(kDestroyLater);
-    }
 }

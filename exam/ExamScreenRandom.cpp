@@ -128,8 +128,8 @@ void ExamScreen::ShowTestHistory() {
     WriteTop(page, "left_hist");
     page.Line("<div class=\"m_right exam_body\">\r\n<div class=\"mnkc_list\"><ul>\r\n");
     bool any = false;
-    if (m_host.m_pCurKM != nullptr) {
-        for (const auto& test : m_host.m_pCurKM->m_arrTest) {
+    if (m_host.CurrentSubject() != nullptr) {
+        for (const auto& test : m_host.CurrentSubject()->m_arrTest) {
             if (test->IsRandom()) {
                 page.Line(exam::HistoryRow(*test));
                 any = true;
@@ -146,7 +146,7 @@ void ExamScreen::ShowTestHistory() {
 }
 
 void ExamScreen::MakeRandomTest() {
-    CKM* km = m_host.m_pCurKM;
+    CKM* km = m_host.CurrentSubject();
     if (km == nullptr) {
         return;
     }
@@ -156,11 +156,11 @@ void ExamScreen::MakeRandomTest() {
 }
 
 int ExamScreen::OnDeleteTest(const plat::html::ElementRef& element) {
-    if (element.id.rfind("test", 0) != 0 || m_host.m_pCurKM == nullptr) {
+    if (element.id.rfind("test", 0) != 0 || m_host.CurrentSubject() == nullptr) {
         return 0;
     }
     const int n = plat::AtoI(element.id.substr(4));
-    CKM& km = *m_host.m_pCurKM;
+    CKM& km = *m_host.CurrentSubject();
     Globals::ExecuteSQL("delete from tb_randomtest where f_kmid = ? and f_testid = ?",
                         {km.m_nID, n});
     auto it = std::find_if(km.m_arrTest.begin(), km.m_arrTest.end(), [n](const auto& test) {

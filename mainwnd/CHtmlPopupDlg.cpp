@@ -94,6 +94,13 @@ void CHtmlPopupDlg::PostNcDestroy() {
     delete this;
 }
 
+void CHtmlPopupDlg::LeaveHandler() {
+    if (--m_nInHandler == 0 && m_bDestroyPending) {
+        m_bDestroyPending = false;
+        PostMessage(kDestroyLater);
+    }
+}
+
 bool CHtmlPopupDlg::UrlHas(std::string_view text) const {
     return GetCurrentUrl().find(text) != std::string::npos;
 }
@@ -125,7 +132,9 @@ bool CHtmlPopupDlg::OnInitDialog() {
 }
 
 void CHtmlPopupDlg::DoDataExchange(plat::html::DataExchange& dx) {
-    dx.Text("lefttime", m_strLeftTime);
+    if (CVestroDlg* main = Main()) {
+        main->Exam().ExchangePanelData(*this, dx);  // the exam panel's minutes left
+    }
     dx.Text("yzmsrc", m_strCaptcha);  // the feedback form's latest captcha
     int auto_turn = Globals::s_bAutoTurnNext;
     dx.Check("cb_autoturn", auto_turn);

@@ -1,26 +1,30 @@
 #pragma once
 // The small modeless HTML window that shows one generated page above the main window: side
-// panels, the exam panel and its box, lists, confirmations, notices and tips. Every page writer
-// is a member; one click table serves all pages, and handlers tell pages apart by the current
-// address. Its parts live in files by job:
+// panels, the exam panel and its box, lists, confirmations, notices and tips. The popup keeps
+// what every page shares: its window, writing and showing a page, one click table that serves
+// all pages (handlers tell pages apart by the current address), the window's buttons, dragging
+// and the shared notices. Its parts live in files by job:
 //   CHtmlPopupDlg.cpp           construction, creation and placing, data exchange, keys, messages
-//   CHtmlPopupDlgEvents.cpp     the click table and the window.external methods
+//   CHtmlPopupDlgEvents.cpp     the click table, the window.external methods, the exam panel's
+//                               entries
 //   CHtmlPopupDlgButtons.cpp    the general buttons: ok, close, return, submit, min and restore
 //   CHtmlPopupDlgMethods.cpp    updatedata and opentm
-//   CHtmlPopupDlgCountdown.cpp  the exam countdown
 //   CHtmlPopupDlgDrag.cpp       dragging by a page's strip, the minimised box's grip
 //   CHtmlPopupDlgNotices.cpp    confirmation and notice pages and the callers that open them
 //   CHtmlPopupDlgLists.cpp      the exercise list, the operation tip and the minimised box
 //   CHtmlPopupDlgTips.cpp       the tip pages and the keyboard-layout menu
-//   CHtmlPopupDlgExam.cpp       the exam panel's pages and buttons, the exam's small popups
 //   CHtmlPopupDlgProblem.cpp    the problem feedback form and its exchange with the server
 //   CHtmlPopupDlgVideo.cpp      the side panel's unit video page
-// The pages and handlers of the exercise side panel are the practice screen's.
+// The pages and handlers of a screen's popup are the screen's, and the popup's entries of the
+// system's names forward to them: the exercise side panel's are the practice screen's
+// (practice/PracticeScreenSidePanel.cpp), the exam panel's, its countdown's and the exam's small
+// popups' are the exam screen's (exam/ExamScreenPanel.cpp, exam/ExamScreenCountdown.cpp).
 //
 // A popup owns itself. Closing hides it; a popup that no member of the main window keeps is then
 // destroyed and freed from the message loop, after the handler that closed it has returned.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,12 +36,8 @@
 #include "stats/ProblemExchange.h"
 
 class CTM;
-class CTest;
-class CTestTM;
-namespace exam {
-struct PanelState;
-}
 class CVestroDlg;
+class ExamScreen;
 
 class CHtmlPopupDlg : public plat::html::HtmlDialog {
 public:
@@ -110,16 +110,8 @@ public:
     void ShowTip2();
     // The problem feedback form; its captcha is fetched at once when there is a server.
     void ShowProblem();
-    // The exam panel's pages for slot m_nCurTM of m_pTest: the control page, the question grid,
-    // the exam information; the candidate information and rules; the question selection.
+    // The exam panel's control page (the exam screen writes it).
     void ShowControl();
-    void ShowExamGrid();
-    void ShowExamInfo();
-    void ShowCandidateInfo();
-    void ShowExamRules();
-    void ShowMockSelect(int part);
-    // Opens slot n of the paper from the panel.
-    void GotoQuestion(int n);
     // The exercise side panel of the question `tm`; its buttons' handler, which also serves the
     // numbers and paging buttons of a number strip. Both are the practice screen's
     // (practice/PracticeScreenSidePanel.cpp). False when the page could not be written (the
@@ -142,7 +134,7 @@ public:
     int OnBtnVideo();
     int OnImeSel();
     int OnHbSelTm(const plat::html::ElementRef& element);
-    // The exam panel's buttons.
+    // The exam panel's buttons and the exam's small popups' (the exam screen's, forwarded).
     int OnBtnPrevTm();
     int OnBtnNextTm();
     int OnBtnRedo();
@@ -173,8 +165,7 @@ public:
     int OnNcHitTest(plat::Point screen) const;
     plat::ui::LRESULT OnMoveShow(plat::ui::WPARAM x, plat::ui::LPARAM y);
     void OnProblemReply(plat::ui::WPARAM kind);
-    // The countdown text for `seconds` left: whole minutes, rounded up.
-    static std::string LeftTimeText(std::int64_t seconds);
+    // The exam countdown's tick is the exam screen's; the popup shows what it brought up to date.
     void OnTimer(plat::ui::UINT id) override;
 
     bool PreTranslateMessage(plat::ui::Message& msg) override;
@@ -189,10 +180,6 @@ public:
     // ---- Data ----
     plat::Rect m_rcSaved;
     int m_bTipShown = 0;
-    CTest* m_pTest = nullptr;
-    std::string m_strLeftTime;
-    int m_nCurTM = 0;
-    std::int64_t m_tEnd = 0;
     // Where the keyboard-layout menu reads the installed layouts.
     KeyboardLayouts m_layouts = KeyboardLayouts::Installed();
 
@@ -218,10 +205,9 @@ private:
     static CHtmlPopupDlg* OpenNotice(void (CHtmlPopupDlg::*writer)(), plat::ui::ZOrder z);
 
     bool UrlHas(std::string_view text) const;
-    exam::PanelState PanelState() const;
-    CTestTM* CurrentSlot() const;
-    // Asks before the answer is looked at in an exam (once per exam); true to go on.
-    bool AnswerViewAllowed();
+    // Runs a handler of the exam screen for this popup (0 without a main window), the popup kept
+    // alive while the handler waits in a box.
+    int ForExam(const std::function<int(ExamScreen&)>& handler);
     // Ends a handler that waited in a box: a close asked for meanwhile is carried out now.
     void LeaveHandler();
     // Only writes it: the path, or empty (after the message) when it cannot be made.

@@ -123,6 +123,19 @@ int CHtmlPopupDlg::OnBtnKsTip() {
     return 0;
 }
 
+int CHtmlPopupDlg::OnBtnJj() {
+    if (UrlHas("jjts.htm")) {
+        ShowConfirmHandIn();
+    } else if (UrlHas("qdjj.htm")) {
+        ShowWindow(ui::SW_HIDE);
+        if (CVestroDlg* main = Main()) {
+            main->Exam().EndExam(ExamScreen::HandInRoad::PanelFinish);
+        }
+        Close();
+    }
+    return 0;
+}
+
 void CHtmlPopupDlg::HandInForced() {
     if (CVestroDlg* main = Main(); main != nullptr && main->Exam().m_bInTest) {
         main->RestoreHomePage();

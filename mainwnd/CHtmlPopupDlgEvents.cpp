@@ -1,8 +1,12 @@
-// The click table that serves every popup page, and the popup's window.external methods.
+// The click table that serves every popup page, the popup's window.external methods, and the
+// entries of the exam panel and of the exam's small popups, which hand their clicks and the
+// countdown's ticks to the exam screen (exam/ExamScreenPanel.cpp, exam/ExamScreenCountdown.cpp).
 
 #include "mainwnd/CHtmlPopupDlg.h"
 
+#include "app/MainWindowIds.h"
 #include "mainwnd/CVestroDlg.h"
+#include "platform/base/IniFile.h"
 
 namespace html = plat::html;
 
@@ -97,4 +101,114 @@ html::ExternalTable CHtmlPopupDlg::MakeExternal(CHtmlPopupDlg* dlg) {
         .AddVoid("reloadcaptcha",
                  [dlg](const html::ExternalTable::Args&) { dlg->reloadcaptcha(); });
     return table;
+}
+
+// ---- The exam panel's entries and the exam's small popups': the exam screen's handlers ----
+
+int CHtmlPopupDlg::ForExam(const std::function<int(ExamScreen&)>& handler) {
+    CVestroDlg* main = Main();
+    if (main == nullptr) {
+        return 0;
+    }
+    // The popup stays alive while a box of the handler waits, whatever closes it meanwhile.
+    ++m_nInHandler;
+    const int result = handler(main->Exam());
+    LeaveHandler();
+    return result;
+}
+
+void CHtmlPopupDlg::ShowControl() {
+    ForExam([this](ExamScreen& exam) {
+        exam.ShowPanelControl(*this);
+        return 0;
+    });
+}
+
+int CHtmlPopupDlg::OnBtnPrevTm() {
+    return ForExam([this](ExamScreen& exam) { return exam.OnPanelPrevTm(*this); });
+}
+
+int CHtmlPopupDlg::OnBtnNextTm() {
+    return ForExam([this](ExamScreen& exam) { return exam.OnPanelNextTm(*this); });
+}
+
+int CHtmlPopupDlg::OnBtnRedo() {
+    return ForExam([this](ExamScreen& exam) { return exam.OnPanelRedo(*this); });
+}
+
+int CHtmlPopupDlg::OnBtnFav() {
+    return ForExam([this](ExamScreen& exam) { return exam.OnPanelFav(*this); });
+}
+
+int CHtmlPopupDlg::OnGridButton(const html::ElementRef& element) {
+    return ForExam(
+        [this, &element](ExamScreen& exam) { return exam.OnPanelGridButton(*this, element); });
+}
+
+int CHtmlPopupDlg::OnBtnSelect() {
+    return ForExam([this](ExamScreen& exam) {
+        exam.ShowPanelGrid(*this);
+        return 0;
+    });
+}
+
+int CHtmlPopupDlg::OnBtnKsxx() {
+    return ForExam([this](ExamScreen& exam) {
+        exam.ShowPanelInfo(*this);
+        return 0;
+    });
+}
+
+int CHtmlPopupDlg::OnBtnJsKsxx() {
+    return ForExam([this](ExamScreen& exam) {
+        exam.ShowCandidateInfo(*this);
+        return 0;
+    });
+}
+
+int CHtmlPopupDlg::OnBtnJsKsxz() {
+    return ForExam([this](ExamScreen& exam) {
+        exam.ShowCandidateRules(*this);
+        return 0;
+    });
+}
+
+void CHtmlPopupDlg::showpart(const std::string& part) {
+    ForExam([this, &part](ExamScreen& exam) {
+        exam.ShowMockSelect(*this, plat::AtoI(part));
+        return 0;
+    });
+}
+
+int CHtmlPopupDlg::OnBtnFinish() {
+    return ForExam([](ExamScreen& exam) {
+        exam.OnPanelFinish();
+        return 0;
+    });
+}
+
+int CHtmlPopupDlg::OnBtnTestSbs() {
+    return ForExam([this](ExamScreen& exam) { return exam.OnPanelTestSbs(*this); });
+}
+
+int CHtmlPopupDlg::OnBtnTestSlide() {
+    return ForExam([this](ExamScreen& exam) { return exam.OnPanelTestSlide(*this); });
+}
+
+void CHtmlPopupDlg::OnTimer(plat::ui::UINT id) {
+    if (id != IDT_TEST_COUNTDOWN) {
+        HtmlDialog::OnTimer(id);
+        return;
+    }
+    CVestroDlg* main = Main();
+    if (main == nullptr) {
+        KillTimer(IDT_TEST_COUNTDOWN);
+        Close();
+        return;
+    }
+    if (!main->Exam().OnPanelTick(*this)) {
+        return;  // the time is up (the panel is gone with the exam), or no exam counts here
+    }
+    UpdateData(false);
+    HtmlDialog::OnTimer(id);
 }

@@ -107,7 +107,7 @@ const char* const kMinBoxPage =
 
 void CHtmlPopupDlg::ShowExerSelect(int) {
     CVestroDlg* main = Main();
-    WritePage(".select.htm", ListPage(main != nullptr ? main->m_arrTM : std::vector<CTM*>{}));
+    WritePage(".select.htm", ListPage(main != nullptr ? main->Questions() : std::vector<CTM*>{}));
 }
 
 CHtmlPopupDlg* CHtmlPopupDlg::OpenExerSelect(ui::Window* owner) {

@@ -2,11 +2,6 @@
 // exercise side panel's page and buttons, which are the practice screen's.
 
 #include "app/CTM.h"
-#include "app/CTest.h"
-#include "app/Globals.h"
-#include "engine/CFrame.h"
-#include "engine/CFrameMgr.h"
-#include "exam/PanelPages.h"
 #include "mainwnd/CHtmlPopupDlg.h"
 #include "mainwnd/CVestroDlg.h"
 #include "platform/base/IniFile.h"
@@ -36,23 +31,8 @@ void CHtmlPopupDlg::opentm(const std::string& text) {
     }
     const int id = plat::AtoI(text);
     if (main->Exam().m_bInTest) {
-        CTest* paper = m_pTest != nullptr ? m_pTest : main->Exam().m_pCurTest;
-        for (std::size_t j = 0; paper != nullptr && j < paper->m_arrTestTM.size(); ++j) {
-            const auto& slot = paper->m_arrTestTM[j];
-            if (!slot || slot->m_nTMID != id || slot->m_pTM == nullptr) {
-                continue;
-            }
-            const int n = static_cast<int>(j) + 1;
-            if (slot->m_pTM->m_nType == TMTYPE_OPERATION) {
-                main->ShowTestPlay();
-                main->ShowTestPanel();
-                if (CHtmlPopupDlg* panel = main->Exam().m_pTestPanel) {
-                    panel->ShowWindow(plat::ui::SW_SHOWNOACTIVATE);
-                    panel->GotoQuestion(n);
-                }
-            } else {
-                main->GotoQuestion(exam::ListPosition(*paper, n));
-            }
+        // A question of the paper opens as from the exam panel (the exam screen's).
+        if (main->Exam().OpenPaperQuestion(id)) {
             if (main->Practice().m_pSelectPopup == this) {
                 main->Practice().m_pSelectPopup = nullptr;
             }
@@ -60,7 +40,7 @@ void CHtmlPopupDlg::opentm(const std::string& text) {
         }
         return;
     }
-    const std::vector<CTM*> list = main->m_arrTM;  // the walk sees the list it started with
+    const std::vector<CTM*> list = main->Questions();  // the walk sees the list it started with
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i] != nullptr && list[i]->m_nID == id) {
             main->GotoQuestion(static_cast<int>(i) + 1);

@@ -35,9 +35,22 @@
 
 class CFrameMgr;
 class CHtmlPopupDlg;
+class CKM;
+class CTM;
 class DialogRoad;
 
 class CVestroDlg : public plat::html::HtmlDialog, public CQuestionHost, public ScreenHost {
+    // What the screens share (ScreenHost): the subject, the current question list and question,
+    // the view mode and the saved place. Made before the screens and gone after them.
+    int m_nKMId = 1;
+    std::string m_strKMId = "1";
+    CKM* m_pCurKM = nullptr;
+    std::vector<CTM*> m_arrTM;  // not owned
+    int m_nCurTM = 1;
+    CTM* m_pCurTM = nullptr;
+    std::int32_t m_nViewMode = VIEW_NONE;
+    plat::Rect m_rcSaved;
+
     // The screens, each made with this window as its host. They come before every other member,
     // so they are made first and go last: what the window keeps (the dialog road, the overlays,
     // the event tables) may reach them to its end.
@@ -183,6 +196,17 @@ public:
     void ShowExerPlayLeft() override { m_practice.ShowExerPlayLeft(); }
 
     // ---- ScreenHost (CVestroDlgHost.cpp) ----
+    CKM* CurrentSubject() const override { return m_pCurKM; }
+    int SubjectId() const override { return m_nKMId; }
+    const std::vector<CTM*>& Questions() const override { return m_arrTM; }
+    void SetQuestions(std::vector<CTM*> list) override { m_arrTM = std::move(list); }
+    int CurrentIndex() const override { return m_nCurTM; }
+    CTM* CurrentQuestion() const override { return m_pCurTM; }
+    void SetCurrent(int n) override;
+    std::int32_t ViewMode() const override { return m_nViewMode; }
+    void SetViewMode(std::int32_t mode) override { m_nViewMode = mode; }
+    plat::Rect SavedRect() const override { return m_rcSaved; }
+    void SetSavedRect(const plat::Rect& place) override { m_rcSaved = place; }
     bool ShowPage(const std::string& path) override;
     const std::string& CurrentPage() const override;
     void ExchangeData(bool save) override;
@@ -211,9 +235,10 @@ public:
     void ShowErrorBookPage() override { ShowErrorBook(); }
     CHtmlPopupDlg* OpenClearConfirmation(bool error_book) override;
     void ShowMockExamHallPage() override { ShowMockExamHall(); }
-    CHtmlPopupDlg* OpenExamPanel(CTest* paper) override;
-    void ShowExamControl(CHtmlPopupDlg& panel, int n) override;
+    CHtmlPopupDlg* OpenExamPanel() override;
+    void ShowPopup(CHtmlPopupDlg& popup) override;
     void HidePopup(CHtmlPopupDlg& popup) override;
+    plat::ui::Window& PopupWindow(CHtmlPopupDlg& popup) override;
     void CloseExamPanel(CHtmlPopupDlg& panel) override;
     void OpenCandidateInfo() override;
     void OpenMockSelect() override;

@@ -2,15 +2,12 @@
 
 #include "app/CTM.h"
 #include "app/CTest.h"
-#include "app/Globals.h"
 #include "app/MainWindowIds.h"
 #include "engine/CFrameMgr.h"
 #include "exam/ExamClock.h"
-#include "exam/PanelPages.h"
 #include "mainwnd/CHtmlPopupDlg.h"
 #include "mainwnd/CVestroDlg.h"
 #include "mainwnd/dialogroad/DialogRoad.h"
-#include "platform/base/Clock.h"
 #include "platform/ui/Desktop.h"
 
 namespace ui = plat::ui;
@@ -21,6 +18,13 @@ std::vector<ScreenModule*> CVestroDlg::Screens() {
 
 CFrameMgr* CVestroDlg::MakeCurrentQuestion(std::unique_ptr<CFrameMgr> q) {
     return m_practice.MakeCurrentQuestion(std::move(q));
+}
+
+void CVestroDlg::SetCurrent(int n) {
+    m_nCurTM = n;
+    m_pCurTM = n >= 1 && n <= static_cast<int>(m_arrTM.size())
+                   ? m_arrTM[static_cast<std::size_t>(n - 1)]
+                   : nullptr;
 }
 
 bool CVestroDlg::ShowPage(const std::string& path) {
@@ -125,16 +129,12 @@ CHtmlPopupDlg* CVestroDlg::OpenClearConfirmation(bool error_book) {
     return error_book ? CHtmlPopupDlg::OpenClearError() : CHtmlPopupDlg::OpenClearFav();
 }
 
-CHtmlPopupDlg* CVestroDlg::OpenExamPanel(CTest* paper) {
+CHtmlPopupDlg* CVestroDlg::OpenExamPanel() {
     CHtmlPopupDlg* panel = CHtmlPopupDlg::Create();
     if (panel == nullptr) {
         return nullptr;
     }
     panel->SizeTo(CHtmlPopupDlg::kPanelWidth, CHtmlPopupDlg::kPanelHeight);
-    panel->m_pTest = paper;
-    // The panel shows the exam's own clock, whenever in the exam it is first shown.
-    panel->m_tEnd = paper != nullptr ? exam::ExamEnd(*paper)
-                                     : Globals::Clock().WallTime() + exam::kPanelSeconds;
     panel->SetTimer(IDT_TEST_COUNTDOWN, exam::kPanelTickMs);
     const plat::Size screen = ui::Desktop::Get().GetScreenSize();
     const plat::Rect r = panel->GetWindowRect();
@@ -143,16 +143,16 @@ CHtmlPopupDlg* CVestroDlg::OpenExamPanel(CTest* paper) {
     return panel;
 }
 
-void CVestroDlg::ShowExamControl(CHtmlPopupDlg& panel, int n) {
-    // The panel numbers the paper's slots; the list leaves out slots without a record.
-    CTest* paper = m_exam.m_pCurTest;
-    panel.m_nCurTM = paper != nullptr ? exam::SlotNumber(*paper, n) : n;
-    panel.ShowWindow(ui::SW_SHOWNOACTIVATE);
-    panel.ShowControl();
+void CVestroDlg::ShowPopup(CHtmlPopupDlg& popup) {
+    popup.ShowWindow(ui::SW_SHOWNOACTIVATE);
 }
 
 void CVestroDlg::HidePopup(CHtmlPopupDlg& popup) {
     popup.ShowWindow(ui::SW_HIDE);
+}
+
+ui::Window& CVestroDlg::PopupWindow(CHtmlPopupDlg& popup) {
+    return popup;
 }
 
 void CVestroDlg::CloseExamPanel(CHtmlPopupDlg& panel) {
@@ -163,7 +163,7 @@ void CVestroDlg::CloseExamPanel(CHtmlPopupDlg& panel) {
 void CVestroDlg::OpenCandidateInfo() {
     if (CHtmlPopupDlg* popup = CHtmlPopupDlg::Create()) {
         popup->SizeTo(546, 378);
-        popup->ShowCandidateInfo();
+        m_exam.ShowCandidateInfo(*popup);
         popup->PlaceCentred(ui::ZOrder::Top);
     }
 }
@@ -171,7 +171,7 @@ void CVestroDlg::OpenCandidateInfo() {
 void CVestroDlg::OpenMockSelect() {
     if (CHtmlPopupDlg* popup = CHtmlPopupDlg::Create()) {
         popup->SizeTo(800, 600);
-        popup->ShowMockSelect(1);
+        m_exam.ShowMockSelect(*popup, 1);
         popup->PlaceCentred(ui::ZOrder::Top);
     }
 }

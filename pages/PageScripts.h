@@ -1,6 +1,8 @@
 #pragma once
 // The scripts and the document type that the program's generated pages share.
 
+#include <string>
+
 namespace pages::scripts {
 
 inline constexpr const char* kDocType =
@@ -82,53 +84,53 @@ inline constexpr const char* kDropDownMenu =
 
 namespace pages::scripts {
 
-// The question lists' row highlight: `clk(aa)` paints row aa (0-based, after the header bar's
-// row) "#c4e8ff" and every other row "#fff", and keeps aa in `selitem` for the start picture.
-inline constexpr const char* kRowHighlight =
-    "var selitem = 0;\r\n"
+// The start of the question lists' row highlight `clk(aa)`: it paints row aa (0-based, after
+// the header bar's row) "#c4e8ff" and every other row "#fff", and keeps aa in `selitem`; the
+// function goes on after it.
+inline constexpr const char* kRowClickStart =
     "function clk(aa) {\r\n"
     "  var rows = document.getElementsByTagName('tr');\r\n"
     "  for (var i = 1; i < rows.length; i++) {\r\n"
     "    rows[i].style.background = (i - 1 == aa) ? '#c4e8ff' : '#fff';\r\n"
     "  }\r\n"
-    "  selitem = aa;\r\n"
-    "}\r\n";
+    "  selitem = aa;\r\n";
+
+// The question lists' row highlight: `clk(aa)` as above, `selitem` (for the start picture) 0
+// until a row is clicked.
+inline std::string RowHighlight() {
+    return std::string("var selitem = 0;\r\n") + kRowClickStart + "}\r\n";
+}
 
 // The unit-study list's row highlight: `clk(aa)` as above, and the chosen row kept in the
 // hidden field "exer_row" too, which 开始学习 reads. The arrow keys move the chosen row (and
 // scroll it into view) and Enter opens it, unless the focus is in a field or on a button.
-inline constexpr const char* kRowSelectKept =
-    "var selitem = -1;\r\n"
-    "function clk(aa) {\r\n"
-    "  var rows = document.getElementsByTagName('tr');\r\n"
-    "  for (var i = 1; i < rows.length; i++) {\r\n"
-    "    rows[i].style.background = (i - 1 == aa) ? '#c4e8ff' : '#fff';\r\n"
-    "  }\r\n"
-    "  selitem = aa;\r\n"
-    "  var f = document.getElementById('exer_row');\r\n"
-    "  if (f) f.value = aa;\r\n"
-    "  var tr = document.getElementById('tr' + aa);\r\n"
-    "  if (tr && tr.scrollIntoView) tr.scrollIntoView({block: 'nearest'});\r\n"
-    "  if (tr && document.activeElement && document.activeElement.matches('tr[id^=tr]')) "
-    "tr.focus();\r\n"
-    "}\r\n"
-    "document.addEventListener('keydown', function (e) {\r\n"
-    "  var a = document.activeElement;\r\n"
-    "  var onRow = a && a.matches && a.matches('tr[id^=tr]');\r\n"
-    "  if (a && a !== document.body && !onRow &&\r\n"
-    "      a.matches('input, textarea, select, [role=button], a[href]')) return;\r\n"
-    "  var n = document.querySelectorAll('tr[id^=tr]').length;\r\n"
-    "  if (n == 0) return;\r\n"
-    "  if (e.key == 'ArrowDown' || e.key == 'ArrowUp') {\r\n"
-    "    e.preventDefault();\r\n"
-    "    var next = selitem < 0 ? 0 : selitem + (e.key == 'ArrowDown' ? 1 : -1);\r\n"
-    "    clk(Math.max(0, Math.min(n - 1, next)));\r\n"
-    "  } else if (e.key == 'Enter' && selitem >= 0) {\r\n"
-    "    e.preventDefault();\r\n"
-    "    e.stopPropagation();\r\n"
-    "    window.external.JSMoveTo(String(selitem));\r\n"
-    "  }\r\n"
-    "});\r\n";
+inline std::string RowSelectKept() {
+    return std::string("var selitem = -1;\r\n") + kRowClickStart +
+           "  var f = document.getElementById('exer_row');\r\n"
+           "  if (f) f.value = aa;\r\n"
+           "  var tr = document.getElementById('tr' + aa);\r\n"
+           "  if (tr && tr.scrollIntoView) tr.scrollIntoView({block: 'nearest'});\r\n"
+           "  if (tr && document.activeElement && document.activeElement.matches('tr[id^=tr]')) "
+           "tr.focus();\r\n"
+           "}\r\n"
+           "document.addEventListener('keydown', function (e) {\r\n"
+           "  var a = document.activeElement;\r\n"
+           "  var onRow = a && a.matches && a.matches('tr[id^=tr]');\r\n"
+           "  if (a && a !== document.body && !onRow &&\r\n"
+           "      a.matches('input, textarea, select, [role=button], a[href]')) return;\r\n"
+           "  var n = document.querySelectorAll('tr[id^=tr]').length;\r\n"
+           "  if (n == 0) return;\r\n"
+           "  if (e.key == 'ArrowDown' || e.key == 'ArrowUp') {\r\n"
+           "    e.preventDefault();\r\n"
+           "    var next = selitem < 0 ? 0 : selitem + (e.key == 'ArrowDown' ? 1 : -1);\r\n"
+           "    clk(Math.max(0, Math.min(n - 1, next)));\r\n"
+           "  } else if (e.key == 'Enter' && selitem >= 0) {\r\n"
+           "    e.preventDefault();\r\n"
+           "    e.stopPropagation();\r\n"
+           "    window.external.JSMoveTo(String(selitem));\r\n"
+           "  }\r\n"
+           "});\r\n";
+}
 
 // The paper lists' row highlight: `clk(row)` paints every row "#fff" and the row with id
 // "tr" + row "#c4e8ff".

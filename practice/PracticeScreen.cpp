@@ -91,7 +91,7 @@ void PracticeScreen::OnDemoEscape() {
         case 42:
         case 43:
             if (m_pExerPanel != nullptr) {
-                ShowExerPlayRight(*m_pExerPanel, m_host.m_pCurTM);
+                ShowExerPlayRight(*m_pExerPanel, m_host.CurrentQuestion());
             }
             break;
         default:

@@ -12,8 +12,8 @@
 #include "engine/DemoThread.h"
 #include "platform/base/IniFile.h"
 #include "platform/ui/Api.h"
-#include "practice/ClickInterval.h"
 #include "practice/NumberStrip.h"
+#include "roadkit/ClickInterval.h"
 
 namespace ui = plat::ui;
 
@@ -40,7 +40,8 @@ bool PracticeScreen::SwitchStepHints(bool on) {
 }
 
 void PracticeScreen::ScoreObjectiveLeft() {
-    if (m_host.m_pCurTM != nullptr && m_host.m_pCurTM->m_nType != TMTYPE_OPERATION) {
+    if (m_host.CurrentQuestion() != nullptr &&
+        m_host.CurrentQuestion()->m_nType != TMTYPE_OPERATION) {
         m_host.ExchangeData(true);
         if (m_bObjectiveOpen) {
             ScoreObjective();
@@ -76,8 +77,8 @@ void PracticeScreen::LeavePracticeForHome() {
 void PracticeScreen::LeavePractice() {
     ScoreObjectiveLeft();
     CloseQuestion();
-    m_host.PlaceWindow(ui::ZOrder::NoTopMost, m_host.m_rcSaved);
-    switch (m_host.m_nViewMode) {
+    m_host.PlaceWindow(ui::ZOrder::NoTopMost, m_host.SavedRect());
+    switch (m_host.ViewMode()) {
         case VIEW_UNITSTUDY:
             ShowUnitStudy();
             break;
@@ -97,17 +98,17 @@ void PracticeScreen::LeavePractice() {
 }
 
 int PracticeScreen::OnExerPlayButton(const plat::html::ElementRef& element) {
-    if (!practice::AcceptNavigationClick()) {
+    if (!roadkit::AcceptNavigationClick()) {
         return 0;
     }
     const std::string& id = element.id;
     if (id.empty()) {
         return 0;
     }
-    const bool operation =
-        m_host.m_pCurTM != nullptr && m_host.m_pCurTM->m_nType == TMTYPE_OPERATION;
+    const bool operation = m_host.CurrentQuestion() != nullptr &&
+                           m_host.CurrentQuestion()->m_nType == TMTYPE_OPERATION;
     const int page_size = operation ? 24 : 60;
-    const int size = static_cast<int>(m_host.m_arrTM.size());
+    const int size = static_cast<int>(m_host.Questions().size());
     auto refused = [this] {
         if (!DemoRunning()) {
             return false;
@@ -124,20 +125,20 @@ int PracticeScreen::OnExerPlayButton(const plat::html::ElementRef& element) {
         if (refused()) {
             return 0;
         }
-        m_nNumPage = practice::StripPage(m_host.m_nCurTM, page_size);
+        m_nNumPage = practice::StripPage(m_host.CurrentIndex(), page_size);
         const int n = id == "btn_prevpage"
-                          ? practice::PreviousStripPageStart(m_host.m_nCurTM, page_size)
-                          : practice::NextStripPageStart(m_host.m_nCurTM, size, page_size);
+                          ? practice::PreviousStripPageStart(m_host.CurrentIndex(), page_size)
+                          : practice::NextStripPageStart(m_host.CurrentIndex(), size, page_size);
         if (n > 0) {
             GotoQuestion(n);
         }
     } else if (id == "btn_prevtm") {
-        if (!refused() && m_host.m_nCurTM > 1) {
-            GotoQuestion(m_host.m_nCurTM - 1);
+        if (!refused() && m_host.CurrentIndex() > 1) {
+            GotoQuestion(m_host.CurrentIndex() - 1);
         }
     } else if (id == "btn_nexttm") {
-        if (!refused() && m_host.m_nCurTM < size) {
-            GotoQuestion(m_host.m_nCurTM + 1);
+        if (!refused() && m_host.CurrentIndex() < size) {
+            GotoQuestion(m_host.CurrentIndex() + 1);
         }
     } else if (id == "btn_sbs") {
         if (!operation || refused()) {
@@ -156,7 +157,7 @@ int PracticeScreen::OnExerPlayButton(const plat::html::ElementRef& element) {
         CFrameMgr* q = Globals::s_pFrameMgr;
         const int frame = q != nullptr ? q->m_nCurFrame : 1;
         Globals::s_bDemoRunning = 1;
-        GotoExerQuestion(m_host.m_nCurTM);
+        GotoExerQuestion(m_host.CurrentIndex());
         if (CFrameMgr* fresh = Globals::s_pFrameMgr) {
             fresh->GotoFrame(frame);
         }
@@ -166,20 +167,20 @@ int PracticeScreen::OnExerPlayButton(const plat::html::ElementRef& element) {
         }
     } else if (id == "btn_redo") {
         if (!refused()) {
-            GotoExerQuestion(m_host.m_nCurTM);
+            GotoExerQuestion(m_host.CurrentIndex());
         }
     } else if (id == "btn_exerplay_fav") {
-        if (m_host.m_pCurTM == nullptr) {
+        if (m_host.CurrentQuestion() == nullptr) {
             return 0;
         }
-        m_host.m_pCurTM->m_bFavorite = m_host.m_pCurTM->m_bFavorite != 0 ? 0 : 1;
-        if (m_host.m_pCurTM->m_nType != TMTYPE_OPERATION) {
+        m_host.CurrentQuestion()->m_bFavorite = m_host.CurrentQuestion()->m_bFavorite != 0 ? 0 : 1;
+        if (m_host.CurrentQuestion()->m_nType != TMTYPE_OPERATION) {
             m_host.ExchangeData(true);  // the page written again shows the answer given so far
         }
-        if (m_host.m_pCurTM->m_nType == TMTYPE_OPERATION) {
+        if (m_host.CurrentQuestion()->m_nType == TMTYPE_OPERATION) {
             ShowExerPlay();
         } else {
-            ShowChoicePage(m_host.m_pCurTM->m_nType);
+            ShowChoicePage(m_host.CurrentQuestion()->m_nType);
         }
     } else if (id == "btn_exerplay_back") {
         if (!refused()) {

@@ -40,8 +40,8 @@ std::string UnitTitle(const CKM* km, const CTM& tm) {
 // The number strip and its paging buttons.
 std::string NumberStrip(ScreenHost& host, PracticeScreen& screen) {
     return "<div class=\"title_num\"><ul>\r\n" +
-           practice::NumberStripItems(host.m_arrTM, host.m_nCurTM, screen.m_nNumPage, 24,
-                                      host.m_nViewMode) +
+           practice::NumberStripItems(host.Questions(), host.CurrentIndex(), screen.m_nNumPage, 24,
+                                      host.ViewMode()) +
            "</ul></div>\r\n<div class=\"class_exerplay_page\">" +
            pages::HoverPicture("btn_prevpage", "images/btn_prevpage", 20, 20) +
            pages::HoverPicture("btn_nextpage", "images/btn_nextpage", 20, 20) + "</div>\r\n";
@@ -63,7 +63,7 @@ void WriteOperationLayout(PageWriter& page, ScreenHost& host, PracticeScreen& sc
     page.Line("<div class=\"utop_obj\"" + drag +
               "><img src=\"images/playtitle.png\" width=\"223\" height=\"18\" /><div "
               "class=\"utop_objtext\">" +
-              UnitTitle(host.m_pCurKM, tm) + "</div></div>\r\n");
+              UnitTitle(host.CurrentSubject(), tm) + "</div></div>\r\n");
     page.Line("<div class=\"utop_space\"" + drag + "></div>\r\n");
     page.Line(
         "<div class=\"ufback\"><a href=\"#\" name=\"problem\" "
@@ -82,9 +82,9 @@ void WriteOperationLayout(PageWriter& page, ScreenHost& host, PracticeScreen& sc
     page.Line("<div class=\"topic_textarea\"><div style=\"padding:10px;\">" + tm.m_strDesc +
               "</div></div>\r\n");
     page.Line("<div class=\"title_display\">第&nbsp;<strong style=\"color:#ef0000;\">" +
-              std::to_string(host.m_nCurTM) +
+              std::to_string(host.CurrentIndex()) +
               "</strong>&nbsp;题，共&nbsp;<strong style=\"color:#ef0000;\">" +
-              std::to_string(host.m_arrTM.size()) + "</strong>&nbsp;题</div>\r\n");
+              std::to_string(host.Questions().size()) + "</strong>&nbsp;题</div>\r\n");
     if (band_top <= 0) {
         page.Line(NumberStrip(host, screen));
     }
@@ -138,8 +138,8 @@ void WriteRealTaskLayout(PageWriter& page, ScreenHost& host, PracticeScreen& scr
     page.Line(
         "<div class=\"Tmyq\"><div class=\"tmyqTitle\">题目要求</div><div "
         "class=\"tmyqNum\">第 " +
-        std::string(span) + std::to_string(host.m_nCurTM) + "</span> 题,共 " + span +
-        std::to_string(host.m_arrTM.size()) +
+        std::string(span) + std::to_string(host.CurrentIndex()) + "</span> 题,共 " + span +
+        std::to_string(host.Questions().size()) +
         "</span> 题</div><div class=\"holdHeight\"></div></div>\r\n");
     // The requirement is the catalogue's own markup.
     page.Line("<div class=\"topic_textarea\"><div style=\"padding:10px;\">" + tm.m_strDesc +
@@ -176,8 +176,9 @@ void PracticeScreen::ShowExerPlay() {
     if (!pages::OpenPage(page)) {
         return;
     }
-    m_nNumPage = practice::StripPage(m_host.m_nCurTM, 24);
-    if (m_host.m_pCurTM != nullptr && m_host.m_pCurTM->m_nType == TMTYPE_OPERATION) {
+    m_nNumPage = practice::StripPage(m_host.CurrentIndex(), 24);
+    if (m_host.CurrentQuestion() != nullptr &&
+        m_host.CurrentQuestion()->m_nType == TMTYPE_OPERATION) {
         // A frame still standing in the window (a finished question shows its last one) covers
         // the right column: the number strip goes under it, and the window grows to hold it.
         int band_top = 0;
@@ -188,9 +189,10 @@ void PracticeScreen::ShowExerPlay() {
             m_host.SizeWindow(plat::ui::ZOrder::Top,
                               {window.Width(), std::max(window.Height(), band_top + kStripBand)});
         }
-        WriteOperationLayout(page, m_host, *this, *m_host.m_pCurTM, band_top);
-    } else if (m_host.m_pCurTM != nullptr && m_host.m_pCurTM->m_nType == TMTYPE_REALTASK) {
-        WriteRealTaskLayout(page, m_host, *this, *m_host.m_pCurTM);
+        WriteOperationLayout(page, m_host, *this, *m_host.CurrentQuestion(), band_top);
+    } else if (m_host.CurrentQuestion() != nullptr &&
+               m_host.CurrentQuestion()->m_nType == TMTYPE_REALTASK) {
+        WriteRealTaskLayout(page, m_host, *this, *m_host.CurrentQuestion());
     }
     page.Close();
     m_host.ShowPage(page.path().string());
@@ -203,8 +205,9 @@ void PracticeScreen::ShowExerPlayLeft() {
     // loading it again cost the next frame a few milliseconds and changed nothing).
     const plat::Rect shown = m_host.WindowRect();
     const int screen_h = plat::ui::GetSystemMetrics(plat::ui::SM_CYSCREEN);
-    const std::string title =
-        m_host.m_pCurTM != nullptr ? UnitTitle(m_host.m_pCurKM, *m_host.m_pCurTM) : std::string();
+    const std::string title = m_host.CurrentQuestion() != nullptr
+                                  ? UnitTitle(m_host.CurrentSubject(), *m_host.CurrentQuestion())
+                                  : std::string();
     std::string says = std::to_string(shown.Width()) + "x" + std::to_string(shown.Height()) +
                        (screen_h < shown.Height() + 78 ? " tight " : " ") + title;
     std::error_code ec;
@@ -261,7 +264,7 @@ void PracticeScreen::ShowExerSelect(int part) {
     page.Line(
         "<tr class=\"titleBg\"><td class=\"titleBg\"></td><td class=\"td5\">描述</td><td "
         "class=\"td3\">章节</td><td class=\"td3\">状态</td><td class=\"td4\">打开</td></tr>\r\n");
-    for (const CTM* tm : m_host.m_arrTM) {
+    for (const CTM* tm : m_host.Questions()) {
         if (tm == nullptr) {
             continue;
         }

@@ -34,7 +34,7 @@ void PracticeScreen::ShowExerPanel() {
         m_pExerPanel =
             m_host.OpenPopup(ui::ZOrder::Top, plat::Rect{at.x, at.y, at.x + 302, at.y + 553});
     }
-    if (m_pExerPanel != nullptr && !ShowExerPlayRight(*m_pExerPanel, m_host.m_pCurTM)) {
+    if (m_pExerPanel != nullptr && !ShowExerPlayRight(*m_pExerPanel, m_host.CurrentQuestion())) {
         // A panel whose page cannot be written (the resource folder refuses the file) would
         // stay an empty white popup: it goes; the learner has been told why.
         CHtmlPopupDlg* panel = m_pExerPanel;
@@ -44,7 +44,7 @@ void PracticeScreen::ShowExerPanel() {
 }
 
 void PracticeScreen::ScoreObjective() {
-    if (m_host.m_pCurTM == nullptr) {
+    if (m_host.CurrentQuestion() == nullptr) {
         return;
     }
     practice::ObjectiveAnswer answer;
@@ -53,7 +53,7 @@ void PracticeScreen::ScoreObjective() {
         answer.ticked[i] = m_bAns[i + 1];
         answer.blanks[i] = m_strKey[i + 1];
     }
-    practice::ScoreObjective(*m_host.m_pCurTM, m_host.m_nViewMode, answer);
+    practice::ScoreObjective(*m_host.CurrentQuestion(), m_host.ViewMode(), answer);
 }
 
 void PracticeScreen::CloseQuestion() {
@@ -70,12 +70,12 @@ void PracticeScreen::KeepExamAnswersOf(const void* paper, std::int64_t start) {
 
 void PracticeScreen::ScoreOpenAnswer() {
     m_host.ExchangeData(true);
-    if (!m_bObjectiveOpen || m_host.m_pCurTM == nullptr) {
+    if (!m_bObjectiveOpen || m_host.CurrentQuestion() == nullptr) {
         return;
     }
     ScoreObjective();
     if (m_host.InExam() && m_host.ExamPaper() != nullptr) {
-        CTM& tm = *m_host.m_pCurTM;
+        CTM& tm = *m_host.CurrentQuestion();
         tm.m_bDoneInTest = tm.m_nResult > TMRESULT_NONE ? 1 : 0;
         KeepExamAnswersOf(m_host.ExamPaper(), m_host.ExamPaper()->m_tStart);
         m_examAnswers[&tm] = {m_nAnswer, m_bAns, m_strKey};
@@ -88,21 +88,20 @@ void PracticeScreen::GotoQuestion(int n) {
     ScoreOpenAnswer();
     m_bObjectiveOpen = false;
     CloseQuestion();
-    if (n < 1 || n > static_cast<int>(m_host.m_arrTM.size())) {
+    if (n < 1 || n > static_cast<int>(m_host.Questions().size())) {
         return;
     }
-    m_host.m_nCurTM = n;
+    m_host.SetCurrent(n);
     m_bAutoShowKey = Globals::s_bAutoShowKey != 0;
-    m_host.m_pCurTM = m_host.m_arrTM[static_cast<std::size_t>(n - 1)];
     m_nAnswer = -1;
     m_bAns.fill(false);
     m_strKey.fill(std::string());
 
-    if (m_host.m_pCurTM == nullptr) {
+    if (m_host.CurrentQuestion() == nullptr) {
         return;
     }
-    if (m_host.m_pCurTM->m_nType != TMTYPE_OPERATION) {
-        m_bObjectiveOpen = m_host.m_pCurTM->m_nType != TMTYPE_REALTASK;
+    if (m_host.CurrentQuestion()->m_nType != TMTYPE_OPERATION) {
+        m_bObjectiveOpen = m_host.CurrentQuestion()->m_nType != TMTYPE_REALTASK;
         if (m_host.InExam()) {
             ShowExamObjective();
             return;
@@ -136,7 +135,7 @@ void PracticeScreen::GotoQuestion(int n) {
     }
 
     std::unique_ptr<CFrameMgr> q =
-        CreateQuestion(&m_host.HostWindow(), x, y, 1, m_host.m_pCurTM->m_nID);
+        CreateQuestion(&m_host.HostWindow(), x, y, 1, m_host.CurrentQuestion()->m_nID);
     if (!q) {
         return;  // no script for this id: nothing opens
     }
@@ -144,7 +143,7 @@ void PracticeScreen::GotoQuestion(int n) {
 }
 
 void PracticeScreen::ShowExamObjective() {
-    const CTM* tm = m_host.m_pCurTM;
+    const CTM* tm = m_host.CurrentQuestion();
     if (m_host.ExamPaper() != nullptr) {
         KeepExamAnswersOf(m_host.ExamPaper(), m_host.ExamPaper()->m_tStart);
         if (auto kept = m_examAnswers.find(tm); kept != m_examAnswers.end()) {
@@ -177,7 +176,8 @@ void PracticeScreen::ShowObjectivePractice() {
     const plat::Size sim = practice::SimulatedScreenSize(Globals::s_nKmCode);
     const bool tight = sim.cy + 78 > ScreenSize().cy;
     m_host.SizeWindow(ui::ZOrder::Top, plat::Size{sim.cx + 2, sim.cy + (tight ? 2 : 38)});
-    const int type = m_host.m_pCurTM != nullptr ? m_host.m_pCurTM->m_nType : TMTYPE_OPERATION;
+    const int type =
+        m_host.CurrentQuestion() != nullptr ? m_host.CurrentQuestion()->m_nType : TMTYPE_OPERATION;
     if (!ShowChoicePage(type) && type == TMTYPE_FILLIN) {
         ShowFillIn();
     }
@@ -186,25 +186,25 @@ void PracticeScreen::ShowObjectivePractice() {
 CFrameMgr* PracticeScreen::MakeCurrentQuestion(std::unique_ptr<CFrameMgr> q) {
     const bool exam = m_host.InExam();
     return roadkit::MakeLiveQuestion(
-        std::move(q), {&m_host.HostWindow(), exam ? m_host.m_pCurTM : nullptr, m_bAutoShowKey});
+        std::move(q),
+        {&m_host.HostWindow(), exam ? m_host.CurrentQuestion() : nullptr, m_bAutoShowKey});
 }
 
 void PracticeScreen::GotoExerQuestion(int n) {
     CloseQuestion();
-    if (n < 1 || n > static_cast<int>(m_host.m_arrTM.size())) {
+    if (n < 1 || n > static_cast<int>(m_host.Questions().size())) {
         return;
     }
-    m_host.m_nCurTM = n;
+    m_host.SetCurrent(n);
     m_bAutoShowKey = false;
-    m_host.m_pCurTM = m_host.m_arrTM[static_cast<std::size_t>(n - 1)];
-    if (m_host.m_pCurTM == nullptr) {
+    if (m_host.CurrentQuestion() == nullptr) {
         return;
     }
     if (!m_host.InExam()) {
         ShowExerPlay();
         // The hints are off again: the panel's hint button says that its next click turns them on.
         if (m_pExerPanel != nullptr) {
-            ShowExerPlayRight(*m_pExerPanel, m_host.m_pCurTM);
+            ShowExerPlayRight(*m_pExerPanel, m_host.CurrentQuestion());
         }
     }
     int x = 1;
@@ -215,7 +215,7 @@ void PracticeScreen::GotoExerQuestion(int n) {
         y = std::max(0, (r.Height() - 600) / 2);
     }
     std::unique_ptr<CFrameMgr> q =
-        CreateQuestion(&m_host.HostWindow(), x, y, 1, m_host.m_pCurTM->m_nID);
+        CreateQuestion(&m_host.HostWindow(), x, y, 1, m_host.CurrentQuestion()->m_nID);
     if (!q) {
         return;
     }
@@ -235,8 +235,8 @@ void PracticeScreen::JSMoveTo(const std::string& row) {
     } else {
         return;
     }
-    m_host.m_rcSaved = m_host.WindowRect();
-    m_host.m_nViewMode = mode;
+    m_host.SetSavedRect(m_host.WindowRect());
+    m_host.SetViewMode(mode);
     const int index = plat::AtoI(row);
     GotoQuestion(!row.empty() && index >= 0 ? index + 1 : 1);
 }

@@ -56,16 +56,16 @@ void WriteHeaderBar(PageWriter& page, const std::string& title) {
 
 // The position line, the number strip (60 a page) and the paging pictures.
 void WriteStrip(PageWriter& page, ScreenHost& host, PracticeScreen& screen) {
-    screen.m_nNumPage = practice::StripPage(host.m_nCurTM, 60);
+    screen.m_nNumPage = practice::StripPage(host.CurrentIndex(), 60);
     page.Line(
         "               <div class=\"title_display\">第&nbsp;<strong "
         "style=\"color:#ef0000;font-size:12px\">" +
-        std::to_string(host.m_nCurTM) +
+        std::to_string(host.CurrentIndex()) +
         "</strong>&nbsp;题，共&nbsp;<strong style=\"color:#ef0000;font-size:12px\">" +
-        std::to_string(host.m_arrTM.size()) + "</strong>&nbsp;题</div>\r\n");
+        std::to_string(host.Questions().size()) + "</strong>&nbsp;题</div>\r\n");
     page.Line("<div class=\"title_num2\"><ul>\r\n" +
-              practice::NumberStripItems(host.m_arrTM, host.m_nCurTM, screen.m_nNumPage, 60,
-                                         host.m_nViewMode) +
+              practice::NumberStripItems(host.Questions(), host.CurrentIndex(), screen.m_nNumPage,
+                                         60, host.ViewMode()) +
               "</ul></div>\r\n");
     page.Line("<div class=\"class_exerplay_page\">" +
               pages::HoverPicture("btn_prevpage", "images/btn_prevpage", 20, 20) +
@@ -136,9 +136,10 @@ void WriteExamPage(PageWriter& page, ScreenHost& host, const std::string& title,
                    const std::string& body, bool multi) {
     page.Line(pages::Open(pages::JsStyleSkeleton("单选题")));
     CTestTM* slot = nullptr;
-    if (host.ExamPaper() != nullptr && host.m_nCurTM >= 1 &&
-        host.m_nCurTM <= static_cast<int>(host.ExamPaper()->m_arrTestTM.size())) {
-        slot = host.ExamPaper()->m_arrTestTM[static_cast<std::size_t>(host.m_nCurTM - 1)].get();
+    if (host.ExamPaper() != nullptr && host.CurrentIndex() >= 1 &&
+        host.CurrentIndex() <= static_cast<int>(host.ExamPaper()->m_arrTestTM.size())) {
+        slot =
+            host.ExamPaper()->m_arrTestTM[static_cast<std::size_t>(host.CurrentIndex() - 1)].get();
     }
     const std::time_t now = Globals::Clock().WallTime();
     // The title names the paper the learner sits, as the score page does; the question's type
@@ -147,8 +148,9 @@ void WriteExamPage(PageWriter& page, ScreenHost& host, const std::string& title,
         host.ExamPaper() != nullptr ? pages::EscapeText(host.ExamPaper()->DisplayName()) : title;
     page.Line(std::string("<div class=\"singlesel_box\">\r\n     <div  ") +
               (multi ? "" : " onmousedown=\"window.external.onmousedown();\"") +
-              " class=\"single_top\">" + heading + "(共" + std::to_string(host.m_arrTM.size()) +
-              "题，当前第" + std::to_string(slot != nullptr ? slot->m_nIndex : host.m_nCurTM) +
+              " class=\"single_top\">" + heading + "(共" + std::to_string(host.Questions().size()) +
+              "题，当前第" +
+              std::to_string(slot != nullptr ? slot->m_nIndex : host.CurrentIndex()) +
               "题)</div>\r\n");
     page.Line("<div class=\"single_main\">\r\n" + body + "</div>\r\n");
     const bool marked = slot != nullptr && slot->m_nState == TESTTM_MARKED;
@@ -184,7 +186,7 @@ void ShowChoice(ScreenHost& host, PracticeScreen& screen, bool multi) {
         return;
     }
     CTM empty;
-    const CTM& tm = host.m_pCurTM != nullptr ? *host.m_pCurTM : empty;
+    const CTM& tm = host.CurrentQuestion() != nullptr ? *host.CurrentQuestion() : empty;
     if (host.InExam()) {
         WriteExamPage(page, host, multi ? "多选题" : "单选题", practice::ChoiceBody(tm, multi),
                       multi);
@@ -212,7 +214,7 @@ void PracticeScreen::ShowExamPage() {
         return;
     }
     CTM empty;
-    const CTM& tm = m_host.m_pCurTM != nullptr ? *m_host.m_pCurTM : empty;
+    const CTM& tm = m_host.CurrentQuestion() != nullptr ? *m_host.CurrentQuestion() : empty;
     const bool fill_in = tm.m_nType == TMTYPE_FILLIN;
     // A real task is done in the office applications; its page in an exam carries its text.
     const std::string body =
@@ -232,7 +234,7 @@ void PracticeScreen::ShowFillIn() {
         return;
     }
     CTM empty;
-    const CTM& tm = m_host.m_pCurTM != nullptr ? *m_host.m_pCurTM : empty;
+    const CTM& tm = m_host.CurrentQuestion() != nullptr ? *m_host.CurrentQuestion() : empty;
     std::string key_text;
     for (const std::string& part : practice::FillInParts(tm.m_strAnswerKey)) {
         key_text += (key_text.empty() ? "" : "；") + part;
@@ -250,7 +252,7 @@ void PracticeScreen::ShowRealTask() {
         return;
     }
     CTM empty;
-    const CTM& tm = m_host.m_pCurTM != nullptr ? *m_host.m_pCurTM : empty;
+    const CTM& tm = m_host.CurrentQuestion() != nullptr ? *m_host.CurrentQuestion() : empty;
     pages::PageHead head;
     head.title = "单元练习题";
     head.charset = "GBK";
@@ -293,7 +295,7 @@ void PracticeScreen::ShowRealTask() {
               Button("btn_exerplay_back", "返 回", cls) + "</div>\r\n");
     page.Line("</div>\r\n</div>\r\n</body>\r\n</html>\r\n");
     page.Close();
-    m_host.PlaceWindow(plat::ui::ZOrder::Top, m_host.m_rcSaved);
+    m_host.PlaceWindow(plat::ui::ZOrder::Top, m_host.SavedRect());
     if (m_pExerPanel != nullptr) {
         CHtmlPopupDlg* panel = m_pExerPanel;
         m_pExerPanel = nullptr;

@@ -12,9 +12,9 @@
 #include "pages/PageScripts.h"
 #include "pages/PageSkeleton.h"
 #include "platform/base/IniFile.h"
-#include "practice/ClickInterval.h"
 #include "practice/NumberStrip.h"
 #include "practice/PracticeScreen.h"
+#include "roadkit/ClickInterval.h"
 
 namespace {
 
@@ -108,10 +108,10 @@ bool PracticeScreen::ShowExerPlayRight(CHtmlPopupDlg& panel, CTM* tm) {
     if (tm == nullptr) {
         return false;
     }
-    m_nPanelTM = m_host.m_nCurTM;
+    m_nPanelTM = m_host.CurrentIndex();
     return m_host.ShowPopupPage(
         panel, ".exerplay_right.htm",
-        PanelPage(m_host.m_nCurTM, m_host.m_arrTM.size(), m_bAutoShowKey, *tm));
+        PanelPage(m_host.CurrentIndex(), m_host.Questions().size(), m_bAutoShowKey, *tm));
 }
 
 int PracticeScreen::OnExerPanelButton(CHtmlPopupDlg& panel, const plat::html::ElementRef& element) {
@@ -120,7 +120,7 @@ int PracticeScreen::OnExerPanelButton(CHtmlPopupDlg& panel, const plat::html::El
         return 0;
     }
     const bool demo = Globals::s_bDemoRunning != 0;
-    const int size = static_cast<int>(m_host.m_arrTM.size());
+    const int size = static_cast<int>(m_host.Questions().size());
     auto refused = [this, demo] {
         if (demo) {
             m_host.OpenInSlideNotice();
@@ -141,7 +141,7 @@ int PracticeScreen::OnExerPanelButton(CHtmlPopupDlg& panel, const plat::html::El
         if (n < 1 || n > size) {
             return;
         }
-        CTM* record = m_host.m_arrTM[static_cast<std::size_t>(n - 1)];
+        CTM* record = m_host.Questions()[static_cast<std::size_t>(n - 1)];
         if (record == nullptr || record->m_nType != TMTYPE_REALTASK) {
             m_host.MoveToQuestion(n);
             return;
@@ -159,46 +159,46 @@ int PracticeScreen::OnExerPanelButton(CHtmlPopupDlg& panel, const plat::html::El
         if (refused()) {
             return 0;
         }
-        const int cur = m_host.m_nCurTM;
+        const int cur = m_host.CurrentIndex();
         m_nNumPage = practice::StripPage(cur, 24);
         const int n = id == "btn_prevpage" ? practice::PreviousStripPageStart(cur, 24)
                                            : practice::NextStripPageStart(cur, size, 24);
         move_to(n);
     } else if (id == "btn_exerprevtm") {
-        if (!refused() && m_host.m_nCurTM > 1 && practice::AcceptNavigationClick()) {
-            move_to(m_host.m_nCurTM - 1);
+        if (!refused() && m_host.CurrentIndex() > 1 && roadkit::AcceptNavigationClick()) {
+            move_to(m_host.CurrentIndex() - 1);
         }
     } else if (id == "btn_exernexttm") {
-        if (!refused() && m_host.m_nCurTM < size && practice::AcceptNavigationClick()) {
-            move_to(m_host.m_nCurTM + 1);
+        if (!refused() && m_host.CurrentIndex() < size && roadkit::AcceptNavigationClick()) {
+            move_to(m_host.CurrentIndex() + 1);
         }
     } else if (id == "btn_exerselecttm") {
         if (!refused()) {
             m_host.OpenQuestionList(panel);
         }
     } else if (id == "btn_sbs") {
-        if (refused() || !practice::AcceptNavigationClick()) {
+        if (refused() || !roadkit::AcceptNavigationClick()) {
             return 0;
         }
         const bool on = !m_bAutoShowKey;
         if (SwitchStepHints(on) && !m_host.InExam()) {
             m_bAutoShowKey = on;
-            ShowExerPlayRight(panel, m_host.m_pCurTM);
+            ShowExerPlayRight(panel, m_host.CurrentQuestion());
         }
     } else if (id == "btn_slide") {
-        if (!practice::AcceptNavigationClick()) {
+        if (!roadkit::AcceptNavigationClick()) {
             return 0;
         }
         if (demo) {
             Globals::s_bDemoRunning = 0;
             if (!m_host.InExam()) {
-                ShowExerPlayRight(panel, m_host.m_pCurTM);
+                ShowExerPlayRight(panel, m_host.CurrentQuestion());
             }
             return 0;
         }
         Globals::s_bDemoRunning = 1;
         if (!m_host.InExam()) {
-            ShowExerPlayRight(panel, m_host.m_pCurTM);
+            ShowExerPlayRight(panel, m_host.CurrentQuestion());
         }
         CFrameMgr* q = Globals::s_pFrameMgr;
         const int frame = q != nullptr ? q->m_nCurFrame : 1;
@@ -209,14 +209,15 @@ int PracticeScreen::OnExerPanelButton(CHtmlPopupDlg& panel, const plat::html::El
         }
         if (!StartDemoThread(&m_host.HostWindow(), Globals::s_bSlideFromStart) &&
             !m_host.InExam()) {
-            ShowExerPlayRight(panel, m_host.m_pCurTM);  // nothing to play: the start button again
+            ShowExerPlayRight(panel,
+                              m_host.CurrentQuestion());  // nothing to play: the start button again
         }
     } else if (id == "btn_exerredo") {
-        if (!refused() && practice::AcceptNavigationClick()) {
-            GotoExerQuestion(m_host.m_nCurTM);
+        if (!refused() && roadkit::AcceptNavigationClick()) {
+            GotoExerQuestion(m_host.CurrentIndex());
         }
     } else if (id == "btn_exerplay_fav") {
-        if (CTM* tm = m_host.m_pCurTM) {
+        if (CTM* tm = m_host.CurrentQuestion()) {
             tm->m_bFavorite = tm->m_bFavorite != 0 ? 0 : 1;
             ShowExerPlayRight(panel, tm);
         }
@@ -228,28 +229,28 @@ int PracticeScreen::OnExerPanelButton(CHtmlPopupDlg& panel, const plat::html::El
         // button of its page.
         ScoreObjectiveLeft();
         CloseQuestion();
-        if (m_host.m_nViewMode == VIEW_UNITSTUDY) {
+        if (m_host.ViewMode() == VIEW_UNITSTUDY) {
             if (m_nChapterFilter == 0) {
                 m_nChapterFilter = 1;
             }
             ShowUnitStudy();
-        } else if (m_host.m_nViewMode == VIEW_FAVORITE) {
+        } else if (m_host.ViewMode() == VIEW_FAVORITE) {
             m_host.ShowFavoritesPage();
-        } else if (m_host.m_nViewMode == VIEW_ERRORBOOK) {
+        } else if (m_host.ViewMode() == VIEW_ERRORBOOK) {
             m_host.ShowErrorBookPage();
-        } else if (m_host.m_nViewMode == VIEW_TESTREVIEW) {
+        } else if (m_host.ViewMode() == VIEW_TESTREVIEW) {
             m_host.ShowMockExamHallPage();  // a paper's review, from the hall or its score
         } else {
             m_host.ShowHomePage();  // no list to go back to: the window never stays empty
         }
-        m_host.PlaceWindow(plat::ui::ZOrder::NoTopMost, m_host.m_rcSaved);
+        m_host.PlaceWindow(plat::ui::ZOrder::NoTopMost, m_host.SavedRect());
         close_panel();
     }
     return 0;
 }
 
 void PracticeScreen::OnExerPanelSettings() {
-    CTM* tm = m_host.m_pCurTM;
+    CTM* tm = m_host.CurrentQuestion();
     if (tm == nullptr || tm->m_nType != 0) {
         return;  // hints belong to operation questions only
     }

@@ -42,12 +42,12 @@ std::string ChapterName(const CKM* km, int chapter) {
 void PracticeScreen::ShowUnitStudy() {
     practice::UnitStudyFilter filter{m_nChapterFilter, m_nStatusFilter, m_strMatch};
     practice::UnitStudyList list = practice::BuildUnitStudyList(Globals::s_arrTM, filter);
-    m_host.m_arrTM = list.questions;
+    m_host.SetQuestions(list.questions);
     if (list.without_point != nullptr) {
         plat::ui::MessageBox(m_host.HostWindow().GetSafeHwnd(), "知识点为空!", "", plat::ui::MB_OK);
         return;
     }
-    const int all = static_cast<int>(m_host.m_arrTM.size());
+    const int all = static_cast<int>(m_host.Questions().size());
     const int mastered = list.mastered;
 
     PageWriter page(".dyxx.htm");
@@ -58,7 +58,7 @@ void PracticeScreen::ShowUnitStudy() {
     head.title = "Lomarin-单元学习";
     head.styles = {"newExerPlayStyle.css", "style.css", "lomarin.css"};
     head.menu = true;
-    head.script = pages::scripts::kRowSelectKept;
+    head.script = pages::scripts::RowSelectKept();
     head.preload = pages::FramePreload({"images/starttostudy_in.png"});
     pages::WritePageHead(page, head);
     pages::WriteTopBar(page);
@@ -67,9 +67,9 @@ void PracticeScreen::ShowUnitStudy() {
     page.Line(std::string("<li class=\"all_dy\"") + (m_nChapterFilter == 0 ? kHighlight : "") +
               "><img src=\"images/all_dy.png\" id=\"chapter0\" /><div class=\"ExerChapter1\" "
               "id=\"chapter0\">全部单元</div></li>\r\n");
-    if (m_host.m_pCurKM != nullptr) {
+    if (m_host.CurrentSubject() != nullptr) {
         int p = 0;
-        for (const auto& zj : m_host.m_pCurKM->m_arrZhangjie) {
+        for (const auto& zj : m_host.CurrentSubject()->m_arrZhangjie) {
             ++p;
             const bool selected = p == m_nChapterFilter;
             page.Line(std::string("<li") +
@@ -96,7 +96,7 @@ void PracticeScreen::ShowUnitStudy() {
     page.Line(
         "<div style=\"width:758px;height:40px;margin:0 auto;\"><img "
         "src=\"images/th_head.png\" /></div>\r\n");
-    const std::string chapter_name = ChapterName(m_host.m_pCurKM, m_nChapterFilter);
+    const std::string chapter_name = ChapterName(m_host.CurrentSubject(), m_nChapterFilter);
     const std::string found = practice::SearchResultNote(filter, chapter_name, all);
     if (!found.empty()) {
         page.Line(
@@ -105,7 +105,7 @@ void PracticeScreen::ShowUnitStudy() {
             pages::EscapeText(found) + "</div>\r\n");
     }
     std::string table =
-        pages::QuestionTable("box_table", "mytable", m_host.m_arrTM,
+        pages::QuestionTable("box_table", "mytable", m_host.Questions(),
                              {"content", "td", [](const CTM& tm) { return tm.m_bMastered != 0; }});
     if (all == 0) {
         // An empty list says why in the place of its rows.
@@ -174,8 +174,8 @@ void PracticeScreen::WriteLeftPage() {
     page.Line(
         "<ul class=\"chaptertype\">\r\n<li class=\"title1\"><a class=\"btnVideo\" "
         "id=\"0\">全部章节</a></li>\r\n");
-    if (m_host.m_pCurKM != nullptr) {
-        for (const auto& zj : m_host.m_pCurKM->m_arrZhangjie) {
+    if (m_host.CurrentSubject() != nullptr) {
+        for (const auto& zj : m_host.CurrentSubject()->m_arrZhangjie) {
             const std::string id = std::to_string(zj->m_nID);
             page.Line("<li class=\"title1\"><a class=\"btnVideo\" id=\"" + id + "\">" + id + "." +
                       pages::EscapeText(zj->m_strName) + "</a></li>\r\n");
@@ -193,19 +193,19 @@ int PracticeScreen::OnBtnExerStart() {
     const std::string shown_match = m_strMatch;
     m_host.ExchangeData(true);
     m_strMatch = shown_match;
-    if (m_host.m_arrTM.empty()) {
+    if (m_host.Questions().empty()) {
         const practice::UnitStudyFilter filter{m_nChapterFilter, m_nStatusFilter, m_strMatch};
-        plat::ui::MessageBox(
-            m_host.HostWindow().GetSafeHwnd(),
-            practice::EmptyStartMessage(filter, ChapterName(m_host.m_pCurKM, m_nChapterFilter)), "",
-            plat::ui::MB_OK);
+        plat::ui::MessageBox(m_host.HostWindow().GetSafeHwnd(),
+                             practice::EmptyStartMessage(
+                                 filter, ChapterName(m_host.CurrentSubject(), m_nChapterFilter)),
+                             "", plat::ui::MB_OK);
         return 0;
     }
     // Practice starts at the row the learner chose, else at the first.
     const int row = m_strExerRow.empty() ? -1 : plat::AtoI(m_strExerRow);
-    const int count = static_cast<int>(m_host.m_arrTM.size());
-    m_host.m_rcSaved = m_host.WindowRect();
-    m_host.m_nViewMode = VIEW_UNITSTUDY;
+    const int count = static_cast<int>(m_host.Questions().size());
+    m_host.SetSavedRect(m_host.WindowRect());
+    m_host.SetViewMode(VIEW_UNITSTUDY);
     GotoQuestion(row >= 0 && row < count ? row + 1 : 1);
     return 0;
 }

@@ -191,11 +191,11 @@ int RealTaskScreen::OnExit() {
 }
 
 int RealTaskScreen::OnBtnOpen() {
-    if (m_host.m_pCurTM == nullptr) {
+    if (m_host.CurrentQuestion() == nullptr) {
         return 0;
     }
     if (auto folder = graders::RenewQuestionFolder(Globals::ExamRoot(), Globals::s_strExePath,
-                                                   m_host.m_pCurTM->m_nID)) {
+                                                   m_host.CurrentQuestion()->m_nID)) {
         Open(folder->string());
         // The folder opens in the desktop's file manager, which may lie behind this window:
         // the learner is told where it is and what comes next.
@@ -208,20 +208,21 @@ int RealTaskScreen::OnBtnOpen() {
 }
 
 int RealTaskScreen::OnBtnShowAnswer() {
-    if (m_host.m_pCurTM == nullptr) {
+    if (m_host.CurrentQuestion() == nullptr) {
         return 0;
     }
-    const std::string rel = "db\\" + std::to_string(m_host.m_pCurTM->m_nID) + "\\KEY";
+    const std::string rel = "db\\" + std::to_string(m_host.CurrentQuestion()->m_nID) + "\\KEY";
     const auto folder = plat::paths::ResolveRelative(Globals::s_strExePath, rel);
     Open(folder.value_or(plat::paths::Join(Globals::s_strExePath, rel)).string());
     return 0;
 }
 
 int RealTaskScreen::OnBtnSample() {
-    if (m_host.m_pCurTM == nullptr) {
+    if (m_host.CurrentQuestion() == nullptr) {
         return 0;
     }
-    CSampleDlg::ShowFor(nullptr, "db\\" + std::to_string(m_host.m_pCurTM->m_nID) + "\\SMP");
+    CSampleDlg::ShowFor(nullptr,
+                        "db\\" + std::to_string(m_host.CurrentQuestion()->m_nID) + "\\SMP");
     return 0;
 }
 

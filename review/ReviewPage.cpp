@@ -13,7 +13,7 @@ bool OpenListPage(PageWriter& page, ScreenHost& host, const ReviewList& list) {
     if (!pages::OpenPage(page)) {
         return false;
     }
-    host.m_arrTM = list.questions;
+    host.SetQuestions(list.questions);
     return true;
 }
 
@@ -23,7 +23,7 @@ void WriteListHead(PageWriter& page, const std::string& title, const std::string
     head.title = title;
     head.styles = std::move(styles);
     head.menu = true;
-    head.script = pages::scripts::kRowHighlight;
+    head.script = pages::scripts::RowHighlight();
     head.preload = pages::FramePreload(preload);
     pages::WritePageHead(page, head);
     pages::WriteTopBar(page, screen_title);

@@ -42,7 +42,7 @@ void ReviewScreen::AskToClear(bool error_book) {
         m_pClearPopup = nullptr;
         m_host.ClosePopup(*earlier);
     }
-    m_arrClearList = m_host.m_arrTM;
+    m_arrClearList = m_host.Questions();
     m_bClearErrorBook = error_book;
     m_nClearFilter = error_book ? m_host.StudyStatusFilter() : m_nFavFilter;
     m_bClearPending = true;
@@ -90,8 +90,8 @@ void ReviewScreen::ClearErrorBook() {
         return std::any_of(listed.begin(), listed.end(),
                            [tmid](const CTM* tm) { return tm->m_nID == tmid; });
     };
-    if (m_host.m_pCurKM != nullptr) {
-        for (const auto& test : m_host.m_pCurKM->m_arrTest) {
+    if (m_host.CurrentSubject() != nullptr) {
+        for (const auto& test : m_host.CurrentSubject()->m_arrTest) {
             for (const auto& record : test->m_arrRecord) {
                 auto& wrong = record->m_arrWrongTMID;
                 if (all) {
@@ -104,7 +104,8 @@ void ReviewScreen::ClearErrorBook() {
         }
     }
     // The same rows of the database, of this subject only.
-    const std::int32_t kmid = m_host.m_pCurKM != nullptr ? m_host.m_pCurKM->m_nID : m_host.m_nKMId;
+    const std::int32_t kmid =
+        m_host.CurrentSubject() != nullptr ? m_host.CurrentSubject()->m_nID : m_host.SubjectId();
     Globals::ExecuteInOneTransaction([&] {
         if (all) {
             Globals::ExecuteSQL("delete from tb_testerror where f_kmid = ?", {kmid});

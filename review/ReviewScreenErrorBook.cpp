@@ -92,13 +92,13 @@ int ReviewScreen::OnErrorBookButton(const plat::html::ElementRef& element) {
     if (id == "btn_error_search" || id == "left_error") {
         ShowErrorBook();
     } else if (id == "btn_error_start") {
-        if (m_host.m_arrTM.empty()) {
+        if (m_host.Questions().empty()) {
             plat::ui::MessageBox(m_host.HostWindow().GetSafeHwnd(), "没有错题", "",
                                  plat::ui::MB_OK);
             return 0;
         }
-        m_host.m_rcSaved = m_host.WindowRect();
-        m_host.m_nViewMode = VIEW_ERRORBOOK;
+        m_host.SetSavedRect(m_host.WindowRect());
+        m_host.SetViewMode(VIEW_ERRORBOOK);
         m_host.MoveToQuestion(1);
     }
     return 0;

@@ -68,8 +68,8 @@ int ReviewScreen::OnFavoriteButton(const plat::html::ElementRef& element) {
     if (id == "btn_clearfav") {
         AskToClear(false);
     } else if (id == "btn_startreview") {
-        m_host.m_rcSaved = m_host.WindowRect();
-        m_host.m_nViewMode = VIEW_FAVORITE;
+        m_host.SetSavedRect(m_host.WindowRect());
+        m_host.SetViewMode(VIEW_FAVORITE);
         m_host.MoveToQuestion(1);
     }
     return 0;

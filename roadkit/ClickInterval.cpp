@@ -1,11 +1,11 @@
-#include "practice/ClickInterval.h"
+#include "roadkit/ClickInterval.h"
 
 #include <cstdint>
 
 #include "app/Globals.h"
 #include "platform/base/Clock.h"
 
-namespace practice {
+namespace roadkit {
 
 bool AcceptNavigationClick() {
     const std::int64_t now = Globals::Clock().WallTime();
@@ -17,4 +17,4 @@ bool AcceptNavigationClick() {
     return true;
 }
 
-}  // namespace practice
+}  // namespace roadkit

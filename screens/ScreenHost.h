@@ -1,9 +1,11 @@
 #pragma once
 // What a screen of the main window reaches the window through. The main window owns one module
-// per subsystem (practice, exam, review, video, statistics, real tasks); a module keeps its own
-// state, adds its own page entries (ScreenModule.h) and asks the window for everything else here:
-// the current subject, list and question every screen shares, writing and showing pages, the
-// data exchange, the window's place, moving through the list, the popups and the timers.
+// per subsystem (practice, exam, review, video, statistics, real tasks, update); a module keeps
+// its own state, adds its own page entries (ScreenModule.h) and asks the window for everything
+// else here: the current subject, list and question every screen shares, writing and showing
+// pages, the data exchange, the window's place, moving through the list, the popups and the
+// timers. The host holds no data of its own: what the screens share is the window's, reached
+// through these methods.
 
 #include <cstdint>
 #include <functional>
@@ -28,15 +30,25 @@ public:
     virtual ~ScreenHost() = default;
 
     // ---- Shared by every screen: the subject, the current question list and question ----
-    int m_nKMId = 1;
-    std::string m_strKMId = "1";
-    CKM* m_pCurKM = nullptr;
-    std::vector<CTM*> m_arrTM;  // not owned
-    int m_nCurTM = 1;
-    CTM* m_pCurTM = nullptr;
-    std::int32_t m_nViewMode = VIEW_NONE;
+    // The subject being studied (null before the catalogue is loaded), and its number (the
+    // setting's until then).
+    virtual CKM* CurrentSubject() const = 0;
+    virtual int SubjectId() const = 0;
+    // The current question list (the records are the catalogue's, not owned), and the list that
+    // replaces it.
+    virtual const std::vector<CTM*>& Questions() const = 0;
+    virtual void SetQuestions(std::vector<CTM*> list) = 0;
+    // The current question: its position in the list (1-based) and its record (null when the
+    // position is outside the list). SetCurrent makes position n current with its record.
+    virtual int CurrentIndex() const = 0;
+    virtual CTM* CurrentQuestion() const = 0;
+    virtual void SetCurrent(int n) = 0;
+    // What the list is being walked for (VIEW_*, engine/CQuestionHost.h).
+    virtual std::int32_t ViewMode() const = 0;
+    virtual void SetViewMode(std::int32_t mode) = 0;
     // The window's place before a screen moved it (the practice pages restore it).
-    plat::Rect m_rcSaved;
+    virtual plat::Rect SavedRect() const = 0;
+    virtual void SetSavedRect(const plat::Rect& place) = 0;
 
     // ---- Pages and data exchange ----
     // Shows a page written into the resource folder.
@@ -80,6 +92,12 @@ public:
     // False when the page could not be written (the learner has been told).
     virtual bool ShowPopupPage(CHtmlPopupDlg& popup, const char* file, const std::string& html) = 0;
     virtual void ClosePopup(CHtmlPopupDlg& popup) = 0;
+    // Shows the popup without taking the focus from the window; hides it.
+    virtual void ShowPopup(CHtmlPopupDlg& popup) = 0;
+    virtual void HidePopup(CHtmlPopupDlg& popup) = 0;
+    // The popup as a window: the owner of the boxes a handler of its page asks, and of its
+    // timers.
+    virtual plat::ui::Window& PopupWindow(CHtmlPopupDlg& popup) = 0;
     // "Stop the demonstration first", and the list of the current questions, which stays above
     // the popup it is opened from.
     virtual void OpenInSlideNotice() = 0;
@@ -98,14 +116,11 @@ public:
     // ---- The exam's windows ----
     // The mock-exam hall (where a review of a paper's questions goes back to).
     virtual void ShowMockExamHallPage() = 0;
-    // Covers the screen with the window, its place kept in m_rcSaved.
+    // Covers the screen with the window, its place kept as the saved place (SavedRect).
     virtual void FullScreen() = 0;
-    // The exam panel for `paper`, shown beside the stage with its 50-minute countdown started;
-    // null when it cannot be made.
-    virtual CHtmlPopupDlg* OpenExamPanel(CTest* paper) = 0;
-    // The panel's control page for question n of the paper.
-    virtual void ShowExamControl(CHtmlPopupDlg& panel, int n) = 0;
-    virtual void HidePopup(CHtmlPopupDlg& popup) = 0;
+    // The exam panel, shown beside the stage with the timer of its countdown started (its
+    // pages, buttons and ticks are the exam screen's); null when it cannot be made.
+    virtual CHtmlPopupDlg* OpenExamPanel() = 0;
     // Stops the panel's countdown and closes it.
     virtual void CloseExamPanel(CHtmlPopupDlg& panel) = 0;
     // The candidate-information and question-select popups of the objective exam pages.

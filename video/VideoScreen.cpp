@@ -53,11 +53,11 @@ void VideoScreen::Tell(const std::string& text) {
 }
 
 int VideoScreen::OnBtnVideo() {
-    if (m_host.m_pCurTM == nullptr) {
+    if (m_host.CurrentQuestion() == nullptr) {
         return 0;
     }
     // A question without its lesson says so where the learner is: no empty player is shown.
-    const int id = m_host.m_pCurTM->m_nID;
+    const int id = m_host.CurrentQuestion()->m_nID;
     if (!video::FindLesson(id)) {
         Globals::WriteLog("PlayVideoFile: " + video::LessonPath(id).string() + " missing");
         Tell(video::MissingText(video::LessonPath(id)));
@@ -74,7 +74,7 @@ int VideoScreen::OnBtnVideo() {
 
 int VideoScreen::PlayStepsVideo(const std::string& path) {
     if (SystemVideo() == 0) {
-        m_host.m_rcSaved = m_host.WindowRect();
+        m_host.SetSavedRect(m_host.WindowRect());
         m_strVideoReturnPage = m_host.CurrentPage();
         ShowVideoPageCentred();
         m_bVideoFromTask = 2;
@@ -187,7 +187,7 @@ int VideoScreen::OnVideoReturn() {
     } else {
         m_host.ShowHomePage();
     }
-    m_host.PlaceWindow(plat::ui::ZOrder::NoTopMost, m_host.m_rcSaved);
+    m_host.PlaceWindow(plat::ui::ZOrder::NoTopMost, m_host.SavedRect());
     return 0;
 }
 

@@ -79,7 +79,7 @@ void DialogRoad::ShowHome() {
 }
 
 plat::Rect DialogRoad::SavedRect() const {
-    return m_main.m_rcSaved;
+    return m_main.SavedRect();
 }
 
 void DialogRoad::RestoreHomePage() {
@@ -93,7 +93,7 @@ void DialogRoad::TakeScreen(const plat::Rect& place) {
         m_bScreenTaken = true;
     }
     // The rectangle the learner had, however many starts took the screen since.
-    m_main.m_rcSaved = m_rcBefore;
+    m_main.SetSavedRect(m_rcBefore);
     m_main.SetWindowPos(ui::ZOrder::NoTopMost, place.left, place.top, place.Width(), place.Height(),
                         ui::SWP_SHOWWINDOW);
 }
@@ -110,7 +110,7 @@ void DialogRoad::GiveScreenBack() {
         return;
     }
     m_bScreenTaken = false;
-    m_main.m_rcSaved = m_rcBefore;
+    m_main.SetSavedRect(m_rcBefore);
     m_main.SetWindowPos(ui::ZOrder::NoTopMost, m_rcBefore.left, m_rcBefore.top, m_rcBefore.Width(),
                         m_rcBefore.Height(), ui::SWP_SHOWWINDOW);
 }

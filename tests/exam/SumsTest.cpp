@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/CTM.h"
@@ -47,6 +48,16 @@ TEST(ExamClock, PanelCountsWholeMinutesUpAndEndsPastItsEnd) {
     EXPECT_EQ("剩余1分钟", exam::PanelLeftText(end, end - 1));
     EXPECT_FALSE(exam::PanelTimeUp(end, end));
     EXPECT_TRUE(exam::PanelTimeUp(end, end + 1));
+}
+
+TEST(ExamClock, PanelMinutesLeftAreRoundedUp) {
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {0, "剩余0分钟"},  {1, "剩余1分钟"},  {59, "剩余1分钟"},
+        {60, "剩余1分钟"}, {61, "剩余2分钟"}, {3000, "剩余50分钟"},
+    };
+    for (const auto& [seconds, text] : cases) {
+        EXPECT_EQ(text, exam::PanelLeftText(seconds, 0)) << seconds;
+    }
 }
 
 TEST(ExamClock, ExamLeftTimeStopsAtZero) {

@@ -70,7 +70,7 @@ TEST_F(MainWindow, TakesItsSizeFromTheScreenAndWarnsBelow1024x600) {
         plat::Rect saved;
         RunWindow([&](CVestroDlg& dlg) {
             EXPECT_EQ(c.height, dlg.GetWindowRect().bottom - dlg.GetWindowRect().top);
-            saved = dlg.m_rcSaved;
+            saved = dlg.SavedRect();
         });
         EXPECT_EQ(c.warns ? boxes + 1 : boxes, desk.message_boxes().size());
         // The size to come back to sits at the top-left corner, not at the centred place.
@@ -102,7 +102,7 @@ TEST_F(MainWindow, IsCentredOnTheScreenAndAgainWhenTheScreenBecomesKnown) {
         desk.pump();
         EXPECT_EQ((plat::Rect{139, 151, 139 + 1002, 151 + 682}), dlg.GetWindowRect());
         EXPECT_EQ(popup.GetSafeHwnd(), desk.z_order().back());
-        EXPECT_EQ((plat::Rect{0, 0, 1002, 682}), dlg.m_rcSaved);
+        EXPECT_EQ((plat::Rect{0, 0, 1002, 682}), dlg.SavedRect());
         popup.DestroyWindow();
 
         // Once the learner has moved it, a new screen leaves it where it is.
@@ -269,18 +269,19 @@ TEST_F(MainWindow, AFinishedQuestionOnTheLastOfTheListSaysSoWithAutomaticTurning
     plat::WriteIniString(home / "cfg.ini", "Settings", "AutoTurnNext", "1");
     RunWindow([&](CVestroDlg& dlg) {
         CTM tm;
-        dlg.m_arrTM = {&tm};
-        dlg.m_nCurTM = 1;
+        dlg.SetQuestions({&tm});
+        dlg.SetCurrent(1);
         dlg.SendMessage(WM_QUESTION_DONE, 0, 0);
-        dlg.m_arrTM.clear();
+        dlg.SetQuestions({});
     });
     EXPECT_EQ(std::vector<std::string>{"已到最后一题!"}, MessageTexts());
 }
 
 TEST_F(MainWindow, TheEleventhLoadingTickStartsTheExam) {
     RunWindow([&](CVestroDlg& dlg) {
-        ASSERT_NE(nullptr, dlg.m_pCurKM);
-        dlg.Exam().m_pCurTest = dlg.m_pCurKM->m_arrTest.front().get();  // the sample's paper 1
+        ASSERT_NE(nullptr, dlg.CurrentSubject());
+        dlg.Exam().m_pCurTest =
+            dlg.CurrentSubject()->m_arrTest.front().get();  // the sample's paper 1
         dlg.Exam().m_nLoadTicks = 0;
         dlg.SetTimer(IDT_TEST_LOADING, 200);
         desk.advance(10 * 200);
@@ -336,10 +337,11 @@ TEST_F(MainWindow, LeavingTheVideoPageByAnyRoadRecordsThePlaybackOnce) {
     auto open = [&](CVestroDlg& dlg) {
         for (auto& tm : Globals::s_arrTM) {
             if (tm->m_nID == 1003) {
-                dlg.m_pCurTM = tm.get();
+                dlg.SetQuestions({tm.get()});
+                dlg.SetCurrent(1);
             }
         }
-        ASSERT_NE(dlg.m_pCurTM, nullptr);
+        ASSERT_NE(dlg.CurrentQuestion(), nullptr);
         ASSERT_TRUE(Click(dlg, "btn_video"));
         EXPECT_EQ(fs::path(dlg.GetCurrentUrl()).filename(), ".videoplay.htm");
         EXPECT_EQ(dlg.GetWindowRect().Width(), 802);

@@ -20,7 +20,7 @@ class DemoOverlays : public PracticeFixture {
 protected:
     void Open(CVestroDlg& dlg) {
         dlg.ShowUnitStudy();
-        dlg.m_nViewMode = VIEW_UNITSTUDY;
+        dlg.SetViewMode(VIEW_UNITSTUDY);
         dlg.GotoQuestion(2);
         ASSERT_NE(nullptr, Globals::s_pCurFrame);
         Globals::s_bDemoRunning = 1;

@@ -270,7 +270,7 @@ TEST_F(DialogRoadWindow, TheLoginPageTestsTheLengthsOfSeatAndIdNumber) {
 // skips what is missing, and no link gives back an exam lock it did not take.
 TEST_F(DialogRoadWindow, ThePageDialogWithoutItsRoadSkipsEveryLink) {
     RunWindow([&](CVestroDlg& dlg) {
-        const std::size_t papers = dlg.m_pCurKM->m_arrTest.size();
+        const std::size_t papers = dlg.CurrentSubject()->m_arrTest.size();
         for (const auto& [cls, id] : std::vector<std::pair<std::string, std::string>>{
                  {"btnExer", "1"},
                  {"btnExer", "1000"},
@@ -301,7 +301,7 @@ TEST_F(DialogRoadWindow, ThePageDialogWithoutItsRoadSkipsEveryLink) {
             EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
         }
         // The random paper needs no road: it is added, and its scripts are written.
-        EXPECT_EQ(papers + 1, dlg.m_pCurKM->m_arrTest.size());
+        EXPECT_EQ(papers + 1, dlg.CurrentSubject()->m_arrTest.size());
         EXPECT_TRUE(std::filesystem::exists(home / "resource" / ".mnkc.sql"));
     });
 }
@@ -477,18 +477,18 @@ TEST_F(DialogRoadWindow, TheRandomButtonMakesAPaperAndTheScriptsOrNothing) {
     RunWindow(
         [&](CVestroDlg& dlg) {
             DialogRoad& road = *dlg.m_pDialogRoad;
-            const std::size_t papers = dlg.m_pCurKM->m_arrTest.size();
+            const std::size_t papers = dlg.CurrentSubject()->m_arrTest.size();
             // Script files that cannot be made: told, and nothing is made.
             const std::filesystem::path sql = home / "resource" / ".mnkc.sql";
             std::filesystem::create_directories(sql);
             EXPECT_TRUE(Click(*road.m_pLeftPage, "btnRandom"));
             EXPECT_EQ("创建文件失败！", MessageTexts().back());
-            EXPECT_EQ(papers, dlg.m_pCurKM->m_arrTest.size());
+            EXPECT_EQ(papers, dlg.CurrentSubject()->m_arrTest.size());
 
             std::filesystem::remove(sql);
             EXPECT_TRUE(Click(*road.m_pLeftPage, "btnRandom"));
-            ASSERT_EQ(papers + 1, dlg.m_pCurKM->m_arrTest.size());
-            EXPECT_EQ(TESTKIND_RANDOM, dlg.m_pCurKM->m_arrTest.back()->m_nKind);
+            ASSERT_EQ(papers + 1, dlg.CurrentSubject()->m_arrTest.size());
+            EXPECT_EQ(TESTKIND_RANDOM, dlg.CurrentSubject()->m_arrTest.back()->m_nKind);
             const std::string script = plat::ReadFile(sql).value_or("");
             EXPECT_EQ(0u, script.find("delete from tb_test;"));
             EXPECT_NE(std::string::npos, script.find("insert into tb_test("));
@@ -535,7 +535,7 @@ TEST_F(DialogRoadWindow, StrictModeHasNoDemonstrationAndItsTipsOpenInTheBottomRi
             // Without paper list, the setting chooses strict mode.
             ASSERT_TRUE(plat::WriteIniString(home / "cfg.ini", "Test", "ShowHelp", "0"));
             road.m_pExamPage.reset();
-            ASSERT_TRUE(road.StartPaper(*dlg.m_pCurKM->m_arrTest[0], true, false));
+            ASSERT_TRUE(road.StartPaper(*dlg.CurrentSubject()->m_arrTest[0], true, false));
             panel = FindWindow<CTest4Dlg>([](CTest4Dlg& p) { return p.IsWindowVisible(); });
             ASSERT_NE(nullptr, panel);
             EXPECT_FALSE(panel->m_bShowHelp);

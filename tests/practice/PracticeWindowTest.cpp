@@ -22,11 +22,12 @@ protected:
             tm->m_nID = 1300 + i;
             extra.push_back(std::move(tm));
         }
-        dlg.m_arrTM.clear();
+        std::vector<CTM*> list;
         for (auto& tm : extra) {
-            dlg.m_arrTM.push_back(tm.get());
+            list.push_back(tm.get());
         }
-        dlg.m_nViewMode = VIEW_UNITSTUDY;
+        dlg.SetQuestions(std::move(list));
+        dlg.SetViewMode(VIEW_UNITSTUDY);
     }
     std::vector<std::unique_ptr<CTM>> extra;
 };
@@ -38,28 +39,28 @@ TEST_F(PracticeWindow, UnitStudyListsFiltersAndSearchesTheCatalogue) {
         ASSERT_TRUE(Click(dlg, "btn_dyxx"));
         EXPECT_EQ(".dyxx.htm", PageFile(dlg));
         const std::size_t all = Globals::s_arrTM.size();
-        EXPECT_EQ(all, dlg.m_arrTM.size());
+        EXPECT_EQ(all, dlg.Questions().size());
         EXPECT_NE(nullptr, Find(dlg, "tr" + std::to_string(all - 1)));
         EXPECT_NE(std::string::npos,
                   PageText(".dyxx.htm").find("全部(" + std::to_string(all) + "题)"));
 
         // A search for an id, then a chapter click: the search is cleared, the radios reset.
         ASSERT_TRUE(Click(dlg, "btn_exer_search", {}, {{"match", "match", "text", "1005"}}));
-        ASSERT_EQ(1u, dlg.m_arrTM.size());
-        EXPECT_EQ(1005, dlg.m_arrTM[0]->m_nID);
+        ASSERT_EQ(1u, dlg.Questions().size());
+        EXPECT_EQ(1005, dlg.Questions()[0]->m_nID);
         EXPECT_EQ("1005", Find(dlg, "match")->value);  // the box keeps what was searched
         dlg.Practice().m_nStatusFilter = 1;
         ASSERT_TRUE(Click(dlg, "chapter2", "ExerChapter"));
         EXPECT_EQ(2, dlg.Practice().m_nChapterFilter);
         EXPECT_EQ(0, dlg.Practice().m_nStatusFilter);
         EXPECT_EQ("", dlg.Practice().m_strMatch);
-        for (const CTM* tm : dlg.m_arrTM) {
+        for (const CTM* tm : dlg.Questions()) {
             EXPECT_EQ(2, tm->m_nZJID);
         }
         // Mastered only in chapter 2: nothing mastered yet, an empty table and zero counts.
         ASSERT_TRUE(Click(dlg, "rb_exer_mastered"));
         EXPECT_EQ(2, dlg.Practice().m_nChapterFilter);
-        EXPECT_TRUE(dlg.m_arrTM.empty());
+        EXPECT_TRUE(dlg.Questions().empty());
         EXPECT_NE(std::string::npos, PageText(".dyxx.htm").find("已掌握(0题)"));
         EXPECT_EQ(nullptr, Find(dlg, "tr0"));
     });
@@ -71,7 +72,7 @@ TEST_F(PracticeWindow, AQuestionWithoutKnowledgePointStopsThePage) {
         dlg.ShowUnitStudy();
         EXPECT_EQ("知识点为空!", MessageTexts().back());
         EXPECT_NE(".dyxx.htm", PageFile(dlg));
-        ASSERT_EQ(2u, dlg.m_arrTM.size());  // 1001 and 1002 came before it
+        ASSERT_EQ(2u, dlg.Questions().size());  // 1001 and 1002 came before it
     });
 }
 
@@ -103,8 +104,8 @@ TEST_F(PracticeWindow, ARowOpensItsQuestionBesideTheSidePanelAndLeavingWritesThe
         dlg.ShowUnitStudy();
         const int rows = VisitRows();
         dlg.JSMoveTo("1");  // row 1: the second question
-        EXPECT_EQ(VIEW_UNITSTUDY, dlg.m_nViewMode);
-        EXPECT_EQ(2, dlg.m_nCurTM);
+        EXPECT_EQ(VIEW_UNITSTUDY, dlg.ViewMode());
+        EXPECT_EQ(2, dlg.CurrentIndex());
         ASSERT_NE(nullptr, Globals::s_pFrameMgr);
         EXPECT_EQ(1002, Globals::s_pFrameMgr->m_nID);
         EXPECT_EQ(1, Globals::s_pFrameMgr->m_nCurFrame);
@@ -130,7 +131,7 @@ TEST_F(PracticeWindow, ARowOpensItsQuestionBesideTheSidePanelAndLeavingWritesThe
                                               "12:04:05',7,1,1,1002,'2015-01-01 12:04:05',"
                                               "'2015-01-01 12:05:10',1,-1)"));
         // Past the end: the question is closed and nothing opens.
-        dlg.GotoQuestion(static_cast<int>(dlg.m_arrTM.size()) + 1);
+        dlg.GotoQuestion(static_cast<int>(dlg.Questions().size()) + 1);
         EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
         EXPECT_EQ(rows + 2, VisitRows());
     });
@@ -141,13 +142,13 @@ TEST_F(PracticeWindow, AnObjectiveQuestionIsScoredOnceWhenLeft) {
         dlg.Practice().m_nStatusFilter = 0;
         dlg.ShowUnitStudy();
         int single = 0;
-        for (std::size_t i = 0; i < dlg.m_arrTM.size(); ++i) {
-            if (dlg.m_arrTM[i]->m_nID == 3001) {
+        for (std::size_t i = 0; i < dlg.Questions().size(); ++i) {
+            if (dlg.Questions()[i]->m_nID == 3001) {
                 single = static_cast<int>(i) + 1;
             }
         }
         ASSERT_GT(single, 0);
-        dlg.m_nViewMode = VIEW_UNITSTUDY;
+        dlg.SetViewMode(VIEW_UNITSTUDY);
         dlg.GotoQuestion(single);
         EXPECT_EQ(nullptr, Globals::s_pFrameMgr);  // no question object for a choice
         dlg.ShowSingleChoice();
@@ -162,7 +163,7 @@ TEST_F(PracticeWindow, AnObjectiveQuestionIsScoredOnceWhenLeft) {
         EXPECT_EQ(".dyxx.htm", PageFile(dlg));
         // A later list enters another question: the choice left before is not scored again.
         tm->m_bResultChanged = 0;
-        dlg.m_nViewMode = VIEW_FAVORITE;
+        dlg.SetViewMode(VIEW_FAVORITE);
         dlg.GotoQuestion(1);
         EXPECT_EQ(0, tm->m_bResultChanged);
         EXPECT_EQ(0, tm->m_bFavReviewed);
@@ -184,7 +185,7 @@ TEST_F(PracticeWindow, ExerciseButtonsPageAndStepThroughTheList) {
             UseScriptlessList(dlg, c.size);
             dlg.GotoQuestion(c.current);
             ASSERT_TRUE(Click(dlg, c.button, c.button[0] == 't' ? "notmastertm" : ""));
-            EXPECT_EQ(c.expected, dlg.m_nCurTM);
+            EXPECT_EQ(c.expected, dlg.CurrentIndex());
             extra.clear();
         }
     });
@@ -193,16 +194,16 @@ TEST_F(PracticeWindow, ExerciseButtonsPageAndStepThroughTheList) {
 TEST_F(PracticeWindow, TheDemonstrationRefusesQuestionChangesWhileItRuns) {
     RunWindow([&](CVestroDlg& dlg) {
         dlg.ShowUnitStudy();
-        dlg.m_nViewMode = VIEW_UNITSTUDY;
+        dlg.SetViewMode(VIEW_UNITSTUDY);
         dlg.GotoQuestion(2);
         CFrameMgr* live = Globals::s_pFrameMgr;
         Globals::s_bDemoRunning = 1;
-        const bool fav = dlg.m_pCurTM->m_bFavorite != 0;
+        const bool fav = dlg.CurrentQuestion()->m_bFavorite != 0;
         for (const char* id : {"btn_nexttm", "btn_prevtm", "btn_nextpage", "btn_redo", "btn_sbs",
                                "btn_exerplay_back", "tm1"}) {
             SCOPED_TRACE(id);
             ASSERT_TRUE(Click(dlg, id, id[0] == 't' ? "notmastertm" : ""));
-            EXPECT_EQ(2, dlg.m_nCurTM);
+            EXPECT_EQ(2, dlg.CurrentIndex());
             EXPECT_EQ(live, Globals::s_pFrameMgr);
         }
         // The side panel's buttons refuse the same way.
@@ -214,11 +215,11 @@ TEST_F(PracticeWindow, TheDemonstrationRefusesQuestionChangesWhileItRuns) {
         EXPECT_NE(nullptr, dlg.Practice().m_pExerPanel);
         // The favourite still toggles, and the demonstration button stops it.
         ASSERT_TRUE(Click(dlg, "btn_exerplay_fav"));
-        EXPECT_NE(fav, dlg.m_pCurTM->m_bFavorite != 0);
+        EXPECT_NE(fav, dlg.CurrentQuestion()->m_bFavorite != 0);
         ASSERT_TRUE(Click(dlg, "btn_slide"));
         EXPECT_EQ(0, Globals::s_bDemoRunning);
         ASSERT_TRUE(Click(dlg, "btn_nexttm"));
-        EXPECT_EQ(3, dlg.m_nCurTM);
+        EXPECT_EQ(3, dlg.CurrentIndex());
     });
 }
 
@@ -230,17 +231,17 @@ TEST_F(PracticeWindow, ClicksInsideTheIntervalAreDropped) {
         dlg.GotoQuestion(1);
         Globals::s_tmLastClick = 0;
         Click(dlg, "btn_nexttm");
-        EXPECT_EQ(2, dlg.m_nCurTM);
+        EXPECT_EQ(2, dlg.CurrentIndex());
         desk.clock().Advance(1000);
         Click(dlg, "btn_nexttm");  // one second later: dropped
-        EXPECT_EQ(2, dlg.m_nCurTM);
+        EXPECT_EQ(2, dlg.CurrentIndex());
         desk.clock().Advance(2000);
         Click(dlg, "btn_nexttm");  // three seconds after the first
-        EXPECT_EQ(3, dlg.m_nCurTM);
+        EXPECT_EQ(3, dlg.CurrentIndex());
         // The clock set back an hour: the next click is taken, not dropped for an hour.
         desk.clock().SetWallTime(desk.clock().WallTime() - 3600);
         Click(dlg, "btn_nexttm");
-        EXPECT_EQ(4, dlg.m_nCurTM);
+        EXPECT_EQ(4, dlg.CurrentIndex());
     });
 }
 
@@ -249,7 +250,7 @@ TEST_F(PracticeWindow, StepByStepHintsSwitchOnAndOff) {
     RunWindow([&](CVestroDlg& dlg) {
         Globals::s_bAutoShowKey = 0;
         dlg.ShowUnitStudy();
-        dlg.m_nViewMode = VIEW_UNITSTUDY;
+        dlg.SetViewMode(VIEW_UNITSTUDY);
         dlg.GotoQuestion(1);
         ASSERT_NE(nullptr, Globals::s_pCurFrame);
         EXPECT_FALSE(dlg.Practice().m_bAutoShowKey);
@@ -273,7 +274,7 @@ TEST_F(PracticeWindow, StepByStepHintsSwitchOnAndOff) {
 TEST_F(PracticeWindow, TheRightButtonReachesTheQuestionsFrameButNeverThePage) {
     RunWindow([&](CVestroDlg& dlg) {
         dlg.ShowUnitStudy();
-        dlg.m_nViewMode = VIEW_UNITSTUDY;
+        dlg.SetViewMode(VIEW_UNITSTUDY);
         dlg.GotoQuestion(1);
         CFrame* frame = Globals::s_pCurFrame;
         ASSERT_NE(nullptr, frame);
@@ -301,10 +302,10 @@ TEST_F(PracticeWindow, TheRightButtonReachesTheQuestionsFrameButNeverThePage) {
 TEST_F(PracticeWindow, AnObjectiveQuestionOpensItsPageBesideTheSidePanelByEveryRoad) {
     RunWindow([&](CVestroDlg& dlg) {
         dlg.ShowUnitStudy();
-        dlg.m_nViewMode = VIEW_UNITSTUDY;
+        dlg.SetViewMode(VIEW_UNITSTUDY);
         auto number_of = [&](int id) {
-            for (std::size_t i = 0; i < dlg.m_arrTM.size(); ++i) {
-                if (dlg.m_arrTM[i]->m_nID == id) {
+            for (std::size_t i = 0; i < dlg.Questions().size(); ++i) {
+                if (dlg.Questions()[i]->m_nID == id) {
                     return static_cast<int>(i) + 1;
                 }
             }
@@ -312,14 +313,14 @@ TEST_F(PracticeWindow, AnObjectiveQuestionOpensItsPageBesideTheSidePanelByEveryR
         };
         const int single = number_of(3001);
         ASSERT_GT(single, 1);
-        ASSERT_EQ(TMTYPE_OPERATION, dlg.m_arrTM[static_cast<std::size_t>(single - 2)]->m_nType);
+        ASSERT_EQ(TMTYPE_OPERATION, dlg.Questions()[static_cast<std::size_t>(single - 2)]->m_nType);
 
         // The panel's next button, from the operation question before it.
         dlg.GotoQuestion(single - 1);
         ASSERT_NE(nullptr, dlg.Practice().m_pExerPanel);
         CHtmlPopupDlg* panel = dlg.Practice().m_pExerPanel;
         ASSERT_TRUE(Click(*panel, "btn_exernexttm"));
-        EXPECT_EQ(single, dlg.m_nCurTM);
+        EXPECT_EQ(single, dlg.CurrentIndex());
         EXPECT_EQ(nullptr, Globals::s_pFrameMgr);  // the frame went with its question
         EXPECT_EQ(".exersingle.htm", PageFile(dlg));
         EXPECT_EQ(panel, dlg.Practice().m_pExerPanel);
@@ -348,7 +349,7 @@ TEST_F(PracticeWindow, AnObjectiveQuestionOpensItsPageBesideTheSidePanelByEveryR
         EXPECT_EQ(TMRESULT_WRONG, tm->m_nResult);
         EXPECT_EQ("C", tm->m_strUserAnswer);
         EXPECT_EQ(0, tm->m_bMastered);
-        EXPECT_EQ(single - 1, dlg.m_nCurTM);
+        EXPECT_EQ(single - 1, dlg.CurrentIndex());
 
         // The number strip, and the chooser's open button, reach the other objective pages.
         struct Road {
@@ -366,7 +367,7 @@ TEST_F(PracticeWindow, AnObjectiveQuestionOpensItsPageBesideTheSidePanelByEveryR
             dlg.GotoQuestion(1);
             panel->opentm(std::to_string(road.id));
             EXPECT_EQ(road.page, PageFile(dlg));
-            EXPECT_EQ(n, dlg.m_nCurTM);
+            EXPECT_EQ(n, dlg.CurrentIndex());
         }
         // The fill-in page has one blank for each part of its key; both right master it.
         EXPECT_NE(nullptr, Find(dlg, "key2"));
@@ -377,10 +378,10 @@ TEST_F(PracticeWindow, AnObjectiveQuestionOpensItsPageBesideTheSidePanelByEveryR
 TEST_F(PracticeWindow, AFillInAnswerTypedOnItsPageIsScoredWhenLeft) {
     RunWindow([&](CVestroDlg& dlg) {
         dlg.ShowUnitStudy();
-        dlg.m_nViewMode = VIEW_UNITSTUDY;
+        dlg.SetViewMode(VIEW_UNITSTUDY);
         int fill = 0;
-        for (std::size_t i = 0; i < dlg.m_arrTM.size(); ++i) {
-            if (dlg.m_arrTM[i]->m_nID == 3003) {
+        for (std::size_t i = 0; i < dlg.Questions().size(); ++i) {
+            if (dlg.Questions()[i]->m_nID == 3003) {
                 fill = static_cast<int>(i) + 1;
             }
         }
@@ -400,7 +401,7 @@ TEST_F(PracticeWindow, StartingOnAChoiceQuestionMakesTheSidePanel) {
     RunWindow([&](CVestroDlg& dlg) {
         dlg.ShowUnitStudy();
         ASSERT_TRUE(Click(dlg, "btn_exer_search", {}, {{"match", "match", "text", "3001"}}));
-        ASSERT_EQ(1u, dlg.m_arrTM.size());
+        ASSERT_EQ(1u, dlg.Questions().size());
         ASSERT_EQ(nullptr, dlg.Practice().m_pExerPanel);
         ASSERT_TRUE(Click(dlg, "btn_exer_start"));
         EXPECT_EQ(".exersingle.htm", PageFile(dlg));
@@ -427,7 +428,7 @@ TEST_F(PracticeWindow, TheSidePanelsBoxesAndRadiosAreTheSettings) {
         Globals::s_bAutoShowKey = 0;
         Globals::s_bSlideFromStart = 1;
         dlg.ShowUnitStudy();
-        dlg.m_nViewMode = VIEW_UNITSTUDY;
+        dlg.SetViewMode(VIEW_UNITSTUDY);
         dlg.GotoQuestion(1);
         CHtmlPopupDlg* panel = dlg.Practice().m_pExerPanel;
         ASSERT_NE(nullptr, panel);
@@ -461,7 +462,7 @@ TEST_F(PracticeWindow, TheSidePanelsBoxesAndRadiosAreTheSettings) {
         }
         // Written again, the panel shows them; a setting of neither 0 nor 1 starts from the start.
         Globals::s_bSlideFromStart = -1;
-        panel->ShowExerPlayRight(dlg.m_pCurTM);
+        panel->ShowExerPlayRight(dlg.CurrentQuestion());
         EXPECT_EQ(0, panel->browser().RadioIndex("rb_startfromstart"));
         panel->OnExternalCall(panel->browser().generation(), "updatedata", {},
                               page(true, true, true, false));
@@ -503,7 +504,7 @@ TEST_F(PracticeWindow, RedoStartsTheQuestionAgainAndBackReturnsToTheList) {
         EXPECT_EQ(0, Globals::s_pFrameMgr->m_bAutoHint);
         EXPECT_FALSE(dlg.Practice().m_bAutoShowKey);
         EXPECT_EQ(rows + 1, VisitRows());
-        EXPECT_EQ(1, dlg.m_nCurTM);
+        EXPECT_EQ(1, dlg.CurrentIndex());
 
         ASSERT_TRUE(Click(dlg, "btn_exerplay_back"));
         EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
@@ -533,22 +534,22 @@ TEST_F(PracticeWindow, ARealTaskQuestionOutsideAnExamShowsItsOwnPageWithoutTheSi
     RunWindow([&](CVestroDlg& dlg) {
         dlg.ShowUnitStudy();
         const plat::Rect saved = dlg.GetWindowRect();
-        dlg.m_rcSaved = saved;
-        dlg.m_nViewMode = VIEW_UNITSTUDY;
+        dlg.SetSavedRect(saved);
+        dlg.SetViewMode(VIEW_UNITSTUDY);
         int task = 0;
-        for (std::size_t i = 0; i < dlg.m_arrTM.size(); ++i) {
-            if (dlg.m_arrTM[i]->m_nID == 8001) {
+        for (std::size_t i = 0; i < dlg.Questions().size(); ++i) {
+            if (dlg.Questions()[i]->m_nID == 8001) {
                 task = static_cast<int>(i) + 1;
             }
         }
         ASSERT_GT(task, 1);
-        ASSERT_NE(TMTYPE_REALTASK, dlg.m_arrTM[static_cast<std::size_t>(task - 2)]->m_nType);
+        ASSERT_NE(TMTYPE_REALTASK, dlg.Questions()[static_cast<std::size_t>(task - 2)]->m_nType);
 
         // From the question before it, whose side panel is open, by the page's next button.
         dlg.GotoQuestion(task - 1);
         ASSERT_NE(nullptr, dlg.Practice().m_pExerPanel);
         ASSERT_TRUE(Click(dlg, "btn_nexttm"));
-        EXPECT_EQ(task, dlg.m_nCurTM);
+        EXPECT_EQ(task, dlg.CurrentIndex());
         EXPECT_EQ(".exerrealtm.htm", PageFile(dlg));
         EXPECT_EQ(nullptr, dlg.Practice().m_pExerPanel);
         EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
@@ -570,8 +571,8 @@ TEST_F(PracticeWindow, ARealTaskQuestionOutsideAnExamShowsItsOwnPageWithoutTheSi
 // as it was.
 TEST_F(PracticeWindow, TheSidePanelsVideoButtonPlaysTheQuestionsLessonOrSaysThereIsNone) {
     RunWindow([&](CVestroDlg& dlg) {
-        dlg.m_arrTM = {Record(3001)};
-        dlg.m_nViewMode = VIEW_UNITSTUDY;
+        dlg.SetQuestions({Record(3001)});
+        dlg.SetViewMode(VIEW_UNITSTUDY);
         dlg.GotoQuestion(1);
         CHtmlPopupDlg* panel = dlg.Practice().m_pExerPanel;
         ASSERT_NE(nullptr, panel);
@@ -608,12 +609,12 @@ TEST_F(PracticeWindow, TheWaysBackLeadToTheListOfTheViewMode) {
                   Case{VIEW_NONE, ".index.html"}}) {
                 SCOPED_TRACE(std::string(back) + " " + c.page);
                 dlg.Refresh();
-                dlg.m_rcSaved = dlg.GetWindowRect();
-                dlg.m_arrTM = {Record(1001), Record(1002)};
-                dlg.m_nViewMode = c.mode;
+                dlg.SetSavedRect(dlg.GetWindowRect());
+                dlg.SetQuestions({Record(1001), Record(1002)});
+                dlg.SetViewMode(c.mode);
                 dlg.GotoQuestion(1);
                 ASSERT_NE(nullptr, dlg.Practice().m_pExerPanel);
-                ASSERT_NE(dlg.m_rcSaved, dlg.GetWindowRect());  // the frame's size
+                ASSERT_NE(dlg.SavedRect(), dlg.GetWindowRect());  // the frame's size
                 if (std::string(back) == "panel") {
                     ASSERT_TRUE(Click(*dlg.Practice().m_pExerPanel, "btn_exerplay_back"));
                     EXPECT_EQ(nullptr, dlg.Practice().m_pExerPanel);
@@ -622,7 +623,7 @@ TEST_F(PracticeWindow, TheWaysBackLeadToTheListOfTheViewMode) {
                 }
                 EXPECT_EQ(c.page, PageFile(dlg));
                 EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
-                EXPECT_EQ(dlg.m_rcSaved, dlg.GetWindowRect());
+                EXPECT_EQ(dlg.SavedRect(), dlg.GetWindowRect());
                 if (CHtmlPopupDlg* panel = dlg.Practice().m_pExerPanel) {
                     Click(*panel, "btn_exerplay_back");  // the page's way back leaves the panel
                 }
@@ -638,9 +639,9 @@ TEST_F(PracticeWindow, TheCloseButtonLeavesPracticeForTheHomePage) {
     RunWindow([&](CVestroDlg& dlg) {
         dlg.ShowUnitStudy();
         const plat::Rect saved = dlg.GetWindowRect();
-        dlg.m_rcSaved = saved;
-        dlg.m_arrTM = {Record(1001), Record(1002)};
-        dlg.m_nViewMode = VIEW_UNITSTUDY;
+        dlg.SetSavedRect(saved);
+        dlg.SetQuestions({Record(1001), Record(1002)});
+        dlg.SetViewMode(VIEW_UNITSTUDY);
         dlg.GotoQuestion(1);
         const int rows = VisitRows();
         // Finished: the exercise page under the last frame, with the number strip in a band of
@@ -692,8 +693,8 @@ TEST_F(PracticeWindow, TheCloseButtonLeavesPracticeForTheHomePage) {
 TEST_F(PracticeWindow, TheHintButtonSaysWhatItsNextClickDoes) {
     RunWindow([&](CVestroDlg& dlg) {
         Globals::s_bAutoShowKey = 0;
-        dlg.m_arrTM = {Record(1002)};
-        dlg.m_nViewMode = VIEW_UNITSTUDY;
+        dlg.SetQuestions({Record(1002)});
+        dlg.SetViewMode(VIEW_UNITSTUDY);
         dlg.GotoQuestion(1);
         CHtmlPopupDlg* panel = dlg.Practice().m_pExerPanel;
         ASSERT_NE(nullptr, panel);

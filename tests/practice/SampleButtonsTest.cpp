@@ -17,14 +17,14 @@ TEST_F(PracticeFixture, EverySampleButtonShowsItsFoldersPicturesInTheDialog) {
         }
         auto* dlg = dynamic_cast<CVestroDlg*>(&w);
         ASSERT_NE(nullptr, dlg);
-        dlg->m_arrTM = {Record(1001), Record(8001)};
-        dlg->m_nViewMode = VIEW_UNITSTUDY;
+        dlg->SetQuestions({Record(1001), Record(8001)});
+        dlg->SetViewMode(VIEW_UNITSTUDY);
         dlg->GotoQuestion(2);
         ASSERT_TRUE(Click(*dlg, "btn_sample"));
 
         dlg->GotoQuestion(1);
         ASSERT_NE(nullptr, dlg->Practice().m_pExerPanel);
-        dlg->m_pCurTM = Record(8001);
+        dlg->SetCurrent(2);  // the real task, as the panel still shows 1001
         ASSERT_TRUE(popup_test::Click(*dlg->Practice().m_pExerPanel, "btn_showsmp"));
 
         ASSERT_TRUE(Click(*dlg, "xp_1", "czbz"));

@@ -22,7 +22,7 @@ protected:
     }
     static std::vector<int> Listed(const CVestroDlg& dlg) {
         std::vector<int> ids;
-        for (const CTM* tm : dlg.m_arrTM) {
+        for (const CTM* tm : dlg.Questions()) {
             ids.push_back(tm->m_nID);
         }
         return ids;
@@ -87,7 +87,7 @@ TEST_F(ReviewWindow, TheFavouritesCountTheirListAndClearingUnderAFilterKeepsTheO
         // Cleared and marked again, a reviewed favourite keeps its mark.
         ASSERT_TRUE(Click(dlg, "btn_clearfav"));
         Confirm(dlg);
-        EXPECT_TRUE(dlg.m_arrTM.empty());
+        EXPECT_TRUE(dlg.Questions().empty());
         EXPECT_TRUE(Says(".fav.htm", "images/nofav_title.png"));
         Record(1001)->m_bFavorite = 1;
         dlg.ShowFavorites();
@@ -176,7 +176,7 @@ TEST_F(ReviewWindow, ClearingTheErrorBookRemovesOnlyTheListedQuestionsOfThisSubj
         Globals::ExecuteSQL(sql);
     }
     RunWindow([&](CVestroDlg& dlg) {
-        CTest& paper = *dlg.m_pCurKM->m_arrTest[0];
+        CTest& paper = *dlg.CurrentSubject()->m_arrTest[0];
         paper.m_arrRecord.clear();
         for (std::vector<int> wrong : {std::vector<int>{1001, 1002}, std::vector<int>{1003}}) {
             auto record = std::make_unique<CTestRecord>();
@@ -241,9 +241,9 @@ TEST_F(ReviewWindow, ReviewingStartsAtTheClickedRowAndBothBackButtonsReturnInThe
             ASSERT_EQ(2u, listed.size());
             // Without a row clicked the start picture sends no row: the first question.
             dlg.JSMoveTo("");
-            EXPECT_EQ(c.mode, dlg.m_nViewMode);
-            EXPECT_EQ(saved, dlg.m_rcSaved);
-            EXPECT_EQ(listed[0], dlg.m_pCurTM->m_nID);
+            EXPECT_EQ(c.mode, dlg.ViewMode());
+            EXPECT_EQ(saved, dlg.SavedRect());
+            EXPECT_EQ(listed[0], dlg.CurrentQuestion()->m_nID);
             ASSERT_NE(nullptr, dlg.Practice().m_pExerPanel);
             if (c.panel_back) {
                 ASSERT_TRUE(Click(*dlg.Practice().m_pExerPanel, "btn_exerplay_back"));
@@ -254,8 +254,8 @@ TEST_F(ReviewWindow, ReviewingStartsAtTheClickedRowAndBothBackButtonsReturnInThe
             EXPECT_EQ(saved, dlg.GetWindowRect());
             // The row clicked second.
             dlg.JSMoveTo("1");
-            EXPECT_EQ(listed[1], dlg.m_pCurTM->m_nID);
-            EXPECT_EQ(2, dlg.m_nCurTM);
+            EXPECT_EQ(listed[1], dlg.CurrentQuestion()->m_nID);
+            EXPECT_EQ(2, dlg.CurrentIndex());
         });
     }
 }

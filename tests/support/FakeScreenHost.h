@@ -13,6 +13,22 @@ namespace test_support {
 
 class FakeScreenHost : public ScreenHost {
 public:
+    CKM* CurrentSubject() const override { return m_pCurKM; }
+    int SubjectId() const override { return m_nKMId; }
+    const std::vector<CTM*>& Questions() const override { return m_arrTM; }
+    void SetQuestions(std::vector<CTM*> list) override { m_arrTM = std::move(list); }
+    int CurrentIndex() const override { return m_nCurTM; }
+    CTM* CurrentQuestion() const override { return m_pCurTM; }
+    void SetCurrent(int n) override {
+        m_nCurTM = n;
+        m_pCurTM = n >= 1 && n <= static_cast<int>(m_arrTM.size())
+                       ? m_arrTM[static_cast<std::size_t>(n - 1)]
+                       : nullptr;
+    }
+    std::int32_t ViewMode() const override { return m_nViewMode; }
+    void SetViewMode(std::int32_t mode) override { m_nViewMode = mode; }
+    plat::Rect SavedRect() const override { return m_rcSaved; }
+    void SetSavedRect(const plat::Rect& place) override { m_rcSaved = place; }
     bool ShowPage(const std::string& path) override {
         shown.push_back(path);
         return true;
@@ -58,12 +74,13 @@ public:
     }
     void ShowMockExamHallPage() override { ++hall_pages; }
     void FullScreen() override { ++full_screens; }
-    CHtmlPopupDlg* OpenExamPanel(CTest*) override {
+    CHtmlPopupDlg* OpenExamPanel() override {
         ++panels_opened;
         return nullptr;
     }
-    void ShowExamControl(CHtmlPopupDlg&, int) override {}
+    void ShowPopup(CHtmlPopupDlg&) override {}
     void HidePopup(CHtmlPopupDlg&) override {}
+    plat::ui::Window& PopupWindow(CHtmlPopupDlg&) override { return window; }
     void CloseExamPanel(CHtmlPopupDlg&) override {}
     void OpenCandidateInfo() override {}
     void OpenMockSelect() override {}
@@ -79,6 +96,15 @@ public:
         std::function<void(const plat::html::VideoReport&)> listener) override {
         video_listener = std::move(listener);
     }
+
+    // What a screen shares through the host, set by the tests as they need it.
+    int m_nKMId = 1;
+    CKM* m_pCurKM = nullptr;
+    std::vector<CTM*> m_arrTM;
+    int m_nCurTM = 1;
+    CTM* m_pCurTM = nullptr;
+    std::int32_t m_nViewMode = VIEW_NONE;
+    plat::Rect m_rcSaved;
 
     std::string current_page;
     std::vector<std::string> shown;

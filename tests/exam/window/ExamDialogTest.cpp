@@ -35,7 +35,7 @@ protected:
             road.player = &player;
             ASSERT_TRUE(player.CreateDialog(&dlg));
             CExamDlg page(&road, &starter);
-            page.m_pCurKM = dlg.m_pCurKM;
+            page.m_pCurKM = dlg.CurrentSubject();
             ASSERT_TRUE(page.CreateDialog(&dlg));
             during(page, player);
             road.player = nullptr;

@@ -31,7 +31,7 @@ protected:
 
 TEST_F(ExamLogin, LengthsThenTheTenthTickStartsThePaper) {
     RunWindow([&](CVestroDlg& dlg) {
-        CTest& paper = *dlg.m_pCurKM->m_arrTest[0];
+        CTest& paper = *dlg.CurrentSubject()->m_arrTest[0];
         ASSERT_TRUE(exam::TakeExamLock());  // as the paper list's start leaves it
         CLoginDlg login(&road, nullptr, &starter);
         login.m_pTest = &paper;
@@ -71,7 +71,7 @@ TEST_F(ExamLogin, ExitGivesTheLockBackAndShowsThePaperListOnlyWhenThereIsOne) {
     RunWindow([&](CVestroDlg& dlg) {
         ASSERT_TRUE(exam::TakeExamLock());
         CLoginDlg alone(&road, nullptr, &starter);
-        alone.m_pTest = dlg.m_pCurKM->m_arrTest[0].get();
+        alone.m_pTest = dlg.CurrentSubject()->m_arrTest[0].get();
         ASSERT_TRUE(alone.CreateDialog(&dlg));
         road.calls.clear();
         alone.OnExit();
@@ -79,7 +79,7 @@ TEST_F(ExamLogin, ExitGivesTheLockBackAndShowsThePaperListOnlyWhenThereIsOne) {
         EXPECT_TRUE(road.calls.empty());  // no paper list: nothing to show
 
         CExamDlg list(&road, &starter);
-        list.m_pCurKM = dlg.m_pCurKM;
+        list.m_pCurKM = dlg.CurrentSubject();
         ASSERT_TRUE(list.CreateDialog(&dlg));
         CLoginDlg login(&road, &list, &starter);
         ASSERT_TRUE(login.CreateDialog(&dlg));

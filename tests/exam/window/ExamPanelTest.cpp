@@ -29,7 +29,7 @@ protected:
             road.main = &dlg;
             road.player = &player;
             ASSERT_TRUE(player.CreateDialog(&dlg));
-            CTest& paper = *dlg.m_pCurKM->m_arrTest[0];  // 1001, 1004, 3001, 1136
+            CTest& paper = *dlg.CurrentSubject()->m_arrTest[0];  // 1001, 1004, 3001, 1136
             CTestPlayDlg stage;
             stage.m_pTest = &paper;
             ASSERT_TRUE(stage.CreateDialog(&dlg));

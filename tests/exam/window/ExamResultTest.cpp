@@ -25,7 +25,7 @@ protected:
             road.main = &dlg;
             road.player = &player;
             ASSERT_TRUE(player.CreateDialog(&dlg));
-            CTest& paper = *dlg.m_pCurKM->m_arrTest[0];
+            CTest& paper = *dlg.CurrentSubject()->m_arrTest[0];
             for (const auto& slot : paper.m_arrTestTM) {
                 if (slot->m_pTM != nullptr) {
                     slot->m_pTM->m_bDoneInTest = slot->m_nTMID == 1004 ? 1 : 0;

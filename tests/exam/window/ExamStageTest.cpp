@@ -39,7 +39,7 @@ protected:
 
 TEST_F(ExamStage, OpensInTestModeAndRecordsEveryQuestionItCloses) {
     RunWindow([&](CVestroDlg& dlg) {
-        CTest& paper = *dlg.m_pCurKM->m_arrTest[0];  // 1001, 1004, 3001, 1136
+        CTest& paper = *dlg.CurrentSubject()->m_arrTest[0];  // 1001, 1004, 3001, 1136
         paper.m_tStart = Globals::Clock().WallTime();
         CTestPlayDlg stage;
         stage.m_pTest = &paper;

@@ -37,7 +37,7 @@ bool Has(const std::string& text, const std::string& part) {
 class ExamWindow : public PracticeFixture {
 protected:
     CTest* Paper(CVestroDlg& dlg, int id) {
-        for (const auto& test : dlg.m_pCurKM->m_arrTest) {
+        for (const auto& test : dlg.CurrentSubject()->m_arrTest) {
             if (test->m_nTestID == id) {
                 return test.get();
             }
@@ -148,8 +148,8 @@ TEST_F(ExamWindow, LoginChecksSeatAndIdThenTheExamStartsAtTheEleventhTick) {
         desk.advance(200);
         desk.pump();
         ASSERT_TRUE(dlg.Exam().m_bInTest);
-        EXPECT_EQ(4u, dlg.m_arrTM.size());
-        EXPECT_EQ(VIEW_NONE, dlg.m_nViewMode);
+        EXPECT_EQ(4u, dlg.Questions().size());
+        EXPECT_EQ(VIEW_NONE, dlg.ViewMode());
         EXPECT_EQ(Globals::Clock().WallTime(), dlg.Exam().m_pCurTest->m_tStart);
         EXPECT_EQ(".TestPlay.htm", PageFile(dlg));
         ASSERT_NE(nullptr, dlg.Exam().m_pTestPanel);
@@ -232,11 +232,11 @@ TEST_F(ExamWindow, HandInOfTheSamplePaperScoresRecordsAndShowsTheGrid) {
         // The score page's reviews: the questions not done, then all of them.
         const std::string score_page = dlg.GetCurrentUrl();
         ASSERT_TRUE(Click(dlg, "btn_testerror_rv"));
-        EXPECT_EQ(VIEW_TESTREVIEW, dlg.m_nViewMode);
-        EXPECT_EQ((std::vector<CTM*>{Record(1001), Record(1136)}), dlg.m_arrTM);
+        EXPECT_EQ(VIEW_TESTREVIEW, dlg.ViewMode());
+        EXPECT_EQ((std::vector<CTM*>{Record(1001), Record(1136)}), dlg.Questions());
         dlg.Navigate(score_page);
         ASSERT_TRUE(Click(dlg, "btn_testtm_rv"));
-        EXPECT_EQ(4u, dlg.m_arrTM.size());
+        EXPECT_EQ(4u, dlg.Questions().size());
         dlg.Navigate(score_page);
 
         // The hall shows the attempt; the wrong questions' review opens the first of them.
@@ -244,9 +244,9 @@ TEST_F(ExamWindow, HandInOfTheSamplePaperScoresRecordsAndShowsTheGrid) {
         EXPECT_EQ(".mnkc.htm", PageFile(dlg));
         EXPECT_TRUE(Has(PageText(".mnkc.htm"), "错题复习（2）"));
         ASSERT_TRUE(Click(dlg, "review1", "reviewclick"));
-        EXPECT_EQ(VIEW_TESTREVIEW, dlg.m_nViewMode);
-        EXPECT_EQ((std::vector<CTM*>{Record(1001), Record(1136)}), dlg.m_arrTM);
-        EXPECT_EQ(1, dlg.m_nCurTM);
+        EXPECT_EQ(VIEW_TESTREVIEW, dlg.ViewMode());
+        EXPECT_EQ((std::vector<CTM*>{Record(1001), Record(1136)}), dlg.Questions());
+        EXPECT_EQ(1, dlg.CurrentIndex());
         ASSERT_NE(nullptr, Globals::s_pFrameMgr);
     });
 }
@@ -266,7 +266,7 @@ TEST_F(ExamWindow, TheTimeUpInsideABoxHandsInOnce) {
             const int rows = Rows("tb_st_test");
             // The panel's end comes a minute from now; the box is answered after 70 seconds.
             const std::int64_t now = Globals::Clock().WallTime();
-            dlg.Exam().m_pTestPanel->m_tEnd = now + 60;
+            dlg.Exam().m_tPanelEnd = now + 60;
             const int late = 70 * 1000;
             const std::size_t boxes = desk.message_boxes().size();
             if (c.box == 2) {
@@ -321,8 +321,7 @@ TEST_F(ExamWindow, EveryRoadThatEndsAnExamFreesTheLock) {
          [](ui::testing::Desktop& desk, CVestroDlg& dlg) {
              dlg.SetTimer(IDT_TEST_COUNTDOWN, 1000);
              desk.answer_message_box(ui::IDOK);
-             dlg.Exam().m_pTestPanel->m_tEnd +=
-                 9000;  // the panel's countdown later than the main one
+             dlg.Exam().m_tPanelEnd += 9000;  // the panel's countdown later than the main one
              desk.advance(5402 * 1000);
              desk.pump();
          }},
@@ -364,7 +363,7 @@ TEST_F(ExamWindow, TheClockLeavesThePagesAnswerAndEveryRoadScoresIt) {
         {"main window time-up",
          [](ui::testing::Desktop& desk, CVestroDlg& dlg) {
              desk.answer_message_box(ui::IDOK);
-             dlg.Exam().m_pTestPanel->m_tEnd += 9000;  // the main clock ends first
+             dlg.Exam().m_tPanelEnd += 9000;  // the main clock ends first
              desk.advance(5402 * 1000);
              desk.pump();
          }},
@@ -408,7 +407,7 @@ TEST_F(ExamWindow, TheClockLeavesThePagesAnswerAndEveryRoadScoresIt) {
 TEST_F(ExamWindow, RandomPapersAreDrawnStartedDeletedAndNeverReuseAnId) {
     int first = 0;  // the first random paper's id: after the catalogue's papers
     RunWindow([&](CVestroDlg& dlg) {
-        first = static_cast<int>(dlg.m_pCurKM->m_arrTest.size()) + 1;
+        first = static_cast<int>(dlg.CurrentSubject()->m_arrTest.size()) + 1;
         dlg.ShowRandomTestPage();
         ASSERT_TRUE(Click(dlg, "btn_randomstart"));
         EXPECT_EQ(".login.htm", PageFile(dlg));
@@ -613,7 +612,7 @@ TEST_F(ExamWindow, AViewedAnswerAndASlotWithoutRecordAreHandedInAsTheyStand) {
         auto slot = paper->m_arrTestTM[3];  // 1136 has left the catalogue
         slot->m_pTM = nullptr;
         StartPaper(dlg, 1);
-        EXPECT_EQ(3u, dlg.m_arrTM.size());
+        EXPECT_EQ(3u, dlg.Questions().size());
         paper->m_bAnswerViewed = 1;
         const int results = Rows("tb_st_test");
         const int scored = Rows("tb_op_test");
@@ -690,7 +689,7 @@ TEST_F(ExamWindow, MarksFavouritesAndTheGridNameTheSameSlots) {
                         "onmousedown=\"clickreddown(this)\" "
                         "onmouseup=\"clickredup(this)\" id=\"tm1\""));
         ASSERT_TRUE(popup_test::Click(panel, "tm2", {"btn_white_bg"}));
-        EXPECT_EQ(2, dlg.m_nCurTM);
+        EXPECT_EQ(2, dlg.CurrentIndex());
         EXPECT_EQ(TESTTM_OPENED, dlg.Exam().m_pCurTest->m_arrTestTM[1]->m_nState);
         EXPECT_EQ(".control.htm", popup_test::PageFile(panel));
 
@@ -719,7 +718,7 @@ TEST_F(ExamWindow, TheCalculatorIsTheSettingsProgramStartedWithoutAShell) {
 TEST_F(ExamWindow, ARandomPapersIdAfterARestartFollowsTheStoredOnes) {
     int first = 0;  // the first random paper's id: after the catalogue's papers
     RunWindow([&](CVestroDlg& dlg) {
-        first = static_cast<int>(dlg.m_pCurKM->m_arrTest.size()) + 1;
+        first = static_cast<int>(dlg.CurrentSubject()->m_arrTest.size()) + 1;
         dlg.ShowRandomTestPage();
         ASSERT_TRUE(Click(dlg, "btn_randomstart"));
         EXPECT_EQ(first, dlg.Exam().m_pCurTest->m_nTestID);  // after the catalogue's papers
@@ -776,9 +775,9 @@ TEST_F(ExamWindow, HintsInAnExamAskTwiceOnceAndMarkTheAnswerViewed) {
 
 TEST_F(ExamWindow, ThePracticeSelectPageScoresTheAnswerAndComesBackToUnitStudy) {
     RunWindow([&](CVestroDlg& dlg) {
-        dlg.m_rcSaved = dlg.GetWindowRect();
-        dlg.m_nViewMode = VIEW_UNITSTUDY;
-        dlg.m_arrTM = {Record(3001), Record(1001)};
+        dlg.SetSavedRect(dlg.GetWindowRect());
+        dlg.SetViewMode(VIEW_UNITSTUDY);
+        dlg.SetQuestions({Record(3001), Record(1001)});
         dlg.GotoQuestion(1);
         ASSERT_TRUE(Click(dlg, "btn_exerselect", {}, {Answer(0)}));
         EXPECT_EQ(TMRESULT_RIGHT, Record(3001)->m_nResult);

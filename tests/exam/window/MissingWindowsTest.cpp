@@ -46,7 +46,7 @@ protected:
 
 TEST_F(MissingWindows, EveryHandlerSkipsWhatIsMissingAndLeavesNoLockTaken) {
     RunWindow([&](CVestroDlg& dlg) {
-        CTest& paper = *dlg.m_pCurKM->m_arrTest[0];
+        CTest& paper = *dlg.CurrentSubject()->m_arrTest[0];
         struct Case {
             const char* what;
             bool in_exam;  // the exam lock is taken before, as by an exam's start

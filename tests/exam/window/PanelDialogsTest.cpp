@@ -42,7 +42,7 @@ protected:
 TEST_F(PanelDialogs, TheChooserSendsThePanelToItsNumberWithinThePaper) {
     RunWindow([&](CVestroDlg& dlg) {
         // A paper of 20 slots, questions 1001 and 1004 in turn.
-        const CTest& sample = *dlg.m_pCurKM->m_arrTest[0];  // 1001, 1004, 3001, 1136
+        const CTest& sample = *dlg.CurrentSubject()->m_arrTest[0];  // 1001, 1004, 3001, 1136
         CTest paper;
         paper.m_nTestID = 99;
         for (int i = 0; i < 20; ++i) {
@@ -106,7 +106,7 @@ TEST_F(PanelDialogs, TheSecondPanelOpensPaperQuestionsWithHelpAndRecordsThoseItC
         EXPECT_TRUE(MessageTexts().empty());
         empty->DestroyWindow();
 
-        CTest& paper = *dlg.m_pCurKM->m_arrTest[0];  // 1001, 1004, 3001, 1136
+        CTest& paper = *dlg.CurrentSubject()->m_arrTest[0];  // 1001, 1004, 3001, 1136
         CTest3Dlg* second = CTest3Dlg::Create(&paper, &dlg);
         ASSERT_NE(nullptr, second);
         second->OnPrev();

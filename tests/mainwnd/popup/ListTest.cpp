@@ -21,7 +21,7 @@ TEST_F(Lists, TheExerciseListShowsEachQuestionAndOnlyOneListOpensAtATime) {
         wrong->m_nResult = -1;
         right->m_nResult = 2;
         never->m_strDesc = "设置<b>加粗</b>";
-        dlg.m_arrTM = {never, wrong, right};
+        dlg.SetQuestions({never, wrong, right});
 
         CHtmlPopupDlg* list = CHtmlPopupDlg::OpenExerSelect();
         ASSERT_NE(nullptr, list);
@@ -54,7 +54,7 @@ TEST_F(Lists, TheExerciseListShowsEachQuestionAndOnlyOneListOpensAtATime) {
 
 TEST_F(Lists, AnEmptyListHasItsHeaderOnly) {
     RunApp([&](CVestroDlg& dlg) {
-        dlg.m_arrTM.clear();
+        dlg.SetQuestions({});
         CHtmlPopupDlg* list = CHtmlPopupDlg::OpenExerSelect();
         EXPECT_EQ(1u, list->browser().document().GetElementsByClass("td3").size());
     });

@@ -86,8 +86,8 @@ TEST_F(Notices, PopupsAppearAtTheirSizesAndPlacesAboveTheMainWindow) {
 TEST_F(Notices, AClearingConfirmationNotAskedForByItsPageClearsNothingAndCloses) {
     RunApp([&](CVestroDlg& dlg) {
         ASSERT_GE(Globals::s_arrTM.size(), 2u);
-        dlg.m_arrTM = {Globals::s_arrTM[0].get(), Globals::s_arrTM[1].get()};
-        for (CTM* tm : dlg.m_arrTM) {
+        dlg.SetQuestions({Globals::s_arrTM[0].get(), Globals::s_arrTM[1].get()});
+        for (CTM* tm : dlg.Questions()) {
             tm->m_bFavorite = 1;
         }
         // What a confirmation clears is what the page listed when its clear picture asked
@@ -99,7 +99,7 @@ TEST_F(Notices, AClearingConfirmationNotAskedForByItsPageClearsNothingAndCloses)
 
         Click(*second, "btn_ok");
         desk.pump();
-        for (CTM* tm : dlg.m_arrTM) {
+        for (CTM* tm : dlg.Questions()) {
             EXPECT_EQ(1, tm->m_bFavorite);
         }
         ASSERT_EQ(std::vector<CHtmlPopupDlg*>{first}, VisiblePopups());

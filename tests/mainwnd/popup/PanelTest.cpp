@@ -40,25 +40,15 @@ CHtmlPopupDlg* MakePanel(CVestroDlg& dlg, const std::filesystem::path& home) {
 
 using Panels = StartupFixture;
 
-TEST(PopupCountdown, MinutesLeftAreRoundedUp) {
-    const std::pair<std::int64_t, const char*> cases[] = {
-        {0, "剩余0分钟"},  {1, "剩余1分钟"},  {59, "剩余1分钟"},
-        {60, "剩余1分钟"}, {61, "剩余2分钟"}, {3000, "剩余50分钟"},
-    };
-    for (const auto& [seconds, text] : cases) {
-        EXPECT_EQ(text, CHtmlPopupDlg::LeftTimeText(seconds)) << seconds;
-    }
-}
-
 TEST_F(Panels, TheCountdownRunsOnTheEndSecondAndEndsTheExamAtTheNextTick) {
     RunApp([&](CVestroDlg& dlg) {
         CHtmlPopupDlg* p = MakePanel(dlg, home);
         dlg.Exam().m_bInTest = true;
         const std::int64_t now = Globals::Clock().WallTime();
-        p->m_tEnd = now + 5;
+        dlg.Exam().m_tPanelEnd = now + 5;
         p->SetTimer(IDT_TEST_COUNTDOWN, 5000);
         desk.advance(5000);  // the end second itself
-        EXPECT_EQ("剩余0分钟", p->m_strLeftTime);
+        EXPECT_EQ("剩余0分钟", dlg.Exam().m_strPanelLeftTime);
         EXPECT_EQ("剩余0分钟", p->browser().document().GetElementById("lefttime")->value);
         EXPECT_TRUE(dlg.Exam().m_bInTest);
         EXPECT_TRUE(desk.posted(WM_QUESTION_DONE).empty());
@@ -197,8 +187,9 @@ TEST_F(Panels, EnterEscAndTheRightButtonDoNothingInAPopup) {
 }
 
 TEST_F(Panels, DataExchangeLeavesWhatThePageLacksAlone) {
-    RunApp([&](CVestroDlg&) {
+    RunApp([&](CVestroDlg& dlg) {
         CHtmlPopupDlg* p = CHtmlPopupDlg::OpenExit();
+        dlg.Exam().m_pTestPanel = p;  // the exam panel's field of the minutes left too
         Globals::s_bAutoTurnNext = 0;
         Globals::s_bAutoShowKey = 1;
         Globals::s_bSlideFromStart = 1;
@@ -209,9 +200,9 @@ TEST_F(Panels, DataExchangeLeavesWhatThePageLacksAlone) {
         EXPECT_EQ(1, Globals::s_bAutoTurnNext);
         EXPECT_EQ(1, Globals::s_bAutoShowKey);  // no such box on the page
         EXPECT_EQ(1, Globals::s_bSlideFromStart);
-        EXPECT_EQ("x", p->m_strLeftTime);
+        EXPECT_EQ("x", dlg.Exam().m_strPanelLeftTime);
 
-        p->m_strLeftTime = "剩余3分钟";
+        dlg.Exam().m_strPanelLeftTime = "剩余3分钟";
         Globals::s_bAutoTurnNext = 0;
         p->UpdateData(false);
         const auto& doc = p->browser().document();
