@@ -171,6 +171,8 @@ public:
     std::vector<Window*> VisibleTopLevels();
     // Top-level windows that are minimised (the task bar's), oldest first.
     std::vector<Window*> MinimisedTopLevels();
+    // Every top-level window, shown or not, bottom to top.
+    std::vector<Window*> TopLevels();
     void MarkDisplayChanged() { display_changed_ = true; }
     // The image list drag in progress, if any.
     DragImage& Drag() { return drag_; }

@@ -77,11 +77,13 @@
       el.setAttribute("allow", "autoplay");  // the lesson videos start with their sound
       // A surface already gone (its frame blanked on removal) has nothing left to apply.
       el.addEventListener("load", function () {
-        var entry = surfaces[s.id];
-        if (entry && entry.el === el) {
-          applyChanges(entry, true);
-          syncVideo(entry);
-        }
+        var entry = surfaces[s.id] || keptFrames[s.id];
+        if (!entry || entry.el !== el) return;
+        entry.navigating = false;
+        if (surfaces[s.id] !== entry) return;  // kept hidden: nothing to apply yet
+        applyChanges(entry, true);
+        syncVideo(entry);
+        if (entry.kept) reveal(entry);
       });
     } else if (s.kind === "picture") {
       el = document.createElement("img");
@@ -100,6 +102,78 @@
     // a blank page first, which holds the browser while the pictures wait to be shown.
     if (s.kind !== "html") desktop.appendChild(el);
     return { el: el, kind: s.kind, version: -1 };
+  }
+
+  // ---- Pages renewed in place, documents kept ----
+  //
+  // A page written again in the window that shows it (the same file, a new generation) is not
+  // loaded anew: its text is fetched and the bridge in the live document takes the changes
+  // (__vestroRenew), so the pictures and style sheets the page holds stay as they are. The bridge
+  // refuses a page it cannot renew so (another head, scripts that do more than declare), which
+  // is then loaded as before. The frame of a page window that the program hides is kept, hidden,
+  // while the program names it among the kept windows ("kept"), and shows again, renewed if the
+  // page was written meanwhile, when the window does.
+  var keptFrames = {};  // id -> the entry of a hidden page window's frame
+
+  // The page file the frame's document shows now, or null (loading, blank, another origin).
+  function shownPage(entry) {
+    try {
+      var w = entry.el.contentWindow;
+      if (!w || !w.__vestroRenew || w.document.readyState === "loading") return null;
+      return decodeURIComponent(w.location.pathname.split("/").pop());
+    } catch (e) {
+      return null;
+    }
+  }
+
+  function hide(entry) {
+    entry.kept = true;
+    entry.el.style.visibility = "hidden";
+    entry.el.style.pointerEvents = "none";
+    entry.el.dataset.kind = "kept";
+  }
+  function reveal(entry) {
+    entry.kept = false;
+    entry.el.style.visibility = "";
+    entry.el.style.pointerEvents = "";
+    entry.el.dataset.kind = "html";
+  }
+
+  // Loads the page `p` brings into its frame: in place when the frame shows that page file.
+  function loadPage(p) {
+    var entry = p.entry, el = entry.el;
+    entry.loading = p;
+    // (A document still on its way would replace one renewed now.)
+    if (!p.page || !el.isConnected || entry.navigating || shownPage(entry) !== p.page) {
+      entry.navigating = true;
+      el.src = p.url;
+      return;
+    }
+    fetch(p.url, { credentials: "same-origin", cache: "no-store" }).then(function (res) {
+      return res.ok ? res.text() : null;
+    }).then(function (text) {
+      if (entry.loading !== p || surfaces[el.dataset.surface] !== entry) return;  // replaced since
+      var renewed = false;
+      try {
+        renewed = text !== null && shownPage(entry) === p.page &&
+                  el.contentWindow.__vestroRenew(text, p.version) === true;
+      } catch (e) { /* the document went meanwhile */ }
+      if (!renewed) {
+        if (text !== null) {
+          entry.navigating = true;
+          el.src = p.url;
+        }
+        return;
+      }
+      applyChanges(entry, true);
+      syncVideo(entry);
+      if (entry.kept) reveal(entry);
+      el.dispatchEvent(new CustomEvent("vestro-renewed", { detail: { version: p.version } }));
+    }, function () {
+      if (entry.loading !== p) return;
+      entry.navigating = true;
+      el.src = p.url;
+    });
   }
 
   function attachFrames() {
@@ -154,11 +228,25 @@
 
   function render(list) {
     var seen = {}, named = {};  // the surfaces, and the pictures' versions
-    var pictures = [], pages = [];
+    var pictures = [], pages = [], showing = [];  // showing: kept frames back as they were
     list.surfaces.forEach(function (s) {
       seen[s.id] = true;
       if (s.kind === "picture") named[s.id] = s.version;
       var entry = surfaces[s.id];
+      if (!entry && keptFrames[s.id]) {
+        // A page window shown again: its kept frame, when it comes back with the same page file
+        // (renewed in place if written meanwhile); it shows once its page is ready.
+        entry = keptFrames[s.id];
+        delete keptFrames[s.id];
+        if (s.kind === "html" && shownPage(entry) === s.page) {
+          surfaces[s.id] = entry;
+          if (!entry.kept) entry.el.style.pointerEvents = "";  // taken back before it was hidden
+          else if (entry.version === s.version) showing.push(entry);
+        } else {
+          entry.el.remove();
+          entry = null;
+        }
+      }
       if (entry && entry.kind !== s.kind) {
         entry.el.remove();
         entry = null;
@@ -173,7 +261,8 @@
       if (entry.version !== s.version) {
         entry.version = s.version;
         if (s.kind === "html") {
-          entry.pending = { entry: entry, url: s.page ? pageUrl(s) : "about:blank" };
+          entry.pending = { entry: entry, url: s.page ? pageUrl(s) : "about:blank", page: s.page,
+                            version: s.version };
           pages.push(entry.pending);
         }
         if (s.kind === "picture") {
@@ -188,23 +277,41 @@
         syncVideo(entry);
       }
     });
-    var gone = [];
+    var gone = [], hiding = [];
+    var keep = {};
+    (list.kept || []).forEach(function (id) { keep[id] = true; });
+    Object.keys(keptFrames).forEach(function (id) {
+      if (!keep[id]) {
+        keptFrames[id].el.remove();
+        delete keptFrames[id];
+      }
+    });
     Object.keys(surfaces).forEach(function (id) {
       if (!seen[id]) {
-        if (surfaces[id].feed) surfaces[id].feed.close();
-        surfaces[id].el.style.pointerEvents = "none";
-        gone.push(surfaces[id].el);
+        var entry = surfaces[id];
+        if (entry.feed) entry.feed.close();
+        entry.el.style.pointerEvents = "none";
         delete surfaces[id];
+        // A hidden page window's frame is kept when its page is whole.
+        if (keep[id] && entry.kind === "html" && !entry.pending && entry.el.isConnected &&
+            shownPage(entry) !== null) {
+          keptFrames[id] = entry;
+          hiding.push(entry);
+        } else {
+          gone.push(entry.el);
+        }
       }
     });
     forgetBrought(named);
     // A page that a later list replaced again is not loaded.
     afterPictures(pictures, function () {
       gone.forEach(function (el) { el.remove(); });
+      hiding.forEach(function (entry) { if (keptFrames[entry.el.dataset.surface] === entry) hide(entry); });
+      showing.forEach(function (entry) { if (surfaces[entry.el.dataset.surface] === entry) reveal(entry); });
       pages.forEach(function (p) {
         if (p.entry.pending === p) {
           p.entry.pending = null;
-          p.entry.el.src = p.url;
+          loadPage(p);
         }
       });
       attachFrames();
