@@ -72,19 +72,7 @@
   function makeSurface(s) {
     var el;
     if (s.kind === "html") {
-      el = document.createElement("iframe");
-      el.setAttribute("scrolling", "no");
-      el.setAttribute("allow", "autoplay");  // the lesson videos start with their sound
-      // A surface already gone (its frame blanked on removal) has nothing left to apply.
-      el.addEventListener("load", function () {
-        var entry = surfaces[s.id] || keptFrames[s.id];
-        if (!entry || entry.el !== el) return;
-        entry.navigating = false;
-        if (surfaces[s.id] !== entry) return;  // kept hidden: nothing to apply yet
-        applyChanges(entry, true);
-        syncVideo(entry);
-        if (entry.kept) reveal(entry);
-      });
+      el = newFrame(s.id);
     } else if (s.kind === "picture") {
       el = document.createElement("img");
       el.draggable = false;
@@ -101,7 +89,7 @@
     // A new frame joins the display with its page (attachFrames): made at once, it would load
     // a blank page first, which holds the browser while the pictures wait to be shown.
     if (s.kind !== "html") desktop.appendChild(el);
-    return { el: el, kind: s.kind, version: -1 };
+    return { el: el, kind: s.kind, version: -1, id: s.id, spares: [] };
   }
 
   // ---- Pages renewed in place, documents kept ----
@@ -110,15 +98,30 @@
   // loaded anew: its text is fetched and the bridge in the live document takes the changes
   // (__vestroRenew), so the pictures and style sheets the page holds stay as they are. The bridge
   // refuses a page it cannot renew so (another head, scripts that do more than declare), which
-  // is then loaded as before. The frame of a page window that the program hides is kept, hidden,
-  // while the program names it among the kept windows ("kept"), and shows again, renewed if the
-  // page was written meanwhile, when the window does.
-  var keptFrames = {};  // id -> the entry of a hidden page window's frame
+  // is then loaded as before. A window's document that another page replaces is kept, hidden
+  // (its last kSpares pages), and comes back, renewed, when the window shows that page again; a
+  // page new to the window loads in a frame of its own beside the one shown, which it replaces
+  // once loaded. The frames of a page window that the program hides are kept, hidden, while the
+  // program names it among the kept windows ("kept"), and show again, renewed if the page was
+  // written meanwhile, when the window does.
+  var keptFrames = {};  // id -> the entry of a hidden page window
+  var kSpares = 2;
 
-  // The page file the frame's document shows now, or null (loading, blank, another origin).
-  function shownPage(entry) {
+  function newFrame(id) {
+    var el = document.createElement("iframe");
+    el.setAttribute("scrolling", "no");
+    el.setAttribute("allow", "autoplay");  // the lesson videos start with their sound
+    el.classList.add("surface");
+    el.dataset.surface = String(id);
+    el.dataset.kind = "html";
+    el.addEventListener("load", function () { frameLoaded(id, el); });
+    return el;
+  }
+
+  // The page file the frame's document shows now, or null (loading, blank, not a page).
+  function pageOf(el) {
     try {
-      var w = entry.el.contentWindow;
+      var w = el.contentWindow;
       if (!w || !w.__vestroRenew || w.document.readyState === "loading") return null;
       return decodeURIComponent(w.location.pathname.split("/").pop());
     } catch (e) {
@@ -126,53 +129,160 @@
     }
   }
 
+  function hideFrame(el) {
+    el.style.visibility = "hidden";
+    el.style.pointerEvents = "none";
+    el.dataset.kind = "kept";
+  }
+  function showFrame(el) {
+    el.style.visibility = "";
+    el.style.pointerEvents = "";
+    el.dataset.kind = "html";
+  }
   function hide(entry) {
     entry.kept = true;
-    entry.el.style.visibility = "hidden";
-    entry.el.style.pointerEvents = "none";
-    entry.el.dataset.kind = "kept";
+    hideFrame(entry.el);
   }
   function reveal(entry) {
     entry.kept = false;
-    entry.el.style.visibility = "";
-    entry.el.style.pointerEvents = "";
-    entry.el.dataset.kind = "html";
+    showFrame(entry.el);
+  }
+  function shows(entry) { return surfaces[entry.id] === entry; }
+
+  // Every frame of a surface, for its removal.
+  function framesOf(entry) {
+    var all = [entry.el];
+    if (entry.next) all.push(entry.next);
+    if (entry.renewing) all.push(entry.renewing);
+    entry.spares.forEach(function (sp) { all.push(sp.el); });
+    return all;
   }
 
-  // Loads the page `p` brings into its frame: in place when the frame shows that page file.
-  function loadPage(p) {
-    var entry = p.entry, el = entry.el;
-    entry.loading = p;
-    // (A document still on its way would replace one renewed now.)
-    if (!p.page || !el.isConnected || entry.navigating || shownPage(entry) !== p.page) {
-      entry.navigating = true;
-      el.src = p.url;
+  // Keeps `el` (showing `page`) hidden among the window's spare documents, or drops it.
+  function keepSpare(entry, el) {
+    var page = pageOf(el);
+    if (!page || !el.isConnected) {
+      el.remove();
       return;
     }
+    hideFrame(el);
+    entry.spares = entry.spares.filter(function (sp) {
+      if (sp.page !== page) return true;
+      sp.el.remove();
+      return false;
+    });
+    entry.spares.push({ page: page, el: el });
+    while (entry.spares.length > kSpares) entry.spares.shift().el.remove();
+  }
+  function takeSpare(entry, page) {
+    for (var i = 0; i < entry.spares.length; i++) {
+      if (entry.spares[i].page === page && pageOf(entry.spares[i].el) === page) {
+        return entry.spares.splice(i, 1)[0].el;
+      }
+    }
+    return null;
+  }
+
+  // `el` becomes the frame the window shows, in the place of the one it showed, which is kept.
+  function swapIn(entry, el) {
+    var old = entry.el;
+    if (el === old) return;
+    ["left", "top", "width", "height", "zIndex"].forEach(function (k) { el.style[k] = old.style[k]; });
+    entry.el = el;
+    entry.navigating = false;
+    if (shows(entry) && !entry.kept) showFrame(el);
+    else hideFrame(el);
+    keepSpare(entry, old);
+  }
+
+  // The frame's page is whole: applied and shown.
+  function pageReady(entry) {
+    if (!shows(entry)) return;
+    applyChanges(entry, true);
+    syncVideo(entry);
+    if (entry.kept) reveal(entry);
+  }
+
+  function frameLoaded(id, el) {
+    var entry = surfaces[id] || keptFrames[id];
+    if (!entry) return;
+    if (entry.next === el) {
+      entry.next = null;
+      swapIn(entry, el);
+    } else if (entry.el === el) {
+      entry.navigating = false;
+    } else {
+      return;
+    }
+    pageReady(entry);
+  }
+
+  // Loads the page `p` brings: in place when the window's frame shows that page file, or in a
+  // document of it the window kept; in a frame of its own when the window shows another page;
+  // in the window's frame when that shows none yet.
+  function loadPage(p) {
+    var entry = p.entry;
+    entry.loading = p;
+    if (entry.next) {  // a page on its way that this one replaces
+      entry.next.remove();
+      entry.next = null;
+    }
+    if (entry.renewing) {
+      keepSpare(entry, entry.renewing);
+      entry.renewing = null;
+    }
+    if (p.page && !entry.navigating && pageOf(entry.el) === p.page) {
+      renew(entry, entry.el, p);
+      return;
+    }
+    var spare = p.page && !entry.navigating ? takeSpare(entry, p.page) : null;
+    if (spare) {
+      entry.renewing = spare;
+      renew(entry, spare, p);
+      return;
+    }
+    loadFresh(entry, p);
+  }
+
+  function loadFresh(entry, p) {
+    if (p.page && entry.el.isConnected && !entry.navigating && pageOf(entry.el) !== null) {
+      var el = entry.next = newFrame(entry.id);
+      hideFrame(el);
+      ["left", "top", "width", "height", "zIndex"].forEach(function (k) { el.style[k] = entry.el.style[k]; });
+      el.src = p.url;
+      desktop.appendChild(el);
+      return;
+    }
+    entry.navigating = true;
+    entry.el.src = p.url;
+  }
+
+  function renew(entry, el, p) {
     fetch(p.url, { credentials: "same-origin", cache: "no-store" }).then(function (res) {
       return res.ok ? res.text() : null;
     }).then(function (text) {
-      if (entry.loading !== p || surfaces[el.dataset.surface] !== entry) return;  // replaced since
+      if (entry.loading !== p) return;  // replaced since (the frame taken is kept again)
+      if (el !== entry.el) entry.renewing = null;
       var renewed = false;
       try {
-        renewed = text !== null && shownPage(entry) === p.page &&
+        renewed = text !== null && pageOf(el) === p.page &&
                   el.contentWindow.__vestroRenew(text, p.version) === true;
       } catch (e) { /* the document went meanwhile */ }
       if (!renewed) {
-        if (text !== null) {
-          entry.navigating = true;
-          el.src = p.url;
-        }
+        if (el !== entry.el) el.remove();
+        if (text !== null) loadFresh(entry, p);
         return;
       }
-      applyChanges(entry, true);
-      syncVideo(entry);
-      if (entry.kept) reveal(entry);
+      swapIn(entry, el);
+      pageReady(entry);
       el.dispatchEvent(new CustomEvent("vestro-renewed", { detail: { version: p.version } }));
     }, function () {
       if (entry.loading !== p) return;
-      entry.navigating = true;
-      el.src = p.url;
+      if (el !== entry.el) {
+        entry.renewing = null;
+        el.remove();
+      }
+      loadFresh(entry, p);
     });
   }
 
@@ -238,17 +348,17 @@
         // (renewed in place if written meanwhile); it shows once its page is ready.
         entry = keptFrames[s.id];
         delete keptFrames[s.id];
-        if (s.kind === "html" && shownPage(entry) === s.page) {
+        if (s.kind === "html") {
           surfaces[s.id] = entry;
           if (!entry.kept) entry.el.style.pointerEvents = "";  // taken back before it was hidden
           else if (entry.version === s.version) showing.push(entry);
         } else {
-          entry.el.remove();
+          framesOf(entry).forEach(function (el) { el.remove(); });
           entry = null;
         }
       }
       if (entry && entry.kind !== s.kind) {
-        entry.el.remove();
+        framesOf(entry).forEach(function (el) { el.remove(); });
         entry = null;
       }
       if (!entry) entry = surfaces[s.id] = makeSurface(s);
@@ -282,7 +392,7 @@
     (list.kept || []).forEach(function (id) { keep[id] = true; });
     Object.keys(keptFrames).forEach(function (id) {
       if (!keep[id]) {
-        keptFrames[id].el.remove();
+        framesOf(keptFrames[id]).forEach(function (el) { el.remove(); });
         delete keptFrames[id];
       }
     });
@@ -294,11 +404,11 @@
         delete surfaces[id];
         // A hidden page window's frame is kept when its page is whole.
         if (keep[id] && entry.kind === "html" && !entry.pending && entry.el.isConnected &&
-            shownPage(entry) !== null) {
+            pageOf(entry.el) !== null) {
           keptFrames[id] = entry;
           hiding.push(entry);
         } else {
-          gone.push(entry.el);
+          gone.push.apply(gone, entry.kind === "html" ? framesOf(entry) : [entry.el]);
         }
       }
     });
