@@ -263,14 +263,18 @@
     }).then(function (text) {
       if (entry.loading !== p) return;  // replaced since (the frame taken is kept again)
       if (el !== entry.el) entry.renewing = null;
+      if (text === null) {
+        // The page was written again meanwhile (its generation is gone): the next list brings it.
+        if (el !== entry.el) keepSpare(entry, el);
+        return;
+      }
       var renewed = false;
       try {
-        renewed = text !== null && pageOf(el) === p.page &&
-                  el.contentWindow.__vestroRenew(text, p.version) === true;
+        renewed = pageOf(el) === p.page && el.contentWindow.__vestroRenew(text, p.version) === true;
       } catch (e) { /* the document went meanwhile */ }
       if (!renewed) {
         if (el !== entry.el) el.remove();
-        if (text !== null) loadFresh(entry, p);
+        loadFresh(entry, p);
         return;
       }
       swapIn(entry, el);
@@ -280,7 +284,7 @@
       if (entry.loading !== p) return;
       if (el !== entry.el) {
         entry.renewing = null;
-        el.remove();
+        keepSpare(entry, el);
       }
       loadFresh(entry, p);
     });
