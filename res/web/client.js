@@ -129,14 +129,16 @@
     }
   }
 
+  // A hidden frame is no surface of the display (class and kind "kept"): it only keeps its
+  // document.
   function hideFrame(el) {
-    el.style.visibility = "hidden";
     el.style.pointerEvents = "none";
+    el.classList.replace("surface", "kept");
     el.dataset.kind = "kept";
   }
   function showFrame(el) {
-    el.style.visibility = "";
     el.style.pointerEvents = "";
+    el.classList.replace("kept", "surface");
     el.dataset.kind = "html";
   }
   function hide(entry) {
