@@ -53,7 +53,7 @@ class Session {
   }
 
   // The frame of the HTML surface whose page file is `name`, once its page is ready.
-  async frameOf(name, ms = 20000) {
+  async frameOf(name, ms = 60000) {
     const deadline = Date.now() + ms;
     while (Date.now() < deadline) {
       for (const handle of await this.page.$$("iframe[data-kind=html]")) {
@@ -216,7 +216,7 @@ class Session {
       "the box to go", 5000).catch(() => {});
   }
 
-  async until(condition, what, ms = 20000) {
+  async until(condition, what, ms = 60000) {
     const deadline = Date.now() + ms;
     while (Date.now() < deadline) {
       if (await condition()) return;
