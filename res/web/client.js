@@ -210,6 +210,7 @@
       attachFrames();
     });
     renderPrompts(list.prompts || []);
+    holdPages(list);
     renderTaskbar(list.minimised || []);
   }
 
@@ -605,11 +606,54 @@
         box.tabIndex = -1;
         box.focus();
       }
+      // The box is modal: a press beside it neither answers it nor takes the focus from it.
+      backdrop.addEventListener("mousedown", function (e) {
+        if (!box.contains(e.target)) e.preventDefault();
+      });
+      backdrop.addEventListener("keydown", function (e) { boxKey(p, buttons, e); });
     }
     backdrop.addEventListener("keydown", function (e) {
       if (e.key === "Escape" && p.cancel >= 0) answer(p, p.cancel);
       e.stopPropagation();
     });
+  }
+
+  // A page that a box holds gives up the keyboard to the topmost page that is not held (the
+  // box), so that its own scripts never see the keys meant for the box.
+  function holdPages(list) {
+    var free = null, held = false;
+    list.surfaces.forEach(function (s) {
+      var entry = surfaces[s.id];
+      if (!entry || s.kind !== "html") return;
+      entry.el.classList.toggle("held", !!s.held);
+      held = held || !!s.held;
+      if (!s.held) free = entry.el;  // bottom to top: the last is the topmost
+    });
+    var active = document.activeElement;
+    if (held && free && active && active.classList && active.classList.contains("held")) {
+      try { free.contentWindow.focus(); } catch (e) { /* still loading */ }
+    }
+  }
+
+  // A message box keeps every key until it is answered: Enter presses the focused button, or
+  // the default one; Tab and the arrow keys move between the buttons (Esc: renderPrompts).
+  function boxKey(p, buttons, e) {
+    var all = Array.prototype.slice.call(buttons.querySelectorAll("button"));
+    var at = all.indexOf(document.activeElement);
+    if (e.key === "Enter") {
+      e.preventDefault();
+      var pressed = at >= 0 ? all[at] : p["default"] < 0 ? null :
+        buttons.querySelector('button[data-answer="' + p["default"] + '"]');
+      if (pressed) pressed.click();
+    } else if (e.key === "Tab" || /^Arrow(Left|Right|Up|Down)$/.test(e.key)) {
+      e.preventDefault();
+      if (!all.length) return;
+      var back = e.key === "Tab" ? e.shiftKey : e.key === "ArrowLeft" || e.key === "ArrowUp";
+      var next = at < 0 ? (back ? all.length - 1 : 0) : (at + (back ? all.length - 1 : 1)) % all.length;
+      all[next].focus();
+    } else if (e.key !== "Escape" && e.key !== " ") {
+      e.preventDefault();  // nothing else reaches the pages or the program under the box
+    }
   }
 
   // ---- Input ----
