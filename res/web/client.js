@@ -618,21 +618,37 @@
     });
   }
 
-  // A page that a box holds gives up the keyboard to the topmost page that is not held (the
-  // box), so that its own scripts never see the keys meant for the box.
+  // A page that a box holds keeps no keyboard: it gives the focus up to the topmost page that
+  // is not held (the box) when it is held, and again whenever it takes the focus (a press on it,
+  // which the program drops), so that its fields and scripts never see the keys meant for the
+  // box.
+  var boxFrame = null;
+  function toBox() {
+    var a = document.activeElement;
+    if (boxFrame && a && a.classList && a.classList.contains("held")) {
+      try { boxFrame.contentWindow.focus(); } catch (e) { /* still loading */ }
+    }
+  }
   function holdPages(list) {
-    var free = null, held = false;
+    boxFrame = null;
     list.surfaces.forEach(function (s) {
       var entry = surfaces[s.id];
       if (!entry || s.kind !== "html") return;
-      entry.el.classList.toggle("held", !!s.held);
-      held = held || !!s.held;
-      if (!s.held) free = entry.el;  // bottom to top: the last is the topmost
+      var held = !!s.held;
+      entry.el.classList.toggle("held", held);
+      if (!held) {
+        boxFrame = entry.el;  // bottom to top: the last is the topmost
+        return;
+      }
+      try {
+        var w = entry.el.contentWindow;
+        if (w && !w.__vestroHeldWatch) {
+          w.__vestroHeldWatch = true;
+          w.addEventListener("focus", function () { setTimeout(toBox, 0); }, true);
+        }
+      } catch (e) { /* still loading */ }
     });
-    var active = document.activeElement;
-    if (held && free && active && active.classList && active.classList.contains("held")) {
-      try { free.contentWindow.focus(); } catch (e) { /* still loading */ }
-    }
+    toBox();
   }
 
   // A message box keeps every key until it is answered: Enter presses the focused button, or

@@ -48,6 +48,17 @@ async function gone(name) {
   await s.until(async () => (await frames(name)).length === 0, `${name} to go`);
 }
 
+// A click of the pointer on `selector` of a held page, which the page reports: answers once the
+// program has taken the report in (so that a key pressed next is handled after it; the page
+// under the box and the box are two documents, whose posts are not ordered among each other).
+async function clickHeld(surface, selector) {
+  const reported = page.waitForResponse((r) => r.url().endsWith("/dom") &&
+    r.request().postData()?.includes(`"${selector.slice(1)}"`));
+  const r = await surface.frame.locator(selector).boundingBox();
+  await page.mouse.click(r.x + r.width / 2, r.y + r.height / 2);
+  await reported;
+}
+
 // The text of the rows of a question list, and which is painted as chosen.
 function rows(list) {
   return list.frame.evaluate(() => [...document.querySelectorAll("tr[id^=tr]")].map((tr) => ({
@@ -72,11 +83,11 @@ test("the close confirmation holds the main window: one box, Esc cancels it", as
   const [box] = await frames(".exit.htm");
   assert.ok(box.z > (await frames(".index.htm"))[0].z, "the box lies above the main window");
   // × again, on the held window: nothing opens.
-  await main.frame.locator("#btn_close").click();
+  await clickHeld(main, "#btn_close");
   assert.equal((await frames(".exit.htm")).length, 1);
-  // Esc, made on the main window's page as the learner left it, answers the box with its cancel;
-  // handled after that click, so a second box would still show.
-  await main.frame.locator("body").press("Escape");
+  // Esc answers the box with its cancel; handled after that click, so a second box would still
+  // show.
+  await page.keyboard.press("Escape");
   await gone(".exit.htm");
   assert.equal((await frames(".index.htm"))[0].held, false);
   assert.ok(s.proc.exitCode === null, "the trainer runs on");
@@ -101,8 +112,8 @@ test("the feedback form's failure box lies on the form and holds it until Enter"
     "the failure box lies above the form");
   // The form's cross under the box does nothing; Enter answers the box, and the form stays with
   // what the learner typed.
-  await form.frame.locator("#btn_close").click();
-  await form.frame.locator("#fkinfo").press("Enter");
+  await clickHeld(form, "#btn_close");
+  await page.keyboard.press("Enter");
   await gone(".answertip.htm");
   assert.equal((await frames(".problem.htm")).length, 1, "the form stays");
   assert.equal((await frames(".problem.htm"))[0].held, false);
@@ -110,8 +121,6 @@ test("the feedback form's failure box lies on the form and holds it until Enter"
   await form.frame.locator("#btn_close").click();
   await gone(".problem.htm");
   await clickIn((await s.frameOf(".random.htm")).frame, "#btn_return");
-  const back = await s.frameOf(".mnkc.htm");
-  await clickIn(back.frame, "#btn_return");
   await home();
   assert.deepEqual(faults, []);
 });
