@@ -76,7 +76,7 @@ void WriteHead(PageWriter& page, const char* title, std::vector<std::string> ext
     pages::PageHead head;
     head.title = title;
     head.styles = {"style.css"};
-    head.script = pages::scripts::kRowHighlightById;
+    head.script = std::string(pages::scripts::kRowHighlightById) + pages::scripts::kTileKeys;
     head.preload = pages::FramePreload({"images/starttostudy_in.png", "images/btn_mnkc_out.png",
                                         "images/btn_random_out.png", "images/left_error_out.png",
                                         "images/clearexercise_in.png"});
