@@ -34,7 +34,7 @@ function(vestro_library target)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# vestro_test(<target> [SAMPLE] [OFFICE_CORPUS] [OFFICE_FIXTURES] [SHARDS <n>]
+# vestro_test(<target> [SAMPLE] [OFFICE_CORPUS] [OFFICE_FIXTURES] [SHARDS <n>] [TIMEOUT <s>]
 #             [DEPS <targets...>] [LABELS <labels...>] [ALONE <files...>])
 # Builds every .cpp of the calling test folder into one GoogleTest binary registered with CTest.
 # SAMPLE: its tests copy the sample installation the build prepares (tests/support/SampleHome.h),
@@ -43,9 +43,10 @@ endfunction()
 # grade the real tasks' office documents the build writes (VESTRO_OFFICE_FIXTURES_DIR). Both
 # kinds host the office's UNO runtime, whose threads LeakSanitizer's scan at exit now and then
 # crashes on (its tracer takes a SIGSEGV after every test passed); their leak scan is off, the
-# rest of AddressSanitizer stays on.
+# rest of AddressSanitizer stays on. TIMEOUT: each shard's own limit in seconds, for binaries whose
+# shards run for minutes on a loaded machine (the test command's --timeout is for the others).
 function(vestro_test target)
-  cmake_parse_arguments(ARG "SAMPLE;OFFICE_CORPUS;OFFICE_FIXTURES" "SHARDS" "DEPS;LABELS;ALONE"
+  cmake_parse_arguments(ARG "SAMPLE;OFFICE_CORPUS;OFFICE_FIXTURES" "SHARDS;TIMEOUT" "DEPS;LABELS;ALONE"
     ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${target} ${sources})
@@ -88,6 +89,9 @@ function(vestro_test target)
       GTEST_TOTAL_SHARDS=${shards} GTEST_SHARD_INDEX=${index})
     if(ARG_LABELS)
       set_property(TEST ${name} PROPERTY LABELS ${ARG_LABELS})
+    endif()
+    if(ARG_TIMEOUT)
+      set_property(TEST ${name} PROPERTY TIMEOUT ${ARG_TIMEOUT})
     endif()
   endforeach()
 endfunction()

@@ -29,8 +29,12 @@ bool EachRow(const char* sql, std::string& error, Row row) {
         return false;
     }
     try {
-        for (; !rs.IsEOF(); rs.MoveNext()) {
+        while (!rs.IsEOF()) {
             row(rs);
+            if (plat::db::Result moved = rs.MoveNext(); !moved) {
+                error = moved.error();
+                return false;
+            }
         }
     } catch (const plat::db::DbError& e) {
         error = e.what();

@@ -44,7 +44,7 @@ void ExamScreen::ShowMockExamHall() {
     head.title = "lomarin";
     head.styles = {"style.css", "lomarin.css"};
     head.menu = true;
-    head.script = pages::scripts::kRowHighlightById;
+    head.script = std::string(pages::scripts::kRowHighlightById) + pages::scripts::kTileKeys;
     head.preload = pages::FramePreload(
         {"images/starttostudy_in.png", "images/btn_mnkc_out.png", "images/btn_random_out.png",
          "images/left_error_out.png", "images/clearexercise_in.png", "images/starttest_red_in.png",

@@ -37,11 +37,14 @@ std::string Current(const char* id, const char* base, int width, int height) {
            "\" border=\"0\" /></a>";
 }
 
-// The top strip, the left navigation with `current` marked, up to the content block.
+// The top strip with the screen's name, the left navigation with `current` marked, up to the
+// content block.
 void WriteTop(PageWriter& page, const std::string& current) {
     const std::string drag = " onmousedown=\"window.external.onmousedown();\"";
+    const char* title = current == "left_hist" ? "历史随机试卷" : "随机试卷";
     page.Line("<div class=\"dyxx_top\">\r\n<div class=\"top\"><div class=\"obj_name\"" + drag +
-              ">" + Globals::GetSubjectName() + "</div><div class=\"dyxx_top_space\"" + drag +
+              ">" + Globals::GetSubjectName() + "</div>" + pages::ScreenTitle(title) +
+              "<div class=\"dyxx_top_space\"" + drag +
               "></div><div class=\"feedback\"><a href=\"#\" name=\"problem\" "
               "id=\"problem\">用户反馈</a></div>\r\n");
     page.Line("<div class=\"min_close\">" + Picture("btn_min", "btn_min", 22, 22) +
@@ -73,7 +76,7 @@ void WriteHead(PageWriter& page, const char* title, std::vector<std::string> ext
     pages::PageHead head;
     head.title = title;
     head.styles = {"style.css"};
-    head.script = pages::scripts::kRowHighlightById;
+    head.script = std::string(pages::scripts::kRowHighlightById) + pages::scripts::kTileKeys;
     head.preload = pages::FramePreload({"images/starttostudy_in.png", "images/btn_mnkc_out.png",
                                         "images/btn_random_out.png", "images/left_error_out.png",
                                         "images/clearexercise_in.png"});

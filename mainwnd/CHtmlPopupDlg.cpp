@@ -164,7 +164,11 @@ bool CHtmlPopupDlg::PreTranslateMessage(ui::Message& msg) {
         case ui::WM_KEYDOWN: {
             const auto vk = static_cast<ui::UINT>(msg.wParam);
             if (vk == ui::VK_RETURN || vk == ui::VK_ESCAPE) {
-                return true;  // a popup is never ended by Enter or Esc
+                // A popup is never ended by Enter or Esc; a box is answered by them.
+                if (IsBox()) {
+                    BoxKey(vk);
+                }
+                return true;
             }
             QuestionKey(vk);
             return HtmlDialog::PreTranslateMessage(msg);

@@ -89,6 +89,12 @@ public:
     static CHtmlPopupDlg* OpenClearFav();
     static CHtmlPopupDlg* OpenClearError();
     static CHtmlPopupDlg* OpenInSlide();
+    // A box: a new popup of the notices' size that lies above every window and holds the window
+    // it is owned by (`owner`, else the main window) until it is answered; Enter presses its
+    // OK, Esc its cancel (`cancel`: it has one) or else its OK. Hidden, its page not yet
+    // written: the caller writes it and places the box. Null when the window cannot be made.
+    static CHtmlPopupDlg* MakeBox(bool cancel, plat::ui::Window* owner = nullptr);
+    bool IsBox() const { return m_nBoxKeys != BoxKeys::None; }
     // The exercise question list, kept in the main window while it exists (null: one exists
     // already, or there is no main window). Opened from a popup (the side panel), it is owned by
     // that popup and stays above it, and goes with it.
@@ -203,6 +209,12 @@ private:
     static plat::html::ExternalTable MakeExternal(CHtmlPopupDlg* dlg);
     static CVestroDlg* Main();
     static CHtmlPopupDlg* OpenNotice(void (CHtmlPopupDlg::*writer)(), plat::ui::ZOrder z);
+    static CHtmlPopupDlg* OpenBox(void (CHtmlPopupDlg::*writer)());
+    // The answer tip in a box held by `owner`.
+    static void ShowAnswerTip(const std::string& picture, const std::string& text,
+                              plat::ui::Window* owner);
+    // Enter or Esc on a box: the button it presses.
+    void BoxKey(plat::ui::UINT vk);
 
     bool UrlHas(std::string_view text) const;
     // Runs a handler of the exam screen for this popup (0 without a main window), the popup kept
@@ -219,6 +231,9 @@ private:
     void DragTo(plat::Point screen);
     void EndDrag();
 
+    // What Enter and Esc press: nothing (every popup but a box), OK and cancel, or OK alone.
+    enum class BoxKeys { None, OkCancel, OkOnly };
+    BoxKeys m_nBoxKeys = BoxKeys::None;
     // Handlers of this popup waiting in a box: the popup is not freed under them.
     int m_nInHandler = 0;
     bool m_bDestroyPending = false;

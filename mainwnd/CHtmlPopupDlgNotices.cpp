@@ -109,20 +109,55 @@ CHtmlPopupDlg* CHtmlPopupDlg::OpenNotice(void (CHtmlPopupDlg::*writer)(), ui::ZO
     return popup;
 }
 
+CHtmlPopupDlg* CHtmlPopupDlg::MakeBox(bool cancel, ui::Window* owner) {
+    CHtmlPopupDlg* box = Create(owner);
+    if (box == nullptr) {
+        return nullptr;
+    }
+    box->m_nBoxKeys = cancel ? BoxKeys::OkCancel : BoxKeys::OkOnly;
+    box->SetHoldsOwner(true);
+    box->SizeTo(kNoticeWidth, kNoticeHeight);
+    return box;
+}
+
+CHtmlPopupDlg* CHtmlPopupDlg::OpenBox(void (CHtmlPopupDlg::*writer)()) {
+    CHtmlPopupDlg* box = MakeBox(true);
+    if (box == nullptr) {
+        return nullptr;
+    }
+    (box->*writer)();
+    box->PlaceCentred(ui::ZOrder::TopMost);  // shown even on its blank page
+    return box;
+}
+
+void CHtmlPopupDlg::BoxKey(ui::UINT vk) {
+    if (!IsWindowVisible()) {
+        return;  // answered already (a key repeated, or pressed twice before the box went)
+    }
+    if (vk == ui::VK_ESCAPE && m_nBoxKeys == BoxKeys::OkCancel) {
+        OnBtnClose();
+    } else {
+        OnBtnOk();
+    }
+}
+
+// The close confirmation, the hand-in notice and the two clearing confirmations are boxes: the
+// screen under them takes nothing until they are answered, so a second press of the button that
+// opened one cannot open another.
 CHtmlPopupDlg* CHtmlPopupDlg::OpenExit() {
-    return OpenNotice(&CHtmlPopupDlg::ShowExit, ui::ZOrder::Top);
+    return OpenBox(&CHtmlPopupDlg::ShowExit);
 }
 
 CHtmlPopupDlg* CHtmlPopupDlg::OpenNeedHandIn() {
-    return OpenNotice(&CHtmlPopupDlg::ShowNeedHandIn, ui::ZOrder::Top);
+    return OpenBox(&CHtmlPopupDlg::ShowNeedHandIn);
 }
 
 CHtmlPopupDlg* CHtmlPopupDlg::OpenClearFav() {
-    return OpenNotice(&CHtmlPopupDlg::ShowClearFav, ui::ZOrder::TopMost);
+    return OpenBox(&CHtmlPopupDlg::ShowClearFav);
 }
 
 CHtmlPopupDlg* CHtmlPopupDlg::OpenClearError() {
-    return OpenNotice(&CHtmlPopupDlg::ShowClearError, ui::ZOrder::TopMost);
+    return OpenBox(&CHtmlPopupDlg::ShowClearError);
 }
 
 CHtmlPopupDlg* CHtmlPopupDlg::OpenInSlide() {

@@ -57,8 +57,10 @@ void CHtmlPopupDlg::OnProblemReply(ui::WPARAM kind) {
     if (!answer) {
         return;
     }
-    showtip(answer->picture, answer->text);
     if (answer->sent) {
         Close();  // the report is in; what the learner typed is kept otherwise
+        ShowAnswerTip(answer->picture, answer->text, nullptr);  // over the main window
+    } else {
+        showtip(answer->picture, answer->text);  // over the form, which it holds
     }
 }

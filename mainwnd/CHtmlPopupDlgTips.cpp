@@ -27,17 +27,23 @@ CHtmlPopupDlg* NewTipPopup(int cx, int cy) {
 }  // namespace
 
 void CHtmlPopupDlg::showtip(const std::string& picture, const std::string& text) {
+    ShowAnswerTip(picture, text, this);  // held by the page that asked for it
+}
+
+void CHtmlPopupDlg::ShowAnswerTip(const std::string& picture, const std::string& text,
+                                  ui::Window* owner) {
     // The picture is one file of images/; a name that would reach elsewhere shows none.
     const std::string icon =
         plat::paths::IsPlainName(picture) && picture.find_first_of("\"'<>&") == std::string::npos
             ? "images/" + picture
             : std::string();
-    const std::string path = WritePageFile(kAnswerTipFile, pp::Notice(icon, text, false));
-    if (path.empty()) {
-        return;  // no tip
-    }
-    CHtmlPopupDlg* tip = NewTipPopup(kNoticeWidth, kNoticeHeight);
+    CHtmlPopupDlg* tip = MakeBox(false, owner);
     if (tip == nullptr) {
+        return;
+    }
+    const std::string path = tip->WritePageFile(kAnswerTipFile, pp::Notice(icon, text, false));
+    if (path.empty()) {
+        tip->Close();  // no tip
         return;
     }
     tip->PlaceCentred(ui::ZOrder::TopMost);

@@ -95,41 +95,56 @@ inline constexpr const char* kRowClickStart =
     "  }\r\n"
     "  selitem = aa;\r\n";
 
+// The end of `clk(aa)` on a list the keyboard works: the chosen row scrolls into view and
+// keeps the focus when a row had it.
+inline constexpr const char* kRowClickFollow =
+    "  var tr = document.getElementById('tr' + aa);\r\n"
+    "  if (tr && tr.scrollIntoView) tr.scrollIntoView({block: 'nearest'});\r\n"
+    "  if (tr && document.activeElement && document.activeElement.matches('tr[id^=tr]')) "
+    "tr.focus();\r\n"
+    "}\r\n";
+
+// The keyboard on a question list: the arrow keys move the chosen row (`clk`) and Enter opens
+// it, unless the focus is in a field or on a button; `rowchosen()` says whether a row is chosen.
+inline constexpr const char* kRowKeys =
+    "document.addEventListener('keydown', function (e) {\r\n"
+    "  var a = document.activeElement;\r\n"
+    "  var onRow = a && a.matches && a.matches('tr[id^=tr]');\r\n"
+    "  if (a && a !== document.body && !onRow &&\r\n"
+    "      a.matches('input, textarea, select, [role=button], a[href]')) return;\r\n"
+    "  var n = document.querySelectorAll('tr[id^=tr]').length;\r\n"
+    "  if (n == 0) return;\r\n"
+    "  if (e.key == 'ArrowDown' || e.key == 'ArrowUp') {\r\n"
+    "    e.preventDefault();\r\n"
+    "    var next = !rowchosen() ? 0 : selitem + (e.key == 'ArrowDown' ? 1 : -1);\r\n"
+    "    clk(Math.max(0, Math.min(n - 1, next)));\r\n"
+    "  } else if (e.key == 'Enter' && rowchosen()) {\r\n"
+    "    e.preventDefault();\r\n"
+    "    e.stopPropagation();\r\n"
+    "    window.external.JSMoveTo(String(selitem));\r\n"
+    "  }\r\n"
+    "});\r\n";
+
 // The question lists' row highlight: `clk(aa)` as above, `selitem` (for the start picture) 0
-// until a row is clicked.
+// until a row is clicked; the keyboard works the list as unit study's does.
 inline std::string RowHighlight() {
-    return std::string("var selitem = 0;\r\n") + kRowClickStart + "}\r\n";
+    return std::string(
+               "var selitem = 0, rowpicked = false;\r\n"
+               "function rowchosen() { return rowpicked; }\r\n") +
+           kRowClickStart + "  rowpicked = true;\r\n" + kRowClickFollow + kRowKeys;
 }
 
 // The unit-study list's row highlight: `clk(aa)` as above, and the chosen row kept in the
 // hidden field "exer_row" too, which 开始学习 reads. The arrow keys move the chosen row (and
 // scroll it into view) and Enter opens it, unless the focus is in a field or on a button.
 inline std::string RowSelectKept() {
-    return std::string("var selitem = -1;\r\n") + kRowClickStart +
+    return std::string(
+               "var selitem = -1;\r\n"
+               "function rowchosen() { return selitem >= 0; }\r\n") +
+           kRowClickStart +
            "  var f = document.getElementById('exer_row');\r\n"
-           "  if (f) f.value = aa;\r\n"
-           "  var tr = document.getElementById('tr' + aa);\r\n"
-           "  if (tr && tr.scrollIntoView) tr.scrollIntoView({block: 'nearest'});\r\n"
-           "  if (tr && document.activeElement && document.activeElement.matches('tr[id^=tr]')) "
-           "tr.focus();\r\n"
-           "}\r\n"
-           "document.addEventListener('keydown', function (e) {\r\n"
-           "  var a = document.activeElement;\r\n"
-           "  var onRow = a && a.matches && a.matches('tr[id^=tr]');\r\n"
-           "  if (a && a !== document.body && !onRow &&\r\n"
-           "      a.matches('input, textarea, select, [role=button], a[href]')) return;\r\n"
-           "  var n = document.querySelectorAll('tr[id^=tr]').length;\r\n"
-           "  if (n == 0) return;\r\n"
-           "  if (e.key == 'ArrowDown' || e.key == 'ArrowUp') {\r\n"
-           "    e.preventDefault();\r\n"
-           "    var next = selitem < 0 ? 0 : selitem + (e.key == 'ArrowDown' ? 1 : -1);\r\n"
-           "    clk(Math.max(0, Math.min(n - 1, next)));\r\n"
-           "  } else if (e.key == 'Enter' && selitem >= 0) {\r\n"
-           "    e.preventDefault();\r\n"
-           "    e.stopPropagation();\r\n"
-           "    window.external.JSMoveTo(String(selitem));\r\n"
-           "  }\r\n"
-           "});\r\n";
+           "  if (f) f.value = aa;\r\n" +
+           kRowClickFollow + kRowKeys;
 }
 
 // The paper lists' row highlight: `clk(row)` paints every row "#fff" and the row with id
@@ -141,5 +156,38 @@ inline constexpr const char* kRowHighlightById =
     "  var tr = document.getElementById('tr' + row);\r\n"
     "  if (tr) tr.style.backgroundColor = '#c4e8ff';\r\n"
     "}\r\n";
+
+// The keyboard on a page of paper tiles (the hall, the random papers' history): the arrow keys
+// move the focus from tile to tile (left and right in reading order, up and down to the nearest
+// tile of the row above or below) onto its start link, which Enter presses. Keys in a field or
+// on another button are left alone.
+inline constexpr const char* kTileKeys =
+    "document.addEventListener('keydown', function (e) {\r\n"
+    "  if (!/^Arrow(Left|Right|Up|Down)$/.test(e.key) || e.ctrlKey || e.altKey) return;\r\n"
+    "  var links = Array.prototype.slice.call("
+    "document.querySelectorAll('.mnkc_list li .btn_strat > a'));\r\n"
+    "  if (!links.length) return;\r\n"
+    "  var a = document.activeElement, at = links.indexOf(a);\r\n"
+    "  if (at < 0 && a && a !== document.body && "
+    "a.matches('input, textarea, select, [role=button], a[href]')) return;\r\n"
+    "  e.preventDefault();\r\n"
+    "  var next = 0;\r\n"
+    "  if (at >= 0 && (e.key == 'ArrowLeft' || e.key == 'ArrowRight')) {\r\n"
+    "    next = Math.max(0, Math.min(links.length - 1, at + (e.key == 'ArrowRight' ? 1 : -1)));\r\n"
+    "  } else if (at >= 0) {\r\n"
+    "    var here = links[at].closest('li').getBoundingClientRect(), best = -1, score = 0;\r\n"
+    "    links.forEach(function (l, i) {\r\n"
+    "      var r = l.closest('li').getBoundingClientRect();\r\n"
+    "      var dy = e.key == 'ArrowDown' ? r.top - here.top : here.top - r.top;\r\n"
+    "      if (dy < 1) return;\r\n"
+    "      var s = dy * 10000 + Math.abs(r.left - here.left);\r\n"
+    "      if (best < 0 || s < score) { best = i; score = s; }\r\n"
+    "    });\r\n"
+    "    next = best < 0 ? at : best;\r\n"
+    "  }\r\n"
+    "  links[next].focus();\r\n"
+    "  if (links[next].scrollIntoView) links[next].closest('li').scrollIntoView({block: "
+    "'nearest'});\r\n"
+    "});\r\n";
 
 }  // namespace pages::scripts

@@ -443,6 +443,31 @@ std::vector<Window*> Desktop::TopLevels() {
     return out;
 }
 
+Hwnd Desktop::GetInputPage(Hwnd page) {
+    Window* w = tree_.Find(page);
+    if (w == nullptr) {
+        return page;
+    }
+    Window* top = w->GetTopLevel();
+    if (top->IsWindowEnabled()) {
+        return page;
+    }
+    const std::vector<Hwnd> tops = tree_.TopLevels();  // bottom to top
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
+        Window* c = tree_.Find(*it);
+        if (c == nullptr || c == top || !c->IsVisibleFlag() || c->IsIconic() ||
+            !c->IsWindowEnabled()) {
+            continue;
+        }
+        for (Window* o = c->GetOwner(); o != nullptr; o = o->GetOwner()) {
+            if (o == top) {
+                return *it;
+            }
+        }
+    }
+    return page;
+}
+
 std::vector<Window*> Desktop::MinimisedTopLevels() {
     std::vector<Window*> out;
     for (Hwnd h : tree_.TopLevels()) {

@@ -173,6 +173,11 @@ public:
     std::vector<Window*> MinimisedTopLevels();
     // Every top-level window, shown or not, bottom to top.
     std::vector<Window*> TopLevels();
+    // The window that takes the keys made on the page of window `page`: that window, or, while
+    // its top-level window is disabled under a window it owns (a box that holds it, a modal
+    // dialog), the topmost visible, enabled window owned by it, directly or through others.
+    // `page` itself when no such window shows.
+    Hwnd GetInputPage(Hwnd page);
     void MarkDisplayChanged() { display_changed_ = true; }
     // The image list drag in progress, if any.
     DragImage& Drag() { return drag_; }

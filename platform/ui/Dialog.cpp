@@ -93,12 +93,40 @@ void Dialog::EndDialog(int result) {
     }
 }
 
+void Dialog::SetHoldsOwner(bool hold) {
+    holds_owner_ = hold;
+    HoldOwner(hold && IsWindow() && IsVisibleFlag());
+}
+
+void Dialog::HoldOwner(bool hold) {
+    if (hold && holds_owner_ && held_ == kNoWindow && !IsChild()) {
+        Window* owner = GetOwner();
+        Window* top = owner != nullptr ? owner->GetTopLevel() : nullptr;
+        if (top != nullptr && top->IsWindowEnabled()) {
+            held_ = top->GetSafeHwnd();
+            top->EnableWindow(false);
+        }
+    } else if (!hold && held_ != kNoWindow) {
+        const Hwnd held = held_;
+        held_ = kNoWindow;
+        if (Window* top = Window::FromHandle(held)) {
+            top->EnableWindow(true);
+        }
+    }
+}
+
 LRESULT Dialog::WindowProc(Message& msg) {
     if (msg.message == WM_INITDIALOG) {
         return OnInitDialog() ? 1 : 0;
     }
-    if (msg.message == WM_DESTROY && modal_ != nullptr) {
-        modal_->Complete(IDCANCEL);  // destroyed without EndDialog: its loop must still end
+    if (msg.message == WM_SHOWWINDOW) {
+        HoldOwner(msg.wParam != 0);
+    }
+    if (msg.message == WM_DESTROY) {
+        HoldOwner(false);
+        if (modal_ != nullptr) {
+            modal_->Complete(IDCANCEL);  // destroyed without EndDialog: its loop must still end
+        }
     }
     return Window::WindowProc(msg);
 }

@@ -27,6 +27,12 @@ public:
     int DoModal(Window* owner = nullptr);
     void EndDialog(int result);
     bool IsModal() const { return modal_ != nullptr; }
+    // A modeless dialog that holds its owner, as a modal one does without a loop of its own:
+    // while it shows, its owner's top-level window is disabled (it takes no clicks, and the keys
+    // made on it come here, Desktop::GetInputPage), and enabled again when the dialog hides or
+    // goes. An owner disabled already is left as it is.
+    void SetHoldsOwner(bool hold);
+    bool HoldsOwner() const { return holds_owner_; }
 
     // The dialog manager's keys for this dialog and its controls.
     bool IsDialogMessage(Message& msg);
@@ -48,10 +54,14 @@ private:
     bool CreateFromTemplate(Window* parent, bool visible);
     Window* NextTabStop(Window* from, bool backwards) const;
     void FocusFirstControl();
+    // Disables the owner (`hold`) or gives back the owner this dialog disabled.
+    void HoldOwner(bool hold);
 
     DialogTemplate template_;
     std::shared_ptr<ModalCompletion> modal_;
     bool focus_first_ = false;
+    bool holds_owner_ = false;
+    Hwnd held_ = kNoWindow;  // the owner this dialog disabled
 };
 
 }  // namespace plat::ui

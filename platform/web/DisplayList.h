@@ -26,6 +26,8 @@ struct Surface {
     std::vector<plat::html::ElementChange> changes;
     // Pages: the page's video element as the program wants it.
     std::optional<plat::html::VideoWanted> video;
+    // Pages: a box holds the page's window (its keys go to the box, its clicks to nobody).
+    bool held = false;
 };
 
 struct PromptItem {

@@ -122,6 +122,7 @@ json ToJson(const DisplayList& list) {
                   {"z", s.z},         {"version", s.version}};
         if (s.kind == Surface::Kind::Html) {
             o["page"] = s.page;
+            o["held"] = s.held;
             json changes = json::array();
             for (const auto& c : s.changes) {
                 changes.push_back({{"id", c.id},

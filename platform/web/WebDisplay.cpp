@@ -326,6 +326,7 @@ void WebDisplay::AddWindow(ui::Window* w, DisplayList& list, int& z) {
         s.page = page->file.filename().string();
         s.changes = h->PageChanges();
         s.video = h->browser().video();
+        s.held = ui::Desktop::Get().GetInputPage(w->GetSafeHwnd()) != w->GetSafeHwnd();
         building_pages_[s.id] = page;
         list.surfaces.push_back(s);
         // The windows laid over the page: each non-HTML child is a picture of its own.
@@ -516,11 +517,19 @@ void WebDisplay::ShowMessageBox(const ui::MessageBoxRequest& request,
     p.prompt.default_answer = (request.type & ui::MB_TYPEMASK) == ui::MB_CANCELONLY
                                   ? -1
                                   : ui::DefaultMessageBoxButton(request.type);
+    // Esc answers Cancel, else No, else OK on a box with only OK; a box of other buttons
+    // (Abort, Retry, Ignore) is only answered by a button.
     for (const auto& b : p.prompt.items) {
         p.answers.push_back(b.id);
-        if (b.id == ui::IDCANCEL || (p.prompt.items.size() == 1 && b.id == ui::IDOK)) {
-            p.prompt.cancel = b.id;  // Esc answers Cancel, or OK on a box with only OK
+    }
+    for (int cancel : {ui::IDCANCEL, ui::IDNO}) {
+        if (p.prompt.cancel < 0 &&
+            std::find(p.answers.begin(), p.answers.end(), cancel) != p.answers.end()) {
+            p.prompt.cancel = cancel;
         }
+    }
+    if (p.prompt.cancel < 0 && p.answers.size() == 1 && p.answers[0] == ui::IDOK) {
+        p.prompt.cancel = ui::IDOK;
     }
     p.done = std::move(done);
     AddPrompt(std::move(p));
@@ -648,12 +657,15 @@ void WebDisplay::OnInput(const ClientInput& in) {
     }
     if (in.surface != 0 &&
         (in.kind == ClientInput::Kind::KeyDown || in.kind == ClientInput::Kind::KeyUp)) {
-        // A key pressed in a page goes to that page's window, as it would in a browser control.
-        ui::Hwnd target = static_cast<ui::Hwnd>(in.surface);
-        RunInInputOrder([target] {
+        // A key pressed in a page goes to that page's window, as it would in a browser control;
+        // in a page that a box holds, to the box.
+        const ui::Hwnd page = static_cast<ui::Hwnd>(in.surface);
+        RunInInputOrder([page] {
+            ui::Desktop& desktop = ui::Desktop::Get();
+            const ui::Hwnd target = desktop.GetInputPage(page);
             ui::Window* w = ui::Window::FromHandle(target);
-            if (w && w->IsWindowVisible() && ui::Desktop::Get().GetFocus() != target) {
-                ui::Desktop::Get().SetFocus(target);
+            if (w && w->IsWindowVisible() && desktop.GetFocus() != target) {
+                desktop.SetFocus(target);
             }
         });
     }
@@ -719,9 +731,10 @@ void WebDisplay::OnDomEvent(int surface, const plat::html::DomEvent& event) {
     std::lock_guard input_lock(input_mutex_);
     RunInInputOrder([target, event] {
         // A page in a disabled window (under a modal box) takes no clicks, as the window
-        // itself takes no input then.
+        // itself takes no input then; nor does a page whose window has been hidden since (a
+        // box answered by a key before the click the same key made on it).
         auto* h = dynamic_cast<plat::html::HtmlDialog*>(ui::Window::FromHandle(target));
-        if (h != nullptr && h->GetTopLevel()->IsWindowEnabled()) {
+        if (h != nullptr && h->GetTopLevel()->IsWindowEnabled() && h->IsWindowVisible()) {
             h->OnPageEvent(event);
         }
     });
@@ -742,7 +755,11 @@ std::optional<std::string> WebDisplay::OnExternalCall(int surface, long generati
         RunInInputOrder([call, target, generation, method, args, form] {
             std::optional<std::string> result;
             if (auto* h = dynamic_cast<plat::html::HtmlDialog*>(ui::Window::FromHandle(target))) {
-                result = h->OnExternalCall(generation, method, args, form);
+                // A page that a box holds runs nothing of the program's until the box is
+                // answered; its script gets an empty answer.
+                result = ui::Desktop::Get().GetInputPage(target) != target
+                             ? std::optional<std::string>(std::string())
+                             : h->OnExternalCall(generation, method, args, form);
             }
             std::lock_guard lock(call->mutex);
             if (!call->done) {

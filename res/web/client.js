@@ -433,6 +433,7 @@
       attachFrames();
     });
     renderPrompts(list.prompts || []);
+    holdPages(list);
     renderTaskbar(list.minimised || []);
   }
 
@@ -828,11 +829,70 @@
         box.tabIndex = -1;
         box.focus();
       }
+      // The box is modal: a press beside it neither answers it nor takes the focus from it.
+      backdrop.addEventListener("mousedown", function (e) {
+        if (!box.contains(e.target)) e.preventDefault();
+      });
+      backdrop.addEventListener("keydown", function (e) { boxKey(p, buttons, e); });
     }
     backdrop.addEventListener("keydown", function (e) {
       if (e.key === "Escape" && p.cancel >= 0) answer(p, p.cancel);
       e.stopPropagation();
     });
+  }
+
+  // A page that a box holds keeps no keyboard: it gives the focus up to the topmost page that
+  // is not held (the box) when it is held, and again whenever it takes the focus (a press on it,
+  // which the program drops), so that its fields and scripts never see the keys meant for the
+  // box.
+  var boxFrame = null;
+  function toBox() {
+    var a = document.activeElement;
+    if (boxFrame && a && a.classList && a.classList.contains("held")) {
+      try { boxFrame.contentWindow.focus(); } catch (e) { /* still loading */ }
+    }
+  }
+  function holdPages(list) {
+    boxFrame = null;
+    list.surfaces.forEach(function (s) {
+      var entry = surfaces[s.id];
+      if (!entry || s.kind !== "html") return;
+      var held = !!s.held;
+      entry.el.classList.toggle("held", held);
+      if (!held) {
+        boxFrame = entry.el;  // bottom to top: the last is the topmost
+        return;
+      }
+      try {
+        var w = entry.el.contentWindow;
+        if (w && !w.__vestroHeldWatch) {
+          w.__vestroHeldWatch = true;
+          w.addEventListener("focus", function () { setTimeout(toBox, 0); }, true);
+        }
+      } catch (e) { /* still loading */ }
+    });
+    toBox();
+  }
+
+  // A message box keeps every key until it is answered: Enter presses the focused button, or
+  // the default one; Tab and the arrow keys move between the buttons (Esc: renderPrompts).
+  function boxKey(p, buttons, e) {
+    var all = Array.prototype.slice.call(buttons.querySelectorAll("button"));
+    var at = all.indexOf(document.activeElement);
+    if (e.key === "Enter") {
+      e.preventDefault();
+      var pressed = at >= 0 ? all[at] : p["default"] < 0 ? null :
+        buttons.querySelector('button[data-answer="' + p["default"] + '"]');
+      if (pressed) pressed.click();
+    } else if (e.key === "Tab" || /^Arrow(Left|Right|Up|Down)$/.test(e.key)) {
+      e.preventDefault();
+      if (!all.length) return;
+      var back = e.key === "Tab" ? e.shiftKey : e.key === "ArrowLeft" || e.key === "ArrowUp";
+      var next = at < 0 ? (back ? all.length - 1 : 0) : (at + (back ? all.length - 1 : 1)) % all.length;
+      all[next].focus();
+    } else if (e.key !== "Escape" && e.key !== " ") {
+      e.preventDefault();  // nothing else reaches the pages or the program under the box
+    }
   }
 
   // ---- Input ----

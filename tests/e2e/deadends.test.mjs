@@ -84,7 +84,7 @@ test("a paper's review leads back to the hall from its side panel", async () => 
   await hall.frame.locator("#test1").click();
   const login = await s.frameOf(".login.htm");
   await login.frame.locator("#btn_login").click();
-  const control = await s.frameOf(".control.htm", 30000);
+  const control = await s.frameOf(".control.htm");
   // Handed in at once, from the exam panel.
   await control.frame.locator("#btn_finish").click();
   await s.answerYes();
@@ -217,7 +217,7 @@ test("a demonstration finishes under the notices of refused clicks", async () =>
   // written for the finished question, and the panel still shows question 1.
   await s.until(async () => (await page.$$("[data-kind=pointer]")).length === 0,
     "the demonstration's end", 90000);
-  await s.frameOf(".exerplay.htm", 30000);
+  await s.frameOf(".exerplay.htm");
   // Its last frame has no hint to show; an earlier one would show its bubble.
   await page.waitForTimeout(500);
   assert.equal(await s.shows(".help"), false, "1007 stands at its last frame");

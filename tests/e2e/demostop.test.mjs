@@ -28,7 +28,7 @@ test("F11 during a ripple keeps its click from the question", async () => {
   await s.until(async () => (await pointers()) === 0, "the ripple of the first click", 30000);
   await s.page.keyboard.press("F11");
   // The demonstration ends: the exercise page is written for the question as it stands.
-  const exercise = await s.frameOf(".exerplay.htm", 15000);
+  const exercise = await s.frameOf(".exerplay.htm");
   assert.ok(exercise);
   let box;
   await s.until(async () => !!(box = await s.frameBox()), "the question's frame");

@@ -24,7 +24,7 @@ async function logIn() {
   const login = await s.frameOf(".login.htm");
   await login.frame.locator("#btn_login").click();
   await s.frameOf(".loading.htm");
-  await s.frameOf(".TestPlay.htm", 15000);
+  await s.frameOf(".TestPlay.htm");
   return s.frameOf(".control.htm");
 }
 

@@ -41,7 +41,7 @@ test("labelled login fields, and the exam panel beside the question's frame", as
   assert.equal(await login.frame.evaluate(() => document.activeElement.id), "edit_sfz");
 
   await login.frame.locator("#btn_login").click();
-  await s.frameOf(".TestPlay.htm", 15000);
+  await s.frameOf(".TestPlay.htm");
   await s.frameOf(".control.htm");
   let frame, panel;
   await s.until(async () => (frame = await s.frameBox()) && frame.width > 700 &&

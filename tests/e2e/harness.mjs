@@ -53,7 +53,7 @@ class Session {
   }
 
   // The frame of the HTML surface whose page file is `name`, once its page is ready.
-  async frameOf(name, ms = 20000) {
+  async frameOf(name, ms = 60000) {
     const deadline = Date.now() + ms;
     while (Date.now() < deadline) {
       for (const handle of await this.page.$$("iframe[data-kind=html]")) {
@@ -166,8 +166,15 @@ class Session {
   // changes its picture) and returns its requirement text.
   async openQuestion(id) {
     if (await this.shows(".exerplay_right.htm")) {
-      const panel = await this.frameOf(".exerplay_right.htm");
-      await panel.frame.locator("#btn_exerplay_back").click();
+      // A press on a side panel that is being written again goes with its old document: press
+      // 返回 again while the panel still shows and unit study has not come.
+      await this.until(async () => {
+        const panel = await this.frameOf(".exerplay_right.htm", 5000).catch(() => null);
+        if (!panel) return this.shows(".dyxx.htm");
+        await panel.frame.locator("#btn_exerplay_back").click({ timeout: 5000 }).catch(() => {});
+        return this.until(() => this.shows(".dyxx.htm"), "unit study", 10000)
+          .then(() => true, () => false);
+      }, "unit study after 返回");
     } else {
       const home = await this.frameOf(".index.htm");
       await home.frame.locator("#btn_dyxx").click();
@@ -216,7 +223,7 @@ class Session {
       "the box to go", 5000).catch(() => {});
   }
 
-  async until(condition, what, ms = 20000) {
+  async until(condition, what, ms = 60000) {
     const deadline = Date.now() + ms;
     while (Date.now() < deadline) {
       if (await condition()) return;

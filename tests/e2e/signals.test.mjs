@@ -53,7 +53,7 @@ const states = [
       const login = await s.frameOf(".login.htm");
       await login.frame.locator("#btn_login").click();
       // The panel counts the exam's minutes down beside question 1001 on its frame.
-      await s.frameOf(".control.htm", 15000);
+      await s.frameOf(".control.htm");
       await s.until(async () => { const b = await s.frameBox(); return b && b.width > 700; },
         "the question's frame");
     },

@@ -21,8 +21,9 @@ constexpr plat::Color kTeal = plat::RGB(0, 110, 112);
 
 enum class State { Out, In, Click };
 
+// `size` is the caption's size, or 0 for the largest that fits the button.
 std::string Draw(const fs::path& file, int width, int height, plat::Color color,
-                 const std::string& caption, State state) {
+                 const std::string& caption, State state, int size = 0) {
     gfx::Bitmap b(width, height, picture::kPage);
     gfx::Canvas c(b);
     const plat::Color ground = state == State::Out  ? color
@@ -31,7 +32,8 @@ std::string Draw(const fs::path& file, int width, int height, plat::Color color,
     picture::RoundRect(c, plat::Rect{0, 0, width, height}, std::min(width, height) / 6 + 1, ground);
     if (!caption.empty()) {
         picture::Text(c, caption, plat::Rect{0, 0, width, height},
-                      std::max(8, std::min(height * 11 / 25, width / 4)), true, picture::kWhite);
+                      size > 0 ? size : std::max(8, std::min(height * 11 / 25, width / 4)), true,
+                      picture::kWhite);
     }
     return picture::SavePng(file, b);
 }
@@ -56,6 +58,7 @@ struct PictureButton {
     plat::Color color;
     const char* caption;
     std::vector<State> states;
+    int caption_size = 0;  // 0: the largest that fits
 };
 
 const char* Ending(State s) {
@@ -80,11 +83,13 @@ std::string WriteExamPictures(const fs::path& resource) {
         {"starttest_red", 100, 35, kRed, "开始考试", hover},
         {"randomstart", 120, 40, kGreen, "生成试卷", hover},
         {"sjstart", 120, 40, kGreen, "生成试卷", {State::In}},  // preloaded by the random page
-        {"mnkc", 110, 90, kGreen, "模拟考场", {State::Click}},
-        {"back", 110, 90, kSlate, "返回", {State::Out}},
-        {"xx", 110, 90, kBlue, "单元学习", {State::Out}},
-        {"sc", 110, 90, plat::RGB(240, 160, 40), "收藏夹", {State::Out}},
-        {"fx", 110, 90, plat::RGB(140, 90, 190), "学习统计", {State::Out}},
+        // The header tiles of random papers and their history, shown smaller than drawn: their
+        // captions keep a margin to the tile's edges, so that side by side they read apart.
+        {"mnkc", 110, 90, kGreen, "模拟考场", {State::Click}, 20},
+        {"back", 110, 90, kSlate, "返回", {State::Out}, 20},
+        {"xx", 110, 90, kBlue, "单元学习", {State::Out}, 20},
+        {"sc", 110, 90, plat::RGB(240, 160, 40), "收藏夹", {State::Out}, 20},
+        {"fx", 110, 90, plat::RGB(140, 90, 190), "学习统计", {State::Out}, 20},
         // The score page's three buttons (backgrounds of the style sheet).
         {"btn_ksover_wrong", 140, 40, kRed, "本次错题复习", press},
         {"btn_ksover_tm", 140, 40, kBlue, "本次考题复习", press},
@@ -105,7 +110,7 @@ std::string WriteExamPictures(const fs::path& resource) {
     for (const PictureButton& s : buttons) {
         for (State state : s.states) {
             const std::string err = Draw(images / (std::string(s.base) + Ending(state)), s.width,
-                                         s.height, s.color, s.caption, state);
+                                         s.height, s.color, s.caption, state, s.caption_size);
             if (!err.empty()) {
                 return err;
             }

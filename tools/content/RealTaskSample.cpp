@@ -41,19 +41,21 @@ using graders::Family;
 constexpr std::string_view kPageStyle =
     "<style type=\"text/css\">\r\n"
     ".zt_main { width: 990px; margin: 0 auto; padding-top: 8px; }\r\n"
-    ".zt_intro { height: 36px; line-height: 36px; font-size: 14px; color: #35506e; }\r\n"
+    ".zt_intro { height: 36px; line-height: 36px; font-size: 14px; color: #28384f; }\r\n"
     ".zt_box { height: 470px; }\r\n"
     ".zt_table { width: 970px; }\r\n"
     ".zt_table tr.family td { height: 34px; font-size: 14px; font-weight: bold; color: #fff;"
-    " background: #4f77a8; padding-left: 12px; }\r\n"
+    " background: #40567a; padding-left: 12px; }\r\n"
     ".zt_table tr.task td { padding: 8px 10px; border-bottom: 1px solid #eef2f7;"
     " vertical-align: top; }\r\n"
-    ".zt_table td.title { font-size: 14px; font-weight: bold; color: #35506e; }\r\n"
+    ".zt_table td.title { font-size: 14px; font-weight: bold; color: #28384f; }\r\n"
     ".zt_table .statement { margin-top: 4px; font-size: 12px; font-weight: normal;"
     " color: #333; line-height: 20px; }\r\n"
     ".zt_table td.buttons { width: 300px; }\r\n"
-    ".zt_table td.buttons input { margin: 2px 4px 2px 0; padding: 2px 8px; font-size: 12px;"
-    " cursor: pointer; }\r\n"
+    ".zt_table td.buttons input { height: 26px; margin: 2px 4px 2px 0; padding: 0 10px;"
+    " font-size: 12px; font-family: inherit; color: #fff; background: #2684d6; border: 0;"
+    " border-radius: 3px; cursor: pointer; }\r\n"
+    ".zt_table td.buttons input:hover { background: #1a5fa0; }\r\n"
     "</style>\r\n";
 
 // A data text as page text, its line ends as line breaks.

@@ -1,8 +1,10 @@
 // The confirmation and notice popups over the main window: where they appear, what their
 // buttons do, and how they go away.
 
+#include "app/CSplashWnd.h"
 #include "app/CTM.h"
 #include "platform/ui/Api.h"
+#include "platform/ui/VirtualKeys.h"
 #include "tests/mainwnd/StartupFixture.h"
 #include "tests/mainwnd/popup/PopupTestSupport.h"
 
@@ -31,6 +33,53 @@ TEST_F(Notices, TheCloseButtonAsksInAPopupWhoseCancelKeepsTheProgramAndWhoseOkEn
     EXPECT_EQ("0", plat::ReadIniString(home / "cfg.ini", "Settings", "isKnown2", "absent", 64));
 }
 
+// The close confirmation is a box: it holds the main window while it shows (nothing under it
+// takes a click, and × cannot open a second one), Esc answers it with its cancel and Enter with
+// OK, which closes the program; the answer tip, with OK alone, takes both keys as OK.
+TEST_F(Notices, ABoxHoldsTheMainWindowAndTakesEnterAndEsc) {
+    RunApp([&](CVestroDlg& dlg) {
+        // A key the learner makes on the main window's page, as the display hands it on.
+        auto key = [&](int vk) {
+            ui::SetFocus(ui::Desktop::Get().GetInputPage(dlg.GetSafeHwnd()));
+            desk.key(vk);
+            desk.pump();
+        };
+        CSplashWnd::Hide();  // or the start-up picture takes the keys
+        dlg.OnBtnClose();
+        CHtmlPopupDlg* box = VisiblePopups().at(0);
+        EXPECT_TRUE(box->IsBox());
+        EXPECT_FALSE(dlg.IsWindowEnabled());
+        EXPECT_EQ(box->GetSafeHwnd(), ui::Desktop::Get().GetInputPage(dlg.GetSafeHwnd()));
+        key(ui::VK_ESCAPE);
+        EXPECT_TRUE(VisiblePopups().empty());
+        EXPECT_TRUE(dlg.IsWindowEnabled());
+        EXPECT_TRUE(dlg.IsWindowVisible());
+
+        CHtmlPopupDlg* form = CHtmlPopupDlg::OpenInSlide();  // a plain notice: no box
+        EXPECT_FALSE(form->IsBox());
+        EXPECT_TRUE(dlg.IsWindowEnabled());
+        Call(*form, "showtip", {"xx.png", "问题提交失败！"});
+        CHtmlPopupDlg* tip = VisiblePopups().back();
+        EXPECT_EQ(form, tip->GetOwner());  // on the page that asked, which it holds
+        EXPECT_FALSE(form->IsWindowEnabled());
+        EXPECT_TRUE(dlg.IsWindowEnabled());
+        // Keys on the form's page: the tip takes them.
+        ui::SetFocus(ui::Desktop::Get().GetInputPage(form->GetSafeHwnd()));
+        desk.key(ui::VK_ESCAPE);
+        desk.key(ui::VK_RETURN);  // on the form now, which is no box: nothing
+        desk.pump();
+        EXPECT_EQ(std::vector<CHtmlPopupDlg*>{form}, VisiblePopups());
+        EXPECT_TRUE(form->IsWindowEnabled());
+        Click(*form, "btn_close");
+        desk.pump();
+
+        dlg.OnBtnClose();
+        ASSERT_EQ(1u, VisiblePopups().size());
+        key(ui::VK_RETURN);  // OK: the main window closes
+    });
+    EXPECT_EQ("0", plat::ReadIniString(home / "cfg.ini", "Settings", "isKnown2", "absent", 64));
+}
+
 // Every caller's size, place and z-order on a 1024x768 screen, over the main window.
 TEST_F(Notices, PopupsAppearAtTheirSizesAndPlacesAboveTheMainWindow) {
     RunApp([&](CVestroDlg& dlg) {
@@ -42,11 +91,11 @@ TEST_F(Notices, PopupsAppearAtTheirSizesAndPlacesAboveTheMainWindow) {
             const char* closer;
         };
         const Case cases[] = {
-            {"exit", &CHtmlPopupDlg::OpenExit, {332, 264, 692, 504}, false, "btn_close"},
+            {"exit", &CHtmlPopupDlg::OpenExit, {332, 264, 692, 504}, true, "btn_close"},
             {"need hand-in",
              &CHtmlPopupDlg::OpenNeedHandIn,
              {332, 264, 692, 504},
-             false,
+             true,
              "btn_close"},
             {"in slide", &CHtmlPopupDlg::OpenInSlide, {332, 264, 692, 504}, false, "btn_close"},
             {"clear favourites",

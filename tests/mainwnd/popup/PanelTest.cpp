@@ -167,9 +167,9 @@ TEST_F(Panels, ADragAskedForBeforeItsPressStartsFromThePress) {
     });
 }
 
-TEST_F(Panels, EnterEscAndTheRightButtonDoNothingInAPopup) {
+TEST_F(Panels, EnterEscAndTheRightButtonDoNothingInAPopupThatIsNoBox) {
     RunApp([&](CVestroDlg&) {
-        CHtmlPopupDlg* p = CHtmlPopupDlg::OpenExit();
+        CHtmlPopupDlg* p = CHtmlPopupDlg::OpenInSlide();
         const std::pair<ui::UINT, ui::WPARAM> swallowed[] = {
             {ui::WM_KEYDOWN, ui::VK_RETURN},
             {ui::WM_KEYDOWN, ui::VK_ESCAPE},

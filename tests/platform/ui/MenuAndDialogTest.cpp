@@ -175,6 +175,54 @@ TEST_F(DialogTest, TheDialogManagerMovesTheFocusAndTurnsEnterAndEscIntoCommands)
     EXPECT_EQ(desk.active(), main.GetSafeHwnd());
 }
 
+// A modeless box that holds its owner disables the owner's top-level window while it shows and
+// gives it back when it hides or goes; the keys made on the owner's page are the box's then
+// (through the boxes of boxes, the topmost). An owner disabled by someone else stays so.
+TEST_F(DialogTest, AModelessBoxHoldsItsOwnerWhileItShows) {
+    Desktop& d = desk.desktop();
+    RecordingWindow child;
+    ASSERT_TRUE(child.Create(&main, WS_CHILD | WS_VISIBLE, Rect{0, 0, 50, 50}));
+    const Hwnd page = child.GetSafeHwnd();
+    Dialog box(DialogTemplate{0, 50, 50, WS_POPUP});
+    ASSERT_TRUE(box.CreateDialog(&child));  // owned by the child's top-level window
+    box.SetHoldsOwner(true);
+    EXPECT_TRUE(main.IsWindowEnabled());  // hidden: holds nothing yet
+    EXPECT_EQ(d.GetInputPage(page), page);
+    box.ShowWindow(SW_SHOW);
+    EXPECT_FALSE(main.IsWindowEnabled());
+    EXPECT_EQ(d.GetInputPage(page), box.GetSafeHwnd());
+    EXPECT_EQ(d.GetInputPage(box.GetSafeHwnd()), box.GetSafeHwnd());
+
+    Dialog inner(DialogTemplate{0, 30, 30, WS_POPUP});  // a box over the box
+    ASSERT_TRUE(inner.CreateDialog(&box));
+    inner.SetHoldsOwner(true);
+    inner.ShowWindow(SW_SHOW);
+    EXPECT_FALSE(box.IsWindowEnabled());
+    EXPECT_EQ(d.GetInputPage(page), inner.GetSafeHwnd());
+    inner.DestroyWindow();
+    EXPECT_TRUE(box.IsWindowEnabled());
+    EXPECT_EQ(d.GetInputPage(page), box.GetSafeHwnd());
+
+    box.ShowWindow(SW_HIDE);
+    EXPECT_TRUE(main.IsWindowEnabled());
+    EXPECT_EQ(d.GetInputPage(page), page);
+    box.ShowWindow(SW_SHOW);
+    box.SetHoldsOwner(false);  // let go while it shows
+    EXPECT_TRUE(main.IsWindowEnabled());
+    box.SetHoldsOwner(true);
+    EXPECT_FALSE(main.IsWindowEnabled());
+    box.DestroyWindow();
+    EXPECT_TRUE(main.IsWindowEnabled());
+
+    main.EnableWindow(false);  // disabled by another: a box neither holds nor frees it
+    Dialog late(DialogTemplate{0, 50, 50, WS_POPUP});
+    ASSERT_TRUE(late.CreateDialog(&main));
+    late.SetHoldsOwner(true);
+    late.ShowWindow(SW_SHOW);
+    late.ShowWindow(SW_HIDE);
+    EXPECT_FALSE(main.IsWindowEnabled());
+}
+
 TEST_F(DialogTest, AModalDialogNobodyEndsGivesUpInsteadOfHanging) {
     main.SetTimer(1, 800);  // a blink timer that never stops
     Dialog dlg(DialogTemplate{0, 50, 50, WS_POPUP});

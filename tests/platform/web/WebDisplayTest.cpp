@@ -450,6 +450,66 @@ TEST_F(WebDisplayTest, KeysFromAPageGoToItsWindowWithTheBrowsersModifiers) {
     EXPECT_EQ(window_.keys, (std::vector<std::string>{"116", "17+ctrl", "80+ctrl"}));
 }
 
+// A box that holds its owner takes the keys made on the owner's page, the display list says the
+// page is held, and the page takes no click until the box is answered; a click the page reports
+// after its box hid (the same key pressed it) reaches nobody either.
+TEST_F(WebDisplayTest, KeysOnAPageABoxHoldsGoToTheBox) {
+    PageWindow box;
+    ASSERT_TRUE(box.CreateDialog(&window_));
+    box.SetHoldsOwner(true);
+    box.ShowWindow(ui::SW_SHOW);
+    desktop_.pump();
+    const int page = static_cast<int>(window_.GetSafeHwnd());
+    auto held = [&](int id) {
+        for (const Surface& s : display_.GetDisplayList().surfaces) {
+            if (s.id == id) {
+                return s.held;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(held(page));
+    EXPECT_FALSE(held(static_cast<int>(box.GetSafeHwnd())));
+    EXPECT_NE(Dump(ToJson(display_.GetDisplayList())).find("\"held\":true"), std::string::npos);
+
+    ClientInput key;
+    key.kind = ClientInput::Kind::KeyDown;
+    key.vk = ui::VK_RETURN;
+    key.surface = page;
+    display_.OnInput(key);
+    html::DomEvent click;
+    click.generation = window_.browser().generation();
+    click.path = {html::ElementRef{"div", "ok", {}}};
+    display_.OnDomEvent(page, click);
+    desktop_.pump();
+    EXPECT_EQ(box.keys, (std::vector<std::string>{"13"}));
+    EXPECT_TRUE(window_.keys.empty());
+    EXPECT_TRUE(window_.seen.empty());
+    std::atomic<bool> answered{false};
+    std::optional<std::string> sum;
+    std::thread script([&] {
+        sum = display_.OnExternalCall(page, window_.browser().generation(), "add", {"2", "40"}, {});
+        answered = true;
+    });
+    ASSERT_TRUE(desktop_.pump_until([&] { return answered.load(); }));
+    script.join();
+    EXPECT_EQ(sum, "");  // the held page's script runs nothing of the program's
+
+    // Answered: the page is the learner's again, and a click its box reports late is dropped.
+    box.ShowWindow(ui::SW_HIDE);
+    desktop_.pump();
+    EXPECT_FALSE(held(page));
+    click.generation = box.browser().generation();
+    display_.OnDomEvent(static_cast<int>(box.GetSafeHwnd()), click);
+    display_.OnInput(key);
+    click.generation = window_.browser().generation();
+    display_.OnDomEvent(page, click);
+    desktop_.pump();
+    EXPECT_TRUE(box.seen.empty());
+    EXPECT_EQ(window_.keys, (std::vector<std::string>{"13"}));
+    EXPECT_EQ(window_.seen, (std::vector<std::string>{"click"}));
+}
+
 // The page covers the window's client area as a browser control would: a press made on the page
 // is the page's, and the window's own hit test and handlers never see it (a press anywhere on a
 // page must not start a window drag); the window only hears that the page was pressed.
@@ -637,9 +697,9 @@ TEST_F(WebDisplayTest, AMessageBoxTakesOnlyAnAnswerItOffers) {
         ASSERT_EQ(list.prompts[0].items.size(), 2u);
         EXPECT_EQ(list.prompts[0].items[1].text, "否");
         EXPECT_EQ(list.prompts[0].default_answer, ui::IDNO);
-        EXPECT_EQ(list.prompts[0].cancel, -1);      // Esc does not dismiss a yes/no box
-        display_.OnPromptAnswer(id, ui::IDOK);      // not a button of this box
-        display_.OnPromptAnswer(id + 1, ui::IDNO);  // not this box
+        EXPECT_EQ(list.prompts[0].cancel, ui::IDNO);  // Esc answers No
+        display_.OnPromptAnswer(id, ui::IDOK);        // not a button of this box
+        display_.OnPromptAnswer(id + 1, ui::IDNO);    // not this box
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         EXPECT_EQ(display_.GetDisplayList().prompts.size(), 1u);
         display_.OnPromptAnswer(id, ui::IDNO);
