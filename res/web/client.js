@@ -191,6 +191,7 @@
     if (el === old) return;
     ["left", "top", "width", "height", "zIndex"].forEach(function (k) { el.style[k] = old.style[k]; });
     entry.el = el;
+    el.dataset.generation = old.dataset.generation;
     entry.navigating = false;
     if (shows(entry) && !entry.kept) showFrame(el);
     else hideFrame(el);
@@ -377,6 +378,10 @@
       if (entry.version !== s.version) {
         entry.version = s.version;
         if (s.kind === "html") {
+          // The generation the window shows: a document of another (the one shown while the
+          // page written since loads, which the program no longer takes input from) is not yet
+          // the window's page.
+          entry.el.dataset.generation = String(s.version);
           entry.pending = { entry: entry, url: s.page ? pageUrl(s) : "about:blank", page: s.page,
                             version: s.version };
           pages.push(entry.pending);
