@@ -173,6 +173,9 @@
       if (entry.version !== s.version) {
         entry.version = s.version;
         if (s.kind === "html") {
+          // The generation the window shows: the document still in the frame until the new one
+          // loads is of an older one, and the program takes no input from it.
+          entry.el.dataset.generation = String(s.version);
           entry.pending = { entry: entry, url: s.page ? pageUrl(s) : "about:blank" };
           pages.push(entry.pending);
         }

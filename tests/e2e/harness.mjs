@@ -52,7 +52,10 @@ class Session {
     });
   }
 
-  // The frame of the HTML surface whose page file is `name`, once its page is ready.
+  // The frame of the HTML surface whose page file is `name`, once its page is ready: the
+  // document of the generation its window shows now. (A page written again keeps its old
+  // document in the frame until the new one loads; the program takes no input from the old one,
+  // so a click made there would be lost.)
   async frameOf(name, ms = 60000) {
     const deadline = Date.now() + ms;
     while (Date.now() < deadline) {
@@ -60,7 +63,8 @@ class Session {
         const frame = await handle.contentFrame();
         if (frame && frame.url().includes(name)) {
           try {
-            await frame.waitForFunction(() => window.__vestroGeneration !== undefined,
+            await frame.waitForFunction(() => window.__vestroGeneration !== undefined &&
+              String(window.__vestroGeneration) === window.frameElement?.dataset.generation,
               null, { timeout: 2000 });
             return { handle, frame };
           } catch { /* replaced while loading: look again */ }
