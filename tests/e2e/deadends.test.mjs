@@ -196,10 +196,9 @@ test("the hint bubble shows its whole text, and the hint button says what it doe
 });
 
 test("a demonstration finishes under the notices of refused clicks", async () => {
-  const { panel } = await practise("1007");
-  await panel.frame.locator("#btn_slide").click();
-  await s.until(async () => (await page.$$("[data-kind=pointer]")).length === 1,
-    "the demonstration's pointer", 30000);
+  await practise("1007");
+  await s.pressUntil(".exerplay_right.htm", "#btn_slide",
+    async () => (await page.$$("[data-kind=pointer]")).length === 1, "the demonstration's pointer");
   // 下一题 twice while it plays: two notices, centred over the frame where it clicks last.
   for (let i = 0; i < 2; i++) {
     await (await s.frameOf(".exerplay_right.htm")).frame.locator("#btn_exernexttm").click();

@@ -21,10 +21,9 @@ test("F11 during a ripple keeps its click from the question", async () => {
     viewport: { width: 1280, height: 1024 } });
   const faults = watchFaults(s.page);
   await s.openQuestion(1003);
-  const panel = await s.frameOf(".exerplay_right.htm");
-  await panel.frame.locator("#btn_slide").click();
   // The pointer glides to its first click; it goes when the ripple starts.
-  await s.until(async () => (await pointers()) === 1, "the demonstration's pointer", 30000);
+  await s.pressUntil(".exerplay_right.htm", "#btn_slide", async () => (await pointers()) === 1,
+    "the demonstration's pointer");
   await s.until(async () => (await pointers()) === 0, "the ripple of the first click", 30000);
   await s.page.keyboard.press("F11");
   // The demonstration ends: the exercise page is written for the question as it stands.

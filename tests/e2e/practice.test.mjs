@@ -103,10 +103,10 @@ test("a question is practised from unit study and the learner comes back home", 
   // The demonstration plays question 2 to its last frame, where no hint is left to show; then
   // the exercise page is written again.
   await exercise.frame.evaluate(() => { window.__beforeDemo = true; });
-  await panel.frame.locator("#btn_slide").click();
   // The fake pointer shows as a layer of its own and glides from step to step.
-  await s.until(async () => (await page.$$("[data-kind=pointer]")).length === 1,
-    "the demonstration's pointer", 30000);
+  await s.pressUntil(".exerplay_right.htm", "#btn_slide",
+    async () => (await page.$$("[data-kind=pointer]")).length === 1,
+    "the demonstration's pointer");
   const pointerAt = () => page.$eval("[data-kind=pointer]",
     (el) => `${el.style.left},${el.style.top}`).catch(() => null);
   const firstAt = await pointerAt();

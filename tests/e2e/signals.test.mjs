@@ -74,10 +74,9 @@ const states = [
       await home.frame.locator("#btn_dyxx").click();
       const study = await s.frameOf(".dyxx.htm");
       await study.frame.locator("#btn_exer_start").click();
-      const panel = await s.frameOf(".exerplay_right.htm");
-      await panel.frame.locator("#btn_slide").click();
-      await s.until(async () => (await s.page.$$("[data-kind=pointer]")).length === 1,
-        "the demonstration's pointer", 30000);
+      await s.pressUntil(".exerplay_right.htm", "#btn_slide",
+        async () => (await s.page.$$("[data-kind=pointer]")).length === 1,
+        "the demonstration's pointer");
     },
   },
 ];
