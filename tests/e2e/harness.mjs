@@ -75,6 +75,43 @@ class Session {
     throw new Error(`no surface shows ${name}`);
   }
 
+  // The generation of the page the HTML surface showing `name` shows now (the program's count
+  // of the times it wrote that window's page), or null when none shows it.
+  pageGeneration(name) {
+    return this.page.evaluate((n) => {
+      const f = [...document.querySelectorAll("iframe[data-kind=html]")].find((el) => {
+        try {
+          return el.contentWindow.location.href.includes(n);
+        } catch {
+          return false;
+        }
+      });
+      return f ? f.dataset.generation : null;
+    }, name).catch(() => null);
+  }
+
+  // Presses `selector` on the page `name` shows now and waits until `done()` holds. A press made
+  // on a document its window was just replacing goes nowhere (the program takes input only from
+  // the page it shows now): when after ten seconds `done()` does not hold and the page has not
+  // been written since, the press is made again on the page as it is now.
+  async pressUntil(name, selector, done, what, ms = 60000) {
+    const deadline = Date.now() + ms;
+    for (;;) {
+      const { frame } = await this.frameOf(name);
+      const before = await this.pageGeneration(name);
+      await frame.locator(selector).click();
+      const retryAt = Math.min(deadline, Date.now() + 10000);
+      while (Date.now() < retryAt) {
+        if (await done()) return;
+        if (await this.pageGeneration(name) !== before) {
+          return this.until(done, what, Math.max(0, deadline - Date.now()));
+        }
+        await this.page.waitForTimeout(100);
+      }
+      if (Date.now() >= deadline) throw new Error(`timed out waiting for ${what}`);
+    }
+  }
+
   // The question's frame: the largest picture surface on the display (its box and picture
   // address), or null when none shows.
   async frameBox() {
