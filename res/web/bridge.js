@@ -267,10 +267,10 @@
   // (attributes, texts, elements), and what did not change stays as it is, pictures decoded.
   // Only a page whose head is the same and whose scripts can stay as they are is renewed so: its
   // head's inline scripts only declare functions (which the same head would declare again), and
-  // its body holds no script, frame, object or video of its own. Any other page is loaded anew
-  // (the call answers false). The page's scripts then see it as loaded afresh: its generation
-  // is the new one, the controls hold what the new text says, and what was put on the window
-  // since it loaded is gone.
+  // its body holds no script, frame, object or video of its own, nor a load handler that does
+  // more than preload pictures. Any other page is loaded anew (the call answers false). The
+  // page's scripts then see it as loaded afresh: its generation is the new one, the controls
+  // hold what the new text says, and what was put on the window since it loaded is gone.
   var loadedHead = null;  // the head as parsed, to compare a new text's head with
   var ownNames = {};      // the window's own names once the bridge has set it up (below)
   function noteHead() { loadedHead = document.head ? document.head.innerHTML : null; }
@@ -322,6 +322,10 @@
     if (loadedHead === null || !next.head || !next.body || next.head.innerHTML !== loadedHead) {
       return false;
     }
+    // A body's load handler would not run again: only one that preloads pictures (which the
+    // live document holds already) is left behind.
+    var onload = next.body.getAttribute("onload");
+    if (onload && !/^\s*MM_preloadImages\([^()]*\)\s*;?\s*$/.test(onload)) return false;
     var scripts = next.head.querySelectorAll("script:not([src])");
     for (var i = 0; i < scripts.length; i++) {
       if (!declaresOnly(scripts[i].text)) return false;
