@@ -132,6 +132,7 @@
   // A hidden frame is no surface of the display (class and kind "kept"): it only keeps its
   // document.
   function hideFrame(el) {
+    if (document.activeElement === el) el.blur();  // no keys for a document that is not shown
     el.style.pointerEvents = "none";
     el.classList.replace("surface", "kept");
     el.dataset.kind = "kept";
@@ -195,7 +196,14 @@
     entry.navigating = false;
     if (shows(entry) && !entry.kept) showFrame(el);
     else hideFrame(el);
+    // The keys go where they went before: to the window's page, not to the document kept.
+    var focused = document.activeElement === old;
     keepSpare(entry, old);
+    if (focused) {
+      try {
+        el.contentWindow.focus();
+      } catch (e) { /* gone meanwhile */ }
+    }
   }
 
   // The frame's page is whole: applied and shown.
