@@ -14,6 +14,7 @@
 #include "engine/CFrameMgr.h"
 #include "engine/DemoThread.h"
 #include "engine/QuestionMessages.h"
+#include "exam/ExamClock.h"
 #include "exam/ExamScreen.h"
 #include "exam/PanelPages.h"
 #include "platform/base/Clock.h"
