@@ -5,6 +5,7 @@
 #include "mainwnd/CHtmlPopupDlg.h"
 #include "pages/PageSkeleton.h"
 #include "pages/PopupPageParts.h"
+#include "platform/ui/VirtualKeys.h"
 
 namespace ui = plat::ui;
 namespace pp = pages::popup;
