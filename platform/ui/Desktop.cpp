@@ -433,6 +433,16 @@ std::vector<Window*> Desktop::VisibleTopLevels() {
     return out;
 }
 
+std::vector<Window*> Desktop::TopLevels() {
+    std::vector<Window*> out;
+    for (Hwnd h : tree_.TopLevels()) {
+        if (Window* w = tree_.Find(h)) {
+            out.push_back(w);
+        }
+    }
+    return out;
+}
+
 Hwnd Desktop::GetInputPage(Hwnd page) {
     Window* w = tree_.Find(page);
     if (w == nullptr) {

@@ -171,6 +171,8 @@ public:
     std::vector<Window*> VisibleTopLevels();
     // Top-level windows that are minimised (the task bar's), oldest first.
     std::vector<Window*> MinimisedTopLevels();
+    // Every top-level window, shown or not, bottom to top.
+    std::vector<Window*> TopLevels();
     // The window that takes the keys made on the page of window `page`: that window, or, while
     // its top-level window is disabled under a window it owns (a box that holds it, a modal
     // dialog), the topmost visible, enabled window owned by it, directly or through others.

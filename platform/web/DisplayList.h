@@ -3,6 +3,7 @@
 // frames, window pictures, the fake pointer) and the prompts (message boxes, popup menus) the
 // program is waiting on. The server sends it to the client whenever it changes.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,6 +69,10 @@ struct DisplayList {
     std::vector<Surface> surfaces;   // bottom to top
     std::vector<Prompt> prompts;     // oldest first
     std::vector<TaskTab> minimised;  // oldest first
+    // Page windows that are not shown now but live on, newest first (at most kMaxKept): the
+    // browser keeps their documents, hidden, for when they show again.
+    std::vector<int> kept;
+    static constexpr std::size_t kMaxKept = 8;
 };
 
 }  // namespace plat::web

@@ -173,7 +173,8 @@ json ToJson(const DisplayList& list) {
             {"screen", {{"width", list.screen_width}, {"height", list.screen_height}}},
             {"surfaces", std::move(surfaces)},
             {"prompts", std::move(prompts)},
-            {"minimised", std::move(minimised)}};
+            {"minimised", std::move(minimised)},
+            {"kept", list.kept}};
 }
 
 ClientInput ParseInput(const std::string& body) {

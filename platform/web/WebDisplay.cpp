@@ -244,6 +244,7 @@ void WebDisplay::Rebuild() {
         }
         list.minimised.push_back(std::move(tab));
     }
+    AddKept(list);
     for (ui::Window* p : pointers) {
         Surface s;
         s.id = static_cast<int>(p->GetSafeHwnd());
@@ -273,6 +274,39 @@ void WebDisplay::Rebuild() {
         list.prompts.push_back(p.prompt);
     }
     list_ = std::move(list);
+}
+
+namespace {
+
+// The page windows in `w`'s tree (w too) that show a page file, shown or not.
+void CollectPageWindows(ui::Window* w, std::vector<plat::html::HtmlDialog*>& out) {
+    if (auto* h = dynamic_cast<plat::html::HtmlDialog*>(w);
+        h != nullptr && h->IsWindow() && !h->browser().page()->file.empty()) {
+        out.push_back(h);
+    }
+    for (ui::Window* c : w->GetChildren()) {
+        CollectPageWindows(c, out);
+    }
+}
+
+}  // namespace
+
+void WebDisplay::AddKept(DisplayList& list) {
+    std::vector<plat::html::HtmlDialog*> all;
+    for (ui::Window* top : ui::Desktop::Get().TopLevels()) {
+        CollectPageWindows(top, all);
+    }
+    std::sort(all.begin(), all.end(), [](auto* a, auto* b) {
+        return a->GetSafeHwnd() > b->GetSafeHwnd();  // newest first
+    });
+    for (auto* h : all) {
+        const int id = static_cast<int>(h->GetSafeHwnd());
+        const bool shown = std::any_of(list.surfaces.begin(), list.surfaces.end(),
+                                       [&](const Surface& s) { return s.id == id; });
+        if (!shown && list.kept.size() < DisplayList::kMaxKept) {
+            list.kept.push_back(id);
+        }
+    }
 }
 
 void WebDisplay::AddWindow(ui::Window* w, DisplayList& list, int& z) {

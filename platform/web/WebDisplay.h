@@ -93,6 +93,8 @@ private:
 
     void Rebuild();
     void AddWindow(plat::ui::Window* w, DisplayList& list, int& z);
+    // The page windows not shown now, which the browser keeps.
+    void AddKept(DisplayList& list);
     void AddPrompt(OpenPrompt p);
     void ReleaseCalls();
     void Changed();

@@ -259,4 +259,144 @@
     }
   };
   window.__vestroGeneration = generation;
+
+  // ---- A page written again, renewed in place ----
+  //
+  // When the program writes the page this frame shows again, the display hands the new text
+  // here (__vestroRenew) instead of loading it: the body takes the new content where it differs
+  // (attributes, texts, elements), and what did not change stays as it is, pictures decoded.
+  // Only a page whose head is the same and whose scripts can stay as they are is renewed so: its
+  // head's inline scripts only declare functions (which the same head would declare again), and
+  // its body holds no script, frame, object or video of its own, nor a load handler that does
+  // more than preload pictures. Any other page is loaded anew (the call answers false). The
+  // page's scripts then see it as loaded afresh: its generation is the new one, the controls
+  // hold what the new text says, and what was put on the window since it loaded is gone.
+  var loadedHead = null;  // the head as parsed, to compare a new text's head with
+  var ownNames = {};      // the window's own names once the bridge has set it up (below)
+  function noteHead() { loadedHead = document.head ? document.head.innerHTML : null; }
+  if (document.readyState === "loading") {
+    document.addEventListener("DOMContentLoaded", noteHead);
+  } else {
+    noteHead();
+  }
+
+  // Whether an inline script only declares functions: "function name(...) { ... }" one after
+  // another, nothing between them. Braces inside strings and comments are skipped; anything it
+  // cannot follow counts as more than declarations.
+  function declaresOnly(text) {
+    var i = 0, n = text.length;
+    var head = /\s*(?:<!--|-->)?\s*/y, decl = /function\s+[\w$]+\s*\([^)]*\)\s*\{/y;
+    for (;;) {
+      head.lastIndex = i;
+      head.exec(text);
+      i = head.lastIndex;
+      if (i >= n) return true;
+      decl.lastIndex = i;
+      if (!decl.exec(text)) return false;
+      i = decl.lastIndex;
+      var depth = 1;
+      while (depth > 0) {
+        if (i >= n) return false;
+        var c = text.charAt(i);
+        if (c === "'" || c === '"' || c === "`") {
+          var end = i + 1;
+          while (end < n && text.charAt(end) !== c) end += text.charAt(end) === "\\" ? 2 : 1;
+          if (end >= n) return false;
+          i = end + 1;
+        } else if (c === "/" && text.charAt(i + 1) === "/") {
+          i = text.indexOf("\n", i);
+          if (i < 0) return false;
+        } else if (c === "/" && text.charAt(i + 1) === "*") {
+          i = text.indexOf("*/", i + 2);
+          if (i < 0) return false;
+          i += 2;
+        } else {
+          if (c === "{") depth++;
+          if (c === "}") depth--;
+          i++;
+        }
+      }
+    }
+  }
+  function renewable(next) {
+    if (loadedHead === null || !next.head || !next.body || next.head.innerHTML !== loadedHead) {
+      return false;
+    }
+    // A body's load handler would not run again: only one that preloads pictures (which the
+    // live document holds already) is left behind.
+    var onload = next.body.getAttribute("onload");
+    if (onload && !/^\s*MM_preloadImages\([^()]*\)\s*;?\s*$/.test(onload)) return false;
+    var scripts = next.head.querySelectorAll("script:not([src])");
+    for (var i = 0; i < scripts.length; i++) {
+      if (!declaresOnly(scripts[i].text)) return false;
+    }
+    return !next.body.querySelector("script, iframe, frame, object, embed, video, audio");
+  }
+
+  var kControls = { INPUT: true, TEXTAREA: true, SELECT: true, OPTION: true };
+  function syncAttributes(live, next) {
+    var i, a;
+    for (i = live.attributes.length - 1; i >= 0; i--) {
+      a = live.attributes[i];
+      if (!next.hasAttribute(a.name)) live.removeAttribute(a.name);
+    }
+    for (i = 0; i < next.attributes.length; i++) {
+      a = next.attributes[i];
+      if (live.getAttribute(a.name) !== a.value) live.setAttribute(a.name, a.value);
+    }
+  }
+  // Makes `live` (an element of this document) what `next` (of the new text) says, keeping
+  // every node that stays the same.
+  function morph(live, next) {
+    syncAttributes(live, next);
+    var have = live.childNodes, want = next.childNodes;
+    if (have.length !== want.length) {
+      var fresh = [];
+      for (var k = 0; k < want.length; k++) fresh.push(document.importNode(want[k], true));
+      live.replaceChildren.apply(live, fresh);
+    } else {
+      for (var i = 0; i < want.length; i++) {
+        var l = have[i], w = want[i];
+        if (l.nodeType !== w.nodeType || (l.nodeType === 1 && l.tagName !== w.tagName)) {
+          live.replaceChild(document.importNode(w, true), l);
+        } else if (l.nodeType === 1) {
+          morph(l, w);
+        } else if (l.nodeValue !== w.nodeValue) {
+          l.nodeValue = w.nodeValue;
+        }
+      }
+    }
+    // A control holds what the text says, as in a page just loaded.
+    if (kControls[live.tagName]) {
+      if (live.tagName === "OPTION") live.selected = live.defaultSelected;
+      else if (live.tagName !== "SELECT") {
+        live.value = live.defaultValue;
+        if ("defaultChecked" in live) live.checked = live.defaultChecked;
+      }
+    }
+  }
+
+  window.__vestroRenew = function (html, newGeneration) {
+    if (document.readyState === "loading") return false;
+    var next = new DOMParser().parseFromString(html, "text/html");
+    if (!renewable(next)) return false;
+    var focused = document.activeElement;
+    var focusedId = focused && focused !== document.body ? focused.id : "";
+    morph(document.body, next.body);
+    generation = newGeneration;
+    window.__vestroGeneration = newGeneration;
+    Object.getOwnPropertyNames(window).forEach(function (n) {
+      if (ownNames[n]) return;
+      try {
+        delete window[n];
+      } catch (e) { /* a name the page's scripts declared stays */ }
+    });
+    makeReachable();
+    if (focused && !focused.isConnected && focusedId) {
+      var again = document.getElementById(focusedId);
+      if (again) again.focus({ preventScroll: true });
+    }
+    return true;
+  };
+  Object.getOwnPropertyNames(window).forEach(function (n) { ownNames[n] = true; });
 })();

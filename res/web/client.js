@@ -72,17 +72,7 @@
   function makeSurface(s) {
     var el;
     if (s.kind === "html") {
-      el = document.createElement("iframe");
-      el.setAttribute("scrolling", "no");
-      el.setAttribute("allow", "autoplay");  // the lesson videos start with their sound
-      // A surface already gone (its frame blanked on removal) has nothing left to apply.
-      el.addEventListener("load", function () {
-        var entry = surfaces[s.id];
-        if (entry && entry.el === el) {
-          applyChanges(entry, true);
-          syncVideo(entry);
-        }
-      });
+      el = newFrame(s.id);
     } else if (s.kind === "picture") {
       el = document.createElement("img");
       el.draggable = false;
@@ -99,7 +89,216 @@
     // A new frame joins the display with its page (attachFrames): made at once, it would load
     // a blank page first, which holds the browser while the pictures wait to be shown.
     if (s.kind !== "html") desktop.appendChild(el);
-    return { el: el, kind: s.kind, version: -1 };
+    return { el: el, kind: s.kind, version: -1, id: s.id, spares: [] };
+  }
+
+  // ---- Pages renewed in place, documents kept ----
+  //
+  // A page written again in the window that shows it (the same file, a new generation) is not
+  // loaded anew: its text is fetched and the bridge in the live document takes the changes
+  // (__vestroRenew), so the pictures and style sheets the page holds stay as they are. The bridge
+  // refuses a page it cannot renew so (another head, scripts that do more than declare), which
+  // is then loaded as before. A window's document that another page replaces is kept, hidden
+  // (its last kSpares pages), and comes back, renewed, when the window shows that page again; a
+  // page new to the window loads in a frame of its own beside the one shown, which it replaces
+  // once loaded. The frames of a page window that the program hides are kept, hidden, while the
+  // program names it among the kept windows ("kept"), and show again, renewed if the page was
+  // written meanwhile, when the window does.
+  var keptFrames = {};  // id -> the entry of a hidden page window
+  var kSpares = 2;
+
+  function newFrame(id) {
+    var el = document.createElement("iframe");
+    el.setAttribute("scrolling", "no");
+    el.setAttribute("allow", "autoplay");  // the lesson videos start with their sound
+    el.classList.add("surface");
+    el.dataset.surface = String(id);
+    el.dataset.kind = "html";
+    el.addEventListener("load", function () { frameLoaded(id, el); });
+    return el;
+  }
+
+  // The page file the frame's document shows now, or null (loading, blank, not a page).
+  function pageOf(el) {
+    try {
+      var w = el.contentWindow;
+      if (!w || !w.__vestroRenew || w.document.readyState === "loading") return null;
+      return decodeURIComponent(w.location.pathname.split("/").pop());
+    } catch (e) {
+      return null;
+    }
+  }
+
+  // A hidden frame is no surface of the display (class and kind "kept"): it only keeps its
+  // document.
+  function hideFrame(el) {
+    if (document.activeElement === el) el.blur();  // no keys for a document that is not shown
+    el.style.pointerEvents = "none";
+    el.classList.replace("surface", "kept");
+    el.dataset.kind = "kept";
+  }
+  function showFrame(el) {
+    el.style.pointerEvents = "";
+    el.classList.replace("kept", "surface");
+    el.dataset.kind = "html";
+  }
+  function hide(entry) {
+    entry.kept = true;
+    hideFrame(entry.el);
+  }
+  function reveal(entry) {
+    entry.kept = false;
+    showFrame(entry.el);
+  }
+  function shows(entry) { return surfaces[entry.id] === entry; }
+
+  // Every frame of a surface, for its removal.
+  function framesOf(entry) {
+    var all = [entry.el];
+    if (entry.next) all.push(entry.next);
+    if (entry.renewing) all.push(entry.renewing);
+    entry.spares.forEach(function (sp) { all.push(sp.el); });
+    return all;
+  }
+
+  // Keeps `el` (showing `page`) hidden among the window's spare documents, or drops it.
+  function keepSpare(entry, el) {
+    var page = pageOf(el);
+    if (!page || !el.isConnected) {
+      el.remove();
+      return;
+    }
+    hideFrame(el);
+    entry.spares = entry.spares.filter(function (sp) {
+      if (sp.page !== page) return true;
+      sp.el.remove();
+      return false;
+    });
+    entry.spares.push({ page: page, el: el });
+    while (entry.spares.length > kSpares) entry.spares.shift().el.remove();
+  }
+  function takeSpare(entry, page) {
+    for (var i = 0; i < entry.spares.length; i++) {
+      if (entry.spares[i].page === page && pageOf(entry.spares[i].el) === page) {
+        return entry.spares.splice(i, 1)[0].el;
+      }
+    }
+    return null;
+  }
+
+  // `el` becomes the frame the window shows, in the place of the one it showed, which is kept.
+  function swapIn(entry, el) {
+    var old = entry.el;
+    if (el === old) return;
+    ["left", "top", "width", "height", "zIndex"].forEach(function (k) { el.style[k] = old.style[k]; });
+    entry.el = el;
+    el.dataset.generation = old.dataset.generation;
+    entry.navigating = false;
+    if (shows(entry) && !entry.kept) showFrame(el);
+    else hideFrame(el);
+    // The keys go where they went before: to the window's page, not to the document kept.
+    var focused = document.activeElement === old;
+    keepSpare(entry, old);
+    if (focused) {
+      try {
+        el.contentWindow.focus();
+      } catch (e) { /* gone meanwhile */ }
+    }
+  }
+
+  // The frame's page is whole: applied and shown.
+  function pageReady(entry) {
+    if (!shows(entry)) return;
+    applyChanges(entry, true);
+    syncVideo(entry);
+    if (entry.kept) reveal(entry);
+  }
+
+  function frameLoaded(id, el) {
+    var entry = surfaces[id] || keptFrames[id];
+    if (!entry) return;
+    if (entry.next === el) {
+      entry.next = null;
+      swapIn(entry, el);
+    } else if (entry.el === el) {
+      entry.navigating = false;
+    } else {
+      return;
+    }
+    pageReady(entry);
+  }
+
+  // Loads the page `p` brings: in place when the window's frame shows that page file, or in a
+  // document of it the window kept; in a frame of its own when the window shows another page;
+  // in the window's frame when that shows none yet.
+  function loadPage(p) {
+    var entry = p.entry;
+    entry.loading = p;
+    if (entry.next) {  // a page on its way that this one replaces
+      entry.next.remove();
+      entry.next = null;
+    }
+    if (entry.renewing) {
+      keepSpare(entry, entry.renewing);
+      entry.renewing = null;
+    }
+    if (p.page && !entry.navigating && pageOf(entry.el) === p.page) {
+      renew(entry, entry.el, p);
+      return;
+    }
+    var spare = p.page && !entry.navigating ? takeSpare(entry, p.page) : null;
+    if (spare) {
+      entry.renewing = spare;
+      renew(entry, spare, p);
+      return;
+    }
+    loadFresh(entry, p);
+  }
+
+  function loadFresh(entry, p) {
+    if (p.page && entry.el.isConnected && !entry.navigating && pageOf(entry.el) !== null) {
+      var el = entry.next = newFrame(entry.id);
+      hideFrame(el);
+      ["left", "top", "width", "height", "zIndex"].forEach(function (k) { el.style[k] = entry.el.style[k]; });
+      el.src = p.url;
+      desktop.appendChild(el);
+      return;
+    }
+    entry.navigating = true;
+    entry.el.src = p.url;
+  }
+
+  function renew(entry, el, p) {
+    fetch(p.url, { credentials: "same-origin", cache: "no-store" }).then(function (res) {
+      return res.ok ? res.text() : null;
+    }).then(function (text) {
+      if (entry.loading !== p) return;  // replaced since (the frame taken is kept again)
+      if (el !== entry.el) entry.renewing = null;
+      if (text === null) {
+        // The page was written again meanwhile (its generation is gone): the next list brings it.
+        if (el !== entry.el) keepSpare(entry, el);
+        return;
+      }
+      var renewed = false;
+      try {
+        renewed = pageOf(el) === p.page && el.contentWindow.__vestroRenew(text, p.version) === true;
+      } catch (e) { /* the document went meanwhile */ }
+      if (!renewed) {
+        if (el !== entry.el) el.remove();
+        loadFresh(entry, p);
+        return;
+      }
+      swapIn(entry, el);
+      pageReady(entry);
+      el.dispatchEvent(new CustomEvent("vestro-renewed", { detail: { version: p.version } }));
+    }, function () {
+      if (entry.loading !== p) return;
+      if (el !== entry.el) {
+        entry.renewing = null;
+        keepSpare(entry, el);
+      }
+      loadFresh(entry, p);
+    });
   }
 
   function attachFrames() {
@@ -154,13 +353,27 @@
 
   function render(list) {
     var seen = {}, named = {};  // the surfaces, and the pictures' versions
-    var pictures = [], pages = [];
+    var pictures = [], pages = [], showing = [];  // showing: kept frames back as they were
     list.surfaces.forEach(function (s) {
       seen[s.id] = true;
       if (s.kind === "picture") named[s.id] = s.version;
       var entry = surfaces[s.id];
+      if (!entry && keptFrames[s.id]) {
+        // A page window shown again: its kept frame, when it comes back with the same page file
+        // (renewed in place if written meanwhile); it shows once its page is ready.
+        entry = keptFrames[s.id];
+        delete keptFrames[s.id];
+        if (s.kind === "html") {
+          surfaces[s.id] = entry;
+          if (!entry.kept) entry.el.style.pointerEvents = "";  // taken back before it was hidden
+          else if (entry.version === s.version) showing.push(entry);
+        } else {
+          framesOf(entry).forEach(function (el) { el.remove(); });
+          entry = null;
+        }
+      }
       if (entry && entry.kind !== s.kind) {
-        entry.el.remove();
+        framesOf(entry).forEach(function (el) { el.remove(); });
         entry = null;
       }
       if (!entry) entry = surfaces[s.id] = makeSurface(s);
@@ -173,10 +386,12 @@
       if (entry.version !== s.version) {
         entry.version = s.version;
         if (s.kind === "html") {
-          // The generation the window shows: the document still in the frame until the new one
-          // loads is of an older one, and the program takes no input from it.
+          // The generation the window shows: a document of another (the one shown while the
+          // page written since loads, which the program no longer takes input from) is not yet
+          // the window's page.
           entry.el.dataset.generation = String(s.version);
-          entry.pending = { entry: entry, url: s.page ? pageUrl(s) : "about:blank" };
+          entry.pending = { entry: entry, url: s.page ? pageUrl(s) : "about:blank", page: s.page,
+                            version: s.version };
           pages.push(entry.pending);
         }
         if (s.kind === "picture") {
@@ -191,23 +406,41 @@
         syncVideo(entry);
       }
     });
-    var gone = [];
+    var gone = [], hiding = [];
+    var keep = {};
+    (list.kept || []).forEach(function (id) { keep[id] = true; });
+    Object.keys(keptFrames).forEach(function (id) {
+      if (!keep[id]) {
+        framesOf(keptFrames[id]).forEach(function (el) { el.remove(); });
+        delete keptFrames[id];
+      }
+    });
     Object.keys(surfaces).forEach(function (id) {
       if (!seen[id]) {
-        if (surfaces[id].feed) surfaces[id].feed.close();
-        surfaces[id].el.style.pointerEvents = "none";
-        gone.push(surfaces[id].el);
+        var entry = surfaces[id];
+        if (entry.feed) entry.feed.close();
+        entry.el.style.pointerEvents = "none";
         delete surfaces[id];
+        // A hidden page window's frame is kept when its page is whole.
+        if (keep[id] && entry.kind === "html" && !entry.pending && entry.el.isConnected &&
+            pageOf(entry.el) !== null) {
+          keptFrames[id] = entry;
+          hiding.push(entry);
+        } else {
+          gone.push.apply(gone, entry.kind === "html" ? framesOf(entry) : [entry.el]);
+        }
       }
     });
     forgetBrought(named);
     // A page that a later list replaced again is not loaded.
     afterPictures(pictures, function () {
       gone.forEach(function (el) { el.remove(); });
+      hiding.forEach(function (entry) { if (keptFrames[entry.el.dataset.surface] === entry) hide(entry); });
+      showing.forEach(function (entry) { if (surfaces[entry.el.dataset.surface] === entry) reveal(entry); });
       pages.forEach(function (p) {
         if (p.entry.pending === p) {
           p.entry.pending = null;
-          p.entry.el.src = p.url;
+          loadPage(p);
         }
       });
       attachFrames();

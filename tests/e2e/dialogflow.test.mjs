@@ -48,6 +48,14 @@ async function allOnScreen(where) {
   assert.deepEqual(off, [], `${where}: every window lies on the display`);
 }
 
+// The main window shows its home page at `rect` again (once the page it shows is whole).
+async function mainWindowAt(rect) {
+  let r = null;
+  await s.until(async () => JSON.stringify(r = await s.surfaceRect(".index.htm")) ===
+    JSON.stringify(rect), "the main window's place", 15000).catch(() => {});
+  assert.deepEqual(r, rect, "the main window's place");
+}
+
 // The road's left page and the page `content` beside it show.
 async function roadPages(content) {
   await s.until(async () => (await s.surfaceRect("dialogleft.htm")) !== null &&
@@ -258,7 +266,7 @@ test("a practice list started at a row, moved by its panel, worked and left", as
   await clickPanel([137, 104, 176, 118]);
   await roadPages(".exer.htm");
   await s.until(async () => (await panelBox()) === null, "the panel gone");
-  assert.deepEqual(await s.surfaceRect(".index.htm"), homeRect, "the main window's place");
+  await mainWindowAt(homeRect);
 });
 
 // The exam panel: the picture surface of its size (171 x 123 dialog units and its caption).
@@ -376,7 +384,7 @@ test("a paper started directly, its grid, tips, layouts, hand-in and the way out
   await clickIn(result.frame, "#ButtonExit");
   await roadPages(".test.htm");
   await checkPictures("the paper list");
-  assert.deepEqual(await s.surfaceRect(".index.htm"), startRect, "the main window's place");
+  await mainWindowAt(startRect);
 
   // 考试记录 → 错题复习: the player with its own buttons, clicked where they show; the review
   // reaches its second question and ButtonStop ends it on the history beside the left page.
@@ -395,5 +403,5 @@ test("a paper started directly, its grid, tips, layouts, hand-in and the way out
   await realClick("exerplay.htm", "#ButtonStop");
   await roadPages(".test.htm");
   await s.until(async () => (await s.surfaceRect("exerplay.htm")) === null, "the player gone");
-  assert.deepEqual(await s.surfaceRect(".index.htm"), startRect, "the main window's place");
+  await mainWindowAt(startRect);
 });

@@ -53,9 +53,9 @@ class Session {
   }
 
   // The frame of the HTML surface whose page file is `name`, once its page is ready: the
-  // document of the generation its window shows now. (A page written again keeps its old
-  // document in the frame until the new one loads; the program takes no input from the old one,
-  // so a click made there would be lost.)
+  // document of the generation its window shows now. (A page written again loads beside the
+  // document shown, which stays until the new one has loaded; the program takes no input from
+  // the old one.)
   async frameOf(name, ms = 60000) {
     const deadline = Date.now() + ms;
     while (Date.now() < deadline) {

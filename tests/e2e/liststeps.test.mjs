@@ -1,6 +1,9 @@
 // The unit-study list as the browser handles it: the mouse moving over its rows lays nothing
 // out, and the list shown a second time takes its pictures, style sheets and scripts from the
 // browser's cache (the server gives them lasting addresses) rather than asking for them again.
+// A question's steps change the pages in place: a double click that finishes a question a
+// second time loads no document (the exercise page the window showed before is kept and
+// renewed).
 import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
 import { launchTrainer, watchFaults } from "./harness.mjs";
@@ -76,4 +79,37 @@ test("the unit-study list lays out once and comes back from the browser's cache"
     .filter((e) => e.initiatorType === "img").length);
   assert.ok(pictures > 5, `${pictures} pictures`);
   assert.deepEqual(await fetchedFiles(list.frame), []);
+});
+
+test("a double click's step on a question's frame loads no document", async () => {
+  const { study } = await s.searchUnitStudy("双击");
+  await study.frame.locator("#btn_exer_start").click();
+  let box;
+  await s.until(async () => (box = await s.frameBox()) && box.width > 700, "the question's frame");
+  // The first question's hot spot finishes it: the exercise page shows beside its last frame.
+  await page.mouse.dblclick(box.x + 40, box.y + 355);
+  await s.frameOf(".exerplay.htm");
+  // 重做: the question's first frame again, on the backdrop page.
+  const panel = await s.frameOf(".exerplay_right.htm");
+  await panel.frame.locator("#btn_exerredo").evaluate((el) => el.click());
+  await s.until(async () => !(await s.shows(".exerplay.htm")) && await s.shows(".exerplay_left.htm"),
+    "the first frame again");
+  await s.until(async () => (box = await s.frameBox()) && box.width > 700, "the question's frame");
+  await page.waitForFunction(() => [...document.querySelectorAll("iframe")].every((f) =>
+    f.contentDocument && f.contentDocument.readyState === "complete"));
+
+  // Every document now present is marked; the double click finishes the question again.
+  await page.evaluate(() => document.querySelectorAll("iframe").forEach((f) => {
+    f.contentDocument.__before = true;
+  }));
+  const navigations = [];
+  const noted = (f) => { if (f !== page.mainFrame()) navigations.push(f.url()); };
+  page.on("framenavigated", noted);
+  await page.mouse.dblclick(box.x + 40, box.y + 355);
+  const exercise = await s.frameOf(".exerplay.htm");
+  page.off("framenavigated", noted);
+  assert.deepEqual(navigations, [], "documents loaded by the double click");
+  assert.equal(await exercise.frame.evaluate(() => document.__before === true), true,
+    "the exercise page is the document kept from before");
+  assert.equal(await exercise.frame.locator("#tm1").getAttribute("class"), "curseltm");
 });

@@ -632,6 +632,34 @@ TEST_F(WebDisplayTest, PressesReachingTheProgramLateAreJudgedByWhenTheBrowserMad
     EXPECT_EQ(target.times[2], desktop_.clock().NowMs());
 }
 
+// A page window that is hidden but lives on is named among the kept ones (the browser keeps its
+// document for when it shows again), newest first; one shown, one showing no page file and one
+// destroyed are not.
+TEST_F(WebDisplayTest, HiddenPageWindowsAreKept) {
+    PageWindow blank, older, newer;
+    ASSERT_TRUE(blank.CreateDialog(nullptr));
+    ASSERT_TRUE(older.CreateDialog(nullptr));
+    ASSERT_TRUE(newer.CreateDialog(nullptr));
+    ASSERT_TRUE(older.Navigate(page_));
+    ASSERT_TRUE(newer.Navigate(page_));
+    desktop_.pump();
+    const int shown = static_cast<int>(window_.GetSafeHwnd());
+    auto id = [](const ui::Window& w) { return static_cast<int>(w.GetSafeHwnd()); };
+    DisplayList list = display_.GetDisplayList();
+    EXPECT_EQ(list.kept, (std::vector<int>{id(newer), id(older)}));
+    EXPECT_NE(Dump(ToJson(list)).find("\"kept\":[" + std::to_string(id(newer)) + ","),
+              std::string::npos);
+
+    newer.DestroyWindow();
+    window_.ShowWindow(ui::SW_HIDE);
+    desktop_.pump();
+    list = display_.GetDisplayList();
+    EXPECT_EQ(list.kept, (std::vector<int>{id(older), shown}));
+    window_.ShowWindow(ui::SW_SHOW);
+    desktop_.pump();
+    EXPECT_EQ(display_.GetDisplayList().kept, (std::vector<int>{id(older)}));
+}
+
 // A minimised window leaves the display for a tab of the task bar, named by its title (or its
 // page's), which restores it; the tab restores nothing else.
 TEST_F(WebDisplayTest, AMinimisedWindowIsATabThatRestoresIt) {
