@@ -212,6 +212,9 @@
     applyChanges(entry, true);
     syncVideo(entry);
     if (entry.kept) reveal(entry);
+    // A new document (or a frame taken back from those kept) is held as the page is now.
+    holdFrame(entry.el, !!entry.held);
+    if (entry.held) toBox();
   }
 
   function frameLoaded(id, el) {
@@ -858,31 +861,34 @@
   // is not held (the box) when it is held, and again whenever it takes the focus (a press on it,
   // which the program drops), so that its fields and scripts never see the keys meant for the
   // box.
-  var boxFrame = null;
+  var boxEntry = null;  // the surface of the topmost page that is not held
   function toBox() {
     var a = document.activeElement;
-    if (boxFrame && a && a.classList && a.classList.contains("held")) {
-      try { boxFrame.contentWindow.focus(); } catch (e) { /* still loading */ }
+    if (boxEntry && a && a.classList && a.classList.contains("held")) {
+      try { boxEntry.el.contentWindow.focus(); } catch (e) { /* still loading */ }
     }
   }
+  // Marks the frame of a held page (or clears the mark) and has its document send the focus on
+  // to the box whenever it takes it.
+  function holdFrame(el, held) {
+    el.classList.toggle("held", held);
+    if (!held) return;
+    try {
+      var w = el.contentWindow;
+      if (w && !w.__vestroHeldWatch) {
+        w.__vestroHeldWatch = true;
+        w.addEventListener("focus", function () { setTimeout(toBox, 0); }, true);
+      }
+    } catch (e) { /* still loading */ }
+  }
   function holdPages(list) {
-    boxFrame = null;
+    boxEntry = null;
     list.surfaces.forEach(function (s) {
       var entry = surfaces[s.id];
       if (!entry || s.kind !== "html") return;
-      var held = !!s.held;
-      entry.el.classList.toggle("held", held);
-      if (!held) {
-        boxFrame = entry.el;  // bottom to top: the last is the topmost
-        return;
-      }
-      try {
-        var w = entry.el.contentWindow;
-        if (w && !w.__vestroHeldWatch) {
-          w.__vestroHeldWatch = true;
-          w.addEventListener("focus", function () { setTimeout(toBox, 0); }, true);
-        }
-      } catch (e) { /* still loading */ }
+      entry.held = !!s.held;
+      holdFrame(entry.el, entry.held);
+      if (!entry.held) boxEntry = entry;  // bottom to top: the last is the topmost
     });
     toBox();
   }
