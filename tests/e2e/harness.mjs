@@ -75,9 +75,10 @@ class Session {
     throw new Error(`no surface shows ${name}`);
   }
 
-  // The generation of the page the HTML surface showing `name` shows now (the program's count
-  // of the times it wrote that window's page), or null when none shows it.
-  pageGeneration(name) {
+  // What the browser knows of the HTML surface showing the page file `name`: where it lies on
+  // the display's desktop (`rect`) and the generation of the page its window shows now (the
+  // program's count of the times it wrote that window's page); null when none shows it.
+  surfaceFacts(name) {
     return this.page.evaluate((n) => {
       const f = [...document.querySelectorAll("iframe[data-kind=html]")].find((el) => {
         try {
@@ -86,8 +87,15 @@ class Session {
           return false;
         }
       });
-      return f ? f.dataset.generation : null;
+      if (!f) return null;
+      const r = f.getBoundingClientRect(), d = f.parentElement.getBoundingClientRect();
+      return { rect: { x: r.x - d.x, y: r.y - d.y, width: r.width, height: r.height },
+        generation: f.dataset.generation };
     }, name).catch(() => null);
+  }
+
+  async pageGeneration(name) {
+    return (await this.surfaceFacts(name))?.generation ?? null;
   }
 
   // Presses `selector` on the page `name` shows now and waits until `done()` holds. A press made
@@ -127,19 +135,8 @@ class Session {
 
   // Where the HTML surface showing the page file `name` lies on the display (its position on
   // the display's desktop and its size), or null when none shows it.
-  surfaceRect(name) {
-    return this.page.evaluate((n) => {
-      const f = [...document.querySelectorAll("iframe[data-kind=html]")].find((el) => {
-        try {
-          return el.contentWindow.location.href.includes(n);
-        } catch {
-          return false;
-        }
-      });
-      if (!f) return null;
-      const r = f.getBoundingClientRect(), d = f.parentElement.getBoundingClientRect();
-      return { x: r.x - d.x, y: r.y - d.y, width: r.width, height: r.height };
-    }, name).catch(() => null);
+  async surfaceRect(name) {
+    return (await this.surfaceFacts(name))?.rect ?? null;
   }
 
   // Waits until the surface showing `name` lies at (x, y) on the display, give or take a pixel.
