@@ -21,6 +21,10 @@
   function at(path) { return root + path.replace(/^\//, ""); }
   var surfaces = {};  // id -> { el, kind, version, changes }
   var shownPrompts = "";
+  // Boxes answered here that the program may still list: a list it sent before the answer
+  // reached it (a clock's tick) must not show the box again, where a second press would answer
+  // nothing and the next box would wait behind it.
+  var answeredPrompts = {};
 
   // Posts go out at once, each numbered within this page: the server hands them on in the
   // order they were made, without a round trip between one and the next. Each says up to which
@@ -721,6 +725,7 @@
   // ---- Message boxes and popup menus ----
 
   function answer(prompt, value) {
+    answeredPrompts[prompt.id] = true;
     promptLayer.textContent = "";
     shownPrompts = "";
     post("/answer", { prompt: prompt.id, answer: value });
@@ -792,7 +797,13 @@
     menu.style.top = y + "px";
   }
 
-  function renderPrompts(prompts) {
+  function renderPrompts(listed) {
+    var still = {};
+    listed.forEach(function (p) { still[p.id] = true; });
+    Object.keys(answeredPrompts).forEach(function (id) {
+      if (!still[id]) delete answeredPrompts[id];
+    });
+    var prompts = listed.filter(function (p) { return !answeredPrompts[p.id]; });
     var key = JSON.stringify(prompts);
     if (key === shownPrompts) return;
     shownPrompts = key;

@@ -24,8 +24,7 @@ async function startPaper(n) {
   await (await s.frameOf(".index.htm")).frame.locator("#btn_mnkc").click();
   const hall = await s.frameOf(".mnkc.htm");
   await hall.frame.locator(`#test${n}`).click();
-  await (await s.frameOf(".login.htm")).frame.locator("#btn_login").click();
-  await s.frameOf(".loading.htm");
+  await s.logIn();
   let panel;
   await s.until(async () => {
     panel = await s.frameOf(".control.htm");

@@ -21,9 +21,7 @@ after(async () => {
 });
 
 async function logIn() {
-  const login = await s.frameOf(".login.htm");
-  await login.frame.locator("#btn_login").click();
-  await s.frameOf(".loading.htm");
+  await s.logIn();
   await s.frameOf(".TestPlay.htm");
   return s.frameOf(".control.htm");
 }

@@ -3,7 +3,8 @@
 // choice question's page, whose title names the paper; a paper handed in after a look at the
 // answer, as the hall then tells it; a random paper under one name on its score page and in the
 // history, numbered among the learner's random papers and keeping its number when an earlier
-// one is deleted; and a real-task paper's whole score page.
+// one is deleted; a hand-in's first box, answered, not shown again by the lists the program
+// sent before the answer reached it; and a real-task paper's whole score page.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { launchTrainer, clickIn, watchFaults } from "./harness.mjs";
@@ -53,12 +54,6 @@ async function boxOn(surface, selector) {
 async function hall() {
   await (await s.frameOf(".index.htm")).frame.locator("#btn_mnkc").click();
   return s.frameOf(".mnkc.htm");
-}
-
-async function logIn() {
-  const login = await s.frameOf(".login.htm");
-  await login.frame.locator("#btn_login").click();
-  await s.frameOf(".loading.htm");
 }
 
 async function panelOn(text) {
@@ -116,7 +111,7 @@ test("one clock, the paper's name, and a look at the answer as the hall then tel
     .innerText()).trim();
   assert.match(name, /试卷/);
   await h.frame.locator("#test1").click();
-  await logIn();
+  await s.logIn();
   let panel = await panelOn("第一题");
 
   // A look at the answer: the step hints, after the two warnings.
@@ -168,7 +163,7 @@ async function sitRandomPaper() {
   await h.frame.locator("#btn_random").click();
   const random = await s.frameOf(".random.htm");
   await random.frame.locator("#btn_randomstart").click();
-  await logIn();
+  await s.logIn();
   await s.until(async () => {
     if (await s.shows(".control.htm")) {
       const panel = await s.frameOf(".control.htm");
@@ -227,10 +222,28 @@ test("a random paper keeps its number when an earlier one is deleted", async () 
   assert.deepEqual(faults, []);
 });
 
+test("a box answered stays gone while the lists sent before the answer still name it", async () => {
+  const h = await hall();
+  await h.frame.locator("#test2").click();
+  await s.logIn();
+  const panel = await panelOn("第一题");
+  await panel.frame.locator("#btn_select").click();
+  await (await s.frameOf(".select.htm")).frame.locator("#tm3").click();
+  // The page's clock ticks every second: the program sends a list with each tick.
+  const choice = await s.frameOf(".testmulti.htm");
+  await clickIn(choice.frame, "#btn_jiaojuan");
+  assert.equal(await s.answerYesLate(3000), false, "the box answered showed again");
+  await s.answerYes();
+  await clickIn((await s.frameOf(".score.htm")).frame, "#btn_return");
+  await clickIn((await s.frameOf(".mnkc.htm")).frame, "div#btn_return");
+  await s.frameOf(".index.htm");
+  assert.deepEqual(faults, []);
+});
+
 test("a real-task paper handed in untouched gets a whole score page", async () => {
   const h = await hall();
   await h.frame.locator("#test3").click();
-  await logIn();
+  await s.logIn();
   const realtask = await s.frameOf("zhenti.htm");
   await realtask.frame.locator("#exit").click();
   await s.answerYes();

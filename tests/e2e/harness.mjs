@@ -72,7 +72,21 @@ class Session {
       }
       await this.page.waitForTimeout(100);
     }
-    throw new Error(`no surface shows ${name}`);
+    throw new Error(`no surface shows ${name}; ${await this.whatShows()}`);
+  }
+
+  // What the display shows now, for a failure's message: the page files of its HTML surfaces
+  // and the texts of the boxes waiting.
+  async whatShows() {
+    const pages = [];
+    for (const handle of await this.page.$$("iframe[data-kind=html]")) {
+      const frame = await handle.contentFrame();
+      const url = frame ? frame.url() : "";
+      pages.push(url.slice(url.lastIndexOf("/") + 1) || "(blank)");
+    }
+    const boxes = await this.page.locator("#prompts .msgbox").allInnerTexts().catch(() => []);
+    return `pages: ${pages.join(", ") || "none"}; boxes: ${
+      boxes.map((b) => JSON.stringify(b.replace(/\s+/g, " "))).join(", ") || "none"}`;
   }
 
   // What the browser knows of the HTML surface showing the page file `name`: where it lies on
@@ -252,6 +266,13 @@ class Session {
     return false;
   }
 
+  // 登录 on the exam's login page; answers once that page has gone (the loading page that
+  // follows may come and go between two looks on a busy machine).
+  async logIn() {
+    await (await this.frameOf(".login.htm")).frame.locator("#btn_login").click();
+    await this.until(async () => !(await this.shows(".login.htm")), "the login page to go");
+  }
+
   // Answers the message box that waits now with Yes and waits for it to go.
   async answerYes() {
     const button = this.page.locator('#prompts .msgbox button[data-answer="6"]');
@@ -259,6 +280,35 @@ class Session {
     await button.click();
     await this.until(async () => (await this.page.locator("#prompts .msgbox").count()) === 0,
       "the box to go", 5000).catch(() => {});
+  }
+
+  // Answers the box that waits now with Yes, the answer reaching the program `ms` late, as on a
+  // busy machine: the lists the program sends meanwhile still name the box. Whether the box
+  // showed again in that time.
+  async answerYesLate(ms) {
+    let release, passed;
+    const held = new Promise((resolve) => { release = resolve; });
+    const through = new Promise((resolve) => { passed = resolve; });
+    await this.page.route("**/answer", async (route) => {
+      await held;
+      await route.continue();
+      passed();
+    });
+    try {
+      const button = this.page.locator('#prompts .msgbox button[data-answer="6"]');
+      await button.waitFor({ timeout: 10000 });
+      await button.click();
+      let back = false;
+      for (const end = Date.now() + ms; Date.now() < end;) {
+        back ||= (await this.page.locator("#prompts .msgbox").count()) > 0;
+        await this.page.waitForTimeout(100);
+      }
+      return back;
+    } finally {
+      release();
+      await through;
+      await this.page.unroute("**/answer");
+    }
   }
 
   async until(condition, what, ms = 60000) {
