@@ -273,11 +273,21 @@ class Session {
     await this.until(async () => !(await this.shows(".login.htm")), "the login page to go");
   }
 
+  // The Yes button of the box that waits now, once one shows (a busy machine may take a while
+  // to ask).
+  async yesButton() {
+    const button = this.page.locator('#prompts .msgbox button[data-answer="6"]');
+    try {
+      await button.waitFor({ timeout: 30000 });
+    } catch {
+      throw new Error(`no box to answer Yes; ${await this.whatShows()}`);
+    }
+    return button;
+  }
+
   // Answers the message box that waits now with Yes and waits for it to go.
   async answerYes() {
-    const button = this.page.locator('#prompts .msgbox button[data-answer="6"]');
-    await button.waitFor({ timeout: 10000 });
-    await button.click();
+    await (await this.yesButton()).click();
     await this.until(async () => (await this.page.locator("#prompts .msgbox").count()) === 0,
       "the box to go", 5000).catch(() => {});
   }
@@ -295,9 +305,7 @@ class Session {
       passed();
     });
     try {
-      const button = this.page.locator('#prompts .msgbox button[data-answer="6"]');
-      await button.waitFor({ timeout: 10000 });
-      await button.click();
+      await (await this.yesButton()).click();
       let back = false;
       for (const end = Date.now() + ms; Date.now() < end;) {
         back ||= (await this.page.locator("#prompts .msgbox").count()) > 0;
