@@ -241,6 +241,7 @@ test("a practice list started at a row, moved by its panel, worked and left", as
   const chooser = await s.frameOf(".SelectTM.htm");
   await allOnScreen("the question chooser");
   await clickIn(chooser.frame, "#btnSelectTM");
+  await s.until(async () => !(await s.shows(".SelectTM.htm")), "the chooser gone");
 
   // The panel's 下一题 moves the player.
   await clickPanel([31, 2, 60, 16]);
@@ -348,6 +349,9 @@ test("a paper started directly, its grid, tips, layouts, hand-in and the way out
   await checkPictures("the question grid");
   await allOnScreen("the question grid");
   await clickIn(grid.frame, "#btnSelectTM");
+  // The grid is modal over the panel until it has gone: a press on the panel before then is
+  // dropped (the grid's page and the display post apart, in no order between them).
+  await s.until(async () => !(await s.shows(".SelectTM.htm")), "the grid gone");
 
   // Strict mode's 操作提示: the tips page in the bottom right-hand corner; its 关闭 closes it.
   await clickExamPanel([134, 82, 168, 95]);
