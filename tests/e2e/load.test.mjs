@@ -136,8 +136,11 @@ test("a flood of picture requests holds up no click", async () => {
   await waitFor(() => refused > 100, "the flood under way");
   const took = await clicks(6, () => !stop);
   stop = true;
-  await Promise.all(workers);
+  // Requests still under way end with their sockets: on a loaded machine the system may have
+  // dropped a connection of the flood before the server took it, and that one would wait for
+  // the system's retries.
   agent.destroy();
+  await Promise.all(workers);
   assert.ok(took.length >= 6, `the clicks were posted: ${took}`);
   assert.deepEqual(faults, []);
 });
