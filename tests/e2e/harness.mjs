@@ -304,8 +304,10 @@ class Session {
       await route.continue();
       passed();
     });
+    let clicked = false;
     try {
       await (await this.yesButton()).click();
+      clicked = true;
       let back = false;
       for (const end = Date.now() + ms; Date.now() < end;) {
         back ||= (await this.page.locator("#prompts .msgbox").count()) > 0;
@@ -314,7 +316,9 @@ class Session {
       return back;
     } finally {
       release();
-      await through;
+      // The held answer goes on before the route goes (one the press never posted is not
+      // waited for long).
+      if (clicked) await Promise.race([through, new Promise((r) => setTimeout(r, 10000))]);
       await this.page.unroute("**/answer");
     }
   }
