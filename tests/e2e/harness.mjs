@@ -296,18 +296,14 @@ class Session {
   // busy machine: the lists the program sends meanwhile still name the box. Whether the box
   // showed again in that time.
   async answerYesLate(ms) {
-    let release, passed;
+    let release;
     const held = new Promise((resolve) => { release = resolve; });
-    const through = new Promise((resolve) => { passed = resolve; });
     await this.page.route("**/answer", async (route) => {
       await held;
       await route.continue();
-      passed();
     });
-    let clicked = false;
     try {
       await (await this.yesButton()).click();
-      clicked = true;
       let back = false;
       for (const end = Date.now() + ms; Date.now() < end;) {
         back ||= (await this.page.locator("#prompts .msgbox").count()) > 0;
@@ -316,10 +312,8 @@ class Session {
       return back;
     } finally {
       release();
-      // The held answer goes on before the route goes (one the press never posted is not
-      // waited for long).
-      if (clicked) await Promise.race([through, new Promise((r) => setTimeout(r, 10000))]);
-      await this.page.unroute("**/answer");
+      // The held answer goes on before the route goes (the page has no other route).
+      await this.page.unrouteAll({ behavior: "wait" });
     }
   }
 
