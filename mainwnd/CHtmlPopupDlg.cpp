@@ -107,14 +107,13 @@ bool CHtmlPopupDlg::UrlHas(std::string_view text) const {
 
 std::string CHtmlPopupDlg::WritePageFile(const char* file, const std::string& html) {
     PageWriter page(file);
-    bool ok = page.Open();
-    if (ok) {
-        page.Line(html);
-        ok = page.Close();
-    }
-    if (!ok) {
+    if (!page.Open()) {
         ui::MessageBox(GetSafeHwnd(), "创建文件失败！", "", ui::MB_OK);
         return {};
+    }
+    page.Line(html);
+    if (!page.Close()) {
+        return {};  // the writer has told the learner which page was not written (once)
     }
     return page.path().string();
 }

@@ -3,6 +3,7 @@
 
 #include "app/CSplashWnd.h"
 #include "app/CTM.h"
+#include "platform/base/AtomicFile.h"
 #include "platform/ui/Api.h"
 #include "platform/ui/VirtualKeys.h"
 #include "tests/mainwnd/StartupFixture.h"
@@ -191,15 +192,49 @@ TEST_F(Notices, ThePagesCarryTheirButtonsAndTheNoticeWithoutCancelHasNone) {
 TEST_F(Notices, APageThatCannotBeWrittenIsReportedAndThePopupStaysBlank) {
     RunApp([&](CVestroDlg&) {
         std::filesystem::remove_all(home / "resource");
-        std::filesystem::create_directories(home / "resource" / ".exit.htm");  // not a file
+        std::filesystem::create_directories(home / "resource" / ".clearfav.htm");  // not a file
         desk.answer_message_box(ui::IDOK);
-        CHtmlPopupDlg* p = CHtmlPopupDlg::OpenExit();
+        CHtmlPopupDlg* p = CHtmlPopupDlg::OpenClearFav();
         ASSERT_NE(nullptr, p);
         ASSERT_FALSE(desk.message_boxes().empty());
         EXPECT_EQ("创建文件失败！", desk.message_boxes().back().request.text);
         EXPECT_EQ("about:blank", p->GetCurrentUrl());
         EXPECT_TRUE(p->IsWindowVisible());
     });
+}
+
+// The close confirmation whose page cannot be written (a full disk, a folder in its place) is no
+// blank box holding the window: the desktop's own box asks, once the learner has been told why
+// (once); its Cancel keeps the program, its OK ends it.
+TEST_F(Notices, AnExitBoxWhosePageCannotBeWrittenAsksInADesktopBoxAndStillEnds) {
+    bool still_open = true;
+    RunApp([&](CVestroDlg& dlg) {
+        plat::SetWriteFailureProbe([](const std::filesystem::path& file) {
+            return file.filename() == ".exit.htm"
+                       ? std::make_error_code(std::errc::no_space_on_device)
+                       : std::error_code();
+        });
+        desk.answer_message_box(ui::IDOK);      // the page that was not written
+        desk.answer_message_box(ui::IDCANCEL);  // the question
+        dlg.OnBtnClose();
+        desk.pump();
+        ASSERT_EQ(2u, desk.message_boxes().size());
+        EXPECT_NE(desk.message_boxes()[0].request.text.find("磁盘空间不足，页面 resource\\.exit.htm"),
+                  std::string::npos)
+            << desk.message_boxes()[0].request.text;
+        EXPECT_EQ("你确定要关闭程序？", desk.message_boxes()[1].request.text);
+        EXPECT_TRUE(VisiblePopups().empty());
+        EXPECT_TRUE(dlg.IsWindowVisible());
+
+        desk.answer_message_box(ui::IDOK);
+        desk.answer_message_box(ui::IDOK);
+        dlg.OnBtnClose();
+        desk.pump();
+        plat::SetWriteFailureProbe(nullptr);
+        EXPECT_EQ(4u, desk.message_boxes().size());
+        still_open = dlg.IsWindow() && dlg.IsWindowVisible();
+    });
+    EXPECT_FALSE(still_open);
 }
 
 // Closing a popup from the main window's side: a one-shot popup is freed, a kept panel only
