@@ -207,8 +207,9 @@ TEST_F(Notices, APageThatCannotBeWrittenIsReportedAndThePopupStaysBlank) {
 // blank box holding the window: the desktop's own box asks, once the learner has been told why
 // (once); its Cancel keeps the program, its OK ends it.
 TEST_F(Notices, AnExitBoxWhosePageCannotBeWrittenAsksInADesktopBoxAndStillEnds) {
-    bool still_open = true;
     RunApp([&](CVestroDlg& dlg) {
+        // The main window's close writes cfg.ini: gone until the program ends.
+        std::filesystem::remove(home / "cfg.ini");
         plat::SetWriteFailureProbe([](const std::filesystem::path& file) {
             return file.filename() == ".exit.htm"
                        ? std::make_error_code(std::errc::no_space_on_device)
@@ -224,7 +225,7 @@ TEST_F(Notices, AnExitBoxWhosePageCannotBeWrittenAsksInADesktopBoxAndStillEnds) 
             << desk.message_boxes()[0].request.text;
         EXPECT_EQ("你确定要关闭程序？", desk.message_boxes()[1].request.text);
         EXPECT_TRUE(VisiblePopups().empty());
-        EXPECT_TRUE(dlg.IsWindowVisible());
+        EXPECT_FALSE(std::filesystem::exists(home / "cfg.ini"));  // Cancel: still running
 
         desk.answer_message_box(ui::IDOK);
         desk.answer_message_box(ui::IDOK);
@@ -232,9 +233,8 @@ TEST_F(Notices, AnExitBoxWhosePageCannotBeWrittenAsksInADesktopBoxAndStillEnds) 
         desk.pump();
         plat::SetWriteFailureProbe(nullptr);
         EXPECT_EQ(4u, desk.message_boxes().size());
-        still_open = dlg.IsWindow() && dlg.IsWindowVisible();
+        EXPECT_TRUE(std::filesystem::exists(home / "cfg.ini"));  // OK: the window closed
     });
-    EXPECT_FALSE(still_open);
 }
 
 // Closing a popup from the main window's side: a one-shot popup is freed, a kept panel only
