@@ -285,7 +285,7 @@ async function boxText() {
 // Paper 10 sat from the hall up to its fill-in question (slot 1), the panel's countdown started
 // first by a look at the operation question (slot 2) when `panel`; answers the fill-in's page.
 async function fillInOfPaper10(panel) {
-  const h = await hall();
+  const h = (await s.shows(".mnkc.htm")) ? await s.frameOf(".mnkc.htm") : await hall();
   await h.frame.locator("#test10").click();
   await s.logIn();
   let fill = await s.frameOf(".testother.htm");
@@ -299,14 +299,17 @@ async function fillInOfPaper10(panel) {
   return fill;
 }
 
-// The answer typed as a learner types it: the first blank left for the second, the second
-// still being typed (no change committed, no click after it).
+// The answer typed as a learner types it after a click in the first blank: the first blank left
+// for the second by Tab, the second still being typed (no change committed, no click after the
+// first, so nothing the page sent with a click holds either blank).
 async function typeAnswer(fill) {
   await fill.frame.locator("input[name=key1]").click();
   await page.keyboard.type("行数");
-  await fill.frame.locator("input[name=key2]").click();
+  await page.keyboard.press("Tab");
+  assert.equal(await fill.frame.evaluate(() => document.activeElement?.name), "key2");
   await page.keyboard.type("列数");
-  assert.equal(await fill.frame.locator("input[name=key2]").inputValue(), "列数");
+  assert.deepEqual(await fill.frame.locator("input[name^=key]").evaluateAll((boxes) =>
+    boxes.map((b) => b.value)), ["行数", "列数"]);
 }
 
 // The score page of paper 10 with the fill-in counted: half the paper, its cell green.
@@ -390,6 +393,7 @@ test("with the disk full the window's × still asks once and ends the program", 
     new Promise((resolve) => setTimeout(() => resolve("still running"), 30000))]);
   assert.equal(end, 0, `the program ended; boxes: ${JSON.stringify(texts)}`);
   machine.free();
+  console.log(`the boxes on the way out: ${JSON.stringify(texts)}`);
   // The page that was not written is said once, then the question; what the exit could not save
   // is said once per record it names, never the same text twice.
   assert.match(texts[0], /磁盘空间不足，页面 resource\\\.exit\.htm/, JSON.stringify(texts));
