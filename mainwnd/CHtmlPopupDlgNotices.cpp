@@ -3,8 +3,8 @@
 
 #include "app/Globals.h"
 #include "mainwnd/CHtmlPopupDlg.h"
-#include "pages/PageSkeleton.h"
 #include "mainwnd/CVestroDlg.h"
+#include "pages/PageSkeleton.h"
 #include "pages/PopupPageParts.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/VirtualKeys.h"

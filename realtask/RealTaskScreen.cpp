@@ -51,10 +51,11 @@ constexpr std::chrono::milliseconds kOpenerWait{3000};
 
 // Where the task's folder is and what the desktop did with it.
 std::string FolderOpenedText(const std::string& folder, bool opened) {
-    return opened ? "题目文件夹已在桌面的文件管理器中打开（如果没有看到，请在任务栏中找到它）：\r\n" +
-                        folder
-                  : "题目文件夹已准备好，但桌面未能打开它，请在文件管理器中自己打开这个文件夹：\r\n" +
-                        folder;
+    return opened
+               ? "题目文件夹已在桌面的文件管理器中打开（如果没有看到，请在任务栏中找到它）：\r\n" +
+                     folder
+               : "题目文件夹已准备好，但桌面未能打开它，请在文件管理器中自己打开这个文件夹：\r\n" +
+                     folder;
 }
 
 }  // namespace

@@ -739,8 +739,7 @@ void WebDisplay::OnDomEvent(int surface, const plat::html::DomEvent& event) {
         }
         // What the page's controls hold is taken whenever it comes: a box that went up meanwhile
         // (the exam clock's) must still find the text the learner typed before it.
-        if (event.type == "form" ||
-            (h->GetTopLevel()->IsWindowEnabled() && h->IsWindowVisible())) {
+        if (event.type == "form" || (h->GetTopLevel()->IsWindowEnabled() && h->IsWindowVisible())) {
             h->OnPageEvent(event);
         }
     });

@@ -127,9 +127,8 @@ int openat(int dir, const char* path, int flags, ...) {
     va_start(ap, flags);
     mode_t mode = va_arg(ap, mode_t);
     va_end(ap);
-    const char* target = dir == AT_FDCWD || path[0] == '/'
-                             ? Target(path, Writing(flags), &flags)
-                             : path;
+    const char* target =
+        dir == AT_FDCWD || path[0] == '/' ? Target(path, Writing(flags), &flags) : path;
     return REAL(openat)(dir, target, flags, mode);
 }
 

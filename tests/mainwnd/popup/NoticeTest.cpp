@@ -220,8 +220,9 @@ TEST_F(Notices, AnExitBoxWhosePageCannotBeWrittenAsksInADesktopBoxAndStillEnds) 
         dlg.OnBtnClose();
         desk.pump();
         ASSERT_EQ(2u, desk.message_boxes().size());
-        EXPECT_NE(desk.message_boxes()[0].request.text.find("磁盘空间不足，页面 resource\\.exit.htm"),
-                  std::string::npos)
+        EXPECT_NE(
+            desk.message_boxes()[0].request.text.find("磁盘空间不足，页面 resource\\.exit.htm"),
+            std::string::npos)
             << desk.message_boxes()[0].request.text;
         EXPECT_EQ("你确定要关闭程序？", desk.message_boxes()[1].request.text);
         EXPECT_TRUE(VisiblePopups().empty());

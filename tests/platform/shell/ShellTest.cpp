@@ -126,9 +126,9 @@ TEST_F(ShellTest, AnOpenThatWaitsTellsWhetherTheDesktopOpenedIt) {
         std::fclose(f);
         fs::permissions(bin / "xdg-open", fs::perms::owner_all);
         failures.clear();
-        EXPECT_EQ(plat::shell::OpenAndWait((dir / "a folder").string(),
-                                           std::chrono::milliseconds(1000)),
-                  opened)
+        EXPECT_EQ(
+            plat::shell::OpenAndWait((dir / "a folder").string(), std::chrono::milliseconds(1000)),
+            opened)
             << script;
         EXPECT_EQ(failures.empty(), opened) << script;
     }
