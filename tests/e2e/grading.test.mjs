@@ -64,15 +64,23 @@ after(async () => {
 });
 
 // The office killed at moments of a grading that starts it (the run's first, then each after a
-// kill): as soon as it shows, a moment after, about when a busy machine had lost it, and as it
-// reads the document. Every 评分 ends with a box: a verdict, or a failure the learner can read.
+// kill): as soon as it shows, a moment after, about when a busy machine had lost it, as it reads
+// the document, and at every start (it never comes up). Every 评分 ends with a box: a verdict, or
+// a failure the learner can read.
 test("评分 ends with a box whenever its office is killed during the office's first grading", async () => {
   putRightWorkbook();
   const ended = /总共得分为\d+分$|未评分|评分已取消/;
-  for (const moment of [0, 300, 600, 1500, "reading"]) {
+  for (const moment of [0, 300, 600, 1500, "reading", "every start"]) {
     await judgeButton().click();
     await s.until(async () => offices(s).length > 0, "the office to start", 120000);
-    if (moment === "reading") {
+    if (moment === "every start") {
+      // Each office the grading starts, killed as it shows: the office never comes up.
+      await s.until(async () => {
+        for (const pid of offices(s)) process.kill(pid, "SIGKILL");
+        const text = await boxText(s);
+        return text !== null && text !== busyText && text !== startingText;
+      }, "a box after every start killed", 240000);
+    } else if (moment === "reading") {
       await s.until(async () => (await boxText(s)) !== startingText,
         "the office started, reading the document", 120000);
     } else {
