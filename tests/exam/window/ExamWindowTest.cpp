@@ -458,6 +458,44 @@ TEST_F(ExamWindow, RandomPapersAreDrawnStartedDeletedAndNeverReuseAnId) {
     });
 }
 
+TEST_F(ExamWindow, ARandomPapersScoreIsOneNumberOnItsPageInItsHistoryAndInTheRecords) {
+    RunWindow([&](CVestroDlg& dlg) {
+        dlg.ShowRandomTestPage();
+        ASSERT_TRUE(Click(dlg, "btn_randomstart"));
+        CTest* drawn = dlg.Exam().m_pCurTest;
+        ASSERT_NE(nullptr, drawn);
+        const int slots = static_cast<int>(drawn->m_arrTestTM.size());
+        ASSERT_NE(0, 100 % slots);  // one question done is a share with a fraction (2.5 of 40)
+        ASSERT_TRUE(Click(dlg, "btn_login"));
+        desk.advance(11 * 200);
+        desk.pump();
+        ASSERT_TRUE(dlg.Exam().m_bInTest);
+        // The paper's only operation question finished; every other left undone.
+        for (const auto& slot : drawn->m_arrTestTM) {
+            slot->m_pTM->m_nResult = TMRESULT_NONE;
+        }
+        const auto operation = std::find_if(
+            drawn->m_arrTestTM.begin(), drawn->m_arrTestTM.end(),
+            [](const auto& slot) { return slot->m_pTM->m_nType == TMTYPE_OPERATION; });
+        ASSERT_NE(drawn->m_arrTestTM.end(), operation);
+        (*operation)->m_pTM->m_bDoneInTest = 1;
+        ASSERT_TRUE(HandInAtOnce(dlg));
+        ASSERT_EQ(".score.htm", PageFile(dlg));
+
+        const int score = 100 / slots;
+        EXPECT_TRUE(Has(PageText(".score.htm"), "得分：" + std::to_string(score) + ".0 分"));
+        EXPECT_EQ(score, drawn->m_nScore);
+        ASSERT_EQ(1u, drawn->m_arrRecord.size());
+        EXPECT_EQ(score, drawn->m_arrRecord[0]->m_nScore);
+        EXPECT_EQ(score, Count("select f_score as n from tb_st_test where f_id = " +
+                               std::to_string(drawn->m_nTestID)));
+        ASSERT_TRUE(Click(dlg, "btn_return"));
+        dlg.ShowTestHistory();
+        EXPECT_TRUE(Has(PageText(".hist.htm"),
+                        ">" + std::to_string(score) + "</strong> 分"));
+    });
+}
+
 TEST_F(ExamWindow, ClosingTheWindowInAnExamKeepsTheVisitAndHandsNothingIn) {
     int visits = 0;
     int attempts = 0;
