@@ -53,8 +53,8 @@ std::string NormaliseSection(std::string_view s) {
             std::string_view tag = s.substr(i + 2, end - i - 2);
             out.append(tag.substr(0, tag.find('-')));  // the currency sign, if any
             i = end + 1;
-        } else if (std::size_t end; s[i] == '"' &&
-                   (end = s.find('"', i + 1)) != std::string_view::npos) {
+        } else if (std::size_t end;
+                   s[i] == '"' && (end = s.find('"', i + 1)) != std::string_view::npos) {
             // a quoted text of signs is shown as those signs, as they are unquoted; a quoted
             // letter or digit stays quoted, since unquoted it would be a code
             std::string_view text = s.substr(i + 1, end - i - 1);

@@ -87,10 +87,9 @@ TEST(HandInSums, ScoreAndWrongListByDoneCount) {
         const char* shown;
         int stored;
     };
-    for (const Case& c :
-         {Case{40, 13, "32.0", 32}, Case{40, 1, "2.0", 2}, Case{40, 0, "0.0", 0},
-          Case{40, 40, "100.0", 100}, Case{4, 0, "0.0", 0}, Case{4, 1, "25.0", 25},
-          Case{3, 1, "33.0", 33}}) {
+    for (const Case& c : {Case{40, 13, "32.0", 32}, Case{40, 1, "2.0", 2}, Case{40, 0, "0.0", 0},
+                          Case{40, 40, "100.0", 100}, Case{4, 0, "0.0", 0}, Case{4, 1, "25.0", 25},
+                          Case{3, 1, "33.0", 33}}) {
         SCOPED_TRACE(c.done);
         Paper paper(c.slots, c.done);
         const exam::HandInSums sums = exam::SumHandIn(paper.test);

@@ -474,9 +474,9 @@ TEST_F(ExamWindow, ARandomPapersScoreIsOneNumberOnItsPageInItsHistoryAndInTheRec
         for (const auto& slot : drawn->m_arrTestTM) {
             slot->m_pTM->m_nResult = TMRESULT_NONE;
         }
-        const auto operation = std::find_if(
-            drawn->m_arrTestTM.begin(), drawn->m_arrTestTM.end(),
-            [](const auto& slot) { return slot->m_pTM->m_nType == TMTYPE_OPERATION; });
+        const auto operation =
+            std::find_if(drawn->m_arrTestTM.begin(), drawn->m_arrTestTM.end(),
+                         [](const auto& slot) { return slot->m_pTM->m_nType == TMTYPE_OPERATION; });
         ASSERT_NE(drawn->m_arrTestTM.end(), operation);
         (*operation)->m_pTM->m_bDoneInTest = 1;
         ASSERT_TRUE(HandInAtOnce(dlg));
@@ -491,8 +491,7 @@ TEST_F(ExamWindow, ARandomPapersScoreIsOneNumberOnItsPageInItsHistoryAndInTheRec
                                std::to_string(drawn->m_nTestID)));
         ASSERT_TRUE(Click(dlg, "btn_return"));
         dlg.ShowTestHistory();
-        EXPECT_TRUE(Has(PageText(".hist.htm"),
-                        ">" + std::to_string(score) + "</strong> 分"));
+        EXPECT_TRUE(Has(PageText(".hist.htm"), ">" + std::to_string(score) + "</strong> 分"));
     });
 }
 
