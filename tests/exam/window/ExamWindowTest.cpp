@@ -15,6 +15,8 @@
 #include "graders/Dispatch.h"
 #include "platform/base/Clock.h"
 #include "platform/base/IniFile.h"
+#include "platform/office/OfficeConverter.h"
+#include "platform/office/testing/FakeOffice.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Messages.h"
@@ -578,6 +580,60 @@ TEST_F(ExamWindow, ARealTaskPaperIsGradedFromItsItemsWhenTheCloseButtonHandsItIn
     for (const auto& task : stored) {
         Globals::s_mapGraders.erase(task.code);
     }
+}
+
+// A task file the office did not read in time (a busy machine) gives no score: the paper stays
+// unsubmitted, the exam goes on, and the next hand-in grades it.
+TEST_F(ExamWindow, ARealTaskPaperWhoseDocumentTimesOutStaysUnsubmitted) {
+    plat::office::testing::FakeOffice office;
+    Globals::s_pOfficeDocuments = &office;
+    struct Restore {
+        ~Restore() { Globals::s_pOfficeDocuments = nullptr; }
+    } restore;
+    ASSERT_TRUE(plat::WriteIniString(home / "cfg.ini", "Settings", "ExamRoot", "Exam"));
+    RunWindow([&](CVestroDlg& dlg) {
+        CTest* paper = Paper(dlg, 3);
+        ASSERT_NE(nullptr, paper);
+        paper->m_arrTestTM.clear();
+        auto slot = std::make_shared<CTestTM>();
+        slot->m_nTMID = 4001;
+        slot->m_nPoints = 7;
+        paper->m_arrTestTM.push_back(slot);
+        const auto workbook = Globals::ExamRoot() / "excel2003_01" / "考试.xls";
+        std::filesystem::create_directories(workbook.parent_path());
+        ASSERT_TRUE(plat::ReplaceFile(workbook, "xls"));
+        office.FailOpen(workbook,
+                        plat::office::Error(
+                            plat::office::ErrorKind::Timeout,
+                            std::string(plat::office::OfficeConverter::kTimeOutText) + "考试.xls"));
+        dlg.Exam().m_pCurTest = paper;
+        dlg.Exam().m_bInTest = true;
+        paper->m_tStart = Globals::Clock().WallTime() - 100;
+        SetExamLock();
+        const int st_rows = Rows("tb_st_test");
+        desk.answer_message_box(ui::IDYES);
+        desk.answer_message_box(ui::IDYES);
+        ASSERT_TRUE(Click(dlg, "btn_close"));
+        EXPECT_TRUE(dlg.Exam().m_bInTest);
+        EXPECT_TRUE(ExamLockSet());
+        EXPECT_TRUE(paper->m_arrRecord.empty());
+        EXPECT_EQ(st_rows, Rows("tb_st_test"));
+        EXPECT_NE(".score.htm", PageFile(dlg));
+        const auto texts = MessageTexts();
+        ASSERT_GE(texts.size(), 2u);
+        EXPECT_TRUE(Has(texts[texts.size() - 2], "本题未评分")) << texts[texts.size() - 2];
+        EXPECT_TRUE(Has(texts.back(), "试卷尚未交卷")) << texts.back();
+        EXPECT_EQ(1u, office.opened().size());
+
+        // The office answers the next time: the hand-in grades and ends the exam.
+        office.FailOpen(workbook, plat::office::Error(plat::office::ErrorKind::BadFile, "坏文件"));
+        desk.answer_message_box(ui::IDYES);
+        desk.answer_message_box(ui::IDYES);
+        ASSERT_TRUE(Click(dlg, "btn_close"));
+        EXPECT_FALSE(dlg.Exam().m_bInTest);
+        EXPECT_EQ(1u, paper->m_arrRecord.size());
+        EXPECT_EQ(".score.htm", PageFile(dlg));
+    });
 }
 
 TEST_F(ExamWindow, TheRealTaskPagesExitHandsInOnlyARunningExam) {
