@@ -1,6 +1,7 @@
 #include "graders/OfficeDocuments.h"
 
 #include <atomic>
+#include <type_traits>
 
 #include "app/Globals.h"
 #include "platform/office/OfficeConverter.h"
@@ -44,7 +45,7 @@ private:
         return source;
     }
     template <typename Open>
-    static auto Counted(Open open) {
+    static std::invoke_result_t<Open> Counted(Open open) {
         try {
             return open();
         } catch (const Error& e) {
