@@ -591,6 +591,7 @@ TEST_F(ExamWindow, ARealTaskPaperWhoseDocumentTimesOutStaysUnsubmitted) {
         ~Restore() { Globals::s_pOfficeDocuments = nullptr; }
     } restore;
     ASSERT_TRUE(plat::WriteIniString(home / "cfg.ini", "Settings", "ExamRoot", "Exam"));
+    graders::RegisterBuiltInGraders();
     RunWindow([&](CVestroDlg& dlg) {
         CTest* paper = Paper(dlg, 3);
         ASSERT_NE(nullptr, paper);
