@@ -63,8 +63,7 @@ bool IsTaggedRecord(std::string_view line, std::initializer_list<std::string_vie
         const std::string_view opening = line.substr(0, colon + 1);
         const std::string_view value = line.substr(colon + 1, close - colon - 1);
         const bool text = std::find(texts.begin(), texts.end(), opening) != texts.end();
-        if (value.find('<') != std::string_view::npos ||
-            !(text ? IsFieldText(value) : IsWholeNumber(value))) {
+        if (!(text ? IsFieldText(value) : IsWholeNumber(value))) {
             return false;
         }
         line.remove_prefix(close + 1);

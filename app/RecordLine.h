@@ -31,7 +31,7 @@ private:
 // Whether a line (UTF-8) has the form the savers write: nothing but fields "<name:value>"
 // (blanks around them aside), each name small letters, each value a whole number of at most
 // ten digits with an optional sign; the fields whose opening text is among `texts` hold any text
-// but '<', '>' and control characters. A line that is not, is no record of any kind.
+// but '>' and control characters. A line that is not, is no record of any kind.
 bool IsTaggedRecord(std::string_view line, std::initializer_list<std::string_view> texts = {});
 
 // Reads a record file of the resource folder into UTF-8 lines; nothing when it cannot be read.
