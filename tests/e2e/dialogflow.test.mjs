@@ -65,7 +65,8 @@ async function controlsInside(file) {
 }
 
 // Nothing of another window lies over the question being worked: every surface above the
-// question's frame (the largest picture) keeps clear of its rectangle.
+// question's frame (the largest picture) keeps clear of its rectangle, but for the question's
+// own windows (pictures wholly inside it: its controls, lists and menus).
 async function nothingOverQuestion(where) {
   let box = null;
   await s.until(async () => (box = await s.frameBox()) && box.width > 700, "the question's frame");
@@ -81,8 +82,11 @@ async function nothingOverQuestion(where) {
         return false;
       }
       const r = el.getBoundingClientRect();
-      return r.width > 0 && r.height > 0 && r.left < q.right && r.right > q.left &&
+      const overlaps = r.width > 0 && r.height > 0 && r.left < q.right && r.right > q.left &&
         r.top < q.bottom && r.bottom > q.top;
+      const inside = el.dataset.kind === "picture" && r.left >= q.left && r.right <= q.right &&
+        r.top >= q.top && r.bottom <= q.bottom;
+      return overlaps && !inside;
     }).map((el) => {
       let name = el.dataset.kind;
       try {
@@ -381,8 +385,8 @@ test("a paper started directly, its grid, tips, layouts, hand-in and the way out
   await allOnScreen("the login page");
   // The login is modal over the road: the home page's 主菜单 and its 真题练习 take no press.
   const homePage = (await s.frameOf(".index.htm")).frame;
-  const menu = await homePage.locator("#mainmenu").boundingBox();
-  await page.mouse.click(menu.x + menu.width / 2, menu.y + menu.height / 2);
+  const mainMenu = await homePage.locator("#mainmenu").boundingBox();
+  await page.mouse.click(mainMenu.x + mainMenu.width / 2, mainMenu.y + mainMenu.height / 2);
   const zhenti = homePage.locator("#btn_zhenti");
   if (await zhenti.waitFor({ state: "visible", timeout: 2000 }).then(() => true, () => false)) {
     const item = await zhenti.boundingBox();
