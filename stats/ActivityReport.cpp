@@ -32,7 +32,8 @@ std::string DateTime(const plat::db::Variant& v) {
 
 }  // namespace
 
-std::string WriteActivityReport(plat::db::Connection* db, const ErrorReport& error) {
+std::string WriteActivityReport(plat::db::Connection* db, const ErrorReport& error,
+                                const std::optional<RunInProgress>& current) {
     PageWriter page(report::kFile);
     if (!Open(page)) {
         return {};
@@ -56,7 +57,7 @@ std::string WriteActivityReport(plat::db::Connection* db, const ErrorReport& err
             });
     // tb_op_login gets the run's row only when the program ends: the run in progress is listed
     // as the last one, with what has been done in it so far.
-    if (const auto current = ThisRun()) {
+    if (current) {
         const std::string& session = Globals::s_strSessionId;
         bool listed = false;
         for (const Run& run : runs) {
