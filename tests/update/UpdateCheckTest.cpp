@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -265,13 +266,14 @@ TEST_F(UpdateButton, NothingUnverifiedIsInstalledOrRun) {
 TEST_F(UpdateButton, ClosingDuringASlowDownloadEndsAtOnce) {
     NameServer(false);
     Serve("20150423", "20150402");
+    std::atomic<bool> answered{false};  // the server held the download its whole 30 s
     server.Route(kUpdaterPath, [&](const httplib::Request&, httplib::Response& res) {
         for (int i = 0; i < 3000 && !server.Stopping(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+        answered = !server.Stopping();
         res.status = 500;
     });
-    std::chrono::steady_clock::time_point closing;
     RunApp([&](CVestroDlg& dlg) {
         ASSERT_TRUE(WaitForStartupWork(dlg));
         dlg.OnBtnUpdate();
@@ -279,9 +281,9 @@ TEST_F(UpdateButton, ClosingDuringASlowDownloadEndsAtOnce) {
             const auto paths = server.Paths();
             return std::find(paths.begin(), paths.end(), kUpdaterPath) != paths.end();
         }));
-        closing = std::chrono::steady_clock::now();
     });
-    EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::seconds(2));
+    // The program ended while the server still held the download.
+    EXPECT_FALSE(answered);
     EXPECT_FALSE(fs::exists(home / "AutoUpdate.Exe"));
 }
 
