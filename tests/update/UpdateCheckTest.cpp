@@ -108,7 +108,7 @@ TEST_F(UpdateButton, TheSampleSaysTheUpdateCannotStart) {
         dlg.OnBtnUpdate();
         ASSERT_FALSE(desk.message_boxes().empty());
         EXPECT_EQ(desk.message_boxes().back().request.text, "更新初始化失败，请与技术支持联系!");
-        EXPECT_FALSE(dlg.Update().m_bUpdating);
+        EXPECT_FALSE(dlg.Update().Updating());
     });
     EXPECT_TRUE(server.Requests().empty());
 }
@@ -251,7 +251,7 @@ TEST_F(UpdateButton, NothingUnverifiedIsInstalledOrRun) {
             CHtmlPopupDlg* popup = WaitForPopup(c.page);
             ASSERT_NE(popup, nullptr);
             EXPECT_EQ(popup->GetWindowRect().Size(), (plat::Size{360, 240}));
-            ASSERT_TRUE(desk.pump_until([&] { return !dlg.Update().m_bUpdating; }));
+            ASSERT_TRUE(desk.pump_until([&] { return !dlg.Update().Updating(); }));
             popup->Close();
             EXPECT_EQ(Snapshot(home), before);
             EXPECT_EQ(LocalVersionRows(home), rows);
@@ -333,7 +333,7 @@ TEST_F(UpdateButton, VersionFilesRetriesAndClicksWhileAWorkerRuns) {
             CHtmlPopupDlg* popup = WaitForPopup(c.page);
             ASSERT_NE(popup, nullptr);
             popup->Close();
-            ASSERT_TRUE(desk.pump_until([&] { return !dlg.Update().m_bUpdating; }));
+            ASSERT_TRUE(desk.pump_until([&] { return !dlg.Update().Updating(); }));
             EXPECT_EQ(Count(server.Paths(), kDataVersionPath), c.version_fetches);
             EXPECT_EQ(Count(server.Paths(), kUpdaterPath), 0);
         }
@@ -352,7 +352,7 @@ TEST_F(UpdateButton, VersionFilesRetriesAndClicksWhileAWorkerRuns) {
         dlg.OnBtnUpdate();
         dlg.OnBtnUpdate();
         ASSERT_NE(WaitForPopup(".updatesucc.htm"), nullptr);
-        ASSERT_TRUE(desk.pump_until([&] { return !dlg.Update().m_bUpdating; }));
+        ASSERT_TRUE(desk.pump_until([&] { return !dlg.Update().Updating(); }));
         EXPECT_EQ(Count(server.Paths(), kUpdaterVersionPath), 2);
         EXPECT_EQ(Count(server.Paths(), kDataVersionPath), 1);
     });
