@@ -128,7 +128,7 @@ TEST_F(Notices, PopupsAppearAtTheirSizesAndPlacesAboveTheMainWindow) {
             desk.pump();
         }
         EXPECT_TRUE(VisiblePopups().empty());
-        EXPECT_EQ(nullptr, dlg.Practice().m_pSelectPopup);
+        EXPECT_EQ(nullptr, dlg.Practice().QuestionList());
     });
 }
 
@@ -207,7 +207,7 @@ TEST_F(Notices, APageThatCannotBeWrittenIsReportedAndThePopupStaysBlank) {
 TEST_F(Notices, AKeptPanelOnlyHidesWhileAOneShotPopupIsFreed) {
     RunApp([&](CVestroDlg& dlg) {
         CHtmlPopupDlg* panel = CHtmlPopupDlg::Create();
-        dlg.Exam().m_pTestPanel = panel;
+        dlg.Exam().SetPanel(panel);
         panel->Close();
         CHtmlPopupDlg* once = CHtmlPopupDlg::OpenExit();
         const ui::Hwnd once_hwnd = once->GetSafeHwnd();
@@ -215,6 +215,6 @@ TEST_F(Notices, AKeptPanelOnlyHidesWhileAOneShotPopupIsFreed) {
         desk.pump();
         EXPECT_TRUE(panel->IsWindow());
         EXPECT_FALSE(ui::IsWindow(once_hwnd));
-        EXPECT_EQ(panel, dlg.Exam().m_pTestPanel);
+        EXPECT_EQ(panel, dlg.Exam().Panel());
     });
 }
