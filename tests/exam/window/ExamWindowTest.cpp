@@ -464,14 +464,14 @@ TEST_F(ExamWindow, ARandomPapersScoreIsOneNumberOnItsPageInItsHistoryAndInTheRec
     RunWindow([&](CVestroDlg& dlg) {
         dlg.ShowRandomTestPage();
         ASSERT_TRUE(Click(dlg, "btn_randomstart"));
-        CTest* drawn = dlg.Exam().m_pCurTest;
+        CTest* drawn = dlg.Exam().Paper();
         ASSERT_NE(nullptr, drawn);
         const int slots = static_cast<int>(drawn->m_arrTestTM.size());
         ASSERT_NE(0, 100 % slots);  // one question done is a share with a fraction (2.5 of 40)
         ASSERT_TRUE(Click(dlg, "btn_login"));
         desk.advance(11 * 200);
         desk.pump();
-        ASSERT_TRUE(dlg.Exam().m_bInTest);
+        ASSERT_TRUE(dlg.Exam().InExam());
         // The paper's only operation question finished; every other left undone.
         for (const auto& slot : drawn->m_arrTestTM) {
             slot->m_pTM->m_nResult = TMRESULT_NONE;
@@ -607,15 +607,15 @@ TEST_F(ExamWindow, ARealTaskPaperWhoseDocumentTimesOutStaysUnsubmitted) {
                         plat::office::Error(
                             plat::office::ErrorKind::Timeout,
                             std::string(plat::office::OfficeConverter::kTimeOutText) + "考试.xls"));
-        dlg.Exam().m_pCurTest = paper;
-        dlg.Exam().m_bInTest = true;
+        dlg.Exam().SetPaper(paper);
+        dlg.Exam().SetInExam(true);
         paper->m_tStart = Globals::Clock().WallTime() - 100;
         SetExamLock();
         const int st_rows = Rows("tb_st_test");
         desk.answer_message_box(ui::IDYES);
         desk.answer_message_box(ui::IDYES);
         ASSERT_TRUE(Click(dlg, "btn_close"));
-        EXPECT_TRUE(dlg.Exam().m_bInTest);
+        EXPECT_TRUE(dlg.Exam().InExam());
         EXPECT_TRUE(ExamLockSet());
         EXPECT_TRUE(paper->m_arrRecord.empty());
         EXPECT_EQ(st_rows, Rows("tb_st_test"));
@@ -631,7 +631,7 @@ TEST_F(ExamWindow, ARealTaskPaperWhoseDocumentTimesOutStaysUnsubmitted) {
         desk.answer_message_box(ui::IDYES);
         desk.answer_message_box(ui::IDYES);
         ASSERT_TRUE(Click(dlg, "btn_close"));
-        EXPECT_FALSE(dlg.Exam().m_bInTest);
+        EXPECT_FALSE(dlg.Exam().InExam());
         EXPECT_EQ(1u, paper->m_arrRecord.size());
         EXPECT_EQ(".score.htm", PageFile(dlg));
     });
