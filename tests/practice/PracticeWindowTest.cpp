@@ -614,7 +614,7 @@ TEST_F(PracticeWindow, TheSidePanelsUnitVideoPagePlaysTheQuestionsLessonOrSaysTh
             ASSERT_TRUE(Click(*panel, "btn_return"));
             EXPECT_EQ(".exerplay_right.htm", PageFile(*panel));
             EXPECT_EQ(place, panel->GetWindowRect());
-            EXPECT_EQ(panel, dlg.Practice().m_pExerPanel);
+            EXPECT_EQ(panel, dlg.Practice().ExerPanel());
             EXPECT_EQ(0u, desk.backend().OfferedVideoCount());
         }
     });
