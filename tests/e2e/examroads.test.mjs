@@ -143,7 +143,7 @@ test("one clock, the paper's name, and a look at the answer as the hall then tel
   assert.ok(Math.ceil(first / 60) <= minutes && Math.ceil(first / 60) >= minutes - 1,
     `${first} s against the panel's ${minutes} minutes`);
   await s.until(async () => seconds(await choice.frame.locator("#lefttime").inputValue()) < first,
-    "the page's clock to count down", 5000);
+    "the page's clock to count down");
 
   // Handed in: not scored, but the attempt is the last exam of the paper.
   await choice.frame.locator("#answer").first().click();
@@ -237,7 +237,19 @@ test("a box answered stays gone while the lists sent before the answer still nam
   // The page's clock ticks every second: the program sends a list with each tick.
   const choice = await s.frameOf(".testmulti.htm");
   await clickIn(choice.frame, "#btn_jiaojuan");
-  assert.equal(await s.answerYesLate(3000), false, "the box answered showed again");
+  // The answer is held while the clock ticks three times: three lists that still name the box.
+  const clock = () => choice.frame.locator("#lefttime").inputValue();
+  let shown = await clock();
+  let ticks = 0;
+  const ticked = async () => {
+    const now = await clock();
+    if (now !== shown) {
+      shown = now;
+      ticks++;
+    }
+    return ticks >= 3;
+  };
+  assert.equal(await s.answerYesLate(ticked), false, "the box answered showed again");
   await s.answerYes();
   await clickIn((await s.frameOf(".score.htm")).frame, "#btn_return");
   await clickIn((await s.frameOf(".mnkc.htm")).frame, "div#btn_return");

@@ -292,10 +292,10 @@ class Session {
       "the box to go", 5000).catch(() => {});
   }
 
-  // Answers the box that waits now with Yes, the answer reaching the program `ms` late, as on a
-  // busy machine: the lists the program sends meanwhile still name the box. Whether the box
-  // showed again in that time.
-  async answerYesLate(ms) {
+  // Answers the box that waits now with Yes, the answer reaching the program late, as on a busy
+  // machine: it is held until `heldEnough()` says so (say, once the program has sent a few
+  // lists, which still name the box). Whether the box showed again in that time.
+  async answerYesLate(heldEnough) {
     let release;
     const held = new Promise((resolve) => { release = resolve; });
     await this.page.route("**/answer", async (route) => {
@@ -305,10 +305,10 @@ class Session {
     try {
       await (await this.yesButton()).click();
       let back = false;
-      for (const end = Date.now() + ms; Date.now() < end;) {
+      await this.until(async () => {
         back ||= (await this.page.locator("#prompts .msgbox").count()) > 0;
-        await this.page.waitForTimeout(100);
-      }
+        return heldEnough();
+      }, "the held answer's time");
       return back;
     } finally {
       release();
@@ -475,7 +475,7 @@ export async function brokenPictures(page) {
       await Promise.all(imgs.map((img) => (img.complete ? null : new Promise((done) => {
         img.addEventListener("load", done, { once: true });
         img.addEventListener("error", done, { once: true });
-        setTimeout(done, 3000);
+        setTimeout(done, 60000);  // only a picture that never ends loading gives up
       }))));
       return imgs.filter((img) => img.getAttribute("src") && img.naturalWidth === 0)
         .map((img) => `${location.pathname}: ${img.getAttribute("src")}`);

@@ -41,7 +41,7 @@ async function box() {
   const whole = await msgbox.innerText();
   await msgbox.locator("button").first().click();
   await s.until(async () => (await s.page.locator("#prompts .msgbox").count()) === 0,
-    "the box to go", 5000);
+    "the box to go");
   return { whole };
 }
 

@@ -129,7 +129,7 @@ TEST_F(Notices, PopupsAppearAtTheirSizesAndPlacesAboveTheMainWindow) {
             desk.pump();
         }
         EXPECT_TRUE(VisiblePopups().empty());
-        EXPECT_EQ(nullptr, dlg.Practice().m_pSelectPopup);
+        EXPECT_EQ(nullptr, dlg.Practice().QuestionList());
     });
 }
 
@@ -243,7 +243,7 @@ TEST_F(Notices, AnExitBoxWhosePageCannotBeWrittenAsksInADesktopBoxAndStillEnds) 
 TEST_F(Notices, AKeptPanelOnlyHidesWhileAOneShotPopupIsFreed) {
     RunApp([&](CVestroDlg& dlg) {
         CHtmlPopupDlg* panel = CHtmlPopupDlg::Create();
-        dlg.Exam().m_pTestPanel = panel;
+        dlg.Exam().SetPanel(panel);
         panel->Close();
         CHtmlPopupDlg* once = CHtmlPopupDlg::OpenExit();
         const ui::Hwnd once_hwnd = once->GetSafeHwnd();
@@ -251,6 +251,6 @@ TEST_F(Notices, AKeptPanelOnlyHidesWhileAOneShotPopupIsFreed) {
         desk.pump();
         EXPECT_TRUE(panel->IsWindow());
         EXPECT_FALSE(ui::IsWindow(once_hwnd));
-        EXPECT_EQ(panel, dlg.Exam().m_pTestPanel);
+        EXPECT_EQ(panel, dlg.Exam().Panel());
     });
 }
