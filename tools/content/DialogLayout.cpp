@@ -31,6 +31,12 @@ std::string Pick(const std::vector<std::string>& names, std::size_t i,
     return fallback[i % fallback.size()];
 }
 
+std::size_t CharacterCount(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char ch) {
+        return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    }));
+}
+
 bool Overlaps(const Rect& a, const Rect& b) {
     Rect overlap;
     return overlap.IntersectRect(a, b);
@@ -343,13 +349,21 @@ public:
             const Rect r{c.rect.left, c.rect.top, c.rect.right, c.rect.bottom};
             const std::string label = SetupLabel(design_, c.control, c.items);
             switch (c.control.kind) {
-                case questions::ControlKind::Edit:
+                case questions::ControlKind::Edit: {
                     Add(ControlLook::Edit, {r.left - 1, r.top - 1, r.right + 1, r.bottom + 1}, "");
+                    const std::string text = c.text.value_or("");
+                    // A password box (ES_PASSWORD) shows a star for each character.
+                    controls.back().value =
+                        (c.style & 0x20) != 0 ? std::string(CharacterCount(text), '*') : text;
                     LabelBeside(r, label + ":");
                     break;
+                }
                 case questions::ControlKind::Combo: {
                     const Rect field{r.left, r.top, r.right, r.top + 20};
                     Add(ControlLook::Combo, field, "");
+                    if (c.selection >= 0 && c.selection < static_cast<int>(c.items.size())) {
+                        controls.back().value = c.items[static_cast<std::size_t>(c.selection)];
+                    }
                     LabelBeside(field, label + ":");
                     break;
                 }
@@ -361,6 +375,7 @@ public:
                                                  : ControlLook::Option;
                     controls.push_back(
                         {look, Union(r, OptionRect(square, label)), label, false, square});
+                    controls.back().checked = c.checked;
                     break;
                 }
                 case questions::ControlKind::Button:
