@@ -211,7 +211,37 @@ std::vector<int> DialogRun(const questions::QuestionTable& table, int frame) {
            titles.at(*(last + 1)) == titles.at(frame) && !FrameCommand(table, *last)) {
         ++last;
     }
-    return {first, last + 1};
+    // A frame that makes a control where an earlier frame of the run made another shows a
+    // dialog opened over the first (its own layout): the run splits there.
+    std::vector<int> run;
+    std::vector<plat::Rect> made;
+    for (auto f = first; f != last + 1; ++f) {
+        std::vector<plat::Rect> mine;
+        if (const questions::FrameSetup* setup = table.SetupOf(*f)) {
+            for (const questions::ControlSetup& c : setup->controls) {
+                if (!OnFormatBar(c) && c.control.kind != questions::ControlKind::Button) {
+                    mine.push_back({c.rect.left, c.rect.top, c.rect.right,
+                                    std::min(c.rect.bottom, c.rect.top + 20)});
+                }
+            }
+        }
+        const bool over = std::any_of(mine.begin(), mine.end(), [&made](const plat::Rect& r) {
+            return std::any_of(made.begin(), made.end(), [&r](const plat::Rect& m) {
+                plat::Rect overlap;
+                return overlap.IntersectRect(r, m);
+            });
+        });
+        if (over) {
+            if (std::find(run.begin(), run.end(), frame) != run.end()) {
+                break;
+            }
+            run.clear();
+            made.clear();
+        }
+        run.push_back(*f);
+        made.insert(made.end(), mine.begin(), mine.end());
+    }
+    return run;
 }
 
 // The controls the frames of a dialog's run make, each once and in the order they are first
@@ -491,7 +521,8 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
             }
             scene.dialog = box;
             const DialogDesign& design = DialogDesignOf(*title);
-            scene.dialog_title = HasDialogDesign(*title) ? design.title : *title;
+            scene.dialog_title =
+                HasDialogDesign(*title) && !design.command_titled ? design.title : *title;
             std::vector<DialogPlace> places;
             for (int f : DialogRun(table, frame)) {
                 for (const TableAction& action : table.actions) {
@@ -595,10 +626,28 @@ std::string ControlLabel(const questions::QuestionTable& table, int frame,
     const std::map<int, std::string> titles = DialogTitles(table);
     const auto it = titles.find(frame);
     std::vector<std::string> items;
+    std::optional<plat::Rect> field;
     if (const questions::FrameSetup* setup = table.SetupOf(frame)) {
         for (const questions::ControlSetup& c : setup->controls) {
             if (c.control == ref) {
                 items = c.items;
+                if (!OnFormatBar(c) && c.control.kind != questions::ControlKind::Button) {
+                    field = plat::Rect{c.rect.left, c.rect.top, c.rect.right,
+                                       std::min(c.rect.bottom, c.rect.top + 20)};
+                }
+            }
+        }
+    }
+    // The label the dialog's layout gave the control (each control its own).
+    if (field && it != titles.end()) {
+        for (const DialogControl& control : SceneOf(table, frame).controls) {
+            const bool made =
+                control.look == ControlLook::Edit || control.look == ControlLook::Combo ||
+                control.look == ControlLook::Check || control.look == ControlLook::Option;
+            if (made && !control.label.empty() && control.at.left <= field->left &&
+                control.at.top <= field->top && control.at.right >= field->right &&
+                control.at.bottom >= field->bottom) {
+                return control.label;
             }
         }
     }
