@@ -177,8 +177,14 @@ test("a font question opens on the document before its step; a dialog keeps what
     "the next frame with the password typed");
   box = await s.frameBox();
   await page.screenshot({ path: path.join(shots, "1017-文件加密-typed.png"), clip: clipOf(box) });
+  // The next frame keeps the dialog as it is (its picture may not change at all): its hint
+  // line tells it has come.
+  const hint = async () => (await (await s.frameOf(".help")).frame.locator("body").innerText()
+    .catch(() => ""));
+  const before = await hint();
   await page.mouse.click(box.x + 520, box.y + 249);  // 确定
-  await s.until(async () => (await s.frameBox())?.src !== box.src, "the frame after 确定");
+  await s.until(async () => { const now = await hint(); return now !== "" && now !== before; },
+    "the hint of the frame after 确定");
   box = await s.frameBox();
   await s.until(async () => await darkIn(password) >= 20, "the password still in its box");
   await page.screenshot({ path: path.join(shots, "1017-文件加密-next.png"), clip: clipOf(box) });
