@@ -1,6 +1,8 @@
 #include "platform/ui/Button.h"
 
+#include "platform/gfx/Brush.h"
 #include "platform/gfx/Canvas.h"
+#include "platform/gfx/Pen.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/VirtualKeys.h"
 
@@ -11,6 +13,10 @@ namespace {
 bool IsCheckKind(std::uint32_t kind) {
     return kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_RADIOBUTTON ||
            kind == BS_AUTORADIOBUTTON;
+}
+
+bool IsRadioKind(std::uint32_t kind) {
+    return kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON;
 }
 
 }  // namespace
@@ -195,12 +201,26 @@ void Button::OnPaint(gfx::Canvas& canvas) {
     if (IsCheckKind(Kind())) {
         const int box = std::min(13, r.Height());
         const Rect mark{0, (r.Height() - box) / 2, box, (r.Height() - box) / 2 + box};
-        canvas.FillRect(mark, RGB(255, 255, 255));
-        canvas.FrameRect(mark, RGB(51, 51, 51));
-        if (check_ != 0) {
-            Rect inner = mark;
-            inner.DeflateRect(3, 3);
-            canvas.FillRect(inner, RGB(0, 0, 0));
+        if (IsRadioKind(Kind())) {
+            // An option button is round, a dot in it when chosen.
+            canvas.SelectPen(gfx::Pen::Solid(RGB(51, 51, 51)));
+            canvas.SelectBrush(gfx::Brush::Solid(RGB(255, 255, 255)));
+            canvas.Ellipse(mark);
+            if (check_ != 0) {
+                Rect inner = mark;
+                inner.DeflateRect(4, 4);
+                canvas.SelectBrush(gfx::Brush::Solid(RGB(0, 0, 0)));
+                canvas.SelectPen(gfx::Pen::Solid(RGB(0, 0, 0)));
+                canvas.Ellipse(inner);
+            }
+        } else {
+            canvas.FillRect(mark, RGB(255, 255, 255));
+            canvas.FrameRect(mark, RGB(51, 51, 51));
+            if (check_ != 0) {
+                Rect inner = mark;
+                inner.DeflateRect(3, 3);
+                canvas.FillRect(inner, RGB(0, 0, 0));
+            }
         }
         Rect text = r;
         text.left = box + 4;

@@ -22,6 +22,14 @@ int ComboBox::ButtonWidth() const {
 }
 
 int ComboBox::OnCreate() {
+    // A drop-down combo box is created with the height of its field and its list together; it
+    // shows the field alone, the list only while it is dropped.
+    const std::uint32_t kind = GetStyle() & 0x3;
+    if ((kind == CBS_DROPDOWN || kind == CBS_DROPDOWNLIST) &&
+        GetClientRect().Height() > kFieldHeight) {
+        SetWindowPos(ZOrder::Top, 0, 0, GetClientRect().Width(), kFieldHeight,
+                     SWP_NOMOVE | SWP_NOZORDER);
+    }
     const Rect r = GetClientRect();
     std::uint32_t style = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL;
     if (!edit_->Create(this, style, Rect{0, 0, r.Width() - ButtonWidth(), r.Height()}, {},

@@ -20,6 +20,8 @@ class ComboBox : public Window {
 public:
     static constexpr int kEditId = 1001;
     static constexpr int kMaxVisibleItems = 8;
+    // The height of a drop-down combo box's field.
+    static constexpr int kFieldHeight = 20;
 
     ComboBox();
     ~ComboBox() override;

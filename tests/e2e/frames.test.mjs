@@ -3,7 +3,9 @@
 // template that walks through an operation) opened alone from unit study by its id; its frame
 // shows with its side panel asking what the question trains, and a screenshot of the frame is
 // kept in $VESTRO_E2E_SHOTS (else a folder of the system's temporary folder) for a person to
-// look at. Nothing fails on the way: no response of 400 or above, no console error.
+// look at. The dialogs the demonstrations open are kept too, and a dialog the learner types into
+// in two frames in a row. Nothing fails on the way: no response of 400 or above, no console
+// error.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
@@ -86,7 +88,7 @@ test("the dialogs the questions open name their controls and give no answer away
     [1113, [155, 115], "字体"],
     [1100, [162, 159], "段落"],
     [1070, [200, 314], "查找和替换"],
-    [1155, [4, 99], "表格属性"],
+    [1155, [4, 99], "表框特征"],
     [1148, [4, 170], "行列特征"],
     [1243, [166, 215], "打印"],
     [1020, [225, 174], "选项"],
@@ -115,5 +117,76 @@ test("the dialogs the questions open name their controls and give no answer away
       .locator("#btn_exerplay_back").count().catch(() => 0)) === 1, "the panel again");
     await page.waitForTimeout(500);
   }
+  assert.deepEqual(faults.splice(0), [], "nothing failed on the way");
+});
+
+const clipOf = (box) => ({ x: box.x, y: box.y, width: box.width, height: box.height });
+
+// The number of dark pixels (text) of the question frame's picture inside [left, top, right,
+// bottom) of its own pixels.
+async function darkIn([left, top, right, bottom]) {
+  return page.evaluate(([l, t, r, b]) => {
+    let best = null;
+    for (const img of document.querySelectorAll("img[data-kind=picture]")) {
+      if (!best || img.naturalWidth * img.naturalHeight > best.naturalWidth * best.naturalHeight) {
+        best = img;
+      }
+    }
+    if (!best || !best.complete || best.naturalWidth < 700) return -1;
+    const canvas = document.createElement("canvas");
+    canvas.width = best.naturalWidth;
+    canvas.height = best.naturalHeight;
+    const context = canvas.getContext("2d");
+    context.drawImage(best, 0, 0);
+    const data = context.getImageData(l, t, r - l, b - t).data;
+    let dark = 0;
+    for (let i = 0; i < data.length; i += 4) {
+      if (data[i] + data[i + 1] + data[i + 2] < 240) dark++;
+    }
+    return dark;
+  }, [left, top, right, bottom]).catch(() => -1);
+}
+
+test("a font question opens on the document before its step; a dialog keeps what was typed", async () => {
+  // The font question (2-70 in its chapter's list) starts on the page as it is: the font box of
+  // the formatting bar, no dialog over the page's left margin.
+  await s.openQuestion(1113);
+  let box;
+  await s.until(async () => (box = await s.frameBox()) && box.width > 700, "the frame of 1113");
+  await s.until(async () => {
+    const c = await frameColour(60, 200);
+    return !!c && c.every((v) => v > 240);
+  }, "the page's white margin where no dialog stands");
+  await page.screenshot({ path: path.join(shots, "1113-first.png"), clip: clipOf(box) });
+
+  // The password question: the learner opens 文件加密 (by the place its first frame takes for
+  // the menu's item), types the password and presses 确定; the next frame of the dialog shows
+  // the password as stars where it was typed, and so does the one after.
+  await s.openQuestion(1017);
+  await s.until(async () => (box = await s.frameBox()) && box.width > 700, "the frame of 1017");
+  await page.mouse.click(box.x + 72, box.y + 262);
+  await s.until(async () => {
+    const c = await frameColour(262, 126);
+    return !!c && c[2] > 170 && c[0] < 70 && c[1] < 130;
+  }, "the 文件加密 dialog of 1017");
+  box = await s.frameBox();
+  const password = [320, 253, 456, 264];
+  await page.mouse.click(box.x + 388, box.y + 258);
+  await page.keyboard.type("860297");
+  await s.until(async () => (await s.frameBox())?.src !== box.src && await darkIn(password) >= 20,
+    "the next frame with the password typed");
+  box = await s.frameBox();
+  await page.screenshot({ path: path.join(shots, "1017-文件加密-typed.png"), clip: clipOf(box) });
+  // The next frame keeps the dialog as it is (its picture may not change at all): its hint
+  // line tells it has come.
+  const hint = async () => (await (await s.frameOf(".help")).frame.locator("body").innerText()
+    .catch(() => ""));
+  const before = await hint();
+  await page.mouse.click(box.x + 520, box.y + 249);  // 确定
+  await s.until(async () => { const now = await hint(); return now !== "" && now !== before; },
+    "the hint of the frame after 确定");
+  box = await s.frameBox();
+  await s.until(async () => await darkIn(password) >= 20, "the password still in its box");
+  await page.screenshot({ path: path.join(shots, "1017-文件加密-next.png"), clip: clipOf(box) });
   assert.deepEqual(faults.splice(0), [], "nothing failed on the way");
 });

@@ -135,6 +135,7 @@ std::vector<DialogDesign> Designs() {
          .closer = "关闭"});
     add({.commands = {"表框特征", "表格属性"},
          .title = "表格属性",
+         .command_titled = true,
          .tabs = {"表格", "行", "列", "单元格", "边框"},
          .options = {"无", "环绕", "左对齐", "居中", "右对齐", "指定宽度", "允许跨页断行"},
          .list = "边框样式",

@@ -13,6 +13,7 @@ namespace content {
 struct DialogDesign {
     std::vector<std::string> commands{};  // the commands that open it ("另存为", "保存")
     std::string title{};
+    bool command_titled = false;  // titled by the command that opens it, as the texts name it
     std::vector<std::string> tabs{};
     std::vector<std::string> options{};  // option buttons (or check boxes) down the dialog
     bool options_check = false;          // the options are check boxes

@@ -4,6 +4,7 @@
 
 #include "platform/gfx/Canvas.h"
 #include "tools/content/LearnerSteps.h"
+#include "tools/content/LearnerWords.h"
 
 namespace content {
 
@@ -29,6 +30,24 @@ std::string Pick(const std::vector<std::string>& names, std::size_t i,
         return names[i % names.size()];
     }
     return fallback[i % fallback.size()];
+}
+
+std::size_t CharacterCount(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char ch) {
+        return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    }));
+}
+
+// `names`, then the `fallback` names it lacks.
+std::vector<std::string> Joined(const std::vector<std::string>& names,
+                                const std::vector<std::string>& fallback) {
+    std::vector<std::string> all = names;
+    for (const std::string& name : fallback) {
+        if (std::find(all.begin(), all.end(), name) == all.end()) {
+            all.push_back(name);
+        }
+    }
+    return all;
 }
 
 bool Overlaps(const Rect& a, const Rect& b) {
@@ -68,6 +87,28 @@ std::vector<Rect> Merged(const std::vector<DialogPlace>& places, PlaceKind kind)
         return a.top != b.top ? a.top < b.top : a.left < b.left;
     });
     return merged;
+}
+
+// Names for option buttons past the design's own.
+const std::vector<std::string> kMoreOptions = {"自动",   "手动", "全部", "其他", "无",   "默认",
+                                               "自定义", "靠上", "靠下", "靠左", "靠右", "居中"};
+
+// The names a control of `kind` can take in the design, its own first.
+std::vector<std::string> SetupLabels(const DialogDesign& design, questions::ControlKind kind) {
+    switch (kind) {
+        case questions::ControlKind::Edit:
+            return Joined(design.edits, {"数值", "名称", "宽度", "高度", "说明", "备注"});
+        case questions::ControlKind::Check:
+            return Joined(Joined(design.checks, design.options),
+                          {"自动更新", "全部应用", "显示", "隐藏", "锁定", "打印", "预览", "提示"});
+        case questions::ControlKind::Radio:
+            return Joined(Joined(design.radios, design.options), kMoreOptions);
+        case questions::ControlKind::Combo:
+            return Joined(design.combos, {"样式", "字号", "效果", "颜色", "类型"});
+        case questions::ControlKind::Button:
+            break;
+    }
+    return {};
 }
 
 class Layout {
@@ -134,8 +175,14 @@ public:
         const int bottom = marked.empty() ? top + 20 : marked.front().bottom;
         std::vector<int> width;
         const std::size_t count = std::max(tabs.size(), marked.size());
+        // Each tab its own name: the design's, then more where the question marks more.
+        const std::vector<std::string> names =
+            Joined(tabs, {"常规", "其他", "高级", "更多", "选项"});
+        const auto name = [&names](std::size_t i) -> const std::string& {
+            return names[i % names.size()];
+        };
         for (std::size_t i = 0; i < count; ++i) {
-            width.push_back(TextWidth(Pick(tabs, i, {"常规"})) + 18);
+            width.push_back(TextWidth(name(i)) + 18);
         }
         // Each marked tab takes the tab whose natural place holds its centre.
         std::vector<int> index;
@@ -156,7 +203,7 @@ public:
         }
         std::vector<bool> placed(count, false);
         for (std::size_t m = 0; m < marked.size(); ++m) {
-            const std::string& label = Pick(tabs, index[m], {"常规"});
+            const std::string& label = name(index[m]);
             AddMarked(ControlLook::Tab, marked[m], marked[m], label, Quoted(label) + "选项卡");
             placed[index[m]] = true;
         }
@@ -164,7 +211,7 @@ public:
         const auto place = [&](std::size_t i, int left) {
             const Rect r{left, top, left + width[i], bottom};
             if (!placed[i] && r.left >= box_.left + 4 && r.right <= box_.right - 4) {
-                Add(ControlLook::Tab, r, Pick(tabs, i, {"常规"}));
+                Add(ControlLook::Tab, r, name(i));
                 placed[i] = true;
             }
         };
@@ -192,15 +239,27 @@ public:
         controls.insert(controls.begin(), {ControlLook::Panel, panel, ""});
     }
 
-    void Closers(const std::vector<Rect>& marked) {
+    // The closing buttons: the design's, then "关闭" where the dialog has a button of that
+    // caption already (an image button a frame makes, a closing button marked before).
+    void Closers(const std::vector<Rect>& marked, std::vector<std::string> taken) {
         for (const Rect& r : marked) {
-            AddMarked(ControlLook::Button, r, r, design_.closer, Quoted(design_.closer));
+            std::string label = design_.closer;
+            for (const char* other : {"关闭", "完成"}) {
+                if (std::find(taken.begin(), taken.end(), label) == taken.end()) {
+                    break;
+                }
+                label = other;
+            }
+            taken.push_back(label);
+            AddMarked(ControlLook::Button, r, r, label, Quoted(label));
         }
     }
 
     void Buttons(const std::vector<Rect>& marked) {
         for (std::size_t i = 0; i < marked.size(); ++i) {
-            const std::string& label = Pick(design_.buttons, i, {"应用", "默认", "高级"});
+            const std::string label =
+                Fresh(Pick(design_.buttons, i, {"应用", "默认", "高级"}),
+                      Joined(design_.buttons, {"应用", "默认", "高级", "选项", "帮助", "重置"}));
             AddMarked(ControlLook::Button, marked[i], marked[i], label, Quoted(label) + "按钮");
         }
     }
@@ -210,39 +269,70 @@ public:
         const char* kind = design_.options_check ? "复选框" : "单选按钮";
         std::size_t used = 0;
         for (const Rect& r : marked) {
-            const std::string& label = Pick(design_.options, used++, {"自动", "手动", "全部"});
+            const std::string label = Fresh(Pick(design_.options, used++, {"自动", "手动", "全部"}),
+                                            Joined(design_.options, kMoreOptions));
             AddMarked(look, OptionRect(r, label), r, label, Quoted(label) + kind);
         }
         // One or two more of the design's options below the last, where there is room; three
-        // in a free corner when the question marks none.
-        if (marked.empty() && !design_.options.empty()) {
-            for (int y = top_ + 30; y + 3 * 22 < box_.bottom - 40 && used == 0; y += 8) {
-                for (int x = box_.left + 16; x + 150 < box_.right - 10 && used == 0; x += 24) {
-                    if (Free({x, y, x + 150, y + 3 * 22})) {
-                        for (; used < std::min<std::size_t>(3, design_.options.size()); ++used) {
-                            const Rect square{x, y + 3 + static_cast<int>(used) * 22, x + 13,
-                                              y + 16 + static_cast<int>(used) * 22};
-                            controls.push_back({look, OptionRect(square, design_.options[used]),
-                                                design_.options[used], false, square});
+        // in a free corner when the question marks none. An option the dialog shows already (a
+        // control a frame makes) is not drawn again.
+        std::vector<std::string> more;
+        for (std::size_t i = used; i < design_.options.size(); ++i) {
+            if (!Shows(design_.options[i])) {
+                more.push_back(design_.options[i]);
+            }
+        }
+        std::size_t next = 0;
+        if (marked.empty() && !more.empty()) {
+            const int rows = static_cast<int>(std::min<std::size_t>(3, more.size()));
+            for (int y = top_ + 30; y + rows * 22 < box_.bottom - 40 && next == 0; y += 8) {
+                for (int x = box_.left + 16; x + 150 < box_.right - 10 && next == 0; x += 24) {
+                    if (Free({x, y, x + 150, y + rows * 22})) {
+                        for (; next < static_cast<std::size_t>(rows); ++next) {
+                            const Rect square{x, y + 3 + static_cast<int>(next) * 22, x + 13,
+                                              y + 16 + static_cast<int>(next) * 22};
+                            controls.push_back(
+                                {look, OptionRect(square, more[next]), more[next], false, square});
                         }
                     }
                 }
             }
         }
-        if (!marked.empty() && used < design_.options.size()) {
+        if (!marked.empty()) {
             Rect square = marked.back();
-            for (int more = 0; more < 2 && used < design_.options.size(); ++more) {
+            for (int n = 0; n < 2 && next < more.size(); ++n) {
                 square = {square.left, square.bottom + 9, square.right,
                           square.bottom + 9 + square.Height()};
-                const std::string& label = design_.options[used];
+                const std::string& label = more[next];
                 const Rect at = OptionRect(square, label);
                 if (!Free(at)) {
                     break;
                 }
                 controls.push_back({look, at, label, false, square});
-                ++used;
+                ++next;
             }
         }
+    }
+
+    // `wanted` where the dialog shows no control of that label yet, else the first of `more`
+    // it does not show.
+    std::string Fresh(const std::string& wanted, const std::vector<std::string>& more) const {
+        if (!Shows(wanted)) {
+            return wanted;
+        }
+        for (const std::string& name : more) {
+            if (!Shows(name)) {
+                return name;
+            }
+        }
+        return wanted;
+    }
+
+    // Whether the dialog shows a control of that label already.
+    bool Shows(const std::string& label) const {
+        return std::any_of(controls.begin(), controls.end(), [&label](const DialogControl& c) {
+            return c.label == label || c.label == label + ":";
+        });
     }
 
     // The entries, in columns: each column one list with its label above it.
@@ -341,15 +431,25 @@ public:
     void Setups(const std::vector<questions::ControlSetup>& setups) {
         for (const questions::ControlSetup& c : setups) {
             const Rect r{c.rect.left, c.rect.top, c.rect.right, c.rect.bottom};
-            const std::string label = SetupLabel(design_, c.control, c.items);
+            const std::string label = Fresh(SetupLabel(design_, c.control, c.items),
+                                            SetupLabels(design_, c.control.kind));
             switch (c.control.kind) {
-                case questions::ControlKind::Edit:
-                    Add(ControlLook::Edit, {r.left - 1, r.top - 1, r.right + 1, r.bottom + 1}, "");
+                case questions::ControlKind::Edit: {
+                    Add(ControlLook::Edit, {r.left - 1, r.top - 1, r.right + 1, r.bottom + 1},
+                        label);
+                    const std::string text = c.text.value_or("");
+                    // A password box (ES_PASSWORD) shows a star for each character.
+                    controls.back().value =
+                        (c.style & 0x20) != 0 ? std::string(CharacterCount(text), '*') : text;
                     LabelBeside(r, label + ":");
                     break;
+                }
                 case questions::ControlKind::Combo: {
                     const Rect field{r.left, r.top, r.right, r.top + 20};
-                    Add(ControlLook::Combo, field, "");
+                    Add(ControlLook::Combo, field, label);
+                    if (c.selection >= 0 && c.selection < static_cast<int>(c.items.size())) {
+                        controls.back().value = c.items[static_cast<std::size_t>(c.selection)];
+                    }
                     LabelBeside(field, label + ":");
                     break;
                 }
@@ -361,12 +461,15 @@ public:
                                                  : ControlLook::Option;
                     controls.push_back(
                         {look, Union(r, OptionRect(square, label)), label, false, square});
+                    controls.back().checked = c.checked;
                     break;
                 }
                 case questions::ControlKind::Button:
+                    // With its picture's caption: the frames before and after the one that makes
+                    // it show it too.
                     Add(ControlLook::Button,
                         {c.at.x, c.at.y, c.at.x + kImageButtonWidth, c.at.y + kImageButtonHeight},
-                        "");
+                        ButtonCaption(c.picture_stem));
                     break;
             }
         }
@@ -377,7 +480,7 @@ public:
         std::optional<Rect> closer;
         for (const DialogControl& c : controls) {
             if (c.look == ControlLook::Button &&
-                (c.label == design_.closer || (c.label.empty() && !c.marked))) {
+                (c.label == design_.closer || c.label == "关闭" || c.label == "完成")) {
                 closer = c.at;
             }
         }
@@ -422,11 +525,7 @@ public:
             if (shown == 4) {
                 break;
             }
-            const bool shown_already =
-                std::any_of(controls.begin(), controls.end(), [&label](const DialogControl& c) {
-                    return c.label == label || c.label == label + ":";
-                });
-            if (shown_already) {
+            if (Shows(label)) {
                 continue;
             }
             const int w = TextWidth(label + ":") + 6;
@@ -478,7 +577,13 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
     }
     Layout layout(design, box, docked);
     layout.Tabs(Merged(sorted, PlaceKind::Tab));
-    layout.Closers(Merged(sorted, PlaceKind::Closer));
+    std::vector<std::string> captions;  // of the image buttons the frames make
+    for (const questions::ControlSetup& c : setups) {
+        if (c.control.kind == questions::ControlKind::Button) {
+            captions.push_back(ButtonCaption(c.picture_stem));
+        }
+    }
+    layout.Closers(Merged(sorted, PlaceKind::Closer), captions);
     layout.Buttons(Merged(sorted, PlaceKind::Button));
     layout.Setups(setups);
     const std::vector<Rect> options = Merged(sorted, PlaceKind::Option);

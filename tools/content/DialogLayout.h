@@ -29,11 +29,14 @@ struct DialogControl {
     std::string label{};
     bool marked = false;  // a place of the question: `mark` is the place
     plat::Rect mark{};
-    std::string owner{};  // an entry's list, by its label
-    std::string words{};  // how a requirement names a marked control ("“纸张”选项卡")
+    std::string owner{};   // an entry's list, by its label
+    std::string words{};   // how a requirement names a marked control ("“纸张”选项卡")
+    std::string value{};   // what a box or drop-down list shows (a password as stars)
+    bool checked = false;  // a check box or option button that is on
 };
 
-// `docked`: the dialog shows no title bar (a pane whose tabs stand at its top).
+// `docked`: the dialog shows no title bar (a pane whose tabs stand at its top). `setups`: the
+// controls the frames make, each in the state the frame shows (its text, entry, tick).
 std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::Rect& box,
                                         bool docked, const std::vector<DialogPlace>& places,
                                         const std::vector<questions::ControlSetup>& setups);

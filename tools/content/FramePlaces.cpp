@@ -22,6 +22,8 @@ using questions::TableAction;
 constexpr int kTitleBarBottom = 26;
 constexpr int kMenuBarBottom = 50;
 constexpr int kPageTop = 86;
+// The room a dialog gives the label left of a box.
+constexpr int kLabelRoom = 110;
 
 plat::Rect Box(const questions::HitRect& r) {
     return {r.left, r.top, r.right + 1, r.bottom + 1};
@@ -108,6 +110,12 @@ bool InChrome(const plat::Rect& r) {
     return r.bottom <= kToolbarBottom + 2;
 }
 
+// A control the frame makes on the formatting bar below the toolbar (a style, font or size box),
+// not in a dialog.
+bool OnFormatBar(const questions::ControlSetup& c) {
+    return c.control.kind != questions::ControlKind::Button && c.rect.top < kPageTop;
+}
+
 // The places of the frame a dialog holds: presses and the controls the frame makes.
 std::vector<plat::Rect> DialogParts(const questions::QuestionTable& table, int frame) {
     std::vector<plat::Rect> parts;
@@ -124,12 +132,18 @@ std::vector<plat::Rect> DialogParts(const questions::QuestionTable& table, int f
     }
     if (const questions::FrameSetup* setup = table.SetupOf(frame)) {
         for (const questions::ControlSetup& c : setup->controls) {
+            if (OnFormatBar(c)) {
+                continue;
+            }
             if (c.control.kind == questions::ControlKind::Button) {
                 parts.push_back(
                     {c.at.x, c.at.y, c.at.x + kImageButtonWidth, c.at.y + kImageButtonHeight});
             } else {
-                parts.push_back({c.rect.left, c.rect.top, c.rect.right,
-                                 std::min(c.rect.bottom, c.rect.top + 24)});
+                // A box or drop-down list with the room of its label to its left.
+                const bool labelled = c.control.kind == questions::ControlKind::Edit ||
+                                      c.control.kind == questions::ControlKind::Combo;
+                parts.push_back({c.rect.left - (labelled ? kLabelRoom : 0), c.rect.top,
+                                 c.rect.right, std::min(c.rect.bottom, c.rect.top + 24)});
             }
         }
     }
@@ -138,7 +152,8 @@ std::vector<plat::Rect> DialogParts(const questions::QuestionTable& table, int f
 
 bool HasControls(const questions::QuestionTable& table, int frame) {
     const questions::FrameSetup* setup = table.SetupOf(frame);
-    return setup != nullptr && !setup->controls.empty();
+    return setup != nullptr && std::any_of(setup->controls.begin(), setup->controls.end(),
+                                           [](const auto& c) { return !OnFormatBar(c); });
 }
 
 // Per frame on method 1's way, the command whose dialog it shows, if any: a frame reached by a
@@ -196,7 +211,117 @@ std::vector<int> DialogRun(const questions::QuestionTable& table, int frame) {
            titles.at(*(last + 1)) == titles.at(frame) && !FrameCommand(table, *last)) {
         ++last;
     }
-    return {first, last + 1};
+    // A frame that makes a control where an earlier frame of the run made another shows a
+    // dialog opened over the first (its own layout): the run splits there.
+    std::vector<int> run;
+    std::vector<plat::Rect> made;
+    for (auto f = first; f != last + 1; ++f) {
+        std::vector<plat::Rect> mine;
+        if (const questions::FrameSetup* setup = table.SetupOf(*f)) {
+            for (const questions::ControlSetup& c : setup->controls) {
+                if (!OnFormatBar(c) && c.control.kind != questions::ControlKind::Button) {
+                    mine.push_back({c.rect.left, c.rect.top, c.rect.right,
+                                    std::min(c.rect.bottom, c.rect.top + 20)});
+                }
+            }
+        }
+        const bool over = std::any_of(mine.begin(), mine.end(), [&made](const plat::Rect& r) {
+            return std::any_of(made.begin(), made.end(), [&r](const plat::Rect& m) {
+                plat::Rect overlap;
+                return overlap.IntersectRect(r, m);
+            });
+        });
+        if (over) {
+            if (std::find(run.begin(), run.end(), frame) != run.end()) {
+                break;
+            }
+            run.clear();
+            made.clear();
+        }
+        run.push_back(*f);
+        made.insert(made.end(), mine.begin(), mine.end());
+    }
+    return run;
+}
+
+// The controls the frames of a dialog's run make, each once and in the order they are first
+// made, as frame `frame` shows them: as the frame makes them (its own controls stand over them),
+// as the learner left them on an earlier frame of the run (the text typed, the entry chosen, the
+// box ticked), or as a later frame makes them. A control a later frame makes again at the place
+// of one before is that control.
+std::vector<questions::ControlSetup> RunSetups(const questions::QuestionTable& table,
+                                               const std::vector<int>& run, int frame) {
+    struct Shown {
+        questions::ControlSetup setup;
+        int made = 0;  // the last frame up to `frame` that made it, else the first after
+    };
+    std::vector<Shown> shown;
+    const auto place = [](const questions::ControlSetup& c) -> plat::Rect {
+        if (c.control.kind == questions::ControlKind::Button) {
+            return {c.at.x, c.at.y, c.at.x + kImageButtonWidth, c.at.y + kImageButtonHeight};
+        }
+        return {c.rect.left, c.rect.top, c.rect.right, std::min(c.rect.bottom, c.rect.top + 20)};
+    };
+    const bool before_frame = std::find(run.begin(), run.end(), frame) != run.end();
+    bool passed = !before_frame;
+    for (int f : run) {
+        const bool later = passed && f != frame;
+        passed = passed || f == frame;
+        if (const questions::FrameSetup* setup = table.SetupOf(f)) {
+            for (const questions::ControlSetup& c : setup->controls) {
+                if (OnFormatBar(c)) {
+                    continue;
+                }
+                const auto same = std::find_if(shown.begin(), shown.end(), [&](const Shown& s) {
+                    plat::Rect overlap;
+                    return overlap.IntersectRect(place(s.setup), place(c));
+                });
+                if (same == shown.end()) {
+                    shown.push_back({c, f});
+                } else if (!later) {
+                    *same = {c, f};
+                }
+            }
+        }
+        if (f == frame || later) {
+            continue;
+        }
+        // What the learner did on frame f, on the way to the next: the first alternative of the
+        // condition of its method 1.
+        const TableAction* row = MethodOne(table, f);
+        if (row == nullptr || row->condition.any_of.empty()) {
+            continue;
+        }
+        for (const questions::StateTest& test : row->condition.any_of.front()) {
+            Shown* target = nullptr;
+            for (Shown& s : shown) {
+                if (s.setup.control == test.control && s.made <= f) {
+                    target = &s;
+                }
+            }
+            if (target == nullptr) {
+                continue;
+            }
+            questions::ControlSetup& c = target->setup;
+            switch (test.what) {
+                case questions::StateTest::What::Text:
+                    c.text = test.texts.empty() ? std::string() : test.texts.front();
+                    break;
+                case questions::StateTest::What::Checked:
+                case questions::StateTest::What::Unchecked:
+                    c.checked = test.what == questions::StateTest::What::Checked;
+                    break;
+                case questions::StateTest::What::Selection:
+                    c.selection = test.selection;
+                    break;
+            }
+        }
+    }
+    std::vector<questions::ControlSetup> setups;
+    for (const Shown& s : shown) {
+        setups.push_back(s.setup);
+    }
+    return setups;
 }
 
 // The thing the question's document holds, from its context menus, double clicks and place in
@@ -305,6 +430,14 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     if (table.empty_template) {
         return scene;
     }
+    if (const questions::FrameSetup* setup = table.SetupOf(frame)) {
+        for (const questions::ControlSetup& c : setup->controls) {
+            if (OnFormatBar(c)) {
+                scene.format_bar.push_back(
+                    {c.rect.left, c.rect.top, c.rect.right, c.rect.top + 20});
+            }
+        }
+    }
     for (const TableAction& action : table.actions) {
         if (action.frame != frame ||
             !(action.IsMouseOnFrame() || action.kind == ActionKind::Drop) ||
@@ -388,7 +521,8 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
             }
             scene.dialog = box;
             const DialogDesign& design = DialogDesignOf(*title);
-            scene.dialog_title = HasDialogDesign(*title) ? design.title : *title;
+            scene.dialog_title =
+                HasDialogDesign(*title) && !design.command_titled ? design.title : *title;
             std::vector<DialogPlace> places;
             for (int f : DialogRun(table, frame)) {
                 for (const TableAction& action : table.actions) {
@@ -408,10 +542,9 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
                     scene.dialog->top = std::max(kToolbarBottom + 1, place.at.top - 3);
                 }
             }
-            const questions::FrameSetup* setup = table.SetupOf(frame);
-            scene.controls = LayOutDialog(
-                design, *scene.dialog, scene.docked, places,
-                setup != nullptr ? setup->controls : std::vector<questions::ControlSetup>{});
+            // One layout for every frame of the run, its controls as this frame shows them.
+            scene.controls = LayOutDialog(design, *scene.dialog, scene.docked, places,
+                                          RunSetups(table, DialogRun(table, frame), frame));
         }
     }
     return scene;
@@ -493,10 +626,28 @@ std::string ControlLabel(const questions::QuestionTable& table, int frame,
     const std::map<int, std::string> titles = DialogTitles(table);
     const auto it = titles.find(frame);
     std::vector<std::string> items;
+    std::optional<plat::Rect> field;
     if (const questions::FrameSetup* setup = table.SetupOf(frame)) {
         for (const questions::ControlSetup& c : setup->controls) {
             if (c.control == ref) {
                 items = c.items;
+                if (!OnFormatBar(c) && c.control.kind != questions::ControlKind::Button) {
+                    field = plat::Rect{c.rect.left, c.rect.top, c.rect.right,
+                                       std::min(c.rect.bottom, c.rect.top + 20)};
+                }
+            }
+        }
+    }
+    // The label the dialog's layout gave the control (each control its own).
+    if (field && it != titles.end()) {
+        for (const DialogControl& control : SceneOf(table, frame).controls) {
+            const bool made =
+                control.look == ControlLook::Edit || control.look == ControlLook::Combo ||
+                control.look == ControlLook::Check || control.look == ControlLook::Option;
+            if (made && !control.label.empty() && control.at.left <= field->left &&
+                control.at.top <= field->top && control.at.right >= field->right &&
+                control.at.bottom >= field->bottom) {
+                return control.label;
             }
         }
     }

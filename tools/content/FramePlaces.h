@@ -27,8 +27,13 @@ struct FrameScene {
     };
     std::vector<Thing> things;            // drawn on the page under the frame's places
     bool tool_strip = false;              // the table toolbar shows below the ruler
+    std::vector<plat::Rect> format_bar;   // the boxes the frame makes on the formatting bar
     std::vector<DialogControl> controls;  // the dialog's controls, its marked places among them
 };
+
+// The formatting bar some frames show below the toolbar, over the ruler: the style, font and size
+// boxes the frame makes stand on it.
+inline constexpr plat::Rect kFormatBar{0, 77, 800, 101};
 
 // The table toolbar some frames show at the top left of the page, and its buttons' pitch.
 inline constexpr plat::Rect kToolStrip{4, 98, 236, 125};

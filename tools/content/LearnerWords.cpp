@@ -268,8 +268,8 @@ std::string ButtonCaption(const std::string& picture_stem) {
     const std::string key =
         picture_stem.rfind("btn_", 0) == 0 ? picture_stem.substr(4) : picture_stem;
     static const std::pair<const char*, const char*> kCaptions[] = {
-        {"ok", "确定"},   {"save", "保存"},    {"send", "发送"},
-        {"find", "查找"}, {"all", "全部替换"}, {"star", "开始"}};
+        {"ok", "确定"},         {"save", "保存"},    {"send", "发送"},
+        {"find", "查找下一处"}, {"all", "全部替换"}, {"star", "开始"}};
     for (const auto& [name, caption] : kCaptions) {
         if (key == name) {
             return caption;

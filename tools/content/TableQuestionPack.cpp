@@ -222,6 +222,9 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     }
     // The table, graphic or picture the frame works on, then the dialog the frame shows.
     const FrameScene scene = SceneOf(table, n);
+    if (!scene.format_bar.empty()) {
+        WriterPicture::FormatBar(canvas, scene.format_bar);
+    }
     if (scene.tool_strip) {
         WriterPicture::TableToolbar(canvas);
     }
@@ -237,37 +240,13 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     // The dialog's controls: its marked places, the boxes the frame makes (empty: the learner
     // types what the question asks) and the rest of its design.
     WriterPicture::DialogControls(canvas, scene.controls);
-    // The places of the frame's rows, each marked and named by what it is.
+    // The dialog buttons the frame's rows press, with their captions. Nothing else marks a
+    // place: where to act, and the keys to press, are the hint layer's.
     for (const TableAction& action : table.actions) {
-        if (action.frame != n) {
-            continue;
-        }
-        switch (action.kind) {
-            case ActionKind::Press:
-            case ActionKind::Release:
-            case ActionKind::DoubleClick:
-            case ActionKind::RightPress:
-                WriterPicture::Mark(canvas, Outline(action.rect), PlaceOf(table, action));
-                break;
-            case ActionKind::Drop:
-                WriterPicture::Mark(canvas, Outline(action.rect), PlaceOf(table, action));
-                WriterPicture::Mark(canvas, Outline(action.target),
-                                    {"目标位置", "目标位置", false, false});
-                break;
-            case ActionKind::Draw:
-                WriterPicture::Mark(canvas, Outline(action.StartArea()), PlaceOf(table, action));
-                canvas.SelectBrush(plat::gfx::Brush::Null());
-                canvas.SelectPen(plat::gfx::Pen::Solid(plat::RGB(0, 128, 0), 1));
-                canvas.Rectangle(Outline(action.EndArea()));
-                break;
-            case ActionKind::Key:
-                canvas.SetTextColor(plat::RGB(0, 0, 160));
-                canvas.DrawText("按 " + KeyText(action),
-                                {60, 100 + 20 * action.method, 400, 118 + 20 * action.method},
-                                plat::DT_LEFT | plat::DT_VCENTER | plat::DT_SINGLELINE);
-                break;
-            default:
-                break;
+        if (action.frame == n &&
+            (action.kind == ActionKind::Press || action.kind == ActionKind::Release ||
+             action.kind == ActionKind::DoubleClick)) {
+            WriterPicture::Place(canvas, Outline(action.rect), PlaceOf(table, action));
         }
     }
     auto jpeg = plat::gfx::EncodeJpeg(bitmap, kFrameJpegQuality);

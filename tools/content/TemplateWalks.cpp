@@ -132,7 +132,6 @@ std::string TemplateWalks::FramePicture(const TemplateWalk& walk, int n) {
                     MenuPainter::Item(width - 2 * panel->item_x, OrvixMenuPack::kItemHeight,
                                       panel->item_x, look, k == walk.item));
             }
-            WriterPicture::Mark(canvas, ItemBox(walk), {Bare(ItemLabel(walk)), "", false, false});
         }
     } else if (n == 2) {
         WriterPicture::Dialog(canvas, kDialog, Bare(ItemLabel(walk)));
@@ -151,7 +150,7 @@ std::string TemplateWalks::FramePicture(const TemplateWalk& walk, int n) {
             canvas,
             {kDialog.right - 95, kDialog.bottom - 40, kDialog.right - 20, kDialog.bottom - 17},
             "取消");
-        WriterPicture::Mark(canvas, OkBox(), {"确定", "", false, true});
+        WriterPicture::Button(canvas, OkBox(), "确定");
     }
     auto jpeg = plat::gfx::EncodeJpeg(bitmap, kFrameJpegQuality);
     return jpeg ? *jpeg : std::string();

@@ -21,7 +21,6 @@ using plat::gfx::Pen;
 
 constexpr plat::Color kFace = plat::RGB(236, 233, 216);
 constexpr plat::Color kTitleBlue = plat::RGB(0, 84, 227);
-constexpr plat::Color kMark = plat::RGB(255, 0, 0);
 constexpr plat::Color kInk = plat::RGB(0, 0, 0);
 constexpr plat::Color kWhite = plat::RGB(255, 255, 255);
 constexpr plat::Color kEdge = plat::RGB(128, 128, 128);
@@ -232,6 +231,41 @@ void WriterPicture::Thing(Canvas& c, DocThing kind, const Rect& at) {
     }
 }
 
+void WriterPicture::FormatBar(Canvas& c, const std::vector<Rect>& made) {
+    c.FillRect(kFormatBar, plat::RGB(240, 238, 228));
+    c.FillRect({kFormatBar.left, kFormatBar.bottom - 1, kFormatBar.right, kFormatBar.bottom},
+               plat::RGB(200, 198, 188));
+    // The boxes where the frames make theirs, each showing the text's own format.
+    const struct {
+        Rect at;
+        const char* text;
+    } boxes[] = {
+        {{10, 79, 87, 99}, "正文"}, {{91, 79, 206, 99}, "宋体"}, {{210, 79, 254, 99}, "五号"}};
+    for (const auto& box : boxes) {
+        if (std::any_of(made.begin(), made.end(), [&box](const Rect& r) {
+                Rect overlap;
+                return overlap.IntersectRect(r, box.at);
+            })) {
+            continue;
+        }
+        c.FillRect(box.at, kWhite);
+        c.FrameRect(box.at, plat::RGB(127, 157, 185));
+        Text(c, box.text, {box.at.left + 3, box.at.top, box.at.right - 17, box.at.bottom},
+             plat::DT_LEFT, 12);
+        Text(c, "▼", {box.at.right - 17, box.at.top + 1, box.at.right - 1, box.at.bottom - 1},
+             plat::DT_CENTER, 8, false, plat::RGB(77, 97, 133));
+    }
+    const struct {
+        const char* glyph;
+        bool italic;
+    } styles[] = {{"B", false}, {"I", true}, {"U", false}};
+    int x = 264;
+    for (const auto& style : styles) {
+        Text(c, style.glyph, {x, 79, x + 22, 99}, plat::DT_CENTER, 13, !style.italic);
+        x += 24;
+    }
+}
+
 void WriterPicture::TableToolbar(Canvas& c) {
     c.FillRect(kToolStrip, plat::RGB(240, 238, 228));
     c.FrameRect(kToolStrip, kEdge);
@@ -305,9 +339,20 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                     c.SelectPen(Pen::Solid(plat::RGB(28, 81, 128)));
                     c.SelectBrush(Brush::Solid(kWhite));
                     c.Ellipse(square);
+                    if (control.checked) {
+                        c.SelectPen(Pen::Solid(kInk));
+                        c.SelectBrush(Brush::Solid(kInk));
+                        c.Ellipse(
+                            {square.left + 4, square.top + 4, square.right - 4, square.bottom - 4});
+                    }
                 } else {
                     c.FillRect(square, kWhite);
                     c.FrameRect(square, plat::RGB(28, 81, 128));
+                    if (control.checked) {
+                        c.FillRect(
+                            {square.left + 3, square.top + 3, square.right - 3, square.bottom - 3},
+                            kInk);
+                    }
                 }
                 const Rect label = at.left < box.left
                                        ? Rect{at.left, at.top, box.left - 4, at.bottom}
@@ -332,10 +377,14 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
             case ControlLook::Edit:
                 c.FillRect(at, kWhite);
                 c.FrameRect(at, edge);
+                Text(c, control.value, {at.left + 3, at.top, at.right - 2, at.bottom},
+                     plat::DT_LEFT, 12);
                 break;
             case ControlLook::Combo:
                 c.FillRect(at, kWhite);
                 c.FrameRect(at, edge);
+                Text(c, control.value, {at.left + 3, at.top, at.right - 18, at.bottom},
+                     plat::DT_LEFT, 12);
                 c.FillRect({at.right - 17, at.top + 1, at.right - 1, at.bottom - 1},
                            plat::RGB(193, 211, 251));
                 Text(c, "▼", {at.right - 17, at.top + 1, at.right - 1, at.bottom - 1},
@@ -354,34 +403,12 @@ void WriterPicture::Button(Canvas& c, const Rect& at, const std::string& caption
     Text(c, caption, at, plat::DT_CENTER, 12);
 }
 
-void WriterPicture::Mark(Canvas& c, const Rect& at, const PlaceName& place) {
+void WriterPicture::Place(Canvas& c, const Rect& at, const PlaceName& place) {
+    // Where to act is the hint layer's to show (its figures blink over the frame): the picture
+    // shows only what stands there, a dialog button with its caption.
     if (place.button) {
         Button(c, at, place.label);
     }
-    c.SelectBrush(Brush::Null());
-    c.SelectPen(Pen::Solid(kMark, 2));
-    c.Rectangle(at);
-    if (place.button || place.own_label) {
-        return;
-    }
-    // The name on the place when it fits, else on a tag beside it (below a toolbar button).
-    plat::gfx::Font font;
-    font.size = 12;
-    const plat::Size size = Canvas::MeasureText(font, place.label);
-    Rect tag;
-    if (!place.toolbar && size.cx + 8 <= at.Width() && at.Height() >= 16) {
-        tag = {(at.left + at.right - size.cx) / 2 - 3, (at.top + at.bottom) / 2 - 9,
-               (at.left + at.right + size.cx) / 2 + 3, (at.top + at.bottom) / 2 + 9};
-    } else if (place.toolbar) {
-        tag = {at.left, at.bottom + 2, at.left + size.cx + 6, at.bottom + 20};
-    } else {
-        const bool right = at.right + size.cx + 10 < kWriterWidth;
-        tag = right ? Rect{at.right + 2, at.top, at.right + size.cx + 8, at.top + 18}
-                    : Rect{at.left - size.cx - 8, at.top, at.left - 2, at.top + 18};
-    }
-    c.FillRect(tag, plat::RGB(255, 250, 205));
-    c.FrameRect(tag, kMark);
-    Text(c, place.label, tag, plat::DT_CENTER, 12);
 }
 
 }  // namespace content

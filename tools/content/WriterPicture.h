@@ -1,8 +1,8 @@
 #pragma once
 // Paints the simulated word processor as a question frame shows it: the window with its title,
 // menu bar, toolbar of drawn icons, ruler, a page of text and the status bar; the table, graphic
-// or picture a question works on; a dialog box with its title; and the marks of the places the
-// learner acts on, each labelled by what it is.
+// or picture a question works on; a dialog box with its title and controls. The picture marks no
+// place to act on: the hint layer's figures do, while its hints blink.
 
 #include <string>
 #include <vector>
@@ -30,14 +30,18 @@ public:
     // The page's text flowed round a table standing at `at`: the lines it would cover move
     // below it.
     static void FlowAround(plat::gfx::Canvas& canvas, const plat::Rect& at);
+    // The formatting bar at kFormatBar: style, font and size boxes, bold, italic, underline; no
+    // box of its own where the frame makes one (`made`).
+    static void FormatBar(plat::gfx::Canvas& canvas, const std::vector<plat::Rect>& made);
     // The "表格和边框" toolbar at kToolStrip.
     static void TableToolbar(plat::gfx::Canvas& canvas);
     static void Dialog(plat::gfx::Canvas& canvas, const plat::Rect& box, const std::string& title);
     // The controls of a dialog's layout, each with its label.
     static void DialogControls(plat::gfx::Canvas& canvas,
                                const std::vector<DialogControl>& controls);
-    // A red mark round a place with its name on it or beside it.
-    static void Mark(plat::gfx::Canvas& canvas, const plat::Rect& at, const PlaceName& place);
+    // What stands at a place the learner acts on: a dialog button with its caption; nothing
+    // for a place the picture shows already (page, menu, toolbar).
+    static void Place(plat::gfx::Canvas& canvas, const plat::Rect& at, const PlaceName& place);
     // A dialog button with its caption (without a mark).
     static void Button(plat::gfx::Canvas& canvas, const plat::Rect& at, const std::string& caption);
 };

@@ -1,14 +1,21 @@
 // vestro-content: the content builder's command line.
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/DataCipher.h"
+#include "platform/base/AtomicFile.h"
+#include "platform/gfx/JpegCodec.h"
+#include "platform/gfx/PngCodec.h"
+#include "questions/QuestionTableSet.h"
 #include "tools/content/LessonVideo.h"
 #include "tools/content/OfficeCorpus.h"
 #include "tools/content/PackWriter.h"
 #include "tools/content/SampleInstallation.h"
+#include "tools/content/TableQuestionPack.h"
 #include "tools/content/TemplateDatabase.h"
 
 namespace fs = std::filesystem;
@@ -23,7 +30,8 @@ int Usage() {
                  "       vestro-content template-db OUT\n"
                  "       vestro-content clock-lesson OUT\n"
                  "       vestro-content pack DIR OUT\n"
-                 "       vestro-content office-corpus DIR\n");
+                 "       vestro-content office-corpus DIR\n"
+                 "       vestro-content frames ID DIR\n");
     return 2;
 }
 
@@ -79,6 +87,29 @@ int main(int argc, char** argv) {
         if (!err.empty()) {
             std::fprintf(stderr, "vestro-content: %s\n", err.c_str());
             return 1;
+        }
+        return 0;
+    }
+    if (cmd == "frames" && argc == 4) {
+        // A question's frame pictures as its pack holds them, for a person to look at (as PNG).
+        const auto tables = questions::QuestionTableSet::LoadBuiltin();
+        const questions::QuestionTable* table = tables.Find(std::atoi(argv[2]));
+        if (table == nullptr) {
+            std::fprintf(stderr, "vestro-content: no question %s\n", argv[2]);
+            return 1;
+        }
+        std::error_code ec;
+        fs::create_directories(argv[3], ec);
+        for (int n = 1; n <= content::TableQuestionPack::FrameCount(*table); ++n) {
+            const fs::path file = fs::path(argv[3]) / ("frame" + std::to_string(n) + ".png");
+            const plat::gfx::DecodeResult frame =
+                plat::gfx::DecodeJpeg(content::TableQuestionPack::FramePicture(*table, n));
+            const std::optional<std::string> png =
+                frame ? plat::gfx::EncodePng(frame.bitmap) : std::nullopt;
+            if (!png || !plat::ReplaceFile(file, *png)) {
+                std::fprintf(stderr, "vestro-content: cannot write %s\n", file.c_str());
+                return 1;
+            }
         }
         return 0;
     }

@@ -1,6 +1,8 @@
 // Every frame of every question of the sample, as its pack holds it, shows the word processor as
 // the learner knows it: the title "文档1 - Orvix 文字处理" and nothing else on the title bar (no
-// question id, no step count), the menu bar, and a toolbar whose every button has its icon.
+// question id, no step count), the menu bar, and a toolbar whose every button has its icon; a
+// frame without a dialog or an object on its page shows the page as it is, with no sticker on it
+// (the hint layer marks where to act).
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@
 #include "platform/gfx/JpegCodec.h"
 #include "questions/QuestionTableSet.h"
 #include "tests/support/SampleHome.h"
+#include "tools/content/FramePlaces.h"
 #include "tools/content/TemplateWalks.h"
 #include "tools/content/ToolbarIcons.h"
 #include "tools/content/WriterPicture.h"
@@ -140,6 +143,8 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
     ASSERT_EQ(reference.width, content::kWriterWidth);
     const plat::Rect title{28, 2, 700, 19};  // the caption, left of the caption buttons
     const plat::Rect menu_bar{27, 29, 560, 47};
+    const plat::Rect page{0, 77, 800, 574};  // the ruler, the page and its margins
+    int bare_pages = 0;
 
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     int questions = 0;
@@ -169,8 +174,18 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
                     EXPECT_GE(Inked(frame, icon), 12)
                         << "an empty toolbar button at " << button.left;
                 }
+                if (walk == nullptr) {
+                    const content::FrameScene scene = content::SceneOf(table, n);
+                    if (!scene.dialog && scene.things.empty() && !scene.tool_strip &&
+                        scene.format_bar.empty()) {
+                        ++bare_pages;
+                        EXPECT_LT(Unlike(frame, reference, page), 0.002)
+                            << "something stands on the page";
+                    }
+                }
             });
         EXPECT_GT(frames, 0) << id;
     }
     EXPECT_GT(questions, 250);
+    EXPECT_GT(bare_pages, 100);
 }

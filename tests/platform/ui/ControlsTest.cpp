@@ -223,6 +223,18 @@ TEST_F(ComboTest, ChoosingFromTheListChangesTheSelectionAndCloses) {
     EXPECT_EQ(notices[2].text, "楷体");  // the edit field shows the choice before the parent hears
 }
 
+// Created with the height of its field and its list together, as the question tables create
+// theirs, a drop-down combo box shows its field alone, its arrow at the field's side.
+TEST_F(ComboTest, ADropDownCreatedWithItsListsHeightShowsItsFieldAlone) {
+    ComboBox tall;
+    ASSERT_TRUE(tall.Create(&frame, WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST,
+                            Rect{10, 60, 160, 400}, {}, 21));
+    EXPECT_EQ(tall.GetClientRect().Size(), (plat::Size{150, ComboBox::kFieldHeight}));
+    SendMessage(tall.GetSafeHwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("宋体"));
+    desk.click({150, 70});  // the arrow
+    EXPECT_TRUE(tall.GetDroppedState());
+}
+
 TEST_F(ComboTest, APressBesideTheOpenListClosesItWithoutAChoice) {
     desk.click({150, 20});
     desk.click({400, 300});

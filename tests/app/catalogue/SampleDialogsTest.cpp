@@ -1,0 +1,180 @@
+// The dialogs of every sample question, as its frames draw them: one dialog keeps one layout on
+// every frame that shows it, draws each control once and shows on later frames what the learner
+// typed, chose or ticked on earlier ones; a frame's toolbar boxes make no dialog.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "questions/QuestionTableSet.h"
+#include "tools/content/FramePlaces.h"
+#include "tools/content/TableQuestionPack.h"
+
+namespace {
+
+using content::ControlLook;
+using content::DialogControl;
+using content::FrameScene;
+
+// What a control is on the picture, without the state it shows.
+std::string Drawn(const DialogControl& c) {
+    return std::to_string(static_cast<int>(c.look)) + " " + c.label + " (" +
+           std::to_string(c.at.left) + "," + std::to_string(c.at.top) + "," +
+           std::to_string(c.at.right) + "," + std::to_string(c.at.bottom) + ")";
+}
+
+std::vector<std::string> DrawnAll(const FrameScene& scene) {
+    std::vector<std::string> all;
+    for (const DialogControl& c : scene.controls) {
+        all.push_back(Drawn(c));
+    }
+    return all;
+}
+
+bool SameDialog(const FrameScene& a, const FrameScene& b) {
+    return a.dialog && b.dialog && *a.dialog == *b.dialog && a.dialog_title == b.dialog_title;
+}
+
+bool Inside(const plat::Rect& inner, const plat::Rect& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+plat::Rect FieldOf(const questions::ControlSetup& c) {
+    return {c.rect.left, c.rect.top, c.rect.right, std::min(c.rect.bottom, c.rect.top + 20)};
+}
+
+}  // namespace
+
+TEST(SampleDialogs, ADialogKeepsItsLayoutAndDrawsEachControlOnce) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    int kept = 0;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        const std::vector<int> way = content::TableQuestionPack::MethodOneWay(table);
+        std::map<int, FrameScene> scenes;
+        for (int f : way) {
+            scenes[f] = content::SceneOf(table, f);
+        }
+        for (std::size_t i = 0; i < way.size(); ++i) {
+            const FrameScene& scene = scenes[way[i]];
+            SCOPED_TRACE("question " + std::to_string(id) + " frame " + std::to_string(way[i]));
+            // Each button, tab, option and box label once.
+            std::map<std::string, int> labels;
+            for (const DialogControl& c : scene.controls) {
+                if (!c.label.empty() && c.look != ControlLook::Item) {
+                    EXPECT_EQ(++labels[c.label], 1) << Drawn(c) << " drawn twice";
+                }
+            }
+            if (i + 1 < way.size() && SameDialog(scene, scenes[way[i + 1]])) {
+                EXPECT_EQ(DrawnAll(scene), DrawnAll(scenes[way[i + 1]]))
+                    << "the dialog is laid out anew on frame " << way[i + 1];
+                ++kept;
+            }
+        }
+    }
+    EXPECT_GT(kept, 50);
+}
+
+// What a step types, chooses or ticks in a dialog stays there on the next frame of that dialog
+// (unless that frame makes the control anew, standing over the picture).
+TEST(SampleDialogs, LaterFramesShowWhatTheLearnerEntered) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    int shown = 0;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        const std::vector<int> way = content::TableQuestionPack::MethodOneWay(table);
+        for (std::size_t i = 0; i + 1 < way.size(); ++i) {
+            const int f = way[i];
+            const int next = way[i + 1];
+            const questions::FrameSetup* setup = table.SetupOf(f);
+            const questions::TableAction* row = nullptr;
+            for (const questions::TableAction& action : table.actions) {
+                row = row == nullptr && action.frame == f && action.method == 1 ? &action : row;
+            }
+            const FrameScene later = content::SceneOf(table, next);
+            if (setup == nullptr || row == nullptr || row->condition.any_of.empty() ||
+                !SameDialog(content::SceneOf(table, f), later)) {
+                continue;
+            }
+            const questions::FrameSetup* next_setup = table.SetupOf(next);
+            for (const questions::StateTest& test : row->condition.any_of.front()) {
+                const auto made =
+                    std::find_if(setup->controls.begin(), setup->controls.end(),
+                                 [&test](const auto& c) { return c.control == test.control; });
+                if (made == setup->controls.end() || made->rect.top < 86) {
+                    continue;
+                }
+                const plat::Rect field = FieldOf(*made);
+                const bool made_again =
+                    next_setup != nullptr &&
+                    std::any_of(next_setup->controls.begin(), next_setup->controls.end(),
+                                [&field](const auto& c) {
+                                    plat::Rect overlap;
+                                    return overlap.IntersectRect(FieldOf(c), field);
+                                });
+                if (made_again) {
+                    continue;
+                }
+                SCOPED_TRACE("question " + std::to_string(id) + " frame " + std::to_string(next) +
+                             " " + test.control.ToString());
+                const auto drawn = std::find_if(
+                    later.controls.begin(), later.controls.end(), [&](const DialogControl& c) {
+                        return c.look != ControlLook::Label && c.look != ControlLook::Panel &&
+                               c.look != ControlLook::List && Inside(field, c.at);
+                    });
+                ASSERT_NE(drawn, later.controls.end()) << "the control is gone";
+                switch (test.what) {
+                    case questions::StateTest::What::Text: {
+                        const std::string& text = test.texts.front();
+                        const bool password = (made->style & 0x20) != 0;
+                        EXPECT_EQ(drawn->value, password ? std::string(text.size(), '*') : text);
+                        break;
+                    }
+                    case questions::StateTest::What::Checked:
+                    case questions::StateTest::What::Unchecked:
+                        EXPECT_EQ(drawn->checked, test.what == questions::StateTest::What::Checked);
+                        break;
+                    case questions::StateTest::What::Selection:
+                        EXPECT_EQ(drawn->value,
+                                  made->items.at(static_cast<std::size_t>(test.selection)));
+                        break;
+                }
+                ++shown;
+            }
+        }
+    }
+    EXPECT_GT(shown, 10);
+}
+
+// A frame that makes a box on the formatting bar (the font question's first frame) shows the
+// document as it is, without a dialog; the password question's dialog shows the password typed
+// on its second frame on the third and the fourth, as stars; a dialog is titled as the text
+// names the command that opens it.
+TEST(SampleDialogs, ToolbarBoxesPasswordsAndTitles) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const FrameScene font = content::SceneOf(*tables.Find(1113), 1);
+    EXPECT_FALSE(font.dialog);
+    EXPECT_TRUE(font.controls.empty());
+    ASSERT_EQ(font.format_bar.size(), 1u);
+    EXPECT_EQ(font.format_bar.front(), (plat::Rect{91, 79, 206, 99}));
+    for (int frame : {3, 4}) {
+        SCOPED_TRACE(frame);
+        const FrameScene scene = content::SceneOf(*tables.Find(1017), frame);
+        EXPECT_EQ(scene.dialog_title, "文件加密");
+        const auto box =
+            std::find_if(scene.controls.begin(), scene.controls.end(), [](const DialogControl& c) {
+                return c.look == ControlLook::Edit && Inside({316, 251, 460, 265}, c.at);
+            });
+        ASSERT_NE(box, scene.controls.end());
+        EXPECT_EQ(box->value, "******");
+    }
+    EXPECT_EQ(content::SceneOf(*tables.Find(1155), 2).dialog_title, "表框特征");
+}
