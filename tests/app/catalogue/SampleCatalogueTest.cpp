@@ -11,6 +11,7 @@
 #include "tools/content/FramePlaces.h"
 #include "tools/content/LearnerWords.h"
 #include "tools/content/SampleCatalogue.h"
+#include "tools/content/TaskLesson.h"
 #include "tools/content/TemplateWalks.h"
 #include "tools/content/TrainedTasks.h"
 
@@ -74,8 +75,23 @@ TEST_F(CatalogueFixture, SampleCatalogueLoadsWhole) {
     }
     EXPECT_EQ(operations, with_tables + templates);
     EXPECT_EQ(Globals::s_arrTM.size(), operations + 3u + real_tasks);
-    // A lesson for each chapter of scripted questions; the real-task chapter has none.
-    EXPECT_EQ(km->m_arrVideo.size(), content::DemoLesson::Lessons().size());
+    // A lesson for each chapter of scripted questions, and one for every question that has no
+    // demonstration (the real tasks and the choice questions), named by the question's id, which
+    // its 视频演示 plays, and listed in the question's chapter.
+    EXPECT_EQ(km->m_arrVideo.size(),
+              content::DemoLesson::Lessons().size() + content::TaskLesson::SampleLessons().size());
+    std::map<std::string, int> chapter_of_lesson;
+    for (const auto& video : km->m_arrVideo) {
+        chapter_of_lesson[video->m_strFileName] = video->m_nZJID;
+        EXPECT_GT(video->m_nLength, 0) << video->m_strFileName;
+    }
+    for (auto& tm : Globals::s_arrTM) {
+        if (tm->m_nType != TMTYPE_OPERATION) {
+            const auto lesson = chapter_of_lesson.find(std::to_string(tm->m_nID) + ".wmv");
+            ASSERT_NE(lesson, chapter_of_lesson.end()) << tm->m_nID;
+            EXPECT_EQ(lesson->second, tm->m_nZJID) << tm->m_nID;
+        }
+    }
     // Papers 1 to 3, then one real-task paper per family.
     ASSERT_EQ(km->m_arrTest.size(), 9u);
     for (std::size_t i = 3; i < 9; ++i) {
