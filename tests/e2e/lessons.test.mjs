@@ -1,7 +1,7 @@
-// 视频演示 on a question without a lesson of its own: the real-task question 8001 (a file task,
-// which has none) on its page and the choice question 3001 beside its side panel. Each says that
-// the lesson file is missing by its place in the installation, never the machine's path, and
-// the learner stays where he was: no player page, no loading bar.
+// 视频演示 on the main road: the real-task question 8001 (a file task, found by the number the list
+// shows, 6-1) on its page and the choice question 3001 beside its side panel each play a lesson
+// of their own, made from the question's statement; the video goes on (pictures presented, its
+// time passing) and 返回 leads back to where the learner was.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { launchTrainer, watchFaults } from "./harness.mjs";
@@ -31,39 +31,47 @@ async function open(text, file) {
   return s.frameOf(file);
 }
 
-// The box that waits now: its text, once answered with OK.
-async function box() {
-  const msgbox = s.page.locator("#prompts .msgbox");
-  await msgbox.waitFor({ timeout: 10000 });
-  const whole = await msgbox.innerText();
-  await msgbox.locator("button").first().click();
-  await s.until(async () => (await s.page.locator("#prompts .msgbox").count()) === 0,
-    "the box to go", 5000);
-  return { whole };
+const video = (frame) => frame.locator("#vestro_video");
+
+// The lesson on the video page plays: pictures presented and its time going on; then 返回.
+async function playsAndReturns() {
+  const player = await s.frameOf(".videoplay.htm");
+  await s.until(() => video(player.frame).evaluate(
+    (v) => !v.paused && v.getVideoPlaybackQuality().totalVideoFrames > 0 && v.currentTime > 1)
+    .catch(() => false), "the lesson playing", 30000);
+  assert.equal(await s.page.locator("#prompts .msgbox").count(), 0, "no box");
+  await player.frame.locator("#btn_return").click();
 }
 
-test("a real-task question without its lesson says so on its page", async () => {
-  const task = await open("临时", ".exerrealtm.htm");
+// The start button's top on unit study's page.
+async function startTop(study) {
+  return study.frame.locator("#btn_exer_start").evaluate((e) => e.getBoundingClientRect().top);
+}
+
+test("a real-task question's lesson plays from its page", async () => {
+  // Found by the number the list shows; the search's result line leaves the buttons in place.
+  await (await s.frameOf(".index.htm")).frame.locator("#btn_dyxx").click();
+  const before = await startTop(await s.allUnits());
+  const { study, rows } = await s.searchUnitStudy("6-1");
+  assert.equal(rows.length, 1, JSON.stringify(rows));
+  assert.match(await study.frame.locator("#search_note").innerText(), /6-1/);
+  assert.equal(await startTop(study), before, "the buttons stay where they were");
+  await study.frame.locator("#btn_exer_start").click();
+  const task = await s.frameOf(".exerrealtm.htm");
   await task.frame.locator("#btn_video").click();
-  const { whole } = await box();
-  assert.match(whole, /video\/8001\.wmv 不存在，无法播放！/);
-  assert.ok(!whole.includes(s.home), `no machine path: ${whole}`);
-  assert.equal(await s.shows(".videoplay.htm"), false, "no player page");
-  assert.equal(await s.shows(".exerrealtm.htm"), true, "the task's page stays");
-  await task.frame.locator("#btn_exerplay_back").click();
+  await playsAndReturns();
+  const back = await s.frameOf(".exerrealtm.htm");
+  await back.frame.locator("#btn_exerplay_back").click();
   await s.frameOf(".dyxx.htm");
   assert.deepEqual(faults, []);
 });
 
-test("a choice question's side panel says so too, with no loading bar", async () => {
+test("a choice question's lesson plays from its side panel", async () => {
   await open("双击文档窗口", ".exersingle.htm");
   const panel = await s.frameOf(".exerplay_right.htm");
   await panel.frame.locator("#btn_video").click();
-  const { whole } = await box();
-  assert.match(whole, /video\/3001\.wmv 不存在，无法播放！/);
-  assert.ok(!whole.includes(s.home), `no machine path: ${whole}`);
-  assert.equal(await s.shows(".updatesucc.htm"), false, "no waiting page");
-  assert.equal(await s.shows(".videoplay.htm"), false, "no player page");
+  await playsAndReturns();
+  await s.frameOf(".exersingle.htm");
   assert.equal(await s.shows(".exerplay_right.htm"), true, "the panel stays");
   await (await s.frameOf(".exerplay_right.htm")).frame.locator("#btn_exerplay_back").click();
   await s.frameOf(".dyxx.htm");

@@ -194,7 +194,9 @@ std::string TaskLesson::Write(const std::filesystem::path& file, const TaskLesso
     track.width = kWidth;
     track.height = kHeight;
     track.fps = kFps;
-    track.bitRate = 150'000;
+    track.keyframeSeconds = kKeyframeSeconds;
+    track.bitRate = 24'000;
+    track.soundBitRate = 24'000;  // one voice: the least the encoder takes at this rate
     const int total = Seconds(script);
     track.frames = total * kFps;
     track.sound.assign(static_cast<std::size_t>(total) * kLessonSoundRate, 0.0f);

@@ -33,7 +33,10 @@ class TaskLesson {
 public:
     static constexpr int kWidth = 640;
     static constexpr int kHeight = 480;
-    static constexpr int kFps = 10;
+    // Slides stand still: two pictures a second and a keyframe every ten seconds keep a lesson
+    // small.
+    static constexpr int kFps = 2;
+    static constexpr int kKeyframeSeconds = 10;
 
     // The sample's lessons of this kind: one for each real-task question and each choice
     // question.
