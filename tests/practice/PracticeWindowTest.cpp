@@ -578,8 +578,10 @@ TEST_F(PracticeWindow, TheSidePanelsVideoButtonPlaysTheQuestionsLessonOrSaysTher
         ASSERT_NE(nullptr, panel);
         const plat::Rect place = panel->GetWindowRect();
         const std::string page = PageFile(dlg);
+        // The sample gives 3001 its lesson: without it, the learner is told in his words.
+        std::filesystem::remove(home / "video" / "3001.wmv");
         ASSERT_TRUE(Click(*panel, "btn_video"));
-        EXPECT_EQ(MessageTexts(), std::vector<std::string>{"video/3001.wmv 不存在，无法播放！"});
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{"本题暂无视频讲解"});
         EXPECT_EQ(".exerplay_right.htm", PageFile(*panel));
         EXPECT_EQ(place, panel->GetWindowRect());
         EXPECT_EQ(page, PageFile(dlg));
