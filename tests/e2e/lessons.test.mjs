@@ -67,7 +67,16 @@ test("a real-task question's lesson plays from its page", async () => {
 });
 
 test("a choice question's lesson plays from its side panel", async () => {
-  await open("双击文档窗口", ".exersingle.htm");
+  const page = await open("双击文档窗口", ".exersingle.htm");
+  // The right column (number grid and buttons) stands beside the question, not under it, and
+  // its last button is inside the window.
+  const place = await page.frame.evaluate(() => {
+    const top = (q) => document.querySelector(q).getBoundingClientRect().top;
+    return { left: top(".um_left"), right: top(".um_right"), height: window.innerHeight,
+      back: document.getElementById("btn_exerplay_back").getBoundingClientRect().bottom };
+  });
+  assert.equal(place.right, place.left, JSON.stringify(place));
+  assert.ok(place.back <= place.height, JSON.stringify(place));
   const panel = await s.frameOf(".exerplay_right.htm");
   await panel.frame.locator("#btn_video").click();
   await playsAndReturns();
