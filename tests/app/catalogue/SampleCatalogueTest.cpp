@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <set>
@@ -14,6 +15,7 @@
 #include "tools/content/TaskLesson.h"
 #include "tools/content/TemplateWalks.h"
 #include "tools/content/TrainedTasks.h"
+#include "tools/content/WriterPicture.h"
 
 TEST_F(CatalogueFixture, SampleCatalogueLoadsWhole) {
     ASSERT_EQ(content::WriteSampleCatalogue(home), "");
@@ -177,4 +179,36 @@ TEST(LearnerWords, DialogControlsGoByTheirLabels) {
         }
     }
     EXPECT_GT(dialog_places, 100);
+}
+
+// The places marked on a table question's table lie on the table's lines: every edge of a place
+// inside the table is one of its grid lines.
+TEST(SampleFrames, TablePlacesLieOnTheTablesLines) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    int checked = 0;
+    for (const auto& [id, table] : tables.All()) {
+        for (int frame = 1; frame <= table.frame_count; ++frame) {
+            for (const content::FrameScene::Thing& thing : content::SceneOf(table, frame).things) {
+                if (thing.kind != content::DocThing::Table) {
+                    continue;
+                }
+                const content::WriterPicture::TableLines grid =
+                    content::WriterPicture::TableGrid(thing.at, thing.cells);
+                const auto on = [](const std::vector<int>& lines, int edge, int lo, int hi) {
+                    return edge < lo || edge > hi ||
+                           std::find(lines.begin(), lines.end(), edge) != lines.end();
+                };
+                for (const plat::Rect& cell : thing.cells) {
+                    ++checked;
+                    const plat::Rect& at = thing.at;
+                    EXPECT_TRUE(on(grid.xs, cell.left, at.left, at.right - 1) &&
+                                on(grid.xs, cell.right, at.left, at.right - 1) &&
+                                on(grid.ys, cell.top, at.top, at.bottom - 1) &&
+                                on(grid.ys, cell.bottom, at.top, at.bottom - 1))
+                        << id << " frame " << frame;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 10);
 }
