@@ -13,6 +13,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/log.h>
 #include <libswscale/swscale.h>
 }
 
@@ -183,6 +184,9 @@ using SoundFn = std::function<void(std::int64_t, float*, int)>;
 
 std::string WriteAsf(const fs::path& file, const LessonVideoSpec& spec, const DrawFn& draw,
                      const SoundFn& fill) {
+    // The encoders' warnings (a coefficient clipped on a still slide's sharp text) say nothing
+    // the lesson's maker can act on; their errors still show, and every failure is answered.
+    av_log_set_level(AV_LOG_ERROR);
     AsfFile asf;
     std::string err = asf.Open();
     if (err.empty() && spec.picture) {
