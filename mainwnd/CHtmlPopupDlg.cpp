@@ -10,6 +10,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/VirtualKeys.h"
+#include "video/Playback.h"
 
 namespace ui = plat::ui;
 
@@ -40,6 +41,7 @@ CHtmlPopupDlg::CHtmlPopupDlg(std::string url, void* p1, void* p2, ui::Window* pa
 }
 
 CHtmlPopupDlg::~CHtmlPopupDlg() {
+    EndUnitVideo();  // a lesson playing here ends and is recorded
     // A main window that still points here forgets this popup.
     if (CVestroDlg* main = Main()) {
         for (CHtmlPopupDlg** kept :
@@ -120,6 +122,10 @@ std::string CHtmlPopupDlg::WritePageFile(const char* file, const std::string& ht
 }
 
 bool CHtmlPopupDlg::WritePage(const char* file, const std::string& html) {
+    // Any other page written here leaves the unit video page (a question moved on beside it).
+    if (m_bUnitVideo && std::string_view(file) != kUnitVideoPage) {
+        LeaveUnitVideo();
+    }
     const std::string path = WritePageFile(file, html);
     return !path.empty() && Navigate(path);
 }

@@ -61,6 +61,9 @@ int CHtmlPopupDlg::OnBtnClose() {
 }
 
 int CHtmlPopupDlg::OnBtnReturn() {
+    if (ReturnFromUnitVideo()) {
+        return 0;
+    }
     if (m_bTipShown == 1) {
         SizeTo(kPanelWidth, kPanelHeight);
         const plat::Rect r = GetWindowRect();

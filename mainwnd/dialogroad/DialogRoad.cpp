@@ -325,6 +325,9 @@ bool DialogRoad::StartPaper(CTest& paper, bool direct_entry, bool full_screen) {
             return false;
         }
         ShowLeftPage(false);
+        // The login is modal over everything of the road: the main window and the pages in it
+        // take no press until it goes (its cancel, or the paper it starts).
+        login->SetHoldsOwner(true);
         login->m_pTest = &paper;
         login->Navigate((Globals::PathOf(Globals::s_strResDir) / "TestLogin.htm").string());
         login->ShowWindow(ui::SW_SHOW);

@@ -1,9 +1,11 @@
-// 视频演示 on the main road: the real-task question 8001 (a file task, found by the number the list
-// shows, 6-1) on its page and the choice question 3001 beside its side panel each play a lesson
-// of their own, made from the question's statement; the video goes on (pictures presented, its
-// time passing) and 返回 leads back to where the learner was.
+// 视频演示 on the main road. The real-task question 8001 (a file task, found by the number the
+// list shows, 6-1) plays its own lesson, made from its statement, on the video page and 返回 leads
+// back to its page. The choice question 3001's side panel turns into the unit video page, which
+// says that the question has no lesson (its file moved away), or plays the sample's own.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
+import fs from "node:fs";
+import path from "node:path";
 import { launchTrainer, watchFaults } from "./harness.mjs";
 
 let s;
@@ -66,22 +68,48 @@ test("a real-task question's lesson plays from its page", async () => {
   assert.deepEqual(faults, []);
 });
 
-test("a choice question's lesson plays from its side panel", async () => {
+// The choice question's page keeps its right column beside the question; its side panel turns
+// into the unit video page (802 x 680): without a lesson its video area says so, with no loading
+// bar and no box; with the sample's lesson it plays it there. Each time 返回 gives the panel back
+// where it stood.
+test("a choice question's unit video page says it has no lesson, or plays its own", async () => {
   const page = await open("双击文档窗口", ".exersingle.htm");
   // The right column (number grid and buttons) stands beside the question, not under it, and
   // its last button is inside the window.
-  const place = await page.frame.evaluate(() => {
+  const columns = await page.frame.evaluate(() => {
     const top = (q) => document.querySelector(q).getBoundingClientRect().top;
     return { left: top(".um_left"), right: top(".um_right"), height: window.innerHeight,
       back: document.getElementById("btn_exerplay_back").getBoundingClientRect().bottom };
   });
-  assert.equal(place.right, place.left, JSON.stringify(place));
-  assert.ok(place.back <= place.height, JSON.stringify(place));
-  const panel = await s.frameOf(".exerplay_right.htm");
-  await panel.frame.locator("#btn_video").click();
-  await playsAndReturns();
-  await s.frameOf(".exersingle.htm");
-  assert.equal(await s.shows(".exerplay_right.htm"), true, "the panel stays");
+  assert.equal(columns.right, columns.left, JSON.stringify(columns));
+  assert.ok(columns.back <= columns.height, JSON.stringify(columns));
+  await s.frameOf(".exerplay_right.htm");
+  const place = await s.surfaceRect(".exerplay_right.htm");
+  const file = path.join(s.home, "video", "3001.wmv");
+  for (const lesson of [false, true]) {
+    if (lesson) {
+      fs.renameSync(`${file}.away`, file);
+    } else {
+      fs.renameSync(file, `${file}.away`);
+    }
+    await (await s.frameOf(".exerplay_right.htm")).frame.locator("#btn_video").click();
+    const unit = await s.frameOf(".updatesucc.htm");
+    const r = await s.surfaceRect(".updatesucc.htm");
+    assert.deepEqual([r.width, r.height], [802, 680], "the unit video page's size");
+    assert.equal(await unit.frame.locator("#wl, .wait_loading").count(), 0, "no loading bar");
+    if (lesson) {
+      await s.until(() => unit.frame.locator("#vestro_video").evaluate(
+        (v) => !v.paused && v.getVideoPlaybackQuality().totalVideoFrames > 0 && v.currentTime > 1)
+        .catch(() => false), "the lesson playing", 30000);
+    } else {
+      assert.equal(await unit.frame.locator("#video_none").innerText(), "本题暂无视频讲解");
+      assert.equal(await unit.frame.locator("#vestro_video").count(), 0, "no player");
+    }
+    assert.equal(await s.page.locator("#prompts .msgbox").count(), 0, "no box");
+    await unit.frame.locator("#btn_return").click();
+    await s.until(async () => JSON.stringify(await s.surfaceRect(".exerplay_right.htm")) ===
+      JSON.stringify(place), "the panel back where it stood");
+  }
   await (await s.frameOf(".exerplay_right.htm")).frame.locator("#btn_exerplay_back").click();
   await s.frameOf(".dyxx.htm");
   assert.deepEqual(faults, []);

@@ -584,10 +584,11 @@ TEST_F(PracticeWindow, ARealTaskQuestionOutsideAnExamShowsItsOwnPageWithoutTheSi
     });
 }
 
-// The side panel's 视频演示 plays the question's own lesson in the main window's player; a
-// question without one is told so by its file's place in the installation, and the panel stays
-// as it was.
-TEST_F(PracticeWindow, TheSidePanelsVideoButtonPlaysTheQuestionsLessonOrSaysThereIsNone) {
+// The side panel's 视频演示 turns the panel into the unit video page (.updatesucc.htm, 802 x 680,
+// centred as if 720 high): without a lesson of the question its video area says so, with no
+// waiting bar and no box; with one it plays it there. Its 返回 gives the panel back where it
+// was, written again, and ends the playback.
+TEST_F(PracticeWindow, TheSidePanelsUnitVideoPagePlaysTheQuestionsLessonOrSaysThereIsNone) {
     RunWindow([&](CVestroDlg& dlg) {
         dlg.SetQuestions({Record(3001)});
         dlg.SetViewMode(VIEW_UNITSTUDY);
@@ -595,21 +596,47 @@ TEST_F(PracticeWindow, TheSidePanelsVideoButtonPlaysTheQuestionsLessonOrSaysTher
         CHtmlPopupDlg* panel = dlg.Practice().m_pExerPanel;
         ASSERT_NE(nullptr, panel);
         const plat::Rect place = panel->GetWindowRect();
+        ASSERT_EQ(302, place.Width());
         const std::string page = PageFile(dlg);
-        // The sample gives 3001 its lesson: without it, the learner is told in his words.
+        // The sample gives 3001 its lesson: the question is first without it.
         std::filesystem::remove(home / "video" / "3001.wmv");
-        ASSERT_TRUE(Click(*panel, "btn_video"));
-        EXPECT_EQ(MessageTexts(), std::vector<std::string>{"本题暂无视频讲解"});
-        EXPECT_EQ(".exerplay_right.htm", PageFile(*panel));
-        EXPECT_EQ(place, panel->GetWindowRect());
-        EXPECT_EQ(page, PageFile(dlg));
-        EXPECT_EQ(0u, desk.backend().OfferedVideoCount());
+        const plat::Rect video{111, 24, 913, 704};
 
-        std::filesystem::copy_file(home / "video" / "1003.wmv", home / "video" / "3001.wmv");
-        ASSERT_TRUE(Click(*panel, "btn_video"));
-        EXPECT_EQ(".videoplay.htm", PageFile(dlg));
-        EXPECT_EQ(1u, desk.backend().OfferedVideoCount());
-        EXPECT_EQ(1u, MessageTexts().size());
+        for (const bool lesson : {false, true}) {
+            SCOPED_TRACE(lesson ? "with its lesson" : "without a lesson");
+            if (lesson) {
+                std::filesystem::copy_file(home / "video" / "1003.wmv",
+                                           home / "video" / "3001.wmv");
+            }
+            ASSERT_TRUE(Click(*panel, "btn_video"));
+            EXPECT_EQ(".updatesucc.htm", PageFile(*panel));
+            EXPECT_EQ(video, panel->GetWindowRect());
+            EXPECT_EQ(page, PageFile(dlg));
+            EXPECT_TRUE(MessageTexts().empty());
+            const std::string text = PageText(".updatesucc.htm");
+            EXPECT_EQ(std::string::npos, text.find("wait_loading"));
+            std::size_t at = 0;
+            for (const char* id :
+                 {"btn_return", "btn_videostop", "btn_videopause", "btn_videoplay"}) {
+                at = text.find(std::string("id=\"") + id + "\"", at);
+                EXPECT_NE(std::string::npos, at) << id;
+            }
+            EXPECT_EQ(lesson, text.find("id=\"vestro_video\"") != std::string::npos);
+            EXPECT_EQ(!lesson, text.find("本题暂无视频讲解") != std::string::npos);
+            EXPECT_EQ(lesson ? 1u : 0u, desk.backend().OfferedVideoCount());
+            if (lesson) {
+                // Its own buttons act on the playback, not as a way back.
+                EXPECT_TRUE(Click(*panel, "btn_videopause"));
+                EXPECT_TRUE(Click(*panel, "btn_videostop"));
+                EXPECT_EQ(".updatesucc.htm", PageFile(*panel));
+            }
+
+            ASSERT_TRUE(Click(*panel, "btn_return"));
+            EXPECT_EQ(".exerplay_right.htm", PageFile(*panel));
+            EXPECT_EQ(place, panel->GetWindowRect());
+            EXPECT_EQ(panel, dlg.Practice().m_pExerPanel);
+            EXPECT_EQ(0u, desk.backend().OfferedVideoCount());
+        }
     });
 }
 
