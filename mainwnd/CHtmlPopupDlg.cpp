@@ -44,13 +44,7 @@ CHtmlPopupDlg::~CHtmlPopupDlg() {
     EndUnitVideo();  // a lesson playing here ends and is recorded
     // A main window that still points here forgets this popup.
     if (CVestroDlg* main = Main()) {
-        for (CHtmlPopupDlg** kept :
-             {&main->Practice().m_pExerPanel, &main->Exam().m_pTestPanel,
-              &main->Practice().m_pSelectPopup, &main->Review().m_pClearPopup}) {
-            if (*kept == this) {
-                *kept = nullptr;
-            }
-        }
+        main->ForgetPopup(*this);
     }
 }
 
@@ -109,14 +103,13 @@ bool CHtmlPopupDlg::UrlHas(std::string_view text) const {
 
 std::string CHtmlPopupDlg::WritePageFile(const char* file, const std::string& html) {
     PageWriter page(file);
-    bool ok = page.Open();
-    if (ok) {
-        page.Line(html);
-        ok = page.Close();
-    }
-    if (!ok) {
+    if (!page.Open()) {
         ui::MessageBox(GetSafeHwnd(), "创建文件失败！", "", ui::MB_OK);
         return {};
+    }
+    page.Line(html);
+    if (!page.Close()) {
+        return {};  // the writer has told the learner which page was not written (once)
     }
     return page.path().string();
 }
@@ -214,9 +207,7 @@ ui::LRESULT CHtmlPopupDlg::WindowProc(ui::Message& msg) {
             return 0;
         case kDestroyLater: {
             CVestroDlg* main = Main();
-            const bool kept = main != nullptr && (main->Practice().m_pExerPanel == this ||
-                                                  main->Exam().m_pTestPanel == this ||
-                                                  main->Practice().m_pSelectPopup == this);
+            const bool kept = main != nullptr && main->KeepsPopup(*this);
             if (m_nInHandler > 0) {
                 m_bDestroyPending = true;  // a handler of this popup still waits in a box
                 return 0;

@@ -181,7 +181,7 @@ void CHtmlPopupDlg::LeaveUnitVideo() {
 bool CHtmlPopupDlg::ReturnFromUnitVideo() {
     CVestroDlg* main = Main();
     if (!m_bUnitVideo || !UrlHas(kUnitVideoPage) || main == nullptr ||
-        main->Practice().m_pExerPanel != this) {
+        main->Practice().ExerPanel() != this) {
         return false;
     }
     // The side panel has no exam paper to go back to: it comes back where it was, written again.

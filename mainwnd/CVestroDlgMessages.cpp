@@ -58,7 +58,7 @@ ui::LRESULT CVestroDlg::OnQuestionDone(ui::WPARAM n, ui::LPARAM flag) {
     if (flag > 0) {
         // The demonstration ended: its notice has nothing more to say.
         CloseInSlideNotice();
-        if (!m_exam.m_bInTest) {
+        if (!m_exam.InExam()) {
             ShowExerPlay();
         }
         return 0;

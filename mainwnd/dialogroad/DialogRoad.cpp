@@ -120,15 +120,7 @@ void DialogRoad::PlaceBanners() {
 }
 
 void DialogRoad::RemoveBanners() {
-    for (std::unique_ptr<CAdHtmlDlg>* banner :
-         {&m_main.Update().m_pAdBottom, &m_main.Update().m_pAdRight, &m_main.Update().m_pAdLeft}) {
-        if (*banner) {
-            (*banner)->KillTimer(CAdHtmlDlg::IDT_AD_ROTATE);
-            (*banner)->ShowWindow(ui::SW_HIDE);
-            (*banner)->DestroyWindow();
-            banner->reset();
-        }
-    }
+    m_main.Update().RemoveBanners();
 }
 
 void DialogRoad::ReturnToOrigin(int origin) {
