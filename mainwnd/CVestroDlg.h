@@ -232,6 +232,8 @@ public:
     bool ShowPopupPage(CHtmlPopupDlg& popup, const char* file, const std::string& html) override;
     void ClosePopup(CHtmlPopupDlg& popup) override;
     void OpenInSlideNotice() override;
+    // Closes the "当前正在演示" notice when it still stands: the demonstration it speaks of ended.
+    void CloseInSlideNotice();
     void OpenNeedHandIn() override;
     void OpenQuestionList(CHtmlPopupDlg& from) override;
     int& StudyStatusFilter() override { return m_practice.StatusFilter(); }
@@ -286,6 +288,7 @@ public:
     // The demonstration's fake pointer and click ripple, kept by handle: an overlay destroyed
     // with its frame window is simply gone. Esc on the pointer writes the practice page again.
     DemoOverlayHandlers m_demoOverlays;
+    plat::ui::Hwnd m_hInSlideNotice = plat::ui::kNoWindow;  // the "当前正在演示" notice, if open
 
 protected:
     bool OnInitDialog() override;

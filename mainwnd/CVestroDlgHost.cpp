@@ -10,6 +10,7 @@
 #include "mainwnd/CHtmlPopupDlg.h"
 #include "mainwnd/CVestroDlg.h"
 #include "mainwnd/dialogroad/DialogRoad.h"
+#include "platform/ui/Api.h"
 #include "platform/ui/Desktop.h"
 
 namespace ui = plat::ui;
@@ -135,7 +136,21 @@ void CVestroDlg::OpenNeedHandIn() {
 }
 
 void CVestroDlg::OpenInSlideNotice() {
-    CHtmlPopupDlg::OpenInSlide();
+    CloseInSlideNotice();  // one notice at a time
+    if (CHtmlPopupDlg* notice = CHtmlPopupDlg::OpenInSlide()) {
+        m_hInSlideNotice = notice->GetSafeHwnd();
+    }
+}
+
+void CVestroDlg::CloseInSlideNotice() {
+    // The notice may have been closed by the learner: only a window still standing is closed.
+    if (m_hInSlideNotice != plat::ui::kNoWindow && plat::ui::IsWindow(m_hInSlideNotice)) {
+        if (auto* notice =
+                dynamic_cast<CHtmlPopupDlg*>(plat::ui::Window::FromHandle(m_hInSlideNotice))) {
+            notice->Close();
+        }
+    }
+    m_hInSlideNotice = plat::ui::kNoWindow;
 }
 
 void CVestroDlg::OpenQuestionList(CHtmlPopupDlg& from) {

@@ -56,6 +56,8 @@ ui::LRESULT CVestroDlg::WindowProc(ui::Message& msg) {
 
 ui::LRESULT CVestroDlg::OnQuestionDone(ui::WPARAM n, ui::LPARAM flag) {
     if (flag > 0) {
+        // The demonstration ended: its notice has nothing more to say.
+        CloseInSlideNotice();
         if (!m_exam.InExam()) {
             ShowExerPlay();
         }

@@ -1,5 +1,7 @@
 #include "practice/UnitStudyList.h"
 
+#include <utility>
+
 #include "app/CTM.h"
 #include "platform/base/IniFile.h"
 
@@ -17,11 +19,57 @@ bool PassesMastery(const CTM& tm, int status) {
     return true;
 }
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 }  // namespace
+
+std::optional<std::string> AsShownNumber(const std::string& match) {
+    std::string text;
+    for (std::size_t i = 0; i < match.size();) {
+        // Full-width forms, as a Chinese input method types them, count as their ASCII ones.
+        static const std::pair<const char*, char> kWide[] = {
+            {"－", '-'}, {"—", '-'},  {"．", '.'}, {"。", '.'}, {"０", '0'},
+            {"１", '1'}, {"２", '2'}, {"３", '3'}, {"４", '4'}, {"５", '5'},
+            {"６", '6'}, {"７", '7'}, {"８", '8'}, {"９", '9'}, {"　", ' '}};
+        bool wide = false;
+        for (const auto& [from, to] : kWide) {
+            const std::string f = from;
+            if (match.compare(i, f.size(), f) == 0) {
+                text += to;
+                i += f.size();
+                wide = true;
+                break;
+            }
+        }
+        if (!wide) {
+            text += match[i++];
+        }
+    }
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return std::nullopt;
+    }
+    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    const std::size_t sep = text.find_first_of("-.");
+    if (sep == 0 || sep == std::string::npos || sep + 1 == text.size()) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i != sep && !IsDigit(text[i])) {
+            return std::nullopt;
+        }
+    }
+    return text;
+}
 
 bool PassesChapterAndMatch(const CTM& tm, int chapter, const std::string& match) {
     if (chapter != 0 && chapter != tm.m_nZJID) {
         return false;
+    }
+    if (const std::optional<std::string> number = AsShownNumber(match)) {
+        return tm.m_strNumber == *number;
     }
     const int id = plat::AtoI(match);
     if (!match.empty() && id != 0) {

@@ -1,12 +1,14 @@
 #pragma once
 // The questions a list page shows: one walk of the catalogue with the chapter test, the search
-// text (a question id when it begins with a number other than 0, else a piece of the
-// requirement text) and the page's own test of a question. The unit-study page tests mastery;
+// text (the number the lists show, "1-12" or "1.3"; else a question id when it begins with a
+// number other than 0; else a piece of the requirement text) and the page's own test of a
+// question. The unit-study page tests mastery;
 // the practice lists test the result code, the error book a wrong result and the favourites
 // the favourite flag (roadkit/DialogLists.h).
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,10 @@ struct QuestionListWalk {
     std::function<bool(const CTM&)> admit;  // empty: every question
     bool stop_without_point = true;
 };
+
+// The search text as a number the lists show ("1-12", "1.3"; full-width digits, dashes and
+// full stops and spaces around it allowed), or nothing when it is none.
+std::optional<std::string> AsShownNumber(const std::string& match);
 
 // The chapter and search tests every list shares.
 bool PassesChapterAndMatch(const CTM& tm, int chapter, const std::string& match);

@@ -24,4 +24,7 @@ std::string ShownPath(const std::filesystem::path& file);
 // The text that tells the learner that `file` is missing: "video/8004.wmv 不存在，无法播放！".
 std::string MissingText(const std::filesystem::path& file);
 
+// What 视频演示 tells the learner on a question that has no lesson.
+inline constexpr const char* kNoLessonText = "本题暂无视频讲解";
+
 }  // namespace video

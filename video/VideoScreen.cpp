@@ -56,11 +56,12 @@ int VideoScreen::OnBtnVideo() {
     if (m_host.CurrentQuestion() == nullptr) {
         return 0;
     }
-    // A question without its lesson says so where the learner is: no empty player is shown.
+    // A question without its lesson says so where the learner is, in the learner's words (the
+    // file's name is for the trace): no empty player is shown.
     const int id = m_host.CurrentQuestion()->m_nID;
     if (!video::FindLesson(id)) {
         Globals::WriteLog("PlayVideoFile: " + video::LessonPath(id).string() + " missing");
-        Tell(video::MissingText(video::LessonPath(id)));
+        Tell(video::kNoLessonText);
         return 0;
     }
     if (SystemVideo() == 0) {

@@ -156,11 +156,10 @@ async function login(id) {
   return page;
 }
 
-// The sample with a wrong question in the error book and a lesson of its own for the real-task
-// question 8001 (chapter 1's lesson under the task's name).
+// The sample with a wrong question in the error book (the real-task question 8001 has its own
+// lesson in the sample).
 function prepare(home) {
   fs.writeFileSync(path.join(home, "resource", ".error.dat"), "<tmid:1002><status:0>\r\n");
-  fs.copyFileSync(path.join(home, "video", "1003.wmv"), path.join(home, "video", "8001.wmv"));
 }
 
 test("every screen at 1280x1024: a screenshot each, nothing overflowing, nothing failing",

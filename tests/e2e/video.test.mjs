@@ -1,5 +1,5 @@
-// The lesson video end to end: from the home page the learner opens the real-task question (given
-// a lesson of its own here), presses 视频演示, sees the video play (its time goes on and
+// The lesson video end to end: from the home page the learner opens the real-task question (with
+// the lesson made from its statement), presses 视频演示, sees the video play (its time goes on and
 // pictures are presented), pauses it (the time stands), plays it on, stops it (back at the start)
 // and goes back; after closing through the exit popup the listening time logged is the time
 // seen played, within a second. A browser
@@ -52,14 +52,8 @@ async function exit() {
   assert.equal(await s.exited, 0);
 }
 
-// The sample's real-task questions have no lesson of their own: the test gives 8001 one (chapter
-// 1's lesson under the task's name). The catalogue lists no such lesson, so what the learner
-// listened is read from the trainer's log ("PlayVideoFile: video/8001.wmv stopped, listened N
-// s"): the seconds of each line, null without one.
-function giveLesson(home) {
-  fs.copyFileSync(path.join(home, "video", "1003.wmv"), path.join(home, "video", "8001.wmv"));
-}
-
+// What the learner listened to 8001's lesson is read from the trainer's log ("PlayVideoFile:
+// video/8001.wmv stopped, listened N s"): the seconds of each line, null without one.
 function listened() {
   const logs = fs.readdirSync(path.join(s.home, "resource")).filter((f) => /^vq.*\.txt$/.test(f));
   const seconds = [];
@@ -74,7 +68,7 @@ function listened() {
 
 test("the lesson plays, pauses and plays on, and its listening time is what was seen", async () => {
   s = await launchTrainer({ prefix: "vestro-e2e-video-", viewport: { width: 1280, height: 1024 },
-    prepare: giveLesson });
+ });
   faults = watchFaults(s.page);
   const task = await openRealTask();
   const clicked = Date.now();
@@ -176,7 +170,7 @@ test("a chapter's lesson made from a demonstration plays with speech and moving 
 
 test("a browser that will not start the video shows the note and nothing is recorded", async () => {
   s = await launchTrainer({ prefix: "vestro-e2e-video-", viewport: { width: 1280, height: 1024 },
-    prepare: giveLesson });
+ });
   faults = watchFaults(s.page);
   await s.context.addInitScript(() => {
     HTMLMediaElement.prototype.play = function () {

@@ -5,7 +5,9 @@
 
 #include "app/CKM.h"
 #include "engine/CQuestionHost.h"
+#include "engine/QuestionMessages.h"
 #include "platform/base/IniFile.h"
+#include "platform/ui/Api.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/WindowTree.h"
 #include "tests/practice/PracticeFixture.h"
@@ -191,7 +193,7 @@ TEST_F(PracticeWindow, ExerciseButtonsPageAndStepThroughTheList) {
     });
 }
 
-TEST_F(PracticeWindow, TheDemonstrationRefusesQuestionChangesWhileItRuns) {
+TEST_F(PracticeWindow, TheDemonstrationRefusesQuestionChangesWhileItRunsAndItsNoticeGoesWithIt) {
     RunWindow([&](CVestroDlg& dlg) {
         dlg.ShowUnitStudy();
         dlg.SetViewMode(VIEW_UNITSTUDY);
@@ -213,6 +215,22 @@ TEST_F(PracticeWindow, TheDemonstrationRefusesQuestionChangesWhileItRuns) {
             EXPECT_EQ(live, Globals::s_pFrameMgr);
         }
         EXPECT_NE(nullptr, dlg.Practice().ExerPanel());
+        // The notice that says so stands, one of it, until the demonstration ends.
+        const auto notices = [] {
+            int n = 0;
+            for (plat::ui::Hwnd h : plat::ui::Desktop::Get().Tree().TopLevels()) {
+                const auto* popup = dynamic_cast<CHtmlPopupDlg*>(plat::ui::Window::FromHandle(h));
+                n += popup != nullptr && plat::ui::IsWindowVisible(h) &&
+                             PageFile(*popup) == ".inslide.htm"
+                         ? 1
+                         : 0;
+            }
+            return n;
+        };
+        EXPECT_EQ(1, notices());
+        dlg.SendMessage(WM_QUESTION_DONE, 0, 1);  // what the demonstration's end posts
+        desk.pump();
+        EXPECT_EQ(0, notices());
         // The favourite still toggles, and the demonstration button stops it.
         ASSERT_TRUE(Click(dlg, "btn_exerplay_fav"));
         EXPECT_NE(fav, dlg.CurrentQuestion()->m_bFavorite != 0);
@@ -580,6 +598,8 @@ TEST_F(PracticeWindow, TheSidePanelsUnitVideoPagePlaysTheQuestionsLessonOrSaysTh
         const plat::Rect place = panel->GetWindowRect();
         ASSERT_EQ(302, place.Width());
         const std::string page = PageFile(dlg);
+        // The sample gives 3001 its lesson: the question is first without it.
+        std::filesystem::remove(home / "video" / "3001.wmv");
         const plat::Rect video{111, 24, 913, 704};
 
         for (const bool lesson : {false, true}) {

@@ -13,10 +13,12 @@ namespace {
 
 class UnitStudyListTest : public ::testing::Test {
 protected:
-    CTM* Add(int id, int zjid, const char* desc, bool mastered, bool with_point = true) {
+    CTM* Add(int id, int zjid, const char* desc, bool mastered, bool with_point = true,
+             const char* number = "") {
         auto tm = std::make_unique<CTM>();
         tm->m_nID = id;
         tm->m_nZJID = zjid;
+        tm->m_strNumber = number;
         tm->m_strDesc = desc;
         tm->m_bMastered = mastered ? 1 : 0;
         tm->m_pZSD = with_point ? &point : nullptr;
@@ -31,10 +33,10 @@ protected:
         return ids;
     }
     void SetUp() override {
-        Add(12, 1, "共有12项设置", false);
-        Add(1005, 2, "把文档中所有的“电脑”替换为“计算机”", true);
-        Add(1006, 2, "保存文档abc", false);
-        Add(1007, 3, "设置行距为0磅", true);
+        Add(12, 1, "共有12项设置", false, true, "1-1");
+        Add(1005, 2, "把文档中所有的“电脑”替换为“计算机”", true, true, "2-1");
+        Add(1006, 2, "保存文档abc", false, true, "2-2");
+        Add(1007, 3, "设置行距为0磅", true, true, "3-1");
     }
 
     CZSD point;
@@ -43,19 +45,25 @@ protected:
 
 }  // namespace
 
-TEST_F(UnitStudyListTest, SearchesAnIdOrTheRequirementText) {
+TEST_F(UnitStudyListTest, SearchesTheShownNumberAnIdOrTheRequirementText) {
     using V = std::vector<int>;
     struct Case {
         const char* match;
         V ids;
     };
-    for (const Case& c :
-         {Case{"", V{12, 1005, 1006, 1007}}, Case{"1005", V{1005}},  // an id, whatever the text
-          Case{"12abc", V{12}},                                      // its leading number is the id
-          Case{"0", V{1007}},                                        // the text "0"
-          Case{"abc", V{1006}},                                      // the text "abc"
-          Case{"电脑", V{1005}},                                     // Chinese text
-          Case{"9999", V{}}}) {
+    Add(3001, 3, "插入表格时要给出表格的____", false, true, "3.1");
+    for (const Case& c : {Case{"", V{12, 1005, 1006, 1007, 3001}},
+                          Case{"2-2", V{1006}},     // the number the list shows
+                          Case{" 3-1 ", V{1007}},   // spaces around it
+                          Case{"3.1", V{3001}},     // an objective question's number
+                          Case{"２－２", V{1006}},  // typed full-width
+                          Case{"2-3", V{}},         // no such number: not the id 2
+                          Case{"1005", V{1005}},    // an id, whatever the text
+                          Case{"12abc", V{12}},     // its leading number is the id
+                          Case{"0", V{1007}},       // the text "0"
+                          Case{"abc", V{1006}},     // the text "abc"
+                          Case{"电脑", V{1005}},    // Chinese text
+                          Case{"9999", V{}}}) {
         SCOPED_TRACE(c.match);
         EXPECT_EQ(c.ids, Ids({0, 0, c.match}));
     }

@@ -158,7 +158,8 @@ TEST_F(VideoScreenTest, TheEndSaysSoOnceAndRewindsAndTheListeningIsRecordedOnce)
 
 TEST_F(VideoScreenTest, AFileThatCannotPlayIsToldAndRecordsNothing) {
     // The learner is told the file by its place in the installation, not the machine's path. A
-    // question without its lesson gets no player page: the box says so where the learner is.
+    // question without its lesson gets no player page: the box says so in the learner's words,
+    // where the learner is.
     struct Case {
         const char* name;
         std::string bytes;  // empty: no file
@@ -167,7 +168,7 @@ TEST_F(VideoScreenTest, AFileThatCannotPlayIsToldAndRecordsNothing) {
     };
     const fs::path file = home / "video" / "8001.wmv";
     const Case cases[] = {
-        {"missing", "", "video/8001.wmv 不存在，无法播放！", false},
+        {"missing", "", "本题暂无视频讲解", false},
         {"text", "只是文字", "video/8001.wmv 无法播放：不是视频文件", true},
     };
     for (const Case& c : cases) {

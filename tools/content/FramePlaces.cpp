@@ -459,8 +459,10 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     }
     // The places on a table are cells of one table, drawn across the page round them all.
     std::optional<plat::Rect> whole;
+    std::vector<plat::Rect> cells;
     for (const FrameScene::Thing& thing : scene.things) {
         if (thing.kind == DocThing::Table) {
+            cells.push_back(thing.at);
             const plat::Rect r = whole.value_or(plat::Rect{100, 290, 700, 420});
             whole = plat::Rect{
                 std::min(r.left, thing.at.left - 30), std::min(r.top, thing.at.top - 24),
@@ -473,7 +475,8 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
         scene.things.insert(scene.things.begin(),
                             {DocThing::Table,
                              {std::max(whole->left, 44), std::max(whole->top, kPageTop + 4),
-                              std::min(whole->right, 756), std::min(whole->bottom, 570)}});
+                              std::min(whole->right, 756), std::min(whole->bottom, 570)},
+                             cells});
     }
     if (std::optional<std::string> title = DialogTitle(table, frame)) {
         // One box for the whole dialog, round the places of every frame that shows it.

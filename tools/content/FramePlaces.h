@@ -24,6 +24,7 @@ struct FrameScene {
     struct Thing {
         DocThing kind;
         plat::Rect at;
+        std::vector<plat::Rect> cells = {};  // a table's places: its grid lines run along them
     };
     std::vector<Thing> things;            // drawn on the page under the frame's places
     bool tool_strip = false;              // the table toolbar shows below the ruler

@@ -13,6 +13,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/log.h>
 #include <libswscale/swscale.h>
 }
 
@@ -67,7 +68,7 @@ public:
         return Add(picture_, codec);
     }
 
-    std::string AddSound() {
+    std::string AddSound(const LessonVideoSpec& spec) {
         const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_WMAV2);
         if (!codec) {
             return "no wmav2 encoder";
@@ -76,7 +77,7 @@ public:
         c->sample_rate = kSoundRate;
         av_channel_layout_default(&c->ch_layout, 1);
         c->sample_fmt = AV_SAMPLE_FMT_FLTP;
-        c->bit_rate = 32'000;
+        c->bit_rate = spec.soundBitRate;
         c->time_base = AVRational{1, kSoundRate};
         return Add(sound_, codec);
     }
@@ -183,13 +184,16 @@ using SoundFn = std::function<void(std::int64_t, float*, int)>;
 
 std::string WriteAsf(const fs::path& file, const LessonVideoSpec& spec, const DrawFn& draw,
                      const SoundFn& fill) {
+    // The encoders' warnings (a coefficient clipped on a still slide's sharp text) say nothing
+    // the lesson's maker can act on; their errors still show, and every failure is answered.
+    av_log_set_level(AV_LOG_ERROR);
     AsfFile asf;
     std::string err = asf.Open();
     if (err.empty() && spec.picture) {
         err = asf.AddPicture(spec);
     }
     if (err.empty() && spec.sound) {
-        err = asf.AddSound();
+        err = asf.AddSound(spec);
     }
     if (err.empty()) {
         err = asf.Start(file);
@@ -281,6 +285,7 @@ std::string WriteLessonTrack(const fs::path& file, const LessonTrack& track) {
     spec.fps = track.fps;
     spec.keyframeSeconds = track.keyframeSeconds;
     spec.bitRate = track.bitRate;
+    spec.soundBitRate = track.soundBitRate;
     spec.seconds = (track.frames + track.fps - 1) / track.fps;
     return WriteAsf(file, spec, track.draw, [&track](std::int64_t from, float* out, int count) {
         for (int s = 0; s < count; ++s) {

@@ -23,6 +23,7 @@ struct LessonVideoSpec {
     // The whole picture moves (a drifting pattern under the clock), as in a filmed lesson.
     bool fullMotion = false;
     int bitRate = 1'200'000;
+    int soundBitRate = 32'000;
 };
 
 inline constexpr int kLessonSoundRate = 22050;
@@ -34,6 +35,7 @@ struct LessonTrack {
     int fps = 10;
     int keyframeSeconds = 2;
     int bitRate = 200'000;
+    int soundBitRate = 32'000;
     int frames = 0;
     // Draws picture `index` into a width x height bitmap.
     std::function<void(int index, plat::gfx::Bitmap& picture)> draw;

@@ -1,5 +1,6 @@
 #include "tools/content/RealTaskQuestions.h"
 
+#include <algorithm>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "platform/gfx/JpegCodec.h"
 #include "tools/content/FoxproTaskFiles.h"
 #include "tools/content/PictureKit.h"
+#include "tools/content/TaskLesson.h"
 
 namespace fs = std::filesystem;
 
@@ -184,6 +186,133 @@ const std::vector<RealTaskQuestion>& Questions() {
     return questions;
 }
 
+// How each numbered item of a question's requirement is done, as its lesson shows it (with
+// what is said where the shown text reads badly aloud), by question id.
+struct Method {
+    const char* shown;
+    const char* said = nullptr;  // null: the shown text
+};
+
+const std::vector<std::pair<int, std::vector<Method>>>& Methods() {
+    static const std::vector<std::pair<int, std::vector<Method>>> methods = {
+        {8001,
+         {{"在考生文件夹的空白处单击右键，选择“新建文件夹”，输入名称“相册”，按回车键。"},
+          {"右键单击“旅行照片.jpg”，选择“剪切”；打开“相册”文件夹，在空白处单击右键，选择“粘贴”。"},
+          {"右键单击“草稿.txt”，选择“重命名”，把名称改为“游记.txt”，按回车键。"},
+          {"单击文件夹“临时”选中它，按Delete键删除。"}}},
+        {8002,
+         {{"在页面上右键单击file3.zip的链接，选择“链接另存为”，选中“考题”文件夹，单击“保存”。"},
+          {"拖动鼠标选中这句话，按Ctrl+C复制；在“考题”文件夹中新建文本文件“文本.txt”，打开它，"
+           "按Ctrl+V粘贴到第一行，再按Ctrl+S保存。"},
+          {"右键单击图片banner_04.jpg，选择“图片另存为”，选中“考题”文件夹，单击“保存”。"}}},
+        {8003,
+         {{"打开表WriteB.DBF，执行命令APPEND追加一条记录，依次输入家电类、LQ1600、超薄彩电、"
+           "3580.50，然后关闭表。"},
+          {"打开表QiyeB.DBF，执行命令 COPY TO CopyB FOR 男性职工>=30，复制出新表。",
+           "打开表QiyeB.DBF，用复制命令把男性职工大于等于30的记录复制到新表CopyB。"},
+          {"打开表IndexB.DBF，执行命令 INDEX ON 男性职工 TAG NUMBER，建立结构复合索引。",
+           "打开表IndexB.DBF，用索引命令建立结构复合索引，索引名为NUMBER，表达式为男性职工。"}}},
+        {8004,
+         {{"单击“编辑”→“查找和替换”，在“查找”框输入“人士考试”，在“替换”框输入“人事考试”，"
+           "单击“全部替换”。"},
+          {"选中“笔试时间……”一段，按Ctrl+X剪切；把光标放到“参加人事考试……”一段的开头，按Ctrl+V"
+           "粘贴。"},
+          {"把光标放到文首，按回车键插入空行，输入“准考证安排”；选中标题，单击“居中”，字体选"
+           "楷体，字号选三号，最后按Ctrl+S保存。"}}},
+        {8005,
+         {{"在D2输入=B2*C2，在F2输入=B2*E2，再向下填充；在G2输入1991-1-1，选中G2:G11，单击"
+           "“工作表”→“填充单元格”→“填充序列”，日期单位选“年”，增量为1。",
+           "在D2输入公式单价乘一月销量，在F2输入公式单价乘二月销量，再向下填充；在G2输入1991年1月1"
+           "日，选中G2到G11，用填充序列按年填充，增量为1。"},
+          {"在Sheet2中选中“名称”“单价”“库存数”三列，单击“插入”→“图表”，图表类型选“折线图”，"
+           "标题输入“电脑硬件状态图”，单击“完成”。"},
+          {"在Sheet3中单击“数据”→“自动筛选”，在“库存量”的筛选列表中选“标准筛选”，设置大于15；"
+           "用同样的方法设置“单价”大于40。"},
+          {"在Sheet4中选中F1:H13，单击“插入”→“数据透视表”，把“名称”拖到行字段，“种类”拖到"
+           "列字段，“产量（公斤）”拖到数据字段，结果放在A18，单击“确定”。",
+           "在Sheet4中选中F1到H13，插入数据透视表，名称作行字段，种类作列字段，产量作数据字段，"
+           "结果放在A18。"}}},
+        {8006,
+         {{"在第一张幻灯片之前插入新幻灯片，单击“插入”→“文本框”，输入“父母与孩子”，字体选"
+           "幼圆，字号60磅。"},
+          {"在第三张幻灯片中单击“插入”→“图像”，选中“孩子.png”；右键单击图片，选择“位置和大小”，"
+           "勾选“保持比例”，填入高度、宽度和位置。"},
+          {"单击“幻灯片”→“幻灯片切换”，选择“盒状展开”，速度“中速”，声音选chimes.wav，换片"
+           "方式“单击鼠标时”，单击“应用到全部幻灯片”。"},
+          {"单击“视图”→“母版幻灯片”，把背景设为预设渐变“熊熊火焰”；关闭母版视图，为除最后一张外"
+           "的幻灯片取消“显示母版对象”。"},
+          {"在第四张幻灯片中选中文字，打开侧栏“动画”，添加效果“飞入”，方向“自左侧”，开始"
+           "“单击时”，文本按段落。"}}},
+    };
+    return methods;
+}
+
+std::vector<std::string> RequirementLines(const char* requirement) {
+    std::vector<std::string> lines;
+    const std::string text = requirement;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t at = text.find("<BR>", from);
+        lines.push_back(text.substr(from, at == std::string::npos ? at : at - from));
+        if (at == std::string::npos) {
+            return lines;
+        }
+        from = at + 4;
+    }
+}
+
+// A numbered item without its number: "1．新建……" → "新建……".
+std::string WithoutNumber(const std::string& line) {
+    const std::string dot = "．";
+    const std::size_t at = line.find(dot);
+    return at != std::string::npos && at <= 3 ? line.substr(at + dot.size()) : line;
+}
+
+TaskLessonScript LessonOf(const RealTaskQuestion& q, const std::vector<Method>& methods) {
+    static const char* const kOrdinals[] = {"一", "二", "三", "四", "五", "六", "七", "八"};
+    TaskLessonScript script;
+    script.question = q.id;
+    script.chapter = kChapter;
+    std::string point;
+    for (const auto& [id, desc] : Points()) {
+        if (id == q.point) {
+            point = desc;
+        }
+    }
+    script.heading = "实际操作 · " + point + "（视频讲解）";
+    script.desc = "实际操作讲解：" + point;
+    const std::vector<std::string> lines = RequirementLines(q.requirement);
+    LessonSlide whole;
+    whole.lines = lines;
+    whole.words =
+        lines.front() + "本题共" + kOrdinals[std::min<std::size_t>(methods.size(), 8) - 1] + "步。";
+    script.slides.push_back(whole);
+    for (std::size_t k = 0; k < methods.size() && k + 1 < lines.size(); ++k) {
+        LessonSlide step;
+        step.lines = lines;
+        step.lit = static_cast<int>(k + 1);
+        step.notes_title = "操作方法";
+        step.notes = {methods[k].shown};
+        step.words = std::string("第") + kOrdinals[std::min<std::size_t>(k, 7)] + "步，" +
+                     WithoutNumber(lines[k + 1]) + "方法是：" +
+                     (methods[k].said != nullptr ? methods[k].said : methods[k].shown);
+        script.slides.push_back(step);
+    }
+    LessonSlide done;
+    done.lines = lines;
+    done.notes_title = "完成后对照样张";
+    for (const Sample& sample : q.samples) {
+        std::string note = sample.lines.front();
+        for (std::size_t i = 1; i < sample.lines.size(); ++i) {
+            note += std::string(i == 1 ? "：" : "，") + sample.lines[i];
+        }
+        done.notes.push_back(note);
+    }
+    done.words = "全部做完后，单击样张，对照检查结果。";
+    script.slides.push_back(done);
+    return script;
+}
+
 // The sample pictures of the real-task page's tasks (db/SMP/{steps name}), which their steps
 // popups offer.
 struct TaskSamples {
@@ -259,6 +388,18 @@ void AddRealTaskQuestions(CatalogueWriter& w) {
         line.tmdesc = q.requirement;
         w.Question(line);
     }
+}
+
+std::vector<TaskLessonScript> RealTaskLessons() {
+    std::vector<TaskLessonScript> lessons;
+    for (const RealTaskQuestion& q : Questions()) {
+        for (const auto& [id, methods] : Methods()) {
+            if (id == q.id) {
+                lessons.push_back(LessonOf(q, methods));
+            }
+        }
+    }
+    return lessons;
 }
 
 std::string WriteRealTaskQuestions(const fs::path& folder) {

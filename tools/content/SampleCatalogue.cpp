@@ -11,6 +11,8 @@
 #include "tools/content/LearnerWords.h"
 #include "tools/content/RealTaskQuestions.h"
 #include "tools/content/RealTaskRows.h"
+#include "tools/content/SampleChoices.h"
+#include "tools/content/TaskLesson.h"
 #include "tools/content/TemplateWalks.h"
 #include "tools/content/TmposWriter.h"
 
@@ -28,20 +30,6 @@ QuestionLine Operation(int tmid, int zjid, int zsdid, int diff, const char* poin
     q.jifen = 2;
     q.zsddesc = point;
     q.tmdesc = text;
-    return q;
-}
-
-ObjectiveLine Choice(int tmid, int leix, int zjid, int zsdid, const char* text, const char* options,
-                     const char* answer) {
-    ObjectiveLine q;
-    q.tmid = tmid;
-    q.leix = leix;
-    q.zjid = zjid;
-    q.zsdid = zsdid;
-    q.zsddesc = "基础知识";
-    q.tmdesc = text;
-    q.options = options;
-    q.answer = answer;
     return q;
 }
 
@@ -137,19 +125,21 @@ CatalogueWriter SampleCatalogue() {
 
     AddOperationQuestions(w);
 
-    w.Objective(Choice(3001, 1, 1, 1, "双击文档窗口的标题栏，窗口会怎样？",
-                       "最大化或还原&nbsp;关闭&nbsp;最小化&nbsp;移到屏幕中央", "1"));
-    w.Objective(Choice(3002, 2, 2, 2, "“查找和替换”对话框可以完成哪些操作？",
-                       "查找文字&nbsp;替换文字&nbsp;设置页边距&nbsp;定位到页", "124"));
-    w.Objective(Choice(3003, 3, 3, 1, "插入表格时要给出表格的____和____。", "", "行数&nbsp;列数"));
+    for (const SampleChoice& choice : SampleChoices()) {
+        w.Objective(ChoiceLine(choice));
+    }
 
     // The real-task practice questions, in a chapter of their own.
     AddRealTaskQuestions(w);
 
-    // Each chapter's lesson, made from a question's demonstration (the question's 视频演示 plays
-    // it too: it is named by the question's id). The real-task chapter has no lesson.
+    // Each chapter's lesson, made from a question's demonstration; then the lessons of the
+    // questions that have no demonstration, each named by its question's id, which its 视频演示
+    // plays.
     for (const ChapterLesson& lesson : DemoLesson::Lessons()) {
         w.Video(7, lesson.chapter, lesson.file, DemoLesson::Seconds(lesson), 2, lesson.desc);
+    }
+    for (const TaskLessonScript& lesson : TaskLesson::SampleLessons()) {
+        w.Video(7, lesson.chapter, lesson.FileName(), TaskLesson::Seconds(lesson), 2, lesson.desc);
     }
 
     // One paper of each catalogue kind: simulated, refined and real-task.

@@ -20,6 +20,7 @@
 #include "tools/content/ShellPicturePacks.h"
 #include "tools/content/StatsPictures.h"
 #include "tools/content/TableQuestionPack.h"
+#include "tools/content/TaskLesson.h"
 #include "tools/content/TemplateDatabase.h"
 
 namespace fs = std::filesystem;
@@ -65,14 +66,20 @@ const char* const kSampleCfg =
     "UpdateKey=\r\n"
     "FeedbackHost=\r\n";
 
-// Each chapter's lesson, made from one of its questions' demonstration. A question's 视频演示
-// plays video/<its id>.wmv, so that name is given only to a lesson of that question's own task:
-// the real-task questions have none here.
+// Each chapter's lesson, made from one of its questions' demonstration, and the lessons of the
+// real-task and choice questions, made from their statements. A question's 视频演示 plays
+// video/<its id>.wmv, so that name is given only to a lesson of that question's own task.
 std::string WriteSampleVideos(const fs::path& folder) {
     std::error_code ec;
     fs::create_directories(folder / "video", ec);
     for (const ChapterLesson& lesson : DemoLesson::Lessons()) {
         std::string err = DemoLesson::Write(folder / "video" / lesson.file, lesson);
+        if (!err.empty()) {
+            return err;
+        }
+    }
+    for (const TaskLessonScript& lesson : TaskLesson::SampleLessons()) {
+        std::string err = TaskLesson::Write(folder / "video" / lesson.FileName(), lesson);
         if (!err.empty()) {
             return err;
         }
@@ -140,7 +147,7 @@ std::string WriteSampleInstallation(const fs::path& folder, const fs::path& sour
     if (!err.empty()) {
         return err;
     }
-    // The chapters' lesson videos.
+    // The lesson videos.
     err = WriteSampleVideos(folder);
     if (!err.empty()) {
         return err;

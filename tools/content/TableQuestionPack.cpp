@@ -232,7 +232,7 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
         if (thing.kind == DocThing::Table) {
             WriterPicture::FlowAround(canvas, thing.at);
         }
-        WriterPicture::Thing(canvas, thing.kind, thing.at);
+        WriterPicture::Thing(canvas, thing.kind, thing.at, thing.cells);
     }
     if (scene.dialog) {
         WriterPicture::Dialog(canvas, *scene.dialog, scene.docked ? "" : scene.dialog_title);

@@ -1,6 +1,7 @@
 #include "tools/content/WriterPicture.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/gfx/Brush.h"
 #include "platform/gfx/Pen.h"
@@ -166,7 +167,43 @@ void WriterPicture::FlowAround(Canvas& c, const Rect& at) {
     }
 }
 
-void WriterPicture::Thing(Canvas& c, DocThing kind, const Rect& at) {
+namespace {
+
+// The grid lines of a table from `lo` to `hi`: both ends, every edge of the marked places
+// between them, and lines about `step` apart in the room left between those.
+std::vector<int> GridLines(int lo, int hi, std::vector<int> edges, int step) {
+    edges.push_back(lo);
+    edges.push_back(hi);
+    std::erase_if(edges, [&](int e) { return e < lo || e > hi; });
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<int> lines;
+    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+        const int gap = edges[i + 1] - edges[i];
+        const int parts = std::max(1, (gap + step / 2) / step);
+        for (int k = 0; k < parts; ++k) {
+            lines.push_back(edges[i] + gap * k / parts);
+        }
+    }
+    lines.push_back(edges.back());
+    return lines;
+}
+
+}  // namespace
+
+WriterPicture::TableLines WriterPicture::TableGrid(const Rect& at, const std::vector<Rect>& cells) {
+    std::vector<int> xs;
+    std::vector<int> ys;
+    for (const Rect& cell : cells) {
+        xs.insert(xs.end(), {cell.left, cell.right});
+        ys.insert(ys.end(), {cell.top, cell.bottom});
+    }
+    return {GridLines(at.left, at.right - 1, xs, std::max(60, at.Width() / 6)),
+            GridLines(at.top, at.bottom - 1, ys, std::max(22, at.Height() / 6))};
+}
+
+void WriterPicture::Thing(Canvas& c, DocThing kind, const Rect& at,
+                          const std::vector<Rect>& cells) {
     switch (kind) {
         case DocThing::Text:
             c.FillRect(at, plat::RGB(190, 210, 240));
@@ -184,25 +221,21 @@ void WriterPicture::Thing(Canvas& c, DocThing kind, const Rect& at) {
         }
         case DocThing::Table: {
             c.FillRect(at, kWhite);
-            const int rows = std::clamp(at.Height() / 22, 2, 6);
-            const int cols = std::clamp(at.Width() / 60, 2, 6);
-            c.FillRect({at.left, at.top, at.right, at.top + at.Height() / rows},
-                       plat::RGB(220, 230, 245));
+            const TableLines grid = TableGrid(at, cells);
+            const std::vector<int>& cols = grid.xs;
+            const std::vector<int>& rows = grid.ys;
+            c.FillRect({at.left, at.top, at.right, rows[1]}, plat::RGB(220, 230, 245));
             const char* heads[] = {"姓名", "部门", "一季度", "二季度", "三季度", "合计"};
-            for (int i = 0; i < cols; ++i) {
-                const int x0 = at.left + at.Width() * i / cols;
-                const int x1 = at.left + at.Width() * (i + 1) / cols;
-                Text(c, heads[i], {x0, at.top, x1, at.top + at.Height() / rows}, plat::DT_CENTER,
-                     11);
+            for (std::size_t i = 0; i + 1 < cols.size(); ++i) {
+                Text(c, i < std::size(heads) ? heads[i] : "",
+                     {cols[i], at.top, cols[i + 1], rows[1]}, plat::DT_CENTER, 11);
             }
             c.SelectPen(Pen::Solid(kInk));
-            for (int i = 0; i <= cols; ++i) {
-                const int x = std::min(at.left + at.Width() * i / cols, at.right - 1);
+            for (const int x : cols) {
                 c.Line({x, at.top}, {x, at.bottom});
             }
-            for (int i = 0; i <= rows; ++i) {
-                const int yy = std::min(at.top + at.Height() * i / rows, at.bottom - 1);
-                c.Line({at.left, yy}, {at.right, yy});
+            for (const int y : rows) {
+                c.Line({at.left, y}, {at.right, y});
             }
             break;
         }

@@ -26,7 +26,17 @@ public:
     // The window with its page; a finished one says so on its status bar. (Painted once, copied
     // onto each frame.)
     static void Window(plat::gfx::Canvas& canvas, bool finished = false);
-    static void Thing(plat::gfx::Canvas& canvas, DocThing kind, const plat::Rect& at);
+    // The grid lines of a table standing at `at`: they run along the edges of `cells` (the
+    // places marked on it), so that each mark lies on the table's lines, and about a sixth of
+    // the table apart elsewhere.
+    struct TableLines {
+        std::vector<int> xs;
+        std::vector<int> ys;
+    };
+    static TableLines TableGrid(const plat::Rect& at, const std::vector<plat::Rect>& cells);
+    // A table is drawn with TableGrid's lines.
+    static void Thing(plat::gfx::Canvas& canvas, DocThing kind, const plat::Rect& at,
+                      const std::vector<plat::Rect>& cells = {});
     // The page's text flowed round a table standing at `at`: the lines it would cover move
     // below it.
     static void FlowAround(plat::gfx::Canvas& canvas, const plat::Rect& at);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <set>
@@ -11,8 +12,10 @@
 #include "tools/content/FramePlaces.h"
 #include "tools/content/LearnerWords.h"
 #include "tools/content/SampleCatalogue.h"
+#include "tools/content/TaskLesson.h"
 #include "tools/content/TemplateWalks.h"
 #include "tools/content/TrainedTasks.h"
+#include "tools/content/WriterPicture.h"
 
 TEST_F(CatalogueFixture, SampleCatalogueLoadsWhole) {
     ASSERT_EQ(content::WriteSampleCatalogue(home), "");
@@ -74,8 +77,23 @@ TEST_F(CatalogueFixture, SampleCatalogueLoadsWhole) {
     }
     EXPECT_EQ(operations, with_tables + templates);
     EXPECT_EQ(Globals::s_arrTM.size(), operations + 3u + real_tasks);
-    // A lesson for each chapter of scripted questions; the real-task chapter has none.
-    EXPECT_EQ(km->m_arrVideo.size(), content::DemoLesson::Lessons().size());
+    // A lesson for each chapter of scripted questions, and one for every question that has no
+    // demonstration (the real tasks and the choice questions), named by the question's id, which
+    // its 视频演示 plays, and listed in the question's chapter.
+    EXPECT_EQ(km->m_arrVideo.size(),
+              content::DemoLesson::Lessons().size() + content::TaskLesson::SampleLessons().size());
+    std::map<std::string, int> chapter_of_lesson;
+    for (const auto& video : km->m_arrVideo) {
+        chapter_of_lesson[video->m_strFileName] = video->m_nZJID;
+        EXPECT_GT(video->m_nLength, 0) << video->m_strFileName;
+    }
+    for (auto& tm : Globals::s_arrTM) {
+        if (tm->m_nType != TMTYPE_OPERATION) {
+            const auto lesson = chapter_of_lesson.find(std::to_string(tm->m_nID) + ".wmv");
+            ASSERT_NE(lesson, chapter_of_lesson.end()) << tm->m_nID;
+            EXPECT_EQ(lesson->second, tm->m_nZJID) << tm->m_nID;
+        }
+    }
     // Papers 1 to 3, one real-task paper per family, and paper 10 (a fill-in, then 1001).
     ASSERT_EQ(km->m_arrTest.size(), 10u);
     for (std::size_t i = 3; i < 9; ++i) {
@@ -161,4 +179,36 @@ TEST(LearnerWords, DialogControlsGoByTheirLabels) {
         }
     }
     EXPECT_GT(dialog_places, 100);
+}
+
+// The places marked on a table question's table lie on the table's lines: every edge of a place
+// inside the table is one of its grid lines.
+TEST(SampleFrames, TablePlacesLieOnTheTablesLines) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    int checked = 0;
+    for (const auto& [id, table] : tables.All()) {
+        for (int frame = 1; frame <= table.frame_count; ++frame) {
+            for (const content::FrameScene::Thing& thing : content::SceneOf(table, frame).things) {
+                if (thing.kind != content::DocThing::Table) {
+                    continue;
+                }
+                const content::WriterPicture::TableLines grid =
+                    content::WriterPicture::TableGrid(thing.at, thing.cells);
+                const auto on = [](const std::vector<int>& lines, int edge, int lo, int hi) {
+                    return edge < lo || edge > hi ||
+                           std::find(lines.begin(), lines.end(), edge) != lines.end();
+                };
+                for (const plat::Rect& cell : thing.cells) {
+                    ++checked;
+                    const plat::Rect& at = thing.at;
+                    EXPECT_TRUE(on(grid.xs, cell.left, at.left, at.right - 1) &&
+                                on(grid.xs, cell.right, at.left, at.right - 1) &&
+                                on(grid.ys, cell.top, at.top, at.bottom - 1) &&
+                                on(grid.ys, cell.bottom, at.top, at.bottom - 1))
+                        << id << " frame " << frame;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 10);
 }
