@@ -1,6 +1,8 @@
 #include "tools/content/DialogDesigns.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 namespace content {
 
@@ -320,7 +322,7 @@ std::vector<DialogDesign> Designs() {
          .buttons = {"新建标签", "删除标签", "编号", "自动插入题注"},
          .edits = {"题注"},
          .combos = {"标签", "位置"}});
-    add({.commands = {"邮件收件人", "发送", "文件比较", "邮件收件人(以附件形式)"},
+    add({.commands = {"邮件收件人", "发送", "发送邮件", "邮件收件人(以附件形式)"},
          .title = "发送邮件",
          .options = {"作为附件发送", "作为正文发送"},
          .list = "收件人",
@@ -388,6 +390,39 @@ std::vector<DialogDesign> Designs() {
          .items = {"所有文档(Normal.wpt)", "文档1 (文档)"},
          .edits = {"宏名", "说明"},
          .combos = {"将宏保存在"}});
+    add({.commands = {"另存为模板"},
+         .title = "另存为模板",
+         .list = "模板类别",
+         .items = {"常用", "报告", "信函和传真", "备忘录", "其他文档"},
+         .buttons = {"新建类别"},
+         .edits = {"模板名称"}});
+    add({.commands = {"保护文档"},
+         .title = "保护文档",
+         .options = {"修订", "批注", "窗体"},
+         .edits = {"密码", "确认密码"}});
+    add({.commands = {"显示比例"},
+         .title = "显示比例",
+         .options = {"200%", "100%", "75%", "页宽", "文字宽度", "整页", "多页"},
+         .edits = {"百分比"},
+         .radios = {"页宽", "文字宽度", "整页", "多页"}});
+    add({.commands = {"书签"},
+         .title = "书签",
+         .options = {"名称", "位置", "隐藏书签"},
+         .list = "书签",
+         .items = {"总则", "附则", "第一章", "第二章"},
+         .buttons = {"删除", "定位"},
+         .edits = {"书签名"},
+         .closer = "添加"});
+    add({.commands = {"批注"}, .title = "批注", .buttons = {"删除批注"}, .edits = {"批注内容"}});
+    add({.commands = {"条形码"},
+         .title = "条形码",
+         .tabs = {"常规", "大小"},
+         .options = {"显示数字", "校验位"},
+         .options_check = true,
+         .list = "码制",
+         .items = {"EAN-13", "EAN-8", "UPC-A", "UPC-E", "Code 39", "Code 128"},
+         .edits = {"条码内容", "宽度"},
+         .combos = {"码制"}});
     // Commands a frame opens without a dialog of their own: a plain settings dialog.
     add({.commands = {},
          .title = "设置",
@@ -418,7 +453,49 @@ const DialogDesign* Find(const std::string& command) {
     return nullptr;
 }
 
+// What a question's frames make in a dialog, where it differs from the command's design: the
+// labels of its boxes, lists, check boxes and option buttons (Edit1 first) and its tabs.
+struct OwnControls {
+    int question;
+    std::string command;
+    Names edits{};
+    Names combos{};
+    Names checks{};
+    Names radios{};
+    Names tabs{};
+};
+
+const std::vector<OwnControls>& AllOwnControls() {
+    static const std::vector<OwnControls> own = {};
+    return own;
+}
+
 }  // namespace
+
+const DialogDesign& DialogDesignOf(const std::string& command, int question) {
+    static std::map<std::pair<int, std::string>, DialogDesign> made;
+    const DialogDesign& base = DialogDesignOf(command);
+    for (const OwnControls& own : AllOwnControls()) {
+        if (own.question != question || own.command != command) {
+            continue;
+        }
+        auto [it, added] = made.try_emplace({question, command}, base);
+        if (added) {
+            DialogDesign& d = it->second;
+            for (auto [from, to] : {std::pair{&own.edits, &d.edits},
+                                    {&own.combos, &d.combos},
+                                    {&own.checks, &d.checks},
+                                    {&own.radios, &d.radios},
+                                    {&own.tabs, &d.tabs}}) {
+                if (!from->empty()) {
+                    *to = *from;
+                }
+            }
+        }
+        return it->second;
+    }
+    return base;
+}
 
 const DialogDesign& DialogDesignOf(const std::string& command) {
     const DialogDesign* design = Find(command);

@@ -387,7 +387,7 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
                 box.bottom = 574;
             }
             scene.dialog = box;
-            const DialogDesign& design = DialogDesignOf(*title);
+            const DialogDesign& design = DialogDesignOf(*title, table.id);
             scene.dialog_title = HasDialogDesign(*title) ? design.title : *title;
             std::vector<DialogPlace> places;
             for (int f : DialogRun(table, frame)) {
@@ -500,7 +500,8 @@ std::string ControlLabel(const questions::QuestionTable& table, int frame,
             }
         }
     }
-    return SetupLabel(DialogDesignOf(it == titles.end() ? std::string() : it->second), ref, items);
+    return SetupLabel(DialogDesignOf(it == titles.end() ? std::string() : it->second, table.id),
+                      ref, items);
 }
 
 }  // namespace content
