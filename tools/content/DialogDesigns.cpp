@@ -507,7 +507,7 @@ bool HasDialogDesign(const std::string& command) {
 }
 
 const std::vector<std::string>& TableToolbarNames() {
-    static const std::vector<std::string> names = {"绘制表格", "擦除",   "表格属性", "左对齐",
+    static const std::vector<std::string> names = {"绘制表格", "擦除",   "绘制斜线", "左对齐",
                                                    "居中",     "右对齐", "两端对齐", "公式",
                                                    "剪切",     "复制"};
     return names;

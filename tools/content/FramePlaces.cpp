@@ -484,6 +484,15 @@ PlaceName PlaceOf(const questions::QuestionTable& table, const TableAction& acti
     return {"确定", "“确定”", false, true};
 }
 
+std::optional<std::string> DialogTitleOf(const questions::QuestionTable& table, int frame) {
+    return DialogTitle(table, frame);
+}
+
+std::string CommandLabel(const TableAction& action) {
+    const auto command = CommandOf(action);
+    return command ? command->first : std::string();
+}
+
 bool InDialog(const questions::QuestionTable& table, const TableAction& action) {
     return action.kind != ActionKind::Draw && !OnPage(table, action) && !InChrome(Box(action.rect));
 }
