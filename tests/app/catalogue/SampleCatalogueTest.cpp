@@ -9,6 +9,7 @@
 #include "tests/app/catalogue/CatalogueFixture.h"
 #include "tools/content/DemoLesson.h"
 #include "tools/content/FramePlaces.h"
+#include "tools/content/KnowledgePoints.h"
 #include "tools/content/LearnerWords.h"
 #include "tools/content/SampleCatalogue.h"
 #include "tools/content/TemplateWalks.h"
@@ -70,7 +71,7 @@ TEST_F(CatalogueFixture, SampleCatalogueLoadsWhole) {
     EXPECT_EQ(templates, content::TemplateWalks::All().size());
     std::size_t with_tables = 0;
     for (const auto& [id, table] : tables.All()) {
-        with_tables += table.empty_template ? 0 : 1;
+        with_tables += table.empty_template || content::Withdrawn(id) ? 0 : 1;
     }
     EXPECT_EQ(operations, with_tables + templates);
     EXPECT_EQ(Globals::s_arrTM.size(), operations + 3u + real_tasks);
@@ -91,7 +92,7 @@ TEST_F(CatalogueFixture, SampleCatalogueLoadsWhole) {
     }
     // The sample's chosen places: 1001 first in unit 1, 1136 in unit 3.
     EXPECT_EQ(Question(1001)->m_nZJID, 1);
-    EXPECT_EQ(Question(1001)->m_nZSDID, 1);
+    EXPECT_EQ(Question(1001)->m_nZSDID, 5);  // 选定文字
     EXPECT_EQ(Question(1136)->m_nZJID, 3);
     EXPECT_EQ(Question(1136)->m_nOffsetY, -3);
     EXPECT_TRUE(messages.empty());

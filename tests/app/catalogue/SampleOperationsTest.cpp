@@ -32,7 +32,7 @@ const questions::QuestionTableSet& Tables() {
 
 // The questions a requirement text is written for (the templates have walks of their own).
 bool Operation(const questions::QuestionTable& table) {
-    return !table.empty_template && table.id <= 1272;
+    return !table.empty_template && table.id <= 1272 && !content::Withdrawn(table.id);
 }
 
 // Method 1's rows, frame by frame, on the way the requirement describes.
@@ -86,6 +86,18 @@ const questions::ControlSetup* SetupOf(const questions::QuestionTable& table, in
         }
     }
     return nullptr;
+}
+
+// Whether the controls stand on the formatting toolbar, above the page.
+bool OnToolbar(const questions::QuestionTable& table, int frame,
+               const std::vector<questions::ControlRef>& refs) {
+    for (const questions::ControlRef& ref : refs) {
+        const questions::ControlSetup* setup = SetupOf(table, frame, ref);
+        if (setup == nullptr || setup->rect.top >= content::kToolStrip.top) {
+            return false;
+        }
+    }
+    return !refs.empty();
 }
 
 }  // namespace
@@ -156,9 +168,9 @@ TEST(SampleOperations, MenuCommandsAreTheProgramsOwn) {
         {"文本框", "插入(I)|文本框(X)"},
         {"肘形连接符", "插入(I)|图片(P)|线条(L)|肘形连接符"},
         {"幻灯片", "插入(I)|对象(O)|其他对象(Q)|幻灯片"},
-        {"插入文件", "插入(I)|文件(L)|插入文件(F)..."},
-        {"插入图片文件", "插入(I)|文件(L)|插入图片文件(P)..."},
-        {"插入文本文件", "插入(I)|文件(L)|插入文本文件(T)..."},
+        {"绘制表格", "插入(I)|表格(A)|绘制表格(W)"},
+        {"插入表格", "插入(I)|表格(A)|插入表格(I)..."},
+        {"自定义表格", "插入(I)|表格(A)|自定义表格(C)..."},
         {"公式编辑器", "插入(I)|公式(E)|公式编辑器(E)..."},
         {"对象属性", "对象(J)|对象属性(O)..."},
         {"下移一层", "对象(J)|对象层次(R)|下移一层(D)"},
@@ -175,6 +187,7 @@ TEST(SampleOperations, MenuCommandsAreTheProgramsOwn) {
         {"自动更正", "工具(T)|语言(L)|自动更正(A)..."},
         {"同义词库", "工具(T)|语言(L)|同义词库(R)..."},
         {"翻译", "工具(T)|语言(L)|翻译(T)..."},
+        {"拼写检查", "工具(T)|语言(L)|拼写检查(S)..."},
         {"文档保护", "特色功能(U)|文档保护(P)..."},
         {"备份管理", "特色功能(U)|备份管理(B)..."},
         {"稿纸设置", "特色功能(U)|稿纸设置(G)..."},
@@ -239,7 +252,7 @@ TEST(SampleOperations, ControlsAreTheDialogsOwn) {
             if (refs.empty() && !(row->IsMouseOnFrame() && content::InDialog(table, *row))) {
                 continue;
             }
-            if (!title) {
+            if (!title || OnToolbar(table, row->frame, refs)) {
                 continue;  // a list of the formatting toolbar: named by what it lists
             }
             const content::DialogDesign& design = content::DialogDesignOf(*title, table.id);
@@ -293,13 +306,15 @@ TEST(SampleOperations, ControlsAreTheDialogsOwn) {
 // What a requirement asks to type or choose fits the control: a number for a box of numbers, a
 // whole number for a count, an entry of the list for a list, a font for a font list.
 TEST(SampleOperations, ValuesFitTheirControls) {
-    const std::set<std::string> counts = {"栏数", "行数", "列数", "份数", "下沉行数"};
+    const std::set<std::string> counts = {"栏数", "行数", "列数",    "行号",
+                                          "列号", "份数", "下沉行数"};
     const std::set<std::string> numbers = {
-        "上",       "下",         "左",       "右",       "宽度",   "高度",     "间距",
-        "分钟",     "线宽",       "左缩进",   "右缩进",   "段前",   "段后",     "字号",
-        "缩放",     "位置",       "透明度",   "百分比",   "距正文", "指定宽度", "行高",
-        "列宽",     "单元格边距", "水平间距", "垂直间距", "粗细",   "旋转",     "起始页码",
-        "页码范围", "装订线位置", "纸张宽度", "纸张高度", "设置值", "每页行数", "每行字数"};
+        "上",         "下",       "左",       "右",       "宽度",       "高度",
+        "间距",       "分钟",     "线宽",     "左缩进",   "右缩进",     "段前",
+        "段后",       "字号",     "缩放",     "位置",     "透明度",     "百分比",
+        "距正文",     "指定宽度", "行高",     "列宽",     "单元格边距", "水平间距",
+        "垂直间距",   "粗细",     "旋转",     "起始页码", "立体深度",   "页码范围",
+        "装订线位置", "纸张宽度", "纸张高度", "设置值",   "每页行数",   "每行字数"};
     const std::set<std::string> texts = {
         "文件名", "标题",     "主题",         "作者",         "收件人",       "查找内容",
         "替换为", "密码",     "确认密码",     "打开权限密码", "再次键入密码", "模板名称",
