@@ -78,7 +78,7 @@ std::vector<DialogDesign> Designs() {
          .combos = {"度量单位", "默认格式"}});
     add({.commands = {"页面设置"},
          .title = "页面设置",
-         .tabs = {"页边距", "纸张", "版式", "文档网格", "分栏"},
+         .tabs = {"页边距", "纸张", "版式", "文档网格"},
          .options = {"纵向", "横向"},
          .list = "纸张大小",
          .items = {"A4 (21 x 29.7 厘米)", "A3 (29.7 x 42 厘米)", "B5 (18.2 x 25.7 厘米)",
@@ -489,6 +489,9 @@ struct OwnControls {
     Names checks{};
     Names radios{};
     Names tabs{};
+    Names buttons{};
+    std::string list{};
+    Names items{};
 };
 
 const std::vector<OwnControls>& AllOwnControls() {
@@ -497,6 +500,28 @@ const std::vector<OwnControls>& AllOwnControls() {
         {.question = 1121, .command = "字体", .edits = {"立体深度"}, .combos = {"效果"}},
         // The column tab of the row and column dialog: which column and its width.
         {.question = 1158, .command = "行列特征", .edits = {"列号", "列宽"}},
+        // Page setup: the paper's tab first where the frame starts on it, the grid tab's columns
+        // and grid.
+        {.question = 1174, .command = "页面设置", .tabs = {"页边距", "版式", "文档网格", "纸张"}},
+        {.question = 1175,
+         .command = "页面设置",
+         .edits = {"宽度", "高度"},
+         .tabs = {"纸张", "页边距", "版式", "文档网格"}},
+        {.question = 1179, .command = "页面设置", .edits = {"栏数"}},
+        {.question = 1267,
+         .command = "页面设置",
+         .edits = {"栏数"},
+         .buttons = {"绘图网格", "字体设置"},
+         .list = "应用于",
+         .items = {"整篇文档", "插入点之后", "本节"}},
+        {.question = 1182, .command = "页面设置", .checks = {"指定行和字符网格"}},
+        {.question = 1191,
+         .command = "页面设置",
+         .combos = {"网格"},
+         .checks = {"指定行和字符网格"},
+         .buttons = {"绘图网格", "字体设置"},
+         .list = "应用于",
+         .items = {"整篇文档", "插入点之后", "本节"}},
         // A link typed as its address.
         {.question = 1086, .command = "超链接", .edits = {"地址"}},
     };
@@ -523,6 +548,13 @@ const DialogDesign& DialogDesignOf(const std::string& command, int question) {
                 if (!from->empty()) {
                     *to = *from;
                 }
+            }
+            if (!own.buttons.empty()) {
+                d.buttons = own.buttons;
+            }
+            if (!own.list.empty()) {
+                d.list = own.list;
+                d.items = own.items;
             }
         }
         return it->second;
