@@ -35,7 +35,7 @@ const std::vector<PointOperations>& Table() {
         {{1, 5, "选定文字"}, {"文字"}},
         {{2, 1, "输入与修改文本"},
          {"复制", "剪切", "粘贴", "选择性粘贴", "清除", "全选", "批注", "数字", "书签", "域",
-          "超链接", "条形码", "题注", "页码", "拖动文字"}},
+          "超链接", "条形码", "题注", "页码", "拖动文字", "移动光标"}},
         {{2, 2, "查找与替换"}, {"查找", "替换", "定位"}},
         {{2, 3, "设置字体与样式"},
          {"字体", "字号", "样式", "正文", "标题 2", "标题 3", "标题 4", "页脚", "清除格式",
@@ -136,7 +136,7 @@ std::string TrainedOperation(const questions::QuestionTable& table) {
         }
         if (row->kind == ActionKind::Key) {
             command = KeyCommand(*row).empty() ? command : KeyCommand(*row);
-            thing = thing.empty() ? "文字" : thing;
+            thing = thing.empty() ? "移动光标" : thing;
             continue;
         }
         if (row->kind == ActionKind::ComboChange && command.empty() &&
