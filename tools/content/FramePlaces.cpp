@@ -22,6 +22,9 @@ using questions::TableAction;
 constexpr int kTitleBarBottom = 26;
 constexpr int kMenuBarBottom = 50;
 constexpr int kPageTop = 86;
+// The foot of the vertical scroll bar right of the page, where its page buttons are.
+constexpr int kScrollBarLeft = 760;
+constexpr int kScrollBarFoot = 520;
 
 plat::Rect Box(const questions::HitRect& r) {
     return {r.left, r.top, r.right + 1, r.bottom + 1};
@@ -461,6 +464,12 @@ PlaceName PlaceOf(const questions::QuestionTable& table, const TableAction& acti
             return {button->name, std::string("工具栏上的“") + button->name + "”按钮", true, false};
         }
         return {"工具栏", "工具栏", true, false};
+    }
+    if (r.top >= kToolbarBottom - 2 && (r.top + r.bottom) / 2 <= kPageTop + 2 && r.Width() < 60) {
+        return {"标尺", "标尺上标出的位置", false, false};
+    }
+    if (r.left >= kScrollBarLeft && r.top >= kScrollBarFoot) {
+        return {"下一页", "垂直滚动条下端的“下一页”按钮", false, false};
     }
     if (OnPage(table, action)) {
         const DocThing thing = ThingAt(table, action);
