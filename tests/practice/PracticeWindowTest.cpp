@@ -112,7 +112,7 @@ TEST_F(PracticeWindow, ARowOpensItsQuestionBesideTheSidePanelAndLeavingWritesThe
         EXPECT_EQ(".exerplay_left.htm", PageFile(dlg));
         ASSERT_NE(nullptr, dlg.Practice().m_pExerPanel);
         EXPECT_EQ(".exerplay_right.htm", PageFile(*dlg.Practice().m_pExerPanel));
-        EXPECT_NE(std::string::npos, PageText(".exerplay_right.htm").find("“属性(T)...”"));
+        EXPECT_NE(std::string::npos, PageText(".exerplay_right.htm").find("“退出(X)”"));
 
         desk.clock().Advance(65000);
         dlg.GotoQuestion(3);
