@@ -186,8 +186,10 @@ const KnowledgePoint* KnowledgePointOf(const questions::QuestionTable& table) {
         return nullptr;
     }
     const KnowledgePoint* point = PointOfOperation(TrainedOperation(table));
-    // A table is an object too: its properties, wrapping and place are table editing.
-    if (point != nullptr && point->chapter == 4 && point->point == 2 && ActsOnTable(table)) {
+    // A table is an object too: its properties, wrapping and place are table editing, and so is
+    // clearing, copying or pasting what a table holds.
+    if (point != nullptr && point->chapter != 3 && point->name != "选定文字" &&
+        ActsOnTable(table)) {
         return PointOfOperation("表格");
     }
     return point;
