@@ -41,10 +41,10 @@ async function frameBox() {
 
 test("a question of each kind shows its frame as the word processor at that step", async () => {
   const kinds = [
-    [1003, "menu", /^使用文件和窗口命令：单击菜单“文件\(F\)”→“新建\(N\)\.\.\.”/],
-    [1064, "text", /^复制、剪切和粘贴文本：/],
-    [1136, "table", /^插入表题、行列、表线和斜线表元：右击“表格”/],
-    [1206, "picture", /^设置图片和图形对象的属性：/],
+    [1003, "menu", /^新建与保存文档：单击菜单“文件\(F\)”→“新建\(N\)\.\.\.”/],
+    [1064, "text", /^输入与修改文本：/],
+    [1136, "table", /^插入表格：右击“表格”/],
+    [1206, "picture", /^图形与对象：/],
     [1273, "template", /^插入页码：/],
   ];
   for (const [id, kind, text] of kinds) {

@@ -114,7 +114,7 @@ TEST_F(PracticeWindow, ARowOpensItsQuestionBesideTheSidePanelAndLeavingWritesThe
         EXPECT_EQ(".exerplay_left.htm", PageFile(dlg));
         ASSERT_NE(nullptr, dlg.Practice().ExerPanel());
         EXPECT_EQ(".exerplay_right.htm", PageFile(*dlg.Practice().ExerPanel()));
-        EXPECT_NE(std::string::npos, PageText(".exerplay_right.htm").find("“属性(T)...”"));
+        EXPECT_NE(std::string::npos, PageText(".exerplay_right.htm").find("“退出(X)”"));
 
         desk.clock().Advance(65000);
         dlg.GotoQuestion(3);
@@ -130,7 +130,7 @@ TEST_F(PracticeWindow, ARowOpensItsQuestionBesideTheSidePanelAndLeavingWritesThe
         EXPECT_EQ("op2015-01-01 12:04:05", rs.Field("f_opid").AsText());
         const auto log = plat::text::from_gbk(plat::ReadFile(Globals::LogPath()).value_or(""));
         EXPECT_NE(std::string::npos, log.find("values('default','vq20150101-120405','op2015-01-01 "
-                                              "12:04:05',7,1,1,1002,'2015-01-01 12:04:05',"
+                                              "12:04:05',7,1,2,1002,'2015-01-01 12:04:05',"
                                               "'2015-01-01 12:05:10',1,-1)"));
         // Past the end: the question is closed and nothing opens.
         dlg.GotoQuestion(static_cast<int>(dlg.Questions().size()) + 1);

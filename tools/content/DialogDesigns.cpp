@@ -1,6 +1,8 @@
 #include "tools/content/DialogDesigns.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 namespace content {
 
@@ -76,7 +78,7 @@ std::vector<DialogDesign> Designs() {
          .combos = {"度量单位", "默认格式"}});
     add({.commands = {"页面设置"},
          .title = "页面设置",
-         .tabs = {"页边距", "纸张", "版式", "文档网格", "分栏"},
+         .tabs = {"页边距", "纸张", "版式", "文档网格"},
          .options = {"纵向", "横向"},
          .list = "纸张大小",
          .items = {"A4 (21 x 29.7 厘米)", "A3 (29.7 x 42 厘米)", "B5 (18.2 x 25.7 厘米)",
@@ -84,6 +86,7 @@ std::vector<DialogDesign> Designs() {
                    "信封 #10", "自定义大小", "A5 (14.8 x 21 厘米)"},
          .buttons = {"默认", "行号", "边框", "绘图网格", "字体设置"},
          .edits = {"上", "下", "左", "右", "装订线位置", "宽度", "高度"},
+         .checks = {"首页不同", "奇偶页不同", "拼页"},
          .radios = {"纵向", "横向", "无网格"},
          .combos = {"应用于", "纸张大小", "节的起始位置"}});
     add({.commands = {"打印"},
@@ -110,7 +113,9 @@ std::vector<DialogDesign> Designs() {
          .buttons = {"默认", "文本效果", "字体颜色"},
          .edits = {"字号", "缩放", "间距", "位置"},
          .checks = {"删除线", "上标", "下标", "阴影", "空心"},
-         .combos = {"中文字体", "字形", "字号", "字体颜色", "下划线线型", "效果"}});
+         .radios = {"删除线", "双删除线", "上标", "下标"},
+         .combos = {"中文字体", "西文字体", "字形", "字号", "度量单位", "字体颜色", "下划线线型",
+                    "效果"}});
     add({.commands = {"段落"},
          .title = "段落",
          .tabs = {"缩进和间距", "换行和分页", "中文版式"},
@@ -121,7 +126,7 @@ std::vector<DialogDesign> Designs() {
                    "固定值", "多倍行距"},
          .buttons = {"制表位", "默认", "中文版式"},
          .edits = {"左缩进", "右缩进", "段前", "段后", "设置值", "度量值"},
-         .combos = {"对齐方式", "大纲级别", "特殊格式", "行距"}});
+         .combos = {"对齐方式", "度量单位", "大纲级别", "特殊格式", "行距"}});
     add({.commands = {"查找", "替换", "定位"},
          .title = "查找和替换",
          .tabs = {"查找", "替换", "定位"},
@@ -131,6 +136,7 @@ std::vector<DialogDesign> Designs() {
          .items = {"全部", "向下", "向上"},
          .buttons = {"高级搜索", "格式", "特殊格式", "全部替换", "替换", "查找下一处"},
          .edits = {"查找内容", "替换为"},
+         .radios = {"全部", "向下", "向上"},
          .combos = {"搜索"},
          .closer = "关闭"});
     add({.commands = {"表框特征", "表格属性"},
@@ -146,7 +152,7 @@ std::vector<DialogDesign> Designs() {
          .checks = {"显示外框线", "显示内框线", "指定宽度"},
          .radios = {"单线", "双线", "粗线"},
          .combos = {"度量单位", "线型"}});
-    add({.commands = {"行列特征", "插入表格"},
+    add({.commands = {"行列特征"},
          .title = "行列特征",
          .tabs = {"行", "列", "单元格"},
          .options = {"固定列宽", "根据内容调整", "根据窗口调整", "允许跨页断行", "标题行重复",
@@ -155,7 +161,7 @@ std::vector<DialogDesign> Designs() {
          .items = {"最小值", "固定值", "自动", "多倍", "厘米", "磅", "百分比"},
          .buttons = {"上一行", "下一行", "上一列", "下一列", "选项", "自动调整", "平均分布",
                      "表格属性"},
-         .edits = {"行数", "列数", "行高", "列宽", "单元格边距"},
+         .edits = {"行号", "行高", "列号", "列宽", "单元格边距"},
          .radios = {"固定值", "最小值", "自动"},
          .combos = {"行高值是", "度量单位"}});
     add({.commands = {"建单/双斜线表元"},
@@ -194,7 +200,7 @@ std::vector<DialogDesign> Designs() {
          .edits = {"高度", "宽度", "旋转", "缩放高度", "缩放宽度", "粗细"},
          .checks = {"锁定纵横比", "相对原始图片大小"},
          .radios = {"嵌入型", "四周型", "浮于文字上方"},
-         .combos = {"颜色", "线型", "虚实"}});
+         .combos = {"颜色", "线型", "虚实", "阴影位置", "边框位置"}});
     add({.commands = {"分栏"},
          .title = "分栏",
          .tabs = {"预设", "栏宽", "应用"},
@@ -229,6 +235,7 @@ std::vector<DialogDesign> Designs() {
          .buttons = {"无", "方框", "阴影", "三维", "自定义", "选项", "横线", "显示工具栏",
                      "其他颜色"},
          .edits = {"宽度", "距正文"},
+         .checks = {"阴影", "三维"},
          .combos = {"线型", "颜色", "宽度", "应用于"}});
     add({.commands = {"首字下沉"},
          .title = "首字下沉",
@@ -272,7 +279,8 @@ std::vector<DialogDesign> Designs() {
          .list = "查找范围",
          .items = {"当前文件夹", "浏览过的网页", "最近使用过的文件", "书签", "文档顶端", "标题"},
          .buttons = {"屏幕提示", "书签", "目标框架", "删除链接"},
-         .edits = {"要显示的文字", "地址", "电子邮件地址", "主题"}});
+         .edits = {"要显示的文字", "地址", "电子邮件地址", "主题"},
+         .radios = {"原有文件或网页", "本文档中的位置", "电子邮件地址"}});
     add({.commands = {"文本框"},
          .title = "设置文本框格式",
          .tabs = {"颜色与线条", "大小", "版式", "文本框"},
@@ -295,7 +303,8 @@ std::vector<DialogDesign> Designs() {
          .list = "数字类型",
          .items = {"1, 2, 3...", "一, 二, 三...", "壹, 贰, 叁...", "I, II, III...", "a, b, c...",
                    "①, ②, ③..."},
-         .edits = {"数字"}});
+         .edits = {"数字"},
+         .combos = {"数字格式"}});
     add({.commands = {"域"},
          .title = "域",
          .options = {"更新时保留原格式"},
@@ -303,7 +312,8 @@ std::vector<DialogDesign> Designs() {
          .list = "域名",
          .items = {"日期", "时间", "页码", "文档属性", "目录", "公式", "书签", "交叉引用"},
          .buttons = {"选项", "隐藏代码"},
-         .edits = {"域代码"}});
+         .edits = {"域代码"},
+         .radios = {"显示域代码", "显示域结果"}});
     add({.commands = {"创建图表", "柱形图", "条形图", "饼图", "图表"},
          .title = "创建图表",
          .tabs = {"标准类型", "自定义类型"},
@@ -311,7 +321,9 @@ std::vector<DialogDesign> Designs() {
          .list = "图表类型",
          .items = {"柱形图", "条形图", "折线图", "饼图", "XY 散点图", "面积图", "圆环图", "雷达图"},
          .buttons = {"上一步", "下一步", "完成", "按下不放可查看示例"},
-         .edits = {"图表标题", "分类轴", "数值轴"}});
+         .edits = {"图表标题", "分类轴", "数值轴"},
+         .radios = {"柱形图", "条形图", "折线图", "饼图", "XY 散点图", "面积图", "圆环图", "雷达图",
+                    "曲面图"}});
     add({.commands = {"题注"},
          .title = "题注",
          .options = {"题注中不包含标签"},
@@ -321,7 +333,7 @@ std::vector<DialogDesign> Designs() {
          .buttons = {"新建标签", "删除标签", "编号", "自动插入题注"},
          .edits = {"题注"},
          .combos = {"标签", "位置"}});
-    add({.commands = {"邮件收件人", "发送", "文件比较", "邮件收件人(以附件形式)"},
+    add({.commands = {"邮件收件人", "发送", "发送邮件", "邮件收件人(以附件形式)"},
          .title = "发送邮件",
          .options = {"作为附件发送", "作为正文发送"},
          .list = "收件人",
@@ -389,6 +401,55 @@ std::vector<DialogDesign> Designs() {
          .items = {"所有文档(Normal.wpt)", "文档1 (文档)"},
          .edits = {"宏名", "说明"},
          .combos = {"将宏保存在"}});
+    add({.commands = {"插入表格", "自定义表格"},
+         .title = "插入表格",
+         .options = {"固定列宽", "根据内容调整", "根据窗口调整"},
+         .list = "表格样式",
+         .items = {"无", "简明型", "网格型", "行色块式", "列色块式", "首行全列式"},
+         .buttons = {"自动套用格式"},
+         .edits = {"列数", "行数", "列宽"},
+         .combos = {"表格样式"}});
+    add({.commands = {"拼写检查"},
+         .title = "拼写检查",
+         .options = {"检查大写单词", "检查含数字的单词"},
+         .options_check = true,
+         .list = "建议",
+         .items = {"the", "then", "than", "them"},
+         .buttons = {"开始", "忽略", "全部忽略", "更改", "全部更改", "添加"},
+         .combos = {"校对方式"}});
+    add({.commands = {"另存为模板"},
+         .title = "另存为模板",
+         .list = "模板类别",
+         .items = {"常用", "报告", "信函和传真", "备忘录", "其他文档"},
+         .buttons = {"新建类别"},
+         .edits = {"模板名称"}});
+    add({.commands = {"保护文档"},
+         .title = "保护文档",
+         .options = {"修订", "批注", "窗体"},
+         .edits = {"密码", "确认密码"}});
+    add({.commands = {"显示比例"},
+         .title = "显示比例",
+         .options = {"200%", "100%", "75%", "页宽", "文字宽度", "整页", "多页"},
+         .edits = {"百分比"},
+         .radios = {"200%", "100%", "75%", "页宽", "文字宽度", "整页", "多页"}});
+    add({.commands = {"书签"},
+         .title = "书签",
+         .options = {"名称", "位置", "隐藏书签"},
+         .list = "书签",
+         .items = {"总则", "附则", "第一章", "第二章"},
+         .buttons = {"删除", "定位"},
+         .edits = {"书签名"},
+         .closer = "添加"});
+    add({.commands = {"批注"}, .title = "批注", .buttons = {"删除批注"}, .edits = {"批注内容"}});
+    add({.commands = {"条形码"},
+         .title = "条形码",
+         .tabs = {"常规", "大小"},
+         .options = {"显示数字", "校验位"},
+         .options_check = true,
+         .list = "码制",
+         .items = {"EAN-13", "EAN-8", "UPC-A", "UPC-E", "Code 39", "Code 128"},
+         .edits = {"条码内容", "宽度"},
+         .combos = {"码制"}});
     // Commands a frame opens without a dialog of their own: a plain settings dialog.
     add({.commands = {},
          .title = "设置",
@@ -419,7 +480,88 @@ const DialogDesign* Find(const std::string& command) {
     return nullptr;
 }
 
+// What a question's frames make in a dialog, where it differs from the command's design: the
+// labels of its boxes, lists, check boxes and option buttons (Edit1 first) and its tabs.
+struct OwnControls {
+    int question;
+    std::string command;
+    Names edits{};
+    Names combos{};
+    Names checks{};
+    Names radios{};
+    Names tabs{};
+    Names buttons{};
+    std::string list{};
+    Names items{};
+};
+
+const std::vector<OwnControls>& AllOwnControls() {
+    static const std::vector<OwnControls> own = {
+        // The font dialog's text effects: the effect and its depth.
+        {.question = 1121, .command = "字体", .edits = {"立体深度"}, .combos = {"效果"}},
+        // The column tab of the row and column dialog: which column and its width.
+        {.question = 1158, .command = "行列特征", .edits = {"列号", "列宽"}},
+        // Page setup: the paper's tab first where the frame starts on it, the grid tab's columns
+        // and grid.
+        {.question = 1174, .command = "页面设置", .tabs = {"页边距", "版式", "文档网格", "纸张"}},
+        {.question = 1175,
+         .command = "页面设置",
+         .edits = {"宽度", "高度"},
+         .tabs = {"纸张", "页边距", "版式", "文档网格"}},
+        {.question = 1179, .command = "页面设置", .edits = {"栏数"}},
+        {.question = 1267,
+         .command = "页面设置",
+         .edits = {"栏数"},
+         .buttons = {"绘图网格", "字体设置"},
+         .list = "应用于",
+         .items = {"整篇文档", "插入点之后", "本节"}},
+        {.question = 1182, .command = "页面设置", .checks = {"指定行和字符网格"}},
+        {.question = 1191,
+         .command = "页面设置",
+         .combos = {"网格"},
+         .checks = {"指定行和字符网格"},
+         .buttons = {"绘图网格", "字体设置"},
+         .list = "应用于",
+         .items = {"整篇文档", "插入点之后", "本节"}},
+        // A link typed as its address.
+        {.question = 1086, .command = "超链接", .edits = {"地址"}},
+    };
+    return own;
+}
+
 }  // namespace
+
+const DialogDesign& DialogDesignOf(const std::string& command, int question) {
+    static std::map<std::pair<int, std::string>, DialogDesign> made;
+    const DialogDesign& base = DialogDesignOf(command);
+    for (const OwnControls& own : AllOwnControls()) {
+        if (own.question != question || own.command != command) {
+            continue;
+        }
+        auto [it, added] = made.try_emplace({question, command}, base);
+        if (added) {
+            DialogDesign& d = it->second;
+            for (auto [from, to] : {std::pair{&own.edits, &d.edits},
+                                    {&own.combos, &d.combos},
+                                    {&own.checks, &d.checks},
+                                    {&own.radios, &d.radios},
+                                    {&own.tabs, &d.tabs}}) {
+                if (!from->empty()) {
+                    *to = *from;
+                }
+            }
+            if (!own.buttons.empty()) {
+                d.buttons = own.buttons;
+            }
+            if (!own.list.empty()) {
+                d.list = own.list;
+                d.items = own.items;
+            }
+        }
+        return it->second;
+    }
+    return base;
+}
 
 const DialogDesign& DialogDesignOf(const std::string& command) {
     const DialogDesign* design = Find(command);
@@ -431,7 +573,7 @@ bool HasDialogDesign(const std::string& command) {
 }
 
 const std::vector<std::string>& TableToolbarNames() {
-    static const std::vector<std::string> names = {"绘制表格", "擦除",   "表格属性", "左对齐",
+    static const std::vector<std::string> names = {"绘制表格", "擦除",   "绘制斜线", "左对齐",
                                                    "居中",     "右对齐", "两端对齐", "公式",
                                                    "剪切",     "复制"};
     return names;

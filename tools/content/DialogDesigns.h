@@ -31,6 +31,12 @@ struct DialogDesign {
 // settings dialog for a command without one of its own.
 const DialogDesign& DialogDesignOf(const std::string& command);
 
+// The design of the dialog `command` opens in question `question`: the command's design with the
+// names of the boxes, lists and buttons the question's frames make where that question's table
+// gives them other meanings (the same command's Edit1 is a margin in one question and a paper
+// width in another).
+const DialogDesign& DialogDesignOf(const std::string& command, int question);
+
 // Whether `command` has a design of its own.
 bool HasDialogDesign(const std::string& command);
 

@@ -603,9 +603,10 @@ std::string SetupLabel(const DialogDesign& design, const questions::ControlRef& 
                        const std::vector<std::string>& items) {
     // A drop-down list is named by what it lists where its entries tell.
     static const std::pair<const char*, const char*> kListed[] = {
-        {"宋体", "中文字体"}, {"Roman", "西文字体"},  {"毫米", "度量单位"},   {"(*.", "保存类型"},
-        {"奇数页", "打印"},   {"校对", "校对方式"},   {"右下方", "阴影位置"}, {"各边", "边框位置"},
-        {"节标题", "样式"},   {"行列式", "表格样式"}, {"二,三", "数字格式"}};
+        {"宋体", "中文字体"},   {"Roman", "西文字体"}, {"初号", "字号"},   {"32开", "纸张大小"},
+        {"毫米", "度量单位"},   {"(*.", "保存类型"},   {"奇数页", "打印"}, {"校对", "校对方式"},
+        {"右下方", "阴影位置"}, {"各边", "边框位置"},  {"节标题", "样式"}, {"行列式", "表格样式"},
+        {"二,三", "数字格式"}};
     for (const auto& [word, label] : kListed) {
         for (const std::string& item : items) {
             if (item.find(word) != std::string::npos) {

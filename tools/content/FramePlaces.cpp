@@ -24,6 +24,9 @@ constexpr int kMenuBarBottom = 50;
 constexpr int kPageTop = 86;
 // The room a dialog gives the label left of a box.
 constexpr int kLabelRoom = 110;
+// The foot of the vertical scroll bar right of the page, where its page buttons are.
+constexpr int kScrollBarLeft = 760;
+constexpr int kScrollBarFoot = 520;
 
 plat::Rect Box(const questions::HitRect& r) {
     return {r.left, r.top, r.right + 1, r.bottom + 1};
@@ -523,7 +526,7 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
                 box.bottom = 574;
             }
             scene.dialog = box;
-            const DialogDesign& design = DialogDesignOf(*title);
+            const DialogDesign& design = DialogDesignOf(*title, table.id);
             scene.dialog_title =
                 HasDialogDesign(*title) && !design.command_titled ? design.title : *title;
             std::vector<DialogPlace> places;
@@ -598,6 +601,12 @@ PlaceName PlaceOf(const questions::QuestionTable& table, const TableAction& acti
         }
         return {"工具栏", "工具栏", true, false};
     }
+    if (r.top >= kToolbarBottom - 2 && (r.top + r.bottom) / 2 <= kPageTop + 2 && r.Width() < 60) {
+        return {"标尺", "标尺上标出的位置", false, false};
+    }
+    if (r.left >= kScrollBarLeft && r.top >= kScrollBarFoot) {
+        return {"下一页", "垂直滚动条下端的“下一页”按钮", false, false};
+    }
     if (OnPage(table, action)) {
         const DocThing thing = ThingAt(table, action);
         const std::string name = ThingName(thing);
@@ -618,6 +627,15 @@ PlaceName PlaceOf(const questions::QuestionTable& table, const TableAction& acti
         }
     }
     return {"确定", "“确定”", false, true};
+}
+
+std::optional<std::string> DialogTitleOf(const questions::QuestionTable& table, int frame) {
+    return DialogTitle(table, frame);
+}
+
+std::string CommandLabel(const TableAction& action) {
+    const auto command = CommandOf(action);
+    return command ? command->first : std::string();
 }
 
 bool InDialog(const questions::QuestionTable& table, const TableAction& action) {
@@ -654,7 +672,8 @@ std::string ControlLabel(const questions::QuestionTable& table, int frame,
             }
         }
     }
-    return SetupLabel(DialogDesignOf(it == titles.end() ? std::string() : it->second), ref, items);
+    return SetupLabel(DialogDesignOf(it == titles.end() ? std::string() : it->second, table.id),
+                      ref, items);
 }
 
 }  // namespace content

@@ -57,6 +57,13 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame);
 // press, the source of a drag, the start of a drawing).
 PlaceName PlaceOf(const questions::QuestionTable& table, const questions::TableAction& action);
 
+// The bare label of the command a menu-item or context-menu row gives ("页面设置", "插入表题");
+// empty for another row.
+std::string CommandLabel(const questions::TableAction& action);
+
+// The title of the dialog frame `frame` shows, if it shows one.
+std::optional<std::string> DialogTitleOf(const questions::QuestionTable& table, int frame);
+
 // Whether the row acts on a place of the dialog its frame shows.
 bool InDialog(const questions::QuestionTable& table, const questions::TableAction& action);
 

@@ -6,6 +6,7 @@
 
 #include "questions/ContextMenuSet.h"
 #include "tools/content/FramePlaces.h"
+#include "tools/content/KnowledgePoints.h"
 #include "tools/content/OrvixMenuLabels.h"
 #include "tools/content/TrainedTasks.h"
 
@@ -315,7 +316,9 @@ std::string RequirementText(const questions::QuestionTable& table) {
         way.push_back(row);
         frame = row->move.Target(frame);
     }
-    const std::string task = TrainedTask(table.id);
+    // The lead names what the question trains: its knowledge point.
+    const KnowledgePoint* point = KnowledgePointOf(table);
+    const std::string task = point != nullptr ? point->name : TrainedTask(table.id);
     const std::string lead = task.empty() ? std::string() : task + "：";
     if (way.empty()) {
         return lead + "浏览本题的各步画面。";

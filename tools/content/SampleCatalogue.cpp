@@ -8,6 +8,7 @@
 
 #include "questions/QuestionTableSet.h"
 #include "tools/content/DemoLesson.h"
+#include "tools/content/KnowledgePoints.h"
 #include "tools/content/LearnerWords.h"
 #include "tools/content/RealTaskQuestions.h"
 #include "tools/content/RealTaskRows.h"
@@ -33,45 +34,26 @@ QuestionLine Operation(int tmid, int zjid, int zsdid, int diff, const char* poin
     return q;
 }
 
-// Where a question goes in unit study: chapter, knowledge point, the point's text and the
-// question's difficulty.
-struct QuestionPlace {
-    int zjid;
-    int zsdid;
-    int diff;
-    const char* point;
+// The difficulty the sample gives a question, by id; 1 for the others.
+constexpr std::pair<int, int> kDifficulties[] = {
+    {1001, 0},
+    {1003, 0},
+    {1005, 2},
+    {1136, 1},
 };
 
-// The sample's chosen places, by question id.
-constexpr std::pair<int, QuestionPlace> kOwnPlaces[] = {
-    {1001, {1, 1, 0, "新建与保存文档"}}, {1002, {1, 1, 1, "新建与保存文档"}},
-    {1003, {1, 2, 0, "打开与关闭文档"}}, {1004, {2, 1, 1, "输入与修改文本"}},
-    {1005, {2, 2, 2, "查找与替换"}},     {1136, {3, 1, 1, "插入表格"}},
-};
-
-// Where every other question goes, by id range: the last id of each range and its place.
-constexpr std::pair<int, QuestionPlace> kRangePlaces[] = {
-    {1020, {1, 1, 1, "新建与保存文档"}}, {1045, {1, 2, 1, "打开与关闭文档"}},
-    {1095, {2, 1, 1, "输入与修改文本"}}, {1135, {2, 2, 1, "查找与替换"}},
-    {1159, {3, 1, 1, "插入表格"}},       {1173, {3, 2, 1, "编辑表格"}},
-    {1194, {4, 1, 1, "页面设置与打印"}}, {1237, {4, 2, 1, "图形与对象"}},
-    {1254, {4, 1, 1, "页面设置与打印"}}, {1272, {4, 2, 1, "图形与对象"}},
-    {1400, {5, 1, 1, "操作演示"}},
-};
-
-const QuestionPlace* PlaceOf(int id) {
-    for (const auto& [own_id, place] : kOwnPlaces) {
+int DifficultyOf(int id) {
+    for (const auto& [own_id, diff] : kDifficulties) {
         if (id == own_id) {
-            return &place;
+            return diff;
         }
     }
-    for (const auto& [last_id, place] : kRangePlaces) {
-        if (id <= last_id) {
-            return &place;
-        }
-    }
-    return nullptr;
+    return 1;
 }
+
+// The templates' walks are filed under the template chapter's one point.
+constexpr int kFirstTemplate = 1273;
+constexpr int kLastTemplate = 1400;
 
 // A line for every question that has a table, so that unit study lists them all, chapter by
 // chapter (the display numbers count on within a chapter only while its lines follow one
@@ -82,14 +64,21 @@ void AddOperationQuestions(CatalogueWriter& w) {
     const questions::QuestionTableSet tables = questions::QuestionTableSet::LoadBuiltin();
     std::vector<QuestionLine> lines;
     for (const auto& [id, table] : tables.All()) {
-        const QuestionPlace* place = PlaceOf(id);
         const TemplateWalk* walk = table.empty_template ? TemplateWalks::Find(id) : nullptr;
-        if (place == nullptr || (table.empty_template && walk == nullptr)) {
+        if (id > kLastTemplate || (table.empty_template && walk == nullptr)) {
+            continue;
+        }
+        static const KnowledgePoint kTemplates{5, 1, "操作演示"};
+        const KnowledgePoint* point = id >= kFirstTemplate ? &kTemplates : KnowledgePointOf(table);
+        if (point == nullptr) {
+            // Every operation of the sample is filed (the content builder's tests hold that); a
+            // question that is not stays out of unit study rather than under a wrong point.
             continue;
         }
         const std::string text =
             walk != nullptr ? TemplateWalks::Requirement(*walk) : RequirementText(table);
-        lines.push_back(Operation(id, place->zjid, place->zsdid, place->diff, place->point, ""));
+        lines.push_back(
+            Operation(id, point->chapter, point->point, DifficultyOf(id), point->name.c_str(), ""));
         lines.back().tmdesc = text;
     }
     std::stable_sort(lines.begin(), lines.end(),
@@ -111,16 +100,15 @@ void AddOperationQuestions(CatalogueWriter& w) {
 CatalogueWriter SampleCatalogue() {
     CatalogueWriter w;
     w.Subject(7, "OrvixOffice办公组合", 20150402);
-    w.Chapter(7, 1, "文档的基本操作")
-        .Point(7, 1, 1, 2, "新建与保存文档")
-        .Point(7, 1, 2, 1, "打开与关闭文档");
-    w.Chapter(7, 2, "文本的编辑")
-        .Point(7, 2, 1, 2, "输入与修改文本")
-        .Point(7, 2, 2, 1, "查找与替换");
-    w.Chapter(7, 3, "表格").Point(7, 3, 1, 2, "插入表格").Point(7, 3, 2, 1, "编辑表格");
-    w.Chapter(7, 4, "页面与对象")
-        .Point(7, 4, 1, 1, "页面设置与打印")
-        .Point(7, 4, 2, 1, "图形与对象");
+    const char* chapters[] = {"文档的基本操作", "文本的编辑", "表格", "页面与对象"};
+    for (int chapter = 1; chapter <= 4; ++chapter) {
+        w.Chapter(7, chapter, chapters[chapter - 1]);
+        for (const KnowledgePoint& point : KnowledgePoints()) {
+            if (point.chapter == chapter) {
+                w.Point(7, chapter, point.point, point.point == 1 ? 2 : 1, point.name);
+            }
+        }
+    }
     w.Chapter(7, 5, "模板").Point(7, 5, 1, 0, "操作演示");
 
     AddOperationQuestions(w);

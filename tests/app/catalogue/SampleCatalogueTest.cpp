@@ -10,6 +10,7 @@
 #include "tests/app/catalogue/CatalogueFixture.h"
 #include "tools/content/DemoLesson.h"
 #include "tools/content/FramePlaces.h"
+#include "tools/content/KnowledgePoints.h"
 #include "tools/content/LearnerWords.h"
 #include "tools/content/SampleCatalogue.h"
 #include "tools/content/TaskLesson.h"
@@ -41,7 +42,9 @@ TEST_F(CatalogueFixture, SampleCatalogueLoadsWhole) {
             ++operations;
             const questions::QuestionTable* table = tables.Find(tm->m_nID);
             ASSERT_NE(table, nullptr) << tm->m_nID;
-            const std::string task = content::TrainedTask(tm->m_nID);
+            const content::KnowledgePoint* point = content::KnowledgePointOf(*table);
+            const std::string task =
+                point != nullptr ? point->name : content::TrainedTask(tm->m_nID);
             EXPECT_FALSE(task.empty()) << tm->m_nID;
             EXPECT_EQ(tm->m_strDesc.rfind(task + "：", 0), 0u) << tm->m_strDesc;
             EXPECT_EQ(tm->m_strDesc.find("浏览本题的各步画面"), std::string::npos) << tm->m_nID;
@@ -73,7 +76,7 @@ TEST_F(CatalogueFixture, SampleCatalogueLoadsWhole) {
     EXPECT_EQ(templates, content::TemplateWalks::All().size());
     std::size_t with_tables = 0;
     for (const auto& [id, table] : tables.All()) {
-        with_tables += table.empty_template ? 0 : 1;
+        with_tables += table.empty_template || content::Withdrawn(id) ? 0 : 1;
     }
     EXPECT_EQ(operations, with_tables + templates);
     EXPECT_EQ(Globals::s_arrTM.size(), operations + 3u + real_tasks);
@@ -109,7 +112,7 @@ TEST_F(CatalogueFixture, SampleCatalogueLoadsWhole) {
     }
     // The sample's chosen places: 1001 first in unit 1, 1136 in unit 3.
     EXPECT_EQ(Question(1001)->m_nZJID, 1);
-    EXPECT_EQ(Question(1001)->m_nZSDID, 1);
+    EXPECT_EQ(Question(1001)->m_nZSDID, 5);  // 选定文字
     EXPECT_EQ(Question(1136)->m_nZJID, 3);
     EXPECT_EQ(Question(1136)->m_nOffsetY, -3);
     EXPECT_TRUE(messages.empty());
@@ -118,21 +121,20 @@ TEST_F(CatalogueFixture, SampleCatalogueLoadsWhole) {
 TEST(LearnerWords, MenusAndRequirementsUseTheScreensLabels) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     const std::pair<int, const char*> requirements[] = {
-        // What the question trains, then File > Save, the file name typed and the save button.
+        // The knowledge point of what the question trains, then File > Save, the file name typed
+        // and the save button.
         {1011,
-         "保存和保护文档：单击菜单“文件(F)”→“保存(S)”，然后在“文件名”框中输入“工作日志”，"
+         "新建与保存文档：单击菜单“文件(F)”→“保存(S)”，然后在“文件名”框中输入“工作日志”，"
          "单击“保存”按钮。"},
         // Clicks on the places of a dialog, one frame after another, read as one clause with the
         // places by the labels the dialog gives them.
         {1006,
-         "使用文件和窗口命令：单击菜单“文件(F)”→“新建(N)...”，然后依次单击“文档”单选按钮、"
+         "新建与保存文档：单击菜单“文件(F)”→“新建(N)...”，然后依次单击“文档”单选按钮、"
          "“模板”列表中的“空白文档”和“确定”。"},
         // A context-menu command by its text on the thing it is given on; a key with its
         // modifier.
-        {1138,
-         "插入表题、行列、表线和斜线表元：单击“表格”，然后右击“表格”，在快捷菜单中选择“插入"
-         "一行(前)”。"},
-        {1058, "复制、剪切和粘贴文本：按Ctrl+End键。"},
+        {1138, "插入表格：单击“表格”，然后右击“表格”，在快捷菜单中选择“插入一行(前)”。"},
+        {1058, "输入与修改文本：按Ctrl+End键。"},
     };
     for (const auto& [id, text] : requirements) {
         EXPECT_EQ(content::RequirementText(*tables.Find(id)), text) << id;

@@ -1,0 +1,424 @@
+// The sample's operation questions as a teacher of the office program reads them: every menu
+// command a requirement names is the program's own command for what the question trains, every
+// control it names is one of the dialog's own, of that kind, every value fits its control, and
+// every question sits under the knowledge point that names what it trains.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "questions/QuestionTableSet.h"
+#include "tools/content/DialogDesigns.h"
+#include "tools/content/FramePlaces.h"
+#include "tools/content/KnowledgePoints.h"
+#include "tools/content/LearnerWords.h"
+#include "tools/content/TableQuestionPack.h"
+
+namespace {
+
+using questions::ActionKind;
+using questions::ControlKind;
+using questions::StateTest;
+using questions::TableAction;
+
+const questions::QuestionTableSet& Tables() {
+    static const questions::QuestionTableSet tables = questions::QuestionTableSet::LoadBuiltin();
+    return tables;
+}
+
+// The questions a requirement text is written for (the templates have walks of their own).
+bool Operation(const questions::QuestionTable& table) {
+    return !table.empty_template && table.id <= 1272 && !content::Withdrawn(table.id);
+}
+
+// Method 1's rows, frame by frame, on the way the requirement describes.
+std::vector<const TableAction*> Way(const questions::QuestionTable& table) {
+    std::vector<const TableAction*> way;
+    for (int frame : content::TableQuestionPack::MethodOneWay(table)) {
+        for (const TableAction& row : table.actions) {
+            if (row.frame == frame && row.method == 1) {
+                way.push_back(&row);
+                break;
+            }
+        }
+    }
+    return way;
+}
+
+bool Has(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool IsNumber(const std::string& text) {
+    if (text.empty()) {
+        return false;
+    }
+    std::size_t used = 0;
+    try {
+        std::stod(text, &used);
+    } catch (...) {
+        return false;
+    }
+    return used == text.size();
+}
+
+bool IsWhole(const std::string& text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The control tests a row's condition and the row itself name.
+std::vector<StateTest> NamedTests(const TableAction& row) {
+    return row.condition.any_of.empty() ? std::vector<StateTest>{} : row.condition.any_of.front();
+}
+
+const questions::ControlSetup* SetupOf(const questions::QuestionTable& table, int frame,
+                                       const questions::ControlRef& ref) {
+    if (const questions::FrameSetup* setup = table.SetupOf(frame)) {
+        for (const questions::ControlSetup& control : setup->controls) {
+            if (control.control == ref) {
+                return &control;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// Whether the controls stand on the formatting toolbar, above the page.
+bool OnToolbar(const questions::QuestionTable& table, int frame,
+               const std::vector<questions::ControlRef>& refs) {
+    for (const questions::ControlRef& ref : refs) {
+        const questions::ControlSetup* setup = SetupOf(table, frame, ref);
+        if (setup == nullptr || setup->rect.top >= content::kToolStrip.top) {
+            return false;
+        }
+    }
+    return !refs.empty();
+}
+
+}  // namespace
+
+// The program's own place for each command the sample's menus give: the title and the items on
+// the way, as a learner of the real word processor finds them.
+TEST(SampleOperations, MenuCommandsAreTheProgramsOwn) {
+    const std::map<std::string, std::string> commands = {
+        {"新建", "文件(F)|新建(N)..."},
+        {"打开", "文件(F)|打开(O)..."},
+        {"关闭", "文件(F)|关闭(C)"},
+        {"保存", "文件(F)|保存(S)"},
+        {"另存为", "文件(F)|另存为(A)..."},
+        {"摘要信息", "文件(F)|摘要信息(I)..."},
+        {"发送邮件", "文件(F)|发送邮件(M)..."},
+        {"另存为模板", "文件(F)|另存为模板(T)..."},
+        {"输出为PDF格式", "文件(F)|输出为PDF格式(F)..."},
+        {"页面设置", "文件(F)|页面设置(U)..."},
+        {"文件加密", "文件(F)|文件加密(Y)..."},
+        {"打印", "文件(F)|打印(P)..."},
+        {"邮件收件人", "文件(F)|发送(D)|邮件收件人(以附件形式)(A)..."},
+        {"退出", "文件(F)|退出(X)"},
+        {"最近使用的文件", "文件(F)|最近使用的文件(R)"},
+        {"剪切", "编辑(E)|剪切(T)"},
+        {"复制", "编辑(E)|复制(C)"},
+        {"粘贴", "编辑(E)|粘贴(P)"},
+        {"选择性粘贴", "编辑(E)|选择性粘贴(S)..."},
+        {"清除", "编辑(E)|清除(A)"},
+        {"全选", "编辑(E)|全选(L)"},
+        {"查找", "编辑(E)|查找(F)..."},
+        {"替换", "编辑(E)|替换(E)..."},
+        {"显示比例", "视图(V)|显示比例(Z)..."},
+        {"大纲", "视图(V)|大纲(O)"},
+        {"Web版式", "视图(V)|Web版式(W)"},
+        {"任务窗格", "视图(V)|任务窗格(K)"},
+        {"标记", "视图(V)|标记(A)"},
+        {"文档结构图", "视图(V)|文档结构图(D)"},
+        {"图片", "视图(V)|工具栏(T)|图片"},
+        {"窗体", "视图(V)|工具栏(T)|窗体"},
+        {"控件工具箱", "视图(V)|工具栏(T)|控件工具箱"},
+        {"邮件合并", "视图(V)|工具栏(T)|邮件合并"},
+        {"显示网格线", "视图(V)|网格线(G)|显示网格线(G)"},
+        {"网格设置", "视图(V)|网格线(G)|网格设置(S)..."},
+        {"字体", "格式(O)|字体(F)..."},
+        {"段落", "格式(O)|段落(P)..."},
+        {"边框和底纹", "格式(O)|边框和底纹(B)..."},
+        {"分栏", "格式(O)|分栏(C)..."},
+        {"首字下沉", "格式(O)|首字下沉(D)..."},
+        {"文字方向", "格式(O)|文字方向(X)..."},
+        {"背景", "格式(O)|背景(K)..."},
+        {"正文", "格式(O)|样式(S)|正文"},
+        {"标题 2", "格式(O)|样式(S)|标题 2"},
+        {"标题 3", "格式(O)|样式(S)|标题 3"},
+        {"标题 4", "格式(O)|样式(S)|标题 4"},
+        {"页脚", "格式(O)|样式(S)|页脚"},
+        {"清除格式", "格式(O)|样式(S)|清除格式"},
+        {"分页符", "插入(I)|分隔符(B)|分页符(P)"},
+        {"分栏符", "插入(I)|分隔符(B)|分栏符(C)"},
+        {"页码", "插入(I)|页码(U)..."},
+        {"书签", "插入(I)|书签(K)..."},
+        {"域", "插入(I)|域(F)..."},
+        {"批注", "插入(I)|批注(M)"},
+        {"数字", "插入(I)|数字(N)..."},
+        {"超链接", "插入(I)|超链接(I)..."},
+        {"题注", "插入(I)|引用(R)|题注(C)..."},
+        {"条形码", "插入(I)|条形码(B)..."},
+        {"自选图形", "插入(I)|自选图形(U)"},
+        {"文本框", "插入(I)|文本框(X)"},
+        {"肘形连接符", "插入(I)|图片(P)|线条(L)|肘形连接符"},
+        {"幻灯片", "插入(I)|对象(O)|其他对象(Q)|幻灯片"},
+        {"绘制表格", "插入(I)|表格(A)|绘制表格(W)"},
+        {"插入表格", "插入(I)|表格(A)|插入表格(I)..."},
+        {"自定义表格", "插入(I)|表格(A)|自定义表格(C)..."},
+        {"公式编辑器", "插入(I)|公式(E)|公式编辑器(E)..."},
+        {"对象属性", "对象(J)|对象属性(O)..."},
+        {"下移一层", "对象(J)|对象层次(R)|下移一层(D)"},
+        {"尾随文字段", "对象(J)|排版位置(L)|尾随文字段(P)"},
+        {"组合", "对象(J)|组合(G)"},
+        {"分解", "对象(J)|分解(E)"},
+        {"水平镜像", "对象(J)|旋转镜像(M)|水平镜像(H)"},
+        {"垂直镜像", "对象(J)|旋转镜像(M)|垂直镜像(V)"},
+        {"选项", "工具(T)|选项(O)..."},
+        {"保护文档", "工具(T)|保护文档(P)..."},
+        {"样式管理", "工具(T)|样式管理(S)..."},
+        {"宏", "工具(T)|宏(M)|宏(M)..."},
+        {"录制新宏", "工具(T)|宏(M)|录制新宏(R)..."},
+        {"自动更正", "工具(T)|语言(L)|自动更正(A)..."},
+        {"同义词库", "工具(T)|语言(L)|同义词库(R)..."},
+        {"翻译", "工具(T)|语言(L)|翻译(T)..."},
+        {"拼写检查", "工具(T)|语言(L)|拼写检查(S)..."},
+        {"文档保护", "特色功能(U)|文档保护(P)..."},
+        {"备份管理", "特色功能(U)|备份管理(B)..."},
+        {"稿纸设置", "特色功能(U)|稿纸设置(G)..."},
+        {"输出为图片", "特色功能(U)|输出(O)|输出为图片(P)..."},
+        {"重叠排列", "窗口(W)|重叠排列(C)"},
+        {"水平平铺", "窗口(W)|水平平铺(H)"},
+        {"垂直平铺", "窗口(W)|垂直平铺(V)"},
+        {"全部关闭", "窗口(W)|全部关闭(L)"},
+        {"1 文档1", "窗口(W)|1 文档1"},
+        {"帮助主题", "帮助(H)|帮助主题(H)"},
+    };
+    auto text_of = [](const std::string& path) {
+        std::string text = "菜单";
+        std::size_t from = 0;
+        for (bool first = true;; first = false) {
+            const std::size_t bar = path.find('|', from);
+            text += (first ? "" : "→") + ("“" + path.substr(from, bar - from) + "”");
+            if (bar == std::string::npos) {
+                return text;
+            }
+            from = bar + 1;
+        }
+    };
+    int menu_steps = 0;
+    for (const auto& [id, table] : Tables().All()) {
+        if (!Operation(table)) {
+            continue;
+        }
+        for (const TableAction* row : Way(table)) {
+            if (row->kind != ActionKind::MenuItem) {
+                continue;
+            }
+            ++menu_steps;
+            const std::string command = content::CommandLabel(*row);
+            const auto real = commands.find(command);
+            ASSERT_NE(real, commands.end()) << id << ": no program command " << command;
+            EXPECT_EQ(content::MenuCommandText(row->item), text_of(real->second)) << id;
+        }
+    }
+    EXPECT_GT(menu_steps, 150);
+}
+
+// Every control a requirement names is one the dialog's design holds, by that label and of that
+// kind; no two controls of a frame share a name; a command that opens a dialog opens its own
+// design, not the plain settings dialog.
+TEST(SampleOperations, ControlsAreTheDialogsOwn) {
+    int named = 0;
+    for (const auto& [id, table] : Tables().All()) {
+        if (!Operation(table)) {
+            continue;
+        }
+        for (const TableAction* row : Way(table)) {
+            const std::optional<std::string> title = content::DialogTitleOf(table, row->frame);
+            std::vector<questions::ControlRef> refs;
+            for (const StateTest& test : NamedTests(*row)) {
+                refs.push_back(test.control);
+            }
+            if (row->kind == ActionKind::EditChange || row->kind == ActionKind::CheckClick ||
+                row->kind == ActionKind::RadioClick || row->kind == ActionKind::ComboChange) {
+                refs.push_back(row->trigger);
+            }
+            if (refs.empty() && !(row->IsMouseOnFrame() && content::InDialog(table, *row))) {
+                continue;
+            }
+            if (!title || OnToolbar(table, row->frame, refs)) {
+                continue;  // a list of the formatting toolbar: named by what it lists
+            }
+            const content::DialogDesign& design = content::DialogDesignOf(*title, table.id);
+            EXPECT_TRUE(content::HasDialogDesign(*title))
+                << id << " frame " << row->frame << ": a plain settings dialog";
+            for (const questions::ControlRef& ref : refs) {
+                const std::string label = content::ControlLabel(table, row->frame, ref);
+                ++named;
+                switch (ref.kind) {
+                    case ControlKind::Edit:
+                        EXPECT_TRUE(Has(design.edits, label)) << id << ": box " << label;
+                        break;
+                    case ControlKind::Combo:
+                        EXPECT_TRUE(Has(design.combos, label) || label == design.list)
+                            << id << ": list " << label << " in " << *title;
+                        break;
+                    case ControlKind::Check:
+                        EXPECT_TRUE(Has(design.checks, label) ||
+                                    (design.options_check && Has(design.options, label)))
+                            << id << ": check box " << label;
+                        break;
+                    case ControlKind::Radio:
+                        EXPECT_TRUE(Has(design.radios, label) ||
+                                    (!design.options_check && Has(design.options, label)))
+                            << id << ": option button " << label;
+                        break;
+                    case ControlKind::Button:
+                        break;
+                }
+            }
+            // No two boxes (or lists, check boxes, option buttons) of a frame go by one name.
+            if (const questions::FrameSetup* setup = table.SetupOf(row->frame)) {
+                std::map<std::pair<int, std::string>, std::string> seen;
+                for (const questions::ControlSetup& c : setup->controls) {
+                    if (c.control.kind == ControlKind::Button) {
+                        continue;
+                    }
+                    const std::string label = content::ControlLabel(table, row->frame, c.control);
+                    const auto [it, fresh] = seen.try_emplace(
+                        {static_cast<int>(c.control.kind), label}, c.control.ToString());
+                    EXPECT_TRUE(fresh)
+                        << id << " frame " << row->frame << ": " << label << " names both "
+                        << it->second << " and " << c.control.ToString();
+                }
+            }
+        }
+    }
+    EXPECT_GT(named, 100);
+}
+
+// What a requirement asks to type or choose fits the control: a number for a box of numbers, a
+// whole number for a count, an entry of the list for a list, a font for a font list.
+TEST(SampleOperations, ValuesFitTheirControls) {
+    const std::set<std::string> counts = {"栏数", "行数", "列数",    "行号",
+                                          "列号", "份数", "下沉行数"};
+    const std::set<std::string> numbers = {
+        "上",         "下",       "左",       "右",       "宽度",       "高度",
+        "间距",       "分钟",     "线宽",     "左缩进",   "右缩进",     "段前",
+        "段后",       "字号",     "缩放",     "位置",     "透明度",     "百分比",
+        "距正文",     "指定宽度", "行高",     "列宽",     "单元格边距", "水平间距",
+        "垂直间距",   "粗细",     "旋转",     "起始页码", "立体深度",   "页码范围",
+        "装订线位置", "纸张宽度", "纸张高度", "设置值",   "每页行数",   "每行字数"};
+    const std::set<std::string> texts = {
+        "文件名", "标题",     "主题",         "作者",         "收件人",       "查找内容",
+        "替换为", "密码",     "确认密码",     "打开权限密码", "再次键入密码", "模板名称",
+        "书签名", "批注内容", "要显示的文字", "地址",         "条码内容",     "表题",
+        "行标题", "数据标题", "列标题",       "公式",         "第二个公式",   "图表标题",
+        "分类轴", "名称",     "宏名"};
+    const std::set<std::string> fonts = {
+        "宋体",     "黑体",  "楷体_GB2312", "仿宋_GB2312",     "隶书",       "幼圆",
+        "华文行楷", "Arial", "Arial Black", "Times New Roman", "Courier New"};
+    int values = 0;
+    for (const auto& [id, table] : Tables().All()) {
+        if (!Operation(table)) {
+            continue;
+        }
+        for (const TableAction* row : Way(table)) {
+            for (const StateTest& test : NamedTests(*row)) {
+                const std::string label = content::ControlLabel(table, row->frame, test.control);
+                const questions::ControlSetup* setup = SetupOf(table, row->frame, test.control);
+                if (test.what == StateTest::What::Text && !test.texts.empty()) {
+                    ++values;
+                    const std::string& value = test.texts.front();
+                    ASSERT_TRUE(counts.count(label) + numbers.count(label) + texts.count(label) > 0)
+                        << id << ": box " << label << " is of no known kind";
+                    if (counts.count(label) != 0) {
+                        EXPECT_TRUE(IsWhole(value)) << id << ": " << label << " " << value;
+                        const std::string initial =
+                            setup != nullptr && setup->text ? *setup->text : std::string();
+                        EXPECT_TRUE(initial.empty() || IsWhole(initial))
+                            << id << ": " << label << " starts at " << initial;
+                    } else if (numbers.count(label) != 0) {
+                        EXPECT_TRUE(IsNumber(value)) << id << ": " << label << " " << value;
+                    }
+                }
+                if (test.what == StateTest::What::Selection && !test.label.empty()) {
+                    ++values;
+                    if (label == "中文字体" || label == "西文字体") {
+                        EXPECT_EQ(fonts.count(test.label), 1u) << id << ": " << test.label;
+                    }
+                    if (setup != nullptr && !setup->items.empty()) {
+                        EXPECT_TRUE(Has(setup->items, test.label)) << id << ": " << test.label;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(values, 50);
+}
+
+// Each question sits under the point that names what it trains: a table of cases across the
+// chapters, and every question of the sample filed.
+TEST(SampleOperations, KnowledgePointsNameWhatIsTrained) {
+    const struct {
+        int id;
+        const char* operation;
+        const char* point;
+    } cases[] = {
+        {1001, "文字", "选定文字"},
+        {1004, "新建", "新建与保存文档"},
+        {1005, "新建", "新建与保存文档"},
+        {1007, "打开", "打开与关闭文档"},
+        {1009, "关闭", "打开与关闭文档"},
+        {1002, "退出", "打开与关闭文档"},
+        {1017, "文件加密", "新建与保存文档"},
+        {1021, "重叠排列", "窗口、菜单与视图"},
+        {1042, "发送邮件", "文档属性与工具"},
+        {1044, "保护文档", "新建与保存文档"},
+        {1064, "粘贴", "输入与修改文本"},
+        {1070, "查找", "查找与替换"},
+        {1071, "替换", "查找与替换"},
+        {1072, "查找", "查找与替换"},
+        {1100, "段落", "设置段落格式"},
+        {1113, "字体", "设置字体与样式"},
+        {1115, "字号", "设置字体与样式"},
+        {1136, "插入表题", "插入表格"},
+        {1148, "行列特征", "编辑表格"},
+        {1156, "对象属性", "编辑表格"},
+        {1172, "横向求平均值", "计算表格数据"},
+        {1175, "页面设置", "页面设置与打印"},
+        {1243, "打印", "页面设置与打印"},
+        {1211, "对象属性", "图形与对象"},
+        {1222, "尾随文字段", "图形与对象"},
+        {1258, "公式编辑器", "图形与对象"},
+    };
+    for (const auto& c : cases) {
+        const questions::QuestionTable& table = *Tables().Find(c.id);
+        EXPECT_EQ(content::TrainedOperation(table), c.operation) << c.id;
+        const content::KnowledgePoint* point = content::KnowledgePointOf(table);
+        ASSERT_NE(point, nullptr) << c.id;
+        EXPECT_EQ(point->name, c.point) << c.id;
+    }
+    // Every question is filed, and the find-and-replace point holds only finding and replacing.
+    std::map<std::string, int> filed;
+    for (const auto& [id, table] : Tables().All()) {
+        if (!Operation(table)) {
+            continue;
+        }
+        const content::KnowledgePoint* point = content::KnowledgePointOf(table);
+        ASSERT_NE(point, nullptr) << id << " trains " << content::TrainedOperation(table);
+        ++filed[point->name];
+        if (point->name == "查找与替换") {
+            EXPECT_TRUE(Has({"查找", "替换", "定位"}, content::TrainedOperation(table))) << id;
+        }
+    }
+    for (const content::KnowledgePoint& point : content::KnowledgePoints()) {
+        EXPECT_GT(filed[point.name], 0) << point.name << " holds no question";
+    }
+}
