@@ -229,10 +229,11 @@
     return all;
   }
 
-  // Keeps `el` (showing `page`) hidden among the window's spare documents, or drops it.
+  // Keeps `el` (showing `page`) hidden among the window's spare documents, or drops it: a
+  // document that could not be renewed (a list page) would only push out one that could.
   function keepSpare(entry, el) {
     var page = pageOf(el);
-    if (!page || !el.isConnected) {
+    if (!page || !el.isConnected || !renewable(el)) {
       el.remove();
       return;
     }
