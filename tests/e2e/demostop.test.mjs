@@ -1,6 +1,7 @@
 // 答案演示 pressed a second time stops the demonstration, also when the side panel it presses is
 // the document before the one the demonstration's start wrote (its new page still on the way, as
-// on a busy machine): the press reaches the program as a press on the new page, once.
+// on a busy machine): the press reaches the program as a press on the new page, once. A press
+// on the panel's title strip meanwhile fails no request and raises no error in the page.
 //
 // F11 at the moment a demonstration is about to click: its pointer has reached the point and the
 // ripple shows (the pointer goes with it). Whenever the stop comes, nothing the demonstration
@@ -49,6 +50,8 @@ test("答案演示 pressed again on the panel being replaced stops the demonstra
       "the panel written again for the demonstration");
     assert.equal(await panel.frame.evaluate(() => window.__vestroGeneration), first,
       "the panel shown is still the document before");
+    // A press on its title strip (which asks the program to drag the panel) fails nothing.
+    await panel.frame.locator(".EplayTop[onmousedown]").click();
     await panel.frame.locator("#btn_slide").click();
     // The stop writes the panel once more.
     await s.until(async () => Number(await s.pageGeneration(".exerplay_right.htm")) > first + 1,

@@ -149,20 +149,23 @@ test("a flood of picture requests holds up no click", async () => {
     }
   };
   const workers = Array.from({ length: 32 }, flood);
-  await waitFor(() => refused > 100, "the flood under way");
-  // The flood's own requests are answered while the clicks go on: the server serves both.
-  let mark = answered;
-  const took = await clicks(6, () => {
-    const more = answered > mark;
-    mark = answered;
-    return more;
-  });
-  stop = true;
-  // Requests still under way end with their sockets: on a loaded machine the system may have
-  // dropped a connection of the flood before the server took it, and that one would wait for
-  // the system's retries.
-  agent.destroy();
-  await Promise.all(workers);
+  let took, during;
+  try {
+    await waitFor(() => refused > 100, "the flood under way");
+    // The flood's own requests are answered while the clicks go on: the server serves both.
+    const mark = answered;
+    took = await clicks(6);
+    during = answered - mark;
+  } finally {
+    stop = true;
+    // Requests still under way end with their sockets: on a loaded machine the system may have
+    // dropped a connection of the flood before the server took it, and that one would wait for
+    // the system's retries.
+    agent.destroy();
+    await Promise.all(workers);
+  }
+  console.log(`the flood's requests answered during the clicks: ${during}`);
+  assert.ok(during > 0, "the flood's requests were answered while the clicks went on");
   // A click under the flood takes at most ten times what it takes without it (the clock's
   // millisecond is the least a click is taken to cost).
   const bound = 10 * Math.max(1, median(bare));
