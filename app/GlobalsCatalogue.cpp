@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <system_error>
 
 #include "app/CKM.h"
@@ -19,32 +21,31 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Why the deciphered catalogue is not whole text, or empty when it is. Enciphering pads the last
-// block with zero bytes, which are dropped here; every line then ends with its line end, and
-// holds only text (GBK, tabs and line ends, no other control bytes).
-std::string CatalogueDamage(std::string& plain, bool complete) {
-    if (!complete) {
-        return "its size is not a whole number of blocks";
-    }
-    const std::size_t end = plain.find_last_not_of('\0');
-    plain.resize(end == std::string::npos ? 0 : end + 1);
-    if (plain.empty()) {
-        return "it holds no text";
-    }
-    if (plain.back() != '\n') {
-        return "its last line is cut short";
-    }
-    for (unsigned char c : plain) {
-        if (c < 0x20 && c != '\t' && c != '\r' && c != '\n') {
-            return "it holds bytes that are not text";
+// Whether a line of the deciphered catalogue (without its line end) is text: GBK, with tabs and
+// no other control bytes. Its UTF-8 when it is.
+std::optional<std::string> LineText(std::string_view line) {
+    for (unsigned char c : line) {
+        if (c < 0x20 && c != '\t') {
+            return std::nullopt;
         }
     }
     try {
-        (void)plat::text::from_gbk(plain);
+        return plat::text::from_gbk(line);
     } catch (const plat::text::TextError&) {
-        return "it is not GBK text";
+        return std::nullopt;
     }
-    return "";
+}
+
+// What a damaged catalogue's learner is told: what was loaded and that the rest is missing.
+std::string PartLoadedText(std::size_t questions, const CTM* last) {
+    std::string text = "题库文件 db\\main.dll 已损坏，只能读出它前面完整的部分：载入了 " +
+                       std::to_string(questions) + " 道题目";
+    if (last != nullptr) {
+        text += "（最后一道是编号 " + std::to_string(last->m_nID) + " 的题目）";
+    }
+    return text +
+           "，其后的题目、试卷和视频讲解缺失，缺失的部分不能练习和考试。"
+           "请重新安装本软件，以恢复题库文件；学习记录不受影响。";
 }
 
 }  // namespace
@@ -69,16 +70,50 @@ void Globals::LoadKMFromXML() {
     }
     bool complete = false;
     std::string plain = MakeDataFileCipher(ExePath())->Decrypt(*enciphered, &complete);
-    if (const std::string damage = CatalogueDamage(plain, complete); !damage.empty()) {
-        WriteLog("main.dll damaged, not loaded: " + damage);
+    // Enciphering pads the last block with zero bytes.
+    plain.erase(std::min(plain.size(), plain.find_last_not_of('\0') + 1));
+    // The whole lines are read up to the first that is cut short (no line end: a file cut in
+    // the middle of a line) or is no text (a damaged block); what follows is not read.
+    CatalogueLoader loader(ExamRoot().string());
+    std::size_t records = 0;  // whole lines of records read
+    std::size_t at = 0;
+    std::string damage;
+    while (at < plain.size()) {
+        const std::size_t end = plain.find('\n', at);
+        if (end == std::string::npos) {
+            damage = "a line cut short";
+            break;
+        }
+        std::string_view line = std::string_view(plain).substr(at, end - at);
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        std::optional<std::string> text = LineText(line);
+        if (!text) {
+            damage = "a line that is not GBK text";
+            break;
+        }
+        loader.ReadLine(*text);
+        // only lines of records count: a stray line end in random bytes makes no catalogue
+        records += text->find("<type:") != std::string::npos ? 1 : 0;
+        at = end + 1;
+    }
+    if (damage.empty() && !complete) {
+        damage = "a size that is not a whole number of blocks";
+    }
+    if (records == 0) {
+        FreeCatalogue();
+        WriteLog("main.dll damaged, not loaded: " + (damage.empty() ? "no text" : damage));
         ShowCatalogueMessage(
             "题库文件 db\\main.dll 已损坏，无法读取，本次不能练习和考试。"
             "请重新安装本软件，以恢复题库文件；学习记录不受影响。");
         return;
     }
-    CatalogueLoader loader(ExamRoot().string());
-    for (const std::string& line : plat::SplitLines(plain)) {
-        loader.ReadLine(plat::text::from_gbk_lossy(line));
+    if (!damage.empty()) {
+        WriteLog("main.dll damaged: " + damage + " after " + std::to_string(records) +
+                 " whole records, " + std::to_string(s_arrTM.size()) + " questions loaded");
+        ShowCatalogueMessage(
+            PartLoadedText(s_arrTM.size(), s_arrTM.empty() ? nullptr : s_arrTM.back().get()));
     }
 }
 

@@ -54,15 +54,23 @@ void LoadRecords(void (*from_table)(), const char* file, OnLine on_line) {
     }
 }
 
+// What a saver does with a line its file held.
+enum class OldLine {
+    Replaced,  // a record of the loaded catalogue: the saver writes it anew
+    Kept,      // a record of the file's kind the catalogue lacks: kept as it stands
+    Dropped,   // no record of the file's kind (garbage, a damaged line): not written again
+};
+
 // Saves one kind of record while the catalogue is loaded: to its table when the database is open
-// and the kind has one, else by replacing its file with the lines add_lines appends. Lines of
-// the file that name no record of the loaded catalogue (`held` says which do) stay as they are,
-// after the new ones: a catalogue that lacks some questions, papers or videos (an older or a
-// damaged one) never costs the learner their records. A file that cannot be written is said to
-// the learner, naming `what` was not saved; the file keeps what it held.
-template <typename AddLines, typename Held>
+// and the kind has one, else by replacing its file with the lines add_lines appends. Records of
+// the file's kind that name nothing of the loaded catalogue (`sort` says which lines are) stay
+// as they are, after the new ones: a catalogue that lacks some questions, papers or videos (an
+// older or a damaged one) never costs the learner their records. Lines that are no record of the
+// kind are dropped. A file that cannot be written is said to the learner, naming `what` was not
+// saved; the file keeps what it held.
+template <typename AddLines, typename Sort>
 void SaveRecords(void (*to_table)(), const char* file, const char* what, AddLines add_lines,
-                 Held held) {
+                 Sort sort) {
     if (!records::CatalogueLoaded()) {
         return;
     }
@@ -77,8 +85,13 @@ void SaveRecords(void (*to_table)(), const char* file, const char* what, AddLine
         // Most lines are ASCII, which reads the same in GBK (and a conversion costs far more).
         const bool ascii = std::all_of(bytes.begin(), bytes.end(),
                                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        const std::string text = ascii ? bytes : plat::text::from_gbk_lossy(bytes);
-        if (!plat::text::trim(text).empty() && !held(RecordLine(text), text)) {
+        std::string text;
+        try {
+            text = ascii ? bytes : plat::text::from_gbk(bytes);
+        } catch (const plat::text::TextError&) {
+            continue;  // bytes that are no GBK text are no record
+        }
+        if (sort(RecordLine(text), text) == OldLine::Kept) {
             kept.push_back(std::move(bytes));
         }
     }
@@ -88,18 +101,26 @@ void SaveRecords(void (*to_table)(), const char* file, const char* what, AddLine
     }
 }
 
-// Whether a question line names a question of the catalogue; bare ids count where `bare_ids`
-// takes them.
-auto QuestionHeld(bool bare_ids) {
+// Sorts the old lines of a question file: "<tmid:%d><status:%d>" records, and where `bare_ids`
+// takes them a line holding a question id alone.
+auto QuestionLineSort(bool bare_ids) {
     std::unordered_set<std::int32_t> ids;
     for (const auto& tm : Globals::s_arrTM) {
         ids.insert(tm->m_nID);
     }
     return [bare_ids, ids = std::move(ids)](const RecordLine& line, const std::string& text) {
-        if (auto id = line.Number("<tmid:")) {
-            return ids.count(*id) != 0;
+        std::int32_t id = 0;
+        if (IsTaggedRecord(text) && line.Has("<tmid:") && line.Has("<status:")) {
+            id = *line.Number("<tmid:");
+        } else if (const std::string_view bare = plat::text::trim_line(text);
+                   bare_ids && !bare.empty() && bare.size() <= 10 &&
+                   std::all_of(bare.begin(), bare.end(),
+                               [](char c) { return c >= '0' && c <= '9'; })) {
+            id = plat::AtoI(bare);
+        } else {
+            return OldLine::Dropped;
         }
-        return bare_ids && ids.count(plat::AtoI(text)) != 0;
+        return ids.count(id) != 0 ? OldLine::Replaced : OldLine::Kept;
     };
 }
 
@@ -192,7 +213,7 @@ void Globals::loadTMStatus() {
 
 void Globals::saveTMStatus() {
     SaveRecords(records::tables::SaveTMStatus, kTMStatusFile, "题目完成情况",
-                QuestionLinesOf(nullptr, &CTM::m_bMastered), QuestionHeld(false));
+                QuestionLinesOf(nullptr, &CTM::m_bMastered), QuestionLineSort(false));
 }
 
 // ---- Paper results ----
@@ -223,9 +244,12 @@ void Globals::saveTestStatus() {
                 }
             }
         },
-        [ids = HeldPaperIds()](const RecordLine& line, const std::string&) {
+        [ids = HeldPaperIds()](const RecordLine& line, const std::string& text) {
             auto id = line.Number("<id:");
-            return id && ids.count(*id) != 0;
+            if (!id || !IsTaggedRecord(text)) {
+                return OldLine::Dropped;
+            }
+            return ids.count(*id) != 0 ? OldLine::Replaced : OldLine::Kept;
         });
 }
 
@@ -260,9 +284,12 @@ void Globals::saveVideoStatus() {
                 }
             }
         },
-        [names = HeldVideoNames()](const RecordLine& line, const std::string&) {
+        [names = HeldVideoNames()](const RecordLine& line, const std::string& text) {
             auto name = line.Text("<filename:");
-            return name && names.count(plat::text::trim(*name)) != 0;
+            if (!name || plat::text::trim(*name).empty() || !IsTaggedRecord(text, {"<filename:"})) {
+                return OldLine::Dropped;
+            }
+            return names.count(plat::text::trim(*name)) != 0 ? OldLine::Replaced : OldLine::Kept;
         });
 }
 
@@ -278,7 +305,7 @@ void Globals::loadFavorite() {
 
 void Globals::saveFavorite() {
     SaveRecords(nullptr, kFavoriteFile, "收藏夹",
-                QuestionLinesOf(&CTM::m_bFavorite, &CTM::m_bFavReviewed), QuestionHeld(true));
+                QuestionLinesOf(&CTM::m_bFavorite, &CTM::m_bFavReviewed), QuestionLineSort(true));
 }
 
 void Globals::loadError() {
@@ -291,7 +318,8 @@ void Globals::loadError() {
 
 void Globals::saveError() {
     SaveRecords(nullptr, kErrorFile, "错题本",
-                QuestionLinesOf(&CTM::m_bInErrorBook, &CTM::m_bErrorReviewed), QuestionHeld(false));
+                QuestionLinesOf(&CTM::m_bInErrorBook, &CTM::m_bErrorReviewed),
+                QuestionLineSort(false));
 }
 
 // ---- Methods used ----

@@ -1,5 +1,7 @@
 #include "app/RecordLine.h"
 
+#include <algorithm>
+
 #include "app/Globals.h"
 #include "platform/base/AtomicFile.h"
 #include "platform/base/IniFile.h"
@@ -24,6 +26,49 @@ std::optional<std::int32_t> RecordLine::Number(std::string_view opening) const {
         return std::nullopt;
     }
     return plat::AtoI(*text);
+}
+
+namespace {
+
+bool IsWholeNumber(std::string_view value) {
+    if (!value.empty() && (value.front() == '-' || value.front() == '+')) {
+        value.remove_prefix(1);
+    }
+    return !value.empty() && value.size() <= 10 &&
+           std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsFieldText(std::string_view value) {
+    return std::none_of(value.begin(), value.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
+}  // namespace
+
+bool IsTaggedRecord(std::string_view line, std::initializer_list<std::string_view> texts) {
+    line = plat::text::trim_line(line);
+    if (line.empty()) {
+        return false;
+    }
+    while (!line.empty()) {
+        line = plat::text::trim_line(line);  // blanks between fields
+        std::size_t colon = line.find(':');
+        std::size_t close = line.find('>');
+        if (line.front() != '<' || colon == std::string_view::npos ||
+            close == std::string_view::npos || colon > close || colon < 2 ||
+            !std::all_of(line.begin() + 1, line.begin() + colon,
+                         [](char c) { return c >= 'a' && c <= 'z'; })) {
+            return false;
+        }
+        const std::string_view opening = line.substr(0, colon + 1);
+        const std::string_view value = line.substr(colon + 1, close - colon - 1);
+        const bool text = std::find(texts.begin(), texts.end(), opening) != texts.end();
+        if (!(text ? IsFieldText(value) : IsWholeNumber(value))) {
+            return false;
+        }
+        line.remove_prefix(close + 1);
+    }
+    return true;
 }
 
 std::optional<std::vector<std::string>> ReadRecordFile(const std::string& name) {

@@ -6,6 +6,7 @@
 // the next '>'; without one the value is empty. Numbers read like atoi.
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,12 @@ public:
 private:
     std::string_view m_line;
 };
+
+// Whether a line (UTF-8) has the form the savers write: nothing but fields "<name:value>"
+// (blanks around them aside), each name small letters, each value a whole number of at most
+// ten digits with an optional sign; the fields whose opening text is among `texts` hold any text
+// but '>' and control characters. A line that is not, is no record of any kind.
+bool IsTaggedRecord(std::string_view line, std::initializer_list<std::string_view> texts = {});
 
 // Reads a record file of the resource folder into UTF-8 lines; nothing when it cannot be read.
 std::optional<std::vector<std::string>> ReadRecordFile(const std::string& name);

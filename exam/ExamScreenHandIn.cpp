@@ -34,6 +34,8 @@ const char* const kHandInGradingText = "正在阅卷，请稍候…";
 const char* const kHandInCancelledText = "阅卷已取消，试卷尚未交卷，您的答案都已保留。";
 const char* const kHandInNoOfficeText =
     "办公软件未能启动，试卷尚未交卷，您的答案都已保留，请稍后再交卷。";
+const char* const kHandInTimedOutText =
+    "办公软件未能在限定时间内读完您的文件，试卷尚未交卷，您的答案都已保留，请稍后再交卷。";
 const char* const kConfirmGrading =
     "请再次确认是否交卷?\r\n选择“是”结束考试，开始自动阅卷（这可能需要数十秒时间），"
     "选择“否”可继续答题！";
@@ -163,12 +165,14 @@ std::optional<graders::PaperScore> ExamScreen::GradeRealTaskPaper() {
     if (end == graders::GradingEnd::Finished) {
         return score;
     }
-    // Cancelled, or the office did not start (no task would score): the exam goes on as it was
-    // (a clock past its end hands the paper in again at its next tick, after this box).
-    ui::MessageBox(
-        m_host.HostWindow().GetSafeHwnd(),
-        end == graders::GradingEnd::OfficeNotStarted ? kHandInNoOfficeText : kHandInCancelledText,
-        Globals::s_strProductName, ui::MB_OK | ui::MB_ICONINFORMATION);
+    // Cancelled, the office did not start (no task would score) or did not read a task's file in
+    // time (that task has no verdict): the exam goes on as it was (a clock past its end hands the
+    // paper in again at its next tick, after this box).
+    const char* text = end == graders::GradingEnd::OfficeNotStarted   ? kHandInNoOfficeText
+                       : end == graders::GradingEnd::DocumentTimedOut ? kHandInTimedOutText
+                                                                      : kHandInCancelledText;
+    ui::MessageBox(m_host.HostWindow().GetSafeHwnd(), text, Globals::s_strProductName,
+                   ui::MB_OK | ui::MB_ICONINFORMATION);
     if (m_bInTest) {
         m_host.StartTimer(IDT_TEST_COUNTDOWN, 1000);
     }

@@ -27,9 +27,8 @@ HandInSums SumHandIn(const CTest& paper) {
         sums.done = 0;
     }
     if (sums.slots > 0) {
-        const float hundredfold = static_cast<float>(sums.done * 100.0);
-        sums.shown = static_cast<double>(hundredfold) / sums.slots;
         sums.stored = sums.done * 100 / sums.slots;
+        sums.shown = sums.stored;  // the page shows the score the records keep
     }
     return sums;
 }
@@ -48,8 +47,8 @@ ObjectiveSums SumObjective(const CTest& paper) {
         }
     }
     if (sums.slots > 0) {
-        sums.shown = sums.right * 100.0 / sums.slots;
         sums.stored = sums.right * 100 / sums.slots;
+        sums.shown = sums.stored;
     }
     return sums;
 }

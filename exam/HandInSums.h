@@ -20,8 +20,9 @@ enum class Cell {
 struct HandInSums {
     int slots = 0;             // the paper's real slot count
     int done = 0;              // D; 0 when the answer was viewed
-    double shown = 0;          // D x 100 / slots, the score line's one-decimal figure
     int stored = 0;            // D x 100 / slots, the remainder dropped
+    double shown = 0;          // the score line's figure: the stored score, so the page, the
+                               // history, the statistics and the records show one number
     std::vector<int> wrong;    // question ids not done, in paper order
     std::vector<int> missing;  // question ids of slots without a record, in paper order
     std::vector<Cell> cells;   // one per slot, in paper order
@@ -34,12 +35,12 @@ HandInSums SumHandIn(const CTest& paper);
 
 // The sums of an objective paper: a question counts in full when its result is above 0 (a partly
 // right multiple choice too); one with a result of 0 or below is wrong. The score is right x 100
-// / slots, shown with one decimal and stored with the remainder dropped; 0 without slots.
+// / slots with the remainder dropped, shown as it is stored; 0 without slots.
 struct ObjectiveSums {
     int slots = 0;
     int right = 0;
-    double shown = 0;
     int stored = 0;
+    double shown = 0;
     std::vector<int> wrong;    // question ids with a result of 0 or below, in paper order
     std::vector<int> missing;  // question ids of slots without a record, in paper order
 };

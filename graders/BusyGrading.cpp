@@ -9,17 +9,20 @@ namespace graders {
 
 GradingEnd GradeUnderBusyBox(plat::ui::Hwnd owner, const std::string& text,
                              std::function<void()> grade) {
-    const unsigned failed_starts = OfficeStartFailures();
+    const UnreadDocuments before = UnreadOfficeDocuments();
     const plat::ui::BusyEnd end =
         plat::ui::RunBusy(owner, text, std::move(grade), [] { CancelOfficeDocuments(); });
-    const bool not_started = OfficeStartFailures() != failed_starts;
-    if (end == plat::ui::BusyEnd::Finished && !not_started) {
+    const UnreadDocuments after = UnreadOfficeDocuments();
+    const bool not_started = after.not_started != before.not_started;
+    const bool timed_out = after.timed_out != before.timed_out;
+    if (end == plat::ui::BusyEnd::Finished && !not_started && !timed_out) {
         return GradingEnd::Finished;
     }
-    // The grading ended half way, or its office never started: what it appended is no verdict.
+    // The grading ended half way, its office never started or a document was not read in time:
+    // what it appended is no verdict.
     Globals::s_arrCheckPoint.clear();
-    if (not_started) {
-        return GradingEnd::OfficeNotStarted;
+    if (end == plat::ui::BusyEnd::Finished) {
+        return not_started ? GradingEnd::OfficeNotStarted : GradingEnd::DocumentTimedOut;
     }
     ResumeOfficeDocuments();
     return GradingEnd::Cancelled;

@@ -17,6 +17,8 @@ enum class GradingEnd {
     Finished,          // ran to its end: the item list holds the verdict
     Cancelled,         // the learner cancelled
     OfficeNotStarted,  // the office did not start (the grader has said so): no verdict
+    DocumentTimedOut,  // the office did not read a document in time (the grader has said so):
+                       // no verdict, not a wrong answer
 };
 
 // Runs `grade` on a thread of its own under the busy box `text` (modal to `owner`). Unless it

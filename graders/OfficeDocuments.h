@@ -1,6 +1,6 @@
 #pragma once
-// The office documents the graders read: Globals::s_pOfficeDocuments when a test set it, else
-// the program's office (one converter, started at the first document).
+// The office documents the graders read (every office family): Globals::s_pOfficeDocuments when
+// a test set it, else the program's office (one converter, started at the first document).
 
 #include "platform/office/DocumentSource.h"
 
@@ -13,8 +13,14 @@ plat::office::DocumentSource& OfficeDocuments();
 void CancelOfficeDocuments();
 void ResumeOfficeDocuments();
 
-// How many times the program's office has failed to start so far (ErrorKind::NotStarted):
-// a grading during which it grew has no verdict. From any thread.
-unsigned OfficeStartFailures();
+// How many documents the graders could not read for a reason that says nothing of the learner's
+// answer, so far: the office did not start (ErrorKind::NotStarted), or did not read the document
+// in time (ErrorKind::Timeout). A grading during which either grew has no verdict. From any
+// thread.
+struct UnreadDocuments {
+    unsigned not_started = 0;
+    unsigned timed_out = 0;
+};
+UnreadDocuments UnreadOfficeDocuments();
 
 }  // namespace graders

@@ -101,7 +101,9 @@ bool RealTaskScreen::GradeUnderBusyBox(int code, bool& office_not_started) {
     const graders::GradingEnd end =
         graders::GradeUnderBusyBox(m_host.HostWindow().GetSafeHwnd(), graders::kGradingText,
                                    [root, code] { Globals::Grade(root, code); });
-    office_not_started = end == graders::GradingEnd::OfficeNotStarted;
+    // The grader has said why its document was not read: no further word, and no verdict.
+    office_not_started = end == graders::GradingEnd::OfficeNotStarted ||
+                         end == graders::GradingEnd::DocumentTimedOut;
     return end == graders::GradingEnd::Finished;
 }
 

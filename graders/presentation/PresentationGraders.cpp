@@ -2,16 +2,15 @@
 
 #include "app/Globals.h"
 #include "graders/Dispatch.h"
+#include "graders/OfficeDocuments.h"
 #include "graders/presentation/PresentationTable.h"
-#include "platform/office/OfficeConverter.h"
 
 namespace graders::presentation {
 
 namespace {
 
 int GradeWithOffice(const std::string& root, int code) {
-    plat::office::OfficeDocumentSource office(plat::office::OfficeConverter::Instance());
-    return RunPresentationTask(root, code, office);
+    return RunPresentationTask(root, code, OfficeDocuments());
 }
 
 }  // namespace

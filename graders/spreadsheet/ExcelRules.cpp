@@ -29,6 +29,15 @@ std::size_t CharLength(std::string_view s, std::size_t i) {
     return std::min(n, s.size() - i);
 }
 
+// Whether a text shows the same unquoted in a number format: currency and other signs, no
+// letter, digit or format code.
+bool ShowsAsItself(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x80 ||
+               std::string_view("$-+() ").find(c) != std::string_view::npos;
+    });
+}
+
 // One section of a number format, normalised.
 std::string NormaliseSection(std::string_view s) {
     std::string out;
@@ -43,6 +52,17 @@ std::string NormaliseSection(std::string_view s) {
             }
             std::string_view tag = s.substr(i + 2, end - i - 2);
             out.append(tag.substr(0, tag.find('-')));  // the currency sign, if any
+            i = end + 1;
+        } else if (std::size_t end;
+                   s[i] == '"' && (end = s.find('"', i + 1)) != std::string_view::npos) {
+            // a quoted text of signs is shown as those signs, as they are unquoted; a quoted
+            // letter or digit stays quoted, since unquoted it would be a code
+            std::string_view text = s.substr(i + 1, end - i - 1);
+            if (ShowsAsItself(text)) {
+                out.append(text);
+            } else {
+                out.append(s.substr(i, end + 1 - i));
+            }
             i = end + 1;
         } else if ((s[i] == '\\' || s[i] == '_') && i + 1 < s.size()) {
             // an escaped character is shown as itself; padding as wide as the next character

@@ -2,18 +2,16 @@
 
 #include "app/Globals.h"
 #include "graders/Dispatch.h"
+#include "graders/OfficeDocuments.h"
 #include "graders/word/WordFrame.h"
-#include "platform/office/DocumentSource.h"
-#include "platform/office/OfficeConverter.h"
 
 namespace graders::word {
 
 namespace {
 
-// The program's office: one process, started at the first document.
+// The program's office (or the test's source): one process, started at the first document.
 int GradeWithOffice(const std::string& root, int code) {
-    plat::office::OfficeDocumentSource source(plat::office::OfficeConverter::Instance());
-    return RunWordTask(root, code, source);
+    return RunWordTask(root, code, OfficeDocuments());
 }
 
 }  // namespace

@@ -307,6 +307,7 @@ void OfficeConverter::StartOffice(const std::string& failureText) {
     // start, on a fresh profile.
     for (int start = 0; start < 2; ++start) {
         if (LaunchOnce(failureText) == Start::Running) {
+            m_freshOffice = true;
             return;
         }
     }
@@ -432,7 +433,12 @@ OfficeConverter::Outcome OfficeConverter::TryJob(const Job& job,
 
 void OfficeConverter::RunJob(const Job& job, const std::string& failureText) {
     const auto began = std::chrono::steady_clock::now();
-    Outcome outcome = TryJob(job, m_settings.timeout);
+    // A freshly started office loads its filters with its first document, which may therefore
+    // take far longer than the next ones: it gets the start's own allowance.
+    const std::chrono::milliseconds allowance =
+        m_freshOffice ? std::max(m_settings.timeout, m_settings.startTimeout) : m_settings.timeout;
+    m_freshOffice = false;
+    Outcome outcome = TryJob(job, allowance);
     if ((outcome == Outcome::Lost || outcome == Outcome::Failed) && !m_cancelled) {
         // The office may have died before the document reached it, or failed on a good file
         // in a state of its own: before the file is called damaged, one more try on a fresh
@@ -440,9 +446,10 @@ void OfficeConverter::RunJob(const Job& job, const std::string& failureText) {
         // counted), so that the learner never waits two time-outs. A document that timed out
         // is not tried again.
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            m_settings.timeout - (std::chrono::steady_clock::now() - began));
+            allowance - (std::chrono::steady_clock::now() - began));
         if (left > std::chrono::milliseconds(0)) {
             EnsureOffice(failureText);
+            m_freshOffice = false;
             outcome = TryJob(job, left);
         }
     }
@@ -452,7 +459,8 @@ void OfficeConverter::RunJob(const Job& job, const std::string& failureText) {
         case Outcome::Cancelled:
             throw Error(ErrorKind::Cancelled, "评分已取消");
         case Outcome::TimedOut:
-            throw Error(ErrorKind::Timeout, "打开文件超时，已停止办公软件：" + job.name);
+            ++m_timeOuts;
+            throw Error(ErrorKind::Timeout, kTimeOutText + job.name);
         case Outcome::Refused:
             // What the office takes for another kind of file is mostly a damaged one.
             throw Error(ErrorKind::BadFile, std::string("文件已损坏或不是") +

@@ -40,7 +40,9 @@ public:
         // The office program; when it is missing every document fails with
         // ErrorKind::Unavailable and the family's creation-failure text.
         std::filesystem::path program = "/usr/lib/libreoffice/program/soffice.bin";
-        // The longest one document may take, both its tries together.
+        // The longest one document may take, both its tries together; the first document of a
+        // freshly started office may take as long as the start (`startTimeout`) when that is
+        // longer.
         std::chrono::milliseconds timeout{20000};
         // The longest the office's start may take (a fresh profile makes it start, set itself
         // up and start again): well above a document's, for a machine busy with other work. A
@@ -68,6 +70,11 @@ public:
     // did not answer before the start's time-out, or ended, in two starts, ErrorKind::NotStarted
     // with this text.
     static constexpr char kNotStartedText[] = "办公软件未能启动，本题未评分，请稍后再评分。";
+    // A document the office did not read within its time (a busy machine): ErrorKind::Timeout
+    // with this text and the file's name. It says nothing of the learner's answer.
+    static constexpr char kTimeOutText[] =
+        "办公软件未能在限定时间内读完文件（打开文件超时，已停止办公软件），本题未评分，"
+        "请稍后再评分。文件：";
 
     // The program's converter. Nothing starts before its first document.
     static OfficeConverter& Instance();
@@ -87,6 +94,8 @@ public:
     void SetStartNotice(std::function<void(bool starting)> notice);
     // How many starts have failed (ErrorKind::NotStarted) so far; from any thread.
     unsigned StartFailures() const { return m_startFailures; }
+    // How many documents have timed out (ErrorKind::Timeout) so far; from any thread.
+    unsigned TimeOuts() const { return m_timeOuts; }
 
     // The learner's file as an Office Open XML file (.docx, .xlsx, .pptx) in the converter's
     // private folder, valid until the next conversion or `Shutdown`. Throws Error: Unavailable
@@ -141,6 +150,8 @@ private:
     std::unique_ptr<OfficeLauncher> m_launcher;  // the thread the office is forked from
     std::function<void(bool)> m_startNotice;
     std::atomic<unsigned> m_startFailures{0};
+    std::atomic<unsigned> m_timeOuts{0};
+    bool m_freshOffice = false;  // no document has been tried on the running office yet
     std::atomic<bool> m_cancelled{false};
     std::atomic<pid_t> m_officeGroup{-1};  // what Cancel kills, without the lock
 };

@@ -87,9 +87,9 @@ TEST(HandInSums, ScoreAndWrongListByDoneCount) {
         const char* shown;
         int stored;
     };
-    for (const Case& c :
-         {Case{40, 13, "32.5", 32}, Case{40, 0, "0.0", 0}, Case{40, 40, "100.0", 100},
-          Case{4, 0, "0.0", 0}, Case{4, 1, "25.0", 25}, Case{3, 1, "33.3", 33}}) {
+    for (const Case& c : {Case{40, 13, "32.0", 32}, Case{40, 1, "2.0", 2}, Case{40, 0, "0.0", 0},
+                          Case{40, 40, "100.0", 100}, Case{4, 0, "0.0", 0}, Case{4, 1, "25.0", 25},
+                          Case{3, 1, "33.0", 33}}) {
         SCOPED_TRACE(c.done);
         Paper paper(c.slots, c.done);
         const exam::HandInSums sums = exam::SumHandIn(paper.test);
@@ -144,8 +144,8 @@ TEST(ObjectiveSums, RightCountsInFullAndTheScoreIsExact) {
         const char* shown;
         int stored;
     };
-    // Six sixths of a right paper are 100, not a summed 99.99.
-    for (const Case& c : {Case{40, 30, "75.0", 75}, Case{40, 13, "32.5", 32},
+    // Six sixths of a right paper are 100, not a summed 99.99; the page shows what is stored.
+    for (const Case& c : {Case{40, 30, "75.0", 75}, Case{40, 13, "32.0", 32},
                           Case{6, 6, "100.0", 100}, Case{0, 0, "0.0", 0}}) {
         SCOPED_TRACE(c.slots);
         Paper paper(c.slots, 0);
@@ -201,10 +201,10 @@ TEST(TestResultPage, ScoreTimeAndCellsByTheDoneCount) {
         int stored;
     };
     for (const Case& c : {Case{40, 40, 59, ">100 分</FONT></center><BR>", "用时:59秒", 100},
-                          Case{40, 13, 60, ">32.5 分</FONT></center> <BR>", "用时:1分钟", 32},
+                          Case{40, 13, 60, ">32 分</FONT></center><BR>", "用时:1分钟", 32},
                           Case{40, 0, 3000, ">0 分</FONT></center><BR>", "用时:50分钟", 0},
                           Case{30, 30, 59, ">100 分</FONT></center><BR>", "用时:59秒", 100},
-                          Case{30, 13, 60, ">43.3 分</FONT></center> <BR>", "用时:1分钟", 43}}) {
+                          Case{30, 13, 60, ">43 分</FONT></center><BR>", "用时:1分钟", 43}}) {
         SCOPED_TRACE(testing::Message() << c.done << " of " << c.slots);
         Paper paper(c.slots, c.done);
         paper.test.m_nTimeUsed = c.used;

@@ -1,7 +1,7 @@
 // Starts on damaged data: a database that cannot serve as the learner's records is said at start
 // with the display up, a copy of it is kept and the one-instance rule holds; a catalogue cut in
-// half or holding half the questions never costs a record line, however often the trainer is
-// killed.
+// half loads its whole lines and says so; one cut or holding half the questions never costs a
+// record line, however often the trainer is killed.
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -134,26 +134,52 @@ TEST_F(DamagedData, AnUnusableDatabaseIsSaidAtStartKeptAsACopyAndTheRunGoesOnThe
     }
 }
 
-TEST_F(DamagedData, ACatalogueCutInHalfIsRefusedNamingTheFileAndCostsNoRecord) {
+// A catalogue cut in the middle of a line: the questions of its whole lines load, the learner is
+// told with the display up, and the records of the questions past the cut stay as they were.
+TEST_F(DamagedData, ACatalogueCutInHalfLoadsItsWholeQuestionsSaysSoAndCostsNoRecord) {
     SetUseDB("0");
     const std::string catalogue = Read(home / "db" / "main.dll");
-    const std::string tm = "<tmid:1001><status:1>\r\n<tmid:1002><status:2>\r\n";
-    ASSERT_TRUE(plat::ReplaceFile(home / "resource" / ".tm.st", tm));
+    ResetGlobals();
+    Globals::s_strExePath = home.string();
+    Globals::LoadKMFromXML();
+    std::vector<int> ids;
+    for (const auto& tm : Globals::s_arrTM) {
+        ids.push_back(tm->m_nID);
+    }
+    ASSERT_GT(ids.size(), 4u);
+    std::string tm;
+    for (int id : ids) {
+        tm += "<tmid:" + std::to_string(id) + "><status:1>\r\n";
+    }
     for (std::size_t cut : {catalogue.size() / 2 + 5, (catalogue.size() / 32) * 16}) {
         SCOPED_TRACE(cut);
+        ASSERT_TRUE(plat::ReplaceFile(home / "resource" / ".tm.st", tm));
         ASSERT_TRUE(plat::ReplaceFile(home / "db" / "main.dll", catalogue.substr(0, cut)));
         ResetGlobals();
         const std::vector<std::string> texts = RunShowingDisplay();
-        ASSERT_GE(texts.size(), 1u);  // the main window's own boxes on an empty catalogue follow
-        EXPECT_NE(texts[0].find("db\\main.dll"), std::string::npos) << texts[0];
+        ASSERT_GE(texts.size(), 1u);
+        EXPECT_NE(texts[0].find("db\\main.dll 已损坏"), std::string::npos) << texts[0];
+        EXPECT_NE(texts[0].find("缺失"), std::string::npos) << texts[0];
         EXPECT_EQ(0u, boxes_when_announced);
-        EXPECT_EQ(tm, Read(home / "resource" / ".tm.st"));
+        // The questions before the cut, in catalogue order.
+        ASSERT_GT(Globals::s_arrTM.size(), 0u);
+        ASSERT_LT(Globals::s_arrTM.size(), ids.size());
+        for (std::size_t i = 0; i < Globals::s_arrTM.size(); ++i) {
+            EXPECT_EQ(ids[i], Globals::s_arrTM[i]->m_nID);
+        }
+        // Every record line is still there, those past the cut as they were.
+        const std::string now = Read(home / "resource" / ".tm.st");
+        for (const std::string& line : plat::SplitLines(tm)) {
+            EXPECT_NE(now.find(line.substr(0, line.find('>') + 1)), std::string::npos) << line;
+        }
+        const std::string last = "<tmid:" + std::to_string(ids.back()) + "><status:1>";
+        EXPECT_NE(now.find(last), std::string::npos);
     }
 }
 
 // The trainer is killed at random moments, 100 times, while it starts, runs and exits over and
-// over on a catalogue that is cut in half (refused) or holds only the first half of the
-// questions and papers (loaded). After every kill each record line of the learner is still
+// over on a catalogue that is cut in half (its whole lines loaded) or holds only the first half of
+// the questions and papers (loaded). After every kill each record line of the learner is still
 // there: those of what the loaded catalogue lacks as they were.
 TEST_F(DamagedData, AHundredKillsOnAHalfCatalogueLoseNoRecordLine) {
     SetUseDB("0");

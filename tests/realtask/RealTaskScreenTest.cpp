@@ -4,6 +4,8 @@
 
 #include "app/CTM.h"
 #include "platform/html/DomEvent.h"
+#include "platform/office/OfficeConverter.h"
+#include "platform/office/testing/FakeOffice.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/InputEvent.h"
 #include "platform/ui/Styles.h"
@@ -150,6 +152,34 @@ TEST_F(RealTaskScreenTest, AJudgeClickWhileAGradingRunsDoesNothing) {
     // Once the judge box is closed the next click grades.
     screen.OnJudge(Button("judge", "1001"));
     EXPECT_EQ(Globals::s_arrCheckPoint.size(), 5u);
+}
+
+// A document the office did not read in time (a busy machine) is no wrong answer: the learner is
+// told that the task was not graded and why, no score is given, and the next 评分 grades again.
+TEST_F(RealTaskScreenTest, ADocumentSlowerThanItsTimeOutGivesNoScoreAndCanBeGradedAgain) {
+    plat::office::testing::FakeOffice office;
+    Globals::s_pOfficeDocuments = &office;
+    struct Restore {
+        ~Restore() { Globals::s_pOfficeDocuments = nullptr; }
+    } restore;
+    const fs::path workbook = root / "excel2003_01" / "考试.xls";
+    File(root, "excel2003_01/考试.xls");
+    const std::string timed_out =
+        std::string(plat::office::OfficeConverter::kTimeOutText) + "考试.xls";
+    office.FailOpen(workbook, plat::office::Error(plat::office::ErrorKind::Timeout, timed_out));
+    screen.OnJudge(Button("judge", "4001"));
+    EXPECT_EQ(Boxes(), std::vector<std::string>{timed_out});  // no "总共得分为…"
+    EXPECT_NE(timed_out.find("本题未评分"), std::string::npos);
+    EXPECT_TRUE(Globals::s_arrCheckPoint.empty());
+
+    // 评分 again, the office answering this time: a verdict.
+    office.FailOpen(workbook, plat::office::Error(plat::office::ErrorKind::BadFile, "坏文件"));
+    screen.OnJudge(Button("judge", "4001"));
+    EXPECT_EQ(office.opened().size(), 2u);
+    ASSERT_EQ(Boxes().size(), 3u);
+    EXPECT_EQ(Boxes()[1], "坏文件");
+    EXPECT_NE(Boxes()[2].find("总共得分为0分"), std::string::npos) << Boxes()[2];
+    EXPECT_FALSE(Globals::s_arrCheckPoint.empty());
 }
 
 TEST_F(RealTaskScreenTest, AnswersAndStepsAreOpenedOrTheLearnerIsTold) {

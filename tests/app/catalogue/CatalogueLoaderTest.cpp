@@ -316,28 +316,69 @@ TEST_F(CatalogueFixture, MissingCatalogueIsLoggedAndNoPlainCopyIsEverLeft) {
     EXPECT_FALSE(fs::exists(home / "db" / "main.tmp"));
 }
 
-// A catalogue that does not decipher to whole lines of text is not loaded at all (never half),
-// and the learner is told which file it is.
-TEST_F(CatalogueFixture, ADamagedCatalogueIsRefusedWholeNamingTheFile) {
+// A damaged catalogue (cut in the middle of a line, a block garbled) gives the whole lines
+// before the damage: their questions load, and the learner is told that the file is damaged and
+// what was loaded. Only a file that yields no whole line of a record is refused, naming the file.
+TEST_F(CatalogueFixture, ADamagedCatalogueLoadsItsWholeLinesBeforeTheDamageAndSaysSo) {
     content::CatalogueWriter catalogue = Skeleton();
     for (int id = 1001; id <= 1040; ++id) {
         catalogue.Question(Op(id, 1));
     }
     ASSERT_TRUE(catalogue.WriteEnciphered(home));
     const std::string whole = *plat::ReadFile(home / "db" / "main.dll");
+    const std::string plain = catalogue.GbkText();
+    // The questions whose lines end before a byte of the deciphered text.
+    auto questions_before = [&](std::size_t at) {
+        std::size_t n = 0;
+        for (std::size_t start = 0, end; (end = plain.find('\n', start)) < at; start = end + 1) {
+            n += plain.substr(start, end - start).find("<type:tm>") != std::string::npos ? 1 : 0;
+        }
+        return n;
+    };
+    const std::size_t middle = whole.size() / 2 / 16 * 16;  // a block in the middle
     std::string garbled = whole;
-    garbled[whole.size() / 2] ^= 0x5A;
-    std::string wrong_key = catalogue.GbkText();
-    const char key[] = "0123456789abcdef";
-    wrong_key = DataCipher(16, key).Encrypt(wrong_key);
+    garbled[middle + 3] ^= 0x5A;
     struct Case {
         const char* what;
         std::string bytes;
+        std::size_t readable;  // the deciphered bytes before the damage
     };
-    for (const Case& c : {Case{"cut in half", whole.substr(0, whole.size() / 2 + 5)},
-                          Case{"cut at a block", whole.substr(0, (whole.size() / 32) * 16)},
-                          Case{"a block garbled", garbled}, Case{"another key", wrong_key},
-                          Case{"only padding", std::string(16, '\0')}}) {
+    for (const Case& c : {Case{"cut in half", whole.substr(0, middle + 5), middle},
+                          Case{"cut at a block", whole.substr(0, middle), middle},
+                          Case{"a block garbled", garbled, middle}}) {
+        SCOPED_TRACE(c.what);
+        Globals::FreeCatalogue();
+        messages.clear();
+        ASSERT_TRUE(plat::ReplaceFile(home / "db" / "main.dll", c.bytes));
+        Globals::LoadKMFromXML();
+        const std::size_t loaded = questions_before(c.readable);
+        ASSERT_GT(loaded, 5u);
+        ASSERT_LT(loaded, 40u);
+        ASSERT_EQ(loaded, Globals::s_arrTM.size());
+        for (std::size_t i = 0; i < loaded; ++i) {  // whole, in order
+            EXPECT_EQ(static_cast<int>(1001 + i), Globals::s_arrTM[i]->m_nID);
+            EXPECT_EQ("题目" + std::to_string(1001 + i), Globals::s_arrTM[i]->m_strDesc);
+        }
+        ASSERT_EQ(Globals::s_arrKM.size(), 1u);
+        EXPECT_EQ(Globals::s_pCurKM, Globals::s_arrKM[0].get());
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find("db\\main.dll 已损坏"), std::string::npos) << messages[0];
+        EXPECT_NE(messages[0].find("载入了 " + std::to_string(loaded) + " 道题目"),
+                  std::string::npos)
+            << messages[0];
+        EXPECT_NE(messages[0].find(std::to_string(1000 + loaded)), std::string::npos);
+        EXPECT_NE(messages[0].find("其后的题目、试卷和视频讲解缺失"), std::string::npos);
+    }
+
+    const char key[] = "0123456789abcdef";
+    const std::string wrong_key = DataCipher(16, key).Encrypt(plain);
+    std::string random(whole.size(), '\0');
+    for (std::size_t i = 0; i < random.size(); ++i) {
+        random[i] = static_cast<char>((i * 2654435761u) >> 13);
+    }
+    for (const Case& c : {Case{"another key", wrong_key, 0}, Case{"random bytes", random, 0},
+                          Case{"only padding", std::string(16, '\0'), 0},
+                          Case{"a first line cut", whole.substr(0, 16), 0}}) {
         SCOPED_TRACE(c.what);
         Globals::FreeCatalogue();
         messages.clear();
@@ -345,8 +386,10 @@ TEST_F(CatalogueFixture, ADamagedCatalogueIsRefusedWholeNamingTheFile) {
         Globals::LoadKMFromXML();
         EXPECT_TRUE(Globals::s_arrKM.empty());
         EXPECT_TRUE(Globals::s_arrTM.empty());
+        EXPECT_EQ(nullptr, Globals::s_pCurKM);
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_NE(messages[0].find("db\\main.dll"), std::string::npos) << messages[0];
+        EXPECT_NE(messages[0].find("db\\main.dll 已损坏，无法读取"), std::string::npos)
+            << messages[0];
     }
     Globals::FreeCatalogue();
     messages.clear();

@@ -177,7 +177,7 @@ TEST_F(RecordFiles, WithoutACatalogueTheSaversLeaveTheFilesAlone) {
 TEST_F(RecordFiles, LinesOfRecordsTheCatalogueLacksAreKeptAsTheyAre) {
     LoadCatalogue();
     const std::string other_video = plat::text::to_gbk("<filename:第九课.avi><startpos:7>");
-    WriteRes(".tm.st", "<tmid:5001><status:2>\r\n<tmid:1001><status:0>\r\nnot a record\r\n");
+    WriteRes(".tm.st", "<tmid:5001><status:2>\r\n<tmid:1001><status:0>\r\n");
     WriteRes(".test.st", "<id:9><lastchange:5><timeused:6><score:77>\r\n<id:1><score:3>\r\n");
     ASSERT_TRUE(plat::ReplaceFile(home / "resource" / ".video.st",
                                   other_video + "\r\n<filename:it's.avi><startpos:4>\r\n"));
@@ -192,7 +192,7 @@ TEST_F(RecordFiles, LinesOfRecordsTheCatalogueLacksAreKeptAsTheyAre) {
     EXPECT_EQ(Res(".tm.st"),
               "<tmid:1001><status:1>\r\n<tmid:1002><status:0>\r\n<tmid:1003><status:0>\r\n"
               "<tmid:1004><status:0>\r\n<tmid:1004><status:0>\r\n"
-              "<tmid:5001><status:2>\r\nnot a record\r\n");
+              "<tmid:5001><status:2>\r\n");
     EXPECT_EQ(Res(".test.st"),
               "<id:1><lastchange:0><timeused:-1><score:-1>\r\n"
               "<id:2><lastchange:0><timeused:-1><score:-1>\r\n"
@@ -207,6 +207,79 @@ TEST_F(RecordFiles, LinesOfRecordsTheCatalogueLacksAreKeptAsTheyAre) {
 
     SaveAll();  // the kept lines stay once
     EXPECT_EQ(Res(".favorite.dat"), "5002\r\n<tmid:5003><status:0>\r\n");
+    EXPECT_TRUE(messages.empty());
+}
+
+// Only records of a file's own kind are kept: a line that is no such record (garbage, a damaged
+// or cut line, a record of another file) is not written again.
+TEST_F(RecordFiles, LinesThatAreNoRecordOfTheFilesKindAreDropped) {
+    LoadCatalogue();
+    const std::string question = "<tmid:5001><status:2>";
+    const std::string paper = "<id:9><lastchange:-5><timeused:6><score:77>";
+    const std::string video = plat::text::to_gbk("<filename:第九课.avi><startpos:7>");
+    const std::string garbage[] = {
+        "garbage ###",
+        std::string(5000, 'x'),
+        std::string("\x01\xff\xfe\x00\x80<tmid:5002><status:1>", 26),
+        "abc",
+        "\x81",                          // a cut double-byte character
+        question + "###",                // a record with garbage after it
+        "<tmid:5005><status:",           // cut
+        "<tmid:5005><status:1",          // cut before its last '>'
+        "<tmid:5005><status:1x>",        // a value that is no number
+        "<tmid:55555555555><status:1>",  // more digits than any id
+        "<TMID:5005><status:1>",         // no tag of the files
+        "<tmid:5005>\x01<status:1>",
+        "<filename:a\x02.avi><startpos:1>",  // a control character in a file name
+        "<filename:  ><startpos:1>",         // no file name
+    };
+    struct File {
+        const char* name;
+        std::string records;              // records of the file's kind the catalogue lacks
+        std::vector<std::string> others;  // records of other files
+    };
+    const File files[] = {
+        {".tm.st", question, {paper, video}},
+        {".test.st", paper, {question, video}},
+        {".video.st", video, {question, paper}},
+        {".favorite.dat", "5002\r\n<tmid:5003><status:0>", {paper, video, "-5002", "5002x"}},
+        {".error.dat", "<tmid:5004><status:1>", {paper, video, "5002"}},
+    };
+    auto write = [&](const File& file, bool with_garbage) {
+        std::string text;
+        if (with_garbage) {
+            for (const std::string& line : garbage) {
+                text += line + "\r\n";
+            }
+            for (const std::string& line : file.others) {
+                text += line + "\r\n";
+            }
+        }
+        text += file.records + "\r\n";
+        if (with_garbage) {
+            text += "\r\n   \r\n" + std::string(3000, '<') + "\r\n";
+        }
+        ASSERT_TRUE(plat::ReplaceFile(home / "resource" / file.name, text));
+    };
+    // The files as the records alone make them ...
+    std::vector<std::string> clean;
+    for (const File& file : files) {
+        write(file, false);
+    }
+    SaveAll();
+    for (const File& file : files) {
+        clean.push_back(Res(file.name));
+        EXPECT_NE(std::string::npos, clean.back().find(file.records)) << file.name;
+    }
+    // ... are what they become with every line that is no record of their kind among them.
+    for (const File& file : files) {
+        write(file, true);
+    }
+    LoadAll();
+    SaveAll();
+    for (std::size_t i = 0; i < std::size(files); ++i) {
+        EXPECT_EQ(clean[i], Res(files[i].name)) << files[i].name;
+    }
     EXPECT_TRUE(messages.empty());
 }
 

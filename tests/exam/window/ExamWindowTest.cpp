@@ -15,6 +15,8 @@
 #include "graders/Dispatch.h"
 #include "platform/base/Clock.h"
 #include "platform/base/IniFile.h"
+#include "platform/office/OfficeConverter.h"
+#include "platform/office/testing/FakeOffice.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Messages.h"
@@ -458,6 +460,43 @@ TEST_F(ExamWindow, RandomPapersAreDrawnStartedDeletedAndNeverReuseAnId) {
     });
 }
 
+TEST_F(ExamWindow, ARandomPapersScoreIsOneNumberOnItsPageInItsHistoryAndInTheRecords) {
+    RunWindow([&](CVestroDlg& dlg) {
+        dlg.ShowRandomTestPage();
+        ASSERT_TRUE(Click(dlg, "btn_randomstart"));
+        CTest* drawn = dlg.Exam().m_pCurTest;
+        ASSERT_NE(nullptr, drawn);
+        const int slots = static_cast<int>(drawn->m_arrTestTM.size());
+        ASSERT_NE(0, 100 % slots);  // one question done is a share with a fraction (2.5 of 40)
+        ASSERT_TRUE(Click(dlg, "btn_login"));
+        desk.advance(11 * 200);
+        desk.pump();
+        ASSERT_TRUE(dlg.Exam().m_bInTest);
+        // The paper's only operation question finished; every other left undone.
+        for (const auto& slot : drawn->m_arrTestTM) {
+            slot->m_pTM->m_nResult = TMRESULT_NONE;
+        }
+        const auto operation =
+            std::find_if(drawn->m_arrTestTM.begin(), drawn->m_arrTestTM.end(),
+                         [](const auto& slot) { return slot->m_pTM->m_nType == TMTYPE_OPERATION; });
+        ASSERT_NE(drawn->m_arrTestTM.end(), operation);
+        (*operation)->m_pTM->m_bDoneInTest = 1;
+        ASSERT_TRUE(HandInAtOnce(dlg));
+        ASSERT_EQ(".score.htm", PageFile(dlg));
+
+        const int score = 100 / slots;
+        EXPECT_TRUE(Has(PageText(".score.htm"), "得分：" + std::to_string(score) + ".0 分"));
+        EXPECT_EQ(score, drawn->m_nScore);
+        ASSERT_EQ(1u, drawn->m_arrRecord.size());
+        EXPECT_EQ(score, drawn->m_arrRecord[0]->m_nScore);
+        EXPECT_EQ(score, Count("select f_score as n from tb_st_test where f_id = " +
+                               std::to_string(drawn->m_nTestID)));
+        ASSERT_TRUE(Click(dlg, "btn_return"));
+        dlg.ShowTestHistory();
+        EXPECT_TRUE(Has(PageText(".hist.htm"), ">" + std::to_string(score) + "</strong> 分"));
+    });
+}
+
 TEST_F(ExamWindow, ClosingTheWindowInAnExamKeepsTheVisitAndHandsNothingIn) {
     int visits = 0;
     int attempts = 0;
@@ -541,6 +580,61 @@ TEST_F(ExamWindow, ARealTaskPaperIsGradedFromItsItemsWhenTheCloseButtonHandsItIn
     for (const auto& task : stored) {
         Globals::s_mapGraders.erase(task.code);
     }
+}
+
+// A task file the office did not read in time (a busy machine) gives no score: the paper stays
+// unsubmitted, the exam goes on, and the next hand-in grades it.
+TEST_F(ExamWindow, ARealTaskPaperWhoseDocumentTimesOutStaysUnsubmitted) {
+    plat::office::testing::FakeOffice office;
+    Globals::s_pOfficeDocuments = &office;
+    struct Restore {
+        ~Restore() { Globals::s_pOfficeDocuments = nullptr; }
+    } restore;
+    ASSERT_TRUE(plat::WriteIniString(home / "cfg.ini", "Settings", "ExamRoot", "Exam"));
+    graders::RegisterBuiltInGraders();
+    RunWindow([&](CVestroDlg& dlg) {
+        CTest* paper = Paper(dlg, 3);
+        ASSERT_NE(nullptr, paper);
+        paper->m_arrTestTM.clear();
+        auto slot = std::make_shared<CTestTM>();
+        slot->m_nTMID = 4001;
+        slot->m_nPoints = 7;
+        paper->m_arrTestTM.push_back(slot);
+        const auto workbook = Globals::ExamRoot() / "excel2003_01" / "考试.xls";
+        std::filesystem::create_directories(workbook.parent_path());
+        ASSERT_TRUE(plat::ReplaceFile(workbook, "xls"));
+        office.FailOpen(workbook,
+                        plat::office::Error(
+                            plat::office::ErrorKind::Timeout,
+                            std::string(plat::office::OfficeConverter::kTimeOutText) + "考试.xls"));
+        dlg.Exam().m_pCurTest = paper;
+        dlg.Exam().m_bInTest = true;
+        paper->m_tStart = Globals::Clock().WallTime() - 100;
+        SetExamLock();
+        const int st_rows = Rows("tb_st_test");
+        desk.answer_message_box(ui::IDYES);
+        desk.answer_message_box(ui::IDYES);
+        ASSERT_TRUE(Click(dlg, "btn_close"));
+        EXPECT_TRUE(dlg.Exam().m_bInTest);
+        EXPECT_TRUE(ExamLockSet());
+        EXPECT_TRUE(paper->m_arrRecord.empty());
+        EXPECT_EQ(st_rows, Rows("tb_st_test"));
+        EXPECT_NE(".score.htm", PageFile(dlg));
+        const auto texts = MessageTexts();
+        ASSERT_GE(texts.size(), 2u);
+        EXPECT_TRUE(Has(texts[texts.size() - 2], "本题未评分")) << texts[texts.size() - 2];
+        EXPECT_TRUE(Has(texts.back(), "试卷尚未交卷")) << texts.back();
+        EXPECT_EQ(1u, office.opened().size());
+
+        // The office answers the next time: the hand-in grades and ends the exam.
+        office.FailOpen(workbook, plat::office::Error(plat::office::ErrorKind::BadFile, "坏文件"));
+        desk.answer_message_box(ui::IDYES);
+        desk.answer_message_box(ui::IDYES);
+        ASSERT_TRUE(Click(dlg, "btn_close"));
+        EXPECT_FALSE(dlg.Exam().m_bInTest);
+        EXPECT_EQ(1u, paper->m_arrRecord.size());
+        EXPECT_EQ(".score.htm", PageFile(dlg));
+    });
 }
 
 TEST_F(ExamWindow, TheRealTaskPagesExitHandsInOnlyARunningExam) {
