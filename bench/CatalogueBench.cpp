@@ -135,9 +135,9 @@ void BM_HandInFortySlots(benchmark::State& state) {
     test_support::FakeScreenHost host;
     host.m_pCurKM = Globals::s_pCurKM;
     ExamScreen exam(host);
-    exam.m_pCurTest = Globals::s_pCurKM->m_arrTest.front().get();
+    exam.SetPaper(Globals::s_pCurKM->m_arrTest.front().get());
     int i = 0;
-    for (const auto& slot : exam.m_pCurTest->m_arrTestTM) {
+    for (const auto& slot : exam.Paper()->m_arrTestTM) {
         if (slot->m_pTM != nullptr) {
             slot->m_pTM->m_bDoneInTest = (i++ % 3 == 0) ? 1 : 0;  // 14 done, 26 wrong rows
         }
@@ -146,7 +146,7 @@ void BM_HandInFortySlots(benchmark::State& state) {
         // The score page, the attempt, the error book, the rows (or .test.st) and error.st.
         exam.ShowScore();
     }
-    state.counters["slots"] = static_cast<double>(exam.m_pCurTest->m_arrTestTM.size());
+    state.counters["slots"] = static_cast<double>(exam.Paper()->m_arrTestTM.size());
     EndExamBench(folder);
 }
 BENCHMARK(BM_HandInFortySlots)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);

@@ -24,6 +24,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "graders/PaperScore.h"
 #include "screens/ScreenModule.h"
@@ -141,8 +142,37 @@ public:
     // is freed, and the paper goes to its scorer. A real-task paper is graded first, off the UI
     // thread under the busy box; its 取消 leaves the exam running and the paper unsubmitted.
     void EndExam(HandInRoad road);
+    // The main window's close button: during an exam a real-task paper asks and hands in, any
+    // other paper says it must be handed in first. False when no exam runs (the window goes on).
+    bool OnWindowClose();
+    // The hand-in notices' buttons: 确定交卷 hands the paper in; the forced hand-in (the time is
+    // up) brings the home page back at the saved place and hands in, while an exam runs.
+    void OnHandInConfirmed();
+    void OnForcedHandIn();
 
-    // ---- State ----
+    // ---- What the main window and its popups read ----
+    bool InExam() const { return m_bInTest; }
+    CTest* Paper() const { return m_pCurTest; }
+    // The exam panel while it exists (a popup that goes away is forgotten).
+    CHtmlPopupDlg* Panel() const { return m_pTestPanel; }
+    bool KeepsPopup(const CHtmlPopupDlg& popup) const override { return m_pTestPanel == &popup; }
+    void ForgetPopup(const CHtmlPopupDlg& popup) override;
+    // The exam pages' time left, the panel's minutes left and the end of its countdown.
+    const std::string& LeftTime() const { return m_strLeftTime; }
+    const std::string& PanelLeftTime() const { return m_strPanelLeftTime; }
+    std::int64_t PanelEnd() const { return m_tPanelEnd; }
+
+    // ---- Tests: a state set without the pages that lead to it ----
+    void SetPaper(CTest* paper) { m_pCurTest = paper; }
+    void SetInExam(bool running) { m_bInTest = running; }
+    void SetPanel(CHtmlPopupDlg* panel) { m_pTestPanel = panel; }
+    void SetPanelEnd(std::int64_t end) { m_tPanelEnd = end; }
+    void SetPanelLeftTime(std::string text) { m_strPanelLeftTime = std::move(text); }
+    void RestartLoading() { m_nLoadTicks = 0; }
+    // Runs between a hand-in's error rows and its result rows (what a crash there leaves).
+    void SetBetweenRows(std::function<void()> hook) { m_pfnBetweenRows = std::move(hook); }
+
+private:
     CTest* m_pCurTest = nullptr;
     std::string m_strSeat = "01";
     std::string m_strIdCard = "110000200001010019";
@@ -159,7 +189,6 @@ public:
     // Tests of what a crash leaves: runs between a hand-in's error rows and its result rows.
     std::function<void()> m_pfnBetweenRows;
 
-private:
     // Sets the paper, presets the login fields and shows the login page full screen.
     void EnterLogin(CTest* paper);
     // The exam on m_pCurTest starts now: its one clock, which the panel and the exam pages show

@@ -151,6 +151,35 @@ void ExamScreen::OnExitRealTaskExam() {
     EndExam(HandInRoad::ExitRealTask);
 }
 
+bool ExamScreen::OnWindowClose() {
+    if (!m_bInTest) {
+        return false;
+    }
+    if (m_pCurTest != nullptr && m_pCurTest->m_nKind == TESTKIND_REALTASK) {
+        OnCloseRealTaskExam();
+    } else {
+        m_host.OpenNeedHandIn();
+    }
+    return true;
+}
+
+void ExamScreen::OnHandInConfirmed() {
+    EndExam(HandInRoad::PanelFinish);
+}
+
+void ExamScreen::OnForcedHandIn() {
+    if (m_bInTest) {
+        m_host.ShowHomePageRestored();
+        EndExam(HandInRoad::PanelFinish);
+    }
+}
+
+void ExamScreen::ForgetPopup(const CHtmlPopupDlg& popup) {
+    if (m_pTestPanel == &popup) {
+        m_pTestPanel = nullptr;
+    }
+}
+
 std::optional<graders::PaperScore> ExamScreen::GradeRealTaskPaper() {
     // No clock hands the paper in again while it is graded.
     m_host.StopTimer(IDT_TEST_COUNTDOWN);

@@ -10,6 +10,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/VirtualKeys.h"
+#include "video/Playback.h"
 
 namespace ui = plat::ui;
 
@@ -40,15 +41,10 @@ CHtmlPopupDlg::CHtmlPopupDlg(std::string url, void* p1, void* p2, ui::Window* pa
 }
 
 CHtmlPopupDlg::~CHtmlPopupDlg() {
+    EndUnitVideo();  // a lesson playing here ends and is recorded
     // A main window that still points here forgets this popup.
     if (CVestroDlg* main = Main()) {
-        for (CHtmlPopupDlg** kept :
-             {&main->Practice().m_pExerPanel, &main->Exam().m_pTestPanel,
-              &main->Practice().m_pSelectPopup, &main->Review().m_pClearPopup}) {
-            if (*kept == this) {
-                *kept = nullptr;
-            }
-        }
+        main->ForgetPopup(*this);
     }
 }
 
@@ -107,19 +103,22 @@ bool CHtmlPopupDlg::UrlHas(std::string_view text) const {
 
 std::string CHtmlPopupDlg::WritePageFile(const char* file, const std::string& html) {
     PageWriter page(file);
-    bool ok = page.Open();
-    if (ok) {
-        page.Line(html);
-        ok = page.Close();
-    }
-    if (!ok) {
+    if (!page.Open()) {
         ui::MessageBox(GetSafeHwnd(), "创建文件失败！", "", ui::MB_OK);
         return {};
+    }
+    page.Line(html);
+    if (!page.Close()) {
+        return {};  // the writer has told the learner which page was not written (once)
     }
     return page.path().string();
 }
 
 bool CHtmlPopupDlg::WritePage(const char* file, const std::string& html) {
+    // Any other page written here leaves the unit video page (a question moved on beside it).
+    if (m_bUnitVideo && std::string_view(file) != kUnitVideoPage) {
+        LeaveUnitVideo();
+    }
     const std::string path = WritePageFile(file, html);
     return !path.empty() && Navigate(path);
 }
@@ -208,9 +207,7 @@ ui::LRESULT CHtmlPopupDlg::WindowProc(ui::Message& msg) {
             return 0;
         case kDestroyLater: {
             CVestroDlg* main = Main();
-            const bool kept = main != nullptr && (main->Practice().m_pExerPanel == this ||
-                                                  main->Exam().m_pTestPanel == this ||
-                                                  main->Practice().m_pSelectPopup == this);
+            const bool kept = main != nullptr && main->KeepsPopup(*this);
             if (m_nInHandler > 0) {
                 m_bDestroyPending = true;  // a handler of this popup still waits in a box
                 return 0;

@@ -14,7 +14,7 @@
 //   CHtmlPopupDlgLists.cpp      the exercise list, the operation tip and the minimised box
 //   CHtmlPopupDlgTips.cpp       the tip pages and the keyboard-layout menu
 //   CHtmlPopupDlgProblem.cpp    the problem feedback form and its exchange with the server
-//   CHtmlPopupDlgVideo.cpp      the side panel's unit video page
+//   CHtmlPopupDlgVideo.cpp      the side panel's unit video page and its playback
 // The pages and handlers of a screen's popup are the screen's, and the popup's entries of the
 // system's names forward to them: the exercise side panel's are the practice screen's
 // (practice/PracticeScreenSidePanel.cpp), the exam panel's, its countdown's and the exam's small
@@ -38,6 +38,9 @@
 class CTM;
 class CVestroDlg;
 class ExamScreen;
+namespace video {
+class Playback;
+}
 
 class CHtmlPopupDlg : public plat::html::HtmlDialog {
 public:
@@ -57,9 +60,13 @@ public:
     static constexpr int kPanelWidth = 320;
     static constexpr int kPanelHeight = 243;
     static constexpr int kNoticeWidth = 360;
-    // The exercise side panel.
+    // The exercise side panel, and the unit video page it turns into.
     static constexpr int kExerPanelWidth = 302;
     static constexpr int kExerPanelHeight = 553;
+    static constexpr int kVideoWidth = 802;
+    static constexpr int kVideoHeight = 680;
+    static constexpr const char* kUnitVideoPage = ".updatesucc.htm";
+    static constexpr const char* kNoLessonText = "本题暂无视频讲解";
     static constexpr int kNoticeHeight = 240;
     // A click that reaches a page this long after a drag of its window ended still belongs to the
     // drag (the browser reports it after the button is released).
@@ -116,6 +123,10 @@ public:
     void ShowTip2();
     // The problem feedback form; its captcha is fetched at once when there is a server.
     void ShowProblem();
+    // The unit video page (.updatesucc.htm) of the side panel's video button: it plays the
+    // current question's lesson, or says in its video area that there is none or why its file
+    // cannot play.
+    void ShowUnitVideo();
     // The exam panel's control page (the exam screen writes it).
     void ShowControl();
     // The exercise side panel of the question `tm`; its buttons' handler, which also serves the
@@ -138,6 +149,10 @@ public:
     int OnBtnKsTip();
     // The side panel's "视频演示": the panel becomes the unit video page, 802 x 680, centred.
     int OnBtnVideo();
+    // The unit video page's 播放, 暂停 and 停止 (停止 goes back to the first picture).
+    int OnUnitVideoPlay();
+    int OnUnitVideoPause();
+    int OnUnitVideoStop();
     int OnImeSel();
     int OnHbSelTm(const plat::html::ElementRef& element);
     // The exam panel's buttons and the exam's small popups' (the exam screen's, forwarded).
@@ -226,6 +241,14 @@ private:
     std::string WritePageFile(const char* file, const std::string& html);
     void Restore();
     void HandInForced();
+    // The back button of the side panel's unit video page: the panel comes back. False on any
+    // other page or popup.
+    bool ReturnFromUnitVideo();
+    // The unit video page is left: its playback ends and is recorded, and the panel gets its
+    // place and size back.
+    void LeaveUnitVideo();
+    void EndUnitVideo();
+    void OnUnitVideoReport(const plat::html::VideoReport& report);
     void QuestionKey(plat::ui::UINT vk);
     void BeginDrag(plat::Point screen);
     void DragTo(plat::Point screen);
@@ -256,4 +279,7 @@ private:
     // The feedback form's exchange while the form is shown here.
     std::unique_ptr<stats::ProblemExchange> m_pProblem;
     std::string m_strCaptcha;  // its picture as a data: address
+    // The unit video page is shown (the panel's place is in m_rcSaved), and its playback.
+    bool m_bUnitVideo = false;
+    std::unique_ptr<video::Playback> m_pUnitVideo;
 };

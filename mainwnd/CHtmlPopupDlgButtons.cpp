@@ -34,8 +34,8 @@ int CHtmlPopupDlg::OnBtnOk() {
     } else if (UrlHas(".qzjj.htm")) {
         HandInForced();
     } else if (UrlHas(".select.htm")) {
-        if (main != nullptr && main->Practice().m_pSelectPopup == this) {
-            main->Practice().m_pSelectPopup = nullptr;
+        if (main != nullptr) {
+            main->Practice().ForgetQuestionList(*this);
         }
         Close();
     } else {
@@ -52,7 +52,7 @@ int CHtmlPopupDlg::OnBtnClose() {
         HandInForced();
         return 0;
     }
-    if (CVestroDlg* main = Main(); main != nullptr && main->Exam().m_pTestPanel == this) {
+    if (CVestroDlg* main = Main(); main != nullptr && main->Exam().Panel() == this) {
         ShowControl();  // the exam grid's and information's cross: back to the control page
         return 0;
     }
@@ -61,6 +61,9 @@ int CHtmlPopupDlg::OnBtnClose() {
 }
 
 int CHtmlPopupDlg::OnBtnReturn() {
+    if (ReturnFromUnitVideo()) {
+        return 0;
+    }
     if (m_bTipShown == 1) {
         SizeTo(kPanelWidth, kPanelHeight);
         const plat::Rect r = GetWindowRect();
@@ -129,7 +132,7 @@ int CHtmlPopupDlg::OnBtnJj() {
     } else if (UrlHas("qdjj.htm")) {
         ShowWindow(ui::SW_HIDE);
         if (CVestroDlg* main = Main()) {
-            main->Exam().EndExam(ExamScreen::HandInRoad::PanelFinish);
+            main->Exam().OnHandInConfirmed();
         }
         Close();
     }
@@ -137,9 +140,8 @@ int CHtmlPopupDlg::OnBtnJj() {
 }
 
 void CHtmlPopupDlg::HandInForced() {
-    if (CVestroDlg* main = Main(); main != nullptr && main->Exam().m_bInTest) {
-        main->RestoreHomePage();
-        main->Exam().EndExam(ExamScreen::HandInRoad::PanelFinish);
+    if (CVestroDlg* main = Main()) {
+        main->Exam().OnForcedHandIn();
     }
     Close();
 }

@@ -41,6 +41,9 @@ html::EventMap CHtmlPopupDlg::MakeEventMap(CHtmlPopupDlg* dlg) {
                   return main != nullptr ? main->OnBtnSample() : 0;
               }))
         .OnId("btn_video", bind(&CHtmlPopupDlg::OnBtnVideo))
+        .OnId("btn_videoplay", bind(&CHtmlPopupDlg::OnUnitVideoPlay))
+        .OnId("btn_videopause", bind(&CHtmlPopupDlg::OnUnitVideoPause))
+        .OnId("btn_videostop", bind(&CHtmlPopupDlg::OnUnitVideoStop))
         .OnId("btn_fav", bind(&CHtmlPopupDlg::OnBtnFav))
         .OnId("btn_select", bind(&CHtmlPopupDlg::OnBtnSelect))
         .OnId("btn_finish", bind(&CHtmlPopupDlg::OnBtnFinish))

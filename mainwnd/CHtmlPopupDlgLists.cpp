@@ -112,14 +112,14 @@ void CHtmlPopupDlg::ShowExerSelect(int) {
 
 CHtmlPopupDlg* CHtmlPopupDlg::OpenExerSelect(ui::Window* owner) {
     CVestroDlg* main = Main();
-    if (main == nullptr || main->Practice().m_pSelectPopup != nullptr) {
+    if (main == nullptr || main->Practice().QuestionList() != nullptr) {
         return nullptr;
     }
     CHtmlPopupDlg* popup = Create(owner);
     if (popup == nullptr) {
         return nullptr;
     }
-    main->Practice().m_pSelectPopup = popup;
+    main->Practice().SetQuestionList(popup);
     popup->SizeTo(800, 600);
     popup->ShowExerSelect(1);
     popup->PlaceCentred(ui::ZOrder::Top);

@@ -30,12 +30,10 @@ void CHtmlPopupDlg::opentm(const std::string& text) {
         return;
     }
     const int id = plat::AtoI(text);
-    if (main->Exam().m_bInTest) {
+    if (main->Exam().InExam()) {
         // A question of the paper opens as from the exam panel (the exam screen's).
         if (main->Exam().OpenPaperQuestion(id)) {
-            if (main->Practice().m_pSelectPopup == this) {
-                main->Practice().m_pSelectPopup = nullptr;
-            }
+            main->Practice().ForgetQuestionList(*this);
             Close();
         }
         return;
@@ -44,9 +42,7 @@ void CHtmlPopupDlg::opentm(const std::string& text) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i] != nullptr && list[i]->m_nID == id) {
             main->GotoQuestion(static_cast<int>(i) + 1);
-            if (main->Practice().m_pSelectPopup == this) {
-                main->Practice().m_pSelectPopup = nullptr;
-            }
+            main->Practice().ForgetQuestionList(*this);
             Close();
         }
     }

@@ -3,14 +3,22 @@
 
 #include "app/Globals.h"
 #include "mainwnd/CHtmlPopupDlg.h"
+#include "mainwnd/CVestroDlg.h"
 #include "pages/PageSkeleton.h"
 #include "pages/PopupPageParts.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/VirtualKeys.h"
 
 namespace ui = plat::ui;
 namespace pp = pages::popup;
 
 namespace {
+
+constexpr char kExitQuestion[] = "你确定要关闭程序？";
+
+std::string ExitPage() {
+    return pp::Notice("images/xx.png", kExitQuestion, true);
+}
 
 // The picture notice: what it says is its style sheet's picture.
 std::string PictureNoticePage(bool block_drags) {
@@ -67,7 +75,7 @@ void CHtmlPopupDlg::ShowClearError() {
 }
 
 void CHtmlPopupDlg::ShowExit() {
-    WritePage(".exit.htm", pp::Notice("images/xx.png", "你确定要关闭程序？", true));
+    WritePage(".exit.htm", ExitPage());
 }
 
 void CHtmlPopupDlg::ShowInSlide() {
@@ -146,7 +154,25 @@ void CHtmlPopupDlg::BoxKey(ui::UINT vk) {
 // screen under them takes nothing until they are answered, so a second press of the button that
 // opened one cannot open another.
 CHtmlPopupDlg* CHtmlPopupDlg::OpenExit() {
-    return OpenBox(&CHtmlPopupDlg::ShowExit);
+    CHtmlPopupDlg* box = MakeBox(true);
+    if (box != nullptr && box->WritePage(".exit.htm", ExitPage())) {
+        box->PlaceCentred(ui::ZOrder::TopMost);
+        return box;
+    }
+    // The box's page cannot be written (a full disk): a blank box would hold the window with no
+    // way out. The learner is asked by a box of the desktop's own and leaves as through the
+    // page's OK, the records saved as far as they can be.
+    if (box != nullptr) {
+        box->Close();
+    }
+    CVestroDlg* main = Main();
+    if (ui::MessageBox(main != nullptr ? main->GetSafeHwnd() : ui::Hwnd{}, kExitQuestion,
+                       Globals::s_strProductName,
+                       ui::MB_OKCANCEL | ui::MB_ICONQUESTION) == ui::IDOK &&
+        main != nullptr) {
+        main->SendMessage(ui::WM_CLOSE);
+    }
+    return nullptr;
 }
 
 CHtmlPopupDlg* CHtmlPopupDlg::OpenNeedHandIn() {

@@ -95,6 +95,10 @@ public:
     StatsScreen& Stats() { return m_stats; }
     RealTaskScreen& RealTask() { return m_realTask; }
     UpdateScreen& Update() { return m_update; }
+    // Whether a screen keeps `popup` (a panel or list that outlives a hiding); `popup` goes
+    // away, and every screen forgets it.
+    bool KeepsPopup(const CHtmlPopupDlg& popup);
+    void ForgetPopup(const CHtmlPopupDlg& popup);
 
     // ---- The screens' members, by the system's names ----
     // Study and practice (practice/PracticeScreen.h).
@@ -228,9 +232,10 @@ public:
     bool ShowPopupPage(CHtmlPopupDlg& popup, const char* file, const std::string& html) override;
     void ClosePopup(CHtmlPopupDlg& popup) override;
     void OpenInSlideNotice() override;
+    void OpenNeedHandIn() override;
     void OpenQuestionList(CHtmlPopupDlg& from) override;
-    int& StudyStatusFilter() override { return m_practice.m_nStatusFilter; }
-    std::string& StudySearchText() override { return m_practice.m_strMatch; }
+    int& StudyStatusFilter() override { return m_practice.StatusFilter(); }
+    std::string& StudySearchText() override { return m_practice.SearchText(); }
     void ShowFavoritesPage() override { ShowFavorites(); }
     void ShowErrorBookPage() override { ShowErrorBook(); }
     CHtmlPopupDlg* OpenClearConfirmation(bool error_book) override;

@@ -86,7 +86,7 @@ bool CVestroDlg::PreTranslateMessage(ui::Message& msg) {
         if (vk == ui::VK_RETURN || vk == ui::VK_ESCAPE) {
             if (Globals::s_bDemoRunning != 0) {
                 Globals::s_bDemoRunning = 0;  // the demonstration stops at its next step
-                if (!m_exam.m_bInTest) {
+                if (!m_exam.InExam()) {
                     ShowExerPlay();
                 }
             }

@@ -1,5 +1,7 @@
 // What the screens ask of the main window (ScreenHost), and the screens it is made of.
 
+#include <algorithm>
+
 #include "app/CTM.h"
 #include "app/CTest.h"
 #include "app/MainWindowIds.h"
@@ -14,6 +16,18 @@ namespace ui = plat::ui;
 
 std::vector<ScreenModule*> CVestroDlg::Screens() {
     return {&m_practice, &m_exam, &m_review, &m_video, &m_stats, &m_realTask, &m_update};
+}
+
+bool CVestroDlg::KeepsPopup(const CHtmlPopupDlg& popup) {
+    const std::vector<ScreenModule*> screens = Screens();
+    return std::any_of(screens.begin(), screens.end(),
+                       [&](const ScreenModule* screen) { return screen->KeepsPopup(popup); });
+}
+
+void CVestroDlg::ForgetPopup(const CHtmlPopupDlg& popup) {
+    for (ScreenModule* screen : Screens()) {
+        screen->ForgetPopup(popup);
+    }
 }
 
 CFrameMgr* CVestroDlg::MakeCurrentQuestion(std::unique_ptr<CFrameMgr> q) {
@@ -60,8 +74,7 @@ bool CVestroDlg::ShowLeftPage(const std::string& path) {
 }
 
 void CVestroDlg::ShowUnitStudyAllChapters() {
-    m_practice.m_nChapterFilter = 0;
-    m_practice.ShowUnitStudy();
+    m_practice.ShowUnitStudyAllChapters();
 }
 
 ui::Window& CVestroDlg::HostWindow() {
@@ -85,11 +98,11 @@ void CVestroDlg::MoveToQuestion(int n) {
 }
 
 bool CVestroDlg::InExam() const {
-    return m_exam.m_bInTest;
+    return m_exam.InExam();
 }
 
 CTest* CVestroDlg::ExamPaper() const {
-    return m_exam.m_pCurTest;
+    return m_exam.Paper();
 }
 
 std::string& CVestroDlg::ExamLeftTime() {
@@ -115,6 +128,10 @@ bool CVestroDlg::ShowPopupPage(CHtmlPopupDlg& popup, const char* file, const std
 
 void CVestroDlg::ClosePopup(CHtmlPopupDlg& popup) {
     popup.Close();
+}
+
+void CVestroDlg::OpenNeedHandIn() {
+    CHtmlPopupDlg::OpenNeedHandIn();
 }
 
 void CVestroDlg::OpenInSlideNotice() {

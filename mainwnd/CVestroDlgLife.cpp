@@ -250,7 +250,7 @@ void CVestroDlg::OnSysCommand(ui::UINT id) {
     // One practice is one tab: the side panel minimised with the practice window comes back
     // with it, whichever of their two tabs the learner chose.
     if ((id & 0xFFF0) == ui::SC_RESTORE) {
-        CHtmlPopupDlg* panel = m_practice.m_pExerPanel;
+        CHtmlPopupDlg* panel = m_practice.ExerPanel();
         if (panel != nullptr && panel->IsWindow() && panel->IsIconic()) {
             panel->SendMessage(ui::WM_SYSCOMMAND, ui::SC_RESTORE);
         }
@@ -279,13 +279,8 @@ int CVestroDlg::OnBtnMin() {
 }
 
 int CVestroDlg::OnBtnClose() {
-    if (m_exam.m_bInTest) {
-        if (m_exam.m_pCurTest != nullptr && m_exam.m_pCurTest->m_nKind == TESTKIND_REALTASK) {
-            m_exam.OnCloseRealTaskExam();
-        } else {
-            CHtmlPopupDlg::OpenNeedHandIn();
-        }
-        return 0;
+    if (m_exam.OnWindowClose()) {
+        return 0;  // an exam runs: the exam screen decides
     }
     if (m_practice.Practising()) {
         // The home page comes back whole: not under a question's frame, beside its panel, in

@@ -56,7 +56,7 @@ ui::LRESULT CVestroDlg::WindowProc(ui::Message& msg) {
 
 ui::LRESULT CVestroDlg::OnQuestionDone(ui::WPARAM n, ui::LPARAM flag) {
     if (flag > 0) {
-        if (!m_exam.m_bInTest) {
+        if (!m_exam.InExam()) {
             ShowExerPlay();
         }
         return 0;

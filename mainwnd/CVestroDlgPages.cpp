@@ -32,9 +32,7 @@ std::string Rollover(const std::string& id, int w, int h) {
 }  // namespace
 
 void CVestroDlg::Refresh() {
-    m_practice.m_strMatch.clear();
-    m_practice.m_nStatusFilter = 0;
-    m_practice.m_nChapterFilter = 0;
+    m_practice.ResetListFilters();
 
     PageWriter page(".index.html");
     if (!page.Open()) {

@@ -10,6 +10,30 @@
 
 namespace html = plat::html;
 
+void PracticeScreen::ResetListFilters() {
+    m_strMatch.clear();
+    m_nStatusFilter = 0;
+    m_nChapterFilter = 0;
+}
+
+void PracticeScreen::ShowUnitStudyAllChapters() {
+    m_nChapterFilter = 0;
+    ShowUnitStudy();
+}
+
+void PracticeScreen::ForgetQuestionList(const CHtmlPopupDlg& popup) {
+    if (m_pSelectPopup == &popup) {
+        m_pSelectPopup = nullptr;
+    }
+}
+
+void PracticeScreen::ForgetPopup(const CHtmlPopupDlg& popup) {
+    if (m_pExerPanel == &popup) {
+        m_pExerPanel = nullptr;
+    }
+    ForgetQuestionList(popup);
+}
+
 void PracticeScreen::AddPageEntries(html::EventMap& events, html::ExternalTable& external) {
     auto bind = [this](int (PracticeScreen::*handler)()) {
         return [this, handler](const html::ElementRef&) { return (this->*handler)(); };

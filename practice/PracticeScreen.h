@@ -91,6 +91,37 @@ public:
     // question is written again (the side panel's for the subjects that have one).
     void OnDemoEscape();
 
+    // ---- What the main window, its popups and the list pages read ----
+    // The unit-study page's chapter filter (0: all); its mastery filter and search text, which
+    // the error book shares; ResetListFilters clears the three (the home page does).
+    int ChapterFilter() const { return m_nChapterFilter; }
+    void SetChapterFilter(int chapter) { m_nChapterFilter = chapter; }
+    int& StatusFilter() { return m_nStatusFilter; }
+    std::string& SearchText() { return m_strMatch; }
+    void ResetListFilters();
+    // The unit-study page with all chapters.
+    void ShowUnitStudyAllChapters();
+    // Whether the answers show at once on the objective pages (the side panel's box).
+    bool AutoShowKey() const { return m_bAutoShowKey; }
+    void SetAutoShowKey(bool on) { m_bAutoShowKey = on; }
+    // The exercise side panel and the question list while they exist (null: none); a popup
+    // that goes away is forgotten.
+    CHtmlPopupDlg* ExerPanel() const { return m_pExerPanel; }
+    CHtmlPopupDlg* QuestionList() const { return m_pSelectPopup; }
+    // The question list just opened; the list `popup` closed (nothing when it is another).
+    void SetQuestionList(CHtmlPopupDlg* popup) { m_pSelectPopup = popup; }
+    void ForgetQuestionList(const CHtmlPopupDlg& popup);
+    bool KeepsPopup(const CHtmlPopupDlg& popup) const override {
+        return m_pExerPanel == &popup || m_pSelectPopup == &popup;
+    }
+    void ForgetPopup(const CHtmlPopupDlg& popup) override;
+    // The page of the number strip the exercise pages show, which their page writers keep.
+    int NumberPage() const { return m_nNumPage; }
+    void SetNumberPage(int page) { m_nNumPage = page; }
+    // Tests: the side panel set without the pages that make it.
+    void SetExerPanel(CHtmlPopupDlg* panel) { m_pExerPanel = panel; }
+
+private:
     // ---- State ----
     int m_nChapterFilter = 0;
     int m_nStatusFilter = 0;
@@ -115,7 +146,6 @@ public:
     CHtmlPopupDlg* m_pSelectPopup = nullptr;
     int m_nPanelTM = 0;
 
-private:
     // The objective question shown now is read from its page and scored, as leaving it does.
     void ScoreObjectiveLeft();
     // The side panel goes; the main window no longer keeps it.

@@ -40,8 +40,8 @@ std::string UnitTitle(const CKM* km, const CTM& tm) {
 // The number strip and its paging buttons.
 std::string NumberStrip(ScreenHost& host, PracticeScreen& screen) {
     return "<div class=\"title_num\"><ul>\r\n" +
-           practice::NumberStripItems(host.Questions(), host.CurrentIndex(), screen.m_nNumPage, 24,
-                                      host.ViewMode()) +
+           practice::NumberStripItems(host.Questions(), host.CurrentIndex(), screen.NumberPage(),
+                                      24, host.ViewMode()) +
            "</ul></div>\r\n<div class=\"class_exerplay_page\">" +
            pages::HoverPicture("btn_prevpage", "images/btn_prevpage", 20, 20) +
            pages::HoverPicture("btn_nextpage", "images/btn_nextpage", 20, 20) + "</div>\r\n";
@@ -93,7 +93,7 @@ void WriteOperationLayout(PageWriter& page, ScreenHost& host, PracticeScreen& sc
               pages::HoverPicture("btn_prevtm", "images/btn_prevtm", 85, 30) +
               pages::HoverPicture("btn_nexttm", "images/btn_nexttm", 85, 30) +
               pages::HoverPicture("btn_sbs",
-                                  screen.m_bAutoShowKey ? "images/btn_closesbs" : "images/btn_sbs",
+                                  screen.AutoShowKey() ? "images/btn_closesbs" : "images/btn_sbs",
                                   85, 30) +
               pages::HoverPicture("btn_slide", demo ? "images/btn_stopslide" : "images/btn_slide",
                                   85, 30) +

@@ -56,7 +56,7 @@ void WriteHeaderBar(PageWriter& page, const std::string& title) {
 
 // The position line, the number strip (60 a page) and the paging pictures.
 void WriteStrip(PageWriter& page, ScreenHost& host, PracticeScreen& screen) {
-    screen.m_nNumPage = practice::StripPage(host.CurrentIndex(), 60);
+    screen.SetNumberPage(practice::StripPage(host.CurrentIndex(), 60));
     page.Line(
         "               <div class=\"title_display\">第&nbsp;<strong "
         "style=\"color:#ef0000;font-size:12px\">" +
@@ -64,7 +64,7 @@ void WriteStrip(PageWriter& page, ScreenHost& host, PracticeScreen& screen) {
         "</strong>&nbsp;题，共&nbsp;<strong style=\"color:#ef0000;font-size:12px\">" +
         std::to_string(host.Questions().size()) + "</strong>&nbsp;题</div>\r\n");
     page.Line("<div class=\"title_num2\"><ul>\r\n" +
-              practice::NumberStripItems(host.Questions(), host.CurrentIndex(), screen.m_nNumPage,
+              practice::NumberStripItems(host.Questions(), host.CurrentIndex(), screen.NumberPage(),
                                          60, host.ViewMode()) +
               "</ul></div>\r\n");
     page.Line("<div class=\"class_exerplay_page\">" +

@@ -2,6 +2,8 @@
 
 #include "realtask/RealTaskScreen.h"
 
+#include <chrono>
+
 #include "app/CTM.h"
 #include "app/Globals.h"
 #include "graders/BusyGrading.h"
@@ -43,6 +45,19 @@ bool PlainId(const std::string& id) {
 
 constexpr char kGradingCancelledText[] = "评分已取消，本题未评分。";
 
+// How long 打开题目 waits for the desktop's opener to say whether it opened the folder (it ends
+// within a second on a desktop; one that runs the file manager itself is still running then).
+constexpr std::chrono::milliseconds kOpenerWait{3000};
+
+// Where the task's folder is and what the desktop did with it.
+std::string FolderOpenedText(const std::string& folder, bool opened) {
+    return opened
+               ? "题目文件夹已在桌面的文件管理器中打开（如果没有看到，请在任务栏中找到它）：\r\n" +
+                     folder
+               : "题目文件夹已准备好，但桌面未能打开它，请在文件管理器中自己打开这个文件夹：\r\n" +
+                     folder;
+}
+
 }  // namespace
 
 void RealTaskScreen::AddPageEntries(html::EventMap& events, html::ExternalTable& external) {
@@ -68,6 +83,10 @@ void RealTaskScreen::Open(const std::string& target) {
     plat::shell::ShellExecute(m_host.HostWindow().GetSafeHwnd(), "open", target);
 }
 
+bool RealTaskScreen::OpenAndWait(const std::string& target) {
+    return plat::shell::OpenAndWait(target, kOpenerWait);
+}
+
 void RealTaskScreen::Tell(const std::string& text) {
     plat::ui::MessageBox(m_host.HostWindow().GetSafeHwnd(), text, "", plat::ui::MB_OK);
 }
@@ -83,13 +102,12 @@ int RealTaskScreen::OnOpenTask(const html::ElementRef& element) {
     }
     const auto targets =
         graders::PrepareTaskFolder(Globals::ExamRoot(), Globals::s_strExePath, element.id);
+    bool opened = !targets.empty();
     for (const auto& target : targets) {
-        Open(target.string());
+        opened = OpenAndWait(target.string()) && opened;
     }
     if (!targets.empty()) {
-        // The folder opens in the desktop's file manager, which may lie behind this window.
-        Tell("题目文件夹已在桌面的文件管理器中打开（如果没有看到，请在任务栏中找到它）：\r\n" +
-             targets.front().string() +
+        Tell(FolderOpenedText(targets.front().string(), opened) +
              "\r\n\r\n下一步：用桌面上的办公程序完成题目要求并保存，然后回到本页单击“评分”；"
              "“操作步骤”说明用哪个程序、怎样做。");
     }
@@ -198,13 +216,11 @@ int RealTaskScreen::OnBtnOpen() {
     }
     if (auto folder = graders::RenewQuestionFolder(Globals::ExamRoot(), Globals::s_strExePath,
                                                    m_host.CurrentQuestion()->m_nID)) {
-        Open(folder->string());
-        // The folder opens in the desktop's file manager, which may lie behind this window:
-        // the learner is told where it is and what comes next.
-        Tell("题目文件夹已在桌面的文件管理器中打开（如果没有看到，请在任务栏中找到它）：\r\n" +
-             folder->string() +
+        // The learner is told where the folder is, whether the desktop opened it, and what
+        // comes next, naming the page's own buttons.
+        Tell(FolderOpenedText(folder->string(), OpenAndWait(folder->string())) +
              "\r\n\r\n下一步：用桌面上的办公程序打开这个文件夹中的文件，按题目要求完成操作"
-             "并保存。完成后可单击“显示答案”对照答案，或单击“显示样张”查看完成后的样子。");
+             "并保存。完成后可单击“查看答案”对照答案，或单击“显示样张”查看完成后的样子。");
     }
     return 0;
 }

@@ -53,6 +53,8 @@ public:
 
 private:
     void Open(const std::string& target);
+    // Opens `target` and waits a moment for the desktop's answer: false when it did not open.
+    bool OpenAndWait(const std::string& target);
     // Grades `code` under the busy box; false when the learner cancelled or the office did not
     // start (the list is then empty: no verdict; the grader told why the office did not).
     bool GradeUnderBusyBox(int code, bool& office_not_started);

@@ -34,6 +34,12 @@ void ReviewScreen::AddPageEntries(html::EventMap& events, html::ExternalTable&) 
     }
 }
 
+void ReviewScreen::ForgetPopup(const CHtmlPopupDlg& popup) {
+    if (m_pClearPopup == &popup) {
+        m_pClearPopup = nullptr;
+    }
+}
+
 void ReviewScreen::AskToClear(bool error_book) {
     // A second confirmation would clear a list the first one's page no longer shows: the one
     // still open goes, and the new one clears what is listed now.

@@ -40,10 +40,10 @@ public:
     // the attempts' wrong lists and the database's wrong rows; the page comes back with all.
     void ClearErrorBook();
 
-    // ---- State ----
-    int m_nFavFilter = 0;
-    // The confirmation open now (one at a time); a popup that goes away clears its member.
-    CHtmlPopupDlg* m_pClearPopup = nullptr;
+    // The favourites' filter (0: all), and the clearing confirmation open now (null: none).
+    int FavoriteFilter() const { return m_nFavFilter; }
+    CHtmlPopupDlg* ClearConfirmation() const { return m_pClearPopup; }
+    void ForgetPopup(const CHtmlPopupDlg& popup) override;
 
 private:
     // Opens the confirmation for the current list, closing one still open.
@@ -52,6 +52,9 @@ private:
     // False (nothing to clear) when no confirmation of that book was asked for.
     bool TakeClearList(bool error_book, std::vector<CTM*>& list, int& filter);
 
+    int m_nFavFilter = 0;
+    // The confirmation open now (one at a time); a popup that goes away clears its member.
+    CHtmlPopupDlg* m_pClearPopup = nullptr;
     std::vector<CTM*> m_arrClearList;
     bool m_bClearPending = false;
     bool m_bClearErrorBook = false;

@@ -8,6 +8,9 @@ namespace roadkit {
 
 namespace {
 
+// Every list page fits its window (802 wide, the page's margins and the scroll bar of its rows
+// taken off): the columns add up to the table's width, and the foot row's buttons (90 pixels
+// each) take their room before the start box's cell gets the rest.
 struct Layout {
     const char* table;
     int table_width;
@@ -15,16 +18,20 @@ struct Layout {
     int short_height;  // the scroll box on a main window under 688 lines
     int tall_height;
     int foot_width;
+    int buttons;  // the foot row's picture buttons
 };
+
+constexpr int kButtonWidth = 90;
+constexpr int kTickWidth = 20;
 
 Layout LayoutOf(DialogList kind) {
     switch (kind) {
         case DialogList::Practice:
-            return {"tmtable", 730, 450, 382, 470, 730};
+            return {"tmtable", 730, 450, 382, 470, 730, 2};
         case DialogList::ErrorBook:
-            return {"errortable", 760, 580, 412, 500, 980};
+            return {"errortable", 760, 560, 412, 500, 760, 2};
         case DialogList::Favorites:
-            return {"favTable", 997, 790, 412, 500, 980};
+            return {"favTable", 760, 560 - kTickWidth, 412, 500, 760, 3};
     }
     return {};
 }
@@ -56,12 +63,12 @@ std::string Row(const CTM& tm, DialogList kind, const Layout& layout) {
         pages::EscapeText(tm.m_strNumber) +
         "</td><td align=\"center\" width=\"100\"><span title=\"" + pages::EscapeText(title) +
         "\">" + tm.m_strZSDDesc + "</span></td><td align=\"left\" width=\"" +
-        std::to_string(kind == DialogList::Favorites ? 550 : layout.desc_width) +
-        "\"><a class=\"row\" id=\"" + id + "\">" + tm.m_strDesc + "</a></td>";
+        std::to_string(layout.desc_width) + "\"><a class=\"row\" id=\"" + id + "\">" +
+        tm.m_strDesc + "</a></td>";
     if (kind == DialogList::Favorites) {
         // A tick's id of its own: the row and its link carry the question id already.
-        row += "<td align=\"left\"><input type=\"checkbox\" id=\"tick" + id +
-               "\" value=\"off\" /></td>";
+        row += "<td align=\"center\" width=\"" + std::to_string(kTickWidth) +
+               "\"><input type=\"checkbox\" id=\"tick" + id + "\" value=\"off\" /></td>";
     }
     return row + "</tr>\r\n";
 }
@@ -124,14 +131,17 @@ std::string DialogListPage(DialogList kind, const std::vector<CTM*>& questions, 
             "<th width=\"100\">知识点</th><th width=\"" +
             std::to_string(layout.desc_width) + "\">题目要求</th>";
     if (kind == DialogList::Favorites) {
-        page += "<th width=\"12\"><input type=\"checkbox\" id=\"tick0\" value=\"off\" /></th>";
+        page += "<th width=\"" + std::to_string(kTickWidth) +
+                "\"><input type=\"checkbox\" id=\"tick0\" value=\"off\" /></th>";
     }
     page += "</tr>\r\n";
     for (const CTM* tm : questions) {
         page += Row(*tm, kind, layout);
     }
     page += "</table></div>\r\n<table width=\"" + std::to_string(layout.foot_width) +
-            "\"><tr><td class=\"t2\" align=\"right\" width=\"630\">从第<input type=\"text\" "
+            "\"><tr><td class=\"t2\" align=\"right\" width=\"" +
+            std::to_string(layout.foot_width - layout.buttons * kButtonWidth) +
+            "\">从第<input type=\"text\" "
             "id=\"seq\" name=\"seq\" value=\"1\" style=\"width:50px;color:red\" />题</td><td>"
             "<!--[if lte IE 6]>" +
             FootButtons(kind, "jpg") + "<![endif]--><!--[if gte IE 7]><!-->" +

@@ -101,6 +101,8 @@ public:
     // "Stop the demonstration first", and the list of the current questions, which stays above
     // the popup it is opened from.
     virtual void OpenInSlideNotice() = 0;
+    // "The paper must be handed in first" (the window's close during an exam).
+    virtual void OpenNeedHandIn() = 0;
     virtual void OpenQuestionList(CHtmlPopupDlg& from) = 0;
 
     // ---- The list pages ----

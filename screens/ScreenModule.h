@@ -24,6 +24,10 @@ public:
     virtual void ExchangePageData(plat::html::DataExchange& dx) {}
     // A timer of the window went off: true when it was this screen's.
     virtual bool OnScreenTimer(plat::ui::UINT id) { return false; }
+    // The popups a screen keeps (its panels and lists): whether it keeps `popup`, which then
+    // outlives a hiding; and `popup` goes away, so the screen forgets it.
+    virtual bool KeepsPopup(const CHtmlPopupDlg& popup) const { return false; }
+    virtual void ForgetPopup(const CHtmlPopupDlg& popup) {}
 
 protected:
     ScreenHost& m_host;

@@ -11,6 +11,7 @@
 #include "platform/db/Recordset.h"
 #include "stats/Duration.h"
 #include "stats/ReportParts.h"
+#include "stats/StudyQueries.h"
 #include "stats/StudyReports.h"
 
 namespace stats {
@@ -31,7 +32,8 @@ std::string DateTime(const plat::db::Variant& v) {
 
 }  // namespace
 
-std::string WriteActivityReport(plat::db::Connection* db, const ErrorReport& error) {
+std::string WriteActivityReport(plat::db::Connection* db, const ErrorReport& error,
+                                const std::optional<RunInProgress>& current) {
     PageWriter page(report::kFile);
     if (!Open(page)) {
         return {};
@@ -53,6 +55,21 @@ std::string WriteActivityReport(plat::db::Connection* db, const ErrorReport& err
                 runs.push_back({rs.Field("f_sessionid").AsText(), rs.Field("f_start").AsText(),
                                 rs.Field("f_end").AsText(), SpanField(rs, "f_span")});
             });
+    // tb_op_login gets the run's row only when the program ends: the run in progress is listed
+    // as the last one, with what has been done in it so far.
+    if (current) {
+        const std::string& session = Globals::s_strSessionId;
+        bool listed = false;
+        for (const Run& run : runs) {
+            listed = listed || run.session == session;
+        }
+        if (!listed) {
+            const auto from = plat::timefmt::ParseLocalDateTime(current->start);
+            const auto to = plat::timefmt::ParseLocalDateTime(current->now);
+            runs.push_back({session, current->start, current->now,
+                            CDateTimeSpan::FromSeconds(from != -1 && to > from ? to - from : 0)});
+        }
+    }
     int i = 0;
     for (const Run& run : runs) {
         ++i;

@@ -6,6 +6,7 @@
 // records alone. One file each (StudyTimeReport.cpp, ActivityReport.cpp, ProgressReport.cpp);
 // what they share is ReportParts.h.
 
+#include <optional>
 #include <string>
 
 #include "stats/StudyQueries.h"
@@ -20,7 +21,10 @@ namespace stats {
 // Each returns the page's path, or empty when the file could not be created (the learner has
 // been told with "文件创建失败!").
 std::string WriteStudyTimeReport(plat::db::Connection* db, CKM* km, const ErrorReport& error);
-std::string WriteActivityReport(plat::db::Connection* db, const ErrorReport& error);
+// The activity report lists the run in progress `current` (this run's id,
+// Globals::s_strSessionId) after the stored runs, unless tb_op_login holds it already.
+std::string WriteActivityReport(plat::db::Connection* db, const ErrorReport& error,
+                                const std::optional<RunInProgress>& current = ThisRun());
 std::string WriteProgressReport(CKM* km);
 
 }  // namespace stats

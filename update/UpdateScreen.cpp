@@ -284,3 +284,14 @@ void UpdateScreen::CreateBanners(BannerCreator creator) {
                      static_cast<ui::UINT>(layout.first_delay_minutes) * 60000u);
     }
 }
+
+void UpdateScreen::RemoveBanners() {
+    for (std::unique_ptr<CAdHtmlDlg>* banner : {&m_pAdBottom, &m_pAdRight, &m_pAdLeft}) {
+        if (*banner) {
+            (*banner)->KillTimer(CAdHtmlDlg::IDT_AD_ROTATE);
+            (*banner)->ShowWindow(ui::SW_HIDE);
+            (*banner)->DestroyWindow();
+            banner->reset();
+        }
+    }
+}

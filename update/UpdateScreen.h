@@ -50,11 +50,15 @@ public:
     // ---- Banners ----
     // Places (and makes, when missing) the banner windows of `creator`.
     void CreateBanners(BannerCreator creator);
+    // Stops, hides and removes every banner window.
+    void RemoveBanners();
+    // The banner windows made so far (null: none at that place).
+    CAdHtmlDlg* LeftBanner() const { return m_pAdLeft.get(); }
+    CAdHtmlDlg* RightBanner() const { return m_pAdRight.get(); }
+    CAdHtmlDlg* BottomBanner() const { return m_pAdBottom.get(); }
 
-    std::atomic<bool> m_bUpdating{false};
-    std::unique_ptr<CAdHtmlDlg> m_pAdLeft;
-    std::unique_ptr<CAdHtmlDlg> m_pAdRight;
-    std::unique_ptr<CAdHtmlDlg> m_pAdBottom;
+    // An update check or download is under way.
+    bool Updating() const { return m_bUpdating; }
 
 private:
     static void AutoUpdateThread(UpdateScreen* self, std::shared_ptr<UpdateCheck> check,
@@ -63,6 +67,10 @@ private:
                              plat::ui::Hwnd window);
     void ShowPopup(int width, int height, const char* file, const std::string& html);
 
+    std::atomic<bool> m_bUpdating{false};
+    std::unique_ptr<CAdHtmlDlg> m_pAdLeft;
+    std::unique_ptr<CAdHtmlDlg> m_pAdRight;
+    std::unique_ptr<CAdHtmlDlg> m_pAdBottom;
     std::thread m_updateThread;
     std::thread m_notifyThread;
     std::shared_ptr<UpdateCheck> m_update;

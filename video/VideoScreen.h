@@ -48,12 +48,11 @@ public:
     // ends and is recorded.
     void LeaveVideo();
 
-    // ---- State ----
-    std::int64_t m_llDuration = 0;  // 100-nanosecond units
-    std::int32_t m_nDuration = 0;   // whole seconds
-    int m_nPlayState = 0;           // 0 stopped, 1 paused, 2 running
-    int m_bVideoFromTask = 0;       // 1 after 视频演示, 2 after a task's steps video
-    std::string m_strVideoReturnPage;
+    // The playing file's length in whole seconds; 0 stopped, 1 paused, 2 running; where the
+    // video came from: 1 after 视频演示, 2 after a task's steps video.
+    std::int32_t DurationSeconds() const { return m_nDuration; }
+    int PlayState() const { return m_nPlayState; }
+    int VideoFrom() const { return m_bVideoFromTask; }
 
 private:
     bool Playing() const { return m_playback.loaded(); }
@@ -65,6 +64,11 @@ private:
     // Shows the video page with the window at 802 x 680, centred as if it were 720 high.
     void ShowVideoPageCentred();
 
+    std::int64_t m_llDuration = 0;  // 100-nanosecond units
+    std::int32_t m_nDuration = 0;   // whole seconds
+    int m_nPlayState = 0;           // 0 stopped, 1 paused, 2 running
+    int m_bVideoFromTask = 0;       // 1 after 视频演示, 2 after a task's steps video
+    std::string m_strVideoReturnPage;
     std::string m_strTaskPage;   // the page 视频演示 was pressed on
     std::string m_strVideoPath;  // the file playing, as shown to the learner
     video::Playback m_playback{

@@ -225,6 +225,9 @@ void CExamDlg::ReviewAttempt(const CTestRecord* attempt) {
     const plat::Rect place = roadkit::PlacePlayer(screen, {}).player;
     player->SetWindowPos(ui::ZOrder::Top, place.left, place.top, place.Width(), place.Height(),
                          ui::SWP_SHOWWINDOW | ui::SWP_NOZORDER);
+    // Nothing of the road lies over the question being worked: the left page goes, as every
+    // practice start hides it, and the player's stop brings it back with the history.
+    m_pRoad->ShowLeftPage(false);
     m_pRoad->ShowOnly(player);
     player->m_nOrigin = roadkit::ORIGIN_EXAMHISTORY;
     player->PostMessage(WM_QUESTION_DONE, 1, 0);

@@ -45,6 +45,11 @@ int RunPresentationTask(const std::string& root, int code, plat::office::Documen
         return 0;
     }
     CCheckPoint* point = &AppendItem(code, 1, task->items.front().points);
+    if (const auto named = plat::paths::ResolveRelative(*folder, task->answer);
+        named && LeadsOutOfTaskFolder(*folder, *named)) {
+        point->m_strMessage = kLinkOutOfFolderText;
+        return 0;
+    }
     const auto file = AnswerFile(*folder, task->answer);
     if (!file) {
         point->m_strMessage = kNoAnswerText;

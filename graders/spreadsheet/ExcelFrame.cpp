@@ -75,6 +75,10 @@ int RunExcelTask(const std::string& root, int code, ExcelItems items) {
         first.m_strMessage = "未检测到答案文件，本小节不得分";
         return 0;
     }
+    if (LeadsOutOfTaskFolder(*folder, *path)) {
+        first.m_strMessage = kLinkOutOfFolderText;
+        return 0;
+    }
     try {
         // The workbook is a copy the office made; it lives in this scope alone and closes on
         // every path out of it. The learner's file is only read.

@@ -108,6 +108,10 @@ int RunWordTask(const std::string& root, int code, plat::office::DocumentSource&
     CCheckPoint& first = AppendItem(code, 1, task->items.front().points);
     auto answer = plat::paths::Resolve(*folder, task->answer);
     std::error_code ec;
+    if (answer && LeadsOutOfTaskFolder(*folder, *answer)) {
+        first.m_strMessage = kLinkOutOfFolderText;
+        return 0;
+    }
     if (!answer || !std::filesystem::is_regular_file(*answer, ec)) {
         first.m_strMessage = std::string(kNoAnswer);
         return 0;

@@ -120,15 +120,7 @@ void DialogRoad::PlaceBanners() {
 }
 
 void DialogRoad::RemoveBanners() {
-    for (std::unique_ptr<CAdHtmlDlg>* banner :
-         {&m_main.Update().m_pAdBottom, &m_main.Update().m_pAdRight, &m_main.Update().m_pAdLeft}) {
-        if (*banner) {
-            (*banner)->KillTimer(CAdHtmlDlg::IDT_AD_ROTATE);
-            (*banner)->ShowWindow(ui::SW_HIDE);
-            (*banner)->DestroyWindow();
-            banner->reset();
-        }
-    }
+    m_main.Update().RemoveBanners();
 }
 
 void DialogRoad::ReturnToOrigin(int origin) {
@@ -325,6 +317,9 @@ bool DialogRoad::StartPaper(CTest& paper, bool direct_entry, bool full_screen) {
             return false;
         }
         ShowLeftPage(false);
+        // The login is modal over everything of the road: the main window and the pages in it
+        // take no press until it goes (its cancel, or the paper it starts).
+        login->SetHoldsOwner(true);
         login->m_pTest = &paper;
         login->Navigate((Globals::PathOf(Globals::s_strResDir) / "TestLogin.htm").string());
         login->ShowWindow(ui::SW_SHOW);

@@ -2,62 +2,117 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 #include <sys/mman.h>
 
 namespace plat::gfx {
 
-template <class T>
-T* PixelAllocator<T>::allocate(std::size_t n) {
-    if (n > std::numeric_limits<std::size_t>::max() / sizeof(T)) {
+namespace {
+
+std::uint32_t* AllocateWords(std::size_t n, bool fresh) {
+    if (n == 0) {
+        return nullptr;
+    }
+    if (n > std::numeric_limits<std::size_t>::max() / sizeof(std::uint32_t)) {
         throw std::bad_alloc();
     }
-    if (fresh && n > 0) {
-        void* p = ::mmap(nullptr, n * sizeof(T), PROT_READ | PROT_WRITE,
+    if (fresh) {
+        void* p = ::mmap(nullptr, n * sizeof(std::uint32_t), PROT_READ | PROT_WRITE,
                          MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (p == MAP_FAILED) {
             throw std::bad_alloc();
         }
-        return static_cast<T*>(p);
+        return static_cast<std::uint32_t*>(p);
     }
-    void* p = std::calloc(n, sizeof(T));
+    void* p = std::calloc(n, sizeof(std::uint32_t));
     if (p == nullptr) {
         throw std::bad_alloc();
     }
-    return static_cast<T*>(p);
+    return static_cast<std::uint32_t*>(p);
 }
 
-template <class T>
-void PixelAllocator<T>::deallocate(T* p, std::size_t n) noexcept {
-    if (fresh && n > 0) {
-        ::munmap(p, n * sizeof(T));
-    } else {
-        std::free(p);
+}  // namespace
+
+PixelBuffer::PixelBuffer(std::size_t words, bool fresh_pages)
+    : words_(AllocateWords(words, fresh_pages)), size_(words), fresh_(fresh_pages) {}
+
+PixelBuffer::PixelBuffer(const PixelBuffer& other)
+    : words_(AllocateWords(other.size_, false)), size_(other.size_) {
+    if (size_ > 0) {
+        std::memcpy(words_, other.words_, size_ * sizeof(std::uint32_t));
     }
 }
 
-template struct PixelAllocator<std::uint32_t>;
+PixelBuffer::PixelBuffer(PixelBuffer&& other) noexcept
+    : words_(std::exchange(other.words_, nullptr)),
+      size_(std::exchange(other.size_, 0)),
+      fresh_(std::exchange(other.fresh_, false)) {}
+
+PixelBuffer& PixelBuffer::operator=(const PixelBuffer& other) {
+    if (this != &other) {
+        *this = PixelBuffer(other);
+    }
+    return *this;
+}
+
+PixelBuffer& PixelBuffer::operator=(PixelBuffer&& other) noexcept {
+    if (this != &other) {
+        Release();
+        words_ = std::exchange(other.words_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+        fresh_ = std::exchange(other.fresh_, false);
+    }
+    return *this;
+}
+
+PixelBuffer::~PixelBuffer() {
+    Release();
+}
+
+void PixelBuffer::Release() noexcept {
+    if (words_ == nullptr) {
+        return;
+    }
+    if (fresh_) {
+        ::munmap(words_, size_ * sizeof(std::uint32_t));
+    } else {
+        std::free(words_);
+    }
+    words_ = nullptr;
+    size_ = 0;
+}
+
+bool operator==(const PixelBuffer& a, const PixelBuffer& b) {
+    return a.size_ == b.size_ &&
+           (a.size_ == 0 || std::memcmp(a.words_, b.words_, a.size_ * sizeof(std::uint32_t)) == 0);
+}
 
 bool Bitmap::IsValidSize(long long width, long long height) {
     return width >= 0 && height >= 0 && width <= kMaxSide && height <= kMaxSide &&
            width * height <= kMaxPixels;
 }
 
-Bitmap::Bitmap(int width, int height) : Bitmap(width, height, PixelAllocator<std::uint32_t>()) {}
+Bitmap::Bitmap(int width, int height) {
+    Allocate(width, height, false);
+}
 
-Bitmap::Bitmap(int width, int height, FreshPages)
-    : Bitmap(width, height, PixelAllocator<std::uint32_t>(true)) {}
+Bitmap::Bitmap(int width, int height, FreshPages) {
+    Allocate(width, height, true);
+}
 
-Bitmap::Bitmap(int width, int height, PixelAllocator<std::uint32_t> storage) : pixels_(storage) {
+void Bitmap::Allocate(int width, int height, bool fresh_pages) {
     if (!IsValidSize(width, height)) {
         throw std::length_error("bitmap size out of range");
     }
     width_ = width;
     height_ = height;
-    pixels_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    pixels_ = PixelBuffer(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+                          fresh_pages);
 }
 
 Bitmap::Bitmap(int width, int height, Color fill) : Bitmap(width, height) {

@@ -8,8 +8,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <type_traits>
-#include <vector>
 
 #include "platform/gfx/Color.h"
 #include "platform/gfx/Geometry.h"
@@ -20,31 +18,35 @@ namespace plat::gfx {
 // `fresh`, zero pages straight from the system instead, which cost nothing until written: for a
 // bitmap made for its size and filled later, perhaps on another thread, or never (a picture's
 // place until it is decoded), which memory the allocator reuses would have cleared at once. The
-// storage goes with the pixels when they are moved; a copy's is calloc's.
-template <class T>
-struct PixelAllocator {
-    using value_type = T;
-    using propagate_on_container_move_assignment = std::true_type;
-    using propagate_on_container_swap = std::true_type;
-    PixelAllocator() = default;
-    explicit PixelAllocator(bool fresh_pages) : fresh(fresh_pages) {}
-    template <class U>
-    PixelAllocator(const PixelAllocator<U>& other) : fresh(other.fresh) {}
-    PixelAllocator select_on_container_copy_construction() const { return {}; }
-    T* allocate(std::size_t n);
-    void deallocate(T* p, std::size_t n) noexcept;
-    template <class U>
-    void construct(U* p) noexcept {
-        ::new (static_cast<void*>(p)) U;  // already zero
-    }
-    template <class U, class... A>
-    void construct(U* p, A&&... a) {
-        ::new (static_cast<void*>(p)) U(static_cast<A&&>(a)...);
-    }
-    friend bool operator==(const PixelAllocator& a, const PixelAllocator& b) {
-        return a.fresh == b.fresh;
-    }
-    bool fresh = false;
+// storage goes with the pixels when they are moved; a copy's is calloc's, filled by one memcpy
+// (a standard container with an allocator of its own copies and destroys word by word, which an
+// unoptimised build does as a call per pixel).
+class PixelBuffer {
+public:
+    PixelBuffer() = default;
+    PixelBuffer(std::size_t words, bool fresh_pages);
+    PixelBuffer(const PixelBuffer& other);
+    PixelBuffer(PixelBuffer&& other) noexcept;
+    PixelBuffer& operator=(const PixelBuffer& other);
+    PixelBuffer& operator=(PixelBuffer&& other) noexcept;
+    ~PixelBuffer();
+
+    std::uint32_t* data() { return words_; }
+    const std::uint32_t* data() const { return words_; }
+    std::size_t size() const { return size_; }
+    std::uint32_t* begin() { return words_; }
+    std::uint32_t* end() { return words_ + size_; }
+    const std::uint32_t* begin() const { return words_; }
+    const std::uint32_t* end() const { return words_ + size_; }
+
+    friend bool operator==(const PixelBuffer& a, const PixelBuffer& b);
+
+private:
+    void Release() noexcept;
+
+    std::uint32_t* words_ = nullptr;
+    std::size_t size_ = 0;
+    bool fresh_ = false;
 };
 
 class Bitmap {
@@ -59,7 +61,7 @@ public:
     // Transparent black pixels. An invalid size throws std::length_error: callers that take a
     // size from a file check it with IsValidSize first.
     Bitmap(int width, int height);
-    // The same on fresh pages from the system (PixelAllocator): for a bitmap written later or
+    // The same on fresh pages from the system (PixelBuffer): for a bitmap written later or
     // never, such as a picture's place until it is decoded.
     struct FreshPages {};
     Bitmap(int width, int height, FreshPages);
@@ -108,12 +110,13 @@ public:
     friend bool operator==(const Bitmap&, const Bitmap&) = default;
 
 private:
-    // Transparent black pixels of that size on `storage`.
-    Bitmap(int width, int height, PixelAllocator<std::uint32_t> storage);
+    // Makes this transparent black pixels of that size, on fresh pages with `fresh_pages`;
+    // throws std::length_error for an invalid size.
+    void Allocate(int width, int height, bool fresh_pages);
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint32_t, PixelAllocator<std::uint32_t>> pixels_;
+    PixelBuffer pixels_;
 };
 
 }  // namespace plat::gfx

@@ -27,7 +27,9 @@ struct ElementRef {
 
 struct DomEvent {
     long generation = 0;
-    std::string type = "click";    // "click", or "navigate" when a link of the page was followed
+    // "click"; "navigate" when a link of the page was followed; "form" when a control's value
+    // changed (the form state only)
+    std::string type = "click";
     std::vector<ElementRef> path;  // the target first, then its ancestors up to the root
     FormState form;
     std::string href;  // navigate: the link as written in the page

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -39,10 +40,20 @@ std::shared_ptr<Backend> CurrentBackend() {
     return g_backend;
 }
 
+// Reaps `pid` on a detached thread that tells a failed end as `what`.
+void ReapDetached(pid_t pid, const std::string& what) {
+    std::thread([pid, what] {
+        int status = 0;
+        if (waitpid(pid, &status, 0) == pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+            TellFailure(what + " 失败，状态 " + std::to_string(status));
+        }
+    }).detach();
+}
+
 // Spawns `program` with `args` (argv[0] first), in `directory` when it is not empty, in a session
-// of its own, and reaps it on a detached thread that tells a failed end as `what`.
-bool SpawnDetached(const std::string& program, std::vector<char*> args,
-                   const std::string& directory, bool search_path, const std::string& what) {
+// of its own; its process id, or 0 when it could not be started.
+pid_t Spawn(const std::string& program, std::vector<char*> args, const std::string& directory,
+            bool search_path) {
     args.push_back(nullptr);
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
@@ -59,15 +70,16 @@ bool SpawnDetached(const std::string& program, std::vector<char*> args,
                        : posix_spawn(&pid, program.c_str(), &actions, &attr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
-    if (rc != 0) {
+    return rc == 0 ? pid : 0;
+}
+
+bool SpawnDetached(const std::string& program, std::vector<char*> args,
+                   const std::string& directory, bool search_path, const std::string& what) {
+    const pid_t pid = Spawn(program, std::move(args), directory, search_path);
+    if (pid == 0) {
         return false;
     }
-    std::thread([pid, what] {
-        int status = 0;
-        if (waitpid(pid, &status, 0) == pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
-            TellFailure(what + " 失败，状态 " + std::to_string(status));
-        }
-    }).detach();
+    ReapDetached(pid, what);
     return true;
 }
 
@@ -82,6 +94,38 @@ bool DesktopBackend::Open(const std::string& target) {
     std::string program = "xdg-open";
     return SpawnDetached(program, {program.data(), const_cast<char*>(target.c_str())}, {}, true,
                          "xdg-open " + target);
+}
+
+bool Backend::OpenAndWait(const std::string& target, std::chrono::milliseconds) {
+    return Open(target);
+}
+
+bool DesktopBackend::OpenAndWait(const std::string& target, std::chrono::milliseconds wait) {
+    std::string program = "xdg-open";
+    const std::string what = "xdg-open " + target;
+    const pid_t pid = Spawn(program, {program.data(), const_cast<char*>(target.c_str())}, {}, true);
+    if (pid == 0) {
+        return false;
+    }
+    const auto until = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        int status = 0;
+        const pid_t ended = waitpid(pid, &status, WNOHANG);
+        if (ended == pid) {
+            if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+                return true;
+            }
+            TellFailure(what + " 失败，状态 " + std::to_string(status));
+            return false;
+        }
+        if (ended < 0 || std::chrono::steady_clock::now() >= until) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    // Still running: the handler runs the file manager itself, which has opened the folder.
+    ReapDetached(pid, what);
+    return true;
 }
 
 bool PrintingBackend::Open(const std::string& target) {
@@ -141,6 +185,21 @@ int ShellExecute(ui::Hwnd, const std::string& operation, const std::string& file
         return SE_ERR_NOASSOC;
     }
     return kShellExecuteOk;
+}
+
+bool OpenAndWait(const std::string& file, std::chrono::milliseconds wait) {
+    std::error_code ec;
+    const bool address = file.find("://") != std::string::npos;
+    if (file.empty() || (!address && !std::filesystem::exists(file, ec))) {
+        TellFailure("ShellExecute open " + file + "：不存在");
+        return false;
+    }
+    const std::string target = address ? file : std::filesystem::absolute(file, ec).string();
+    if (!CurrentBackend()->OpenAndWait(target, wait)) {
+        TellFailure("ShellExecute open " + file + "：桌面未能打开");
+        return false;
+    }
+    return true;
 }
 
 bool RunProgram(const std::filesystem::path& program, const std::filesystem::path& directory) {

@@ -5,6 +5,7 @@
 // --print-opens), a recorder in tests. Also a program started directly (no shell, no arguments)
 // in a working folder, not waited for: really started by every backend but the recorder.
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -26,6 +27,10 @@ public:
     virtual ~Backend() = default;
     // Starts opening `target`; false when it could not be started.
     virtual bool Open(const std::string& target) = 0;
+    // Opens `target` and waits up to `wait` for the handler to end: false when it could not be
+    // started or ended with a failure within that time (a handler still running then is taken
+    // to have opened it). Without a handler of its own to wait for, as Open.
+    virtual bool OpenAndWait(const std::string& target, std::chrono::milliseconds wait);
     // Starts the program `program` (an absolute path) without arguments in the working folder
     // `directory`, in a session of its own, and reaps it on a thread of its own; false when it
     // could not be started (missing, not executable, not a program the system can run).
@@ -36,6 +41,7 @@ public:
 class DesktopBackend : public Backend {
 public:
     bool Open(const std::string& target) override;
+    bool OpenAndWait(const std::string& target, std::chrono::milliseconds wait) override;
 };
 
 // Prints "<program>: open <target>" on standard output (flushed) instead of opening.
@@ -78,6 +84,12 @@ void SetFailureSink(std::function<void(const std::string& text)> sink);
 int ShellExecute(ui::Hwnd owner, const std::string& operation, const std::string& file,
                  const std::string& parameters = {}, const std::string& directory = {},
                  int show = 1);
+
+// Opens `file` as ShellExecute does and waits up to `wait` for the desktop's handler
+// (Backend::OpenAndWait): false when the file is missing, the handler could not be started or it
+// failed within that time, so that the learner is never told that something opened when it did
+// not. A failure is told to the failure sink.
+bool OpenAndWait(const std::string& file, std::chrono::milliseconds wait);
 
 // Starts the program at `program` directly (no shell, no arguments) with `directory` as its
 // working folder and does not wait for it. True only when it was started; a failure is told to

@@ -734,7 +734,12 @@ void WebDisplay::OnDomEvent(int surface, const plat::html::DomEvent& event) {
         // itself takes no input then; nor does a page whose window has been hidden since (a
         // box answered by a key before the click the same key made on it).
         auto* h = dynamic_cast<plat::html::HtmlDialog*>(ui::Window::FromHandle(target));
-        if (h != nullptr && h->GetTopLevel()->IsWindowEnabled() && h->IsWindowVisible()) {
+        if (h == nullptr) {
+            return;
+        }
+        // What the page's controls hold is taken whenever it comes: a box that went up meanwhile
+        // (the exam clock's) must still find the text the learner typed before it.
+        if (event.type == "form" || (h->GetTopLevel()->IsWindowEnabled() && h->IsWindowVisible())) {
             h->OnPageEvent(event);
         }
     });

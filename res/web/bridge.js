@@ -139,6 +139,16 @@
     later(function () { post("/dom", report); });
   });
 
+  // What the learner types or chooses reaches the program as it changes, not only with the next
+  // click: a road that reads the page without a click of the learner's (a clock that hands the
+  // paper in, a box's answer) finds what the page shows, typed text included.
+  function reportForm() {
+    post("/dom", { surface: surface, generation: generation, type: "form", path: [],
+                   form: formState() });
+  }
+  window.addEventListener("input", reportForm, true);
+  window.addEventListener("change", reportForm, true);
+
   window.addEventListener("contextmenu", function (e) { e.preventDefault(); }, true);
 
   // Pages written for Internet Explorer clear the selection with document.selection.empty().

@@ -118,6 +118,9 @@
     el.classList.add("surface");
     el.dataset.surface = String(id);
     el.dataset.kind = "html";
+    // A frame shows nothing until it holds a page: loading (or blank, before its window has
+    // been given a page) it would stand as a white box over what lies under it.
+    el.style.visibility = "hidden";
     // (The frame may come to serve another window: see adopt.)
     el.addEventListener("load", function () { frameLoaded(Number(el.dataset.surface), el); });
     return el;
@@ -288,6 +291,7 @@
   }
 
   function frameLoaded(id, el) {
+    if (pageOf(el) !== null) el.style.visibility = "";
     var entry = surfaces[id] || keptFrames[id];
     if (!entry) return;
     if (entry.next === el) {

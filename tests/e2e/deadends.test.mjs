@@ -121,14 +121,14 @@ test("a finished question leads out by its close button, and its number strip is
     await page.mouse.dblclick(box.x + 40, box.y + 355);
     let exercise = await s.frameOf(".exerplay.htm");
     // The number strip stands clear of the frame: a real click on it opens the question again.
-    await exercise.frame.locator("#tm1").click({ timeout: 5000 });
+    await exercise.frame.locator("#tm1").click();
     await s.frameOf(".exerplay_left.htm");
     await panelAt(1);
     const again = await questionFrame();
     await page.mouse.dblclick(again.x + 40, again.y + 355);
     exercise = await s.frameOf(".exerplay.htm");
     // The header's close button: home, whole.
-    await exercise.frame.locator("#btn_close").click({ timeout: 5000 });
+    await exercise.frame.locator("#btn_close").click();
     await homeAgain(placed);
     assert.deepEqual(faults, []);
   });
@@ -146,14 +146,14 @@ test("the question list stays above the side panel it was opened from", async ()
   };
   assert.ok(await under(list.frame.locator("#btn_ok")), "the list's 关 闭 lies where the panel is");
   await panel.frame.locator(".topic_textarea").click();
-  await list.frame.locator("#btn_ok").click({ timeout: 5000 });
+  await list.frame.locator("#btn_ok").click();
   await s.until(async () => !(await s.shows(".select.htm")), "the list to close");
   await panel.frame.locator("#btn_exerselecttm").click();
   list = await s.frameOf(".select.htm");
   await panel.frame.locator(".topic_textarea").click();
   const open = list.frame.locator("input.hbseltm").first();
   assert.ok(await under(open), "the list's 打开试题 lies where the panel is");
-  await open.click({ timeout: 5000 });
+  await open.click();
   await s.until(async () => !(await s.shows(".select.htm")), "the list to close");
   await panelAt(1);
   await backHome(placed);

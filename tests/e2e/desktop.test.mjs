@@ -118,13 +118,25 @@ test("late presses are a double click; the side panel minimises and comes back; 
   // machine: the program judges it by when the browser made it. The presses and releases say
   // they were made as a learner's quick double click is (100 ms between the presses), however
   // long this browser, on a loaded machine, took between them.
+  // Each post first says when the browser made its event: the time the page's own listener reads
+  // from the same event (its timeStamp on the page's time origin), not when the post left.
+  await page.evaluate(() => {
+    window.__buttonEvents = [];
+    for (const kind of ["pointerdown", "pointerup"]) {
+      window.addEventListener(kind, (e) => {
+        window.__buttonEvents.push({ kind, time: performance.timeOrigin + e.timeStamp });
+      }, true);
+    }
+  });
   const presses = [];
+  const stamped = [];  // the time each button post carried from the browser
   const made = [0, 30, 100, 130];  // ms after the first press: press, release, press, release
   let buttons = 0;
   let held = 0;
   await page.route("**/input", async (route) => {
     const body = JSON.parse(route.request().postData() || "{}");
     if ((body.kind === "down" || body.kind === "up") && !body.surface && buttons < made.length) {
+      stamped.push({ kind: body.kind === "down" ? "pointerdown" : "pointerup", time: body.time });
       if (buttons === 0) made.forEach((ms, i) => { made[i] = body.time + ms; });
       body.time = made[buttons++];
       if (body.kind === "down") {
@@ -146,6 +158,11 @@ test("late presses are a double click; the side panel minimises and comes back; 
   assert.equal(held, 1);
   assert.equal(presses.length, 2, JSON.stringify(presses));
   assert.ok(presses[1].arrived - presses[0].arrived >= 700, JSON.stringify(presses));
+  // The browser stamped each press and release with its event's time (the posts may leave in
+  // any order, so both lists go by time).
+  const byTime = (list) => [...list].sort((a, b) => a.time - b.time);
+  assert.equal(stamped.length, made.length, JSON.stringify(stamped));
+  assert.deepEqual(byTime(stamped), byTime(await page.evaluate(() => window.__buttonEvents)));
 
   // The side panel's minimise puts the panel and the practice window on the task bar; the
   // panel's tab brings both back, where they were.

@@ -48,6 +48,58 @@ async function allOnScreen(where) {
   assert.deepEqual(off, [], `${where}: every window lies on the display`);
 }
 
+// Every control of the list page `file` lies inside its window: nothing cut at its right edge,
+// and the buttons below its rows above its bottom.
+async function controlsInside(file) {
+  const { frame } = await s.frameOf(file);
+  const out = await frame.evaluate(() => {
+    const w = document.documentElement.clientWidth, h = document.documentElement.clientHeight;
+    return [...document.querySelectorAll("input, a, button, select")].map((el) => {
+      const r = el.getBoundingClientRect();
+      const scrolled = el.closest("div[style*=overflow]") !== null;
+      return { what: el.id || el.className || el.tagName, right: r.right, bottom: r.bottom,
+        size: r.width * r.height, scrolled, w, h };
+    }).filter((c) => c.size > 0 && (c.right > c.w || (!c.scrolled && c.bottom > c.h)));
+  });
+  assert.deepEqual(out, [], `${file}: every control inside its window`);
+}
+
+// Nothing of another window lies over the question being worked: every surface above the
+// question's frame (the largest picture) keeps clear of its rectangle, but for the question's
+// own windows (pictures wholly inside it: its controls, lists and menus).
+async function nothingOverQuestion(where) {
+  let box = null;
+  await s.until(async () => (box = await s.frameBox()) && box.width > 700, "the question's frame");
+  const over = await page.evaluate(() => {
+    const pictures = [...document.querySelectorAll("img.surface[data-kind=picture]")];
+    const area = (el) => { const r = el.getBoundingClientRect(); return r.width * r.height; };
+    const question = pictures.reduce((a, b) => (area(b) > area(a) ? b : a));
+    const q = question.getBoundingClientRect();
+    const z = Number(question.style.zIndex) || 0;
+    return [...document.querySelectorAll("iframe.surface, img.surface")].filter((el) => {
+      if (el === question || (Number(el.style.zIndex) || 0) <= z) return false;
+      if (getComputedStyle(el).display === "none" || getComputedStyle(el).visibility === "hidden") {
+        return false;
+      }
+      const r = el.getBoundingClientRect();
+      const overlaps = r.width > 0 && r.height > 0 && r.left < q.right && r.right > q.left &&
+        r.top < q.bottom && r.bottom > q.top;
+      const inside = el.dataset.kind === "picture" && r.left >= q.left && r.right <= q.right &&
+        r.top >= q.top && r.bottom <= q.bottom;
+      return overlaps && !inside;
+    }).map((el) => {
+      let name = el.dataset.kind;
+      try {
+        if (el.contentWindow) name = el.contentWindow.location.href.split("/").pop();
+      } catch { /* a page of another origin */ }
+      const r = el.getBoundingClientRect();
+      return `${name} at ${Math.round(r.left)},${Math.round(r.top)} ${Math.round(r.width)}x` +
+        `${Math.round(r.height)}`;
+    });
+  });
+  assert.deepEqual(over, [], `${where}: nothing lies over the question`);
+}
+
 // The main window shows its home page at `rect` again (once the page it shows is whole).
 async function mainWindowAt(rect) {
   let r = null;
@@ -176,8 +228,11 @@ test("a lesson started from the lesson list plays and stops", async () => {
   await clickIn(player.frame, "#btnStop");
   await s.until(async () => (await status()) === "正在播放 00:00/00:12", "the lesson stopped");
   assert.ok(await player.frame.locator("#vestro_video").evaluate((v) => v.paused));
+  // 返回: back to the lesson list it came from, beside the left page.
   await clickIn(player.frame, "#btnReturn");
-  await roadPages("help_exer.htm");
+  await roadPages(".video.htm");
+  assert.equal(await s.shows("help_exer.htm"), false, "the lesson list, not the help page");
+  await s.until(async () => (await s.surfaceRect(".videoplaydlg.htm")) === null, "the player gone");
 });
 
 let homeRect;
@@ -188,10 +243,12 @@ test("a practice list started at a row, moved by its panel, worked and left", as
   await checkPictures("the left page");
   await allOnScreen("the left page");
   // The favourites list and the error book, with their buttons.
-  for (const id of ["1001", "1000"]) {
+  for (const [id, table] of [["1001", "#favTable"], ["1000", "#errortable"]]) {
     await clickIn(left.frame, `a.btnExer[id='${id}']`);
-    await s.frameOf(".error.htm");
+    await s.until(async () => (await (await s.frameOf(".error.htm")).frame.locator(table).count())
+      === 1, `the list of btnExer ${id}`);
     await checkPictures(`the list of btnExer ${id}`);
+    await controlsInside(".error.htm");
   }
   // Esc on the error book leaves it where it is.
   await realClick(".error.htm", "#seq");
@@ -214,6 +271,7 @@ test("a practice list started at a row, moved by its panel, worked and left", as
   await clickIn(left.frame, "a.btnExer[id='1']");
   const list = await s.frameOf(".exer.htm");
   await checkPictures("the practice list");
+  await controlsInside(".exer.htm");
   const rows = list.frame.locator("#tmtable tr");
   assert.ok(await rows.count() >= 4, "chapter 1 lists at least three questions");
   // The row of the longest requirement (not the last: 下一题 moves on from it).
@@ -233,6 +291,7 @@ test("a practice list started at a row, moved by its panel, worked and left", as
   await allOnScreen("the player and its panel");
   await s.until(async () => (await textBands(box, [1, 19, 188, 101], 191, 141, kCaption)) >= 2,
     "the whole requirement in the panel");
+  await nothingOverQuestion("the practice list's player");
   await shot("practice-panel");
   await shot("player");
 
@@ -246,6 +305,7 @@ test("a practice list started at a row, moved by its panel, worked and left", as
   // The panel's 下一题 moves the player.
   await clickPanel([31, 2, 60, 16]);
   await s.until(async () => (await playerNumber()) === String(row + 1), "the player moved on");
+  await nothingOverQuestion("the player moved on by its panel");
 
   // Back to question 1 by the player's own button, clicked where it shows; a real double click
   // on its frame's hot spot finishes it: the frame changes.
@@ -268,6 +328,14 @@ test("a practice list started at a row, moved by its panel, worked and left", as
   await roadPages(".exer.htm");
   await s.until(async () => (await panelBox()) === null, "the panel gone");
   await mainWindowAt(homeRect);
+
+  // 学习活动 on this first start: the run in progress is listed, with the practice done in it.
+  await clickIn((await s.frameOf("dialogleft.htm")).frame, "a.btnAna[id='2']");
+  await roadPages(".analysis.htm");
+  const report = await s.frameOf(".analysis.htm");
+  const text = await report.frame.locator("body").evaluate((b) => b.textContent);
+  assert.match(text, /第1次/, "the run in progress is listed");
+  assert.match(text, /练习\(1\./, "with the practice done in it");
 });
 
 // The exam panel: the picture surface of its size (171 x 123 dialog units and its caption).
@@ -315,6 +383,18 @@ test("a paper started directly, its grid, tips, layouts, hand-in and the way out
   assert.equal(await login.frame.locator("#sfzid").inputValue(), "110101199001011234");
   await checkPictures("the login page");
   await allOnScreen("the login page");
+  // The login is modal over the road: the home page's 主菜单 and its 真题练习 take no press.
+  const homePage = (await s.frameOf(".index.htm")).frame;
+  const mainMenu = await homePage.locator("#mainmenu").boundingBox();
+  await page.mouse.click(mainMenu.x + mainMenu.width / 2, mainMenu.y + mainMenu.height / 2);
+  const zhenti = homePage.locator("#btn_zhenti");
+  if (await zhenti.waitFor({ state: "visible", timeout: 2000 }).then(() => true, () => false)) {
+    const item = await zhenti.boundingBox();
+    await page.mouse.click(item.x + item.width / 2, item.y + item.height / 2);
+  }
+  await page.waitForTimeout(500);  // what a taken press would show by now
+  assert.equal(await s.shows("zhenti.htm"), false, "no 真题练习 under the login");
+  assert.equal(await s.shows("TestLogin.htm"), true, "the login waits");
   await clickIn(login.frame, "#LoginCancel");
   await roadPages(".test.htm");
 
@@ -402,8 +482,10 @@ test("a paper started directly, its grid, tips, layouts, hand-in and the way out
   assert.deepEqual([player.width, player.height], [1024, 600], "the player's size");
   await checkPictures("the review's player");
   await allOnScreen("the review's player");
+  await nothingOverQuestion("the review's first question");
   await realClick("exerplay.htm", "#ButtonNext");
   await s.until(async () => (await playerNumber()) === "2", "the review's second question");
+  await nothingOverQuestion("the review's second question");
   await realClick("exerplay.htm", "#ButtonStop");
   await roadPages(".test.htm");
   await s.until(async () => (await s.surfaceRect("exerplay.htm")) === null, "the player gone");

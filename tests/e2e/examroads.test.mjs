@@ -4,17 +4,21 @@
 // answer, as the hall then tells it; a random paper under one name on its score page and in the
 // history, numbered among the learner's random papers and keeping its number when an earlier
 // one is deleted; a hand-in's first box, answered, not shown again by the lists the program
-// sent before the answer reached it; and a real-task paper's whole score page.
+// sent before the answer reached it; a real-task paper's whole score page; a fill-in answer
+// typed as the time runs out counted on both clocks' roads (the trainer's wall clock moved on);
+// and, on a second start, the window's × with the disk full.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { launchTrainer, clickIn, watchFaults } from "./harness.mjs";
+import { launchTrainer, clickIn, watchFaults, machineShim } from "./harness.mjs";
 
 let s, page, again;
 let faults = [];  // failed responses and console errors on the way, as they come
+// The trainer's wall clock, moved on to the end of an exam, and its disk, made full.
+const machine = machineShim("vestro-e2e-examroads-");
 
 before(async () => {
   s = await launchTrainer({ prefix: "vestro-e2e-examroads-",
-    viewport: { width: 1280, height: 1024 } });
+    viewport: { width: 1280, height: 1024 }, env: machine.env });
   page = s.page;
   faults = watchFaults(page);
 });
@@ -22,6 +26,7 @@ before(async () => {
 after(async () => {
   if (again) await again.close();
   if (s) await s.close();  // removes the installation both used
+  machine.remove();
 });
 
 // The hall's row of paper 1 as text.
@@ -138,7 +143,7 @@ test("one clock, the paper's name, and a look at the answer as the hall then tel
   assert.ok(Math.ceil(first / 60) <= minutes && Math.ceil(first / 60) >= minutes - 1,
     `${first} s against the panel's ${minutes} minutes`);
   await s.until(async () => seconds(await choice.frame.locator("#lefttime").inputValue()) < first,
-    "the page's clock to count down", 5000);
+    "the page's clock to count down");
 
   // Handed in: not scored, but the attempt is the last exam of the paper.
   await choice.frame.locator("#answer").first().click();
@@ -232,7 +237,19 @@ test("a box answered stays gone while the lists sent before the answer still nam
   // The page's clock ticks every second: the program sends a list with each tick.
   const choice = await s.frameOf(".testmulti.htm");
   await clickIn(choice.frame, "#btn_jiaojuan");
-  assert.equal(await s.answerYesLate(3000), false, "the box answered showed again");
+  // The answer is held while the clock ticks three times: three lists that still name the box.
+  const clock = () => choice.frame.locator("#lefttime").inputValue();
+  let shown = await clock();
+  let ticks = 0;
+  const ticked = async () => {
+    const now = await clock();
+    if (now !== shown) {
+      shown = now;
+      ticks++;
+    }
+    return ticks >= 3;
+  };
+  assert.equal(await s.answerYesLate(ticked), false, "the box answered showed again");
   await s.answerYes();
   await clickIn((await s.frameOf(".score.htm")).frame, "#btn_return");
   await clickIn((await s.frameOf(".mnkc.htm")).frame, "div#btn_return");
@@ -270,15 +287,131 @@ test("a real-task paper handed in untouched gets a whole score page", async () =
   assert.deepEqual(faults, []);
 });
 
+// The box that waits now: its text, once one shows.
+async function boxText() {
+  const box = page.locator("#prompts .msgbox");
+  await box.first().waitFor({ timeout: 30000 });
+  return (await box.first().locator(".text").innerText()).trim();
+}
+
+// Paper 10 sat from the hall up to its fill-in question (slot 1), the panel's countdown started
+// first by a look at the operation question (slot 2) when `panel`; answers the fill-in's page.
+async function fillInOfPaper10(panel) {
+  const h = (await s.shows(".mnkc.htm")) ? await s.frameOf(".mnkc.htm") : await hall();
+  await h.frame.locator("#test10").click();
+  await s.logIn();
+  let fill = await s.frameOf(".testother.htm");
+  if (panel) {
+    await fill.frame.locator("#btn_nexttm").click();
+    await (await panelOn("第二题")).frame.locator("#btn_prevtm").click();
+    await s.until(async () => !(await s.shows(".control.htm")) || !(await s.surfaceRect(".control.htm")),
+      "the panel hidden beside the fill-in");
+    fill = await s.frameOf(".testother.htm");
+  }
+  return fill;
+}
+
+// The answer typed as a learner types it after a click in the first blank: the first blank left
+// for the second by Tab, the second still being typed (no change committed, no click after the
+// first, so nothing the page sent with a click holds either blank).
+async function typeAnswer(fill) {
+  await fill.frame.locator("input[name=key1]").click();
+  await page.keyboard.type("行数");
+  await page.keyboard.press("Tab");
+  assert.equal(await fill.frame.evaluate(() => document.activeElement?.name), "key2");
+  await page.keyboard.type("列数");
+  assert.deepEqual(await fill.frame.locator("input[name^=key]").evaluateAll((boxes) =>
+    boxes.map((b) => b.value)), ["行数", "列数"]);
+}
+
+// The score page of paper 10 with the fill-in counted: half the paper, its cell green.
+async function countedFillIn() {
+  const score = await s.frameOf(".score.htm");
+  assert.match(await score.frame.locator(".ksover_text").innerText(), /得分：50\.0 分/);
+  assert.deepEqual(await score.frame.locator(".ksover_list li").evaluateAll((cells) =>
+    cells.slice(0, 2).map((li) => li.className)), ["btn_green_bg", "btn_red_bg"]);
+  return score;
+}
+
+test("a fill-in answer typed as the time runs out counts, on the page's clock", async () => {
+  const fill = await fillInOfPaper10(false);
+  await typeAnswer(fill);
+  // Past the end of the exam: the page's clock asks, and its OK hands the paper in.
+  machine.forward(3000 + 60);
+  assert.equal(await boxText(), "考试结束时间已到，您不能再答题!");
+  await page.locator("#prompts .msgbox button").first().click();
+  const score = await countedFillIn();
+  await clickIn(score.frame, "#btn_return");
+  await clickIn((await s.frameOf(".mnkc.htm")).frame, "div#btn_return");
+  await s.frameOf(".index.htm");
+  assert.deepEqual(faults, []);
+});
+
+test("a fill-in answer typed as the time runs out counts, on the panel's clock", async () => {
+  const fill = await fillInOfPaper10(true);
+  await typeAnswer(fill);
+  // The panel's countdown hands the paper in at its next tick, also while the page's clock asks.
+  machine.forward(3000 + 60);
+  const score = await countedFillIn();
+  if (await page.locator("#prompts .msgbox").count()) {
+    await page.locator("#prompts .msgbox button").first().click();
+  }
+  await clickIn(score.frame, "#btn_return");
+  await clickIn((await s.frameOf(".mnkc.htm")).frame, "div#btn_return");
+  await s.frameOf(".index.htm");
+  assert.deepEqual(faults, []);
+});
+
 test("the next start's hall tells the exam handed in after a look as the run did", async () => {
   assert.ok(peeked, "the exam after a look was handed in");
   s.proc.kill("SIGTERM");
   assert.equal(await s.exited, 0);
   again = await launchTrainer({ prefix: "vestro-e2e-examroads-", home: s.home,
-    viewport: { width: 1280, height: 1024 } });
+    viewport: { width: 1280, height: 1024 }, env: machine.env });
   const seen = watchFaults(again.page);
   await (await again.frameOf(".index.htm")).frame.locator("#btn_mnkc").click();
   const h = await again.frameOf(".mnkc.htm");
   assert.equal(await firstRow(h), peeked);
   assert.deepEqual(seen, []);
+});
+
+test("with the disk full the window's × still asks once and ends the program", async () => {
+  assert.ok(again, "the trainer started again");
+  const p = again.page;
+  const seen = watchFaults(p);
+  await clickIn((await again.frameOf(".mnkc.htm")).frame, "div#btn_return");
+  const home = await again.frameOf(".index.htm");
+  machine.fill();
+  await home.frame.locator("#btn_close").click();
+  // Each box as it comes, answered with its OK (the question with OK too); the program ends.
+  const texts = [];
+  let beforeLast = [];
+  const box = p.locator("#prompts .msgbox");
+  for (;;) {
+    const shown = await Promise.race([
+      box.first().waitFor({ timeout: 30000 }).then(() => true, () => false),
+      again.exited.then(() => false),
+    ]);
+    if (!shown || again.proc.exitCode !== null) break;
+    const el = await box.first().elementHandle().catch(() => null);
+    if (!el) continue;
+    texts.push((await el.$eval(".text", (t) => t.textContent).catch(() => "")).trim());
+    beforeLast = [...seen];  // what ends with the program is not the walk's
+    const ok = (await el.$('button[data-answer="1"]')) || (await el.$("button"));
+    await ok.click();
+    await el.waitForElementState("hidden").catch(() => {});  // (gone counts as hidden)
+  }
+  const end = await Promise.race([again.exited,
+    new Promise((resolve) => setTimeout(() => resolve("still running"), 30000))]);
+  assert.equal(end, 0, `the program ended; boxes: ${JSON.stringify(texts)}`);
+  machine.free();
+  console.log(`the boxes on the way out: ${JSON.stringify(texts)}`);
+  // The page that was not written is said once, then the question; what the exit could not save
+  // is said once per record it names, never the same text twice.
+  assert.match(texts[0], /磁盘空间不足，页面 resource\\\.exit\.htm/, JSON.stringify(texts));
+  assert.equal(texts[1], "你确定要关闭程序？", JSON.stringify(texts));
+  assert.equal(new Set(texts).size, texts.length, JSON.stringify(texts));
+  assert.ok(!texts.includes("创建文件失败！"), JSON.stringify(texts));
+  assert.ok(texts.length <= 6, JSON.stringify(texts));
+  assert.deepEqual(beforeLast, []);
 });

@@ -1,4 +1,5 @@
-// Grading under the busy box, on one trainer: a double click and quick clicks on 评分 grade once;
+// Grading under the busy box, on one trainer: 评分 ends with a box when the office it starts is
+// killed at moments of its first grading; a double click and quick clicks on 评分 grade once;
 // 取消 ends a grading the office hangs on (long before the office's own time-out), and the next
 // grading works; a right workbook graded after a huge presentation earns its points; and
 // documents that link a picture on this machine make the trainer send it no request.
@@ -11,8 +12,8 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
 import { watchFaults } from "./harness.mjs";
-import { launchRealTask, showRealTaskPage, openTask, judge, boxText, busyText, nextBox, offices,
-  alive } from "./realtaskpage.mjs";
+import { launchRealTask, showRealTaskPage, openTask, judge, boxText, busyText, startingText,
+  nextBox, offices, alive } from "./realtaskpage.mjs";
 
 const fixtures = process.env.VESTRO_OFFICE_FIXTURES;
 const workbookName = "考试.xls";
@@ -60,6 +61,43 @@ before(async () => {
 
 after(async () => {
   if (s) await s.close();
+});
+
+// The office killed at moments of a grading that starts it (the run's first, then each after a
+// kill): as soon as it shows, a moment after, about when a busy machine had lost it, as it reads
+// the document, and at every start (it never comes up). Every 评分 ends with a box: a verdict, or
+// a failure the learner can read.
+test("评分 ends with a box whenever its office is killed during the office's first grading", async () => {
+  putRightWorkbook();
+  const ended = /总共得分为\d+分$|未评分|评分已取消/;
+  for (const moment of [0, 300, 600, 1500, "reading", "every start"]) {
+    await judgeButton().click();
+    await s.until(async () => offices(s).length > 0, "the office to start", 120000);
+    if (moment === "every start") {
+      // Each office the grading starts, killed as it shows: the office never comes up.
+      await s.until(async () => {
+        for (const pid of offices(s)) process.kill(pid, "SIGKILL");
+        const text = await boxText(s);
+        return text !== null && text !== busyText && text !== startingText;
+      }, "a box after every start killed", 240000);
+    } else if (moment === "reading") {
+      await s.until(async () => (await boxText(s)) !== startingText,
+        "the office started, reading the document", 120000);
+    } else {
+      await new Promise((resolve) => setTimeout(resolve, moment));
+    }
+    for (const pid of offices(s)) process.kill(pid, "SIGKILL");
+    const boxes = [];
+    while (!ended.test(boxes.at(-1) ?? "")) {
+      const text = await nextBox(s, `a box after the office killed at ${moment} (${boxes})`);
+      boxes.push(text);
+      await s.page.locator("#prompts .msgbox button").first().click();
+      await s.until(async () => (await boxText(s)) !== text, "the box answered");
+    }
+    console.log(`office killed at ${moment}: ${JSON.stringify(boxes)}`);
+  }
+  await noFurtherGrading();
+  assert.deepEqual(faults, []);
 });
 
 test("a double click and three quick clicks on 评分 each grade once", async () => {

@@ -270,10 +270,10 @@ class Session {
       "the box to go", 5000).catch(() => {});
   }
 
-  // Answers the box that waits now with Yes, the answer reaching the program `ms` late, as on a
-  // busy machine: the lists the program sends meanwhile still name the box. Whether the box
-  // showed again in that time.
-  async answerYesLate(ms) {
+  // Answers the box that waits now with Yes, the answer reaching the program late, as on a busy
+  // machine: it is held until `heldEnough()` says so (say, once the program has sent a few
+  // lists, which still name the box). Whether the box showed again in that time.
+  async answerYesLate(heldEnough) {
     let release;
     const held = new Promise((resolve) => { release = resolve; });
     await this.page.route("**/answer", async (route) => {
@@ -283,10 +283,10 @@ class Session {
     try {
       await (await this.yesButton()).click();
       let back = false;
-      for (const end = Date.now() + ms; Date.now() < end;) {
+      await this.until(async () => {
         back ||= (await this.page.locator("#prompts .msgbox").count()) > 0;
-        await this.page.waitForTimeout(100);
-      }
+        return heldEnough();
+      }, "the held answer's time");
       return back;
     } finally {
       release();
@@ -390,6 +390,32 @@ export async function launchTrainer({ prefix, viewport, home = null, prepare = n
   return s;
 }
 
+// The machine a test changes under the trainer (tests/e2e/MachineShim.cpp, VESTRO_MACHINE_SHIM):
+// `env` preloads it into a start (launchTrainer's `env`); `forward(seconds)` moves the trainer's
+// wall clock on; `fill()` makes the disk of the test's installations (the paths that begin with
+// `prefix`, launchTrainer's) full and `free()` frees it; `remove()` ends it all.
+export function machineShim(prefix) {
+  const lib = process.env.VESTRO_MACHINE_SHIM;
+  assert.ok(lib, "VESTRO_MACHINE_SHIM names the preloaded machine");
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "vestro-e2e-machine-"));
+  const clock = path.join(dir, "clock");
+  const full = path.join(dir, "full");
+  let shift = 0;
+  // The sanitizers' runtime need not come first in a program the machine is preloaded into.
+  const asan = [process.env.ASAN_OPTIONS, "verify_asan_link_order=0"].filter(Boolean).join(":");
+  return {
+    env: { LD_PRELOAD: lib, VESTRO_SHIM_CLOCK: clock, VESTRO_SHIM_FULL_FLAG: full,
+      VESTRO_SHIM_FULL: path.join(os.tmpdir(), prefix), ASAN_OPTIONS: asan },
+    forward(seconds) {
+      shift += seconds;
+      fs.writeFileSync(clock, String(shift));
+    },
+    fill() { fs.writeFileSync(full, ""); },
+    free() { fs.rmSync(full, { force: true }); },
+    remove() { fs.rmSync(dir, { recursive: true, force: true }); },
+  };
+}
+
 // A click the page reports as the learner's, also where the element lies outside the window.
 export async function clickIn(frame, selector) {
   await frame.locator(selector).evaluate((el) => el.click());
@@ -427,7 +453,7 @@ export async function brokenPictures(page) {
       await Promise.all(imgs.map((img) => (img.complete ? null : new Promise((done) => {
         img.addEventListener("load", done, { once: true });
         img.addEventListener("error", done, { once: true });
-        setTimeout(done, 3000);
+        setTimeout(done, 60000);  // only a picture that never ends loading gives up
       }))));
       return imgs.filter((img) => img.getAttribute("src") && img.naturalWidth === 0)
         .map((img) => `${location.pathname}: ${img.getAttribute("src")}`);

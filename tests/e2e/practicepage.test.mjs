@@ -54,6 +54,11 @@ test("打开题目 on a real task's page says where the folder is and what comes
   const text = await box.locator(".text").innerText();
   assert.match(text, /题目文件夹已在桌面的文件管理器中打开/);
   assert.match(text, /下一步：用桌面上的办公程序/);
+  // The answer button it names is the page's own.
+  const answer = /单击“([^”]+)”对照答案/.exec(text);
+  assert.ok(answer, text);
+  assert.equal((await task.frame.locator("#btn_showanswer").evaluate((el) =>
+    el.value || el.innerText)).trim(), answer[1]);
   await page.keyboard.press("Enter");
   await s.until(async () => (await box.count()) === 0, "the box to go");
 });

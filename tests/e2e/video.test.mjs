@@ -147,8 +147,10 @@ test("a chapter's lesson made from a demonstration plays with speech and moving 
       const first = picture();
       const samples = new Float32Array(analyser.fftSize);
       let loudest = 0;
-      const end = performance.now() + 5000;
-      while (performance.now() < end) {
+      // Five seconds of the lesson's own time (however long a busy machine takes to play them).
+      const until = v.currentTime + 5;
+      const giveUp = performance.now() + 60000;
+      while (v.currentTime < until && !v.ended && performance.now() < giveUp) {
         analyser.getFloatTimeDomainData(samples);
         let sum = 0;
         for (const x of samples) sum += x * x;

@@ -28,17 +28,17 @@ TEST(ExamScreen, ThePaperStartsAtTheEleventhLoadingTickWithItsQuestionsAsTheList
     CTM stale;
     host.m_arrTM = {&stale};
     ExamScreen exam(host);
-    exam.m_pCurTest = &paper;
+    exam.SetPaper(&paper);
 
     EXPECT_FALSE(exam.OnScreenTimer(IDT_DEMO_STEP));  // not the exam's
     for (int tick = 1; tick <= 10; ++tick) {
         ASSERT_TRUE(exam.OnScreenTimer(IDT_TEST_LOADING));
     }
-    EXPECT_FALSE(exam.m_bInTest);
+    EXPECT_FALSE(exam.InExam());
     EXPECT_TRUE(host.moved_to.empty());
 
     ASSERT_TRUE(exam.OnScreenTimer(IDT_TEST_LOADING));
-    EXPECT_TRUE(exam.m_bInTest);
+    EXPECT_TRUE(exam.InExam());
     EXPECT_EQ((std::vector<CTM*>{&first, &second}), host.m_arrTM);
     EXPECT_EQ(0, first.m_bDoneInTest);
     EXPECT_EQ(0, second.m_bDoneInTest);

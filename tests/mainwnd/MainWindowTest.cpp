@@ -154,13 +154,13 @@ TEST_F(MainWindow, ShowsTheHomePageWithItsTitleButtonsAndFooter) {
 
 TEST_F(MainWindow, TheHomePageStartsWithNoSearchTextAndNoFilters) {
     RunWindow([&](CVestroDlg& dlg) {
-        dlg.Practice().m_strMatch = "表格";
-        dlg.Practice().m_nStatusFilter = 2;
-        dlg.Practice().m_nChapterFilter = 3;
+        dlg.Practice().SearchText() = "表格";
+        dlg.Practice().StatusFilter() = 2;
+        dlg.Practice().SetChapterFilter(3);
         dlg.Refresh();
-        EXPECT_EQ("", dlg.Practice().m_strMatch);
-        EXPECT_EQ(0, dlg.Practice().m_nStatusFilter);
-        EXPECT_EQ(0, dlg.Practice().m_nChapterFilter);
+        EXPECT_EQ("", dlg.Practice().SearchText());
+        EXPECT_EQ(0, dlg.Practice().StatusFilter());
+        EXPECT_EQ(0, dlg.Practice().ChapterFilter());
     });
 }
 
@@ -280,16 +280,15 @@ TEST_F(MainWindow, AFinishedQuestionOnTheLastOfTheListSaysSoWithAutomaticTurning
 TEST_F(MainWindow, TheEleventhLoadingTickStartsTheExam) {
     RunWindow([&](CVestroDlg& dlg) {
         ASSERT_NE(nullptr, dlg.CurrentSubject());
-        dlg.Exam().m_pCurTest =
-            dlg.CurrentSubject()->m_arrTest.front().get();  // the sample's paper 1
-        dlg.Exam().m_nLoadTicks = 0;
+        dlg.Exam().SetPaper(dlg.CurrentSubject()->m_arrTest.front().get());  // the sample's paper 1
+        dlg.Exam().RestartLoading();
         dlg.SetTimer(IDT_TEST_LOADING, 200);
         desk.advance(10 * 200);
         desk.pump();
-        EXPECT_FALSE(dlg.Exam().m_bInTest);
+        EXPECT_FALSE(dlg.Exam().InExam());
         desk.advance(200);
         desk.pump();
-        EXPECT_TRUE(dlg.Exam().m_bInTest);
+        EXPECT_TRUE(dlg.Exam().InExam());
         // One copy of the timer list: the begin and end of two copies walk two lists.
         const auto timers = desk.timers(dlg.GetSafeHwnd());
         EXPECT_TRUE(std::none_of(timers.begin(), timers.end(),

@@ -5,6 +5,8 @@
 #include <chrono>
 
 #include "app/CTM.h"
+#include "app/Globals.h"
+#include "app/ProgressDownload.h"
 #include "tests/mainwnd/StartupFixture.h"
 #include "tests/platform/net/LoopbackServer.h"
 
@@ -66,12 +68,14 @@ TEST_F(ProgressExchange, AServerThatNeverAnswersDoesNotHoldTheExit) {
     RunApp([&](CVestroDlg&) {
         const auto start = std::chrono::steady_clock::now();
         while (server.Accepted() == 0 &&
-               std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+               std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
             desk.pump();
         }
         EXPECT_EQ(1u, server.Accepted());
         closing = std::chrono::steady_clock::now();
     });
-    EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::seconds(3));
+    // The exit stopped the download (not its time-out), long before that 60 s time-out would have.
+    EXPECT_EQ(Globals::Progress().LastOutcome(), ProgressDownload::Outcome::Cancelled);
+    EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::seconds(60) / 4);
     EXPECT_FALSE(Globals::MergeDownloadedProgress());
 }

@@ -61,7 +61,7 @@ TEST_F(UnwritableFiles, AQuestionWhoseFilesCannotBeMadeSaysSoAndLeavesNoEmptyPan
             std::vector<std::string>(texts.begin() + static_cast<long>(before), texts.end()),
             (std::vector<std::string>{"创建文件失败！", "创建course.dat失败，请与技术支持联系！",
                                       "Extra files error ."}));
-        EXPECT_EQ(nullptr, dlg.Practice().m_pExerPanel);
+        EXPECT_EQ(nullptr, dlg.Practice().ExerPanel());
         for (ui::Hwnd top : desk.z_order()) {
             EXPECT_TRUE(top == dlg.GetSafeHwnd() || !desk.visible(top))
                 << ui::Window::FromHandle(top)->ClassName();

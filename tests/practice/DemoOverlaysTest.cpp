@@ -87,11 +87,11 @@ TEST_F(DemoOverlays, EscOnThePointerStopsTheDemonstrationAndWritesThePageAgain) 
         // In an exam Esc stops the demonstration and writes no page.
         Globals::s_bDemoRunning = 1;
         dlg.ShowExerPlay();
-        dlg.Exam().m_bInTest = true;
+        dlg.Exam().SetInExam(true);
         ui::SetFocus(dlg.m_demoOverlays.FakeCursor()->GetSafeHwnd());
         desk.key(ui::VK_ESCAPE);
         desk.pump();
-        dlg.Exam().m_bInTest = false;
+        dlg.Exam().SetInExam(false);
         EXPECT_EQ(0, Globals::s_bDemoRunning);
         EXPECT_TRUE(PageShowsStopButton());
     });

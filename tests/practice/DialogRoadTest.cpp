@@ -85,8 +85,8 @@ TEST_F(DialogRoadWindow, AChapterLinkListsItsQuestionsAndAStartPractisesThemWith
             ASSERT_NE(nullptr, road.m_pExerCtrl);
             EXPECT_TRUE(Shown(road.m_pExerCtrl));
             EXPECT_TRUE(dlg.IsWindowVisible());  // kept in view: the page windows are its own
-            EXPECT_TRUE(dlg.Update().m_pAdLeft && dlg.Update().m_pAdRight &&
-                        dlg.Update().m_pAdBottom);
+            EXPECT_TRUE(dlg.Update().LeftBanner() && dlg.Update().RightBanner() &&
+                        dlg.Update().BottomBanner());
 
             road.m_pExerCtrl->OnNext();
             desk.pump();
@@ -120,10 +120,10 @@ TEST_F(DialogRoadWindow, AChapterLinkListsItsQuestionsAndAStartPractisesThemWith
             EXPECT_EQ(before, dlg.GetWindowRect());
             EXPECT_FALSE(Globals::s_bReviewRunning);
             // 返回 leaves the banners; the player's stop removes them.
-            EXPECT_TRUE(dlg.Update().m_pAdLeft != nullptr);
+            EXPECT_TRUE(dlg.Update().LeftBanner() != nullptr);
             EXPECT_TRUE(Click(*road.m_pExerPlayPage, "ButtonStop"));
-            EXPECT_FALSE(dlg.Update().m_pAdLeft || dlg.Update().m_pAdRight ||
-                         dlg.Update().m_pAdBottom);
+            EXPECT_FALSE(dlg.Update().LeftBanner() || dlg.Update().RightBanner() ||
+                         dlg.Update().BottomBanner());
         },
         true);
 }
@@ -435,11 +435,13 @@ TEST_F(DialogRoadWindow, APaperStartedThroughTheLoginShowsStageAndPanelAndItsHan
             EXPECT_EQ("第1题", panel->GetWindowText());
             // Nothing of the home page within reach while the exam runs.
             EXPECT_EQ("testplay.htm", PageFile(dlg));
-            ASSERT_TRUE(dlg.Update().m_pAdLeft && dlg.Update().m_pAdRight &&
-                        dlg.Update().m_pAdBottom);
-            EXPECT_EQ((plat::Rect{0, 0, 220, 610}), dlg.Update().m_pAdLeft->GetWindowRect());
-            EXPECT_EQ((plat::Rect{1060, 0, 1280, 610}), dlg.Update().m_pAdRight->GetWindowRect());
-            EXPECT_EQ((plat::Rect{0, 876, 1280, 1014}), dlg.Update().m_pAdBottom->GetWindowRect());
+            ASSERT_TRUE(dlg.Update().LeftBanner() && dlg.Update().RightBanner() &&
+                        dlg.Update().BottomBanner());
+            EXPECT_EQ((plat::Rect{0, 0, 220, 610}), dlg.Update().LeftBanner()->GetWindowRect());
+            EXPECT_EQ((plat::Rect{1060, 0, 1280, 610}),
+                      dlg.Update().RightBanner()->GetWindowRect());
+            EXPECT_EQ((plat::Rect{0, 876, 1280, 1014}),
+                      dlg.Update().BottomBanner()->GetWindowRect());
 
             // 选题: the grid over the panel; a cell sends the panel and the stage there.
             panel->OnSelectTM();
@@ -465,8 +467,8 @@ TEST_F(DialogRoadWindow, APaperStartedThroughTheLoginShowsStageAndPanelAndItsHan
             EXPECT_FALSE(exam::ExamLockTaken());
             EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
             EXPECT_TRUE(std::filesystem::exists(home / "resource" / ".testresult.htm"));
-            EXPECT_FALSE(dlg.Update().m_pAdLeft || dlg.Update().m_pAdRight ||
-                         dlg.Update().m_pAdBottom);
+            EXPECT_FALSE(dlg.Update().LeftBanner() || dlg.Update().RightBanner() ||
+                         dlg.Update().BottomBanner());
             EXPECT_EQ(".index.html", PageFile(dlg));
             EXPECT_EQ(before, dlg.GetWindowRect());  // the place the learner had
         },

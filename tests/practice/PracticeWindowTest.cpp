@@ -49,17 +49,17 @@ TEST_F(PracticeWindow, UnitStudyListsFiltersAndSearchesTheCatalogue) {
         ASSERT_EQ(1u, dlg.Questions().size());
         EXPECT_EQ(1005, dlg.Questions()[0]->m_nID);
         EXPECT_EQ("1005", Find(dlg, "match")->value);  // the box keeps what was searched
-        dlg.Practice().m_nStatusFilter = 1;
+        dlg.Practice().StatusFilter() = 1;
         ASSERT_TRUE(Click(dlg, "chapter2", "ExerChapter"));
-        EXPECT_EQ(2, dlg.Practice().m_nChapterFilter);
-        EXPECT_EQ(0, dlg.Practice().m_nStatusFilter);
-        EXPECT_EQ("", dlg.Practice().m_strMatch);
+        EXPECT_EQ(2, dlg.Practice().ChapterFilter());
+        EXPECT_EQ(0, dlg.Practice().StatusFilter());
+        EXPECT_EQ("", dlg.Practice().SearchText());
         for (const CTM* tm : dlg.Questions()) {
             EXPECT_EQ(2, tm->m_nZJID);
         }
         // Mastered only in chapter 2: nothing mastered yet, an empty table and zero counts.
         ASSERT_TRUE(Click(dlg, "rb_exer_mastered"));
-        EXPECT_EQ(2, dlg.Practice().m_nChapterFilter);
+        EXPECT_EQ(2, dlg.Practice().ChapterFilter());
         EXPECT_TRUE(dlg.Questions().empty());
         EXPECT_NE(std::string::npos, PageText(".dyxx.htm").find("已掌握(0题)"));
         EXPECT_EQ(nullptr, Find(dlg, "tr0"));
@@ -110,8 +110,8 @@ TEST_F(PracticeWindow, ARowOpensItsQuestionBesideTheSidePanelAndLeavingWritesThe
         EXPECT_EQ(1002, Globals::s_pFrameMgr->m_nID);
         EXPECT_EQ(1, Globals::s_pFrameMgr->m_nCurFrame);
         EXPECT_EQ(".exerplay_left.htm", PageFile(dlg));
-        ASSERT_NE(nullptr, dlg.Practice().m_pExerPanel);
-        EXPECT_EQ(".exerplay_right.htm", PageFile(*dlg.Practice().m_pExerPanel));
+        ASSERT_NE(nullptr, dlg.Practice().ExerPanel());
+        EXPECT_EQ(".exerplay_right.htm", PageFile(*dlg.Practice().ExerPanel()));
         EXPECT_NE(std::string::npos, PageText(".exerplay_right.htm").find("“属性(T)...”"));
 
         desk.clock().Advance(65000);
@@ -139,7 +139,7 @@ TEST_F(PracticeWindow, ARowOpensItsQuestionBesideTheSidePanelAndLeavingWritesThe
 
 TEST_F(PracticeWindow, AnObjectiveQuestionIsScoredOnceWhenLeft) {
     RunWindow([&](CVestroDlg& dlg) {
-        dlg.Practice().m_nStatusFilter = 0;
+        dlg.Practice().StatusFilter() = 0;
         dlg.ShowUnitStudy();
         int single = 0;
         for (std::size_t i = 0; i < dlg.Questions().size(); ++i) {
@@ -207,12 +207,12 @@ TEST_F(PracticeWindow, TheDemonstrationRefusesQuestionChangesWhileItRuns) {
             EXPECT_EQ(live, Globals::s_pFrameMgr);
         }
         // The side panel's buttons refuse the same way.
-        ASSERT_NE(nullptr, dlg.Practice().m_pExerPanel);
+        ASSERT_NE(nullptr, dlg.Practice().ExerPanel());
         for (const char* id : {"btn_exernexttm", "btn_exerredo", "btn_exerplay_back"}) {
-            ASSERT_TRUE(Click(*dlg.Practice().m_pExerPanel, id));
+            ASSERT_TRUE(Click(*dlg.Practice().ExerPanel(), id));
             EXPECT_EQ(live, Globals::s_pFrameMgr);
         }
-        EXPECT_NE(nullptr, dlg.Practice().m_pExerPanel);
+        EXPECT_NE(nullptr, dlg.Practice().ExerPanel());
         // The favourite still toggles, and the demonstration button stops it.
         ASSERT_TRUE(Click(dlg, "btn_exerplay_fav"));
         EXPECT_NE(fav, dlg.CurrentQuestion()->m_bFavorite != 0);
@@ -253,21 +253,21 @@ TEST_F(PracticeWindow, StepByStepHintsSwitchOnAndOff) {
         dlg.SetViewMode(VIEW_UNITSTUDY);
         dlg.GotoQuestion(1);
         ASSERT_NE(nullptr, Globals::s_pCurFrame);
-        EXPECT_FALSE(dlg.Practice().m_bAutoShowKey);
+        EXPECT_FALSE(dlg.Practice().AutoShowKey());
         ASSERT_TRUE(Click(dlg, "btn_sbs"));
-        EXPECT_TRUE(dlg.Practice().m_bAutoShowKey);
+        EXPECT_TRUE(dlg.Practice().AutoShowKey());
         EXPECT_EQ(1, Globals::s_pFrameMgr->m_bAutoHint);
         EXPECT_EQ(".exerplay.htm", PageFile(dlg));
         EXPECT_NE(nullptr, Find(dlg, "btn_sbs"));
         EXPECT_NE(std::string::npos, PageText(".exerplay.htm").find("images/btn_closesbs_out.png"));
-        ASSERT_TRUE(Click(*dlg.Practice().m_pExerPanel, "btn_sbs"));
-        EXPECT_FALSE(dlg.Practice().m_bAutoShowKey);
+        ASSERT_TRUE(Click(*dlg.Practice().ExerPanel(), "btn_sbs"));
+        EXPECT_FALSE(dlg.Practice().AutoShowKey());
         EXPECT_EQ(0, Globals::s_pFrameMgr->m_bAutoHint);
         EXPECT_NE(std::string::npos, PageText(".exerplay_right.htm").find("手把手教学"));
         // At the last frame there is nothing to hint.
         Globals::s_pFrameMgr->GotoFrame(Globals::s_pFrameMgr->FrameRecordCount());
         ASSERT_TRUE(Click(dlg, "btn_sbs"));
-        EXPECT_FALSE(dlg.Practice().m_bAutoShowKey);
+        EXPECT_FALSE(dlg.Practice().AutoShowKey());
     });
 }
 
@@ -289,9 +289,9 @@ TEST_F(PracticeWindow, TheRightButtonReachesTheQuestionsFrameButNeverThePage) {
             EXPECT_TRUE(dlg.PreTranslateMessage(on_page));
             plat::ui::Message on_frame{frame->GetSafeHwnd(), message};
             EXPECT_FALSE(dlg.PreTranslateMessage(on_frame));
-            ASSERT_NE(nullptr, dlg.Practice().m_pExerPanel);
-            plat::ui::Message on_panel{dlg.Practice().m_pExerPanel->GetSafeHwnd(), message};
-            EXPECT_TRUE(dlg.Practice().m_pExerPanel->PreTranslateMessage(on_panel));
+            ASSERT_NE(nullptr, dlg.Practice().ExerPanel());
+            plat::ui::Message on_panel{dlg.Practice().ExerPanel()->GetSafeHwnd(), message};
+            EXPECT_TRUE(dlg.Practice().ExerPanel()->PreTranslateMessage(on_panel));
         }
     });
 }
@@ -317,13 +317,13 @@ TEST_F(PracticeWindow, AnObjectiveQuestionOpensItsPageBesideTheSidePanelByEveryR
 
         // The panel's next button, from the operation question before it.
         dlg.GotoQuestion(single - 1);
-        ASSERT_NE(nullptr, dlg.Practice().m_pExerPanel);
-        CHtmlPopupDlg* panel = dlg.Practice().m_pExerPanel;
+        ASSERT_NE(nullptr, dlg.Practice().ExerPanel());
+        CHtmlPopupDlg* panel = dlg.Practice().ExerPanel();
         ASSERT_TRUE(Click(*panel, "btn_exernexttm"));
         EXPECT_EQ(single, dlg.CurrentIndex());
         EXPECT_EQ(nullptr, Globals::s_pFrameMgr);  // the frame went with its question
         EXPECT_EQ(".exersingle.htm", PageFile(dlg));
-        EXPECT_EQ(panel, dlg.Practice().m_pExerPanel);
+        EXPECT_EQ(panel, dlg.Practice().ExerPanel());
         EXPECT_EQ(".exerplay_right.htm", PageFile(*panel));
         EXPECT_NE(std::string::npos,
                   PageText(".exerplay_right.htm")
@@ -363,7 +363,7 @@ TEST_F(PracticeWindow, AnObjectiveQuestionOpensItsPageBesideTheSidePanelByEveryR
             ASSERT_TRUE(Click(dlg, "tm" + std::to_string(n), "notmastertm"));
             EXPECT_EQ(road.page, PageFile(dlg));
             EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
-            EXPECT_EQ(panel, dlg.Practice().m_pExerPanel);
+            EXPECT_EQ(panel, dlg.Practice().ExerPanel());
             dlg.GotoQuestion(1);
             panel->opentm(std::to_string(road.id));
             EXPECT_EQ(road.page, PageFile(dlg));
@@ -402,20 +402,20 @@ TEST_F(PracticeWindow, StartingOnAChoiceQuestionMakesTheSidePanel) {
         dlg.ShowUnitStudy();
         ASSERT_TRUE(Click(dlg, "btn_exer_search", {}, {{"match", "match", "text", "3001"}}));
         ASSERT_EQ(1u, dlg.Questions().size());
-        ASSERT_EQ(nullptr, dlg.Practice().m_pExerPanel);
+        ASSERT_EQ(nullptr, dlg.Practice().ExerPanel());
         ASSERT_TRUE(Click(dlg, "btn_exer_start"));
         EXPECT_EQ(".exersingle.htm", PageFile(dlg));
-        ASSERT_NE(nullptr, dlg.Practice().m_pExerPanel);
-        EXPECT_EQ(".exerplay_right.htm", PageFile(*dlg.Practice().m_pExerPanel));
+        ASSERT_NE(nullptr, dlg.Practice().ExerPanel());
+        EXPECT_EQ(".exerplay_right.htm", PageFile(*dlg.Practice().ExerPanel()));
         // Answered right on the page, and left by the panel's way back: mastered, as the list
         // shows.
         Click(dlg, "answer", {}, {{"answer", "answer", "radio", "1", true, 0}});
-        ASSERT_TRUE(Click(*dlg.Practice().m_pExerPanel, "btn_exerplay_back"));
+        ASSERT_TRUE(Click(*dlg.Practice().ExerPanel(), "btn_exerplay_back"));
         EXPECT_EQ(TMRESULT_RIGHT, Record(3001)->m_nResult);
         EXPECT_EQ(1, Record(3001)->m_bMastered);
         EXPECT_EQ(".dyxx.htm", PageFile(dlg));
         EXPECT_NE(std::string::npos, PageText(".dyxx.htm").find("images/yes.png"));
-        EXPECT_EQ(nullptr, dlg.Practice().m_pExerPanel);
+        EXPECT_EQ(nullptr, dlg.Practice().ExerPanel());
     });
 }
 
@@ -430,7 +430,7 @@ TEST_F(PracticeWindow, TheSidePanelsBoxesAndRadiosAreTheSettings) {
         dlg.ShowUnitStudy();
         dlg.SetViewMode(VIEW_UNITSTUDY);
         dlg.GotoQuestion(1);
-        CHtmlPopupDlg* panel = dlg.Practice().m_pExerPanel;
+        CHtmlPopupDlg* panel = dlg.Practice().ExerPanel();
         ASSERT_NE(nullptr, panel);
         EXPECT_EQ(1, panel->browser().RadioIndex("rb_startfromstart"));
         EXPECT_FALSE(Find(*panel, "cb_autoturn")->checked);
@@ -468,7 +468,7 @@ TEST_F(PracticeWindow, TheSidePanelsBoxesAndRadiosAreTheSettings) {
                               page(true, true, true, false));
         EXPECT_EQ(0, Globals::s_bSlideFromStart);
         EXPECT_EQ(1, Globals::s_bAutoShowKey);
-        EXPECT_TRUE(dlg.Practice().m_bAutoShowKey);  // the hints of the question came on
+        EXPECT_TRUE(dlg.Practice().AutoShowKey());  // the hints of the question came on
     });
 }
 
@@ -479,10 +479,10 @@ TEST_F(PracticeWindow, TheSidePanelsBackButtonReturnsToUnitStudy) {
         ASSERT_TRUE(Click(dlg, "btn_exer_start"));
         ASSERT_NE(nullptr, Globals::s_pFrameMgr);
         const int rows = VisitRows();
-        ASSERT_TRUE(Click(*dlg.Practice().m_pExerPanel, "btn_exerplay_back"));
+        ASSERT_TRUE(Click(*dlg.Practice().ExerPanel(), "btn_exerplay_back"));
         EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
         EXPECT_EQ(rows + 1, VisitRows());
-        EXPECT_EQ(nullptr, dlg.Practice().m_pExerPanel);
+        EXPECT_EQ(nullptr, dlg.Practice().ExerPanel());
         EXPECT_EQ(".dyxx.htm", PageFile(dlg));
         EXPECT_EQ(saved, dlg.GetWindowRect());
     });
@@ -496,13 +496,13 @@ TEST_F(PracticeWindow, RedoStartsTheQuestionAgainAndBackReturnsToTheList) {
         CFrameMgr* first = Globals::s_pFrameMgr;
         ASSERT_NE(nullptr, first);
         first->NextFrame();
-        dlg.Practice().m_bAutoShowKey = true;
+        dlg.Practice().SetAutoShowKey(true);
         const int rows = VisitRows();
         ASSERT_TRUE(Click(dlg, "btn_redo"));
         ASSERT_NE(nullptr, Globals::s_pFrameMgr);
         EXPECT_EQ(1, Globals::s_pFrameMgr->m_nCurFrame);
         EXPECT_EQ(0, Globals::s_pFrameMgr->m_bAutoHint);
-        EXPECT_FALSE(dlg.Practice().m_bAutoShowKey);
+        EXPECT_FALSE(dlg.Practice().AutoShowKey());
         EXPECT_EQ(rows + 1, VisitRows());
         EXPECT_EQ(1, dlg.CurrentIndex());
 
@@ -547,11 +547,11 @@ TEST_F(PracticeWindow, ARealTaskQuestionOutsideAnExamShowsItsOwnPageWithoutTheSi
 
         // From the question before it, whose side panel is open, by the page's next button.
         dlg.GotoQuestion(task - 1);
-        ASSERT_NE(nullptr, dlg.Practice().m_pExerPanel);
+        ASSERT_NE(nullptr, dlg.Practice().ExerPanel());
         ASSERT_TRUE(Click(dlg, "btn_nexttm"));
         EXPECT_EQ(task, dlg.CurrentIndex());
         EXPECT_EQ(".exerrealtm.htm", PageFile(dlg));
-        EXPECT_EQ(nullptr, dlg.Practice().m_pExerPanel);
+        EXPECT_EQ(nullptr, dlg.Practice().ExerPanel());
         EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
         EXPECT_EQ(saved, dlg.GetWindowRect());
         for (const char* id : {"btn_open", "btn_sample", "btn_video", "btn_showanswer"}) {
@@ -566,30 +566,57 @@ TEST_F(PracticeWindow, ARealTaskQuestionOutsideAnExamShowsItsOwnPageWithoutTheSi
     });
 }
 
-// The side panel's 视频演示 plays the question's own lesson in the main window's player; a
-// question without one is told so by its file's place in the installation, and the panel stays
-// as it was.
-TEST_F(PracticeWindow, TheSidePanelsVideoButtonPlaysTheQuestionsLessonOrSaysThereIsNone) {
+// The side panel's 视频演示 turns the panel into the unit video page (.updatesucc.htm, 802 x 680,
+// centred as if 720 high): without a lesson of the question its video area says so, with no
+// waiting bar and no box; with one it plays it there. Its 返回 gives the panel back where it
+// was, written again, and ends the playback.
+TEST_F(PracticeWindow, TheSidePanelsUnitVideoPagePlaysTheQuestionsLessonOrSaysThereIsNone) {
     RunWindow([&](CVestroDlg& dlg) {
         dlg.SetQuestions({Record(3001)});
         dlg.SetViewMode(VIEW_UNITSTUDY);
         dlg.GotoQuestion(1);
-        CHtmlPopupDlg* panel = dlg.Practice().m_pExerPanel;
+        CHtmlPopupDlg* panel = dlg.Practice().ExerPanel();
         ASSERT_NE(nullptr, panel);
         const plat::Rect place = panel->GetWindowRect();
+        ASSERT_EQ(302, place.Width());
         const std::string page = PageFile(dlg);
-        ASSERT_TRUE(Click(*panel, "btn_video"));
-        EXPECT_EQ(MessageTexts(), std::vector<std::string>{"video/3001.wmv 不存在，无法播放！"});
-        EXPECT_EQ(".exerplay_right.htm", PageFile(*panel));
-        EXPECT_EQ(place, panel->GetWindowRect());
-        EXPECT_EQ(page, PageFile(dlg));
-        EXPECT_EQ(0u, desk.backend().OfferedVideoCount());
+        const plat::Rect video{111, 24, 913, 704};
 
-        std::filesystem::copy_file(home / "video" / "1003.wmv", home / "video" / "3001.wmv");
-        ASSERT_TRUE(Click(*panel, "btn_video"));
-        EXPECT_EQ(".videoplay.htm", PageFile(dlg));
-        EXPECT_EQ(1u, desk.backend().OfferedVideoCount());
-        EXPECT_EQ(1u, MessageTexts().size());
+        for (const bool lesson : {false, true}) {
+            SCOPED_TRACE(lesson ? "with its lesson" : "without a lesson");
+            if (lesson) {
+                std::filesystem::copy_file(home / "video" / "1003.wmv",
+                                           home / "video" / "3001.wmv");
+            }
+            ASSERT_TRUE(Click(*panel, "btn_video"));
+            EXPECT_EQ(".updatesucc.htm", PageFile(*panel));
+            EXPECT_EQ(video, panel->GetWindowRect());
+            EXPECT_EQ(page, PageFile(dlg));
+            EXPECT_TRUE(MessageTexts().empty());
+            const std::string text = PageText(".updatesucc.htm");
+            EXPECT_EQ(std::string::npos, text.find("wait_loading"));
+            std::size_t at = 0;
+            for (const char* id :
+                 {"btn_return", "btn_videostop", "btn_videopause", "btn_videoplay"}) {
+                at = text.find(std::string("id=\"") + id + "\"", at);
+                EXPECT_NE(std::string::npos, at) << id;
+            }
+            EXPECT_EQ(lesson, text.find("id=\"vestro_video\"") != std::string::npos);
+            EXPECT_EQ(!lesson, text.find("本题暂无视频讲解") != std::string::npos);
+            EXPECT_EQ(lesson ? 1u : 0u, desk.backend().OfferedVideoCount());
+            if (lesson) {
+                // Its own buttons act on the playback, not as a way back.
+                EXPECT_TRUE(Click(*panel, "btn_videopause"));
+                EXPECT_TRUE(Click(*panel, "btn_videostop"));
+                EXPECT_EQ(".updatesucc.htm", PageFile(*panel));
+            }
+
+            ASSERT_TRUE(Click(*panel, "btn_return"));
+            EXPECT_EQ(".exerplay_right.htm", PageFile(*panel));
+            EXPECT_EQ(place, panel->GetWindowRect());
+            EXPECT_EQ(panel, dlg.Practice().ExerPanel());
+            EXPECT_EQ(0u, desk.backend().OfferedVideoCount());
+        }
     });
 }
 
@@ -613,18 +640,18 @@ TEST_F(PracticeWindow, TheWaysBackLeadToTheListOfTheViewMode) {
                 dlg.SetQuestions({Record(1001), Record(1002)});
                 dlg.SetViewMode(c.mode);
                 dlg.GotoQuestion(1);
-                ASSERT_NE(nullptr, dlg.Practice().m_pExerPanel);
+                ASSERT_NE(nullptr, dlg.Practice().ExerPanel());
                 ASSERT_NE(dlg.SavedRect(), dlg.GetWindowRect());  // the frame's size
                 if (std::string(back) == "panel") {
-                    ASSERT_TRUE(Click(*dlg.Practice().m_pExerPanel, "btn_exerplay_back"));
-                    EXPECT_EQ(nullptr, dlg.Practice().m_pExerPanel);
+                    ASSERT_TRUE(Click(*dlg.Practice().ExerPanel(), "btn_exerplay_back"));
+                    EXPECT_EQ(nullptr, dlg.Practice().ExerPanel());
                 } else {
                     ASSERT_TRUE(Click(dlg, "btn_exerplay_back"));
                 }
                 EXPECT_EQ(c.page, PageFile(dlg));
                 EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
                 EXPECT_EQ(dlg.SavedRect(), dlg.GetWindowRect());
-                if (CHtmlPopupDlg* panel = dlg.Practice().m_pExerPanel) {
+                if (CHtmlPopupDlg* panel = dlg.Practice().ExerPanel()) {
                     Click(*panel, "btn_exerplay_back");  // the page's way back leaves the panel
                 }
             }
@@ -658,18 +685,18 @@ TEST_F(PracticeWindow, TheCloseButtonLeavesPracticeForTheHomePage) {
         EXPECT_NE(nullptr, Find(dlg, "tm2"));
 
         // The list opened from the panel is the panel's: it stays above it, and goes with it.
-        CHtmlPopupDlg* panel = dlg.Practice().m_pExerPanel;
+        CHtmlPopupDlg* panel = dlg.Practice().ExerPanel();
         ASSERT_NE(nullptr, panel);
         ASSERT_TRUE(Click(*panel, "btn_exerselecttm"));
-        ASSERT_NE(nullptr, dlg.Practice().m_pSelectPopup);
-        EXPECT_EQ(panel, dlg.Practice().m_pSelectPopup->GetOwner());
+        ASSERT_NE(nullptr, dlg.Practice().QuestionList());
+        EXPECT_EQ(panel, dlg.Practice().QuestionList()->GetOwner());
         panel->SetWindowPos(plat::ui::ZOrder::Top, 0, 0, 0, 0,
                             plat::ui::SWP_NOMOVE | plat::ui::SWP_NOSIZE);
         const std::vector<plat::ui::Hwnd> order = plat::ui::Desktop::Get().Tree().TopLevels();
         const auto at = [&order](const plat::ui::Window* w) {
             return std::find(order.begin(), order.end(), w->GetSafeHwnd()) - order.begin();
         };
-        EXPECT_GT(at(dlg.Practice().m_pSelectPopup), at(panel));
+        EXPECT_GT(at(dlg.Practice().QuestionList()), at(panel));
 
         Globals::s_bDemoRunning = 1;
         ASSERT_TRUE(Click(dlg, "btn_close"));
@@ -680,11 +707,11 @@ TEST_F(PracticeWindow, TheCloseButtonLeavesPracticeForTheHomePage) {
         ASSERT_TRUE(Click(dlg, "btn_close"));
         EXPECT_EQ(".index.html", PageFile(dlg));
         EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
-        EXPECT_EQ(nullptr, dlg.Practice().m_pExerPanel);
+        EXPECT_EQ(nullptr, dlg.Practice().ExerPanel());
         EXPECT_EQ(saved, dlg.GetWindowRect());
         EXPECT_EQ(rows + 1, VisitRows());
         desk.pump();
-        EXPECT_EQ(nullptr, dlg.Practice().m_pSelectPopup);
+        EXPECT_EQ(nullptr, dlg.Practice().QuestionList());
     });
 }
 
@@ -696,17 +723,17 @@ TEST_F(PracticeWindow, TheHintButtonSaysWhatItsNextClickDoes) {
         dlg.SetQuestions({Record(1002)});
         dlg.SetViewMode(VIEW_UNITSTUDY);
         dlg.GotoQuestion(1);
-        CHtmlPopupDlg* panel = dlg.Practice().m_pExerPanel;
+        CHtmlPopupDlg* panel = dlg.Practice().ExerPanel();
         ASSERT_NE(nullptr, panel);
         const auto caption = [&] { return Find(*panel, "btn_sbs")->value; };
         EXPECT_EQ("手把手教学", caption());
         ASSERT_TRUE(Click(*panel, "btn_sbs"));
         EXPECT_EQ("关闭手把手", caption());
         ASSERT_TRUE(Click(*panel, "btn_exerredo"));
-        EXPECT_FALSE(dlg.Practice().m_bAutoShowKey);
+        EXPECT_FALSE(dlg.Practice().AutoShowKey());
         EXPECT_EQ("手把手教学", caption());
         ASSERT_TRUE(Click(*panel, "btn_sbs"));
-        EXPECT_TRUE(dlg.Practice().m_bAutoShowKey);
+        EXPECT_TRUE(dlg.Practice().AutoShowKey());
         EXPECT_EQ("关闭手把手", caption());
         ASSERT_TRUE(Click(*panel, "btn_sbs"));
         EXPECT_EQ("手把手教学", caption());
@@ -715,11 +742,11 @@ TEST_F(PracticeWindow, TheHintButtonSaysWhatItsNextClickDoes) {
         // of this question stay as they are, and so does the button.
         Globals::s_bAutoShowKey = 1;
         dlg.Practice().OnExerPanelSettings();
-        EXPECT_TRUE(dlg.Practice().m_bAutoShowKey);
+        EXPECT_TRUE(dlg.Practice().AutoShowKey());
         EXPECT_EQ("关闭手把手", caption());
         Globals::s_bAutoShowKey = 0;
         dlg.Practice().OnExerPanelSettings();
-        EXPECT_TRUE(dlg.Practice().m_bAutoShowKey);
+        EXPECT_TRUE(dlg.Practice().AutoShowKey());
         EXPECT_EQ("关闭手把手", caption());
     });
 }

@@ -23,9 +23,9 @@ TEST_F(PracticeFixture, EverySampleButtonShowsItsFoldersPicturesInTheDialog) {
         ASSERT_TRUE(Click(*dlg, "btn_sample"));
 
         dlg->GotoQuestion(1);
-        ASSERT_NE(nullptr, dlg->Practice().m_pExerPanel);
+        ASSERT_NE(nullptr, dlg->Practice().ExerPanel());
         dlg->SetCurrent(2);  // the real task, as the panel still shows 1001
-        ASSERT_TRUE(popup_test::Click(*dlg->Practice().m_pExerPanel, "btn_showsmp"));
+        ASSERT_TRUE(popup_test::Click(*dlg->Practice().ExerPanel(), "btn_showsmp"));
 
         ASSERT_TRUE(Click(*dlg, "xp_1", "czbz"));
         CHtmlPopupDlg* steps = popup_test::VisiblePopups().back();

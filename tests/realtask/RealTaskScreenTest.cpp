@@ -74,6 +74,35 @@ TEST_F(RealTaskScreenTest, OpeningAQuestionKeepsTheOtherFoldersAndShowsItsAnswer
     EXPECT_EQ(Boxes().size(), 1u);
 }
 
+// 打开本题 when the desktop could not open the folder: the box says so, where the folder is, and
+// names the page's own answer button (查看答案).
+TEST_F(RealTaskScreenTest, OpeningAQuestionSaysWhatTheDesktopDid) {
+    struct Refusing : plat::shell::Backend {
+        bool Open(const std::string&) override { return false; }
+    };
+    File(home, "db/1201/SRC/a.txt", "source");
+    File(home, "db/SRC/xp_1/WinC/a.txt");
+    CTM tm;
+    tm.m_nID = 1201;
+    host.m_pCurTM = &tm;
+    screen.OnBtnOpen();
+    plat::shell::SetBackend(std::make_shared<Refusing>());
+    screen.OnBtnOpen();
+    ASSERT_EQ(Boxes().size(), 2u);
+    EXPECT_NE(Boxes()[0].find("已在桌面的文件管理器中打开"), std::string::npos) << Boxes()[0];
+    EXPECT_NE(Boxes()[1].find("桌面未能打开它"), std::string::npos) << Boxes()[1];
+    EXPECT_EQ(Boxes()[1].find("已在桌面的文件管理器中打开"), std::string::npos) << Boxes()[1];
+    for (const std::string& box : Boxes()) {
+        EXPECT_NE(box.find((root / "1201").string()), std::string::npos) << box;
+        EXPECT_NE(box.find("单击“查看答案”"), std::string::npos) << box;
+        EXPECT_EQ(box.find("显示答案"), std::string::npos) << box;
+    }
+    // 打开题目 of the real-task page says the same.
+    screen.OnOpenTask(Button("dkbt", "xp_1"));
+    ASSERT_EQ(Boxes().size(), 3u);
+    EXPECT_NE(Boxes()[2].find("桌面未能打开它"), std::string::npos) << Boxes()[2];
+}
+
 TEST_F(RealTaskScreenTest, OpeningATaskKeepsAnExistingFolderAndOpensAnInternetTasksPage) {
     File(home, "db/SRC/xp_1/WinC/a.txt");
     File(home, "db/SRC/internet_03/index.htm", "<html>");

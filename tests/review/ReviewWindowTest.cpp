@@ -32,9 +32,9 @@ protected:
     }
     // The confirmation the page's clear picture opened; its OK clears.
     static void Confirm(CVestroDlg& dlg) {
-        ASSERT_NE(nullptr, dlg.Review().m_pClearPopup);
-        ASSERT_TRUE(dlg.Review().m_pClearPopup->IsWindowVisible());
-        popup_test::Click(*dlg.Review().m_pClearPopup, "btn_ok");
+        ASSERT_NE(nullptr, dlg.Review().ClearConfirmation());
+        ASSERT_TRUE(dlg.Review().ClearConfirmation()->IsWindowVisible());
+        popup_test::Click(*dlg.Review().ClearConfirmation(), "btn_ok");
     }
     // Rows of tb_testerror as "kmid:tmid", in insertion order.
     std::vector<std::string> ErrorRows() const {
@@ -76,11 +76,11 @@ TEST_F(ReviewWindow, TheFavouritesCountTheirListAndClearingUnderAFilterKeepsTheO
         }
         // Clearing them leaves the reviewed favourite, listed again under "all".
         ASSERT_TRUE(Click(dlg, "btn_clearfav"));
-        EXPECT_EQ(".clearfav.htm", popup_test::PageFile(*dlg.Review().m_pClearPopup));
+        EXPECT_EQ(".clearfav.htm", popup_test::PageFile(*dlg.Review().ClearConfirmation()));
         Confirm(dlg);
         EXPECT_EQ(0, Record(1004)->m_bFavorite);
         EXPECT_EQ(0, Record(3001)->m_bFavorite);
-        EXPECT_EQ(0, dlg.Review().m_nFavFilter);
+        EXPECT_EQ(0, dlg.Review().FavoriteFilter());
         EXPECT_EQ(Listed(dlg), (std::vector<int>{1001}));
         EXPECT_TRUE(Says(".fav.htm", "rb_fav_all\" type=\"radio\" class=\"input_style\" Checked"));
 
@@ -103,7 +103,7 @@ TEST_F(ReviewWindow, AConfirmationClearsWhatWasListedWhenItWasAskedForAndOnlyOne
         dlg.ShowFavorites();
         ASSERT_TRUE(Click(dlg, "rb_fav_reviewed"));
         ASSERT_TRUE(Click(dlg, "btn_clearfav"));
-        CHtmlPopupDlg* first = dlg.Review().m_pClearPopup;
+        CHtmlPopupDlg* first = dlg.Review().ClearConfirmation();
         // The page changes while the learner has not answered: OK clears what was asked about.
         ASSERT_TRUE(Click(dlg, "rb_fav_notreview"));
         Confirm(dlg);
@@ -112,12 +112,12 @@ TEST_F(ReviewWindow, AConfirmationClearsWhatWasListedWhenItWasAskedForAndOnlyOne
 
         // A second request closes the first confirmation: one is open, for the latest list.
         ASSERT_TRUE(Click(dlg, "btn_clearfav"));
-        first = dlg.Review().m_pClearPopup;
+        first = dlg.Review().ClearConfirmation();
         dlg.ShowErrorBook();
         ASSERT_TRUE(Click(dlg, "btn_clearerror"));
-        EXPECT_NE(first, dlg.Review().m_pClearPopup);
+        EXPECT_NE(first, dlg.Review().ClearConfirmation());
         EXPECT_FALSE(first->IsWindowVisible());
-        EXPECT_EQ(".clearerror.htm", popup_test::PageFile(*dlg.Review().m_pClearPopup));
+        EXPECT_EQ(".clearerror.htm", popup_test::PageFile(*dlg.Review().ClearConfirmation()));
         Confirm(dlg);
         EXPECT_EQ(0, Record(1002)->m_bInErrorBook);
         EXPECT_EQ(1, Record(1004)->m_bFavorite);  // the closed confirmation cleared nothing
@@ -125,7 +125,7 @@ TEST_F(ReviewWindow, AConfirmationClearsWhatWasListedWhenItWasAskedForAndOnlyOne
         EXPECT_EQ(1, Record(1004)->m_bFavorite);
         desk.pump();  // the closed confirmations go, and the screen forgets them
         EXPECT_TRUE(popup_test::VisiblePopups().empty());
-        EXPECT_EQ(nullptr, dlg.Review().m_pClearPopup);
+        EXPECT_EQ(nullptr, dlg.Review().ClearConfirmation());
     });
 }
 
@@ -144,7 +144,7 @@ TEST_F(ReviewWindow, TheErrorBookSharesUnitStudysFilterAndAQuestionWithoutPointC
             EXPECT_TRUE(Says(".error.htm", label)) << label;
         }
         ASSERT_TRUE(Click(dlg, "rb_error_all"));
-        EXPECT_EQ(0, dlg.Practice().m_nStatusFilter);
+        EXPECT_EQ(0, dlg.Practice().StatusFilter());
         EXPECT_EQ(Listed(dlg), (std::vector<int>{1002, 1005}));
 
         // A question without a knowledge point: the box, and the page file and the list stay.
@@ -197,7 +197,7 @@ TEST_F(ReviewWindow, ClearingTheErrorBookRemovesOnlyTheListedQuestionsOfThisSubj
         EXPECT_EQ(paper.m_arrRecord[0]->m_nWrongCount, 1);
         EXPECT_EQ(paper.m_arrRecord[1]->m_nWrongCount, 0);
         EXPECT_EQ(ErrorRows(), (std::vector<std::string>{"7:1001", "8:1002"}));
-        EXPECT_EQ(0, dlg.Practice().m_nStatusFilter);
+        EXPECT_EQ(0, dlg.Practice().StatusFilter());
         EXPECT_EQ(Listed(dlg), (std::vector<int>{1001}));
 
         // "All": every wrong question of this subject, and no other subject's rows.
@@ -244,9 +244,9 @@ TEST_F(ReviewWindow, ReviewingStartsAtTheClickedRowAndBothBackButtonsReturnInThe
             EXPECT_EQ(c.mode, dlg.ViewMode());
             EXPECT_EQ(saved, dlg.SavedRect());
             EXPECT_EQ(listed[0], dlg.CurrentQuestion()->m_nID);
-            ASSERT_NE(nullptr, dlg.Practice().m_pExerPanel);
+            ASSERT_NE(nullptr, dlg.Practice().ExerPanel());
             if (c.panel_back) {
-                ASSERT_TRUE(Click(*dlg.Practice().m_pExerPanel, "btn_exerplay_back"));
+                ASSERT_TRUE(Click(*dlg.Practice().ExerPanel(), "btn_exerplay_back"));
             } else {
                 ASSERT_TRUE(Click(dlg, "btn_exerplay_back"));
             }

@@ -7,6 +7,7 @@
 #include "app/CZSD.h"
 #include "mainwnd/dialogroad/CHtmlDlg.h"
 #include "platform/base/TimeFormat.h"
+#include "stats/StudyReports.h"
 #include "tests/stats/StatsFixture.h"
 
 namespace {
@@ -142,6 +143,34 @@ TEST_F(StudyReportsTest, ActivityListsEveryRunWithItsRowsBoundByTheRunId) {
               Rows(block(3), "tmtable"));
     EXPECT_NE(std::string::npos, html.find("function hideaction(obj)"));
     EXPECT_TRUE(Boxes().empty());
+}
+
+// tb_op_login gets a run's row only when the program ends: the run in progress is listed after
+// the stored ones with what has been done in it so far, and only once when its row is there.
+TEST_F(StudyReportsTest, ActivityListsTheRunInProgress) {
+    Globals::s_strSessionId = "vq9";
+    Login(Time(2015, 1, 1, 9, 0, 0), Time(2015, 1, 1, 10, 0, 0), "vq1");
+    Visit("op1", 1, Time(2015, 1, 2, 9, 1, 0), Time(2015, 1, 2, 9, 1, 30));
+    Sql("update tb_op_tm set f_sessionid = 'vq9', f_zsdid = 2, f_id = 1001, f_result = 2");
+    const stats::RunInProgress now{Time(2015, 1, 2, 9, 0, 0), Time(2015, 1, 2, 11, 0, 0)};
+    const auto ignore = [](const std::string&) {};
+    stats::WriteActivityReport(Globals::s_pConnection.get(), ignore, now);
+    std::string html = Report();
+    EXPECT_NE(std::string::npos, html.find("第2次"));
+    EXPECT_NE(std::string::npos, html.find("<u>01-02 09:00</u>&nbsp;至 &nbsp;<u>01-02 11:00</u>"));
+    EXPECT_NE(std::string::npos, html.find("共计：&nbsp;<u>2小时</u>&nbsp;"));
+    const auto at = html.find("<div id=\"action2\"");
+    ASSERT_NE(std::string::npos, at);
+    EXPECT_EQ((std::vector<std::string>{
+                  "活动|开始|结束|用时",
+                  "练习(1.2.1001)（正确）|2015-01-02 09:01:00|2015-01-02 09:01:30|30秒"}),
+              Rows(html.substr(at, html.find("</div>", at) - at), "tmtable"));
+
+    Login(Time(2015, 1, 2, 9, 0, 0), Time(2015, 1, 2, 11, 0, 0), "vq9");
+    stats::WriteActivityReport(Globals::s_pConnection.get(), ignore, now);
+    html = Report();
+    EXPECT_NE(std::string::npos, html.find("第2次"));
+    EXPECT_EQ(std::string::npos, html.find("第3次"));
 }
 
 TEST_F(StudyReportsTest, WithoutTheDatabaseEachQueryIsReportedAndTheReportWritten) {

@@ -63,6 +63,7 @@ public:
     bool ShowPopupPage(CHtmlPopupDlg&, const char*, const std::string&) override { return false; }
     void ClosePopup(CHtmlPopupDlg&) override {}
     void OpenInSlideNotice() override {}
+    void OpenNeedHandIn() override {}
     void OpenQuestionList(CHtmlPopupDlg&) override {}
     int& StudyStatusFilter() override { return status_filter; }
     std::string& StudySearchText() override { return search_text; }

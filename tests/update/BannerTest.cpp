@@ -212,16 +212,16 @@ TEST_F(BannerWindows, NoCreatorMakesAWindowWhileTheCountsAreZero) {
          {BannerCreator::ExamStart, BannerCreator::LoginTimer, BannerCreator::PracticeStart}) {
         screen->CreateBanners(creator);
     }
-    EXPECT_FALSE(screen->m_pAdLeft || screen->m_pAdRight || screen->m_pAdBottom);
+    EXPECT_FALSE(screen->LeftBanner() || screen->RightBanner() || screen->BottomBanner());
 }
 
 TEST_F(BannerWindows, PagesTurnOnTheClockAndEachIntervalGrowsByTenMsPerTick) {
     Globals::s_nAdSideCount = 3;
     screen->CreateBanners(BannerCreator::PracticeStart);
     screen->CreateBanners(BannerCreator::LoginTimer);  // a second creator takes the same window
-    ASSERT_TRUE(screen->m_pAdRight);
-    EXPECT_FALSE(screen->m_pAdLeft || screen->m_pAdBottom);
-    CAdHtmlDlg& ad = *screen->m_pAdRight;
+    ASSERT_TRUE(screen->RightBanner());
+    EXPECT_FALSE(screen->LeftBanner() || screen->BottomBanner());
+    CAdHtmlDlg& ad = *screen->RightBanner();
     EXPECT_EQ(desk.rect(ad.GetSafeHwnd()), At(830, 0, 184, 610));
     EXPECT_EQ(Interval(ad), 10u * 60000u);
     EXPECT_EQ(Shown(ad), "");
@@ -265,7 +265,7 @@ TEST_F(BannerWindows, PagesTurnOnTheClockAndEachIntervalGrowsByTenMsPerTick) {
 TEST_F(BannerWindows, EnterAndEscNeverCloseABanner) {
     Globals::s_nAdSideCount = 1;
     screen->CreateBanners(BannerCreator::LoginTimer);
-    CAdHtmlDlg& ad = *screen->m_pAdRight;
+    CAdHtmlDlg& ad = *screen->RightBanner();
     desk.advance(10 * 60000);
     ASSERT_TRUE(desk.visible(ad.GetSafeHwnd()));
     for (int vk : {ui::VK_RETURN, ui::VK_ESCAPE}) {
@@ -284,9 +284,9 @@ TEST_F(BannerWindows, WithoutAnAdvertisementServerABannerStaysHidden) {
     Globals::s_nAdBottomCount = 1;
     desk.set_screen_size({1280, 1024});
     screen->CreateBanners(BannerCreator::PracticeStart);
-    ASSERT_TRUE(screen->m_pAdBottom);
+    ASSERT_TRUE(screen->BottomBanner());
     desk.advance(10 * 60000);
-    EXPECT_EQ(screen->m_pAdBottom->m_nTick, 1u);
-    EXPECT_FALSE(desk.visible(screen->m_pAdBottom->GetSafeHwnd()));
-    EXPECT_EQ(screen->m_pAdBottom->PageAddress(), "");
+    EXPECT_EQ(screen->BottomBanner()->m_nTick, 1u);
+    EXPECT_FALSE(desk.visible(screen->BottomBanner()->GetSafeHwnd()));
+    EXPECT_EQ(screen->BottomBanner()->PageAddress(), "");
 }

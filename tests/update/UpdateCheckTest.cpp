@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -107,7 +108,7 @@ TEST_F(UpdateButton, TheSampleSaysTheUpdateCannotStart) {
         dlg.OnBtnUpdate();
         ASSERT_FALSE(desk.message_boxes().empty());
         EXPECT_EQ(desk.message_boxes().back().request.text, "更新初始化失败，请与技术支持联系!");
-        EXPECT_FALSE(dlg.Update().m_bUpdating);
+        EXPECT_FALSE(dlg.Update().Updating());
     });
     EXPECT_TRUE(server.Requests().empty());
 }
@@ -250,7 +251,7 @@ TEST_F(UpdateButton, NothingUnverifiedIsInstalledOrRun) {
             CHtmlPopupDlg* popup = WaitForPopup(c.page);
             ASSERT_NE(popup, nullptr);
             EXPECT_EQ(popup->GetWindowRect().Size(), (plat::Size{360, 240}));
-            ASSERT_TRUE(desk.pump_until([&] { return !dlg.Update().m_bUpdating; }));
+            ASSERT_TRUE(desk.pump_until([&] { return !dlg.Update().Updating(); }));
             popup->Close();
             EXPECT_EQ(Snapshot(home), before);
             EXPECT_EQ(LocalVersionRows(home), rows);
@@ -265,13 +266,14 @@ TEST_F(UpdateButton, NothingUnverifiedIsInstalledOrRun) {
 TEST_F(UpdateButton, ClosingDuringASlowDownloadEndsAtOnce) {
     NameServer(false);
     Serve("20150423", "20150402");
+    std::atomic<bool> answered{false};  // the server held the download its whole 30 s
     server.Route(kUpdaterPath, [&](const httplib::Request&, httplib::Response& res) {
         for (int i = 0; i < 3000 && !server.Stopping(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+        answered = !server.Stopping();
         res.status = 500;
     });
-    std::chrono::steady_clock::time_point closing;
     RunApp([&](CVestroDlg& dlg) {
         ASSERT_TRUE(WaitForStartupWork(dlg));
         dlg.OnBtnUpdate();
@@ -279,9 +281,9 @@ TEST_F(UpdateButton, ClosingDuringASlowDownloadEndsAtOnce) {
             const auto paths = server.Paths();
             return std::find(paths.begin(), paths.end(), kUpdaterPath) != paths.end();
         }));
-        closing = std::chrono::steady_clock::now();
     });
-    EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::seconds(2));
+    // The program ended while the server still held the download.
+    EXPECT_FALSE(answered);
     EXPECT_FALSE(fs::exists(home / "AutoUpdate.Exe"));
 }
 
@@ -331,7 +333,7 @@ TEST_F(UpdateButton, VersionFilesRetriesAndClicksWhileAWorkerRuns) {
             CHtmlPopupDlg* popup = WaitForPopup(c.page);
             ASSERT_NE(popup, nullptr);
             popup->Close();
-            ASSERT_TRUE(desk.pump_until([&] { return !dlg.Update().m_bUpdating; }));
+            ASSERT_TRUE(desk.pump_until([&] { return !dlg.Update().Updating(); }));
             EXPECT_EQ(Count(server.Paths(), kDataVersionPath), c.version_fetches);
             EXPECT_EQ(Count(server.Paths(), kUpdaterPath), 0);
         }
@@ -350,7 +352,7 @@ TEST_F(UpdateButton, VersionFilesRetriesAndClicksWhileAWorkerRuns) {
         dlg.OnBtnUpdate();
         dlg.OnBtnUpdate();
         ASSERT_NE(WaitForPopup(".updatesucc.htm"), nullptr);
-        ASSERT_TRUE(desk.pump_until([&] { return !dlg.Update().m_bUpdating; }));
+        ASSERT_TRUE(desk.pump_until([&] { return !dlg.Update().Updating(); }));
         EXPECT_EQ(Count(server.Paths(), kUpdaterVersionPath), 2);
         EXPECT_EQ(Count(server.Paths(), kDataVersionPath), 1);
     });

@@ -218,7 +218,7 @@ protected:
     // The start-up worker has ended and the button answers.
     bool WaitForStartupWork(CVestroDlg& dlg) {
         return desk.pump_until(
-            [&] { return dlg.Update().StartupWorkDone() && !dlg.Update().m_bUpdating; }, 10000);
+            [&] { return dlg.Update().StartupWorkDone() && !dlg.Update().Updating(); }, 10000);
     }
 
     UpdateServer server;

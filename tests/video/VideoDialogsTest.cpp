@@ -307,7 +307,11 @@ TEST_F(VideoDialogs, ReturnStopsTheLessonAndLeavesThePlayer) {
     player.OnReturn();
     EXPECT_EQ(lessons[0]->m_nTimeUsed, 5);
     EXPECT_FALSE(player.IsWindowVisible());
-    EXPECT_EQ(road.calls.back(), "only other");  // the left page comes back
+    // The lesson list it was started from comes back beside the left page.
+    EXPECT_EQ(player.m_pListPage, &list);
+    ASSERT_GE(road.calls.size(), 2u);
+    EXPECT_EQ((std::vector<std::string>(road.calls.end() - 2, road.calls.end())),
+              (std::vector<std::string>{"only other", "left"}));
     EXPECT_EQ(desk.backend().OfferedVideoCount(), 0u);
 }
 

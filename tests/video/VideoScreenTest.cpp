@@ -103,19 +103,19 @@ TEST_F(VideoScreenTest, TheButtonShowsThePageAndPlaysTheQuestionsFileThroughItsS
     EXPECT_EQ(desk.backend().OfferedVideo(wanted.source), home / "video" / "8001.wmv");
     EXPECT_NEAR(wanted.duration_ms, 20000, 100);
     EXPECT_TRUE(wanted.sound);
-    EXPECT_EQ(screen.m_nPlayState, 2);
-    EXPECT_EQ(screen.m_nDuration, 20);
-    EXPECT_EQ(screen.m_bVideoFromTask, 1);
+    EXPECT_EQ(screen.PlayState(), 2);
+    EXPECT_EQ(screen.DurationSeconds(), 20);
+    EXPECT_EQ(screen.VideoFrom(), 1);
     EXPECT_EQ(lesson->m_nLength, 20);
 
     // Pause only while running; play goes on from a pause; stop rewinds even when stopped.
     screen.OnBtnVideoPause();
     screen.OnBtnVideoPause();
-    EXPECT_EQ(screen.m_nPlayState, 1);
+    EXPECT_EQ(screen.PlayState(), 1);
     screen.OnBtnVideoPlay();
-    EXPECT_EQ(screen.m_nPlayState, 2);
+    EXPECT_EQ(screen.PlayState(), 2);
     screen.OnBtnVideoStop();
-    EXPECT_EQ(screen.m_nPlayState, 0);
+    EXPECT_EQ(screen.PlayState(), 0);
     screen.OnBtnVideoPause();  // nothing while stopped
     screen.OnBtnVideoStop();
     EXPECT_EQ(States(), (std::vector<State>{State::Play, State::Pause, State::Play, State::Stop,
@@ -139,7 +139,7 @@ TEST_F(VideoScreenTest, TheEndSaysSoOnceAndRewindsAndTheListeningIsRecordedOnce)
     Report(Kind::Ended, 20000, 21020);  // told twice: one box
     EXPECT_EQ(Boxes(), std::vector<std::string>{"播放完毕"});
     EXPECT_EQ(host.videos.back().state, State::Stop);
-    EXPECT_EQ(screen.m_nPlayState, 0);
+    EXPECT_EQ(screen.PlayState(), 0);
     EXPECT_EQ(lesson->m_nTimeUsed, 20);
     EXPECT_EQ(lesson->m_nStatus, 1);
     EXPECT_EQ(lesson->m_bChanged, 1);
@@ -186,7 +186,7 @@ TEST_F(VideoScreenTest, AFileThatCannotPlayIsToldAndRecordsNothing) {
         } else {
             EXPECT_TRUE(host.shown.empty());
             EXPECT_TRUE(host.placed.empty());
-            EXPECT_EQ(screen.m_bVideoFromTask, 0);
+            EXPECT_EQ(screen.VideoFrom(), 0);
         }
         EXPECT_TRUE(host.videos.empty());
         EXPECT_EQ(desk.backend().OfferedVideoCount(), 0u);
@@ -212,7 +212,7 @@ TEST_F(VideoScreenTest, AStepsVideoPlaysOnThePageAndItsReturnComesBackToTheTaskP
     host.current_page = task_page;
     const plat::Rect window = host.m_rcSaved;
     screen.PlayStepsVideo((home / "xp_3.wmv").string());
-    EXPECT_EQ(screen.m_bVideoFromTask, 2);
+    EXPECT_EQ(screen.VideoFrom(), 2);
     ASSERT_EQ(host.shown.size(), 1u);
     EXPECT_EQ(fs::path(host.shown[0]).filename(), ".videoplay.htm");
     ASSERT_EQ(host.videos.size(), 1u);

@@ -158,6 +158,9 @@ CatalogueWriter SampleCatalogue() {
     // The real-task paper holds three tasks of the real-task page: files, Internet, tables.
     w.RealTaskPaper(7, 3, "task1.doc", "1001,5001,6001");
     AddRealTaskPapers(w, 7, 4);
+    // A paper that opens on the fill-in question, its operation question after it: the exam's
+    // clock runs out on a typed answer with the panel's countdown not yet started, or running.
+    w.Slot(7, 10, 1, 3003).Slot(7, 10, 2, 1001);
     return w;
 }
 

@@ -229,11 +229,12 @@ int CVideoPlayDlg::OnReturn() {
     OnStop();
     m_playback.Close(Now());
     m_bLoaded = false;
-    // There is no exercise side panel beside the lessons: the player only goes out of view, and
-    // the left page comes back when no other page window is shown.
+    // There is no exercise side panel beside the lessons: the player goes out of view and the
+    // lesson list it was started from comes back beside the left page, as the learner left it.
     ShowWindow(ui::SW_HIDE);
     if (m_pRoad != nullptr) {
-        m_pRoad->ShowOnly(nullptr);
+        m_pRoad->ShowOnly(m_pListPage);
+        m_pRoad->ShowLeftPage(true);
     }
     return 0;
 }

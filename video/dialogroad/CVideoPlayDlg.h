@@ -67,6 +67,9 @@ public:
     bool m_bResume = false;
     CVideo* m_pCurVideo = nullptr;
     std::vector<CVideo*> m_arrPlaylist;
+    // The lesson list the playlist came from: 返回 shows it again beside the left page (null:
+    // the road's own pages come back).
+    plat::ui::Window* m_pListPage = nullptr;
     std::int64_t m_llDuration = 0;  // 100-nanosecond units
 
     // ---- Bound to the page ----

@@ -76,8 +76,8 @@ TEST_F(CatalogueFixture, SampleCatalogueLoadsWhole) {
     EXPECT_EQ(Globals::s_arrTM.size(), operations + 3u + real_tasks);
     // A lesson for each chapter of scripted questions; the real-task chapter has none.
     EXPECT_EQ(km->m_arrVideo.size(), content::DemoLesson::Lessons().size());
-    // Papers 1 to 3, then one real-task paper per family.
-    ASSERT_EQ(km->m_arrTest.size(), 9u);
+    // Papers 1 to 3, one real-task paper per family, and paper 10 (a fill-in, then 1001).
+    ASSERT_EQ(km->m_arrTest.size(), 10u);
     for (std::size_t i = 3; i < 9; ++i) {
         EXPECT_NE(km->m_arrTest[i]->m_szName.find("(全真)"), std::string::npos) << i;
         EXPECT_GT(km->m_arrTest[i]->m_nTotalPoints, 0) << i;

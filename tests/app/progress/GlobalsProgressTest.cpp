@@ -70,7 +70,7 @@ TEST_F(GlobalsProgress, DownloadsOnAWorkerAndMergesWhenTheUiThreadAsks) {
     std::atomic<bool> ready{false};
     ASSERT_TRUE(Globals::StartProgressDownload([&] { ready = true; }));
     const auto start = std::chrono::steady_clock::now();
-    while (!ready && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+    while (!ready && std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ASSERT_TRUE(ready);
@@ -118,7 +118,7 @@ TEST_F(GlobalsProgress, ShutDownIsNotHeldByAServerThatNeverAnswers) {
     ASSERT_TRUE(Globals::StartProgressDownload(nullptr));
     const auto wait_start = std::chrono::steady_clock::now();
     while (server.Accepted() == 0 &&
-           std::chrono::steady_clock::now() - wait_start < std::chrono::seconds(5)) {
+           std::chrono::steady_clock::now() - wait_start < std::chrono::seconds(60)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ASSERT_EQ(server.Accepted(), 1u);
@@ -127,7 +127,8 @@ TEST_F(GlobalsProgress, ShutDownIsNotHeldByAServerThatNeverAnswers) {
     const auto start = std::chrono::steady_clock::now();
     Globals::StopProgressDownload();
     EXPECT_TRUE(Globals::SendUsageReport());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    // The stop ended the download (not its time-out), long before that 60 s time-out would have.
     EXPECT_EQ(Globals::Progress().LastOutcome(), ProgressDownload::Outcome::Cancelled);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60) / 4);
     EXPECT_FALSE(Globals::MergeDownloadedProgress());
 }

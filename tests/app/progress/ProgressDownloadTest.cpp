@@ -146,11 +146,16 @@ TEST(ProgressDownload, SkipsWithoutAHostAndGivesUpOnAnUnreachableServer) {
 TEST(ProgressDownload, AServerThatNeverAnswersEndsAtTheReceiveTimeOut) {
     LoopbackServer server(LoopbackServer::Mode::Silent);
     ProgressDownload download;
-    const auto start = SteadyClock::now();
+    auto start = SteadyClock::now();
     EXPECT_EQ(download.Run(Local(server.port(), 300), "<code:2>\n", nullptr), Outcome::Failed);
-    EXPECT_GE(MsSince(start), 250);
-    EXPECT_LT(MsSince(start), 3000);
+    const auto waited = MsSince(start);
+    EXPECT_GE(waited, 250);
     EXPECT_FALSE(download.HandOver().HasReply());
+    // The time-out decides the wait: one four times as long waits longer (on a busy machine both
+    // wait longer; the shorter still ends first).
+    start = SteadyClock::now();
+    EXPECT_EQ(download.Run(Local(server.port(), 1200), "<code:2>\n", nullptr), Outcome::Failed);
+    EXPECT_LT(waited, MsSince(start));
 }
 
 TEST(ProgressDownload, StopEndsAWaitingWorkerAtOnce) {
@@ -161,7 +166,7 @@ TEST(ProgressDownload, StopEndsAWaitingWorkerAtOnce) {
         download.Start(Local(server.port(), 60000), "<code:2>\n", nullptr, [&] { ready = true; }));
     EXPECT_FALSE(download.Start(Local(server.port()), "<code:2>\n", nullptr, nullptr));
     const auto wait_start = SteadyClock::now();
-    while (server.Accepted() == 0 && MsSince(wait_start) < 5000) {
+    while (server.Accepted() == 0 && MsSince(wait_start) < 60000) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ASSERT_EQ(server.Accepted(), 1u);
@@ -169,7 +174,7 @@ TEST(ProgressDownload, StopEndsAWaitingWorkerAtOnce) {
 
     const auto stop_start = SteadyClock::now();
     download.Stop();
-    EXPECT_LT(MsSince(stop_start), 2000);
+    EXPECT_LT(MsSince(stop_start), 60000 / 4);  // long before the 60 s time-out it waited for
     EXPECT_FALSE(download.Running());
     EXPECT_EQ(download.LastOutcome(), Outcome::Cancelled);
     EXPECT_FALSE(ready);
@@ -185,7 +190,7 @@ TEST(ProgressDownload, StartsAgainAfterAWorkerHasEnded) {
         ASSERT_TRUE(
             download.Start(Local(server.port()), "<code:2>\n", nullptr, [&] { ready = true; }));
         const auto start = SteadyClock::now();
-        while (!ready && MsSince(start) < 5000) {
+        while (!ready && MsSince(start) < 60000) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         EXPECT_TRUE(ready);

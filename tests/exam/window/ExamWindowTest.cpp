@@ -56,7 +56,7 @@ protected:
         ASSERT_EQ(".loading.htm", PageFile(dlg));
         desk.advance(11 * 200);
         desk.pump();
-        ASSERT_TRUE(dlg.Exam().m_bInTest);
+        ASSERT_TRUE(dlg.Exam().InExam());
     }
 
     // Hands the running exam in at once, with two Yes: by the panel beside an operation question,
@@ -64,9 +64,8 @@ protected:
     bool HandInAtOnce(CVestroDlg& dlg) {
         desk.answer_message_box(ui::IDYES);
         desk.answer_message_box(ui::IDYES);
-        return dlg.Exam().m_pTestPanel != nullptr
-                   ? popup_test::Click(*dlg.Exam().m_pTestPanel, "btn_finish")
-                   : Click(dlg, "btn_jiaojuan");
+        return dlg.Exam().Panel() != nullptr ? popup_test::Click(*dlg.Exam().Panel(), "btn_finish")
+                                             : Click(dlg, "btn_jiaojuan");
     }
 
     int Count(const std::string& sql) const {
@@ -146,29 +145,29 @@ TEST_F(ExamWindow, LoginChecksSeatAndIdThenTheExamStartsAtTheEleventhTick) {
         }
         desk.advance(10 * 200);
         desk.pump();
-        EXPECT_FALSE(dlg.Exam().m_bInTest);
+        EXPECT_FALSE(dlg.Exam().InExam());
         desk.advance(200);
         desk.pump();
-        ASSERT_TRUE(dlg.Exam().m_bInTest);
+        ASSERT_TRUE(dlg.Exam().InExam());
         EXPECT_EQ(4u, dlg.Questions().size());
         EXPECT_EQ(VIEW_NONE, dlg.ViewMode());
-        EXPECT_EQ(Globals::Clock().WallTime(), dlg.Exam().m_pCurTest->m_tStart);
+        EXPECT_EQ(Globals::Clock().WallTime(), dlg.Exam().Paper()->m_tStart);
         EXPECT_EQ(".TestPlay.htm", PageFile(dlg));
-        ASSERT_NE(nullptr, dlg.Exam().m_pTestPanel);
-        EXPECT_EQ(".control.htm", popup_test::PageFile(*dlg.Exam().m_pTestPanel));
+        ASSERT_NE(nullptr, dlg.Exam().Panel());
+        EXPECT_EQ(".control.htm", popup_test::PageFile(*dlg.Exam().Panel()));
         EXPECT_FALSE(ExamLockSet());  // the login road neither takes nor tests it
 
         // The panel's grid: its back strip and its cross both lead back to the control page
         // (the panel stays); the cross of the control page does nothing.
         for (const char* back : {"btn_return", "btn_close"}) {
-            ASSERT_TRUE(popup_test::Click(*dlg.Exam().m_pTestPanel, "btn_select"));
-            EXPECT_EQ(".select.htm", popup_test::PageFile(*dlg.Exam().m_pTestPanel));
-            ASSERT_TRUE(popup_test::Click(*dlg.Exam().m_pTestPanel, back));
-            EXPECT_EQ(".control.htm", popup_test::PageFile(*dlg.Exam().m_pTestPanel)) << back;
-            EXPECT_TRUE(desk.visible(dlg.Exam().m_pTestPanel->GetSafeHwnd())) << back;
+            ASSERT_TRUE(popup_test::Click(*dlg.Exam().Panel(), "btn_select"));
+            EXPECT_EQ(".select.htm", popup_test::PageFile(*dlg.Exam().Panel()));
+            ASSERT_TRUE(popup_test::Click(*dlg.Exam().Panel(), back));
+            EXPECT_EQ(".control.htm", popup_test::PageFile(*dlg.Exam().Panel())) << back;
+            EXPECT_TRUE(desk.visible(dlg.Exam().Panel()->GetSafeHwnd())) << back;
         }
-        ASSERT_TRUE(popup_test::Click(*dlg.Exam().m_pTestPanel, "btn_close"));
-        EXPECT_TRUE(desk.visible(dlg.Exam().m_pTestPanel->GetSafeHwnd()));
+        ASSERT_TRUE(popup_test::Click(*dlg.Exam().Panel(), "btn_close"));
+        EXPECT_TRUE(desk.visible(dlg.Exam().Panel()->GetSafeHwnd()));
         (void)before;
     });
 }
@@ -183,7 +182,7 @@ TEST_F(ExamWindow, AnEmptyPaperGoesBackToTheHall) {
         ASSERT_TRUE(Click(dlg, "btn_login"));
         desk.advance(11 * 200);
         desk.pump();
-        EXPECT_FALSE(dlg.Exam().m_bInTest);
+        EXPECT_FALSE(dlg.Exam().InExam());
         EXPECT_EQ("本试卷没有可作答的题目！", MessageTexts().back());
         EXPECT_EQ(".mnkc.htm", PageFile(dlg));
     });
@@ -192,13 +191,13 @@ TEST_F(ExamWindow, AnEmptyPaperGoesBackToTheHall) {
 TEST_F(ExamWindow, HandInOfTheSamplePaperScoresRecordsAndShowsTheGrid) {
     RunWindow([&](CVestroDlg& dlg) {
         StartPaper(dlg, 1);
-        CTest& paper = *dlg.Exam().m_pCurTest;
+        CTest& paper = *dlg.Exam().Paper();
         const int st_rows = Rows("tb_st_test");
         // 1004 is finished in the exam; 3001 answered right, left, passed through and kept.
         Record(1004)->m_bDoneInTest = 1;
         dlg.GotoQuestion(3);
         ASSERT_EQ(".testsingle.htm", PageFile(dlg));
-        EXPECT_FALSE(desk.visible(dlg.Exam().m_pTestPanel->GetSafeHwnd()));
+        EXPECT_FALSE(desk.visible(dlg.Exam().Panel()->GetSafeHwnd()));
         ASSERT_TRUE(Click(dlg, "btn_nexttm", {}, {Answer(0)}));
         dlg.GotoQuestion(3);
         ASSERT_TRUE(Click(dlg, "btn_nexttm"));  // the answer shown again, unchanged
@@ -207,12 +206,12 @@ TEST_F(ExamWindow, HandInOfTheSamplePaperScoresRecordsAndShowsTheGrid) {
 
         desk.answer_message_box(ui::IDNO);  // No keeps the exam going
         ASSERT_TRUE(Click(dlg, "btn_jiaojuan"));
-        EXPECT_TRUE(dlg.Exam().m_bInTest);
+        EXPECT_TRUE(dlg.Exam().InExam());
         desk.answer_message_box(ui::IDYES);
         desk.answer_message_box(ui::IDYES);
         ASSERT_TRUE(Click(dlg, "btn_jiaojuan"));
-        EXPECT_FALSE(dlg.Exam().m_bInTest);
-        EXPECT_EQ(nullptr, dlg.Exam().m_pTestPanel);
+        EXPECT_FALSE(dlg.Exam().InExam());
+        EXPECT_EQ(nullptr, dlg.Exam().Panel());
         EXPECT_FALSE(ExamLockSet());
         ASSERT_EQ(".score.htm", PageFile(dlg));
         const std::string page = PageText(".score.htm");
@@ -263,12 +262,12 @@ TEST_F(ExamWindow, TheTimeUpInsideABoxHandsInOnce) {
         SCOPED_TRACE(std::string(c.button) + " box " + std::to_string(c.box));
         RunWindow([&](CVestroDlg& dlg) {
             StartPaper(dlg, 1);
-            CTest& paper = *dlg.Exam().m_pCurTest;
+            CTest& paper = *dlg.Exam().Paper();
             const std::size_t attempts = paper.m_arrRecord.size();
             const int rows = Rows("tb_st_test");
             // The panel's end comes a minute from now; the box is answered after 70 seconds.
             const std::int64_t now = Globals::Clock().WallTime();
-            dlg.Exam().m_tPanelEnd = now + 60;
+            dlg.Exam().SetPanelEnd(now + 60);
             const int late = 70 * 1000;
             const std::size_t boxes = desk.message_boxes().size();
             if (c.box == 2) {
@@ -276,7 +275,7 @@ TEST_F(ExamWindow, TheTimeUpInsideABoxHandsInOnce) {
             }
             desk.answer_message_box(ui::IDYES, late);
             if (std::string(c.button) == "btn_finish") {
-                ASSERT_TRUE(popup_test::Click(*dlg.Exam().m_pTestPanel, "btn_finish"));
+                ASSERT_TRUE(popup_test::Click(*dlg.Exam().Panel(), "btn_finish"));
             } else {
                 dlg.GotoQuestion(3);
                 ASSERT_TRUE(Click(dlg, "btn_jiaojuan"));
@@ -285,10 +284,10 @@ TEST_F(ExamWindow, TheTimeUpInsideABoxHandsInOnce) {
             EXPECT_GE(Globals::Clock().WallTime(), now + 65);
             // After the box in which the time ran out, the road asks nothing more.
             EXPECT_EQ(boxes + static_cast<std::size_t>(c.box), desk.message_boxes().size());
-            EXPECT_FALSE(dlg.Exam().m_bInTest);
+            EXPECT_FALSE(dlg.Exam().InExam());
             EXPECT_EQ(attempts + 1, paper.m_arrRecord.size());
             EXPECT_EQ(rows + 1, Rows("tb_st_test"));
-            EXPECT_EQ(nullptr, dlg.Exam().m_pTestPanel);
+            EXPECT_EQ(nullptr, dlg.Exam().Panel());
             EXPECT_TRUE(popup_test::VisiblePopups().empty());
         });
         desk.clock().SetWallTime(kStart);
@@ -312,7 +311,7 @@ TEST_F(ExamWindow, EveryRoadThatEndsAnExamFreesTheLock) {
          [](ui::testing::Desktop& desk, CVestroDlg& dlg) {
              desk.answer_message_box(ui::IDYES);
              desk.answer_message_box(ui::IDYES);
-             popup_test::Click(*dlg.Exam().m_pTestPanel, "btn_finish");
+             popup_test::Click(*dlg.Exam().Panel(), "btn_finish");
          }},
         {"panel time-up",
          [](ui::testing::Desktop& desk, CVestroDlg&) {
@@ -323,7 +322,8 @@ TEST_F(ExamWindow, EveryRoadThatEndsAnExamFreesTheLock) {
          [](ui::testing::Desktop& desk, CVestroDlg& dlg) {
              dlg.SetTimer(IDT_TEST_COUNTDOWN, 1000);
              desk.answer_message_box(ui::IDOK);
-             dlg.Exam().m_tPanelEnd += 9000;  // the panel's countdown later than the main one
+             dlg.Exam().SetPanelEnd(dlg.Exam().PanelEnd() +
+                                    9000);  // the panel's countdown later than the main one
              desk.advance(5402 * 1000);
              desk.pump();
          }},
@@ -334,7 +334,7 @@ TEST_F(ExamWindow, EveryRoadThatEndsAnExamFreesTheLock) {
             StartPaper(dlg, 1);
             SetExamLock();  // as the exam-notes start sets it
             road.run(desk, dlg);
-            EXPECT_FALSE(dlg.Exam().m_bInTest);
+            EXPECT_FALSE(dlg.Exam().InExam());
             EXPECT_FALSE(ExamLockSet());
             EXPECT_EQ(".score.htm", PageFile(dlg));
             // An operation paper goes to its own scorer, whatever ended it.
@@ -365,7 +365,7 @@ TEST_F(ExamWindow, TheClockLeavesThePagesAnswerAndEveryRoadScoresIt) {
         {"main window time-up",
          [](ui::testing::Desktop& desk, CVestroDlg& dlg) {
              desk.answer_message_box(ui::IDOK);
-             dlg.Exam().m_tPanelEnd += 9000;  // the main clock ends first
+             dlg.Exam().SetPanelEnd(dlg.Exam().PanelEnd() + 9000);  // the main clock ends first
              desk.advance(5402 * 1000);
              desk.pump();
          }},
@@ -397,7 +397,7 @@ TEST_F(ExamWindow, TheClockLeavesThePagesAnswerAndEveryRoadScoresIt) {
             EXPECT_EQ(unchanged, after);  // no answer written back
 
             run(desk, dlg);
-            EXPECT_FALSE(dlg.Exam().m_bInTest);
+            EXPECT_FALSE(dlg.Exam().InExam());
             ASSERT_EQ(".score.htm", PageFile(dlg));
             EXPECT_TRUE(Has(PageText(".score.htm"), "<li class=\"btn_green_bg\">3</li>"));
             EXPECT_EQ(1, Record(3001)->m_bDoneInTest);
@@ -413,7 +413,7 @@ TEST_F(ExamWindow, RandomPapersAreDrawnStartedDeletedAndNeverReuseAnId) {
         dlg.ShowRandomTestPage();
         ASSERT_TRUE(Click(dlg, "btn_randomstart"));
         EXPECT_EQ(".login.htm", PageFile(dlg));
-        CTest* drawn = dlg.Exam().m_pCurTest;
+        CTest* drawn = dlg.Exam().Paper();
         ASSERT_NE(nullptr, drawn);
         EXPECT_EQ(first, drawn->m_nTestID);  // after the catalogue's papers
         EXPECT_EQ(TESTKIND_RANDOM, drawn->m_nKind);
@@ -435,9 +435,9 @@ TEST_F(ExamWindow, RandomPapersAreDrawnStartedDeletedAndNeverReuseAnId) {
         ASSERT_TRUE(Click(dlg, "btn_login"));
         desk.advance(11 * 200);
         desk.pump();
-        ASSERT_TRUE(dlg.Exam().m_bInTest);
+        ASSERT_TRUE(dlg.Exam().InExam());
         ASSERT_TRUE(HandInAtOnce(dlg));
-        EXPECT_FALSE(dlg.Exam().m_bInTest);
+        EXPECT_FALSE(dlg.Exam().InExam());
         // The learner's first random paper, numbered among the random papers, not by its id.
         const std::string name = "随机试卷1";
         EXPECT_EQ(name, drawn->m_szName);
@@ -449,14 +449,14 @@ TEST_F(ExamWindow, RandomPapersAreDrawnStartedDeletedAndNeverReuseAnId) {
                     Has(history, "id=\"test" + std::to_string(first) + "\">删除试卷"));
         ASSERT_TRUE(Click(dlg, "test" + std::to_string(first), "del_test"));
         EXPECT_EQ(nullptr, Paper(dlg, first));
-        EXPECT_EQ(nullptr, dlg.Exam().m_pCurTest);
+        EXPECT_EQ(nullptr, dlg.Exam().Paper());
         EXPECT_EQ(0, Count("select count(*) as n from tb_randomtest where f_testid = " +
                            std::to_string(first)));
         EXPECT_FALSE(Has(PageText(".hist.htm"), "test" + std::to_string(first)));
         ASSERT_TRUE(Click(dlg, "left_random"));
         ASSERT_TRUE(Click(dlg, "btn_randomstart"));
-        EXPECT_EQ(first + 1, dlg.Exam().m_pCurTest->m_nTestID);
-        EXPECT_EQ("随机试卷2", dlg.Exam().m_pCurTest->DisplayName());  // a number is not reused
+        EXPECT_EQ(first + 1, dlg.Exam().Paper()->m_nTestID);
+        EXPECT_EQ("随机试卷2", dlg.Exam().Paper()->DisplayName());  // a number is not reused
     });
 }
 
@@ -464,14 +464,14 @@ TEST_F(ExamWindow, ARandomPapersScoreIsOneNumberOnItsPageInItsHistoryAndInTheRec
     RunWindow([&](CVestroDlg& dlg) {
         dlg.ShowRandomTestPage();
         ASSERT_TRUE(Click(dlg, "btn_randomstart"));
-        CTest* drawn = dlg.Exam().m_pCurTest;
+        CTest* drawn = dlg.Exam().Paper();
         ASSERT_NE(nullptr, drawn);
         const int slots = static_cast<int>(drawn->m_arrTestTM.size());
         ASSERT_NE(0, 100 % slots);  // one question done is a share with a fraction (2.5 of 40)
         ASSERT_TRUE(Click(dlg, "btn_login"));
         desk.advance(11 * 200);
         desk.pump();
-        ASSERT_TRUE(dlg.Exam().m_bInTest);
+        ASSERT_TRUE(dlg.Exam().InExam());
         // The paper's only operation question finished; every other left undone.
         for (const auto& slot : drawn->m_arrTestTM) {
             slot->m_pTM->m_nResult = TMRESULT_NONE;
@@ -551,14 +551,14 @@ TEST_F(ExamWindow, ARealTaskPaperIsGradedFromItsItemsWhenTheCloseButtonHandsItIn
             paper->m_arrTestTM.push_back(slot);
         }
         // A real-task exam as its own screen would run it.
-        dlg.Exam().m_pCurTest = paper;
-        dlg.Exam().m_bInTest = true;
+        dlg.Exam().SetPaper(paper);
+        dlg.Exam().SetInExam(true);
         paper->m_tStart = Globals::Clock().WallTime() - 100;
         SetExamLock();
         desk.answer_message_box(ui::IDYES);
         desk.answer_message_box(ui::IDYES);
         ASSERT_TRUE(Click(dlg, "btn_close"));
-        EXPECT_FALSE(dlg.Exam().m_bInTest);
+        EXPECT_FALSE(dlg.Exam().InExam());
         EXPECT_FALSE(ExamLockSet());
         // The second question, then the grading under the busy box.
         const auto texts = MessageTexts();
@@ -607,15 +607,15 @@ TEST_F(ExamWindow, ARealTaskPaperWhoseDocumentTimesOutStaysUnsubmitted) {
                         plat::office::Error(
                             plat::office::ErrorKind::Timeout,
                             std::string(plat::office::OfficeConverter::kTimeOutText) + "考试.xls"));
-        dlg.Exam().m_pCurTest = paper;
-        dlg.Exam().m_bInTest = true;
+        dlg.Exam().SetPaper(paper);
+        dlg.Exam().SetInExam(true);
         paper->m_tStart = Globals::Clock().WallTime() - 100;
         SetExamLock();
         const int st_rows = Rows("tb_st_test");
         desk.answer_message_box(ui::IDYES);
         desk.answer_message_box(ui::IDYES);
         ASSERT_TRUE(Click(dlg, "btn_close"));
-        EXPECT_TRUE(dlg.Exam().m_bInTest);
+        EXPECT_TRUE(dlg.Exam().InExam());
         EXPECT_TRUE(ExamLockSet());
         EXPECT_TRUE(paper->m_arrRecord.empty());
         EXPECT_EQ(st_rows, Rows("tb_st_test"));
@@ -631,7 +631,7 @@ TEST_F(ExamWindow, ARealTaskPaperWhoseDocumentTimesOutStaysUnsubmitted) {
         desk.answer_message_box(ui::IDYES);
         desk.answer_message_box(ui::IDYES);
         ASSERT_TRUE(Click(dlg, "btn_close"));
-        EXPECT_FALSE(dlg.Exam().m_bInTest);
+        EXPECT_FALSE(dlg.Exam().InExam());
         EXPECT_EQ(1u, paper->m_arrRecord.size());
         EXPECT_EQ(".score.htm", PageFile(dlg));
     });
@@ -641,18 +641,18 @@ TEST_F(ExamWindow, TheRealTaskPagesExitHandsInOnlyARunningExam) {
     RunWindow([&](CVestroDlg& dlg) {
         CTest* paper = Paper(dlg, 3);
         ASSERT_NE(nullptr, paper);
-        dlg.Exam().m_pCurTest = paper;
-        dlg.Exam().m_bInTest = true;
+        dlg.Exam().SetPaper(paper);
+        dlg.Exam().SetInExam(true);
         paper->m_tStart = Globals::Clock().WallTime() - 60;
         desk.answer_message_box(ui::IDNO);  // No: the exam goes on
         ASSERT_TRUE(Click(dlg, "exit"));
-        EXPECT_TRUE(dlg.Exam().m_bInTest);
+        EXPECT_TRUE(dlg.Exam().InExam());
         EXPECT_TRUE(paper->m_arrRecord.empty());
 
         desk.answer_message_box(ui::IDYES);
         desk.answer_message_box(ui::IDYES);
         ASSERT_TRUE(Click(dlg, "exit"));
-        EXPECT_FALSE(dlg.Exam().m_bInTest);
+        EXPECT_FALSE(dlg.Exam().InExam());
         EXPECT_EQ(1u, paper->m_arrRecord.size());
         EXPECT_EQ(".score.htm", PageFile(dlg));
         EXPECT_TRUE(Has(PageText(".score.htm"), "退出考场"));
@@ -713,7 +713,7 @@ TEST_F(ExamWindow, AViewedAnswerAndASlotWithoutRecordAreHandedInAsTheyStand) {
         const int wrong_rows = Rows("tb_testerror");
         desk.answer_message_box(ui::IDYES);
         desk.answer_message_box(ui::IDYES);
-        ASSERT_TRUE(popup_test::Click(*dlg.Exam().m_pTestPanel, "btn_finish"));
+        ASSERT_TRUE(popup_test::Click(*dlg.Exam().Panel(), "btn_finish"));
         const std::string page = PageText(".score.htm");
         EXPECT_TRUE(Has(page, "本次考试不计分（原因：考试过程查看答案）"));
         EXPECT_TRUE(Has(page, "<li class=\"btn_red_bg\">4</li>"));
@@ -733,7 +733,7 @@ TEST_F(ExamWindow, AViewedAnswerAndASlotWithoutRecordAreHandedInAsTheyStand) {
 
 TEST_F(ExamWindow, TheSecondEntryRoadGoesByItsPagesAndTakesTheLock) {
     RunWindow([&](CVestroDlg& dlg) {
-        dlg.Exam().m_pCurTest = Paper(dlg, 1);
+        dlg.Exam().SetPaper(Paper(dlg, 1));
         dlg.ShowAdmissionPage();
         ASSERT_TRUE(Click(dlg, "btn_ok"));
         EXPECT_EQ(".test2.htm", PageFile(dlg));
@@ -750,17 +750,17 @@ TEST_F(ExamWindow, TheSecondEntryRoadGoesByItsPagesAndTakesTheLock) {
         dlg.ShowExamRulesPage();
         SetExamLock();  // another exam holds the lock: nothing starts
         ASSERT_TRUE(Click(dlg, "btn_ok"));
-        EXPECT_FALSE(dlg.Exam().m_bInTest);
+        EXPECT_FALSE(dlg.Exam().InExam());
         {
             std::lock_guard lock(Globals::s_csExam);
             Globals::s_bExamRunning = false;
         }
         ASSERT_TRUE(Click(dlg, "btn_ok"));
-        EXPECT_TRUE(dlg.Exam().m_bInTest);
+        EXPECT_TRUE(dlg.Exam().InExam());
         EXPECT_TRUE(ExamLockSet());
         EXPECT_EQ(".TestPlay.htm", PageFile(dlg));
         desk.advance(1000);
-        EXPECT_EQ("00:49:59", dlg.Exam().m_strLeftTime);  // the 50-minute clock of the paper
+        EXPECT_EQ("00:49:59", dlg.Exam().LeftTime());  // the 50-minute clock of the paper
 
         dlg.ShowMockExamHall();
         const std::string hall = dlg.GetCurrentUrl();
@@ -772,11 +772,11 @@ TEST_F(ExamWindow, TheSecondEntryRoadGoesByItsPagesAndTakesTheLock) {
 TEST_F(ExamWindow, MarksFavouritesAndTheGridNameTheSameSlots) {
     RunWindow([&](CVestroDlg& dlg) {
         StartPaper(dlg, 1);
-        CHtmlPopupDlg& panel = *dlg.Exam().m_pTestPanel;
+        CHtmlPopupDlg& panel = *dlg.Exam().Panel();
         const int favourite = Record(1001)->m_bFavorite;
         ASSERT_TRUE(popup_test::Click(panel, "btn_fav"));
         EXPECT_NE(favourite, Record(1001)->m_bFavorite);
-        EXPECT_EQ(TESTTM_MARKED, dlg.Exam().m_pCurTest->m_arrTestTM[0]->m_nState);
+        EXPECT_EQ(TESTTM_MARKED, dlg.Exam().Paper()->m_arrTestTM[0]->m_nState);
         ASSERT_TRUE(popup_test::Click(panel, "btn_select"));
         EXPECT_TRUE(Has(PageText(".select.htm"),
                         "class=\"btn_red_bg\" "
@@ -784,13 +784,13 @@ TEST_F(ExamWindow, MarksFavouritesAndTheGridNameTheSameSlots) {
                         "onmouseup=\"clickredup(this)\" id=\"tm1\""));
         ASSERT_TRUE(popup_test::Click(panel, "tm2", {"btn_white_bg"}));
         EXPECT_EQ(2, dlg.CurrentIndex());
-        EXPECT_EQ(TESTTM_OPENED, dlg.Exam().m_pCurTest->m_arrTestTM[1]->m_nState);
+        EXPECT_EQ(TESTTM_OPENED, dlg.Exam().Paper()->m_arrTestTM[1]->m_nState);
         EXPECT_EQ(".control.htm", popup_test::PageFile(panel));
 
         // The mark button of an objective page marks the slot it shows.
         dlg.GotoQuestion(3);
         ASSERT_TRUE(Click(dlg, "btn_identify"));
-        EXPECT_EQ(TESTTM_MARKED, dlg.Exam().m_pCurTest->m_arrTestTM[2]->m_nState);
+        EXPECT_EQ(TESTTM_MARKED, dlg.Exam().Paper()->m_arrTestTM[2]->m_nState);
         EXPECT_TRUE(Has(PageText(".testsingle.htm"), "bjBtn_click"));
     });
 }
@@ -815,12 +815,12 @@ TEST_F(ExamWindow, ARandomPapersIdAfterARestartFollowsTheStoredOnes) {
         first = static_cast<int>(dlg.CurrentSubject()->m_arrTest.size()) + 1;
         dlg.ShowRandomTestPage();
         ASSERT_TRUE(Click(dlg, "btn_randomstart"));
-        EXPECT_EQ(first, dlg.Exam().m_pCurTest->m_nTestID);  // after the catalogue's papers
+        EXPECT_EQ(first, dlg.Exam().Paper()->m_nTestID);  // after the catalogue's papers
         ASSERT_TRUE(Click(dlg, "btn_login"));
         desk.advance(11 * 200);
         desk.pump();
         ASSERT_TRUE(HandInAtOnce(dlg));
-        EXPECT_FALSE(dlg.Exam().m_bInTest);
+        EXPECT_FALSE(dlg.Exam().InExam());
     });
     // The next start (whose main window loads the records) rebuilds paper 4 and its attempt
     // from their rows.
@@ -838,32 +838,32 @@ TEST_F(ExamWindow, ARandomPapersIdAfterARestartFollowsTheStoredOnes) {
         ASSERT_TRUE(Click(dlg, "left_random"));
         ASSERT_TRUE(Click(dlg, "btn_randomstart"));
         // Its attempt's rows still name paper 4: the new paper does not inherit them.
-        EXPECT_EQ(first + 1, dlg.Exam().m_pCurTest->m_nTestID);
-        EXPECT_TRUE(dlg.Exam().m_pCurTest->m_arrRecord.empty());
+        EXPECT_EQ(first + 1, dlg.Exam().Paper()->m_nTestID);
+        EXPECT_TRUE(dlg.Exam().Paper()->m_arrRecord.empty());
     });
 }
 
 TEST_F(ExamWindow, HintsInAnExamAskTwiceOnceAndMarkTheAnswerViewed) {
     RunWindow([&](CVestroDlg& dlg) {
         StartPaper(dlg, 1);
-        CHtmlPopupDlg& panel = *dlg.Exam().m_pTestPanel;
+        CHtmlPopupDlg& panel = *dlg.Exam().Panel();
         desk.answer_message_box(ui::IDYES);
         desk.answer_message_box(ui::IDNO);  // the second warning declined: nothing changes
         const std::size_t boxes = desk.message_boxes().size();
         ASSERT_TRUE(popup_test::Click(panel, "btn_testsbs"));
         EXPECT_EQ(boxes + 2, desk.message_boxes().size());
-        EXPECT_EQ(0, dlg.Exam().m_pCurTest->m_bAnswerViewed);
+        EXPECT_EQ(0, dlg.Exam().Paper()->m_bAnswerViewed);
         desk.answer_message_box(ui::IDYES);
         desk.answer_message_box(ui::IDYES);
         ASSERT_TRUE(popup_test::Click(panel, "btn_testsbs"));
-        EXPECT_EQ(1, dlg.Exam().m_pCurTest->m_bAnswerViewed);
+        EXPECT_EQ(1, dlg.Exam().Paper()->m_bAnswerViewed);
         ASSERT_NE(nullptr, Globals::s_pCurFrame);
         EXPECT_EQ(1, Globals::s_pCurFrame->m_bShowHint);
         const std::size_t asked = desk.message_boxes().size();
         ASSERT_TRUE(popup_test::Click(panel, "btn_testsbs"));  // off again, without asking
         EXPECT_EQ(asked, desk.message_boxes().size());
         EXPECT_EQ(0, Globals::s_pCurFrame->m_bShowHint);
-        EXPECT_EQ(1, dlg.Exam().m_pCurTest->m_bAnswerViewed);
+        EXPECT_EQ(1, dlg.Exam().Paper()->m_bAnswerViewed);
     });
 }
 
@@ -896,9 +896,9 @@ TEST_F(ExamWindow, TheRealTaskPaperIsSatOnTheRealTaskPageAndGradedAtItsExit) {
         ASSERT_TRUE(Click(dlg, "btn_login"));
         desk.advance(11 * 200);
         desk.pump();
-        ASSERT_TRUE(dlg.Exam().m_bInTest);
+        ASSERT_TRUE(dlg.Exam().InExam());
         EXPECT_EQ("zhenti.htm", PageFile(dlg));
-        EXPECT_EQ(nullptr, dlg.Exam().m_pTestPanel);
+        EXPECT_EQ(nullptr, dlg.Exam().Panel());
         const auto timers = desk.timers(dlg.GetSafeHwnd());
         EXPECT_TRUE(std::any_of(timers.begin(), timers.end(),
                                 [](const auto& t) { return t.id == IDT_TEST_COUNTDOWN; }));
@@ -909,12 +909,12 @@ TEST_F(ExamWindow, TheRealTaskPaperIsSatOnTheRealTaskPageAndGradedAtItsExit) {
         desk.answer_message_box(ui::IDYES);
         desk.answer_message_box(ui::IDYES);
         ASSERT_TRUE(Click(dlg, "exit"));
-        EXPECT_FALSE(dlg.Exam().m_bInTest);
+        EXPECT_FALSE(dlg.Exam().InExam());
         ASSERT_EQ(".score.htm", PageFile(dlg));
         const std::string page = PageText(".score.htm");
         EXPECT_TRUE(Has(page, "<td class=\"td3\">1</td>"));  // the files task's items
         EXPECT_TRUE(Has(page, ",不得分。"));
-        CTest& paper = *dlg.Exam().m_pCurTest;
+        CTest& paper = *dlg.Exam().Paper();
         EXPECT_EQ(TESTKIND_REALTASK, paper.m_nKind);
         ASSERT_EQ(1u, paper.m_arrRecord.size());
         EXPECT_LT(paper.m_nScore, 100);
@@ -928,7 +928,7 @@ TEST_F(ExamWindow, TheRealTaskPaperIsSatOnTheRealTaskPageAndGradedAtItsExit) {
 TEST_F(ExamWindow, TheObjectiveScorePageScoresByResultsAndRecordsTheAttempt) {
     RunWindow([&](CVestroDlg& dlg) {
         CTest* paper = Paper(dlg, 1);  // 1001, 1004, 3001, 1136
-        dlg.Exam().m_pCurTest = paper;
+        dlg.Exam().SetPaper(paper);
         paper->m_tStart = Globals::Clock().WallTime() - 60;
         Record(1001)->m_nResult = TMRESULT_PARTIAL;
         Record(1004)->m_nResult = TMRESULT_RIGHT;

@@ -38,12 +38,12 @@ protected:
             test_support::FakeScreenHost host;
             host.m_pCurKM = Globals::s_pCurKM;
             ExamScreen exam(host);
-            exam.m_pCurTest = &PaperOne();
-            exam.m_pCurTest->m_tStart = Globals::Clock().WallTime() - 600;
+            exam.SetPaper(&PaperOne());
+            exam.Paper()->m_tStart = Globals::Clock().WallTime() - 600;
             Record(1001)->m_bDoneInTest = 1;
             Record(3001)->m_bDoneInTest = 1;
             if (kill == Kill::BetweenRows) {
-                exam.m_pfnBetweenRows = [] { ::raise(SIGKILL); };
+                exam.SetBetweenRows([] { ::raise(SIGKILL); });
             } else if (kill == Kill::InsideReplace) {
                 plat::SetReplaceFileProbe([](const std::filesystem::path& file) {
                     if (file.filename() == ".test.st") {

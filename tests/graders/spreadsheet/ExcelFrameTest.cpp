@@ -58,6 +58,31 @@ TEST_F(ExcelFrameTest, AMissingFolderGradesNothingAndAMissingWorkbookOneItem) {
     EXPECT_TRUE(Boxes().empty());
 }
 
+// A workbook that is a link leading out of its task folder (a system file, a device) is refused
+// with its item's message and never opened; a link inside the folder is graded as the file.
+TEST_F(ExcelFrameTest, AWorkbookLinkedOutOfItsFolderIsRefusedAndNeverOpened) {
+    ss::Workbook book;
+    book.Worksheets.Add("Sheet1");
+    for (const fs::path target : {fs::path("/etc/passwd"), fs::path("/dev/zero"), root}) {
+        Globals::s_arrCheckPoint.clear();
+        fs::remove_all(root / "excel2003_01");
+        Dir(root, "excel2003_01");
+        fs::create_symlink(target, root / "excel2003_01" / "考试.xls");
+        office.Put(root / "excel2003_01" / "考试.xls", book);
+        Grade(4001);
+        EXPECT_EQ(Results(), (R{{400101, 0, graders::kLinkOutOfFolderText}})) << target;
+        EXPECT_TRUE(office.opened().empty()) << target;
+    }
+    EXPECT_TRUE(Boxes().empty());
+    // A link to a file beside it stays inside the folder: opened as any workbook.
+    Globals::s_arrCheckPoint.clear();
+    fs::remove(root / "excel2003_01" / "考试.xls");
+    File(root, "excel2003_01/saved.xls", "xls");
+    fs::create_symlink("saved.xls", root / "excel2003_01" / "考试.xls");
+    Grade(4001);
+    EXPECT_EQ(office.opened().size(), 1u);
+}
+
 TEST_F(ExcelFrameTest, AMissingSheetShowsTheOfficesTextAndLeavesTheFirstItemEmpty) {
     ss::Workbook book;
     book.Worksheets.Add("Sheet2");

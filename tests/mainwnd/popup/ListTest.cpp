@@ -25,7 +25,7 @@ TEST_F(Lists, TheExerciseListShowsEachQuestionAndOnlyOneListOpensAtATime) {
 
         CHtmlPopupDlg* list = CHtmlPopupDlg::OpenExerSelect();
         ASSERT_NE(nullptr, list);
-        EXPECT_EQ(list, dlg.Practice().m_pSelectPopup);
+        EXPECT_EQ(list, dlg.Practice().QuestionList());
         EXPECT_EQ(nullptr, CHtmlPopupDlg::OpenExerSelect());  // one exists already
         EXPECT_EQ(".select.htm", PageFile(*list));
         const auto& doc = list->browser().document();
@@ -42,13 +42,13 @@ TEST_F(Lists, TheExerciseListShowsEachQuestionAndOnlyOneListOpensAtATime) {
         // Opening a question forgets the list; the next request makes a new one.
         Click(*list, std::to_string(right->m_nID), {"hbseltm"});
         desk.pump();
-        EXPECT_EQ(nullptr, dlg.Practice().m_pSelectPopup);
+        EXPECT_EQ(nullptr, dlg.Practice().QuestionList());
         // The list is gone; the operation question opened beside its side panel.
-        EXPECT_EQ(std::vector<CHtmlPopupDlg*>{dlg.Practice().m_pExerPanel}, VisiblePopups());
+        EXPECT_EQ(std::vector<CHtmlPopupDlg*>{dlg.Practice().ExerPanel()}, VisiblePopups());
         CHtmlPopupDlg* again = CHtmlPopupDlg::OpenExerSelect();
         ASSERT_NE(nullptr, again);
         Click(*again, "btn_ok");
-        EXPECT_EQ(nullptr, dlg.Practice().m_pSelectPopup);
+        EXPECT_EQ(nullptr, dlg.Practice().QuestionList());
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/CSplashWnd.h"
 #include "app/CTM.h"
+#include "platform/base/AtomicFile.h"
 #include "platform/ui/Api.h"
 #include "platform/ui/VirtualKeys.h"
 #include "tests/mainwnd/StartupFixture.h"
@@ -128,7 +129,7 @@ TEST_F(Notices, PopupsAppearAtTheirSizesAndPlacesAboveTheMainWindow) {
             desk.pump();
         }
         EXPECT_TRUE(VisiblePopups().empty());
-        EXPECT_EQ(nullptr, dlg.Practice().m_pSelectPopup);
+        EXPECT_EQ(nullptr, dlg.Practice().QuestionList());
     });
 }
 
@@ -191,9 +192,9 @@ TEST_F(Notices, ThePagesCarryTheirButtonsAndTheNoticeWithoutCancelHasNone) {
 TEST_F(Notices, APageThatCannotBeWrittenIsReportedAndThePopupStaysBlank) {
     RunApp([&](CVestroDlg&) {
         std::filesystem::remove_all(home / "resource");
-        std::filesystem::create_directories(home / "resource" / ".exit.htm");  // not a file
+        std::filesystem::create_directories(home / "resource" / ".clearfav.htm");  // not a file
         desk.answer_message_box(ui::IDOK);
-        CHtmlPopupDlg* p = CHtmlPopupDlg::OpenExit();
+        CHtmlPopupDlg* p = CHtmlPopupDlg::OpenClearFav();
         ASSERT_NE(nullptr, p);
         ASSERT_FALSE(desk.message_boxes().empty());
         EXPECT_EQ("创建文件失败！", desk.message_boxes().back().request.text);
@@ -202,12 +203,47 @@ TEST_F(Notices, APageThatCannotBeWrittenIsReportedAndThePopupStaysBlank) {
     });
 }
 
+// The close confirmation whose page cannot be written (a full disk, a folder in its place) is no
+// blank box holding the window: the desktop's own box asks, once the learner has been told why
+// (once); its Cancel keeps the program, its OK ends it.
+TEST_F(Notices, AnExitBoxWhosePageCannotBeWrittenAsksInADesktopBoxAndStillEnds) {
+    RunApp([&](CVestroDlg& dlg) {
+        // The main window's close writes cfg.ini: gone until the program ends.
+        std::filesystem::remove(home / "cfg.ini");
+        plat::SetWriteFailureProbe([](const std::filesystem::path& file) {
+            return file.filename() == ".exit.htm"
+                       ? std::make_error_code(std::errc::no_space_on_device)
+                       : std::error_code();
+        });
+        desk.answer_message_box(ui::IDOK);      // the page that was not written
+        desk.answer_message_box(ui::IDCANCEL);  // the question
+        dlg.OnBtnClose();
+        desk.pump();
+        ASSERT_EQ(2u, desk.message_boxes().size());
+        EXPECT_NE(
+            desk.message_boxes()[0].request.text.find("磁盘空间不足，页面 resource\\.exit.htm"),
+            std::string::npos)
+            << desk.message_boxes()[0].request.text;
+        EXPECT_EQ("你确定要关闭程序？", desk.message_boxes()[1].request.text);
+        EXPECT_TRUE(VisiblePopups().empty());
+        EXPECT_FALSE(std::filesystem::exists(home / "cfg.ini"));  // Cancel: still running
+
+        desk.answer_message_box(ui::IDOK);
+        desk.answer_message_box(ui::IDOK);
+        dlg.OnBtnClose();
+        desk.pump();
+        plat::SetWriteFailureProbe(nullptr);
+        EXPECT_EQ(4u, desk.message_boxes().size());
+        EXPECT_TRUE(std::filesystem::exists(home / "cfg.ini"));  // OK: the window closed
+    });
+}
+
 // Closing a popup from the main window's side: a one-shot popup is freed, a kept panel only
 // hides.
 TEST_F(Notices, AKeptPanelOnlyHidesWhileAOneShotPopupIsFreed) {
     RunApp([&](CVestroDlg& dlg) {
         CHtmlPopupDlg* panel = CHtmlPopupDlg::Create();
-        dlg.Exam().m_pTestPanel = panel;
+        dlg.Exam().SetPanel(panel);
         panel->Close();
         CHtmlPopupDlg* once = CHtmlPopupDlg::OpenExit();
         const ui::Hwnd once_hwnd = once->GetSafeHwnd();
@@ -215,6 +251,6 @@ TEST_F(Notices, AKeptPanelOnlyHidesWhileAOneShotPopupIsFreed) {
         desk.pump();
         EXPECT_TRUE(panel->IsWindow());
         EXPECT_FALSE(ui::IsWindow(once_hwnd));
-        EXPECT_EQ(panel, dlg.Exam().m_pTestPanel);
+        EXPECT_EQ(panel, dlg.Exam().Panel());
     });
 }

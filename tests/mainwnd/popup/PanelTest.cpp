@@ -28,7 +28,7 @@ void ShowPage(CHtmlPopupDlg& p, const std::filesystem::path& home, const std::st
 // An exam panel as the exam start makes it, on its control page.
 CHtmlPopupDlg* MakePanel(CVestroDlg& dlg, const std::filesystem::path& home) {
     CHtmlPopupDlg* p = CHtmlPopupDlg::Create();
-    dlg.Exam().m_pTestPanel = p;
+    dlg.Exam().SetPanel(p);
     p->SizeTo(CHtmlPopupDlg::kPanelWidth, CHtmlPopupDlg::kPanelHeight);
     p->SetWindowPos(ui::ZOrder::TopMost, CHtmlPopupDlg::PanelX(1024, 320), 384, 0, 0,
                     ui::SWP_SHOWWINDOW | ui::SWP_NOSIZE);
@@ -43,19 +43,19 @@ using Panels = StartupFixture;
 TEST_F(Panels, TheCountdownRunsOnTheEndSecondAndEndsTheExamAtTheNextTick) {
     RunApp([&](CVestroDlg& dlg) {
         CHtmlPopupDlg* p = MakePanel(dlg, home);
-        dlg.Exam().m_bInTest = true;
+        dlg.Exam().SetInExam(true);
         const std::int64_t now = Globals::Clock().WallTime();
-        dlg.Exam().m_tPanelEnd = now + 5;
+        dlg.Exam().SetPanelEnd(now + 5);
         p->SetTimer(IDT_TEST_COUNTDOWN, 5000);
         desk.advance(5000);  // the end second itself
-        EXPECT_EQ("剩余0分钟", dlg.Exam().m_strPanelLeftTime);
+        EXPECT_EQ("剩余0分钟", dlg.Exam().PanelLeftTime());
         EXPECT_EQ("剩余0分钟", p->browser().document().GetElementById("lefttime")->value);
-        EXPECT_TRUE(dlg.Exam().m_bInTest);
+        EXPECT_TRUE(dlg.Exam().InExam());
         EXPECT_TRUE(desk.posted(WM_QUESTION_DONE).empty());
 
         desk.advance(5000);
-        EXPECT_FALSE(dlg.Exam().m_bInTest);
-        EXPECT_EQ(nullptr, dlg.Exam().m_pTestPanel);
+        EXPECT_FALSE(dlg.Exam().InExam());
+        EXPECT_EQ(nullptr, dlg.Exam().Panel());
         EXPECT_TRUE(VisiblePopups().empty());
     });
 }
@@ -95,7 +95,7 @@ TEST_F(Panels, APracticeComesBackWholeFromEitherOfItsTabs) {
         SCOPED_TRACE(by_main ? "the main window's tab" : "the panel's tab");
         RunApp([&](CVestroDlg& dlg) {
             CHtmlPopupDlg* p = CHtmlPopupDlg::Create(&dlg);
-            dlg.Practice().m_pExerPanel = p;
+            dlg.Practice().SetExerPanel(p);
             p->SetWindowPos(ui::ZOrder::Top, 700, 100, 300, 500, ui::SWP_SHOWWINDOW);
             ShowPage(*p, home, ".exerplay_right.htm", "<div id=\"btn_min\"></div>");
             const plat::Rect panel = desk.rect(p->GetSafeHwnd());
@@ -189,7 +189,7 @@ TEST_F(Panels, EnterEscAndTheRightButtonDoNothingInAPopupThatIsNoBox) {
 TEST_F(Panels, DataExchangeLeavesWhatThePageLacksAlone) {
     RunApp([&](CVestroDlg& dlg) {
         CHtmlPopupDlg* p = CHtmlPopupDlg::OpenExit();
-        dlg.Exam().m_pTestPanel = p;  // the exam panel's field of the minutes left too
+        dlg.Exam().SetPanel(p);  // the exam panel's field of the minutes left too
         Globals::s_bAutoTurnNext = 0;
         Globals::s_bAutoShowKey = 1;
         Globals::s_bSlideFromStart = 1;
@@ -200,9 +200,9 @@ TEST_F(Panels, DataExchangeLeavesWhatThePageLacksAlone) {
         EXPECT_EQ(1, Globals::s_bAutoTurnNext);
         EXPECT_EQ(1, Globals::s_bAutoShowKey);  // no such box on the page
         EXPECT_EQ(1, Globals::s_bSlideFromStart);
-        EXPECT_EQ("x", dlg.Exam().m_strPanelLeftTime);
+        EXPECT_EQ("x", dlg.Exam().PanelLeftTime());
 
-        dlg.Exam().m_strPanelLeftTime = "剩余3分钟";
+        dlg.Exam().SetPanelLeftTime("剩余3分钟");
         Globals::s_bAutoTurnNext = 0;
         p->UpdateData(false);
         const auto& doc = p->browser().document();

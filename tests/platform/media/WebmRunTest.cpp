@@ -127,10 +127,11 @@ TEST_F(WebmRunTest, ALessonWithoutSoundStreamsItsPicturesAlone) {
     EXPECT_EQ(back.packets.size(), 30u);  // every picture, none held back for sound
 }
 
+// How far a run got is told by its last picture's time in the lesson, which a busy machine does
+// not change.
 TEST_F(WebmRunTest, AStopRequestOrARefusingSinkEndsARunAtOnce) {
     std::stop_source stop;
     int chunks = 0;
-    const auto started = std::chrono::steady_clock::now();
     const RunResult stopped = RunWebm(
         media_test::SampleLesson(), 0,
         [&](const std::uint8_t*, std::size_t) {
@@ -146,7 +147,7 @@ TEST_F(WebmRunTest, AStopRequestOrARefusingSinkEndsARunAtOnce) {
     const RunResult refused = RunWebm(media_test::SampleLesson(), 0,
                                       [&](const std::uint8_t*, std::size_t) { return false; });
     EXPECT_EQ(refused.end, RunResult::End::Cancelled);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+    EXPECT_LT(refused.lastPictureMs, 5000);
 }
 
 // Each bad file gives its kind of failure from Probe and from a run, and neither hangs.

@@ -42,17 +42,19 @@ private:
     std::thread thread_;
 };
 
-// Sends `total` bytes of 'x' a byte at a time with `pause` between them.
+// Sends `total` bytes of 'x' a byte at a time with `pause` between them; `sent` counts them.
 void Trickle(httplib::Response& res, const TestServer& server, std::size_t total,
-             std::chrono::milliseconds pause) {
-    res.set_content_provider(total, "application/octet-stream",
-                             [&server, pause](std::size_t, std::size_t, httplib::DataSink& sink) {
-                                 if (server.stopping())
-                                     return false;
-                                 std::this_thread::sleep_for(pause);
-                                 sink.write("x", 1);
-                                 return true;
-                             });
+             std::chrono::milliseconds pause, std::atomic<std::size_t>& sent) {
+    res.set_content_provider(
+        total, "application/octet-stream",
+        [&server, &sent, pause](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+            if (server.stopping())
+                return false;
+            std::this_thread::sleep_for(pause);
+            sink.write("x", 1);
+            sent = offset + 1;
+            return true;
+        });
 }
 
 class HttpClientTest : public ::testing::Test {
@@ -94,7 +96,7 @@ protected:
                                      });
         });
         server_->Get("/trickle", [this](const httplib::Request&, httplib::Response& res) {
-            Trickle(res, server_, 200, 50ms);
+            Trickle(res, server_, kTrickleBytes, 50ms, trickled_);
         });
         server_->Get("/silent", [this](const httplib::Request&, httplib::Response&) {
             for (int i = 0; i < 100 && !server_.stopping(); ++i)
@@ -117,8 +119,10 @@ protected:
         return limits;
     }
 
+    static constexpr std::size_t kTrickleBytes = 200;  // 10 s of /trickle
     TestServer server_;
     std::string posted_, posted_type_, posted_cookie_;
+    std::atomic<std::size_t> trickled_{0};  // the bytes /trickle has sent
 };
 
 TEST_F(HttpClientTest, AWhole200ReplyIsTheOnlySuccess) {
@@ -171,10 +175,11 @@ TEST_F(HttpClientTest, PostsTheBodyAndHeadersAsGiven) {
 TEST_F(HttpClientTest, TimeOutsEndSlowAndSilentServers) {
     {
         // Bytes keep coming, each within the read time-out, but the whole takes too long.
+        // The client gives up with most of the trickle still to come (the trickle is the clock:
+        // on a busy machine it slows too).
         HttpClient client(server_.host(), Limits(600));
-        const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(client.Get("/trickle").error, HttpError::Timeout);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+        EXPECT_LT(trickled_.load(), kTrickleBytes / 2);
     }
     {
         HttpClient client(server_.host(), Limits());
@@ -188,11 +193,11 @@ TEST_F(HttpClientTest, CancelEndsTheExchangeAtOnceAndEveryLaterOne) {
         std::this_thread::sleep_for(300ms);
         client.Cancel();
     });
-    const auto start = std::chrono::steady_clock::now();
     const auto result = client.Get("/trickle");
     canceller.join();
+    // The cancel ended the exchange with most of the trickle still to come.
     EXPECT_EQ(result.error, HttpError::Cancelled);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    EXPECT_LT(trickled_.load(), kTrickleBytes / 2);
     EXPECT_EQ(client.Get("/ok").error, HttpError::Cancelled);
 }
 

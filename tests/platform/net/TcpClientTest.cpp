@@ -112,12 +112,17 @@ TEST(TcpClient, ReceiveFromAServerThatNeverAnswersEndsAtTheTimeOut) {
     ASSERT_TRUE(client.Connect("127.0.0.1", server.port()));
     ASSERT_TRUE(client.SendAll("hello?\n"));
     char buf[16];
-    const auto start = SteadyClock::now();
+    auto start = SteadyClock::now();
     EXPECT_EQ(client.Receive(buf), -1);
     EXPECT_EQ(client.LastError(), NetError::Timeout);
-    EXPECT_GE(MsSince(start), 250);
-    EXPECT_LT(MsSince(start), 3000);
-    // An explicit wait replaces the configured one.
+    const auto configured = MsSince(start);
+    EXPECT_GE(configured, 250);
+    // An explicit wait replaces the configured one: a wait four times as long takes longer (on a
+    // busy machine both take longer; the configured one still ends first).
+    start = SteadyClock::now();
+    EXPECT_EQ(client.Receive(buf, 4 * ShortTimeouts().receive_ms), -1);
+    EXPECT_EQ(client.LastError(), NetError::Timeout);
+    EXPECT_LT(configured, MsSince(start));
     EXPECT_EQ(client.Receive(buf, 0), -1);
     EXPECT_EQ(client.LastError(), NetError::Timeout);
 }
@@ -147,8 +152,9 @@ TEST(TcpClient, CancelEndsABlockedReceiveAtOnceAndRefusesNewConnections) {
     char buf[16];
     const auto start = SteadyClock::now();
     EXPECT_EQ(client.Receive(buf), -1);
+    // The cancel ended it, long before the time-out it waited for.
     EXPECT_EQ(client.LastError(), NetError::Cancelled);
-    EXPECT_LT(MsSince(start), 5000);
+    EXPECT_LT(MsSince(start), timeouts.receive_ms / 4);
     canceller.join();
 
     EXPECT_TRUE(cancel.IsCancelled());

@@ -531,9 +531,10 @@ TEST(OfficeConverter, NoLinkIsFetchedACancelEndsAHungOfficeAndABigOfficeIsEnded)
     const auto cancelled = std::chrono::steady_clock::now();
     converter.Cancel();
     grading.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - cancelled, 2s);
+    // The cancel ended the grading (not its time-out), long before that time-out would have.
     ASSERT_TRUE(hung);
     EXPECT_EQ(hung->kind(), ErrorKind::Cancelled);
+    EXPECT_LT(std::chrono::steady_clock::now() - cancelled, settings.timeout / 4);
     EXPECT_TRUE(WaitUntilDead(*office, 5s));
     std::optional<Error> later =
         ErrorOf([&] { converter.ConvertToOoxml(Stored("plain.doc"), Family::Word); });

@@ -108,3 +108,30 @@ TEST_F(ShellTest, TheRecorderKeepsRunsAndStartsNothing) {
     ::usleep(100000);
     EXPECT_FALSE(fs::exists(dir / "marker"));
 }
+
+// 打开题目 says what the desktop's opener did: a handler that ends with a failure (no file
+// manager) is no open, one that ends well or still runs after the wait is; a missing file is
+// never handed on.
+TEST_F(ShellTest, AnOpenThatWaitsTellsWhetherTheDesktopOpenedIt) {
+    plat::shell::SetBackend(std::make_shared<plat::shell::DesktopBackend>());
+    const char* old_path = std::getenv("PATH");
+    const std::string saved = old_path != nullptr ? old_path : "";
+    const fs::path bin = dir / "bin";
+    fs::create_directories(bin);
+    ::setenv("PATH", (bin.string() + ":" + saved).c_str(), 1);
+    for (const auto& [script, opened] :
+         {std::pair{"exit 3", false}, std::pair{"exit 0", true}, std::pair{"sleep 5", true}}) {
+        std::FILE* f = std::fopen((bin / "xdg-open").c_str(), "w");
+        std::fprintf(f, "#!/bin/sh\n%s\n", script);
+        std::fclose(f);
+        fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+        failures.clear();
+        EXPECT_EQ(
+            plat::shell::OpenAndWait((dir / "a folder").string(), std::chrono::milliseconds(1000)),
+            opened)
+            << script;
+        EXPECT_EQ(failures.empty(), opened) << script;
+    }
+    EXPECT_FALSE(plat::shell::OpenAndWait((dir / "missing").string(), std::chrono::seconds(1)));
+    ::setenv("PATH", saved.c_str(), 1);
+}

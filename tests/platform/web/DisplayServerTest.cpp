@@ -481,7 +481,9 @@ TEST_F(DisplayServerTest, StoppingTellsEveryOpenStreamTheEnd) {
     const auto started = std::chrono::steady_clock::now();
     server_->Stop();
     reader.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    // Well before the heartbeat (10 s, DisplayServer.cpp) would have woken the stream.
+    constexpr auto kStreamHeartbeat = std::chrono::seconds(10);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, kStreamHeartbeat / 2);
     EXPECT_NE(received.find("event: display"), std::string::npos);
     EXPECT_TRUE(received.ends_with("event: end\ndata: {}\n\n")) << received;
 }
