@@ -57,6 +57,9 @@ bool Browser::ReportVideo(long generation, const VideoReport& report) {
 void Browser::Show(std::string url, std::filesystem::path file, std::string html) {
     url_ = std::move(url);
     ++generation_;
+    if (file.empty() || page_ == nullptr || page_->file != file) {
+        same_file_since_ = generation_;
+    }
     video_.reset();
     replaced_ = std::exchange(document_, Document::Parse(html));
     auto page = std::make_shared<Page>();
@@ -79,10 +82,13 @@ std::shared_ptr<const Browser::Page> Browser::page() const {
 }
 
 bool Browser::DispatchEvent(const DomEvent& event) {
-    if (event.generation != generation_) {
+    if (!TakesFrom(event.generation)) {
         return false;
     }
-    ApplyFormState(event.form);
+    // The form of an older document is not this one's: the program wrote the page since.
+    if (event.generation == generation_) {
+        ApplyFormState(event.form);
+    }
     if (event.type == "navigate") {
         auto target = ResolveLink(event.href);
         return target && Navigate(*target);
@@ -131,10 +137,12 @@ std::optional<std::string> Browser::ResolveLink(std::string_view href) const {
 std::optional<std::string> Browser::CallExternal(long generation, const std::string& method,
                                                  const ExternalTable::Args& args,
                                                  const FormState& form) {
-    if (generation != generation_ || !external_) {
+    if (!TakesFrom(generation) || !external_) {
         return std::nullopt;
     }
-    ApplyFormState(form);
+    if (generation == generation_) {
+        ApplyFormState(form);
+    }
     return external_->Invoke(method, args);
 }
 

@@ -4,9 +4,11 @@
 //
 // Navigate reads the page file, decodes it by its meta charset, passes it through the page filter
 // and parses it into the mirror Document; navigation completes at once. Every navigation gets the
-// next generation number of this browser: events and calls reported for an older page are
-// dropped, so a click that was on its way while the page changed never reaches a handler of the
-// new page.
+// next generation number of this browser. Events and calls reported for an older page are
+// dropped, so a click that was on its way while another page replaced it never reaches a handler
+// of that page; those made on an older generation of the page shown now (the same file, written
+// again since) go to the page shown now: the display shows the older document until the new one
+// has loaded, and a press the learner made there is a press on this page (TakesFrom).
 //
 // A Browser belongs to the UI thread. The one exception is page(), a snapshot that the display
 // server reads from its own threads.
@@ -48,6 +50,14 @@ public:
 
     const std::string& current_url() const { return url_; }
     long generation() const { return generation_; }
+    // Whether an event or call made on the document of `generation` goes to the page shown now:
+    // it is this page's, or an earlier generation's of the same file, which the page has shown
+    // since without another page between (the display may still show that document while the
+    // new one loads). Only this page's own generation brings its form state.
+    bool TakesFrom(long generation) const {
+        return generation == generation_ ||
+               (generation >= same_file_since_ && generation < generation_);
+    }
     const Document& document() const { return document_; }
     // The document of the page the last navigation replaced, handed over to be freed at a time
     // that suits the caller (a large one takes a while); until then the browser keeps it.
@@ -114,6 +124,7 @@ private:
 
     std::string url_;
     long generation_ = 0;
+    long same_file_since_ = 0;  // the first generation of the run of this page's file
     Document document_;
     Document replaced_;
     const EventMap* event_map_ = nullptr;

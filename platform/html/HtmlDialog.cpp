@@ -65,7 +65,7 @@ bool HtmlDialog::UpdateData(bool save) {
 bool HtmlDialog::OnPageEvent(const DomEvent& event) {
     if (event.type == "navigate") {
         // A followed link is a navigation of this dialog like any other.
-        if (event.generation != browser_.generation()) {
+        if (!browser_.TakesFrom(event.generation)) {
             return false;
         }
         auto target = browser_.ResolveLink(event.href);

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <map>
 #include <random>
@@ -37,6 +38,18 @@ constexpr auto kEndToldMs = std::chrono::milliseconds(500);
 void Json(httplib::Response& res, const nlohmann::json& j, int status = 200) {
     res.status = status;
     res.set_content(Dump(j), "application/json");
+}
+
+// Whether `name` names a page (the only files a frame's document is).
+bool IsPageName(std::string_view name) {
+    auto ends = [&](std::string_view tail) {
+        return name.size() >= tail.size() &&
+               std::equal(tail.begin(), tail.end(), name.end() - tail.size(),
+                          [](char want, char c) {
+                              return std::tolower(static_cast<unsigned char>(c)) == want;
+                          });
+    };
+    return ends(".htm") || ends(".html");
 }
 
 void Fail(httplib::Response& res, int status, const std::string& why) {
@@ -532,15 +545,19 @@ void DisplayServer::EndMediaRuns(const std::string& token) {
 void DisplayServer::PageFile(const httplib::Request& req, httplib::Response& res) {
     auto page = source_.GetPage(std::stoi(req.matches[1]));
     std::string rest = req.matches[3];
+    const bool current = page && std::to_string(page->generation) == req.matches[2].str();
+    // A page asked for by a generation gone (written again, another page shown, the window gone
+    // meanwhile: the display list that named it was overtaken) is answered with no content: the
+    // frame keeps what it shows and the next list brings the page as it is now. Nothing failed.
+    if (!current && IsPageName(rest)) {
+        res.status = 204;
+        return;
+    }
     if (!page || page->file.empty()) {
         Fail(res, 404, "no such page");
         return;
     }
     if (rest == page->file.filename().string()) {
-        if (std::to_string(page->generation) != req.matches[2].str()) {
-            Fail(res, 410, "this page has been replaced");
-            return;
-        }
         std::error_code ec;
         if (fs::path real = fs::canonical(page->file, ec); !ec) {
             std::lock_guard lock(mutex_);

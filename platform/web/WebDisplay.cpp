@@ -758,13 +758,14 @@ std::optional<std::string> WebDisplay::OnExternalCall(int surface, long generati
     {
         std::lock_guard input_lock(input_mutex_);
         RunInInputOrder([call, target, generation, method, args, form] {
-            std::optional<std::string> result;
-            if (auto* h = dynamic_cast<plat::html::HtmlDialog*>(ui::Window::FromHandle(target))) {
-                // A page that a box holds runs nothing of the program's until the box is
-                // answered; its script gets an empty answer.
-                result = ui::Desktop::Get().GetInputPage(target) != target
-                             ? std::optional<std::string>(std::string())
-                             : h->OnExternalCall(generation, method, args, form);
+            // A page that a box holds runs nothing of the program's until the box is answered,
+            // and a page gone (its window closed, another page shown in it) nothing at all: the
+            // script of the document still on the display gets an empty answer, not a failure.
+            std::optional<std::string> result = std::string();
+            auto* h = dynamic_cast<plat::html::HtmlDialog*>(ui::Window::FromHandle(target));
+            if (h != nullptr && h->browser().TakesFrom(generation) &&
+                ui::Desktop::Get().GetInputPage(target) == target) {
+                result = h->OnExternalCall(generation, method, args, form);
             }
             std::lock_guard lock(call->mutex);
             if (!call->done) {

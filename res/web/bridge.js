@@ -283,7 +283,11 @@
   // hold what the new text says, and what was put on the window since it loaded is gone.
   var loadedHead = null;  // the head as parsed, to compare a new text's head with
   var ownNames = {};      // the window's own names once the bridge has set it up (below)
-  function noteHead() { loadedHead = document.head ? document.head.innerHTML : null; }
+  var selfRenewable = false;  // whether this document itself could be renewed (its own rules)
+  function noteHead() {
+    loadedHead = document.head ? document.head.innerHTML : null;
+    selfRenewable = renewable(document);
+  }
   if (document.readyState === "loading") {
     document.addEventListener("DOMContentLoaded", noteHead);
   } else {
@@ -386,7 +390,16 @@
     }
   }
 
-  window.__vestroRenew = function (html, newGeneration) {
+  // Whether a new text of this page could be taken in place, as far as this document tells:
+  // the display asks before it fetches the text, so that a page whose scripts keep state (the
+  // lists') loads at once. (The new text's own head and scripts are still looked at.)
+  window.__vestroRenewable = function () {
+    return selfRenewable && document.readyState !== "loading";
+  };
+
+  // `newSurface`, when given, is the window the document now serves: a document of a window gone
+  // that a new window of the same page took.
+  window.__vestroRenew = function (html, newGeneration, newSurface) {
     if (document.readyState === "loading") return false;
     var next = new DOMParser().parseFromString(html, "text/html");
     if (!renewable(next)) return false;
@@ -395,6 +408,7 @@
     morph(document.body, next.body);
     generation = newGeneration;
     window.__vestroGeneration = newGeneration;
+    if (newSurface) surface = Number(newSurface);
     Object.getOwnPropertyNames(window).forEach(function (n) {
       if (ownNames[n]) return;
       try {

@@ -121,8 +121,61 @@
     // A frame shows nothing until it holds a page: loading (or blank, before its window has
     // been given a page) it would stand as a white box over what lies under it.
     el.style.visibility = "hidden";
-    el.addEventListener("load", function () { frameLoaded(id, el); });
+    // (The frame may come to serve another window: see adopt.)
+    el.addEventListener("load", function () { frameLoaded(Number(el.dataset.surface), el); });
     return el;
+  }
+
+  // Documents of page windows gone (closed, not kept hidden), by page file, hidden: a new window
+  // showing the same page file takes one and renews it in place, instead of loading the page
+  // again. The side panel is a new window for every practice and each hint bubble a new window
+  // for every frame, while their pages are the same files written again. Only a document that
+  // could be renewed is kept so; kOrphans of them, the newest.
+  var orphans = [];  // { page, el }
+  var kOrphans = 6;
+
+  // Takes the whole, renewable document of `entry`, a window gone, among the orphans; answers
+  // the frames of the entry left to remove.
+  function orphanFrames(entry) {
+    var all = framesOf(entry);
+    if (entry.kind !== "html" || entry.pending || entry.next || entry.renewing ||
+        !entry.el.isConnected || !renewable(entry.el)) {
+      return all;
+    }
+    return all.filter(function (el) { return el !== entry.el; });
+  }
+  function orphan(entry) {
+    var el = entry.el, page = pageOf(el);
+    if (!page || !el.isConnected || !renewable(el)) {
+      el.remove();
+      return;
+    }
+    hideFrame(el);
+    el.dataset.surface = "";
+    el.classList.remove("held");
+    orphans = orphans.filter(function (o) {
+      if (o.page !== page) return true;
+      o.el.remove();
+      return false;
+    });
+    orphans.push({ page: page, el: el });
+    while (orphans.length > kOrphans) orphans.shift().el.remove();
+  }
+  // A window new to the display (its frame not yet attached) takes a kept document of its page.
+  function adopt(entry, page) {
+    for (var i = 0; i < orphans.length; i++) {
+      var o = orphans[i];
+      if (o.page !== page || pageOf(o.el) !== page || !renewable(o.el)) continue;
+      orphans.splice(i, 1);
+      var fresh = entry.el;
+      ["left", "top", "width", "height", "zIndex"].forEach(function (k) { o.el.style[k] = fresh.style[k]; });
+      o.el.dataset.surface = String(entry.id);
+      o.el.dataset.generation = fresh.dataset.generation;
+      entry.el = o.el;
+      entry.kept = true;  // shown once renewed (pageReady)
+      return true;
+    }
+    return false;
   }
 
   // The page file the frame's document shows now, or null (loading, blank, not a page).
@@ -133,6 +186,17 @@
       return decodeURIComponent(w.location.pathname.split("/").pop());
     } catch (e) {
       return null;
+    }
+  }
+
+  // Whether the frame's document can take a new text of its page in place, as far as the
+  // document itself tells (its scripts keep no state): a page that cannot is loaded at once,
+  // without first fetching its text only for the bridge to refuse it.
+  function renewable(el) {
+    try {
+      return el.contentWindow.__vestroRenewable() === true;
+    } catch (e) {
+      return false;
     }
   }
 
@@ -168,10 +232,11 @@
     return all;
   }
 
-  // Keeps `el` (showing `page`) hidden among the window's spare documents, or drops it.
+  // Keeps `el` (showing `page`) hidden among the window's spare documents, or drops it: a
+  // document that could not be renewed (a list page) would only push out one that could.
   function keepSpare(entry, el) {
     var page = pageOf(el);
-    if (!page || !el.isConnected) {
+    if (!page || !el.isConnected || !renewable(el)) {
       el.remove();
       return;
     }
@@ -186,7 +251,8 @@
   }
   function takeSpare(entry, page) {
     for (var i = 0; i < entry.spares.length; i++) {
-      if (entry.spares[i].page === page && pageOf(entry.spares[i].el) === page) {
+      if (entry.spares[i].page === page && pageOf(entry.spares[i].el) === page &&
+          renewable(entry.spares[i].el)) {
         return entry.spares.splice(i, 1)[0].el;
       }
     }
@@ -230,6 +296,12 @@
     if (!entry) return;
     if (entry.next === el) {
       entry.next = null;
+      if (pageOf(el) === null) {
+        // No page came (its generation was gone when asked for): the window keeps what it shows
+        // until the next list brings its page.
+        el.remove();
+        return;
+      }
       swapIn(entry, el);
     } else if (entry.el === el) {
       entry.navigating = false;
@@ -253,7 +325,11 @@
       keepSpare(entry, entry.renewing);
       entry.renewing = null;
     }
-    if (p.page && !entry.navigating && pageOf(entry.el) === p.page) {
+    if (p.page && !entry.navigating && !entry.el.isConnected && adopt(entry, p.page)) {
+      renew(entry, entry.el, p);
+      return;
+    }
+    if (p.page && !entry.navigating && pageOf(entry.el) === p.page && renewable(entry.el)) {
       renew(entry, entry.el, p);
       return;
     }
@@ -281,18 +357,19 @@
 
   function renew(entry, el, p) {
     fetch(p.url, { credentials: "same-origin", cache: "no-store" }).then(function (res) {
-      return res.ok ? res.text() : null;
+      return res.status === 200 ? res.text() : null;
     }).then(function (text) {
       if (entry.loading !== p) return;  // replaced since (the frame taken is kept again)
       if (el !== entry.el) entry.renewing = null;
       if (text === null) {
-        // The page was written again meanwhile (its generation is gone): the next list brings it.
+        // The page was written again meanwhile (its generation is gone, answered with no
+        // content): the next list brings it.
         if (el !== entry.el) keepSpare(entry, el);
         return;
       }
       var renewed = false;
       try {
-        renewed = pageOf(el) === p.page && el.contentWindow.__vestroRenew(text, p.version) === true;
+        renewed = pageOf(el) === p.page && el.contentWindow.__vestroRenew(text, p.version, entry.id) === true;
       } catch (e) { /* the document went meanwhile */ }
       if (!renewed) {
         if (el !== entry.el) el.remove();
@@ -417,12 +494,14 @@
         syncVideo(entry);
       }
     });
-    var gone = [], hiding = [];
+    var gone = [], hiding = [], orphaning = [];
     var keep = {};
     (list.kept || []).forEach(function (id) { keep[id] = true; });
     Object.keys(keptFrames).forEach(function (id) {
       if (!keep[id]) {
-        framesOf(keptFrames[id]).forEach(function (el) { el.remove(); });
+        var entry = keptFrames[id], left = orphanFrames(entry);
+        left.forEach(function (el) { el.remove(); });
+        if (left.indexOf(entry.el) < 0) orphan(entry);
         delete keptFrames[id];
       }
     });
@@ -437,8 +516,12 @@
             pageOf(entry.el) !== null) {
           keptFrames[id] = entry;
           hiding.push(entry);
+        } else if (entry.kind === "html") {
+          var left = orphanFrames(entry);
+          gone.push.apply(gone, left);
+          if (left.indexOf(entry.el) < 0) orphaning.push(entry);
         } else {
-          gone.push.apply(gone, entry.kind === "html" ? framesOf(entry) : [entry.el]);
+          gone.push(entry.el);
         }
       }
     });
@@ -446,6 +529,7 @@
     // A page that a later list replaced again is not loaded.
     afterPictures(pictures, function () {
       gone.forEach(function (el) { el.remove(); });
+      orphaning.forEach(orphan);
       hiding.forEach(function (entry) { if (keptFrames[entry.el.dataset.surface] === entry) hide(entry); });
       showing.forEach(function (entry) { if (surfaces[entry.el.dataset.surface] === entry) reveal(entry); });
       pages.forEach(function (p) {

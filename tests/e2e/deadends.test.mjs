@@ -197,8 +197,9 @@ test("the hint bubble shows its whole text, and the hint button says what it doe
 
 test("a demonstration finishes under the notices of refused clicks", async () => {
   await practise("1007");
-  await s.pressUntil(".exerplay_right.htm", "#btn_slide",
-    async () => (await page.$$("[data-kind=pointer]")).length === 1, "the demonstration's pointer");
+  await s.press(".exerplay_right.htm", "#btn_slide");
+  await s.until(async () => (await page.$$("[data-kind=pointer]")).length === 1,
+    "the demonstration's pointer");
   // 下一题 twice while it plays: two notices, centred over the frame where it clicks last.
   for (let i = 0; i < 2; i++) {
     await (await s.frameOf(".exerplay_right.htm")).frame.locator("#btn_exernexttm").click();

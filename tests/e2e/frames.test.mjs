@@ -97,8 +97,8 @@ test("the dialogs the questions open name their controls and give no answer away
     const requirement = await s.openQuestion(id);
     assert.doesNotMatch(requirement, /(选项|列表项|按钮|选项卡|复选框|输入框)\d|第\d+个/,
       `${id} names its controls by their labels`);
-    await s.pressUntil(".exerplay_right.htm", "#btn_slide",
-      async () => (await page.$$("[data-kind=pointer]")).length === 1,
+    await s.press(".exerplay_right.htm", "#btn_slide");
+    await s.until(async () => (await page.$$("[data-kind=pointer]")).length === 1,
       `the demonstration's pointer on ${id}`);
     // The dialog's blue title bar where the page showed before.
     await s.until(async () => {

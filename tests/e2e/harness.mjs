@@ -112,26 +112,11 @@ class Session {
     return (await this.surfaceFacts(name))?.generation ?? null;
   }
 
-  // Presses `selector` on the page `name` shows now and waits until `done()` holds. A press made
-  // on a document its window was just replacing goes nowhere (the program takes input only from
-  // the page it shows now): when after ten seconds `done()` does not hold and the page has not
-  // been written since, the press is made again on the page as it is now.
-  async pressUntil(name, selector, done, what, ms = 60000) {
-    const deadline = Date.now() + ms;
-    for (;;) {
-      const { frame } = await this.frameOf(name);
-      const before = await this.pageGeneration(name);
-      await frame.locator(selector).click();
-      const retryAt = Math.min(deadline, Date.now() + 10000);
-      while (Date.now() < retryAt) {
-        if (await done()) return;
-        if (await this.pageGeneration(name) !== before) {
-          return this.until(done, what, Math.max(0, deadline - Date.now()));
-        }
-        await this.page.waitForTimeout(100);
-      }
-      if (Date.now() >= deadline) throw new Error(`timed out waiting for ${what}`);
-    }
+  // Presses `selector` on the page `name` shows now, once. (A press on a document its window is
+  // replacing reaches the program as a press on the page that replaces it.)
+  async press(name, selector) {
+    const { frame } = await this.frameOf(name);
+    await frame.locator(selector).click();
   }
 
   // The question's frame: the largest picture surface on the display (its box and picture
@@ -218,15 +203,8 @@ class Session {
   // changes its picture) and returns its requirement text.
   async openQuestion(id) {
     if (await this.shows(".exerplay_right.htm")) {
-      // A press on a side panel that is being written again goes with its old document: press
-      // 返回 again while the panel still shows and unit study has not come.
-      await this.until(async () => {
-        const panel = await this.frameOf(".exerplay_right.htm", 5000).catch(() => null);
-        if (!panel) return this.shows(".dyxx.htm");
-        await panel.frame.locator("#btn_exerplay_back").click({ timeout: 5000 }).catch(() => {});
-        return this.until(() => this.shows(".dyxx.htm"), "unit study", 10000)
-          .then(() => true, () => false);
-      }, "unit study after 返回");
+      await this.press(".exerplay_right.htm", "#btn_exerplay_back");
+      await this.until(() => this.shows(".dyxx.htm"), "unit study after 返回");
     } else {
       const home = await this.frameOf(".index.htm");
       await home.frame.locator("#btn_dyxx").click();

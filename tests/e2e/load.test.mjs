@@ -1,9 +1,10 @@
 // The display under load from other programs on the machine, which know no secret: while
 // hundreds of connections sit idle, fifty send their request a byte at a time, and others ask
 // for pictures as fast as they can, every click of the learner is answered while that load goes
-// on: none waits for the load to end or to let go of the server. No click is held to a time
-// (a loaded machine stretches every one); each times its answer only for the log. Everything
-// stays on 127.0.0.1.
+// on: none waits for the load to end or to let go of the server, and the load's own requests are
+// answered meanwhile. No click is held to a time of the clock (a loaded machine stretches every
+// one): a click under the flood is held to ten times the same click without it, measured in the
+// same run. Everything stays on 127.0.0.1.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
@@ -47,34 +48,43 @@ function connect() {
   });
 }
 
-// Clicks the page's button `times` times, each once the posts of the one before were answered,
-// while `loaded()` says the load goes on; answers how long each post took (ms, for the log).
-async function clicks(times, loaded) {
+// Clicks the page's button `times` times, each once the posts of the one before were answered;
+// with `loaded`, asks after each click whether the load went on meanwhile. Answers how long each
+// click took: its slowest post, from the post's start to its answer's arrival (ms).
+async function clicks(times, loaded = null) {
   const frame = await (await page.waitForSelector("iframe[data-kind=html]")).contentFrame();
   await frame.waitForFunction(() => window.__vestroGeneration !== undefined);
   const took = [];
-  let posted = 0;
+  let posted = 0, answered = 0, slowest = 0;
   const isPost = (r) => /\/(dom|input)$/.test(r.url());
   const sent = (req) => { if (isPost(req)) posted++; };
-  // From the post's start to its answer's arrival.
   const noted = (res) => {
-    if (isPost(res)) took.push(Math.round(res.request().timing().responseStart));
+    if (!isPost(res)) return;
+    answered++;
+    slowest = Math.max(slowest, res.request().timing().responseStart);
   };
   page.on("request", sent);
   page.on("response", noted);
   try {
     for (let i = 0; i < times; i++) {
       const before = posted;
+      slowest = 0;
       await frame.click("#btn_hello span");
-      await waitFor(() => posted > before && took.length === posted, "the click's posts answered");
-      assert.ok(loaded(), "the load was still on when the click was answered");
+      await waitFor(() => posted > before && answered === posted, "the click's posts answered");
+      took.push(slowest);
+      if (loaded) assert.ok(loaded(), "the load was still on when the click was answered");
     }
   } finally {
     page.off("request", sent);
     page.off("response", noted);
   }
-  console.log(`posts answered in ${took.join(", ")} ms`);
+  console.log(`clicks answered in ${took.map((t) => t.toFixed(1)).join(", ")} ms`);
   return took;
+}
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
 }
 
 async function waitFor(condition, what) {
@@ -118,8 +128,11 @@ test("idle connections and slow requests hold up no click", async () => {
 });
 
 test("a flood of picture requests holds up no click", async () => {
+  // The same clicks without the flood first, in the same run: the measure of the flood's cost.
+  const bare = await clicks(6);
   const agent = new http.Agent({ keepAlive: true, maxSockets: 32 });
   let stop = false;
+  let answered = 0;  // the flood's requests answered (the server refuses them: no secret)
   let refused = 0;
   const flood = async () => {
     while (!stop) {
@@ -127,20 +140,37 @@ test("a flood of picture requests holds up no click", async () => {
         http.get({ host: "127.0.0.1", port, path: "/picture/1", agent }, (res) => {
           if (res.statusCode === 403) refused++;
           res.resume();
-          res.on("end", resolve);
+          res.on("end", () => {
+            answered++;
+            resolve();
+          });
         }).on("error", resolve);
       });
     }
   };
   const workers = Array.from({ length: 32 }, flood);
-  await waitFor(() => refused > 100, "the flood under way");
-  const took = await clicks(6, () => !stop);
-  stop = true;
-  // Requests still under way end with their sockets: on a loaded machine the system may have
-  // dropped a connection of the flood before the server took it, and that one would wait for
-  // the system's retries.
-  agent.destroy();
-  await Promise.all(workers);
-  assert.ok(took.length >= 6, `the clicks were posted: ${took}`);
+  let took, during;
+  try {
+    await waitFor(() => refused > 100, "the flood under way");
+    // The flood's own requests are answered while the clicks go on: the server serves both.
+    const mark = answered;
+    took = await clicks(6);
+    during = answered - mark;
+  } finally {
+    stop = true;
+    // Requests still under way end with their sockets: on a loaded machine the system may have
+    // dropped a connection of the flood before the server took it, and that one would wait for
+    // the system's retries.
+    agent.destroy();
+    await Promise.all(workers);
+  }
+  console.log(`the flood's requests answered during the clicks: ${during}`);
+  assert.ok(during > 0, "the flood's requests were answered while the clicks went on");
+  // A click under the flood takes at most ten times what it takes without it (the clock's
+  // millisecond is the least a click is taken to cost).
+  const bound = 10 * Math.max(1, median(bare));
+  assert.ok(median(took) <= bound,
+    `clicks under the flood took ${took.map((t) => t.toFixed(1))} ms, without it ${
+      bare.map((t) => t.toFixed(1))} ms`);
   assert.deepEqual(faults, []);
 });

@@ -104,8 +104,8 @@ test("a question is practised from unit study and the learner comes back home", 
   // the exercise page is written again.
   await exercise.frame.evaluate(() => { window.__beforeDemo = true; });
   // The fake pointer shows as a layer of its own and glides from step to step.
-  await s.pressUntil(".exerplay_right.htm", "#btn_slide",
-    async () => (await page.$$("[data-kind=pointer]")).length === 1,
+  await s.press(".exerplay_right.htm", "#btn_slide");
+  await s.until(async () => (await page.$$("[data-kind=pointer]")).length === 1,
     "the demonstration's pointer");
   const pointerAt = () => page.$eval("[data-kind=pointer]",
     (el) => `${el.style.left},${el.style.top}`).catch(() => null);

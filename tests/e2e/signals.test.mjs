@@ -74,8 +74,8 @@ const states = [
       await home.frame.locator("#btn_dyxx").click();
       const study = await s.frameOf(".dyxx.htm");
       await study.frame.locator("#btn_exer_start").click();
-      await s.pressUntil(".exerplay_right.htm", "#btn_slide",
-        async () => (await s.page.$$("[data-kind=pointer]")).length === 1,
+      await s.press(".exerplay_right.htm", "#btn_slide");
+      await s.until(async () => (await s.page.$$("[data-kind=pointer]")).length === 1,
         "the demonstration's pointer");
     },
   },

@@ -103,10 +103,30 @@ TEST_F(BrowserTest, ClicksRouteByIdAndClassInTableOrder) {
 TEST_F(BrowserTest, EventsFromAnOlderPageAreDropped) {
     DomEvent stale = Click({{"a", "btn_link", {}}}, {{"match", "", "text", "typed"}});
     long old = browser_.generation();
-    ASSERT_TRUE(browser_.Navigate(path_));  // the same file again is a new page
+    const std::string other = folder_.Write("other.htm", "<a id=\"btn_link\">x</a>");
+    ASSERT_TRUE(browser_.Navigate(other));
+    EXPECT_FALSE(browser_.TakesFrom(old));
     EXPECT_FALSE(browser_.DispatchEvent(stale));
     EXPECT_FALSE(browser_.CallExternal(old, "add", {"1", "2"}, {}).has_value());
+    // Back on the first file, a press made on it before the other page came stays dropped.
+    ASSERT_TRUE(browser_.Navigate(path_));
+    EXPECT_FALSE(browser_.DispatchEvent(stale));
     EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(BrowserTest, EventsFromTheSamePageWrittenAgainGoToThePageShownNow) {
+    // A press on the document of a generation before, the same file written again since (once
+    // or more), reaches the element of the same id on the page shown now, without its form.
+    DomEvent earlier = Click({{"a", "btn_link", {}}}, {{"match", "", "text", "typed"}});
+    long first = browser_.generation();
+    ASSERT_TRUE(browser_.Navigate(path_));
+    ASSERT_TRUE(browser_.Navigate(path_));
+    EXPECT_TRUE(browser_.TakesFrom(first));
+    EXPECT_FALSE(browser_.TakesFrom(browser_.generation() + 1));
+    EXPECT_TRUE(browser_.DispatchEvent(earlier));
+    EXPECT_EQ(browser_.CallExternal(first, "add", {"1", "2"}, {{"match", "", "text", "typed"}}),
+              "3");
+    EXPECT_EQ(log_, std::vector<std::string>{"link btn_link"});
     EXPECT_EQ(browser_.document().GetElementById("match")->value, "旧");  // form state ignored
 }
 

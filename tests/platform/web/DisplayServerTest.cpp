@@ -230,7 +230,14 @@ TEST_F(DisplayServerTest, ServesThePageAsFilteredAndOnlyFilesInsideTheProgramFol
     EXPECT_EQ(Get(PagePath("style.css"))->status, 200);
     EXPECT_EQ(Get(PagePath("STYLE.CSS"))->status, 200);  // names resolve without case
     EXPECT_EQ(Get(PagePath("images/a.png"))->get_header_value("Content-Type"), "image/png");
-    EXPECT_EQ(Get("/page/3/1/.index.html")->status, 410);  // an older page
+    // A page asked for by a generation gone, or of a window gone, has no content: the frame
+    // keeps what it shows (no failed request while the display catches up).
+    for (const char* gone : {"/page/3/1/.index.html", "/page/3/1/other.htm", "/page/4/1/x.HTM"}) {
+        auto res = Get(gone);
+        ASSERT_TRUE(res) << gone;
+        EXPECT_EQ(res->status, 204) << gone;
+        EXPECT_EQ(res->body, "") << gone;
+    }
     for (std::string bad : std::vector<std::string>{
              "../../secret.txt", "images/../../../secret.txt", "%2e%2e/%2e%2e/secret.txt",
              "..%2f..%2fsecret.txt", "/" + (root_ / "secret.txt").string(), "link.txt",

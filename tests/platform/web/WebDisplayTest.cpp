@@ -759,11 +759,12 @@ TEST_F(WebDisplayTest, AMenuWhoseWindowGoesLeavesThePage) {
 TEST_F(WebDisplayTest, WindowExternalCallsWaitForTheUiThreadButNeverForAPrompt) {
     int surface = static_cast<int>(window_.GetSafeHwnd());
     long gen = window_.browser().generation();
-    std::optional<std::string> sum, stale, asked;
+    std::optional<std::string> sum, stale, missing, asked;
     std::atomic<bool> done{false};
     std::thread page([&] {
         sum = display_.OnExternalCall(surface, gen, "add", {"2", "40"}, {});
         stale = display_.OnExternalCall(surface, gen - 1, "add", {"1", "1"}, {});
+        missing = display_.OnExternalCall(surface, gen, "nosuch", {}, {});
         // This handler opens a message box: the page gets its (empty) answer at once, so the
         // browser stays free to show the box.
         asked = display_.OnExternalCall(surface, gen, "ask", {}, {});
@@ -775,7 +776,10 @@ TEST_F(WebDisplayTest, WindowExternalCallsWaitForTheUiThreadButNeverForAPrompt) 
     page.join();
     EXPECT_EQ(sum, "42");
     EXPECT_EQ(asked, "");
-    EXPECT_FALSE(stale.has_value());
+    // A call of a page gone gets an empty answer (its script goes on), a method the page does
+    // not have none (the server's 404).
+    EXPECT_EQ(stale, "");
+    EXPECT_FALSE(missing.has_value());
     EXPECT_EQ(window_.asked, ui::IDYES);
 }
 
