@@ -11,6 +11,8 @@
 #include "platform/gfx/JpegCodec.h"
 #include "platform/gfx/PngCodec.h"
 #include "questions/QuestionTableSet.h"
+#include "tools/content/KnowledgePoints.h"
+#include "tools/content/LearnerWords.h"
 #include "tools/content/LessonVideo.h"
 #include "tools/content/OfficeCorpus.h"
 #include "tools/content/PackWriter.h"
@@ -31,7 +33,8 @@ int Usage() {
                  "       vestro-content clock-lesson OUT\n"
                  "       vestro-content pack DIR OUT\n"
                  "       vestro-content office-corpus DIR\n"
-                 "       vestro-content frames ID DIR\n");
+                 "       vestro-content frames ID DIR\n"
+                 "       vestro-content texts\n");
     return 2;
 }
 
@@ -110,6 +113,19 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "vestro-content: cannot write %s\n", file.c_str());
                 return 1;
             }
+        }
+        return 0;
+    }
+    if (cmd == "texts" && argc == 2) {
+        // Every operation question's knowledge point and requirement, one a line, for a person
+        // to read them as the learner does.
+        const auto tables = questions::QuestionTableSet::LoadBuiltin();
+        for (const auto& [id, table] : tables.All()) {
+            const content::KnowledgePoint* point =
+                content::KnowledgePointOf(table);
+            std::printf("%d\t%s%s\t%s\n", table.id, content::Withdrawn(table.id) ? "withdrawn " : "",
+                        point != nullptr ? point->name.c_str() : "-",
+                        content::RequirementText(table).c_str());
         }
         return 0;
     }
