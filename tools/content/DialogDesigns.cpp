@@ -275,7 +275,8 @@ std::vector<DialogDesign> Designs() {
          .combos = {"样式类型", "样式基于", "后续段落样式"}});
     add({.commands = {"添加链接", "超链接", "链接"},
          .title = "插入超链接",
-         .tabs = {"原有文件或网页", "本文档中的位置", "电子邮件地址"},
+         // The "链接到" bar down its left side: one of its places is chosen, as an option.
+         .options = {"原有文件或网页", "本文档中的位置", "电子邮件地址", "新建文档"},
          .list = "查找范围",
          .items = {"当前文件夹", "浏览过的网页", "最近使用过的文件", "书签", "文档顶端", "标题"},
          .buttons = {"屏幕提示", "书签", "目标框架", "删除链接"},
@@ -493,6 +494,7 @@ struct OwnControls {
     Names buttons{};
     std::string list{};
     Names items{};
+    Names options{};
 };
 
 const std::vector<OwnControls>& AllOwnControls() {
@@ -523,8 +525,42 @@ const std::vector<OwnControls>& AllOwnControls() {
          .buttons = {"绘图网格", "字体设置"},
          .list = "应用于",
          .items = {"整篇文档", "插入点之后", "本节"}},
+        // The object dialog's shadow: whether the object casts one, where, how far and how
+        // dense (the pairs of option buttons the frames make are "无阴影"/"有阴影" at the top and
+        // "实心阴影"/"半透明阴影" below the list).
+        {.question = 1213,
+         .command = "对象属性",
+         .radios = {"无阴影", "有阴影", "实心阴影", "半透明阴影"}},
+        {.question = 1234,
+         .command = "对象属性",
+         .radios = {"无阴影", "有阴影", "实心阴影", "半透明阴影"}},
+        {.question = 1268,
+         .command = "对象属性",
+         .edits = {"阴影距离"},
+         .radios = {"无阴影", "有阴影", "实心阴影", "半透明阴影"}},
+        // The object's border: on which sides, how wide, and its line (solid above dashed).
+        {.question = 1226,
+         .command = "对象属性",
+         .edits = {"边框宽度"},
+         .radios = {"实线", "虚线"}},
+        {.question = 1237,
+         .command = "对象属性",
+         .edits = {"边框宽度"},
+         .tabs = {"大小", "颜色与线条", "版式", "图片", "文本框"}},
+        // Table properties: the table's alignment, then the borders dialog its button opens.
+        {.question = 1160, .command = "表框特征", .radios = {"左对齐", "居中"}},
+        // Table properties' border tab: a line style and width, then the borders dialog's grid.
+        {.question = 1270,
+         .command = "表框特征",
+         .tabs = {"表格", "行", "边框", "列", "单元格"},
+         .list = "线型",
+         .items = {"单实线", "双实线", "虚线", "点划线", "粗实线"},
+         .options = {"网格", "方框", "全部", "无"}},
         // A link typed as its address.
-        {.question = 1086, .command = "超链接", .edits = {"地址"}},
+        {.question = 1086,
+         .command = "超链接",
+         .edits = {"地址"},
+         .radios = {"本文档中的位置", "原有文件或网页", "电子邮件地址"}},
     };
     return own;
 }
@@ -535,7 +571,8 @@ const DialogDesign& DialogDesignOf(const std::string& command, int question) {
     static std::map<std::pair<int, std::string>, DialogDesign> made;
     const DialogDesign& base = DialogDesignOf(command);
     for (const OwnControls& own : AllOwnControls()) {
-        if (own.question != question || own.command != command) {
+        // An entry names any of the commands that open its dialog.
+        if (own.question != question || Find(own.command) != Find(command)) {
             continue;
         }
         auto [it, added] = made.try_emplace({question, command}, base);
@@ -556,6 +593,9 @@ const DialogDesign& DialogDesignOf(const std::string& command, int question) {
             if (!own.list.empty()) {
                 d.list = own.list;
                 d.items = own.items;
+            }
+            if (!own.options.empty()) {
+                d.options = own.options;
             }
         }
         return it->second;

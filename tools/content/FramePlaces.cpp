@@ -181,7 +181,9 @@ std::map<int, std::string> DialogTitles(const questions::QuestionTable& table) {
         }
         const int next = row->move.Target(f);
         if (auto command = FrameCommand(table, f)) {
-            title = command->second ? std::optional<std::string>(command->first) : std::nullopt;
+            // The sample's documents are new ones, never saved: 保存 opens the save-as dialog.
+            const bool opens = command->second || command->first == "保存";
+            title = opens ? std::optional<std::string>(command->first) : std::nullopt;
             last_command = command->first;
         } else if (title && (next == way.back() || DialogParts(table, next).empty())) {
             title.reset();

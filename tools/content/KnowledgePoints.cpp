@@ -177,8 +177,9 @@ const KnowledgePoint* PointOfOperation(const std::string& operation) {
 bool Withdrawn(int id) {
     // 1097: the column dialog's frames ask for a word, a font and a style of the toolbar; 1192
     // and 1256: the border dialog's frames ask for words in its width box and confirm five
-    // dialogs in a row.
-    return id == 1097 || id == 1192 || id == 1256;
+    // dialogs in a row; 1257: the column dialog's frames pick a count, press 两栏 then 一栏 and
+    // end in three presses on one closing button.
+    return id == 1097 || id == 1192 || id == 1256 || id == 1257;
 }
 
 const KnowledgePoint* KnowledgePointOf(const questions::QuestionTable& table) {

@@ -121,9 +121,9 @@ int main(int argc, char** argv) {
         // to read them as the learner does.
         const auto tables = questions::QuestionTableSet::LoadBuiltin();
         for (const auto& [id, table] : tables.All()) {
-            const content::KnowledgePoint* point =
-                content::KnowledgePointOf(table);
-            std::printf("%d\t%s%s\t%s\n", table.id, content::Withdrawn(table.id) ? "withdrawn " : "",
+            const content::KnowledgePoint* point = content::KnowledgePointOf(table);
+            std::printf("%d\t%s%s\t%s\n", table.id,
+                        content::Withdrawn(table.id) ? "withdrawn " : "",
                         point != nullptr ? point->name.c_str() : "-",
                         content::RequirementText(table).c_str());
         }
