@@ -556,6 +556,9 @@ const std::vector<OwnControls>& AllOwnControls() {
          .list = "线型",
          .items = {"单实线", "双实线", "虚线", "点划线", "粗实线"},
          .options = {"网格", "方框", "全部", "无"}},
+        // The caption dialog's numbering: its button opens the numbering dialog, whose check box
+        // numbers captions by chapter.
+        {.question = 1060, .command = "题注", .buttons = {"编号"}, .options = {"包含章节号"}},
         // A link typed as its address.
         {.question = 1086,
          .command = "超链接",
