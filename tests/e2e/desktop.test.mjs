@@ -90,7 +90,7 @@ test("late presses are a double click; the side panel minimises and comes back; 
   const home = await s.frameOf(".index.htm");
   await home.frame.locator("#btn_dyxx").click();
   const search = await s.searchUnitStudy("双击");
-  assert.equal(search.rows[0], "选定文字：双击第10行的“文字”。");
+  assert.equal(search.rows[0], "选定文字：双击第10行左侧的选定栏。");
   await search.study.frame.locator("#btn_exer_start").click();
   await s.frameOf(".exerplay_right.htm");
   let box;

@@ -89,7 +89,7 @@ test("favourites and the error book from the home page, and the real task's samp
 
     // The favourite is listed, not reviewed; a double click on its row reviews it.
     fav = await openList("btn_fav", ".fav.htm");
-    assert.match(await fav.frame.locator("#tr0").innerText(), /选定文字：双击第10行的“文字”/);
+    assert.match(await fav.frame.locator("#tr0").innerText(), /选定文字：双击第10行左侧的选定栏/);
     assert.equal(await fav.frame.locator("#tr0 img").getAttribute("src"), "images/no.png");
     await fav.frame.locator("#tr0").dblclick();
     await s.frameOf(".exerplay_right.htm");

@@ -35,7 +35,7 @@ test("a question is practised from unit study and the learner comes back home", 
   const rows = search.rows;
   let study = search.study;
   assert.equal(rows.length, 15, rows.join("\n"));
-  assert.equal(rows[0], "选定文字：双击第10行的“文字”。");
+  assert.equal(rows[0], "选定文字：双击第10行左侧的选定栏。");
   assert.match(rows[14], /双击文档窗口的标题栏/);
   await study.frame.locator("#btn_exer_start").click();
 

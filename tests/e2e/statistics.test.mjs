@@ -85,7 +85,7 @@ test("run 1: practice, a problem report, and the trainer closed", async () => {
   await home.frame.locator("#btn_dyxx").click();
   // The search's own list (the page before it also starts with 1001, so wait for the new one).
   const { study, rows } = await first.searchUnitStudy("双击");
-  assert.equal(rows[0], "选定文字：双击第10行的“文字”。");
+  assert.equal(rows[0], "选定文字：双击第10行左侧的选定栏。");
   await study.frame.locator("#btn_exer_start").click();
 
   // Question 1 is finished on its frame.

@@ -260,7 +260,7 @@ std::vector<DialogDesign> Designs() {
                    "外侧"},
          .buttons = {"格式", "删除页码"},
          .edits = {"起始页码"},
-         .checks = {"首页显示页码"},
+         .checks = {"首页显示页码", "续前节"},
          .combos = {"位置", "对齐方式", "数字格式"}});
     add({.commands = {"样式管理", "样式"},
          .title = "样式和格式",

@@ -22,6 +22,8 @@ using questions::TableAction;
 constexpr int kTitleBarBottom = 26;
 constexpr int kMenuBarBottom = 50;
 constexpr int kPageTop = 86;
+// Where the page's text starts: left of it lies the margin, the selection bar.
+constexpr int kTextLeft = 80;
 // The room a dialog gives the label left of a box.
 constexpr int kLabelRoom = 110;
 // The foot of the vertical scroll bar right of the page, where its page buttons are.
@@ -610,12 +612,21 @@ PlaceName PlaceOf(const questions::QuestionTable& table, const TableAction& acti
         return {"下一页", "垂直滚动条下端的“下一页”按钮", false, false};
     }
     if (OnPage(table, action)) {
+        // A press that any place of the page answers (leaving a selection or a dialog's work):
+        // the document anywhere, not the thing that happens to lie under it.
+        if (action.kind == ActionKind::Press && r.Width() >= 500 && r.Height() >= 300) {
+            return {"文档", "文档中任意位置", false, false};
+        }
         const DocThing thing = ThingAt(table, action);
         const std::string name = ThingName(thing);
         if (thing == DocThing::Text) {
-            // Which line of the page: the heading, then lines 26 pixels apart.
+            // Which line of the page: the heading, then lines 26 pixels apart; a place left of
+            // the text is the selection bar beside that line.
             const int y = (r.top + r.bottom) / 2;
             const int line = y < 138 ? 1 : 2 + (y - 138) / 26;
+            if (r.right < kTextLeft) {
+                return {name, "第" + std::to_string(line) + "行左侧的选定栏", false, false};
+            }
             return {name, "第" + std::to_string(line) + "行的“" + name + "”", false, false};
         }
         return {name, "“" + name + "”", false, false};
@@ -661,9 +672,20 @@ std::string ControlLabel(const questions::QuestionTable& table, int frame,
             }
         }
     }
-    // The label the dialog's layout gave the control (each control its own).
+    // The label the dialog's layout gave the control (each control its own): a check box or
+    // option button by its square first, as its neighbour's label may reach over it.
     if (field && it != titles.end()) {
-        for (const DialogControl& control : SceneOf(table, frame).controls) {
+        const std::vector<DialogControl> controls = SceneOf(table, frame).controls;
+        for (const DialogControl& control : controls) {
+            const bool square =
+                control.look == ControlLook::Check || control.look == ControlLook::Option;
+            if (square && !control.label.empty() && control.mark.left <= field->left &&
+                control.mark.top <= field->top && control.mark.right >= field->right &&
+                control.mark.bottom >= field->bottom) {
+                return control.label;
+            }
+        }
+        for (const DialogControl& control : controls) {
             const bool made =
                 control.look == ControlLook::Edit || control.look == ControlLook::Combo ||
                 control.look == ControlLook::Check || control.look == ControlLook::Option;

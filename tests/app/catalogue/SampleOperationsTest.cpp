@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "questions/QuestionTableSet.h"
@@ -239,6 +240,9 @@ TEST(SampleOperations, ControlsAreTheDialogsOwn) {
         if (!Operation(table)) {
             continue;
         }
+        // Across the frames of one dialog, two controls never go by one name either (two check
+        // boxes side by side, one's label reaching over the other's square).
+        std::map<std::tuple<std::string, int, std::string>, std::string> named_in_dialog;
         for (const TableAction* row : Way(table)) {
             const std::optional<std::string> title = content::DialogTitleOf(table, row->frame);
             std::vector<questions::ControlRef> refs;
@@ -261,6 +265,11 @@ TEST(SampleOperations, ControlsAreTheDialogsOwn) {
             for (const questions::ControlRef& ref : refs) {
                 const std::string label = content::ControlLabel(table, row->frame, ref);
                 ++named;
+                const auto [seen, fresh] = named_in_dialog.try_emplace(
+                    {*title, static_cast<int>(ref.kind), label}, ref.ToString());
+                EXPECT_TRUE(fresh || seen->second == ref.ToString())
+                    << id << ": " << label << " names both " << seen->second << " and "
+                    << ref.ToString();
                 switch (ref.kind) {
                     case ControlKind::Edit:
                         EXPECT_TRUE(Has(design.edits, label)) << id << ": box " << label;
@@ -421,4 +430,31 @@ TEST(SampleOperations, KnowledgePointsNameWhatIsTrained) {
     for (const content::KnowledgePoint& point : content::KnowledgePoints()) {
         EXPECT_GT(filed[point.name], 0) << point.name << " holds no question";
     }
+}
+
+// Places read as what they are: a press any place of the page answers is the document anywhere,
+// a double click left of the text the selection bar, the save of a new document its save-as
+// dialog's button, two check boxes side by side each by its own label, option buttons by what
+// they set in the dialog the step shows.
+TEST(SampleOperations, PlacesGoByWhatTheyAre) {
+    const struct {
+        int id;
+        const char* words;
+    } cases[] = {
+        {1001, "双击第10行左侧的选定栏"},
+        {1145, "和文档中任意位置"},
+        {1013, "“保存(S)”，然后单击“保存”"},
+        {1215, "取消选中“锁定纵横比”复选框，取消选中“相对原始图片大小”复选框"},
+        {1062, "选中“首页显示页码”复选框，选中“续前节”复选框"},
+        {1213, "选中“有阴影”单选按钮，在“阴影位置”下拉列表中选择“右下方”，选中“半透明阴影”"},
+        {1086, "选中“原有文件或网页”单选按钮，在“地址”框中输入"},
+        {1060, "依次单击“编号”按钮和“包含章节号”复选框"},
+    };
+    for (const auto& c : cases) {
+        const questions::QuestionTable* table = Tables().Find(c.id);
+        ASSERT_NE(table, nullptr) << c.id;
+        EXPECT_NE(content::RequirementText(*table).find(c.words), std::string::npos)
+            << c.id << ": " << content::RequirementText(*table);
+    }
+    EXPECT_TRUE(content::Withdrawn(1257));
 }
