@@ -67,7 +67,7 @@ test("favourites and the error book from the home page, and the real task's samp
     await backHome(fav);
     let errors = await openList("btn_myerror", ".error.htm");
     assert.deepEqual(await listLayout(errors), { filtersInARow: true, searchBesideFilters: true });
-    assert.match(await errors.frame.locator("#tr0").innerText(), /“属性\(T\)...”/);
+    assert.match(await errors.frame.locator("#tr0").innerText(), /“退出\(X\)”/);
     assert.equal(await errors.frame.locator("#tr1").count(), 0);
     assert.match(await errors.frame.locator(".other").first().innerText(), /未复习\(1题\)/);
     await backHome(errors);
