@@ -72,18 +72,43 @@ class Office:
                 "--nodefault", "--nolockcheck",
                 "-env:UserInstallation=" + (self.folder / "profile").as_uri(),
                 "--accept=pipe,name=%s;urp;StarOffice.ComponentContext" % self.pipe]
+        self.args, self.env = WRAP + args, env
         self.process = None
+        self._launch()
+
+    def _launch(self):
         # A busy machine may take minutes to start the office: each start has a deadline of its
         # own, and a start that fails (ended, or no answer by then) is tried once more on a
         # fresh profile.
         for start in range(2):
-            if self._start(args, env):
+            if self._start(self.args, self.env):
                 return
             print("office_fixtures: the office did not start (exit %s)%s" %
                   (self.process.poll(), "; again" if start == 0 else ""), file=sys.stderr)
             self._kill()
             shutil.rmtree(self.folder / "profile", ignore_errors=True)
         raise RuntimeError("the office did not start twice")
+
+    def restart(self):
+        """Ends this office and starts a fresh one in its place (same profile and pipe)."""
+        self.end()
+        self._launch()
+
+    def session(self, work, what):
+        """Runs work() (one document's open, steps, save and close, which must start from
+        files that work() does not change) and returns its result. Where the office aborts
+        under it (see docs/testing.md, "Office fixtures"), a fresh office runs it again, up to
+        SESSION_ATTEMPTS times; a failure of a live office is raised at once."""
+        for attempt in range(1, SESSION_ATTEMPTS + 1):
+            try:
+                return work()
+            except Exception:
+                if self.answers() or attempt == SESSION_ATTEMPTS:
+                    raise
+                traceback.print_exc()
+                print("office_fixtures: the office ended during %s; again with a fresh office"
+                      % what, file=sys.stderr)
+                self.restart()
 
     def _start(self, args, env):
         """Starts the office and connects to it: False when it ended or did not answer."""
@@ -138,7 +163,11 @@ class Office:
         "MS PowerPoint 97"), replacing the file."""
         path = pathlib.Path(path)
         path.parent.mkdir(parents=True, exist_ok=True)
-        doc.storeToURL(path.resolve().as_uri(), props(FilterName=filter_name, Overwrite=True))
+        # Stored beside it and then renamed: an office that aborts while storing leaves the
+        # file as it was, for a session run again to start from.
+        part = path.with_name("." + path.name + ".part")
+        doc.storeToURL(part.resolve().as_uri(), props(FilterName=filter_name, Overwrite=True))
+        os.replace(part, path)
 
     def close(self, doc):
         try:
@@ -149,6 +178,8 @@ class Office:
     def answers(self):
         """Whether the office is still there and its bridge still answers."""
         if self.process.poll() is not None:
+            print("office_fixtures: the office exited with %s" % self.process.returncode,
+                  file=sys.stderr)
             return False
         try:
             self.desktop.getCurrentComponent()
@@ -168,8 +199,13 @@ class Office:
         self._kill()
 
 
+WRAP = os.environ.get("VESTRO_OFFICE_WRAP", "").split()
+
 # The longest one start of the office may take (its restart on a fresh profile included).
 START_SECONDS = 180
+
+# How many offices one document's session may take when the office aborts under it.
+SESSION_ATTEMPTS = 5
 
 # How many offices a script may take when the office dies under it. On a busy machine the office
 # has been seen to die under one script three times in a row (Calc, under its learner steps).
