@@ -170,10 +170,19 @@ class Office:
         os.replace(part, path)
 
     def close(self, doc):
+        """Closes the document. Where the office aborts while closing (what it stored is whole
+        by then, see save), a fresh office takes its place for what comes next."""
         try:
-            doc.close(True)
+            try:
+                doc.close(True)
+            except Exception:
+                doc.dispose()
         except Exception:
-            doc.dispose()
+            if self.answers():
+                raise
+            print("office_fixtures: the office ended while closing a document; a fresh office",
+                  file=sys.stderr)
+            self.restart()
 
     def answers(self):
         """Whether the office is still there and its bridge still answers."""
