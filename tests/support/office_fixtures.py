@@ -214,7 +214,7 @@ WRAP = os.environ.get("VESTRO_OFFICE_WRAP", "").split()
 START_SECONDS = 180
 
 # How many offices one document's session may take when the office aborts under it.
-SESSION_ATTEMPTS = 5
+SESSION_ATTEMPTS = 8
 
 # How many offices a script may take when the office dies under it. On a busy machine the office
 # has been seen to die under one script three times in a row (Calc, under its learner steps).
