@@ -6,9 +6,12 @@
 Starts one headless office with a private profile, then runs each script: a Python file under
 tests/fixtures/office/ that defines build(office, out). `office` opens, makes and saves documents
 through the office's own API (see Office below); `out` is the script's own folder, OUT/<name of
-the script without .py>, made empty for it. Where the office dies under a script, a fresh one runs
-that script again from the start (three offices at most). The office is ended by its process id
-at the end, whatever happened. Debian's python3 with python3-uno runs it: the UNO bridge comes with the
+the script without .py>, made empty for it. The office aborts now and then on a busy machine
+(docs/testing.md, "Office fixtures"): where it dies under one document's session
+(Office.session), a fresh office runs that session again; where it dies elsewhere in a script, a
+fresh office runs the script again from the start. The office is ended by its process id at the
+end, whatever happened. VESTRO_OFFICE_WRAP, when set, is a command line put before the office's
+own (a gdb script, for one). Debian's python3 with python3-uno runs it: the UNO bridge comes with the
 office, not from another Python.
 """
 
@@ -260,8 +263,8 @@ def main(argv):
                     if office.answers() or attempt == ATTEMPTS:
                         failed.append(script.name)
                         break
-                    # LibreOffice now and then dies while closing a document that its own
-                    # commands changed; the script's documents are made again from the start.
+                    # The office aborted outside a session (see the docstring); the script's
+                    # documents are made again from the start.
                     print("office_fixtures: the office ended during %s; again with a fresh office"
                           % script.name, file=sys.stderr)
                     office.end()
