@@ -200,7 +200,8 @@ test("a demonstration finishes under the notices of refused clicks", async () =>
   await s.press(".exerplay_right.htm", "#btn_slide");
   await s.until(async () => (await page.$$("[data-kind=pointer]")).length === 1,
     "the demonstration's pointer");
-  // 下一题 twice while it plays: two notices, centred over the frame where it clicks last.
+  // 下一题 twice while it plays: one notice, the second refusal's in place of the first's,
+  // centred over the frame where it clicks last.
   for (let i = 0; i < 2; i++) {
     await (await s.frameOf(".exerplay_right.htm")).frame.locator("#btn_exernexttm").click();
   }
@@ -212,7 +213,7 @@ test("a demonstration finishes under the notices of refused clicks", async () =>
     }
     return n;
   };
-  await s.until(async () => (await notices()) === 2, "two notices");
+  await s.until(async () => (await notices()) === 1, "the notice of the refused clicks");
   // The demonstration plays 1007 to its last frame: its pointer goes, the exercise page is
   // written for the finished question, and the panel still shows question 1.
   await s.until(async () => (await page.$$("[data-kind=pointer]")).length === 0,
@@ -222,16 +223,8 @@ test("a demonstration finishes under the notices of refused clicks", async () =>
   await page.waitForTimeout(500);
   assert.equal(await s.shows(".help"), false, "1007 stands at its last frame");
   await panelAt(1);
-  // The notices are still there, and each closes with its own button, the upper one first.
-  for (let left = await notices(); left > 0; left--) {
-    const handles = [];
-    for (const handle of await page.$$("iframe[data-kind=html]")) {
-      const frame = await handle.contentFrame();
-      if (frame && frame.url().includes(".inslide.htm")) handles.push(frame);
-    }
-    await handles[handles.length - 1].locator("#btn_ok").click();
-    await s.until(async () => (await notices()) === left - 1, "a notice to close", 10000);
-  }
+  // The notice that the demonstration is playing goes with it.
+  await s.until(async () => (await notices()) === 0, "the notice to go with the demonstration");
   await backHome(placed);
   assert.deepEqual(faults, []);
 });

@@ -227,12 +227,18 @@ def write_second_answers(office, out, books):
         source = out / "task" / file
         target = out / "right2" / file
         for code in codes:
-            doc = office.open(source)
-            if doc is None:
-                raise RuntimeError("the office did not open %s" % source)
-            c = ds.Calc(office, doc)
-            c.idle()  # the document's frame is ready before the first command
-            STEPS.get(code, lambda c: None)(c)
-            cs.save(office, doc, target)
-            office.close(doc)
+            office.session(lambda: learner_session(office, code, source, target),
+                           "task %d" % code)
             source = target
+
+
+def learner_session(office, code, source, target):
+    """One task's session: source opened, the task's steps, saved as target, closed."""
+    doc = office.open(source)
+    if doc is None:
+        raise RuntimeError("the office did not open %s" % source)
+    c = ds.Calc(office, doc)
+    c.idle()  # the document's frame is ready before the first command
+    STEPS.get(code, lambda c: None)(c)
+    cs.save(office, doc, target)
+    office.close(doc)

@@ -6,9 +6,12 @@
 Starts one headless office with a private profile, then runs each script: a Python file under
 tests/fixtures/office/ that defines build(office, out). `office` opens, makes and saves documents
 through the office's own API (see Office below); `out` is the script's own folder, OUT/<name of
-the script without .py>, made empty for it. Where the office dies under a script, a fresh one runs
-that script again from the start (three offices at most). The office is ended by its process id
-at the end, whatever happened. Debian's python3 with python3-uno runs it: the UNO bridge comes with the
+the script without .py>, made empty for it. The office aborts now and then on a busy machine
+(docs/testing.md, "Office fixtures"): where it dies under one document's session
+(Office.session), a fresh office runs that session again; where it dies elsewhere in a script, a
+fresh office runs the script again from the start. The office is ended by its process id at the
+end, whatever happened. VESTRO_OFFICE_WRAP, when set, is a command line put before the office's
+own (a gdb script, for one). Debian's python3 with python3-uno runs it: the UNO bridge comes with the
 office, not from another Python.
 """
 
@@ -72,18 +75,43 @@ class Office:
                 "--nodefault", "--nolockcheck",
                 "-env:UserInstallation=" + (self.folder / "profile").as_uri(),
                 "--accept=pipe,name=%s;urp;StarOffice.ComponentContext" % self.pipe]
+        self.args, self.env = WRAP + args, env
         self.process = None
+        self._launch()
+
+    def _launch(self):
         # A busy machine may take minutes to start the office: each start has a deadline of its
         # own, and a start that fails (ended, or no answer by then) is tried once more on a
         # fresh profile.
         for start in range(2):
-            if self._start(args, env):
+            if self._start(self.args, self.env):
                 return
             print("office_fixtures: the office did not start (exit %s)%s" %
                   (self.process.poll(), "; again" if start == 0 else ""), file=sys.stderr)
             self._kill()
             shutil.rmtree(self.folder / "profile", ignore_errors=True)
         raise RuntimeError("the office did not start twice")
+
+    def restart(self):
+        """Ends this office and starts a fresh one in its place (same profile and pipe)."""
+        self.end()
+        self._launch()
+
+    def session(self, work, what):
+        """Runs work() (one document's open, steps, save and close, which must start from
+        files that work() does not change) and returns its result. Where the office aborts
+        under it (see docs/testing.md, "Office fixtures"), a fresh office runs it again, up to
+        SESSION_ATTEMPTS times; a failure of a live office is raised at once."""
+        for attempt in range(1, SESSION_ATTEMPTS + 1):
+            try:
+                return work()
+            except Exception:
+                if self.answers() or attempt == SESSION_ATTEMPTS:
+                    raise
+                traceback.print_exc()
+                print("office_fixtures: the office ended during %s; again with a fresh office"
+                      % what, file=sys.stderr)
+                self.restart()
 
     def _start(self, args, env):
         """Starts the office and connects to it: False when it ended or did not answer."""
@@ -138,17 +166,32 @@ class Office:
         "MS PowerPoint 97"), replacing the file."""
         path = pathlib.Path(path)
         path.parent.mkdir(parents=True, exist_ok=True)
-        doc.storeToURL(path.resolve().as_uri(), props(FilterName=filter_name, Overwrite=True))
+        # Stored beside it and then renamed: an office that aborts while storing leaves the
+        # file as it was, for a session run again to start from.
+        part = path.with_name("." + path.name + ".part")
+        doc.storeToURL(part.resolve().as_uri(), props(FilterName=filter_name, Overwrite=True))
+        os.replace(part, path)
 
     def close(self, doc):
+        """Closes the document. Where the office aborts while closing (what it stored is whole
+        by then, see save), a fresh office takes its place for what comes next."""
         try:
-            doc.close(True)
+            try:
+                doc.close(True)
+            except Exception:
+                doc.dispose()
         except Exception:
-            doc.dispose()
+            if self.answers():
+                raise
+            print("office_fixtures: the office ended while closing a document; a fresh office",
+                  file=sys.stderr)
+            self.restart()
 
     def answers(self):
         """Whether the office is still there and its bridge still answers."""
         if self.process.poll() is not None:
+            print("office_fixtures: the office exited with %s" % self.process.returncode,
+                  file=sys.stderr)
             return False
         try:
             self.desktop.getCurrentComponent()
@@ -168,8 +211,13 @@ class Office:
         self._kill()
 
 
+WRAP = os.environ.get("VESTRO_OFFICE_WRAP", "").split()
+
 # The longest one start of the office may take (its restart on a fresh profile included).
 START_SECONDS = 180
+
+# How many offices one document's session may take when the office aborts under it.
+SESSION_ATTEMPTS = 8
 
 # How many offices a script may take when the office dies under it. On a busy machine the office
 # has been seen to die under one script three times in a row (Calc, under its learner steps).
@@ -215,8 +263,8 @@ def main(argv):
                     if office.answers() or attempt == ATTEMPTS:
                         failed.append(script.name)
                         break
-                    # LibreOffice now and then dies while closing a document that its own
-                    # commands changed; the script's documents are made again from the start.
+                    # The office aborted outside a session (see the docstring); the script's
+                    # documents are made again from the start.
                     print("office_fixtures: the office ended during %s; again with a fresh office"
                           % script.name, file=sys.stderr)
                     office.end()

@@ -301,9 +301,11 @@ def edited_2019(w):
 
 def new_document(office, out, name, texts):
     """File ▸ New, the texts typed, saved as out/right2/<name>."""
-    doc = office.new("swriter")
-    typed(texts)(ds.Writer(office, doc))
-    wf.saver(office, out)(doc, "right2", name)
+    def session():
+        doc = office.new("swriter")
+        typed(texts)(ds.Writer(office, doc))
+        wf.saver(office, out)(doc, "right2", name)
+    office.session(session, name)
 
 
 def typed(paragraphs):
@@ -321,6 +323,8 @@ def save_second_answers(office, out, src, tasks):
     a copy, saved as out/right2/<name>."""
     save = wf.saver(office, out)
     for name, steps in tasks.items():
-        doc = office.open(out / src / name)
-        steps(ds.Writer(office, doc))
-        save(doc, "right2", name)
+        def session():
+            doc = office.open(out / src / name)
+            steps(ds.Writer(office, doc))
+            save(doc, "right2", name)
+        office.session(session, name)

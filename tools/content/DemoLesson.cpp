@@ -39,35 +39,6 @@ struct Scene {
     std::string words;
 };
 
-// Words as they are read out: no quotes, arrows, access keys, ellipses or markup.
-std::string Spoken(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        static const std::pair<const char*, const char*> kSwaps[] = {
-            {"“", ""}, {"”", ""}, {"→", "，"}, {"...", ""}, {"<b>", ""}, {"</b>", ""}};
-        bool swapped = false;
-        for (const auto& [from, to] : kSwaps) {
-            const std::string f = from;
-            if (text.compare(i, f.size(), f) == 0) {
-                out += to;
-                i += f.size();
-                swapped = true;
-                break;
-            }
-        }
-        if (swapped) {
-            continue;
-        }
-        // "(F)": an access key in brackets.
-        if (text[i] == '(' && i + 2 < text.size() && text[i + 2] == ')') {
-            i += 3;
-            continue;
-        }
-        out += text[i++];
-    }
-    return out;
-}
-
 std::vector<Scene> ScenesOf(const questions::QuestionTable& table) {
     std::vector<Scene> scenes;
     if (const TemplateWalk* walk = TemplateWalks::Find(table.id)) {
@@ -174,7 +145,7 @@ std::string DemoLesson::Write(const std::filesystem::path& file, const ChapterLe
         canvas.StretchBlt(small.Bounds(), decoded.bitmap, decoded.bitmap.Bounds(),
                           plat::gfx::StretchMode::kSmooth);
         pictures.push_back(std::move(small));
-        const SpokenLine spoken = SpeakMandarin(Spoken(scenes[s].words));
+        const SpokenLine spoken = SpeakMandarin(SpokenWords(scenes[s].words));
         if (!spoken.error.empty()) {
             return spoken.error;
         }

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
+#include <utility>
 
 extern char** environ;
 
@@ -105,6 +107,34 @@ SpokenLine SpeakMandarin(const std::string& text) {
         return {{}, "espeak-ng failed on \"" + text + "\""};
     }
     return ReadWav(bytes);
+}
+
+std::string SpokenWords(const std::string& text) {
+    static const std::pair<const char*, const char*> kSwaps[] = {
+        {"“", ""}, {"”", ""}, {"→", "，"}, {"……", ""}, {"...", ""}, {"<b>", ""}, {"</b>", ""}};
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        bool swapped = false;
+        for (const auto& [from, to] : kSwaps) {
+            const std::string_view f = from;
+            if (text.compare(i, f.size(), f) == 0) {
+                out += to;
+                i += f.size();
+                swapped = true;
+                break;
+            }
+        }
+        if (swapped) {
+            continue;
+        }
+        // "(F)": an access key in brackets.
+        if (text[i] == '(' && i + 2 < text.size() && text[i + 2] == ')') {
+            i += 3;
+            continue;
+        }
+        out += text[i++];
+    }
+    return out;
 }
 
 }  // namespace content

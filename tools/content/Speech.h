@@ -14,6 +14,10 @@ struct SpokenLine {
     std::string error;           // empty on success
 };
 
+// Words as they are read out: no quotes, arrows, access keys in brackets ("(F)"), ellipses or
+// markup.
+std::string SpokenWords(const std::string& text);
+
 // Runs espeak-ng (no shell: the text is one argument) into a temporary WAV file and reads it.
 SpokenLine SpeakMandarin(const std::string& text);
 

@@ -22,29 +22,6 @@ constexpr int kMargin = 24;
 constexpr int kBandHeight = 48;
 constexpr int kFootHeight = 26;
 
-// Words as they are read out: no quotes or arrows.
-std::string Spoken(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        static const std::pair<const char*, const char*> kSwaps[] = {
-            {"“", ""}, {"”", ""}, {"→", "，"}, {"……", ""}};
-        bool swapped = false;
-        for (const auto& [from, to] : kSwaps) {
-            const std::string f = from;
-            if (text.compare(i, f.size(), f) == 0) {
-                out += to;
-                i += f.size();
-                swapped = true;
-                break;
-            }
-        }
-        if (!swapped) {
-            out += text[i++];
-        }
-    }
-    return out;
-}
-
 // The lines and the notes drawn at `size`; answers the height they took, so that the caller can
 // try a smaller size when they do not fit.
 int DrawBody(Canvas& c, const LessonSlide& slide, int size, bool draw) {
@@ -156,7 +133,7 @@ char32_t NextCodePoint(const std::string& text, std::size_t& i) {
 int TaskLesson::SlideSeconds(const LessonSlide& slide) {
     // The voice takes about 0.4 s for a Chinese character and less for a letter or a digit.
     double seconds = 1.0;
-    const std::string words = Spoken(slide.words);
+    const std::string words = SpokenWords(slide.words);
     for (std::size_t i = 0; i < words.size();) {
         const char32_t cp = NextCodePoint(words, i);
         if (cp >= 0x2E80) {
@@ -205,7 +182,7 @@ std::string TaskLesson::Write(const std::filesystem::path& file, const TaskLesso
         pictures.push_back(SlidePicture(script, s));
         starts.push_back(second * kFps);
         const int length = SlideSeconds(script.slides[s]);
-        const SpokenLine spoken = SpeakMandarin(Spoken(script.slides[s].words));
+        const SpokenLine spoken = SpeakMandarin(SpokenWords(script.slides[s].words));
         if (!spoken.error.empty()) {
             return spoken.error;
         }
