@@ -57,17 +57,23 @@ test("a damaged menu pack is reported once and 1007 is still done with the mouse
   await answerMessage("读取文件列表失败，请与技术支持联系！");
   await practise("1007");
 
-  // Frame 1's toolbar button lies just below the menu bar; then frames 2 and 3.
+  // Frame 1's toolbar button lies just below the menu bar; then frames 2 and 3. Each press is
+  // followed by the next frame, another window (frames 2 and 3 show the same picture, so its
+  // address would not tell them apart), or by the end of the question.
+  const aFrame = (b) => !!b && b.width > 700 && b.height > 400;
   let box;
-  await s.until(async () => (box = await frameBox()) && box.width > 700, "the question's frame");
+  await s.until(async () => aFrame(box = await frameBox()), "the question's frame");
   for (const [x, y] of [[42, 63], [232, 204], [563, 284]]) {
-    const before = box.src;
+    const before = box.id;
     await page.mouse.click(box.x + x, box.y + y);
     await s.until(async () => {
       const now = await frameBox();
-      return !now || now.src !== before || await s.shows(".exerplay.htm");
+      if (aFrame(now) && now.id !== before) {
+        box = now;
+        return true;
+      }
+      return await s.shows(".exerplay.htm");
     }, `the frame after the press at ${x},${y}`);
-    box = (await frameBox()) || box;
   }
   const exercise = await s.frameOf(".exerplay.htm");
   assert.equal(await exercise.frame.locator("#tm1").getAttribute("class"), "curseltm");

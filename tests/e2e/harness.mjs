@@ -119,14 +119,17 @@ class Session {
     await frame.locator(selector).click();
   }
 
-  // The question's frame: the largest picture surface on the display (its box and picture
-  // address), or null when none shows.
+  // The question's frame: the largest picture surface on the display (its box, picture address
+  // and surface id), or null when none shows. Each frame of a question is a window of its own, so
+  // the id says which frame shows; the address does not: a repaint changes it on the same frame,
+  // and two frames with the same picture may share it (a picture the display brought ahead is
+  // addressed by its bytes).
   async frameBox() {
     let best = null;
     for (const img of await this.page.$$("img[data-kind=picture]")) {
       const box = await img.boundingBox();
       if (box && (!best || box.width * box.height > best.width * best.height)) {
-        best = { ...box, src: await img.getAttribute("src") };
+        best = { ...box, src: await img.getAttribute("src"), id: await img.getAttribute("data-surface") };
       }
     }
     return best;
