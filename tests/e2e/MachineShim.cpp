@@ -8,6 +8,9 @@
 // that disk is full. A file opened there for writing is opened on /dev/full instead (its writes
 // fail with ENOSPC, as on a full disk; the file itself is left as it was), and writes on files
 // opened there before fail with ENOSPC.
+// VESTRO_SHIM_SLOW_OFFICE names a number of seconds that the trainer's child waits before it
+// runs the office (soffice.bin): an office slower to start than any time-out a test sets. (The
+// office itself does not get the machine: the trainer leaves LD_PRELOAD out of its environment.)
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
@@ -179,6 +182,15 @@ ssize_t pwrite64(int fd, const void* data, size_t n, off64_t at) {
 
 ssize_t writev(int fd, const struct iovec* parts, int count) {
     return Refused(fd) ? -1 : REAL(writev)(fd, parts, count);
+}
+
+int execve(const char* path, char* const argv[], char* const envp[]) {
+    const char* seconds = getenv("VESTRO_SHIM_SLOW_OFFICE");
+    const size_t n = path != nullptr ? strlen(path) : 0;
+    if (seconds != nullptr && n >= 12 && strcmp(path + n - 12, "/soffice.bin") == 0) {
+        sleep(static_cast<unsigned>(strtoul(seconds, nullptr, 10)));
+    }
+    return REAL(execve)(path, argv, envp);
 }
 
 }  // extern "C"

@@ -1,14 +1,16 @@
-// An office that cannot start in time (cfg.ini [Office] StartTimeout=1, far below what any office
-// needs): 评分 shows the busy box saying that the office is starting, then says that the office
+// An office that cannot start in time (cfg.ini [Office] StartTimeout=1, and the office held back
+// ten seconds before it runs, so that no machine starts it in time): 评分 shows the busy box saying that the office is starting, then says that the office
 // did not start; no score is shown, and 评分 grades again.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
+import { machineShim } from "./harness.mjs";
 import { launchRealTask, showRealTaskPage, openTask, boxText, startingText, nextBox }
   from "./realtaskpage.mjs";
 
 let s, realtask, task;
+const machine = machineShim("vestro-e2e-officestart-");
 
 function startTimeoutOfOneSecond(home) {
   const cfg = path.join(home, "cfg.ini");
@@ -16,7 +18,8 @@ function startTimeoutOfOneSecond(home) {
 }
 
 before(async () => {
-  s = await launchRealTask("vestro-e2e-officestart-", { prepare: startTimeoutOfOneSecond });
+  s = await launchRealTask("vestro-e2e-officestart-", { prepare: startTimeoutOfOneSecond,
+    env: { ...machine.env, VESTRO_SHIM_SLOW_OFFICE: "10" } });
   realtask = await showRealTaskPage(s);
   task = await openTask(s, realtask, "excel2003_01");
   fs.copyFileSync(path.join(s.home, "db", "KEY", "excel2003_01", "考试.xls"),
@@ -25,6 +28,7 @@ before(async () => {
 
 after(async () => {
   if (s) await s.close();
+  machine.remove();
 });
 
 test("an office that does not start is said so, gives no score, and 评分 grades again", async () => {

@@ -24,8 +24,8 @@ function examRootInHome(home, officeTimeout) {
 // stops the office on purpose gives it a time-out far longer than the test waits for anything,
 // so that what ends a grading is the learner's 取消, never the office's time-out. `prepare`, when
 // given, changes the installation further before the trainer starts.
-export async function launchRealTask(prefix, { officeTimeout = 0, prepare = null } = {}) {
-  const s = await launchTrainer({ prefix, viewport: { width: 1280, height: 800 },
+export async function launchRealTask(prefix, { officeTimeout = 0, prepare = null, env } = {}) {
+  const s = await launchTrainer({ prefix, viewport: { width: 1280, height: 800 }, env,
     prepare: (home) => {
       examRootInHome(home, officeTimeout);
       if (prepare) prepare(home);
