@@ -180,12 +180,19 @@ class Session {
   // then the search button. Waits for the list the search writes and returns its page and the
   // requirement text of each row, in list order. A number finds the question with that id alone.
   async searchUnitStudy(match) {
-    const study = await this.frameOf(".dyxx.htm");
+    // (The box keeps the text of the search before: it is emptied first. Text typed into a list
+    // page that the program is writing again is lost with it, and the page written shows the
+    // search before: the text is typed again on the page shown now until the box holds it.)
+    let study;
+    await this.until(async () => {
+      study = await this.frameOf(".dyxx.htm");
+      const box = study.frame.locator("#match");
+      await box.fill("");
+      await box.click();
+      await this.page.keyboard.type(String(match));
+      return (await box.inputValue().catch(() => "")) === String(match);
+    }, `the search box to hold ${match}`);
     await study.frame.evaluate(() => { window.__vestroBeforeSearch = true; });
-    // (The box keeps the text of the search before: it is emptied first.)
-    await study.frame.locator("#match").fill("");
-    await study.frame.locator("#match").click();
-    await this.page.keyboard.type(String(match));
     await study.frame.locator("#btn_exer_search").click();
     let found = null;
     await this.until(async () => {
