@@ -152,15 +152,7 @@ std::string DemoLesson::Write(const std::filesystem::path& file, const ChapterLe
         // From a fifth of a second in; words longer than the step are cut short with a fade.
         const std::size_t start = s * step_samples + kLessonSoundRate / 5;
         const std::size_t room = step_samples - kLessonSoundRate / 5 - kLessonSoundRate / 10;
-        const std::size_t count = std::min(room, spoken.samples.size());
-        const std::size_t fade = kLessonSoundRate / 20;
-        for (std::size_t k = 0; k < count; ++k) {
-            float gain = 0.9f;
-            if (count == room && k + fade > count) {
-                gain *= static_cast<float>(count - k) / fade;
-            }
-            track.sound[start + k] = spoken.samples[k] * gain;
-        }
+        LaySpokenWords(track.sound, start, room, spoken.samples);
     }
     const double sx = static_cast<double>(kWidth) / kWriterWidth;
     const double sy = static_cast<double>(kHeight) / kWriterHeight;

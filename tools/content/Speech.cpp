@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -135,6 +136,19 @@ std::string SpokenWords(const std::string& text) {
         out += text[i++];
     }
     return out;
+}
+
+void LaySpokenWords(std::vector<float>& sound, std::size_t start, std::size_t room,
+                    const std::vector<float>& samples) {
+    const std::size_t count = std::min(room, samples.size());
+    const std::size_t fade = kSpeechRate / 20;
+    for (std::size_t k = 0; k < count; ++k) {
+        float gain = 0.9f;
+        if (count == room && k + fade > count) {
+            gain *= static_cast<float>(count - k) / fade;
+        }
+        sound[start + k] = samples[k] * gain;
+    }
 }
 
 }  // namespace content

@@ -18,6 +18,11 @@ struct SpokenLine {
 // markup.
 std::string SpokenWords(const std::string& text);
 
+// Lays the spoken `samples` into `sound` from `start`, at most `room` of them, at nine tenths of
+// their loudness; words longer than the room are cut short with a fade of a twentieth of a second.
+void LaySpokenWords(std::vector<float>& sound, std::size_t start, std::size_t room,
+                    const std::vector<float>& samples);
+
 // Runs espeak-ng (no shell: the text is one argument) into a temporary WAV file and reads it.
 SpokenLine SpeakMandarin(const std::string& text);
 

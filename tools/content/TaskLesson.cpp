@@ -191,15 +191,7 @@ std::string TaskLesson::Write(const std::filesystem::path& file, const TaskLesso
             static_cast<std::size_t>(second) * kLessonSoundRate + kLessonSoundRate / 3;
         const std::size_t room = static_cast<std::size_t>(length) * kLessonSoundRate -
                                  kLessonSoundRate / 3 - kLessonSoundRate / 10;
-        const std::size_t count = std::min(room, spoken.samples.size());
-        const std::size_t fade = kLessonSoundRate / 20;
-        for (std::size_t k = 0; k < count; ++k) {
-            float gain = 0.9f;
-            if (count == room && k + fade > count) {
-                gain *= static_cast<float>(count - k) / fade;
-            }
-            track.sound[start + k] = spoken.samples[k] * gain;
-        }
+        LaySpokenWords(track.sound, start, room, spoken.samples);
         second += length;
     }
     track.draw = [&](int index, Bitmap& out) {
