@@ -24,6 +24,17 @@ struct QuestionTable {
         return frame >= 1 && frame <= static_cast<int>(setups.size()) ? &setups[frame - 1]
                                                                       : nullptr;
     }
+    // The setup frame f gives the control `ref`, or nullptr when it makes no such control.
+    const ControlSetup* SetupOf(int frame, const ControlRef& ref) const {
+        if (const FrameSetup* setup = SetupOf(frame)) {
+            for (const ControlSetup& control : setup->controls) {
+                if (control.control == ref) {
+                    return &control;
+                }
+            }
+        }
+        return nullptr;
+    }
     // The number of methods frame f records (its highest method number).
     int MethodsOn(int frame) const;
     // The drag picture of a drag frame, relative to the program folder ("1067/bk_drag.jpg").

@@ -24,18 +24,6 @@ std::string WithoutShortcut(const std::string& label) {
     return label.substr(0, label.find('\t'));
 }
 
-const questions::ControlSetup* SetupOf(const questions::QuestionTable& table, int frame,
-                                       const questions::ControlRef& ref) {
-    if (const questions::FrameSetup* setup = table.SetupOf(frame)) {
-        for (const questions::ControlSetup& control : setup->controls) {
-            if (control.control == ref) {
-                return &control;
-            }
-        }
-    }
-    return nullptr;
-}
-
 std::string Quoted(const std::string& text) {
     return "“" + text + "”";
 }
@@ -54,7 +42,7 @@ std::string TestWords(const questions::QuestionTable& table, int frame, const St
             return "取消选中" + name + (radio ? "单选按钮" : "复选框");
         case StateTest::What::Selection: {
             std::string label = test.label;
-            const questions::ControlSetup* setup = SetupOf(table, frame, test.control);
+            const questions::ControlSetup* setup = table.SetupOf(frame, test.control);
             if (label.empty() && setup != nullptr && test.selection >= 0 &&
                 test.selection < static_cast<int>(setup->items.size())) {
                 label = setup->items[test.selection];
@@ -106,7 +94,7 @@ std::string ControlWords(const questions::QuestionTable& table, const TableActio
         case ActionKind::ComboChange:
             return condition.empty() ? "在" + name + "下拉列表中选择正确的项" : condition;
         case ActionKind::ButtonClick: {
-            const questions::ControlSetup* setup = SetupOf(table, action.frame, action.trigger);
+            const questions::ControlSetup* setup = table.SetupOf(action.frame, action.trigger);
             const std::string button =
                 "单击" + Quoted(setup != nullptr ? ButtonCaption(setup->picture_stem) : "确定") +
                 "按钮";

@@ -77,23 +77,11 @@ std::vector<StateTest> NamedTests(const TableAction& row) {
     return row.condition.any_of.empty() ? std::vector<StateTest>{} : row.condition.any_of.front();
 }
 
-const questions::ControlSetup* SetupOf(const questions::QuestionTable& table, int frame,
-                                       const questions::ControlRef& ref) {
-    if (const questions::FrameSetup* setup = table.SetupOf(frame)) {
-        for (const questions::ControlSetup& control : setup->controls) {
-            if (control.control == ref) {
-                return &control;
-            }
-        }
-    }
-    return nullptr;
-}
-
 // Whether the controls stand on the formatting toolbar, above the page.
 bool OnToolbar(const questions::QuestionTable& table, int frame,
                const std::vector<questions::ControlRef>& refs) {
     for (const questions::ControlRef& ref : refs) {
-        const questions::ControlSetup* setup = SetupOf(table, frame, ref);
+        const questions::ControlSetup* setup = table.SetupOf(frame, ref);
         if (setup == nullptr || setup->rect.top >= content::kToolStrip.top) {
             return false;
         }
@@ -341,7 +329,7 @@ TEST(SampleOperations, ValuesFitTheirControls) {
         for (const TableAction* row : Way(table)) {
             for (const StateTest& test : NamedTests(*row)) {
                 const std::string label = content::ControlLabel(table, row->frame, test.control);
-                const questions::ControlSetup* setup = SetupOf(table, row->frame, test.control);
+                const questions::ControlSetup* setup = table.SetupOf(row->frame, test.control);
                 if (test.what == StateTest::What::Text && !test.texts.empty()) {
                     ++values;
                     const std::string& value = test.texts.front();
