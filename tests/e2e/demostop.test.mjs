@@ -3,6 +3,10 @@
 // on a busy machine): the press reaches the program as a press on the new page, once. A press
 // on the panel's title strip meanwhile fails no request and raises no error in the page.
 //
+// The question of the first test has a demonstration of nine frames (about thirteen seconds), so
+// that the second press comes while it plays also on a loaded machine: a demonstration that has
+// ended by itself is started again by the same press.
+//
 // F11 at the moment a demonstration is about to click: its pointer has reached the point and the
 // ripple shows (the pointer goes with it). Whenever the stop comes, nothing the demonstration
 // does after it reaches the question: no way is recorded for the learner (a demonstration's own
@@ -32,8 +36,37 @@ after(async () => {
 
 const pointers = () => s.page.$$("[data-kind=pointer]").then((list) => list.length);
 
+// The end of a demonstration, as the display shows it: the program writes the exercise page
+// again (generation past `before`) once the demonstration has ended. A demonstration the stop
+// did not stop plays on to its own end meanwhile: its pointer, still seen two seconds after the
+// stop, fails the test. Then the question's frame.
+async function frameAfterEnd(before) {
+  const stopped = Date.now();
+  await s.until(async () => {
+    assert.ok(Date.now() - stopped < 2000 || (await pointers()) === 0,
+      "the demonstration plays on after the stop");
+    return Number(await s.pageGeneration(".exerplay.htm")) > before;
+  }, "the exercise page written at the demonstration's end");
+  await s.frameOf(".exerplay.htm");
+  let box;
+  await s.until(async () => !!(box = await s.frameBox()), "the question's frame");
+  return box;
+}
+
+// Nothing moves after the end: no demonstration pointer comes back, and the frame shown stays
+// (a frame is told by its surface id; its picture's address changes with a repaint).
+async function staysFor(ms, box) {
+  for (const end = Date.now() + ms; Date.now() < end;) {
+    assert.equal(await pointers(), 0, "no demonstration pointer after the stop");
+    const now = await s.frameBox();
+    assert.equal(now?.id, box.id,
+      `the question stays where the stop left it; ${await s.whatShows()}`);
+    await s.page.waitForTimeout(100);
+  }
+}
+
 test("答案演示 pressed again on the panel being replaced stops the demonstration", async () => {
-  await s.openQuestion(1003);
+  await s.openQuestion(1262);
   const panel = await s.frameOf(".exerplay_right.htm");
   const first = await panel.frame.evaluate(() => window.__vestroGeneration);
   // The panel's new page (renewed in place or loaded anew) is held back until released.
@@ -43,6 +76,7 @@ test("答案演示 pressed again on the panel being replaced stops the demonstra
     await held;
     await route.continue();
   });
+  let exercise;
   try {
     await panel.frame.locator("#btn_slide").click();
     await s.until(async () => (await pointers()) === 1, "the demonstration's pointer");
@@ -52,6 +86,7 @@ test("答案演示 pressed again on the panel being replaced stops the demonstra
       "the panel shown is still the document before");
     // A press on its title strip (which asks the program to drag the panel) fails nothing.
     await panel.frame.locator(".EplayTop[onmousedown]").click();
+    exercise = Number(await s.pageGeneration(".exerplay.htm"));
     await panel.frame.locator("#btn_slide").click();
     // The stop writes the panel once more.
     await s.until(async () => Number(await s.pageGeneration(".exerplay_right.htm")) > first + 1,
@@ -62,13 +97,7 @@ test("答案演示 pressed again on the panel being replaced stops the demonstra
   }
   await s.frameOf(".exerplay_right.htm");
   // Stopped: the pointer does not come back and the question's frame stays as it is.
-  let box;
-  await s.until(async () => !!(box = await s.frameBox()), "the question's frame");
-  for (const end = Date.now() + 2500; Date.now() < end;) {
-    assert.equal(await pointers(), 0, "no demonstration pointer after the stop");
-    assert.equal((await s.frameBox())?.src, box.src, "the question stays where the stop left it");
-    await s.page.waitForTimeout(100);
-  }
+  await staysFor(2500, await frameAfterEnd(exercise));
 });
 
 test("F11 during a ripple keeps its click from the question", async () => {
@@ -77,15 +106,10 @@ test("F11 during a ripple keeps its click from the question", async () => {
   await s.press(".exerplay_right.htm", "#btn_slide");
   await s.until(async () => (await pointers()) === 1, "the demonstration's pointer");
   await s.until(async () => (await pointers()) === 0, "the ripple of the first click", 30000);
+  const exercise = Number(await s.pageGeneration(".exerplay.htm"));
   await s.page.keyboard.press("F11");
   // The demonstration ends: the exercise page is written for the question as it stands.
-  const exercise = await s.frameOf(".exerplay.htm");
-  assert.ok(exercise);
-  let box;
-  await s.until(async () => !!(box = await s.frameBox()), "the question's frame");
-  const shown = box.src;
-  await s.page.waitForTimeout(1500);
-  assert.equal((await s.frameBox()).src, shown, "the question stays where the stop left it");
+  await staysFor(1500, await frameAfterEnd(exercise));
 
   s.proc.kill("SIGTERM");
   assert.equal(await s.exited, 0);
