@@ -16,6 +16,8 @@ const Names kFileTypes = {"Orvix 文字文档 (*.wps)", "Word 97-2003 文档 (*.
                           "PDF 文件 (*.pdf)",       "模板文件 (*.wpt)",
                           "XML 文件 (*.xml)",       "所有文件 (*.*)"};
 
+const Names kScales = {"自动", "50%", "100%", "150%", "200%", "500%"};
+
 const Names kColours = {"自动", "黑色", "深红", "红色", "橙色", "黄色",
                         "浅绿", "绿色", "浅蓝", "蓝色", "紫色", "灰色-50%"};
 
@@ -55,6 +57,10 @@ std::vector<DialogDesign> Designs() {
     add({.commands = {"文件加密"},
          .title = "文件加密",
          .tabs = {"加密", "权限"},
+         .pages = {{"加密",
+                    {"打开权限密码", "再次键入密码", "修改权限密码", "再次键入修改密码", "高级",
+                     "加密类型", "不加密", "加密文档", "仅对本文档加密", "对以后的新文档加密"}},
+                   {"权限", {"只读推荐", "修改密码", "清除密码", "证书", "帮助"}}},
          .options = {"仅对本文档加密", "对以后的新文档加密"},
          .list = "加密类型",
          .items = {"RC4 加密", "AES 128 位", "AES 256 位", "兼容模式加密", "无加密", "RC4 加强型",
@@ -66,6 +72,18 @@ std::vector<DialogDesign> Designs() {
          .title = "选项",
          .tabs = {"视图", "编辑", "常规与保存", "文件位置", "修订", "中文版式", "打印", "拼写检查",
                   "安全性"},
+         .pages = {{"视图", {"度量单位"}},
+                   {"编辑", {"度量单位"}},
+                   {"常规与保存",
+                    {"自动保存时间间隔", "保留备份", "允许快速保存", "嵌入 TrueType 字体",
+                     "提示保存文档属性", "后台保存", "自动保存", "分钟", "最近所用文件", "默认格式",
+                     "Web 选项"}},
+                   {"文件位置", {"修改", "浏览", "重置"}},
+                   {"修订", {"度量单位", "默认"}},
+                   {"中文版式", {"默认", "全部应用"}},
+                   {"打印", {"默认"}},
+                   {"拼写检查", {"添加", "删除", "重置"}},
+                   {"安全性", {"高级", "字体替换"}}},
          .options = {"自动保存时间间隔", "保留备份", "允许快速保存", "嵌入 TrueType 字体",
                      "提示保存文档属性", "后台保存"},
          .options_check = true,
@@ -79,6 +97,14 @@ std::vector<DialogDesign> Designs() {
     add({.commands = {"页面设置"},
          .title = "页面设置",
          .tabs = {"页边距", "纸张", "版式", "文档网格"},
+         .pages = {{"页边距",
+                    {"上", "下", "左", "右", "装订线位置", "纵向", "横向", "应用于", "默认"}},
+                   {"纸张", {"纸张大小", "宽度", "高度", "应用于", "默认"}},
+                   {"版式",
+                    {"首页不同", "奇偶页不同", "节的起始位置", "行号", "边框", "应用于", "默认"}},
+                   {"文档网格",
+                    {"无网格", "指定行和字符网格", "使用默认跨度", "网格", "栏数", "绘图网格",
+                     "字体设置", "应用于", "默认"}}},
          .options = {"纵向", "横向"},
          .list = "纸张大小",
          .items = {"A4 (21 x 29.7 厘米)", "A3 (29.7 x 42 厘米)", "B5 (18.2 x 25.7 厘米)",
@@ -104,6 +130,12 @@ std::vector<DialogDesign> Designs() {
     add({.commands = {"字体"},
          .title = "字体",
          .tabs = {"字体", "字符间距", "文字效果"},
+         .pages = {{"字体",
+                    {"删除线", "双删除线", "上标", "下标", "阴影", "空心", "阳文", "阴文",
+                     "小型大写字母", "全部大写字母", "隐藏文字", "字号", "中文字体", "西文字体",
+                     "字形", "字体颜色", "下划线线型", "默认"}},
+                   {"字符间距", {"缩放", "间距", "位置", "度量单位", "默认"}},
+                   {"文字效果", {"效果", "立体深度", "文本效果", "默认"}}},
          .options = {"删除线", "双删除线", "上标", "下标", "阴影", "空心", "阳文", "阴文",
                      "小型大写字母", "全部大写字母", "隐藏文字"},
          .options_check = true,
@@ -119,6 +151,12 @@ std::vector<DialogDesign> Designs() {
     add({.commands = {"段落"},
          .title = "段落",
          .tabs = {"缩进和间距", "换行和分页", "中文版式"},
+         .pages = {{"缩进和间距",
+                    {"左缩进", "右缩进", "段前", "段后", "设置值", "度量值", "对齐方式", "度量单位",
+                     "大纲级别", "特殊格式", "行距", "制表位", "默认"}},
+                   {"换行和分页",
+                    {"孤行控制", "与下段同页", "段中不分页", "段前分页", "制表位", "默认"}},
+                   {"中文版式", {"中文版式", "制表位", "默认"}}},
          .options = {"孤行控制", "与下段同页", "段中不分页", "段前分页"},
          .options_check = true,
          .list = "特殊格式",
@@ -143,6 +181,15 @@ std::vector<DialogDesign> Designs() {
          .title = "表格属性",
          .command_titled = true,
          .tabs = {"表格", "行", "列", "单元格", "边框"},
+         .pages = {{"表格",
+                    {"无", "环绕", "左对齐", "居中", "右对齐", "指定宽度", "边框和底纹", "选项",
+                     "左边距", "右边距", "度量单位"}},
+                   {"行", {"允许跨页断行", "上一行", "下一行", "指定宽度"}},
+                   {"列", {"指定宽度", "上一列", "下一列", "度量单位"}},
+                   {"单元格", {"单线", "双线", "粗线", "线宽", "选项", "颜色"}},
+                   {"边框",
+                    {"边框样式", "线型", "线宽", "单线", "双线", "粗线", "显示外框线", "显示内框线",
+                     "边框和底纹", "颜色"}}},
          .options = {"无", "环绕", "左对齐", "居中", "右对齐", "指定宽度", "允许跨页断行"},
          .list = "边框样式",
          .items = {"无边框", "方框", "全部", "网格", "自定义", "单实线", "双实线", "虚线", "点划线",
@@ -155,6 +202,15 @@ std::vector<DialogDesign> Designs() {
     add({.commands = {"行列特征"},
          .title = "行列特征",
          .tabs = {"行", "列", "单元格"},
+         .pages = {{"行",
+                    {"行号", "行高", "行高值是", "固定值", "最小值", "自动", "上一行", "下一行",
+                     "度量单位"}},
+                   {"列",
+                    {"列号", "列宽", "列宽单位", "固定列宽", "根据内容调整", "根据窗口调整",
+                     "上一列", "下一列", "度量单位"}},
+                   {"单元格",
+                    {"单元格边距", "为新表格记忆此尺寸", "选项", "自动调整", "表格属性",
+                     "度量单位"}}},
          .options = {"固定列宽", "根据内容调整", "根据窗口调整", "允许跨页断行", "标题行重复",
                      "平均分布各行", "平均分布各列", "指定高度", "指定宽度", "为新表格记忆此尺寸"},
          .list = "行高值是",
@@ -191,8 +247,18 @@ std::vector<DialogDesign> Designs() {
     add({.commands = {"对象属性", "图片属性", "设置对象格式"},
          .title = "对象属性",
          .tabs = {"颜色与线条", "大小", "版式", "图片", "文本框"},
-         .options = {"嵌入型", "四周型", "紧密型", "衬于文字下方", "浮于文字上方", "锁定纵横比",
-                     "相对原始图片大小"},
+         .pages = {{"颜色与线条",
+                    {"填充颜色", "线条颜色", "线型", "颜色", "虚实", "粗细", "阴影位置", "边框位置",
+                     "边框宽度", "阴影距离", "无阴影", "有阴影", "实心阴影", "半透明阴影", "实线",
+                     "虚线", "默认"}},
+                   {"大小",
+                    {"高度", "宽度", "旋转", "缩放高度", "缩放宽度", "绝对值", "相对值",
+                     "锁定纵横比", "相对原始图片大小", "重新设置"}},
+                   {"版式", {"嵌入型", "四周型", "紧密型", "衬于文字下方", "浮于文字上方", "高级"}},
+                   {"图片", {"压缩", "重新设置", "颜色"}},
+                   {"文本框", {"重新设置"}}},
+         .options = {"嵌入型", "四周型", "紧密型", "衬于文字下方", "浮于文字上方", "绝对值",
+                     "相对值", "无阴影", "有阴影"},
          .list = "线型",
          .items = {"无线条", "实线", "圆点", "方点", "短划线", "长划线", "双线", "三线", "粗细线",
                    "细粗线"},
@@ -215,6 +281,15 @@ std::vector<DialogDesign> Designs() {
     add({.commands = {"背景", "水印", "图片水印", "文字水印"},
          .title = "背景",
          .tabs = {"渐变", "纹理", "图案", "图片", "水印"},
+         .pages = {{"渐变",
+                    {"单色", "双色", "预设", "水平", "垂直", "斜上", "斜下", "颜色", "透明度",
+                     "其他颜色"}},
+                   {"纹理", {"纹理", "其他纹理"}},
+                   {"图案", {"前景", "背景", "其他颜色"}},
+                   {"图片", {"选择图片", "冲蚀", "缩放"}},
+                   {"水印",
+                    {"无水印", "图片水印", "文字水印", "选择图片", "冲蚀", "半透明", "文字", "字体",
+                     "尺寸", "颜色", "缩放", "透明度", "应用"}}},
          .options = {"单色", "双色", "预设", "水平", "垂直", "斜上", "斜下"},
          .list = "纹理",
          .items = {"羊皮纸", "纸莎草纸", "再生纸", "画布", "新闻纸", "粉色面巾纸", "蓝色面巾纸",
@@ -265,6 +340,11 @@ std::vector<DialogDesign> Designs() {
     add({.commands = {"样式管理", "样式"},
          .title = "样式和格式",
          .tabs = {"样式", "格式", "管理"},
+         .pages = {{"样式", {"样式", "样式类型", "新建", "修改", "删除", "应用", "格式"}},
+                   {"格式",
+                    {"名称", "样式类型", "样式基于", "后续段落样式", "自动更新", "添加到模板",
+                     "格式"}},
+                   {"管理", {"样式", "名称", "管理器", "删除", "修改"}}},
          .options = {"自动更新", "添加到模板"},
          .options_check = true,
          .list = "样式",
@@ -445,6 +525,8 @@ std::vector<DialogDesign> Designs() {
     add({.commands = {"条形码"},
          .title = "条形码",
          .tabs = {"常规", "大小"},
+         .pages = {{"常规", {"码制", "条码内容", "显示数字", "校验位"}},
+                   {"大小", {"宽度", "显示数字"}}},
          .options = {"显示数字", "校验位"},
          .options_check = true,
          .list = "码制",
@@ -495,6 +577,7 @@ struct OwnControls {
     std::string list{};
     Names items{};
     Names options{};
+    bool whole = false;  // the dialog shows all its controls at once, whatever its tab
 };
 
 const std::vector<OwnControls>& AllOwnControls() {
@@ -502,7 +585,44 @@ const std::vector<OwnControls>& AllOwnControls() {
         // The font dialog's text effects: the effect and its depth.
         {.question = 1121, .command = "字体", .edits = {"立体深度"}, .combos = {"效果"}},
         // The column tab of the row and column dialog: which column and its width.
-        {.question = 1158, .command = "行列特征", .edits = {"列号", "列宽"}},
+        {.question = 1158,
+         .command = "行列特征",
+         .edits = {"列号", "列宽"},
+         .list = "列宽单位",
+         .items = {"厘米", "百分比"}},
+        // Row heights and column widths at once: the older dialog that shows them side by side.
+        {.question = 1149, .command = "行列特征", .whole = true},
+        // The bar code's kind and content on its first tab, its width on the size tab.
+        {.question = 1088, .command = "条形码", .whole = true},
+        // The paper's orientation beside the grid's choice.
+        {.question = 1181, .command = "页面设置", .whole = true},
+        // The font dialog's character spacing: its unit and the spacing.
+        {.question = 1118, .command = "字体", .edits = {"间距"}},
+        // A picture watermark: the picture, washed out, at a scale.
+        {.question = 1128,
+         .command = "背景",
+         .checks = {"冲蚀"},
+         .buttons = {"选择图片", "应用"},
+         .list = "缩放",
+         .items = kScales},
+        {.question = 1130,
+         .command = "背景",
+         .checks = {"冲蚀"},
+         .buttons = {"选择图片", "应用"},
+         .list = "缩放",
+         .items = kScales},
+        {.question = 1188,
+         .command = "背景",
+         .checks = {"冲蚀"},
+         .buttons = {"选择图片", "应用"},
+         .list = "缩放",
+         .items = kScales},
+        {.question = 1189,
+         .command = "背景",
+         .checks = {"冲蚀"},
+         .buttons = {"选择图片", "应用"},
+         .list = "缩放",
+         .items = kScales},
         // Page setup: the paper's tab first where the frame starts on it, the grid tab's columns
         // and grid.
         {.question = 1174, .command = "页面设置", .tabs = {"页边距", "版式", "文档网格", "纸张"}},
@@ -517,11 +637,11 @@ const std::vector<OwnControls>& AllOwnControls() {
          .buttons = {"绘图网格", "字体设置"},
          .list = "应用于",
          .items = {"整篇文档", "插入点之后", "本节"}},
-        {.question = 1182, .command = "页面设置", .checks = {"指定行和字符网格"}},
+        {.question = 1182, .command = "页面设置", .checks = {"使用默认跨度"}},
         {.question = 1191,
          .command = "页面设置",
          .combos = {"网格"},
-         .checks = {"指定行和字符网格"},
+         .checks = {"使用默认跨度"},
          .buttons = {"绘图网格", "字体设置"},
          .list = "应用于",
          .items = {"整篇文档", "插入点之后", "本节"}},
@@ -600,6 +720,9 @@ const DialogDesign& DialogDesignOf(const std::string& command, int question) {
             if (!own.options.empty()) {
                 d.options = own.options;
             }
+            if (own.whole) {
+                d.pages.clear();
+            }
         }
         return it->second;
     }
@@ -609,6 +732,34 @@ const DialogDesign& DialogDesignOf(const std::string& command, int question) {
 const DialogDesign& DialogDesignOf(const std::string& command) {
     const DialogDesign* design = Find(command);
     return design != nullptr ? *design : All().back();
+}
+
+const std::vector<std::string>* PageOf(const DialogDesign& design, const std::string& tab) {
+    for (const auto& [name, controls] : design.pages) {
+        if (name == tab) {
+            return &controls;
+        }
+    }
+    return nullptr;
+}
+
+DialogDesign OnTab(const DialogDesign& design, const std::string& tab) {
+    const Names* page = PageOf(design, tab);
+    if (page == nullptr) {
+        return design;
+    }
+    const auto on = [page](const std::string& name) {
+        return std::find(page->begin(), page->end(), name) != page->end();
+    };
+    DialogDesign d = design;
+    for (Names* names : {&d.options, &d.buttons, &d.edits, &d.checks, &d.radios, &d.combos}) {
+        std::erase_if(*names, [&on](const std::string& name) { return !on(name); });
+    }
+    if (!on(d.list)) {
+        d.list.clear();
+        d.items.clear();
+    }
+    return d;
 }
 
 bool HasDialogDesign(const std::string& command) {

@@ -6,6 +6,7 @@
 // marks names a control the learner meets in the real program.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace content {
@@ -15,6 +16,10 @@ struct DialogDesign {
     std::string title{};
     bool command_titled = false;  // titled by the command that opens it, as the texts name it
     std::vector<std::string> tabs{};
+    // What stands on each tab: per tab its boxes, lists, option buttons, check boxes and buttons
+    // by their labels. A frame that shows a tab names its controls from that tab's; a design
+    // without pages shows the same controls under every tab (a file dialog's places bar).
+    std::vector<std::pair<std::string, std::vector<std::string>>> pages{};
     std::vector<std::string> options{};  // option buttons (or check boxes) down the dialog
     bool options_check = false;          // the options are check boxes
     std::string list{};                  // the label of its list
@@ -36,6 +41,13 @@ const DialogDesign& DialogDesignOf(const std::string& command);
 // gives them other meanings (the same command's Edit1 is a margin in one question and a paper
 // width in another).
 const DialogDesign& DialogDesignOf(const std::string& command, int question);
+
+// The design as it stands on tab `tab`: its lists keep only the controls on that tab (the design
+// itself where it has no page for `tab`).
+DialogDesign OnTab(const DialogDesign& design, const std::string& tab);
+
+// The controls on tab `tab` of `design`, or nullptr where the design does not say.
+const std::vector<std::string>* PageOf(const DialogDesign& design, const std::string& tab);
 
 // Whether `command` has a design of its own.
 bool HasDialogDesign(const std::string& command);

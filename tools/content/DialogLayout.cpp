@@ -111,10 +111,36 @@ std::vector<std::string> SetupLabels(const DialogDesign& design, questions::Cont
     return {};
 }
 
+// What the frames of a dialog ask of it: how many boxes, lists, check boxes and option buttons
+// they make, and how many options, list entries and buttons they mark.
+struct Wanted {
+    int edits = 0;
+    int combos = 0;
+    int checks = 0;
+    int radios = 0;
+    int options = 0;
+    int lists = 0;
+    int buttons = 0;
+
+    // How much of it a design holds.
+    int Fit(const DialogDesign& d) const {
+        const auto part = [](int want, std::size_t have) {
+            return std::min(want, static_cast<int>(have));
+        };
+        const std::size_t checks = d.checks.size() + (d.options_check ? d.options.size() : 0);
+        const std::size_t radios = d.radios.size() + (d.options_check ? 0 : d.options.size());
+        return part(edits, d.edits.size()) + part(combos, d.combos.size()) +
+               part(this->checks, checks) + part(this->radios, radios) +
+               part(options, d.options.empty() ? (d.options_check ? d.checks : d.radios).size()
+                                               : d.options.size()) +
+               part(lists, d.list.empty() ? 0 : 1) + part(buttons, d.buttons.size());
+    }
+};
+
 class Layout {
 public:
     Layout(const DialogDesign& design, const Rect& box, bool docked)
-        : design_(design), box_(box), top_(box.top + (docked ? 2 : kTitle + 4)) {}
+        : full_(design), design_(design), box_(box), top_(box.top + (docked ? 2 : kTitle + 4)) {}
 
     std::vector<DialogControl> controls;
 
@@ -166,10 +192,25 @@ public:
         return {square.left - 4 - w, square.top, square.right, square.bottom};
     }
 
-    void Tabs(const std::vector<Rect>& marked) {
-        const std::vector<std::string>& tabs = design_.tabs;
+    // The tabs; the marked one (or, unmarked, the first) is the tab shown, and its page gives the
+    // controls their names. A single marked tab is the tab whose page best holds what the frames
+    // ask for (`wanted`), the tab at its place among equals.
+    void Tabs(const std::vector<Rect>& marked, const Wanted& wanted) {
+        std::vector<std::string> tabs = full_.tabs;
         if (tabs.empty() && marked.empty()) {
             return;
+        }
+        // Unmarked, the dialog opens on the tab whose page best holds what the frames ask for
+        // (the program keeps the tab last used), drawn first; the first tab among equals.
+        if (marked.empty() && !full_.pages.empty()) {
+            std::size_t best = 0;
+            for (std::size_t i = 1; i < tabs.size(); ++i) {
+                if (wanted.Fit(OnTab(full_, tabs[i])) > wanted.Fit(OnTab(full_, tabs[best]))) {
+                    best = i;
+                }
+            }
+            std::rotate(tabs.begin(), tabs.begin() + static_cast<std::ptrdiff_t>(best),
+                        tabs.begin() + static_cast<std::ptrdiff_t>(best) + 1);
         }
         const int top = marked.empty() ? top_ + 2 : marked.front().top;
         const int bottom = marked.empty() ? top + 20 : marked.front().bottom;
@@ -200,6 +241,19 @@ public:
                 at = std::max(at, index.back() + 1);
             }
             index.push_back(std::min(at, static_cast<int>(count) - 1));
+        }
+        if (marked.size() == 1 && !full_.pages.empty()) {
+            int best = wanted.Fit(OnTab(full_, name(index.front())));
+            for (std::size_t i = 0; i < tabs.size(); ++i) {
+                const int fit = wanted.Fit(OnTab(full_, tabs[i]));
+                if (fit > best) {
+                    best = fit;
+                    index.front() = static_cast<int>(i);
+                }
+            }
+        }
+        if (!full_.pages.empty() && !tabs.empty()) {
+            design_ = OnTab(full_, marked.empty() ? tabs.front() : name(index.back()));
         }
         std::vector<bool> placed(count, false);
         for (std::size_t m = 0; m < marked.size(); ++m) {
@@ -267,10 +321,14 @@ public:
     void Options(const std::vector<Rect>& marked) {
         const ControlLook look = design_.options_check ? ControlLook::Check : ControlLook::Option;
         const char* kind = design_.options_check ? "复选框" : "单选按钮";
+        // A tab without options of its own offers its option buttons (or check boxes).
+        const std::vector<std::string>& options =
+            design_.options.empty() ? (design_.options_check ? design_.checks : design_.radios)
+                                    : design_.options;
         std::size_t used = 0;
         for (const Rect& r : marked) {
-            const std::string label = Fresh(Pick(design_.options, used++, {"自动", "手动", "全部"}),
-                                            Joined(design_.options, kMoreOptions));
+            const std::string label = Fresh(Pick(options, used++, {"自动", "手动", "全部"}),
+                                            Joined(options, kMoreOptions));
             AddMarked(look, OptionRect(r, label), r, label, Quoted(label) + kind);
         }
         // One or two more of the design's options below the last, where there is room; three
@@ -547,7 +605,8 @@ public:
     }
 
 private:
-    const DialogDesign& design_;
+    const DialogDesign& full_;
+    DialogDesign design_;  // the controls of the tab shown (all of them without tabs)
     Rect box_;
     int top_;  // the top of the dialog's room, below its title bar
 };
@@ -575,8 +634,30 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
             }
         }
     }
+    Wanted wanted;
+    for (const questions::ControlSetup& c : setups) {
+        switch (c.control.kind) {
+            case questions::ControlKind::Edit:
+                ++wanted.edits;
+                break;
+            case questions::ControlKind::Combo:
+                ++wanted.combos;
+                break;
+            case questions::ControlKind::Check:
+                ++wanted.checks;
+                break;
+            case questions::ControlKind::Radio:
+                ++wanted.radios;
+                break;
+            case questions::ControlKind::Button:
+                break;
+        }
+    }
+    wanted.options = static_cast<int>(Merged(sorted, PlaceKind::Option).size());
+    wanted.lists = Merged(sorted, PlaceKind::Item).empty() ? 0 : 1;
+    wanted.buttons = static_cast<int>(Merged(sorted, PlaceKind::Button).size());
     Layout layout(design, box, docked);
-    layout.Tabs(Merged(sorted, PlaceKind::Tab));
+    layout.Tabs(Merged(sorted, PlaceKind::Tab), wanted);
     std::vector<std::string> captions;  // of the image buttons the frames make
     for (const questions::ControlSetup& c : setups) {
         if (c.control.kind == questions::ControlKind::Button) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -311,7 +312,7 @@ TEST(SampleOperations, ValuesFitTheirControls) {
         "缩放",     "位置",       "透明度",     "百分比",   "距正文",   "指定宽度", "行高",
         "列宽",     "单元格边距", "水平间距",   "垂直间距", "粗细",     "旋转",     "起始页码",
         "立体深度", "页码范围",   "装订线位置", "纸张宽度", "纸张高度", "设置值",   "每页行数",
-        "每行字数", "边框宽度",   "阴影距离"};
+        "每行字数", "边框宽度",   "阴影距离",   "左边距",   "右边距"};
     const std::set<std::string> texts = {
         "文件名", "标题",     "主题",         "作者",         "收件人",       "查找内容",
         "替换为", "密码",     "确认密码",     "打开权限密码", "再次键入密码", "模板名称",
@@ -360,6 +361,84 @@ TEST(SampleOperations, ValuesFitTheirControls) {
     EXPECT_GT(values, 50);
 }
 
+// Every control a requirement names while a dialog shows one of its tabs (the tab a step clicked
+// last, else the one it opens on, drawn first) stands on that tab: a learner of the real program
+// finds it there, not on another tab.
+TEST(SampleOperations, ControlsStandOnTheTabShown) {
+    const auto ends_with = [](const std::string& text, const std::string& tail) {
+        return text.size() >= tail.size() &&
+               text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    int checked = 0;
+    for (const auto& [id, table] : Tables().All()) {
+        if (!Operation(table)) {
+            continue;
+        }
+        std::optional<std::string> dialog;
+        std::string tab;
+        for (const TableAction* row : Way(table)) {
+            const std::optional<std::string> title = content::DialogTitleOf(table, row->frame);
+            if (!title) {
+                dialog.reset();
+                continue;
+            }
+            const content::DialogDesign& design = content::DialogDesignOf(*title, table.id);
+            if (dialog != title) {
+                // The tab it opens on: the first it draws.
+                dialog = title;
+                tab = design.tabs.empty() ? std::string() : design.tabs.front();
+                int left = 1 << 30;
+                for (const content::DialogControl& c :
+                     content::SceneOf(table, row->frame).controls) {
+                    if (c.look == content::ControlLook::Tab && c.at.left < left) {
+                        left = c.at.left;
+                        tab = c.label;
+                    }
+                }
+            }
+            std::vector<std::string> names;
+            std::vector<questions::ControlRef> refs;
+            for (const StateTest& test : NamedTests(*row)) {
+                refs.push_back(test.control);
+            }
+            if (row->kind == ActionKind::EditChange || row->kind == ActionKind::CheckClick ||
+                row->kind == ActionKind::RadioClick || row->kind == ActionKind::ComboChange) {
+                refs.push_back(row->trigger);
+            }
+            if (OnToolbar(table, row->frame, refs)) {
+                continue;
+            }
+            for (const questions::ControlRef& ref : refs) {
+                names.push_back(content::ControlLabel(table, row->frame, ref));
+            }
+            std::string clicked_tab;
+            if (row->IsMouseOnFrame() && content::InDialog(table, *row)) {
+                const content::PlaceName place = content::PlaceOf(table, *row);
+                if (ends_with(place.words, "选项卡")) {
+                    clicked_tab = place.label;
+                } else if (const std::size_t list = place.words.find("列表中的");
+                           list != std::string::npos) {
+                    // "“线型”列表中的“无线条”": the list stands on the tab.
+                    names.push_back(place.words.substr(3, list - 6));
+                } else if (ends_with(place.words, "按钮") || ends_with(place.words, "复选框")) {
+                    names.push_back(place.label);
+                }
+            }
+            if (const std::vector<std::string>* page = content::PageOf(design, tab)) {
+                for (const std::string& name : names) {
+                    ++checked;
+                    EXPECT_TRUE(Has(*page, name)) << id << ": “" << name << "” named on the “"
+                                                  << tab << "” tab of " << *title;
+                }
+            }
+            if (!clicked_tab.empty()) {
+                tab = clicked_tab;
+            }
+        }
+    }
+    EXPECT_GT(checked, 40);
+}
+
 // Each question sits under the point that names what it trains: a table of cases across the
 // chapters, and every question of the sample filed.
 TEST(SampleOperations, KnowledgePointsNameWhatIsTrained) {
@@ -378,6 +457,7 @@ TEST(SampleOperations, KnowledgePointsNameWhatIsTrained) {
         {1021, "重叠排列", "窗口、菜单与视图"},
         {1042, "发送邮件", "文档属性与工具"},
         {1044, "保护文档", "新建与保存文档"},
+        {1049, "文档保护", "文档属性与工具"},
         {1064, "粘贴", "输入与修改文本"},
         {1070, "查找", "查找与替换"},
         {1071, "替换", "查找与替换"},
