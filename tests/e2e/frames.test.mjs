@@ -108,8 +108,12 @@ test("the dialogs the questions open name their controls and give no answer away
     const box = await s.frameBox();
     await page.screenshot({ path: path.join(shots, `${id}-${title}.png`),
       clip: { x: box.x, y: box.y, width: box.width, height: box.height } });
-    // The learner stops the demonstration by its button; its pointer goes.
-    await (await s.frameOf(".exerplay_right.htm")).frame.locator("#btn_slide").click();
+    // The learner stops the demonstration by its button; its pointer goes. (A short one may
+    // have ended by itself meanwhile on a loaded machine, and the exercise page shows again: the
+    // same press would start it anew.)
+    if (!(await s.shows(".exerplay.htm"))) {
+      await (await s.frameOf(".exerplay_right.htm")).frame.locator("#btn_slide").click();
+    }
     await s.until(async () => (await page.$$("[data-kind=pointer]")).length === 0,
       `the end of the demonstration of ${id}`, 30000);
     // The panel is written again without the demonstration.
