@@ -394,7 +394,9 @@ std::vector<DialogDesign> Designs() {
          .items = {"日期", "时间", "页码", "文档属性", "目录", "公式", "书签", "交叉引用"},
          .buttons = {"选项", "隐藏代码"},
          .edits = {"域代码"},
-         .radios = {"显示域代码", "显示域结果"}});
+         // The field's format: how its result is cased (whether the field shows its code or
+         // its result is a view setting, not a choice of this dialog).
+         .radios = {"首字母大写", "(无)"}});
     add({.commands = {"创建图表", "柱形图", "条形图", "饼图", "图表"},
          .title = "创建图表",
          .tabs = {"标准类型", "自定义类型"},
