@@ -103,8 +103,8 @@ std::vector<DialogDesign> Designs() {
                    {"版式",
                     {"首页不同", "奇偶页不同", "节的起始位置", "行号", "边框", "应用于", "默认"}},
                    {"文档网格",
-                    {"无网格", "指定行和字符网格", "使用默认跨度", "网格", "栏数", "绘图网格",
-                     "字体设置", "应用于", "默认"}}},
+                    {"无网格", "只指定行网格", "指定行和字符网格", "文字对齐字符网格",
+                     "使用默认跨度", "网格", "栏数", "绘图网格", "字体设置", "应用于", "默认"}}},
          .options = {"纵向", "横向"},
          .list = "纸张大小",
          .items = {"A4 (21 x 29.7 厘米)", "A3 (29.7 x 42 厘米)", "B5 (18.2 x 25.7 厘米)",
@@ -579,7 +579,8 @@ struct OwnControls {
     std::string list{};
     Names items{};
     Names options{};
-    bool whole = false;  // the dialog shows all its controls at once, whatever its tab
+    bool whole = false;             // the dialog shows all its controls at once, whatever its tab
+    bool options_by_label = false;  // its option buttons are pressed on their labels
 };
 
 const std::vector<OwnControls>& AllOwnControls() {
@@ -633,12 +634,15 @@ const std::vector<OwnControls>& AllOwnControls() {
          .edits = {"宽度", "高度"},
          .tabs = {"纸张", "页边距", "版式", "文档网格"}},
         {.question = 1179, .command = "页面设置", .edits = {"栏数"}},
+        // The grid tab's columns, then its grid of lines only (pressed on the option's label),
+        // for the text after the insertion point.
         {.question = 1267,
          .command = "页面设置",
          .edits = {"栏数"},
-         .buttons = {"绘图网格", "字体设置"},
          .list = "应用于",
-         .items = {"整篇文档", "插入点之后", "本节"}},
+         .items = {"整篇文档", "插入点之后", "本节"},
+         .options = {"只指定行网格", "无网格", "指定行和字符网格"},
+         .options_by_label = true},
         {.question = 1182, .command = "页面设置", .checks = {"使用默认跨度"}},
         {.question = 1191,
          .command = "页面设置",
@@ -725,6 +729,7 @@ const DialogDesign& DialogDesignOf(const std::string& command, int question) {
             if (own.whole) {
                 d.pages.clear();
             }
+            d.options_by_label = own.options_by_label;
         }
         return it->second;
     }

@@ -30,6 +30,9 @@ struct DialogDesign {
     std::vector<std::string> radios{};   // the labels of its option buttons, Radio1 first
     std::vector<std::string> combos{};   // the labels of its drop-down lists, Combo1 first
     std::string closer = "确定";         // the button that closes it
+    // The frames press its option buttons on their labels: a place of a button's size is an
+    // option button, its circle at the place's left.
+    bool options_by_label = false;
 };
 
 // The design of the dialog `command` opens (a command's bare label, "页面设置"); a plain

@@ -329,7 +329,13 @@ public:
         for (const Rect& r : marked) {
             const std::string label = Fresh(Pick(options, used++, {"自动", "手动", "全部"}),
                                             Joined(options, kMoreOptions));
-            AddMarked(look, OptionRect(r, label), r, label, Quoted(label) + kind);
+            // A place wider than a square is the option's label pressed: its circle at the left.
+            const Rect at =
+                r.Width() > 26
+                    ? Rect{r.left, r.top, std::max(r.right, r.left + 19 + TextWidth(label) + 6),
+                           r.bottom}
+                    : OptionRect(r, label);
+            AddMarked(look, at, r, label, Quoted(label) + kind);
         }
         // One or two more of the design's options below the last, where there is room; three
         // in a free corner when the question marks none. An option the dialog shows already (a
@@ -356,7 +362,19 @@ public:
                 }
             }
         }
-        if (!marked.empty()) {
+        // Above an option pressed on its label, one more of its group (below it the dialog's
+        // room is left to the lists).
+        if (!marked.empty() && marked.front().Width() > 26 && next < more.size()) {
+            const Rect& r = marked.front();
+            const Rect square{r.left, r.top - 8 - r.Height(), r.left + 15, r.top - 8};
+            const Rect at{r.left, square.top, r.left + 19 + TextWidth(more[next]) + 6,
+                          square.bottom};
+            if (Free(at)) {
+                controls.push_back({look, at, more[next], false, square});
+                ++next;
+            }
+        }
+        if (!marked.empty() && marked.back().Width() <= 26) {
             Rect square = marked.back();
             for (int n = 0; n < 2 && next < more.size(); ++n) {
                 square = {square.left, square.bottom + 9, square.right,
