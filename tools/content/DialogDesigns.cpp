@@ -578,6 +578,7 @@ struct OwnControls {
     Names buttons{};
     std::string list{};
     Names items{};
+    std::vector<std::pair<std::string, Names>> more_lists{};
     Names options{};
     bool whole = false;             // the dialog shows all its controls at once, whatever its tab
     bool options_by_label = false;  // its option buttons are pressed on their labels
@@ -601,6 +602,13 @@ const std::vector<OwnControls>& AllOwnControls() {
         {.question = 1181, .command = "页面设置", .whole = true},
         // The font dialog's character spacing: its unit and the spacing.
         {.question = 1118, .command = "字体", .edits = {"间距"}},
+        // Columns: a preset of two, the whole document, then the two with the left narrower (one
+        // plan, where two picks in one list of counts read as a change of mind).
+        {.question = 1099,
+         .command = "分栏",
+         .list = "预设",
+         .items = {"一栏", "两栏", "偏左", "偏右", "三栏"},
+         .more_lists = {{"应用于", {"本节", "所选文字", "插入点之后", "整篇文档"}}}},
         // A picture watermark: the picture, washed out, at a scale.
         {.question = 1128,
          .command = "背景",
@@ -725,6 +733,9 @@ const DialogDesign& DialogDesignOf(const std::string& command, int question) {
             }
             if (!own.options.empty()) {
                 d.options = own.options;
+            }
+            if (!own.more_lists.empty()) {
+                d.more_lists = own.more_lists;
             }
             if (own.whole) {
                 d.pages.clear();

@@ -24,6 +24,8 @@ struct DialogDesign {
     bool options_check = false;          // the options are check boxes
     std::string list{};                  // the label of its list
     std::vector<std::string> items{};    // the list's entries, top to bottom
+    // The lists beside it, in the order the frames mark them: each its label and entries.
+    std::vector<std::pair<std::string, std::vector<std::string>>> more_lists{};
     std::vector<std::string> buttons{};  // buttons that do not close it
     std::vector<std::string> edits{};    // the labels of its boxes, Edit1 first
     std::vector<std::string> checks{};   // the labels of its check boxes, Check1 first

@@ -428,8 +428,13 @@ public:
             }
         }
         const std::vector<std::string> fallback = {"整篇文档", "插入点之后", "本节", "所选文字"};
-        const std::vector<std::string>& names = design_.items.empty() ? fallback : design_.items;
         for (std::size_t l = 0; l < lists.size(); ++l) {
+            // A list the design names beside its first takes its own label and entries.
+            const auto* beside =
+                l > 0 && l <= design_.more_lists.size() ? &design_.more_lists[l - 1] : nullptr;
+            const std::vector<std::string>& names = beside != nullptr       ? beside->second
+                                                    : design_.items.empty() ? fallback
+                                                                            : design_.items;
             std::vector<Rect>& list = lists[l];
             std::sort(list.begin(), list.end(),
                       [](const Rect& a, const Rect& b) { return a.top < b.top; });
@@ -446,10 +451,11 @@ public:
                 left = std::min(left, r.left);
                 right = std::max(right, r.right);
             }
-            const std::string owner = l == 0 && !design_.list.empty()
+            const std::string owner = beside != nullptr ? beside->first
+                                      : l == 0 && !design_.list.empty()
                                           ? design_.list
                                           : Pick(design_.combos, l, {"列表", "选项", "范围"});
-            const int offset = static_cast<int>(l * 3);
+            const int offset = beside != nullptr ? 0 : static_cast<int>(l * 3);
             // Entries above the first marked one while they fit (at most three).
             int above = 0;
             while (above < 3) {
