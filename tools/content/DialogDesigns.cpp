@@ -103,8 +103,8 @@ std::vector<DialogDesign> Designs() {
                    {"版式",
                     {"首页不同", "奇偶页不同", "节的起始位置", "行号", "边框", "应用于", "默认"}},
                    {"文档网格",
-                    {"无网格", "指定行和字符网格", "使用默认跨度", "网格", "栏数", "绘图网格",
-                     "字体设置", "应用于", "默认"}}},
+                    {"无网格", "只指定行网格", "指定行和字符网格", "文字对齐字符网格",
+                     "使用默认跨度", "网格", "栏数", "绘图网格", "字体设置", "应用于", "默认"}}},
          .options = {"纵向", "横向"},
          .list = "纸张大小",
          .items = {"A4 (21 x 29.7 厘米)", "A3 (29.7 x 42 厘米)", "B5 (18.2 x 25.7 厘米)",
@@ -394,7 +394,9 @@ std::vector<DialogDesign> Designs() {
          .items = {"日期", "时间", "页码", "文档属性", "目录", "公式", "书签", "交叉引用"},
          .buttons = {"选项", "隐藏代码"},
          .edits = {"域代码"},
-         .radios = {"显示域代码", "显示域结果"}});
+         // The field's format: how its result is cased (whether the field shows its code or
+         // its result is a view setting, not a choice of this dialog).
+         .radios = {"首字母大写", "(无)"}});
     add({.commands = {"创建图表", "柱形图", "条形图", "饼图", "图表"},
          .title = "创建图表",
          .tabs = {"标准类型", "自定义类型"},
@@ -576,8 +578,10 @@ struct OwnControls {
     Names buttons{};
     std::string list{};
     Names items{};
+    std::vector<std::pair<std::string, Names>> more_lists{};
     Names options{};
-    bool whole = false;  // the dialog shows all its controls at once, whatever its tab
+    bool whole = false;             // the dialog shows all its controls at once, whatever its tab
+    bool options_by_label = false;  // its option buttons are pressed on their labels
 };
 
 const std::vector<OwnControls>& AllOwnControls() {
@@ -598,6 +602,13 @@ const std::vector<OwnControls>& AllOwnControls() {
         {.question = 1181, .command = "页面设置", .whole = true},
         // The font dialog's character spacing: its unit and the spacing.
         {.question = 1118, .command = "字体", .edits = {"间距"}},
+        // Columns: a preset of two, the whole document, then the two with the left narrower (one
+        // plan, where two picks in one list of counts read as a change of mind).
+        {.question = 1099,
+         .command = "分栏",
+         .list = "预设",
+         .items = {"一栏", "两栏", "偏左", "偏右", "三栏"},
+         .more_lists = {{"应用于", {"本节", "所选文字", "插入点之后", "整篇文档"}}}},
         // A picture watermark: the picture, washed out, at a scale.
         {.question = 1128,
          .command = "背景",
@@ -631,12 +642,15 @@ const std::vector<OwnControls>& AllOwnControls() {
          .edits = {"宽度", "高度"},
          .tabs = {"纸张", "页边距", "版式", "文档网格"}},
         {.question = 1179, .command = "页面设置", .edits = {"栏数"}},
+        // The grid tab's columns, then its grid of lines only (pressed on the option's label),
+        // for the text after the insertion point.
         {.question = 1267,
          .command = "页面设置",
          .edits = {"栏数"},
-         .buttons = {"绘图网格", "字体设置"},
          .list = "应用于",
-         .items = {"整篇文档", "插入点之后", "本节"}},
+         .items = {"整篇文档", "插入点之后", "本节"},
+         .options = {"只指定行网格", "无网格", "指定行和字符网格"},
+         .options_by_label = true},
         {.question = 1182, .command = "页面设置", .checks = {"使用默认跨度"}},
         {.question = 1191,
          .command = "页面设置",
@@ -720,9 +734,13 @@ const DialogDesign& DialogDesignOf(const std::string& command, int question) {
             if (!own.options.empty()) {
                 d.options = own.options;
             }
+            if (!own.more_lists.empty()) {
+                d.more_lists = own.more_lists;
+            }
             if (own.whole) {
                 d.pages.clear();
             }
+            d.options_by_label = own.options_by_label;
         }
         return it->second;
     }

@@ -24,12 +24,17 @@ struct DialogDesign {
     bool options_check = false;          // the options are check boxes
     std::string list{};                  // the label of its list
     std::vector<std::string> items{};    // the list's entries, top to bottom
+    // The lists beside it, in the order the frames mark them: each its label and entries.
+    std::vector<std::pair<std::string, std::vector<std::string>>> more_lists{};
     std::vector<std::string> buttons{};  // buttons that do not close it
     std::vector<std::string> edits{};    // the labels of its boxes, Edit1 first
     std::vector<std::string> checks{};   // the labels of its check boxes, Check1 first
     std::vector<std::string> radios{};   // the labels of its option buttons, Radio1 first
     std::vector<std::string> combos{};   // the labels of its drop-down lists, Combo1 first
     std::string closer = "确定";         // the button that closes it
+    // The frames press its option buttons on their labels: a place of a button's size is an
+    // option button, its circle at the place's left.
+    bool options_by_label = false;
 };
 
 // The design of the dialog `command` opens (a command's bare label, "页面设置"); a plain

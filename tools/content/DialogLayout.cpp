@@ -329,7 +329,13 @@ public:
         for (const Rect& r : marked) {
             const std::string label = Fresh(Pick(options, used++, {"自动", "手动", "全部"}),
                                             Joined(options, kMoreOptions));
-            AddMarked(look, OptionRect(r, label), r, label, Quoted(label) + kind);
+            // A place wider than a square is the option's label pressed: its circle at the left.
+            const Rect at =
+                r.Width() > 26
+                    ? Rect{r.left, r.top, std::max(r.right, r.left + 19 + TextWidth(label) + 6),
+                           r.bottom}
+                    : OptionRect(r, label);
+            AddMarked(look, at, r, label, Quoted(label) + kind);
         }
         // One or two more of the design's options below the last, where there is room; three
         // in a free corner when the question marks none. An option the dialog shows already (a
@@ -356,7 +362,19 @@ public:
                 }
             }
         }
-        if (!marked.empty()) {
+        // Above an option pressed on its label, one more of its group (below it the dialog's
+        // room is left to the lists).
+        if (!marked.empty() && marked.front().Width() > 26 && next < more.size()) {
+            const Rect& r = marked.front();
+            const Rect square{r.left, r.top - 8 - r.Height(), r.left + 15, r.top - 8};
+            const Rect at{r.left, square.top, r.left + 19 + TextWidth(more[next]) + 6,
+                          square.bottom};
+            if (Free(at)) {
+                controls.push_back({look, at, more[next], false, square});
+                ++next;
+            }
+        }
+        if (!marked.empty() && marked.back().Width() <= 26) {
             Rect square = marked.back();
             for (int n = 0; n < 2 && next < more.size(); ++n) {
                 square = {square.left, square.bottom + 9, square.right,
@@ -410,8 +428,13 @@ public:
             }
         }
         const std::vector<std::string> fallback = {"整篇文档", "插入点之后", "本节", "所选文字"};
-        const std::vector<std::string>& names = design_.items.empty() ? fallback : design_.items;
         for (std::size_t l = 0; l < lists.size(); ++l) {
+            // A list the design names beside its first takes its own label and entries.
+            const auto* beside =
+                l > 0 && l <= design_.more_lists.size() ? &design_.more_lists[l - 1] : nullptr;
+            const std::vector<std::string>& names = beside != nullptr       ? beside->second
+                                                    : design_.items.empty() ? fallback
+                                                                            : design_.items;
             std::vector<Rect>& list = lists[l];
             std::sort(list.begin(), list.end(),
                       [](const Rect& a, const Rect& b) { return a.top < b.top; });
@@ -428,10 +451,11 @@ public:
                 left = std::min(left, r.left);
                 right = std::max(right, r.right);
             }
-            const std::string owner = l == 0 && !design_.list.empty()
+            const std::string owner = beside != nullptr ? beside->first
+                                      : l == 0 && !design_.list.empty()
                                           ? design_.list
                                           : Pick(design_.combos, l, {"列表", "选项", "范围"});
-            const int offset = static_cast<int>(l * 3);
+            const int offset = beside != nullptr ? 0 : static_cast<int>(l * 3);
             // Entries above the first marked one while they fit (at most three).
             int above = 0;
             while (above < 3) {

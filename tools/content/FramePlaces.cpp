@@ -427,7 +427,13 @@ PlaceKind KindOf(const questions::QuestionTable& table, const TableAction& actio
     if (r.top < dialog.top + kDialogTitleHeight + 34) {
         return PlaceKind::Tab;
     }
-    return r.Height() <= 21 ? PlaceKind::Item : PlaceKind::Button;
+    if (r.Height() <= 21) {
+        return PlaceKind::Item;
+    }
+    // A press on an option button's label, where the design says its options are pressed so.
+    const std::optional<std::string> title = DialogTitle(table, action.frame);
+    return title && DialogDesignOf(*title, table.id).options_by_label ? PlaceKind::Option
+                                                                      : PlaceKind::Button;
 }
 
 }  // namespace

@@ -363,11 +363,13 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                 break;
             case ControlLook::Option:
             case ControlLook::Check: {
+                // A mark wider than a square is the option's label: its square at the left.
+                const bool on_label = control.mark.Width() > 26;
                 const Rect& box = control.mark;
                 const int side = std::min({box.Width(), box.Height(), 13});
-                const Rect square{
-                    (box.left + box.right - side) / 2, (box.top + box.bottom - side) / 2,
-                    (box.left + box.right + side) / 2, (box.top + box.bottom + side) / 2};
+                const int left = on_label ? box.left + 2 : (box.left + box.right - side) / 2;
+                const Rect square{left, (box.top + box.bottom - side) / 2, left + side,
+                                  (box.top + box.bottom + side) / 2};
                 if (control.look == ControlLook::Option) {
                     c.SelectPen(Pen::Solid(plat::RGB(28, 81, 128)));
                     c.SelectBrush(Brush::Solid(kWhite));
@@ -387,7 +389,8 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                             kInk);
                     }
                 }
-                const Rect label = at.left < box.left
+                const Rect label = on_label ? Rect{square.right + 4, at.top, at.right, at.bottom}
+                                   : at.left < box.left
                                        ? Rect{at.left, at.top, box.left - 4, at.bottom}
                                        : Rect{box.right + 4, at.top, at.right, at.bottom};
                 Text(c, control.label, label, at.left < box.left ? plat::DT_RIGHT : plat::DT_LEFT,
