@@ -78,6 +78,20 @@ std::vector<StateTest> NamedTests(const TableAction& row) {
     return row.condition.any_of.empty() ? std::vector<StateTest>{} : row.condition.any_of.front();
 }
 
+// The controls a row names: those its condition tests and, for a change of a control, the
+// control itself.
+std::vector<questions::ControlRef> NamedControls(const TableAction& row) {
+    std::vector<questions::ControlRef> refs;
+    for (const StateTest& test : NamedTests(row)) {
+        refs.push_back(test.control);
+    }
+    if (row.kind == ActionKind::EditChange || row.kind == ActionKind::CheckClick ||
+        row.kind == ActionKind::RadioClick || row.kind == ActionKind::ComboChange) {
+        refs.push_back(row.trigger);
+    }
+    return refs;
+}
+
 // Whether the controls stand on the formatting toolbar, above the page.
 bool OnToolbar(const questions::QuestionTable& table, int frame,
                const std::vector<questions::ControlRef>& refs) {
@@ -234,14 +248,7 @@ TEST(SampleOperations, ControlsAreTheDialogsOwn) {
         std::map<std::tuple<std::string, int, std::string>, std::string> named_in_dialog;
         for (const TableAction* row : Way(table)) {
             const std::optional<std::string> title = content::DialogTitleOf(table, row->frame);
-            std::vector<questions::ControlRef> refs;
-            for (const StateTest& test : NamedTests(*row)) {
-                refs.push_back(test.control);
-            }
-            if (row->kind == ActionKind::EditChange || row->kind == ActionKind::CheckClick ||
-                row->kind == ActionKind::RadioClick || row->kind == ActionKind::ComboChange) {
-                refs.push_back(row->trigger);
-            }
+            const std::vector<questions::ControlRef> refs = NamedControls(*row);
             if (refs.empty() && !(row->IsMouseOnFrame() && content::InDialog(table, *row))) {
                 continue;
             }
@@ -397,14 +404,7 @@ TEST(SampleOperations, ControlsStandOnTheTabShown) {
                 }
             }
             std::vector<std::string> names;
-            std::vector<questions::ControlRef> refs;
-            for (const StateTest& test : NamedTests(*row)) {
-                refs.push_back(test.control);
-            }
-            if (row->kind == ActionKind::EditChange || row->kind == ActionKind::CheckClick ||
-                row->kind == ActionKind::RadioClick || row->kind == ActionKind::ComboChange) {
-                refs.push_back(row->trigger);
-            }
+            const std::vector<questions::ControlRef> refs = NamedControls(*row);
             if (OnToolbar(table, row->frame, refs)) {
                 continue;
             }
