@@ -600,6 +600,8 @@ const std::vector<OwnControls>& AllOwnControls() {
         {.question = 1088, .command = "条形码", .whole = true},
         // The paper's orientation beside the grid's choice.
         {.question = 1181, .command = "页面设置", .whole = true},
+        // The paragraph's space before, in a line's height: the box beside the unit's list.
+        {.question = 1106, .command = "段落", .edits = {"段前"}},
         // The font dialog's character spacing: its unit and the spacing.
         {.question = 1118, .command = "字体", .edits = {"间距"}},
         // Columns: a preset of two, the whole document, then the two with the left narrower (one
