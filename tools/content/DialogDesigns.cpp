@@ -584,6 +584,16 @@ struct OwnControls {
     bool options_by_label = false;  // its option buttons are pressed on their labels
 };
 
+// The background dialog of a question that lays a picture as its watermark.
+OwnControls Watermark(int question) {
+    return {.question = question,
+            .command = "背景",
+            .checks = {"冲蚀"},
+            .buttons = {"选择图片", "应用"},
+            .list = "缩放",
+            .items = kScales};
+}
+
 const std::vector<OwnControls>& AllOwnControls() {
     static const std::vector<OwnControls> own = {
         // The font dialog's text effects: the effect and its depth.
@@ -612,30 +622,10 @@ const std::vector<OwnControls>& AllOwnControls() {
          .items = {"一栏", "两栏", "偏左", "偏右", "三栏"},
          .more_lists = {{"应用于", {"本节", "所选文字", "插入点之后", "整篇文档"}}}},
         // A picture watermark: the picture, washed out, at a scale.
-        {.question = 1128,
-         .command = "背景",
-         .checks = {"冲蚀"},
-         .buttons = {"选择图片", "应用"},
-         .list = "缩放",
-         .items = kScales},
-        {.question = 1130,
-         .command = "背景",
-         .checks = {"冲蚀"},
-         .buttons = {"选择图片", "应用"},
-         .list = "缩放",
-         .items = kScales},
-        {.question = 1188,
-         .command = "背景",
-         .checks = {"冲蚀"},
-         .buttons = {"选择图片", "应用"},
-         .list = "缩放",
-         .items = kScales},
-        {.question = 1189,
-         .command = "背景",
-         .checks = {"冲蚀"},
-         .buttons = {"选择图片", "应用"},
-         .list = "缩放",
-         .items = kScales},
+        Watermark(1128),
+        Watermark(1130),
+        Watermark(1188),
+        Watermark(1189),
         // Page setup: the paper's tab first where the frame starts on it, the grid tab's columns
         // and grid.
         {.question = 1174, .command = "页面设置", .tabs = {"页边距", "版式", "文档网格", "纸张"}},
