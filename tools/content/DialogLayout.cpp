@@ -192,6 +192,20 @@ public:
         return {square.left - 4 - w, square.top, square.right, square.bottom};
     }
 
+    // Of `tabs`, the one whose page holds more of what the frames ask for than `floor`, the
+    // first among equals; -1 when none does.
+    int BestTab(const std::vector<std::string>& tabs, const Wanted& wanted, int floor) const {
+        int best = -1;
+        for (std::size_t i = 0; i < tabs.size(); ++i) {
+            const int fit = wanted.Fit(OnTab(full_, tabs[i]));
+            if (fit > floor) {
+                floor = fit;
+                best = static_cast<int>(i);
+            }
+        }
+        return best;
+    }
+
     // The tabs; the marked one (or, unmarked, the first) is the tab shown, and its page gives the
     // controls their names. A single marked tab is the tab whose page best holds what the frames
     // ask for (`wanted`), the tab at its place among equals.
@@ -203,12 +217,7 @@ public:
         // Unmarked, the dialog opens on the tab whose page best holds what the frames ask for
         // (the program keeps the tab last used), drawn first; the first tab among equals.
         if (marked.empty() && !full_.pages.empty()) {
-            std::size_t best = 0;
-            for (std::size_t i = 1; i < tabs.size(); ++i) {
-                if (wanted.Fit(OnTab(full_, tabs[i])) > wanted.Fit(OnTab(full_, tabs[best]))) {
-                    best = i;
-                }
-            }
+            const auto best = static_cast<std::size_t>(std::max(BestTab(tabs, wanted, -1), 0));
             std::rotate(tabs.begin(), tabs.begin() + static_cast<std::ptrdiff_t>(best),
                         tabs.begin() + static_cast<std::ptrdiff_t>(best) + 1);
         }
@@ -243,13 +252,9 @@ public:
             index.push_back(std::min(at, static_cast<int>(count) - 1));
         }
         if (marked.size() == 1 && !full_.pages.empty()) {
-            int best = wanted.Fit(OnTab(full_, name(index.front())));
-            for (std::size_t i = 0; i < tabs.size(); ++i) {
-                const int fit = wanted.Fit(OnTab(full_, tabs[i]));
-                if (fit > best) {
-                    best = fit;
-                    index.front() = static_cast<int>(i);
-                }
+            const int best = BestTab(tabs, wanted, wanted.Fit(OnTab(full_, name(index.front()))));
+            if (best >= 0) {
+                index.front() = best;
             }
         }
         if (!full_.pages.empty() && !tabs.empty()) {
