@@ -11,7 +11,8 @@ cd "$root"
 build="$root/build/test"
 # A unity build: each library's and test binary's files are compiled in batches of 16, so the
 # standard library's and GoogleTest's headers are read once a batch, not once a file (the build
-# takes less than half the CPU it took file by file).
+# takes less than half the CPU it took file by file). ./run.sh builds the program in the same
+# batches; Build.EveryFileCompilesAlone proves that every file compiles on its own as well.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DVESTRO_SANITIZE=ON -DVESTRO_TESTS=ON \
   -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 \
   --graphviz="$build/link-graph/graph.dot" >/dev/null

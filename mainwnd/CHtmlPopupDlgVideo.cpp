@@ -13,6 +13,7 @@
 #include "mainwnd/CVestroDlg.h"
 #include "pages/Escape.h"
 #include "pages/PageSkeleton.h"
+#include "platform/base/Clock.h"
 #include "platform/media/Probe.h"
 #include "platform/ui/Api.h"
 #include "platform/ui/MessageBox.h"
