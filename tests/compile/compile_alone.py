@@ -10,8 +10,9 @@ library's headers come from one precompiled header, so a file is parsed in a fra
 second; a missing project, system or library header is still an error.
 
 Usage: compile_alone.py SOURCE_DIR WORK_DIR [BUILD_DIR]
-BUILD_DIR is a built tree of the same sources: headers the build generates (the office's UNO
-types, embedded texts) are read from there, at the same place below it.
+BUILD_DIR is the test build of the same sources: headers the build generates (the office's UNO
+types, embedded texts) are read from there, at the same place below it, and the files it already
+compiles alone (those outside a unity batch, and each batch's first) are not parsed again.
 Exits 1 and names each file that does not compile alone, with its first errors.
 """
 
@@ -115,6 +116,22 @@ def check(entry, pchs, stamps, generated):
     return "\n".join(lines[:6]) or result.stderr.strip()
 
 
+def compiled_alone(build):
+    """The files a build compiles with nothing before them: those it compiles as themselves, and
+    the first file of each unity batch."""
+    alone = set()
+    for entry in json.loads((Path(build) / "compile_commands.json").read_text()):
+        name = Path(entry["file"])
+        if not name.name.startswith("unity_"):
+            alone.add(os.path.realpath(name))
+            continue
+        for line in name.read_text().splitlines():
+            if line.startswith("#include "):
+                alone.add(os.path.realpath(line.split('"')[1]))
+                break
+    return alone
+
+
 def up_to_date(stamp):
     """A file parsed before is parsed again when it or a header it read changed since."""
     made = stamp.stat().st_mtime
@@ -143,6 +160,9 @@ def main():
     outside = [str(work)] + ([generated[1]] if generated else [])
     entries = [e for e in entries if e["file"].startswith(source + os.sep)
                and not any(e["file"].startswith(folder + os.sep) for folder in outside)]
+    if generated:
+        alone = compiled_alone(generated[1])
+        entries = [e for e in entries if os.path.realpath(e["file"]) not in alone]
     languages = {language_of(syntax_flags(e["command"])) for e in entries}
     pchs = {language: precompile(work, language) for language in languages}
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pool:
@@ -150,7 +170,7 @@ def main():
     faults = [(name, text) for name, text in results if text is not None]
     for name, text in faults:
         print(f"{os.path.relpath(name, source)} does not compile on its own:\n{text}\n")
-    print(f"{len(entries) - len(faults)} of {len(entries)} files compile on their own")
+    print(f"{len(entries) - len(faults)} of {len(entries)} files parsed compile on their own")
     sys.exit(1 if faults else 0)
 
 
