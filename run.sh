@@ -11,7 +11,7 @@ build="$root/build/release"
 # The same unity batches as ./test.sh's build, so the files compiled together here are the ones
 # the tests prove (and the build takes half the processor time it takes file by file); that every
 # file also compiles on its own is a test of its own (Build.EveryFileCompilesAlone).
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESTRO_TESTS=OFF \
+./scripts/configure "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESTRO_TESTS=OFF \
   -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 >/dev/null
 cmake --build "$build" -j"$(nproc)"
 

@@ -13,7 +13,7 @@ build="$root/build/test"
 # standard library's and GoogleTest's headers are read once a batch, not once a file (the build
 # takes less than half the CPU it took file by file). ./run.sh builds the program in the same
 # batches; Build.EveryFileCompilesAlone proves that every file compiles on its own as well.
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DVESTRO_SANITIZE=ON -DVESTRO_TESTS=ON \
+./scripts/configure "$build" -DCMAKE_BUILD_TYPE=Debug -DVESTRO_SANITIZE=ON -DVESTRO_TESTS=ON \
   -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 \
   --graphviz="$build/link-graph/graph.dot" >/dev/null
 # No library of the project may link one that links it back (docs/ARCHITECTURE.md).
