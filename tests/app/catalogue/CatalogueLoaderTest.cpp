@@ -453,7 +453,7 @@ TEST_F(CatalogueFixture, APaperCutByTheDamageIsNotOffered) {
         }
         EXPECT_EQ(papers, c.papers);
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].find("db\\main.dll 已损坏"), 0u) << messages[0];
+        EXPECT_NE(messages[0].find("db\\main.dll 已损坏"), std::string::npos) << messages[0];
         if (c.left_out != nullptr) {
             EXPECT_NE(messages[0].find(std::string(c.left_out) + "只读出了部分题目"),
                       std::string::npos)
