@@ -188,6 +188,7 @@ void CatalogueLoader::ReadLine(string_view line) {
         return;
     }
     std::string kind = plat::text::ascii_lower(*kind_value);
+    m_lastPapers.clear();
     if (kind == "km") {
         ReadSubject(line);
     } else if (kind == "zj") {
@@ -416,6 +417,7 @@ void CatalogueLoader::ReadSlot(string_view line, bool refined) {
         for (auto& test : km->m_arrTest) {
             if (test->m_nTestID == slot->m_nTestID) {
                 test->m_arrTestTM.push_back(slot);
+                m_lastPapers.push_back(test.get());
                 placed = true;
             }
         }
@@ -426,6 +428,7 @@ void CatalogueLoader::ReadSlot(string_view line, bool refined) {
             test->m_nTestID = slot->m_nTestID;
             test->m_nKMID = slot->m_nKMID;
             test->m_arrTestTM.push_back(slot);
+            m_lastPapers.push_back(test.get());
             km->m_arrTest.push_back(std::move(test));
             placed = true;
         }

@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+class CTest;
 
 class CatalogueLoader {
 public:
@@ -29,6 +32,10 @@ public:
     // then decimal numbers from 21.
     static std::string PaperNumeral(std::size_t count);
 
+    // The papers the last line of a record joined, when it was a slot line: where reading stops
+    // after it, the rest of their slots may be missing. Empty after a line of another kind.
+    const std::vector<CTest*>& PapersOfLastLine() const { return m_lastPapers; }
+
 private:
     void ReadSubject(std::string_view line);
     void ReadChapter(std::string_view line);
@@ -42,4 +49,5 @@ private:
     std::int32_t m_nQuestionCount = 0;
     std::int32_t m_nLastZJID = 1;
     std::int32_t m_nNumberInZJ = 1;
+    std::vector<CTest*> m_lastPapers;
 };

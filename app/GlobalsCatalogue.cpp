@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/CKM.h"
 #include "app/CTM.h"
+#include "app/CTest.h"
 #include "app/CatalogueLoader.h"
 #include "app/DataCipher.h"
 #include "app/Globals.h"
@@ -36,16 +39,40 @@ std::optional<std::string> LineText(std::string_view line) {
     }
 }
 
-// What a damaged catalogue's learner is told: what was loaded and that the rest is missing.
-std::string PartLoadedText(std::size_t questions, const CTM* last) {
+// What a damaged catalogue's learner is told: what was loaded, the papers left out and that the
+// rest is missing.
+std::string PartLoadedText(std::size_t questions, const CTM* last,
+                           const std::vector<std::string>& papers_left_out) {
     std::string text = "题库文件 db\\main.dll 已损坏，只能读出它前面完整的部分：载入了 " +
                        std::to_string(questions) + " 道题目";
     if (last != nullptr) {
         text += "（最后一道是编号 " + std::to_string(last->m_nID) + " 的题目）";
     }
+    if (!papers_left_out.empty()) {
+        text += "；";
+        for (std::size_t i = 0; i < papers_left_out.size(); ++i) {
+            text += (i == 0 ? "" : "、") + papers_left_out[i];
+        }
+        text += "只读出了部分题目，不作为试卷提供";
+    }
     return text +
            "，其后的题目、试卷和视频讲解缺失，缺失的部分不能练习和考试。"
            "请重新安装本软件，以恢复题库文件；学习记录不受影响。";
+}
+
+// Takes the papers whose slot lines the damage may have cut out of their subjects; their names.
+std::vector<std::string> LeaveOutPapers(const std::vector<CTest*>& papers) {
+    std::vector<std::string> names;
+    for (auto& km : Globals::s_arrKM) {
+        std::erase_if(km->m_arrTest, [&](const std::shared_ptr<CTest>& test) {
+            if (std::find(papers.begin(), papers.end(), test.get()) == papers.end()) {
+                return false;
+            }
+            names.push_back(test->m_szName);
+            return true;
+        });
+    }
+    return names;
 }
 
 }  // namespace
@@ -110,10 +137,14 @@ void Globals::LoadKMFromXML() {
         return;
     }
     if (!damage.empty()) {
+        // The paper whose slots were being read may go on past the damage: a paper with part of
+        // its questions is not offered as a paper.
+        const std::vector<std::string> left_out = LeaveOutPapers(loader.PapersOfLastLine());
         WriteLog("main.dll damaged: " + damage + " after " + std::to_string(records) +
-                 " whole records, " + std::to_string(s_arrTM.size()) + " questions loaded");
-        ShowCatalogueMessage(
-            PartLoadedText(s_arrTM.size(), s_arrTM.empty() ? nullptr : s_arrTM.back().get()));
+                 " whole records, " + std::to_string(s_arrTM.size()) + " questions loaded, " +
+                 std::to_string(left_out.size()) + " cut papers left out");
+        ShowCatalogueMessage(PartLoadedText(
+            s_arrTM.size(), s_arrTM.empty() ? nullptr : s_arrTM.back().get(), left_out));
     }
 }
 

@@ -147,8 +147,10 @@ public:
 
     // ---- Building (the factory) ----
     void ExtractPack();
-    // Reads the frame records from the deciphered course text (GBK INI bytes).
-    void ReadFrames(std::string_view course_text);
+    // Reads the frame records from the deciphered course text (GBK INI bytes). Empty, or what
+    // makes the text damaged (a count of hint lines more than the file's keys, or below 0), for
+    // the log; a damaged question must not open.
+    std::string ReadFrames(std::string_view course_text);
     void CreateFrameWindows();
     // Each frame's hint-line flags, frame 1 first, for the method records.
     std::vector<std::vector<HintLineFlags>> HintLineFlagsOfFrames() const;

@@ -65,12 +65,14 @@ void CFrameMgr::ExtractPack() {
     }
 }
 
-void CFrameMgr::ReadFrames(std::string_view course_text) {
+std::string CFrameMgr::ReadFrames(std::string_view course_text) {
     plat::IniFile ini;
     ini.LoadText(course_text);
     auto value = [&ini](const std::string& key) {
         return ini.GetString(kSection, key, "", kValueBuffer);
     };
+    // Every hint line is a key of its own: a frame cannot have more lines than the section keys.
+    const std::size_t keys = ini.Keys(kSection).size();
     for (int n = 1; n <= kMaxFrames; ++n) {
         const std::string bk = value(Key("backG_%d", n));
         if (bk.empty() || FramePicture(bk) == nullptr) {
@@ -99,6 +101,10 @@ void CFrameMgr::ReadFrames(std::string_view course_text) {
         box.m_nHeight = values[3];
         box.m_nTrans = ini.GetInt(kSection, Key("TISHI_%d_TRANS", n), 0);
         const int count = ini.GetInt(kSection, Key("TISHI_%d_LC", n), 0);
+        if (count < 0 || static_cast<std::size_t>(count) > keys) {
+            return "frame " + std::to_string(n) + " has " + std::to_string(count) +
+                   " hint lines, the course file holds " + std::to_string(keys) + " keys";
+        }
         for (int k = 1; k <= count; ++k) {
             CHelpLine* line = NewObject<CHelpLine>();
             CourseParser::ParseHintLine(value(Key("TISHI_%d_LINE_%d", n, k)), line->m_crColor,
@@ -107,6 +113,7 @@ void CFrameMgr::ReadFrames(std::string_view course_text) {
         }
         m_arrFrames.push_back(record);
     }
+    return {};
 }
 
 void CFrameMgr::CreateFrameWindows() {

@@ -1,5 +1,6 @@
 #include "engine/CreateQuestion.h"
 
+#include <string>
 #include <system_error>
 
 #include "app/CTM.h"
@@ -7,6 +8,8 @@
 #include "app/Globals.h"
 #include "engine/CFrameMgr.h"
 #include "platform/base/AtomicFile.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Window.h"
 
 namespace {
 
@@ -99,7 +102,15 @@ std::unique_ptr<CFrameMgr> CreateQuestion(plat::ui::Window* owner, int x, int y,
     RemoveWorkingFiles();
     question->ExtractPack();
     question->m_nFrameCount = 0;
-    question->ReadFrames(TakeCourseText());
+    if (const std::string damage = question->ReadFrames(TakeCourseText()); !damage.empty()) {
+        Globals::WriteLog("course file of question " + std::to_string(id) + " damaged: " + damage);
+        plat::ui::MessageBox(owner != nullptr ? owner->GetSafeHwnd() : plat::ui::kNoWindow,
+                             "本题的课件文件 db\\" + std::to_string(id) +
+                                 ".dll 已损坏，本题不能打开。请重新安装本软件，以恢复课件文件；"
+                                 "学习记录不受影响。",
+                             Globals::s_strProductName);
+        return nullptr;
+    }
     question->CreateFrameWindows();
     return question;
 }

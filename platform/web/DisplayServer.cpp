@@ -9,6 +9,7 @@
 #include <cctype>
 #include <chrono>
 #include <map>
+#include <memory>
 #include <random>
 #include <regex>
 #include <system_error>
@@ -149,9 +150,22 @@ bool DisplayServer::Start() {
     // server closed after a few requests (the library's default is five) has the browser open
     // another on the way of the next one.
     server_->set_keep_alive_max_count(kMaxRequestsPerConnection);
+    // The library listens with a queue of 5 connections waiting to be accepted (fixed in its
+    // shared build), and a burst of connections past them keeps the page's next one waiting for
+    // seconds. Once bound, the listening socket takes the system's longest queue: listen() on a
+    // listening socket only sets its queue.
+    auto listening = std::make_shared<int>(-1);
+    server_->set_socket_options([listening](socket_t sock) {
+        httplib::default_socket_options(sock);
+        *listening = sock;
+    });
     port_ = options_.port > 0
                 ? (server_->bind_to_port("127.0.0.1", options_.port) ? options_.port : -1)
                 : server_->bind_to_any_port("127.0.0.1");
+    server_->set_socket_options(httplib::default_socket_options);
+    if (port_ > 0 && ::listen(*listening, SOMAXCONN) != 0) {
+        port_ = -1;
+    }
     if (port_ <= 0) {
         port_ = 0;
         server_.reset();

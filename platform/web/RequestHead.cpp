@@ -68,7 +68,13 @@ bool ParseRequestLine(std::string_view line, RequestHead& head) {
     return true;
 }
 
-bool ParseHeader(std::string_view line, RequestHead& head, bool& seen_length) {
+// The headers that may stand only once (Content-Length again with another value).
+struct SeenHeaders {
+    bool length = false;
+    bool host = false;
+};
+
+bool ParseHeader(std::string_view line, RequestHead& head, SeenHeaders& seen) {
     const std::size_t colon = line.find(':');
     if (colon == std::string_view::npos || !IsToken(line.substr(0, colon))) {
         return false;
@@ -81,13 +87,20 @@ bool ParseHeader(std::string_view line, RequestHead& head, bool& seen_length) {
             return false;
         }
         const std::size_t length = std::stoull(std::string(value));
-        if (seen_length && length != head.content_length) {
+        if (seen.length && length != head.content_length) {
             return false;
         }
-        seen_length = true;
+        seen.length = true;
         head.content_length = length;
     } else if (name == "transfer-encoding") {
         head.chunked = true;
+    } else if (name == "host") {
+        // Two Host lines name two servers: RFC 9112 has the request refused, whichever is
+        // checked behind the front.
+        if (seen.host) {
+            return false;
+        }
+        seen.host = true;
     }
     return true;
 }
@@ -108,7 +121,7 @@ HeadScan ScanHead(std::string_view bytes) {
     const std::size_t start = line_end + 1;
     std::size_t at = start;
     std::size_t count = 0;
-    bool seen_length = false;
+    SeenHeaders seen;
     for (;;) {
         const std::size_t room = start + kMaxHeaders - at;
         const std::size_t end = bytes.substr(at, room).find('\n');
@@ -127,8 +140,7 @@ HeadScan ScanHead(std::string_view bytes) {
         if (++count > kMaxHeaderCount) {
             return Refuse(431);
         }
-        if (line.front() == ' ' || line.front() == '\t' ||
-            !ParseHeader(line, out.head, seen_length)) {
+        if (line.front() == ' ' || line.front() == '\t' || !ParseHeader(line, out.head, seen)) {
             return Refuse(400);  // folded or malformed header lines are not taken
         }
     }

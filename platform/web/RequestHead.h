@@ -24,7 +24,8 @@ struct RequestHead {
 };
 
 // What the bytes read so far hold: a whole head, not yet one, or a head that is refused with
-// `status` (400 malformed, also any line that does not end in CR LF or holds another CR; 414
+// `status` (400 malformed, also any line that does not end in CR LF or holds another CR, a second
+// Host line, or a second Content-Length of another value; 414
 // request line too long; 431 headers too large or too many).
 struct HeadScan {
     enum class Result { Incomplete, Complete, Refused };

@@ -1,12 +1,17 @@
 // Opening questions by id and working them through: frames, methods, completion and status.
 
+#include <unistd.h>
+
+#include <fstream>
 #include <functional>
 #include <utility>
 
 #include "app/CDBImage.h"
+#include "app/DataCipher.h"
 #include "engine/CFinishDlg.h"
 #include "engine/CHelpLine.h"
 #include "engine/QuestionMessages.h"
+#include "platform/base/Text.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Desktop.h"
 #include "tests/engine/EngineFixture.h"
@@ -281,6 +286,69 @@ TEST_F(QuestionFlow, AnEarlierQuestionsCourseFileNeverLeaksIntoTheNextOne) {
     ASSERT_NE(q, nullptr);
     EXPECT_EQ(q->m_nFrameCount, 0);
     EXPECT_FALSE(std::filesystem::exists(home / "resource" / ".course.tmp"));
+}
+
+namespace {
+
+long ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return resident * ::sysconf(_SC_PAGESIZE);
+}
+
+}  // namespace
+
+// A count of hint lines is a number the course file gives: past the keys the file holds (128
+// digits read as the largest count once made a line object per count, gigabytes from a file of
+// a few hundred bytes) the file is damaged. The learner is told at once and the question does
+// not open.
+TEST_F(QuestionFlow, ACourseFileCountingMoreHintLinesThanItHoldsIsToldAndDoesNotOpen) {
+    const content::QuestionContent sample = content::QuestionPackWriter::Sample(1006, 1);
+    const std::string head =
+        "[Course]\r\nbackG_1=frame1.jpg\r\nfocus_1=<(255,0,0),4,10,10,60,40>\r\n"
+        "TISHI_1=500,400,200,80\r\nTISHI_1_LINE_1=(0,0,0),单击\r\nTISHI_1_LC=";
+    struct Case {
+        const char* what;
+        std::string count;
+    };
+    const Case cases[] = {
+        {"128 digits", std::string(128, '9')},
+        {"the largest count", "2147483647"},
+        {"one past the keys", "6"},
+        {"below zero", "-1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t told = desk.message_boxes().size();
+        std::filesystem::create_directories(home / "db");
+        content::PackWriter pack;
+        pack.AddFile("frame1.jpg", content::QuestionPackWriter::FramePicture(sample, 1));
+        pack.AddFile("course.dat", MakeDataFileCipher(home)->Encrypt(
+                                       plat::text::to_gbk(head + c.count + "\r\n")));
+        ASSERT_TRUE(pack.Write(home / "db" / "1006.dll"));
+        const long before = ResidentBytes();
+        EXPECT_EQ(OpenWritten(1006), nullptr);
+        EXPECT_LT(ResidentBytes() - before, 16L << 20);
+        EXPECT_EQ(Globals::s_pFrameMgr, nullptr);
+        ASSERT_EQ(desk.message_boxes().size(), told + 1);
+        EXPECT_NE(desk.message_boxes()[told].request.text.find("db\\1006.dll 已损坏，本题不能打开"),
+                  std::string::npos)
+            << desk.message_boxes()[told].request.text;
+    }
+    // The same file counting the one line it holds opens.
+    const std::size_t told = desk.message_boxes().size();
+    content::PackWriter pack;
+    pack.AddFile("frame1.jpg", content::QuestionPackWriter::FramePicture(sample, 1));
+    pack.AddFile("course.dat",
+                 MakeDataFileCipher(home)->Encrypt(plat::text::to_gbk(head + "1\r\n")));
+    ASSERT_TRUE(pack.Write(home / "db" / "1006.dll"));
+    TestQuestion* q = OpenWritten(1006);
+    ASSERT_NE(q, nullptr);
+    ASSERT_EQ(q->FrameRecordCount(), 1);
+    EXPECT_EQ(q->FrameRecord(1)->m_helpInfo.m_arrLines.size(), 1u);
+    EXPECT_EQ(desk.message_boxes().size(), told);
 }
 
 TEST_F(QuestionFlow, DeletingTheQuestionDestroysItsWindowsAndLeavesNoCurrentQuestion) {

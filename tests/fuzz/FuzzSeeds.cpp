@@ -3,8 +3,12 @@
 //   fuzz_seeds DIR [SAMPLE [OFFICE_FOLDER...]]
 //
 // With the content builder: DIR/catalogue/*, DIR/pack/*, DIR/lnk/*, DIR/dbf/* (tables and
-// compound indexes) and DIR/media/* (a short lesson video). Always DIR/display/*: requests to the
-// display server (a post, and heads whose headers hide behind a bare LF). With SAMPLE, an installed
+// compound indexes), DIR/media/* (a short lesson video) and DIR/picture/* (a frame picture as
+// JPEG, PNG and BMP). Always DIR/display/*: requests to the display server (a post, and heads
+// whose headers hide behind a bare LF); DIR/records/*: the learner's record files as the program
+// writes them; DIR/progress/*: the report server's progress replies; DIR/update/*: a version
+// file and notice replies; DIR/feedback/*: the feedback server's replies in the form
+// fuzz_feedback_reply reads (a status byte, a header line, the body). With SAMPLE, an installed
 // sample (the build tree's test-sample): the deciphered course files and demonstration scripts of
 // its question packs, DIR/course/* and DIR/slide/*. With OFFICE_FOLDERs (the build tree's
 // office-corpus and office-fixtures): every .doc, .xls and .ppt under them as the office stores
@@ -19,6 +23,10 @@
 #include "app/CExtractFiles.h"
 #include "app/DataCipher.h"
 #include "platform/base/AtomicFile.h"
+#include "platform/base/Text.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/BmpCodec.h"
+#include "platform/gfx/PngCodec.h"
 #include "platform/office/Error.h"
 #include "platform/office/OfficeConverter.h"
 #include "tools/content/CatalogueWriter.h"
@@ -123,7 +131,9 @@ int main(int argc, char** argv) {
     fs::create_directories(dir / "lnk");
     fs::create_directories(dir / "dbf");
     fs::create_directories(dir / "media");
-    fs::create_directories(dir / "display");
+    for (const char* kind : {"display", "picture", "records", "progress", "update", "feedback"}) {
+        fs::create_directories(dir / kind);
+    }
 
     content::CatalogueWriter w;
     w.Subject(7, "OrvixOffice办公组合").Chapter(7, 1, "文档").Point(7, 1, 1, 1, "新建");
@@ -215,6 +225,51 @@ int main(int argc, char** argv) {
                           "Content-Length: 0\r\n\nTransfer-Encoding: chunked\r\n"
                           "Connection: close\r\n\r\n1b\r\n" +
                           body + "\r\n0\r\n\r\n");
+
+    // Pictures as the packs, the shared store and the program's own images hold them.
+    const std::string jpeg = content::FramePicture::Jpeg(16, 12, "frame");
+    plat::ReplaceFile(dir / "picture" / "frame.jpg", jpeg);
+    plat::gfx::Bitmap bitmap(6, 4);
+    if (auto png = plat::gfx::EncodePng(bitmap)) {
+        plat::ReplaceFile(dir / "picture" / "small.png", *png);
+    }
+    if (auto bmp = plat::gfx::EncodeBmp(bitmap)) {
+        plat::ReplaceFile(dir / "picture" / "small.bmp", *bmp);
+    }
+
+    // The record files' lines, one seed per file: question status, paper results, video
+    // progress, favourites (with a bare id, as older files hold them) and the error book.
+    plat::ReplaceFile(dir / "records" / "tm.st",
+                      "<tmid:1001><status:1>\r\n<tmid:1002><status:0>\r\n");
+    plat::ReplaceFile(dir / "records" / "test.st",
+                      "<id:1><lastchange:1420113845><timeused:600><score:80>\r\n");
+    plat::ReplaceFile(dir / "records" / "video.st",
+                      "<filename:a.avi><startpos:0><endpos:30><status:1><timeused:30>\r\n");
+    plat::ReplaceFile(dir / "records" / "favorite.dat", "<tmid:1001><status:1>\r\n1002\r\n");
+    plat::ReplaceFile(dir / "records" / "error.dat", "<tmid:1002><status:0>\r\n");
+
+    // Progress replies: every section with items, and sections left empty.
+    plat::ReplaceFile(dir / "progress" / "whole.txt",
+                      "+OK<xxm:abc><tm><1001:3><1002:0><9999:3></tm>"
+                      "<test><1:1700000000:60:90></test><fav>1001,1002,</fav>");
+    plat::ReplaceFile(dir / "progress" / "empty.txt",
+                      "+OK<xxm:k><tm></tm><test></test><fav></fav>");
+
+    // The version file and notice replies (UTF-8 and GBK, a code and a page).
+    plat::ReplaceFile(dir / "update" / "version.txt", "2015042\r\n");
+    plat::ReplaceFile(dir / "update" / "notice.txt", "1<p>新版本已发布</p>\r\n");
+    plat::ReplaceFile(dir / "update" / "notice-gbk.txt",
+                      "0" + plat::text::to_gbk("<b>通知</b>\"引号\"&amp;"));
+
+    // Feedback replies: a captcha picture with its cookie, and the answers to a report.
+    plat::ReplaceFile(dir / "feedback" / "captcha.bin",
+                      std::string("\x01image/png\n") +
+                          plat::gfx::EncodePng(bitmap).value_or("\x89PNG\r\n\x1a\n"));
+    plat::ReplaceFile(dir / "feedback" / "captcha-jpeg.bin",
+                      "\x01image/jpeg; JSESSIONID=ab12\n" + jpeg);
+    plat::ReplaceFile(dir / "feedback" / "answer.bin", "\x01text/html;charset=utf-8\n0\r\n");
+    plat::ReplaceFile(dir / "feedback" / "wrong-code.bin", "\x01text/html\n 3 ");
+    plat::ReplaceFile(dir / "feedback" / "failed.bin", std::string("\x00text/html\nerror", 16));
 
     if (argc >= 3) {
         const int scripts = WriteSampleScripts(argv[2], dir);

@@ -399,6 +399,71 @@ TEST_F(CatalogueFixture, ADamagedCatalogueLoadsItsWholeLinesBeforeTheDamageAndSa
     EXPECT_TRUE(messages.empty());
 }
 
+// Damage inside a paper's slot lines leaves that paper out, named in the message: it would
+// offer the questions before the damage as a whole paper. A paper whose slots all came before
+// the damage, ended by a line of another kind, stays.
+TEST_F(CatalogueFixture, APaperCutByTheDamageIsNotOffered) {
+    content::CatalogueWriter catalogue = Skeleton();
+    for (int id = 1001; id <= 1010; ++id) {
+        catalogue.Question(Op(id, 1));
+    }
+    for (int index = 1; index <= 5; ++index) {
+        catalogue.Slot(7, 1, index, 1000 + index);
+    }
+    catalogue.Video(7, 1, "a.wmv", 60, 1, "课");
+    for (int index = 1; index <= 5; ++index) {
+        catalogue.Slot(7, 2, index, 1005 + index, true);
+    }
+    catalogue.Video(7, 1, "b.wmv", 60, 1, "课").Video(7, 1, "c.wmv", 60, 1, "课");
+    ASSERT_TRUE(catalogue.WriteEnciphered(home));
+    const std::string whole = *plat::ReadFile(home / "db" / "main.dll");
+    const std::string plain = catalogue.GbkText();
+    // A cut at the block that holds the middle of the line that `needle`'s n-th line ends.
+    auto cut_in = [&](const std::string& needle, int n) {
+        std::size_t at = 0;
+        for (int k = 0; k < n; ++k) {
+            at = plain.find(needle, at + 1);
+        }
+        const std::size_t start = plain.rfind('\n', at) + 1;
+        const std::size_t end = plain.find('\n', at);
+        return whole.substr(0, (start + end) / 2 / 16 * 16);
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> papers;  // what the subject offers
+        const char* left_out;             // named in the message, or null
+    };
+    const Case cases[] = {
+        {"in the first paper's slots", cut_in("<testid:1>", 3), {}, "试卷一(模拟)"},
+        {"in the second paper's slots", cut_in("<testid:2>", 4), {"试卷一(模拟)"}, "试卷二(精炼)"},
+        {"in a line after both", cut_in("c.wmv", 1), {"试卷一(模拟)", "试卷二(精炼)"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Globals::FreeCatalogue();
+        messages.clear();
+        ASSERT_TRUE(plat::ReplaceFile(home / "db" / "main.dll", c.bytes));
+        Globals::LoadKMFromXML();
+        ASSERT_EQ(Globals::s_arrKM.size(), 1u);
+        std::vector<std::string> papers;
+        for (const auto& test : Globals::s_arrKM[0]->m_arrTest) {
+            papers.push_back(test->m_szName);
+            EXPECT_EQ(test->m_arrTestTM.size(), 5u) << test->m_szName;
+        }
+        EXPECT_EQ(papers, c.papers);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find("db\\main.dll 已损坏"), std::string::npos) << messages[0];
+        if (c.left_out != nullptr) {
+            EXPECT_NE(messages[0].find(std::string(c.left_out) + "只读出了部分题目"),
+                      std::string::npos)
+                << messages[0];
+        } else {
+            EXPECT_EQ(messages[0].find("只读出了部分题目"), std::string::npos) << messages[0];
+        }
+    }
+}
+
 TEST_F(CatalogueFixture, DemonstrationOffsetsComeFromTmpos) {
     Load(Skeleton().Question(Op(1001, 1)).Question(Op(1002, 1)));
     ASSERT_TRUE(plat::ReplaceFile(

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
 #include <regex>
 #include <thread>
@@ -696,6 +697,42 @@ TEST_F(DisplayServerTest, RefusesAHeadWithAnyLineBreakButCrLf) {
                     .starts_with("HTTP/1.1 200"));
     std::lock_guard lock(source_.mutex);
     EXPECT_EQ(source_.inputs.size(), 1u);
+}
+
+// A request names one server: with two Host lines, the front and the checks behind it could
+// each take another, so it is refused whichever comes first.
+TEST_F(DisplayServerTest, RefusesARequestWithTwoHosts) {
+    const std::string root = server_->root();
+    const std::string right = "Host: " + host_ + "\r\n";
+    const std::string foreign = "Host: evil.example:" + std::to_string(server_->port()) + "\r\n";
+    const std::string rest = "Cookie: " + cookie_ + "\r\nConnection: close\r\n\r\n";
+    struct Case {
+        const char* what;
+        std::string hosts;
+        const char* status;
+    } cases[] = {
+        {"the right host, then a foreign one", right + foreign, "400"},
+        {"a foreign host, then the right one", foreign + right, "400"},
+        {"the right host twice", right + right, "400"},
+        {"the right host once", right, "200"},
+    };
+    for (const auto& c : cases) {
+        const std::string answer =
+            testing::Exchange(server_->port(), "GET " + root + " HTTP/1.1\r\n" + c.hosts + rest);
+        EXPECT_TRUE(answer.starts_with(std::string("HTTP/1.1 ") + c.status))
+            << c.what << ": " << answer.substr(0, 40);
+    }
+}
+
+// The queue of connections waiting to be accepted is as long as the system allows, so that a
+// burst of connections does not keep the page's own waiting (the library's own queue is 5).
+TEST_F(DisplayServerTest, ListensWithTheSystemsLongestQueue) {
+    std::ifstream proc("/proc/sys/net/core/somaxconn");
+    unsigned system_max = 0;
+    ASSERT_TRUE(proc >> system_max);
+    const std::optional<unsigned> queue = testing::ListenQueue(server_->port());
+    ASSERT_TRUE(queue);
+    EXPECT_EQ(*queue, std::min<unsigned>(system_max, SOMAXCONN));
 }
 
 TEST_F(DisplayServerTest, RefusesPostsNestedTooDeeplyAndGoesOn) {

@@ -2,11 +2,17 @@
 // Plain sockets to a server on 127.0.0.1, for requests a client library would not send.
 
 #include <arpa/inet.h>
+#include <linux/inet_diag.h>
+#include <linux/netlink.h>
+#include <linux/sock_diag.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <optional>
 #include <string>
 
 namespace plat::web::testing {
@@ -69,6 +75,55 @@ inline bool ClosedByServer(int fd) {
             return false;
         }
     }
+}
+
+// The longest queue of connections waiting to be accepted that the socket listening on
+// 127.0.0.1:`port` was given (as the kernel holds it), asked of the kernel's socket diagnostics.
+inline std::optional<unsigned> ListenQueue(int port) {
+    const int fd = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    struct {
+        nlmsghdr header;
+        inet_diag_req_v2 request;
+    } ask{};
+    ask.header.nlmsg_len = sizeof ask;
+    ask.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
+    ask.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
+    ask.request.sdiag_family = AF_INET;
+    ask.request.sdiag_protocol = IPPROTO_TCP;
+    ask.request.idiag_states = 1u << TCP_LISTEN;
+    sockaddr_nl kernel{};
+    kernel.nl_family = AF_NETLINK;
+    std::optional<unsigned> queue;
+    if (::sendto(fd, &ask, sizeof ask, 0, reinterpret_cast<sockaddr*>(&kernel), sizeof kernel) !=
+        static_cast<ssize_t>(sizeof ask)) {
+        ::close(fd);
+        return queue;
+    }
+    alignas(nlmsghdr) char buf[16384];
+    for (bool done = false; !done;) {
+        const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        if (n <= 0) {
+            break;
+        }
+        int left = static_cast<int>(n);
+        for (auto* h = reinterpret_cast<nlmsghdr*>(buf); NLMSG_OK(h, left);
+             h = NLMSG_NEXT(h, left)) {
+            if (h->nlmsg_type == NLMSG_DONE || h->nlmsg_type == NLMSG_ERROR) {
+                done = true;
+                break;
+            }
+            const auto* msg = static_cast<const inet_diag_msg*>(NLMSG_DATA(h));
+            if (ntohs(msg->id.idiag_sport) == port &&
+                msg->id.idiag_src[0] == htonl(INADDR_LOOPBACK)) {
+                queue = msg->idiag_wqueue;  // a listening socket's maximum backlog
+            }
+        }
+    }
+    ::close(fd);
+    return queue;
 }
 
 }  // namespace plat::web::testing
