@@ -127,7 +127,7 @@ std::vector<DialogDesign> Designs() {
          .checks = {"打印到文件", "手动双面打印", "逐份打印"},
          .radios = {"全部", "当前页", "页码范围"},
          .combos = {"名称", "打印", "每页的版数", "按纸型缩放"}});
-    add({.commands = {"字体"},
+    add({.commands = {"字体", "文字效果"},
          .title = "字体",
          .tabs = {"字体", "字符间距", "文字效果"},
          .pages = {{"字体",
@@ -499,6 +499,15 @@ std::vector<DialogDesign> Designs() {
          .list = "建议",
          .items = {"the", "then", "than", "them"},
          .buttons = {"开始", "忽略", "全部忽略", "更改", "全部更改", "添加"},
+         .combos = {"校对方式"}});
+    // How strictly the text is proofread as it is typed, and the rules each level checks.
+    add({.commands = {"校对级别"},
+         .title = "校对级别",
+         .options = {"键入时检查拼写", "键入时检查语法", "隐藏文档中的拼写错误"},
+         .options_check = true,
+         .list = "校对规则",
+         .items = {"常用词语", "标点符号", "数字与单位", "英文拼写", "重复字词", "成语搭配"},
+         .buttons = {"设置", "重新检查", "自定义词典"},
          .combos = {"校对方式"}});
     add({.commands = {"另存为模板"},
          .title = "另存为模板",
