@@ -337,7 +337,7 @@ std::vector<DialogDesign> Designs() {
          .edits = {"起始页码"},
          .checks = {"首页显示页码", "续前节"},
          .combos = {"位置", "对齐方式", "数字格式"}});
-    add({.commands = {"样式管理", "样式"},
+    add({.commands = {"样式管理", "样式", "样式和格式"},
          .title = "样式和格式",
          .tabs = {"样式", "格式", "管理"},
          .pages = {{"样式", {"样式", "样式类型", "新建", "修改", "删除", "应用", "格式"}},
@@ -352,7 +352,21 @@ std::vector<DialogDesign> Designs() {
                    "清除格式", "列表段落"},
          .buttons = {"新建", "修改", "删除", "格式", "管理器", "应用"},
          .edits = {"名称"},
-         .combos = {"样式类型", "样式基于", "后续段落样式"}});
+         .combos = {"样式类型", "样式基于", "后续段落样式"},
+         .closer = "关闭"});
+    // A style made or changed: its name and kind, what it is based on, and 格式 for its font or
+    // paragraph.
+    add({.commands = {"新建样式", "修改样式"},
+         .title = "新建样式",
+         .command_titled = true,
+         .options = {"段落样式", "字符样式"},
+         .buttons = {"格式"},
+         .edits = {"名称"},
+         .checks = {"添加到模板", "自动更新"},
+         .radios = {"段落样式", "字符样式"},
+         .combos = {"样式基于", "后续段落样式"}});
+    add({.commands = {"删除样式"}, .title = "样式和格式", .buttons = {"否"}, .closer = "是"});
+    add({.commands = {"确认密码"}, .title = "确认密码", .edits = {"再次键入密码"}});
     add({.commands = {"添加链接", "超链接", "链接"},
          .title = "插入超链接",
          // The "链接到" bar down its left side: one of its places is chosen, as an option.
@@ -623,13 +637,13 @@ const std::vector<OwnControls>& AllOwnControls() {
         {.question = 1106, .command = "段落", .edits = {"段前"}},
         // The font dialog's character spacing: its unit and the spacing.
         {.question = 1118, .command = "字体", .edits = {"间距"}},
-        // Columns: a preset of two, the whole document, then the two with the left narrower (one
-        // plan, where two picks in one list of counts read as a change of mind).
-        {.question = 1099,
-         .command = "分栏",
-         .list = "预设",
-         .items = {"一栏", "两栏", "偏左", "偏右", "三栏"},
-         .more_lists = {{"应用于", {"本节", "所选文字", "插入点之后", "整篇文档"}}}},
+        // The styles dialog's button each question presses on the style chosen; the password's
+        // 确定 opens the dialog that asks for it again.
+        {.question = 1097, .command = "样式和格式", .buttons = {"新建"}},
+        {.question = 1098, .command = "样式和格式", .buttons = {"修改"}},
+        {.question = 1099, .command = "样式和格式", .buttons = {"删除"}},
+        {.question = 1257, .command = "样式和格式", .buttons = {"修改"}},
+        {.question = 1017, .command = "文件加密", .buttons = {"确定"}},
         // A picture watermark: the picture, washed out, at a scale.
         Watermark(1128),
         Watermark(1130),
@@ -779,6 +793,32 @@ DialogDesign OnTab(const DialogDesign& design, const std::string& tab) {
         d.items.clear();
     }
     return d;
+}
+
+std::vector<DialogOver> DialogsOver(int question) {
+    static const std::vector<DialogOver> all = {
+        // The password is typed again in a dialog of its own once the first is confirmed.
+        {1017, 4, 5, "确认密码"},
+        // A new style: its name and type, then its font through 格式, back to add it to the
+        // template.
+        {1097, 3, 10, "新建样式"},
+        {1097, 6, 9, "字体"},
+        // A style changed: its paragraph's spacing through 格式.
+        {1098, 4, 6, "修改样式"},
+        {1098, 5, 5, "段落"},
+        // A style deleted: the program asks first.
+        {1099, 4, 4, "删除样式"},
+        // A style changed: its font through 格式.
+        {1257, 4, 7, "修改样式"},
+        {1257, 5, 6, "字体"},
+    };
+    std::vector<DialogOver> mine;
+    for (const DialogOver& over : all) {
+        if (over.question == question) {
+            mine.push_back(over);
+        }
+    }
+    return mine;
 }
 
 bool HasDialogDesign(const std::string& command) {

@@ -139,8 +139,8 @@ struct Wanted {
 
 class Layout {
 public:
-    Layout(const DialogDesign& design, const Rect& box, bool docked)
-        : full_(design), design_(design), box_(box), top_(box.top + (docked ? 2 : kTitle + 4)) {}
+    Layout(const DialogDesign& design, const Rect& box)
+        : full_(design), design_(design), box_(box), top_(box.top + kTitle + 4) {}
 
     std::vector<DialogControl> controls;
 
@@ -157,7 +157,8 @@ public:
                 return false;
             }
         }
-        return true;
+        return std::none_of(reserved_.begin(), reserved_.end(),
+                            [&wide](const Rect& at) { return Overlaps(wide, at); });
     }
 
     void Add(ControlLook look, const Rect& at, const std::string& label) {
@@ -169,27 +170,36 @@ public:
         controls.push_back({look, at, label, true, mark, owner, words});
     }
 
-    // A label left of `at` when there is room, else above it; nothing when neither is free.
+    // A box's label left of `at` where there is room, else above it, else right of it (where
+    // the box stands at the dialog's edge under its tabs); nothing where none is free.
     void LabelBeside(const Rect& at, const std::string& text) {
         const int w = TextWidth(text) + 4;
-        const Rect left{at.left - w - 4, (at.top + at.bottom) / 2 - 9, at.left - 4,
-                        (at.top + at.bottom) / 2 + 9};
-        const Rect above{at.left, at.top - 22, at.left + w, at.top - 4};
-        if (Free(left)) {
-            Add(ControlLook::Label, left, text);
-        } else if (Free(above)) {
-            Add(ControlLook::Label, above, text);
+        const int mid = (at.top + at.bottom) / 2;
+        for (const Rect& r : {Rect{at.left - w - 4, mid - 9, at.left - 4, mid + 9},
+                              Rect{at.left, at.top - 22, at.left + w, at.top - 4},
+                              Rect{at.right + 4, mid - 9, at.right + 4 + w, mid + 9}}) {
+            if (Free(r)) {
+                Add(ControlLook::Label, r, text);
+                return;
+            }
         }
     }
 
-    // An option button or check box at `square` with its label to the right (or left).
+    // An option button or check box at `square` with its label: to the right where that is
+    // free, else to the left, else above the square, else below it; to the right where nothing
+    // is free.
     Rect OptionRect(const Rect& square, const std::string& label) const {
         const int w = TextWidth(label) + 6;
-        const Rect right{square.left, square.top, square.right + 4 + w, square.bottom};
-        if (Free(right) || square.right + 4 + w <= box_.right - 4) {
-            return right;
+        for (const Rect& text :
+             {Rect{square.right + 4, square.top, square.right + 4 + w, square.bottom},
+              Rect{square.left - 4 - w, square.top, square.left - 4, square.bottom},
+              Rect{square.left, square.top - 18, square.left + w, square.top - 2},
+              Rect{square.left, square.bottom + 2, square.left + w, square.bottom + 18}}) {
+            if (Free(text)) {
+                return Union(square, text);
+            }
         }
-        return {square.left - 4 - w, square.top, square.right, square.bottom};
+        return {square.left, square.top, square.right + 4 + w, square.bottom};
     }
 
     // Of `tabs`, the one whose page holds more of what the frames ask for than `floor`, the
@@ -296,6 +306,8 @@ public:
         }
         const Rect panel{box_.left + 6, bottom, box_.right - 6, box_.bottom - 6};
         controls.insert(controls.begin(), {ControlLook::Panel, panel, ""});
+        // The dialog's room is the tabs' panel: nothing more stands in the tab strip.
+        top_ = std::max(top_, bottom + 2);
     }
 
     // The closing buttons: the design's, then "关闭" where the dialog has a button of that
@@ -516,6 +528,13 @@ public:
     }
 
     void Setups(const std::vector<questions::ControlSetup>& setups) {
+        // Where the frames make their controls is theirs: no label of another reaches over it.
+        for (const questions::ControlSetup& c : setups) {
+            if (c.control.kind != questions::ControlKind::Button) {
+                reserved_.push_back({c.rect.left, c.rect.top, c.rect.right,
+                                     std::min(c.rect.bottom, c.rect.top + 20)});
+            }
+        }
         for (const questions::ControlSetup& c : setups) {
             const Rect r{c.rect.left, c.rect.top, c.rect.right, c.rect.bottom};
             const std::string label = Fresh(SetupLabel(design_, c.control, c.items),
@@ -637,13 +656,14 @@ private:
     const DialogDesign& full_;
     DialogDesign design_;  // the controls of the tab shown (all of them without tabs)
     Rect box_;
-    int top_;  // the top of the dialog's room, below its title bar
+    int top_;                     // the top of the dialog's room, below its title bar
+    std::vector<Rect> reserved_;  // the places of the controls the frames make
 };
 
 }  // namespace
 
 std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::Rect& box,
-                                        bool docked, const std::vector<DialogPlace>& places,
+                                        const std::vector<DialogPlace>& places,
                                         const std::vector<questions::ControlSetup>& setups) {
     // A place that overlaps one of a stronger kind is that control marked again (a dialog's
     // closing button pressed twice, a tab pressed where a button stood before).
@@ -685,7 +705,7 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
     wanted.options = static_cast<int>(Merged(sorted, PlaceKind::Option).size());
     wanted.lists = Merged(sorted, PlaceKind::Item).empty() ? 0 : 1;
     wanted.buttons = static_cast<int>(Merged(sorted, PlaceKind::Button).size());
-    Layout layout(design, box, docked);
+    Layout layout(design, box);
     layout.Tabs(Merged(sorted, PlaceKind::Tab), wanted);
     std::vector<std::string> captions;  // of the image buttons the frames make
     for (const questions::ControlSetup& c : setups) {

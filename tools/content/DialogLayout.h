@@ -35,10 +35,10 @@ struct DialogControl {
     bool checked = false;  // a check box or option button that is on
 };
 
-// `docked`: the dialog shows no title bar (a pane whose tabs stand at its top). `setups`: the
-// controls the frames make, each in the state the frame shows (its text, entry, tick).
+// `setups`: the controls the frames make, each in the state the frame shows (its text, entry,
+// tick).
 std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::Rect& box,
-                                        bool docked, const std::vector<DialogPlace>& places,
+                                        const std::vector<DialogPlace>& places,
                                         const std::vector<questions::ControlSetup>& setups);
 
 // The label the design gives a box, check box, option button or drop-down list a frame makes (a

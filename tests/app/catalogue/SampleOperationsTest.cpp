@@ -150,7 +150,7 @@ TEST(SampleOperations, MenuCommandsAreTheProgramsOwn) {
         {"字体", "格式(O)|字体(F)..."},
         {"段落", "格式(O)|段落(P)..."},
         {"边框和底纹", "格式(O)|边框和底纹(B)..."},
-        {"分栏", "格式(O)|分栏(C)..."},
+        {"样式和格式", "格式(O)|样式和格式(Y)..."},
         {"首字下沉", "格式(O)|首字下沉(D)..."},
         {"文字方向", "格式(O)|文字方向(X)..."},
         {"校对级别", "格式(O)|校对级别(J)..."},
@@ -517,8 +517,8 @@ TEST(SampleOperations, PlacesGoByWhatTheyAre) {
         // The row menu's command as its table gives it, and the field's format as its option.
         {1161, "在快捷菜单中选择“行列转置”"},
         {1187, "选中“首字母大写”单选按钮"},
-        // Two lists side by side, each with its own entries.
-        {1099, "“预设”列表中的“两栏”、“应用于”列表中的“整篇文档”、“预设”列表中的“偏左”"},
+        // A dialog opened from another: the style's paragraph through 修改 and 格式.
+        {1098, "“修改”按钮"},
     };
     for (const auto& c : cases) {
         const questions::QuestionTable* table = Tables().Find(c.id);
