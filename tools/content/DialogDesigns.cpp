@@ -366,6 +366,25 @@ std::vector<DialogDesign> Designs() {
          .radios = {"段落样式", "字符样式"},
          .combos = {"样式基于", "后续段落样式"}});
     add({.commands = {"删除样式"}, .title = "样式和格式", .buttons = {"否"}, .closer = "是"});
+    // A page's title set up page by page: its text, its format in a dialog of its own, whether
+    // it shows on every page; 下一步 on the last page finishes.
+    add({.commands = {"版面向导"},
+         .title = "版面向导",
+         .buttons = {"标题格式", "上一步"},
+         .edits = {"标题"},
+         .checks = {"在每页显示标题", "显示页码"},
+         .closer = "下一步"});
+    add({.commands = {"标题格式"},
+         .title = "标题格式",
+         .edits = {"字号", "宽度", "高度"},
+         .combos = {"对齐方式"}});
+    // The choosers the object dialog's colour and line buttons open over it.
+    add({.commands = {"线条颜色"}, .title = "线条颜色", .list = "颜色", .items = kColours});
+    add({.commands = {"线型"},
+         .title = "线型",
+         .options = {"实线", "短划线", "圆点"},
+         .list = "线型",
+         .items = {"无线条", "实线", "圆点", "方点", "短划线", "长划线", "双线"}});
     add({.commands = {"确认密码"}, .title = "确认密码", .edits = {"再次键入密码"}});
     add({.commands = {"添加链接", "超链接", "链接"},
          .title = "插入超链接",
@@ -514,15 +533,20 @@ std::vector<DialogDesign> Designs() {
          .items = {"the", "then", "than", "them"},
          .buttons = {"开始", "忽略", "全部忽略", "更改", "全部更改", "添加"},
          .combos = {"校对方式"}});
-    // How strictly the text is proofread as it is typed, and the rules each level checks.
+    // How strictly the text is proofread as it is typed; 设置 opens the rules the level checks.
     add({.commands = {"校对级别"},
          .title = "校对级别",
          .options = {"键入时检查拼写", "键入时检查语法", "隐藏文档中的拼写错误"},
          .options_check = true,
-         .list = "校对规则",
-         .items = {"常用词语", "标点符号", "数字与单位", "英文拼写", "重复字词", "成语搭配"},
          .buttons = {"设置", "重新检查", "自定义词典"},
          .combos = {"校对方式"}});
+    add({.commands = {"校对规则"},
+         .title = "校对规则",
+         .options = {"检查常用词语", "检查标点符号", "检查数字与单位"},
+         .options_check = true,
+         .list = "校对规则",
+         .items = {"常用词语", "标点符号", "数字与单位", "英文拼写", "重复字词", "成语搭配"}});
+    add({.commands = {"替换完成"}, .title = "查找和替换"});
     add({.commands = {"另存为模板"},
          .title = "另存为模板",
          .list = "模板类别",
@@ -643,7 +667,6 @@ const std::vector<OwnControls>& AllOwnControls() {
         {.question = 1098, .command = "样式和格式", .buttons = {"修改"}},
         {.question = 1099, .command = "样式和格式", .buttons = {"删除"}},
         {.question = 1257, .command = "样式和格式", .buttons = {"修改"}},
-        {.question = 1017, .command = "文件加密", .buttons = {"确定"}},
         // A picture watermark: the picture, washed out, at a scale.
         Watermark(1128),
         Watermark(1130),
@@ -687,6 +710,14 @@ const std::vector<OwnControls>& AllOwnControls() {
          .command = "对象属性",
          .edits = {"阴影距离"},
          .radios = {"无阴影", "有阴影", "实心阴影", "半透明阴影"}},
+        // The object's line: its colour chosen from the colour list, then its weight and its
+        // dash.
+        {.question = 1262,
+         .command = "对象属性",
+         .edits = {"粗细"},
+         .buttons = {"线条颜色", "线型"}},
+        {.question = 1211, .command = "对象属性", .edits = {"粗细"}, .buttons = {"线型"}},
+        {.question = 1017, .command = "文件加密", .buttons = {"确定"}, .whole = true},
         // The object's border: on which sides, how wide, and its line (solid above dashed).
         {.question = 1226,
          .command = "对象属性",
@@ -697,7 +728,10 @@ const std::vector<OwnControls>& AllOwnControls() {
          .edits = {"边框宽度"},
          .tabs = {"大小", "颜色与线条", "版式", "图片", "文本框"}},
         // Table properties: the table's alignment, then the borders dialog its button opens.
-        {.question = 1160, .command = "表框特征", .radios = {"左对齐", "居中"}},
+        {.question = 1160,
+         .command = "表框特征",
+         .radios = {"左对齐", "居中"},
+         .buttons = {"边框和底纹"}},
         // Table properties' border tab: a line style and width, then the borders dialog's grid.
         {.question = 1270,
          .command = "表框特征",
@@ -797,6 +831,20 @@ DialogDesign OnTab(const DialogDesign& design, const std::string& tab) {
 
 std::vector<DialogOver> DialogsOver(int question) {
     static const std::vector<DialogOver> all = {
+        // The object dialog's line: its colour and its dash picked in the choosers its buttons
+        // open.
+        {1211, 4, 4, "线型"},
+        {1262, 4, 4, "线条颜色"},
+        {1262, 6, 6, "线型"},
+        // The title's format, set in its own dialog from the page wizard.
+        {1192, 7, 8, "标题格式"},
+        {1256, 6, 6, "标题格式"},
+        // The table's 边框和底纹 button opens the borders dialog over its properties.
+        {1160, 5, 5, "边框和底纹"},
+        // The program tells how many it replaced; its 确定 leads back to the find dialog.
+        {1071, 4, 4, "替换完成"},
+        // 设置 opens the rules the chosen level checks.
+        {1092, 4, 5, "校对规则"},
         // The password is typed again in a dialog of its own once the first is confirmed.
         {1017, 4, 5, "确认密码"},
         // A new style: its name and type, then its font through 格式, back to add it to the

@@ -161,6 +161,9 @@ public:
                             [&wide](const Rect& at) { return Overlaps(wide, at); });
     }
 
+    // Keeps `at` clear of the labels and fillers to come: a place the question marks.
+    void Reserve(const Rect& at) { reserved_.push_back(at); }
+
     void Add(ControlLook look, const Rect& at, const std::string& label) {
         controls.push_back({look, at, label});
     }
@@ -170,14 +173,16 @@ public:
         controls.push_back({look, at, label, true, mark, owner, words});
     }
 
-    // A box's label left of `at` where there is room, else above it, else right of it (where
-    // the box stands at the dialog's edge under its tabs); nothing where none is free.
+    // A box's label left of `at` where there is room, else above it, else right of it, else
+    // below it (where the box stands at the dialog's edge under its tabs); nothing where none is
+    // free.
     void LabelBeside(const Rect& at, const std::string& text) {
         const int w = TextWidth(text) + 4;
         const int mid = (at.top + at.bottom) / 2;
-        for (const Rect& r : {Rect{at.left - w - 4, mid - 9, at.left - 4, mid + 9},
-                              Rect{at.left, at.top - 22, at.left + w, at.top - 4},
-                              Rect{at.right + 4, mid - 9, at.right + 4 + w, mid + 9}}) {
+        for (const Rect& r : {Rect{at.left - w - 4, mid - 7, at.left - 4, mid + 7},
+                              Rect{at.left, at.top - 20, at.left + w, at.top - 3},
+                              Rect{at.right + 4, mid - 7, at.right + 4 + w, mid + 7},
+                              Rect{at.left, at.bottom + 3, at.left + w, at.bottom + 20}}) {
             if (Free(r)) {
                 Add(ControlLook::Label, r, text);
                 return;
@@ -706,6 +711,11 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
     wanted.lists = Merged(sorted, PlaceKind::Item).empty() ? 0 : 1;
     wanted.buttons = static_cast<int>(Merged(sorted, PlaceKind::Button).size());
     Layout layout(design, box);
+    for (const PlaceKind kind : {PlaceKind::Option, PlaceKind::Button, PlaceKind::Closer}) {
+        for (const Rect& r : Merged(sorted, kind)) {
+            layout.Reserve(r);
+        }
+    }
     layout.Tabs(Merged(sorted, PlaceKind::Tab), wanted);
     std::vector<std::string> captions;  // of the image buttons the frames make
     for (const questions::ControlSetup& c : setups) {
@@ -716,17 +726,36 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
     layout.Closers(Merged(sorted, PlaceKind::Closer), captions);
     layout.Buttons(Merged(sorted, PlaceKind::Button));
     layout.Setups(setups);
+    // The lists first: the options drawn beside the question's own stay clear of their entries.
+    layout.Items(Merged(sorted, PlaceKind::Item));
     const std::vector<Rect> options = Merged(sorted, PlaceKind::Option);
     if (!options.empty()) {
         layout.Options(options);
     }
-    layout.Items(Merged(sorted, PlaceKind::Item));
     layout.Cancel();
     layout.Fields(setups);
     if (options.empty()) {
         layout.Options({});
     }
     return std::move(layout.controls);
+}
+
+std::vector<plat::Rect> DrawnParts(const DialogControl& c) {
+    const bool square = c.look == ControlLook::Option || c.look == ControlLook::Check;
+    if (!square || c.mark.Width() > 26 || c.mark.IsRectEmpty()) {
+        return {c.at};
+    }
+    const Rect& m = c.mark;
+    if (c.at.top < m.top - 4) {
+        return {m, {c.at.left, c.at.top, c.at.right, m.top - 2}};
+    }
+    if (c.at.bottom > m.bottom + 4) {
+        return {m, {c.at.left, m.bottom + 2, c.at.right, c.at.bottom}};
+    }
+    if (c.at.left < m.left) {
+        return {m, {c.at.left, c.at.top, m.left - 4, c.at.bottom}};
+    }
+    return {m, {m.right + 4, c.at.top, c.at.right, c.at.bottom}};
 }
 
 std::string SetupLabel(const DialogDesign& design, const questions::ControlRef& ref,

@@ -35,6 +35,10 @@ struct DialogControl {
     bool checked = false;  // a check box or option button that is on
 };
 
+// What a control draws: an option button's or check box's square and its label (beside, above
+// or below it), every other control its box.
+std::vector<plat::Rect> DrawnParts(const DialogControl& control);
+
 // `setups`: the controls the frames make, each in the state the frame shows (its text, entry,
 // tick).
 std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::Rect& box,

@@ -466,24 +466,32 @@ PlaceKind KindOf(const questions::QuestionTable& table, const TableAction& actio
     const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
     // A press that leaves the dialog: to no dialog, to the last frame, or back to the dialog it
     // was opened from.
-    const bool closes = !DialogTitle(table, target) || target == way.back() ||
-                        DialogStack(table, target).size() < DialogStack(table, action.frame).size();
+    const std::size_t depth = DialogStack(table, action.frame).size();
+    const std::size_t next_depth =
+        DialogTitle(table, target) ? DialogStack(table, target).size() : 0;
+    const bool closes = next_depth < depth || target == way.back();
     if (closes && r.Width() >= 40) {
         return PlaceKind::Closer;
     }
     if (r.Width() <= 26 && r.Height() <= 26) {
         return PlaceKind::Option;
     }
-    if (r.top < dialog.top + kDialogTitleHeight + 34) {
+    const std::optional<std::string> title = DialogTitle(table, action.frame);
+    const DialogDesign& design = DialogDesignOf(title.value_or(std::string()), table.id);
+    // A press that opens a dialog over this one is a button of it.
+    if (next_depth > depth) {
+        return PlaceKind::Button;
+    }
+    // A place at the top of a tabbed dialog is a tab.
+    if (r.top < dialog.top + kDialogTitleHeight + 34 && !design.tabs.empty()) {
         return PlaceKind::Tab;
     }
-    if (r.Height() <= 21) {
+    // A low place is an entry of the dialog's list, where its design has one.
+    if (r.Height() <= 21 && !design.list.empty()) {
         return PlaceKind::Item;
     }
     // A press on an option button's label, where the design says its options are pressed so.
-    const std::optional<std::string> title = DialogTitle(table, action.frame);
-    return title && DialogDesignOf(*title, table.id).options_by_label ? PlaceKind::Option
-                                                                      : PlaceKind::Button;
+    return design.options_by_label ? PlaceKind::Option : PlaceKind::Button;
 }
 
 // The dialog the frames of `run` show, as frame `frame` shows it: one box round the places of
@@ -545,19 +553,36 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
             box.bottom = std::max(box.bottom, r.bottom + 8);
         }
     }
-    FrameScene::Under dialog{box, title};
     const DialogDesign& design = DialogDesignOf(title, table.id);
-    dialog.title = HasDialogDesign(title) && !design.command_titled ? design.title : title;
-    std::vector<DialogPlace> places;
-    for (int f : run) {
-        for (const TableAction& action : table.actions) {
-            if (action.frame == f &&
-                (action.kind == ActionKind::Press || action.kind == ActionKind::DoubleClick) &&
-                !OnPage(table, action)) {
-                places.push_back({KindOf(table, action, box), Box(action.rect)});
+    const auto places_in = [&](const plat::Rect& dialog) {
+        std::vector<DialogPlace> places;
+        for (int f : run) {
+            for (const TableAction& action : table.actions) {
+                if (action.frame == f &&
+                    (action.kind == ActionKind::Press || action.kind == ActionKind::DoubleClick) &&
+                    !OnPage(table, action)) {
+                    places.push_back({KindOf(table, action, dialog), Box(action.rect)});
+                }
             }
         }
+        return places;
+    };
+    std::vector<DialogPlace> places = places_in(box);
+    // A tabbed dialog whose tabs the question does not mark has its tab strip above its highest
+    // place.
+    const bool tab_marked = std::any_of(places.begin(), places.end(), [](const DialogPlace& p) {
+        return p.kind == PlaceKind::Tab;
+    });
+    if (!design.tabs.empty() && !tab_marked) {
+        for (int f : run) {
+            for (const plat::Rect& r : DialogParts(table, f, true)) {
+                box.top = std::min(box.top, r.top - kDialogTitleHeight - 30);
+            }
+        }
+        places = places_in(box);
     }
+    FrameScene::Under dialog{box, title};
+    dialog.title = HasDialogDesign(title) && !design.command_titled ? design.title : title;
     // One layout for every frame of the run, its controls as this frame shows them.
     dialog.controls = LayOutDialog(design, dialog.box, places, RunSetups(table, run, frame));
     return dialog;

@@ -199,16 +199,24 @@ bool ShowsItsLabel(const FrameScene& scene, const DialogControl& c) {
     });
 }
 
-// Whether two controls of a dialog stand on each other: an entry lies in its list and every
-// control on the tabs' panel, which overlap by design.
+// Whether two controls of a dialog stand on each other, by what they draw (a square and its
+// label): an entry lies in its list and every control on the tabs' panel, which overlap by
+// design; the places of the question's table may touch by a pixel or two.
 bool Overlap(const DialogControl& a, const DialogControl& b) {
     for (const ControlLook container : {ControlLook::Panel, ControlLook::List}) {
         if (a.look == container || b.look == container) {
             return false;
         }
     }
-    plat::Rect overlap;
-    return overlap.IntersectRect(a.at, b.at);
+    for (const plat::Rect& x : content::DrawnParts(a)) {
+        for (const plat::Rect& y : content::DrawnParts(b)) {
+            plat::Rect overlap;
+            if (overlap.IntersectRect(x, y) && overlap.Width() > 2 && overlap.Height() > 2) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 }  // namespace
