@@ -146,8 +146,9 @@ public:
 
     // Whether `r` lies inside the dialog, below its title bar, clear of every control so far.
     bool Free(const Rect& r) const {
-        if (r.left < box_.left + 4 || r.right > box_.right - 4 || r.top < top_ ||
-            r.bottom > box_.bottom - 4) {
+        // Inside the window too, where the dialog reaches past its edge.
+        if (r.left < std::max(box_.left, 0) + 4 || r.right > std::min(box_.right, 800) - 4 ||
+            r.top < top_ || r.bottom > box_.bottom - 4) {
             return false;
         }
         Rect wide = r;

@@ -581,7 +581,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
         }
         places = places_in(box);
     }
-    FrameScene::Under dialog{box, title};
+    FrameScene::Under dialog{box, title, {}};
     dialog.title = HasDialogDesign(title) && !design.command_titled ? design.title : title;
     // One layout for every frame of the run, its controls as this frame shows them.
     dialog.controls = LayOutDialog(design, dialog.box, places, RunSetups(table, run, frame));

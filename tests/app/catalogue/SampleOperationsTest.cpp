@@ -527,3 +527,26 @@ TEST(SampleOperations, PlacesGoByWhatTheyAre) {
             << c.id << ": " << content::RequirementText(*table);
     }
 }
+
+// A hint line in a dialog names the control its red box marks, as a menu step names its item; on
+// the page the red box is the place.
+TEST(SampleOperations, HintsInADialogNameTheControl) {
+    const struct {
+        int id;
+        int frame;
+        const char* words;
+    } cases[] = {
+        {1098, 3, "单击<b>红框</b>处的“修改”按钮"},
+        {1017, 5, "单击<b>红框</b>处的“确定”"},
+        {1145, 1, "单击<b>红框</b>处"},
+    };
+    for (const auto& c : cases) {
+        const questions::QuestionTable& table = *Tables().Find(c.id);
+        const TableAction* row = nullptr;
+        for (const TableAction& action : table.actions) {
+            row = row == nullptr && action.frame == c.frame && action.method == 1 ? &action : row;
+        }
+        ASSERT_NE(row, nullptr) << c.id;
+        EXPECT_EQ(content::HintWords(table, *row), c.words) << c.id;
+    }
+}
