@@ -165,6 +165,15 @@ public:
     // Keeps `at` clear of the labels and fillers to come: a place the question marks.
     void Reserve(const Rect& at) { reserved_.push_back(at); }
 
+    // Keeps `at` clear of the options drawn beside the question's own: an entry it marks.
+    void KeepOptionsOff(const Rect& at) { no_options_.push_back(at); }
+
+    // Whether an option drawn beside the question's own may stand at `r`.
+    bool FreeForOption(const Rect& r) const {
+        return Free(r) && std::none_of(no_options_.begin(), no_options_.end(),
+                                       [&r](const Rect& at) { return Overlaps(r, at); });
+    }
+
     void Add(ControlLook look, const Rect& at, const std::string& label) {
         controls.push_back({look, at, label});
     }
@@ -374,7 +383,7 @@ public:
             const int rows = static_cast<int>(std::min<std::size_t>(3, more.size()));
             for (int y = top_ + 30; y + rows * 22 < box_.bottom - 40 && next == 0; y += 8) {
                 for (int x = box_.left + 16; x + 150 < box_.right - 10 && next == 0; x += 24) {
-                    if (Free({x, y, x + 150, y + rows * 22})) {
+                    if (FreeForOption({x, y, x + 150, y + rows * 22})) {
                         for (; next < static_cast<std::size_t>(rows); ++next) {
                             const Rect square{x, y + 3 + static_cast<int>(next) * 22, x + 13,
                                               y + 16 + static_cast<int>(next) * 22};
@@ -392,7 +401,7 @@ public:
             const Rect square{r.left, r.top - 8 - r.Height(), r.left + 15, r.top - 8};
             const Rect at{r.left, square.top, r.left + 19 + TextWidth(more[next]) + 6,
                           square.bottom};
-            if (Free(at)) {
+            if (FreeForOption(at)) {
                 controls.push_back({look, at, more[next], false, square});
                 ++next;
             }
@@ -404,7 +413,7 @@ public:
                           square.bottom + 9 + square.Height()};
                 const std::string& label = more[next];
                 const Rect at = OptionRect(square, label);
-                if (!Free(at)) {
+                if (!FreeForOption(at)) {
                     break;
                 }
                 controls.push_back({look, at, label, false, square});
@@ -662,8 +671,9 @@ private:
     const DialogDesign& full_;
     DialogDesign design_;  // the controls of the tab shown (all of them without tabs)
     Rect box_;
-    int top_;                     // the top of the dialog's room, below its title bar
-    std::vector<Rect> reserved_;  // the places of the controls the frames make
+    int top_;                       // the top of the dialog's room, below its title bar
+    std::vector<Rect> reserved_;    // the places of the controls the frames make
+    std::vector<Rect> no_options_;  // the entries the question marks
 };
 
 }  // namespace
@@ -727,12 +737,15 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
     layout.Closers(Merged(sorted, PlaceKind::Closer), captions);
     layout.Buttons(Merged(sorted, PlaceKind::Button));
     layout.Setups(setups);
-    // The lists first: the options drawn beside the question's own stay clear of their entries.
-    layout.Items(Merged(sorted, PlaceKind::Item));
+    // The options drawn beside the question's own stay clear of the list's entries it marks.
+    for (const Rect& r : Merged(sorted, PlaceKind::Item)) {
+        layout.KeepOptionsOff(r);
+    }
     const std::vector<Rect> options = Merged(sorted, PlaceKind::Option);
     if (!options.empty()) {
         layout.Options(options);
     }
+    layout.Items(Merged(sorted, PlaceKind::Item));
     layout.Cancel();
     layout.Fields(setups);
     if (options.empty()) {
