@@ -470,14 +470,16 @@ PlaceKind KindOf(const questions::QuestionTable& table, const TableAction& actio
     const std::size_t next_depth =
         DialogTitle(table, target) ? DialogStack(table, target).size() : 0;
     const bool closes = next_depth < depth || target == way.back();
-    if (closes && r.Width() >= 40) {
+    const std::optional<std::string> title = DialogTitle(table, action.frame);
+    const DialogDesign& design = DialogDesignOf(title.value_or(std::string()), table.id);
+    // An entry picked in a chooser opened over a dialog closes the chooser.
+    const bool picked = depth > 1 && r.Height() <= 21 && !design.list.empty();
+    if (closes && r.Width() >= 40 && !picked) {
         return PlaceKind::Closer;
     }
     if (r.Width() <= 26 && r.Height() <= 26) {
         return PlaceKind::Option;
     }
-    const std::optional<std::string> title = DialogTitle(table, action.frame);
-    const DialogDesign& design = DialogDesignOf(title.value_or(std::string()), table.id);
     // A press that opens a dialog over this one is a button of it.
     if (next_depth > depth) {
         return PlaceKind::Button;
