@@ -127,7 +127,7 @@ std::vector<DialogDesign> Designs() {
          .checks = {"打印到文件", "手动双面打印", "逐份打印"},
          .radios = {"全部", "当前页", "页码范围"},
          .combos = {"名称", "打印", "每页的版数", "按纸型缩放"}});
-    add({.commands = {"字体"},
+    add({.commands = {"字体", "文字效果"},
          .title = "字体",
          .tabs = {"字体", "字符间距", "文字效果"},
          .pages = {{"字体",
@@ -337,7 +337,7 @@ std::vector<DialogDesign> Designs() {
          .edits = {"起始页码"},
          .checks = {"首页显示页码", "续前节"},
          .combos = {"位置", "对齐方式", "数字格式"}});
-    add({.commands = {"样式管理", "样式"},
+    add({.commands = {"样式管理", "样式", "样式和格式"},
          .title = "样式和格式",
          .tabs = {"样式", "格式", "管理"},
          .pages = {{"样式", {"样式", "样式类型", "新建", "修改", "删除", "应用", "格式"}},
@@ -352,7 +352,40 @@ std::vector<DialogDesign> Designs() {
                    "清除格式", "列表段落"},
          .buttons = {"新建", "修改", "删除", "格式", "管理器", "应用"},
          .edits = {"名称"},
-         .combos = {"样式类型", "样式基于", "后续段落样式"}});
+         .combos = {"样式类型", "样式基于", "后续段落样式"},
+         .closer = "关闭"});
+    // A style made or changed: its name and kind, what it is based on, and 格式 for its font or
+    // paragraph.
+    add({.commands = {"新建样式", "修改样式"},
+         .title = "新建样式",
+         .command_titled = true,
+         .options = {"段落样式", "字符样式"},
+         .buttons = {"格式"},
+         .edits = {"名称"},
+         .checks = {"添加到模板", "自动更新"},
+         .radios = {"段落样式", "字符样式"},
+         .combos = {"样式基于", "后续段落样式"}});
+    add({.commands = {"删除样式"}, .title = "样式和格式", .buttons = {"否"}, .closer = "是"});
+    // A page's title set up page by page: its text, its format in a dialog of its own, whether
+    // it shows on every page; 下一步 on the last page finishes.
+    add({.commands = {"版面向导"},
+         .title = "版面向导",
+         .buttons = {"标题格式", "上一步"},
+         .edits = {"标题"},
+         .checks = {"在每页显示标题", "显示页码"},
+         .closer = "下一步"});
+    add({.commands = {"标题格式"},
+         .title = "标题格式",
+         .edits = {"字号", "宽度", "高度"},
+         .combos = {"对齐方式"}});
+    // The choosers the object dialog's colour and line buttons open over it.
+    add({.commands = {"线条颜色"}, .title = "线条颜色", .list = "颜色", .items = kColours});
+    add({.commands = {"线型"},
+         .title = "线型",
+         .options = {"实线", "短划线", "圆点"},
+         .list = "线型",
+         .items = {"无线条", "实线", "圆点", "方点", "短划线", "长划线", "双线"}});
+    add({.commands = {"确认密码"}, .title = "确认密码", .edits = {"再次键入密码"}});
     add({.commands = {"添加链接", "超链接", "链接"},
          .title = "插入超链接",
          // The "链接到" bar down its left side: one of its places is chosen, as an option.
@@ -500,6 +533,20 @@ std::vector<DialogDesign> Designs() {
          .items = {"the", "then", "than", "them"},
          .buttons = {"开始", "忽略", "全部忽略", "更改", "全部更改", "添加"},
          .combos = {"校对方式"}});
+    // How strictly the text is proofread as it is typed; 设置 opens the rules the level checks.
+    add({.commands = {"校对级别"},
+         .title = "校对级别",
+         .options = {"键入时检查拼写", "键入时检查语法", "隐藏文档中的拼写错误"},
+         .options_check = true,
+         .buttons = {"设置", "重新检查", "自定义词典"},
+         .combos = {"校对方式"}});
+    add({.commands = {"校对规则"},
+         .title = "校对规则",
+         .options = {"检查常用词语", "检查标点符号", "检查数字与单位"},
+         .options_check = true,
+         .list = "校对规则",
+         .items = {"常用词语", "标点符号", "数字与单位", "英文拼写", "重复字词", "成语搭配"}});
+    add({.commands = {"替换完成"}, .title = "查找和替换"});
     add({.commands = {"另存为模板"},
          .title = "另存为模板",
          .list = "模板类别",
@@ -614,13 +661,12 @@ const std::vector<OwnControls>& AllOwnControls() {
         {.question = 1106, .command = "段落", .edits = {"段前"}},
         // The font dialog's character spacing: its unit and the spacing.
         {.question = 1118, .command = "字体", .edits = {"间距"}},
-        // Columns: a preset of two, the whole document, then the two with the left narrower (one
-        // plan, where two picks in one list of counts read as a change of mind).
-        {.question = 1099,
-         .command = "分栏",
-         .list = "预设",
-         .items = {"一栏", "两栏", "偏左", "偏右", "三栏"},
-         .more_lists = {{"应用于", {"本节", "所选文字", "插入点之后", "整篇文档"}}}},
+        // The styles dialog's button each question presses on the style chosen; the password's
+        // 确定 opens the dialog that asks for it again.
+        {.question = 1097, .command = "样式和格式", .buttons = {"新建"}},
+        {.question = 1098, .command = "样式和格式", .buttons = {"修改"}},
+        {.question = 1099, .command = "样式和格式", .buttons = {"删除"}},
+        {.question = 1257, .command = "样式和格式", .buttons = {"修改"}},
         // A picture watermark: the picture, washed out, at a scale.
         Watermark(1128),
         Watermark(1130),
@@ -664,6 +710,14 @@ const std::vector<OwnControls>& AllOwnControls() {
          .command = "对象属性",
          .edits = {"阴影距离"},
          .radios = {"无阴影", "有阴影", "实心阴影", "半透明阴影"}},
+        // The object's line: its colour chosen from the colour list, then its weight and its
+        // dash.
+        {.question = 1262,
+         .command = "对象属性",
+         .edits = {"粗细"},
+         .buttons = {"线条颜色", "线型"}},
+        {.question = 1211, .command = "对象属性", .edits = {"粗细"}, .buttons = {"线型"}},
+        {.question = 1017, .command = "文件加密", .buttons = {"确定"}, .whole = true},
         // The object's border: on which sides, how wide, and its line (solid above dashed).
         {.question = 1226,
          .command = "对象属性",
@@ -674,7 +728,10 @@ const std::vector<OwnControls>& AllOwnControls() {
          .edits = {"边框宽度"},
          .tabs = {"大小", "颜色与线条", "版式", "图片", "文本框"}},
         // Table properties: the table's alignment, then the borders dialog its button opens.
-        {.question = 1160, .command = "表框特征", .radios = {"左对齐", "居中"}},
+        {.question = 1160,
+         .command = "表框特征",
+         .radios = {"左对齐", "居中"},
+         .buttons = {"边框和底纹"}},
         // Table properties' border tab: a line style and width, then the borders dialog's grid.
         {.question = 1270,
          .command = "表框特征",
@@ -770,6 +827,46 @@ DialogDesign OnTab(const DialogDesign& design, const std::string& tab) {
         d.items.clear();
     }
     return d;
+}
+
+std::vector<DialogOver> DialogsOver(int question) {
+    static const std::vector<DialogOver> all = {
+        // The object dialog's line: its colour and its dash picked in the choosers its buttons
+        // open.
+        {1211, 4, 4, "线型"},
+        {1262, 4, 4, "线条颜色"},
+        {1262, 6, 6, "线型"},
+        // The title's format, set in its own dialog from the page wizard.
+        {1192, 7, 8, "标题格式"},
+        {1256, 6, 6, "标题格式"},
+        // The table's 边框和底纹 button opens the borders dialog over its properties.
+        {1160, 5, 5, "边框和底纹"},
+        // The program tells how many it replaced; its 确定 leads back to the find dialog.
+        {1071, 4, 4, "替换完成"},
+        // 设置 opens the rules the chosen level checks.
+        {1092, 4, 5, "校对规则"},
+        // The password is typed again in a dialog of its own once the first is confirmed.
+        {1017, 4, 5, "确认密码"},
+        // A new style: its name and type, then its font through 格式, back to add it to the
+        // template.
+        {1097, 3, 10, "新建样式"},
+        {1097, 6, 9, "字体"},
+        // A style changed: its paragraph's spacing through 格式.
+        {1098, 4, 6, "修改样式"},
+        {1098, 5, 5, "段落"},
+        // A style deleted: the program asks first.
+        {1099, 4, 4, "删除样式"},
+        // A style changed: its font through 格式.
+        {1257, 4, 7, "修改样式"},
+        {1257, 5, 6, "字体"},
+    };
+    std::vector<DialogOver> mine;
+    for (const DialogOver& over : all) {
+        if (over.question == question) {
+            mine.push_back(over);
+        }
+    }
+    return mine;
 }
 
 bool HasDialogDesign(const std::string& command) {

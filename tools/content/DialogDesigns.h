@@ -54,6 +54,19 @@ DialogDesign OnTab(const DialogDesign& design, const std::string& tab);
 // The controls on tab `tab` of `design`, or nullptr where the design does not say.
 const std::vector<std::string>* PageOf(const DialogDesign& design, const std::string& tab);
 
+// A dialog a question's steps open from another: the frames `first` to `last` of its way show
+// the dialog `command` opens, drawn over the dialog the frame before showed. An entry whose
+// frames lie within another's is opened from that one.
+struct DialogOver {
+    int question;
+    int first;
+    int last;
+    std::string command;
+};
+
+// The dialogs question `question` opens from others, the outer first.
+std::vector<DialogOver> DialogsOver(int question);
+
 // Whether `command` has a design of its own.
 bool HasDialogDesign(const std::string& command);
 

@@ -139,15 +139,16 @@ struct Wanted {
 
 class Layout {
 public:
-    Layout(const DialogDesign& design, const Rect& box, bool docked)
-        : full_(design), design_(design), box_(box), top_(box.top + (docked ? 2 : kTitle + 4)) {}
+    Layout(const DialogDesign& design, const Rect& box)
+        : full_(design), design_(design), box_(box), top_(box.top + kTitle + 4) {}
 
     std::vector<DialogControl> controls;
 
     // Whether `r` lies inside the dialog, below its title bar, clear of every control so far.
     bool Free(const Rect& r) const {
-        if (r.left < box_.left + 4 || r.right > box_.right - 4 || r.top < top_ ||
-            r.bottom > box_.bottom - 4) {
+        // Inside the window too, where the dialog reaches past its edge.
+        if (r.left < std::max(box_.left, 0) + 4 || r.right > std::min(box_.right, 800) - 4 ||
+            r.top < top_ || r.bottom > box_.bottom - 4) {
             return false;
         }
         Rect wide = r;
@@ -157,7 +158,20 @@ public:
                 return false;
             }
         }
-        return true;
+        return std::none_of(reserved_.begin(), reserved_.end(),
+                            [&wide](const Rect& at) { return Overlaps(wide, at); });
+    }
+
+    // Keeps `at` clear of the labels and fillers to come: a place the question marks.
+    void Reserve(const Rect& at) { reserved_.push_back(at); }
+
+    // Keeps `at` clear of the options drawn beside the question's own: an entry it marks.
+    void KeepOptionsOff(const Rect& at) { no_options_.push_back(at); }
+
+    // Whether an option drawn beside the question's own may stand at `r`.
+    bool FreeForOption(const Rect& r) const {
+        return Free(r) && std::none_of(no_options_.begin(), no_options_.end(),
+                                       [&r](const Rect& at) { return Overlaps(r, at); });
     }
 
     void Add(ControlLook look, const Rect& at, const std::string& label) {
@@ -169,27 +183,38 @@ public:
         controls.push_back({look, at, label, true, mark, owner, words});
     }
 
-    // A label left of `at` when there is room, else above it; nothing when neither is free.
+    // A box's label left of `at` where there is room, else above it, else right of it, else
+    // below it (where the box stands at the dialog's edge under its tabs); nothing where none is
+    // free.
     void LabelBeside(const Rect& at, const std::string& text) {
         const int w = TextWidth(text) + 4;
-        const Rect left{at.left - w - 4, (at.top + at.bottom) / 2 - 9, at.left - 4,
-                        (at.top + at.bottom) / 2 + 9};
-        const Rect above{at.left, at.top - 22, at.left + w, at.top - 4};
-        if (Free(left)) {
-            Add(ControlLook::Label, left, text);
-        } else if (Free(above)) {
-            Add(ControlLook::Label, above, text);
+        const int mid = (at.top + at.bottom) / 2;
+        for (const Rect& r : {Rect{at.left - w - 4, mid - 7, at.left - 4, mid + 7},
+                              Rect{at.left, at.top - 20, at.left + w, at.top - 3},
+                              Rect{at.right + 4, mid - 7, at.right + 4 + w, mid + 7},
+                              Rect{at.left, at.bottom + 3, at.left + w, at.bottom + 20}}) {
+            if (Free(r)) {
+                Add(ControlLook::Label, r, text);
+                return;
+            }
         }
     }
 
-    // An option button or check box at `square` with its label to the right (or left).
+    // An option button or check box at `square` with its label: to the right where that is
+    // free, else to the left, else above the square, else below it; to the right where nothing
+    // is free.
     Rect OptionRect(const Rect& square, const std::string& label) const {
         const int w = TextWidth(label) + 6;
-        const Rect right{square.left, square.top, square.right + 4 + w, square.bottom};
-        if (Free(right) || square.right + 4 + w <= box_.right - 4) {
-            return right;
+        for (const Rect& text :
+             {Rect{square.right + 4, square.top, square.right + 4 + w, square.bottom},
+              Rect{square.left - 4 - w, square.top, square.left - 4, square.bottom},
+              Rect{square.left, square.top - 18, square.left + w, square.top - 2},
+              Rect{square.left, square.bottom + 2, square.left + w, square.bottom + 18}}) {
+            if (Free(text)) {
+                return Union(square, text);
+            }
         }
-        return {square.left - 4 - w, square.top, square.right, square.bottom};
+        return {square.left, square.top, square.right + 4 + w, square.bottom};
     }
 
     // Of `tabs`, the one whose page holds more of what the frames ask for than `floor`, the
@@ -296,6 +321,8 @@ public:
         }
         const Rect panel{box_.left + 6, bottom, box_.right - 6, box_.bottom - 6};
         controls.insert(controls.begin(), {ControlLook::Panel, panel, ""});
+        // The dialog's room is the tabs' panel: nothing more stands in the tab strip.
+        top_ = std::max(top_, bottom + 2);
     }
 
     // The closing buttons: the design's, then "关闭" where the dialog has a button of that
@@ -356,7 +383,7 @@ public:
             const int rows = static_cast<int>(std::min<std::size_t>(3, more.size()));
             for (int y = top_ + 30; y + rows * 22 < box_.bottom - 40 && next == 0; y += 8) {
                 for (int x = box_.left + 16; x + 150 < box_.right - 10 && next == 0; x += 24) {
-                    if (Free({x, y, x + 150, y + rows * 22})) {
+                    if (FreeForOption({x, y, x + 150, y + rows * 22})) {
                         for (; next < static_cast<std::size_t>(rows); ++next) {
                             const Rect square{x, y + 3 + static_cast<int>(next) * 22, x + 13,
                                               y + 16 + static_cast<int>(next) * 22};
@@ -374,7 +401,7 @@ public:
             const Rect square{r.left, r.top - 8 - r.Height(), r.left + 15, r.top - 8};
             const Rect at{r.left, square.top, r.left + 19 + TextWidth(more[next]) + 6,
                           square.bottom};
-            if (Free(at)) {
+            if (FreeForOption(at)) {
                 controls.push_back({look, at, more[next], false, square});
                 ++next;
             }
@@ -386,7 +413,7 @@ public:
                           square.bottom + 9 + square.Height()};
                 const std::string& label = more[next];
                 const Rect at = OptionRect(square, label);
-                if (!Free(at)) {
+                if (!FreeForOption(at)) {
                     break;
                 }
                 controls.push_back({look, at, label, false, square});
@@ -516,6 +543,13 @@ public:
     }
 
     void Setups(const std::vector<questions::ControlSetup>& setups) {
+        // Where the frames make their controls is theirs: no label of another reaches over it.
+        for (const questions::ControlSetup& c : setups) {
+            if (c.control.kind != questions::ControlKind::Button) {
+                reserved_.push_back({c.rect.left, c.rect.top, c.rect.right,
+                                     std::min(c.rect.bottom, c.rect.top + 20)});
+            }
+        }
         for (const questions::ControlSetup& c : setups) {
             const Rect r{c.rect.left, c.rect.top, c.rect.right, c.rect.bottom};
             const std::string label = Fresh(SetupLabel(design_, c.control, c.items),
@@ -637,13 +671,15 @@ private:
     const DialogDesign& full_;
     DialogDesign design_;  // the controls of the tab shown (all of them without tabs)
     Rect box_;
-    int top_;  // the top of the dialog's room, below its title bar
+    int top_;                       // the top of the dialog's room, below its title bar
+    std::vector<Rect> reserved_;    // the places of the controls the frames make
+    std::vector<Rect> no_options_;  // the entries the question marks
 };
 
 }  // namespace
 
 std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::Rect& box,
-                                        bool docked, const std::vector<DialogPlace>& places,
+                                        const std::vector<DialogPlace>& places,
                                         const std::vector<questions::ControlSetup>& setups) {
     // A place that overlaps one of a stronger kind is that control marked again (a dialog's
     // closing button pressed twice, a tab pressed where a button stood before).
@@ -685,7 +721,12 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
     wanted.options = static_cast<int>(Merged(sorted, PlaceKind::Option).size());
     wanted.lists = Merged(sorted, PlaceKind::Item).empty() ? 0 : 1;
     wanted.buttons = static_cast<int>(Merged(sorted, PlaceKind::Button).size());
-    Layout layout(design, box, docked);
+    Layout layout(design, box);
+    for (const PlaceKind kind : {PlaceKind::Option, PlaceKind::Button, PlaceKind::Closer}) {
+        for (const Rect& r : Merged(sorted, kind)) {
+            layout.Reserve(r);
+        }
+    }
     layout.Tabs(Merged(sorted, PlaceKind::Tab), wanted);
     std::vector<std::string> captions;  // of the image buttons the frames make
     for (const questions::ControlSetup& c : setups) {
@@ -696,6 +737,10 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
     layout.Closers(Merged(sorted, PlaceKind::Closer), captions);
     layout.Buttons(Merged(sorted, PlaceKind::Button));
     layout.Setups(setups);
+    // The options drawn beside the question's own stay clear of the list's entries it marks.
+    for (const Rect& r : Merged(sorted, PlaceKind::Item)) {
+        layout.KeepOptionsOff(r);
+    }
     const std::vector<Rect> options = Merged(sorted, PlaceKind::Option);
     if (!options.empty()) {
         layout.Options(options);
@@ -707,6 +752,24 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
         layout.Options({});
     }
     return std::move(layout.controls);
+}
+
+std::vector<plat::Rect> DrawnParts(const DialogControl& c) {
+    const bool square = c.look == ControlLook::Option || c.look == ControlLook::Check;
+    if (!square || c.mark.Width() > 26 || c.mark.IsRectEmpty()) {
+        return {c.at};
+    }
+    const Rect& m = c.mark;
+    if (c.at.top < m.top - 4) {
+        return {m, {c.at.left, c.at.top, c.at.right, m.top - 2}};
+    }
+    if (c.at.bottom > m.bottom + 4) {
+        return {m, {c.at.left, m.bottom + 2, c.at.right, c.at.bottom}};
+    }
+    if (c.at.left < m.left) {
+        return {m, {c.at.left, c.at.top, m.left - 4, c.at.bottom}};
+    }
+    return {m, {m.right + 4, c.at.top, c.at.right, c.at.bottom}};
 }
 
 std::string SetupLabel(const DialogDesign& design, const questions::ControlRef& ref,

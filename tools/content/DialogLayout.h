@@ -35,10 +35,14 @@ struct DialogControl {
     bool checked = false;  // a check box or option button that is on
 };
 
-// `docked`: the dialog shows no title bar (a pane whose tabs stand at its top). `setups`: the
-// controls the frames make, each in the state the frame shows (its text, entry, tick).
+// What a control draws: an option button's or check box's square and its label (beside, above
+// or below it), every other control its box.
+std::vector<plat::Rect> DrawnParts(const DialogControl& control);
+
+// `setups`: the controls the frames make, each in the state the frame shows (its text, entry,
+// tick).
 std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::Rect& box,
-                                        bool docked, const std::vector<DialogPlace>& places,
+                                        const std::vector<DialogPlace>& places,
                                         const std::vector<questions::ControlSetup>& setups);
 
 // The label the design gives a box, check box, option button or drop-down list a frame makes (a

@@ -121,8 +121,10 @@ bool OnFormatBar(const questions::ControlSetup& c) {
     return c.control.kind != questions::ControlKind::Button && c.rect.top < kPageTop;
 }
 
-// The places of the frame a dialog holds: presses and the controls the frame makes.
-std::vector<plat::Rect> DialogParts(const questions::QuestionTable& table, int frame) {
+// The places of the frame a dialog holds: presses and the controls the frame makes (a box or
+// drop-down list with the room of its label, unless `bare`).
+std::vector<plat::Rect> DialogParts(const questions::QuestionTable& table, int frame,
+                                    bool bare = false) {
     std::vector<plat::Rect> parts;
     for (const TableAction& action : table.actions) {
         if (action.frame != frame) {
@@ -145,8 +147,8 @@ std::vector<plat::Rect> DialogParts(const questions::QuestionTable& table, int f
                     {c.at.x, c.at.y, c.at.x + kImageButtonWidth, c.at.y + kImageButtonHeight});
             } else {
                 // A box or drop-down list with the room of its label to its left.
-                const bool labelled = c.control.kind == questions::ControlKind::Edit ||
-                                      c.control.kind == questions::ControlKind::Combo;
+                const bool labelled = !bare && (c.control.kind == questions::ControlKind::Edit ||
+                                                c.control.kind == questions::ControlKind::Combo);
                 parts.push_back({c.rect.left - (labelled ? kLabelRoom : 0), c.rect.top,
                                  c.rect.right, std::min(c.rect.bottom, c.rect.top + 24)});
             }
@@ -191,6 +193,14 @@ std::map<int, std::string> DialogTitles(const questions::QuestionTable& table) {
             title.reset();
         }
     }
+    // The dialogs the steps open from another, by their own commands.
+    for (const DialogOver& over : DialogsOver(table.id)) {
+        for (int f = over.first; f <= over.last; ++f) {
+            if (titles.count(f) != 0) {
+                titles[f] = over.command;
+            }
+        }
+    }
     return titles;
 }
 
@@ -200,31 +210,63 @@ std::optional<std::string> DialogTitle(const questions::QuestionTable& table, in
     return it == titles.end() ? std::nullopt : std::optional<std::string>(it->second);
 }
 
-// The frames that show the same dialog as `frame`: its neighbours on the way with its title.
-std::vector<int> DialogRun(const questions::QuestionTable& table, int frame) {
+// The dialogs open on frame `frame`, the first opened first, each as the frames of its run: the
+// frames on the way from the command that opens the first to the press that closes it, the
+// frames of a dialog opened from another (`DialogsOver`) taken out of the other's run. Where the
+// question names none, a frame that makes a control where an earlier frame of the dialog made
+// another shows a dialog opened over the first.
+std::vector<std::vector<int>> DialogStack(const questions::QuestionTable& table, int frame) {
     const std::map<int, std::string> titles = DialogTitles(table);
     const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
     const auto at = std::find(way.begin(), way.end(), frame);
     if (at == way.end() || titles.count(frame) == 0) {
-        return {frame};
+        return {{frame}};
     }
     auto first = at;
     while (first != way.begin() && titles.count(*(first - 1)) != 0 &&
-           titles.at(*(first - 1)) == titles.at(frame) && !FrameCommand(table, *(first - 1))) {
+           !FrameCommand(table, *(first - 1))) {
         --first;
     }
     auto last = at;
-    while (last + 1 != way.end() && titles.count(*(last + 1)) != 0 &&
-           titles.at(*(last + 1)) == titles.at(frame) && !FrameCommand(table, *last)) {
+    while (last + 1 != way.end() && titles.count(*(last + 1)) != 0 && !FrameCommand(table, *last)) {
         ++last;
     }
-    // A frame that makes a control where an earlier frame of the run made another shows a
-    // dialog opened over the first (its own layout): the run splits there.
-    std::vector<int> run;
+    const std::vector<int> frames(first, last + 1);
+    const std::vector<DialogOver> over = DialogsOver(table.id);
+    if (!over.empty()) {
+        // The dialogs open on `frame`: the first, then each named one whose frames hold it.
+        const auto inner = [&over](int f) {
+            int in = -1;
+            for (std::size_t k = 0; k < over.size(); ++k) {
+                in = over[k].first <= f && f <= over[k].last ? static_cast<int>(k) : in;
+            }
+            return in;
+        };
+        std::vector<int> open = {-1};
+        for (std::size_t k = 0; k < over.size(); ++k) {
+            if (over[k].first <= frame && frame <= over[k].last) {
+                open.push_back(static_cast<int>(k));
+            }
+        }
+        std::vector<std::vector<int>> stack;
+        for (int k : open) {
+            std::vector<int> run;
+            for (int f : frames) {
+                if (inner(f) == k) {
+                    run.push_back(f);
+                }
+            }
+            if (!run.empty()) {
+                stack.push_back(run);
+            }
+        }
+        return stack;
+    }
+    std::vector<std::vector<int>> stack;
     std::vector<plat::Rect> made;
-    for (auto f = first; f != last + 1; ++f) {
+    for (int f : frames) {
         std::vector<plat::Rect> mine;
-        if (const questions::FrameSetup* setup = table.SetupOf(*f)) {
+        if (const questions::FrameSetup* setup = table.SetupOf(f)) {
             for (const questions::ControlSetup& c : setup->controls) {
                 if (!OnFormatBar(c) && c.control.kind != questions::ControlKind::Button) {
                     mine.push_back({c.rect.left, c.rect.top, c.rect.right,
@@ -232,23 +274,28 @@ std::vector<int> DialogRun(const questions::QuestionTable& table, int frame) {
                 }
             }
         }
-        const bool over = std::any_of(mine.begin(), mine.end(), [&made](const plat::Rect& r) {
+        const bool over_made = std::any_of(mine.begin(), mine.end(), [&made](const plat::Rect& r) {
             return std::any_of(made.begin(), made.end(), [&r](const plat::Rect& m) {
                 plat::Rect overlap;
                 return overlap.IntersectRect(r, m);
             });
         });
-        if (over) {
-            if (std::find(run.begin(), run.end(), frame) != run.end()) {
+        if (stack.empty() || over_made) {
+            if (!stack.empty() &&
+                std::find(stack.back().begin(), stack.back().end(), frame) != stack.back().end()) {
                 break;
             }
-            run.clear();
+            // The first dialog stays open beneath the one opened over it.
+            if (stack.size() > 1) {
+                stack.pop_back();
+            }
+            stack.push_back({});
             made.clear();
         }
-        run.push_back(*f);
+        stack.back().push_back(f);
         made.insert(made.end(), mine.begin(), mine.end());
     }
-    return run;
+    return stack;
 }
 
 // The controls the frames of a dialog's run make, each once and in the order they are first
@@ -417,23 +464,130 @@ PlaceKind KindOf(const questions::QuestionTable& table, const TableAction& actio
     const plat::Rect r = Box(action.rect);
     const int target = action.move.Target(action.frame);
     const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
-    const bool closes = !DialogTitle(table, target) || target == way.back();
-    if (closes && r.Width() >= 40) {
+    // A press that leaves the dialog: to no dialog, to the last frame, or back to the dialog it
+    // was opened from.
+    const std::size_t depth = DialogStack(table, action.frame).size();
+    const std::size_t next_depth =
+        DialogTitle(table, target) ? DialogStack(table, target).size() : 0;
+    const bool closes = next_depth < depth || target == way.back();
+    const std::optional<std::string> title = DialogTitle(table, action.frame);
+    const DialogDesign& design = DialogDesignOf(title.value_or(std::string()), table.id);
+    // An entry picked in a chooser opened over a dialog closes the chooser.
+    const bool picked = depth > 1 && r.Height() <= 21 && !design.list.empty();
+    if (closes && r.Width() >= 40 && !picked) {
         return PlaceKind::Closer;
     }
     if (r.Width() <= 26 && r.Height() <= 26) {
         return PlaceKind::Option;
     }
-    if (r.top < dialog.top + kDialogTitleHeight + 34) {
+    // A press that opens a dialog over this one is a button of it.
+    if (next_depth > depth) {
+        return PlaceKind::Button;
+    }
+    // A place at the top of a tabbed dialog is a tab.
+    if (r.top < dialog.top + kDialogTitleHeight + 34 && !design.tabs.empty()) {
         return PlaceKind::Tab;
     }
-    if (r.Height() <= 21) {
+    // A low place is an entry of the dialog's list, where its design has one.
+    if (r.Height() <= 21 && !design.list.empty()) {
         return PlaceKind::Item;
     }
     // A press on an option button's label, where the design says its options are pressed so.
-    const std::optional<std::string> title = DialogTitle(table, action.frame);
-    return title && DialogDesignOf(*title, table.id).options_by_label ? PlaceKind::Option
-                                                                      : PlaceKind::Button;
+    return design.options_by_label ? PlaceKind::Option : PlaceKind::Button;
+}
+
+// The dialog the frames of `run` show, as frame `frame` shows it: one box round the places of
+// every frame of the run, its title and its controls; nullopt where the run marks nothing.
+std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
+                                          const std::vector<int>& run, int frame) {
+    const std::string title = DialogTitles(table).at(frame);
+    std::vector<plat::Rect> parts;
+    for (int f : run) {
+        const std::vector<plat::Rect> more = DialogParts(table, f);
+        parts.insert(parts.end(), more.begin(), more.end());
+    }
+    if (parts.empty()) {
+        return std::nullopt;
+    }
+    plat::Rect box = parts.front();
+    for (const plat::Rect& r : parts) {
+        box.left = std::min(box.left, r.left);
+        box.top = std::min(box.top, r.top);
+        box.right = std::max(box.right, r.right);
+        box.bottom = std::max(box.bottom, r.bottom);
+    }
+    box = {box.left - 24, box.top - kDialogTitleHeight - 30, box.right + 24, box.bottom + 18};
+    // At least a dialog's size, and inside the window below the toolbar.
+    const int cx = (box.left + box.right) / 2;
+    const int cy = (box.top + box.bottom) / 2;
+    if (box.Width() < 400) {
+        box.left = cx - 200;
+        box.right = cx + 200;
+    }
+    if (box.Height() < 260) {
+        box.top = cy - 130;
+        box.bottom = cy + 130;
+    }
+    if (box.left < 4) {
+        box.right = std::min(796, box.right + 4 - box.left);
+        box.left = 4;
+    }
+    if (box.right > 796) {
+        box.left = std::max(4, box.left - (box.right - 796));
+        box.right = 796;
+    }
+    if (box.top < kToolbarBottom + 4) {
+        box.bottom = std::min(574, box.bottom + kToolbarBottom + 4 - box.top);
+        box.top = kToolbarBottom + 4;
+    }
+    if (box.bottom > 574) {
+        box.top = std::max(kToolbarBottom + 4, box.top - (box.bottom - 574));
+        box.bottom = 574;
+    }
+    // Every place stands inside the dialog, below its title bar, where the question puts it near
+    // the window's edge or over the toolbar: the dialog reaches there (past the window's edge,
+    // over the toolbar), as a dialog the learner moved would.
+    for (int f : run) {
+        for (const plat::Rect& r : DialogParts(table, f, true)) {
+            box.left = std::min(box.left, r.left - 8);
+            box.top = std::min(box.top, r.top - kDialogTitleHeight - 6);
+            box.right = std::max(box.right, r.right + 8);
+            box.bottom = std::max(box.bottom, r.bottom + 8);
+        }
+    }
+    const DialogDesign& design = DialogDesignOf(title, table.id);
+    const auto places_in = [&](const plat::Rect& dialog) {
+        std::vector<DialogPlace> places;
+        for (int f : run) {
+            for (const TableAction& action : table.actions) {
+                if (action.frame == f &&
+                    (action.kind == ActionKind::Press || action.kind == ActionKind::DoubleClick) &&
+                    !OnPage(table, action)) {
+                    places.push_back({KindOf(table, action, dialog), Box(action.rect)});
+                }
+            }
+        }
+        return places;
+    };
+    std::vector<DialogPlace> places = places_in(box);
+    // A tabbed dialog whose tabs the question does not mark has its tab strip above its highest
+    // place.
+    const bool tab_marked = std::any_of(places.begin(), places.end(), [](const DialogPlace& p) {
+        return p.kind == PlaceKind::Tab;
+    });
+    if (!design.tabs.empty() && !tab_marked) {
+        for (int f : run) {
+            for (const plat::Rect& r : DialogParts(table, f, true)) {
+                box.top = std::min(box.top, r.top - kDialogTitleHeight - 30);
+            }
+        }
+        places = places_in(box);
+    }
+    FrameScene::Under dialog{box, title, {}};
+    dialog.title = HasDialogDesign(title) && !design.command_titled ? design.title : title;
+    // One layout for every frame of the run, its controls as this frame shows them.
+    dialog.controls = LayOutDialog(design, dialog.box, places, RunSetups(table, run, frame));
+    return dialog;
 }
 
 }  // namespace
@@ -491,76 +645,28 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
                               std::min(whole->right, 756), std::min(whole->bottom, 570)},
                              cells});
     }
-    if (std::optional<std::string> title = DialogTitle(table, frame)) {
-        // One box for the whole dialog, round the places of every frame that shows it.
-        std::vector<plat::Rect> parts;
-        for (int f : DialogRun(table, frame)) {
-            const std::vector<plat::Rect> more = DialogParts(table, f);
-            parts.insert(parts.end(), more.begin(), more.end());
-        }
-        if (!parts.empty()) {
-            plat::Rect box = parts.front();
-            for (const plat::Rect& r : parts) {
-                box.left = std::min(box.left, r.left);
-                box.top = std::min(box.top, r.top);
-                box.right = std::max(box.right, r.right);
-                box.bottom = std::max(box.bottom, r.bottom);
+    if (DialogTitle(table, frame)) {
+        // The dialog the frame shows, over those it was opened from.
+        const std::vector<std::vector<int>> stack = DialogStack(table, frame);
+        for (std::size_t k = 0; k < stack.size(); ++k) {
+            const bool top = k + 1 == stack.size();
+            // A dialog beneath shows what its last frame before the one over it showed.
+            int shown = stack[k].front();
+            for (int f : stack[k]) {
+                shown = f < stack[k + (top ? 0 : 1)].front() ? f : shown;
             }
-            box = {box.left - 24, box.top - kDialogTitleHeight - 30, box.right + 24,
-                   box.bottom + 18};
-            // At least a dialog's size, and inside the window below the toolbar.
-            const int cx = (box.left + box.right) / 2;
-            const int cy = (box.top + box.bottom) / 2;
-            if (box.Width() < 400) {
-                box.left = cx - 200;
-                box.right = cx + 200;
+            std::optional<FrameScene::Under> dialog =
+                DialogOf(table, stack[k], top ? frame : shown);
+            if (!dialog) {
+                continue;
             }
-            if (box.Height() < 260) {
-                box.top = cy - 130;
-                box.bottom = cy + 130;
+            if (!top) {
+                scene.under.push_back(std::move(*dialog));
+                continue;
             }
-            if (box.left < 4) {
-                box.right = std::min(796, box.right + 4 - box.left);
-                box.left = 4;
-            }
-            if (box.right > 796) {
-                box.left = std::max(4, box.left - (box.right - 796));
-                box.right = 796;
-            }
-            if (box.top < kToolbarBottom + 4) {
-                box.bottom = std::min(574, box.bottom + kToolbarBottom + 4 - box.top);
-                box.top = kToolbarBottom + 4;
-            }
-            if (box.bottom > 574) {
-                box.top = std::max(kToolbarBottom + 4, box.top - (box.bottom - 574));
-                box.bottom = 574;
-            }
-            scene.dialog = box;
-            const DialogDesign& design = DialogDesignOf(*title, table.id);
-            scene.dialog_title =
-                HasDialogDesign(*title) && !design.command_titled ? design.title : *title;
-            std::vector<DialogPlace> places;
-            for (int f : DialogRun(table, frame)) {
-                for (const TableAction& action : table.actions) {
-                    if (action.frame == f &&
-                        (action.kind == ActionKind::Press ||
-                         action.kind == ActionKind::DoubleClick) &&
-                        !OnPage(table, action)) {
-                        places.push_back({KindOf(table, action, box), Box(action.rect)});
-                    }
-                }
-            }
-            // Tabs marked where the title bar would be: a pane docked below the toolbar.
-            for (const DialogPlace& place : places) {
-                if (place.kind == PlaceKind::Tab &&
-                    place.at.top < scene.dialog->top + kDialogTitleHeight) {
-                    scene.docked = true;
-                    scene.dialog->top = std::max(kToolbarBottom + 1, place.at.top - 3);
-                }
-            }
-            // One layout for every frame of the run, its controls as this frame shows them.
-            scene.controls = LayOutDialog(design, *scene.dialog, scene.docked, places,
-                                          RunSetups(table, DialogRun(table, frame), frame));
+            scene.dialog = dialog->box;
+            scene.dialog_title = dialog->title;
+            scene.controls = std::move(dialog->controls);
         }
     }
     return scene;

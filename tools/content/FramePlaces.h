@@ -20,7 +20,6 @@ enum class DocThing { Text, Table, Shape, Picture, Tabs };
 struct FrameScene {
     std::optional<plat::Rect> dialog;  // the dialog's outer box, title bar included
     std::string dialog_title;
-    bool docked = false;  // the dialog is a pane with its tabs at the top, without a title bar
     struct Thing {
         DocThing kind;
         plat::Rect at;
@@ -30,6 +29,14 @@ struct FrameScene {
     bool tool_strip = false;              // the table toolbar shows below the ruler
     std::vector<plat::Rect> format_bar;   // the boxes the frame makes on the formatting bar
     std::vector<DialogControl> controls;  // the dialog's controls, its marked places among them
+    // The dialogs still open beneath the frame's dialog, the first opened first, each as the
+    // learner left it: a dialog opened from another is drawn over it.
+    struct Under {
+        plat::Rect box;
+        std::string title;
+        std::vector<DialogControl> controls;
+    };
+    std::vector<Under> under;
 };
 
 // The formatting bar some frames show below the toolbar, over the ruler: the style, font and size

@@ -32,7 +32,7 @@ const std::vector<PointOperations>& Table() {
           "窗体",     "控件工具箱", "邮件合并",   "帮助主题",   "稿纸设置"}},
         {{1, 4, "文档属性与工具"},
          {"摘要信息", "属性", "发送邮件", "邮件收件人", "选项", "样式管理", "宏", "录制新宏",
-          "自动更正", "同义词库", "翻译", "拼写检查", "文档保护"}},
+          "自动更正", "同义词库", "翻译", "拼写检查", "校对级别", "文档保护"}},
         {{1, 5, "选定文字"}, {"文字"}},
         {{2, 1, "输入与修改文本"},
          {"复制", "剪切", "粘贴", "选择性粘贴", "清除", "全选", "批注", "数字", "书签", "域",
@@ -40,17 +40,18 @@ const std::vector<PointOperations>& Table() {
         {{2, 2, "查找与替换"}, {"查找", "替换", "定位"}},
         {{2, 3, "设置字体与样式"},
          {"字体", "字号", "样式", "正文", "标题 2", "标题 3", "标题 4", "页脚", "清除格式",
-          "首字下沉", "文字方向"}},
+          "文字效果", "样式和格式", "新建样式", "修改样式", "删除样式", "首字下沉", "文字方向"}},
         {{2, 4, "设置段落格式"}, {"段落", "分栏"}},
         {{3, 1, "插入表格"},
          {"插入表题", "插入一行", "插入一列", "绘制表格", "插入表格", "自定义表格", "擦除",
           "绘制斜线", "建单/双斜线表元"}},
         {{3, 2, "编辑表格"},
          {"表格", "删除本行", "删除本列", "行列特征", "表框特征", "表格外观", "表格样式", "等宽",
-          "合并表元", "拆分表元", "平均分布各行", "平均分布各列", "剪取行", "粘贴行", "剪取列",
-          "粘贴列", "复制行", "复制列"}},
+          "合并表元", "拆分表元", "行列转置", "平均分布各行", "平均分布各列", "剪取行", "粘贴行",
+          "剪取列", "粘贴列", "复制行", "复制列"}},
         {{3, 3, "计算表格数据"}, {"横向求和", "横向求平均值", "自动填充数据", "创建图表"}},
-        {{4, 1, "页面设置与打印"}, {"页面设置", "打印", "分页符", "分栏符", "背景", "边框和底纹"}},
+        {{4, 1, "页面设置与打印"},
+         {"页面设置", "打印", "分页符", "分栏符", "背景", "边框和底纹", "版面向导"}},
         {{4, 2, "图形与对象"},
          {"对象属性", "两边不绕排", "不影响排文", "右/下绕排", "尾随文字段", "自选图形",
           "文本框",   "公式编辑器", "灰度",       "矩形",      "椭圆",       "下移一层",
@@ -174,18 +175,7 @@ const KnowledgePoint* PointOfOperation(const std::string& operation) {
     return nullptr;
 }
 
-bool Withdrawn(int id) {
-    // 1097: the column dialog's frames ask for a word, a font and a style of the toolbar; 1192
-    // and 1256: the border dialog's frames ask for words in its width box and confirm five
-    // dialogs in a row; 1257: the column dialog's frames pick a count, press 两栏 then 一栏 and
-    // end in three presses on one closing button.
-    return id == 1097 || id == 1192 || id == 1256 || id == 1257;
-}
-
 const KnowledgePoint* KnowledgePointOf(const questions::QuestionTable& table) {
-    if (Withdrawn(table.id)) {
-        return nullptr;
-    }
     const KnowledgePoint* point = PointOfOperation(TrainedOperation(table));
     // A table is an object too: its properties, wrapping and place are table editing, and so is
     // clearing, copying or pasting what a table holds.

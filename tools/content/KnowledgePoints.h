@@ -28,12 +28,7 @@ std::string TrainedOperation(const questions::QuestionTable& table);
 // The point of `operation`; nullptr for an operation the sample does not file.
 const KnowledgePoint* PointOfOperation(const std::string& operation);
 
-// Whether unit study leaves question `id` out: its frames mix dialogs that no one command of the
-// program opens, so no requirement can describe a real operation.
-bool Withdrawn(int id);
-
-// The point question `table` belongs to; nullptr where its operation is not filed or the
-// question is withdrawn.
+// The point question `table` belongs to; nullptr where its operation is not filed.
 const KnowledgePoint* KnowledgePointOf(const questions::QuestionTable& table);
 
 }  // namespace content

@@ -113,10 +113,15 @@ std::string ShiftWords(const TableAction& action, bool hint) {
 }
 
 std::string Words(const questions::QuestionTable& table, const TableAction& action, bool hint) {
-    // Where the frame asks the learner to act: the red box of the hint, or the place by the
-    // name the frame picture gives it.
+    // Where the frame asks the learner to act: the red box of the hint (in a dialog with the
+    // control it marks, as a menu step names its item), or the place by the name the frame
+    // picture gives it.
     auto place = [&](const char*) {
-        return hint ? std::string("<b>红框</b>处") : PlaceOf(table, action).words;
+        if (!hint) {
+            return PlaceOf(table, action).words;
+        }
+        return InDialog(table, action) ? "<b>红框</b>处的" + PlaceOf(table, action).words
+                                       : std::string("<b>红框</b>处");
     };
     std::string words;
     switch (action.kind) {

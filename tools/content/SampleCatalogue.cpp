@@ -109,7 +109,8 @@ CatalogueWriter SampleCatalogue() {
             }
         }
     }
-    w.Chapter(7, 5, "模板").Point(7, 5, 1, 0, "操作演示");
+    // The templates that walk through an operation: demonstrations, named for what they hold.
+    w.Chapter(7, 5, "操作演示").Point(7, 5, 1, 0, "操作演示");
 
     AddOperationQuestions(w);
 

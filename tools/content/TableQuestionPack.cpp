@@ -234,8 +234,13 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
         }
         WriterPicture::Thing(canvas, thing.kind, thing.at, thing.cells);
     }
+    // The dialogs it was opened from, as the learner left them, then the dialog itself.
+    for (const FrameScene::Under& under : scene.under) {
+        WriterPicture::Dialog(canvas, under.box, under.title);
+        WriterPicture::DialogControls(canvas, under.controls);
+    }
     if (scene.dialog) {
-        WriterPicture::Dialog(canvas, *scene.dialog, scene.docked ? "" : scene.dialog_title);
+        WriterPicture::Dialog(canvas, *scene.dialog, scene.dialog_title);
     }
     // The dialog's controls: its marked places, the boxes the frame makes (empty: the learner
     // types what the question asks) and the rest of its design.

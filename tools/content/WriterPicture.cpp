@@ -389,10 +389,14 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                             kInk);
                     }
                 }
-                const Rect label = on_label ? Rect{square.right + 4, at.top, at.right, at.bottom}
-                                   : at.left < box.left
-                                       ? Rect{at.left, at.top, box.left - 4, at.bottom}
-                                       : Rect{box.right + 4, at.top, at.right, at.bottom};
+                // The label beside the square, or above or below it where the layout put it so.
+                const Rect label =
+                    on_label               ? Rect{square.right + 4, at.top, at.right, at.bottom}
+                    : at.top < box.top - 4 ? Rect{at.left, at.top, at.right, box.top - 2}
+                    : at.bottom > box.bottom + 4
+                        ? Rect{at.left, box.bottom + 2, at.right, at.bottom}
+                    : at.left < box.left ? Rect{at.left, at.top, box.left - 4, at.bottom}
+                                         : Rect{box.right + 4, at.top, at.right, at.bottom};
                 Text(c, control.label, label, at.left < box.left ? plat::DT_RIGHT : plat::DT_LEFT,
                      12);
                 break;

@@ -122,9 +122,7 @@ int main(int argc, char** argv) {
         const auto tables = questions::QuestionTableSet::LoadBuiltin();
         for (const auto& [id, table] : tables.All()) {
             const content::KnowledgePoint* point = content::KnowledgePointOf(table);
-            std::printf("%d\t%s%s\t%s\n", table.id,
-                        content::Withdrawn(table.id) ? "withdrawn " : "",
-                        point != nullptr ? point->name.c_str() : "-",
+            std::printf("%d\t%s\t%s\n", table.id, point != nullptr ? point->name.c_str() : "-",
                         content::RequirementText(table).c_str());
         }
         return 0;

@@ -76,7 +76,7 @@ TEST_F(CatalogueFixture, SampleCatalogueLoadsWhole) {
     EXPECT_EQ(templates, content::TemplateWalks::All().size());
     std::size_t with_tables = 0;
     for (const auto& [id, table] : tables.All()) {
-        with_tables += table.empty_template || content::Withdrawn(id) ? 0 : 1;
+        with_tables += table.empty_template ? 0 : 1;
     }
     EXPECT_EQ(operations, with_tables + templates);
     EXPECT_EQ(Globals::s_arrTM.size(), operations + 3u + real_tasks);

@@ -156,8 +156,8 @@ TEST(SampleDialogs, LaterFramesShowWhatTheLearnerEntered) {
 
 // A frame that makes a box on the formatting bar (the font question's first frame) shows the
 // document as it is, without a dialog; the password question's dialog shows the password typed
-// on its second frame on the third and the fourth, as stars; a dialog is titled as the text
-// names the command that opens it.
+// on its second frame on the third and, under the dialog that asks for it again, on the fourth,
+// as stars; a dialog is titled as the text names the command that opens it.
 TEST(SampleDialogs, ToolbarBoxesPasswordsAndTitles) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     const FrameScene font = content::SceneOf(*tables.Find(1113), 1);
@@ -165,16 +165,127 @@ TEST(SampleDialogs, ToolbarBoxesPasswordsAndTitles) {
     EXPECT_TRUE(font.controls.empty());
     ASSERT_EQ(font.format_bar.size(), 1u);
     EXPECT_EQ(font.format_bar.front(), (plat::Rect{91, 79, 206, 99}));
-    for (int frame : {3, 4}) {
-        SCOPED_TRACE(frame);
-        const FrameScene scene = content::SceneOf(*tables.Find(1017), frame);
-        EXPECT_EQ(scene.dialog_title, "文件加密");
+    // On the fourth the password's 确定 has opened the dialog that asks for it again, over the
+    // first.
+    const FrameScene typed = content::SceneOf(*tables.Find(1017), 3);
+    const FrameScene again = content::SceneOf(*tables.Find(1017), 4);
+    EXPECT_EQ(typed.dialog_title, "文件加密");
+    EXPECT_EQ(again.dialog_title, "确认密码");
+    ASSERT_EQ(again.under.size(), 1u);
+    EXPECT_EQ(again.under.front().title, "文件加密");
+    EXPECT_EQ(again.under.front().box, *typed.dialog);
+    for (const std::vector<DialogControl>* controls :
+         {&typed.controls, &again.under.front().controls}) {
         const auto box =
-            std::find_if(scene.controls.begin(), scene.controls.end(), [](const DialogControl& c) {
+            std::find_if(controls->begin(), controls->end(), [](const DialogControl& c) {
                 return c.look == ControlLook::Edit && Inside({316, 251, 460, 265}, c.at);
             });
-        ASSERT_NE(box, scene.controls.end());
+        ASSERT_NE(box, controls->end());
         EXPECT_EQ(box->value, "******");
     }
     EXPECT_EQ(content::SceneOf(*tables.Find(1155), 2).dialog_title, "表框特征");
+}
+
+namespace {
+
+// What a control shows of its name: a box or drop-down list by the label drawn beside it, the
+// other controls by their own caption.
+bool ShowsItsLabel(const FrameScene& scene, const DialogControl& c) {
+    if (c.look != ControlLook::Edit && c.look != ControlLook::Combo) {
+        return !c.label.empty();
+    }
+    return std::any_of(scene.controls.begin(), scene.controls.end(), [&c](const DialogControl& l) {
+        return l.look == ControlLook::Label && l.label == c.label + ":";
+    });
+}
+
+// Whether two controls of a dialog stand on each other, by what they draw (a square and its
+// label): an entry lies in its list and every control on the tabs' panel, which overlap by
+// design; the places of the question's table may touch by a pixel or two.
+bool Overlap(const DialogControl& a, const DialogControl& b) {
+    for (const ControlLook container : {ControlLook::Panel, ControlLook::List}) {
+        if (a.look == container || b.look == container) {
+            return false;
+        }
+    }
+    for (const plat::Rect& x : content::DrawnParts(a)) {
+        for (const plat::Rect& y : content::DrawnParts(b)) {
+            plat::Rect overlap;
+            if (overlap.IntersectRect(x, y) && overlap.Width() > 2 && overlap.Height() > 2) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+// Every control a text names (a place a step marks, a box, list, check box or option button a
+// frame makes) shows its label, stands inside its dialog and overlaps no other control.
+TEST(SampleDialogs, NamedControlsAreLabelledInsideTheirDialogAndClearOfOthers) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    int checked = 0;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        for (int f : content::TableQuestionPack::MethodOneWay(table)) {
+            const FrameScene scene = content::SceneOf(table, f);
+            if (!scene.dialog) {
+                continue;
+            }
+            SCOPED_TRACE("question " + std::to_string(id) + " frame " + std::to_string(f));
+            for (const DialogControl& c : scene.controls) {
+                const bool named = c.marked || c.look == ControlLook::Edit ||
+                                   c.look == ControlLook::Combo || c.look == ControlLook::Check ||
+                                   c.look == ControlLook::Option;
+                if (!named || (!c.marked && c.label.empty())) {
+                    continue;  // a box of the design's own, drawn to fill the dialog
+                }
+                ++checked;
+                EXPECT_TRUE(ShowsItsLabel(scene, c)) << Drawn(c) << " without its label";
+                EXPECT_TRUE(Inside(c.at, *scene.dialog)) << Drawn(c) << " outside the dialog";
+                for (const DialogControl& other : scene.controls) {
+                    if (&other != &c && Overlap(c, other)) {
+                        ADD_FAILURE() << Drawn(c) << " overlaps " << Drawn(other);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 300);
+}
+
+// A dialog stays where it opened: every frame that shows it draws it at one place, a dialog
+// opened from it drawn over it.
+TEST(SampleDialogs, ADialogStaysWhereItOpened) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    int stayed = 0;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        const std::vector<int> way = content::TableQuestionPack::MethodOneWay(table);
+        for (std::size_t i = 0; i + 1 < way.size(); ++i) {
+            const FrameScene now = content::SceneOf(table, way[i]);
+            const FrameScene next = content::SceneOf(table, way[i + 1]);
+            if (!now.dialog || !next.dialog) {
+                continue;
+            }
+            // The dialog the learner opened first, under any opened from it.
+            const auto first = [](const FrameScene& s) {
+                return s.under.empty() ? std::pair{*s.dialog, s.dialog_title}
+                                       : std::pair{s.under.front().box, s.under.front().title};
+            };
+            if (first(now).second != first(next).second) {
+                continue;
+            }
+            SCOPED_TRACE("question " + std::to_string(id) + " frames " + std::to_string(way[i]) +
+                         " and " + std::to_string(way[i + 1]));
+            EXPECT_EQ(first(now).first, first(next).first) << "the dialog moves";
+            ++stayed;
+        }
+    }
+    EXPECT_GT(stayed, 100);
 }

@@ -34,7 +34,7 @@ const questions::QuestionTableSet& Tables() {
 
 // The questions a requirement text is written for (the templates have walks of their own).
 bool Operation(const questions::QuestionTable& table) {
-    return !table.empty_template && table.id <= 1272 && !content::Withdrawn(table.id);
+    return !table.empty_template && table.id <= 1272;
 }
 
 // Method 1's rows, frame by frame, on the way the requirement describes.
@@ -109,7 +109,9 @@ bool OnToolbar(const questions::QuestionTable& table, int frame,
 // The program's own place for each command the sample's menus give: the title and the items on
 // the way, as a learner of the real word processor finds them.
 TEST(SampleOperations, MenuCommandsAreTheProgramsOwn) {
-    const std::map<std::string, std::string> commands = {
+    // A command the program offers in two places (the equation editor under 插入 and under its
+    // pictures) has a row for each.
+    const std::multimap<std::string, std::string> commands = {
         {"新建", "文件(F)|新建(N)..."},
         {"打开", "文件(F)|打开(O)..."},
         {"关闭", "文件(F)|关闭(C)"},
@@ -147,10 +149,11 @@ TEST(SampleOperations, MenuCommandsAreTheProgramsOwn) {
         {"网格设置", "视图(V)|网格线(G)|网格设置(S)..."},
         {"字体", "格式(O)|字体(F)..."},
         {"段落", "格式(O)|段落(P)..."},
-        {"边框和底纹", "格式(O)|边框和底纹(B)..."},
-        {"分栏", "格式(O)|分栏(C)..."},
+        {"版面向导", "格式(O)|版面向导(W)..."},
+        {"样式和格式", "格式(O)|样式和格式(Y)..."},
         {"首字下沉", "格式(O)|首字下沉(D)..."},
         {"文字方向", "格式(O)|文字方向(X)..."},
+        {"校对级别", "格式(O)|校对级别(J)..."},
         {"背景", "格式(O)|背景(K)..."},
         {"正文", "格式(O)|样式(S)|正文"},
         {"标题 2", "格式(O)|样式(S)|标题 2"},
@@ -158,6 +161,7 @@ TEST(SampleOperations, MenuCommandsAreTheProgramsOwn) {
         {"标题 4", "格式(O)|样式(S)|标题 4"},
         {"页脚", "格式(O)|样式(S)|页脚"},
         {"清除格式", "格式(O)|样式(S)|清除格式"},
+        {"文字效果", "格式(O)|样式(S)|文字效果(E)..."},
         {"分页符", "插入(I)|分隔符(B)|分页符(P)"},
         {"分栏符", "插入(I)|分隔符(B)|分栏符(C)"},
         {"页码", "插入(I)|页码(U)..."},
@@ -176,6 +180,7 @@ TEST(SampleOperations, MenuCommandsAreTheProgramsOwn) {
         {"插入表格", "插入(I)|表格(A)|插入表格(I)..."},
         {"自定义表格", "插入(I)|表格(A)|自定义表格(C)..."},
         {"公式编辑器", "插入(I)|公式(E)|公式编辑器(E)..."},
+        {"公式编辑器", "插入(I)|图片(P)|公式(Q)|公式编辑器(E)..."},
         {"对象属性", "对象(J)|对象属性(O)..."},
         {"下移一层", "对象(J)|对象层次(R)|下移一层(D)"},
         {"尾随文字段", "对象(J)|排版位置(L)|尾随文字段(P)"},
@@ -226,9 +231,12 @@ TEST(SampleOperations, MenuCommandsAreTheProgramsOwn) {
             }
             ++menu_steps;
             const std::string command = content::CommandLabel(*row);
-            const auto real = commands.find(command);
-            ASSERT_NE(real, commands.end()) << id << ": no program command " << command;
-            EXPECT_EQ(content::MenuCommandText(row->item), text_of(real->second)) << id;
+            const auto [first, last] = commands.equal_range(command);
+            ASSERT_NE(first, last) << id << ": no program command " << command;
+            const std::string text = content::MenuCommandText(row->item);
+            EXPECT_TRUE(std::any_of(first, last,
+                                    [&](const auto& real) { return text == text_of(real.second); }))
+                << id << ": " << text;
         }
     }
     EXPECT_GT(menu_steps, 150);
@@ -506,11 +514,11 @@ TEST(SampleOperations, PlacesGoByWhatTheyAre) {
         {1060, "依次单击“编号”按钮和“包含章节号”复选框"},
         // An option button pressed on its label, not the button that opens the drawing grid.
         {1267, "再单击“只指定行网格”单选按钮"},
-        // A table command the row menu really holds, and the field's format as its option.
-        {1161, "在快捷菜单中选择“平均分布各行”"},
+        // The row menu's command as its table gives it, and the field's format as its option.
+        {1161, "在快捷菜单中选择“行列转置”"},
         {1187, "选中“首字母大写”单选按钮"},
-        // Two lists side by side, each with its own entries.
-        {1099, "“预设”列表中的“两栏”、“应用于”列表中的“整篇文档”、“预设”列表中的“偏左”"},
+        // A dialog opened from another: the style's paragraph through 修改 and 格式.
+        {1098, "“修改”按钮"},
     };
     for (const auto& c : cases) {
         const questions::QuestionTable* table = Tables().Find(c.id);
@@ -518,5 +526,27 @@ TEST(SampleOperations, PlacesGoByWhatTheyAre) {
         EXPECT_NE(content::RequirementText(*table).find(c.words), std::string::npos)
             << c.id << ": " << content::RequirementText(*table);
     }
-    EXPECT_TRUE(content::Withdrawn(1257));
+}
+
+// A hint line in a dialog names the control its red box marks, as a menu step names its item; on
+// the page the red box is the place.
+TEST(SampleOperations, HintsInADialogNameTheControl) {
+    const struct {
+        int id;
+        int frame;
+        const char* words;
+    } cases[] = {
+        {1098, 3, "单击<b>红框</b>处的“修改”按钮"},
+        {1017, 5, "单击<b>红框</b>处的“确定”"},
+        {1145, 1, "单击<b>红框</b>处"},
+    };
+    for (const auto& c : cases) {
+        const questions::QuestionTable& table = *Tables().Find(c.id);
+        const TableAction* row = nullptr;
+        for (const TableAction& action : table.actions) {
+            row = row == nullptr && action.frame == c.frame && action.method == 1 ? &action : row;
+        }
+        ASSERT_NE(row, nullptr) << c.id;
+        EXPECT_EQ(content::HintWords(table, *row), c.words) << c.id;
+    }
 }
