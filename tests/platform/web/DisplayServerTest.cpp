@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 // How long a wait for something the server does gives up: it only decides when, far beyond what
 // a loaded machine takes.
-constexpr auto kGiveUp = std::chrono::seconds(60);
+constexpr auto kServerGiveUp = std::chrono::seconds(60);
 
 // A program folder with a resource folder (a page and a style sheet), the client folder, and a
 // secret file beside the program folder that must never be served.
@@ -546,11 +546,11 @@ TEST_F(DisplayServerTest, TheEventStreamBringsAChangedPictureAheadOfItsList) {
     };
     auto wait_for = [&](long count) {
         std::unique_lock lock(mutex);
-        return got.wait_for(lock, kGiveUp, [&] { return lists() >= count; });
+        return got.wait_for(lock, kServerGiveUp, [&] { return lists() >= count; });
     };
     auto wait_for_events = [&](std::size_t count) {
         std::unique_lock lock(mutex);
-        return got.wait_for(lock, kGiveUp, [&] { return events().size() >= count; });
+        return got.wait_for(lock, kServerGiveUp, [&] { return events().size() >= count; });
     };
     httplib::Client c("127.0.0.1", server_->port());
     std::thread reader([&] {

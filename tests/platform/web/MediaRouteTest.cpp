@@ -23,7 +23,7 @@ using End = plat::media::RunResult::End;
 
 // How long a wait for something the server does gives up: it only decides when, far beyond what
 // a loaded machine takes.
-constexpr auto kGiveUp = 60s;
+constexpr auto kRunGiveUp = 60s;
 
 const std::string kToken = "0123456789abcdef0123456789abcdef";
 
@@ -83,7 +83,7 @@ TEST_F(MediaRouteTest, OnlyTheSessionGetsAVideoAndOnlyWhileItsTokenStands) {
             return true;
         });
     });
-    ASSERT_EQ(streaming.get_future().wait_for(kGiveUp), std::future_status::ready);
+    ASSERT_EQ(streaming.get_future().wait_for(kRunGiveUp), std::future_status::ready);
     {
         std::lock_guard lock(source_.mutex);
         source_.media.clear();
@@ -91,9 +91,9 @@ TEST_F(MediaRouteTest, OnlyTheSessionGetsAVideoAndOnlyWhileItsTokenStands) {
     source_.on_media_withdrawn(kToken);
     // Ended by the withdrawal: a run left to go on reads its lesson to the end (Finished), as
     // its reader takes everything.
-    ASSERT_TRUE(WaitForEndedRuns(1, kGiveUp));
+    ASSERT_TRUE(WaitForEndedRuns(1, kRunGiveUp));
     EXPECT_EQ(source_.runs_ended[0].end, End::Cancelled);
-    ASSERT_EQ(reader.wait_for(kGiveUp), std::future_status::ready);  // its response ends
+    ASSERT_EQ(reader.wait_for(kRunGiveUp), std::future_status::ready);  // its response ends
     EXPECT_EQ(c.Get(path, cookie)->status, 404);
 }
 
@@ -110,7 +110,7 @@ TEST_F(MediaRouteTest, AVideoComesAsChunkedWebmFromTheAskedTimeToItsEnd) {
     EXPECT_EQ(res->get_header_value("Transfer-Encoding"), "chunked");
     ASSERT_GT(body.size(), 4u);
     EXPECT_EQ(body.substr(0, 4), "\x1A\x45\xDF\xA3");  // EBML
-    ASSERT_TRUE(WaitForEndedRuns(1, kGiveUp));
+    ASSERT_TRUE(WaitForEndedRuns(1, kRunGiveUp));
     EXPECT_EQ(source_.runs_ended[0].end, End::Finished);
 }
 
@@ -129,15 +129,15 @@ TEST_F(MediaRouteTest, ANewerRequestOrADroppedConnectionEndsARun) {
                           return true;
                       });
     });
-    ASSERT_EQ(first_streaming.get_future().wait_for(kGiveUp), std::future_status::ready);
+    ASSERT_EQ(first_streaming.get_future().wait_for(kRunGiveUp), std::future_status::ready);
 
     // The newer request reads one chunk and hangs up.
     auto second = Stream(server_->root() + "media/" + kToken + "?from=5000",
                          [](const char*, std::size_t) { return false; });
-    ASSERT_TRUE(WaitForEndedRuns(2, kGiveUp));
+    ASSERT_TRUE(WaitForEndedRuns(2, kRunGiveUp));
     EXPECT_EQ(source_.runs_ended[0].end, End::Cancelled);
     EXPECT_EQ(source_.runs_ended[1].end, End::Cancelled);
-    ASSERT_EQ(first.wait_for(kGiveUp), std::future_status::ready);
+    ASSERT_EQ(first.wait_for(kRunGiveUp), std::future_status::ready);
 }
 
 TEST(ChunkQueueTest, AFullQueueHoldsItsWriterUntilReadOrClosed) {
