@@ -118,10 +118,12 @@ public:
     // The page of the number strip the exercise pages show, which their page writers keep.
     int NumberPage() const { return m_nNumPage; }
     void SetNumberPage(int page) { m_nNumPage = page; }
-    // Tests: the side panel set without the pages that make it.
-    void SetExerPanel(CHtmlPopupDlg* panel) { m_pExerPanel = panel; }
 
 private:
+    // Tests set the side panel without the pages that make it through this seam
+    // (tests/support/ScreenSeams.h), not through the screen's own face.
+    friend struct PracticeScreenSeam;
+
     // ---- State ----
     int m_nChapterFilter = 0;
     int m_nStatusFilter = 0;
