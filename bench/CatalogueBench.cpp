@@ -15,6 +15,7 @@
 #include "app/Globals.h"
 #include "exam/ExamScreen.h"
 #include "tests/support/FakeScreenHost.h"
+#include "tests/support/ScreenSeams.h"
 #include "tools/content/CatalogueWriter.h"
 #include "tools/content/FramePicture.h"
 #include "tools/content/PackWriter.h"
@@ -135,7 +136,7 @@ void BM_HandInFortySlots(benchmark::State& state) {
     test_support::FakeScreenHost host;
     host.m_pCurKM = Globals::s_pCurKM;
     ExamScreen exam(host);
-    exam.SetPaper(Globals::s_pCurKM->m_arrTest.front().get());
+    ExamScreenSeam::SetPaper(exam, Globals::s_pCurKM->m_arrTest.front().get());
     int i = 0;
     for (const auto& slot : exam.Paper()->m_arrTestTM) {
         if (slot->m_pTM != nullptr) {

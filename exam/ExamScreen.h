@@ -162,17 +162,11 @@ public:
     const std::string& PanelLeftTime() const { return m_strPanelLeftTime; }
     std::int64_t PanelEnd() const { return m_tPanelEnd; }
 
-    // ---- Tests: a state set without the pages that lead to it ----
-    void SetPaper(CTest* paper) { m_pCurTest = paper; }
-    void SetInExam(bool running) { m_bInTest = running; }
-    void SetPanel(CHtmlPopupDlg* panel) { m_pTestPanel = panel; }
-    void SetPanelEnd(std::int64_t end) { m_tPanelEnd = end; }
-    void SetPanelLeftTime(std::string text) { m_strPanelLeftTime = std::move(text); }
-    void RestartLoading() { m_nLoadTicks = 0; }
-    // Runs between a hand-in's error rows and its result rows (what a crash there leaves).
-    void SetBetweenRows(std::function<void()> hook) { m_pfnBetweenRows = std::move(hook); }
-
 private:
+    // Tests set a state without the pages that lead to it through this seam
+    // (tests/support/ScreenSeams.h), not through the screen's own face.
+    friend struct ExamScreenSeam;
+
     CTest* m_pCurTest = nullptr;
     std::string m_strSeat = "01";
     std::string m_strIdCard = "110000200001010019";

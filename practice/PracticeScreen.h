@@ -118,10 +118,12 @@ public:
     // The page of the number strip the exercise pages show, which their page writers keep.
     int NumberPage() const { return m_nNumPage; }
     void SetNumberPage(int page) { m_nNumPage = page; }
-    // Tests: the side panel set without the pages that make it.
-    void SetExerPanel(CHtmlPopupDlg* panel) { m_pExerPanel = panel; }
 
 private:
+    // Tests set the side panel without the pages that make it through this seam
+    // (tests/support/ScreenSeams.h), not through the screen's own face.
+    friend struct PracticeScreenSeam;
+
     // ---- State ----
     int m_nChapterFilter = 0;
     int m_nStatusFilter = 0;
@@ -152,6 +154,21 @@ private:
     void CloseExerPanel();
     // The side panel, made and placed when there is none, written for the current record.
     void ShowExerPanel();
+    // The side panel's buttons, one handler each (OnExerPanelButton gives each its press; `id`
+    // is the button's). While the demonstration runs most of them only show the notice.
+    bool PanelRefusedInDemo();
+    void ClosePanel(CHtmlPopupDlg& panel);
+    void PanelMoveTo(CHtmlPopupDlg& panel, int n);
+    void OnPanelNumber(CHtmlPopupDlg& panel, const std::string& id);
+    void OnPanelStripPage(CHtmlPopupDlg& panel, const std::string& id);
+    void OnPanelPrevious(CHtmlPopupDlg& panel, const std::string& id);
+    void OnPanelNext(CHtmlPopupDlg& panel, const std::string& id);
+    void OnPanelChoose(CHtmlPopupDlg& panel, const std::string& id);
+    void OnPanelStepHints(CHtmlPopupDlg& panel, const std::string& id);
+    void OnPanelSlide(CHtmlPopupDlg& panel, const std::string& id);
+    void OnPanelRedo(CHtmlPopupDlg& panel, const std::string& id);
+    void OnPanelFavourite(CHtmlPopupDlg& panel, const std::string& id);
+    void OnPanelBack(CHtmlPopupDlg& panel, const std::string& id);
     // The exam page of a question that is not an operation question (its answer restored).
     void ShowExamObjective();
     // The page of a single or multiple choice question of type `type`; false for other types.

@@ -2,7 +2,10 @@
 // the requirement, the place in the list and the practice controls, and the one handler of its
 // buttons.
 
+#include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 
 #include "app/CTM.h"
 #include "app/Globals.h"
@@ -119,134 +122,177 @@ int PracticeScreen::OnExerPanelButton(CHtmlPopupDlg& panel, const plat::html::El
     if (id.empty()) {
         return 0;
     }
-    const bool demo = Globals::s_bDemoRunning != 0;
-    const int size = static_cast<int>(m_host.Questions().size());
-    auto refused = [this, demo] {
-        if (demo) {
-            m_host.OpenInSlideNotice();
-        }
-        return demo;
-    };
-    // The panel goes: the main window no longer keeps it.
-    auto close_panel = [this, &panel] {
-        if (m_pExerPanel == &panel) {
-            m_pExerPanel = nullptr;
-        }
-        m_host.ClosePopup(panel);
-    };
-    // Moving to question n: an operation question opens beside this panel, and so does the
-    // page of an objective question; a real task has no side panel, so the main window gets its
-    // home page back and the panel goes.
-    auto move_to = [this, size, &close_panel](int n) {
-        if (n < 1 || n > size) {
-            return;
-        }
-        CTM* record = m_host.Questions()[static_cast<std::size_t>(n - 1)];
-        if (record == nullptr || record->m_nType != TMTYPE_REALTASK) {
-            m_host.MoveToQuestion(n);
-            return;
-        }
-        m_host.ShowHomePageRestored();
-        m_host.MoveToQuestion(n);
-        close_panel();
-    };
-
     if (id.rfind("tm", 0) == 0) {
-        if (!refused()) {
-            move_to(plat::AtoI(std::string_view(id).substr(2)));
-        }
-    } else if (id == "btn_prevpage" || id == "btn_nextpage") {
-        if (refused()) {
-            return 0;
-        }
-        const int cur = m_host.CurrentIndex();
-        m_nNumPage = practice::StripPage(cur, 24);
-        const int n = id == "btn_prevpage" ? practice::PreviousStripPageStart(cur, 24)
-                                           : practice::NextStripPageStart(cur, size, 24);
-        move_to(n);
-    } else if (id == "btn_exerprevtm") {
-        if (!refused() && m_host.CurrentIndex() > 1 && roadkit::AcceptNavigationClick()) {
-            move_to(m_host.CurrentIndex() - 1);
-        }
-    } else if (id == "btn_exernexttm") {
-        if (!refused() && m_host.CurrentIndex() < size && roadkit::AcceptNavigationClick()) {
-            move_to(m_host.CurrentIndex() + 1);
-        }
-    } else if (id == "btn_exerselecttm") {
-        if (!refused()) {
-            m_host.OpenQuestionList(panel);
-        }
-    } else if (id == "btn_sbs") {
-        if (refused() || !roadkit::AcceptNavigationClick()) {
-            return 0;
-        }
-        const bool on = !m_bAutoShowKey;
-        if (SwitchStepHints(on) && !m_host.InExam()) {
-            m_bAutoShowKey = on;
-            ShowExerPlayRight(panel, m_host.CurrentQuestion());
-        }
-    } else if (id == "btn_slide") {
-        if (!roadkit::AcceptNavigationClick()) {
-            return 0;
-        }
-        if (demo) {
-            Globals::s_bDemoRunning = 0;
-            if (!m_host.InExam()) {
-                ShowExerPlayRight(panel, m_host.CurrentQuestion());
-            }
-            return 0;
-        }
-        Globals::s_bDemoRunning = 1;
+        OnPanelNumber(panel, id);
+        return 0;
+    }
+    using Handler = void (PracticeScreen::*)(CHtmlPopupDlg&, const std::string&);
+    static const std::map<std::string, Handler, std::less<>> kButtons = {
+        {"btn_prevpage", &PracticeScreen::OnPanelStripPage},
+        {"btn_nextpage", &PracticeScreen::OnPanelStripPage},
+        {"btn_exerprevtm", &PracticeScreen::OnPanelPrevious},
+        {"btn_exernexttm", &PracticeScreen::OnPanelNext},
+        {"btn_exerselecttm", &PracticeScreen::OnPanelChoose},
+        {"btn_sbs", &PracticeScreen::OnPanelStepHints},
+        {"btn_slide", &PracticeScreen::OnPanelSlide},
+        {"btn_exerredo", &PracticeScreen::OnPanelRedo},
+        {"btn_exerplay_fav", &PracticeScreen::OnPanelFavourite},
+        {"btn_exerplay_back", &PracticeScreen::OnPanelBack},
+    };
+    if (const auto it = kButtons.find(id); it != kButtons.end()) {
+        (this->*it->second)(panel, id);
+    }
+    return 0;
+}
+
+bool PracticeScreen::PanelRefusedInDemo() {
+    const bool demo = Globals::s_bDemoRunning != 0;
+    if (demo) {
+        m_host.OpenInSlideNotice();
+    }
+    return demo;
+}
+
+void PracticeScreen::ClosePanel(CHtmlPopupDlg& panel) {
+    if (m_pExerPanel == &panel) {
+        m_pExerPanel = nullptr;
+    }
+    m_host.ClosePopup(panel);
+}
+
+// Moving to question n: an operation question opens beside this panel, and so does the page of
+// an objective question; a real task has no side panel, so the main window gets its home page
+// back and the panel goes.
+void PracticeScreen::PanelMoveTo(CHtmlPopupDlg& panel, int n) {
+    if (n < 1 || n > static_cast<int>(m_host.Questions().size())) {
+        return;
+    }
+    CTM* record = m_host.Questions()[static_cast<std::size_t>(n - 1)];
+    if (record == nullptr || record->m_nType != TMTYPE_REALTASK) {
+        m_host.MoveToQuestion(n);
+        return;
+    }
+    m_host.ShowHomePageRestored();
+    m_host.MoveToQuestion(n);
+    ClosePanel(panel);
+}
+
+void PracticeScreen::OnPanelNumber(CHtmlPopupDlg& panel, const std::string& id) {
+    if (!PanelRefusedInDemo()) {
+        PanelMoveTo(panel, plat::AtoI(std::string_view(id).substr(2)));
+    }
+}
+
+void PracticeScreen::OnPanelStripPage(CHtmlPopupDlg& panel, const std::string& id) {
+    if (PanelRefusedInDemo()) {
+        return;
+    }
+    const int cur = m_host.CurrentIndex();
+    const int size = static_cast<int>(m_host.Questions().size());
+    m_nNumPage = practice::StripPage(cur, 24);
+    const int n = id == "btn_prevpage" ? practice::PreviousStripPageStart(cur, 24)
+                                       : practice::NextStripPageStart(cur, size, 24);
+    PanelMoveTo(panel, n);
+}
+
+void PracticeScreen::OnPanelPrevious(CHtmlPopupDlg& panel, const std::string&) {
+    if (!PanelRefusedInDemo() && m_host.CurrentIndex() > 1 && roadkit::AcceptNavigationClick()) {
+        PanelMoveTo(panel, m_host.CurrentIndex() - 1);
+    }
+}
+
+void PracticeScreen::OnPanelNext(CHtmlPopupDlg& panel, const std::string&) {
+    if (!PanelRefusedInDemo() &&
+        m_host.CurrentIndex() < static_cast<int>(m_host.Questions().size()) &&
+        roadkit::AcceptNavigationClick()) {
+        PanelMoveTo(panel, m_host.CurrentIndex() + 1);
+    }
+}
+
+void PracticeScreen::OnPanelChoose(CHtmlPopupDlg& panel, const std::string&) {
+    if (!PanelRefusedInDemo()) {
+        m_host.OpenQuestionList(panel);
+    }
+}
+
+void PracticeScreen::OnPanelStepHints(CHtmlPopupDlg& panel, const std::string&) {
+    if (PanelRefusedInDemo() || !roadkit::AcceptNavigationClick()) {
+        return;
+    }
+    const bool on = !m_bAutoShowKey;
+    if (SwitchStepHints(on) && !m_host.InExam()) {
+        m_bAutoShowKey = on;
+        ShowExerPlayRight(panel, m_host.CurrentQuestion());
+    }
+}
+
+// 答案演示: a second press stops the demonstration; the first starts it on the question the
+// panel was written for, from its start or from the frame shown.
+void PracticeScreen::OnPanelSlide(CHtmlPopupDlg& panel, const std::string&) {
+    if (!roadkit::AcceptNavigationClick()) {
+        return;
+    }
+    if (Globals::s_bDemoRunning != 0) {
+        Globals::s_bDemoRunning = 0;
         if (!m_host.InExam()) {
             ShowExerPlayRight(panel, m_host.CurrentQuestion());
         }
-        CFrameMgr* q = Globals::s_pFrameMgr;
-        const int frame = q != nullptr ? q->m_nCurFrame : 1;
-        m_host.MoveToQuestion(m_nPanelTM);
-        CFrameMgr* fresh = Globals::s_pFrameMgr;
-        if (fresh != nullptr && Globals::s_bSlideFromStart == 1 && frame > 1) {
-            fresh->GotoFrame(frame);
-        }
-        if (!StartDemoThread(&m_host.HostWindow(), Globals::s_bSlideFromStart) &&
-            !m_host.InExam()) {
-            ShowExerPlayRight(panel,
-                              m_host.CurrentQuestion());  // nothing to play: the start button again
-        }
-    } else if (id == "btn_exerredo") {
-        if (!refused() && roadkit::AcceptNavigationClick()) {
-            GotoExerQuestion(m_host.CurrentIndex());
-        }
-    } else if (id == "btn_exerplay_fav") {
-        if (CTM* tm = m_host.CurrentQuestion()) {
-            tm->m_bFavorite = tm->m_bFavorite != 0 ? 0 : 1;
-            ShowExerPlayRight(panel, tm);
-        }
-    } else if (id == "btn_exerplay_back") {
-        if (refused()) {
-            return 0;
-        }
-        // An objective question shown beside the panel is scored as it is left, as by the back
-        // button of its page.
-        ScoreObjectiveLeft();
-        CloseQuestion();
-        if (m_host.ViewMode() == VIEW_UNITSTUDY) {
-            if (m_nChapterFilter == 0) {
-                m_nChapterFilter = 1;
-            }
-            ShowUnitStudy();
-        } else if (m_host.ViewMode() == VIEW_FAVORITE) {
-            m_host.ShowFavoritesPage();
-        } else if (m_host.ViewMode() == VIEW_ERRORBOOK) {
-            m_host.ShowErrorBookPage();
-        } else if (m_host.ViewMode() == VIEW_TESTREVIEW) {
-            m_host.ShowMockExamHallPage();  // a paper's review, from the hall or its score
-        } else {
-            m_host.ShowHomePage();  // no list to go back to: the window never stays empty
-        }
-        m_host.PlaceWindow(plat::ui::ZOrder::NoTopMost, m_host.SavedRect());
-        close_panel();
+        return;
     }
-    return 0;
+    Globals::s_bDemoRunning = 1;
+    if (!m_host.InExam()) {
+        ShowExerPlayRight(panel, m_host.CurrentQuestion());
+    }
+    CFrameMgr* q = Globals::s_pFrameMgr;
+    const int frame = q != nullptr ? q->m_nCurFrame : 1;
+    m_host.MoveToQuestion(m_nPanelTM);
+    CFrameMgr* fresh = Globals::s_pFrameMgr;
+    if (fresh != nullptr && Globals::s_bSlideFromStart == 1 && frame > 1) {
+        fresh->GotoFrame(frame);
+    }
+    if (!StartDemoThread(&m_host.HostWindow(), Globals::s_bSlideFromStart) && !m_host.InExam()) {
+        ShowExerPlayRight(panel, m_host.CurrentQuestion());  // nothing to play: the start button
+    }
+}
+
+void PracticeScreen::OnPanelRedo(CHtmlPopupDlg&, const std::string&) {
+    if (!PanelRefusedInDemo() && roadkit::AcceptNavigationClick()) {
+        GotoExerQuestion(m_host.CurrentIndex());
+    }
+}
+
+void PracticeScreen::OnPanelFavourite(CHtmlPopupDlg& panel, const std::string&) {
+    if (CTM* tm = m_host.CurrentQuestion()) {
+        tm->m_bFavorite = tm->m_bFavorite != 0 ? 0 : 1;
+        ShowExerPlayRight(panel, tm);
+    }
+}
+
+// 返回: back to the list of the view mode, the window in its saved place, the panel gone.
+void PracticeScreen::OnPanelBack(CHtmlPopupDlg& panel, const std::string&) {
+    if (PanelRefusedInDemo()) {
+        return;
+    }
+    // An objective question shown beside the panel is scored as it is left, as by the back
+    // button of its page.
+    ScoreObjectiveLeft();
+    CloseQuestion();
+    if (m_host.ViewMode() == VIEW_UNITSTUDY) {
+        if (m_nChapterFilter == 0) {
+            m_nChapterFilter = 1;
+        }
+        ShowUnitStudy();
+    } else if (m_host.ViewMode() == VIEW_FAVORITE) {
+        m_host.ShowFavoritesPage();
+    } else if (m_host.ViewMode() == VIEW_ERRORBOOK) {
+        m_host.ShowErrorBookPage();
+    } else if (m_host.ViewMode() == VIEW_TESTREVIEW) {
+        m_host.ShowMockExamHallPage();  // a paper's review, from the hall or its score
+    } else {
+        m_host.ShowHomePage();  // no list to go back to: the window never stays empty
+    }
+    m_host.PlaceWindow(plat::ui::ZOrder::NoTopMost, m_host.SavedRect());
+    ClosePanel(panel);
 }
 
 void PracticeScreen::OnExerPanelSettings() {

@@ -47,13 +47,13 @@ public:
     int OnBtnReturn();
     int OnBtnHelp();
 
-    // The main window's current subject.
-    CKM* m_pCurKM = nullptr;
-    bool m_bDirectEntry = false;
-    bool m_bShowHelp = true;
-    bool m_bFullScreen = true;
-    int m_nSel = 1;
-    std::vector<std::unique_ptr<CTestRecord>> m_arrRecords;
+    // The main window's current subject, whose papers the page lists.
+    void SetSubject(CKM* km) { m_pCurKM = km; }
+    CKM* Subject() const { return m_pCurKM; }
+    // Whether a paper starts with help (the page's box; off: strict mode).
+    bool ShowsHelp() const { return m_bShowHelp; }
+    // The attempts of the paper the history page shows, as LoadTestRecords read them.
+    const std::vector<std::unique_ptr<CTestRecord>>& Records() const { return m_arrRecords; }
 
 protected:
     bool OnInitDialog() override;
@@ -69,5 +69,11 @@ private:
     void ReviewAttempt(const CTestRecord* attempt);
     void Tell(const char* text);
 
+    CKM* m_pCurKM = nullptr;
+    bool m_bDirectEntry = false;
+    bool m_bShowHelp = true;
+    bool m_bFullScreen = true;
+    int m_nSel = 1;
+    std::vector<std::unique_ptr<CTestRecord>> m_arrRecords;
     exam::ExamStarter* m_pStarter;
 };

@@ -28,7 +28,6 @@ public:
     ~CTest2Dlg() override;
 
     int Position() const;
-    CTest* m_pTest = nullptr;
 
 protected:
     bool OnInitDialog() override;
@@ -36,6 +35,7 @@ protected:
 
 private:
     explicit CTest2Dlg(exam::ExamStarter* starter);
+    CTest* m_pTest = nullptr;
 
     exam::ExamStarter* m_pStarter;
     std::unique_ptr<plat::ui::ProgressBar> m_progress;
@@ -53,17 +53,20 @@ public:
     void OnLogin();
     void OnExit();
 
-    std::string m_strSeat;
-    std::string m_strIdCard;
-    CTest* m_pTest = nullptr;
-    // The countdown the last login started (it frees itself).
-    CTest2Dlg* m_pCountdown = nullptr;
+    // The paper a login starts.
+    void SetPaper(CTest* paper) { m_pTest = paper; }
+    // The countdown the last login started (it frees itself); null before one.
+    CTest2Dlg* Countdown() const { return m_pCountdown; }
 
 protected:
     bool OnInitDialog() override;
     bool OnCommand(plat::ui::WPARAM wParam, plat::ui::LPARAM lParam) override;
 
 private:
+    std::string m_strSeat;
+    std::string m_strIdCard;
+    CTest* m_pTest = nullptr;
+    CTest2Dlg* m_pCountdown = nullptr;
     roadkit::DialogRoadHost* m_pRoad;
     CExamDlg* m_pList;
     exam::ExamStarter* m_pStarter;

@@ -26,8 +26,8 @@ public:
     // The current question from its first frame.
     void OnRedo();
 
-    CTest* m_pTest = nullptr;
-    int m_nCurTM = 1;
+    // The number of the paper question open (1-based).
+    int CurrentNumber() const { return m_nCurTM; }
 
 protected:
     bool OnInitDialog() override;
@@ -35,6 +35,8 @@ protected:
 
 private:
     CTest3Dlg();
+    CTest* m_pTest = nullptr;
+    int m_nCurTM = 1;
     int SlotCount() const;
 
     plat::gfx::Brush m_brush = plat::gfx::Brush::Null();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/KeyboardLayouts.h"
@@ -70,17 +71,19 @@ public:
     // The paper's slots, 0 without a paper.
     int SlotCount() const;
 
-    std::string m_strLeftTime = "剩余50分钟";
-    std::string m_strTmText;
-    int m_nCurTM = 1;
-    std::int64_t m_tmEnd = 0;
-    CTest* m_pTest = nullptr;
-    bool m_bShowHelp = true;
+    // The question shown (1-based), the time left as the panel says it, the exam's end (wall
+    // clock) and whether help is on (off: strict mode).
+    int CurrentNumber() const { return m_nCurTM; }
+    const std::string& LeftTimeText() const { return m_strLeftTime; }
+    std::int64_t EndTime() const { return m_tmEnd; }
+    bool ShowsHelp() const { return m_bShowHelp; }
     // Shows the grid page (path) over the panel, and the tips page of strict mode.
-    std::function<void(const std::string&)> m_pfnShowGrid;
-    std::function<void()> m_pfnShowTips;
+    void SetShowGrid(std::function<void(const std::string&)> show) {
+        m_pfnShowGrid = std::move(show);
+    }
+    void SetShowTips(std::function<void()> show) { m_pfnShowTips = std::move(show); }
     // Where the input-method menu reads the installed layouts.
-    KeyboardLayouts m_layouts = KeyboardLayouts::Installed();
+    KeyboardLayouts& Layouts() { return m_layouts; }
 
 protected:
     bool OnInitDialog() override;
@@ -93,6 +96,15 @@ private:
     // page takes the paper and the panel goes.
     void HandIn(bool remove_banners);
 
+    std::string m_strLeftTime = "剩余50分钟";
+    std::string m_strTmText;
+    int m_nCurTM = 1;
+    std::int64_t m_tmEnd = 0;
+    CTest* m_pTest = nullptr;
+    bool m_bShowHelp = true;
+    std::function<void(const std::string&)> m_pfnShowGrid;
+    std::function<void()> m_pfnShowTips;
+    KeyboardLayouts m_layouts = KeyboardLayouts::Installed();
     roadkit::DialogRoadHost* m_pRoad;
     CTestPlayDlg* m_pStage;
     bool m_bHandedIn = false;

@@ -26,7 +26,7 @@ public:
     int OnButtonExit();
 
     // The paper handed in; its end time is set.
-    CTest* m_pTest = nullptr;
+    void SetPaper(CTest* paper) { m_pTest = paper; }
 
 protected:
     bool OnInitDialog() override;
@@ -41,6 +41,7 @@ private:
     // Its window goes; one that frees itself goes from the message loop, after the handler.
     void Close();
 
+    CTest* m_pTest = nullptr;
     roadkit::DialogRoadHost* m_pRoad;
     bool m_bFreeWithWindow = false;
     bool m_bRecorded = false;

@@ -4,6 +4,7 @@
 // and opens the one the exam panel asks for (WM_LOAD_QUESTION).
 
 #include <functional>
+#include <utility>
 
 #include "engine/DemoOverlayHandlers.h"
 #include "platform/html/EventMap.h"
@@ -21,10 +22,12 @@ public:
     // outside the paper, or a slot without question record, opens nothing.
     void LoadQuestion(int n);
 
-    CTest* m_pTest = nullptr;
-    int m_nCurTM = 1;
+    // The paper on the stage and the number of its question shown (1-based).
+    void SetPaper(CTest* paper) { m_pTest = paper; }
+    CTest* Paper() const { return m_pTest; }
+    int CurrentNumber() const { return m_nCurTM; }
     // Shows the exam panel again (after a demonstration); none: nothing.
-    std::function<void()> m_pfnShowPanel;
+    void SetShowPanel(std::function<void()> show) { m_pfnShowPanel = std::move(show); }
 
 protected:
     bool OnInitDialog() override;
@@ -33,6 +36,9 @@ protected:
     const plat::html::EventMap* GetDHtmlEventMap() override { return &m_events; }
 
 private:
+    CTest* m_pTest = nullptr;
+    int m_nCurTM = 1;
+    std::function<void()> m_pfnShowPanel;
     plat::html::EventMap m_events;
     DemoOverlayHandlers m_overlays;
 };

@@ -171,11 +171,7 @@ int CHtmlDlg::OnBtnExer(const html::ElementRef& element) {
             road.m_pFavoritePage->WriteListPage();
         }
     } else if (CExerDlg* list = road.m_pExerPage.get()) {
-        list->m_strMatch.clear();
-        list->m_strSeq = "1";
-        list->m_nFilter = 0;
-        list->UpdateData(false);
-        list->WriteExerListPage(n);
+        list->WriteChapterAfresh(n);
         road.ShowOnly(list);
         road.ShowLeftPage(true);
     }

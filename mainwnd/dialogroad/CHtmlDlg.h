@@ -54,14 +54,13 @@ public:
     void ShowEmptyReport() {}
 
     // The main window's current subject (the progress report's) and its content page.
-    CKM* m_pCurKM = nullptr;
-    plat::html::HtmlDialog* m_pContentPage = nullptr;
-
-    bool m_bFlatScrollBar;
-    CTest* m_pTest = nullptr;
-    std::string m_strSeat = "12";
-    std::string m_strIdCard = "110101199001011234";
-    int m_nTicks = 0;
+    void SetSubject(CKM* km) { m_pCurKM = km; }
+    void SetContentPage(plat::html::HtmlDialog* page) { m_pContentPage = page; }
+    // The paper the login page starts (null: the page is no login).
+    void SetPaper(CTest* paper) { m_pTest = paper; }
+    CTest* Paper() const { return m_pTest; }
+    // The login's ticks so far: its tenth starts the paper.
+    int Ticks() const { return m_nTicks; }
 
 protected:
     bool OnInitDialog() override;
@@ -80,6 +79,13 @@ private:
     // Shows the page file `path` (none: nothing) in the content page, alone beside the left page.
     void Show(const std::string& path);
 
+    CKM* m_pCurKM = nullptr;
+    plat::html::HtmlDialog* m_pContentPage = nullptr;
+    bool m_bFlatScrollBar;
+    CTest* m_pTest = nullptr;
+    std::string m_strSeat = "12";
+    std::string m_strIdCard = "110101199001011234";
+    int m_nTicks = 0;
     DialogRoad* m_pRoad;
     plat::html::EventMap m_events;
     bool m_bFreeWithWindow = false;

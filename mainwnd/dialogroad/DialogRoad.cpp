@@ -34,7 +34,7 @@ bool DialogRoad::Open() {
     m_pVideoPlayDlg = std::make_unique<CVideoPlayDlg>(this);
     m_pVideoPage = std::make_unique<CVideoDlg>(this, m_pVideoPlayDlg.get());
     m_pExamPage = std::make_unique<CExamDlg>(this, this);
-    m_pExamPage->m_pCurKM = Globals::s_pCurKM;
+    m_pExamPage->SetSubject(Globals::s_pCurKM);
     m_pTestPlayPage = std::make_unique<CTestPlayDlg>();
     bool ok = true;
     for (plat::html::HtmlDialog* page : std::initializer_list<plat::html::HtmlDialog*>{
@@ -51,8 +51,8 @@ bool DialogRoad::Open() {
         m_pVideoPlayDlg->SetWindowPos(ui::ZOrder::Top, 1, 1, 1013, 602, 0);
     }
     for (CHtmlDlg* page : {m_pLeftPage.get(), m_pContentPage.get()}) {
-        page->m_pContentPage = m_pContentPage.get();
-        page->m_pCurKM = Globals::s_pCurKM;
+        page->SetContentPage(m_pContentPage.get());
+        page->SetSubject(Globals::s_pCurKM);
     }
     if (m_pLeftPage->IsWindow()) {
         const plat::Rect client = m_main.GetClientRect();
@@ -133,7 +133,7 @@ void DialogRoad::ReturnToOrigin(int origin) {
             if (m_pExerPage && m_pExerPage->IsWindow()) {
                 ShowOnly(m_pExerPage.get());
                 ShowLeftPage(true);
-                m_pExerPage->WriteExerListPage(m_pExerPage->m_nChapter);
+                m_pExerPage->WriteExerListPage(m_pExerPage->Chapter());
                 break;
             }
             ShowHome();
@@ -320,17 +320,17 @@ bool DialogRoad::StartPaper(CTest& paper, bool direct_entry, bool full_screen) {
         // The login is modal over everything of the road: the main window and the pages in it
         // take no press until it goes (its cancel, or the paper it starts).
         login->SetHoldsOwner(true);
-        login->m_pTest = &paper;
+        login->SetPaper(&paper);
         login->Navigate((Globals::PathOf(Globals::s_strResDir) / "TestLogin.htm").string());
         login->ShowWindow(ui::SW_SHOW);
         login->SetWindowPos(ui::ZOrder::Top, 0, 0, 1017, 738, ui::SWP_NOMOVE | ui::SWP_NOZORDER);
         KeepOnScreen(*login);
         return true;
     }
-    stage->m_pTest = &paper;
+    stage->SetPaper(&paper);
     // Strict mode as the paper list has it, or as the settings say when there is none.
     const bool show_help =
-        m_pExamPage != nullptr ? m_pExamPage->m_bShowHelp : exam::TestOption("ShowHelp", true);
+        m_pExamPage != nullptr ? m_pExamPage->ShowsHelp() : exam::TestOption("ShowHelp", true);
     CTest4Dlg* panel = CTest4Dlg::Create(this, stage, &paper, show_help, &m_main);
     if (panel == nullptr) {
         return false;
@@ -355,21 +355,21 @@ bool DialogRoad::StartPaper(CTest& paper, bool direct_entry, bool full_screen) {
     }
     panel->SetWindowPos(ui::ZOrder::TopMost, x, screen.cy / 2, panel_rect.Width(),
                         panel_rect.Height(), ui::SWP_SHOWWINDOW);
-    panel->m_pfnShowGrid = [this, panel](const std::string& grid_page) {
+    panel->SetShowGrid([this, panel](const std::string& grid_page) {
         if (CHtmlDlg* grid = CHtmlDlg::OpenPopup(this, panel)) {
             grid->Navigate(grid_page);
             grid->ShowWindow(ui::SW_SHOW);
             grid->SetWindowPos(ui::ZOrder::TopMost, 0, 0, 300, 167, ui::SWP_NOMOVE);
             KeepOnScreen(*grid);
         }
-    };
-    panel->m_pfnShowTips = [this, panel] { ShowTipsPage(*panel); };
+    });
+    panel->SetShowTips([this, panel] { ShowTipsPage(*panel); });
     const ui::Hwnd hpanel = panel->GetSafeHwnd();
-    stage->m_pfnShowPanel = [hpanel] {
+    stage->SetShowPanel([hpanel] {
         if (ui::Window* shown = ui::Window::FromHandle(hpanel)) {
             shown->ShowWindow(ui::SW_SHOW);
         }
-    };
+    });
     ShowLeftPage(false);
     stage->SetWindowPos(ui::ZOrder::Top, 4, full_screen ? 42 : 0, 800, 600,
                         ui::SWP_SHOWWINDOW | ui::SWP_NOZORDER);

@@ -69,6 +69,14 @@ void CExerDlg::WriteExerListPage(int chapter) {
     UpdateData(false);
 }
 
+void CExerDlg::WriteChapterAfresh(int chapter) {
+    m_strMatch.clear();
+    m_strSeq = "1";
+    m_nFilter = 0;
+    UpdateData(false);
+    WriteExerListPage(chapter);
+}
+
 int CExerDlg::OnFilter() {
     WriteExerListPage(m_nChapter);
     return 0;

@@ -26,14 +26,22 @@ public:
     int StartExercise();
     int OnBtnHelp();
 
+    // The list of chapter `chapter` as the left page's chapter link opens it: no keyword, every
+    // result, the start box at 1.
+    void WriteChapterAfresh(int chapter);
+    // The questions listed and the chapter of the list written last.
+    const std::vector<CTM*>& Listed() const { return m_arrTM; }
+    int Chapter() const { return m_nChapter; }
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(plat::html::DataExchange& dx) override;
+
+private:
     std::vector<CTM*> m_arrTM;
     int m_nStart = -1;
     int m_nChapter = 0;
     std::string m_strSeq;
     int m_nFilter = 0;
     std::string m_strMatch;
-
-protected:
-    bool OnInitDialog() override;
-    void DoDataExchange(plat::html::DataExchange& dx) override;
 };

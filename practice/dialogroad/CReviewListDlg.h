@@ -16,11 +16,15 @@ class CReviewListDlg : public roadkit::RoadPage {
 public:
     static constexpr int kTemplateId = 122;
 
-    std::vector<CTM*> m_arrTM;
-    std::string m_strSeq = "1";
+    // The questions of the page written last.
+    const std::vector<CTM*>& Listed() const { return m_arrTM; }
 
 protected:
     explicit CReviewListDlg(roadkit::DialogRoadHost* road);
+
+    // The list and the start box, for the two pages' own handlers.
+    std::vector<CTM*> m_arrTM;
+    std::string m_strSeq = "1";
 
     bool OnInitDialog() override;
     void DoDataExchange(plat::html::DataExchange& dx) override;

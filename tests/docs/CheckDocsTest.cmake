@@ -9,10 +9,12 @@ if(result EQUAL 0)
 endif()
 set(expected
   "docs/widgets.md:4: `Widget::Hide` is not in the code"
-  "docs/widgets.md:5: a heading cut by a line break"
+  "docs/widgets.md:5: `Widget::Resize` is not in the code"
+  "docs/widgets.md:5: `Widget::scale` is not in the code"
+  "docs/widgets.md:6: a heading cut by a line break"
   "the index of widgets.md names \"Gone heading\", which is no heading of it"
   "cfg.ini [Settings] Unlisted is not in"
-  "widgets/Widget.cpp:19: cfg.ini [Mode] Secret is not in"
+  "widgets/Widget.cpp:20: cfg.ini [Mode] Secret is not in"
   "cfg.ini [Server] Port is not in"
   "widgets/Caller.cpp:4: cfg.ini [Test] Other is not in")
 foreach(fault IN LISTS expected)
@@ -21,7 +23,7 @@ foreach(fault IN LISTS expected)
     message(FATAL_ERROR "The docs check missed: ${fault}")
   endif()
 endforeach()
-set(right Widget::Show widgets::Paint Widget::m_nSize std::vector "Widget life" "[Settings] Listed"
+set(right Widget::Show Widget::Width widgets::Paint Widget::m_nSize std::vector "Widget life" "Words that are no members" "[Settings] Listed"
   "[Mode] Known")
 foreach(name IN LISTS right)
   string(FIND "${output}" "${name}" at)

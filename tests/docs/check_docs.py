@@ -5,8 +5,9 @@
 
 Fails, listing each fault, when
 - a doc (docs/*.md, README.md) names a `Class::member` (or `namespace::name`) that the code does
-  not declare: the pair must stand in the code as written, or the class or namespace must be
-  declared in a file that also names the member;
+  not declare: the pair must stand in the code as written (outside comments and strings), or the
+  member must be declared in a body of the class, enum or namespace (outside the bodies of the
+  functions the body defines);
 - a decision's heading in docs/<subsystem>.md is cut by a line break, or docs/ARCHITECTURE.md's
   index of decisions leaves a heading out or names one that is not there;
 - the code reads a cfg.ini key that docs/GLOSSARY.md's settings table does not list.
@@ -31,6 +32,8 @@ NAME = r"[A-Za-z_][A-Za-z0-9_]*"
 QUALIFIED = re.compile(rf"(?<![A-Za-z0-9_:])({NAME}(?:::~?{NAME})+)")
 INI_READERS = r"(?:ReadIniString|ReadIniInt|WriteIniString|GetString|GetInt)"
 STRING = r'"([A-Za-z0-9_]+)"'
+# A comment, a string literal or a character literal (raw strings are read as plain ones).
+COMMENT_OR_LITERAL = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.S)
 
 
 def source_files(root):
@@ -58,23 +61,61 @@ def read(path):
 # ---- Class::member -----------------------------------------------------------------------------
 
 
-def missing_members(root, sources):
-    texts = {path: read(path) for path in sources}
-    pairs = set()  # every `A::B` the code writes
-    declares = {}  # name -> files that declare it as a class, struct, union, enum or namespace
-    declaration = re.compile(
-        rf"\b(?:class|struct|union|enum(?:\s+class)?|namespace)\s+((?:{NAME}::)*{NAME})\b(?!\s*;)")
-    for path, text in texts.items():
-        pairs.update(re.findall(rf"({NAME})::~?({NAME})", text))
-        for match in declaration.finditer(text):
-            for name in match.group(1).split("::"):
-                declares.setdefault(name, set()).add(path)
-    words = {}
+def strip_comments(text):
+    """The text with its comments, string literals and character literals blanked (newlines
+    kept), so that what is left is what the compiler reads."""
+    return COMMENT_OR_LITERAL.sub(lambda m: re.sub(r"[^\n]", " ", m.group(0)), text)
 
-    def names_in(path):
-        if path not in words:
-            words[path] = set(re.findall(NAME, texts[path]))
-        return words[path]
+
+def block_end(text, open_at):
+    """Where the block opened by the brace at `open_at` closes (after its brace)."""
+    depth = 0
+    for at in range(open_at, len(text)):
+        if text[at] == "{":
+            depth += 1
+        elif text[at] == "}":
+            depth -= 1
+            if depth == 0:
+                return at + 1
+    return len(text)
+
+
+def declared_names(body):
+    """The names a class's, a namespace's or an enum's body declares: its words, without the
+    bodies of the functions it defines (their locals and calls are not its members)."""
+    kept = []
+    at = 0
+    while True:
+        brace = body.find("{", at)
+        if brace < 0:
+            kept.append(body[at:])
+            break
+        before = body[at:brace].rstrip()
+        function_body = re.search(r"(?:\)|\b(?:const|override|final|noexcept|mutable))$", before)
+        kept.append(body[at:brace])
+        end = block_end(body, brace)
+        if not function_body:
+            kept.append(body[brace + 1:end - 1])
+        at = end
+    return set(re.findall(NAME, "".join(kept)))
+
+
+def missing_members(root, sources):
+    codes = {path: strip_comments(read(path)) for path in sources}
+    pairs = set()  # every `A::B` the code writes (outside comments and strings)
+    members = {}  # class, struct, union, enum or namespace -> the names its bodies declare
+    declaration = re.compile(
+        rf"\b(?:class|struct|union|enum(?:\s+class|\s+struct)?|namespace)\s+((?:{NAME}::)*{NAME})"
+        rf"[^;{{}}()]*\{{")
+    for path, code in codes.items():
+        pairs.update(re.findall(rf"(?<![A-Za-z0-9_])(?=({NAME})::~?({NAME}))", code))
+        for match in declaration.finditer(code):
+            open_at = match.end() - 1
+            body = code[open_at + 1:block_end(code, open_at) - 1]
+            path_names = match.group(1).split("::")  # `namespace a::b {` declares b in a
+            for outer, inner in zip(path_names, path_names[1:]):
+                members.setdefault(outer, set()).add(inner)
+            members.setdefault(path_names[-1], set()).update(declared_names(body))
 
     faults = []
     for doc in doc_files(root):
@@ -86,9 +127,7 @@ def missing_members(root, sources):
                     continue
                 seen.add(match.group(1))
                 owner, member = parts[-2], parts[-1].lstrip("~")
-                if (owner, member) in pairs:
-                    continue
-                if any(member in names_in(path) for path in declares.get(owner, ())):
+                if (owner, member) in pairs or member in members.get(owner, ()):
                     continue
                 faults.append(f"{doc.relative_to(root)}:{number}: `{match.group(1)}` is not in the code")
     return faults

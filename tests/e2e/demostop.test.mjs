@@ -38,13 +38,15 @@ const pointers = () => s.page.$$("[data-kind=pointer]").then((list) => list.leng
 
 // The end of a demonstration, as the display shows it: the program writes the exercise page
 // again (generation past `before`) once the demonstration has ended. A demonstration the stop
-// did not stop plays on to its own end meanwhile: its pointer, still seen two seconds after the
-// stop, fails the test. Then the question's frame.
+// did not stop plays on to its own end meanwhile, gliding its pointer to each click in turn:
+// its pointer, seen again once it had gone after the stop, fails the test. Then the question's
+// frame.
 async function frameAfterEnd(before) {
-  const stopped = Date.now();
+  let gone = false;
   await s.until(async () => {
-    assert.ok(Date.now() - stopped < 2000 || (await pointers()) === 0,
-      "the demonstration plays on after the stop");
+    const shown = await pointers();
+    assert.ok(shown === 0 || !gone, "the demonstration plays on after the stop");
+    gone ||= shown === 0;
     return Number(await s.pageGeneration(".exerplay.htm")) > before;
   }, "the exercise page written at the demonstration's end");
   await s.frameOf(".exerplay.htm");

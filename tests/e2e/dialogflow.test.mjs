@@ -384,19 +384,25 @@ test("a paper started directly, its grid, tips, layouts, hand-in and the way out
   await checkPictures("the login page");
   await allOnScreen("the login page");
   // The login is modal over the road: the home page's 主菜单 and its 真题练习 take no press.
-  const homePage = (await s.frameOf(".index.htm")).frame;
-  const mainMenu = await homePage.locator("#mainmenu").boundingBox();
-  await page.mouse.click(mainMenu.x + mainMenu.width / 2, mainMenu.y + mainMenu.height / 2);
-  const zhenti = homePage.locator("#btn_zhenti");
-  if (await zhenti.waitFor({ state: "visible", timeout: 2000 }).then(() => true, () => false)) {
-    const item = await zhenti.boundingBox();
-    await page.mouse.click(item.x + item.width / 2, item.y + item.height / 2);
+  // 真题练习 is pressed as the home page reports it, whether or not the page's own script has
+  // dropped its menu down under the pointer. The program takes presses in turn, so a page the
+  // press opened would show before the road's list that the login's 取消, pressed after it,
+  // leads back to.
+  let zhentiShown = false;
+  const noteZhenti = (frame) => { zhentiShown ||= frame.url().includes("zhenti.htm"); };
+  page.on("framenavigated", noteZhenti);
+  try {
+    const homePage = (await s.frameOf(".index.htm")).frame;
+    const mainMenu = await homePage.locator("#mainmenu").boundingBox();
+    await page.mouse.click(mainMenu.x + mainMenu.width / 2, mainMenu.y + mainMenu.height / 2);
+    await clickIn(homePage, "#btn_zhenti");
+    assert.equal(await s.shows("TestLogin.htm"), true, "the login waits");
+    await clickIn(login.frame, "#LoginCancel");
+    await roadPages(".test.htm");
+  } finally {
+    page.off("framenavigated", noteZhenti);
   }
-  await page.waitForTimeout(500);  // what a taken press would show by now
-  assert.equal(await s.shows("zhenti.htm"), false, "no 真题练习 under the login");
-  assert.equal(await s.shows("TestLogin.htm"), true, "the login waits");
-  await clickIn(login.frame, "#LoginCancel");
-  await roadPages(".test.htm");
+  assert.equal(zhentiShown || await s.shows("zhenti.htm"), false, "no 真题练习 under the login");
 
   list = await s.frameOf(".test.htm");
   await list.frame.locator("#login").check();

@@ -60,10 +60,10 @@ test("the main window is centred on the browser's screen and OK ends the program
 
   const took = await exitByOk();
   // About 200-340 ms on an idle machine (it was 4-6 s, waiting for the browser's idle
-  // connections). The bound is 2.5 s, or the program's own start where that shows a machine busy
-  // with the rest of the suite: ending must never take longer than starting.
+  // connections). Held to the program's own start in this run, which a busy machine stretches
+  // as much: ending must never take longer than starting.
   console.log(`the program ended ${took} ms after OK (its start took ${startMs} ms)`);
-  assert.ok(took < Math.max(2500, startMs), `the program took ${took} ms to end`);
+  assert.ok(took < startMs, `the program took ${took} ms to end, ${startMs} ms to start`);
   assert.ok(fs.existsSync(path.join(s.home, "resource", ".favorite.dat")));
 });
 

@@ -3,7 +3,7 @@
 // for pictures as fast as they can, every click of the learner is answered while that load goes
 // on: none waits for the load to end or to let go of the server, and the load's own requests are
 // answered meanwhile. No click is held to a time of the clock (a loaded machine stretches every
-// one): a click under the flood is held to ten times the same click without it, measured in the
+// one): a click under either load is held to ten times the same click without it, measured in the
 // same run. Everything stays on 127.0.0.1.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
@@ -49,30 +49,36 @@ function connect() {
 }
 
 // Clicks the page's button `times` times, each once the posts of the one before were answered;
-// with `loaded`, asks after each click whether the load went on meanwhile. Answers how long each
-// click took: its slowest post, from the post's start to its answer's arrival (ms).
-async function clicks(times, loaded = null) {
+// with `load`, asks after each click whether the load went on meanwhile (`load.on` of what
+// `load.mark` answered before the click). Answers how long each click took: its slowest post,
+// from the post's start to its answer's arrival (ms), as the browser timed it.
+async function clicks(times, load = null) {
   const frame = await (await page.waitForSelector("iframe[data-kind=html]")).contentFrame();
   await frame.waitForFunction(() => window.__vestroGeneration !== undefined);
   const took = [];
   let posted = 0, answered = 0, slowest = 0;
+  const untimed = [];  // posts the browser gave no time for (-1): nothing to compare
   const isPost = (r) => /\/(dom|input)$/.test(r.url());
   const sent = (req) => { if (isPost(req)) posted++; };
   const noted = (res) => {
     if (!isPost(res)) return;
     answered++;
-    slowest = Math.max(slowest, res.request().timing().responseStart);
+    const start = res.request().timing().responseStart;
+    if (!(start > 0)) untimed.push(`${res.url()}: ${start}`);
+    slowest = Math.max(slowest, start);
   };
   page.on("request", sent);
   page.on("response", noted);
   try {
     for (let i = 0; i < times; i++) {
       const before = posted;
+      const mark = load?.mark();
       slowest = 0;
       await frame.click("#btn_hello span");
       await waitFor(() => posted > before && answered === posted, "the click's posts answered");
+      assert.deepEqual(untimed, [], "every post of the click has the browser's time");
       took.push(slowest);
-      if (loaded) assert.ok(loaded(), "the load was still on when the click was answered");
+      if (load) assert.ok(load.on(mark), "the load was still on while the click was answered");
     }
   } finally {
     page.off("request", sent);
@@ -85,6 +91,15 @@ async function clicks(times, loaded = null) {
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.floor(sorted.length / 2)];
+}
+
+// Clicks under a load take at most ten times what they take without it (the clock's millisecond
+// is the least a click is taken to cost).
+function assertNotHeldUp(took, bare, load) {
+  const bound = 10 * Math.max(1, median(bare));
+  assert.ok(median(took) <= bound,
+    `clicks under ${load} took ${took.map((t) => t.toFixed(1))} ms, without it ${
+      bare.map((t) => t.toFixed(1))} ms`);
 }
 
 async function waitFor(condition, what) {
@@ -101,15 +116,21 @@ test("the launch page is the learner's alone and leads to the secret address", (
 });
 
 test("idle connections and slow requests hold up no click", async () => {
+  // The same clicks without the load first, in the same run: the measure of the load's cost. A
+  // server that let one slow request hold up the others (each up to its head's deadline of
+  // seconds) would hold a click as long.
+  const bare = await clicks(6);
   for (let i = 0; i < 500; i += 25) await Promise.all(Array.from({ length: 25 }, connect));
   // Fifty slow requests, each replaced by a new one when the server leaves it at its deadline:
   // they go on for as long as the clicks take.
   let slowOpen = 0;
+  let slowOpened = 0;
   let slowStop = false;
   const slow = async () => {
     const socket = await connect();
     if (socket.destroyed) return;
     slowOpen++;
+    slowOpened++;
     socket.once("close", () => {
       slowOpen--;
       if (!slowStop) slow();
@@ -120,11 +141,22 @@ test("idle connections and slow requests hold up no click", async () => {
     socket.once("close", () => clearInterval(t));
   };
   for (let i = 0; i < 50; i++) await slow();
-  const took = await clicks(6, () => slowOpen > 0);
-  slowStop = true;
-  assert.ok(took.length >= 6, `the clicks were posted: ${took}`);
-  for (const t of timers.splice(0)) clearInterval(t);
-  for (const socket of sockets.splice(0)) socket.destroy();
+  // The load was on during a click when most of the fifty were open at some time of it: those
+  // open as it began, and those that replaced a closed one while it went on.
+  const load = {
+    mark: () => ({ open: slowOpen, opened: slowOpened }),
+    on: (mark) => mark.open + (slowOpened - mark.opened) >= 25,
+  };
+  let took;
+  try {
+    took = await clicks(6, load);
+  } finally {
+    slowStop = true;
+    for (const t of timers.splice(0)) clearInterval(t);
+    for (const socket of sockets.splice(0)) socket.destroy();
+  }
+  assertNotHeldUp(took, bare, "idle connections and slow requests");
+  assert.deepEqual(faults, []);
 });
 
 test("a flood of picture requests holds up no click", async () => {
@@ -166,11 +198,6 @@ test("a flood of picture requests holds up no click", async () => {
   }
   console.log(`the flood's requests answered during the clicks: ${during}`);
   assert.ok(during > 0, "the flood's requests were answered while the clicks went on");
-  // A click under the flood takes at most ten times what it takes without it (the clock's
-  // millisecond is the least a click is taken to cost).
-  const bound = 10 * Math.max(1, median(bare));
-  assert.ok(median(took) <= bound,
-    `clicks under the flood took ${took.map((t) => t.toFixed(1))} ms, without it ${
-      bare.map((t) => t.toFixed(1))} ms`);
+  assertNotHeldUp(took, bare, "the flood");
   assert.deepEqual(faults, []);
 });

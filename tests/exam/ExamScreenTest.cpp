@@ -10,6 +10,7 @@
 #include "app/MainWindowIds.h"
 #include "exam/ExamScreen.h"
 #include "tests/support/FakeScreenHost.h"
+#include "tests/support/ScreenSeams.h"
 
 TEST(ExamScreen, ThePaperStartsAtTheEleventhLoadingTickWithItsQuestionsAsTheList) {
     CTM first;
@@ -28,7 +29,7 @@ TEST(ExamScreen, ThePaperStartsAtTheEleventhLoadingTickWithItsQuestionsAsTheList
     CTM stale;
     host.m_arrTM = {&stale};
     ExamScreen exam(host);
-    exam.SetPaper(&paper);
+    ExamScreenSeam::SetPaper(exam, &paper);
 
     EXPECT_FALSE(exam.OnScreenTimer(IDT_DEMO_STEP));  // not the exam's
     for (int tick = 1; tick <= 10; ++tick) {

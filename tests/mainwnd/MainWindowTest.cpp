@@ -15,6 +15,7 @@
 #include "platform/ui/Styles.h"
 #include "platform/ui/VirtualKeys.h"
 #include "tests/mainwnd/StartupFixture.h"
+#include "tests/support/ScreenSeams.h"
 
 namespace fs = std::filesystem;
 namespace ui = plat::ui;
@@ -280,8 +281,9 @@ TEST_F(MainWindow, AFinishedQuestionOnTheLastOfTheListSaysSoWithAutomaticTurning
 TEST_F(MainWindow, TheEleventhLoadingTickStartsTheExam) {
     RunWindow([&](CVestroDlg& dlg) {
         ASSERT_NE(nullptr, dlg.CurrentSubject());
-        dlg.Exam().SetPaper(dlg.CurrentSubject()->m_arrTest.front().get());  // the sample's paper 1
-        dlg.Exam().RestartLoading();
+        ExamScreenSeam::SetPaper(
+            dlg.Exam(), dlg.CurrentSubject()->m_arrTest.front().get());  // the sample's paper 1
+        ExamScreenSeam::RestartLoading(dlg.Exam());
         dlg.SetTimer(IDT_TEST_LOADING, 200);
         desk.advance(10 * 200);
         desk.pump();

@@ -133,7 +133,9 @@ TEST_F(Startup, AnotherStartGetsANewDisplayAddress) {
     RunApp([&](CVestroDlg&) {
         for (const char* request : {kOpenDisplayRequest, kOpenDisplayRequest, "something else"}) {
             answers.push_back(
-                plat::privatechannel::Ask(channel, self, request, std::chrono::seconds(5)));
+                // Every request is answered (an empty line for one it does not know): the
+                // time-out only decides when to give up.
+                plat::privatechannel::Ask(channel, self, request, std::chrono::seconds(60)));
         }
     });
     const std::vector<std::optional<std::string>> expected = {

@@ -11,6 +11,7 @@
 #include "platform/ui/Styles.h"
 #include "platform/ui/VirtualKeys.h"
 #include "tests/practice/PracticeFixture.h"
+#include "tests/support/ScreenSeams.h"
 
 namespace {
 
@@ -87,11 +88,11 @@ TEST_F(DemoOverlays, EscOnThePointerStopsTheDemonstrationAndWritesThePageAgain) 
         // In an exam Esc stops the demonstration and writes no page.
         Globals::s_bDemoRunning = 1;
         dlg.ShowExerPlay();
-        dlg.Exam().SetInExam(true);
+        ExamScreenSeam::SetInExam(dlg.Exam(), true);
         ui::SetFocus(dlg.m_demoOverlays.FakeCursor()->GetSafeHwnd());
         desk.key(ui::VK_ESCAPE);
         desk.pump();
-        dlg.Exam().SetInExam(false);
+        ExamScreenSeam::SetInExam(dlg.Exam(), false);
         EXPECT_EQ(0, Globals::s_bDemoRunning);
         EXPECT_TRUE(PageShowsStopButton());
     });

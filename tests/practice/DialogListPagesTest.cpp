@@ -88,9 +88,9 @@ TEST_F(DialogListPages, ThePracticeListFiltersByTheCheckedRadioAndStartsAtTheCli
     }
     Run<CExerDlg>([&](CVestroDlg&, CExerPlayDlg& player, CExerDlg& list) {
         EXPECT_EQ(".exer.htm", PageFile(list));
-        EXPECT_EQ(Globals::s_arrTM.size(), list.m_arrTM.size());
+        EXPECT_EQ(Globals::s_arrTM.size(), list.Listed().size());
         EXPECT_TRUE(Click(list, "", "filterrb", Filter(2)));
-        EXPECT_EQ((V{1002, 1003, 1004, 1005}), Ids(list.m_arrTM));
+        EXPECT_EQ((V{1002, 1003, 1004, 1005}), Ids(list.Listed()));
         EXPECT_EQ((V{1002, 1003, 1004, 1005}), RowIds(list));
         EXPECT_EQ(2, list.browser().RadioIndex("filter").value_or(-1));  // written back
 
@@ -117,7 +117,7 @@ TEST_F(DialogListPages, ThePracticeListFiltersByTheCheckedRadioAndStartsAtTheCli
 TEST_F(DialogListPages, AnEmptyListIsRefusedBeforeTheWindowChanges) {
     Run<CExerDlg>([&](CVestroDlg&, CExerPlayDlg&, CExerDlg& list) {
         Click(list, "ButtonSearch", {}, Filter(2));
-        EXPECT_TRUE(list.m_arrTM.empty());
+        EXPECT_TRUE(list.Listed().empty());
         Globals::s_bReviewRunning = false;
         EXPECT_EQ(0, list.StartExercise());
         EXPECT_EQ("当前习题集为空，请重新选择！", MessageTexts().back());
@@ -143,7 +143,7 @@ TEST_F(DialogListPages, AQuestionWithoutKnowledgePointStopsThePracticeListOnly) 
             }
             before.push_back(tm->m_nID);
         }
-        EXPECT_EQ(before, Ids(list.m_arrTM));
+        EXPECT_EQ(before, Ids(list.Listed()));
         EXPECT_NE(".exer.htm", PageFile(list));
     });
     Run<CErrorDlg>([&](CVestroDlg&, CExerPlayDlg&, CErrorDlg& errors) {

@@ -65,12 +65,12 @@ TEST_F(DialogRoadWindow, AChapterLinkListsItsQuestionsAndAStartPractisesThemWith
             EXPECT_TRUE(Shown(road.m_pExerPage.get()) && Shown(road.m_pLeftPage.get()));
             EXPECT_FALSE(Shown(road.m_pContentPage.get()));
             EXPECT_EQ(".exer.htm", PageFile(*road.m_pExerPage));
-            ASSERT_GE(road.m_pExerPage->m_arrTM.size(), 3u);
-            for (const CTM* tm : road.m_pExerPage->m_arrTM) {
+            ASSERT_GE(road.m_pExerPage->Listed().size(), 3u);
+            for (const CTM* tm : road.m_pExerPage->Listed()) {
                 EXPECT_EQ(1, tm->m_nZJID);
             }
-            CTM* second = road.m_pExerPage->m_arrTM[1];
-            CTM* third = road.m_pExerPage->m_arrTM[2];
+            CTM* second = road.m_pExerPage->Listed()[1];
+            CTM* third = road.m_pExerPage->Listed()[2];
 
             // Row 2 started: the player and its panel in view, the rest hidden, the banners the
             // banner service offers around them.
@@ -259,10 +259,10 @@ TEST_F(DialogRoadWindow, TheLoginPageTestsTheLengthsOfSeatAndIdNumber) {
             EXPECT_EQ(*c.told ? "TestLogin.htm" : "TestProgress.htm", PageFile(login));
         }
         // Accepted: the ticks are counted from 0, one a second.
-        EXPECT_EQ(0, login.m_nTicks);
+        EXPECT_EQ(0, login.Ticks());
         desk.advance(10000);
         desk.pump();
-        EXPECT_EQ(10, login.m_nTicks);
+        EXPECT_EQ(10, login.Ticks());
     });
 }
 
@@ -339,14 +339,14 @@ TEST_F(DialogRoadWindow, AChaptersLessonLinkListsItsLessonsAndAStartPlaysOneAlon
             EXPECT_TRUE(Shown(road.m_pVideoPage.get()) && Shown(road.m_pLeftPage.get()));
             EXPECT_FALSE(Shown(road.m_pContentPage.get()));
             EXPECT_EQ(".video.htm", PageFile(*road.m_pVideoPage));
-            EXPECT_EQ(1, road.m_pVideoPage->m_nChapter);
+            EXPECT_EQ(1, road.m_pVideoPage->Chapter());
 
             EXPECT_TRUE(Click(*road.m_pVideoPage, "btnStart", {}, {{"seq", "seq", "text", "1"}}));
             CVideoPlayDlg& player = *road.m_pVideoPlayDlg;
             EXPECT_TRUE(Shown(&player));
             EXPECT_FALSE(Shown(road.m_pVideoPage.get()) || Shown(road.m_pLeftPage.get()));
-            ASSERT_NE(nullptr, player.m_pCurVideo);
-            EXPECT_EQ("1003.wmv", player.m_pCurVideo->m_strFileName);
+            ASSERT_NE(nullptr, player.CurrentLesson());
+            EXPECT_EQ("1003.wmv", player.CurrentLesson()->m_strFileName);
             EXPECT_EQ(2, player.PlayState());
 
             // Return: the lesson stops and the left page comes back.
@@ -357,7 +357,7 @@ TEST_F(DialogRoadWindow, AChaptersLessonLinkListsItsLessonsAndAStartPlaysOneAlon
 
             // A lesson playing when the window closes keeps its listening time.
             EXPECT_TRUE(Click(*road.m_pVideoPage, "btnStart", {}, {{"seq", "seq", "text", "1"}}));
-            lesson = player.m_pCurVideo;
+            lesson = player.CurrentLesson();
             const std::string source = player.browser().video()->source;
             using Kind = plat::html::VideoReport::Kind;
             for (const auto& [kind, ms] : {std::pair{Kind::Playing, 0}, {Kind::Position, 3000}}) {
@@ -387,7 +387,7 @@ TEST_F(DialogRoadWindow, APaperStartedThroughTheLoginShowsStageAndPanelAndItsHan
                 CHtmlDlg* found = nullptr;
                 for (const plat::ui::Hwnd h : desk.z_order()) {
                     if (auto* p = dynamic_cast<CHtmlDlg*>(plat::ui::Window::FromHandle(h));
-                        p != nullptr && p->m_pTest != nullptr && p->IsWindowVisible()) {
+                        p != nullptr && p->Paper() != nullptr && p->IsWindowVisible()) {
                         found = p;
                     }
                 }
@@ -540,7 +540,7 @@ TEST_F(DialogRoadWindow, StrictModeHasNoDemonstrationAndItsTipsOpenInTheBottomRi
             ASSERT_TRUE(road.StartPaper(*dlg.CurrentSubject()->m_arrTest[0], true, false));
             panel = FindWindow<CTest4Dlg>([](CTest4Dlg& p) { return p.IsWindowVisible(); });
             ASSERT_NE(nullptr, panel);
-            EXPECT_FALSE(panel->m_bShowHelp);
+            EXPECT_FALSE(panel->ShowsHelp());
             EXPECT_FALSE(Shown(panel->GetDlgItem(CTest4Dlg::IDC_SLIDE)));
             HandIn(*panel);
         },
@@ -582,7 +582,7 @@ TEST_F(DialogRoadWindow, TheChapterMenuPageListsEveryChapterInTheLeftPageBesideT
             // Its links are the lesson links of the left page.
             EXPECT_TRUE(Click(*road.m_pLeftPage, "1", "btnVideo"));
             EXPECT_EQ(".video.htm", PageFile(*road.m_pVideoPage));
-            EXPECT_EQ(1, road.m_pVideoPage->m_nChapter);
+            EXPECT_EQ(1, road.m_pVideoPage->Chapter());
         },
         true);
 }

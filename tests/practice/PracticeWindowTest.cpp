@@ -2,15 +2,19 @@
 // panel, with the real main window on the sample installation.
 
 #include <algorithm>
+#include <utility>
 
 #include "app/CKM.h"
 #include "engine/CQuestionHost.h"
 #include "engine/QuestionMessages.h"
 #include "platform/base/IniFile.h"
+#include "platform/html/VideoElement.h"
 #include "platform/ui/Api.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/WindowTree.h"
 #include "tests/practice/PracticeFixture.h"
+
+using State = plat::html::VideoWanted::State;
 
 namespace {
 
@@ -625,9 +629,20 @@ TEST_F(PracticeWindow, TheSidePanelsUnitVideoPagePlaysTheQuestionsLessonOrSaysTh
             EXPECT_EQ(!lesson, text.find("本题暂无视频讲解") != std::string::npos);
             EXPECT_EQ(lesson ? 1u : 0u, desk.backend().OfferedVideoCount());
             if (lesson) {
-                // Its own buttons act on the playback, not as a way back.
-                EXPECT_TRUE(Click(*panel, "btn_videopause"));
-                EXPECT_TRUE(Click(*panel, "btn_videostop"));
+                // Its own buttons act on the playback, not as a way back: the page's element is
+                // told to play, to pause where it is, to play on and to stop at the start.
+                const auto& wanted = panel->browser().video();
+                ASSERT_TRUE(wanted.has_value());
+                EXPECT_EQ(State::Play, wanted->state);
+                for (const auto& [button, state] : {std::pair{"btn_videopause", State::Pause},
+                                                    {"btn_videoplay", State::Play},
+                                                    {"btn_videostop", State::Stop}}) {
+                    SCOPED_TRACE(button);
+                    const long serial = wanted->serial;
+                    EXPECT_TRUE(Click(*panel, button));
+                    EXPECT_EQ(state, wanted->state);
+                    EXPECT_LT(serial, wanted->serial);
+                }
                 EXPECT_EQ(".updatesucc.htm", PageFile(*panel));
             }
 

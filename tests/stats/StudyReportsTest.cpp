@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(StudyReportsTest, TheElementsIdNamesTheReport) {
-    dlg.m_pCurKM = &km();
+    dlg.SetSubject(&km());
     const plat::html::EventMap events = dlg.MakeEventMap();
     struct Case {
         const char* id;
@@ -181,7 +181,7 @@ TEST_F(StudyReportsTest, WithoutTheDatabaseEachQueryIsReportedAndTheReportWritte
 }
 
 TEST_F(StudyReportsTest, ProgressCountsLessonsQuestionsAndPapers) {
-    dlg.m_pCurKM = &km();
+    dlg.SetSubject(&km());
     struct Lesson {
         int zjid;
         const char* file;

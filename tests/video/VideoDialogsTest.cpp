@@ -138,21 +138,21 @@ TEST_F(VideoDialogs, TheListShowsEachLessonsProgressAndAChaptersLessonsOnly) {
     }
     EXPECT_EQ(page.find("00:30"), std::string::npos);
     EXPECT_EQ(page.find("6.1"), std::string::npos);  // another chapter's lesson
-    EXPECT_EQ(list.m_strSeq, "1");
+    EXPECT_EQ(list.StartText(), "1");
 }
 
 TEST_F(VideoDialogs, RowThreeStartsSectionThreeAndAStartOutsideThePlaylistSectionOne) {
     list.WriteVideoListPage(5);
     Start("3");
-    EXPECT_EQ(player.m_nCurSection, 3);
-    EXPECT_EQ(player.m_nSectionCount, 3);
-    EXPECT_EQ(player.m_pCurVideo, lessons[2]);
+    EXPECT_EQ(player.CurrentSection(), 3);
+    EXPECT_EQ(player.SectionCount(), 3);
+    EXPECT_EQ(player.CurrentLesson(), lessons[2]);
     EXPECT_EQ(Wanted().state, State::Play);
     EXPECT_EQ((std::vector<std::string>{road.calls.end() - 2, road.calls.end()}),
               (std::vector<std::string>{"no left", "only other"}));  // the lesson player alone
     for (const char* seq : {"0", "-1", "abc", "4"}) {
         Start(seq);
-        EXPECT_EQ(player.m_nCurSection, 1) << seq;
+        EXPECT_EQ(player.CurrentSection(), 1) << seq;
     }
     EXPECT_TRUE(Boxes().empty());
 }
@@ -171,8 +171,8 @@ TEST_F(VideoDialogs, TheStatusLineAndTheLessonsStatusFollowThePosition) {
     EXPECT_EQ(lessons[0]->m_nLength, 20);
     Report(Kind::Playing, 0);
     Report(Kind::Position, 16000);
-    EXPECT_EQ(player.m_strStatus, "正在播放 00:16/00:20");
-    EXPECT_EQ(player.m_strSlider, std::to_string(16000 * 100 / Wanted().duration_ms));
+    EXPECT_EQ(player.StatusText(), "正在播放 00:16/00:20");
+    EXPECT_EQ(player.SliderText(), std::to_string(16000 * 100 / Wanted().duration_ms));
     EXPECT_EQ(lessons[0]->m_nStatus, -1);  // 4 s before the end
     Report(Kind::Position, 18000);
     EXPECT_EQ(lessons[0]->m_nStatus, 1);  // 2 s before the end
@@ -189,10 +189,10 @@ TEST_F(VideoDialogs, TheStatusLineAndTheLessonsStatusFollowThePosition) {
 TEST_F(VideoDialogs, AResumedLessonStartsAtItsSavedPlace) {
     lessons[1]->m_nEndPos = 300;
     list.WriteVideoListPage(5);
-    list.m_strSeq = "2";
+    list.SetStartText("2");
     list.StartPlaylist(true);
     EXPECT_EQ(Wanted().seek_ms, 300000);
-    EXPECT_EQ(player.m_strStatus, "正在播放 05:00/00:20");
+    EXPECT_EQ(player.StatusText(), "正在播放 05:00/00:20");
     Start("1");  // the list's own button starts from the beginning
     EXPECT_EQ(Wanted().seek_ms, -1);
 }
@@ -203,7 +203,7 @@ TEST_F(VideoDialogs, TheSliderMovesTheVideoAndLeavesItRunningOrPaused) {
     Click(player, "slider", {{"slider", "slider", "range", "50"}});
     EXPECT_EQ(Wanted().state, State::Play);
     EXPECT_EQ(Wanted().seek_ms, Wanted().duration_ms / 2);
-    EXPECT_EQ(player.m_strStatus, "正在播放 00:10/00:20");
+    EXPECT_EQ(player.StatusText(), "正在播放 00:10/00:20");
     player.OnPause();
     Click(player, "slider", {{"slider", "slider", "range", "25"}});
     EXPECT_EQ(Wanted().state, State::Pause);
@@ -214,8 +214,8 @@ TEST_F(VideoDialogs, TheSliderMovesTheVideoAndLeavesItRunningOrPaused) {
 TEST_F(VideoDialogs, FullScreenAndSoundRideWithWhatIsWantedOfTheElement) {
     player.ToggleFullScreen();  // nothing loaded: nothing changes
     player.Mute();
-    EXPECT_EQ(player.m_bFullScreen, 0);
-    EXPECT_EQ(player.m_bMuted, 0);
+    EXPECT_FALSE(player.FullScreen());
+    EXPECT_FALSE(player.Muted());
     list.WriteVideoListPage(5);
     Start("1");
     const long serial = Wanted().serial;
@@ -233,7 +233,7 @@ TEST_F(VideoDialogs, FullScreenAndSoundRideWithWhatIsWantedOfTheElement) {
     player.ToggleFullScreen();
     EXPECT_FALSE(Wanted().muted);
     EXPECT_FALSE(Wanted().full_screen);
-    EXPECT_EQ(player.m_bFullScreen, 0);
+    EXPECT_FALSE(player.FullScreen());
 }
 
 TEST_F(VideoDialogs, TheEndSaysSoRewindsAndKeepsTheLessonFinished) {
@@ -253,12 +253,12 @@ TEST_F(VideoDialogs, TheEndSaysSoRewindsAndKeepsTheLessonFinished) {
 }
 
 TEST_F(VideoDialogs, InContinuousModeAnEndPlaysTheNextSectionUntilTheLast) {
-    player.m_bContinuous = true;
+    player.SetContinuous(true);
     list.WriteVideoListPage(5);
     Start("2");
     Report(Kind::Playing, 0);
     Report(Kind::Ended, 20000);
-    EXPECT_EQ(player.m_nCurSection, 3);
+    EXPECT_EQ(player.CurrentSection(), 3);
     EXPECT_EQ(Wanted().state, State::Play);
     EXPECT_EQ(lessons[1]->m_nEndPos, 20);
     Report(Kind::Playing, 0);
@@ -308,7 +308,7 @@ TEST_F(VideoDialogs, ReturnStopsTheLessonAndLeavesThePlayer) {
     EXPECT_EQ(lessons[0]->m_nTimeUsed, 5);
     EXPECT_FALSE(player.IsWindowVisible());
     // The lesson list it was started from comes back beside the left page.
-    EXPECT_EQ(player.m_pListPage, &list);
+    EXPECT_EQ(player.ListPage(), &list);
     ASSERT_GE(road.calls.size(), 2u);
     EXPECT_EQ((std::vector<std::string>(road.calls.end() - 2, road.calls.end())),
               (std::vector<std::string>{"only other", "left"}));

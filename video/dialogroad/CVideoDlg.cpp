@@ -83,8 +83,8 @@ int CVideoDlg::StartPlaylist(bool resume) {
     if (!m_strSeq.empty()) {
         m_nStartSection = plat::AtoI(m_strSeq);
     }
-    m_pPlayer->m_bResume = resume;
-    m_pPlayer->m_pListPage = this;
+    m_pPlayer->SetResume(resume);
+    m_pPlayer->SetListPage(this);
     m_pPlayer->PlaySection(video::SectionToStart(m_nStartSection, m_pPlayer->PlaylistSize()));
     if (m_pRoad != nullptr) {
         m_pRoad->ShowLeftPage(false);

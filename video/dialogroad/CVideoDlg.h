@@ -29,9 +29,12 @@ public:
     // resuming each at its saved place when `resume` is set. 1 when there is nothing to play.
     int StartPlaylist(bool resume = false);
 
-    int m_nStartSection = 1;
-    int m_nChapter = 0;
-    std::string m_strSeq;
+    // The chapter of the list written last (0: every chapter).
+    int Chapter() const { return m_nChapter; }
+    // The start box's text (the section to start, 1-based), as the page's data exchange reads
+    // and writes it.
+    const std::string& StartText() const { return m_strSeq; }
+    void SetStartText(const std::string& seq) { m_strSeq = seq; }
 
 protected:
     bool OnInitDialog() override;
@@ -39,6 +42,10 @@ protected:
 
 private:
     std::vector<CVideo*> Lessons() const;
+
+    int m_nStartSection = 1;
+    int m_nChapter = 0;
+    std::string m_strSeq;
 
     CVideoPlayDlg* m_pPlayer;
 };

@@ -54,27 +54,24 @@ public:
     void ToggleFullScreen();
     void Mute();
     void Unmute();
-    std::int32_t m_bFullScreen = 0;
-    std::int32_t m_bMuted = 0;
+    bool FullScreen() const { return m_bFullScreen != 0; }
+    bool Muted() const { return m_bMuted != 0; }
 
-    int m_nCurSection = 1;
-    int m_nSectionCount = 0;
-    int m_nGotoSection = 1;
-    std::string m_strFileName;
-    bool m_bPlaying = false;
-    bool m_bLoaded = false;
-    bool m_bContinuous = false;
-    bool m_bResume = false;
-    CVideo* m_pCurVideo = nullptr;
-    std::vector<CVideo*> m_arrPlaylist;
+    // The section playing (1-based) of how many, and its lesson (null: none).
+    int CurrentSection() const { return m_nCurSection; }
+    int SectionCount() const { return m_nSectionCount; }
+    CVideo* CurrentLesson() const { return m_pCurVideo; }
+    // Continuous mode: an end plays the next section, up to the last.
+    void SetContinuous(bool on) { m_bContinuous = on; }
+    // The sections start at each lesson's saved place.
+    void SetResume(bool on) { m_bResume = on; }
     // The lesson list the playlist came from: 返回 shows it again beside the left page (null:
     // the road's own pages come back).
-    plat::ui::Window* m_pListPage = nullptr;
-    std::int64_t m_llDuration = 0;  // 100-nanosecond units
-
-    // ---- Bound to the page ----
-    std::string m_strStatus;
-    std::string m_strSlider = "0";  // 0..100
+    void SetListPage(plat::ui::Window* page) { m_pListPage = page; }
+    plat::ui::Window* ListPage() const { return m_pListPage; }
+    // The page's status line and slider (0..100), as the page shows them.
+    const std::string& StatusText() const { return m_strStatus; }
+    const std::string& SliderText() const { return m_strSlider; }
 
 protected:
     bool OnInitDialog() override;
@@ -87,6 +84,24 @@ private:
 
     // Hands what the playback wants on with the screen and sound states.
     void WantVideo(plat::html::VideoWanted wanted);
+    std::int32_t m_bFullScreen = 0;
+    std::int32_t m_bMuted = 0;
+    int m_nCurSection = 1;
+    int m_nSectionCount = 0;
+    int m_nGotoSection = 1;
+    std::string m_strFileName;
+    bool m_bPlaying = false;
+    bool m_bLoaded = false;
+    bool m_bContinuous = false;
+    bool m_bResume = false;
+    CVideo* m_pCurVideo = nullptr;
+    std::vector<CVideo*> m_arrPlaylist;
+    plat::ui::Window* m_pListPage = nullptr;
+    std::int64_t m_llDuration = 0;  // 100-nanosecond units
+    // ---- Bound to the page ----
+    std::string m_strStatus;
+    std::string m_strSlider = "0";  // 0..100
+
     plat::html::VideoWanted m_lastWanted;
     video::Playback m_playback{[this](const plat::html::VideoWanted& w) { WantVideo(w); }};
 };

@@ -143,19 +143,27 @@ TEST(ProgressDownload, SkipsWithoutAHostAndGivesUpOnAnUnreachableServer) {
     EXPECT_EQ(download.Run(Local(ntohs(a.sin_port)), "<code:2>\n", nullptr), Outcome::NoConnection);
 }
 
+// The receive time-out decides the wait. A download with a one-minute time-out starts first and
+// is still waiting when one with a short time-out, started after it, has ended: a client that
+// waited any fixed time would end the first one first. Nothing ends a wait before its time-out.
 TEST(ProgressDownload, AServerThatNeverAnswersEndsAtTheReceiveTimeOut) {
     LoopbackServer server(LoopbackServer::Mode::Silent);
+    ProgressDownload waiting;
+    ASSERT_TRUE(waiting.Start(Local(server.port(), 60000), "<code:2>\n", nullptr, nullptr));
+    const auto accepted = SteadyClock::now();
+    while (server.Accepted() == 0 && MsSince(accepted) < 60000) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(server.Accepted(), 1u);
+
     ProgressDownload download;
-    auto start = SteadyClock::now();
+    const auto start = SteadyClock::now();
     EXPECT_EQ(download.Run(Local(server.port(), 300), "<code:2>\n", nullptr), Outcome::Failed);
-    const auto waited = MsSince(start);
-    EXPECT_GE(waited, 250);
+    EXPECT_GE(MsSince(start), 250);
     EXPECT_FALSE(download.HandOver().HasReply());
-    // The time-out decides the wait: one four times as long waits longer (on a busy machine both
-    // wait longer; the shorter still ends first).
-    start = SteadyClock::now();
-    EXPECT_EQ(download.Run(Local(server.port(), 1200), "<code:2>\n", nullptr), Outcome::Failed);
-    EXPECT_LT(waited, MsSince(start));
+    EXPECT_TRUE(waiting.Running()) << "the longer time-out, started first, ended first";
+    waiting.Stop();
+    EXPECT_EQ(waiting.LastOutcome(), Outcome::Cancelled);
 }
 
 TEST(ProgressDownload, StopEndsAWaitingWorkerAtOnce) {

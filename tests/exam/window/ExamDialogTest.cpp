@@ -35,7 +35,7 @@ protected:
             road.player = &player;
             ASSERT_TRUE(player.CreateDialog(&dlg));
             CExamDlg page(&road, &starter);
-            page.m_pCurKM = dlg.CurrentSubject();
+            page.SetSubject(dlg.CurrentSubject());
             ASSERT_TRUE(page.CreateDialog(&dlg));
             during(page, player);
             road.player = nullptr;
@@ -60,7 +60,7 @@ protected:
 TEST_F(ExamDialog, EveryLinkGivesTheExamLockBackUnlessAnExamStarts) {
     Run([&](CExamDlg& page, CExerPlayDlg&) {
         EXPECT_EQ(".test.htm", PageFile(page));
-        const int papers = static_cast<int>(page.m_pCurKM->m_arrTest.size());
+        const int papers = static_cast<int>(page.Subject()->m_arrTest.size());
         ASSERT_GT(papers, 0);
 
         // Numbers outside the list, links without attempts, stamps that name none.
@@ -78,7 +78,7 @@ TEST_F(ExamDialog, EveryLinkGivesTheExamLockBackUnlessAnExamStarts) {
         // A start whose windows are missing gives the lock back and shows the list again.
         starter.answer = false;
         EXPECT_TRUE(Click(page, "1", "start"));
-        EXPECT_EQ(page.m_pCurKM->m_arrTest[0].get(), starter.started);
+        EXPECT_EQ(page.Subject()->m_arrTest[0].get(), starter.started);
         EXPECT_FALSE(exam::ExamLockTaken());
         EXPECT_TRUE(desk.visible(page.GetSafeHwnd()));
 
@@ -102,7 +102,7 @@ TEST_F(ExamDialog, EveryLinkGivesTheExamLockBackUnlessAnExamStarts) {
 
 TEST_F(ExamDialog, AttemptsAreListedAndTheirWrongQuestionsPractisedFromTheHistory) {
     Run([&](CExamDlg& page, CExerPlayDlg& player) {
-        CTest& paper = *page.m_pCurKM->m_arrTest[0];
+        CTest& paper = *page.Subject()->m_arrTest[0];
         const std::int32_t stamp = 1420113000;
         for (int wrong : {0, 2}) {  // two attempts with one time stamp
             auto record = std::make_unique<CTestRecord>();
@@ -162,9 +162,9 @@ TEST_F(ExamDialog, TheHistoryReadsEveryStoredAttemptWithItsWrongRows) {
         "('u',1,1,1001,77),('u',1,1,1004,77),('u',1,2,1005,77)");
     Run([&](CExamDlg& page, CExerPlayDlg&) {
         EXPECT_TRUE(Click(page, "btnHist"));
-        ASSERT_EQ(2u, page.m_arrRecords.size());
-        EXPECT_EQ((std::vector<std::int32_t>{1001, 1004}), page.m_arrRecords[0]->m_arrWrongTMID);
-        EXPECT_TRUE(page.m_arrRecords[1]->m_arrWrongTMID.empty());
+        ASSERT_EQ(2u, page.Records().size());
+        EXPECT_EQ((std::vector<std::int32_t>{1001, 1004}), page.Records()[0]->m_arrWrongTMID);
+        EXPECT_TRUE(page.Records()[1]->m_arrWrongTMID.empty());
         const std::string history = PageText(".test.htm");
         EXPECT_TRUE(history.find(">59分</td>") != std::string::npos);
         EXPECT_TRUE(history.find(">1分钟</td>") != std::string::npos);

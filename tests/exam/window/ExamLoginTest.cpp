@@ -34,7 +34,7 @@ TEST_F(ExamLogin, LengthsThenTheTenthTickStartsThePaper) {
         CTest& paper = *dlg.CurrentSubject()->m_arrTest[0];
         ASSERT_TRUE(exam::TakeExamLock());  // as the paper list's start leaves it
         CLoginDlg login(&road, nullptr, &starter);
-        login.m_pTest = &paper;
+        login.SetPaper(&paper);
         ASSERT_TRUE(login.CreateDialog(&dlg));
         struct Case {
             const char* seat;
@@ -45,8 +45,6 @@ TEST_F(ExamLogin, LengthsThenTheTenthTickStartsThePaper) {
                               Case{"12", "11010119900101123", "请输入18位或15位身份证号"},
                               Case{"中", "110101199001011234", ""}}) {  // GBK: two bytes
             SCOPED_TRACE(c.seat);
-            login.m_strSeat = c.seat;
-            login.m_strIdCard = c.id;
             login.GetDlgItem(CLoginDlg::IDC_SEAT)->SetWindowText(c.seat);
             login.GetDlgItem(CLoginDlg::IDC_IDCARD)->SetWindowText(c.id);
             const std::size_t boxes = desk.message_boxes().size();
@@ -54,7 +52,7 @@ TEST_F(ExamLogin, LengthsThenTheTenthTickStartsThePaper) {
             const auto texts = MessageTexts();
             EXPECT_EQ(c.told, texts.size() > boxes ? texts.back() : std::string());
         }
-        ASSERT_NE(nullptr, login.m_pCountdown);
+        ASSERT_NE(nullptr, login.Countdown());
         desk.advance(9000);
         desk.pump();
         EXPECT_EQ(nullptr, starter.started);
@@ -71,7 +69,7 @@ TEST_F(ExamLogin, ExitGivesTheLockBackAndShowsThePaperListOnlyWhenThereIsOne) {
     RunWindow([&](CVestroDlg& dlg) {
         ASSERT_TRUE(exam::TakeExamLock());
         CLoginDlg alone(&road, nullptr, &starter);
-        alone.m_pTest = dlg.CurrentSubject()->m_arrTest[0].get();
+        alone.SetPaper(dlg.CurrentSubject()->m_arrTest[0].get());
         ASSERT_TRUE(alone.CreateDialog(&dlg));
         road.calls.clear();
         alone.OnExit();
@@ -79,7 +77,7 @@ TEST_F(ExamLogin, ExitGivesTheLockBackAndShowsThePaperListOnlyWhenThereIsOne) {
         EXPECT_TRUE(road.calls.empty());  // no paper list: nothing to show
 
         CExamDlg list(&road, &starter);
-        list.m_pCurKM = dlg.CurrentSubject();
+        list.SetSubject(dlg.CurrentSubject());
         ASSERT_TRUE(list.CreateDialog(&dlg));
         CLoginDlg login(&road, &list, &starter);
         ASSERT_TRUE(login.CreateDialog(&dlg));

@@ -31,13 +31,13 @@ protected:
             ASSERT_TRUE(player.CreateDialog(&dlg));
             CTest& paper = *dlg.CurrentSubject()->m_arrTest[0];  // 1001, 1004, 3001, 1136
             CTestPlayDlg stage;
-            stage.m_pTest = &paper;
+            stage.SetPaper(&paper);
             ASSERT_TRUE(stage.CreateDialog(&dlg));
             ASSERT_TRUE(exam::TakeExamLock());
             CTest4Dlg* panel = CTest4Dlg::Create(&road, &stage, &paper, true, &dlg);
             ASSERT_NE(nullptr, panel);
             const ui::Hwnd hwnd = panel->GetSafeHwnd();
-            stage.m_pfnShowPanel = [&] { panel->ShowWindow(ui::SW_SHOW); };
+            stage.SetShowPanel([&] { panel->ShowWindow(ui::SW_SHOW); });
             stage.LoadQuestion(1);
             during(dlg, stage, panel, paper);
             if (ui::IsWindow(hwnd)) {
@@ -76,17 +76,17 @@ TEST_F(ExamPanel, MovesMarksAndTheCountdown) {
         panel->GotoQuestion(4);
         panel->OnNext();
         EXPECT_EQ("已经到最后一题", MessageTexts().back());
-        EXPECT_EQ(4, panel->m_nCurTM);
+        EXPECT_EQ(4, panel->CurrentNumber());
 
         struct Case {
             std::int64_t left;
             const char* text;
         };
         for (const Case& c : {Case{2941, "剩余50分钟"}, Case{59, "剩余1分钟"}}) {
-            desk.clock().SetWallTime(panel->m_tmEnd - c.left - 5);  // the tick comes 5 s on
+            desk.clock().SetWallTime(panel->EndTime() - c.left - 5);  // the tick comes 5 s on
             desk.advance(5000);
             desk.pump();
-            EXPECT_EQ(c.text, panel->m_strLeftTime);
+            EXPECT_EQ(c.text, panel->LeftTimeText());
         }
     });
 }
@@ -145,7 +145,7 @@ TEST_F(ExamPanel, TheCountdownEndingInsideABoxHandsInOnce) {
             const int rows = Count("select count(*) as n from tb_op_test");
             const std::size_t boxes = desk.message_boxes().size();
             const ui::Hwnd hwnd = panel->GetSafeHwnd();
-            desk.clock().SetWallTime(panel->m_tmEnd - 2);
+            desk.clock().SetWallTime(panel->EndTime() - 2);
             desk.answer_message_box(ui::IDYES, 10'000);
             desk.answer_message_box(ui::IDOK);  // 考试结束时间已到...
             if (by_click) {
@@ -171,7 +171,7 @@ TEST_F(ExamPanel, TheCountdownEndingInsideABoxHandsInOnce) {
 
 TEST_F(ExamPanel, TheInputMethodMenuListsThePreloadedLayoutsAndActivatesTheChosenOne) {
     Run([&](CVestroDlg&, CTestPlayDlg&, CTest4Dlg*& panel, CTest&) {
-        KeyboardLayouts& layouts = panel->m_layouts;
+        KeyboardLayouts& layouts = panel->Layouts();
         // 2 has no name and is left out; 5 comes after the gap at 4 and is not read.
         layouts.preload = {{1, "00000804"}, {2, "0000040c"}, {3, "00000409"}, {5, "00000411"}};
         layouts.layout_text = {

@@ -34,7 +34,7 @@ protected:
             paper.m_tStart = Globals::Clock().WallTime() - 100;
             paper.m_tEnd = Globals::Clock().WallTime();
             CTest5Dlg result(&road);
-            result.m_pTest = &paper;
+            result.SetPaper(&paper);
             ASSERT_TRUE(result.CreateDialog(&dlg));
             during(dlg, player, result, paper);
             if (road.panel != nullptr) {

@@ -42,9 +42,9 @@ TEST_F(ExamStage, OpensInTestModeAndRecordsEveryQuestionItCloses) {
         CTest& paper = *dlg.CurrentSubject()->m_arrTest[0];  // 1001, 1004, 3001, 1136
         paper.m_tStart = Globals::Clock().WallTime();
         CTestPlayDlg stage;
-        stage.m_pTest = &paper;
+        stage.SetPaper(&paper);
         int panel_shown = 0;
-        stage.m_pfnShowPanel = [&] { ++panel_shown; };
+        stage.SetShowPanel([&] { ++panel_shown; });
         ASSERT_TRUE(stage.CreateDialog(&dlg));
         EXPECT_EQ("testplay.htm", PageFile(stage));
 
@@ -76,7 +76,7 @@ TEST_F(ExamStage, OpensInTestModeAndRecordsEveryQuestionItCloses) {
         paper.m_arrTestTM[2]->m_pTM = nullptr;
         stage.SendMessage(WM_LOAD_QUESTION, 3, 0);
         EXPECT_EQ(0, LiveId());
-        EXPECT_EQ(2, stage.m_nCurTM);
+        EXPECT_EQ(2, stage.CurrentNumber());
         EXPECT_EQ(1004, std::get<0>(LastVisit()));
         EXPECT_EQ(0, std::get<1>(LastVisit()));  // left unfinished
         stage.LoadQuestion(2);

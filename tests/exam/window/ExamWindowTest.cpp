@@ -22,6 +22,7 @@
 #include "platform/ui/Messages.h"
 #include "tests/mainwnd/popup/PopupTestSupport.h"
 #include "tests/practice/PracticeFixture.h"
+#include "tests/support/ScreenSeams.h"
 
 namespace ui = plat::ui;
 using plat::html::FormControl;
@@ -267,7 +268,7 @@ TEST_F(ExamWindow, TheTimeUpInsideABoxHandsInOnce) {
             const int rows = Rows("tb_st_test");
             // The panel's end comes a minute from now; the box is answered after 70 seconds.
             const std::int64_t now = Globals::Clock().WallTime();
-            dlg.Exam().SetPanelEnd(now + 60);
+            ExamScreenSeam::SetPanelEnd(dlg.Exam(), now + 60);
             const int late = 70 * 1000;
             const std::size_t boxes = desk.message_boxes().size();
             if (c.box == 2) {
@@ -322,8 +323,9 @@ TEST_F(ExamWindow, EveryRoadThatEndsAnExamFreesTheLock) {
          [](ui::testing::Desktop& desk, CVestroDlg& dlg) {
              dlg.SetTimer(IDT_TEST_COUNTDOWN, 1000);
              desk.answer_message_box(ui::IDOK);
-             dlg.Exam().SetPanelEnd(dlg.Exam().PanelEnd() +
-                                    9000);  // the panel's countdown later than the main one
+             ExamScreenSeam::SetPanelEnd(
+                 dlg.Exam(),
+                 dlg.Exam().PanelEnd() + 9000);  // the panel's countdown later than the main one
              desk.advance(5402 * 1000);
              desk.pump();
          }},
@@ -365,7 +367,8 @@ TEST_F(ExamWindow, TheClockLeavesThePagesAnswerAndEveryRoadScoresIt) {
         {"main window time-up",
          [](ui::testing::Desktop& desk, CVestroDlg& dlg) {
              desk.answer_message_box(ui::IDOK);
-             dlg.Exam().SetPanelEnd(dlg.Exam().PanelEnd() + 9000);  // the main clock ends first
+             ExamScreenSeam::SetPanelEnd(
+                 dlg.Exam(), dlg.Exam().PanelEnd() + 9000);  // the main clock ends first
              desk.advance(5402 * 1000);
              desk.pump();
          }},
@@ -551,8 +554,8 @@ TEST_F(ExamWindow, ARealTaskPaperIsGradedFromItsItemsWhenTheCloseButtonHandsItIn
             paper->m_arrTestTM.push_back(slot);
         }
         // A real-task exam as its own screen would run it.
-        dlg.Exam().SetPaper(paper);
-        dlg.Exam().SetInExam(true);
+        ExamScreenSeam::SetPaper(dlg.Exam(), paper);
+        ExamScreenSeam::SetInExam(dlg.Exam(), true);
         paper->m_tStart = Globals::Clock().WallTime() - 100;
         SetExamLock();
         desk.answer_message_box(ui::IDYES);
@@ -607,8 +610,8 @@ TEST_F(ExamWindow, ARealTaskPaperWhoseDocumentTimesOutStaysUnsubmitted) {
                         plat::office::Error(
                             plat::office::ErrorKind::Timeout,
                             std::string(plat::office::OfficeConverter::kTimeOutText) + "考试.xls"));
-        dlg.Exam().SetPaper(paper);
-        dlg.Exam().SetInExam(true);
+        ExamScreenSeam::SetPaper(dlg.Exam(), paper);
+        ExamScreenSeam::SetInExam(dlg.Exam(), true);
         paper->m_tStart = Globals::Clock().WallTime() - 100;
         SetExamLock();
         const int st_rows = Rows("tb_st_test");
@@ -641,8 +644,8 @@ TEST_F(ExamWindow, TheRealTaskPagesExitHandsInOnlyARunningExam) {
     RunWindow([&](CVestroDlg& dlg) {
         CTest* paper = Paper(dlg, 3);
         ASSERT_NE(nullptr, paper);
-        dlg.Exam().SetPaper(paper);
-        dlg.Exam().SetInExam(true);
+        ExamScreenSeam::SetPaper(dlg.Exam(), paper);
+        ExamScreenSeam::SetInExam(dlg.Exam(), true);
         paper->m_tStart = Globals::Clock().WallTime() - 60;
         desk.answer_message_box(ui::IDNO);  // No: the exam goes on
         ASSERT_TRUE(Click(dlg, "exit"));
@@ -733,7 +736,7 @@ TEST_F(ExamWindow, AViewedAnswerAndASlotWithoutRecordAreHandedInAsTheyStand) {
 
 TEST_F(ExamWindow, TheSecondEntryRoadGoesByItsPagesAndTakesTheLock) {
     RunWindow([&](CVestroDlg& dlg) {
-        dlg.Exam().SetPaper(Paper(dlg, 1));
+        ExamScreenSeam::SetPaper(dlg.Exam(), Paper(dlg, 1));
         dlg.ShowAdmissionPage();
         ASSERT_TRUE(Click(dlg, "btn_ok"));
         EXPECT_EQ(".test2.htm", PageFile(dlg));
@@ -928,7 +931,7 @@ TEST_F(ExamWindow, TheRealTaskPaperIsSatOnTheRealTaskPageAndGradedAtItsExit) {
 TEST_F(ExamWindow, TheObjectiveScorePageScoresByResultsAndRecordsTheAttempt) {
     RunWindow([&](CVestroDlg& dlg) {
         CTest* paper = Paper(dlg, 1);  // 1001, 1004, 3001, 1136
-        dlg.Exam().SetPaper(paper);
+        ExamScreenSeam::SetPaper(dlg.Exam(), paper);
         paper->m_tStart = Globals::Clock().WallTime() - 60;
         Record(1001)->m_nResult = TMRESULT_PARTIAL;
         Record(1004)->m_nResult = TMRESULT_RIGHT;

@@ -12,6 +12,7 @@
 #include "platform/base/AtomicFile.h"
 #include "tests/practice/PracticeFixture.h"
 #include "tests/support/FakeScreenHost.h"
+#include "tests/support/ScreenSeams.h"
 
 namespace {
 
@@ -38,12 +39,12 @@ protected:
             test_support::FakeScreenHost host;
             host.m_pCurKM = Globals::s_pCurKM;
             ExamScreen exam(host);
-            exam.SetPaper(&PaperOne());
+            ExamScreenSeam::SetPaper(exam, &PaperOne());
             exam.Paper()->m_tStart = Globals::Clock().WallTime() - 600;
             Record(1001)->m_bDoneInTest = 1;
             Record(3001)->m_bDoneInTest = 1;
             if (kill == Kill::BetweenRows) {
-                exam.SetBetweenRows([] { ::raise(SIGKILL); });
+                ExamScreenSeam::SetBetweenRows(exam, [] { ::raise(SIGKILL); });
             } else if (kill == Kill::InsideReplace) {
                 plat::SetReplaceFileProbe([](const std::filesystem::path& file) {
                     if (file.filename() == ".test.st") {

@@ -68,7 +68,7 @@ TEST_F(MissingWindows, EveryHandlerSkipsWhatIsMissingAndLeavesNoLockTaken) {
                      panel->GotoQuestion(1);
                      EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
                      const ui::Hwnd hwnd = panel->GetSafeHwnd();
-                     desk.clock().SetWallTime(panel->m_tmEnd + 1);
+                     desk.clock().SetWallTime(panel->EndTime() + 1);
                      desk.advance(5000);
                      desk.pump();
                      EXPECT_FALSE(ui::IsWindow(hwnd));
@@ -109,7 +109,7 @@ TEST_F(MissingWindows, EveryHandlerSkipsWhatIsMissingAndLeavesNoLockTaken) {
             {"stage without panel: the demonstration's end reloads the question", false,
              [&] {
                  CTestPlayDlg stage;
-                 stage.m_pTest = &paper;
+                 stage.SetPaper(&paper);
                  ASSERT_TRUE(stage.CreateDialog(&dlg));
                  stage.LoadQuestion(2);
                  stage.SendMessage(WM_QUESTION_DONE, 0, 1);

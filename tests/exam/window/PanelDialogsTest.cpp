@@ -51,7 +51,7 @@ TEST_F(PanelDialogs, TheChooserSendsThePanelToItsNumberWithinThePaper) {
         RecordingRoad road;
         road.main = &dlg;
         CTestPlayDlg stage;
-        stage.m_pTest = &paper;
+        stage.SetPaper(&paper);
         ASSERT_TRUE(stage.CreateDialog(&dlg));
         CTest4Dlg* panel = CTest4Dlg::Create(&road, &stage, &paper, true, &dlg);
         ASSERT_NE(nullptr, panel);
@@ -77,7 +77,7 @@ TEST_F(PanelDialogs, TheChooserSendsThePanelToItsNumberWithinThePaper) {
             chooser.ShowWindow(ui::SW_SHOW);
             Press(chooser, id);
             EXPECT_FALSE(chooser.IsWindowVisible());
-            EXPECT_EQ(17, panel->m_nCurTM);
+            EXPECT_EQ(17, panel->CurrentNumber());
         }
 
         // The panel gone (handed in), a number only closes the chooser.
@@ -131,7 +131,7 @@ TEST_F(PanelDialogs, TheSecondPanelOpensPaperQuestionsWithHelpAndRecordsThoseItC
         EXPECT_EQ(1136, LiveId());
         second->OnNext();
         EXPECT_EQ("已经到最后一题", MessageTexts().back());
-        EXPECT_EQ(4, second->m_nCurTM);
+        EXPECT_EQ(4, second->CurrentNumber());
         EXPECT_EQ(1136, LiveId());
         for (const int n : {0, 5}) {
             second->LoadQuestion(n);

@@ -8,6 +8,7 @@
 #include "platform/ui/VirtualKeys.h"
 #include "tests/mainwnd/StartupFixture.h"
 #include "tests/mainwnd/popup/PopupTestSupport.h"
+#include "tests/support/ScreenSeams.h"
 
 using namespace popup_test;
 namespace ui = plat::ui;
@@ -243,7 +244,7 @@ TEST_F(Notices, AnExitBoxWhosePageCannotBeWrittenAsksInADesktopBoxAndStillEnds) 
 TEST_F(Notices, AKeptPanelOnlyHidesWhileAOneShotPopupIsFreed) {
     RunApp([&](CVestroDlg& dlg) {
         CHtmlPopupDlg* panel = CHtmlPopupDlg::Create();
-        dlg.Exam().SetPanel(panel);
+        ExamScreenSeam::SetPanel(dlg.Exam(), panel);
         panel->Close();
         CHtmlPopupDlg* once = CHtmlPopupDlg::OpenExit();
         const ui::Hwnd once_hwnd = once->GetSafeHwnd();

@@ -10,6 +10,7 @@
 #include "platform/ui/VirtualKeys.h"
 #include "tests/mainwnd/StartupFixture.h"
 #include "tests/mainwnd/popup/PopupTestSupport.h"
+#include "tests/support/ScreenSeams.h"
 
 using namespace popup_test;
 namespace ui = plat::ui;
@@ -28,7 +29,7 @@ void ShowPage(CHtmlPopupDlg& p, const std::filesystem::path& home, const std::st
 // An exam panel as the exam start makes it, on its control page.
 CHtmlPopupDlg* MakePanel(CVestroDlg& dlg, const std::filesystem::path& home) {
     CHtmlPopupDlg* p = CHtmlPopupDlg::Create();
-    dlg.Exam().SetPanel(p);
+    ExamScreenSeam::SetPanel(dlg.Exam(), p);
     p->SizeTo(CHtmlPopupDlg::kPanelWidth, CHtmlPopupDlg::kPanelHeight);
     p->SetWindowPos(ui::ZOrder::TopMost, CHtmlPopupDlg::PanelX(1024, 320), 384, 0, 0,
                     ui::SWP_SHOWWINDOW | ui::SWP_NOSIZE);
@@ -43,9 +44,9 @@ using Panels = StartupFixture;
 TEST_F(Panels, TheCountdownRunsOnTheEndSecondAndEndsTheExamAtTheNextTick) {
     RunApp([&](CVestroDlg& dlg) {
         CHtmlPopupDlg* p = MakePanel(dlg, home);
-        dlg.Exam().SetInExam(true);
+        ExamScreenSeam::SetInExam(dlg.Exam(), true);
         const std::int64_t now = Globals::Clock().WallTime();
-        dlg.Exam().SetPanelEnd(now + 5);
+        ExamScreenSeam::SetPanelEnd(dlg.Exam(), now + 5);
         p->SetTimer(IDT_TEST_COUNTDOWN, 5000);
         desk.advance(5000);  // the end second itself
         EXPECT_EQ("剩余0分钟", dlg.Exam().PanelLeftTime());
@@ -95,7 +96,7 @@ TEST_F(Panels, APracticeComesBackWholeFromEitherOfItsTabs) {
         SCOPED_TRACE(by_main ? "the main window's tab" : "the panel's tab");
         RunApp([&](CVestroDlg& dlg) {
             CHtmlPopupDlg* p = CHtmlPopupDlg::Create(&dlg);
-            dlg.Practice().SetExerPanel(p);
+            PracticeScreenSeam::SetExerPanel(dlg.Practice(), p);
             p->SetWindowPos(ui::ZOrder::Top, 700, 100, 300, 500, ui::SWP_SHOWWINDOW);
             ShowPage(*p, home, ".exerplay_right.htm", "<div id=\"btn_min\"></div>");
             const plat::Rect panel = desk.rect(p->GetSafeHwnd());
@@ -189,7 +190,7 @@ TEST_F(Panels, EnterEscAndTheRightButtonDoNothingInAPopupThatIsNoBox) {
 TEST_F(Panels, DataExchangeLeavesWhatThePageLacksAlone) {
     RunApp([&](CVestroDlg& dlg) {
         CHtmlPopupDlg* p = CHtmlPopupDlg::OpenExit();
-        dlg.Exam().SetPanel(p);  // the exam panel's field of the minutes left too
+        ExamScreenSeam::SetPanel(dlg.Exam(), p);  // the exam panel's field of the minutes left too
         Globals::s_bAutoTurnNext = 0;
         Globals::s_bAutoShowKey = 1;
         Globals::s_bSlideFromStart = 1;
@@ -202,7 +203,7 @@ TEST_F(Panels, DataExchangeLeavesWhatThePageLacksAlone) {
         EXPECT_EQ(1, Globals::s_bSlideFromStart);
         EXPECT_EQ("x", dlg.Exam().PanelLeftTime());
 
-        dlg.Exam().SetPanelLeftTime("剩余3分钟");
+        ExamScreenSeam::SetPanelLeftTime(dlg.Exam(), "剩余3分钟");
         Globals::s_bAutoTurnNext = 0;
         p->UpdateData(false);
         const auto& doc = p->browser().document();

@@ -128,10 +128,19 @@ TEST_F(WebmRunTest, ALessonWithoutSoundStreamsItsPicturesAlone) {
 }
 
 // How far a run got is told by its last picture's time in the lesson, which a busy machine does
-// not change.
+// not change. A run whose sink refuses its third chunk shows, in the same run, where a run stands
+// once that chunk is written: a stop asked for there ends the run within a second of the lesson
+// (a few pictures the encoder holds), and a sink refusing the first chunk ends it no later. A
+// stop or a refusal that went unheeded would run the lesson's twenty seconds to their end.
 TEST_F(WebmRunTest, AStopRequestOrARefusingSinkEndsARunAtOnce) {
-    std::stop_source stop;
     int chunks = 0;
+    const RunResult third = RunWebm(media_test::SampleLesson(), 0,
+                                    [&](const std::uint8_t*, std::size_t) { return ++chunks < 3; });
+    EXPECT_EQ(third.end, RunResult::End::Cancelled);
+    EXPECT_EQ(chunks, 3);
+
+    std::stop_source stop;
+    chunks = 0;
     const RunResult stopped = RunWebm(
         media_test::SampleLesson(), 0,
         [&](const std::uint8_t*, std::size_t) {
@@ -142,12 +151,12 @@ TEST_F(WebmRunTest, AStopRequestOrARefusingSinkEndsARunAtOnce) {
         },
         stop.get_token());
     EXPECT_EQ(stopped.end, RunResult::End::Cancelled);
-    EXPECT_LT(stopped.lastPictureMs, 5000);
+    EXPECT_LE(stopped.lastPictureMs, third.lastPictureMs + 1000);
 
     const RunResult refused = RunWebm(media_test::SampleLesson(), 0,
                                       [&](const std::uint8_t*, std::size_t) { return false; });
     EXPECT_EQ(refused.end, RunResult::End::Cancelled);
-    EXPECT_LT(refused.lastPictureMs, 5000);
+    EXPECT_LE(refused.lastPictureMs, third.lastPictureMs);
 }
 
 // Each bad file gives its kind of failure from Probe and from a run, and neither hangs.

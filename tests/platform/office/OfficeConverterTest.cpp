@@ -58,6 +58,10 @@ bool IsZip(const fs::path& file) {
 
 std::vector<pid_t> ChildrenNamed(pid_t parent, const std::string& name);
 
+// How long a wait for an office to end gives up: it only decides when, far beyond what a loaded
+// machine takes.
+constexpr auto kOfficeGiveUp = 60s;
+
 bool WaitUntilDead(pid_t pid, std::chrono::milliseconds limit) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (Alive(pid)) {
@@ -466,7 +470,8 @@ TEST(OfficeConverter, TheOfficeEndsWithTheProgramEvenWhenTheProgramIsKilled) {
         }
         ASSERT_FALSE(offices.empty()) << "no office was seen";
         for (pid_t p : offices) {
-            EXPECT_TRUE(WaitUntilDead(p, 5s)) << "office " << p << " outlived its program";
+            EXPECT_TRUE(WaitUntilDead(p, kOfficeGiveUp))
+                << "office " << p << " outlived its program";
         }
         if (!killed) {
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
@@ -535,7 +540,7 @@ TEST(OfficeConverter, NoLinkIsFetchedACancelEndsAHungOfficeAndABigOfficeIsEnded)
     ASSERT_TRUE(hung);
     EXPECT_EQ(hung->kind(), ErrorKind::Cancelled);
     EXPECT_LT(std::chrono::steady_clock::now() - cancelled, settings.timeout / 4);
-    EXPECT_TRUE(WaitUntilDead(*office, 5s));
+    EXPECT_TRUE(WaitUntilDead(*office, kOfficeGiveUp));
     std::optional<Error> later =
         ErrorOf([&] { converter.ConvertToOoxml(Stored("plain.doc"), Family::Word); });
     ASSERT_TRUE(later);

@@ -25,6 +25,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// How long a wait for something the server does gives up: it only decides when, far beyond what
+// a loaded machine takes.
+constexpr auto kServerGiveUp = std::chrono::seconds(60);
+
 // A program folder with a resource folder (a page and a style sheet), the client folder, and a
 // secret file beside the program folder that must never be served.
 class DisplayServerTest : public ::testing::Test {
@@ -387,18 +391,31 @@ TEST_F(DisplayServerTest, APostNeverWaitsForPostsThePageHadAnswered) {
             R"({"kind":"move","x":0,"doc":"p)" + std::to_string(i) + R"(","seq":1})";
         ASSERT_EQ(Post("/input", other)->status, 200);
     }
-    const auto start = std::chrono::steady_clock::now();
-    std::thread late([&] {
-        EXPECT_EQ(Post("/input", R"({"kind":"down","x":3,"doc":"d","seq":3,"answered":1})")->status,
-                  200);
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_EQ(Post("/input", R"({"kind":"down","x":2,"doc":"d","seq":2,"answered":1})")->status,
-              200);
-    late.join();
-    // Neither waited for a post the server had forgotten: that wait alone would take kWaitMs.
-    EXPECT_LT(std::chrono::steady_clock::now() - start,
-              std::chrono::milliseconds(PostOrder::kWaitMs));
+    // Two posts out of order, the later first, on page `doc` whose first post was answered; how
+    // long the two took.
+    auto out_of_order = [&](const std::string& doc) {
+        const auto start = std::chrono::steady_clock::now();
+        std::thread late([&] {
+            EXPECT_EQ(Post("/input",
+                           R"({"kind":"down","x":3,"doc":")" + doc + R"(","seq":3,"answered":1})")
+                          ->status,
+                      200);
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_EQ(
+            Post("/input", R"({"kind":"down","x":2,"doc":")" + doc + R"(","seq":2,"answered":1})")
+                ->status,
+            200);
+        late.join();
+        return std::chrono::steady_clock::now() - start;
+    };
+    const auto forgotten = out_of_order("d");
+    // The same on a page the server still knows, in the same run.
+    EXPECT_EQ(Post("/input", R"({"kind":"move","x":0,"doc":"e","seq":1})")->status, 200);
+    const auto known = out_of_order("e");
+    // Neither waited for the post the server had forgotten: that wait alone would add the
+    // program's own PostOrder::kWaitMs (2 s) to what the same posts take on a known page.
+    EXPECT_LT(forgotten, known + std::chrono::milliseconds(PostOrder::kWaitMs / 2));
     for (const char* bad : {R"({"kind":"up","doc":"d","seq":4,"answered":4})",
                             R"({"kind":"up","doc":"d","seq":4,"answered":-1})"}) {
         EXPECT_EQ(Post("/input", bad)->status, 400) << bad;
@@ -410,7 +427,7 @@ TEST_F(DisplayServerTest, APostNeverWaitsForPostsThePageHadAnswered) {
             order.push_back(in.x);
         }
     }
-    EXPECT_EQ(order, (std::vector<int>{2, 3}));
+    EXPECT_EQ(order, (std::vector<int>{2, 3, 2, 3}));  // each page's in its own order
 }
 
 // The display page comes with the display list as it is, so that the client draws it without
@@ -482,7 +499,8 @@ TEST_F(DisplayServerTest, StoppingTellsEveryOpenStreamTheEnd) {
     const auto started = std::chrono::steady_clock::now();
     server_->Stop();
     reader.join();
-    // Well before the heartbeat (10 s, DisplayServer.cpp) would have woken the stream.
+    // Well before the heartbeat would have woken the stream: the program's own constant
+    // (kHeartbeat, 10 s, DisplayServer.cpp), the only other thing that wakes it.
     constexpr auto kStreamHeartbeat = std::chrono::seconds(10);
     EXPECT_LT(std::chrono::steady_clock::now() - started, kStreamHeartbeat / 2);
     EXPECT_NE(received.find("event: display"), std::string::npos);
@@ -529,12 +547,11 @@ TEST_F(DisplayServerTest, TheEventStreamBringsAChangedPictureAheadOfItsList) {
     };
     auto wait_for = [&](long count) {
         std::unique_lock lock(mutex);
-        return got.wait_for(lock, std::chrono::seconds(5), [&] { return lists() >= count; });
+        return got.wait_for(lock, kServerGiveUp, [&] { return lists() >= count; });
     };
     auto wait_for_events = [&](std::size_t count) {
         std::unique_lock lock(mutex);
-        return got.wait_for(lock, std::chrono::seconds(5),
-                            [&] { return events().size() >= count; });
+        return got.wait_for(lock, kServerGiveUp, [&] { return events().size() >= count; });
     };
     httplib::Client c("127.0.0.1", server_->port());
     std::thread reader([&] {
