@@ -219,8 +219,10 @@ TEST_F(AnswerLinksTest, OfficeDocumentsLinkedOutOrInALoopAreRefusedUnopened) {
                 std::find(messages.begin(), messages.end(), Refusal(way, place.file));
             if (way == Way::Beside) {
                 EXPECT_EQ(refused, messages.end());
+            } else if (refused == messages.end()) {
+                ADD_FAILURE() << "no item says " << Refusal(way, place.file) << ": "
+                              << testing::PrintToString(messages);
             } else {
-                ASSERT_NE(refused, messages.end());
                 EXPECT_EQ(Item(refused - messages.begin()).m_bPassed, 0);
             }
         }
@@ -249,6 +251,7 @@ TEST_F(AnswerLinksTest, DatabaseFilesLinkedOutOrInALoopAreRefusedUnread) {
                 SCOPED_TRACE(std::to_string(code) + " " + name + " " + Name(way));
                 const fs::path folder = root / ("vfor_0" + std::to_string(code - 6000)) / "KSTK";
                 fs::remove_all(folder);
+                fs::create_directories(folder.parent_path());
                 fs::copy(answers, folder);
                 LinkAnswer(folder / name, way, bytes);
                 Watch();
