@@ -8,7 +8,9 @@
 //   Has(P, text)        P exists (a file or a folder alike)
 //   Gone(P, text)       P does not exist
 //   Link(L, S, S83)     the shortcut at L points at a target ending with S (or first S83, its 8.3
-//                       form) and that target exists: task folder + S
+//                       form) and that target exists: task folder + S. A shortcut that leads out
+//                       of the task folder, or loops, fails with the guard's text
+//                       (graders/AnswerFileGuard.h) and is not read.
 
 #include <filesystem>
 #include <optional>
