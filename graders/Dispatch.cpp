@@ -124,16 +124,6 @@ std::optional<std::filesystem::path> TaskFolder(const std::filesystem::path& roo
     return folder;
 }
 
-bool LeadsOutOfTaskFolder(const std::filesystem::path& folder, const std::filesystem::path& file) {
-    std::error_code ec;
-    const std::filesystem::path inner = std::filesystem::weakly_canonical(file, ec);
-    if (ec) {
-        return true;
-    }
-    const std::filesystem::path outer = std::filesystem::canonical(folder, ec);
-    return ec || !plat::paths::IsInside(outer, inner);
-}
-
 bool RegisterGrader(int code, Globals::GraderFn grader, int item_points) {
     const TaskEntry* task = FindTask(code);
     if (task == nullptr || task->family == Family::MessageOnly || !grader) {

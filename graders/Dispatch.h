@@ -48,13 +48,6 @@ const TaskEntry* FindTask(int code);
 // original system); nothing when the code has no folder or the folder does not exist.
 std::optional<std::filesystem::path> TaskFolder(const std::filesystem::path& root, int code);
 
-// Whether the task file `file` (found inside `folder`) leads out of its task folder through a
-// symbolic link (to a system file, a device, another folder): such a file is never opened.
-bool LeadsOutOfTaskFolder(const std::filesystem::path& folder, const std::filesystem::path& file);
-// What the first item of a task whose file leads out of its folder says.
-inline constexpr char kLinkOutOfFolderText[] =
-    "答案文件是指向题目文件夹以外的链接，不予评阅，本题不得分";
-
 // Registers (or replaces) the grader of `code`; `item_points` is what all its items are worth
 // together (0 for a grader that appends none). A code outside the table, or a message-only one,
 // is refused (false).

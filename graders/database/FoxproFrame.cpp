@@ -1,7 +1,10 @@
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "app/Globals.h"
+#include "graders/AnswerFileGuard.h"
 #include "graders/CCheckPoint.h"
 #include "graders/Dispatch.h"
 #include "graders/database/FoxproItem.h"
@@ -77,8 +80,17 @@ int RunFoxproItems(const std::string& root, int code, const std::vector<FoxproIt
     for (const FoxproItem& item : items) {
         CCheckPoint& point = AppendItem(code, ++number, item.points);
         auto file = plat::paths::Resolve(*folder, item.file);
+        if (!file) {
+            point.m_strMessage = item.missing;
+            continue;
+        }
+        // The scans find their table by the same name in the same folder: this file.
+        if (auto refusal = RefuseAnswerFile(*folder, *file)) {
+            point.m_strMessage = *refusal;
+            continue;
+        }
         std::error_code ec;
-        if (!file || !std::filesystem::exists(*file, ec)) {
+        if (!std::filesystem::exists(*file, ec)) {
             point.m_strMessage = item.missing;
             continue;
         }

@@ -1,6 +1,10 @@
+#include <optional>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/Globals.h"
+#include "graders/files/FileTable.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Text.h"
 #include "platform/shell/ShellLink.h"
@@ -34,14 +38,11 @@ bool IsLink(const fs::path& p) {
 
 }  // namespace
 
-// A shortcut is a .lnk file, or a symbolic link (what a Linux file manager makes) at the
-// shortcut's path or at that path without ".lnk". Names are found case-insensitively.
-int Globals::CheckShortcut(const std::string& link, const std::string& suffix) {
-    const fs::path path(link);
-    const fs::path folder = path.parent_path();
-    const std::string name = path.filename().string();
-    std::vector<std::string> targets;
+namespace graders::files {
 
+std::optional<fs::path> FindShortcut(const fs::path& link) {
+    const fs::path folder = link.parent_path();
+    const std::string name = link.filename().string();
     auto found = plat::paths::Resolve(folder, name);
     if (!found || !IsLink(*found)) {
         const std::string bare = plat::text::ascii_lower(name).ends_with(".lnk")
@@ -52,9 +53,19 @@ int Globals::CheckShortcut(const std::string& link, const std::string& suffix) {
             found = symlink;
         }
     }
+    return found;
+}
+
+}  // namespace graders::files
+
+// A shortcut is a .lnk file, or a symbolic link (what a Linux file manager makes) at the
+// shortcut's path or at that path without ".lnk". Names are found case-insensitively.
+int Globals::CheckShortcut(const std::string& link, const std::string& suffix) {
+    const auto found = graders::files::FindShortcut(link);
     if (!found) {
         return -1;
     }
+    std::vector<std::string> targets;
     if (IsLink(*found)) {
         std::error_code ec;
         fs::path target = fs::read_symlink(*found, ec);

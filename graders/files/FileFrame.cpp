@@ -1,6 +1,9 @@
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "app/Globals.h"
+#include "graders/AnswerFileGuard.h"
 #include "graders/CCheckPoint.h"
 #include "graders/Dispatch.h"
 #include "graders/files/FileTable.h"
@@ -28,23 +31,30 @@ fs::path ShortcutPath(const fs::path& folder, std::string_view rel) {
     return base / std::string(name);
 }
 
-bool Holds(const fs::path& folder, const FileTest& test) {
+// Nothing when the test holds; else its failure text (which may be empty).
+std::optional<std::string> Failure(const fs::path& folder, const FileTest& test) {
     switch (test.kind) {
         case FileTest::Kind::Has:
-            return Exists(folder, test.path);
+            return Exists(folder, test.path) ? std::nullopt : std::optional(std::string(test.text));
         case FileTest::Kind::Gone:
-            return !Exists(folder, test.path);
-        case FileTest::Kind::Link:
-            return ShortcutResult(folder, test) == 0;
+            return Exists(folder, test.path) ? std::optional(std::string(test.text)) : std::nullopt;
+        case FileTest::Kind::Link: {
+            // The shortcut, a .lnk file or a symbolic link, lies in the task folder and leads to a
+            // file in it: one that leads out of the folder (itself or through a folder on its
+            // way) is refused before anything reads it.
+            if (auto shortcut = FindShortcut(ShortcutPath(folder, test.path))) {
+                if (auto refusal = RefuseAnswerFile(folder, *shortcut)) {
+                    return refusal;
+                }
+            }
+            const int result = ShortcutResult(folder, test);
+            if (result == 0) {
+                return std::nullopt;
+            }
+            return std::string(result == -1 ? kNoShortcut : kWrongShortcut);
+        }
     }
-    return false;
-}
-
-std::string_view FailureText(const fs::path& folder, const FileTest& test) {
-    if (test.kind == FileTest::Kind::Link) {
-        return ShortcutResult(folder, test) == -1 ? kNoShortcut : kWrongShortcut;
-    }
-    return test.text;
+    return std::string();
 }
 
 }  // namespace
@@ -79,11 +89,10 @@ int RunFileTask(const std::string& root, int code) {
         CCheckPoint& point = AppendItem(code, ++number, item.points);
         bool passed = true;
         for (const FileTest& test : item.tests) {
-            if (!Holds(*folder, test)) {
+            if (auto failure = Failure(*folder, test)) {
                 passed = false;
-                std::string_view text = FailureText(*folder, test);
-                if (!text.empty()) {
-                    point.m_strMessage = text;
+                if (!failure->empty()) {
+                    point.m_strMessage = *failure;
                 }
             }
         }

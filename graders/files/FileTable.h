@@ -8,9 +8,12 @@
 //   Has(P, text)        P exists (a file or a folder alike)
 //   Gone(P, text)       P does not exist
 //   Link(L, S, S83)     the shortcut at L points at a target ending with S (or first S83, its 8.3
-//                       form) and that target exists: task folder + S
+//                       form) and that target exists: task folder + S. A shortcut that leads out
+//                       of the task folder, or loops, fails with the guard's text
+//                       (graders/AnswerFileGuard.h) and is not read.
 
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -51,6 +54,10 @@ int RunFileTask(const std::string& root, int code);
 
 // The result of the shortcut test of a Link item with the target's existence: 0, -1 or -2.
 int ShortcutResult(const std::filesystem::path& task_folder, const FileTest& test);
+
+// Where the shortcut `link` lies, as Globals::CheckShortcut finds it: `link` (its name found
+// case-insensitively), or a symbolic link of its name without ".lnk"; nothing when neither is.
+std::optional<std::filesystem::path> FindShortcut(const std::filesystem::path& link);
 
 inline constexpr std::string_view kShortcutPass = "按要求创建快捷方式";
 inline constexpr std::string_view kNoShortcut = "未创建快捷方式";

@@ -2,6 +2,7 @@
 #include <system_error>
 
 #include "app/Globals.h"
+#include "graders/AnswerFileGuard.h"
 #include "graders/CCheckPoint.h"
 #include "graders/Dispatch.h"
 #include "graders/internet/InternetTable.h"
@@ -64,6 +65,10 @@ void Evaluate(const fs::path& folder, const InternetItem& item, CCheckPoint& poi
             auto file = plat::paths::ResolveRelative(folder, item.path);
             if (!file) {
                 point.m_strMessage = item.missing;
+                return;
+            }
+            if (auto refusal = RefuseAnswerFile(folder, *file)) {
+                point.m_strMessage = *refusal;
                 return;
             }
             auto line = FirstLineOfText(*file);

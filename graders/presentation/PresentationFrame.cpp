@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/Globals.h"
+#include "graders/AnswerFileGuard.h"
 #include "graders/CCheckPoint.h"
 #include "graders/Dispatch.h"
 #include "graders/presentation/PresentationTable.h"
@@ -45,10 +46,11 @@ int RunPresentationTask(const std::string& root, int code, plat::office::Documen
         return 0;
     }
     CCheckPoint* point = &AppendItem(code, 1, task->items.front().points);
-    if (const auto named = plat::paths::ResolveRelative(*folder, task->answer);
-        named && LeadsOutOfTaskFolder(*folder, *named)) {
-        point->m_strMessage = kLinkOutOfFolderText;
-        return 0;
+    if (const auto named = plat::paths::ResolveRelative(*folder, task->answer)) {
+        if (auto refusal = RefuseAnswerFile(*folder, *named)) {
+            point->m_strMessage = *refusal;
+            return 0;
+        }
     }
     const auto file = AnswerFile(*folder, task->answer);
     if (!file) {

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "app/Globals.h"
+#include "graders/AnswerFileGuard.h"
 #include "graders/Dispatch.h"
 #include "graders/OfficeDocuments.h"
 #include "platform/base/Paths.h"
@@ -75,8 +76,8 @@ int RunExcelTask(const std::string& root, int code, ExcelItems items) {
         first.m_strMessage = "未检测到答案文件，本小节不得分";
         return 0;
     }
-    if (LeadsOutOfTaskFolder(*folder, *path)) {
-        first.m_strMessage = kLinkOutOfFolderText;
+    if (auto refusal = RefuseAnswerFile(*folder, *path)) {
+        first.m_strMessage = *refusal;
         return 0;
     }
     try {

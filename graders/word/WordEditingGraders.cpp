@@ -75,9 +75,8 @@ WordItem Numbered(int points, std::vector<std::string_view> texts) {
 // Kind 5: the new document beside the answer; its first paragraph holds `text`.
 WordItem NewDocument(int points, std::string_view name, std::string_view text) {
     return {points, [=](WordContext& ctx, CCheckPoint& item) {
-                Document* other = ctx.OpenOther(name);
+                Document* other = ctx.OpenOther(name, item);
                 if (other == nullptr) {
-                    Verdict(item, false, "", kNoAnswer);
                     return;
                 }
                 std::string first = other->Paragraphs().Item(1).Range().Text();

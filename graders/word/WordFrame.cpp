@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <exception>
+#include <system_error>
 
 #include "app/Globals.h"
+#include "graders/AnswerFileGuard.h"
 #include "graders/CCheckPoint.h"
 #include "graders/Dispatch.h"
 #include "platform/base/Paths.h"
@@ -25,10 +27,17 @@ Word::Range WordContext::Stretch(int first, int last) const {
     return range;
 }
 
-Word::Document* WordContext::OpenOther(std::string_view name) {
+Word::Document* WordContext::OpenOther(std::string_view name, CCheckPoint& item) {
     auto file = plat::paths::Resolve(folder, name);
+    if (file) {
+        if (auto refusal = RefuseAnswerFile(folder, *file)) {
+            Verdict(item, false, "", *refusal);
+            return nullptr;
+        }
+    }
     std::error_code ec;
     if (!file || !std::filesystem::is_regular_file(*file, ec)) {
+        Verdict(item, false, "", kNoAnswer);
         return nullptr;
     }
     return &scope.Open(*file);
@@ -107,11 +116,13 @@ int RunWordTask(const std::string& root, int code, plat::office::DocumentSource&
     }
     CCheckPoint& first = AppendItem(code, 1, task->items.front().points);
     auto answer = plat::paths::Resolve(*folder, task->answer);
-    std::error_code ec;
-    if (answer && LeadsOutOfTaskFolder(*folder, *answer)) {
-        first.m_strMessage = kLinkOutOfFolderText;
-        return 0;
+    if (answer) {
+        if (auto refusal = RefuseAnswerFile(*folder, *answer)) {
+            first.m_strMessage = *refusal;
+            return 0;
+        }
     }
+    std::error_code ec;
     if (!answer || !std::filesystem::is_regular_file(*answer, ec)) {
         first.m_strMessage = std::string(kNoAnswer);
         return 0;

@@ -61,8 +61,9 @@ struct WordContext {
     // Cell k of the first table's range, in document order.
     Word::Cell C(int k) const { return table->Range().Cells().Item(k); }
     int CellCount() const { return table->Range().Cells().Count(); }
-    // Opens a further document of the task folder; nothing when it does not exist.
-    Word::Document* OpenOther(std::string_view name);
+    // Opens a further document of the task folder; nothing, with `item` failed and its text
+    // saying why, when the file is missing or may not be read (RefuseAnswerFile).
+    Word::Document* OpenOther(std::string_view name, CCheckPoint& item);
 };
 
 using ItemCheck = std::function<void(WordContext&, CCheckPoint&)>;

@@ -1,8 +1,9 @@
 // The real-task page end to end: from the main menu's "真题练习" the learner opens task 1001
 // (its folder made under the exam root from the task's sources and handed to the desktop),
-// works it in the folder as a file manager would, grades it with one item still wrong, mends
-// that item, grades again and leaves the page for unit study. Then one task of every family is
-// answered with its standard answer and graded on the page, in the same trainer.
+// works it in the folder as a file manager would, grades it with one item still wrong (and once
+// more with its shortcut leading out of the folder, which is refused), mends that item, grades
+// again and leaves the page for unit study. Then one task of every family is answered with its
+// standard answer and graded on the page, in the same trainer.
 import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
@@ -55,6 +56,22 @@ test("task 1001 is opened, worked, graded twice and the page is left", async () 
   assert.deepEqual(passed, [["100101", "4"], ["100102", "3"], ["100104", "3"], ["100105", "4"]]);
   assert.match(text, /评分项100103:WinE文件夹未删除！,操作错误，不得分。/);
   assert.match(text, /总共得分为14分$/);
+
+  // The shortcut made a link to a copy of its target kept outside the task folder: refused,
+  // the file named, in one sentence; then the learner's own shortcut again.
+  const shortcut = path.join(task, "WinA", "快捷1.lnk");
+  const elsewhere = path.join(s.home, "elsewhere", "WINXP", "SHORTCUT1.orvix");
+  fs.mkdirSync(path.dirname(elsewhere), { recursive: true });
+  fs.copyFileSync(path.join(task, "WINXP", "SHORTCUT1.orvix"), elsewhere);
+  fs.rmSync(shortcut);
+  fs.symlinkSync(elsewhere, shortcut);
+  realtask = await s.frameOf("zhenti.htm");
+  text = (await judge(s, realtask, "xp_1")).at(-1);
+  assert.match(text,
+    /\n评分项100105:答案文件“WinA\/快捷1\.lnk”经链接通向题目文件夹以外,操作错误，不得分。\r?\n/);
+  assert.match(text, /总共得分为10分$/);
+  fs.rmSync(shortcut);
+  fs.symlinkSync(path.join(task, "WINXP", "SHORTCUT1.orvix"), shortcut);
 
   // WinE deleted: every item passes.
   fs.rmSync(path.join(task, "WinE"), { recursive: true });

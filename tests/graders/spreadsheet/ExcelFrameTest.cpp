@@ -70,7 +70,8 @@ TEST_F(ExcelFrameTest, AWorkbookLinkedOutOfItsFolderIsRefusedAndNeverOpened) {
         fs::create_symlink(target, root / "excel2003_01" / "考试.xls");
         office.Put(root / "excel2003_01" / "考试.xls", book);
         Grade(4001);
-        EXPECT_EQ(Results(), (R{{400101, 0, graders::kLinkOutOfFolderText}})) << target;
+        EXPECT_EQ(Results(), (R{{400101, 0, "答案文件“考试.xls”经链接通向题目文件夹以外"}}))
+            << target;
         EXPECT_TRUE(office.opened().empty()) << target;
     }
     EXPECT_TRUE(Boxes().empty());
