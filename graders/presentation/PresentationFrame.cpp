@@ -6,6 +6,7 @@
 #include "app/Globals.h"
 #include "graders/CCheckPoint.h"
 #include "graders/Dispatch.h"
+#include "graders/OfficeDocuments.h"
 #include "graders/presentation/PresentationTable.h"
 #include "platform/base/Paths.h"
 #include "platform/office/Error.h"
@@ -74,7 +75,9 @@ int RunPresentationTask(const std::string& root, int code, plat::office::Documen
             }
         }
     } catch (const std::exception& error) {
-        failure = ErrorText(error);  // the item under way stays failed, without a text
+        if (GraderShowsError(error)) {
+            failure = ErrorText(error);  // the item under way stays failed, without a text
+        }
     }
     if (failure) {
         plat::ui::MessageBox(Globals::s_hMainWnd, *failure, "",
