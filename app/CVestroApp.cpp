@@ -182,17 +182,18 @@ std::string CVestroApp::SaveRecordsBeforeExit() {
     }
     Globals::StopProgressDownload();
     std::vector<std::string> whats;
-    bool all_full = true;
+    // Lack of space is what the learner can mend: said where any record failed for it.
+    bool full = false;
     Globals::s_pfnRecordNotSaved = [&](const std::string& what, bool disk_full) {
         if (std::find(whats.begin(), whats.end(), what) == whats.end()) {
             whats.push_back(what);
         }
-        all_full = all_full && disk_full;
+        full = full || disk_full;
     };
     SaveRecords();
     Globals::s_pfnRecordNotSaved = nullptr;
     m_bToldNotSaved = m_bToldNotSaved || !whats.empty();
-    return whats.empty() ? std::string() : Globals::NotSavedNotice(whats, all_full);
+    return whats.empty() ? std::string() : Globals::NotSavedNotice(whats, full);
 }
 
 bool CVestroApp::PreTranslateMessage(plat::ui::Message& msg) {
