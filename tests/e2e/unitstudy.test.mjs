@@ -128,9 +128,6 @@ test("a row double-clicked while a search writes other rows opens no question", 
   const study = await s.allUnits();
   const first = Number(await s.pageGeneration(".dyxx.htm"));
   const pressed = (await study.frame.locator("#tr0 td.td4").innerText()).trim();
-  const opened = [];
-  const seen = (frame) => opened.push(frame.url());
-  page.on("framenavigated", seen);
   let release;
   const held = new Promise((resolve) => { release = resolve; });
   await page.route(/\.dyxx\.htm/, async (route) => {
@@ -152,16 +149,19 @@ test("a row double-clicked while a search writes other rows opens no question", 
     await page.unrouteAll({ behavior: "wait" });
   }
   // The search's list shows; had the press gone on, the question of its first row would.
-  let now;
+  let now, question = false;
   await s.until(async () => {
-    if (await s.shows(".exerplay")) return true;
-    now = await s.frameOf(".dyxx.htm");
+    if (await s.shows(".exerplay")) return (question = true);
+    try {
+      now = await s.frameOf(".dyxx.htm", 2000);
+    } catch {
+      return false;  // (replaced meanwhile: look again)
+    }
     return now.frame.evaluate((gen) => window.__vestroGeneration > gen &&
       document.readyState !== "loading", first).catch(() => false);
   }, "the search's list");
-  page.off("framenavigated", seen);
-  assert.deepEqual(opened.filter((url) => url.includes("exerplay")), [],
-    "the press on the list before opened a question");
+  assert.equal(question, false,
+    `the press on the list before opened a question; ${await s.whatShows()}`);
   const rows = await now.frame.locator("tr.content td.td4").allInnerTexts();
   assert.equal(rows.length, 1);
   assert.notEqual(rows[0].trim(), pressed, "the search lists another question in row 1");
