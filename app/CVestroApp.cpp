@@ -1,7 +1,10 @@
 #include "app/CVestroApp.h"
 
+#include <algorithm>
 #include <chrono>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/CKM.h"
 #include "app/CSplashWnd.h"
@@ -132,13 +135,12 @@ int CVestroApp::ExitInstance() {
     Globals::StopProgressDownload();
     CSplashWnd::Hide();
     if (m_bMainWndReady) {
-        Globals::ExecuteInOneTransaction([] {
-            Globals::saveTMStatus();
-            Globals::saveVideoStatus();
-            Globals::saveTestStatus();
-            Globals::saveFavorite();
-            Globals::saveError();
-        });
+        if (m_bToldNotSaved) {
+            // The exit's notice has said what the disk refused: what fails now goes to the trace
+            // log only.
+            Globals::s_pfnRecordNotSaved = [](const std::string&, bool) {};
+        }
+        SaveRecords();
 
         if (Globals::s_pFrameMgr != nullptr && m_hooks.delete_question) {
             m_hooks.delete_question();
@@ -154,6 +156,7 @@ int CVestroApp::ExitInstance() {
                  plat::db::Variant(plat::timefmt::LocalDateTime(m_tmStart)),
                  plat::db::Variant(plat::timefmt::LocalDateTime(m_tmEnd))});
         }
+        Globals::s_pfnRecordNotSaved = nullptr;
         Globals::CloseConnection();
         if (Globals::SendUsageReport()) {
             Globals::FreeCatalogue();
@@ -161,6 +164,36 @@ int CVestroApp::ExitInstance() {
     }
     plat::ui::Desktop::Get().SetAppPreTranslate(nullptr);
     return 0;
+}
+
+void CVestroApp::SaveRecords() {
+    Globals::ExecuteInOneTransaction([] {
+        Globals::saveTMStatus();
+        Globals::saveVideoStatus();
+        Globals::saveTestStatus();
+        Globals::saveFavorite();
+        Globals::saveError();
+    });
+}
+
+std::string CVestroApp::SaveRecordsBeforeExit() {
+    if (!m_bMainWndReady) {
+        return "";
+    }
+    Globals::StopProgressDownload();
+    std::vector<std::string> whats;
+    // Lack of space is what the learner can mend: said where any record failed for it.
+    bool full = false;
+    Globals::s_pfnRecordNotSaved = [&](const std::string& what, bool disk_full) {
+        if (std::find(whats.begin(), whats.end(), what) == whats.end()) {
+            whats.push_back(what);
+        }
+        full = full || disk_full;
+    };
+    SaveRecords();
+    Globals::s_pfnRecordNotSaved = nullptr;
+    m_bToldNotSaved = m_bToldNotSaved || !whats.empty();
+    return whats.empty() ? std::string() : Globals::NotSavedNotice(whats, full);
 }
 
 bool CVestroApp::PreTranslateMessage(plat::ui::Message& msg) {

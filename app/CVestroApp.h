@@ -78,6 +78,11 @@ public:
     // The main window's initialisation has loaded the records: shut-down saves them.
     void OnMainWindowReady() { m_bMainWndReady = true; }
     bool MainWindowReady() const { return m_bMainWndReady; }
+    // The exit asked on a disk that cannot be written (its question's page could not be): saves
+    // the records now, as shut-down does, and answers the one notice of what could not be saved,
+    // in the learner's words (empty when all was saved). Shut-down then says no more of what it
+    // cannot save; the progress download, which writes records too, has ended.
+    std::string SaveRecordsBeforeExit();
 
     plat::ui::Dialog* GetMainWnd() const { return m_pMainWnd; }
     const std::filesystem::path& ProgramFolder() const { return m_program; }
@@ -98,6 +103,8 @@ private:
     // Tells the learner that the database asked for cannot be used, keeping a copy of a
     // damaged file.
     void ReportDatabaseProblem();
+    // The saves of shut-down, in one transaction.
+    static void SaveRecords();
     void MigrateFile(const std::filesystem::path& sibling, const char* name);
     void MigrateQuestionTable(const std::filesystem::path& sibling_db);
     void MigrateTestTable(const std::filesystem::path& sibling_db);
@@ -107,6 +114,8 @@ private:
     Hooks m_hooks;
     plat::ui::Dialog* m_pMainWnd = nullptr;
     plat::ui::Hwnd m_hRegistered = plat::ui::kNoWindow;
+    // The exit's notice has said what could not be saved (SaveRecordsBeforeExit).
+    bool m_bToldNotSaved = false;
     // Takes the requests of the user's other starts while the instance is registered.
     plat::privatechannel::Listener m_channel;
     bool m_bMainWndReady = false;

@@ -316,6 +316,13 @@ public:
     // learner (an OK box). Unset, the text goes to the trace log.
     static std::function<void(const std::string& text)> s_pfnRecordMessage;
     static void ShowRecordMessage(const std::string& text);
+    // While set, a record that could not be saved is told here instead, by the learner's name
+    // of it ("收藏夹") and whether the disk was full: the exit on a full disk says them all in
+    // one notice.
+    static std::function<void(const std::string& what, bool disk_full)> s_pfnRecordNotSaved;
+    // Tells that the record `what` could not be saved: to s_pfnRecordNotSaved when set, else
+    // `text` (the learner's sentence of it) through ShowRecordMessage.
+    static void RecordNotSaved(const std::string& what, bool disk_full, const std::string& text);
     // The learner's text for `what` (a record's name, "题目完成情况") that could not be saved to
     // the file `where` (as the learner finds it, "resource\.tm.st") for `error`.
     static std::string WriteFailureText(const std::string& what, const std::string& where,
@@ -323,6 +330,11 @@ public:
     // The same for a write to data.mdb that failed with `kind`; empty for a kind that is not
     // about the disk or the file (a statement's own error).
     static std::string DatabaseWriteFailureText(const std::string& what, plat::db::Failure kind);
+    // The learner's one notice of the records `whats` ("收藏夹", ...) that could not be saved,
+    // for lack of space when `disk_full`, else for a disk or file that refused the write.
+    static std::string NotSavedNotice(const std::vector<std::string>& whats, bool disk_full);
+    // Whether `error` says the disk was full (no space left, or the user's quota).
+    static bool IsDiskFull(std::error_code error);
 
     // ---- Progress exchange with the report server (GlobalsProgress.cpp) ----
     // Hosts, fallback address, port, time-outs and the installation's identifiers come from

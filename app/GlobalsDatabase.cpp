@@ -189,7 +189,7 @@ void Globals::ExecuteSQL(const std::string& sql, const std::vector<plat::db::Var
             s_mapWriteFailing[table] = s_mapWriteFailing[table] || !text.empty();
         }
         if (first) {
-            ShowRecordMessage(text);
+            RecordNotSaved(WhatOf(table), done.kind() == plat::db::Failure::DiskFull, text);
         }
         return;
     }
@@ -206,18 +206,30 @@ void Globals::ExecuteInOneTransaction(const std::function<void()>& work) {
             LogFailure("COMMIT", done.error());
             const std::string text = DatabaseWriteFailureText("学习记录", done.kind());
             if (!text.empty()) {
-                ShowRecordMessage(text);
+                RecordNotSaved("学习记录", done.kind() == plat::db::Failure::DiskFull, text);
             }
             (void)connection->Execute("ROLLBACK");
         }
     }
 }
 
+std::string Globals::NotSavedNotice(const std::vector<std::string>& whats, bool disk_full) {
+    std::string list;
+    for (const std::string& what : whats) {
+        list += (list.empty() ? "" : "、") + what;
+    }
+    return std::string(disk_full ? "磁盘空间不足，" : "磁盘无法写入，") + "您的" + list +
+           "未能保存。之前保存的记录没有丢失。";
+}
+
+bool Globals::IsDiskFull(std::error_code error) {
+    return error == std::errc::no_space_on_device || error.value() == EDQUOT;
+}
+
 std::string Globals::WriteFailureText(const std::string& what, const std::string& where,
                                       std::error_code error) {
-    const bool full = error == std::errc::no_space_on_device || error.value() == EDQUOT;
-    return (full ? "磁盘空间不足，" + what + "未能保存（" + where + "）。"
-                 : "无法写入 " + where + "，" + what + "未能保存。") +
+    return (IsDiskFull(error) ? "磁盘空间不足，" + what + "未能保存（" + where + "）。"
+                              : "无法写入 " + where + "，" + what + "未能保存。") +
            "之前保存的记录没有丢失。";
 }
 

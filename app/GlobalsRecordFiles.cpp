@@ -96,7 +96,8 @@ void SaveRecords(void (*to_table)(), const char* file, const char* what, AddLine
         }
     }
     if (std::error_code error = WriteRecordFile(file, lines, kept)) {
-        Globals::ShowRecordMessage(
+        Globals::RecordNotSaved(
+            what, Globals::IsDiskFull(error),
             Globals::WriteFailureText(what, std::string("resource\\") + file, error));
     }
 }
@@ -358,7 +359,8 @@ void Globals::saveTMMethod(int tmid, const std::vector<std::vector<HintLineFlags
         for (std::int32_t* stored : marked) {
             *stored = 0;  // not stored: the next save tries them again
         }
-        ShowRecordMessage(
+        RecordNotSaved(
+            "操作方法记录", IsDiskFull(error),
             WriteFailureText("操作方法记录", std::string("resource\\") + kMethodFile, error));
     }
 }

@@ -17,12 +17,22 @@ using plat::db::Recordset;
 using plat::db::Variant;
 
 std::function<void(const std::string& text)> Globals::s_pfnRecordMessage;
+std::function<void(const std::string& what, bool disk_full)> Globals::s_pfnRecordNotSaved;
 
 void Globals::ShowRecordMessage(const std::string& text) {
     if (s_pfnRecordMessage) {
         s_pfnRecordMessage(text);
     } else {
         WriteLog(text);
+    }
+}
+
+void Globals::RecordNotSaved(const std::string& what, bool disk_full, const std::string& text) {
+    if (s_pfnRecordNotSaved) {
+        WriteLog(text);
+        s_pfnRecordNotSaved(what, disk_full);
+    } else {
+        ShowRecordMessage(text);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "exam/ExamScreen.h"
 #include "exam/PanelPages.h"
 #include "graders/BusyGrading.h"
+#include "graders/PaperScore.h"
 #include "platform/base/Clock.h"
 #include "platform/base/IniFile.h"
 #include "platform/shell/Shell.h"
@@ -36,6 +37,20 @@ const char* const kHandInNoOfficeText =
     "办公软件未能启动，试卷尚未交卷，您的答案都已保留，请稍后再交卷。";
 const char* const kHandInTimedOutText =
     "办公软件未能在限定时间内读完您的文件，试卷尚未交卷，您的答案都已保留，请稍后再交卷。";
+
+// The hand-in's one box when the office did not read the files of some tasks in time: which
+// tasks (by their numbers on the paper), and that the paper stays open with every answer kept.
+std::string TimedOutText(const std::vector<int>& slots) {
+    if (slots.empty()) {
+        return kHandInTimedOutText;
+    }
+    std::string tasks;
+    for (int slot : slots) {
+        tasks += (tasks.empty() ? "" : "、") + std::to_string(slot);
+    }
+    return "办公软件未能在限定时间内读完第" + tasks +
+           "题的文件，这些题未能评分。试卷尚未交卷，您的答案都已保留，请稍后再交卷。";
+}
 const char* const kConfirmGrading =
     "请再次确认是否交卷?\r\n选择“是”结束考试，开始自动阅卷（这可能需要数十秒时间），"
     "选择“否”可继续答题！";
@@ -197,9 +212,11 @@ std::optional<graders::PaperScore> ExamScreen::GradeRealTaskPaper() {
     // Cancelled, the office did not start (no task would score) or did not read a task's file in
     // time (that task has no verdict): the exam goes on as it was (a clock past its end hands the
     // paper in again at its next tick, after this box).
-    const char* text = end == graders::GradingEnd::OfficeNotStarted   ? kHandInNoOfficeText
-                       : end == graders::GradingEnd::DocumentTimedOut ? kHandInTimedOutText
-                                                                      : kHandInCancelledText;
+    // One box says it: the graders showed none of their own for the paper's unread files.
+    const std::string text = end == graders::GradingEnd::OfficeNotStarted ? kHandInNoOfficeText
+                             : end == graders::GradingEnd::DocumentTimedOut
+                                 ? TimedOutText(score.unread)
+                                 : kHandInCancelledText;
     ui::MessageBox(m_host.HostWindow().GetSafeHwnd(), text, Globals::s_strProductName,
                    ui::MB_OK | ui::MB_ICONINFORMATION);
     if (m_bInTest) {

@@ -17,6 +17,8 @@ using plat::office::ErrorKind;
 
 std::atomic<unsigned> s_notStarted{0};
 std::atomic<unsigned> s_timedOut{0};
+// How many papers this thread grades now (PaperGradingScope).
+thread_local int t_papersGraded = 0;
 
 // The source the graders read through: the test's, else the program's office. It counts the
 // documents whose reading says nothing of the learner's answer: the office did not start, or did
@@ -76,6 +78,21 @@ void ResumeOfficeDocuments() {
 
 UnreadDocuments UnreadOfficeDocuments() {
     return {s_notStarted, s_timedOut};
+}
+
+PaperGradingScope::PaperGradingScope() {
+    ++t_papersGraded;
+}
+
+PaperGradingScope::~PaperGradingScope() {
+    --t_papersGraded;
+}
+
+bool GraderShowsError(const std::exception& error) {
+    const auto* office = dynamic_cast<const Error*>(&error);
+    const bool unread = office != nullptr && (office->kind() == ErrorKind::NotStarted ||
+                                              office->kind() == ErrorKind::Timeout);
+    return !unread || t_papersGraded == 0;
 }
 
 }  // namespace graders

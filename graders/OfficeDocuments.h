@@ -2,6 +2,8 @@
 // The office documents the graders read (every office family): Globals::s_pOfficeDocuments when
 // a test set it, else the program's office (one converter, started at the first document).
 
+#include <exception>
+
 #include "platform/office/DocumentSource.h"
 
 namespace graders {
@@ -22,5 +24,20 @@ struct UnreadDocuments {
     unsigned timed_out = 0;
 };
 UnreadDocuments UnreadOfficeDocuments();
+
+// While it lives, on its thread, a paper is graded: a task's grader says nothing of a document
+// that the office did not start for or did not read in time, since the paper's hand-in says it
+// once for all its tasks (which could not be read, and that the paper stays open).
+class PaperGradingScope {
+public:
+    PaperGradingScope();
+    ~PaperGradingScope();
+    PaperGradingScope(const PaperGradingScope&) = delete;
+    PaperGradingScope& operator=(const PaperGradingScope&) = delete;
+};
+
+// Whether a task's grader shows `error` in a box of its own: always, but for a document unread
+// for a reason that says nothing of the answer while a paper is graded on this thread.
+bool GraderShowsError(const std::exception& error);
 
 }  // namespace graders

@@ -6,6 +6,7 @@
 #include "app/Globals.h"
 #include "graders/CCheckPoint.h"
 #include "graders/Dispatch.h"
+#include "graders/OfficeDocuments.h"
 
 namespace graders {
 
@@ -48,10 +49,17 @@ PaperScore ScoreTasks(const std::vector<GradedTask>& tasks) {
 }
 
 PaperScore GradePaper(const std::string& root, const std::vector<std::pair<int, int>>& slots) {
+    const PaperGradingScope paper;
     std::vector<GradedTask> tasks;
+    std::vector<int> unread;
     for (auto [code, points] : slots) {
         Globals::s_arrCheckPoint.clear();
+        const UnreadDocuments before = UnreadOfficeDocuments();
         Globals::Grade(root, code);
+        const UnreadDocuments after = UnreadOfficeDocuments();
+        if (after.not_started != before.not_started || after.timed_out != before.timed_out) {
+            unread.push_back(static_cast<int>(tasks.size()) + 1);
+        }
         GradedTask task;
         task.code = code;
         task.catalogue_points = points;
@@ -63,7 +71,9 @@ PaperScore GradePaper(const std::string& root, const std::vector<std::pair<int, 
         }
         tasks.push_back(std::move(task));
     }
-    return ScoreTasks(tasks);
+    PaperScore score = ScoreTasks(tasks);
+    score.unread = std::move(unread);
+    return score;
 }
 
 std::vector<std::pair<int, int>> PaperSlots(const CTest& paper) {

@@ -48,6 +48,9 @@ struct PaperScore {
     int worths = 0;
     int awards = 0;
     int score = 0;
+    // The slots (from 1) whose documents the office did not start for or did not read in time:
+    // those tasks have no verdict, and neither has the paper.
+    std::vector<int> unread;
 };
 
 // Scores tasks already graded, given in slot order.
@@ -55,7 +58,8 @@ PaperScore ScoreTasks(const std::vector<GradedTask>& tasks);
 
 // Grades each slot {grader code, catalogue points} in order under `root` (emptying the item list
 // before each task, so it holds the last task's items afterwards) and scores the paper. A code
-// without a registered grader is worth its catalogue points and awards nothing.
+// without a registered grader is worth its catalogue points and awards nothing. The graders show
+// no box of their own for a document unread (PaperGradingScope): the slots are in `unread`.
 PaperScore GradePaper(const std::string& root, const std::vector<std::pair<int, int>>& slots);
 PaperScore GradePaper(const std::string& root, const CTest& paper);
 

@@ -1,6 +1,10 @@
 // The confirmation and notice pages, and the popups that show them: each request makes a new
 // popup of 360x240 centred on the screen.
 
+#include <string>
+#include <utility>
+
+#include "app/CVestroApp.h"
 #include "app/Globals.h"
 #include "mainwnd/CHtmlPopupDlg.h"
 #include "mainwnd/CVestroDlg.h"
@@ -155,19 +159,34 @@ void CHtmlPopupDlg::BoxKey(ui::UINT vk) {
 // opened one cannot open another.
 CHtmlPopupDlg* CHtmlPopupDlg::OpenExit() {
     CHtmlPopupDlg* box = MakeBox(true);
-    if (box != nullptr && box->WritePage(".exit.htm", ExitPage())) {
+    bool written = false;
+    if (box != nullptr) {
+        // A page that cannot be written is not the learner's concern here: the question is asked
+        // all the same, below, and the trace log keeps the page's failure.
+        auto said = std::exchange(Globals::s_pfnRecordMessage, nullptr);
+        written = box->WritePage(".exit.htm", ExitPage());
+        Globals::s_pfnRecordMessage = std::move(said);
+    }
+    if (written) {
         box->PlaceCentred(ui::ZOrder::TopMost);
         return box;
     }
     // The box's page cannot be written (a full disk): a blank box would hold the window with no
-    // way out. The learner is asked by a box of the desktop's own and leaves as through the
-    // page's OK, the records saved as far as they can be.
+    // way out. The records are saved now, as the exit would save them, and one notice says what
+    // could not be; then the learner is asked by a box of the desktop's own and leaves as
+    // through the page's OK.
     if (box != nullptr) {
         box->Close();
     }
     CVestroDlg* main = Main();
-    if (ui::MessageBox(main != nullptr ? main->GetSafeHwnd() : ui::Hwnd{}, kExitQuestion,
-                       Globals::s_strProductName,
+    const ui::Hwnd owner = main != nullptr ? main->GetSafeHwnd() : ui::Hwnd{};
+    if (Globals::s_pApp != nullptr) {
+        if (const std::string notice = Globals::s_pApp->SaveRecordsBeforeExit(); !notice.empty()) {
+            ui::MessageBox(owner, notice, Globals::s_strProductName,
+                           ui::MB_OK | ui::MB_ICONWARNING);
+        }
+    }
+    if (ui::MessageBox(owner, kExitQuestion, Globals::s_strProductName,
                        ui::MB_OKCANCEL | ui::MB_ICONQUESTION) == ui::IDOK &&
         main != nullptr) {
         main->SendMessage(ui::WM_CLOSE);

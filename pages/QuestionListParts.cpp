@@ -29,6 +29,7 @@ std::string QuestionRows(const std::vector<CTM*>& list, const QuestionRowStyle& 
         const CTM& tm = *list[j];
         const std::string row = std::to_string(j);
         rows += std::string("<tr class=\"") + style.row_class + "\" id=\"tr" + row +
+                "\" data-item=\"" + std::to_string(tm.m_nID) +
                 "\" ondblclick=\"window.external.JSMoveTo('" + row + "')\" onclick=\"clk(" + row +
                 ")\">" + td + "1\"><img src=\"images/" + (style.done(tm) ? "yes" : "no") +
                 ".png\" width=\"12\" height=\"12\" /></td>" + td + "2\">" +

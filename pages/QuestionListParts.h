@@ -39,8 +39,10 @@ struct QuestionRowStyle {
 };
 
 // One row per question, numbered from 0: a double click opens it (JSMoveTo), a click highlights
-// it. The number is escaped; the knowledge point and the requirement are the catalogue's own
-// markup and are written as they are.
+// it. Each row names its question (`data-item`), so that a press made on the list before a
+// search or filter wrote other rows in its place is dropped, not taken for the new row 3. The
+// number is escaped; the knowledge point and the requirement are the catalogue's own markup and are
+// written as they are.
 std::string QuestionRows(const std::vector<CTM*>& list, const QuestionRowStyle& style);
 
 // The list's table with its rows: `box` is the class of the frame around it, `table` the

@@ -7,6 +7,7 @@
 #include "graders/AnswerFileGuard.h"
 #include "graders/CCheckPoint.h"
 #include "graders/Dispatch.h"
+#include "graders/OfficeDocuments.h"
 #include "graders/presentation/PresentationTable.h"
 #include "platform/base/Paths.h"
 #include "platform/office/Error.h"
@@ -76,7 +77,9 @@ int RunPresentationTask(const std::string& root, int code, plat::office::Documen
             }
         }
     } catch (const std::exception& error) {
-        failure = ErrorText(error);  // the item under way stays failed, without a text
+        if (GraderShowsError(error)) {
+            failure = ErrorText(error);  // the item under way stays failed, without a text
+        }
     }
     if (failure) {
         plat::ui::MessageBox(Globals::s_hMainWnd, *failure, "",

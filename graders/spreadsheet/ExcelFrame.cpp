@@ -87,7 +87,9 @@ int RunExcelTask(const std::string& root, int code, ExcelItems items) {
         ExcelGrading grading(*task, *book, first);
         items(grading);
     } catch (const plat::office::Error& e) {
-        if (e.kind() == plat::office::ErrorKind::Unavailable) {
+        if (!GraderShowsError(e)) {
+            // The paper's hand-in says it, once for all its tasks.
+        } else if (e.kind() == plat::office::ErrorKind::Unavailable) {
             ShowBox("创建失败");
         } else {
             ShowBox(*e.what() != '\0' ? e.what() : "无法获取错误信息。");

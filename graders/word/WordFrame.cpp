@@ -8,6 +8,7 @@
 #include "graders/AnswerFileGuard.h"
 #include "graders/CCheckPoint.h"
 #include "graders/Dispatch.h"
+#include "graders/OfficeDocuments.h"
 #include "platform/base/Paths.h"
 #include "platform/office/Error.h"
 #include "platform/ui/MessageBox.h"
@@ -136,7 +137,9 @@ int RunWordTask(const std::string& root, int code, plat::office::DocumentSource&
         GradeDocument(*task, ctx, first);
     } catch (const plat::office::Error& e) {
         scope.CloseAll();
-        ShowFailure(e.what());
+        if (GraderShowsError(e)) {
+            ShowFailure(e.what());
+        }
     } catch (const std::exception&) {
         scope.CloseAll();
         ShowFailure("");

@@ -1,11 +1,32 @@
 #include "platform/html/Browser.h"
 
+#include <string_view>
+#include <vector>
+
 #include "platform/base/AtomicFile.h"
 #include "platform/base/Paths.h"
 #include "platform/html/PageCharset.h"
 #include "platform/html/PageFilter.h"
 
 namespace plat::html {
+
+namespace {
+
+// What the rows of a page's lists stand for, in order: an id that is a row's place in a list
+// means the same on two documents only when they list the same items.
+std::vector<std::string_view> ListedItems(const Document& document) {
+    std::vector<std::string_view> items;
+    for (const Element& e : document.elements()) {
+        for (const auto& [name, value] : e.attributes) {
+            if (name == "data-item") {
+                items.push_back(value);
+            }
+        }
+    }
+    return items;
+}
+
+}  // namespace
 
 Browser::Browser() {
     Show(std::string(kAboutBlank), {}, {});
@@ -57,11 +78,12 @@ bool Browser::ReportVideo(long generation, const VideoReport& report) {
 void Browser::Show(std::string url, std::filesystem::path file, std::string html) {
     url_ = std::move(url);
     ++generation_;
-    if (file.empty() || page_ == nullptr || page_->file != file) {
-        same_file_since_ = generation_;
-    }
+    const bool same_file = !file.empty() && page_ != nullptr && page_->file == file;
     video_.reset();
     replaced_ = std::exchange(document_, Document::Parse(html));
+    if (!same_file || ListedItems(replaced_) != ListedItems(document_)) {
+        same_ids_since_ = generation_;
+    }
     auto page = std::make_shared<Page>();
     page->url = url_;
     page->file = std::move(file);

@@ -8,7 +8,10 @@
 // dropped, so a click that was on its way while another page replaced it never reaches a handler
 // of that page; those made on an older generation of the page shown now (the same file, written
 // again since) go to the page shown now: the display shows the older document until the new one
-// has loaded, and a press the learner made there is a press on this page (TakesFrom).
+// has loaded, and a press the learner made there is a press on this page (TakesFrom). Where a
+// page's ids are places in a list (row 3), each row says what it stands for (`data-item`, a
+// question's id): once the list stands for other things, an id no longer means what it meant,
+// and presses on the documents before are dropped as those on a page gone.
 //
 // A Browser belongs to the UI thread. The one exception is page(), a snapshot that the display
 // server reads from its own threads.
@@ -51,12 +54,13 @@ public:
     const std::string& current_url() const { return url_; }
     long generation() const { return generation_; }
     // Whether an event or call made on the document of `generation` goes to the page shown now:
-    // it is this page's, or an earlier generation's of the same file, which the page has shown
-    // since without another page between (the display may still show that document while the
-    // new one loads). Only this page's own generation brings its form state.
+    // it is this page's, or an earlier generation's of the same file listing the same items,
+    // which the page has shown since without another page or list between (the display may
+    // still show that document while the new one loads). Only this page's own generation brings
+    // its form state.
     bool TakesFrom(long generation) const {
         return generation == generation_ ||
-               (generation >= same_file_since_ && generation < generation_);
+               (generation >= same_ids_since_ && generation < generation_);
     }
     const Document& document() const { return document_; }
     // The document of the page the last navigation replaced, handed over to be freed at a time
@@ -124,7 +128,9 @@ private:
 
     std::string url_;
     long generation_ = 0;
-    long same_file_since_ = 0;  // the first generation of the run of this page's file
+    // The first generation of the run of this page's file in which its ids mean what they mean
+    // now: the same file, listing the same items.
+    long same_ids_since_ = 0;
     Document document_;
     Document replaced_;
     const EventMap* event_map_ = nullptr;

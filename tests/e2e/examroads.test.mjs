@@ -375,7 +375,7 @@ test("the next start's hall tells the exam handed in after a look as the run did
   assert.deepEqual(seen, []);
 });
 
-test("with the disk full the window's × still asks once and ends the program", async () => {
+test("with the disk full the window's × says once what is not saved, asks, and ends", async () => {
   assert.ok(again, "the trainer started again");
   const p = again.page;
   const seen = watchFaults(p);
@@ -406,12 +406,12 @@ test("with the disk full the window's × still asks once and ends the program", 
   assert.equal(end, 0, `the program ended; boxes: ${JSON.stringify(texts)}`);
   machine.free();
   console.log(`the boxes on the way out: ${JSON.stringify(texts)}`);
-  // The page that was not written is said once, then the question; what the exit could not save
-  // is said once per record it names, never the same text twice.
-  assert.match(texts[0], /磁盘空间不足，页面 resource\\\.exit\.htm/, JSON.stringify(texts));
+  // One notice in the learner's words of what could not be saved, then the question, and
+  // nothing more: no page or file of the program's is named.
+  assert.equal(texts.length, 2, JSON.stringify(texts));
+  assert.match(texts[0], /^磁盘空间不足，您的[^，。]*(收藏夹|错题本|题目完成情况)[^，。]*未能保存。/,
+    JSON.stringify(texts));
+  assert.doesNotMatch(texts[0], /resource|\.htm|\.dat|\.st\b|\.mdb/, JSON.stringify(texts));
   assert.equal(texts[1], "你确定要关闭程序？", JSON.stringify(texts));
-  assert.equal(new Set(texts).size, texts.length, JSON.stringify(texts));
-  assert.ok(!texts.includes("创建文件失败！"), JSON.stringify(texts));
-  assert.ok(texts.length <= 6, JSON.stringify(texts));
   assert.deepEqual(beforeLast, []);
 });

@@ -2,6 +2,8 @@
 // office hung, 取消 and Esc each end the grading and leave the paper unsubmitted, the exam
 // running and the learner's workbook as it was; Enter on the busy box grades on, and the paper's
 // score page then counts the kept workbook.
+// With a short office time-out, a hung office's workbook not read in time is said once: which task
+// could not be read and that the paper stays open with every answer kept.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -55,8 +57,9 @@ async function hungOffice(realtask) {
   return office;
 }
 
-test("取消 and Esc leave a real-task paper unsubmitted, Enter grades it on", async () => {
-  // The paper of the spreadsheet tasks 4005 to 4009, all in one workbook.
+// The paper of the spreadsheet tasks 4005 to 4009, all in one workbook, with the right workbook
+// put in its task folder: the real-task page, the folder and the workbook's bytes.
+async function paperWithRightWorkbook() {
   await (await s.frameOf(".index.htm")).frame.locator("#btn_mnkc").click();
   const hall = await s.frameOf(".mnkc.htm");
   await hall.frame.locator("#test8").click();
@@ -65,7 +68,23 @@ test("取消 and Esc leave a real-task paper unsubmitted, Enter grades it on", a
   const task = await openTask(s, realtask, "excel2003_02");
   fs.copyFileSync(path.join(s.home, "db", "KEY", "excel2003_02", workbookName),
     path.join(task, workbookName));
-  const kept = fs.readFileSync(path.join(task, workbookName));
+  return { realtask, task, kept: fs.readFileSync(path.join(task, workbookName)) };
+}
+
+// The score page, once the hand-in's grading has ended; no box comes on the way.
+async function scorePage() {
+  let box = null;
+  await s.until(async () => {
+    const text = await boxText(s);
+    if (text !== null && text !== handInText) box = text;
+    return box !== null || (await s.shows(".score.htm"));
+  }, "the score page", 180000);
+  assert.equal(box, null, "a box came before the score page");
+  return s.frameOf(".score.htm");
+}
+
+test("取消 and Esc leave a real-task paper unsubmitted, Enter grades it on", async () => {
+  const { realtask, task, kept } = await paperWithRightWorkbook();
 
   for (const cancel of ["click", "Escape"]) {
     const office = await hungOffice(realtask);
@@ -93,18 +112,38 @@ test("取消 and Esc leave a real-task paper unsubmitted, Enter grades it on", a
   await s.page.keyboard.press("Enter");
   assert.equal(await boxText(s), handInText, "the busy box stays after Enter");
   process.kill(office, "SIGCONT");
-  let cancelled = null;
-  await s.until(async () => {
-    const text = await boxText(s);
-    if (text !== null && text !== handInText) cancelled = text;
-    return cancelled !== null || (await s.shows(".score.htm"));
-  }, "the score page", 180000);
-  assert.equal(cancelled, null, "Enter cancelled the grading");
-  const score = await s.frameOf(".score.htm");
+  const score = await scorePage();
   const [, points] = /得分：(\d+)/.exec(await score.frame.locator(".scoreTxt").innerText());
   assert.ok(Number(points) > 0, `the kept workbook earned ${points}`);
   assert.equal(attempts(8), 1);
   await score.frame.locator("#btn_ok").click();
   await s.frameOf(".mnkc.htm");
+  assert.deepEqual(s.faults, []);
+});
+
+test("a workbook not read in time is said once, and the paper stays open", async () => {
+  // The same paper on a trainer whose office reads a document within 30 s.
+  await s.close();
+  s = await launchRealTask("vestro-e2e-handin-", { officeTimeout: 30 });
+  const { realtask, task, kept } = await paperWithRightWorkbook();
+  // The hung office does not read the first task's workbook; the office started after it reads
+  // the others'.
+  await hungOffice(realtask);
+  await handIn(realtask);
+  const text = await nextBox(s, "the hand-in's box");
+  assert.equal(text, "办公软件未能在限定时间内读完第1题的文件，这些题未能评分。" +
+    "试卷尚未交卷，您的答案都已保留，请稍后再交卷。");
+  await answerBox();
+  assert.equal(await boxText(s), null, "a box after the hand-in's");
+  assert.ok(await s.shows("zhenti.htm"));
+  assert.ok(fs.readFileSync(path.join(task, workbookName)).equals(kept));
+  assert.equal(attempts(8), 0);
+
+  // The exam runs on: its exit hands the paper in, graded this time.
+  await handIn(realtask);
+  const score = await scorePage();
+  const [, points] = /得分：(\d+)/.exec(await score.frame.locator(".scoreTxt").innerText());
+  assert.ok(Number(points) > 0, `the kept workbook earned ${points}`);
+  assert.equal(attempts(8), 1);
   assert.deepEqual(s.faults, []);
 });

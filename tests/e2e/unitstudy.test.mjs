@@ -120,3 +120,54 @@ test("an empty search or filter says why, and 开始学习 on it says why nothin
     assert.match(await study.frame.locator("#empty_note").innerText(),
       /全部单元中还没有已掌握的题目/);
   });
+
+// A double click on a row of the list shown while a search writes other rows in its place (the
+// new list held back, as on a busy machine) opens nothing: row 1 of the new list is another
+// question. The learner's double click on the new list then opens the row pressed.
+test("a row double-clicked while a search writes other rows opens no question", async () => {
+  const study = await s.allUnits();
+  const first = Number(await s.pageGeneration(".dyxx.htm"));
+  const pressed = (await study.frame.locator("#tr0 td.td4").innerText()).trim();
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await page.route(/\.dyxx\.htm/, async (route) => {
+    await held;
+    await route.continue();
+  });
+  try {
+    await study.frame.locator("#match").fill("");
+    await study.frame.locator("#match").click();
+    await page.keyboard.type("1262");
+    await study.frame.locator("#btn_exer_search").click();
+    await s.until(async () => Number(await s.pageGeneration(".dyxx.htm")) > first,
+      "the list written again for the search");
+    assert.equal(await study.frame.evaluate(() => window.__vestroGeneration), first,
+      "the list shown is still the one before");
+    await study.frame.locator("#tr0 td.td4").dblclick();
+  } finally {
+    release();
+    await page.unrouteAll({ behavior: "wait" });
+  }
+  // The search's list shows; had the press gone on, the question of its first row would.
+  let now, question = false;
+  await s.until(async () => {
+    if (await s.shows(".exerplay")) return (question = true);
+    try {
+      now = await s.frameOf(".dyxx.htm", 2000);
+    } catch {
+      return false;  // (replaced meanwhile: look again)
+    }
+    return now.frame.evaluate((gen) => window.__vestroGeneration > gen &&
+      document.readyState !== "loading", first).catch(() => false);
+  }, "the search's list");
+  assert.equal(question, false,
+    `the press on the list before opened a question; ${await s.whatShows()}`);
+  const rows = await now.frame.locator("tr.content td.td4").allInnerTexts();
+  assert.equal(rows.length, 1);
+  assert.notEqual(rows[0].trim(), pressed, "the search lists another question in row 1");
+
+  await now.frame.locator("#tr0 td.td4").dblclick();
+  const panel = await panelAt(1);
+  assert.equal((await panel.frame.locator(".topic_textarea").innerText()).trim(), rows[0].trim());
+  await backToList();
+});

@@ -1,4 +1,11 @@
 #include "graders/PaperScore.h"
+
+#include <string>
+#include <vector>
+
+#include "graders/presentation/PresentationTable.h"
+#include "platform/office/OfficeConverter.h"
+#include "platform/office/testing/FakeOffice.h"
 #include "tests/graders/GradingFixture.h"
 
 using graders::GradedTask;
@@ -98,4 +105,52 @@ TEST_F(GradePaperTest, EverySlotIsGradedInTurnAndUnknownCodesCountAgainst) {
     EXPECT_EQ(paper.awards, 4 + 1);
     EXPECT_EQ(paper.score, 33);
     EXPECT_EQ(Globals::s_arrCheckPoint.size(), 7u);
+}
+
+// While a paper is graded, a task whose document the office did not start for or did not read in
+// time shows no box of its own, whatever its family: the paper's score names its slots, and the
+// hand-in says it once. A document the office read and found damaged is the answer's, and its box
+// shows; outside a paper (评分 of one task) an unread document shows its box too.
+TEST_F(GradePaperTest, UnreadDocumentsShowNoBoxAndNameTheirSlots) {
+    using plat::office::Error;
+    using plat::office::ErrorKind;
+    using plat::office::OfficeConverter;
+    plat::office::testing::FakeOffice office;
+    Globals::s_pOfficeDocuments = &office;
+    struct Restore {
+        ~Restore() { Globals::s_pOfficeDocuments = nullptr; }
+    } restore;
+    const std::string slide_show =
+        "ppt2003_01/" + std::string(graders::presentation::FindPresentationTask(3001)->answer);
+    const Error timed_out(ErrorKind::Timeout, std::string(OfficeConverter::kTimeOutText) + "x");
+    const struct {
+        int code;
+        std::string file;
+        Error error;
+    } tasks[] = {
+        {2001, "word2003_01/word1_A.doc", timed_out},
+        {4001, "excel2003_01/考试.xls",
+         Error(ErrorKind::NotStarted, OfficeConverter::kNotStartedText)},
+        {4005, "excel2003_02/考试.xls", Error(ErrorKind::BadFile, "坏文件")},
+        {3001, slide_show, timed_out},
+    };
+    std::vector<std::pair<int, int>> slots;
+    for (const auto& task : tasks) {
+        File(root, task.file);
+        office.FailOpen(root / task.file, task.error);
+        slots.emplace_back(task.code, 10);
+    }
+    const auto boxes = [this] {
+        std::vector<std::string> texts;
+        for (const auto& box : desk.message_boxes()) {
+            texts.push_back(box.request.text);
+        }
+        return texts;
+    };
+    const graders::PaperScore paper = graders::GradePaper(root.string(), slots);
+    EXPECT_EQ(paper.unread, (std::vector<int>{1, 2, 4}));
+    EXPECT_EQ(boxes(), std::vector<std::string>{"坏文件"});
+
+    Grade(2001);
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"坏文件", timed_out.what()}));
 }

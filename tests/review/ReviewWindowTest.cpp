@@ -63,7 +63,8 @@ TEST_F(ReviewWindow, TheFavouritesCountTheirListAndClearingUnderAFilterKeepsTheO
             EXPECT_TRUE(Says(".fav.htm", label)) << label;
         }
         EXPECT_TRUE(Says(".fav.htm",
-                         "id=\"tr0\" ondblclick=\"window.external.JSMoveTo('0')\" "
+                         "id=\"tr0\" data-item=\"1001\" "
+                         "ondblclick=\"window.external.JSMoveTo('0')\" "
                          "onclick=\"clk(0)\"><td class=\"ttd1\"><img "
                          "src=\"images/yes.png\""));
         EXPECT_TRUE(Says(".fav.htm", "<td class=\"ttd1\"><img src=\"images/no.png\""));

@@ -585,8 +585,9 @@ TEST_F(ExamWindow, ARealTaskPaperIsGradedFromItsItemsWhenTheCloseButtonHandsItIn
     }
 }
 
-// A task file the office did not read in time (a busy machine) gives no score: the paper stays
-// unsubmitted, the exam goes on, and the next hand-in grades it.
+// Task files the office did not read in time (a busy machine) give no score: one box after the
+// grading says which tasks and that the paper stays unsubmitted with every answer kept (no box of
+// each task's own); the exam goes on, and the next hand-in grades it.
 TEST_F(ExamWindow, ARealTaskPaperWhoseDocumentTimesOutStaysUnsubmitted) {
     plat::office::testing::FakeOffice office;
     Globals::s_pOfficeDocuments = &office;
@@ -599,17 +600,23 @@ TEST_F(ExamWindow, ARealTaskPaperWhoseDocumentTimesOutStaysUnsubmitted) {
         CTest* paper = Paper(dlg, 3);
         ASSERT_NE(nullptr, paper);
         paper->m_arrTestTM.clear();
-        auto slot = std::make_shared<CTestTM>();
-        slot->m_nTMID = 4001;
-        slot->m_nPoints = 7;
-        paper->m_arrTestTM.push_back(slot);
+        // Slots 1 and 3 time out; slot 2 (a task folder never opened) is graded.
+        for (int code : {4001, 1001, 4005}) {
+            auto slot = std::make_shared<CTestTM>();
+            slot->m_nTMID = code;
+            slot->m_nPoints = 7;
+            paper->m_arrTestTM.push_back(slot);
+        }
         const auto workbook = Globals::ExamRoot() / "excel2003_01" / "考试.xls";
-        std::filesystem::create_directories(workbook.parent_path());
-        ASSERT_TRUE(plat::ReplaceFile(workbook, "xls"));
-        office.FailOpen(workbook,
-                        plat::office::Error(
-                            plat::office::ErrorKind::Timeout,
-                            std::string(plat::office::OfficeConverter::kTimeOutText) + "考试.xls"));
+        const auto second = Globals::ExamRoot() / "excel2003_02" / "考试.xls";
+        for (const auto& file : {workbook, second}) {
+            std::filesystem::create_directories(file.parent_path());
+            ASSERT_TRUE(plat::ReplaceFile(file, "xls"));
+            office.FailOpen(
+                file, plat::office::Error(
+                          plat::office::ErrorKind::Timeout,
+                          std::string(plat::office::OfficeConverter::kTimeOutText) + "考试.xls"));
+        }
         ExamScreenSeam::SetPaper(dlg.Exam(), paper);
         ExamScreenSeam::SetInExam(dlg.Exam(), true);
         paper->m_tStart = Globals::Clock().WallTime() - 100;
@@ -625,12 +632,17 @@ TEST_F(ExamWindow, ARealTaskPaperWhoseDocumentTimesOutStaysUnsubmitted) {
         EXPECT_NE(".score.htm", PageFile(dlg));
         const auto texts = MessageTexts();
         ASSERT_GE(texts.size(), 2u);
-        EXPECT_TRUE(Has(texts[texts.size() - 2], "本题未评分")) << texts[texts.size() - 2];
-        EXPECT_TRUE(Has(texts.back(), "试卷尚未交卷")) << texts.back();
-        EXPECT_EQ(1u, office.opened().size());
+        EXPECT_EQ("正在阅卷，请稍候…", texts[texts.size() - 2]);
+        EXPECT_EQ(
+            "办公软件未能在限定时间内读完第1、3题的文件，这些题未能评分。试卷尚未交卷，"
+            "您的答案都已保留，请稍后再交卷。",
+            texts.back());
+        EXPECT_EQ(2u, office.opened().size());
 
         // The office answers the next time: the hand-in grades and ends the exam.
-        office.FailOpen(workbook, plat::office::Error(plat::office::ErrorKind::BadFile, "坏文件"));
+        for (const auto& file : {workbook, second}) {
+            office.FailOpen(file, plat::office::Error(plat::office::ErrorKind::BadFile, "坏文件"));
+        }
         desk.answer_message_box(ui::IDYES);
         desk.answer_message_box(ui::IDYES);
         ASSERT_TRUE(Click(dlg, "btn_close"));

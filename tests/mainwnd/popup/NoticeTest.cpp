@@ -205,26 +205,27 @@ TEST_F(Notices, APageThatCannotBeWrittenIsReportedAndThePopupStaysBlank) {
 }
 
 // The close confirmation whose page cannot be written (a full disk, a folder in its place) is no
-// blank box holding the window: the desktop's own box asks, once the learner has been told why
-// (once); its Cancel keeps the program, its OK ends it.
+// blank box holding the window: the records are saved first, one notice says in the learner's
+// words what could not be (no file of the program's named), and the desktop's own box asks; its
+// Cancel keeps the program, its OK ends it with nothing more said.
 TEST_F(Notices, AnExitBoxWhosePageCannotBeWrittenAsksInADesktopBoxAndStillEnds) {
     RunApp([&](CVestroDlg& dlg) {
         // The main window's close writes cfg.ini: gone until the program ends.
         std::filesystem::remove(home / "cfg.ini");
         plat::SetWriteFailureProbe([](const std::filesystem::path& file) {
-            return file.filename() == ".exit.htm"
+            const auto name = file.filename();
+            return name == ".exit.htm" || name == ".favorite.dat" || name == ".error.dat"
                        ? std::make_error_code(std::errc::no_space_on_device)
                        : std::error_code();
         });
-        desk.answer_message_box(ui::IDOK);      // the page that was not written
+        const std::string notice =
+            "磁盘空间不足，您的收藏夹、错题本未能保存。之前保存的记录没有丢失。";
+        desk.answer_message_box(ui::IDOK);      // what could not be saved
         desk.answer_message_box(ui::IDCANCEL);  // the question
         dlg.OnBtnClose();
         desk.pump();
         ASSERT_EQ(2u, desk.message_boxes().size());
-        EXPECT_NE(
-            desk.message_boxes()[0].request.text.find("磁盘空间不足，页面 resource\\.exit.htm"),
-            std::string::npos)
-            << desk.message_boxes()[0].request.text;
+        EXPECT_EQ(notice, desk.message_boxes()[0].request.text);
         EXPECT_EQ("你确定要关闭程序？", desk.message_boxes()[1].request.text);
         EXPECT_TRUE(VisiblePopups().empty());
         EXPECT_FALSE(std::filesystem::exists(home / "cfg.ini"));  // Cancel: still running
@@ -233,10 +234,13 @@ TEST_F(Notices, AnExitBoxWhosePageCannotBeWrittenAsksInADesktopBoxAndStillEnds) 
         desk.answer_message_box(ui::IDOK);
         dlg.OnBtnClose();
         desk.pump();
-        plat::SetWriteFailureProbe(nullptr);
         EXPECT_EQ(4u, desk.message_boxes().size());
+        EXPECT_EQ(notice, desk.message_boxes()[2].request.text);
         EXPECT_TRUE(std::filesystem::exists(home / "cfg.ini"));  // OK: the window closed
     });
+    // Shut-down's saves fail as well and say nothing more.
+    plat::SetWriteFailureProbe(nullptr);
+    EXPECT_EQ(4u, desk.message_boxes().size());
 }
 
 // Closing a popup from the main window's side: a one-shot popup is freed, a kept panel only

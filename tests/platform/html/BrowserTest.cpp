@@ -130,6 +130,52 @@ TEST_F(BrowserTest, EventsFromTheSamePageWrittenAgainGoToThePageShownNow) {
     EXPECT_EQ(browser_.document().GetElementById("match")->value, "旧");  // form state ignored
 }
 
+// Where a page's ids are places in a list, a press made on the list before it was written again
+// goes on only while the page lists the same items in the same order: row 3 of another list is
+// another question. A page without items keeps forwarding its presses (答案演示 is 答案演示).
+TEST_F(BrowserTest, PressesOnAListWrittenWithOtherRowsAreDropped) {
+    auto list = [](std::vector<int> items) {
+        std::string rows;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            rows += "<tr id=\"tr" + std::to_string(i) + "\" data-item=\"" +
+                    std::to_string(items[i]) + "\"><td>row</td></tr>";
+        }
+        return "<div class=\"num_li exit\" id=\"exit\">x</div><table>" + rows + "</table>";
+    };
+    struct Case {
+        const char* name;
+        std::vector<int> before, after;
+        bool goes_on;
+    } cases[] = {
+        {"the same rows written again", {1001, 1003, 1262}, {1001, 1003, 1262}, true},
+        {"a search with other rows", {1001, 1003, 1262}, {1262}, false},
+        {"the same rows in another order", {1001, 1003}, {1003, 1001}, false},
+        {"a row fewer", {1001, 1003}, {1001}, false},
+        {"a page without rows", {}, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log_.clear();
+        const std::string file = folder_.Write(".dyxx.htm", list(c.before));
+        ASSERT_TRUE(browser_.Navigate(file));
+        const DomEvent earlier = Click({{"div", "exit", {"num_li", "exit"}}});
+        const long first = browser_.generation();
+        folder_.Write(".dyxx.htm", list(c.after));
+        ASSERT_TRUE(browser_.Navigate(file));
+        EXPECT_EQ(browser_.TakesFrom(first), c.goes_on);
+        EXPECT_EQ(browser_.DispatchEvent(earlier), c.goes_on);
+        EXPECT_EQ(browser_.CallExternal(first, "add", {"0", "1"}, {}).has_value(), c.goes_on);
+        // The list written since is the page's now: a press on it goes on as the list stays.
+        const long since = browser_.generation();
+        ASSERT_TRUE(browser_.Navigate(file));
+        EXPECT_TRUE(browser_.TakesFrom(since));
+        // Written back as it was, the first list's presses stay dropped.
+        folder_.Write(".dyxx.htm", list(c.before));
+        ASSERT_TRUE(browser_.Navigate(file));
+        EXPECT_EQ(browser_.TakesFrom(first), c.goes_on);
+    }
+}
+
 TEST_F(BrowserTest, ExternalCallsTakeArgumentsAndReturnResults) {
     long gen = browser_.generation();
     EXPECT_EQ(browser_.CallExternal(gen, "add", {"2", "40"}, {}), "42");
