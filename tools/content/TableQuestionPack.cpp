@@ -1,6 +1,7 @@
 #include "tools/content/TableQuestionPack.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <system_error>
 
@@ -228,11 +229,19 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     if (scene.tool_strip) {
         WriterPicture::TableToolbar(canvas);
     }
+    std::optional<plat::Rect> table_at;
     for (const FrameScene::Thing& thing : scene.things) {
         if (thing.kind == DocThing::Table) {
             WriterPicture::FlowAround(canvas, thing.at);
+            table_at = thing.at;
         }
-        WriterPicture::Thing(canvas, thing.kind, thing.at, thing.cells);
+    }
+    if (scene.backdrop) {
+        WriterPicture::Backdrop(canvas, table_at);
+    }
+    WriterPicture::Selection(canvas, scene.selection, table_at);
+    for (const FrameScene::Thing& thing : scene.things) {
+        WriterPicture::Thing(canvas, thing);
     }
     if (scene.dialog) {
         WriterPicture::Dialog(canvas, *scene.dialog, scene.docked ? "" : scene.dialog_title);

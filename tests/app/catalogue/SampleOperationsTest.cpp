@@ -507,7 +507,7 @@ TEST(SampleOperations, PlacesGoByWhatTheyAre) {
         // An option button pressed on its label, not the button that opens the drawing grid.
         {1267, "再单击“只指定行网格”单选按钮"},
         // A table command the row menu really holds, and the field's format as its option.
-        {1161, "在快捷菜单中选择“平均分布各行”"},
+        {1161, "在快捷菜单中选择“行列操作”→“平均分布各行”"},
         {1187, "选中“首字母大写”单选按钮"},
         // Two lists side by side, each with its own entries.
         {1099, "“预设”列表中的“两栏”、“应用于”列表中的“整篇文档”、“预设”列表中的“偏左”"},
