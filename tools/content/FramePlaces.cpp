@@ -462,6 +462,7 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     scene.things = std::move(page.things);
     scene.selection = std::move(page.selection);
     scene.backdrop = page.backdrop;
+    scene.closed = page.closed;
     if (std::optional<std::string> title = DialogTitle(table, frame)) {
         // One box for the whole dialog, round the places of every frame that shows it.
         std::vector<plat::Rect> parts;

@@ -44,6 +44,7 @@ struct FrameScene {
     std::vector<Thing> things;
     std::vector<plat::Rect> selection;    // text selected on the page, highlighted behind it
     bool backdrop = false;                // the page shows a picture under its text
+    bool closed = false;                  // every document closed: no page in the window
     bool tool_strip = false;              // the table toolbar shows below the ruler
     std::vector<plat::Rect> format_bar;   // the boxes the frame makes on the formatting bar
     std::vector<DialogControl> controls;  // the dialog's controls, its marked places among them

@@ -84,6 +84,7 @@ struct State {
     std::optional<std::size_t> chosen;
     bool backdrop = false;
     bool table_gone = false;  // the operation removed the question's table
+    bool closed = false;      // every document closed
 };
 
 std::optional<std::size_t> ThingUnder(const State& state, const plat::Rect& r) {
@@ -293,6 +294,18 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 state.backdrop = false;
                 return;
             }
+            // Closing the document in front leaves the other one; closing them all, no page.
+            if (command == "关闭" || command == "关闭当前文件") {
+                for (Thing& t : state.things) {
+                    t.cleared = t.cleared || t.kind == DocThing::Tabs;
+                }
+                return;
+            }
+            if (command == "全部关闭" || command == "关闭所有文件") {
+                state = State{};
+                state.closed = true;
+                return;
+            }
             if (!target) {
                 return;
             }
@@ -422,7 +435,7 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
             Apply(table, *row, state);
         }
     }
-    return {std::move(state.things), std::move(state.selection), state.backdrop};
+    return {std::move(state.things), std::move(state.selection), state.backdrop, state.closed};
 }
 
 }  // namespace content

@@ -17,6 +17,7 @@ struct PageDocument {
     std::vector<FrameScene::Thing> things;  // a table first, then graphics and pictures
     std::vector<plat::Rect> selection;      // text selected, a box a line
     bool backdrop = false;                  // a picture under the page's text
+    bool closed = false;                    // every document closed: no page
 };
 
 PageDocument PageOf(const questions::QuestionTable& table, int frame);

@@ -243,6 +243,9 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     for (const FrameScene::Thing& thing : scene.things) {
         WriterPicture::Thing(canvas, thing);
     }
+    if (scene.closed) {
+        WriterPicture::NoDocument(canvas);
+    }
     if (scene.dialog) {
         WriterPicture::Dialog(canvas, *scene.dialog, scene.docked ? "" : scene.dialog_title);
     }

@@ -213,6 +213,10 @@ void WriterPicture::Selection(Canvas& c, const std::vector<Rect>& boxes,
     }
 }
 
+void WriterPicture::NoDocument(Canvas& c) {
+    c.FillRect({0, 77, kWriterWidth, kPageBottom}, plat::RGB(160, 160, 160));
+}
+
 void WriterPicture::Backdrop(Canvas& c, const std::optional<Rect>& table) {
     // A pale landscape under the text: sky, two hills, the sun.
     const Rect page{40, 90, kScrollBarLeft, kPageBottom};
@@ -312,10 +316,13 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             const Rect tab{at.left + 4, at.top + 2, at.left + 84, at.bottom};
             c.FillRect(tab, kWhite);
             c.FrameRect(tab, kEdge);
-            Text(c, "文档1", tab, plat::DT_CENTER, 12);
-            const Rect other{tab.right + 2, at.top + 4, tab.right + 82, at.bottom};
-            c.FrameRect(other, kEdge);
-            Text(c, "文档2", other, plat::DT_CENTER, 12);
+            // With the first document closed, the second stands alone, in front.
+            Text(c, thing.cleared ? "文档2" : "文档1", tab, plat::DT_CENTER, 12);
+            if (!thing.cleared) {
+                const Rect other{tab.right + 2, at.top + 4, tab.right + 82, at.bottom};
+                c.FrameRect(other, kEdge);
+                Text(c, "文档2", other, plat::DT_CENTER, 12);
+            }
             break;
         }
         case DocThing::Table: {

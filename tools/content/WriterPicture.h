@@ -46,6 +46,8 @@ public:
     // table standing at `table`).
     static void Selection(plat::gfx::Canvas& canvas, const std::vector<plat::Rect>& boxes,
                           const std::optional<plat::Rect>& table);
+    // The window with no document open: no ruler, no page.
+    static void NoDocument(plat::gfx::Canvas& canvas);
     // The page's backdrop picture under its text.
     static void Backdrop(plat::gfx::Canvas& canvas, const std::optional<plat::Rect>& table);
     // The vertical scroll bar right of the page, its previous-page and next-page buttons at its

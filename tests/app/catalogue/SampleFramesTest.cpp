@@ -216,7 +216,8 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
                 if (walk == nullptr) {
                     const content::FrameScene scene = content::SceneOf(table, n);
                     if (!scene.dialog && scene.things.empty() && scene.selection.empty() &&
-                        !scene.backdrop && !scene.tool_strip && scene.format_bar.empty()) {
+                        !scene.backdrop && !scene.closed && !scene.tool_strip &&
+                        scene.format_bar.empty()) {
                         ++bare_pages;
                         EXPECT_LT(Unlike(frame, reference, page), 0.002)
                             << "something stands on the page";
@@ -231,16 +232,18 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
 
 // What a frame draws on the page (a table, a graphic, a picture, text selected) is there on the
 // frame the learner's next step leads to, unless that step may take it away: a press or drag on
-// the page (a new selection, an object moved), a key, or a command that deletes, cuts, clears or
-// inserts a row or column (the ones after it move).
+// the page (a new selection, an object moved), a key, or a command that deletes, cuts, clears,
+// closes or inserts a row or column (the ones after it move).
 // Dialogs, the table toolbar and the formatting bar stand over the page and are left out.
 TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
     const fs::path sample = test_support::PreparedSample();
     ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
     const Picture reference = BareWindow();
-    // Commands that take something away, or move the rows or columns after the one they insert.
-    const std::set<std::string> removing = {"删除",     "剪切",     "清除",    "删除本行",
-                                            "删除本列", "插入一行", "插入一列"};
+    // Commands that take something away, close documents, or move the rows or columns after the
+    // one they insert.
+    const std::set<std::string> removing = {"删除",     "剪切",         "清除",        "删除本行",
+                                            "删除本列", "插入一行",     "插入一列",    "关闭",
+                                            "全部关闭", "关闭当前文件", "关闭所有文件"};
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     int steps = 0;
     for (const auto& [id, table] : tables.All()) {
