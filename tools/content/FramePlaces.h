@@ -31,6 +31,7 @@ struct FrameScene {
         std::vector<int> xs = {};
         std::vector<int> ys = {};
         std::vector<std::string> heads = {};  // a table's head row, column by column
+        std::string caption = {};             // a table's title, above it
         bool cleared = false;                 // a table whose cells the operation emptied
         // A graphic the learner drew: a rectangle, or a line from the top left to the bottom
         // right corner of `at` (`rising`: from the bottom left). Else an autoshape.

@@ -85,6 +85,8 @@ struct State {
     bool backdrop = false;
     bool table_gone = false;  // the operation removed the question's table
     bool closed = false;      // every document closed
+    // The table whose title the learner is typing: the text a later step's condition asks for.
+    std::optional<std::size_t> caption_for;
 };
 
 std::optional<std::size_t> ThingUnder(const State& state, const plat::Rect& r) {
@@ -106,6 +108,7 @@ void Remove(State& state, std::size_t i) {
     }
     state.things.erase(state.things.begin() + static_cast<std::ptrdiff_t>(i));
     state.chosen.reset();
+    state.caption_for.reset();
 }
 
 // The box of a line of text as a selection shows it, from `left` to `right`.
@@ -225,6 +228,15 @@ bool ClearsBackdrop(const TableAction& row) {
 // What the learner's method-1 row on a frame does to the page on the way to the next frame.
 void Apply(const questions::QuestionTable& table, const TableAction& row, State& state) {
     const plat::Rect r = Box(row.rect);
+    if (state.caption_for && !row.condition.any_of.empty()) {
+        for (const questions::StateTest& test : row.condition.any_of.front()) {
+            if (test.what == questions::StateTest::What::Text && !test.texts.empty()) {
+                state.things[*state.caption_for].caption = test.texts.front();
+                state.caption_for.reset();
+                break;
+            }
+        }
+    }
     switch (row.kind) {
         case ActionKind::Draw: {
             const plat::Point a{row.start.x, row.start.y};
@@ -315,6 +327,8 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             } else if (table && (command == "插入一行" || command == "插入一列")) {
                 EditTable(state, *target, r, command == "插入一列", true,
                           raw.find("后") != std::string::npos);
+            } else if (table && command == "插入表题") {
+                state.caption_for = target;
             } else if (table && command == "清除") {
                 state.things[*target].cleared = true;
             } else if (command == "删除" || command == "剪切") {

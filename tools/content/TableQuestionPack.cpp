@@ -232,8 +232,10 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     std::optional<plat::Rect> table_at;
     for (const FrameScene::Thing& thing : scene.things) {
         if (thing.kind == DocThing::Table) {
-            WriterPicture::FlowAround(canvas, thing.at);
+            // A table's title stands above it, in the text's way too.
             table_at = thing.at;
+            table_at->top -= thing.caption.empty() ? 0 : 26;
+            WriterPicture::FlowAround(canvas, *table_at);
         }
     }
     if (scene.backdrop) {

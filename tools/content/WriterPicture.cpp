@@ -351,6 +351,10 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             for (const auto& [from, to] : thing.strokes) {
                 c.Line(from, to);
             }
+            if (!thing.caption.empty()) {
+                Text(c, thing.caption, {at.left, at.top - 24, at.right, at.top - 2},
+                     plat::DT_CENTER, 14, true);
+            }
             break;
         }
         case DocThing::Shape:

@@ -22,6 +22,8 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/JpegCodec.h"
 #include "questions/QuestionTableSet.h"
+#include "questions/StateCondition.h"
+#include "questions/TableAction.h"
 #include "tests/support/SampleHome.h"
 #include "tools/content/FramePlaces.h"
 #include "tools/content/TableQuestionPack.h"
@@ -232,8 +234,8 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
 
 // What a frame draws on the page (a table, a graphic, a picture, text selected) is there on the
 // frame the learner's next step leads to, unless that step may take it away: a press or drag on
-// the page (a new selection, an object moved), a key, or a command that deletes, cuts, clears,
-// closes or inserts a row or column (the ones after it move).
+// the page (a new selection, an object moved), a key, text typed, or a command that deletes,
+// cuts, clears, closes or inserts a row or column (the ones after it move).
 // Dialogs, the table toolbar and the formatting bar stand over the page and are left out.
 TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
     const fs::path sample = test_support::PreparedSample();
@@ -270,7 +272,14 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
                                   row->kind == questions::ActionKind::DoubleClick) &&
                                  place.top >= 86 &&
                                  !(here.dialog && here.dialog->PtInRect({place.left, place.top}));
-            if (on_page || row->kind == questions::ActionKind::Drop ||
+            // A step that takes text typed onto the page (a table's title moves the text under
+            // it).
+            const bool typed =
+                !row->condition.any_of.empty() &&
+                std::any_of(
+                    row->condition.any_of.front().begin(), row->condition.any_of.front().end(),
+                    [](const auto& test) { return test.what == questions::StateTest::What::Text; });
+            if (on_page || typed || row->kind == questions::ActionKind::Drop ||
                 row->kind == questions::ActionKind::Key ||
                 removing.count(content::CommandLabel(*row)) != 0) {
                 continue;
@@ -311,7 +320,8 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
 
 // The last frame shows the document as the operation left it, not the bare page: the column
 // deleted is gone and the others stay, the row inserted is there, the line selected is
-// highlighted, the rectangle drawn is a rectangle, the backdrop cleared is gone.
+// highlighted, the rectangle drawn is a rectangle, the table's title typed is there, the backdrop
+// cleared is gone.
 TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
     const fs::path sample = test_support::PreparedSample();
     ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
@@ -374,6 +384,23 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
                     << "frame " << n + 1 << ": no corner at " << corner.left << "," << corner.top;
             }
         }
+    }
+    // 1136: the title typed for the table (插入表题) stands over its middle.
+    {
+        const std::vector<Picture> frames = FramesOf(sample, 1136);
+        const content::FrameScene scene =
+            content::SceneOf(*tables.Find(1136), static_cast<int>(frames.size()));
+        ASSERT_FALSE(scene.things.empty());
+        const content::FrameScene::Thing& table = scene.things.front();
+        EXPECT_EQ(table.caption, "销售表");
+        const int middle = (table.at.left + table.at.right) / 2;
+        int ink = 0;
+        for (int y = table.at.top - 22; y < table.at.top - 4; ++y) {
+            for (int x = middle - 30; x < middle + 30; ++x) {
+                ink += Luma(frames.back().At(x, y)) < 100 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(ink, 40) << "no title over the table";
     }
     // 1190: 页面底图 → 清除 takes the page's backdrop away.
     {
