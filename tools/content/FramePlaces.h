@@ -37,6 +37,8 @@ struct FrameScene {
         // right corner of `at` (`rising`: from the bottom left). Else an autoshape.
         std::optional<questions::DrawnShape> drawn = std::nullopt;
         bool rising = false;
+        bool mirrored = false;  // turned over left to right (水平镜像)
+        bool flipped = false;   // turned over top to bottom (垂直镜像)
         // Lines the learner drew on a table, each from `first` to `second`.
         std::vector<std::pair<plat::Point, plat::Point>> strokes = {};
     };

@@ -331,6 +331,10 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 state.caption_for = target;
             } else if (table && command == "清除") {
                 state.things[*target].cleared = true;
+            } else if (command == "水平镜像" || command == "垂直镜像") {
+                Thing& t = state.things[*target];
+                (command == "水平镜像" ? t.mirrored : t.flipped) ^= true;
+                t.rising = t.drawn == questions::DrawnShape::Line ? !t.rising : t.rising;
             } else if (command == "删除" || command == "剪切") {
                 Remove(state, *target);
             }

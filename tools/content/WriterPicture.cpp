@@ -372,19 +372,28 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             }
             break;
         case DocThing::Picture: {
+            // A picture turned over draws its hills and sun the other way round.
+            const auto turn = [&thing, &at](plat::Point p) {
+                return plat::Point{thing.mirrored ? at.left + at.right - 1 - p.x : p.x,
+                                   thing.flipped ? at.top + at.bottom - 1 - p.y : p.y};
+            };
             c.FillRect(at, plat::RGB(170, 210, 250));
             c.SelectPen(Pen::Solid(plat::RGB(40, 130, 60)));
             c.SelectBrush(Brush::Solid(plat::RGB(60, 160, 80)));
-            const plat::Point hill[] = {{at.left, at.bottom - 1},
-                                        {at.left + at.Width() / 3, at.top + at.Height() / 2},
-                                        {at.left + at.Width() * 2 / 3, at.bottom - at.Height() / 4},
-                                        {at.right - 1, at.top + at.Height() / 3},
-                                        {at.right - 1, at.bottom - 1}};
+            const plat::Point hill[] = {
+                turn({at.left, at.bottom - 1}),
+                turn({at.left + at.Width() / 3, at.top + at.Height() / 2}),
+                turn({at.left + at.Width() * 2 / 3, at.bottom - at.Height() / 4}),
+                turn({at.right - 1, at.top + at.Height() / 3}),
+                turn({at.right - 1, at.bottom - 1})};
             c.Polygon(hill);
             c.SelectPen(Pen::Solid(plat::RGB(240, 200, 60)));
             c.SelectBrush(Brush::Solid(plat::RGB(250, 210, 70)));
             const int d = std::max(6, std::min(at.Width(), at.Height()) / 5);
-            c.Ellipse({at.right - 2 * d, at.top + d / 2, at.right - d, at.top + d / 2 + d});
+            const plat::Point a = turn({at.right - 2 * d, at.top + d / 2});
+            const plat::Point b = turn({at.right - d, at.top + d / 2 + d});
+            c.Ellipse(
+                {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
             c.FrameRect(at, kEdge);
             break;
         }

@@ -320,8 +320,8 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
 
 // The last frame shows the document as the operation left it, not the bare page: the column
 // deleted is gone and the others stay, the row inserted is there, the line selected is
-// highlighted, the rectangle drawn is a rectangle, the table's title typed is there, the backdrop
-// cleared is gone.
+// highlighted, the rectangle drawn is a rectangle, the table's title typed is there, the picture
+// turned over is turned over, the backdrop cleared is gone.
 TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
     const fs::path sample = test_support::PreparedSample();
     ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
@@ -401,6 +401,27 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             }
         }
         EXPECT_GT(ink, 40) << "no title over the table";
+    }
+    // 1233: 水平镜像 turns the picture over: its sun, top right before, stands top left after.
+    {
+        const std::vector<Picture> frames = FramesOf(sample, 1233);
+        const plat::Rect at =
+            content::SceneOf(*tables.Find(1233), static_cast<int>(frames.size())).things.at(0).at;
+        const auto sun = [&at](const Picture& p, bool left) {
+            int yellow = 0;
+            const int from = left ? at.left : (at.left + at.right) / 2;
+            for (int y = at.top; y < (at.top + at.bottom) / 2; ++y) {
+                for (int x = from; x < from + at.Width() / 2; ++x) {
+                    const unsigned char* c = p.At(x, y);
+                    yellow += c[0] > 200 && c[1] > 170 && c[2] < 140 ? 1 : 0;
+                }
+            }
+            return yellow;
+        };
+        EXPECT_GT(sun(frames.front(), false), 100);
+        EXPECT_EQ(sun(frames.front(), true), 0);
+        EXPECT_GT(sun(frames.back(), true), 100) << "the picture is not turned over";
+        EXPECT_EQ(sun(frames.back(), false), 0);
     }
     // 1190: 页面底图 → 清除 takes the page's backdrop away.
     {
