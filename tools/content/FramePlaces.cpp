@@ -9,6 +9,7 @@
 #include "tools/content/LearnerWords.h"
 #include "tools/content/OrvixMenuLabels.h"
 #include "tools/content/OrvixMenuPack.h"
+#include "tools/content/PageDocument.h"
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/ToolbarIcons.h"
 
@@ -606,45 +607,16 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
         }
     }
     for (const TableAction& action : table.actions) {
-        if (action.frame != frame ||
-            !(action.IsMouseOnFrame() || action.kind == ActionKind::Drop) ||
-            !OnPage(table, action)) {
-            continue;
-        }
-        const plat::Rect r = Box(action.rect);
-        if (InToolStrip(r) && !DialogTitle(table, frame)) {
+        if (action.frame == frame && (action.IsMouseOnFrame() || action.kind == ActionKind::Drop) &&
+            OnPage(table, action) && InToolStrip(Box(action.rect)) && !DialogTitle(table, frame)) {
             scene.tool_strip = true;
-            continue;
-        }
-        if (InChrome(r) || r.top < kPageTop - 10) {
-            continue;
-        }
-        const DocThing kind = ThingAt(table, action);
-        if (kind != DocThing::Text || action.kind == ActionKind::RightPress) {
-            scene.things.push_back({kind, r});
         }
     }
-    // The places on a table are cells of one table, drawn across the page round them all.
-    std::optional<plat::Rect> whole;
-    std::vector<plat::Rect> cells;
-    for (const FrameScene::Thing& thing : scene.things) {
-        if (thing.kind == DocThing::Table) {
-            cells.push_back(thing.at);
-            const plat::Rect r = whole.value_or(plat::Rect{100, 290, 700, 420});
-            whole = plat::Rect{
-                std::min(r.left, thing.at.left - 30), std::min(r.top, thing.at.top - 24),
-                std::max(r.right, thing.at.right + 30), std::max(r.bottom, thing.at.bottom + 24)};
-        }
-    }
-    if (whole) {
-        std::erase_if(scene.things,
-                      [](const FrameScene::Thing& t) { return t.kind == DocThing::Table; });
-        scene.things.insert(scene.things.begin(),
-                            {DocThing::Table,
-                             {std::max(whole->left, 44), std::max(whole->top, kPageTop + 4),
-                              std::min(whole->right, 756), std::min(whole->bottom, 570)},
-                             cells});
-    }
+    PageDocument page = PageOf(table, frame);
+    scene.things = std::move(page.things);
+    scene.selection = std::move(page.selection);
+    scene.backdrop = page.backdrop;
+    scene.closed = page.closed;
     if (DialogTitle(table, frame)) {
         // The dialog the frame shows, over those it was opened from.
         const std::vector<std::vector<int>> stack = DialogStack(table, frame);
@@ -670,6 +642,46 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
         }
     }
     return scene;
+}
+
+std::vector<FrameScene::Thing> PlacedThings(const questions::QuestionTable& table, int frame) {
+    std::vector<FrameScene::Thing> things;
+    for (const TableAction& action : table.actions) {
+        if (action.frame != frame ||
+            !(action.IsMouseOnFrame() || action.kind == ActionKind::Drop) ||
+            !OnPage(table, action) || AnywhereOnPage(action)) {
+            continue;
+        }
+        const plat::Rect r = Box(action.rect);
+        if ((InToolStrip(r) && !DialogTitle(table, frame)) || InChrome(r) ||
+            r.top < kPageTop - 10) {
+            continue;
+        }
+        const DocThing kind = ThingAt(table, action);
+        if (kind != DocThing::Text || action.kind == ActionKind::RightPress) {
+            things.push_back({kind, r});
+        }
+    }
+    return things;
+}
+
+bool AnywhereOnPage(const TableAction& action) {
+    const plat::Rect r = Box(action.rect);
+    return (action.kind == ActionKind::Press || action.kind == ActionKind::RightPress) &&
+           r.Width() >= 500 && r.Height() >= 300;
+}
+
+bool OnPageText(const questions::QuestionTable& table, const TableAction& action) {
+    const plat::Rect r = Box(action.rect);
+    return (action.kind == ActionKind::Press || action.kind == ActionKind::DoubleClick ||
+            action.kind == ActionKind::RightPress) &&
+           OnPage(table, action) && !AnywhereOnPage(action) && !InChrome(r) &&
+           !(InToolStrip(r) && !DialogTitle(table, action.frame)) && r.top >= kPageTop &&
+           r.right <= kScrollBarLeft && ThingAt(table, action) == DocThing::Text;
+}
+
+bool ActsOnPage(const questions::QuestionTable& table, const TableAction& action) {
+    return OnPage(table, action);
 }
 
 PlaceName PlaceOf(const questions::QuestionTable& table, const TableAction& action) {
@@ -726,7 +738,7 @@ PlaceName PlaceOf(const questions::QuestionTable& table, const TableAction& acti
     if (OnPage(table, action)) {
         // A press that any place of the page answers (leaving a selection or a dialog's work):
         // the document anywhere, not the thing that happens to lie under it.
-        if (action.kind == ActionKind::Press && r.Width() >= 500 && r.Height() >= 300) {
+        if (AnywhereOnPage(action)) {
             return {"文档", "文档中任意位置", false, false};
         }
         const DocThing thing = ThingAt(table, action);

@@ -7,10 +7,12 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gfx/Geometry.h"
 #include "questions/QuestionTable.h"
+#include "questions/TableAction.h"
 #include "tools/content/DialogLayout.h"
 
 namespace content {
@@ -24,8 +26,27 @@ struct FrameScene {
         DocThing kind;
         plat::Rect at;
         std::vector<plat::Rect> cells = {};  // a table's places: its grid lines run along them
+        // A table's grid lines (left to right, top to bottom), as the operation left them.
+        std::vector<int> xs = {};
+        std::vector<int> ys = {};
+        std::vector<std::string> heads = {};  // a table's head row, column by column
+        std::string caption = {};             // a table's title, above it
+        bool cleared = false;                 // a table whose cells the operation emptied
+        // A graphic the learner drew: a rectangle, or a line from the top left to the bottom
+        // right corner of `at` (`rising`: from the bottom left). Else an autoshape.
+        std::optional<questions::DrawnShape> drawn = std::nullopt;
+        bool rising = false;
+        bool mirrored = false;  // turned over left to right (水平镜像)
+        bool flipped = false;   // turned over top to bottom (垂直镜像)
+        // Lines the learner drew on a table, each from `first` to `second`.
+        std::vector<std::pair<plat::Point, plat::Point>> strokes = {};
     };
-    std::vector<Thing> things;            // drawn on the page under the frame's places
+    // The document on the page: what the question works on, drawn under the frame's places. It
+    // stays from the frame that first shows it until the operation changes it.
+    std::vector<Thing> things;
+    std::vector<plat::Rect> selection;    // text selected on the page, highlighted behind it
+    bool backdrop = false;                // the page shows a picture under its text
+    bool closed = false;                  // every document closed: no page in the window
     bool tool_strip = false;              // the table toolbar shows below the ruler
     std::vector<plat::Rect> format_bar;   // the boxes the frame makes on the formatting bar
     std::vector<DialogControl> controls;  // the dialog's controls, its marked places among them
@@ -59,6 +80,20 @@ struct PlaceName {
 inline constexpr int kDialogTitleHeight = 22;
 
 FrameScene SceneOf(const questions::QuestionTable& table, int frame);
+
+// The things under the places frame `frame` acts on (a table's cells one by one, text right-
+// pressed as its own), without what earlier frames left on the page.
+std::vector<FrameScene::Thing> PlacedThings(const questions::QuestionTable& table, int frame);
+
+// Whether a row's press is one that any place of the page answers (most of the page).
+bool AnywhereOnPage(const questions::TableAction& action);
+
+// Whether a row's press lands on the page's text or the selection bar left of it (not on the
+// question's object, the ruler, a toolbar or the scroll bar).
+bool OnPageText(const questions::QuestionTable& table, const questions::TableAction& action);
+
+// Whether the row acts on the page rather than on a dialog of its frame.
+bool ActsOnPage(const questions::QuestionTable& table, const questions::TableAction& action);
 
 // The place of a row that acts on a place of the frame (press, release, double click, right
 // press, the source of a drag, the start of a drawing).

@@ -136,7 +136,7 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
             break;
         case ActionKind::RightPress:
             words = "右击" + place("右击") + "，在快捷菜单中选择" +
-                    Quoted(ContextCommandText(action.context_menu, action.command));
+                    ContextCommandWords(action.context_menu, action.command);
             break;
         case ActionKind::Key:
             words = hint ? "按<b>" + KeyText(action) + "</b>键" : "按" + KeyText(action) + "键";
@@ -238,6 +238,45 @@ std::string KeyText(const TableAction& action) {
         default:
             return text + SlideKeyName(action.vk);
     }
+}
+
+namespace {
+
+// The texts of the submenus on the way to `command` in `items`, then the command's own.
+bool ContextPath(const std::vector<questions::ContextMenuItem>& items, int command,
+                 std::vector<std::string>& path) {
+    for (const questions::ContextMenuItem& item : items) {
+        if (item.kind == questions::ContextMenuItem::Kind::Item && item.id == command) {
+            return true;
+        }
+        if (item.kind == questions::ContextMenuItem::Kind::Popup) {
+            path.push_back(item.text);
+            if (ContextPath(item.children, command, path)) {
+                return true;
+            }
+            path.pop_back();
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string ContextCommandWords(int menu, int command) {
+    static const questions::ContextMenuSet menus = questions::ContextMenuSet::LoadBuiltin();
+    const questions::ContextMenuResource* resource = menus.Find(menu);
+    std::vector<std::string> path;
+    std::string words;
+    if (resource != nullptr && ContextPath(resource->items, command, path)) {
+        for (std::string text : path) {
+            if (text.size() > 3 && text[0] == '&' && text[2] == '.') {
+                text = text.substr(3);
+            }
+            text.erase(text.find_last_not_of(' ') + 1);
+            words += Quoted(text) + "→";
+        }
+    }
+    return words + Quoted(ContextCommandText(menu, command));
 }
 
 std::string ContextCommandText(int menu, int command) {

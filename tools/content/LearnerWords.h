@@ -18,6 +18,9 @@ std::string KeyText(const questions::TableAction& action);
 // The context-menu command's text without its access letter ("&C.复制" -> "复制"); empty when
 // the menu has no such command.
 std::string ContextCommandText(int menu, int command);
+// The command as a learner finds it in the context menu: the submenus on its way first
+// ("“页面底图”→“清除”").
+std::string ContextCommandWords(int menu, int command);
 
 // The caption drawn on an image button ("btn_ok" -> "确定"); the stem without "btn_" for one
 // the builder has no caption for.

@@ -1,6 +1,7 @@
 #include "tools/content/TableQuestionPack.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <system_error>
 
@@ -228,11 +229,24 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     if (scene.tool_strip) {
         WriterPicture::TableToolbar(canvas);
     }
+    std::optional<plat::Rect> table_at;
     for (const FrameScene::Thing& thing : scene.things) {
         if (thing.kind == DocThing::Table) {
-            WriterPicture::FlowAround(canvas, thing.at);
+            // A table's title stands above it, in the text's way too.
+            table_at = thing.at;
+            table_at->top -= thing.caption.empty() ? 0 : 26;
+            WriterPicture::FlowAround(canvas, *table_at);
         }
-        WriterPicture::Thing(canvas, thing.kind, thing.at, thing.cells);
+    }
+    if (scene.backdrop) {
+        WriterPicture::Backdrop(canvas, table_at);
+    }
+    WriterPicture::Selection(canvas, scene.selection, table_at);
+    for (const FrameScene::Thing& thing : scene.things) {
+        WriterPicture::Thing(canvas, thing);
+    }
+    if (scene.closed) {
+        WriterPicture::NoDocument(canvas);
     }
     // The dialogs it was opened from, as the learner left them, then the dialog itself.
     for (const FrameScene::Under& under : scene.under) {

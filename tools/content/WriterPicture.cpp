@@ -1,6 +1,9 @@
 #include "tools/content/WriterPicture.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gfx/Brush.h"
@@ -60,6 +63,8 @@ void Text(Canvas& c, const std::string& text, const Rect& r, unsigned format, in
 
 constexpr int kPageTextTop = 104;
 constexpr int kPageBottom = 574;
+// The vertical scroll bar right of the page.
+constexpr int kScrollBarLeft = 760;
 
 // Line `i` of the page's text with its top at `y` (the first is the heading).
 void PageLine(Canvas& c, std::size_t i, int y) {
@@ -140,6 +145,7 @@ plat::gfx::Bitmap PaintWindow(const std::string& status) {
         PageLine(c, i, y);
         y += i == 0 ? 34 : 26;
     }
+    WriterPicture::ScrollBar(c);
     c.FillRect({0, 574, kWriterWidth, kWriterHeight}, plat::RGB(240, 238, 228));
     Text(c, status, {8, 576, 400, 598}, plat::DT_LEFT, 11);
     return bitmap;
@@ -153,21 +159,103 @@ void WriterPicture::Window(Canvas& c, bool finished) {
     c.BitBlt({0, 0}, finished ? done : working);
 }
 
-void WriterPicture::FlowAround(Canvas& c, const Rect& at) {
-    // The lines above the thing stay; those it would cover follow it, as far as the page goes.
+namespace {
+
+// Where the page's lines stand, each by its index and top, with the lines a table standing at
+// `table` would cover moved below it, as far as the page goes.
+std::vector<std::pair<std::size_t, int>> LinePlaces(const std::optional<Rect>& table) {
+    std::vector<std::pair<std::size_t, int>> places;
     int y = kPageTextTop;
     std::size_t i = 0;
-    for (; i < std::size(kPageText) && y + 22 < at.top - 2; ++i) {
+    for (; i < std::size(kPageText) && (!table || y + 22 < table->top - 2); ++i) {
+        places.push_back({i, y});
         y += i == 0 ? 34 : 26;
     }
+    if (table) {
+        for (y = table->bottom + 8; i < std::size(kPageText) && y + 22 <= kPageBottom - 4; ++i) {
+            places.push_back({i, y});
+            y += 26;
+        }
+    }
+    return places;
+}
+
+}  // namespace
+
+void WriterPicture::FlowAround(Canvas& c, const Rect& at) {
+    // The lines above the thing stay; those it would cover follow it.
+    const auto places = LinePlaces(at);
+    int y = kPageTextTop;
+    for (const auto& [i, top] : places) {
+        if (top > at.top) {
+            break;
+        }
+        y = top + (i == 0 ? 34 : 26);
+    }
     c.FillRect({40, std::min(y, at.top), kWriterWidth - 40, kPageBottom}, kWhite);
-    for (y = at.bottom + 8; i < std::size(kPageText) && y + 22 <= kPageBottom - 4; ++i) {
-        PageLine(c, i, y);
-        y += 26;
+    for (const auto& [i, top] : places) {
+        if (top > at.top) {
+            PageLine(c, i, top);
+        }
     }
 }
 
+void WriterPicture::Selection(Canvas& c, const std::vector<Rect>& boxes,
+                              const std::optional<Rect>& table) {
+    // The highlight behind the text: the lines it covers are written again over it.
+    for (const Rect& box : boxes) {
+        c.FillRect(box, plat::RGB(173, 200, 240));
+        c.SelectClipRect(box);
+        for (const auto& [i, top] : LinePlaces(table)) {
+            PageLine(c, i, top);
+        }
+        c.ClearClip();
+    }
+}
+
+void WriterPicture::NoDocument(Canvas& c) {
+    c.FillRect({0, 77, kWriterWidth, kPageBottom}, plat::RGB(160, 160, 160));
+}
+
+void WriterPicture::Backdrop(Canvas& c, const std::optional<Rect>& table) {
+    // A pale landscape under the text: sky, two hills, the sun.
+    const Rect page{40, 90, kScrollBarLeft, kPageBottom};
+    c.FillRect(page, plat::RGB(232, 241, 252));
+    c.SelectPen(Pen::Null());
+    c.SelectBrush(Brush::Solid(plat::RGB(220, 238, 222)));
+    const plat::Point hills[] = {
+        {page.left, page.bottom}, {page.left, 430},         {220, 360}, {430, 450}, {620, 380},
+        {page.right, 420},        {page.right, page.bottom}};
+    c.Polygon(hills);
+    c.SelectBrush(Brush::Solid(plat::RGB(252, 240, 205)));
+    c.Ellipse({600, 130, 680, 210});
+    for (const auto& [i, top] : LinePlaces(table)) {
+        PageLine(c, i, top);
+    }
+}
+
+void WriterPicture::ScrollBar(Canvas& c) {
+    const Rect bar{kScrollBarLeft, 86, kWriterWidth - 2, kPageBottom};
+    c.FillRect(bar, plat::RGB(238, 237, 229));
+    c.FrameRect(bar, plat::RGB(200, 198, 188));
+    const auto button = [&c](const Rect& r, const char* glyph) {
+        c.FillRect(r, plat::RGB(225, 234, 254));
+        c.FrameRect(r, plat::RGB(150, 170, 210));
+        Text(c, glyph, r, plat::DT_CENTER, 8, false, plat::RGB(77, 97, 133));
+    };
+    button({bar.left + 1, bar.top + 1, bar.right - 1, bar.top + 18}, "▲");
+    c.FillRect({bar.left + 2, bar.top + 22, bar.right - 2, bar.top + 90}, plat::RGB(200, 215, 250));
+    c.FrameRect({bar.left + 2, bar.top + 22, bar.right - 2, bar.top + 90},
+                plat::RGB(150, 170, 210));
+    // At its foot: a line down, then the previous-page and next-page buttons.
+    button({bar.left + 1, kPageBottom - 57, bar.right - 1, kPageBottom - 39}, "▼");
+    button({bar.left + 1, kPageBottom - 38, bar.right - 1, kPageBottom - 20}, "▲▲");
+    button({bar.left + 1, kPageBottom - 19, bar.right - 1, kPageBottom - 1}, "▼▼");
+}
+
 namespace {
+
+constexpr int kSameLine = 3;
 
 // The grid lines of a table from `lo` to `hi`: both ends, every edge of the marked places
 // between them, and lines about `step` apart in the room left between those.
@@ -176,7 +264,13 @@ std::vector<int> GridLines(int lo, int hi, std::vector<int> edges, int step) {
     edges.push_back(hi);
     std::erase_if(edges, [&](int e) { return e < lo || e > hi; });
     std::sort(edges.begin(), edges.end());
-    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    // Edges a few pixels apart (one cell marked on two frames) are one line.
+    edges.erase(
+        std::unique(edges.begin(), edges.end(), [](int a, int b) { return b - a <= kSameLine; }),
+        edges.end());
+    if (edges.back() != hi) {
+        edges.back() = hi;
+    }
     std::vector<int> lines;
     for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
         const int gap = edges[i + 1] - edges[i];
@@ -202,9 +296,18 @@ WriterPicture::TableLines WriterPicture::TableGrid(const Rect& at, const std::ve
             GridLines(at.top, at.bottom - 1, ys, std::max(22, at.Height() / 6))};
 }
 
-void WriterPicture::Thing(Canvas& c, DocThing kind, const Rect& at,
-                          const std::vector<Rect>& cells) {
-    switch (kind) {
+std::vector<std::string> WriterPicture::TableHeads(std::size_t columns) {
+    const char* heads[] = {"姓名", "部门", "一季度", "二季度", "三季度", "合计"};
+    std::vector<std::string> row;
+    for (std::size_t i = 0; i < columns; ++i) {
+        row.push_back(i < std::size(heads) ? heads[i] : "");
+    }
+    return row;
+}
+
+void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
+    const Rect& at = thing.at;
+    switch (thing.kind) {
         case DocThing::Text:
             c.FillRect(at, plat::RGB(190, 210, 240));
             break;
@@ -213,22 +316,30 @@ void WriterPicture::Thing(Canvas& c, DocThing kind, const Rect& at,
             const Rect tab{at.left + 4, at.top + 2, at.left + 84, at.bottom};
             c.FillRect(tab, kWhite);
             c.FrameRect(tab, kEdge);
-            Text(c, "文档1", tab, plat::DT_CENTER, 12);
-            const Rect other{tab.right + 2, at.top + 4, tab.right + 82, at.bottom};
-            c.FrameRect(other, kEdge);
-            Text(c, "文档2", other, plat::DT_CENTER, 12);
+            // With the first document closed, the second stands alone, in front.
+            Text(c, thing.cleared ? "文档2" : "文档1", tab, plat::DT_CENTER, 12);
+            if (!thing.cleared) {
+                const Rect other{tab.right + 2, at.top + 4, tab.right + 82, at.bottom};
+                c.FrameRect(other, kEdge);
+                Text(c, "文档2", other, plat::DT_CENTER, 12);
+            }
             break;
         }
         case DocThing::Table: {
             c.FillRect(at, kWhite);
-            const TableLines grid = TableGrid(at, cells);
+            const TableLines grid = thing.xs.size() >= 2 && thing.ys.size() >= 2
+                                        ? TableLines{thing.xs, thing.ys}
+                                        : TableGrid(at, thing.cells);
             const std::vector<int>& cols = grid.xs;
             const std::vector<int>& rows = grid.ys;
-            c.FillRect({at.left, at.top, at.right, rows[1]}, plat::RGB(220, 230, 245));
-            const char* heads[] = {"姓名", "部门", "一季度", "二季度", "三季度", "合计"};
-            for (std::size_t i = 0; i + 1 < cols.size(); ++i) {
-                Text(c, i < std::size(heads) ? heads[i] : "",
-                     {cols[i], at.top, cols[i + 1], rows[1]}, plat::DT_CENTER, 11);
+            // A cleared table keeps its lines, its cells empty.
+            if (!thing.cleared) {
+                c.FillRect({at.left, at.top, at.right, rows[1]}, plat::RGB(220, 230, 245));
+                const std::vector<std::string> heads =
+                    thing.heads.empty() ? TableHeads(cols.size() - 1) : thing.heads;
+                for (std::size_t i = 0; i + 1 < cols.size() && i < heads.size(); ++i) {
+                    Text(c, heads[i], {cols[i], at.top, cols[i + 1], rows[1]}, plat::DT_CENTER, 11);
+                }
             }
             c.SelectPen(Pen::Solid(kInk));
             for (const int x : cols) {
@@ -237,27 +348,52 @@ void WriterPicture::Thing(Canvas& c, DocThing kind, const Rect& at,
             for (const int y : rows) {
                 c.Line({at.left, y}, {at.right, y});
             }
+            for (const auto& [from, to] : thing.strokes) {
+                c.Line(from, to);
+            }
+            if (!thing.caption.empty()) {
+                Text(c, thing.caption, {at.left, at.top - 24, at.right, at.top - 2},
+                     plat::DT_CENTER, 14, true);
+            }
             break;
         }
         case DocThing::Shape:
             c.SelectPen(Pen::Solid(plat::RGB(30, 80, 160), 2));
             c.SelectBrush(Brush::Solid(plat::RGB(150, 190, 240)));
-            c.Ellipse({at.left + 2, at.top + 2, at.right - 2, at.bottom - 2});
+            if (thing.drawn == questions::DrawnShape::Rectangle) {
+                c.Rectangle(at);
+            } else if (thing.drawn == questions::DrawnShape::Line) {
+                c.Line(thing.rising ? plat::Point{at.left, at.bottom - 1}
+                                    : plat::Point{at.left, at.top},
+                       thing.rising ? plat::Point{at.right - 1, at.top}
+                                    : plat::Point{at.right - 1, at.bottom - 1});
+            } else {
+                c.Ellipse({at.left + 2, at.top + 2, at.right - 2, at.bottom - 2});
+            }
             break;
         case DocThing::Picture: {
+            // A picture turned over draws its hills and sun the other way round.
+            const auto turn = [&thing, &at](plat::Point p) {
+                return plat::Point{thing.mirrored ? at.left + at.right - 1 - p.x : p.x,
+                                   thing.flipped ? at.top + at.bottom - 1 - p.y : p.y};
+            };
             c.FillRect(at, plat::RGB(170, 210, 250));
             c.SelectPen(Pen::Solid(plat::RGB(40, 130, 60)));
             c.SelectBrush(Brush::Solid(plat::RGB(60, 160, 80)));
-            const plat::Point hill[] = {{at.left, at.bottom - 1},
-                                        {at.left + at.Width() / 3, at.top + at.Height() / 2},
-                                        {at.left + at.Width() * 2 / 3, at.bottom - at.Height() / 4},
-                                        {at.right - 1, at.top + at.Height() / 3},
-                                        {at.right - 1, at.bottom - 1}};
+            const plat::Point hill[] = {
+                turn({at.left, at.bottom - 1}),
+                turn({at.left + at.Width() / 3, at.top + at.Height() / 2}),
+                turn({at.left + at.Width() * 2 / 3, at.bottom - at.Height() / 4}),
+                turn({at.right - 1, at.top + at.Height() / 3}),
+                turn({at.right - 1, at.bottom - 1})};
             c.Polygon(hill);
             c.SelectPen(Pen::Solid(plat::RGB(240, 200, 60)));
             c.SelectBrush(Brush::Solid(plat::RGB(250, 210, 70)));
             const int d = std::max(6, std::min(at.Width(), at.Height()) / 5);
-            c.Ellipse({at.right - 2 * d, at.top + d / 2, at.right - d, at.top + d / 2 + d});
+            const plat::Point a = turn({at.right - 2 * d, at.top + d / 2});
+            const plat::Point b = turn({at.right - d, at.top + d / 2 + d});
+            c.Ellipse(
+                {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
             c.FrameRect(at, kEdge);
             break;
         }

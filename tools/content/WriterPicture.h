@@ -4,6 +4,7 @@
 // or picture a question works on; a dialog box with its title and controls. The picture marks no
 // place to act on: the hint layer's figures do, while its hints blink.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,12 +35,24 @@ public:
         std::vector<int> ys;
     };
     static TableLines TableGrid(const plat::Rect& at, const std::vector<plat::Rect>& cells);
-    // A table is drawn with TableGrid's lines.
-    static void Thing(plat::gfx::Canvas& canvas, DocThing kind, const plat::Rect& at,
-                      const std::vector<plat::Rect>& cells = {});
+    // The head row of a table of `columns` columns.
+    static std::vector<std::string> TableHeads(std::size_t columns);
+    // A table is drawn with its own grid lines, else with TableGrid's.
+    static void Thing(plat::gfx::Canvas& canvas, const FrameScene::Thing& thing);
     // The page's text flowed round a table standing at `at`: the lines it would cover move
     // below it.
     static void FlowAround(plat::gfx::Canvas& canvas, const plat::Rect& at);
+    // Text selected on the page: each box highlighted behind its text (the text flowed round a
+    // table standing at `table`).
+    static void Selection(plat::gfx::Canvas& canvas, const std::vector<plat::Rect>& boxes,
+                          const std::optional<plat::Rect>& table);
+    // The window with no document open: no ruler, no page.
+    static void NoDocument(plat::gfx::Canvas& canvas);
+    // The page's backdrop picture under its text.
+    static void Backdrop(plat::gfx::Canvas& canvas, const std::optional<plat::Rect>& table);
+    // The vertical scroll bar right of the page, its previous-page and next-page buttons at its
+    // foot.
+    static void ScrollBar(plat::gfx::Canvas& canvas);
     // The formatting bar at kFormatBar: style, font and size boxes, bold, italic, underline; no
     // box of its own where the frame makes one (`made`).
     static void FormatBar(plat::gfx::Canvas& canvas, const std::vector<plat::Rect>& made);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <regex>
 #include <set>
@@ -131,9 +132,12 @@ TEST(LearnerWords, MenusAndRequirementsUseTheScreensLabels) {
         {1006,
          "新建与保存文档：单击菜单“文件(F)”→“新建(N)...”，然后依次单击“文档”单选按钮、"
          "“模板”列表中的“空白文档”和“确定”。"},
-        // A context-menu command by its text on the thing it is given on; a key with its
-        // modifier.
-        {1138, "插入表格：单击“表格”，然后右击“表格”，在快捷菜单中选择“插入一行(前)”。"},
+        // A context-menu command by its text on the thing it is given on, after the submenu it
+        // stands in; a key with its modifier.
+        {1138,
+         "插入表格：单击“表格”，然后右击“表格”，在快捷菜单中选择“行列操作”→“插入一行(前)”。"},
+        // A right click over most of the page: anywhere in the document.
+        {1190, "输入与修改文本：右击文档中任意位置，在快捷菜单中选择“页面底图”→“清除”。"},
         {1058, "输入与修改文本：按Ctrl+End键。"},
     };
     for (const auto& [id, text] : requirements) {
@@ -184,7 +188,7 @@ TEST(LearnerWords, DialogControlsGoByTheirLabels) {
 }
 
 // The places marked on a table question's table lie on the table's lines: every edge of a place
-// inside the table is one of its grid lines.
+// inside the table is one of its grid lines, on every frame that draws the table.
 TEST(SampleFrames, TablePlacesLieOnTheTablesLines) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     int checked = 0;
@@ -194,11 +198,12 @@ TEST(SampleFrames, TablePlacesLieOnTheTablesLines) {
                 if (thing.kind != content::DocThing::Table) {
                     continue;
                 }
-                const content::WriterPicture::TableLines grid =
-                    content::WriterPicture::TableGrid(thing.at, thing.cells);
+                const content::WriterPicture::TableLines grid{thing.xs, thing.ys};
+                // Within a few pixels: one cell marked on two frames is one line.
                 const auto on = [](const std::vector<int>& lines, int edge, int lo, int hi) {
                     return edge < lo || edge > hi ||
-                           std::find(lines.begin(), lines.end(), edge) != lines.end();
+                           std::any_of(lines.begin(), lines.end(),
+                                       [edge](int line) { return std::abs(line - edge) <= 3; });
                 };
                 for (const plat::Rect& cell : thing.cells) {
                     ++checked;

@@ -2,14 +2,17 @@
 // the learner knows it: the title "文档1 - Orvix 文字处理" and nothing else on the title bar (no
 // question id, no step count), the menu bar, and a toolbar whose every button has its icon; a
 // frame without a dialog or an object on its page shows the page as it is, with no sticker on it
-// (the hint layer marks where to act).
+// (the hint layer marks where to act). The page keeps what the learner works on from frame to
+// frame, and the last frame shows what the operation made of it.
 
 #include <gtest/gtest.h>
 
 #include <turbojpeg.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,8 +22,11 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/JpegCodec.h"
 #include "questions/QuestionTableSet.h"
+#include "questions/StateCondition.h"
+#include "questions/TableAction.h"
 #include "tests/support/SampleHome.h"
 #include "tools/content/FramePlaces.h"
+#include "tools/content/TableQuestionPack.h"
 #include "tools/content/TemplateWalks.h"
 #include "tools/content/ToolbarIcons.h"
 #include "tools/content/WriterPicture.h"
@@ -96,6 +102,18 @@ double Unlike(const Picture& a, const Picture& b, const plat::Rect& area) {
     return static_cast<double>(differ) / (area.Width() * area.Height());
 }
 
+// The share of the pixels of `area` in which a picture differs from the reference by more than
+// `by` in a colour.
+double UnlikeBy(const Picture& a, const Picture& b, const plat::Rect& area, int by) {
+    int differ = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            differ += Differs(a.At(x, y), b.At(x, y), by) ? 1 : 0;
+        }
+    }
+    return static_cast<double>(differ) / (area.Width() * area.Height());
+}
+
 int Luma(const unsigned char* p) {
     return (p[0] * 3 + p[1] * 6 + p[2]) / 10;
 }
@@ -127,19 +145,42 @@ int Inked(const Picture& picture, const plat::Rect& area) {
     return inked;
 }
 
-}  // namespace
-
-TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
-    const fs::path sample = test_support::PreparedSample();
-    ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
-    // The window as every frame starts from, through the same JPEG coding as the frames.
+// The bare window as every frame starts from, through the same JPEG coding as the frames.
+Picture BareWindow() {
     Bitmap window(content::kWriterWidth, content::kWriterHeight);
     {
         plat::gfx::Canvas canvas(window);
         content::WriterPicture::Window(canvas);
     }
     Picture reference;
-    ASSERT_TRUE(Decode(*plat::gfx::EncodeJpeg(window, content::kFrameJpegQuality), reference));
+    Decode(*plat::gfx::EncodeJpeg(window, content::kFrameJpegQuality), reference);
+    return reference;
+}
+
+// Every frame picture of a question's pack, frame 1 first.
+std::vector<Picture> FramesOf(const fs::path& sample, int id) {
+    std::vector<Picture> frames;
+    Picture picture;
+    ForEachFrame(sample / "db" / (std::to_string(id) + ".dll"), picture,
+                 [&frames](int, const Picture& frame) { frames.push_back(frame); });
+    return frames;
+}
+
+const questions::TableAction* MethodOne(const questions::QuestionTable& table, int frame) {
+    for (const questions::TableAction& row : table.actions) {
+        if (row.frame == frame && row.method == 1) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
+    const fs::path sample = test_support::PreparedSample();
+    ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
+    const Picture reference = BareWindow();
     ASSERT_EQ(reference.width, content::kWriterWidth);
     const plat::Rect title{28, 2, 700, 19};  // the caption, left of the caption buttons
     const plat::Rect menu_bar{27, 29, 560, 47};
@@ -176,7 +217,8 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
                 }
                 if (walk == nullptr) {
                     const content::FrameScene scene = content::SceneOf(table, n);
-                    if (!scene.dialog && scene.things.empty() && !scene.tool_strip &&
+                    if (!scene.dialog && scene.things.empty() && scene.selection.empty() &&
+                        !scene.backdrop && !scene.closed && !scene.tool_strip &&
                         scene.format_bar.empty()) {
                         ++bare_pages;
                         EXPECT_LT(Unlike(frame, reference, page), 0.002)
@@ -188,4 +230,204 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
     }
     EXPECT_GT(questions, 250);
     EXPECT_GT(bare_pages, 100);
+}
+
+// What a frame draws on the page (a table, a graphic, a picture, text selected) is there on the
+// frame the learner's next step leads to, unless that step may take it away: a press or drag on
+// the page (a new selection, an object moved), a key, text typed, or a command that deletes,
+// cuts, clears, closes or inserts a row or column (the ones after it move).
+// Dialogs, the table toolbar and the formatting bar stand over the page and are left out.
+TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
+    const fs::path sample = test_support::PreparedSample();
+    ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
+    const Picture reference = BareWindow();
+    // Commands that take something away, close documents, or move the rows or columns after the
+    // one they insert.
+    const std::set<std::string> removing = {"删除",     "剪切",         "清除",        "删除本行",
+                                            "删除本列", "插入一行",     "插入一列",    "关闭",
+                                            "全部关闭", "关闭当前文件", "关闭所有文件"};
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    int steps = 0;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        const std::vector<Picture> frames = FramesOf(sample, id);
+        ASSERT_EQ(static_cast<int>(frames.size()), table.frame_count) << id;
+        const std::vector<int> way = content::TableQuestionPack::MethodOneWay(table);
+        std::vector<content::FrameScene> scenes;
+        for (const int f : way) {
+            scenes.push_back(content::SceneOf(table, f));
+        }
+        for (std::size_t i = 0; i + 1 < way.size(); ++i) {
+            const int f = way[i];
+            const int g = way[i + 1];
+            const content::FrameScene& here = scenes[i];
+            const content::FrameScene& there = scenes[i + 1];
+            const questions::TableAction* row = MethodOne(table, f);
+            ASSERT_NE(row, nullptr);
+            const plat::Rect place{row->rect.left, row->rect.top, row->rect.right + 1,
+                                   row->rect.bottom + 1};
+            const bool on_page = (row->kind == questions::ActionKind::Press ||
+                                  row->kind == questions::ActionKind::DoubleClick) &&
+                                 place.top >= 86 &&
+                                 !(here.dialog && here.dialog->PtInRect({place.left, place.top}));
+            // A step that takes text typed onto the page (a table's title moves the text under
+            // it).
+            const bool typed =
+                !row->condition.any_of.empty() &&
+                std::any_of(
+                    row->condition.any_of.front().begin(), row->condition.any_of.front().end(),
+                    [](const auto& test) { return test.what == questions::StateTest::What::Text; });
+            if (on_page || typed || row->kind == questions::ActionKind::Drop ||
+                row->kind == questions::ActionKind::Key ||
+                removing.count(content::CommandLabel(*row)) != 0) {
+                continue;
+            }
+            // Every other pixel of the page, in both directions, outside what stands over it.
+            std::vector<plat::Rect> over = {
+                content::kToolStrip, {0, 0, content::kWriterWidth, content::kFormatBar.bottom + 2}};
+            for (const content::FrameScene* scene : {&here, &there}) {
+                if (scene->dialog) {
+                    over.push_back(*scene->dialog);
+                    over.back().InflateRect(8, 8);
+                }
+            }
+            int drawn = 0;
+            int kept = 0;
+            for (int y = 90; y < 572; y += 2) {
+                for (int x = 42; x < 758; x += 2) {
+                    if (!Differs(frames[f - 1].At(x, y), reference.At(x, y), 60) ||
+                        std::any_of(over.begin(), over.end(), [x, y](const plat::Rect& r) {
+                            return r.PtInRect({x, y});
+                        })) {
+                        continue;
+                    }
+                    ++drawn;
+                    kept += Differs(frames[g - 1].At(x, y), reference.At(x, y), 60) ? 1 : 0;
+                }
+            }
+            if (drawn >= 80) {
+                ++steps;
+                EXPECT_GE(kept, drawn * 9 / 10)
+                    << "question " << id << ": frame " << g << " loses what frame " << f
+                    << " drew on the page (" << kept << " of " << drawn << " pixels kept)";
+            }
+        }
+    }
+    EXPECT_GT(steps, 100);
+}
+
+// The last frame shows the document as the operation left it, not the bare page: the column
+// deleted is gone and the others stay, the row inserted is there, the line selected is
+// highlighted, the rectangle drawn is a rectangle, the table's title typed is there, the picture
+// turned over is turned over, the backdrop cleared is gone.
+TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
+    const fs::path sample = test_support::PreparedSample();
+    ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
+    const Picture reference = BareWindow();
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    // The dark runs of pixels met from `from` in steps of `step` (a table's lines crossed).
+    const auto crossings = [](const Picture& p, plat::Point from, plat::Point step, int count) {
+        int runs = 0;
+        bool dark = false;
+        for (int k = 0; k < count; ++k) {
+            const bool now = Luma(p.At(from.x + step.x * k, from.y + step.y * k)) < 100;
+            runs += now && !dark ? 1 : 0;
+            dark = now;
+        }
+        return runs;
+    };
+    // The table's lines crossed along its second row (columns) or its middle (rows).
+    const auto lines = [&](int id, int frame, bool columns) {
+        const Picture p = FramesOf(sample, id)[frame - 1];
+        const content::FrameScene scene = content::SceneOf(*tables.Find(id), 2);
+        const plat::Rect at = scene.things.at(0).at;
+        return columns ? crossings(
+                             p, {at.left - 3, (scene.things[0].ys[1] + scene.things[0].ys[2]) / 2},
+                             {1, 0}, 760 - (at.left - 3))
+                       : crossings(p, {at.right - 8, at.top - 3}, {0, 1}, 565 - at.top);
+    };
+    const struct {
+        int id;
+        bool columns;
+        int more;  // the lines the last frame has more than frame 2
+    } table_cases[] = {
+        {1141, true, -1},   // 删除本列
+        {1139, true, +1},   // 插入一列(后)
+        {1140, false, -1},  // 删除本行
+        {1138, false, +1},  // 插入一行(前)
+    };
+    for (const auto& c : table_cases) {
+        const int last = tables.Find(c.id)->frame_count;
+        EXPECT_EQ(lines(c.id, last, c.columns), lines(c.id, 2, c.columns) + c.more) << c.id;
+    }
+
+    // 1001: a double click in the selection bar beside line 10 selects it.
+    {
+        const std::vector<Picture> frames = FramesOf(sample, 1001);
+        const plat::Rect line10{90, 350, 700, 366};
+        EXPECT_LT(UnlikeBy(frames.front(), reference, line10, 40), 0.02);
+        EXPECT_GT(UnlikeBy(frames.back(), reference, line10, 40), 0.5) << "no line selected";
+    }
+    // 1259: the rectangle drawn from (297, 223) to (547, 303) keeps its filled corners to the
+    // end (an ellipse leaves them bare).
+    {
+        const std::vector<Picture> frames = FramesOf(sample, 1259);
+        for (std::size_t n = 2; n < frames.size(); ++n) {
+            if (content::SceneOf(*tables.Find(1259), static_cast<int>(n) + 1).dialog) {
+                continue;
+            }
+            for (const plat::Rect& corner :
+                 {plat::Rect{299, 225, 303, 229}, plat::Rect{541, 298, 545, 302}}) {
+                EXPECT_GT(UnlikeBy(frames[n], reference, corner, 60), 0.8)
+                    << "frame " << n + 1 << ": no corner at " << corner.left << "," << corner.top;
+            }
+        }
+    }
+    // 1136: the title typed for the table (插入表题) stands over its middle.
+    {
+        const std::vector<Picture> frames = FramesOf(sample, 1136);
+        const content::FrameScene scene =
+            content::SceneOf(*tables.Find(1136), static_cast<int>(frames.size()));
+        ASSERT_FALSE(scene.things.empty());
+        const content::FrameScene::Thing& table = scene.things.front();
+        EXPECT_EQ(table.caption, "销售表");
+        const int middle = (table.at.left + table.at.right) / 2;
+        int ink = 0;
+        for (int y = table.at.top - 22; y < table.at.top - 4; ++y) {
+            for (int x = middle - 30; x < middle + 30; ++x) {
+                ink += Luma(frames.back().At(x, y)) < 100 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(ink, 40) << "no title over the table";
+    }
+    // 1233: 水平镜像 turns the picture over: its sun, top right before, stands top left after.
+    {
+        const std::vector<Picture> frames = FramesOf(sample, 1233);
+        const plat::Rect at =
+            content::SceneOf(*tables.Find(1233), static_cast<int>(frames.size())).things.at(0).at;
+        const auto sun = [&at](const Picture& p, bool left) {
+            int yellow = 0;
+            const int from = left ? at.left : (at.left + at.right) / 2;
+            for (int y = at.top; y < (at.top + at.bottom) / 2; ++y) {
+                for (int x = from; x < from + at.Width() / 2; ++x) {
+                    const unsigned char* c = p.At(x, y);
+                    yellow += c[0] > 200 && c[1] > 170 && c[2] < 140 ? 1 : 0;
+                }
+            }
+            return yellow;
+        };
+        EXPECT_GT(sun(frames.front(), false), 100);
+        EXPECT_EQ(sun(frames.front(), true), 0);
+        EXPECT_GT(sun(frames.back(), true), 100) << "the picture is not turned over";
+        EXPECT_EQ(sun(frames.back(), false), 0);
+    }
+    // 1190: 页面底图 → 清除 takes the page's backdrop away.
+    {
+        const std::vector<Picture> frames = FramesOf(sample, 1190);
+        const plat::Rect blank{560, 380, 740, 560};  // right of the text's lines
+        EXPECT_GT(UnlikeBy(frames.front(), reference, blank, 12), 0.5) << "no backdrop";
+        EXPECT_LT(UnlikeBy(frames.back(), reference, blank, 12), 0.02) << "the backdrop stays";
+    }
 }

@@ -1,0 +1,34 @@
+#pragma once
+// The document on the page of a question's frames, frame after frame, as the learner works on
+// it: the table, graphic or picture the question works on stays on the page from the frame that
+// first shows it, the text selected stays selected, and what the learner does on a frame (draws a
+// line, deletes a column, clears a table, deletes or moves a graphic, selects a line) shows on the
+// frame it leads to. The last frame shows the document as the operation left it.
+
+#include <vector>
+
+#include "platform/gfx/Geometry.h"
+#include "questions/QuestionTable.h"
+#include "tools/content/FramePlaces.h"
+
+namespace content {
+
+struct PageDocument {
+    std::vector<FrameScene::Thing> things;  // a table first, then graphics and pictures
+    std::vector<plat::Rect> selection;      // text selected, a box a line
+    bool backdrop = false;                  // a picture under the page's text
+    bool closed = false;                    // every document closed: no page
+};
+
+PageDocument PageOf(const questions::QuestionTable& table, int frame);
+
+// The text the page shows: where its lines stand, and the column they fill.
+inline constexpr int kPageTextLeft = 80;
+inline constexpr int kPageTextRight = 760;
+// The top of line `line` (1 the heading) and its height.
+int PageLineTop(int line);
+inline constexpr int kPageLineHeight = 26;
+// The line under `y`.
+int PageLineAt(int y);
+
+}  // namespace content
