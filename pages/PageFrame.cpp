@@ -1,5 +1,7 @@
 #include "pages/PageFrame.h"
 
+#include <algorithm>
+
 #include "app/Globals.h"
 #include "pages/Escape.h"
 #include "pages/PageScripts.h"
@@ -9,6 +11,13 @@
 #include "platform/ui/Styles.h"
 
 namespace pages {
+
+namespace {
+
+// The style sheet of the main menu (and of the home page, whose menu it is).
+constexpr const char* kMenuSheet = "lomarin.css";
+
+}  // namespace
 
 bool OpenPage(PageWriter& page) {
     if (page.Open()) {
@@ -23,6 +32,12 @@ void WritePageHead(PageWriter& page, const PageHead& head) {
     skeleton.charset = head.charset;
     skeleton.title = head.title;
     skeleton.styles = head.styles;
+    // The main menu drops over the page in the look of the home page's, whatever else the page
+    // links: without its sheet it would stand in the page as bare links.
+    if (head.menu && std::find(skeleton.styles.begin(), skeleton.styles.end(), kMenuSheet) ==
+                         skeleton.styles.end()) {
+        skeleton.styles.push_back(kMenuSheet);
+    }
     if (head.rollover_first) {
         skeleton.before_head = scripts::kRollover;
     }
@@ -88,6 +103,7 @@ std::string TopBar(const std::string& title) {
         "<div class=\"navigation-down\"><div id=\"downmenu\" class=\"nav-down-menu "
         "menu-1\" style=\"display: none;\" _t_nav=\"downmenu\">\r\n";
     out += "<div class=\"navigation-down-inner\"><dl style=\"margin-left:20px;\">\r\n";
+    out += "<dd><a href=\"#\" id=\"btn_zhenti\">真题练习</a></dd>\r\n";
     out += "<dd><a href=\"#\" id=\"btn_help\">软件帮助</a></dd>\r\n";
     out += "<dd><a href=\"#\" id=\"btn_return\">返回首页</a></dd>\r\n";
     out += "</dl></div>\r\n</div></div>\r\n";

@@ -14,8 +14,9 @@ namespace pages {
 struct PageHead {
     std::string title;
     std::string charset = "GB2312";
-    std::vector<std::string> styles;        // style sheets, in order
-    bool menu = false;                      // jQuery and the drop-down script (header bar pages)
+    std::vector<std::string> styles;  // style sheets, in order
+    // jQuery, the drop-down script and the menu's sheet lomarin.css (header bar pages).
+    bool menu = false;
     bool rollover_first = false;            // the rollover helpers before the head (real tasks)
     std::string script;                     // the page's own script lines, if any
     std::vector<std::string> script_files;  // scripts loaded by src, after the page's own
@@ -31,7 +32,8 @@ void WritePageHead(PageWriter& page, const PageHead& head);
 // their title picture, every other screen shows its own name in the same place and look.
 inline constexpr const char* kStudyTitle = "单元学习与练习";
 std::string ScreenTitle(const std::string& title);
-// The header bar of the standard frame with its drop-down menu and the screen's name.
+// The header bar of the standard frame with its drop-down menu (the home page's: 真题练习,
+// 软件帮助, 返回首页) and the screen's name.
 std::string TopBar(const std::string& title = kStudyTitle);
 void WriteTopBar(PageWriter& page, const std::string& title = kStudyTitle);
 // The footer of the standard frame; closes body and document.

@@ -230,10 +230,7 @@ int PracticeScreen::OnExerPanelButton(CHtmlPopupDlg& panel, const plat::html::El
         ScoreObjectiveLeft();
         CloseQuestion();
         if (m_host.ViewMode() == VIEW_UNITSTUDY) {
-            if (m_nChapterFilter == 0) {
-                m_nChapterFilter = 1;
-            }
-            ShowUnitStudy();
+            ShowUnitStudy();  // as the learner left it: its unit, filter and search
         } else if (m_host.ViewMode() == VIEW_FAVORITE) {
             m_host.ShowFavoritesPage();
         } else if (m_host.ViewMode() == VIEW_ERRORBOOK) {

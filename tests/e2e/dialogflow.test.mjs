@@ -231,7 +231,7 @@ test("a lesson started from the lesson list plays and stops", async () => {
   // 返回: back to the lesson list it came from, beside the left page.
   await clickIn(player.frame, "#btnReturn");
   await roadPages(".video.htm");
-  assert.equal(await s.shows("help_exer.htm"), false, "the lesson list, not the help page");
+  assert.equal(await s.shows("help_exerlist.htm"), false, "the lesson list, not the help page");
   await s.until(async () => (await s.surfaceRect(".videoplaydlg.htm")) === null, "the player gone");
 });
 
@@ -383,18 +383,18 @@ test("a paper started directly, its grid, tips, layouts, hand-in and the way out
   assert.equal(await login.frame.locator("#sfzid").inputValue(), "110101199001011234");
   await checkPictures("the login page");
   await allOnScreen("the login page");
-  // The login is modal over the road: the home page's 主菜单 and its 真题练习 take no press.
+  // The login is modal over the road: nothing of the home page behind it opens, neither its
+  // 主菜单 under the pointer nor by a press (the menu drops in 350 ms of a hover of its own).
   const homePage = (await s.frameOf(".index.htm")).frame;
   const mainMenu = await homePage.locator("#mainmenu").boundingBox();
+  const menu = homePage.locator("#downmenu");
+  await page.mouse.move(mainMenu.x + mainMenu.width / 2, mainMenu.y + mainMenu.height / 2);
   await page.mouse.click(mainMenu.x + mainMenu.width / 2, mainMenu.y + mainMenu.height / 2);
-  const zhenti = homePage.locator("#btn_zhenti");
-  if (await zhenti.waitFor({ state: "visible", timeout: 2000 }).then(() => true, () => false)) {
-    const item = await zhenti.boundingBox();
-    await page.mouse.click(item.x + item.width / 2, item.y + item.height / 2);
-  }
-  await page.waitForTimeout(500);  // what a taken press would show by now
+  assert.equal(await menu.waitFor({ state: "visible", timeout: 2000 }).then(() => true,
+    () => false), false, "the home page's menu stays shut under the login");
   assert.equal(await s.shows("zhenti.htm"), false, "no 真题练习 under the login");
   assert.equal(await s.shows("TestLogin.htm"), true, "the login waits");
+  await page.mouse.move(1, 1);
   await clickIn(login.frame, "#LoginCancel");
   await roadPages(".test.htm");
 
