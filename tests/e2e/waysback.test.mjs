@@ -2,7 +2,8 @@
 // question left by its page's 返回 or by its side panel's, for unit study, the favourites, the
 // error book and a paper's review, leaves nothing of itself over the list, whose buttons take the
 // next press; unit study comes back as the learner left it, its search still finding what it
-// found, and a number is found in whatever unit the list shows. Nothing on the way fails to load
+// found, and a number is found in whatever unit the list shows; a finished question's 返回
+// stands under its last frame, not beneath it. Nothing on the way fails to load
 // or logs an error.
 import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
@@ -125,9 +126,26 @@ test("a number is found in whatever unit the list shows", async () => {
   const found = await studyState();
   assert.match(found.note, new RegExp(`搜索“${other}”的结果：在全部单元中找到 1 题`));
   assert.equal(found.unit, "全部单元");
-  await press(".dyxx.htm", "#btn_return");
+  await press(".dyxx.htm", "div#btn_return");
   await s.frameOf(".index.htm");
 });
+
+test("a finished question's 返回 stands clear of its last frame and leads to the list",
+  async () => {
+    await press(".index.htm", "#btn_dyxx");
+    const { rows } = await s.searchUnitStudy("1001");
+    assert.equal(rows.length, 1);
+    await press(".dyxx.htm", "#btn_exer_start");
+    let box;
+    await s.until(async () => (box = await s.frameBox()) && box.width > 700, "the question's frame");
+    await page.mouse.dblclick(box.x + 40, box.y + 355);  // its hot spot finishes it
+    await s.frameOf(".exerplay.htm");
+    await press(".exerplay.htm", "#btn_exerplay_back");
+    await listAgain(".dyxx.htm");
+    assert.equal(await s.frameBox(), null, "no frame stays");
+    await press(".dyxx.htm", "div#btn_return");
+    await s.frameOf(".index.htm");
+  });
 
 // Opens the list `name` from the home page's `button`, starts its first question with `start`
 // and leaves it by each 返回 in turn: the list comes back without the panel, and its start
