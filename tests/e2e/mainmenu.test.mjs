@@ -1,7 +1,7 @@
 // The main menu and the text boxes as a learner works them, every press their own: 学习统计's
 // 主菜单 drops over the page as the home page's does, with the same items, and its 真题练习 leads
 // to the real-task page; the statistics page gives a first short run a learning time; Ctrl+A in
-// unit study's search box selects its text. Nothing on the way fails to load or logs an error.
+// unit study's search box selects its text, and its 使用说明 names what its screens show. Nothing on the way fails to load or logs an error.
 import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
 import { launchTrainer, watchFaults } from "./harness.mjs";
@@ -83,4 +83,20 @@ test("Ctrl+A in unit study's search box selects its text", async () => {
     (el) => el.value.slice(el.selectionStart, el.selectionEnd)), "双击");
   await page.keyboard.press("Backspace");
   assert.equal(await study.frame.locator("#match").inputValue(), "");
+});
+
+test("unit study's 使用说明 names the buttons its screens show", async () => {
+  await press(".dyxx.htm", "#btn_exer_help");
+  const help = await s.frameOf(".helppopup.htm");
+  const text = await help.frame.locator("body").innerText();
+  for (const name of ["开始学习", "重 做", "手把手教学", "关闭手把手", "答案演示", "返回"]) {
+    assert.ok(text.includes(name), `${name} in: ${text}`);
+  }
+  for (const name of ["从第", "开始练习", "重做本题", "手把手提示", "全程演示"]) {
+    assert.ok(!text.includes(name), `no ${name}`);
+  }
+  await press(".helppopup.htm", "#btnHelpClose");
+  await s.until(async () => !(await s.shows(".helppopup.htm")), "the help closed");
+  await press(".dyxx.htm", "div#btn_return");
+  await s.frameOf(".index.htm");
 });
