@@ -1,7 +1,5 @@
 #include "pages/PageFrame.h"
 
-#include <algorithm>
-
 #include "app/Globals.h"
 #include "pages/Escape.h"
 #include "pages/PageScripts.h"
@@ -11,13 +9,6 @@
 #include "platform/ui/Styles.h"
 
 namespace pages {
-
-namespace {
-
-// The style sheet of the main menu (and of the home page, whose menu it is).
-constexpr const char* kMenuSheet = "lomarin.css";
-
-}  // namespace
 
 bool OpenPage(PageWriter& page) {
     if (page.Open()) {
@@ -32,12 +23,6 @@ void WritePageHead(PageWriter& page, const PageHead& head) {
     skeleton.charset = head.charset;
     skeleton.title = head.title;
     skeleton.styles = head.styles;
-    // The main menu drops over the page in the look of the home page's, whatever else the page
-    // links: without its sheet it would stand in the page as bare links.
-    if (head.menu && std::find(skeleton.styles.begin(), skeleton.styles.end(), kMenuSheet) ==
-                         skeleton.styles.end()) {
-        skeleton.styles.push_back(kMenuSheet);
-    }
     if (head.rollover_first) {
         skeleton.before_head = scripts::kRollover;
     }

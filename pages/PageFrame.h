@@ -14,9 +14,8 @@ namespace pages {
 struct PageHead {
     std::string title;
     std::string charset = "GB2312";
-    std::vector<std::string> styles;  // style sheets, in order
-    // jQuery, the drop-down script and the menu's sheet lomarin.css (header bar pages).
-    bool menu = false;
+    std::vector<std::string> styles;        // style sheets, in order
+    bool menu = false;                      // jQuery and the drop-down script (header bar pages)
     bool rollover_first = false;            // the rollover helpers before the head (real tasks)
     std::string script;                     // the page's own script lines, if any
     std::vector<std::string> script_files;  // scripts loaded by src, after the page's own
