@@ -113,7 +113,7 @@ async function clearingBoxHoldsTheList(button, name, clear, start) {
   await page.keyboard.press("Escape");
   await gone(box);
   assert.equal((await frames(name))[0].held, false);
-  await list.frame.locator(`#${start}`).click();
+  await list.frame.locator(`img[name=${start}]`).click();
   await panelShows(before[0].text);
   await (await s.frameOf(".exerplay_right.htm")).frame.locator("#btn_exerplay_back").click();
   await clickIn((await s.frameOf(name)).frame, "div#btn_return");

@@ -112,7 +112,7 @@ test("a number is found in whatever unit the list shows", async () => {
   assert.ok(other, `a number of another unit among ${numbers.length}`);
 
   // Unit 1, a question of it worked and left: the list comes back on unit 1.
-  await press(".dyxx.htm", ".ExerChapter");
+  await press(".dyxx.htm", "div#chapter1");
   let state;
   await s.until(async () => (state = await studyState()).unit !== "全部单元", "unit 1 chosen");
   await press(".dyxx.htm", "#btn_exer_start");
@@ -166,8 +166,8 @@ async function bothWaysBack(button, name, start) {
 }
 
 test("the favourites and the error book: either 返回 takes the panel away", async () => {
-  await bothWaysBack("#btn_fav", ".fav.htm", "#btn_startreview");
-  await bothWaysBack("#btn_myerror", ".error.htm", "#btn_error_start");
+  await bothWaysBack("#btn_fav", ".fav.htm", "img[name=btn_startreview]");
+  await bothWaysBack("#btn_myerror", ".error.htm", "img[name=btn_error_start]");
 });
 
 test("a paper's review: the choice question's 返回 gives the hall back without the panel",
