@@ -16,7 +16,6 @@ void RecordHandIn(plat::ui::Hwnd owner, CTest& paper, std::int64_t end, int scor
         plat::ui::MessageBox(owner, "题目" + std::to_string(id) + "不存在", "", plat::ui::MB_OK);
     }
     CTestRecord& record = RecordAttempt(paper, end, score);
-    record.m_bNotScored = paper.m_bAnswerViewed != 0 ? 1 : 0;
     for (int id : wrong) {
         record.AddWrong(id);
     }

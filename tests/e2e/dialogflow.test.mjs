@@ -387,10 +387,10 @@ test("a paper started directly, its grid, tips, layouts, hand-in and the way out
   // 主菜单 under the pointer nor by a press (the menu drops in 350 ms of a hover of its own).
   const homePage = (await s.frameOf(".index.htm")).frame;
   const mainMenu = await homePage.locator("#mainmenu").boundingBox();
-  const menu = homePage.locator("#downmenu");
+  const homeMenu = homePage.locator("#downmenu");
   await page.mouse.move(mainMenu.x + mainMenu.width / 2, mainMenu.y + mainMenu.height / 2);
   await page.mouse.click(mainMenu.x + mainMenu.width / 2, mainMenu.y + mainMenu.height / 2);
-  assert.equal(await menu.waitFor({ state: "visible", timeout: 2000 }).then(() => true,
+  assert.equal(await homeMenu.waitFor({ state: "visible", timeout: 2000 }).then(() => true,
     () => false), false, "the home page's menu stays shut under the login");
   assert.equal(await s.shows("zhenti.htm"), false, "no 真题练习 under the login");
   assert.equal(await s.shows("TestLogin.htm"), true, "the login waits");

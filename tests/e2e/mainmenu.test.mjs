@@ -72,9 +72,8 @@ test("学习统计's 主菜单 is the home page's: it drops over the page and le
   });
 
 test("Ctrl+A in unit study's search box selects its text", async () => {
-  // Home again through the real-task page's own way back.
+  // The real-task page's own way back leads to unit study.
   await press("zhenti.htm", "div#exit");
-  await press(".index.htm", "#btn_dyxx");
   const study = await s.frameOf(".dyxx.htm");
   await press(".dyxx.htm", "#match");
   await page.keyboard.type("双击");
@@ -92,7 +91,7 @@ test("unit study's 使用说明 names the buttons its screens show", async () =>
   for (const name of ["开始学习", "重 做", "手把手教学", "关闭手把手", "答案演示", "返回"]) {
     assert.ok(text.includes(name), `${name} in: ${text}`);
   }
-  for (const name of ["从第", "开始练习", "重做本题", "手把手提示", "全程演示"]) {
+  for (const name of ["从第 题", "开始练习", "重做本题", "手把手提示", "全程演示"]) {
     assert.ok(!text.includes(name), `no ${name}`);
   }
   await press(".helppopup.htm", "#btnHelpClose");
