@@ -132,7 +132,7 @@ test("a number is found in whatever unit the list shows", async () => {
 
 test("a finished question's 返回 stands clear of its last frame and leads to the list",
   async () => {
-    await press(".index.htm", "#btn_dyxx");
+    if (!(await s.shows(".dyxx.htm"))) await press(".index.htm", "#btn_dyxx");
     const { rows } = await s.searchUnitStudy("1001");
     assert.equal(rows.length, 1);
     await press(".dyxx.htm", "#btn_exer_start");
