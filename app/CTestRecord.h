@@ -17,6 +17,9 @@ public:
     std::int32_t m_nLastChange = 0;  // seconds since 1970, low 32 bits; matches its wrong rows
     std::int32_t m_nTimeUsed = 0;
     std::int32_t m_nScore = 0;  // percent
+    // Handed in after the answer was looked at: its score of 0 is no score. Such an attempt has
+    // no exam record (tb_op_test) of its end, by which it is known again at the next start.
+    std::int32_t m_bNotScored = 0;
     std::int32_t m_nWrongCount = 0;
     std::vector<std::int32_t> m_arrWrongTMID;  // in paper order
 };

@@ -246,14 +246,21 @@ void Globals::loadRandomTest() {
 }
 
 void Globals::loadTestHistory() {
-    bool any = ForEachRow("SELECT * FROM tb_st_test order by f_lastchange asc, rowid asc", {},
-                          [](const Recordset& rs) {
-                              CTest* test = records::FindPaper(Int(rs, "f_kmid"), Int(rs, "f_id"));
-                              if (!test) {
-                                  return;
-                              }
-                              test->m_arrRecord.push_back(records::tables::AttemptFromRow(rs));
-                          });
+    // An attempt is scored when the exam record of its end stands beside it: one handed in after
+    // a look at the answer has none (its end compared as the attempt's low 32 bits).
+    bool any = ForEachRow(
+        "SELECT s.*, EXISTS (SELECT 1 FROM tb_op_test o WHERE o.f_id = s.f_id AND "
+        "(CAST(strftime('%s', o.f_end, 'utc') AS INTEGER) & 4294967295) = "
+        "(s.f_lastchange & 4294967295)) AS f_scored "
+        "FROM tb_st_test s order by s.f_lastchange asc, s.rowid asc",
+        {}, [](const Recordset& rs) {
+            CTest* test = records::FindPaper(Int(rs, "f_kmid"), Int(rs, "f_id"));
+            if (!test) {
+                return;
+            }
+            test->m_arrRecord.push_back(records::tables::AttemptFromRow(rs));
+            test->m_arrRecord.back()->m_bNotScored = Int(rs, "f_scored") == 0 ? 1 : 0;
+        });
     if (!any || !s_pCurKM) {
         return;
     }

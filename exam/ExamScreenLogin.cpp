@@ -15,6 +15,7 @@
 #include "exam/ExamScreen.h"
 #include "pages/Escape.h"
 #include "pages/PageFrame.h"
+#include "pages/PageScripts.h"
 #include "pages/PageSkeleton.h"
 #include "pages/PageWriter.h"
 #include "platform/base/Clock.h"
@@ -22,9 +23,10 @@
 
 namespace {
 
-const char* const kGuards =
-    "oncontextmenu='return false' ondragstart='return false' onselectstart ='return false' "
-    "onselect='document.selection.empty()'";
+// (Its boxes take a selection: the identity card number can be selected and typed over.)
+const std::string kGuards =
+    std::string("oncontextmenu='return false' ondragstart='return false' ") +
+    pages::scripts::kSelectionGuard + " onselect='document.selection.empty()'";
 
 std::string Head(const char* charset, const char* title, const char* style,
                  const std::string& script = {}) {

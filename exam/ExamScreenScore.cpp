@@ -103,6 +103,7 @@ void ExamScreen::ShowScore() {
     }
     exam::RecordHandIn(m_host.HostWindow().GetSafeHwnd(), paper, end, sums.stored, sums.wrong,
                        sums.missing);
+    paper.m_arrRecord.back()->m_bNotScored = paper.m_bAnswerViewed != 0 ? 1 : 0;
     page.Line("<div class=\"ksover_list\"><ul>\r\n");
     for (std::size_t i = 0; i < paper.m_arrTestTM.size(); ++i) {
         CTM* tm = paper.m_arrTestTM[i] ? paper.m_arrTestTM[i]->m_pTM : nullptr;

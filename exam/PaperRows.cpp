@@ -19,11 +19,15 @@ int HighestAttempt(const CTest& paper, int start) {
     return best;
 }
 
-std::string ScoreLine(const char* label, int best, int id, int wrong) {
-    return std::string("                    ") + label + "： <strong style=\"color:#0091e5;\">" +
-           std::to_string(best) +
-           "</strong> 分&nbsp;&nbsp; <span class=\"reviewclick\" id=\"review" + std::to_string(id) +
+// `score`: the score's own words, "<strong>80</strong> 分" or "不计分".
+std::string ScoreLine(const char* label, const std::string& score, int id, int wrong) {
+    return std::string("                    ") + label + "： " + score +
+           "&nbsp;&nbsp; <span class=\"reviewclick\" id=\"review" + std::to_string(id) +
            "\" style=\"color:#f10000\">错题复习（" + std::to_string(wrong) + "）</span>";
+}
+
+std::string Points(int score) {
+    return "<strong style=\"color:#0091e5;\">" + std::to_string(score) + "</strong> 分";
 }
 
 std::string StartPicture(int id, const char* colour) {
@@ -44,6 +48,16 @@ int HallBestScore(const CTest& paper) {
 
 int HistoryBestScore(const CTest& paper) {
     return HighestAttempt(paper, 0);
+}
+
+std::string HallScore(const CTest& paper) {
+    if (paper.m_arrRecord.empty() && paper.m_nScore < 0) {
+        return "暂无成绩";  // never handed in
+    }
+    if (!paper.m_arrRecord.empty() && paper.m_arrRecord.back()->m_bNotScored != 0) {
+        return "不计分";
+    }
+    return Points(HallBestScore(paper));
 }
 
 int LastWrongCount(const CTest& paper) {
@@ -71,7 +85,7 @@ std::string HallRow(const CTest& paper) {
     return "               <li>\r\n                    <div class=\"li_title" +
            std::string(refined ? "1" : "2") + "\">" + pages::EscapeText(paper.m_szName) +
            "</div>\r\n" + LastExamLine(paper.m_tLastChange) +
-           ScoreLine("上次成绩", HallBestScore(paper), paper.m_nTestID, LastWrongCount(paper)) +
+           ScoreLine("上次成绩", HallScore(paper), paper.m_nTestID, LastWrongCount(paper)) +
            "                    </Div>\r\n<Div class=\"btn_strat\">" +
            StartPicture(paper.m_nTestID, colour) + "</Div> \r\n               </li>\r\n";
 }
@@ -81,7 +95,8 @@ std::string HistoryRow(const CTest& paper) {
     return "               <li>\r\n                    <div class=\"li_title2\">" +
            pages::EscapeText(paper.DisplayName()) + "</div>\r\n" +
            LastExamLine(paper.m_tLastChange) +
-           ScoreLine("最好成绩", HistoryBestScore(paper), paper.m_nTestID, LastWrongCount(paper)) +
+           ScoreLine("最好成绩", Points(HistoryBestScore(paper)), paper.m_nTestID,
+                     LastWrongCount(paper)) +
            "</Div>\r\n                    <Div class=\"btn_strat\"><div class=\"clear_exa\"><a "
            "class=\"del_test\" href=\"#\"  id=\"test" +
            n + "\">删除试卷</a></div>\r\n" + StartPicture(paper.m_nTestID, "blue") +

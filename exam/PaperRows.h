@@ -11,6 +11,9 @@ namespace exam {
 
 // The hall's best score: the stored score when above 0, raised by any higher attempt.
 int HallBestScore(const CTest& paper);
+// What the hall says of a paper's score: "暂无成绩" for a paper never handed in, "不计分" when
+// its last attempt was not scored (the answer looked at), else its best score in points.
+std::string HallScore(const CTest& paper);
 // The history page's best score: the highest attempt, 0 without attempts.
 int HistoryBestScore(const CTest& paper);
 // The wrong count of the last attempt, 0 without attempts.

@@ -88,6 +88,7 @@ std::string TopBar(const std::string& title) {
         "<div class=\"navigation-down\"><div id=\"downmenu\" class=\"nav-down-menu "
         "menu-1\" style=\"display: none;\" _t_nav=\"downmenu\">\r\n";
     out += "<div class=\"navigation-down-inner\"><dl style=\"margin-left:20px;\">\r\n";
+    out += "<dd><a href=\"#\" id=\"btn_zhenti\">真题练习</a></dd>\r\n";
     out += "<dd><a href=\"#\" id=\"btn_help\">软件帮助</a></dd>\r\n";
     out += "<dd><a href=\"#\" id=\"btn_return\">返回首页</a></dd>\r\n";
     out += "</dl></div>\r\n</div></div>\r\n";

@@ -31,7 +31,8 @@ void WritePageHead(PageWriter& page, const PageHead& head);
 // their title picture, every other screen shows its own name in the same place and look.
 inline constexpr const char* kStudyTitle = "单元学习与练习";
 std::string ScreenTitle(const std::string& title);
-// The header bar of the standard frame with its drop-down menu and the screen's name.
+// The header bar of the standard frame with its drop-down menu (the home page's: 真题练习,
+// 软件帮助, 返回首页) and the screen's name.
 std::string TopBar(const std::string& title = kStudyTitle);
 void WriteTopBar(PageWriter& page, const std::string& title = kStudyTitle);
 // The footer of the standard frame; closes body and document.

@@ -9,6 +9,12 @@ inline constexpr const char* kDocType =
     "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
     "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\r\n";
 
+// The body's guard against selecting the page's text: a selection starts only in a text box the
+// learner types in (Ctrl+A there selects its text), never in the page or a read-only box.
+inline constexpr const char* kSelectionGuard =
+    "onselectstart=\"return /^(INPUT|TEXTAREA)$/.test(event.target.nodeName) &amp;&amp; "
+    "!event.target.readOnly\"";
+
 // jQuery, which the drop-down menus need.
 inline constexpr const char* kJQuery =
     "<script type=\"text/javascript\" src=\"./js/jquery-1.7.1.min.js\"></script>\r\n";

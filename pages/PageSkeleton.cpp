@@ -1,5 +1,6 @@
 #include "pages/PageSkeleton.h"
 
+#include <string>
 #include <utility>
 
 #include "pages/PageScripts.h"
@@ -31,9 +32,8 @@ std::string Open(const Skeleton& skeleton) {
     out += "</head>\r\n";
     out += "<body";
     if (skeleton.guards) {
-        out +=
-            " oncontextmenu=\"return false\" ondragstart=\"return false\" "
-            "onselectstart=\"return false\" onselect=\"document.selection.empty()\"";
+        out += std::string(" oncontextmenu=\"return false\" ondragstart=\"return false\" ") +
+               scripts::kSelectionGuard + " onselect=\"document.selection.empty()\"";
     }
     if (!skeleton.preload.empty()) {
         out += " onload=\"MM_preloadImages(";

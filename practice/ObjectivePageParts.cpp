@@ -22,14 +22,10 @@ std::vector<std::string> OptionTexts(const std::string& options) {
     }
 }
 
-namespace {
-
 // The question's own texts are shown in text boxes the learner reads but cannot change.
-constexpr const char* kReadOnly =
+const char* const kReadOnlyText =
     " readonly=\"readonly\" tabindex=\"-1\" class=\"ro_text\" "
     "style=\"resize:none;cursor:default;border:none;background:transparent;outline:none;\"";
-
-}  // namespace
 
 std::string ChoiceBody(const CTM& tm, bool multi) {
     // The requirement and the option texts are the catalogue's own markup.
@@ -38,7 +34,7 @@ std::string ChoiceBody(const CTM& tm, bool multi) {
         "class=\"single_leftTxt\">备选答案</div></div>\r\n"
         "<div class=\"single_center\">\r\n"
         "               <div class=\"single_ques\"><textarea name=\"\" cols=\"\" rows=\"\"" +
-        std::string(kReadOnly) + ">" + tm.m_strDesc +
+        std::string(kReadOnlyText) + ">" + tm.m_strDesc +
         "</textarea></div>\r\n<div class=\"single_ans\">\r\n";
     html +=
         "<div class=\"ans_options\"><ul><li>A</li><li>B</li><li>C</li><li>D</li></ul></div>\r\n";
@@ -58,8 +54,8 @@ std::string ChoiceBody(const CTM& tm, bool multi) {
             multi ? "document.getElementById('ans" + std::to_string(option + 1) + "')"
                   : "document.getElementsByName('answer')[" + std::to_string(option) + "]";
         html += "                         <li><textarea name=\"\" cols=\"\" rows=\"\"" +
-                std::string(kReadOnly) + " onclick=\"var b=" + box + ";if(b)b.click();\">" + text +
-                "</textarea></li>\r\n";
+                std::string(kReadOnlyText) + " onclick=\"var b=" + box + ";if(b)b.click();\">" +
+                text + "</textarea></li>\r\n";
         ++option;
     }
     html += "</ul></div>\r\n<div class=\"holdHeight\"></div>\r\n</div>\r\n</div>\r\n";
@@ -73,7 +69,7 @@ std::string FillInBody(const CTM& tm) {
         "class=\"single_leftTxt\">填空</div></div>\r\n"
         "<div class=\"single_center\">\r\n"
         "               <div class=\"single_ques\"><textarea name=\"\" cols=\"\" rows=\"\"" +
-        std::string(kReadOnly) + ">" + tm.m_strDesc +
+        std::string(kReadOnlyText) + ">" + tm.m_strDesc +
         "</textarea></div>\r\n<div class=\"single_ans\">\r\n<div class=\"ans_txt\"><ul>";
     for (std::size_t i = 1; i <= blanks; ++i) {
         const std::string n = std::to_string(i);

@@ -13,6 +13,10 @@ namespace practice {
 // stays on the last piece.
 std::vector<std::string> OptionTexts(const std::string& options);
 
+// The attributes of a text box that shows a question's own text: read only, out of the Tab
+// order, without frame or grip.
+extern const char* const kReadOnlyText;
+
 // The labels, the requirement text, the letters A to D, the four answer inputs (radio buttons
 // `answer` 1..4, or check boxes `ans1`..`ans4`) and the option texts.
 std::string ChoiceBody(const CTM& tm, bool multi);

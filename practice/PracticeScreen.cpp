@@ -7,6 +7,7 @@
 #include "engine/CFrameMgr.h"
 #include "platform/base/IniFile.h"
 #include "platform/ui/MessageBox.h"
+#include "roadkit/DialogHelp.h"
 
 namespace html = plat::html;
 
@@ -48,7 +49,12 @@ void PracticeScreen::AddPageEntries(html::EventMap& events, html::ExternalTable&
                   ShowUnitStudy();
                   return 0;
               })
-        .OnId("btn_exer_start", bind(&PracticeScreen::OnBtnExerStart));
+        .OnId("btn_exer_start", bind(&PracticeScreen::OnBtnExerStart))
+        .OnId("btn_exer_help", [this](const html::ElementRef&) {
+            // How unit study and the side panel are worked, over the page.
+            roadkit::ShowDialogHelp(&m_host.HostWindow(), "help_exer.htm");
+            return 0;
+        });
     for (const char* id :
          {"chapter0", "rb_exer_all", "rb_exer_notmaster", "rb_exer_mastered", "btn_exer_search"}) {
         events.OnId(id, element(&PracticeScreen::OnExerFilter));

@@ -63,7 +63,8 @@ public:
     int OnExerPlayButton(const plat::html::ElementRef& element);
     // Step-by-step hints of the live question on or off; false when nothing changed.
     bool SwitchStepHints(bool on);
-    // Leaves practice for the list page of the view mode.
+    // Leaves practice for the list page of the view mode: the question is recorded and closed
+    // and its side panel goes.
     void LeavePractice();
     // Whether practice is under way in the main window: the side panel stands beside it, or a
     // question lives on its practice page.

@@ -77,6 +77,9 @@ void PracticeScreen::LeavePracticeForHome() {
 void PracticeScreen::LeavePractice() {
     ScoreObjectiveLeft();
     CloseQuestion();
+    // The side panel belongs to the question left: it goes with it, whichever way back was
+    // taken, so that nothing of the question stays over the list.
+    CloseExerPanel();
     m_host.PlaceWindow(ui::ZOrder::NoTopMost, m_host.SavedRect());
     switch (m_host.ViewMode()) {
         case VIEW_UNITSTUDY:

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kStripBand = 34;  // the number strip's band under a frame
+constexpr int kStripBand = 68;  // the band of the number strip and buttons under a frame
 
 const char* const kNumerals[] = {"一", "二", "三", "四", "五",   "六",
                                  "七", "八", "九", "十", "十一", "十二"};
@@ -45,6 +45,27 @@ std::string NumberStrip(ScreenHost& host, PracticeScreen& screen) {
            "</ul></div>\r\n<div class=\"class_exerplay_page\">" +
            pages::HoverPicture("btn_prevpage", "images/btn_prevpage", 20, 20) +
            pages::HoverPicture("btn_nextpage", "images/btn_nextpage", 20, 20) + "</div>\r\n";
+}
+
+// The question's buttons: previous and next, hints and demonstration, then redo, favourite
+// and the way back.
+std::string ExerciseButtons(PracticeScreen& screen, const CTM& tm) {
+    const bool demo = Globals::s_bDemoRunning != 0;
+    return "<div class=\"class_exerplay_tm\">" +
+           pages::HoverPicture("btn_prevtm", "images/btn_prevtm", 85, 30) +
+           pages::HoverPicture("btn_nexttm", "images/btn_nexttm", 85, 30) +
+           pages::HoverPicture(
+               "btn_sbs", screen.AutoShowKey() ? "images/btn_closesbs" : "images/btn_sbs", 85, 30) +
+           pages::HoverPicture("btn_slide", demo ? "images/btn_stopslide" : "images/btn_slide", 85,
+                               30) +
+           "<div class=\"holdHeight\"></div></div>\r\n" + "<div class=\"btn_func\">" +
+           pages::HoverPicture("btn_redo", "images/btn_redo", 65, 25) +
+           pages::HoverPicture(
+               "btn_exerplay_fav",
+               tm.m_bFavorite != 0 ? "images/btn_exerplay_unfav" : "images/btn_exerplay_fav", 65,
+               25) +
+           pages::HoverPicture("btn_exerplay_back", "images/btn_exerplay_back", 40, 25) +
+           "</div>\r\n";
 }
 
 // `band_top` above 0: a question's frame covers the right column, so the number strip stands
@@ -87,28 +108,15 @@ void WriteOperationLayout(PageWriter& page, ScreenHost& host, PracticeScreen& sc
               std::to_string(host.Questions().size()) + "</strong>&nbsp;题</div>\r\n");
     if (band_top <= 0) {
         page.Line(NumberStrip(host, screen));
+        page.Line(ExerciseButtons(screen, tm));
     }
-    const bool demo = Globals::s_bDemoRunning != 0;
-    page.Line("<div class=\"class_exerplay_tm\">" +
-              pages::HoverPicture("btn_prevtm", "images/btn_prevtm", 85, 30) +
-              pages::HoverPicture("btn_nexttm", "images/btn_nexttm", 85, 30) +
-              pages::HoverPicture("btn_sbs",
-                                  screen.AutoShowKey() ? "images/btn_closesbs" : "images/btn_sbs",
-                                  85, 30) +
-              pages::HoverPicture("btn_slide", demo ? "images/btn_stopslide" : "images/btn_slide",
-                                  85, 30) +
-              "<div class=\"holdHeight\"></div></div>\r\n");
-    page.Line(
-        "<div class=\"btn_func\">" + pages::HoverPicture("btn_redo", "images/btn_redo", 65, 25) +
-        pages::HoverPicture(
-            "btn_exerplay_fav",
-            tm.m_bFavorite != 0 ? "images/btn_exerplay_unfav" : "images/btn_exerplay_fav", 65, 25) +
-        pages::HoverPicture("btn_exerplay_back", "images/btn_exerplay_back", 40, 25) +
-        "</div>\r\n");
     page.Line("</div>\r\n</div>\r\n");
     if (band_top > 0) {
+        // Under the frame the column's buttons stand with the strip, the way back among them:
+        // the frame covers the column they stand in otherwise.
         page.Line("<div class=\"strip_band\" style=\"top:" + std::to_string(band_top) + "px;\">" +
-                  NumberStrip(host, screen) + "</div>\r\n");
+                  NumberStrip(host, screen) + "<div class=\"band_buttons\">" +
+                  ExerciseButtons(screen, tm) + "</div></div>\r\n");
     }
     page.Line("</body>\r\n</html>\r\n");
 }

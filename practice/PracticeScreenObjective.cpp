@@ -220,8 +220,9 @@ void PracticeScreen::ShowExamPage() {
     const std::string body =
         fill_in ? practice::FillInBody(tm)
                 : "<div class=\"single_center\"><div class=\"single_ques\"><textarea name=\"\" "
-                  "cols=\"\" rows=\"\">" +
-                      tm.m_strDesc + "</textarea></div></div>\r\n";
+                  "cols=\"\" rows=\"\"" +
+                      std::string(practice::kReadOnlyText) + ">" + tm.m_strDesc +
+                      "</textarea></div></div>\r\n";
     WriteExamPage(page, m_host, fill_in ? "填空题" : "操作题", body, false);
     page.Close();
     m_host.ShowPage(page.path().string());
@@ -271,8 +272,8 @@ void PracticeScreen::ShowRealTask() {
         "class=\"single_leftTxt\">操作提示</div></div>\r\n");
     page.Line(
         "               <div class=\"realtm_ques\"><textarea name=\"tmdesc\" cols=\"\" "
-        "rows=\"\">" +
-        desc + "</textarea></div>\r\n");
+        "rows=\"\"" +
+        std::string(practice::kReadOnlyText) + ">" + desc + "</textarea></div>\r\n");
     page.Line(
         "<div style=\"padding:10px;height:180px;font-size:12px;color:#000;\">"
         "1、考试中的实际操作部分在Windows "

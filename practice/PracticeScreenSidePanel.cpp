@@ -278,10 +278,7 @@ void PracticeScreen::OnPanelBack(CHtmlPopupDlg& panel, const std::string&) {
     ScoreObjectiveLeft();
     CloseQuestion();
     if (m_host.ViewMode() == VIEW_UNITSTUDY) {
-        if (m_nChapterFilter == 0) {
-            m_nChapterFilter = 1;
-        }
-        ShowUnitStudy();
+        ShowUnitStudy();  // as the learner left it: its unit, filter and search
     } else if (m_host.ViewMode() == VIEW_FAVORITE) {
         m_host.ShowFavoritesPage();
     } else if (m_host.ViewMode() == VIEW_ERRORBOOK) {

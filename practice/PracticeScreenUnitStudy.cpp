@@ -121,7 +121,8 @@ void PracticeScreen::ShowUnitStudy() {
     page.Line(
         "<div class=\"other\"><div class=\"searchspace\"></div><div "
         "class=\"searchspace\"></div><div class=\"starttoback\" id=\"btn_return\" "
-        "name=\"btn_return\">返&nbsp;&nbsp;回</div><div class=\"starttostudy\">" +
+        "name=\"btn_return\">返&nbsp;&nbsp;回</div><div class=\"exer_help\"><a href=\"#\" "
+        "id=\"btn_exer_help\">使用说明</a></div><div class=\"starttostudy\">" +
         pages::HoverPicture("btn_exer_start", "images/startstudy", 120, 40) + "</div></div>\r\n");
     page.Line("</div>\r\n</div>\r\n");
     pages::WritePageFoot(page);
@@ -154,6 +155,11 @@ int PracticeScreen::OnExerFilter(const plat::html::ElementRef& element) {
     }
     if (id == "btn_exer_search") {
         m_host.ExchangeData(true);
+        if (practice::NamesOneQuestion(m_strMatch)) {
+            // A number names its question wherever it lives: the list searched is every unit's.
+            m_nChapterFilter = 0;
+            m_nStatusFilter = 0;
+        }
         ShowUnitStudy();
     }
     return 0;

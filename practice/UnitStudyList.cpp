@@ -64,6 +64,10 @@ std::optional<std::string> AsShownNumber(const std::string& match) {
     return text;
 }
 
+bool NamesOneQuestion(const std::string& match) {
+    return AsShownNumber(match).has_value() || (!match.empty() && plat::AtoI(match) != 0);
+}
+
 bool PassesChapterAndMatch(const CTM& tm, int chapter, const std::string& match) {
     if (chapter != 0 && chapter != tm.m_nZJID) {
         return false;

@@ -41,6 +41,10 @@ struct QuestionListWalk {
 // full stops and spaces around it allowed), or nothing when it is none.
 std::optional<std::string> AsShownNumber(const std::string& match);
 
+// Whether the search text names one question: a number the lists show or a question id. Such a
+// search finds its question wherever it lives, whatever chapter or filter the list shows.
+bool NamesOneQuestion(const std::string& match);
+
 // The chapter and search tests every list shares.
 bool PassesChapterAndMatch(const CTM& tm, int chapter, const std::string& match);
 

@@ -7,7 +7,7 @@ namespace stats {
 
 const DurationUnits kExerciseUnits{"天", "小时", "分钟", "秒", "&nbsp;"};
 const DurationUnits kExamUnits{"天", "小时", "分", "秒", "&nbsp;"};
-const DurationUnits kRunUnits{"天", "小时", "分", nullptr, ""};
+const DurationUnits kRunUnits{"天", "小时", "分", nullptr, "不足1分"};
 const DurationUnits kSessionUnits{"天", "小时", "分钟", nullptr, "&nbsp;"};
 
 std::int64_t RoundedSeconds(const CDateTimeSpan& span) {

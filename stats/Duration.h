@@ -21,7 +21,7 @@ struct DurationUnits {
 extern const DurationUnits kExerciseUnits;
 // Exam time and the report tables: 天, 小时, 分, 秒; "&nbsp;" when empty.
 extern const DurationUnits kExamUnits;
-// Total run time: 天, 小时, 分, no seconds; empty when empty.
+// Total run time: 天, 小时, 分, no seconds; "不足1分" under a minute (a first run just begun).
 extern const DurationUnits kRunUnits;
 // A run's length in the activity report: 天, 小时, 分钟, no seconds; "&nbsp;" when empty.
 extern const DurationUnits kSessionUnits;

@@ -61,7 +61,7 @@ bool DialogRoad::Open() {
     }
     if (m_pContentPage->IsWindow()) {
         m_pContentPage->Navigate(
-            (Globals::PathOf(Globals::s_strResDir) / "help_exer.htm").string());
+            (Globals::PathOf(Globals::s_strResDir) / "help_exerlist.htm").string());
     }
     ShowHome();
     return ok;

@@ -97,6 +97,6 @@ int CExerDlg::StartExercise() {
 }
 
 int CExerDlg::OnBtnHelp() {
-    roadkit::ShowDialogHelp(this, "help_exer.htm");
+    roadkit::ShowDialogHelp(this, "help_exerlist.htm");
     return 0;
 }

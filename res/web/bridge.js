@@ -197,8 +197,31 @@
     pendingMove = input;
   }, true);
 
+  // A page that a box holds (a window disabled under a modal dialog or box) answers no pointer
+  // of its own until the box is answered: its menus, rollovers, rows and links stay as they are,
+  // as the program takes no click from it. (The display marks it: __vestroHeld.) The presses
+  // still go to the program above, which judges them as it judges every press.
+  ["mouseover", "mouseout", "mouseenter", "mouseleave", "mousemove", "mousedown", "mouseup",
+   "click", "dblclick", "pointerover", "pointerout", "pointerenter", "pointerleave",
+   "pointerdown", "pointerup"].forEach(function (type) {
+    window.addEventListener(type, function (e) {
+      if (!window.__vestroHeld) return;
+      e.stopPropagation();
+      if (e.cancelable) e.preventDefault();
+    }, true);
+  });
+
+  // The editing keys of a text box (select all, copy, cut, paste, undo, redo) work on its text
+  // as in any box; the other shortcuts are the program's.
+  var kTextBox = "textarea, input:not([type]), input[type=text], input[type=search], " +
+    "input[type=password], input[type=number], input[type=tel], input[type=email]";
+  function isTextEditing(e) {
+    var el = e.target;
+    return e.ctrlKey && !e.altKey && /^[acvxyz]$/i.test(e.key) && !!el && el.nodeType === 1 &&
+      (el.isContentEditable || (el.matches(kTextBox) && !el.disabled));
+  }
   function isBrowserShortcut(e) {
-    return (e.keyCode >= 112 && e.keyCode <= 123) || e.ctrlKey;
+    return ((e.keyCode >= 112 && e.keyCode <= 123) || e.ctrlKey) && !isTextEditing(e);
   }
   function sendKey(kind, e) {
     post("/input", { kind: kind, vk: e.keyCode & 255, shift: e.shiftKey, ctrl: e.ctrlKey,

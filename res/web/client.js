@@ -967,14 +967,14 @@
       try { boxEntry.el.contentWindow.focus(); } catch (e) { /* still loading */ }
     }
   }
-  // Marks the frame of a held page (or clears the mark) and has its document send the focus on
-  // to the box whenever it takes it.
+  // Marks the frame of a held page (or clears the mark), tells its document, whose bridge then
+  // takes no pointer, and has it send the focus on to the box whenever it takes it.
   function holdFrame(el, held) {
     el.classList.toggle("held", held);
-    if (!held) return;
     try {
       var w = el.contentWindow;
-      if (w && !w.__vestroHeldWatch) {
+      if (w) w.__vestroHeld = held;  // its bridge then keeps the pointer from its scripts
+      if (held && w && !w.__vestroHeldWatch) {
         w.__vestroHeldWatch = true;
         w.addEventListener("focus", function () { setTimeout(toBox, 0); }, true);
       }

@@ -1,10 +1,12 @@
 // Boxes behave as boxes, and the lists answer the keyboard. The close confirmation holds the
 // main window: × pressed again under it opens no second box, Esc cancels it and Enter confirms
 // it; it lies above the main window. The feedback form's failure box lies on the form and holds
-// it (the form's cross does nothing under it) until Enter answers it. In favourites and the
-// error book the arrow keys move the chosen row and Enter opens it; on the hall's tiles the
-// arrow keys move from tile to tile and Enter starts the paper. Every key and click is the
-// learner's own, through the browser; nothing on the way fails to load or logs an error.
+// it (the form's cross does nothing under it) until Enter answers it. The clearing confirmations
+// of the favourites and the error book hold their list: a row pressed under them is not chosen.
+// In favourites and the error book the arrow keys move the chosen row and Enter opens it; on the
+// hall's tiles the arrow keys move from tile to tile and Enter starts the paper. Every key and
+// click is the learner's own, through the browser; nothing on the way fails to load or logs an
+// error.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
@@ -91,6 +93,36 @@ test("the close confirmation holds the main window: one box, Esc cancels it", as
   await gone(".exit.htm");
   assert.equal((await frames(".index.htm"))[0].held, false);
   assert.ok(s.proc.exitCode === null, "the trainer runs on");
+  assert.deepEqual(faults, []);
+});
+
+// Opens the list `name` from the home page's `button`, presses its clearing button `clear` and,
+// while the confirmation waits, a row of the list beneath: the row is not chosen. Esc cancels
+// the box; the list's start button `start` then starts from the first row, as before the box.
+async function clearingBoxHoldsTheList(button, name, clear, start) {
+  await (await home()).frame.locator(`#${button}`).click();
+  const list = await s.frameOf(name);
+  const before = await rows(list);
+  assert.ok(before.length >= 2 && before.every((r) => !r.chosen), JSON.stringify(before));
+  const box = name === ".fav.htm" ? ".clearfav.htm" : ".clearerror.htm";
+  await list.frame.locator(`#${clear}`).click();
+  await s.frameOf(box);
+  await s.until(async () => (await frames(name))[0]?.held, `${name} held`);
+  await clickHeld(list, "#tr1");
+  assert.deepEqual(await rows(list), before, "no row chosen under the box");
+  await page.keyboard.press("Escape");
+  await gone(box);
+  assert.equal((await frames(name))[0].held, false);
+  await list.frame.locator(`img[name=${start}]`).click();
+  await panelShows(before[0].text);
+  await (await s.frameOf(".exerplay_right.htm")).frame.locator("#btn_exerplay_back").click();
+  await clickIn((await s.frameOf(name)).frame, "div#btn_return");
+  await home();
+}
+
+test("the clearing confirmations hold the list beneath until answered", async () => {
+  await clearingBoxHoldsTheList("btn_fav", ".fav.htm", "btn_clearfav", "btn_startreview");
+  await clearingBoxHoldsTheList("btn_myerror", ".error.htm", "btn_clearerror", "btn_error_start");
   assert.deepEqual(faults, []);
 });
 

@@ -231,7 +231,7 @@ test("a lesson started from the lesson list plays and stops", async () => {
   // 返回: back to the lesson list it came from, beside the left page.
   await clickIn(player.frame, "#btnReturn");
   await roadPages(".video.htm");
-  assert.equal(await s.shows("help_exer.htm"), false, "the lesson list, not the help page");
+  assert.equal(await s.shows("help_exerlist.htm"), false, "the lesson list, not the help page");
   await s.until(async () => (await s.surfaceRect(".videoplaydlg.htm")) === null, "the player gone");
 });
 
@@ -383,26 +383,22 @@ test("a paper started directly, its grid, tips, layouts, hand-in and the way out
   assert.equal(await login.frame.locator("#sfzid").inputValue(), "110101199001011234");
   await checkPictures("the login page");
   await allOnScreen("the login page");
-  // The login is modal over the road: the home page's 主菜单 and its 真题练习 take no press.
-  // 真题练习 is pressed as the home page reports it, whether or not the page's own script has
-  // dropped its menu down under the pointer. The program takes presses in turn, so a page the
-  // press opened would show before the road's list that the login's 取消, pressed after it,
-  // leads back to.
-  let zhentiShown = false;
-  const noteZhenti = (frame) => { zhentiShown ||= frame.url().includes("zhenti.htm"); };
-  page.on("framenavigated", noteZhenti);
-  try {
-    const homePage = (await s.frameOf(".index.htm")).frame;
-    const mainMenu = await homePage.locator("#mainmenu").boundingBox();
-    await page.mouse.click(mainMenu.x + mainMenu.width / 2, mainMenu.y + mainMenu.height / 2);
-    await clickIn(homePage, "#btn_zhenti");
-    assert.equal(await s.shows("TestLogin.htm"), true, "the login waits");
-    await clickIn(login.frame, "#LoginCancel");
-    await roadPages(".test.htm");
-  } finally {
-    page.off("framenavigated", noteZhenti);
-  }
-  assert.equal(zhentiShown || await s.shows("zhenti.htm"), false, "no 真题练习 under the login");
+  // The login is modal over the road: nothing of the home page behind it opens, neither its
+  // 主菜单 under the pointer nor by a press (the menu drops in 350 ms of a hover of its own).
+  const homePage = (await s.frameOf(".index.htm")).frame;
+  const mainMenu = await homePage.locator("#mainmenu").boundingBox();
+  const homeMenu = homePage.locator("#downmenu");
+  await page.mouse.move(mainMenu.x + mainMenu.width / 2, mainMenu.y + mainMenu.height / 2);
+  await page.mouse.click(mainMenu.x + mainMenu.width / 2, mainMenu.y + mainMenu.height / 2);
+  // The page's own script drops the menu 350 ms into a hover: the wait gives it that delay with
+  // room on a loaded machine, and every check below runs whatever it finds.
+  assert.equal(await homeMenu.waitFor({ state: "visible", timeout: 2000 }).then(() => true,
+    () => false), false, "the home page's menu stays shut under the login");
+  assert.equal(await s.shows("zhenti.htm"), false, "no 真题练习 under the login");
+  assert.equal(await s.shows("TestLogin.htm"), true, "the login waits");
+  await page.mouse.move(1, 1);
+  await clickIn(login.frame, "#LoginCancel");
+  await roadPages(".test.htm");
 
   list = await s.frameOf(".test.htm");
   await list.frame.locator("#login").check();

@@ -115,6 +115,10 @@ test("one clock, the paper's name, and a look at the answer as the hall then tel
   const name = (await h.frame.locator(".mnkc_list li").first().locator("div").first()
     .innerText()).trim();
   assert.match(name, /试卷/);
+  // Never taken: the hall gives it no score, not a score of 0.
+  const untaken = await firstRow(h);
+  assert.match(untaken, /上次成绩： 暂无成绩/);
+  assert.doesNotMatch(untaken, /\d+ 分/);
   await h.frame.locator("#test1").click();
   await s.logIn();
   let panel = await panelOn("第一题");
@@ -156,9 +160,10 @@ test("one clock, the paper's name, and a look at the answer as the hall then tel
   h = await s.frameOf(".mnkc.htm");
   peeked = await firstRow(h);
   assert.ok(peeked.includes(`最后考试时间：${today()}`), peeked);
-  assert.match(peeked, /上次成绩： 0 分/);
+  assert.match(peeked, /上次成绩： 不计分/);  // the look at the answer: no score of 0
   assert.match(peeked, /错题复习（[1-9]）/);
   await clickIn(h.frame, "div#btn_return");
+  assert.deepEqual(faults, []);
 });
 
 // Draws a random paper from the hall, hands it in at once (by the panel or by the page of its

@@ -219,7 +219,7 @@ class Session {
       const home = await this.frameOf(".index.htm");
       await home.frame.locator("#btn_dyxx").click();
     }
-    // All units (the page comes back with the last question's unit chosen), then the search.
+    // All units (the page comes back as it was left, perhaps on a unit), then the search.
     await this.allUnits();
     const { study, rows } = await this.searchUnitStudy(id);
     assert.equal(rows.length, 1, `the search for ${id} lists that question alone`);

@@ -33,7 +33,8 @@ TEST(PaperRows, HallRowOfAPaperNeverTaken) {
     paper.m_szName = "试卷三(模拟)";
     const std::string row = exam::HallRow(paper);  // stored score -1
     EXPECT_TRUE(Has(row, "最后考试时间：您还未考试！"));
-    EXPECT_TRUE(Has(row, "上次成绩： <strong style=\"color:#0091e5;\">0</strong>"));
+    EXPECT_TRUE(Has(row, "上次成绩： 暂无成绩&nbsp;"));  // no score of 0 for it
+    EXPECT_FALSE(Has(row, "</strong> 分"));
     EXPECT_TRUE(Has(row, "id=\"review3\" style=\"color:#f10000\">错题复习（0）"));
     EXPECT_TRUE(Has(row, "<div class=\"li_title2\">试卷三(模拟)</div>"));
     EXPECT_TRUE(Has(row, "src=\"images/starttest_blue_out.png\" name=\"test3\""));
@@ -66,6 +67,23 @@ TEST(PaperRows, HallShowsTheBestScoreAndTheLastWrongCount) {
     stored.m_nScore = 80;  // no attempt this run: the stored score
     EXPECT_EQ(80, exam::HallBestScore(stored));
     EXPECT_EQ(0, exam::HistoryBestScore(stored));  // the history page reads attempts only
+}
+
+// A paper whose last attempt was handed in after the answer was looked at says 不计分, not
+// its 0, whatever attempt came before; a later scored attempt shows its score again.
+TEST(PaperRows, HallSaysNotScoredForAnAttemptThatWasNotScored) {
+    CTest paper;
+    paper.m_nTestID = 2;
+    AddAttempt(paper, 70, 3);
+    AddAttempt(paper, 0, 5);
+    paper.m_arrRecord.back()->m_bNotScored = 1;
+    paper.m_nScore = 0;
+    std::string row = exam::HallRow(paper);
+    EXPECT_TRUE(Has(row, "上次成绩： 不计分&nbsp;"));
+    EXPECT_TRUE(Has(row, "错题复习（5）"));
+    AddAttempt(paper, 60, 2);
+    row = exam::HallRow(paper);
+    EXPECT_TRUE(Has(row, "上次成绩： <strong style=\"color:#0091e5;\">70</strong> 分"));
 }
 
 TEST(PaperRows, HistoryRowNamesThePaperAsItsScorePageAndCarriesDeleteAndStart) {

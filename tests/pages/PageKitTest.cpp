@@ -1,11 +1,12 @@
 // The page kit: data texts escaped, the skeleton every generated page opens with, and the list
-// pages' filter radios.
+// pages' filter radios; the header bar's menu.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "pages/Escape.h"
+#include "pages/PageFrame.h"
 #include "pages/PageSkeleton.h"
 #include "pages/QuestionListParts.h"
 #include "platform/html/Document.h"
@@ -109,4 +110,16 @@ TEST(PageKit, FilterRadiosCountTheOpenAndDoneQuestionsAndCheckTheChosenOne) {
             EXPECT_NE(std::string::npos, at) << caption;
         }
     }
+}
+
+// Every screen's 主菜单 is the home page's: 真题练习, 软件帮助, 返回首页, in that order.
+TEST(PageKit, TheHeaderBarsMenuIsTheHomePagesMenu) {
+    const std::string bar = pages::TopBar("学习统计");
+    const std::size_t zhenti = bar.find("id=\"btn_zhenti\">真题练习</a>");
+    const std::size_t help = bar.find("id=\"btn_help\">软件帮助</a>");
+    const std::size_t home = bar.find("id=\"btn_return\">返回首页</a>");
+    ASSERT_NE(std::string::npos, zhenti);
+    EXPECT_LT(zhenti, help);
+    EXPECT_LT(help, home);
+    EXPECT_NE(std::string::npos, home);
 }

@@ -69,6 +69,19 @@ TEST_F(PracticeWindow, UnitStudyListsFiltersAndSearchesTheCatalogue) {
         EXPECT_TRUE(dlg.Questions().empty());
         EXPECT_NE(std::string::npos, PageText(".dyxx.htm").find("已掌握(0题)"));
         EXPECT_EQ(nullptr, Find(dlg, "tr0"));
+        // A number names its question in whatever unit and filter the list shows: the search
+        // is every unit's, and the page says so.
+        for (const std::string& number : {std::string("1005"), Record(1005)->m_strNumber}) {
+            SCOPED_TRACE(number);
+            ASSERT_TRUE(Click(dlg, "chapter1", "ExerChapter"));  // 1005 lives in unit 2
+            ASSERT_TRUE(Click(dlg, "rb_exer_mastered"));
+            ASSERT_TRUE(Click(dlg, "btn_exer_search", {}, {{"match", "match", "text", number}}));
+            ASSERT_EQ(1u, dlg.Questions().size());
+            EXPECT_EQ(1005, dlg.Questions()[0]->m_nID);
+            EXPECT_EQ(0, dlg.Practice().ChapterFilter());
+            EXPECT_EQ(0, dlg.Practice().StatusFilter());
+            EXPECT_NE(std::string::npos, PageText(".dyxx.htm").find("在全部单元中找到 1 题"));
+        }
     });
 }
 
@@ -580,6 +593,10 @@ TEST_F(PracticeWindow, ARealTaskQuestionOutsideAnExamShowsItsOwnPageWithoutTheSi
             EXPECT_NE(nullptr, Find(dlg, id)) << id;
         }
         EXPECT_NE(std::string::npos, PageText(".exerrealtm.htm").find("删除文件夹“临时”"));
+        // Its 题干 is read, never edited.
+        EXPECT_NE(std::string::npos,
+                  PageText(".exerrealtm.htm")
+                      .find("<textarea name=\"tmdesc\" cols=\"\" rows=\"\" readonly=\"readonly\""));
         EXPECT_TRUE(Click(dlg, "btn_video"));  // the main window takes the video button
 
         ASSERT_TRUE(Click(dlg, "btn_exerplay_back"));
@@ -656,8 +673,8 @@ TEST_F(PracticeWindow, TheSidePanelsUnitVideoPagePlaysTheQuestionsLessonOrSaysTh
 }
 
 // Every way back out of practice ends on a page, in the window's saved place, without the
-// panel: the list of the view mode (a paper's review goes back to the hall), or the home page
-// when the practice came from no list.
+// panel (whichever way back was taken): the list of the view mode (a paper's review goes back to
+// the hall), or the home page when the practice came from no list.
 TEST_F(PracticeWindow, TheWaysBackLeadToTheListOfTheViewMode) {
     RunWindow([&](CVestroDlg& dlg) {
         struct Case {
@@ -679,16 +696,14 @@ TEST_F(PracticeWindow, TheWaysBackLeadToTheListOfTheViewMode) {
                 ASSERT_NE(dlg.SavedRect(), dlg.GetWindowRect());  // the frame's size
                 if (std::string(back) == "panel") {
                     ASSERT_TRUE(Click(*dlg.Practice().ExerPanel(), "btn_exerplay_back"));
-                    EXPECT_EQ(nullptr, dlg.Practice().ExerPanel());
                 } else {
                     ASSERT_TRUE(Click(dlg, "btn_exerplay_back"));
                 }
+                // Either way back takes the question's panel with it: none stays over the list.
+                EXPECT_EQ(nullptr, dlg.Practice().ExerPanel());
                 EXPECT_EQ(c.page, PageFile(dlg));
                 EXPECT_EQ(nullptr, Globals::s_pFrameMgr);
                 EXPECT_EQ(dlg.SavedRect(), dlg.GetWindowRect());
-                if (CHtmlPopupDlg* panel = dlg.Practice().ExerPanel()) {
-                    Click(*panel, "btn_exerplay_back");  // the page's way back leaves the panel
-                }
             }
         }
     });
@@ -706,17 +721,25 @@ TEST_F(PracticeWindow, TheCloseButtonLeavesPracticeForTheHomePage) {
         dlg.SetViewMode(VIEW_UNITSTUDY);
         dlg.GotoQuestion(1);
         const int rows = VisitRows();
-        // Finished: the exercise page under the last frame, with the number strip in a band of
-        // its own under the frame, in a window grown to hold it.
+        // Finished: the exercise page under the last frame, with the number strip and the
+        // column's buttons (the way back among them) in a band of their own under the frame, in
+        // a window grown to hold it; the column the frame covers keeps none of them.
         ASSERT_NE(nullptr, Globals::s_pCurFrame);
         dlg.ShowExerPlay();
         ASSERT_EQ(".exerplay.htm", PageFile(dlg));
         const int foot = Globals::s_pCurFrame->GetWindowRect().bottom - dlg.GetWindowRect().top;
-        EXPECT_NE(std::string::npos,
-                  PageText(".exerplay.htm")
-                      .find("<div class=\"strip_band\" style=\"top:" + std::to_string(foot) +
-                            "px;\"><div class=\"title_num\">"));
-        EXPECT_GE(dlg.GetWindowRect().Height(), foot + 30);
+        const std::string text = PageText(".exerplay.htm");
+        const std::size_t band =
+            text.find("<div class=\"strip_band\" style=\"top:" + std::to_string(foot) +
+                      "px;\"><div class=\"title_num\">");
+        ASSERT_NE(std::string::npos, band);
+        for (const char* id : {"btn_prevtm", "btn_nexttm", "btn_sbs", "btn_slide", "btn_redo",
+                               "btn_exerplay_fav", "btn_exerplay_back"}) {
+            const std::string at = std::string("id=\"") + id + "\"";
+            EXPECT_GT(text.find(at), band) << id;
+            EXPECT_EQ(text.find(at), text.rfind(at)) << id;
+        }
+        EXPECT_GE(dlg.GetWindowRect().Height(), foot + 64);
         EXPECT_NE(nullptr, Find(dlg, "tm2"));
 
         // The list opened from the panel is the panel's: it stays above it, and goes with it.

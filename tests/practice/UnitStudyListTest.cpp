@@ -69,6 +69,19 @@ TEST_F(UnitStudyListTest, SearchesTheShownNumberAnIdOrTheRequirementText) {
     }
 }
 
+TEST(UnitStudySearch, ANumberOrAnIdNamesOneQuestion) {
+    struct Case {
+        const char* match;
+        bool names;
+    };
+    for (const Case& c :
+         {Case{"2-54", true}, Case{"3.1", true}, Case{"２－２", true}, Case{"1005", true},
+          Case{"12abc", true}, Case{"", false}, Case{"0", false}, Case{"双击", false}}) {
+        SCOPED_TRACE(c.match);
+        EXPECT_EQ(c.names, practice::NamesOneQuestion(c.match));
+    }
+}
+
 TEST_F(UnitStudyListTest, FiltersByChapterAndMasteryAndCountsTheMastered) {
     using V = std::vector<int>;
     EXPECT_EQ((V{1005, 1006}), Ids({2, 0, ""}));

@@ -194,7 +194,7 @@ TEST_F(StatsFixture, ThePageShowsEveryFigureOfThePreparedRecords) {
     EXPECT_EQ((std::vector<std::string>{"首次学习：2015-01-30", "最近学习：2015-02-02",
                                         "时间跨度：" + std::to_string(span) + "天",
                                         "程序启动：累计" + std::to_string(logins.size()) + "次",
-                                        "总学习时长：" + Expected(run, "分", false, "")}),
+                                        "总学习时长：" + Expected(run, "分", false, "不足1分")}),
               page.bottom);
     EXPECT_TRUE(Boxes().empty());
     // The refreshed times stay in the records.
@@ -290,7 +290,7 @@ TEST_F(StatsFixture, TheBottomBlockCountsWholeDaysAndDropsSeconds) {
         {{{Time(2015, 3, 1, 8, 0, 0), Time(2015, 3, 1, 8, 0, 40)},
           {Time(2015, 3, 1, 18, 0, 0), Time(2015, 3, 1, 18, 0, 10)}},
          "1",
-         ""},  // under a minute: empty
+         "不足1分"},  // under a minute: said so, never an empty figure
         {{{Time(2015, 3, 1, 20, 0, 0), Time(2015, 3, 1, 21, 0, 30)},
           {Time(2015, 3, 2, 8, 0, 0), Time(2015, 3, 2, 8, 0, 0)}},
          "1",
@@ -363,5 +363,5 @@ TEST(StatsDuration, RoundsToTheSecondBeforeSplitting) {
     EXPECT_EQ("&nbsp;", stats::DurationText(CDateTimeSpan(0.4 / 86400), stats::kExamUnits));
     EXPECT_EQ("1秒", stats::DurationText(CDateTimeSpan(0.5 / 86400), stats::kExamUnits));
     EXPECT_EQ("1分", stats::DurationText(CDateTimeSpan(59.6 / 86400), stats::kExamUnits));
-    EXPECT_EQ("", stats::DurationText(CDateTimeSpan::FromSeconds(-90), stats::kRunUnits));
+    EXPECT_EQ("不足1分", stats::DurationText(CDateTimeSpan::FromSeconds(-90), stats::kRunUnits));
 }

@@ -1,4 +1,5 @@
 #include "app/HintLineFlags.h"
+#include "platform/base/TimeFormat.h"
 #include "tests/app/records/RecordsFixture.h"
 
 using plat::db::Recordset;
@@ -58,6 +59,10 @@ TEST_F(RecordTables, PaperResultsAndTheirHistory) {
     Sql(wrong, {1001, 2000});
     Sql(wrong, {1002, 2000});
     Sql(wrong, {1003, 1234});  // matches no attempt
+    // The later attempt was scored: the exam record of its end stands beside it. The earlier
+    // has none, as an attempt handed in after a look at the answer.
+    Sql("insert into tb_op_test(f_id,f_start,f_end) values(1,?,?)",
+        {plat::timefmt::LocalDateTime(1400), plat::timefmt::LocalDateTime(2000)});
 
     Globals::loadTestStatus();
     EXPECT_EQ(Paper(1)->m_bResultLoaded, 1);
@@ -76,6 +81,8 @@ TEST_F(RecordTables, PaperResultsAndTheirHistory) {
     EXPECT_EQ(records[1]->m_nTimeUsed, 600);
     EXPECT_EQ(records[1]->m_arrWrongTMID, std::vector<std::int32_t>({1001, 1002}));
     EXPECT_EQ(records[1]->m_nWrongCount, 2);
+    EXPECT_EQ(records[0]->m_bNotScored, 1);
+    EXPECT_EQ(records[1]->m_bNotScored, 0);
 
     Globals::saveTestStatus();  // the hand-in stores results: no file, no rows
     EXPECT_FALSE(std::filesystem::exists(home / "resource" / ".test.st"));
