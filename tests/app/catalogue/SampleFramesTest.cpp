@@ -292,6 +292,11 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
                     over.push_back(*scene->dialog);
                     over.back().InflateRect(8, 8);
                 }
+                // The dialogs a dialog was opened from stand over the page as well.
+                for (const content::FrameScene::Under& under : scene->under) {
+                    over.push_back(under.box);
+                    over.back().InflateRect(8, 8);
+                }
             }
             int drawn = 0;
             int kept = 0;

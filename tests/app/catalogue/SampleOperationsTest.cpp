@@ -515,7 +515,7 @@ TEST(SampleOperations, PlacesGoByWhatTheyAre) {
         // An option button pressed on its label, not the button that opens the drawing grid.
         {1267, "再单击“只指定行网格”单选按钮"},
         // The row menu's command as its table gives it, and the field's format as its option.
-        {1161, "在快捷菜单中选择“行列转置”"},
+        {1161, "在快捷菜单中选择“行列操作”→“行列转置”"},
         {1187, "选中“首字母大写”单选按钮"},
         // A dialog opened from another: the style's paragraph through 修改 and 格式.
         {1098, "“修改”按钮"},
