@@ -165,7 +165,7 @@ def main():
         entries = [e for e in entries if os.path.realpath(e["file"]) not in alone]
     languages = {language_of(syntax_flags(e["command"])) for e in entries}
     pchs = {language: precompile(work, language) for language in languages}
-    with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pool:
+    with concurrent.futures.ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
         results = list(pool.map(lambda e: (e["file"], check(e, pchs, stamps, generated)), entries))
     faults = [(name, text) for name, text in results if text is not None]
     for name, text in faults:
