@@ -178,10 +178,11 @@ test("late presses are a double click; the side panel minimises and comes back; 
     (await s.shows(".exerplay.htm")), "both windows back");
   assert.deepEqual(await s.surfaceRect(".exerplay_right.htm"), panelAt);
 
-  // A smaller browser window: every window moves onto it.
+  // A smaller browser window, still as tall as the practice window with the band of the number
+  // strip and its buttons under the frame: every window moves onto it.
   assert.ok(panelAt.x + panelAt.width > 1000, JSON.stringify(panelAt));
-  await page.setViewportSize({ width: 1000, height: 690 });
-  await s.until(() => allOnScreen(1000, 690), "every window on the smaller screen");
+  await page.setViewportSize({ width: 1000, height: 724 });
+  await s.until(() => allOnScreen(1000, 724), "every window on the smaller screen");
   await page.setViewportSize({ width: 1280, height: 800 });
   assert.deepEqual(faults, []);
 });
