@@ -165,12 +165,13 @@ test("a font question opens on the document before its step; a dialog keeps what
 
   // The password question: the learner opens 文件加密 (by the place its first frame takes for
   // the menu's item), types the password and presses 确定; the next frame of the dialog shows
-  // the password as stars where it was typed, and so does the one after.
+  // the password as stars where it was typed, and the one after asks for it again in 确认密码,
+  // opened over 文件加密, with the stars in its box.
   await s.openQuestion(1017);
   await s.until(async () => (box = await s.frameBox()) && box.width > 700, "the frame of 1017");
   await page.mouse.click(box.x + 72, box.y + 262);
   await s.until(async () => {
-    const c = await frameColour(262, 126);
+    const c = await frameColour(262, 115);
     return !!c && c[2] > 170 && c[0] < 70 && c[1] < 130;
   }, "the 文件加密 dialog of 1017");
   box = await s.frameBox();
@@ -190,7 +191,8 @@ test("a font question opens on the document before its step; a dialog keeps what
   await s.until(async () => { const now = await hint(); return now !== "" && now !== before; },
     "the hint of the frame after 确定");
   box = await s.frameBox();
-  await s.until(async () => await darkIn(password) >= 20, "the password still in its box");
+  const again = [236, 270, 466, 283];
+  await s.until(async () => await darkIn(again) >= 20, "the password as stars in 确认密码's box");
   await page.screenshot({ path: path.join(shots, "1017-文件加密-next.png"), clip: clipOf(box) });
   assert.deepEqual(faults.splice(0), [], "nothing failed on the way");
 });
