@@ -344,7 +344,7 @@ std::vector<DialogDesign> Designs() {
                    {"格式",
                     {"名称", "样式类型", "样式基于", "后续段落样式", "自动更新", "添加到模板",
                      "格式"}},
-                   {"管理", {"样式", "名称", "管理器", "删除", "修改"}}},
+                   {"管理", {"样式", "名称", "新样式名", "基于样式", "管理器", "删除", "修改"}}},
          .options = {"自动更新", "添加到模板"},
          .options_check = true,
          .list = "样式",
@@ -570,7 +570,13 @@ std::vector<DialogDesign> Designs() {
          .buttons = {"删除", "定位"},
          .edits = {"书签名"},
          .closer = "添加"});
-    add({.commands = {"批注"}, .title = "批注", .buttons = {"删除批注"}, .edits = {"批注内容"}});
+    // A comment: what it says, whose it is and when, and where it shows.
+    add({.commands = {"批注"},
+         .title = "批注",
+         .options = {"在页边显示批注", "打印时包含批注"},
+         .options_check = true,
+         .buttons = {"删除批注"},
+         .edits = {"批注内容", "作者", "日期"}});
     add({.commands = {"条形码"},
          .title = "条形码",
          .tabs = {"常规", "大小"},
@@ -627,6 +633,7 @@ struct OwnControls {
     Names items{};
     std::vector<std::pair<std::string, Names>> more_lists{};
     Names options{};
+    std::string closer{};           // the button that closes it, where not the design's
     bool whole = false;             // the dialog shows all its controls at once, whatever its tab
     bool options_by_label = false;  // its option buttons are pressed on their labels
 };
@@ -667,6 +674,13 @@ const std::vector<OwnControls>& AllOwnControls() {
         {.question = 1098, .command = "样式和格式", .buttons = {"修改"}},
         {.question = 1099, .command = "样式和格式", .buttons = {"删除"}},
         {.question = 1257, .command = "样式和格式", .buttons = {"修改"}},
+        // The styles' 管理 tab makes a style: its name, the style it is based on, and 新建.
+        {.question = 1034,
+         .command = "样式管理",
+         .edits = {"新样式名"},
+         .list = "基于样式",
+         .items = {"正文", "标题 1", "标题 2", "标题 3", "默认段落字体", "页眉", "页脚", "目录 1"},
+         .closer = "新建"},
         // A picture watermark: the picture, washed out, at a scale.
         Watermark(1128),
         Watermark(1130),
@@ -785,6 +799,9 @@ const DialogDesign& DialogDesignOf(const std::string& command, int question) {
             }
             if (!own.more_lists.empty()) {
                 d.more_lists = own.more_lists;
+            }
+            if (!own.closer.empty()) {
+                d.closer = own.closer;
             }
             if (own.whole) {
                 d.pages.clear();

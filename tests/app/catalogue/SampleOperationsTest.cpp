@@ -167,7 +167,7 @@ TEST(SampleOperations, MenuCommandsAreTheProgramsOwn) {
         {"页码", "插入(I)|页码(U)..."},
         {"书签", "插入(I)|书签(K)..."},
         {"域", "插入(I)|域(F)..."},
-        {"批注", "插入(I)|批注(M)"},
+        {"批注", "插入(I)|批注(M)..."},
         {"数字", "插入(I)|数字(N)..."},
         {"超链接", "插入(I)|超链接(I)..."},
         {"题注", "插入(I)|引用(R)|题注(C)..."},
@@ -175,7 +175,7 @@ TEST(SampleOperations, MenuCommandsAreTheProgramsOwn) {
         {"自选图形", "插入(I)|自选图形(U)"},
         {"文本框", "插入(I)|文本框(X)"},
         {"肘形连接符", "插入(I)|图片(P)|线条(L)|肘形连接符"},
-        {"幻灯片", "插入(I)|对象(O)|其他对象(Q)|幻灯片"},
+        {"幻灯片", "插入(I)|对象(O)|演示文稿对象(S)|幻灯片(L)"},
         {"绘制表格", "插入(I)|表格(A)|绘制表格(W)"},
         {"插入表格", "插入(I)|表格(A)|插入表格(I)..."},
         {"自定义表格", "插入(I)|表格(A)|自定义表格(C)..."},
@@ -333,7 +333,7 @@ TEST(SampleOperations, ValuesFitTheirControls) {
         "替换为", "密码",     "确认密码",     "打开权限密码", "再次键入密码", "模板名称",
         "书签名", "批注内容", "要显示的文字", "地址",         "条码内容",     "表题",
         "行标题", "数据标题", "列标题",       "公式",         "第二个公式",   "图表标题",
-        "分类轴", "名称",     "宏名"};
+        "分类轴", "名称",     "宏名",         "新样式名"};
     const std::set<std::string> fonts = {
         "宋体",     "黑体",  "楷体_GB2312", "仿宋_GB2312",     "隶书",       "幼圆",
         "华文行楷", "Arial", "Arial Black", "Times New Roman", "Courier New"};
@@ -519,6 +519,8 @@ TEST(SampleOperations, PlacesGoByWhatTheyAre) {
         {1187, "选中“首字母大写”单选按钮"},
         // A dialog opened from another: the style's paragraph through 修改 and 格式.
         {1098, "“修改”按钮"},
+        // A style made on the styles' 管理 tab: its new name, then the style it is based on.
+        {1034, "在“新样式名”框中输入“样式”，然后依次单击“基于样式”列表中的“标题 3”和“新建”"},
     };
     for (const auto& c : cases) {
         const questions::QuestionTable* table = Tables().Find(c.id);
