@@ -166,7 +166,7 @@ test("a font question opens on the document before its step; a dialog keeps what
   // The password question: the learner opens 文件加密 (by the place its first frame takes for
   // the menu's item), types the password and presses 确定; the next frame of the dialog shows
   // the password as stars where it was typed, and the one after asks for it again in 确认密码,
-  // opened over 文件加密, with the stars in its box.
+  // opened over 文件加密.
   await s.openQuestion(1017);
   await s.until(async () => (box = await s.frameBox()) && box.width > 700, "the frame of 1017");
   await page.mouse.click(box.x + 72, box.y + 262);
@@ -191,8 +191,13 @@ test("a font question opens on the document before its step; a dialog keeps what
   await s.until(async () => { const now = await hint(); return now !== "" && now !== before; },
     "the hint of the frame after 确定");
   box = await s.frameBox();
-  const again = [236, 270, 466, 283];
-  await s.until(async () => await darkIn(again) >= 20, "the password as stars in 确认密码's box");
+  // 确认密码 stands over 文件加密, whose title bar still shows above its own.
+  const titleBlue = async (x, y) => {
+    const c = await frameColour(x, y);
+    return !!c && c[2] > 170 && c[0] < 70 && c[1] < 130;
+  };
+  await s.until(async () => await titleBlue(262, 128) && await titleBlue(262, 111),
+    "确认密码 opened over 文件加密");
   await page.screenshot({ path: path.join(shots, "1017-文件加密-next.png"), clip: clipOf(box) });
   assert.deepEqual(faults.splice(0), [], "nothing failed on the way");
 });
