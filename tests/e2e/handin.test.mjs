@@ -9,7 +9,8 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
-import { launchRealTask, openTask, judge, boxText, nextBox, offices, alive, handInText }
+import { launchRealTask, openTask, judge, boxText, nextBox, offices, alive, handInText,
+  startingText }
   from "./realtaskpage.mjs";
 
 const workbookName = "考试.xls";
@@ -38,11 +39,14 @@ async function answerBox() {
 }
 
 // The exit element of the real-task page, and Yes to both questions: the hand-in's grading
-// starts under its busy box.
-async function handIn(realtask) {
+// starts under its busy box. `busy` false leaves the box unwatched, for a hand-in whose score
+// page is waited for: a grading quicker than two looks on a loaded machine shows it only
+// between them.
+async function handIn(realtask, busy = true) {
   await realtask.frame.locator("#exit").click();
   await s.answerYes();
   await s.answerYes();
+  if (!busy) return;
   await s.until(async () => (await boxText(s)) === handInText, "the hand-in's busy box");
   assert.deepEqual(await s.page.locator("#prompts .msgbox button").allInnerTexts(), ["取消"]);
 }
@@ -76,7 +80,7 @@ async function scorePage() {
   let box = null;
   await s.until(async () => {
     const text = await boxText(s);
-    if (text !== null && text !== handInText) box = text;
+    if (text !== null && text !== handInText && text !== startingText) box = text;
     return box !== null || (await s.shows(".score.htm"));
   }, "the score page", 180000);
   assert.equal(box, null, "a box came before the score page");
@@ -140,7 +144,7 @@ test("a workbook not read in time is said once, and the paper stays open", async
   assert.equal(attempts(8), 0);
 
   // The exam runs on: its exit hands the paper in, graded this time.
-  await handIn(realtask);
+  await handIn(realtask, false);
   const score = await scorePage();
   const [, points] = /得分：(\d+)/.exec(await score.frame.locator(".scoreTxt").innerText());
   assert.ok(Number(points) > 0, `the kept workbook earned ${points}`);
