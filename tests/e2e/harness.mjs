@@ -119,6 +119,15 @@ class Session {
     await frame.locator(selector).click();
   }
 
+  // One press of the pointer where `selector` of the page `name` shows now, as the learner sees
+  // it: whatever lies on top there takes it.
+  async pressWhereSeen(name, selector) {
+    const { frame } = await this.frameOf(name);
+    const box = await frame.locator(selector).boundingBox();
+    if (!box) throw new Error(`${selector} on ${name} has no place`);
+    await this.page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+  }
+
   // The question's frame: the largest picture surface on the display (its box, picture address
   // and surface id), or null when none shows. Each frame of a question is a window of its own, so
   // the id says which frame shows; the address does not: a repaint changes it on the same frame,

@@ -24,14 +24,6 @@ after(async () => {
   if (s) await s.close();
 });
 
-// One press of the pointer on `selector` of the page `name` shows now, where the learner sees it.
-async function press(name, selector) {
-  const { frame } = await s.frameOf(name);
-  const box = await frame.locator(selector).boundingBox();
-  assert.ok(box, `${selector} on ${name} has a place`);
-  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
-}
-
 // The items of the main menu of `frame` (shown or not).
 function menuItems(frame) {
   return frame.locator("#downmenu dd a").evaluateAll((links) =>
@@ -41,9 +33,9 @@ function menuItems(frame) {
 test("学习统计's 主菜单 is the home page's: it drops over the page and leads to 真题练习",
   async () => {
     const homeItems = await menuItems((await s.frameOf(".index.htm")).frame);
-    await press(".index.htm", "#btn_mnkc");
-    await press(".mnkc.htm", "#btn_random");
-    await press(".random.htm", "#btn_ana");
+    await s.pressWhereSeen(".index.htm", "#btn_mnkc");
+    await s.pressWhereSeen(".mnkc.htm", "#btn_random");
+    await s.pressWhereSeen(".random.htm", "#btn_ana");
     const ana = (await s.frameOf(".ana.htm")).frame;
     assert.deepEqual(await menuItems(ana), homeItems);
     assert.deepEqual(homeItems.map((i) => i.text), ["真题练习", "软件帮助", "返回首页"]);
@@ -67,15 +59,15 @@ test("学习统计's 主菜单 is the home page's: it drops over the page and le
     // A run of under a minute, or a little more on a busy machine, has a learning time.
     assert.match(await ana.locator("body").innerText(), /总学习时长：(不足1分|\d+分)/);
 
-    await press(".ana.htm", "#btn_zhenti");
+    await s.pressWhereSeen(".ana.htm", "#btn_zhenti");
     await s.frameOf("zhenti.htm");
   });
 
 test("Ctrl+A in unit study's search box selects its text", async () => {
   // The real-task page's own way back leads to unit study.
-  await press("zhenti.htm", "div#exit");
+  await s.pressWhereSeen("zhenti.htm", "div#exit");
   const study = await s.frameOf(".dyxx.htm");
-  await press(".dyxx.htm", "#match");
+  await s.pressWhereSeen(".dyxx.htm", "#match");
   await page.keyboard.type("双击");
   await page.keyboard.press("Control+A");
   assert.equal(await study.frame.locator("#match").evaluate(
@@ -85,7 +77,7 @@ test("Ctrl+A in unit study's search box selects its text", async () => {
 });
 
 test("unit study's 使用说明 names the buttons its screens show", async () => {
-  await press(".dyxx.htm", "#btn_exer_help");
+  await s.pressWhereSeen(".dyxx.htm", "#btn_exer_help");
   const help = await s.frameOf(".helppopup.htm");
   const text = await help.frame.locator("body").innerText();
   for (const name of ["开始学习", "重 做", "手把手教学", "关闭手把手", "答案演示", "返回"]) {
@@ -94,8 +86,8 @@ test("unit study's 使用说明 names the buttons its screens show", async () =>
   for (const name of ["从第 题", "开始练习", "重做本题", "手把手提示", "全程演示"]) {
     assert.ok(!text.includes(name), `no ${name}`);
   }
-  await press(".helppopup.htm", "#btnHelpClose");
+  await s.pressWhereSeen(".helppopup.htm", "#btnHelpClose");
   await s.until(async () => !(await s.shows(".helppopup.htm")), "the help closed");
-  await press(".dyxx.htm", "div#btn_return");
+  await s.pressWhereSeen(".dyxx.htm", "div#btn_return");
   await s.frameOf(".index.htm");
 });

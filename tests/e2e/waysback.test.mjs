@@ -39,15 +39,6 @@ after(async () => {
   if (s) await s.close();
 });
 
-// One press of the pointer on `selector` of the page `name` shows now, where the learner sees
-// it: whatever lies on top there takes it.
-async function press(name, selector) {
-  const { frame } = await s.frameOf(name);
-  const box = await frame.locator(selector).boundingBox();
-  assert.ok(box, `${selector} on ${name} has a place`);
-  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
-}
-
 // The objective question's page beside its side panel, once both show.
 async function objectivePage() {
   let shown = null;
@@ -83,23 +74,23 @@ async function studyState() {
 
 test("unit study: either 返回 takes the panel away and gives the list back as it was left",
   async () => {
-    await press(".index.htm", "#btn_dyxx");
+    await s.pressWhereSeen(".index.htm", "#btn_dyxx");
     const { rows } = await s.searchUnitStudy("3.1");
     assert.equal(rows.length, 1);
     const searched = await studyState();
     assert.match(searched.note, /搜索“3\.1”的结果：在全部单元中找到 1 题/);
 
     // The question page's own 返回: the list, and 开始学习 in reach of the next press.
-    await press(".dyxx.htm", "#btn_exer_start");
+    await s.pressWhereSeen(".dyxx.htm", "#btn_exer_start");
     const shown = await objectivePage();
-    await press(shown, "#btn_exerplay_back");
+    await s.pressWhereSeen(shown, "#btn_exerplay_back");
     await listAgain(".dyxx.htm");
     assert.deepEqual(await studyState(), searched);
-    await press(".dyxx.htm", "#btn_exer_start");
+    await s.pressWhereSeen(".dyxx.htm", "#btn_exer_start");
     await objectivePage();
 
     // The panel's 返回: the same list, all units, the search still finding its question.
-    await press(".exerplay_right.htm", "#btn_exerplay_back");
+    await s.pressWhereSeen(".exerplay_right.htm", "#btn_exerplay_back");
     await listAgain(".dyxx.htm");
     assert.deepEqual(await studyState(), searched);
   });
@@ -112,12 +103,12 @@ test("a number is found in whatever unit the list shows", async () => {
   assert.ok(other, `a number of another unit among ${numbers.length}`);
 
   // Unit 1, a question of it worked and left: the list comes back on unit 1.
-  await press(".dyxx.htm", "div#chapter1");
+  await s.pressWhereSeen(".dyxx.htm", "div#chapter1");
   let state;
   await s.until(async () => (state = await studyState()).unit !== "全部单元", "unit 1 chosen");
-  await press(".dyxx.htm", "#btn_exer_start");
+  await s.pressWhereSeen(".dyxx.htm", "#btn_exer_start");
   await s.frameOf(".exerplay_right.htm");
-  await press(".exerplay_right.htm", "#btn_exerplay_back");
+  await s.pressWhereSeen(".exerplay_right.htm", "#btn_exerplay_back");
   await listAgain(".dyxx.htm");
   assert.equal((await studyState()).unit, state.unit);
 
@@ -126,24 +117,24 @@ test("a number is found in whatever unit the list shows", async () => {
   const found = await studyState();
   assert.match(found.note, new RegExp(`搜索“${other}”的结果：在全部单元中找到 1 题`));
   assert.equal(found.unit, "全部单元");
-  await press(".dyxx.htm", "div#btn_return");
+  await s.pressWhereSeen(".dyxx.htm", "div#btn_return");
   await s.frameOf(".index.htm");
 });
 
 test("a finished question's 返回 stands clear of its last frame and leads to the list",
   async () => {
-    if (!(await s.shows(".dyxx.htm"))) await press(".index.htm", "#btn_dyxx");
+    if (!(await s.shows(".dyxx.htm"))) await s.pressWhereSeen(".index.htm", "#btn_dyxx");
     const { rows } = await s.searchUnitStudy("1001");
     assert.equal(rows.length, 1);
-    await press(".dyxx.htm", "#btn_exer_start");
+    await s.pressWhereSeen(".dyxx.htm", "#btn_exer_start");
     let box;
     await s.until(async () => (box = await s.frameBox()) && box.width > 700, "the question's frame");
     await page.mouse.dblclick(box.x + 40, box.y + 355);  // its hot spot finishes it
     await s.frameOf(".exerplay.htm");
-    await press(".exerplay.htm", "#btn_exerplay_back");
+    await s.pressWhereSeen(".exerplay.htm", "#btn_exerplay_back");
     await listAgain(".dyxx.htm");
     assert.equal(await s.frameBox(), null, "no frame stays");
-    await press(".dyxx.htm", "div#btn_return");
+    await s.pressWhereSeen(".dyxx.htm", "div#btn_return");
     await s.frameOf(".index.htm");
   });
 
@@ -151,17 +142,17 @@ test("a finished question's 返回 stands clear of its last frame and leads to t
 // and leaves it by each 返回 in turn: the list comes back without the panel, and its start
 // button takes the next press.
 async function bothWaysBack(button, name, start) {
-  await press(".index.htm", button);
+  await s.pressWhereSeen(".index.htm", button);
   await s.frameOf(name);
-  await press(name, start);
+  await s.pressWhereSeen(name, start);
   const shown = await objectivePage();
-  await press(shown, "#btn_exerplay_back");
+  await s.pressWhereSeen(shown, "#btn_exerplay_back");
   await listAgain(name);
-  await press(name, start);
+  await s.pressWhereSeen(name, start);
   await objectivePage();
-  await press(".exerplay_right.htm", "#btn_exerplay_back");
+  await s.pressWhereSeen(".exerplay_right.htm", "#btn_exerplay_back");
   await listAgain(name);
-  await press(name, "div#btn_return");
+  await s.pressWhereSeen(name, "div#btn_return");
   await s.frameOf(".index.htm");
 }
 
@@ -172,27 +163,27 @@ test("the favourites and the error book: either 返回 takes the panel away", as
 
 test("a paper's review: the choice question's 返回 gives the hall back without the panel",
   async () => {
-    await press(".index.htm", "#btn_mnkc");
-    await press(".mnkc.htm", "#test1");
+    await s.pressWhereSeen(".index.htm", "#btn_mnkc");
+    await s.pressWhereSeen(".mnkc.htm", "#test1");
     await s.logIn();
-    await press(".control.htm", "#btn_finish");
+    await s.pressWhereSeen(".control.htm", "#btn_finish");
     await s.until(async () => {
       if (await s.shows(".score.htm")) return true;
       const yes = page.locator('#prompts .msgbox button[data-answer="6"]');
       if (await yes.count()) await yes.first().click().catch(() => {});
       return false;
     }, "the score page");
-    await press(".score.htm", "#btn_testtm_rv");
+    await s.pressWhereSeen(".score.htm", "#btn_testtm_rv");
     // The paper's third question is its choice question: two presses of 下一题 on the panel.
     for (const n of [2, 3]) {
-      await press(".exerplay_right.htm", "#btn_exernexttm");
+      await s.pressWhereSeen(".exerplay_right.htm", "#btn_exernexttm");
       await s.until(async () => (await (await s.frameOf(".exerplay_right.htm")).frame
         .locator(".tmyqNum").innerText().catch(() => "")).includes(`第 ${n} 题`),
       `question ${n} of the review`);
     }
     const shown = await objectivePage();
-    await press(shown, "#btn_exerplay_back");
+    await s.pressWhereSeen(shown, "#btn_exerplay_back");
     await listAgain(".mnkc.htm");
-    await press(".mnkc.htm", "div#btn_return");
+    await s.pressWhereSeen(".mnkc.htm", "div#btn_return");
     await s.frameOf(".index.htm");
   });
