@@ -288,8 +288,8 @@ std::vector<DialogDesign> Designs() {
                    {"图案", {"前景", "背景", "其他颜色"}},
                    {"图片", {"选择图片", "冲蚀", "缩放"}},
                    {"水印",
-                    {"无水印", "图片水印", "文字水印", "选择图片", "冲蚀", "半透明", "文字", "字体",
-                     "尺寸", "颜色", "缩放", "透明度", "应用"}}},
+                    {"水印", "无水印", "图片水印", "文字水印", "选择图片", "冲蚀", "半透明", "文字",
+                     "字体", "尺寸", "颜色", "缩放", "透明度", "应用"}}},
          .options = {"单色", "双色", "预设", "水平", "垂直", "斜上", "斜下"},
          .list = "纹理",
          .items = {"羊皮纸", "纸莎草纸", "再生纸", "画布", "新闻纸", "粉色面巾纸", "蓝色面巾纸",
@@ -331,8 +331,8 @@ std::vector<DialogDesign> Designs() {
          .title = "页码",
          .options = {"首页显示页码", "续前节", "起始页码"},
          .list = "位置",
-         .items = {"页面顶端(页眉)", "页面底端(页脚)", "页边距", "左侧", "居中", "右侧", "内侧",
-                   "外侧"},
+         .items = {"页面顶端(页眉)", "页面底端(页脚)", "页边距"},
+         .more_lists = {{"对齐方式", {"左侧", "居中", "右侧", "内侧", "外侧"}}},
          .buttons = {"格式", "删除页码"},
          .edits = {"起始页码"},
          .checks = {"首页显示页码", "续前节"},
@@ -365,7 +365,11 @@ std::vector<DialogDesign> Designs() {
          .checks = {"添加到模板", "自动更新"},
          .radios = {"段落样式", "字符样式"},
          .combos = {"样式基于", "后续段落样式"}});
-    add({.commands = {"删除样式"}, .title = "样式和格式", .buttons = {"否"}, .closer = "是"});
+    add({.commands = {"删除样式"},
+         .title = "样式和格式",
+         .buttons = {"否"},
+         .closer = "是",
+         .message = "是否从文档中删除样式“标题 1”？"});
     // A page's title set up page by page: its text, its format in a dialog of its own, whether
     // it shows on every page; 下一步 on the last page finishes.
     add({.commands = {"版面向导"},
@@ -407,8 +411,9 @@ std::vector<DialogDesign> Designs() {
          .title = "公式编辑器",
          .tabs = {"符号", "模板"},
          .options = {"行内公式", "显示公式"},
-         .list = "符号",
-         .items = {"≤", "≥", "≠", "±", "×", "÷", "√", "∑", "∫", "∞"},
+         .list = "关系符号",
+         .items = {"≤", "≥", "≠", "≈", "∈", "∞"},
+         .more_lists = {{"运算符号", {"+", "−", "±", "×", "÷", "√"}}},
          .buttons = {"分式", "根式", "上下标", "求和", "积分", "矩阵", "括号"},
          .edits = {"公式", "第二个公式"}});
     add({.commands = {"数字"},
@@ -546,7 +551,9 @@ std::vector<DialogDesign> Designs() {
          .options_check = true,
          .list = "校对规则",
          .items = {"常用词语", "标点符号", "数字与单位", "英文拼写", "重复字词", "成语搭配"}});
-    add({.commands = {"替换完成"}, .title = "查找和替换"});
+    add({.commands = {"替换完成"},
+         .title = "查找和替换",
+         .message = "已完成对文档的搜索，共替换 3 处。"});
     add({.commands = {"另存为模板"},
          .title = "另存为模板",
          .list = "模板类别",
@@ -682,7 +689,15 @@ const std::vector<OwnControls>& AllOwnControls() {
          .items = {"正文", "标题 1", "标题 2", "标题 3", "默认段落字体", "页眉", "页脚", "目录 1"},
          .closer = "新建"},
         // A picture watermark: the picture, washed out, at a scale.
-        Watermark(1128),
+        // The picture watermark chosen in the watermark list above the picture's button, its
+        // scale in the list below it.
+        {.question = 1128,
+         .command = "背景",
+         .checks = {"冲蚀"},
+         .buttons = {"选择图片", "应用"},
+         .list = "水印",
+         .items = {"无水印", "图片水印", "文字水印"},
+         .more_lists = {{"缩放", kScales}}},
         Watermark(1130),
         Watermark(1188),
         Watermark(1189),

@@ -32,6 +32,8 @@ struct DialogDesign {
     std::vector<std::string> radios{};   // the labels of its option buttons, Radio1 first
     std::vector<std::string> combos{};   // the labels of its drop-down lists, Combo1 first
     std::string closer = "确定";         // the button that closes it
+    // What a message box says: the question it asks or what it reports, above its buttons.
+    std::string message{};
     // The frames press its option buttons on their labels: a place of a button's size is an
     // option button, its circle at the place's left.
     bool options_by_label = false;

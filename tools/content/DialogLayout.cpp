@@ -1,6 +1,8 @@
 #include "tools/content/DialogLayout.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 #include "platform/gfx/Canvas.h"
 #include "tools/content/LearnerSteps.h"
@@ -23,6 +25,14 @@ int TextWidth(const std::string& text) {
     font.size = 12;
     return plat::gfx::Canvas::MeasureText(font, text).cx;
 }
+
+}  // namespace
+
+int EntryWidth(const std::string& entry) {
+    return TextWidth(entry) + 8;
+}
+
+namespace {
 
 std::string Pick(const std::vector<std::string>& names, std::size_t i,
                  const std::vector<std::string>& fallback) {
@@ -374,7 +384,7 @@ public:
         // control a frame makes) is not drawn again.
         std::vector<std::string> more;
         for (std::size_t i = used; i < design_.options.size(); ++i) {
-            if (!Shows(design_.options[i])) {
+            if (!Shows(design_.options[i]) && !ChoiceButton(design_.options[i])) {
                 more.push_back(design_.options[i]);
             }
         }
@@ -422,6 +432,154 @@ public:
         }
     }
 
+    // Whether the dialog's choice of `name` is a picture button pressed (the style of a drop
+    // cap, of a table's slashed head) rather than an option button: its design names it both
+    // ways, and the question presses it as a button.
+    bool ChoiceButton(const std::string& name) const {
+        const auto in = [&name](const std::vector<std::string>& names) {
+            return std::find(names.begin(), names.end(), name) != names.end();
+        };
+        const auto pressed = [this](const DialogControl& c) {
+            return c.marked && c.look == ControlLook::Button &&
+                   std::find(design_.options.begin(), design_.options.end(), c.label) !=
+                       design_.options.end();
+        };
+        return in(design_.options) && in(design_.buttons) &&
+               std::any_of(controls.begin(), controls.end(), pressed);
+    }
+
+    // The option buttons and check boxes of one group (one kind, their squares in a row or a
+    // column) with their labels on one side of their squares: the first side, of right, left,
+    // above and below, where every label of the group is free.
+    void AlignOptionGroups() {
+        std::vector<std::size_t> squares;
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const DialogControl& c = controls[i];
+            if ((c.look == ControlLook::Option || c.look == ControlLook::Check) &&
+                !c.mark.IsRectEmpty() && c.mark.Width() <= 26 && c.at != c.mark) {
+                squares.push_back(i);
+            }
+        }
+        std::vector<int> group(squares.size(), -1);
+        int groups = 0;
+        for (std::size_t a = 0; a < squares.size(); ++a) {
+            if (group[a] >= 0) {
+                continue;
+            }
+            group[a] = groups;
+            for (bool grown = true; grown;) {
+                grown = false;
+                for (std::size_t b = 0; b < squares.size(); ++b) {
+                    for (std::size_t m = 0; m < squares.size() && group[b] < 0; ++m) {
+                        const DialogControl& x = controls[squares[b]];
+                        const DialogControl& y = controls[squares[m]];
+                        if (group[m] == groups && x.look == y.look &&
+                            (std::abs(x.mark.top - y.mark.top) <= 4 ||
+                             std::abs(x.mark.left - y.mark.left) <= 4)) {
+                            group[b] = groups;
+                            grown = true;
+                        }
+                    }
+                }
+            }
+            ++groups;
+        }
+        for (int g = 0; g < groups; ++g) {
+            std::vector<std::size_t> members;
+            for (std::size_t k = 0; k < squares.size(); ++k) {
+                if (group[k] == g) {
+                    members.push_back(squares[k]);
+                }
+            }
+            if (members.size() < 2) {
+                continue;
+            }
+            std::vector<Rect> was;
+            for (std::size_t i : members) {
+                was.push_back(controls[i].at);
+                controls[i].at = controls[i].mark;
+            }
+            bool aligned = false;
+            for (int side = 0; side < 4 && !aligned; ++side) {
+                std::vector<Rect> texts;
+                for (std::size_t i : members) {
+                    const Rect& q = controls[i].mark;
+                    const int w = TextWidth(controls[i].label) + 6;
+                    texts.push_back(side == 0 ? Rect{q.right + 4, q.top, q.right + 4 + w, q.bottom}
+                                    : side == 1 ? Rect{q.left - 4 - w, q.top, q.left - 4, q.bottom}
+                                    : side == 2
+                                        ? Rect{q.left, q.top - 18, q.left + w, q.top - 2}
+                                        : Rect{q.left, q.bottom + 2, q.left + w, q.bottom + 18});
+                }
+                aligned = std::all_of(texts.begin(), texts.end(), [&](const Rect& t) {
+                    return Free(t) && std::none_of(texts.begin(), texts.end(), [&](const Rect& u) {
+                               return &u != &t && Overlaps(t, u);
+                           });
+                });
+                if (aligned) {
+                    for (std::size_t k = 0; k < members.size(); ++k) {
+                        controls[members[k]].at = Union(controls[members[k]].mark, texts[k]);
+                    }
+                }
+            }
+            if (!aligned) {
+                for (std::size_t k = 0; k < members.size(); ++k) {
+                    controls[members[k]].at = was[k];
+                }
+            }
+        }
+    }
+
+    // What a message box says, on the first free line from the top of its room.
+    void Message() {
+        if (design_.message.empty()) {
+            return;
+        }
+        const int w = TextWidth(design_.message) + 8;
+        for (int y = top_ + 16; y + 20 < box_.bottom - 8; y += 4) {
+            for (int x = std::max(box_.left + 20, (box_.left + box_.right - w) / 2);
+                 x + w < box_.right - 10; x += 10) {
+                const Rect r{x, y, x + w, y + 20};
+                if (Free(r)) {
+                    Add(ControlLook::Label, r, design_.message);
+                    return;
+                }
+            }
+        }
+    }
+
+    // The other choices of a group the question presses as picture buttons, as buttons of the
+    // same size beside the one pressed: right of it, else below, else left.
+    void ChoiceButtons() {
+        std::optional<Rect> pressed;
+        for (const DialogControl& c : controls) {
+            if (c.marked && c.look == ControlLook::Button && ChoiceButton(c.label)) {
+                pressed = c.at;
+            }
+        }
+        if (!pressed) {
+            return;
+        }
+        Rect last = *pressed;
+        for (const std::string& name : design_.options) {
+            if (!ChoiceButton(name) || Shows(name)) {
+                continue;
+            }
+            const int w = last.Width();
+            const int h = last.Height();
+            for (const Rect& r :
+                 {Rect{last.right + 10, last.top, last.right + 10 + w, last.bottom},
+                  Rect{last.left, last.bottom + 8, last.right, last.bottom + 8 + h},
+                  Rect{last.left - 10 - w, last.top, last.left - 10, last.bottom}}) {
+                if (Free(r)) {
+                    Add(ControlLook::Button, r, name);
+                    last = r;
+                    break;
+                }
+            }
+        }
+    }
+
     // `wanted` where the dialog shows no control of that label yet, else the first of `more`
     // it does not show.
     std::string Fresh(const std::string& wanted, const std::vector<std::string>& more) const {
@@ -443,7 +601,10 @@ public:
         });
     }
 
-    // The entries, in columns: each column one list with its label above it.
+    // The entries, in columns: each column one list with its label above it (or left of it
+    // where the room above is taken), wide enough for its entries. A control of another kind
+    // between two entries of a column (a button the frames press there) parts the column into
+    // two lists.
     void Items(const std::vector<Rect>& marked) {
         std::vector<std::vector<Rect>> lists;
         for (const Rect& r : marked) {
@@ -459,87 +620,199 @@ public:
                 lists.push_back({r});
             }
         }
+        std::vector<std::vector<Rect>> parted;
+        for (std::vector<Rect>& list : lists) {
+            std::sort(list.begin(), list.end(),
+                      [](const Rect& a, const Rect& b) { return a.top < b.top; });
+            parted.push_back({list.front()});
+            for (std::size_t i = 1; i < list.size(); ++i) {
+                const Rect between{list[i].left, list[i - 1].bottom, list[i].right, list[i].top};
+                if (Between(between)) {
+                    parted.push_back({});
+                }
+                parted.back().push_back(list[i]);
+            }
+        }
+        std::sort(parted.begin(), parted.end(), [](const auto& a, const auto& b) {
+            return a.front().left != b.front().left ? a.front().left < b.front().left
+                                                    : a.front().top < b.front().top;
+        });
+        entries_ = marked;
         const std::vector<std::string> fallback = {"整篇文档", "插入点之后", "本节", "所选文字"};
-        for (std::size_t l = 0; l < lists.size(); ++l) {
+        for (std::size_t l = 0; l < parted.size(); ++l) {
             // A list the design names beside its first takes its own label and entries.
             const auto* beside =
                 l > 0 && l <= design_.more_lists.size() ? &design_.more_lists[l - 1] : nullptr;
             const std::vector<std::string>& names = beside != nullptr       ? beside->second
                                                     : design_.items.empty() ? fallback
                                                                             : design_.items;
-            std::vector<Rect>& list = lists[l];
-            std::sort(list.begin(), list.end(),
-                      [](const Rect& a, const Rect& b) { return a.top < b.top; });
-            int pitch = std::max(16, list.front().Height() + 2);
-            for (std::size_t i = 1; i < list.size(); ++i) {
-                const int gap = list[i].top - list[i - 1].top;
-                if (gap >= 14 && gap < pitch) {
-                    pitch = gap;
-                }
-            }
-            int left = list.front().left;
-            int right = list.front().right;
-            for (const Rect& r : list) {
-                left = std::min(left, r.left);
-                right = std::max(right, r.right);
-            }
-            const std::string owner = beside != nullptr ? beside->first
-                                      : l == 0 && !design_.list.empty()
-                                          ? design_.list
-                                          : Pick(design_.combos, l, {"列表", "选项", "范围"});
-            const int offset = beside != nullptr ? 0 : static_cast<int>(l * 3);
-            // Entries above the first marked one while they fit (at most three).
-            int above = 0;
-            while (above < 3) {
-                const Rect row{left, list.front().top - (above + 1) * pitch, right,
-                               list.front().top - above * pitch};
-                if (!Free(row)) {
-                    break;
-                }
-                ++above;
-            }
-            const int first_top = list.front().top - above * pitch;
-            std::vector<bool> used(names.size(), false);
-            int last_bottom = list.front().bottom;
-            for (const Rect& r : list) {
-                const int row = above + (r.top - list.front().top + pitch / 2) / pitch;
-                const std::string& label = names[(offset + row) % names.size()];
-                used[(offset + row) % names.size()] = true;
-                AddMarked(ControlLook::Item, r, r, label,
-                          Quoted(owner) + "列表中的" + Quoted(label), owner);
-                last_bottom = std::max(last_bottom, r.bottom);
-            }
-            for (int row = 0; row < above; ++row) {
-                const std::size_t n = (offset + row) % names.size();
-                if (!used[n]) {
-                    Add(ControlLook::Item,
-                        {left, first_top + row * pitch, right, first_top + (row + 1) * pitch - 2},
-                        names[n]);
-                    used[n] = true;
-                }
-            }
-            // Entries below the last while they fit, to at most six rows in all.
-            int rows = above + (last_bottom - list.front().top + pitch - 1) / pitch;
-            int y = last_bottom + 2;
-            while (rows < 6) {
-                const Rect r{left, y, right, y + pitch - 2};
-                const std::size_t n = (offset + rows) % names.size();
-                if (!Free(r) || used[n]) {
-                    break;
-                }
-                Add(ControlLook::Item, r, names[n]);
-                used[n] = true;
-                ++rows;
-                y += pitch;
-            }
-            const Rect frame{left - 3, first_top - 3, right + 3, std::max(y, last_bottom) + 2};
-            controls.insert(controls.begin(), {ControlLook::List, frame, ""});
-            const Rect caption{frame.left, frame.top - 19, frame.left + TextWidth(owner) + 12,
-                               frame.top - 1};
-            if (Free(caption)) {
-                Add(ControlLook::Label, caption, owner + ":");
+            List(parted[l],
+                 beside != nullptr ? beside->first
+                 : l == 0 && !design_.list.empty()
+                     ? design_.list
+                     : Pick(design_.combos, l, {"列表", "选项", "范围"}),
+                 names, beside != nullptr ? 0 : static_cast<int>(l * 3));
+        }
+    }
+
+    // Whether a control other than a list's or a label stands in `r`: a button between two
+    // entries of a column.
+    bool Between(const Rect& r) const {
+        if (r.Height() <= 0) {
+            return false;
+        }
+        return std::any_of(controls.begin(), controls.end(),
+                           [&r](const DialogControl& c) {
+                               return c.look != ControlLook::Panel &&
+                                      c.look != ControlLook::Label && c.look != ControlLook::List &&
+                                      c.look != ControlLook::Item && Overlaps(r, c.at);
+                           }) ||
+               std::any_of(reserved_.begin(), reserved_.end(),
+                           [&r](const Rect& at) { return Overlaps(r, at); });
+    }
+
+    // One list: the entries `list` marks, `owner` its label, `names` its entries from `offset`.
+    void List(const std::vector<Rect>& list, const std::string& owner,
+              const std::vector<std::string>& names, int offset) {
+        int pitch = std::max(16, list.front().Height() + 2);
+        for (std::size_t i = 1; i < list.size(); ++i) {
+            const int gap = list[i].top - list[i - 1].top;
+            if (gap >= 14 && gap < pitch) {
+                pitch = gap;
             }
         }
+        int left = list.front().left;
+        int right = list.front().right;
+        for (const Rect& r : list) {
+            left = std::min(left, r.left);
+            right = std::max(right, r.right);
+        }
+        // Entries above the first marked one while they fit (at most three), as many as leave
+        // room for the list's label above them; else the label stands left of the list.
+        int above = 0;
+        while (above < 3) {
+            const Rect row{left, list.front().top - (above + 1) * pitch, right,
+                           list.front().top - above * pitch};
+            if (!Free(row)) {
+                break;
+            }
+            ++above;
+        }
+        const std::string caption_text = owner + ":";
+        const int caption_width = TextWidth(caption_text) + 6;
+        const int most_above = above;
+        std::optional<Rect> caption;
+        int caption_side = 0;  // above the list, left of it (-1) or right of it (1)
+        for (int a = above; a >= 0 && !caption; --a) {
+            const int top = list.front().top - a * pitch - 3;
+            const Rect r{left - 3, top - 19, left - 3 + caption_width, top - 1};
+            if (Free(r)) {
+                caption = r;
+                above = a;
+            }
+        }
+        // Rows left out above for the label: the list scrolled, its entries keep their names.
+        offset += most_above - above;
+        if (!caption) {
+            const int top = list.front().top - above * pitch;
+            for (const Rect& r : {Rect{left - 8 - caption_width, top + 1, left - 8, top + 19},
+                                  Rect{right + 8, top + 1, right + 8 + caption_width, top + 19}}) {
+                if (!caption && Free(r)) {
+                    caption = r;
+                    caption_side = r.left < left ? -1 : 1;
+                }
+            }
+        }
+        const int first_top = list.front().top - above * pitch;
+        const std::size_t first_control = controls.size();
+        std::vector<bool> used(names.size(), false);
+        int last_bottom = list.front().bottom;
+        for (const Rect& r : list) {
+            const int row = above + (r.top - list.front().top + pitch / 2) / pitch;
+            const std::string& label = names[(offset + row) % names.size()];
+            used[(offset + row) % names.size()] = true;
+            AddMarked(ControlLook::Item, r, r, label, Quoted(owner) + "列表中的" + Quoted(label),
+                      owner);
+            last_bottom = std::max(last_bottom, r.bottom);
+        }
+        for (int row = 0; row < above; ++row) {
+            const std::size_t n = (offset + row) % names.size();
+            if (!used[n]) {
+                Add(ControlLook::Item,
+                    {left, first_top + row * pitch, right, first_top + (row + 1) * pitch - 2},
+                    names[n]);
+                controls.back().owner = owner;
+                used[n] = true;
+            }
+        }
+        // Entries below the last while they fit, to at most six rows in all.
+        int rows = above + (last_bottom - list.front().top + pitch - 1) / pitch;
+        int y = last_bottom + 2;
+        while (rows < 6) {
+            const Rect r{left, y, right, y + pitch - 2};
+            const std::size_t n = (offset + rows) % names.size();
+            if (!Free(r) || used[n]) {
+                break;
+            }
+            Add(ControlLook::Item, r, names[n]);
+            controls.back().owner = owner;
+            used[n] = true;
+            ++rows;
+            y += pitch;
+        }
+        const int bottom = std::max(y, last_bottom) + 2;
+        // Wide enough for its entries: the list reaches right, else left (its label with it),
+        // where the room is free; an entry of its own filling that still does not fit is left
+        // out.
+        int need = 0;
+        for (std::size_t i = first_control; i < controls.size(); ++i) {
+            need = std::max(need, EntryWidth(controls[i].label));
+        }
+        if (right - left < need) {
+            const int more = need - (right - left);
+            const int reach = caption_width + 8;
+            if (FreeOf({right, first_top - 3, right + more + 3 + (caption_side > 0 ? reach : 0),
+                        bottom},
+                       first_control, list)) {
+                right += more;
+                if (caption && caption_side > 0) {
+                    caption->OffsetRect(more, 0);
+                }
+            } else if (FreeOf({left - more - 3 - (caption_side < 0 ? reach : 0), first_top - 3,
+                               left, bottom},
+                              first_control, list)) {
+                left -= more;
+                if (caption && caption_side <= 0) {
+                    caption->OffsetRect(caption_side < 0 ? -more : left - 3 - caption->left, 0);
+                }
+            }
+            for (std::size_t i = first_control; i < controls.size(); ++i) {
+                controls[i].at.left = std::min(controls[i].at.left, left);
+                controls[i].at.right = std::max(controls[i].at.right, right);
+            }
+            for (std::size_t i = controls.size(); i-- > first_control;) {
+                const DialogControl& c = controls[i];
+                if (!c.marked && EntryWidth(c.label) > right - left) {
+                    controls.erase(controls.begin() + static_cast<std::ptrdiff_t>(i));
+                }
+            }
+        }
+        const Rect frame{left - 3, first_top - 3, right + 3, bottom};
+        controls.insert(controls.begin(), {ControlLook::List, frame, "", false, {}, owner});
+        if (caption) {
+            Add(ControlLook::Label, *caption, caption_text);
+        }
+    }
+
+    // Whether `band` is clear of everything but the controls from `from` on (a list's own
+    // entries, and of the entries the question marks in other lists, inside the dialog.
+    bool FreeOf(const Rect& band, std::size_t from, const std::vector<Rect>& own) const {
+        Layout other = *this;
+        other.controls.resize(from);
+        return other.Free(band) &&
+               std::none_of(entries_.begin(), entries_.end(), [&](const Rect& e) {
+                   return Overlaps(band, e) && std::find(own.begin(), own.end(), e) == own.end();
+               });
     }
 
     void Setups(const std::vector<questions::ControlSetup>& setups) {
@@ -576,7 +849,12 @@ public:
                 }
                 case questions::ControlKind::Check:
                 case questions::ControlKind::Radio: {
-                    const Rect square{r.left, r.top, r.left + std::min(r.Width(), 14), r.bottom};
+                    // The control's own place where it is a square's size, else its square at
+                    // the left of the place.
+                    const Rect square =
+                        r.Width() <= 26
+                            ? r
+                            : Rect{r.left, r.top, r.left + std::min(r.Width(), 14), r.bottom};
                     const ControlLook look = c.control.kind == questions::ControlKind::Check
                                                  ? ControlLook::Check
                                                  : ControlLook::Option;
@@ -605,7 +883,8 @@ public:
                 closer = c.at;
             }
         }
-        if (!closer) {
+        // A message that reports has its 确定 alone.
+        if (!closer || (!design_.message.empty() && design_.buttons.empty())) {
             return;
         }
         const int w = closer->Width();
@@ -646,7 +925,11 @@ public:
             if (shown == 4) {
                 break;
             }
-            if (Shows(label)) {
+            // A label a list carries is that list's, never a box's beside it.
+            const bool listed =
+                std::any_of(controls.begin(), controls.end(),
+                            [&label](const DialogControl& c) { return c.owner == label; });
+            if (Shows(label) || listed) {
                 continue;
             }
             const int w = TextWidth(label + ":") + 6;
@@ -674,6 +957,7 @@ private:
     int top_;                       // the top of the dialog's room, below its title bar
     std::vector<Rect> reserved_;    // the places of the controls the frames make
     std::vector<Rect> no_options_;  // the entries the question marks
+    std::vector<Rect> entries_;     // the same, while the lists are laid out
 };
 
 }  // namespace
@@ -746,7 +1030,10 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
         layout.Options(options);
     }
     layout.Items(Merged(sorted, PlaceKind::Item));
+    layout.ChoiceButtons();
     layout.Cancel();
+    layout.Message();
+    layout.AlignOptionGroups();
     layout.Fields(setups);
     if (options.empty()) {
         layout.Options({});

@@ -35,6 +35,9 @@ struct DialogControl {
     bool checked = false;  // a check box or option button that is on
 };
 
+// The width a list needs to show `entry` whole: its text and the margins round it.
+int EntryWidth(const std::string& entry);
+
 // What a control draws: an option button's or check box's square and its label (beside, above
 // or below it), every other control its box.
 std::vector<plat::Rect> DrawnParts(const DialogControl& control);

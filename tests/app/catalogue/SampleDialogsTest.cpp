@@ -289,3 +289,124 @@ TEST(SampleDialogs, ADialogStaysWhereItOpened) {
     }
     EXPECT_GT(stayed, 100);
 }
+
+namespace {
+
+// Every dialog frame of method 1's way of every sample question, with its question and frame.
+template <typename Check>
+int ForEveryDialogFrame(Check check) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    int frames = 0;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        for (int f : content::TableQuestionPack::MethodOneWay(table)) {
+            const FrameScene scene = content::SceneOf(table, f);
+            if (!scene.dialog) {
+                continue;
+            }
+            SCOPED_TRACE("question " + std::to_string(id) + " frame " + std::to_string(f));
+            check(table, f, scene);
+            ++frames;
+        }
+    }
+    return frames;
+}
+
+}  // namespace
+
+// A list is labelled by its own caption, not by a box beside it: every list shows "<label>:",
+// no box or drop-down list carries a list's label, two lists share no entry, and every entry
+// shows whole within its list.
+TEST(SampleDialogs, ListsCarryTheirOwnLabelAndShowTheirEntriesWhole) {
+    const int frames =
+        ForEveryDialogFrame([](const questions::QuestionTable&, int, const FrameScene& scene) {
+            std::map<std::string, std::string> entry_list;  // entry -> its list
+            for (const DialogControl& list : scene.controls) {
+                if (list.look != ControlLook::List) {
+                    continue;
+                }
+                const bool captioned =
+                    std::any_of(scene.controls.begin(), scene.controls.end(), [&](const auto& c) {
+                        return c.look == ControlLook::Label && c.label == list.owner + ":";
+                    });
+                EXPECT_TRUE(captioned)
+                    << "the list " << Drawn(list) << " of " << list.owner << " has no label";
+                for (const DialogControl& box : scene.controls) {
+                    if ((box.look == ControlLook::Edit || box.look == ControlLook::Combo) &&
+                        box.label == list.owner) {
+                        ADD_FAILURE() << "the box " << Drawn(box)
+                                      << " carries the label of the list " << Drawn(list);
+                    }
+                }
+            }
+            for (const DialogControl& entry : scene.controls) {
+                if (entry.look != ControlLook::Item) {
+                    continue;
+                }
+                EXPECT_LE(content::EntryWidth(entry.label), entry.at.Width())
+                    << "the entry " << Drawn(entry) << " is cut off";
+                const auto [it, added] = entry_list.try_emplace(entry.label, entry.owner);
+                EXPECT_TRUE(added || it->second == entry.owner)
+                    << "the entry " << Drawn(entry) << " stands in the lists " << it->second
+                    << " and " << entry.owner;
+            }
+        });
+    EXPECT_GT(frames, 300);
+}
+
+// A dialog says what it asks for: one that shows nothing but buttons (a message box) has its
+// message, and the option buttons and check boxes of one group (in a row or a column) have their
+// labels on one side of their squares, the choices of a group the question presses as picture
+// buttons all drawn as buttons.
+TEST(SampleDialogs, MessagesSayWhatTheyAskAndOptionsOfAGroupLookAlike) {
+    const int frames = ForEveryDialogFrame(
+        [](const questions::QuestionTable& table, int, const FrameScene& scene) {
+            // 1215's two check boxes stand 38 pixels apart on one row: neither label fits on
+            // one side of both squares.
+            const bool crowded = table.id == 1215;
+            const bool buttons_only =
+                std::all_of(scene.controls.begin(), scene.controls.end(),
+                            [](const DialogControl& c) { return c.look == ControlLook::Button; });
+            EXPECT_FALSE(buttons_only) << scene.dialog_title << " shows nothing but its buttons";
+            // The side of its square a label stands on: 0 right, 1 left, 2 above, 3 below.
+            const auto side = [](const DialogControl& c) {
+                const std::vector<plat::Rect> parts = content::DrawnParts(c);
+                if (parts.size() < 2) {
+                    return -1;
+                }
+                const plat::Rect& square = parts[0];
+                const plat::Rect& label = parts[1];
+                return label.left >= square.right   ? 0
+                       : label.right <= square.left ? 1
+                       : label.bottom <= square.top ? 2
+                                                    : 3;
+            };
+            std::vector<std::string> buttons;
+            for (const DialogControl& c : scene.controls) {
+                if (c.look == ControlLook::Button) {
+                    buttons.push_back(c.label);
+                }
+            }
+            for (const DialogControl& a : scene.controls) {
+                if (std::find(buttons.begin(), buttons.end(), a.label) != buttons.end() &&
+                    (a.look == ControlLook::Option || a.look == ControlLook::Check)) {
+                    ADD_FAILURE() << Drawn(a) << " is an option beside a button of its name";
+                }
+                for (const DialogControl& b : scene.controls) {
+                    if (&a >= &b || a.look != b.look || side(a) < 0 || side(b) < 0 ||
+                        (a.look != ControlLook::Option && a.look != ControlLook::Check)) {
+                        continue;
+                    }
+                    const bool grouped = std::abs(a.mark.top - b.mark.top) <= 4 ||
+                                         std::abs(a.mark.left - b.mark.left) <= 4;
+                    if (grouped && side(a) != side(b) && !crowded) {
+                        ADD_FAILURE() << Drawn(a) << " and " << Drawn(b)
+                                      << " of one group have their labels on different sides";
+                    }
+                }
+            }
+        });
+    EXPECT_GT(frames, 300);
+}
