@@ -256,8 +256,9 @@ public:
             std::rotate(tabs.begin(), tabs.begin() + static_cast<std::ptrdiff_t>(best),
                         tabs.begin() + static_cast<std::ptrdiff_t>(best) + 1);
         }
-        const int top = marked.empty() ? top_ + 2 : marked.front().top;
-        const int bottom = marked.empty() ? top + 20 : marked.front().bottom;
+        // Unmarked, the strip stands at the top of the room, clear of the places below it.
+        const int top = marked.empty() ? top_ : marked.front().top;
+        const int bottom = marked.empty() ? top + 18 : marked.front().bottom;
         std::vector<int> width;
         const std::size_t count = std::max(tabs.size(), marked.size());
         // Each tab its own name: the design's, then more where the question marks more.
@@ -328,6 +329,11 @@ public:
             }
             place(i, x);
             x += width[i] + 2;
+        }
+        // The tab whose page the dialog shows is the one in front.
+        const std::string shown = marked.empty() ? tabs.front() : name(index.back());
+        for (DialogControl& c : controls) {
+            c.checked = c.label == shown;  // only tabs so far
         }
         const Rect panel{box_.left + 6, bottom, box_.right - 6, box_.bottom - 6};
         controls.insert(controls.begin(), {ControlLook::Panel, panel, ""});
@@ -901,7 +907,7 @@ public:
     }
 
     // The design's other boxes and drop-down lists, labelled, where there is room (at most
-    // three): a dialog shows more than the controls a question asks for.
+    // five): a dialog shows more than the controls a question asks for.
     void Fields(const std::vector<questions::ControlSetup>& setups) {
         std::vector<std::pair<std::string, bool>> fields;  // label, drop-down
         const auto taken = [&setups](questions::ControlKind kind, std::size_t i) {
@@ -922,7 +928,8 @@ public:
         }
         int shown = 0;
         for (const auto& [label, drop_down] : fields) {
-            if (shown == 4) {
+            // Five: a page's four margins with the box beside them.
+            if (shown == 5) {
                 break;
             }
             // A label a list carries is that list's, never a box's beside it.
@@ -1057,6 +1064,40 @@ std::vector<plat::Rect> DrawnParts(const DialogControl& c) {
         return {m, {c.at.left, c.at.top, m.left - 4, c.at.bottom}};
     }
     return {m, {m.right + 4, c.at.top, c.at.right, c.at.bottom}};
+}
+
+void ShowTabAt(std::vector<DialogControl>& controls, const std::vector<plat::Rect>& pressed,
+               const std::vector<plat::Rect>& to_press) {
+    const auto on = [](const DialogControl& c, const std::vector<plat::Rect>& places) {
+        return std::any_of(places.begin(), places.end(),
+                           [&c](const Rect& r) { return c.marked && Overlaps(c.mark, r); });
+    };
+    DialogControl* front = nullptr;
+    for (const Rect& r : pressed) {
+        for (DialogControl& c : controls) {
+            if (c.look == ControlLook::Tab && on(c, {r})) {
+                front = &c;
+            }
+        }
+    }
+    if (front == nullptr && !to_press.empty()) {
+        // Before its press a tab is behind another: the first the learner does not press.
+        for (DialogControl& c : controls) {
+            if (c.look == ControlLook::Tab && !on(c, to_press)) {
+                front = &c;
+                break;
+            }
+        }
+    }
+    if (front == nullptr && to_press.empty()) {
+        return;
+    }
+    // None in front where every tab shown is one to press.
+    for (DialogControl& c : controls) {
+        if (c.look == ControlLook::Tab) {
+            c.checked = &c == front;
+        }
+    }
 }
 
 std::string SetupLabel(const DialogDesign& design, const questions::ControlRef& ref,

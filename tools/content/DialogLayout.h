@@ -32,7 +32,7 @@ struct DialogControl {
     std::string owner{};   // an entry's list, by its label
     std::string words{};   // how a requirement names a marked control ("“纸张”选项卡")
     std::string value{};   // what a box or drop-down list shows (a password as stars)
-    bool checked = false;  // a check box or option button that is on
+    bool checked = false;  // a check box or option button that is on, the tab in front
 };
 
 // The width a list needs to show `entry` whole: its text and the margins round it.
@@ -47,6 +47,12 @@ std::vector<plat::Rect> DrawnParts(const DialogControl& control);
 std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::Rect& box,
                                         const std::vector<DialogPlace>& places,
                                         const std::vector<questions::ControlSetup>& setups);
+
+// The tab in front (`checked`) on a frame of a dialog's run: the last of `pressed` (the tabs the
+// learner pressed on the frames before), else, where the learner is still to press a tab
+// (`to_press`, on this frame or later), the first tab not pressed; else the tab the layout shows.
+void ShowTabAt(std::vector<DialogControl>& controls, const std::vector<plat::Rect>& pressed,
+               const std::vector<plat::Rect>& to_press);
 
 // The label the design gives a box, check box, option button or drop-down list a frame makes (a
 // drop-down list by its `items` where they tell what it lists).

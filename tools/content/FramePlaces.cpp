@@ -588,6 +588,16 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     dialog.title = HasDialogDesign(title) && !design.command_titled ? design.title : title;
     // One layout for every frame of the run, its controls as this frame shows them.
     dialog.controls = LayOutDialog(design, dialog.box, places, RunSetups(table, run, frame));
+    // The tab in front: the one the learner pressed last, none pressed yet not the one to press.
+    std::vector<plat::Rect> pressed;
+    std::vector<plat::Rect> to_press;
+    for (int f : run) {
+        const TableAction* row = MethodOne(table, f);
+        if (row != nullptr && row->kind == ActionKind::Press && !OnPage(table, *row)) {
+            (f < frame ? pressed : to_press).push_back(Box(row->rect));
+        }
+    }
+    ShowTabAt(dialog.controls, pressed, to_press);
     return dialog;
 }
 

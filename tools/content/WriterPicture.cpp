@@ -489,14 +489,19 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                 c.FillRect(at, plat::RGB(248, 247, 242));
                 c.FrameRect(at, plat::RGB(145, 155, 156));
                 break;
-            case ControlLook::Tab:
-                c.FillRect(at,
-                           control.marked ? plat::RGB(252, 252, 254) : plat::RGB(244, 243, 238));
-                c.FillRect({at.left, at.top, at.right, at.top + 1}, plat::RGB(145, 155, 156));
-                c.FillRect({at.left, at.top, at.left + 1, at.bottom}, plat::RGB(145, 155, 156));
-                c.FillRect({at.right - 1, at.top, at.right, at.bottom}, plat::RGB(145, 155, 156));
+            case ControlLook::Tab: {
+                // The tab in front stands taller, open onto its page; those behind are darker.
+                const Rect tab =
+                    control.checked ? Rect{at.left, at.top - 2, at.right, at.bottom + 1} : at;
+                c.FillRect(tab,
+                           control.checked ? plat::RGB(248, 247, 242) : plat::RGB(228, 226, 216));
+                c.FillRect({tab.left, tab.top, tab.right, tab.top + 1}, plat::RGB(145, 155, 156));
+                c.FillRect({tab.left, tab.top, tab.left + 1, tab.bottom}, plat::RGB(145, 155, 156));
+                c.FillRect({tab.right - 1, tab.top, tab.right, tab.bottom},
+                           plat::RGB(145, 155, 156));
                 Text(c, control.label, at, plat::DT_CENTER, 12);
                 break;
+            }
             case ControlLook::Option:
             case ControlLook::Check: {
                 // A mark wider than a square is the option's label: its square at the left.

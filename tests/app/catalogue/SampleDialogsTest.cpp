@@ -410,3 +410,58 @@ TEST(SampleDialogs, MessagesSayWhatTheyAskAndOptionsOfAGroupLookAlike) {
         });
     EXPECT_GT(frames, 300);
 }
+
+// A tabbed dialog shows one tab in front (none where its only tab is the one to press); a tab the
+// learner presses is behind another until the press and in front on the frame after it.
+TEST(SampleDialogs, ATabPressedComesToTheFrontByThePress) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    int pressed = 0;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        const std::vector<int> way = content::TableQuestionPack::MethodOneWay(table);
+        for (std::size_t i = 0; i + 1 < way.size(); ++i) {
+            const FrameScene scene = content::SceneOf(table, way[i]);
+            SCOPED_TRACE("question " + std::to_string(id) + " frame " + std::to_string(way[i]));
+            const auto tab_count =
+                std::count_if(scene.controls.begin(), scene.controls.end(),
+                              [](const DialogControl& c) { return c.look == ControlLook::Tab; });
+            const auto in_front = std::count_if(
+                scene.controls.begin(), scene.controls.end(),
+                [](const DialogControl& c) { return c.look == ControlLook::Tab && c.checked; });
+            EXPECT_LE(in_front, 1) << "tabs in front";
+            EXPECT_TRUE(tab_count == 0 || in_front == 1 || tab_count == 1)
+                << "no tab in front of " << tab_count;
+            const questions::TableAction* row = nullptr;
+            for (const questions::TableAction& action : table.actions) {
+                row =
+                    row == nullptr && action.frame == way[i] && action.method == 1 ? &action : row;
+            }
+            if (row == nullptr || row->kind != questions::ActionKind::Press) {
+                continue;
+            }
+            const plat::Point centre{(row->rect.left + row->rect.right) / 2,
+                                     (row->rect.top + row->rect.bottom) / 2};
+            const auto tab = std::find_if(
+                scene.controls.begin(), scene.controls.end(), [&centre](const DialogControl& c) {
+                    return c.look == ControlLook::Tab && c.marked && c.mark.PtInRect(centre);
+                });
+            if (tab == scene.controls.end()) {
+                continue;
+            }
+            ++pressed;
+            EXPECT_FALSE(tab->checked) << Drawn(*tab) << " is in front before its press";
+            const FrameScene next = content::SceneOf(table, way[i + 1]);
+            if (SameDialog(scene, next)) {
+                const auto after = std::find_if(
+                    next.controls.begin(), next.controls.end(), [&tab](const DialogControl& c) {
+                        return c.look == ControlLook::Tab && c.label == tab->label;
+                    });
+                ASSERT_NE(after, next.controls.end());
+                EXPECT_TRUE(after->checked) << Drawn(*after) << " is behind after its press";
+            }
+        }
+    }
+    EXPECT_GT(pressed, 10);
+}
