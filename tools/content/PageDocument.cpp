@@ -559,6 +559,74 @@ std::vector<std::string> SelectedText(State& state, bool take) {
     return words;
 }
 
+// The words under `place` on the page's lines: the run (between stops) nearest the place's
+// middle, whole where it is short, else the part of it the place covers.
+struct Words {
+    std::size_t line;
+    std::size_t from;
+    std::size_t to;
+};
+
+std::optional<Words> WordsUnder(const State& state, const plat::Rect& place) {
+    const plat::Point c = Centre(place);
+    const auto line = LineUnder(state, c.y);
+    if (!line) {
+        return std::nullopt;
+    }
+    const std::string& text = state.text[line->first];
+    const bool heading = line->first == 0;
+    const Glyphs g = GlyphsOf(text, heading);
+    auto [from, to] = CharsBetween(text, heading, place.left, place.right);
+    // A place on a stop names the words beside it.
+    for (int widen = 0;
+         widen < 2 && std::all_of(g.chars.begin() + static_cast<std::ptrdiff_t>(from),
+                                  g.chars.begin() + static_cast<std::ptrdiff_t>(to),
+                                  [](const std::string& ch) { return Stop(ch); });
+         ++widen) {
+        from = from > 0 ? from - 1 : from;
+        to = std::min(to + 1, g.chars.size());
+    }
+    // The run of words (between stops) under the place that lies nearest its middle: whole where
+    // it is short, else the part of it the place covers.
+    std::size_t best_from = to;
+    std::size_t best_to = to;
+    int best_gap = 1 << 30;
+    for (std::size_t k = from; k < to;) {
+        if (Stop(g.chars[k])) {
+            ++k;
+            continue;
+        }
+        std::size_t start = k;
+        while (start > 0 && !Stop(g.chars[start - 1])) {
+            --start;
+        }
+        std::size_t end = k;
+        while (end < g.chars.size() && !Stop(g.chars[end])) {
+            ++end;
+        }
+        const int middle = (g.lefts[std::max(start, from)] + g.lefts[std::min(end, to)]) / 2;
+        if (std::abs(middle - c.x) < best_gap) {
+            best_gap = std::abs(middle - c.x);
+            best_from = end - start <= 8 ? start : std::max(start, from);
+            best_to = end - start <= 8 ? end : std::min(end, to);
+        }
+        k = std::max(end, k + 1);
+    }
+    if (best_from >= best_to) {
+        return std::nullopt;
+    }
+    while (best_to - best_from > 8) {
+        const int left_gap = std::abs(g.lefts[best_from] - c.x);
+        const int right_gap = std::abs(g.lefts[best_to] - c.x);
+        if (left_gap > right_gap) {
+            ++best_from;
+        } else {
+            --best_to;
+        }
+    }
+    return Words{line->first, best_from, best_to};
+}
+
 // Every line of the page selected, its text from end to end.
 std::vector<plat::Rect> WholeText(const State& state) {
     std::vector<plat::Rect> boxes;
@@ -993,7 +1061,37 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 const plat::Point to = Centre(Box(row.target));
                 state.things[*under].at.OffsetRect(to.x - from.x, to.y - from.y);
                 state.chosen = under;
+                return;
             }
+            // Words dragged go where they are dropped, selected there.
+            const std::optional<Words> words =
+                OnText(table, row) ? WordsUnder(state, r) : std::nullopt;
+            const plat::Point to = Centre(Box(row.target));
+            const auto target = LineUnder(state, to.y);
+            if (!words || !target) {
+                return;
+            }
+            std::string& source = state.text[words->line];
+            const Glyphs g = GlyphsOf(source, words->line == 0);
+            const std::string moved = Join(g.chars, words->from, words->to);
+            source = Join(g.chars, 0, words->from) + Join(g.chars, words->to, g.chars.size());
+            std::string& line = state.text[target->first];
+            // Dropped past the line's end: the words stand where they are dropped.
+            const int end_x = GlyphsOf(line, target->first == 0).lefts.back();
+            const int gap = to.x - WriterPicture::TextWidth(moved) / 2 - end_x;
+            if (gap > 0) {
+                line += std::string(
+                    static_cast<std::size_t>(gap / std::max(1, WriterPicture::TextWidth(" "))),
+                    ' ');
+            }
+            const Glyphs h = GlyphsOf(line, target->first == 0);
+            const std::size_t at =
+                CharsBetween(line, target->first == 0, h.lefts.front(), to.x).second;
+            line = Join(h.chars, 0, at) + moved + Join(h.chars, at, h.chars.size());
+            const Glyphs now = GlyphsOf(line, target->first == 0);
+            const std::size_t end = std::min(at + (words->to - words->from), now.chars.size());
+            state.selection = {
+                {now.lefts[at], target->second, now.lefts[end], target->second + 23}};
             return;
         }
         default:
@@ -1221,63 +1319,13 @@ std::optional<std::string> PageWordsAt(const questions::QuestionTable& table, in
             return "表格中的“" + *text + "”";
         }
     }
-    const auto line = LineUnder(state, c.y);
-    if (!line) {
+    const std::optional<Words> words = WordsUnder(state, place);
+    if (!words) {
         return std::nullopt;
     }
-    const std::string& text = state.text[line->first];
-    const bool heading = line->first == 0;
-    const Glyphs g = GlyphsOf(text, heading);
-    auto [from, to] = CharsBetween(text, heading, place.left, place.right);
-    // A place on a stop names the words beside it.
-    for (int widen = 0;
-         widen < 2 && std::all_of(g.chars.begin() + static_cast<std::ptrdiff_t>(from),
-                                  g.chars.begin() + static_cast<std::ptrdiff_t>(to),
-                                  [](const std::string& ch) { return Stop(ch); });
-         ++widen) {
-        from = from > 0 ? from - 1 : from;
-        to = std::min(to + 1, g.chars.size());
-    }
-    // The run of words (between stops) under the place that lies nearest its middle: whole where
-    // it is short, else the part of it the place covers.
-    std::size_t best_from = to;
-    std::size_t best_to = to;
-    int best_gap = 1 << 30;
-    for (std::size_t k = from; k < to;) {
-        if (Stop(g.chars[k])) {
-            ++k;
-            continue;
-        }
-        std::size_t start = k;
-        while (start > 0 && !Stop(g.chars[start - 1])) {
-            --start;
-        }
-        std::size_t end = k;
-        while (end < g.chars.size() && !Stop(g.chars[end])) {
-            ++end;
-        }
-        const int middle = (g.lefts[std::max(start, from)] + g.lefts[std::min(end, to)]) / 2;
-        if (std::abs(middle - c.x) < best_gap) {
-            best_gap = std::abs(middle - c.x);
-            best_from = end - start <= 8 ? start : std::max(start, from);
-            best_to = end - start <= 8 ? end : std::min(end, to);
-        }
-        k = std::max(end, k + 1);
-    }
-    if (best_from >= best_to) {
-        return std::nullopt;
-    }
-    while (best_to - best_from > 8) {
-        const int left_gap = std::abs(g.lefts[best_from] - c.x);
-        const int right_gap = std::abs(g.lefts[best_to] - c.x);
-        if (left_gap > right_gap) {
-            ++best_from;
-        } else {
-            --best_to;
-        }
-    }
-    return "第" + std::to_string(line->first + 1) + "行的“" + Join(g.chars, best_from, best_to) +
-           "”";
+    const Glyphs g = GlyphsOf(state.text[words->line], words->line == 0);
+    return "第" + std::to_string(words->line + 1) + "行的“" +
+           Join(g.chars, words->from, words->to) + "”";
 }
 
 }  // namespace content

@@ -430,6 +430,24 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_GT(sun(frames.back(), true), 100) << "the picture is not turned over";
         EXPECT_EQ(sun(frames.back(), false), 0);
     }
+    // 1255: the words dragged from line 8 stand at the target, no longer where they were.
+    {
+        const std::vector<Picture> frames = FramesOf(sample, 1255);
+        const auto ink = [](const Picture& p, const plat::Rect& area) {
+            int dark = 0;
+            for (int y = area.top; y < area.bottom; ++y) {
+                for (int x = area.left; x < area.right; ++x) {
+                    dark += Luma(p.At(x, y)) < 110 ? 1 : 0;
+                }
+            }
+            return dark;
+        };
+        const plat::Rect source{429, 296, 455, 314};
+        const plat::Rect target{552, 296, 590, 314};
+        EXPECT_GT(ink(frames.front(), source), 20);
+        EXPECT_LT(ink(frames.back(), source), 5) << "the words stay where they were";
+        EXPECT_GT(ink(frames.back(), target), 20) << "no words at the target";
+    }
     // 1190: 页面底图 → 清除 takes the page's backdrop away.
     {
         const std::vector<Picture> frames = FramesOf(sample, 1190);
