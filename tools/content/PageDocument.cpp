@@ -578,10 +578,10 @@ std::optional<Words> WordsUnder(const State& state, const plat::Rect& place) {
     const Glyphs g = GlyphsOf(text, heading);
     auto [from, to] = CharsBetween(text, heading, place.left, place.right);
     // A place on a stop names the words beside it.
-    for (int widen = 0;
-         widen < 2 && std::all_of(g.chars.begin() + static_cast<std::ptrdiff_t>(from),
-                                  g.chars.begin() + static_cast<std::ptrdiff_t>(to),
-                                  [](const std::string& ch) { return Stop(ch); });
+    for (int widen = 0; from < to && widen < 2 &&
+                        std::all_of(g.chars.begin() + static_cast<std::ptrdiff_t>(from),
+                                    g.chars.begin() + static_cast<std::ptrdiff_t>(to),
+                                    [](const std::string& ch) { return Stop(ch); });
          ++widen) {
         from = from > 0 ? from - 1 : from;
         to = std::min(to + 1, g.chars.size());
@@ -1156,8 +1156,8 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
     }
     const bool picked = std::any_of(state.things.begin(), state.things.end(),
                                     [](const Thing& t) { return !t.picked.empty(); });
-    if ((command != "复制" && command != "剪切" && command != "清除") || !state.selection.empty() ||
-        state.chosen || picked) {
+    if ((command != "复制" && command != "剪切" && command != "清除") || ClearsBackdrop(*next) ||
+        !state.selection.empty() || state.chosen || picked) {
         return;
     }
     // The cells of the table a place of the frame lies on, else the first sentence.

@@ -574,6 +574,9 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
             SCOPED_TRACE("question " + std::to_string(id) + " frame " + std::to_string(f) + ": " +
                          command);
             const content::FrameScene before = content::SceneOf(table, f);
+            if (!makes && before.backdrop) {
+                continue;  // 页面底图 → 清除 works on the page's backdrop
+            }
             if (!makes) {
                 const bool chosen =
                     std::any_of(before.things.begin(), before.things.end(),
