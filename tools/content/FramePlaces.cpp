@@ -625,6 +625,7 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     PageDocument page = PageOf(table, frame);
     scene.things = std::move(page.things);
     scene.selection = std::move(page.selection);
+    scene.text = std::move(page.text);
     scene.backdrop = page.backdrop;
     scene.closed = page.closed;
     if (DialogTitle(table, frame)) {
@@ -758,8 +759,12 @@ PlaceName PlaceOf(const questions::QuestionTable& table, const TableAction& acti
             // the text is the selection bar beside that line.
             const int y = (r.top + r.bottom) / 2;
             const int line = y < 138 ? 1 : 2 + (y - 138) / 26;
-            if (r.right < kTextLeft) {
+            if ((r.left + r.right) / 2 < kTextLeft) {
                 return {name, "第" + std::to_string(line) + "行左侧的选定栏", false, false};
+            }
+            // The words the page shows under the place.
+            if (std::optional<std::string> words = PageWordsAt(table, action.frame, r)) {
+                return {name, *words, false, false};
             }
             return {name, "第" + std::to_string(line) + "行的“" + name + "”", false, false};
         }

@@ -30,6 +30,10 @@ struct FrameScene {
         std::vector<int> xs = {};
         std::vector<int> ys = {};
         std::vector<std::string> heads = {};  // a table's head row, column by column
+        std::vector<std::vector<std::string>> rows = {};  // a table's rows below its head
+        std::vector<plat::Rect> picked = {};  // a table's cells selected, highlighted
+        // A table's corner cell split by a slash, with the titles typed for its parts.
+        std::vector<std::string> slash = {};
         std::string caption = {};             // a table's title, above it
         bool cleared = false;                 // a table whose cells the operation emptied
         // A graphic the learner drew: a rectangle, or a line from the top left to the bottom
@@ -38,6 +42,9 @@ struct FrameScene {
         bool rising = false;
         bool mirrored = false;  // turned over left to right (水平镜像)
         bool flipped = false;   // turned over top to bottom (垂直镜像)
+        bool chosen = false;    // the graphic the learner clicked last: its handles show
+        bool barcode = false;   // a picture that is a barcode inserted
+        bool group = false;     // a graphic made of two, grouped
         // Lines the learner drew on a table, each from `first` to `second`.
         std::vector<std::pair<plat::Point, plat::Point>> strokes = {};
     };
@@ -45,6 +52,7 @@ struct FrameScene {
     // stays from the frame that first shows it until the operation changes it.
     std::vector<Thing> things;
     std::vector<plat::Rect> selection;    // text selected on the page, highlighted behind it
+    std::vector<std::string> text;        // the page's lines, the heading first (none: the usual)
     bool backdrop = false;                // the page shows a picture under its text
     bool closed = false;                  // every document closed: no page in the window
     bool tool_strip = false;              // the table toolbar shows below the ruler

@@ -1,10 +1,14 @@
 #include "tools/content/PageDocument.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tools/content/LearnerWords.h"
 #include "tools/content/TableQuestionPack.h"
@@ -36,6 +40,131 @@ plat::Point Centre(const plat::Rect& r) {
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
+// The page's text, character by character: each character's UTF-8 bytes and left edge.
+struct Glyphs {
+    std::vector<std::string> chars;
+    std::vector<int> lefts;  // one more than chars: the right edge of the last
+};
+
+Glyphs GlyphsOf(const std::string& line, bool heading) {
+    Glyphs g;
+    for (std::size_t i = 0; i < line.size();) {
+        const unsigned char lead = static_cast<unsigned char>(line[i]);
+        const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        g.chars.push_back(line.substr(i, n));
+        i += n;
+    }
+    const int width = WriterPicture::TextWidth(line, heading);
+    const int left =
+        heading ? kPageTextLeft + (kPageTextRight - kPageTextLeft - width) / 2 : kPageTextLeft;
+    std::string prefix;
+    g.lefts.push_back(left);
+    for (const std::string& c : g.chars) {
+        prefix += c;
+        g.lefts.push_back(left + WriterPicture::TextWidth(prefix, heading));
+    }
+    return g;
+}
+
+bool Blank(const std::string& c) {
+    return c == " " || c == "　";
+}
+
+bool Stop(const std::string& c) {
+    static const std::set<std::string> stops = {"，", "。", "、", "：", "；", "（", "）", "“",
+                                                "的", "”",  ",",  ".",  ":",  ";",  "(",  ")"};
+    return Blank(c) || stops.count(c) != 0;
+}
+
+// The span of a line's text, its indent left out.
+std::pair<int, int> Span(const std::string& line) {
+    const Glyphs g = GlyphsOf(line, false);
+    std::size_t first = 0;
+    while (first < g.chars.size() && Blank(g.chars[first])) {
+        ++first;
+    }
+    return {g.lefts[first], g.lefts.back()};
+}
+
+std::optional<std::string> CharUnder(const std::string& line, int x) {
+    const Glyphs g = GlyphsOf(line, false);
+    for (std::size_t n = 0; n < g.chars.size(); ++n) {
+        if (x >= g.lefts[n] && x < g.lefts[n + 1]) {
+            return g.chars[n];
+        }
+    }
+    return std::nullopt;
+}
+
+// How each line of the page goes on where a place on it lies past its end.
+const char* const kGoesOn[] = {
+    "",
+    "（请转发至各科室）",
+    "培训由信息中心组织，为期六周。",
+    "样式与模板的使用、",
+    "请勿无故缺席。",
+    "每次课后布置练习，下次课前交回。",
+    "请提前十分钟入场。",
+    "",
+    "",
+    "（如有调整，另行通知）",
+    "（讲师：王芳，第二会议室）",
+    "（讲师：李明，第二会议室）",
+    "（讲师：赵强，第三会议室）",
+    "（讲师：王芳，第三会议室）",
+    "（讲师：李明，机房）",
+    "（讲师：赵强，机房）",
+    "报名表见公司内网。",
+    "联系人：人力资源部张老师。",
+};
+
+// Writes line `line` so that its text covers `x`: a line set off to the right (the signature,
+// the date) moves along to it, a line that ends short of it goes on.
+void GoOn(std::string& line, std::size_t index, int x) {
+    // The place's middle well inside the text: a few characters of it on either side.
+    constexpr int kInside = 16;
+    const auto [left, right] = Span(line);
+    if (x >= left + 3 && x <= right - kInside) {
+        return;
+    }
+    const std::size_t indent = line.find_first_not_of(' ');
+    if (indent == std::string::npos) {
+        return;
+    }
+    if (indent >= 8 || x < left) {
+        const std::string body = line.substr(indent);
+        const int width = WriterPicture::TextWidth(body);
+        const int space = std::max(1, WriterPicture::TextWidth(" "));
+        const int want = std::clamp(x - width / 2, kPageTextLeft, kPageTextRight - 24 - width);
+        line =
+            std::string(static_cast<std::size_t>(std::max(0, want - kPageTextLeft) / space), ' ') +
+            body;
+        return;
+    }
+    // Its own words first, then what any line may go on with, as far as the column goes.
+    const char* more[] = {index < std::size(kGoesOn) ? kGoesOn[index] : "", "请相互转告。",
+                          "欢迎大家踊跃参加。", "未尽事宜另行通知。", "特此通知。"};
+    for (const char* words : more) {
+        if (Span(line).second > x + kInside || Span(line + words).second > kPageTextRight - 24) {
+            return;
+        }
+        line += words;
+    }
+}
+
+// GoOn, then the line's indent a little deeper while the place falls on a stop or a space
+// between words, so that a word stands under it.
+void Cover(std::string& line, std::size_t index, int x) {
+    GoOn(line, index, x);
+    for (int k = 0; k < 6; ++k) {
+        const std::optional<std::string> under = CharUnder(line, x);
+        if (!under || !Stop(*under)) {
+            return;
+        }
+        line.insert(0, " ");
+    }
+}
+
 const TableAction* MethodOne(const questions::QuestionTable& table, int frame) {
     for (const TableAction& action : table.actions) {
         if (action.frame == frame && action.method == 1) {
@@ -45,10 +174,43 @@ const TableAction* MethodOne(const questions::QuestionTable& table, int frame) {
     return nullptr;
 }
 
+// The commands method 1 gives on the learner's way, in order.
+std::vector<std::string> Commands(const questions::QuestionTable& table) {
+    std::vector<std::string> commands;
+    for (const int f : TableQuestionPack::MethodOneWay(table)) {
+        if (const TableAction* row = MethodOne(table, f)) {
+            commands.push_back(CommandLabel(*row));
+        }
+    }
+    return commands;
+}
+
+bool Gives(const questions::QuestionTable& table, const std::string& command) {
+    const std::vector<std::string> commands = Commands(table);
+    return std::find(commands.begin(), commands.end(), command) != commands.end();
+}
+
+// Whether a place the learner acts on lies on the page's text (a drag from it included), not in
+// the selection bar left of it.
+bool OnText(const questions::QuestionTable& table, const TableAction& action) {
+    const plat::Rect r = Box(action.rect);
+    if (r.right <= kPageTextLeft || r.left >= kPageTextRight) {
+        return false;
+    }
+    if (action.kind == ActionKind::Drop) {
+        const std::vector<Thing> placed = PlacedThings(table, action.frame);
+        return r.top >= kPageTop && r.Width() < 600 &&
+               std::none_of(placed.begin(), placed.end(),
+                            [&r](const Thing& t) { return t.at == r; });
+    }
+    return OnPageText(table, action);
+}
+
 // The question's one table: round the places every frame marks on it, with its grid lines
-// running along their edges.
+// running along their edges, clear of the text the learner acts on, its cells filled.
 std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int frames) {
     std::optional<plat::Rect> whole;
+    std::optional<plat::Rect> first;
     std::vector<plat::Rect> cells;
     for (int f = 1; f <= frames; ++f) {
         for (const Thing& thing : PlacedThings(table, f)) {
@@ -56,6 +218,7 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
                 continue;
             }
             cells.push_back(thing.at);
+            first = first.value_or(thing.at);
             const plat::Rect r = whole.value_or(plat::Rect{100, 290, 700, 420});
             whole = plat::Rect{
                 std::min(r.left, thing.at.left - 30), std::min(r.top, thing.at.top - 24),
@@ -65,6 +228,29 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
     if (!whole) {
         return std::nullopt;
     }
+    // A slash splits the corner cell: the cell the learner marks for it is the table's first.
+    if (Gives(table, "建单/双斜线表元")) {
+        whole->left = first->left;
+        whole->top = first->top;
+    }
+    // The text the learner clicks stands above or below the table, not under it.
+    for (const TableAction& action : table.actions) {
+        const plat::Rect r = Box(action.rect);
+        if (!OnText(table, action) || !Overlap(r, *whole) ||
+            std::any_of(cells.begin(), cells.end(),
+                        [&r](const plat::Rect& c) { return Overlap(c, r); })) {
+            continue;
+        }
+        plat::Rect cut = *whole;
+        if (Centre(r).y < Centre(*first).y) {
+            cut.top = std::max(cut.top, r.bottom + 6);
+        } else {
+            cut.bottom = std::min(cut.bottom, r.top - 6);
+        }
+        if (cut.Height() >= 48 && cut.top <= first->top && cut.bottom >= first->bottom) {
+            *whole = cut;
+        }
+    }
     Thing thing{
         DocThing::Table,
         {std::max(whole->left, kTableRoom.left), std::max(whole->top, kTableRoom.top),
@@ -73,7 +259,29 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
     const WriterPicture::TableLines grid = WriterPicture::TableGrid(thing.at, cells);
     thing.xs = grid.xs;
     thing.ys = grid.ys;
-    thing.heads = WriterPicture::TableHeads(grid.xs.size() - 1);
+    // The columns wide enough for a figure hold the table's text; a sliver beside a marked cell
+    // stays empty.
+    std::vector<std::size_t> wide;
+    for (std::size_t c = 0; c + 1 < grid.xs.size(); ++c) {
+        if (grid.xs[c + 1] - grid.xs[c] >= 36) {
+            wide.push_back(c);
+        }
+    }
+    const auto spread = [&wide, &grid](const std::vector<std::string>& cells) {
+        std::vector<std::string> row(grid.xs.size() - 1);
+        for (std::size_t k = 0; k < wide.size() && k < cells.size(); ++k) {
+            row[wide[k]] = cells[k];
+        }
+        return row;
+    };
+    std::vector<std::string> heads = WriterPicture::TableHeads(wide.size());
+    if (Gives(table, "横向求平均值") && heads.size() >= 2) {
+        heads.back() = "平均";
+    }
+    thing.heads = spread(heads);
+    for (std::size_t r = 0; r + 2 < grid.ys.size(); ++r) {
+        thing.rows.push_back(spread(WriterPicture::TableRow(r, wide.size())));
+    }
     return thing;
 }
 
@@ -87,6 +295,13 @@ struct State {
     bool closed = false;      // every document closed
     // The table whose title the learner is typing: the text a later step's condition asks for.
     std::optional<std::size_t> caption_for;
+    std::vector<std::string> text;  // the page's lines
+    std::vector<std::string> clipboard;
+    bool cells = false;                // the clipboard holds a table's cells, not a run of text
+    std::optional<plat::Point> caret;  // where the learner last clicked in the text
+    // A command whose dialog does its work when it closes, and the texts typed in it.
+    std::string pending;
+    std::vector<std::string> typed;
 };
 
 std::optional<std::size_t> ThingUnder(const State& state, const plat::Rect& r) {
@@ -164,7 +379,7 @@ std::optional<std::size_t> CellAt(const std::vector<int>& lines, int v) {
 // A row or column of a table deleted or inserted at the place `r` (the cell the learner
 // right-pressed). The marked places follow the lines they lay on.
 void EditTable(State& state, std::size_t i, const plat::Rect& r, bool columns, bool insert,
-               bool after) {
+               bool after, const std::vector<std::string>& pasted = {}) {
     Thing& t = state.things[i];
     std::vector<int>& lines = columns ? t.xs : t.ys;
     const plat::Point centre = Centre(r);
@@ -179,12 +394,31 @@ void EditTable(State& state, std::size_t i, const plat::Rect& r, bool columns, b
         return;
     }
     const int width = insert ? AddCell(lines, *cell, after) : -DropCell(lines, *cell);
-    if (columns && *cell < t.heads.size()) {
-        const auto at = t.heads.begin() + static_cast<std::ptrdiff_t>(*cell);
+    // The cells' text goes with the row or column; one inserted holds what was pasted.
+    const std::size_t at = insert && after ? *cell + 1 : *cell;
+    const auto edit = [&](std::vector<std::string>& cells, const std::string& held) {
         if (!insert) {
-            t.heads.erase(at);
-        } else {
-            t.heads.insert(after ? at + 1 : at, std::string());
+            if (*cell < cells.size()) {
+                cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(*cell));
+            }
+        } else if (at <= cells.size()) {
+            cells.insert(cells.begin() + static_cast<std::ptrdiff_t>(at), held);
+        }
+    };
+    if (columns) {
+        edit(t.heads, pasted.empty() ? std::string() : pasted.front());
+        for (std::size_t k = 0; k < t.rows.size(); ++k) {
+            edit(t.rows[k], k + 1 < pasted.size() ? pasted[k + 1] : "");
+        }
+    } else if (*cell >= 1) {
+        // Row 0 is the head; rows[k] is grid row k + 1.
+        const std::size_t row = (insert && after ? *cell + 1 : *cell) - 1;
+        if (!insert && row < t.rows.size()) {
+            t.rows.erase(t.rows.begin() + static_cast<std::ptrdiff_t>(row));
+        } else if (insert && row <= t.rows.size()) {
+            std::vector<std::string> cells = pasted;
+            cells.resize(t.heads.size());
+            t.rows.insert(t.rows.begin() + static_cast<std::ptrdiff_t>(row), cells);
         }
     }
     const int moved_from = insert && !after ? from : to;
@@ -197,6 +431,8 @@ void EditTable(State& state, std::size_t i, const plat::Rect& r, bool columns, b
         if (lo >= moved_from) {
             (columns ? c.left : c.top) += width;
             (columns ? c.right : c.bottom) += width;
+        } else if ((columns ? c.right : c.bottom) >= (insert ? moved_from : to)) {
+            (columns ? c.right : c.bottom) += width;  // a place across it narrows or grows
         }
         cells.push_back(c);
     }
@@ -219,10 +455,438 @@ void EditTable(State& state, std::size_t i, const plat::Rect& r, bool columns, b
     }
 }
 
+// Where the page's lines stand on a frame: round the table, if it shows.
+std::vector<std::pair<std::size_t, int>> Tops(const State& state) {
+    std::optional<plat::Rect> table;
+    for (const Thing& t : state.things) {
+        if (t.kind == DocThing::Table) {
+            table = t.at;
+            table->top -= t.caption.empty() ? 0 : 26;
+        }
+    }
+    return WriterPicture::LineTops(state.text.size(), table);
+}
+
+// The line drawn at `y`, with its top.
+std::optional<std::pair<std::size_t, int>> LineUnder(const State& state, int y) {
+    for (const auto& [i, top] : Tops(state)) {
+        if (y >= top - 2 && y < top + (i == 0 ? 34 : 26) - 2) {
+            return std::make_pair(i, top);
+        }
+    }
+    return std::nullopt;
+}
+
+// The characters of line `i` between `left` and `right` (by their middles): their indexes.
+std::pair<std::size_t, std::size_t> CharsBetween(const std::string& line, bool heading, int left,
+                                                 int right) {
+    const Glyphs g = GlyphsOf(line, heading);
+    std::size_t from = g.chars.size();
+    std::size_t to = 0;
+    for (std::size_t k = 0; k < g.chars.size(); ++k) {
+        const int middle = (g.lefts[k] + g.lefts[k + 1]) / 2;
+        if (middle >= left && middle < right) {
+            from = std::min(from, k);
+            to = k + 1;
+        }
+    }
+    return {from, std::max(from, to)};
+}
+
+std::string Join(const std::vector<std::string>& chars, std::size_t from, std::size_t to) {
+    std::string out;
+    for (std::size_t k = from; k < to && k < chars.size(); ++k) {
+        out += chars[k];
+    }
+    return out;
+}
+
+// The cell of a table under `p`: its column and grid row (0 the head).
+std::optional<std::pair<std::size_t, std::size_t>> CellUnder(const Thing& t, plat::Point p) {
+    const std::optional<std::size_t> col = CellAt(t.xs, p.x);
+    const std::optional<std::size_t> row = CellAt(t.ys, p.y);
+    if (!col || !row) {
+        return std::nullopt;
+    }
+    return std::make_pair(*col, *row);
+}
+
+std::string* CellText(Thing& t, std::size_t col, std::size_t row) {
+    std::vector<std::string>* cells = row == 0                  ? &t.heads
+                                      : row - 1 < t.rows.size() ? &t.rows[row - 1]
+                                                                : nullptr;
+    return cells != nullptr && col < cells->size() ? &(*cells)[col] : nullptr;
+}
+
+// The text selected (the boxes' characters, line by line) and, with `take`, taken out of the
+// page.
+std::vector<std::string> SelectedText(State& state, bool take) {
+    std::vector<std::string> words;
+    for (const plat::Rect& box : state.selection) {
+        const auto line = LineUnder(state, Centre(box).y);
+        if (!line) {
+            continue;
+        }
+        std::string& text = state.text[line->first];
+        const Glyphs g = GlyphsOf(text, line->first == 0);
+        const auto [from, to] = CharsBetween(text, line->first == 0, box.left, box.right);
+        if (from < to) {
+            words.push_back(Join(g.chars, from, to));
+            if (take) {
+                text = Join(g.chars, 0, from) + Join(g.chars, to, g.chars.size());
+            }
+        }
+    }
+    // Cells selected in a table.
+    for (Thing& t : state.things) {
+        for (const plat::Rect& cell : t.picked) {
+            if (const auto at = CellUnder(t, Centre(cell))) {
+                if (std::string* text = CellText(t, at->first, at->second)) {
+                    words.push_back(*text);
+                    if (take) {
+                        text->clear();
+                    }
+                }
+            }
+        }
+        if (take) {
+            t.picked.clear();
+        }
+    }
+    if (take) {
+        state.selection.clear();
+    }
+    return words;
+}
+
+// The words under `place` on the page's lines: the run (between stops) nearest the place's
+// middle, whole where it is short, else the part of it the place covers.
+struct Words {
+    std::size_t line;
+    std::size_t from;
+    std::size_t to;
+};
+
+std::optional<Words> WordsUnder(const State& state, const plat::Rect& place) {
+    const plat::Point c = Centre(place);
+    const auto line = LineUnder(state, c.y);
+    if (!line) {
+        return std::nullopt;
+    }
+    const std::string& text = state.text[line->first];
+    const bool heading = line->first == 0;
+    const Glyphs g = GlyphsOf(text, heading);
+    auto [from, to] = CharsBetween(text, heading, place.left, place.right);
+    // A place on a stop names the words beside it.
+    for (int widen = 0; from < to && widen < 2 &&
+                        std::all_of(g.chars.begin() + static_cast<std::ptrdiff_t>(from),
+                                    g.chars.begin() + static_cast<std::ptrdiff_t>(to),
+                                    [](const std::string& ch) { return Stop(ch); });
+         ++widen) {
+        from = from > 0 ? from - 1 : from;
+        to = std::min(to + 1, g.chars.size());
+    }
+    // The run of words (between stops) under the place that lies nearest its middle: whole where
+    // it is short, else the part of it the place covers.
+    std::size_t best_from = to;
+    std::size_t best_to = to;
+    int best_gap = 1 << 30;
+    for (std::size_t k = from; k < to;) {
+        if (Stop(g.chars[k])) {
+            ++k;
+            continue;
+        }
+        std::size_t start = k;
+        while (start > 0 && !Stop(g.chars[start - 1])) {
+            --start;
+        }
+        std::size_t end = k;
+        while (end < g.chars.size() && !Stop(g.chars[end])) {
+            ++end;
+        }
+        const int middle = (g.lefts[std::max(start, from)] + g.lefts[std::min(end, to)]) / 2;
+        if (std::abs(middle - c.x) < best_gap) {
+            best_gap = std::abs(middle - c.x);
+            best_from = end - start <= 8 ? start : std::max(start, from);
+            best_to = end - start <= 8 ? end : std::min(end, to);
+        }
+        k = std::max(end, k + 1);
+    }
+    if (best_from >= best_to) {
+        return std::nullopt;
+    }
+    while (best_to - best_from > 8) {
+        const int left_gap = std::abs(g.lefts[best_from] - c.x);
+        const int right_gap = std::abs(g.lefts[best_to] - c.x);
+        if (left_gap > right_gap) {
+            ++best_from;
+        } else {
+            --best_to;
+        }
+    }
+    return Words{line->first, best_from, best_to};
+}
+
+// Every line of the page selected, its text from end to end.
+std::vector<plat::Rect> WholeText(const State& state) {
+    std::vector<plat::Rect> boxes;
+    for (const auto& [i, top] : Tops(state)) {
+        const Glyphs g = GlyphsOf(state.text[i], i == 0);
+        std::size_t first = 0;
+        while (first < g.chars.size() && Blank(g.chars[first])) {
+            ++first;
+        }
+        if (first < g.chars.size()) {
+            boxes.push_back(
+                {g.lefts[first] - 1, top, g.lefts.back() + 1, top + (i == 0 ? 24 : 23)});
+        }
+    }
+    return boxes;
+}
+
+// What is pasted goes in where the learner clicked: into the table's cell there, else into the
+// line at the caret (the end of the last line where the learner clicked nowhere).
+void Paste(State& state, std::optional<plat::Point> at) {
+    std::vector<std::string> words = state.clipboard;
+    if (words.empty()) {
+        words = {"办公软件应用"};
+    }
+    std::string joined;
+    for (const std::string& w : words) {
+        joined += (joined.empty() || !state.cells ? "" : " ") + w;
+    }
+    at = at ? at : state.caret;
+    for (std::size_t n = 0; n < state.things.size(); ++n) {
+        Thing& t = state.things[n];
+        if (t.kind == DocThing::Table && at && t.at.PtInRect(*at)) {
+            if (state.cells && words.size() > 1) {
+                // Cells copied from a table go in as a row below the one pressed.
+                EditTable(state, n, {at->x, at->y, at->x + 1, at->y + 1}, false, true, true, words);
+                return;
+            }
+            if (const auto cell = CellUnder(t, *at)) {
+                if (std::string* text = CellText(t, cell->first, cell->second)) {
+                    *text = words.front();
+                }
+            }
+            return;
+        }
+    }
+    const auto line = at ? LineUnder(state, at->y) : std::nullopt;
+    const std::size_t i = line ? line->first : state.text.size() - 1;
+    std::string& text = state.text[i];
+    const Glyphs g = GlyphsOf(text, i == 0);
+    std::size_t k = g.chars.size();
+    if (line && at) {
+        k = CharsBetween(text, i == 0, g.lefts.front(), at->x).second;
+    }
+    text = Join(g.chars, 0, k) + joined + Join(g.chars, k, g.chars.size());
+    // The text pasted shows selected no more; the caret after it.
+    state.selection.clear();
+}
+
+// 横向求和 and 横向求平均值: each row's figures added up (or averaged) in its last cell.
+void Compute(Thing& t, bool average) {
+    // The total's column: the last with a head.
+    std::size_t total = t.heads.size();
+    while (total > 0 && t.heads[total - 1].empty()) {
+        --total;
+    }
+    if (total == 0) {
+        return;
+    }
+    --total;
+    for (std::vector<std::string>& row : t.rows) {
+        int sum = 0;
+        int count = 0;
+        for (std::size_t k = 0; k < total && k < row.size(); ++k) {
+            if (!row[k].empty() && std::all_of(row[k].begin(), row[k].end(),
+                                               [](char c) { return c >= '0' && c <= '9'; })) {
+                sum += std::stoi(row[k]);
+                ++count;
+            }
+        }
+        if (count > 0 && total < row.size()) {
+            row[total] =
+                average ? std::to_string(sum / count) + "." + std::to_string(sum * 10 / count % 10)
+                        : std::to_string(sum);
+        }
+    }
+}
+
+// 行列转置: the rows become the columns, in the table's room, the head row first still.
+void Transpose(Thing& t) {
+    std::vector<std::vector<std::string>> grid{t.heads};
+    grid.insert(grid.end(), t.rows.begin(), t.rows.end());
+    const std::size_t rows = grid.size();
+    std::size_t cols = 0;
+    for (const auto& row : grid) {
+        cols = std::max(cols, row.size());
+    }
+    std::vector<std::vector<std::string>> turned(cols, std::vector<std::string>(rows));
+    for (std::size_t r = 0; r < rows; ++r) {
+        for (std::size_t c = 0; c < grid[r].size(); ++c) {
+            turned[c][r] = grid[r][c];
+        }
+    }
+    const auto even = [](int lo, int hi, std::size_t n) {
+        std::vector<int> lines;
+        for (std::size_t k = 0; k <= n; ++k) {
+            lines.push_back(
+                lo + static_cast<int>((hi - lo) * static_cast<int>(k) / static_cast<int>(n)));
+        }
+        return lines;
+    };
+    const int height = std::max(t.at.Height(), static_cast<int>(cols) * 24);
+    t.at.bottom = std::min(t.at.top + height, kTableRoom.bottom);
+    t.xs = even(t.at.left, t.at.right - 1, rows);
+    t.ys = even(t.at.top, t.at.bottom - 1, cols);
+    t.heads = turned.front();
+    t.rows.assign(turned.begin() + 1, turned.end());
+    t.cells.clear();
+    t.picked.clear();
+}
+
 // The page's context menu's 页面底图 → 清除: the page loses its backdrop.
 bool ClearsBackdrop(const TableAction& row) {
     return row.kind == ActionKind::RightPress && row.context_menu == kPageMenu &&
            CommandLabel(row) == "清除";
+}
+
+// Commands on the page's text and on what the learner selected; whether `command` is one.
+bool TextCommand(State& state, const TableAction& row, const std::string& command,
+                 const std::string& raw) {
+    const bool on_table = row.kind == ActionKind::RightPress && row.context_menu >= 275;
+    if (command == "全选") {
+        state.selection = WholeText(state);
+        state.chosen.reset();
+        return true;
+    }
+    if ((command == "复制" || command == "剪切") && !state.chosen) {
+        const bool cells = std::any_of(state.things.begin(), state.things.end(),
+                                       [](const Thing& t) { return !t.picked.empty(); });
+        std::vector<std::string> words = SelectedText(state, command == "剪切");
+        if (!words.empty()) {
+            state.clipboard = words;
+            state.cells = cells;
+        }
+        return !on_table || !words.empty();
+    }
+    if (command == "清除" && !state.chosen && !on_table) {
+        SelectedText(state, true);
+        return true;
+    }
+    if (command == "粘贴" && !on_table) {
+        Paste(state, row.kind == ActionKind::RightPress ? std::optional(Centre(Box(row.rect)))
+                                                        : std::nullopt);
+        return true;
+    }
+    // Commands whose dialog does the work when it closes.
+    if (command == "选择性粘贴" || command == "条形码" || command == "替换") {
+        state.pending = command;
+        state.typed.clear();
+        return true;
+    }
+    return false;
+}
+
+// Commands on the table's rows, columns and cells; whether `command` is one.
+bool TableCommand(State& state, std::size_t i, const plat::Rect& r, const std::string& command,
+                  const std::string& raw) {
+    Thing& t = state.things[i];
+    const plat::Point centre = Centre(r);
+    const bool after = raw.find("后") != std::string::npos;
+    const auto line_of = [&t](bool columns, plat::Point p) {
+        std::vector<std::string> cells;
+        const std::optional<std::size_t> at = CellAt(columns ? t.xs : t.ys, columns ? p.x : p.y);
+        if (!at) {
+            return cells;
+        }
+        if (columns) {
+            for (std::size_t row = 0; row <= t.rows.size(); ++row) {
+                const std::string* text = CellText(t, *at, row);
+                cells.push_back(text != nullptr ? *text : "");
+            }
+        } else if (*at == 0) {
+            cells = t.heads;
+        } else if (*at - 1 < t.rows.size()) {
+            cells = t.rows[*at - 1];
+        }
+        return cells;
+    };
+    if (command == "横向求和" || command == "横向求平均值") {
+        Compute(t, command == "横向求平均值");
+    } else if (command == "行列转置") {
+        Transpose(t);
+    } else if (command == "等宽") {
+        const int width = t.at.Width() - 1;
+        const std::size_t n = t.xs.size() - 1;
+        for (std::size_t k = 0; k < t.xs.size(); ++k) {
+            t.xs[k] = t.at.left + width * static_cast<int>(k) / static_cast<int>(n);
+        }
+        t.cells.clear();  // the lines no longer run along the places marked before
+    } else if (command == "复制行" || command == "复制列" || command == "剪取行" ||
+               command == "剪取列") {
+        const bool columns = command.find("列") != std::string::npos;
+        state.clipboard = line_of(columns, centre);
+        if (command.find("剪取") != std::string::npos) {
+            EditTable(state, i, r, columns, false, false);
+        }
+    } else if (command == "粘贴行" || command == "粘贴列") {
+        const bool columns = command == "粘贴列";
+        std::vector<std::string> pasted = state.clipboard;
+        if (pasted.empty()) {
+            pasted = line_of(columns, centre);
+        }
+        EditTable(state, i, r, columns, true, after, pasted);
+    } else if (command == "剪切文字" || command == "粘贴文字" || command == "粘贴") {
+        if (const auto cell = CellUnder(t, centre)) {
+            if (std::string* text = CellText(t, cell->first, cell->second)) {
+                if (command == "剪切文字") {
+                    state.clipboard = {*text};
+                    text->clear();
+                } else {
+                    *text = state.clipboard.empty() ? "办公" : state.clipboard.front();
+                }
+            }
+        }
+    } else if (command == "复制" || command == "剪切") {
+        state.clipboard = SelectedText(state, command == "剪切");
+    } else if (command == "建单/双斜线表元") {
+        state.pending = command;
+        state.typed.clear();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// A dialog's work done as it closes: the text pasted, the barcode inserted, the words
+// replaced, the corner cell split.
+void Finish(State& state) {
+    const std::string command = std::exchange(state.pending, std::string());
+    if (command == "选择性粘贴") {
+        Paste(state, std::nullopt);
+    } else if (command == "条形码") {
+        Thing code{DocThing::Picture, {540, 300, 720, 372}};
+        code.barcode = true;
+        state.things.push_back(code);
+    } else if (command == "替换" && state.typed.size() >= 2) {
+        for (std::string& line : state.text) {
+            for (std::size_t at = line.find(state.typed[0]); at != std::string::npos;
+                 at = line.find(state.typed[0], at + state.typed[1].size())) {
+                line.replace(at, state.typed[0].size(), state.typed[1]);
+            }
+        }
+    } else if (command == "建单/双斜线表元") {
+        for (Thing& t : state.things) {
+            if (t.kind == DocThing::Table) {
+                t.slash =
+                    state.typed.empty() ? std::vector<std::string>{"项目", "姓名"} : state.typed;
+            }
+        }
+    }
+    state.typed.clear();
 }
 
 // What the learner's method-1 row on a frame does to the page on the way to the next frame.
@@ -234,6 +898,13 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 state.things[*state.caption_for].caption = test.texts.front();
                 state.caption_for.reset();
                 break;
+            }
+        }
+    }
+    if (!state.pending.empty() && !row.condition.any_of.empty()) {
+        for (const questions::StateTest& test : row.condition.any_of.front()) {
+            if (test.what == questions::StateTest::What::Text && !test.texts.empty()) {
+                state.typed.push_back(test.texts.front());
             }
         }
     }
@@ -268,10 +939,14 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             }
             if (OnPageText(table, row)) {
                 state.chosen.reset();
+                state.caret = Centre(r);
+                for (Thing& t : state.things) {
+                    t.picked.clear();
+                }
                 // A place left of the text is the selection bar: its lines whole. A double click
                 // on the text selects what it covers; a click there only puts the caret, unless
                 // Shift carries the selection on to it.
-                const bool bar = r.right <= kPageTextLeft;
+                const bool bar = Centre(r).x < kPageTextLeft;
                 const bool shift =
                     (row.modifiers & static_cast<unsigned>(questions::Modifier::Shift)) != 0;
                 if (shift && !state.selection.empty()) {
@@ -288,6 +963,7 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             if (std::optional<std::size_t> under = ThingUnder(state, r)) {
                 state.chosen = under;
                 state.selection.clear();
+                state.caret = Centre(r);
             }
             return;
         case ActionKind::RightPress:
@@ -318,10 +994,31 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 state.closed = true;
                 return;
             }
+            if (TextCommand(state, row, command, raw)) {
+                return;
+            }
             if (!target) {
                 return;
             }
             const bool table = state.things[*target].kind == DocThing::Table;
+            if (table && TableCommand(state, *target, r, command, raw)) {
+                return;
+            }
+            if (command == "分解" && state.things[*target].group) {
+                // The group comes apart: its ellipse and its rectangle, each a graphic.
+                Thing& group = state.things[*target];
+                const plat::Rect at = group.at;
+                group.group = false;
+                group.at = {at.left, at.top, at.left + at.Width() * 2 / 3,
+                            at.top + at.Height() * 2 / 3};
+                Thing box{
+                    DocThing::Shape,
+                    {at.left + at.Width() / 2, at.top + at.Height() / 2, at.right, at.bottom}};
+                box.drawn = questions::DrawnShape::Rectangle;
+                state.things.push_back(box);
+                state.chosen.reset();
+                return;
+            }
             if (table && (command == "删除本行" || command == "删除本列")) {
                 EditTable(state, *target, r, command == "删除本列", false, false);
             } else if (table && (command == "插入一行" || command == "插入一列")) {
@@ -340,11 +1037,22 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             }
             return;
         }
-        case ActionKind::Key:
+        case ActionKind::Key: {
             if (row.vk == kDeleteKey && state.chosen) {
                 Remove(state, *state.chosen);
+                return;
+            }
+            // The editing keys: Ctrl+A, Ctrl+C, Ctrl+X, Ctrl+V.
+            const bool ctrl =
+                (row.modifiers & static_cast<unsigned>(questions::Modifier::Ctrl)) != 0;
+            const std::map<int, std::string> keys = {
+                {'A', "全选"}, {'C', "复制"}, {'X', "剪切"}, {'V', "粘贴"}};
+            const auto key = keys.find(row.vk);
+            if (ctrl && key != keys.end()) {
+                TextCommand(state, row, key->second, key->second);
             }
             return;
+        }
         case ActionKind::Drop: {
             // A graphic or picture dragged goes where it is dropped.
             const std::optional<std::size_t> under = ThingUnder(state, r);
@@ -353,7 +1061,37 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 const plat::Point to = Centre(Box(row.target));
                 state.things[*under].at.OffsetRect(to.x - from.x, to.y - from.y);
                 state.chosen = under;
+                return;
             }
+            // Words dragged go where they are dropped, selected there.
+            const std::optional<Words> words =
+                OnText(table, row) ? WordsUnder(state, r) : std::nullopt;
+            const plat::Point to = Centre(Box(row.target));
+            const auto target = LineUnder(state, to.y);
+            if (!words || !target) {
+                return;
+            }
+            std::string& source = state.text[words->line];
+            const Glyphs g = GlyphsOf(source, words->line == 0);
+            const std::string moved = Join(g.chars, words->from, words->to);
+            source = Join(g.chars, 0, words->from) + Join(g.chars, words->to, g.chars.size());
+            std::string& line = state.text[target->first];
+            // Dropped past the line's end: the words stand where they are dropped.
+            const int end_x = GlyphsOf(line, target->first == 0).lefts.back();
+            const int gap = to.x - WriterPicture::TextWidth(moved) / 2 - end_x;
+            if (gap > 0) {
+                line += std::string(
+                    static_cast<std::size_t>(gap / std::max(1, WriterPicture::TextWidth(" "))),
+                    ' ');
+            }
+            const Glyphs h = GlyphsOf(line, target->first == 0);
+            const std::size_t at =
+                CharsBetween(line, target->first == 0, h.lefts.front(), to.x).second;
+            line = Join(h.chars, 0, at) + moved + Join(h.chars, at, h.chars.size());
+            const Glyphs now = GlyphsOf(line, target->first == 0);
+            const std::size_t end = std::min(at + (words->to - words->from), now.chars.size());
+            state.selection = {
+                {now.lefts[at], target->second, now.lefts[end], target->second + 23}};
             return;
         }
         default:
@@ -363,8 +1101,10 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
 
 // What frame `frame` marks on the page joins the page: the question's table where it marks a
 // cell, a graphic or picture where it marks one not there yet, text right-pressed as selected.
+// A command that works on what is selected (`next`, the row that leads on) finds something
+// selected: the table's cells it is given on, else a sentence.
 void Show(const questions::QuestionTable& table, int frame, const std::optional<Thing>& whole,
-          State& state) {
+          const TableAction* next, State& state) {
     for (const Thing& placed : PlacedThings(table, frame)) {
         switch (placed.kind) {
             case DocThing::Table:
@@ -375,11 +1115,19 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
                 break;
             case DocThing::Text:
                 if (state.selection.empty()) {
-                    const plat::Rect box{std::max(placed.at.left, kPageTextLeft - 2), placed.at.top,
-                                         std::min(placed.at.right, kPageTextRight - 20),
-                                         placed.at.bottom};
-                    if (!box.IsRectEmpty()) {
-                        state.selection.push_back(box);
+                    // The text of the lines the place covers, as far as it goes.
+                    for (const auto& [i, top] : Tops(state)) {
+                        const int common =
+                            std::min(placed.at.bottom, top + 23) - std::max(placed.at.top, top);
+                        if (i == 0 || common < 10) {
+                            continue;
+                        }
+                        const Glyphs g = GlyphsOf(state.text[i], false);
+                        const auto [from, to] =
+                            CharsBetween(state.text[i], false, placed.at.left, placed.at.right);
+                        if (from < to) {
+                            state.selection.push_back({g.lefts[from], top, g.lefts[to], top + 23});
+                        }
                     }
                 }
                 break;
@@ -390,27 +1138,96 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
                     });
                 if (!there) {
                     state.things.push_back(placed);
+                    // A graphic the question takes apart is a group.
+                    state.things.back().group =
+                        placed.kind == DocThing::Shape && Gives(table, "分解");
                 }
                 break;
             }
         }
     }
-}
-
-}  // namespace
-
-int PageLineTop(int line) {
-    return line <= 1 ? 104 : 138 + (line - 2) * kPageLineHeight;
-}
-
-int PageLineAt(int y) {
-    return y < 138 ? 1 : 2 + (y - 138) / kPageLineHeight;
-}
-
-PageDocument PageOf(const questions::QuestionTable& table, int frame) {
-    if (table.empty_template) {
-        return {};
+    if (next == nullptr) {
+        return;
     }
+    std::string command = CommandLabel(*next);
+    const bool ctrl = (next->modifiers & static_cast<unsigned>(questions::Modifier::Ctrl)) != 0;
+    if (next->kind == ActionKind::Key && ctrl) {
+        command = next->vk == 'C' ? "复制" : next->vk == 'X' ? "剪切" : command;
+    }
+    const bool picked = std::any_of(state.things.begin(), state.things.end(),
+                                    [](const Thing& t) { return !t.picked.empty(); });
+    if ((command != "复制" && command != "剪切" && command != "清除") || ClearsBackdrop(*next) ||
+        !state.selection.empty() || state.chosen || picked) {
+        return;
+    }
+    // The cells of the table a place of the frame lies on, else the first sentence.
+    for (const TableAction& action : table.actions) {
+        const plat::Rect r = Box(action.rect);
+        if (action.frame != frame || !action.IsMouseOnFrame() || state.things.empty() ||
+            state.things.front().kind != DocThing::Table || !Overlap(state.things.front().at, r)) {
+            continue;
+        }
+        Thing& t = state.things.front();
+        for (std::size_t c = 0; c + 1 < t.xs.size(); ++c) {
+            for (std::size_t k = 1; k + 1 < t.ys.size(); ++k) {
+                const plat::Rect cell{t.xs[c], t.ys[k], t.xs[c + 1], t.ys[k + 1]};
+                if (r.PtInRect(Centre(cell))) {
+                    t.picked.push_back(cell);
+                }
+            }
+        }
+        if (!t.picked.empty()) {
+            return;
+        }
+    }
+    for (const auto& [i, top] : Tops(state)) {
+        if (i == 2) {
+            const auto [left, right] = Span(state.text[i]);
+            state.selection.push_back({left, top, right, top + 23});
+        }
+    }
+}
+
+// The page's lines for a question: the usual text, each line a place of the frames names going
+// on (or moved along) so that its text stands under the place, and the word a search looks for
+// in the week that teaches it.
+std::vector<std::string> PageTextOf(const questions::QuestionTable& table,
+                                    const std::optional<Thing>& whole) {
+    std::vector<std::string> lines = WriterPicture::Notice();
+    if (Gives(table, "替换") || Gives(table, "查找")) {
+        for (const TableAction& action : table.actions) {
+            if (action.method == 1 && !action.condition.any_of.empty()) {
+                const auto& tests = action.condition.any_of.front();
+                const auto typed = std::find_if(tests.begin(), tests.end(), [](const auto& test) {
+                    return test.what == questions::StateTest::What::Text && !test.texts.empty();
+                });
+                if (typed != tests.end()) {
+                    lines[11] += "（练习词：" + typed->texts.front() + "）";
+                    break;
+                }
+            }
+        }
+    }
+    for (const TableAction& action : table.actions) {
+        if (!OnText(table, action)) {
+            continue;
+        }
+        const plat::Point c = Centre(Box(action.rect));
+        if (whole && whole->at.PtInRect(c)) {
+            continue;  // a cell of the table
+        }
+        for (const auto& [i, top] : WriterPicture::LineTops(
+                 lines.size(), whole ? std::optional(whole->at) : std::nullopt)) {
+            if (i != 0 && c.y >= top - 2 && c.y < top + 24) {
+                Cover(lines[i], i, c.x);
+            }
+        }
+    }
+    return lines;
+}
+
+// The page on frame `frame`: the learner's way there, step by step.
+State Walk(const questions::QuestionTable& table, int frame) {
     // The frames the learner passes on the way to `frame`: method 1's way, and for a frame off it
     // the frame before it.
     const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
@@ -430,30 +1247,85 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     }
     const std::optional<Thing> whole = QuestionTable(table, TableQuestionPack::FrameCount(table));
     State state;
+    state.text = PageTextOf(table, whole);
     // A page whose backdrop the operation clears shows it until then.
     for (const TableAction& action : table.actions) {
         state.backdrop = state.backdrop || (action.method == 1 && ClearsBackdrop(action));
     }
     for (std::size_t i = 0; i < passed.size(); ++i) {
-        Show(table, passed[i], whole, state);
-        if (i + 1 == passed.size()) {
-            break;
-        }
-        // The row that leads on: method 1, or the first row that reaches the next frame.
+        // The row that leads on: method 1, or the first row that reaches the next frame (on the
+        // frame shown, method 1: what is selected for it shows).
         const TableAction* row = MethodOne(table, passed[i]);
-        if (row == nullptr || row->move.Target(passed[i]) != passed[i + 1]) {
-            for (const TableAction& action : table.actions) {
-                if (action.frame == passed[i] && action.move.Target(passed[i]) == passed[i + 1]) {
-                    row = &action;
-                    break;
+        if (i + 1 < passed.size()) {
+            row = MethodOne(table, passed[i]);
+            if (row == nullptr || row->move.Target(passed[i]) != passed[i + 1]) {
+                for (const TableAction& action : table.actions) {
+                    if (action.frame == passed[i] &&
+                        action.move.Target(passed[i]) == passed[i + 1]) {
+                        row = &action;
+                        break;
+                    }
                 }
             }
         }
-        if (row != nullptr) {
-            Apply(table, *row, state);
+        Show(table, passed[i], whole, row, state);
+        if (row == nullptr || i + 1 == passed.size()) {
+            break;
+        }
+        Apply(table, *row, state);
+        if (!state.pending.empty() && !DialogTitleOf(table, passed[i + 1])) {
+            Finish(state);
         }
     }
-    return {std::move(state.things), std::move(state.selection), state.backdrop, state.closed};
+    return state;
+}
+
+}  // namespace
+
+int PageLineTop(int line) {
+    return line <= 1 ? 104 : 138 + (line - 2) * kPageLineHeight;
+}
+
+int PageLineAt(int y) {
+    return y < 138 ? 1 : 2 + (y - 138) / kPageLineHeight;
+}
+
+PageDocument PageOf(const questions::QuestionTable& table, int frame) {
+    if (table.empty_template) {
+        return {};
+    }
+    State state = Walk(table, frame);
+    if (state.chosen) {
+        state.things[*state.chosen].chosen = true;
+    }
+    return {std::move(state.things), std::move(state.selection), state.backdrop, state.closed,
+            std::move(state.text)};
+}
+
+std::optional<std::string> PageWordsAt(const questions::QuestionTable& table, int frame,
+                                       const plat::Rect& place) {
+    if (table.empty_template) {
+        return std::nullopt;
+    }
+    State state = Walk(table, frame);
+    const plat::Point c = Centre(place);
+    for (Thing& t : state.things) {
+        if (t.kind == DocThing::Table && t.at.PtInRect(c)) {
+            const auto cell = CellUnder(t, c);
+            const std::string* text = cell ? CellText(t, cell->first, cell->second) : nullptr;
+            if (text == nullptr || text->empty()) {
+                return std::nullopt;
+            }
+            return "表格中的“" + *text + "”";
+        }
+    }
+    const std::optional<Words> words = WordsUnder(state, place);
+    if (!words) {
+        return std::nullopt;
+    }
+    const Glyphs g = GlyphsOf(state.text[words->line], words->line == 0);
+    return "第" + std::to_string(words->line + 1) + "行的“" +
+           Join(g.chars, words->from, words->to) + "”";
 }
 
 }  // namespace content

@@ -5,6 +5,8 @@
 // line, deletes a column, clears a table, deletes or moves a graphic, selects a line) shows on the
 // frame it leads to. The last frame shows the document as the operation left it.
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/gfx/Geometry.h"
@@ -18,9 +20,16 @@ struct PageDocument {
     std::vector<plat::Rect> selection;      // text selected, a box a line
     bool backdrop = false;                  // a picture under the page's text
     bool closed = false;                    // every document closed: no page
+    std::vector<std::string> text;          // the page's lines, the heading first
 };
 
 PageDocument PageOf(const questions::QuestionTable& table, int frame);
+
+// How a hint names the text under `place` on frame `frame`: the words it covers on their line
+// ("第8行的“人力资源部”") or in the table's cell ("表格中的“销售部”"); nullopt where the place
+// covers no text.
+std::optional<std::string> PageWordsAt(const questions::QuestionTable& table, int frame,
+                                       const plat::Rect& place);
 
 // The text the page shows: where its lines stand, and the column they fill.
 inline constexpr int kPageTextLeft = 80;

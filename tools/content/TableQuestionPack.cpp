@@ -94,9 +94,20 @@ std::string ButtonPicture(const std::string& stem, bool in) {
     return jpeg ? *jpeg : std::string();
 }
 
-std::string DragPicture(int cx, int cy) {
+// What the pointer carries in a drag: the words dragged, selected, in a dotted frame.
+std::string DragPicture(int cx, int cy, const std::string& words) {
     plat::gfx::Bitmap bitmap(cx, cy, plat::RGB(255, 255, 255));
     plat::gfx::Canvas canvas(bitmap);
+    if (!words.empty()) {
+        canvas.FillRect(bitmap.Bounds(), plat::RGB(173, 200, 240));
+        plat::gfx::Font font;
+        font.size = 12;
+        canvas.SelectFont(font);
+        canvas.SetBkMode(plat::gfx::BkMode::kTransparent);
+        canvas.SetTextColor(plat::RGB(0, 0, 0));
+        canvas.DrawText(words, bitmap.Bounds(),
+                        plat::DT_CENTER | plat::DT_SINGLELINE | plat::DT_VCENTER);
+    }
     canvas.SelectBrush(plat::gfx::Brush::Null());
     canvas.SelectPen(plat::gfx::Pen::Solid(plat::RGB(0, 0, 128), 1));
     canvas.Rectangle(bitmap.Bounds());
@@ -203,6 +214,21 @@ QuestionContent TableQuestionPack::Content(const questions::QuestionTable& table
                 frame.hot_spots.push_back(*figure);
                 frame.figures.push_back({kTarget, true, *figure, {}});
             }
+            // A drag, or a line drawn, shows where it goes: a line from the place to the target
+            // marked at its end.
+            if (row->kind == ActionKind::Drop || row->kind == ActionKind::Draw) {
+                const plat::Rect to =
+                    row->kind == ActionKind::Drop ? Outline(row->target) : Outline(row->EndArea());
+                const plat::Rect from =
+                    row->kind == ActionKind::Drop ? Outline(row->rect) : Outline(row->StartArea());
+                frame.figures.push_back({kTarget, true, to, {}});
+                frame.figures.push_back(
+                    {kTarget,
+                     false,
+                     {},
+                     {{(from.left + from.right) / 2, (from.top + from.bottom) / 2},
+                      {(to.left + to.right) / 2, (to.top + to.bottom) / 2}}});
+            }
         }
         if (!frame.lines.empty()) {
             frame.hint_box = HintBox(table, n, static_cast<int>(frame.lines.size()));
@@ -235,13 +261,15 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
             // A table's title stands above it, in the text's way too.
             table_at = thing.at;
             table_at->top -= thing.caption.empty() ? 0 : 26;
-            WriterPicture::FlowAround(canvas, *table_at);
         }
     }
-    if (scene.backdrop) {
-        WriterPicture::Backdrop(canvas, table_at);
+    if (table_at || !scene.text.empty()) {
+        WriterPicture::Page(canvas, scene.text, table_at);
     }
-    WriterPicture::Selection(canvas, scene.selection, table_at);
+    if (scene.backdrop) {
+        WriterPicture::Backdrop(canvas, scene.text, table_at);
+    }
+    WriterPicture::Selection(canvas, scene.selection, scene.text, table_at);
     for (const FrameScene::Thing& thing : scene.things) {
         WriterPicture::Thing(canvas, thing);
     }
@@ -426,11 +454,23 @@ std::string TableQuestionPack::Write(const fs::path& program_folder,
     if (!pack.Write(file)) {
         return "cannot write " + file.string();
     }
-    for (const questions::FrameSetup& setup : table.setups) {
+    for (std::size_t f = 0; f < table.setups.size(); ++f) {
+        const questions::FrameSetup& setup = table.setups[f];
         if (setup.drag) {
+            // The words the frame's drag takes, as its hint names them.
+            std::string words;
+            for (const TableAction& row : table.actions) {
+                if (row.kind == ActionKind::Drop && row.frame == static_cast<int>(f) + 1) {
+                    const std::string named = PlaceOf(table, row).words;
+                    const std::size_t open = named.find("行的“");
+                    if (open != std::string::npos && named.size() >= open + 15) {
+                        words = named.substr(open + 9, named.size() - open - 12);
+                    }
+                }
+            }
             const fs::path drag = program_folder / table.DragPicture();
             fs::create_directories(drag.parent_path(), ec);
-            if (!plat::ReplaceFile(drag, DragPicture(setup.drag->cx, setup.drag->cy))) {
+            if (!plat::ReplaceFile(drag, DragPicture(setup.drag->cx, setup.drag->cy, words))) {
                 return "cannot write " + drag.string();
             }
         }

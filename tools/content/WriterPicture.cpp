@@ -1,6 +1,7 @@
 #include "tools/content/WriterPicture.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -67,10 +68,15 @@ constexpr int kPageBottom = 574;
 constexpr int kScrollBarLeft = 760;
 
 // Line `i` of the page's text with its top at `y` (the first is the heading).
-void PageLine(Canvas& c, std::size_t i, int y) {
+void PageLine(Canvas& c, const std::vector<std::string>& lines, std::size_t i, int y) {
     const bool heading = i == 0;
-    Text(c, kPageText[i], {80, y, kWriterWidth - 60, y + 22},
-         heading ? plat::DT_CENTER : plat::DT_LEFT, heading ? 16 : 13, heading);
+    Text(c, lines[i], {80, y, kWriterWidth - 40, y + 22}, heading ? plat::DT_CENTER : plat::DT_LEFT,
+         heading ? 16 : 13, heading);
+}
+
+// The lines to write: the usual text where none are given.
+const std::vector<std::string>& LinesOr(const std::vector<std::string>& lines) {
+    return lines.empty() ? WriterPicture::Notice() : lines;
 }
 
 void CaptionButton(Canvas& c, const Rect& r, const char* glyph, plat::Color face) {
@@ -140,10 +146,9 @@ plat::gfx::Bitmap PaintWindow(const std::string& status) {
     }
     c.FillRect({0, 86, kWriterWidth, 574}, plat::RGB(160, 160, 160));
     c.FillRect({40, 90, kWriterWidth - 40, 574}, kWhite);
-    int y = kPageTextTop;
-    for (std::size_t i = 0; i < std::size(kPageText); ++i) {
-        PageLine(c, i, y);
-        y += i == 0 ? 34 : 26;
+    const std::vector<std::string>& lines = WriterPicture::Notice();
+    for (const auto& [i, top] : WriterPicture::LineTops(lines.size(), std::nullopt)) {
+        PageLine(c, lines, i, top);
     }
     WriterPicture::ScrollBar(c);
     c.FillRect({0, 574, kWriterWidth, kWriterHeight}, plat::RGB(240, 238, 228));
@@ -159,20 +164,29 @@ void WriterPicture::Window(Canvas& c, bool finished) {
     c.BitBlt({0, 0}, finished ? done : working);
 }
 
-namespace {
+const std::vector<std::string>& WriterPicture::Notice() {
+    static const std::vector<std::string> lines(std::begin(kPageText), std::end(kPageText));
+    return lines;
+}
 
-// Where the page's lines stand, each by its index and top, with the lines a table standing at
-// `table` would cover moved below it, as far as the page goes.
-std::vector<std::pair<std::size_t, int>> LinePlaces(const std::optional<Rect>& table) {
+int WriterPicture::TextWidth(const std::string& text, bool heading) {
+    plat::gfx::Font font;
+    font.size = heading ? 16 : 13;
+    font.bold = heading;
+    return Canvas::MeasureText(font, text).cx;
+}
+
+std::vector<std::pair<std::size_t, int>> WriterPicture::LineTops(std::size_t count,
+                                                                 const std::optional<Rect>& table) {
     std::vector<std::pair<std::size_t, int>> places;
     int y = kPageTextTop;
     std::size_t i = 0;
-    for (; i < std::size(kPageText) && (!table || y + 22 < table->top - 2); ++i) {
+    for (; i < count && (!table || y + 22 < table->top - 2); ++i) {
         places.push_back({i, y});
         y += i == 0 ? 34 : 26;
     }
     if (table) {
-        for (y = table->bottom + 8; i < std::size(kPageText) && y + 22 <= kPageBottom - 4; ++i) {
+        for (y = table->bottom + 8; i < count && y + 22 <= kPageBottom - 4; ++i) {
             places.push_back({i, y});
             y += 26;
         }
@@ -180,34 +194,25 @@ std::vector<std::pair<std::size_t, int>> LinePlaces(const std::optional<Rect>& t
     return places;
 }
 
-}  // namespace
-
-void WriterPicture::FlowAround(Canvas& c, const Rect& at) {
-    // The lines above the thing stay; those it would cover follow it.
-    const auto places = LinePlaces(at);
-    int y = kPageTextTop;
-    for (const auto& [i, top] : places) {
-        if (top > at.top) {
-            break;
-        }
-        y = top + (i == 0 ? 34 : 26);
-    }
-    c.FillRect({40, std::min(y, at.top), kWriterWidth - 40, kPageBottom}, kWhite);
-    for (const auto& [i, top] : places) {
-        if (top > at.top) {
-            PageLine(c, i, top);
-        }
+void WriterPicture::Page(Canvas& c, const std::vector<std::string>& given,
+                         const std::optional<Rect>& table) {
+    const std::vector<std::string>& lines = LinesOr(given);
+    c.FillRect({40, 90, kScrollBarLeft, kPageBottom}, kWhite);
+    for (const auto& [i, top] : LineTops(lines.size(), table)) {
+        PageLine(c, lines, i, top);
     }
 }
 
 void WriterPicture::Selection(Canvas& c, const std::vector<Rect>& boxes,
+                              const std::vector<std::string>& given,
                               const std::optional<Rect>& table) {
     // The highlight behind the text: the lines it covers are written again over it.
+    const std::vector<std::string>& lines = LinesOr(given);
     for (const Rect& box : boxes) {
         c.FillRect(box, plat::RGB(173, 200, 240));
         c.SelectClipRect(box);
-        for (const auto& [i, top] : LinePlaces(table)) {
-            PageLine(c, i, top);
+        for (const auto& [i, top] : LineTops(lines.size(), table)) {
+            PageLine(c, lines, i, top);
         }
         c.ClearClip();
     }
@@ -217,7 +222,9 @@ void WriterPicture::NoDocument(Canvas& c) {
     c.FillRect({0, 77, kWriterWidth, kPageBottom}, plat::RGB(160, 160, 160));
 }
 
-void WriterPicture::Backdrop(Canvas& c, const std::optional<Rect>& table) {
+void WriterPicture::Backdrop(Canvas& c, const std::vector<std::string>& given,
+                             const std::optional<Rect>& table) {
+    const std::vector<std::string>& lines = LinesOr(given);
     // A pale landscape under the text: sky, two hills, the sun.
     const Rect page{40, 90, kScrollBarLeft, kPageBottom};
     c.FillRect(page, plat::RGB(232, 241, 252));
@@ -229,8 +236,8 @@ void WriterPicture::Backdrop(Canvas& c, const std::optional<Rect>& table) {
     c.Polygon(hills);
     c.SelectBrush(Brush::Solid(plat::RGB(252, 240, 205)));
     c.Ellipse({600, 130, 680, 210});
-    for (const auto& [i, top] : LinePlaces(table)) {
-        PageLine(c, i, top);
+    for (const auto& [i, top] : LineTops(lines.size(), table)) {
+        PageLine(c, lines, i, top);
     }
 }
 
@@ -297,12 +304,40 @@ WriterPicture::TableLines WriterPicture::TableGrid(const Rect& at, const std::ve
 }
 
 std::vector<std::string> WriterPicture::TableHeads(std::size_t columns) {
-    const char* heads[] = {"姓名", "部门", "一季度", "二季度", "三季度", "合计"};
+    // Who, where, a figure a quarter, and their total last.
+    const char* quarters[] = {"一季度", "二季度", "三季度", "四季度"};
     std::vector<std::string> row;
     for (std::size_t i = 0; i < columns; ++i) {
-        row.push_back(i < std::size(heads) ? heads[i] : "");
+        if (i == 0) {
+            row.push_back("姓名");
+        } else if (i + 1 == columns) {
+            row.push_back("合计");
+        } else if (i == 1 && columns > 3) {
+            row.push_back("部门");
+        } else {
+            const std::size_t q = i - (columns > 3 ? 2 : 1);
+            row.push_back(q < std::size(quarters) ? quarters[q] : "");
+        }
     }
     return row;
+}
+
+std::vector<std::string> WriterPicture::TableRow(std::size_t row, std::size_t columns) {
+    const char* names[] = {"张明", "李华", "王芳", "赵强", "刘洋", "陈静", "杨帆", "周磊"};
+    const char* parts[] = {"销售部", "财务部", "技术部", "行政部"};
+    std::vector<std::string> cells;
+    for (std::size_t i = 0; i < columns; ++i) {
+        if (i == 0) {
+            cells.push_back(names[row % std::size(names)]);
+        } else if (i + 1 == columns) {
+            cells.emplace_back();  // the total: the table's to work out
+        } else if (i == 1 && columns > 3) {
+            cells.push_back(parts[row % std::size(parts)]);
+        } else {
+            cells.push_back(std::to_string(60 + static_cast<int>((row * 17 + i * 23) % 40)));
+        }
+    }
+    return cells;
 }
 
 void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
@@ -333,15 +368,51 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             const std::vector<int>& cols = grid.xs;
             const std::vector<int>& rows = grid.ys;
             // A cleared table keeps its lines, its cells empty.
+            for (const Rect& cell : thing.picked) {
+                c.FillRect(cell, plat::RGB(173, 200, 240));
+            }
             if (!thing.cleared) {
                 c.FillRect({at.left, at.top, at.right, rows[1]}, plat::RGB(220, 230, 245));
                 const std::vector<std::string> heads =
                     thing.heads.empty() ? TableHeads(cols.size() - 1) : thing.heads;
                 for (std::size_t i = 0; i + 1 < cols.size() && i < heads.size(); ++i) {
+                    if (i == 0 && !thing.slash.empty()) {
+                        continue;  // the corner cell shows the slash's titles
+                    }
                     Text(c, heads[i], {cols[i], at.top, cols[i + 1], rows[1]}, plat::DT_CENTER, 11);
+                }
+                for (std::size_t r = 0; r < thing.rows.size() && r + 2 < rows.size(); ++r) {
+                    for (std::size_t i = 0; i < thing.rows[r].size() && i + 1 < cols.size(); ++i) {
+                        Text(c, thing.rows[r][i], {cols[i], rows[r + 1], cols[i + 1], rows[r + 2]},
+                             plat::DT_CENTER, 11);
+                    }
                 }
             }
             c.SelectPen(Pen::Solid(kInk));
+            if (!thing.slash.empty() && cols.size() >= 2 && rows.size() >= 2) {
+                // The corner cell: its slash from the top left corner, a title in each part.
+                const Rect corner{cols[0], rows[0], cols[1], rows[1]};
+                c.Line({corner.left, corner.top}, {corner.right, corner.bottom});
+                const std::vector<std::string>& titles = thing.slash;
+                const int half_w = corner.Width() / 2;
+                const int half_h = corner.Height() / 2;
+                Text(c, titles.front(),
+                     {corner.left + half_w, corner.top, corner.right - 2, corner.top + half_h},
+                     plat::DT_RIGHT, 10);
+                if (titles.size() >= 2) {
+                    Text(
+                        c, titles.back(),
+                        {corner.left + 2, corner.top + half_h, corner.left + half_w, corner.bottom},
+                        plat::DT_LEFT, 10);
+                }
+                if (titles.size() >= 3) {
+                    c.Line({corner.left, corner.top}, {corner.left + half_w, corner.bottom});
+                    Text(c, titles[1],
+                         {corner.left + half_w - 10, corner.top + half_h, corner.right,
+                          corner.bottom},
+                         plat::DT_LEFT, 10);
+                }
+            }
             for (const int x : cols) {
                 c.Line({x, at.top}, {x, at.bottom});
             }
@@ -360,7 +431,14 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
         case DocThing::Shape:
             c.SelectPen(Pen::Solid(plat::RGB(30, 80, 160), 2));
             c.SelectBrush(Brush::Solid(plat::RGB(150, 190, 240)));
-            if (thing.drawn == questions::DrawnShape::Rectangle) {
+            if (thing.group) {
+                // Two graphics grouped: an ellipse with a rectangle over its lower right.
+                c.Ellipse({at.left + 2, at.top + 2, at.left + at.Width() * 2 / 3,
+                           at.top + at.Height() * 2 / 3});
+                c.SelectBrush(Brush::Solid(plat::RGB(250, 215, 150)));
+                c.Rectangle({at.left + at.Width() / 2, at.top + at.Height() / 2, at.right - 2,
+                             at.bottom - 2});
+            } else if (thing.drawn == questions::DrawnShape::Rectangle) {
                 c.Rectangle(at);
             } else if (thing.drawn == questions::DrawnShape::Line) {
                 c.Line(thing.rising ? plat::Point{at.left, at.bottom - 1}
@@ -395,7 +473,33 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             c.Ellipse(
                 {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
             c.FrameRect(at, kEdge);
+            if (thing.barcode) {
+                // A barcode: black bars of two widths on white, its digits below.
+                c.FillRect(at, kWhite);
+                c.FrameRect(at, kEdge);
+                int x = at.left + 8;
+                for (int k = 0; x < at.right - 8; ++k) {
+                    const int w = k % 3 == 0 ? 3 : 1;
+                    c.FillRect({x, at.top + 6, x + w, at.bottom - 18}, kInk);
+                    x += w + (k % 2 == 0 ? 2 : 3);
+                }
+                Text(c, "1234567", {at.left, at.bottom - 18, at.right, at.bottom - 2},
+                     plat::DT_CENTER, 11);
+            }
             break;
+        }
+    }
+    if (thing.chosen && thing.kind != DocThing::Table) {
+        // The object selected: a small square at each corner and the middle of each side.
+        const int xs[] = {at.left, (at.left + at.right) / 2, at.right - 1};
+        const int ys[] = {at.top, (at.top + at.bottom) / 2, at.bottom - 1};
+        for (const int y : ys) {
+            for (const int x : xs) {
+                if (x != xs[1] || y != ys[1]) {
+                    c.FillRect({x - 3, y - 3, x + 4, y + 4}, kWhite);
+                    c.FrameRect({x - 3, y - 3, x + 4, y + 4}, kInk);
+                }
+            }
         }
     }
 }

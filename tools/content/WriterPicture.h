@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gfx/Canvas.h"
@@ -37,19 +38,33 @@ public:
     static TableLines TableGrid(const plat::Rect& at, const std::vector<plat::Rect>& cells);
     // The head row of a table of `columns` columns.
     static std::vector<std::string> TableHeads(std::size_t columns);
+    // The cells of row `row` (0 the first below the head) of such a table: a name, a
+    // department, figures, the total column left empty.
+    static std::vector<std::string> TableRow(std::size_t row, std::size_t columns);
     // A table is drawn with its own grid lines, else with TableGrid's.
     static void Thing(plat::gfx::Canvas& canvas, const FrameScene::Thing& thing);
-    // The page's text flowed round a table standing at `at`: the lines it would cover move
-    // below it.
-    static void FlowAround(plat::gfx::Canvas& canvas, const plat::Rect& at);
-    // Text selected on the page: each box highlighted behind its text (the text flowed round a
-    // table standing at `table`).
+    // The page's usual text, a line an entry, the heading first; a line's leading spaces are its
+    // indent.
+    static const std::vector<std::string>& Notice();
+    // The width of a line's text (or of a part of it) as the page draws it.
+    static int TextWidth(const std::string& text, bool heading = false);
+    // Where the page's `count` lines stand, each by its index and top, with the lines a table
+    // standing at `table` would cover moved below it, as far as the page goes.
+    static std::vector<std::pair<std::size_t, int>> LineTops(
+        std::size_t count, const std::optional<plat::Rect>& table);
+    // The page written with `lines` (none: the usual text), flowed round a table standing at
+    // `table`: the lines it would cover move below it.
+    static void Page(plat::gfx::Canvas& canvas, const std::vector<std::string>& lines,
+                     const std::optional<plat::Rect>& table);
+    // Text selected on the page: each box highlighted behind its text.
     static void Selection(plat::gfx::Canvas& canvas, const std::vector<plat::Rect>& boxes,
+                          const std::vector<std::string>& lines,
                           const std::optional<plat::Rect>& table);
     // The window with no document open: no ruler, no page.
     static void NoDocument(plat::gfx::Canvas& canvas);
     // The page's backdrop picture under its text.
-    static void Backdrop(plat::gfx::Canvas& canvas, const std::optional<plat::Rect>& table);
+    static void Backdrop(plat::gfx::Canvas& canvas, const std::vector<std::string>& lines,
+                         const std::optional<plat::Rect>& table);
     // The vertical scroll bar right of the page, its previous-page and next-page buttons at its
     // foot.
     static void ScrollBar(plat::gfx::Canvas& canvas);

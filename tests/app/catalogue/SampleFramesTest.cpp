@@ -219,7 +219,8 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
                     const content::FrameScene scene = content::SceneOf(table, n);
                     if (!scene.dialog && scene.things.empty() && scene.selection.empty() &&
                         !scene.backdrop && !scene.closed && !scene.tool_strip &&
-                        scene.format_bar.empty()) {
+                        scene.format_bar.empty() &&
+                        (scene.text.empty() || scene.text == content::WriterPicture::Notice())) {
                         ++bare_pages;
                         EXPECT_LT(Unlike(frame, reference, page), 0.002)
                             << "something stands on the page";
@@ -242,10 +243,11 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
     ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
     const Picture reference = BareWindow();
     // Commands that take something away, close documents, or move the rows or columns after the
-    // one they insert.
-    const std::set<std::string> removing = {"删除",     "剪切",         "清除",        "删除本行",
-                                            "删除本列", "插入一行",     "插入一列",    "关闭",
-                                            "全部关闭", "关闭当前文件", "关闭所有文件"};
+    // one they insert, rearrange a table or move the text after what they paste or replace.
+    const std::set<std::string> removing = {
+        "删除",   "剪切",     "清除",         "删除本行",     "删除本列", "插入一行", "插入一列",
+        "关闭",   "全部关闭", "关闭当前文件", "关闭所有文件", "剪取行",   "剪取列",   "粘贴行",
+        "粘贴列", "剪切文字", "行列转置",     "等宽",         "粘贴",     "替换"};
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     int steps = 0;
     for (const auto& [id, table] : tables.All()) {
@@ -348,9 +350,9 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         const Picture p = FramesOf(sample, id)[frame - 1];
         const content::FrameScene scene = content::SceneOf(*tables.Find(id), 2);
         const plat::Rect at = scene.things.at(0).at;
-        return columns ? crossings(
-                             p, {at.left - 3, (scene.things[0].ys[1] + scene.things[0].ys[2]) / 2},
-                             {1, 0}, 760 - (at.left - 3))
+        // Just below the head row's line, above the figures in the cells.
+        return columns ? crossings(p, {at.left - 3, scene.things[0].ys[1] + 3}, {1, 0},
+                                   760 - (at.left - 3))
                        : crossings(p, {at.right - 8, at.top - 3}, {0, 1}, 565 - at.top);
     };
     const struct {
@@ -428,6 +430,24 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_GT(sun(frames.back(), true), 100) << "the picture is not turned over";
         EXPECT_EQ(sun(frames.back(), false), 0);
     }
+    // 1255: the words dragged from line 8 stand at the target, no longer where they were.
+    {
+        const std::vector<Picture> frames = FramesOf(sample, 1255);
+        const auto ink = [](const Picture& p, const plat::Rect& area) {
+            int dark = 0;
+            for (int y = area.top; y < area.bottom; ++y) {
+                for (int x = area.left; x < area.right; ++x) {
+                    dark += Luma(p.At(x, y)) < 110 ? 1 : 0;
+                }
+            }
+            return dark;
+        };
+        const plat::Rect source{429, 296, 455, 314};
+        const plat::Rect target{552, 296, 590, 314};
+        EXPECT_GT(ink(frames.front(), source), 20);
+        EXPECT_LT(ink(frames.back(), source), 5) << "the words stay where they were";
+        EXPECT_GT(ink(frames.back(), target), 20) << "no words at the target";
+    }
     // 1190: 页面底图 → 清除 takes the page's backdrop away.
     {
         const std::vector<Picture> frames = FramesOf(sample, 1190);
@@ -435,4 +455,166 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_GT(UnlikeBy(frames.front(), reference, blank, 12), 0.5) << "no backdrop";
         EXPECT_LT(UnlikeBy(frames.back(), reference, blank, 12), 0.02) << "the backdrop stays";
     }
+}
+
+// Text a hint names at a place ("单击第8行的“人力资源部”") stands there on the frame: the line
+// holds the words, and the place covers written text, not the white of the page or a table's
+// empty cell.
+TEST(SampleFrames, TextAHintNamesStandsAtItsPlace) {
+    const fs::path sample = test_support::PreparedSample();
+    ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    int named = 0;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        std::vector<Picture> frames;
+        for (const questions::TableAction& row : table.actions) {
+            const content::PlaceName place = content::PlaceOf(table, row);
+            const std::size_t line_at = place.words.find("行的“");
+            const std::size_t cell_at = place.words.find("表格中的“");
+            // (Places in the table toolbar's band are the toolbar's.)
+            if ((line_at == std::string::npos && cell_at == std::string::npos) ||
+                row.rect.top < content::kToolStrip.bottom) {
+                continue;
+            }
+            ++named;
+            const std::size_t open = place.words.find("“");
+            const std::string words =
+                place.words.substr(open + 3, place.words.size() - open - 6);  // “ and ” are 3 bytes
+            SCOPED_TRACE("question " + std::to_string(id) + " frame " + std::to_string(row.frame) +
+                         ": " + place.words);
+            EXPECT_NE(words, "文字") << "the words are not the page's";
+            if (line_at != std::string::npos) {
+                const int line = std::stoi(place.words.substr(3));  // after 第
+                const content::FrameScene scene = content::SceneOf(table, row.frame);
+                const std::vector<std::string>& text =
+                    scene.text.empty() ? content::WriterPicture::Notice() : scene.text;
+                ASSERT_GE(line, 1);
+                ASSERT_LE(line, static_cast<int>(text.size()));
+                EXPECT_NE(text[line - 1].find(words), std::string::npos)
+                    << "line " << line << " reads " << text[line - 1];
+            }
+            if (frames.empty()) {
+                frames = FramesOf(sample, id);
+            }
+            ASSERT_GE(static_cast<int>(frames.size()), row.frame);
+            const Picture& frame = frames[row.frame - 1];
+            int ink = 0;
+            for (int y = std::max(row.rect.top, 90); y <= std::min(row.rect.bottom, 572); ++y) {
+                for (int x = std::max(row.rect.left, 42); x <= std::min(row.rect.right, 756); ++x) {
+                    ink += Luma(frame.At(x, y)) < 110 ? 1 : 0;
+                }
+            }
+            EXPECT_GE(ink, 12) << "no text stands at the place";
+        }
+    }
+    EXPECT_GT(named, 20);
+}
+
+// A command that computes, pastes, inserts, replaces, splits a cell or selects shows what it made
+// on the first frame after it without a dialog: the page there (outside the dialogs) is not the
+// page before the command. A command that works on what is selected (copy, cut, clear) finds
+// something selected, and 全选 leaves the whole text highlighted.
+TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
+    const fs::path sample = test_support::PreparedSample();
+    ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
+    const std::set<std::string> making = {
+        "横向求和", "横向求平均值", "行列转置", "粘贴", "选择性粘贴", "粘贴行",
+        "粘贴列",   "粘贴文字",     "条形码",   "替换", "全选",       "建单/双斜线表元"};
+    const std::set<std::string> on_selection = {"复制", "剪切", "清除"};
+    // The highlight behind selected text and cells.
+    const auto highlighted = [](const Picture& p) {
+        int blue = 0;
+        for (int y = 90; y < 572; y += 2) {
+            for (int x = 42; x < 756; x += 2) {
+                const unsigned char* c = p.At(x, y);
+                blue += std::abs(c[0] - 173) < 24 && std::abs(c[1] - 200) < 24 &&
+                                std::abs(c[2] - 240) < 24
+                            ? 1
+                            : 0;
+            }
+        }
+        return blue;
+    };
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    int commands = 0;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        const std::vector<int> way = content::TableQuestionPack::MethodOneWay(table);
+        std::vector<Picture> frames;
+        for (std::size_t i = 0; i + 1 < way.size(); ++i) {
+            const questions::TableAction* row = MethodOne(table, way[i]);
+            std::string command = content::CommandLabel(*row);
+            const bool ctrl =
+                (row->modifiers & static_cast<unsigned>(questions::Modifier::Ctrl)) != 0;
+            if (row->kind == questions::ActionKind::Key && ctrl) {
+                command = row->vk == 'A'   ? "全选"
+                          : row->vk == 'C' ? "复制"
+                          : row->vk == 'X' ? "剪切"
+                          : row->vk == 'V' ? "粘贴"
+                                           : command;
+            }
+            const bool makes = making.count(command) != 0;
+            if (!makes && on_selection.count(command) == 0) {
+                continue;
+            }
+            // On an object's own context menu the object is what the command works on.
+            if (row->kind == questions::ActionKind::RightPress && row->context_menu >= 277) {
+                continue;
+            }
+            if (frames.empty()) {
+                frames = FramesOf(sample, id);
+            }
+            ++commands;
+            const int f = way[i];
+            SCOPED_TRACE("question " + std::to_string(id) + " frame " + std::to_string(f) + ": " +
+                         command);
+            const content::FrameScene before = content::SceneOf(table, f);
+            if (!makes && before.backdrop) {
+                continue;  // 页面底图 → 清除 works on the page's backdrop
+            }
+            if (!makes) {
+                const bool chosen =
+                    std::any_of(before.things.begin(), before.things.end(),
+                                [](const content::FrameScene::Thing& t) { return t.chosen; });
+                EXPECT_TRUE(chosen || highlighted(frames[f - 1]) > 100)
+                    << "nothing selected for the command";
+                continue;
+            }
+            std::size_t k = i + 1;
+            while (k + 1 < way.size() && content::SceneOf(table, way[k]).dialog) {
+                ++k;
+            }
+            const int g = way[k];
+            const content::FrameScene after = content::SceneOf(table, g);
+            if (command == "全选") {
+                EXPECT_GT(highlighted(frames[g - 1]), 3000) << "frame " << g << " selects nothing";
+                continue;
+            }
+            std::vector<plat::Rect> over = {content::kToolStrip};
+            for (const content::FrameScene* scene : {&before, &after}) {
+                if (scene->dialog) {
+                    over.push_back(*scene->dialog);
+                    over.back().InflateRect(8, 8);
+                }
+            }
+            int differ = 0;
+            for (int y = 90; y < 572; ++y) {
+                for (int x = 42; x < 756; ++x) {
+                    if (Differs(frames[f - 1].At(x, y), frames[g - 1].At(x, y), 60) &&
+                        std::none_of(over.begin(), over.end(), [x, y](const plat::Rect& r) {
+                            return r.PtInRect({x, y});
+                        })) {
+                        ++differ;
+                    }
+                }
+            }
+            EXPECT_GE(differ, 30) << "frame " << g << " shows the page of frame " << f;
+        }
+    }
+    EXPECT_GT(commands, 10);
 }
