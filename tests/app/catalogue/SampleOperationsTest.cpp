@@ -455,20 +455,44 @@ TEST(SampleOperations, KnowledgePointsNameWhatIsTrained) {
         const char* operation;
         const char* point;
     } cases[] = {
-        {1001, "文字", "选定文字"},           {1004, "新建", "新建与保存文档"},
-        {1005, "新建", "新建与保存文档"},     {1007, "打开", "打开与关闭文档"},
-        {1009, "关闭", "打开与关闭文档"},     {1002, "退出", "打开与关闭文档"},
-        {1017, "文件加密", "新建与保存文档"}, {1021, "重叠排列", "窗口、菜单与视图"},
-        {1042, "发送邮件", "文档属性与工具"}, {1044, "保护文档", "新建与保存文档"},
-        {1049, "文档保护", "文档属性与工具"}, {1064, "粘贴", "输入与修改文本"},
-        {1070, "查找", "查找与替换"},         {1071, "替换", "查找与替换"},
-        {1072, "查找", "查找与替换"},         {1100, "段落", "设置段落格式"},
-        {1113, "字体", "设置字体与样式"},     {1115, "字号", "设置字体与样式"},
-        {1136, "插入表题", "插入表格"},       {1148, "行列特征", "编辑表格"},
-        {1156, "对象属性", "编辑表格"},       {1172, "横向求平均值", "计算表格数据"},
-        {1175, "页面设置", "页面设置与打印"}, {1243, "打印", "页面设置与打印"},
-        {1211, "对象属性", "图形与对象"},     {1222, "尾随文字段", "图形与对象"},
+        {1001, "文字", "选定文字"},
+        {1004, "新建", "新建与保存文档"},
+        {1005, "新建", "新建与保存文档"},
+        {1007, "打开", "打开与关闭文档"},
+        {1009, "关闭", "打开与关闭文档"},
+        {1002, "退出", "打开与关闭文档"},
+        {1017, "文件加密", "新建与保存文档"},
+        {1021, "重叠排列", "窗口、菜单与视图"},
+        {1042, "发送邮件", "文档属性与工具"},
+        {1044, "保护文档", "文档属性与工具"},
+        {1049, "文档保护", "文档属性与工具"},
+        {1064, "粘贴", "输入与修改文本"},
+        {1070, "查找", "查找与替换"},
+        {1071, "替换", "查找与替换"},
+        {1072, "查找", "查找与替换"},
+        {1100, "段落", "设置段落格式"},
+        {1113, "字体", "设置字体与样式"},
+        {1115, "字号", "设置字体与样式"},
+        {1136, "插入表题", "编辑表格"},
+        {1148, "行列特征", "编辑表格"},
+        {1156, "对象属性", "编辑表格"},
+        {1172, "横向求平均值", "计算表格数据"},
+        {1175, "页面设置", "页面设置与打印"},
+        {1243, "打印", "页面设置与打印"},
+        {1211, "对象属性", "图形与对象"},
+        {1222, "尾随文字段", "图形与对象"},
         {1258, "公式编辑器", "图形与对象"},
+        // Page numbers and the squared paper are the page's layout, a barcode an object.
+        {1063, "页码", "页面设置与打印"},
+        {1048, "稿纸设置", "页面设置与打印"},
+        {1088, "条形码", "图形与对象"},
+        // A table is made from the menu or drawn as a rectangle; a row, a slash header or a
+        // line drawn with the table pen changes a table already there.
+        {1131, "绘制表格", "插入表格"},
+        {1134, "自定义表格", "插入表格"},
+        {1138, "插入一行", "编辑表格"},
+        {1147, "建单/双斜线表元", "编辑表格"},
+        {1142, "绘制表格", "编辑表格"},
     };
     for (const auto& c : cases) {
         const questions::QuestionTable& table = *Tables().Find(c.id);
@@ -488,6 +512,14 @@ TEST(SampleOperations, KnowledgePointsNameWhatIsTrained) {
         ++filed[point->name];
         if (point->name == "查找与替换") {
             EXPECT_TRUE(Has({"查找", "替换", "定位"}, content::TrainedOperation(table))) << id;
+        }
+        // A question that makes a table starts on a page without one.
+        if (point->name == "插入表格") {
+            for (const content::FrameScene::Thing& thing : content::SceneOf(table, 1).things) {
+                EXPECT_NE(thing.kind, content::DocThing::Table)
+                    << id
+                    << " works on a table the page shows: " << content::RequirementText(table);
+            }
         }
     }
     for (const content::KnowledgePoint& point : content::KnowledgePoints()) {
