@@ -1,10 +1,12 @@
 #include "tools/content/LearnerWords.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <vector>
 
 #include "questions/ContextMenuSet.h"
+#include "tools/content/CommandButtons.h"
 #include "tools/content/FramePlaces.h"
 #include "tools/content/KnowledgePoints.h"
 #include "tools/content/OrvixMenuLabels.h"
@@ -112,6 +114,29 @@ std::string ShiftWords(const TableAction& action, bool hint) {
     return hint ? "按住<b>Shift</b>键，" : "按住Shift键，";
 }
 
+// What the red box of a hint marks outside a dialog, by what the frame draws there: a button by
+// its caption ("“对象属性”按钮"), a menu title by its text, the page's text, table, graphic or
+// picture, the selection bar, the ruler, the document anywhere.
+std::string WindowPlaceWords(const questions::QuestionTable& table, const TableAction& action) {
+    if (std::optional<CommandButton> button = CommandButtonOf(table, action)) {
+        return Quoted(button->label) + "按钮";
+    }
+    const PlaceName place = PlaceOf(table, action);
+    if (place.label == "文档") {
+        return "文档中任意位置";
+    }
+    if (place.own_label) {
+        return Quoted(place.label);
+    }
+    if (place.words.find("按钮") != std::string::npos) {
+        return Quoted(place.label) + "按钮";
+    }
+    if (place.words.find("选定栏") != std::string::npos) {
+        return "选定栏";
+    }
+    return place.label;
+}
+
 std::string Words(const questions::QuestionTable& table, const TableAction& action, bool hint) {
     // Where the frame asks the learner to act: the red box of the hint (in a dialog with the
     // control it marks, as a menu step names its item), or the place by the name the frame
@@ -120,8 +145,12 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
         if (!hint) {
             return PlaceOf(table, action).words;
         }
-        return InDialog(table, action) ? "<b>红框</b>处的" + PlaceOf(table, action).words
-                                       : std::string("<b>红框</b>处");
+        if (InDialog(table, action)) {
+            return "<b>红框</b>处的" + PlaceOf(table, action).words;
+        }
+        const std::string what = WindowPlaceWords(table, action);
+        return what == "文档中任意位置" ? std::string("<b>红框</b>内的任意位置")
+                                        : "<b>红框</b>处的" + what;
     };
     std::string words;
     switch (action.kind) {
@@ -145,7 +174,7 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
             words = "单击" + MenuCommandText(action.item);
             break;
         case ActionKind::Drop:
-            words = hint ? std::string("将<b>红框</b>中的内容拖到目标位置")
+            words = hint ? "将<b>红框</b>中的" + WindowPlaceWords(table, action) + "拖到目标位置"
                          : "将" + PlaceOf(table, action).words + "拖到标出的目标位置";
             break;
         case ActionKind::Draw: {

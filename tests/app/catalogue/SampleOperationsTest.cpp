@@ -562,25 +562,49 @@ TEST(SampleOperations, PlacesGoByWhatTheyAre) {
     }
 }
 
-// A hint line in a dialog names the control its red box marks, as a menu step names its item; on
-// the page the red box is the place.
-TEST(SampleOperations, HintsInADialogNameTheControl) {
+// A hint line names what its red box marks, as a menu step names its item: a control of a dialog
+// by its label, a button of the window by its caption (the frame's command where the window
+// offers it beside the menu), the page's text, table or graphic as what it is.
+TEST(SampleOperations, HintsNameWhatTheRedBoxMarks) {
     const struct {
         int id;
         int frame;
+        int method;
         const char* words;
     } cases[] = {
-        {1098, 3, "单击<b>红框</b>处的“修改”按钮"},
-        {1017, 5, "单击<b>红框</b>处的“确定”"},
-        {1145, 1, "单击<b>红框</b>处"},
+        {1098, 3, 1, "单击<b>红框</b>处的“修改”按钮"},
+        {1017, 5, 1, "单击<b>红框</b>处的“确定”"},
+        {1145, 2, 1, "单击<b>红框</b>内的任意位置"},
+        {1001, 1, 1, "双击<b>红框</b>处的选定栏"},
+        // The object's properties, the page setup and the squared paper beside the menu.
+        {1206, 1, 3, "单击<b>红框</b>处的“对象属性”按钮"},
+        {1180, 1, 2, "单击<b>红框</b>处的“页面设置”按钮"},
+        {1048, 1, 2, "单击<b>红框</b>处的“稿纸设置”按钮"},
+        // A row inserted from a button past the table toolbar's own.
+        {1138, 2, 2, "单击<b>红框</b>处的“插入一行”按钮"},
+        {1136, 1, 1, "右击<b>红框</b>处的表格，在快捷菜单中选择“插入表题”"},
     };
     for (const auto& c : cases) {
         const questions::QuestionTable& table = *Tables().Find(c.id);
         const TableAction* row = nullptr;
         for (const TableAction& action : table.actions) {
-            row = row == nullptr && action.frame == c.frame && action.method == 1 ? &action : row;
+            row = row == nullptr && action.frame == c.frame && action.method == c.method ? &action
+                                                                                         : row;
         }
         ASSERT_NE(row, nullptr) << c.id;
         EXPECT_EQ(content::HintWords(table, *row), c.words) << c.id;
+    }
+    // No hint of any method leaves the red box unnamed.
+    const std::string box = "<b>红框</b>处";
+    for (const auto& [id, table] : Tables().All()) {
+        for (const TableAction& row :
+             table.empty_template ? std::vector<TableAction>{} : table.actions) {
+            const std::string hint = content::HintWords(table, row);
+            for (std::size_t at = hint.find(box); at != std::string::npos;
+                 at = hint.find(box, at + 1)) {
+                EXPECT_EQ(hint.compare(at + box.size(), 3, "的"), 0)
+                    << id << " frame " << row.frame << " method " << row.method << ": " << hint;
+            }
+        }
     }
 }
