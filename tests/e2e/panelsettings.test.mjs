@@ -166,7 +166,7 @@ test("the panel, the program and cfg.ini agree on every setting of the side pane
 
   // Without it, question 2 finished stays, with the exercise page.
   assert.equal(await (await s.frameOf(".exerplay_right.htm")).frame.locator(".topic_textarea")
-    .innerText(), "选定文字：双击第5行的“文字”。");
+    .innerText(), "选定文字：双击第5行的文字。");
   await set(turnBox, { turn: false, key: true, radios: [true, false] });
   await set(keyBox, { turn: false, key: false, radios: [true, false] });
   box = await questionFrame();

@@ -751,9 +751,10 @@ PlaceName PlaceOf(const questions::QuestionTable& table, const TableAction& acti
             if (r.right < kTextLeft) {
                 return {name, "第" + std::to_string(line) + "行左侧的选定栏", false, false};
             }
-            return {name, "第" + std::to_string(line) + "行的“" + name + "”", false, false};
+            return {name, "第" + std::to_string(line) + "行的" + name, false, false};
         }
-        return {name, "“" + name + "”", false, false};
+        // What the page holds goes by what it is, unquoted: quotes mark a label the learner reads.
+        return {name, name, false, false};
     }
     // A place in a dialog: the control the dialog's layout put there.
     const FrameScene scene = SceneOf(table, action.frame);
