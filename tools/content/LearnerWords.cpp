@@ -1,8 +1,10 @@
 #include "tools/content/LearnerWords.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "questions/ContextMenuSet.h"
@@ -10,6 +12,7 @@
 #include "tools/content/FramePlaces.h"
 #include "tools/content/KnowledgePoints.h"
 #include "tools/content/OrvixMenuLabels.h"
+#include "tools/content/TaskGoals.h"
 #include "tools/content/TrainedTasks.h"
 
 namespace content {
@@ -208,6 +211,12 @@ bool SameMarkedClick(const TableAction& a, const TableAction& b) {
            b.condition.any_of.empty();
 }
 
+// How often a place is pressed in a row, as a requirement says it before the place ("两次").
+std::string Times(int n) {
+    static const char* const kTimes[] = {"", "", "两次", "三次", "四次"};
+    return n < static_cast<int>(std::size(kTimes)) ? kTimes[n] : std::to_string(n) + "次";
+}
+
 }  // namespace
 
 std::string SlideKeyName(int vk) {
@@ -394,16 +403,27 @@ std::string RequirementText(const questions::QuestionTable& table) {
         if (run == 1) {
             clauses.push_back(StepWords(table, *way[i]));
         } else {
-            // "依次单击“选项3”、“列表项5”和“确定”"
-            std::string places;
+            // "依次单击“选项3”、“列表项5”和“确定”"; the same place pressed again, frame after
+            // frame, is one place pressed so many times ("两次“确定”").
+            std::vector<std::pair<std::string, int>> pressed;
             for (std::size_t k = 0; k < run; ++k) {
-                places += (k == 0         ? ""
-                           : k + 1 == run ? "和"
-                                          : "、") +
-                          PlaceOf(table, *way[i + k]).words;
+                const std::string words = PlaceOf(table, *way[i + k]).words;
+                if (!pressed.empty() && pressed.back().first == words) {
+                    ++pressed.back().second;
+                } else {
+                    pressed.emplace_back(words, 1);
+                }
             }
-            clauses.push_back(std::string("依次") +
-                              (way[i]->kind == ActionKind::DoubleClick ? "双击" : "单击") + places);
+            std::string places;
+            for (std::size_t k = 0; k < pressed.size(); ++k) {
+                places += (k == 0                    ? ""
+                           : k + 1 == pressed.size() ? "和"
+                                                     : "、") +
+                          Times(pressed[k].second) + pressed[k].first;
+            }
+            const char* press = way[i]->kind == ActionKind::DoubleClick ? "双击" : "单击";
+            clauses.push_back(pressed.size() == 1 ? press + places
+                                                  : std::string("依次") + press + places);
         }
         i += run;
     }
@@ -413,6 +433,10 @@ std::string RequirementText(const questions::QuestionTable& table) {
             text += i + 1 == clauses.size() ? "，然后" : "，";
         }
         text += clauses[i];
+    }
+    // What the steps achieve, where they leave it unsaid, closes the sentence.
+    if (const std::string goal = TaskGoal(table); !goal.empty()) {
+        text += "，" + goal;
     }
     return lead + text + "。";
 }

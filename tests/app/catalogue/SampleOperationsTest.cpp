@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <tuple>
@@ -605,6 +606,35 @@ TEST(SampleOperations, HintsNameWhatTheRedBoxMarks) {
                 EXPECT_EQ(hint.compare(at + box.size(), 3, "的"), 0)
                     << id << " frame " << row.frame << " method " << row.method << ": " << hint;
             }
+        }
+    }
+}
+
+// A requirement reads as one task a teacher sets: a place pressed again frame after frame is
+// pressed so many times, not named twice over, and where the steps leave their aim unsaid (a
+// choice the drop cap's 无 takes back, a command whose dialog the question ends on) the sentence
+// closes with it.
+TEST(SampleOperations, StepsReadAsOneTask) {
+    const struct {
+        int id;
+        const char* words;
+    } cases[] = {
+        {1128, "“自动”、两次“选择图片”按钮、“缩放”列表中的“100%”"},
+        {1092, "“标点符号”和两次“确定”。"},
+        {1112, "依次单击“字体”列表中的“黑体”、“无”按钮和“确定”，取消首字下沉。"},
+        {1260, "“翻译(T)...”，打开“翻译”对话框。"},
+        {1040, "“摘要信息(I)...”，打开“摘要信息”对话框。"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = content::RequirementText(*Tables().Find(c.id));
+        EXPECT_NE(text.find(c.words), std::string::npos) << c.id << ": " << text;
+    }
+    // No text names one place twice in a row.
+    const std::regex twice("(“.{1,80}?”(按钮|选项卡)?)(、|和)\\1(、|和|，|。)");
+    for (const auto& [id, table] : Tables().All()) {
+        if (Operation(table)) {
+            const std::string text = content::RequirementText(table);
+            EXPECT_FALSE(std::regex_search(text, twice)) << id << ": " << text;
         }
     }
 }
