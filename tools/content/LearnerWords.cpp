@@ -117,6 +117,14 @@ std::string ShiftWords(const TableAction& action, bool hint) {
     return hint ? "按住<b>Shift</b>键，" : "按住Shift键，";
 }
 
+// How a requirement names the place a row acts on; a button that sets the dialog back to its
+// defaults says so, as what was entered before it is gone.
+std::string PlaceWords(const questions::QuestionTable& table, const TableAction& action) {
+    const PlaceName place = PlaceOf(table, action);
+    return place.label == "默认" && InDialog(table, action) ? place.words + "（恢复默认设置）"
+                                                            : place.words;
+}
+
 // What the red box of a hint marks outside a dialog, by what the frame draws there: a button by
 // its caption ("“对象属性”按钮"), a menu title by its text, the page's text, table, graphic or
 // picture, the selection bar, the ruler, the document anywhere.
@@ -146,10 +154,10 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
     // picture gives it.
     auto place = [&](const char*) {
         if (!hint) {
-            return PlaceOf(table, action).words;
+            return PlaceWords(table, action);
         }
         if (InDialog(table, action)) {
-            return "<b>红框</b>处的" + PlaceOf(table, action).words;
+            return "<b>红框</b>处的" + PlaceWords(table, action);
         }
         const std::string what = WindowPlaceWords(table, action);
         return what == "文档中任意位置" ? std::string("<b>红框</b>内的任意位置")
@@ -407,7 +415,7 @@ std::string RequirementText(const questions::QuestionTable& table) {
             // frame, is one place pressed so many times ("两次“确定”").
             std::vector<std::pair<std::string, int>> pressed;
             for (std::size_t k = 0; k < run; ++k) {
-                const std::string words = PlaceOf(table, *way[i + k]).words;
+                const std::string words = PlaceWords(table, *way[i + k]);
                 if (!pressed.empty() && pressed.back().first == words) {
                     ++pressed.back().second;
                 } else {

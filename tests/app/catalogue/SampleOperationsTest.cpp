@@ -624,6 +624,8 @@ TEST(SampleOperations, StepsReadAsOneTask) {
         {1112, "依次单击“字体”列表中的“黑体”、“无”按钮和“确定”，取消首字下沉。"},
         {1260, "“翻译(T)...”，打开“翻译”对话框。"},
         {1040, "“摘要信息(I)...”，打开“摘要信息”对话框。"},
+        // The page setup's defaults undo the width typed before them.
+        {1180, "依次单击“默认”按钮（恢复默认设置）、“纸张大小”列表中的"},
     };
     for (const auto& c : cases) {
         const std::string text = content::RequirementText(*Tables().Find(c.id));
