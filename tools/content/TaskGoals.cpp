@@ -44,6 +44,10 @@ std::string TaskGoal(const questions::QuestionTable& table) {
             }
         }
     }
+    // Ungrouping takes a grouped graphic apart into the graphics it was made of.
+    if (TrainedOperation(table) == "分解") {
+        return "把组合图形分解为单个图形";
+    }
     // A way that ends on a command that opens a dialog ("翻译..."), with no step in the dialog:
     // the task is opening it.
     const TableAction& last = *way.back();

@@ -612,8 +612,8 @@ TEST(SampleOperations, HintsNameWhatTheRedBoxMarks) {
 
 // A requirement reads as one task a teacher sets: a place pressed again frame after frame is
 // pressed so many times, not named twice over, and where the steps leave their aim unsaid (a
-// choice the drop cap's 无 takes back, a command whose dialog the question ends on) the sentence
-// closes with it.
+// choice the drop cap's 无 takes back, a command whose dialog the question ends on, a graphic
+// ungrouped) the sentence closes with it.
 TEST(SampleOperations, StepsReadAsOneTask) {
     const struct {
         int id;
@@ -624,6 +624,7 @@ TEST(SampleOperations, StepsReadAsOneTask) {
         {1112, "依次单击“字体”列表中的“黑体”、“无”按钮和“确定”，取消首字下沉。"},
         {1260, "“翻译(T)...”，打开“翻译”对话框。"},
         {1040, "“摘要信息(I)...”，打开“摘要信息”对话框。"},
+        {1231, "单击菜单“对象(J)”→“分解(E)”，把组合图形分解为单个图形。"},
         // The page setup's defaults undo the width typed before them.
         {1180, "依次单击“默认”按钮（恢复默认设置）、“纸张大小”列表中的"},
     };
