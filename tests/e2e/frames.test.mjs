@@ -43,7 +43,7 @@ test("a question of each kind shows its frame as the word processor at that step
   const kinds = [
     [1003, "menu", /^新建与保存文档：单击菜单“文件\(F\)”→“新建\(N\)\.\.\.”/],
     [1064, "text", /^输入与修改文本：/],
-    [1136, "table", /^插入表格：右击“表格”/],
+    [1136, "table", /^编辑表格：右击表格/],
     [1206, "picture", /^图形与对象：/],
     [1273, "template", /^插入页码：/],
   ];

@@ -766,9 +766,10 @@ PlaceName PlaceOf(const questions::QuestionTable& table, const TableAction& acti
             if (std::optional<std::string> words = PageWordsAt(table, action.frame, r)) {
                 return {name, *words, false, false};
             }
-            return {name, "第" + std::to_string(line) + "行的“" + name + "”", false, false};
+            return {name, "第" + std::to_string(line) + "行的" + name, false, false};
         }
-        return {name, "“" + name + "”", false, false};
+        // What the page holds goes by what it is, unquoted: quotes mark a label the learner reads.
+        return {name, name, false, false};
     }
     // A place in a dialog: the control the dialog's layout put there.
     const FrameScene scene = SceneOf(table, action.frame);

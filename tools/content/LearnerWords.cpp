@@ -1,13 +1,18 @@
 #include "tools/content/LearnerWords.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "questions/ContextMenuSet.h"
+#include "tools/content/CommandButtons.h"
 #include "tools/content/FramePlaces.h"
 #include "tools/content/KnowledgePoints.h"
 #include "tools/content/OrvixMenuLabels.h"
+#include "tools/content/TaskGoals.h"
 #include "tools/content/TrainedTasks.h"
 
 namespace content {
@@ -112,16 +117,51 @@ std::string ShiftWords(const TableAction& action, bool hint) {
     return hint ? "按住<b>Shift</b>键，" : "按住Shift键，";
 }
 
+// How a requirement names the place a row acts on; a button that sets the dialog back to its
+// defaults says so, as what was entered before it is gone.
+std::string PlaceWords(const questions::QuestionTable& table, const TableAction& action) {
+    const PlaceName place = PlaceOf(table, action);
+    return place.label == "默认" && InDialog(table, action) ? place.words + "（恢复默认设置）"
+                                                            : place.words;
+}
+
+// What the red box of a hint marks outside a dialog, by what the frame draws there: a button by
+// its caption ("“对象属性”按钮"), a menu title by its text, the page's text, table, graphic or
+// picture, the selection bar, the ruler, the document anywhere.
+std::string WindowPlaceWords(const questions::QuestionTable& table, const TableAction& action) {
+    if (std::optional<CommandButton> button = CommandButtonOf(table, action)) {
+        return Quoted(button->label) + "按钮";
+    }
+    const PlaceName place = PlaceOf(table, action);
+    if (place.label == "文档") {
+        return "文档中任意位置";
+    }
+    if (place.own_label) {
+        return Quoted(place.label);
+    }
+    if (place.words.find("按钮") != std::string::npos) {
+        return Quoted(place.label) + "按钮";
+    }
+    if (place.words.find("选定栏") != std::string::npos) {
+        return "选定栏";
+    }
+    return place.label;
+}
+
 std::string Words(const questions::QuestionTable& table, const TableAction& action, bool hint) {
     // Where the frame asks the learner to act: the red box of the hint (in a dialog with the
     // control it marks, as a menu step names its item), or the place by the name the frame
     // picture gives it.
     auto place = [&](const char*) {
         if (!hint) {
-            return PlaceOf(table, action).words;
+            return PlaceWords(table, action);
         }
-        return InDialog(table, action) ? "<b>红框</b>处的" + PlaceOf(table, action).words
-                                       : std::string("<b>红框</b>处");
+        if (InDialog(table, action)) {
+            return "<b>红框</b>处的" + PlaceWords(table, action);
+        }
+        const std::string what = WindowPlaceWords(table, action);
+        return what == "文档中任意位置" ? std::string("<b>红框</b>内的任意位置")
+                                        : "<b>红框</b>处的" + what;
     };
     std::string words;
     switch (action.kind) {
@@ -145,7 +185,7 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
             words = "单击" + MenuCommandText(action.item);
             break;
         case ActionKind::Drop:
-            words = hint ? std::string("将<b>红框</b>中的内容拖到目标位置")
+            words = hint ? "将<b>红框</b>中的" + WindowPlaceWords(table, action) + "拖到目标位置"
                          : "将" + PlaceOf(table, action).words + "拖到标出的目标位置";
             break;
         case ActionKind::Draw: {
@@ -177,6 +217,12 @@ bool SameMarkedClick(const TableAction& a, const TableAction& b) {
     return (a.kind == ActionKind::Press || a.kind == ActionKind::DoubleClick) && a.kind == b.kind &&
            a.modifiers == 0 && b.modifiers == 0 && a.condition.any_of.empty() &&
            b.condition.any_of.empty();
+}
+
+// How often a place is pressed in a row, as a requirement says it before the place ("两次").
+std::string Times(int n) {
+    static const char* const kTimes[] = {"", "", "两次", "三次", "四次"};
+    return n < static_cast<int>(std::size(kTimes)) ? kTimes[n] : std::to_string(n) + "次";
 }
 
 }  // namespace
@@ -365,16 +411,27 @@ std::string RequirementText(const questions::QuestionTable& table) {
         if (run == 1) {
             clauses.push_back(StepWords(table, *way[i]));
         } else {
-            // "依次单击“选项3”、“列表项5”和“确定”"
-            std::string places;
+            // "依次单击“选项3”、“列表项5”和“确定”"; the same place pressed again, frame after
+            // frame, is one place pressed so many times ("两次“确定”").
+            std::vector<std::pair<std::string, int>> pressed;
             for (std::size_t k = 0; k < run; ++k) {
-                places += (k == 0         ? ""
-                           : k + 1 == run ? "和"
-                                          : "、") +
-                          PlaceOf(table, *way[i + k]).words;
+                const std::string words = PlaceWords(table, *way[i + k]);
+                if (!pressed.empty() && pressed.back().first == words) {
+                    ++pressed.back().second;
+                } else {
+                    pressed.emplace_back(words, 1);
+                }
             }
-            clauses.push_back(std::string("依次") +
-                              (way[i]->kind == ActionKind::DoubleClick ? "双击" : "单击") + places);
+            std::string places;
+            for (std::size_t k = 0; k < pressed.size(); ++k) {
+                places += (k == 0                    ? ""
+                           : k + 1 == pressed.size() ? "和"
+                                                     : "、") +
+                          Times(pressed[k].second) + pressed[k].first;
+            }
+            const char* press = way[i]->kind == ActionKind::DoubleClick ? "双击" : "单击";
+            clauses.push_back(pressed.size() == 1 ? press + places
+                                                  : std::string("依次") + press + places);
         }
         i += run;
     }
@@ -384,6 +441,10 @@ std::string RequirementText(const questions::QuestionTable& table) {
             text += i + 1 == clauses.size() ? "，然后" : "，";
         }
         text += clauses[i];
+    }
+    // What the steps achieve, where they leave it unsaid, closes the sentence.
+    if (const std::string goal = TaskGoal(table); !goal.empty()) {
+        text += "，" + goal;
     }
     return lead + text + "。";
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <tuple>
@@ -455,20 +456,44 @@ TEST(SampleOperations, KnowledgePointsNameWhatIsTrained) {
         const char* operation;
         const char* point;
     } cases[] = {
-        {1001, "文字", "选定文字"},           {1004, "新建", "新建与保存文档"},
-        {1005, "新建", "新建与保存文档"},     {1007, "打开", "打开与关闭文档"},
-        {1009, "关闭", "打开与关闭文档"},     {1002, "退出", "打开与关闭文档"},
-        {1017, "文件加密", "新建与保存文档"}, {1021, "重叠排列", "窗口、菜单与视图"},
-        {1042, "发送邮件", "文档属性与工具"}, {1044, "保护文档", "新建与保存文档"},
-        {1049, "文档保护", "文档属性与工具"}, {1064, "粘贴", "输入与修改文本"},
-        {1070, "查找", "查找与替换"},         {1071, "替换", "查找与替换"},
-        {1072, "查找", "查找与替换"},         {1100, "段落", "设置段落格式"},
-        {1113, "字体", "设置字体与样式"},     {1115, "字号", "设置字体与样式"},
-        {1136, "插入表题", "插入表格"},       {1148, "行列特征", "编辑表格"},
-        {1156, "对象属性", "编辑表格"},       {1172, "横向求平均值", "计算表格数据"},
-        {1175, "页面设置", "页面设置与打印"}, {1243, "打印", "页面设置与打印"},
-        {1211, "对象属性", "图形与对象"},     {1222, "尾随文字段", "图形与对象"},
+        {1001, "文字", "选定文字"},
+        {1004, "新建", "新建与保存文档"},
+        {1005, "新建", "新建与保存文档"},
+        {1007, "打开", "打开与关闭文档"},
+        {1009, "关闭", "打开与关闭文档"},
+        {1002, "退出", "打开与关闭文档"},
+        {1017, "文件加密", "新建与保存文档"},
+        {1021, "重叠排列", "窗口、菜单与视图"},
+        {1042, "发送邮件", "文档属性与工具"},
+        {1044, "保护文档", "文档属性与工具"},
+        {1049, "文档保护", "文档属性与工具"},
+        {1064, "粘贴", "输入与修改文本"},
+        {1070, "查找", "查找与替换"},
+        {1071, "替换", "查找与替换"},
+        {1072, "查找", "查找与替换"},
+        {1100, "段落", "设置段落格式"},
+        {1113, "字体", "设置字体与样式"},
+        {1115, "字号", "设置字体与样式"},
+        {1136, "插入表题", "编辑表格"},
+        {1148, "行列特征", "编辑表格"},
+        {1156, "对象属性", "编辑表格"},
+        {1172, "横向求平均值", "计算表格数据"},
+        {1175, "页面设置", "页面设置与打印"},
+        {1243, "打印", "页面设置与打印"},
+        {1211, "对象属性", "图形与对象"},
+        {1222, "尾随文字段", "图形与对象"},
         {1258, "公式编辑器", "图形与对象"},
+        // Page numbers and the squared paper are the page's layout, a barcode an object.
+        {1063, "页码", "页面设置与打印"},
+        {1048, "稿纸设置", "页面设置与打印"},
+        {1088, "条形码", "图形与对象"},
+        // A table is made from the menu or drawn as a rectangle; a row, a slash header or a
+        // line drawn with the table pen changes a table already there.
+        {1131, "绘制表格", "插入表格"},
+        {1134, "自定义表格", "插入表格"},
+        {1138, "插入一行", "编辑表格"},
+        {1147, "建单/双斜线表元", "编辑表格"},
+        {1142, "绘制表格", "编辑表格"},
     };
     for (const auto& c : cases) {
         const questions::QuestionTable& table = *Tables().Find(c.id);
@@ -488,6 +513,14 @@ TEST(SampleOperations, KnowledgePointsNameWhatIsTrained) {
         ++filed[point->name];
         if (point->name == "查找与替换") {
             EXPECT_TRUE(Has({"查找", "替换", "定位"}, content::TrainedOperation(table))) << id;
+        }
+        // A question that makes a table starts on a page without one.
+        if (point->name == "插入表格") {
+            for (const content::FrameScene::Thing& thing : content::SceneOf(table, 1).things) {
+                EXPECT_NE(thing.kind, content::DocThing::Table)
+                    << id
+                    << " works on a table the page shows: " << content::RequirementText(table);
+            }
         }
     }
     for (const content::KnowledgePoint& point : content::KnowledgePoints()) {
@@ -530,25 +563,81 @@ TEST(SampleOperations, PlacesGoByWhatTheyAre) {
     }
 }
 
-// A hint line in a dialog names the control its red box marks, as a menu step names its item; on
-// the page the red box is the place.
-TEST(SampleOperations, HintsInADialogNameTheControl) {
+// A hint line names what its red box marks, as a menu step names its item: a control of a dialog
+// by its label, a button of the window by its caption (the frame's command where the window
+// offers it beside the menu), the page's text, table or graphic as what it is.
+TEST(SampleOperations, HintsNameWhatTheRedBoxMarks) {
     const struct {
         int id;
         int frame;
+        int method;
         const char* words;
     } cases[] = {
-        {1098, 3, "单击<b>红框</b>处的“修改”按钮"},
-        {1017, 5, "单击<b>红框</b>处的“确定”"},
-        {1145, 1, "单击<b>红框</b>处"},
+        {1098, 3, 1, "单击<b>红框</b>处的“修改”按钮"},
+        {1017, 5, 1, "单击<b>红框</b>处的“确定”"},
+        {1145, 2, 1, "单击<b>红框</b>内的任意位置"},
+        {1001, 1, 1, "双击<b>红框</b>处的选定栏"},
+        // The object's properties, the page setup and the squared paper beside the menu.
+        {1206, 1, 3, "单击<b>红框</b>处的“对象属性”按钮"},
+        {1180, 1, 2, "单击<b>红框</b>处的“页面设置”按钮"},
+        {1048, 1, 2, "单击<b>红框</b>处的“稿纸设置”按钮"},
+        // A row inserted from a button past the table toolbar's own.
+        {1138, 2, 2, "单击<b>红框</b>处的“插入一行”按钮"},
+        {1136, 1, 1, "右击<b>红框</b>处的表格，在快捷菜单中选择“插入表题”"},
     };
     for (const auto& c : cases) {
         const questions::QuestionTable& table = *Tables().Find(c.id);
         const TableAction* row = nullptr;
         for (const TableAction& action : table.actions) {
-            row = row == nullptr && action.frame == c.frame && action.method == 1 ? &action : row;
+            row = row == nullptr && action.frame == c.frame && action.method == c.method ? &action
+                                                                                         : row;
         }
         ASSERT_NE(row, nullptr) << c.id;
         EXPECT_EQ(content::HintWords(table, *row), c.words) << c.id;
+    }
+    // No hint of any method leaves the red box unnamed.
+    const std::string box = "<b>红框</b>处";
+    for (const auto& [id, table] : Tables().All()) {
+        for (const TableAction& row :
+             table.empty_template ? std::vector<TableAction>{} : table.actions) {
+            const std::string hint = content::HintWords(table, row);
+            for (std::size_t at = hint.find(box); at != std::string::npos;
+                 at = hint.find(box, at + 1)) {
+                EXPECT_EQ(hint.compare(at + box.size(), 3, "的"), 0)
+                    << id << " frame " << row.frame << " method " << row.method << ": " << hint;
+            }
+        }
+    }
+}
+
+// A requirement reads as one task a teacher sets: a place pressed again frame after frame is
+// pressed so many times, not named twice over, and where the steps leave their aim unsaid (a
+// choice the drop cap's 无 takes back, a command whose dialog the question ends on, a graphic
+// ungrouped) the sentence closes with it.
+TEST(SampleOperations, StepsReadAsOneTask) {
+    const struct {
+        int id;
+        const char* words;
+    } cases[] = {
+        {1128, "“自动”、两次“选择图片”按钮、“缩放”列表中的“100%”"},
+        {1092, "“标点符号”和两次“确定”。"},
+        {1112, "依次单击“字体”列表中的“黑体”、“无”按钮和“确定”，取消首字下沉。"},
+        {1260, "“翻译(T)...”，打开“翻译”对话框。"},
+        {1040, "“摘要信息(I)...”，打开“摘要信息”对话框。"},
+        {1231, "单击菜单“对象(J)”→“分解(E)”，把组合图形分解为单个图形。"},
+        // The page setup's defaults undo the width typed before them.
+        {1180, "依次单击“默认”按钮（恢复默认设置）、“纸张大小”列表中的"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = content::RequirementText(*Tables().Find(c.id));
+        EXPECT_NE(text.find(c.words), std::string::npos) << c.id << ": " << text;
+    }
+    // No text names one place twice in a row.
+    const std::regex twice("(“.{1,80}?”(按钮|选项卡)?)(、|和)\\1(、|和|，|。)");
+    for (const auto& [id, table] : Tables().All()) {
+        if (Operation(table)) {
+            const std::string text = content::RequirementText(table);
+            EXPECT_FALSE(std::regex_search(text, twice)) << id << ": " << text;
+        }
     }
 }

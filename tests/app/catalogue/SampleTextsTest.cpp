@@ -47,6 +47,15 @@ std::vector<std::string> HintLines(const std::filesystem::path& home, int id) {
     return {"no course.dat in " + pack.string()};
 }
 
+// The text with the menu items on a command's way set aside ("→“图片”" -> "→「图片”").
+std::string MenuItemsAside(std::string text) {
+    const std::string item = "→“";
+    for (std::size_t at = text.find(item); at != std::string::npos; at = text.find(item, at)) {
+        text.replace(at, item.size(), "→「");
+    }
+    return text;
+}
+
 }  // namespace
 
 class SampleTextsTest : public CatalogueFixture {
@@ -61,15 +70,22 @@ protected:
 
 // Every requirement and hint line says what to do in the screen's own words: menu commands,
 // buttons and texts by their labels. None is the generic "do question N", none names an internal
-// menu id (01#3, 05_15#2), a button's picture name or an empty label.
+// menu id (01#3, 05_15#2), a button's picture name or an empty label, none quotes the page's
+// text, table, graphic or picture as if it were a label the learner could read ("第8行的“文字”"),
+// and no hint leaves its red box unnamed ("单击<b>红框</b>处").
 TEST_F(SampleTextsTest, EveryTextOnAPageSpeaksToALearner) {
     const std::regex generic("按要求完成第[0-9]+题");
     const std::regex internal_id("[0-9]{2}(_[0-9]{2})*#[0-9]+");
     const std::regex picture_name("“[A-Za-z_0-9]+”按钮");
+    // A menu item ("→“图片”") or a control of that name is a label.
+    const std::regex quoted_thing(
+        "“(文字|表格|图形|图片)”(?!选项卡|按钮|列表|单选按钮|复选框|框|→)");
+    const std::regex unnamed_box("<b>红框</b>处(?!的)");
     auto speaks = [&](const std::string& text) {
         return !text.empty() && !std::regex_search(text, generic) &&
                !std::regex_search(text, internal_id) && !std::regex_search(text, picture_name) &&
-               text.find("“”") == std::string::npos;
+               !std::regex_search(MenuItemsAside(text), quoted_thing) &&
+               !std::regex_search(text, unnamed_box) && text.find("“”") == std::string::npos;
     };
     std::size_t hint_lines = 0;
     for (const auto& tm : Globals::s_arrTM) {

@@ -1,0 +1,65 @@
+#include "tools/content/TaskGoals.h"
+
+#include <vector>
+
+#include "tools/content/FramePlaces.h"
+#include "tools/content/KnowledgePoints.h"
+#include "tools/content/LearnerWords.h"
+#include "tools/content/TableQuestionPack.h"
+
+namespace content {
+
+namespace {
+
+using questions::ActionKind;
+using questions::TableAction;
+
+// Method 1's rows on the way to the last frame.
+std::vector<const TableAction*> Way(const questions::QuestionTable& table) {
+    std::vector<const TableAction*> way;
+    for (int frame : TableQuestionPack::MethodOneWay(table)) {
+        for (const TableAction& row : table.actions) {
+            if (row.frame == frame && row.method == 1) {
+                way.push_back(&row);
+                break;
+            }
+        }
+    }
+    return way;
+}
+
+}  // namespace
+
+std::string TaskGoal(const questions::QuestionTable& table) {
+    const std::vector<const TableAction*> way = Way(table);
+    if (way.empty()) {
+        return {};
+    }
+    // The drop-cap dialog's 无 takes the drop cap away, whatever was chosen before it.
+    if (TrainedOperation(table) == "首字下沉") {
+        for (const TableAction* row : way) {
+            if (row->IsMouseOnFrame() && InDialog(table, *row) &&
+                PlaceOf(table, *row).label == "无") {
+                return "取消首字下沉";
+            }
+        }
+    }
+    // Ungrouping takes a grouped graphic apart into the graphics it was made of.
+    if (TrainedOperation(table) == "分解") {
+        return "把组合图形分解为单个图形";
+    }
+    // A way that ends on a command that opens a dialog ("翻译..."), with no step in the dialog:
+    // the task is opening it.
+    const TableAction& last = *way.back();
+    const std::string label = CommandLabel(last);
+    const std::string item = last.kind == ActionKind::MenuItem ? MenuCommandText(last.item)
+                             : last.kind == ActionKind::RightPress
+                                 ? ContextCommandText(last.context_menu, last.command)
+                                 : std::string();
+    if (!label.empty() && item.find("...") != std::string::npos) {
+        return "打开“" + label + "”对话框";
+    }
+    return {};
+}
+
+}  // namespace content
