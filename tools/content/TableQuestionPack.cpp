@@ -15,6 +15,7 @@
 #include "questions/ContextMenuSet.h"
 #include "questions/QuestionTableSet.h"
 #include "simshell/MenuPanelTable.h"
+#include "tools/content/CommandPlaces.h"
 #include "tools/content/FramePlaces.h"
 #include "tools/content/LearnerSteps.h"
 #include "tools/content/LearnerWords.h"
@@ -59,6 +60,7 @@ std::optional<plat::Rect> FigureOf(const questions::QuestionTable& table,
         case ActionKind::Release:
         case ActionKind::DoubleClick:
         case ActionKind::RightPress:
+            return MarkOf(action);
         case ActionKind::Drop:
             return Outline(action.rect);
         case ActionKind::Draw:
@@ -245,6 +247,7 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     for (const FrameScene::Thing& thing : scene.things) {
         WriterPicture::Thing(canvas, thing);
     }
+    DrawCommandButtons(canvas, scene.buttons, scene.tool_strip);
     if (scene.closed) {
         WriterPicture::NoDocument(canvas);
     }

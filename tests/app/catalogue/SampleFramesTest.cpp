@@ -219,7 +219,7 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
                     const content::FrameScene scene = content::SceneOf(table, n);
                     if (!scene.dialog && scene.things.empty() && scene.selection.empty() &&
                         !scene.backdrop && !scene.closed && !scene.tool_strip &&
-                        scene.format_bar.empty()) {
+                        scene.format_bar.empty() && scene.buttons.empty()) {
                         ++bare_pages;
                         EXPECT_LT(Unlike(frame, reference, page), 0.002)
                             << "something stands on the page";
@@ -296,6 +296,11 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
                 for (const content::FrameScene::Under& under : scene->under) {
                     over.push_back(under.box);
                     over.back().InflateRect(8, 8);
+                }
+                // So do the bars of the buttons a frame shows for a command.
+                for (const content::CommandButton& button : scene->buttons) {
+                    over.push_back(button.at);
+                    over.back().InflateRect(8, 20);
                 }
             }
             int drawn = 0;
@@ -435,4 +440,85 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_GT(UnlikeBy(frames.front(), reference, blank, 12), 0.5) << "no backdrop";
         EXPECT_LT(UnlikeBy(frames.back(), reference, blank, 12), 0.02) << "the backdrop stays";
     }
+}
+
+// A place a step presses for the command the frame's menu or context menu gives (the same
+// command by another way, leading where the command leads) stands on a button the frame draws
+// there: a press on the page's bare text, margin or the desk beside it opens no dialog.
+TEST(SampleFrames, APressForACommandStandsOnAButtonDrawnThere) {
+    const fs::path sample = test_support::PreparedSample();
+    ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
+    const Picture reference = BareWindow();
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    int pressed = 0;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        std::vector<Picture> frames;
+        for (const questions::TableAction& row : table.actions) {
+            const plat::Rect r{row.rect.left, row.rect.top, row.rect.right + 1,
+                               row.rect.bottom + 1};
+            const bool for_command = std::any_of(
+                table.actions.begin(), table.actions.end(), [&](const questions::TableAction& o) {
+                    return o.frame == row.frame && &o != &row &&
+                           o.move.Target(o.frame) == row.move.Target(row.frame) &&
+                           !content::CommandLabel(o).empty();
+                });
+            if ((row.kind != questions::ActionKind::Press &&
+                 row.kind != questions::ActionKind::DoubleClick) ||
+                !for_command || r.top < 86 || r.right > 760 || content::AnywhereOnPage(row) ||
+                content::InDialog(table, row) || content::SceneOf(table, row.frame).dialog) {
+                continue;
+            }
+            if (frames.empty()) {
+                frames = FramesOf(sample, id);
+                ASSERT_EQ(static_cast<int>(frames.size()), table.frame_count) << id;
+            }
+            ++pressed;
+            // What the frame draws over the bare window's page, margin and desk there.
+            const Picture& frame = frames[row.frame - 1];
+            int drawn = 0;
+            for (int y = r.top; y < r.bottom; ++y) {
+                for (int x = r.left; x < r.right; ++x) {
+                    drawn += Differs(frame.At(x, y), reference.At(x, y), 16) ? 1 : 0;
+                }
+            }
+            EXPECT_GT(drawn * 10, r.Width() * r.Height() * 3)
+                << "question " << id << " frame " << row.frame << " method " << row.method
+                << ": its press for the command marks nothing the frame draws at " << r.left << ","
+                << r.top;
+        }
+    }
+    EXPECT_GT(pressed, 40);
+}
+
+// The red box of a press any place of the page answers ("文档中任意位置") lies on the page: it
+// does not reach over the scroll bar (whose buttons are places of their own) or the status bar.
+TEST(SampleFrames, AMarkForAnyPlaceOfThePageStaysOnThePage) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const plat::Rect page{40, 86, 760, 574};
+    int marks = 0;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        const content::QuestionContent content = content::TableQuestionPack::Content(table);
+        for (const questions::TableAction& row : table.actions) {
+            if (!content::AnywhereOnPage(row) ||
+                row.frame > static_cast<int>(content.frames.size())) {
+                continue;
+            }
+            ++marks;
+            for (const content::CourseFigure& figure : content.frames[row.frame - 1].figures) {
+                plat::Rect inside;
+                if (figure.rect.Width() >= 500 && figure.rect.Height() >= 300) {
+                    EXPECT_TRUE(inside.IntersectRect(figure.rect, page) && inside == figure.rect)
+                        << "question " << id << " frame " << row.frame << ": the mark runs to "
+                        << figure.rect.right << "," << figure.rect.bottom;
+                }
+            }
+        }
+    }
+    EXPECT_GT(marks, 20);
 }
