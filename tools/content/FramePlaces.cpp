@@ -624,6 +624,7 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     }
     // A table command's button on the second row stands on the table bar, lengthened to it.
     scene.buttons = CommandButtonsOn(table, frame);
+    scene.window = WindowViewOf(table, frame);
     for (const CommandButton& button : scene.buttons) {
         scene.tool_strip = scene.tool_strip || (button.on_strip && button.toolbar == "表格和边框");
     }

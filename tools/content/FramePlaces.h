@@ -15,6 +15,7 @@
 #include "questions/TableAction.h"
 #include "tools/content/CommandPlaces.h"
 #include "tools/content/DialogLayout.h"
+#include "tools/content/WindowViews.h"
 
 namespace content {
 
@@ -51,6 +52,7 @@ struct FrameScene {
     bool tool_strip = false;              // the table toolbar shows below the ruler
     std::vector<plat::Rect> format_bar;   // the boxes the frame makes on the formatting bar
     std::vector<CommandButton> buttons;   // buttons the frame's steps press for a command
+    WindowView window;                    // the bars, view and windows the steps before showed
     std::vector<DialogControl> controls;  // the dialog's controls, its marked places among them
     // The dialogs still open beneath the frame's dialog, the first opened first, each as the
     // learner left it: a dialog opened from another is drawn over it.

@@ -15,13 +15,13 @@
 #include "questions/ContextMenuSet.h"
 #include "questions/QuestionTableSet.h"
 #include "simshell/MenuPanelTable.h"
-#include "tools/content/CommandPlaces.h"
 #include "tools/content/FramePlaces.h"
 #include "tools/content/LearnerSteps.h"
 #include "tools/content/LearnerWords.h"
 #include "tools/content/OrvixMenuPack.h"
 #include "tools/content/PackWriter.h"
 #include "tools/content/TemplateWalks.h"
+#include "tools/content/WindowViews.h"
 #include "tools/content/WriterPicture.h"
 
 namespace fs = std::filesystem;
@@ -247,7 +247,7 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     for (const FrameScene::Thing& thing : scene.things) {
         WriterPicture::Thing(canvas, thing);
     }
-    DrawCommandButtons(canvas, scene.buttons, scene.tool_strip);
+    DrawWindowRound(canvas, scene);
     if (scene.closed) {
         WriterPicture::NoDocument(canvas);
     }

@@ -219,7 +219,7 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
                     const content::FrameScene scene = content::SceneOf(table, n);
                     if (!scene.dialog && scene.things.empty() && scene.selection.empty() &&
                         !scene.backdrop && !scene.closed && !scene.tool_strip &&
-                        scene.format_bar.empty() && scene.buttons.empty()) {
+                        scene.format_bar.empty() && scene.buttons.empty() && scene.window.Plain()) {
                         ++bare_pages;
                         EXPECT_LT(Unlike(frame, reference, page), 0.002)
                             << "something stands on the page";
@@ -279,7 +279,10 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
                 std::any_of(
                     row->condition.any_of.front().begin(), row->condition.any_of.front().end(),
                     [](const auto& test) { return test.what == questions::StateTest::What::Text; });
-            if (on_page || typed || row->kind == questions::ActionKind::Drop ||
+            // A view or an arrangement of the windows shows the page anew.
+            const bool viewed = here.window.view != there.window.view ||
+                                here.window.arrangement != there.window.arrangement;
+            if (on_page || typed || viewed || row->kind == questions::ActionKind::Drop ||
                 row->kind == questions::ActionKind::Key ||
                 removing.count(content::CommandLabel(*row)) != 0) {
                 continue;
@@ -297,10 +300,15 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
                     over.push_back(under.box);
                     over.back().InflateRect(8, 8);
                 }
-                // So do the bars of the buttons a frame shows for a command.
+                // So do the bars of the buttons a frame shows for a command, and the floating
+                // bars the learner showed.
                 for (const content::CommandButton& button : scene->buttons) {
                     over.push_back(button.at);
                     over.back().InflateRect(8, 20);
+                }
+                for (std::size_t n = 0; n < scene->window.toolbars.size(); ++n) {
+                    over.push_back(content::FloatingBarBox(n));
+                    over.back().InflateRect(4, 4);
                 }
             }
             int drawn = 0;
@@ -521,4 +529,59 @@ TEST(SampleFrames, AMarkForAnyPlaceOfThePageStaysOnThePage) {
         }
     }
     EXPECT_GT(marks, 20);
+}
+
+// A command that shows a bar (视图 → 工具栏 → 窗体) or changes the view or the windows (大纲, 文档
+// 结构图, 水平平铺, the document tabs' 排列 commands) changes the frame it leads to; the table bar,
+// once a step presses one of its buttons, still stands on the frame that press leads to.
+TEST(SampleFrames, ACommandForABarOrAViewChangesTheWindow) {
+    const fs::path sample = test_support::PreparedSample();
+    ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
+    const Picture reference = BareWindow();
+    const std::set<std::string> views = {
+        "大纲",     "Web版式",  "文档结构图",   "任务窗格",     "重叠排列",
+        "水平平铺", "垂直平铺", "重叠排列文件", "水平排列文件", "垂直排列文件"};
+    const std::set<std::string> docked = {"常用", "格式", "自定义"};
+    const plat::Rect window{0, 77, content::kWriterWidth, 574};
+    int changes = 0;
+    int strips = 0;
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        const std::vector<int> way = content::TableQuestionPack::MethodOneWay(table);
+        std::vector<Picture> frames;
+        for (std::size_t i = 0; i + 1 < way.size(); ++i) {
+            const questions::TableAction* row = MethodOne(table, way[i]);
+            ASSERT_NE(row, nullptr);
+            const std::string command = content::CommandLabel(*row);
+            const bool bar = row->kind == questions::ActionKind::MenuItem &&
+                             row->item.PanelName() == "03_05" && docked.count(command) == 0;
+            const bool pressed_strip = row->kind == questions::ActionKind::Press &&
+                                       row->rect.top >= 94 && row->rect.bottom <= 128 &&
+                                       row->rect.right <= content::kToolStrip.right &&
+                                       !content::SceneOf(table, way[i]).dialog &&
+                                       !content::SceneOf(table, way[i + 1]).dialog;
+            if (!bar && views.count(command) == 0 && !pressed_strip) {
+                continue;
+            }
+            if (frames.empty()) {
+                frames = FramesOf(sample, id);
+            }
+            const Picture& before = frames[way[i] - 1];
+            const Picture& after = frames[way[i + 1] - 1];
+            if (pressed_strip) {
+                ++strips;
+                EXPECT_GT(Unlike(after, reference, content::kToolStrip), 0.1)
+                    << "question " << id << ": the table bar is gone on frame " << way[i + 1];
+                continue;
+            }
+            ++changes;
+            EXPECT_GT(Unlike(after, before, window), 0.004)
+                << "question " << id << ": frame " << way[i + 1] << " shows nothing of " << command;
+        }
+    }
+    EXPECT_GT(changes, 10);
+    EXPECT_GT(strips, 2);
 }
