@@ -133,8 +133,11 @@ void DrawCommandButtons(plat::gfx::Canvas& c, const std::vector<CommandButton>& 
                        plat::DT_CENTER | plat::DT_VCENTER | plat::DT_SINGLELINE);
             continue;
         }
-        // A floating bar round the button, its title strip above it.
-        const plat::Rect bar{b.left - 3, b.top - 3 - kBarTitle, b.right + 3, b.bottom + 3};
+        // A floating bar round the button, its title strip above it; a narrow button shows the
+        // command's first character, the bar wide enough for its title.
+        const bool narrow = b.Width() < 40;
+        const plat::Rect bar{b.left - 3, b.top - 3 - kBarTitle,
+                             std::max(b.right + 3, narrow ? b.left + 45 : 0), b.bottom + 3};
         c.FillRect(bar, kFace);
         c.FrameRect(bar, kEdge);
         c.FillRect({bar.left + 1, bar.top + 1, bar.right - 1, bar.top + 1 + kBarTitle - 1},
@@ -149,7 +152,8 @@ void DrawCommandButtons(plat::gfx::Canvas& c, const std::vector<CommandButton>& 
         font.size = 12;
         c.SelectFont(font);
         c.SetTextColor(kInk);
-        c.DrawText(button.command, b, plat::DT_CENTER | plat::DT_VCENTER | plat::DT_SINGLELINE);
+        c.DrawText(narrow ? button.command.substr(0, 3) : button.command, b,
+                   plat::DT_CENTER | plat::DT_VCENTER | plat::DT_SINGLELINE);
     }
 }
 

@@ -744,6 +744,12 @@ PlaceName PlaceOf(const questions::QuestionTable& table, const TableAction& acti
         }
         return {"菜单栏", "菜单栏", false, false};
     }
+    if (action.kind == ActionKind::Press && !DialogTitle(table, action.frame)) {
+        if (const std::optional<BarButton> button =
+                BarButtonAt(WindowViewOf(table, action.frame), r)) {
+            return {button->name, button->words, true, false};
+        }
+    }
     if (const std::optional<CommandButton> button = CommandButtonOf(table, action)) {
         return {button->command, CommandButtonWords(*button), true, false};
     }

@@ -70,18 +70,36 @@ bool IsView(const std::string& command) {
            command == "任务窗格";
 }
 
-// The glyphs of a floating bar's buttons: the controls a form bar inserts, and so on.
-std::vector<std::string> GlyphsOf(const std::string& bar) {
+// The buttons of a floating bar: their glyphs and names (the controls a form bar inserts, and so
+// on).
+struct Glyph {
+    const char* glyph;
+    const char* name;
+};
+std::vector<Glyph> GlyphsOf(const std::string& bar) {
     if (bar == "窗体" || bar == "控件工具箱") {
-        return {"ab|", "✓", "○", "▼", "▭", "▤"};
+        return {{"ab|", "文本框"}, {"✓", "复选框"},   {"○", "选项按钮"},
+                {"▼", "组合框"},   {"▭", "命令按钮"}, {"▤", "列表框"}};
     }
     if (bar == "邮件合并") {
-        return {"«»", "▤", "◀", "▶", "✉", "▦"};
+        return {{"«»", "插入合并域"}, {"▤", "收件人"},       {"◀", "上一记录"},
+                {"▶", "下一记录"},    {"✉", "合并到新文档"}, {"▦", "合并到打印机"}};
     }
     if (bar == "图片") {
-        return {"▣", "☀", "◐", "✂", "↺", "▭"};
+        return {{"▣", "插入图片"}, {"☀", "增加亮度"}, {"◐", "增加对比度"},
+                {"✂", "裁剪"},     {"↺", "向左旋转"}, {"▭", "设置图片格式"}};
     }
-    return {"▪", "▪", "▪", "▪"};
+    return {{"▪", "按钮"}, {"▪", "按钮"}, {"▪", "按钮"}, {"▪", "按钮"}};
+}
+
+constexpr int kBarWidth = 160;
+constexpr int kBarHeight = 46;
+constexpr int kBarButtonTop = 20;  // a button's top below the bar's
+constexpr int kBarPitch = 25;
+
+plat::Rect BarButtonBox(const Rect& box, std::size_t k) {
+    const int x = box.left + 4 + static_cast<int>(k) * kBarPitch;
+    return {x, box.top + kBarButtonTop, x + 23, box.top + kBarButtonTop + 22};
 }
 
 void Button(Canvas& c, const Rect& r, const std::string& glyph) {
@@ -99,14 +117,39 @@ void FloatingBar(Canvas& c, const Rect& box, const std::string& name) {
          kWhite);
     Text(c, "×", {title.right - 15, title.top, title.right, title.bottom}, plat::DT_CENTER, 10,
          kWhite);
-    int x = box.left + 4;
-    for (const std::string& glyph : GlyphsOf(name)) {
-        if (x + 23 > box.right - 3) {
-            break;
+    const std::vector<Glyph> glyphs = GlyphsOf(name);
+    for (std::size_t k = 0; k < glyphs.size(); ++k) {
+        const Rect button = BarButtonBox(box, k);
+        if (button.right <= box.right - 3) {
+            Button(c, button, glyphs[k].glyph);
         }
-        Button(c, {x, title.bottom + 3, x + 23, title.bottom + 25}, glyph);
-        x += 25;
     }
+}
+
+// Where a bar shown at step `from` of the way stands: over the small place a later step presses
+// on the page, that place on one of its buttons (the program's bar stood there), else at the
+// page's right, below the bars shown before.
+Rect PlaceBar(const questions::QuestionTable& table, const std::vector<int>& way, std::size_t from,
+              std::size_t shown) {
+    for (std::size_t i = from + 1; i < way.size(); ++i) {
+        for (const TableAction& row : table.actions) {
+            const Rect r{row.rect.left, row.rect.top, row.rect.right + 1, row.rect.bottom + 1};
+            if (row.frame != way[i] || row.kind != ActionKind::Press || r.Width() > 24 ||
+                r.Height() > 24 || r.top < kPageTop + 20 || r.right > kScrollBarLeft ||
+                DialogTitleOf(table, row.frame)) {
+                continue;
+            }
+            Rect box{r.left - 4, r.top - kBarButtonTop, r.left - 4 + kBarWidth,
+                     r.top - kBarButtonTop + kBarHeight};
+            while (box.right > kScrollBarLeft - 2) {
+                box.left -= kBarPitch;
+                box.right -= kBarPitch;
+            }
+            return box;
+        }
+    }
+    const int top = 128 + static_cast<int>(shown) * 56;
+    return {560, top, 560 + kBarWidth, top + kBarHeight};
 }
 
 // A document window of an arrangement: its title bar, then its page scaled from `page` (the
@@ -231,7 +274,9 @@ WindowView WindowViewOf(const questions::QuestionTable& table, int frame) {
     if (table.empty_template) {
         return view;
     }
-    for (const int f : TableQuestionPack::MethodOneWay(table)) {
+    const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
+    for (std::size_t i = 0; i < way.size(); ++i) {
+        const int f = way[i];
         if (f == frame) {
             break;
         }
@@ -254,8 +299,10 @@ WindowView WindowViewOf(const questions::QuestionTable& table, int frame) {
             // A bar's item shows the bar, or hides it when it shows already.
             const auto shown = std::find(view.toolbars.begin(), view.toolbars.end(), command);
             if (shown == view.toolbars.end()) {
+                view.bar_boxes.push_back(PlaceBar(table, way, i, view.toolbars.size()));
                 view.toolbars.push_back(command);
             } else {
+                view.bar_boxes.erase(view.bar_boxes.begin() + (shown - view.toolbars.begin()));
                 view.toolbars.erase(shown);
             }
         } else if (IsView(command)) {
@@ -271,9 +318,18 @@ WindowView WindowViewOf(const questions::QuestionTable& table, int frame) {
     return view;
 }
 
-plat::Rect FloatingBarBox(std::size_t n) {
-    const int top = 128 + static_cast<int>(n) * 56;
-    return {560, top, 720, top + 46};
+std::optional<BarButton> BarButtonAt(const WindowView& view, const plat::Rect& place) {
+    const plat::Point centre{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+    for (std::size_t n = view.toolbars.size(); n-- > 0;) {
+        const std::vector<Glyph> glyphs = GlyphsOf(view.toolbars[n]);
+        for (std::size_t k = 0; k < glyphs.size(); ++k) {
+            if (BarButtonBox(view.bar_boxes[n], k).PtInRect(centre)) {
+                return BarButton{glyphs[k].name, "“" + view.toolbars[n] + "”工具栏上的“" +
+                                                     glyphs[k].name + "”按钮"};
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 void DrawWindowView(Canvas& c, const WindowView& view, const std::optional<plat::Rect>& tabs,
@@ -296,7 +352,7 @@ void DrawWindowView(Canvas& c, const WindowView& view, const std::optional<plat:
         Arrange(c, view.arrangement, bottom);
     }
     for (std::size_t n = 0; n < view.toolbars.size(); ++n) {
-        FloatingBar(c, FloatingBarBox(n), view.toolbars[n]);
+        FloatingBar(c, view.bar_boxes[n], view.toolbars[n]);
     }
 }
 

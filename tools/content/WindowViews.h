@@ -19,6 +19,7 @@ struct FrameScene;
 
 struct WindowView {
     std::vector<std::string> toolbars;  // floating bars shown, the first shown first ("窗体")
+    std::vector<plat::Rect> bar_boxes;  // where each stands
     std::string view;  // "大纲", "Web版式", "文档结构图", "任务窗格"; empty: page view
     std::string arrangement;  // "水平平铺", "垂直平铺", "重叠排列"; empty: one window
 
@@ -28,8 +29,13 @@ struct WindowView {
 // The window as the steps on the learner's way before frame `frame` left it.
 WindowView WindowViewOf(const questions::QuestionTable& table, int frame);
 
-// Where a floating bar shown `n`th stands.
-plat::Rect FloatingBarBox(std::size_t n);
+// A button of a floating bar under `place`: its name ("文本框") and how a text names it
+// ("“控件工具箱”工具栏上的“文本框”按钮").
+struct BarButton {
+    std::string name;
+    std::string words;
+};
+std::optional<BarButton> BarButtonAt(const WindowView& view, const plat::Rect& place);
 
 // Draws the view over the window painted with the page and its things; `tabs`, where the frame
 // shows the document tabs (`one_tab` after the front document is closed).

@@ -307,7 +307,7 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
                     over.back().InflateRect(8, 20);
                 }
                 for (std::size_t n = 0; n < scene->window.toolbars.size(); ++n) {
-                    over.push_back(content::FloatingBarBox(n));
+                    over.push_back(scene->window.bar_boxes[n]);
                     over.back().InflateRect(4, 4);
                 }
             }
@@ -545,6 +545,7 @@ TEST(SampleFrames, ACommandForABarOrAViewChangesTheWindow) {
     const plat::Rect window{0, 77, content::kWriterWidth, 574};
     int changes = 0;
     int strips = 0;
+    int bar_buttons = 0;
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     for (const auto& [id, table] : tables.All()) {
         if (table.empty_template) {
@@ -580,8 +581,26 @@ TEST(SampleFrames, ACommandForABarOrAViewChangesTheWindow) {
             ++changes;
             EXPECT_GT(Unlike(after, before, window), 0.004)
                 << "question " << id << ": frame " << way[i + 1] << " shows nothing of " << command;
+            // A button-sized place a later step presses on the page is a button of the bar
+            // shown, drawn there and named so.
+            for (std::size_t j = i + 1; bar && j + 1 < way.size(); ++j) {
+                const questions::TableAction* later = MethodOne(table, way[j]);
+                const plat::Rect r{later->rect.left, later->rect.top, later->rect.right + 1,
+                                   later->rect.bottom + 1};
+                if (later->kind != questions::ActionKind::Press || r.Width() > 24 ||
+                    r.Height() > 24 || r.top < 106 || content::SceneOf(table, way[j]).dialog) {
+                    continue;
+                }
+                ++bar_buttons;
+                EXPECT_GT(UnlikeBy(frames[way[j] - 1], reference, r, 16), 0.3)
+                    << "question " << id << ": no bar's button at " << r.left << "," << r.top;
+                EXPECT_EQ(content::PlaceOf(table, *later).words.find("“" + command + "”工具栏上的"),
+                          0u)
+                    << "question " << id << ": " << content::PlaceOf(table, *later).words;
+            }
         }
     }
     EXPECT_GT(changes, 10);
     EXPECT_GT(strips, 2);
+    EXPECT_GT(bar_buttons, 0);
 }
