@@ -30,6 +30,8 @@ constexpr int kLabelRoom = 110;
 // The foot of the vertical scroll bar right of the page, where its page buttons are.
 constexpr int kScrollBarLeft = 760;
 constexpr int kScrollBarFoot = 520;
+// The foot of the page, where the status bar starts.
+constexpr int kPageBottom = 574;
 
 plat::Rect Box(const questions::HitRect& r) {
     return {r.left, r.top, r.right + 1, r.bottom + 1};
@@ -616,11 +618,25 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
             }
         }
     }
+    // The table bar shows from the frame whose steps press it on: pressing its button leaves
+    // it standing.
+    const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
+    const auto reached = std::find(way.begin(), way.end(), frame);
     for (const TableAction& action : table.actions) {
-        if (action.frame == frame && (action.IsMouseOnFrame() || action.kind == ActionKind::Drop) &&
-            OnPage(table, action) && InToolStrip(Box(action.rect)) && !DialogTitle(table, frame)) {
+        const bool before =
+            action.frame == frame ||
+            (reached != way.end() && std::find(way.begin(), reached, action.frame) != reached);
+        if (before && (action.IsMouseOnFrame() || action.kind == ActionKind::Drop) &&
+            OnPage(table, action) && InToolStrip(Box(action.rect)) &&
+            !DialogTitle(table, action.frame)) {
             scene.tool_strip = true;
         }
+    }
+    // A table command's button on the second row stands on the table bar, lengthened to it.
+    scene.buttons = CommandButtonsOn(table, frame);
+    scene.window = WindowViewOf(table, frame);
+    for (const CommandButton& button : scene.buttons) {
+        scene.tool_strip = scene.tool_strip || (button.on_strip && button.toolbar == "表格和边框");
     }
     PageDocument page = PageOf(table, frame);
     scene.things = std::move(page.things);
@@ -682,6 +698,17 @@ bool AnywhereOnPage(const TableAction& action) {
            r.Width() >= 500 && r.Height() >= 300;
 }
 
+plat::Rect MarkOf(const TableAction& action) {
+    plat::Rect r = Box(action.rect);
+    if (AnywhereOnPage(action)) {
+        r.left = std::max(r.left, 40);
+        r.top = std::max(r.top, kPageTop);
+        r.right = std::min(r.right, kScrollBarLeft - 2);
+        r.bottom = std::min(r.bottom, kPageBottom - 2);
+    }
+    return r;
+}
+
 bool OnPageText(const questions::QuestionTable& table, const TableAction& action) {
     const plat::Rect r = Box(action.rect);
     return (action.kind == ActionKind::Press || action.kind == ActionKind::DoubleClick ||
@@ -727,6 +754,15 @@ PlaceName PlaceOf(const questions::QuestionTable& table, const TableAction& acti
             left += width + 1;
         }
         return {"菜单栏", "菜单栏", false, false};
+    }
+    if (action.kind == ActionKind::Press && !DialogTitle(table, action.frame)) {
+        if (const std::optional<BarButton> button =
+                BarButtonAt(WindowViewOf(table, action.frame), r)) {
+            return {button->name, button->words, true, false};
+        }
+    }
+    if (const std::optional<CommandButton> button = CommandButtonOf(table, action)) {
+        return {button->command, CommandButtonWords(*button), true, false};
     }
     if (InToolStrip(r) && !DialogTitle(table, action.frame)) {
         const std::vector<std::string>& names = TableToolbarNames();

@@ -13,7 +13,9 @@
 #include "platform/gfx/Geometry.h"
 #include "questions/QuestionTable.h"
 #include "questions/TableAction.h"
+#include "tools/content/CommandPlaces.h"
 #include "tools/content/DialogLayout.h"
+#include "tools/content/WindowViews.h"
 
 namespace content {
 
@@ -57,6 +59,8 @@ struct FrameScene {
     bool closed = false;                  // every document closed: no page in the window
     bool tool_strip = false;              // the table toolbar shows below the ruler
     std::vector<plat::Rect> format_bar;   // the boxes the frame makes on the formatting bar
+    std::vector<CommandButton> buttons;   // buttons the frame's steps press for a command
+    WindowView window;                    // the bars, view and windows the steps before showed
     std::vector<DialogControl> controls;  // the dialog's controls, its marked places among them
     // The dialogs still open beneath the frame's dialog, the first opened first, each as the
     // learner left it: a dialog opened from another is drawn over it.
@@ -95,6 +99,10 @@ std::vector<FrameScene::Thing> PlacedThings(const questions::QuestionTable& tabl
 
 // Whether a row's press is one that any place of the page answers (most of the page).
 bool AnywhereOnPage(const questions::TableAction& action);
+
+// The red box of a row's place: the place itself, held to the page when any place of the page
+// answers the press (it does not reach over the scroll bar or the status bar).
+plat::Rect MarkOf(const questions::TableAction& action);
 
 // Whether a row's press lands on the page's text or the selection bar left of it (not on the
 // question's object, the ruler, a toolbar or the scroll bar).

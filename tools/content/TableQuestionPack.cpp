@@ -21,6 +21,7 @@
 #include "tools/content/OrvixMenuPack.h"
 #include "tools/content/PackWriter.h"
 #include "tools/content/TemplateWalks.h"
+#include "tools/content/WindowViews.h"
 #include "tools/content/WriterPicture.h"
 
 namespace fs = std::filesystem;
@@ -59,6 +60,7 @@ std::optional<plat::Rect> FigureOf(const questions::QuestionTable& table,
         case ActionKind::Release:
         case ActionKind::DoubleClick:
         case ActionKind::RightPress:
+            return MarkOf(action);
         case ActionKind::Drop:
             return Outline(action.rect);
         case ActionKind::Draw:
@@ -273,6 +275,7 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     for (const FrameScene::Thing& thing : scene.things) {
         WriterPicture::Thing(canvas, thing);
     }
+    DrawWindowRound(canvas, scene);
     if (scene.closed) {
         WriterPicture::NoDocument(canvas);
     }

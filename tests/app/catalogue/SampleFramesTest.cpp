@@ -219,7 +219,7 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
                     const content::FrameScene scene = content::SceneOf(table, n);
                     if (!scene.dialog && scene.things.empty() && scene.selection.empty() &&
                         !scene.backdrop && !scene.closed && !scene.tool_strip &&
-                        scene.format_bar.empty() &&
+                        scene.format_bar.empty() && scene.buttons.empty() && scene.window.Plain() &&
                         (scene.text.empty() || scene.text == content::WriterPicture::Notice())) {
                         ++bare_pages;
                         EXPECT_LT(Unlike(frame, reference, page), 0.002)
@@ -281,7 +281,10 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
                 std::any_of(
                     row->condition.any_of.front().begin(), row->condition.any_of.front().end(),
                     [](const auto& test) { return test.what == questions::StateTest::What::Text; });
-            if (on_page || typed || row->kind == questions::ActionKind::Drop ||
+            // A view or an arrangement of the windows shows the page anew.
+            const bool viewed = here.window.view != there.window.view ||
+                                here.window.arrangement != there.window.arrangement;
+            if (on_page || typed || viewed || row->kind == questions::ActionKind::Drop ||
                 row->kind == questions::ActionKind::Key ||
                 removing.count(content::CommandLabel(*row)) != 0) {
                 continue;
@@ -298,6 +301,16 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
                 for (const content::FrameScene::Under& under : scene->under) {
                     over.push_back(under.box);
                     over.back().InflateRect(8, 8);
+                }
+                // So do the bars of the buttons a frame shows for a command, and the floating
+                // bars the learner showed.
+                for (const content::CommandButton& button : scene->buttons) {
+                    over.push_back(button.at);
+                    over.back().InflateRect(8, 20);
+                }
+                for (std::size_t n = 0; n < scene->window.toolbars.size(); ++n) {
+                    over.push_back(scene->window.bar_boxes[n]);
+                    over.back().InflateRect(4, 4);
                 }
             }
             int drawn = 0;
@@ -617,4 +630,159 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
         }
     }
     EXPECT_GT(commands, 10);
+}
+
+// A place a step presses for the command the frame's menu or context menu gives (the same
+// command by another way, leading where the command leads) stands on a button the frame draws
+// there: a press on the page's bare text, margin or the desk beside it opens no dialog.
+TEST(SampleFrames, APressForACommandStandsOnAButtonDrawnThere) {
+    const fs::path sample = test_support::PreparedSample();
+    ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
+    const Picture reference = BareWindow();
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    int pressed = 0;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        std::vector<Picture> frames;
+        for (const questions::TableAction& row : table.actions) {
+            const plat::Rect r{row.rect.left, row.rect.top, row.rect.right + 1,
+                               row.rect.bottom + 1};
+            const bool for_command = std::any_of(
+                table.actions.begin(), table.actions.end(), [&](const questions::TableAction& o) {
+                    return o.frame == row.frame && &o != &row &&
+                           o.move.Target(o.frame) == row.move.Target(row.frame) &&
+                           !content::CommandLabel(o).empty();
+                });
+            if ((row.kind != questions::ActionKind::Press &&
+                 row.kind != questions::ActionKind::DoubleClick) ||
+                !for_command || r.top < 86 || r.right > 760 || content::AnywhereOnPage(row) ||
+                content::InDialog(table, row) || content::SceneOf(table, row.frame).dialog) {
+                continue;
+            }
+            if (frames.empty()) {
+                frames = FramesOf(sample, id);
+                ASSERT_EQ(static_cast<int>(frames.size()), table.frame_count) << id;
+            }
+            ++pressed;
+            // What the frame draws over the bare window's page, margin and desk there.
+            const Picture& frame = frames[row.frame - 1];
+            int drawn = 0;
+            for (int y = r.top; y < r.bottom; ++y) {
+                for (int x = r.left; x < r.right; ++x) {
+                    drawn += Differs(frame.At(x, y), reference.At(x, y), 16) ? 1 : 0;
+                }
+            }
+            EXPECT_GT(drawn * 10, r.Width() * r.Height() * 3)
+                << "question " << id << " frame " << row.frame << " method " << row.method
+                << ": its press for the command marks nothing the frame draws at " << r.left << ","
+                << r.top;
+        }
+    }
+    EXPECT_GT(pressed, 40);
+}
+
+// The red box of a press any place of the page answers ("文档中任意位置") lies on the page: it
+// does not reach over the scroll bar (whose buttons are places of their own) or the status bar.
+TEST(SampleFrames, AMarkForAnyPlaceOfThePageStaysOnThePage) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const plat::Rect page{40, 86, 760, 574};
+    int marks = 0;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        const content::QuestionContent content = content::TableQuestionPack::Content(table);
+        for (const questions::TableAction& row : table.actions) {
+            if (!content::AnywhereOnPage(row) ||
+                row.frame > static_cast<int>(content.frames.size())) {
+                continue;
+            }
+            ++marks;
+            for (const content::CourseFigure& figure : content.frames[row.frame - 1].figures) {
+                plat::Rect inside;
+                if (figure.rect.Width() >= 500 && figure.rect.Height() >= 300) {
+                    EXPECT_TRUE(inside.IntersectRect(figure.rect, page) && inside == figure.rect)
+                        << "question " << id << " frame " << row.frame << ": the mark runs to "
+                        << figure.rect.right << "," << figure.rect.bottom;
+                }
+            }
+        }
+    }
+    EXPECT_GT(marks, 20);
+}
+
+// A command that shows a bar (视图 → 工具栏 → 窗体) or changes the view or the windows (大纲, 文档
+// 结构图, 水平平铺, the document tabs' 排列 commands) changes the frame it leads to; the table bar,
+// once a step presses one of its buttons, still stands on the frame that press leads to.
+TEST(SampleFrames, ACommandForABarOrAViewChangesTheWindow) {
+    const fs::path sample = test_support::PreparedSample();
+    ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
+    const Picture reference = BareWindow();
+    const std::set<std::string> views = {
+        "大纲",     "Web版式",  "文档结构图",   "任务窗格",     "重叠排列",
+        "水平平铺", "垂直平铺", "重叠排列文件", "水平排列文件", "垂直排列文件"};
+    const std::set<std::string> docked = {"常用", "格式", "自定义"};
+    const plat::Rect window{0, 77, content::kWriterWidth, 574};
+    int changes = 0;
+    int strips = 0;
+    int bar_buttons = 0;
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        const std::vector<int> way = content::TableQuestionPack::MethodOneWay(table);
+        std::vector<Picture> frames;
+        for (std::size_t i = 0; i + 1 < way.size(); ++i) {
+            const questions::TableAction* row = MethodOne(table, way[i]);
+            ASSERT_NE(row, nullptr);
+            const std::string command = content::CommandLabel(*row);
+            const bool bar = row->kind == questions::ActionKind::MenuItem &&
+                             row->item.PanelName() == "03_05" && docked.count(command) == 0;
+            const bool pressed_strip = row->kind == questions::ActionKind::Press &&
+                                       row->rect.top >= 94 && row->rect.bottom <= 128 &&
+                                       row->rect.right <= content::kToolStrip.right &&
+                                       !content::SceneOf(table, way[i]).dialog &&
+                                       !content::SceneOf(table, way[i + 1]).dialog;
+            if (!bar && views.count(command) == 0 && !pressed_strip) {
+                continue;
+            }
+            if (frames.empty()) {
+                frames = FramesOf(sample, id);
+            }
+            const Picture& before = frames[way[i] - 1];
+            const Picture& after = frames[way[i + 1] - 1];
+            if (pressed_strip) {
+                ++strips;
+                EXPECT_GT(Unlike(after, reference, content::kToolStrip), 0.1)
+                    << "question " << id << ": the table bar is gone on frame " << way[i + 1];
+                continue;
+            }
+            ++changes;
+            EXPECT_GT(Unlike(after, before, window), 0.004)
+                << "question " << id << ": frame " << way[i + 1] << " shows nothing of " << command;
+            // A button-sized place a later step presses on the page is a button of the bar
+            // shown, drawn there and named so.
+            for (std::size_t j = i + 1; bar && j + 1 < way.size(); ++j) {
+                const questions::TableAction* later = MethodOne(table, way[j]);
+                const plat::Rect r{later->rect.left, later->rect.top, later->rect.right + 1,
+                                   later->rect.bottom + 1};
+                if (later->kind != questions::ActionKind::Press || r.Width() > 24 ||
+                    r.Height() > 24 || r.top < 106 || content::SceneOf(table, way[j]).dialog) {
+                    continue;
+                }
+                ++bar_buttons;
+                EXPECT_GT(UnlikeBy(frames[way[j] - 1], reference, r, 16), 0.3)
+                    << "question " << id << ": no bar's button at " << r.left << "," << r.top;
+                EXPECT_EQ(content::PlaceOf(table, *later).words.find("“" + command + "”工具栏上的"),
+                          0u)
+                    << "question " << id << ": " << content::PlaceOf(table, *later).words;
+            }
+        }
+    }
+    EXPECT_GT(changes, 10);
+    EXPECT_GT(strips, 2);
+    EXPECT_GT(bar_buttons, 0);
 }

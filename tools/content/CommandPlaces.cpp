@@ -1,0 +1,160 @@
+#include "tools/content/CommandPlaces.h"
+
+#include <algorithm>
+
+#include "platform/gfx/Font.h"
+#include "platform/gfx/TextFormat.h"
+#include "tools/content/FramePlaces.h"
+#include "tools/content/OrvixMenuLabels.h"
+
+namespace content {
+
+namespace {
+
+using questions::ActionKind;
+using questions::TableAction;
+
+constexpr int kPageTop = 86;
+constexpr int kScrollBarLeft = 760;
+// The second toolbar row, where the table and picture bars stand.
+constexpr int kStripTop = 94;
+constexpr int kStripBottom = 128;
+// A floating bar's title strip above its buttons.
+constexpr int kBarTitle = 13;
+
+constexpr plat::Color kFace = plat::RGB(240, 238, 228);
+constexpr plat::Color kEdge = plat::RGB(128, 128, 128);
+constexpr plat::Color kInk = plat::RGB(0, 0, 0);
+constexpr plat::Color kTitleBlue = plat::RGB(0, 84, 227);
+
+plat::Rect Box(const questions::HitRect& r) {
+    return {r.left, r.top, r.right + 1, r.bottom + 1};
+}
+
+// "对象(J)" -> "对象".
+std::string TitleWithoutKey(const std::string& title) {
+    const std::size_t at = title.find('(');
+    return at == std::string::npos ? title : title.substr(0, at);
+}
+
+// The bar a command's button stands on: its menu's, or the bar of the object its context menu
+// belongs to.
+std::string BarOf(const TableAction& row, bool on_strip) {
+    if (row.kind == ActionKind::MenuItem) {
+        const std::vector<std::string> panels = row.item.PanelsOnTheWay();
+        const int title = panels.empty() ? 0 : std::atoi(panels.front().c_str());
+        return title >= 1 && title <= 10 ? TitleWithoutKey(OrvixMenuTitle(title)) : "常用";
+    }
+    const bool table = row.context_menu == 276 || row.context_menu == 277;
+    if (on_strip) {
+        return table ? "表格和边框" : "图片";
+    }
+    return table ? "表格" : row.context_menu == 279 ? "图片" : "对象";
+}
+
+}  // namespace
+
+std::optional<CommandButton> CommandButtonOf(const questions::QuestionTable& table,
+                                             const TableAction& action) {
+    if ((action.kind != ActionKind::Press && action.kind != ActionKind::DoubleClick) ||
+        DialogTitleOf(table, action.frame) || AnywhereOnPage(action)) {
+        return std::nullopt;
+    }
+    const plat::Rect r = Box(action.rect);
+    // A button's place: small, below the toolbar, left of the scroll bar, and not one of the
+    // table bar's own buttons.
+    const bool on_strip = r.top >= kStripTop && r.bottom <= kStripBottom;
+    if (r.top < kPageTop + 8 - (on_strip ? 20 : 0) || r.right > kScrollBarLeft || r.Height() > 30 ||
+        r.Width() > 170 ||
+        (on_strip && r.left >= kToolStrip.left && r.right <= kToolStrip.right + 2)) {
+        return std::nullopt;
+    }
+    // The command another step of the frame gives to the same frame: a context menu's names it
+    // best, else the menu item's.
+    const int target = action.move.Target(action.frame);
+    const TableAction* command = nullptr;
+    for (const TableAction& row : table.actions) {
+        if (row.frame != action.frame || row.move.Target(row.frame) != target ||
+            CommandLabel(row).empty()) {
+            continue;
+        }
+        if (command == nullptr ||
+            (row.kind == ActionKind::RightPress && command->kind != ActionKind::RightPress)) {
+            command = &row;
+        }
+    }
+    if (command == nullptr) {
+        return std::nullopt;
+    }
+    return CommandButton{r, CommandLabel(*command), BarOf(*command, on_strip), on_strip};
+}
+
+std::vector<CommandButton> CommandButtonsOn(const questions::QuestionTable& table, int frame) {
+    std::vector<CommandButton> buttons;
+    for (const TableAction& action : table.actions) {
+        if (action.frame == frame) {
+            if (std::optional<CommandButton> button = CommandButtonOf(table, action)) {
+                buttons.push_back(std::move(*button));
+            }
+        }
+    }
+    return buttons;
+}
+
+std::string CommandButtonWords(const CommandButton& button) {
+    return "“" + button.toolbar + "”工具栏上的“" + button.command + "”按钮";
+}
+
+void DrawCommandButtons(plat::gfx::Canvas& c, const std::vector<CommandButton>& buttons,
+                        bool strip_shown) {
+    c.SetBkMode(plat::gfx::BkMode::kTransparent);
+    for (const CommandButton& button : buttons) {
+        const plat::Rect& b = button.at;
+        plat::gfx::Font font;
+        if (button.on_strip) {
+            // The second row's bar reaches the button (the table bar lengthened past its end);
+            // the button shows the command's first character as its icon.
+            plat::Rect bar{b.left - 4, kToolStrip.top, b.right + 4, kToolStrip.bottom};
+            if (strip_shown && bar.left >= kToolStrip.right - 2 &&
+                bar.left <= kToolStrip.right + 30) {
+                bar.left = kToolStrip.right - 1;
+            }
+            bar.top = std::min(bar.top, b.top - 2);
+            bar.bottom = std::max(bar.bottom, b.bottom + 2);
+            c.FillRect(bar, kFace);
+            c.FrameRect(bar, kEdge);
+            c.FrameRect(b, kEdge);
+            font.size = 12;
+            font.bold = true;
+            c.SelectFont(font);
+            c.SetTextColor(plat::RGB(20, 60, 150));
+            const std::size_t first = button.command.empty() ? 0 : 3;  // one UTF-8 CJK character
+            c.DrawText(button.command.substr(0, first), b,
+                       plat::DT_CENTER | plat::DT_VCENTER | plat::DT_SINGLELINE);
+            continue;
+        }
+        // A floating bar round the button, its title strip above it; a narrow button shows the
+        // command's first character, the bar wide enough for its title.
+        const bool narrow = b.Width() < 40;
+        const plat::Rect bar{b.left - 3, b.top - 3 - kBarTitle,
+                             std::max(b.right + 3, narrow ? b.left + 45 : 0), b.bottom + 3};
+        c.FillRect(bar, kFace);
+        c.FrameRect(bar, kEdge);
+        c.FillRect({bar.left + 1, bar.top + 1, bar.right - 1, bar.top + 1 + kBarTitle - 1},
+                   kTitleBlue);
+        font.size = 10;
+        c.SelectFont(font);
+        c.SetTextColor(plat::RGB(255, 255, 255));
+        c.DrawText(button.toolbar, {bar.left + 3, bar.top + 1, bar.right, bar.top + kBarTitle},
+                   plat::DT_LEFT | plat::DT_VCENTER | plat::DT_SINGLELINE);
+        c.FillRect(b, plat::RGB(212, 208, 200));
+        c.FrameRect(b, kEdge);
+        font.size = 12;
+        c.SelectFont(font);
+        c.SetTextColor(kInk);
+        c.DrawText(narrow ? button.command.substr(0, 3) : button.command, b,
+                   plat::DT_CENTER | plat::DT_VCENTER | plat::DT_SINGLELINE);
+    }
+}
+
+}  // namespace content

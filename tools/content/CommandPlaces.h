@@ -1,0 +1,42 @@
+#pragma once
+// Buttons the window shows for a command beside the menu: where a frame's step presses a place
+// off the question's object that gives the same command as the frame's menu item or context
+// menu, the program has a button there (the object bar's "对象属性" at the page's left edge, the
+// table bar's "插入一行(前)" on the second toolbar row). The frame draws it, labelled with the
+// command, and the texts name it as it is drawn.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/gfx/Canvas.h"
+#include "platform/gfx/Geometry.h"
+#include "questions/QuestionTable.h"
+#include "questions/TableAction.h"
+
+namespace content {
+
+struct CommandButton {
+    plat::Rect at;          // the button: the place the step presses
+    std::string command;    // the command it gives ("对象属性")
+    std::string toolbar;    // the bar it stands on ("对象", "表格和边框")
+    bool on_strip = false;  // an icon button on the second toolbar row, else a labelled button
+                            // on a floating bar
+};
+
+// The button under a press of the frame, when the press is one.
+std::optional<CommandButton> CommandButtonOf(const questions::QuestionTable& table,
+                                             const questions::TableAction& action);
+
+// Every such button frame `frame` shows.
+std::vector<CommandButton> CommandButtonsOn(const questions::QuestionTable& table, int frame);
+
+// How a text names the button: "“对象”工具栏上的“对象属性”按钮".
+std::string CommandButtonWords(const CommandButton& button);
+
+// Draws the buttons with their bars; `strip_shown` when the table bar stands on the second row
+// already (a button past its end lengthens it).
+void DrawCommandButtons(plat::gfx::Canvas& canvas, const std::vector<CommandButton>& buttons,
+                        bool strip_shown);
+
+}  // namespace content

@@ -1,0 +1,372 @@
+#include "tools/content/WindowViews.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Font.h"
+#include "platform/gfx/TextFormat.h"
+#include "questions/TableAction.h"
+#include "tools/content/CommandPlaces.h"
+#include "tools/content/FramePlaces.h"
+#include "tools/content/TableQuestionPack.h"
+
+namespace content {
+
+namespace {
+
+using plat::Rect;
+using plat::gfx::Canvas;
+using questions::ActionKind;
+using questions::TableAction;
+
+constexpr int kWidth = 800;
+constexpr int kRulerTop = 77;
+constexpr int kPageTop = 86;
+constexpr int kPageLeft = 40;
+constexpr int kScrollBarLeft = 760;
+constexpr int kStatusTop = 574;
+// The document tabs' strip above the status bar, its tabs where the tables press them.
+constexpr int kTabStripTop = 518;
+
+constexpr plat::Color kFace = plat::RGB(236, 233, 216);
+constexpr plat::Color kBarFace = plat::RGB(240, 238, 228);
+constexpr plat::Color kEdge = plat::RGB(128, 128, 128);
+constexpr plat::Color kInk = plat::RGB(0, 0, 0);
+constexpr plat::Color kWhite = plat::RGB(255, 255, 255);
+constexpr plat::Color kTitleBlue = plat::RGB(0, 84, 227);
+constexpr plat::Color kPaleTitle = plat::RGB(122, 150, 223);
+constexpr plat::Color kDesk = plat::RGB(160, 160, 160);
+
+void Text(Canvas& c, const std::string& text, const Rect& r, unsigned format, int size = 12,
+          plat::Color color = kInk, bool bold = false) {
+    plat::gfx::Font font;
+    font.size = size;
+    font.bold = bold;
+    c.SelectFont(font);
+    c.SetBkMode(plat::gfx::BkMode::kTransparent);
+    c.SetTextColor(color);
+    c.DrawText(text, r, format | plat::DT_SINGLELINE | plat::DT_VCENTER);
+}
+
+// The commands that change the window, by the label the menus and context menus give them.
+std::string ArrangementOf(const std::string& command) {
+    for (const auto& [label, arrangement] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"重叠排列", "重叠排列"},
+                                                                    {"重叠排列文件", "重叠排列"},
+                                                                    {"水平平铺", "水平平铺"},
+                                                                    {"水平排列文件", "水平平铺"},
+                                                                    {"垂直平铺", "垂直平铺"},
+                                                                    {"垂直排列文件", "垂直平铺"}}) {
+        if (command == label) {
+            return arrangement;
+        }
+    }
+    return {};
+}
+
+bool IsView(const std::string& command) {
+    return command == "大纲" || command == "Web版式" || command == "文档结构图" ||
+           command == "任务窗格";
+}
+
+// The buttons of a floating bar: their glyphs and names (the controls a form bar inserts, and so
+// on).
+struct Glyph {
+    const char* glyph;
+    const char* name;
+};
+std::vector<Glyph> GlyphsOf(const std::string& bar) {
+    if (bar == "窗体" || bar == "控件工具箱") {
+        return {{"ab|", "文本框"}, {"✓", "复选框"},   {"○", "选项按钮"},
+                {"▼", "组合框"},   {"▭", "命令按钮"}, {"▤", "列表框"}};
+    }
+    if (bar == "邮件合并") {
+        return {{"«»", "插入合并域"}, {"▤", "收件人"},       {"◀", "上一记录"},
+                {"▶", "下一记录"},    {"✉", "合并到新文档"}, {"▦", "合并到打印机"}};
+    }
+    if (bar == "图片") {
+        return {{"▣", "插入图片"}, {"☀", "增加亮度"}, {"◐", "增加对比度"},
+                {"✂", "裁剪"},     {"↺", "向左旋转"}, {"▭", "设置图片格式"}};
+    }
+    return {{"▪", "按钮"}, {"▪", "按钮"}, {"▪", "按钮"}, {"▪", "按钮"}};
+}
+
+constexpr int kBarWidth = 160;
+constexpr int kBarHeight = 46;
+constexpr int kBarButtonTop = 20;  // a button's top below the bar's
+constexpr int kBarPitch = 25;
+
+plat::Rect BarButtonBox(const Rect& box, std::size_t k) {
+    const int x = box.left + 4 + static_cast<int>(k) * kBarPitch;
+    return {x, box.top + kBarButtonTop, x + 23, box.top + kBarButtonTop + 22};
+}
+
+void Button(Canvas& c, const Rect& r, const std::string& glyph) {
+    c.FillRect(r, kBarFace);
+    c.FrameRect(r, plat::RGB(190, 188, 178));
+    Text(c, glyph, r, plat::DT_CENTER, 10, plat::RGB(20, 60, 150));
+}
+
+void FloatingBar(Canvas& c, const Rect& box, const std::string& name) {
+    c.FillRect(box, kBarFace);
+    c.FrameRect(box, kEdge);
+    const Rect title{box.left + 1, box.top + 1, box.right - 1, box.top + 16};
+    c.FillRect(title, kTitleBlue);
+    Text(c, name, {title.left + 4, title.top, title.right - 16, title.bottom}, plat::DT_LEFT, 10,
+         kWhite);
+    Text(c, "×", {title.right - 15, title.top, title.right, title.bottom}, plat::DT_CENTER, 10,
+         kWhite);
+    const std::vector<Glyph> glyphs = GlyphsOf(name);
+    for (std::size_t k = 0; k < glyphs.size(); ++k) {
+        const Rect button = BarButtonBox(box, k);
+        if (button.right <= box.right - 3) {
+            Button(c, button, glyphs[k].glyph);
+        }
+    }
+}
+
+// Where a bar shown at step `from` of the way stands: over the small place a later step presses
+// on the page, that place on one of its buttons (the program's bar stood there), else at the
+// page's right, below the bars shown before.
+Rect PlaceBar(const questions::QuestionTable& table, const std::vector<int>& way, std::size_t from,
+              std::size_t shown) {
+    for (std::size_t i = from + 1; i < way.size(); ++i) {
+        for (const TableAction& row : table.actions) {
+            const Rect r{row.rect.left, row.rect.top, row.rect.right + 1, row.rect.bottom + 1};
+            if (row.frame != way[i] || row.kind != ActionKind::Press || r.Width() > 24 ||
+                r.Height() > 24 || r.top < kPageTop + 20 || r.right > kScrollBarLeft ||
+                DialogTitleOf(table, row.frame)) {
+                continue;
+            }
+            Rect box{r.left - 4, r.top - kBarButtonTop, r.left - 4 + kBarWidth,
+                     r.top - kBarButtonTop + kBarHeight};
+            while (box.right > kScrollBarLeft - 2) {
+                box.left -= kBarPitch;
+                box.right -= kBarPitch;
+            }
+            return box;
+        }
+    }
+    const int top = 128 + static_cast<int>(shown) * 56;
+    return {560, top, 560 + kBarWidth, top + kBarHeight};
+}
+
+// A document window of an arrangement: its title bar, then its page scaled from `page` (the
+// second document is a new, empty one).
+void ChildWindow(Canvas& c, const Rect& box, const plat::gfx::Bitmap& page, bool front,
+                 const std::string& name) {
+    c.FillRect(box, kFace);
+    c.FrameRect(box, kEdge);
+    const Rect title{box.left + 1, box.top + 1, box.right - 1, box.top + 19};
+    c.FillRect(title, front ? kTitleBlue : kPaleTitle);
+    Text(c, name, {title.left + 6, title.top, title.right, title.bottom}, plat::DT_LEFT, 11, kWhite,
+         true);
+    const Rect body{box.left + 2, title.bottom + 1, box.right - 2, box.bottom - 2};
+    c.StretchBlt(body, page, page.Bounds(), plat::gfx::StretchMode::kSmooth);
+    if (!front) {
+        // Its page, empty, at the place the scaled page stands.
+        const double sx = static_cast<double>(body.Width()) / page.Width();
+        const Rect sheet{body.left + static_cast<int>(kPageLeft * sx) + 1, body.top + 2,
+                         body.left + static_cast<int>(kScrollBarLeft * sx) - 1, body.bottom};
+        c.FillRect(sheet, kWhite);
+    }
+}
+
+void Arrange(Canvas& c, const std::string& arrangement, int bottom) {
+    const plat::gfx::Bitmap page = c.Target().Crop({0, kPageTop, kWidth, bottom});
+    c.FillRect({0, kRulerTop, kWidth, bottom}, plat::RGB(128, 128, 128));
+    const int mid_y = (kRulerTop + bottom) / 2;
+    const int mid_x = kWidth / 2;
+    Rect front{0, kRulerTop, kWidth, mid_y};
+    Rect back{0, mid_y, kWidth, bottom};
+    if (arrangement == "垂直平铺") {
+        front = {0, kRulerTop, mid_x, bottom};
+        back = {mid_x, kRulerTop, kWidth, bottom};
+    } else if (arrangement == "重叠排列") {
+        back = {40, kRulerTop + 28, kWidth - 2, bottom - 2};
+        front = {4, kRulerTop + 4, kWidth - 60, bottom - 30};
+    }
+    ChildWindow(c, back, page, false, "文档2");
+    ChildWindow(c, front, page, true, "文档1");
+}
+
+// 大纲: the text from the window's left, each paragraph with its outline mark, the outline bar
+// over it in place of the ruler.
+void Outline(Canvas& c, int bottom) {
+    const plat::gfx::Bitmap text = c.Target().Crop({70, 96, kScrollBarLeft, bottom - 24});
+    c.FillRect({0, kRulerTop, kScrollBarLeft, bottom}, kWhite);
+    const Rect bar{0, kRulerTop, kScrollBarLeft, kRulerTop + 26};
+    c.FillRect(bar, kBarFace);
+    c.FrameRect(bar, kEdge);
+    int x = 6;
+    for (const char* glyph : {"←", "→", "↑", "↓", "+", "−"}) {
+        Button(c, {x, bar.top + 2, x + 23, bar.bottom - 2}, glyph);
+        x += 25;
+    }
+    Text(c, "显示级别：所有级别", {x + 10, bar.top, x + 200, bar.bottom}, plat::DT_LEFT, 11);
+    c.BitBlt({34, bar.bottom + 8}, text);
+    // A mark left of each paragraph: the heading, then the lines 26 pixels apart.
+    const int shift = bar.bottom + 8 - 96;
+    for (int y = 104 + shift; y + 10 < bottom; y = (y == 104 + shift ? 138 + shift : y + 26)) {
+        const Rect mark{16, y + 7, 24, y + 15};
+        c.FillRect(mark, y == 104 + shift ? kInk : plat::RGB(110, 110, 110));
+    }
+}
+
+void DocumentMap(Canvas& c, int bottom) {
+    const Rect pane{0, kPageTop, 190, bottom};
+    c.FillRect(pane, kWhite);
+    c.FrameRect(pane, kEdge);
+    c.FillRect({pane.left + 1, pane.top + 1, pane.right - 1, pane.top + 20}, kBarFace);
+    Text(c, "文档结构图", {pane.left + 6, pane.top + 1, pane.right, pane.top + 20}, plat::DT_LEFT,
+         11);
+    Text(c, "关于举办办公软件应用培训的通知",
+         {pane.left + 8, pane.top + 26, pane.right - 2, pane.top + 44}, plat::DT_LEFT, 10,
+         kTitleBlue);
+    Text(c, "附：培训安排", {pane.left + 8, pane.top + 46, pane.right, pane.top + 64},
+         plat::DT_LEFT, 10);
+}
+
+void TaskPane(Canvas& c, int bottom) {
+    const Rect pane{560, kPageTop, kScrollBarLeft, bottom};
+    c.FillRect(pane, kBarFace);
+    c.FrameRect(pane, kEdge);
+    c.FillRect({pane.left + 1, pane.top + 1, pane.right - 1, pane.top + 22}, kTitleBlue);
+    Text(c, "任务窗格", {pane.left + 8, pane.top + 1, pane.right, pane.top + 22}, plat::DT_LEFT, 11,
+         kWhite, true);
+    int y = pane.top + 32;
+    for (const char* link : {"新建空白文档", "打开文档...", "根据模板新建..."}) {
+        Text(c, link, {pane.left + 16, y, pane.right - 4, y + 20}, plat::DT_LEFT, 11, kTitleBlue);
+        y += 26;
+    }
+}
+
+void Tabs(Canvas& c, bool one_tab) {
+    const Rect strip{0, kTabStripTop, kWidth, kStatusTop};
+    c.FillRect(strip, kFace);
+    c.FrameRect({strip.left, strip.top, strip.right, strip.top + 1}, kEdge);
+    const Rect tab{4, strip.top + 3, 84, strip.top + 30};
+    c.FillRect(tab, kWhite);
+    c.FrameRect(tab, kEdge);
+    Text(c, one_tab ? "文档2" : "文档1", tab, plat::DT_CENTER);
+    if (!one_tab) {
+        const Rect other{tab.right + 2, tab.top + 2, tab.right + 82, tab.bottom};
+        c.FrameRect(other, kEdge);
+        Text(c, "文档2", other, plat::DT_CENTER);
+    }
+    // The scroll bar ends above the strip, its page buttons at its new foot.
+    const auto button = [&c](int top, const char* glyph) {
+        const Rect r{kScrollBarLeft + 1, top, kWidth - 3, top + 18};
+        c.FillRect(r, plat::RGB(225, 234, 254));
+        c.FrameRect(r, plat::RGB(150, 170, 210));
+        Text(c, glyph, r, plat::DT_CENTER, 8, plat::RGB(77, 97, 133));
+    };
+    button(kTabStripTop - 57, "▼");
+    button(kTabStripTop - 38, "▲▲");
+    button(kTabStripTop - 19, "▼▼");
+}
+
+}  // namespace
+
+WindowView WindowViewOf(const questions::QuestionTable& table, int frame) {
+    WindowView view;
+    if (table.empty_template) {
+        return view;
+    }
+    const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
+    for (std::size_t i = 0; i < way.size(); ++i) {
+        const int f = way[i];
+        if (f == frame) {
+            break;
+        }
+        const TableAction* step = nullptr;
+        for (const TableAction& row : table.actions) {
+            if (row.frame == f && row.method == 1) {
+                step = &row;
+                break;
+            }
+        }
+        if (step == nullptr) {
+            continue;
+        }
+        const std::string command = CommandLabel(*step);
+        const std::vector<std::string> panels = step->kind == ActionKind::MenuItem
+                                                    ? step->item.PanelsOnTheWay()
+                                                    : std::vector<std::string>{};
+        if (!panels.empty() && panels.back() == "03_05" && command != "常用" && command != "格式" &&
+            command != "自定义" && command != "表格和边框") {
+            // A bar's item shows the bar, or hides it when it shows already.
+            const auto shown = std::find(view.toolbars.begin(), view.toolbars.end(), command);
+            if (shown == view.toolbars.end()) {
+                view.bar_boxes.push_back(PlaceBar(table, way, i, view.toolbars.size()));
+                view.toolbars.push_back(command);
+            } else {
+                view.bar_boxes.erase(view.bar_boxes.begin() + (shown - view.toolbars.begin()));
+                view.toolbars.erase(shown);
+            }
+        } else if (IsView(command)) {
+            view.view = view.view == command && command != "大纲" && command != "Web版式"
+                            ? std::string()
+                            : command;
+        } else if (command == "页面") {
+            view.view.clear();
+        } else if (!ArrangementOf(command).empty()) {
+            view.arrangement = ArrangementOf(command);
+        }
+    }
+    return view;
+}
+
+std::optional<BarButton> BarButtonAt(const WindowView& view, const plat::Rect& place) {
+    const plat::Point centre{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+    for (std::size_t n = view.toolbars.size(); n-- > 0;) {
+        const std::vector<Glyph> glyphs = GlyphsOf(view.toolbars[n]);
+        for (std::size_t k = 0; k < glyphs.size(); ++k) {
+            if (BarButtonBox(view.bar_boxes[n], k).PtInRect(centre)) {
+                return BarButton{glyphs[k].name, "“" + view.toolbars[n] + "”工具栏上的“" +
+                                                     glyphs[k].name + "”按钮"};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void DrawWindowView(Canvas& c, const WindowView& view, const std::optional<plat::Rect>& tabs,
+                    bool one_tab) {
+    const int bottom = tabs ? kTabStripTop : kStatusTop;
+    if (tabs) {
+        Tabs(c, one_tab);
+    }
+    if (view.view == "大纲") {
+        Outline(c, bottom);
+    } else if (view.view == "Web版式") {
+        // The page without its edges: the text runs over the whole width.
+        c.FillRect({0, kPageTop, kPageLeft, bottom}, kWhite);
+    } else if (view.view == "文档结构图") {
+        DocumentMap(c, bottom);
+    } else if (view.view == "任务窗格") {
+        TaskPane(c, bottom);
+    }
+    if (!view.arrangement.empty()) {
+        Arrange(c, view.arrangement, bottom);
+    }
+    for (std::size_t n = 0; n < view.toolbars.size(); ++n) {
+        FloatingBar(c, view.bar_boxes[n], view.toolbars[n]);
+    }
+}
+
+void DrawWindowRound(Canvas& c, const FrameScene& scene) {
+    DrawCommandButtons(c, scene.buttons, scene.tool_strip);
+    std::optional<Rect> tabs;
+    bool one_tab = false;
+    for (const FrameScene::Thing& thing : scene.things) {
+        if (thing.kind == DocThing::Tabs) {
+            tabs = thing.at;
+            one_tab = thing.cleared;
+        }
+    }
+    DrawWindowView(c, scene.window, tabs, one_tab);
+}
+
+}  // namespace content

@@ -1,0 +1,49 @@
+#pragma once
+// What the window round the document shows as the learner's commands left it: the floating bars
+// shown from 视图 → 工具栏, the view (大纲, Web版式, the document map, the task pane) and the
+// document windows arranged by 窗口 → 平铺 or the document tabs' context menu. A frame shows what
+// the steps before it on the learner's way did; the document tabs stand above the status bar,
+// the page ending above them.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/gfx/Canvas.h"
+#include "platform/gfx/Geometry.h"
+#include "questions/QuestionTable.h"
+
+namespace content {
+
+struct FrameScene;
+
+struct WindowView {
+    std::vector<std::string> toolbars;  // floating bars shown, the first shown first ("窗体")
+    std::vector<plat::Rect> bar_boxes;  // where each stands
+    std::string view;  // "大纲", "Web版式", "文档结构图", "任务窗格"; empty: page view
+    std::string arrangement;  // "水平平铺", "垂直平铺", "重叠排列"; empty: one window
+
+    bool Plain() const { return toolbars.empty() && view.empty() && arrangement.empty(); }
+};
+
+// The window as the steps on the learner's way before frame `frame` left it.
+WindowView WindowViewOf(const questions::QuestionTable& table, int frame);
+
+// A button of a floating bar under `place`: its name ("文本框") and how a text names it
+// ("“控件工具箱”工具栏上的“文本框”按钮").
+struct BarButton {
+    std::string name;
+    std::string words;
+};
+std::optional<BarButton> BarButtonAt(const WindowView& view, const plat::Rect& place);
+
+// Draws the view over the window painted with the page and its things; `tabs`, where the frame
+// shows the document tabs (`one_tab` after the front document is closed).
+void DrawWindowView(plat::gfx::Canvas& canvas, const WindowView& view,
+                    const std::optional<plat::Rect>& tabs, bool one_tab);
+
+// Draws what the window shows round the page of `scene`: the buttons its steps press for a
+// command, then its view, arrangement, document tabs and floating bars.
+void DrawWindowRound(plat::gfx::Canvas& canvas, const FrameScene& scene);
+
+}  // namespace content
