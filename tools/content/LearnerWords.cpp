@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "questions/ContextMenuSet.h"
-#include "tools/content/CommandButtons.h"
+#include "tools/content/CommandPlaces.h"
 #include "tools/content/FramePlaces.h"
 #include "tools/content/KnowledgePoints.h"
 #include "tools/content/OrvixMenuLabels.h"
@@ -130,7 +130,7 @@ std::string PlaceWords(const questions::QuestionTable& table, const TableAction&
 // picture, the selection bar, the ruler, the document anywhere.
 std::string WindowPlaceWords(const questions::QuestionTable& table, const TableAction& action) {
     if (std::optional<CommandButton> button = CommandButtonOf(table, action)) {
-        return Quoted(button->label) + "按钮";
+        return CommandButtonWords(*button);
     }
     const PlaceName place = PlaceOf(table, action);
     if (place.label == "文档") {
