@@ -936,7 +936,11 @@ public:
             const bool listed =
                 std::any_of(controls.begin(), controls.end(),
                             [&label](const DialogControl& c) { return c.owner == label; });
-            if (Shows(label) || listed) {
+            // A box that asks for a password again is the learner's only where the frames make
+            // it (the program asks in a dialog of its own once the first is confirmed): drawn
+            // empty beside the one typed, it reads as left out.
+            const bool again = label.starts_with("再次键入") || label.starts_with("确认");
+            if (Shows(label) || listed || again) {
                 continue;
             }
             const int w = TextWidth(label + ":") + 6;

@@ -465,3 +465,24 @@ TEST(SampleDialogs, ATabPressedComesToTheFrontByThePress) {
     }
     EXPECT_GT(pressed, 10);
 }
+
+// A box that asks for a password again stands in a dialog only where the frames make it: a box of
+// the design's own drawn empty beside the password typed reads as a step left out.
+TEST(SampleDialogs, APasswordIsAskedAgainOnlyWhereTheLearnerTypesIt) {
+    const int frames =
+        ForEveryDialogFrame([](const questions::QuestionTable&, int, const FrameScene& scene) {
+            for (const DialogControl& label : scene.controls) {
+                const std::string& text = label.label;
+                if (label.look != ControlLook::Label || text.empty() || text.back() != ':' ||
+                    !(text.starts_with("再次键入") || text.starts_with("确认"))) {
+                    continue;
+                }
+                const bool made =
+                    std::any_of(scene.controls.begin(), scene.controls.end(), [&](const auto& c) {
+                        return c.look == ControlLook::Edit && c.label + ":" == text;
+                    });
+                EXPECT_TRUE(made) << Drawn(label) << " labels a box the learner never types in";
+            }
+        });
+    EXPECT_GT(frames, 300);
+}
