@@ -184,6 +184,11 @@ TEST(SampleDialogs, ToolbarBoxesPasswordsAndTitles) {
         EXPECT_EQ(box->value, "******");
     }
     EXPECT_EQ(content::SceneOf(*tables.Find(1155), 2).dialog_title, "表框特征");
+    // A font its table misspells shows as the program spells it.
+    const FrameScene fonts = content::SceneOf(*tables.Find(1114), 2);
+    EXPECT_TRUE(std::any_of(fonts.controls.begin(), fonts.controls.end(), [](const auto& c) {
+        return c.look == ControlLook::Combo && c.value == "Times New Roman";
+    }));
 }
 
 namespace {
