@@ -99,6 +99,11 @@ std::vector<Rect> Merged(const std::vector<DialogPlace>& places, PlaceKind kind)
     return merged;
 }
 
+// An entry of a font list as the program spells the font: a question's table may misspell it.
+std::string FontName(const std::string& entry) {
+    return entry == "Time New Roman" ? std::string("Times New Roman") : entry;
+}
+
 // Names for option buttons past the design's own.
 const std::vector<std::string> kMoreOptions = {"自动",   "手动", "全部", "其他", "无",   "默认",
                                                "自定义", "靠上", "靠下", "靠左", "靠右", "居中"};
@@ -848,7 +853,8 @@ public:
                     const Rect field{r.left, r.top, r.right, r.top + 20};
                     Add(ControlLook::Combo, field, label);
                     if (c.selection >= 0 && c.selection < static_cast<int>(c.items.size())) {
-                        controls.back().value = c.items[static_cast<std::size_t>(c.selection)];
+                        controls.back().value =
+                            FontName(c.items[static_cast<std::size_t>(c.selection)]);
                     }
                     LabelBeside(field, label + ":");
                     break;
@@ -936,7 +942,11 @@ public:
             const bool listed =
                 std::any_of(controls.begin(), controls.end(),
                             [&label](const DialogControl& c) { return c.owner == label; });
-            if (Shows(label) || listed) {
+            // A box that asks for a password again is the learner's only where the frames make
+            // it (the program asks in a dialog of its own once the first is confirmed): drawn
+            // empty beside the one typed, it reads as left out.
+            const bool again = label.starts_with("再次键入") || label.starts_with("确认");
+            if (Shows(label) || listed || again) {
                 continue;
             }
             const int w = TextWidth(label + ":") + 6;

@@ -184,6 +184,11 @@ TEST(SampleDialogs, ToolbarBoxesPasswordsAndTitles) {
         EXPECT_EQ(box->value, "******");
     }
     EXPECT_EQ(content::SceneOf(*tables.Find(1155), 2).dialog_title, "表框特征");
+    // A font its table misspells shows as the program spells it.
+    const FrameScene fonts = content::SceneOf(*tables.Find(1114), 2);
+    EXPECT_TRUE(std::any_of(fonts.controls.begin(), fonts.controls.end(), [](const auto& c) {
+        return c.look == ControlLook::Combo && c.value == "Times New Roman";
+    }));
 }
 
 namespace {
@@ -464,4 +469,25 @@ TEST(SampleDialogs, ATabPressedComesToTheFrontByThePress) {
         }
     }
     EXPECT_GT(pressed, 10);
+}
+
+// A box that asks for a password again stands in a dialog only where the frames make it: a box of
+// the design's own drawn empty beside the password typed reads as a step left out.
+TEST(SampleDialogs, APasswordIsAskedAgainOnlyWhereTheLearnerTypesIt) {
+    const int frames =
+        ForEveryDialogFrame([](const questions::QuestionTable&, int, const FrameScene& scene) {
+            for (const DialogControl& label : scene.controls) {
+                const std::string& text = label.label;
+                if (label.look != ControlLook::Label || text.empty() || text.back() != ':' ||
+                    !(text.starts_with("再次键入") || text.starts_with("确认"))) {
+                    continue;
+                }
+                const bool made =
+                    std::any_of(scene.controls.begin(), scene.controls.end(), [&](const auto& c) {
+                        return c.look == ControlLook::Edit && c.label + ":" == text;
+                    });
+                EXPECT_TRUE(made) << Drawn(label) << " labels a box the learner never types in";
+            }
+        });
+    EXPECT_GT(frames, 300);
 }
