@@ -10,26 +10,27 @@ namespace content {
 
 namespace {
 
-// How each line of the page goes on where a place on it lies past its end.
-const char* const kGoesOn[] = {
-    "",
-    "（请转发至各科室）",
-    "培训由信息中心组织，为期六周。",
-    "样式与模板的使用、",
-    "请勿无故缺席。",
-    "每次课后布置练习，下次课前交回。",
-    "请提前十分钟入场。",
-    "",
-    "",
-    "（如有调整，另行通知）",
-    "（讲师：王芳，第二会议室）",
-    "（讲师：李明，第二会议室）",
-    "（讲师：赵强，第三会议室）",
-    "（讲师：王芳，第三会议室）",
-    "（讲师：李明，机房）",
-    "（讲师：赵强，机房）",
-    "报名表见公司内网。",
-    "联系人：人力资源部张老师。",
+// How each line of the page goes on where a place on it lies past its end, in up to four
+// parts, each said in the line's own matter.
+const char* const kGoesOn[][4] = {
+    {},
+    {"（请转发至各科室）", "请各科室负责人", "认真阅读以下内容，", "并通知到每一位员工。"},
+    {"培训由信息中心组织，", "为期六周，", "学员须全程参加，", "结业时进行考核。"},
+    {"样式与模板的使用、", "文档的审阅与修订、", "邮件合并、", "目录的生成、"},
+    {"请勿无故缺席，", "因故不能参加者须提前请假。", "请相互转告。", "特此通知。"},
+    {"每次课后布置练习，", "下次课前交回，", "如遇节假日顺延，", "另行通知。"},
+    {"请提前十分钟入场，", "会场提供电脑，", "学员也可自带笔记本电脑，", "请保持会场安静。"},
+    {},
+    {},
+    {"（如有调整，另行通知）", "每周两次课，", "共十二次课，", "安排如下："},
+    {"（讲师：王芳，第二会议室）", "每次两课时，", "课后上机练习，", "交练习文档。"},
+    {"（讲师：李明，第二会议室）", "每次两课时，", "课后上机练习，", "交练习文档。"},
+    {"（讲师：赵强，第三会议室）", "每次两课时，", "课后上机练习，", "交练习文档。"},
+    {"（讲师：王芳，第三会议室）", "每次两课时，", "课后上机练习，", "交练习文档。"},
+    {"（讲师：李明，机房）", "每次两课时，", "课后上机练习，", "交练习文档。"},
+    {"（讲师：赵强，机房）", "每次两课时，", "课后上机练习，", "交练习文档。"},
+    {"报名表见公司内网，", "名额有限，", "额满为止，", "请尽早报名。"},
+    {"联系人：人力资源部张老师，", "传真：内线 8022，", "办公室：公司二楼", "人力资源部。"},
 };
 
 // Writes line `line` so that its text covers `x`: a line set off to the right (the signature,
@@ -55,11 +56,12 @@ void GoOn(std::string& line, std::size_t index, int x) {
             body;
         return;
     }
-    // Its own words first, then what any line may go on with, as far as the column goes.
-    const char* more[] = {index < std::size(kGoesOn) ? kGoesOn[index] : "", "请相互转告。",
-                          "欢迎大家踊跃参加。", "未尽事宜另行通知。", "特此通知。"};
-    for (const char* words : more) {
-        if (PageTextSpan(line).second > x + kInside ||
+    // Its own words, part by part, as far as the column goes.
+    if (index >= std::size(kGoesOn)) {
+        return;
+    }
+    for (const char* words : kGoesOn[index]) {
+        if (words == nullptr || PageTextSpan(line).second > x + kInside ||
             PageTextSpan(line + words).second > kPageTextRight - 24) {
             return;
         }
