@@ -156,8 +156,12 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
         heads.back() = "平均";
     }
     thing.heads = spread(heads);
+    // Rows too low for a line of text (a sliver between two marked cells) stay empty.
+    std::size_t filled = 0;
     for (std::size_t r = 0; r + 2 < grid.ys.size(); ++r) {
-        thing.rows.push_back(spread(WriterPicture::TableRow(r, wide.size())));
+        thing.rows.push_back(grid.ys[r + 2] - grid.ys[r + 1] >= 16
+                                 ? spread(WriterPicture::TableRow(filled++, wide.size()))
+                                 : std::vector<std::string>(grid.xs.size() - 1));
     }
     return thing;
 }
@@ -174,8 +178,9 @@ struct State {
     std::optional<std::size_t> caption_for;
     std::vector<std::string> text;  // the page's lines
     std::vector<std::string> clipboard;
-    bool cells = false;                // the clipboard holds a table's cells, not a run of text
-    std::optional<plat::Point> caret;  // where the learner last clicked in the text
+    bool cells = false;  // the clipboard holds a table's cells, not a run of text
+    std::vector<std::vector<std::string>> cell_rows;  // those cells, row by row
+    std::optional<plat::Point> caret;                 // where the learner last clicked in the text
     // A command whose dialog does its work when it closes, and the texts typed in it.
     std::string pending;
     std::vector<std::string> typed;
@@ -340,12 +345,18 @@ std::vector<std::string> SelectedText(State& state, bool take) {
             }
         }
     }
-    // Cells selected in a table.
+    // Cells selected in a table, kept row by row as well.
+    std::map<std::size_t, std::vector<std::string>> rows;
     for (Thing& t : state.things) {
         for (const plat::Rect& cell : t.picked) {
             if (const auto at = TableCellUnder(t, Centre(cell))) {
                 if (std::string* text = TableCellText(t, at->first, at->second)) {
                     words.push_back(*text);
+                    std::vector<std::string>& row = rows[at->second];
+                    row.resize(std::max(row.size(), t.heads.size()));
+                    if (at->first < row.size()) {
+                        row[at->first] = *text;
+                    }
                     if (take) {
                         text->clear();
                     }
@@ -358,6 +369,12 @@ std::vector<std::string> SelectedText(State& state, bool take) {
     }
     if (take) {
         state.selection.clear();
+    }
+    if (!rows.empty()) {
+        state.cell_rows.clear();
+        for (auto& [row, cells] : rows) {
+            state.cell_rows.push_back(std::move(cells));
+        }
     }
     return words;
 }
@@ -462,9 +479,14 @@ void Paste(State& state, std::optional<plat::Point> at) {
     for (std::size_t n = 0; n < state.things.size(); ++n) {
         Thing& t = state.things[n];
         if (t.kind == DocThing::Table && at && t.at.PtInRect(*at)) {
-            if (state.cells && words.size() > 1) {
-                // Cells copied from a table go in as a row below the one pressed.
-                EditTable(state, n, {at->x, at->y, at->x + 1, at->y + 1}, false, true, true, words);
+            if (state.cells && !state.cell_rows.empty() && words.size() > 1) {
+                // Cells copied from a table go in as rows below the one pressed, each cell in
+                // its column.
+                const std::vector<std::vector<std::string>> rows = state.cell_rows;
+                for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+                    EditTable(state, n, {at->x, at->y, at->x + 1, at->y + 1}, false, true, true,
+                              *row);
+                }
                 return;
             }
             if (const auto cell = TableCellUnder(t, *at)) {
@@ -706,6 +728,9 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 state.chosen = under;
                 state.selection.clear();
                 state.caret = Centre(r);
+                for (Thing& t : state.things) {
+                    t.picked.clear();
+                }
             }
             return;
         case ActionKind::RightPress:
