@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "tools/content/LearnerWords.h"
+#include "tools/content/PageTable.h"
+#include "tools/content/PageText.h"
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/WriterPicture.h"
 
@@ -38,131 +40,6 @@ bool Overlap(const plat::Rect& a, const plat::Rect& b) {
 
 plat::Point Centre(const plat::Rect& r) {
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
-// The page's text, character by character: each character's UTF-8 bytes and left edge.
-struct Glyphs {
-    std::vector<std::string> chars;
-    std::vector<int> lefts;  // one more than chars: the right edge of the last
-};
-
-Glyphs GlyphsOf(const std::string& line, bool heading) {
-    Glyphs g;
-    for (std::size_t i = 0; i < line.size();) {
-        const unsigned char lead = static_cast<unsigned char>(line[i]);
-        const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        g.chars.push_back(line.substr(i, n));
-        i += n;
-    }
-    const int width = WriterPicture::TextWidth(line, heading);
-    const int left =
-        heading ? kPageTextLeft + (kPageTextRight - kPageTextLeft - width) / 2 : kPageTextLeft;
-    std::string prefix;
-    g.lefts.push_back(left);
-    for (const std::string& c : g.chars) {
-        prefix += c;
-        g.lefts.push_back(left + WriterPicture::TextWidth(prefix, heading));
-    }
-    return g;
-}
-
-bool Blank(const std::string& c) {
-    return c == " " || c == "　";
-}
-
-bool Stop(const std::string& c) {
-    static const std::set<std::string> stops = {"，", "。", "、", "：", "；", "（", "）", "“",
-                                                "的", "”",  ",",  ".",  ":",  ";",  "(",  ")"};
-    return Blank(c) || stops.count(c) != 0;
-}
-
-// The span of a line's text, its indent left out.
-std::pair<int, int> Span(const std::string& line) {
-    const Glyphs g = GlyphsOf(line, false);
-    std::size_t first = 0;
-    while (first < g.chars.size() && Blank(g.chars[first])) {
-        ++first;
-    }
-    return {g.lefts[first], g.lefts.back()};
-}
-
-std::optional<std::string> CharUnder(const std::string& line, int x) {
-    const Glyphs g = GlyphsOf(line, false);
-    for (std::size_t n = 0; n < g.chars.size(); ++n) {
-        if (x >= g.lefts[n] && x < g.lefts[n + 1]) {
-            return g.chars[n];
-        }
-    }
-    return std::nullopt;
-}
-
-// How each line of the page goes on where a place on it lies past its end.
-const char* const kGoesOn[] = {
-    "",
-    "（请转发至各科室）",
-    "培训由信息中心组织，为期六周。",
-    "样式与模板的使用、",
-    "请勿无故缺席。",
-    "每次课后布置练习，下次课前交回。",
-    "请提前十分钟入场。",
-    "",
-    "",
-    "（如有调整，另行通知）",
-    "（讲师：王芳，第二会议室）",
-    "（讲师：李明，第二会议室）",
-    "（讲师：赵强，第三会议室）",
-    "（讲师：王芳，第三会议室）",
-    "（讲师：李明，机房）",
-    "（讲师：赵强，机房）",
-    "报名表见公司内网。",
-    "联系人：人力资源部张老师。",
-};
-
-// Writes line `line` so that its text covers `x`: a line set off to the right (the signature,
-// the date) moves along to it, a line that ends short of it goes on.
-void GoOn(std::string& line, std::size_t index, int x) {
-    // The place's middle well inside the text: a few characters of it on either side.
-    constexpr int kInside = 16;
-    const auto [left, right] = Span(line);
-    if (x >= left + 3 && x <= right - kInside) {
-        return;
-    }
-    const std::size_t indent = line.find_first_not_of(' ');
-    if (indent == std::string::npos) {
-        return;
-    }
-    if (indent >= 8 || x < left) {
-        const std::string body = line.substr(indent);
-        const int width = WriterPicture::TextWidth(body);
-        const int space = std::max(1, WriterPicture::TextWidth(" "));
-        const int want = std::clamp(x - width / 2, kPageTextLeft, kPageTextRight - 24 - width);
-        line =
-            std::string(static_cast<std::size_t>(std::max(0, want - kPageTextLeft) / space), ' ') +
-            body;
-        return;
-    }
-    // Its own words first, then what any line may go on with, as far as the column goes.
-    const char* more[] = {index < std::size(kGoesOn) ? kGoesOn[index] : "", "请相互转告。",
-                          "欢迎大家踊跃参加。", "未尽事宜另行通知。", "特此通知。"};
-    for (const char* words : more) {
-        if (Span(line).second > x + kInside || Span(line + words).second > kPageTextRight - 24) {
-            return;
-        }
-        line += words;
-    }
-}
-
-// GoOn, then the line's indent a little deeper while the place falls on a stop or a space
-// between words, so that a word stands under it.
-void Cover(std::string& line, std::size_t index, int x) {
-    GoOn(line, index, x);
-    for (int k = 0; k < 6; ++k) {
-        const std::optional<std::string> under = CharUnder(line, x);
-        if (!under || !Stop(*under)) {
-            return;
-        }
-        line.insert(0, " ");
-    }
 }
 
 const TableAction* MethodOne(const questions::QuestionTable& table, int frame) {
@@ -279,8 +156,12 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
         heads.back() = "平均";
     }
     thing.heads = spread(heads);
+    // Rows too low for a line of text (a sliver between two marked cells) stay empty.
+    std::size_t filled = 0;
     for (std::size_t r = 0; r + 2 < grid.ys.size(); ++r) {
-        thing.rows.push_back(spread(WriterPicture::TableRow(r, wide.size())));
+        thing.rows.push_back(grid.ys[r + 2] - grid.ys[r + 1] >= 16
+                                 ? spread(WriterPicture::TableRow(filled++, wide.size()))
+                                 : std::vector<std::string>(grid.xs.size() - 1));
     }
     return thing;
 }
@@ -297,8 +178,9 @@ struct State {
     std::optional<std::size_t> caption_for;
     std::vector<std::string> text;  // the page's lines
     std::vector<std::string> clipboard;
-    bool cells = false;                // the clipboard holds a table's cells, not a run of text
-    std::optional<plat::Point> caret;  // where the learner last clicked in the text
+    bool cells = false;  // the clipboard holds a table's cells, not a run of text
+    std::vector<std::vector<std::string>> cell_rows;  // those cells, row by row
+    std::optional<plat::Point> caret;                 // where the learner last clicked in the text
     // A command whose dialog does its work when it closes, and the texts typed in it.
     std::string pending;
     std::vector<std::string> typed;
@@ -343,39 +225,6 @@ std::vector<plat::Rect> LinesBetween(plat::Point from, plat::Point to) {
     return boxes;
 }
 
-// Removes grid line `i + 1` of `lines` (the cell from lines[i] to lines[i + 1] goes) and draws
-// the rest closer; the removed width.
-int DropCell(std::vector<int>& lines, std::size_t i) {
-    const int width = lines[i + 1] - lines[i];
-    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-    for (std::size_t k = i + 1; k < lines.size(); ++k) {
-        lines[k] -= width;
-    }
-    return width;
-}
-
-// Adds a cell as wide as the one from lines[i] to lines[i + 1], before or after it; the added
-// width.
-int AddCell(std::vector<int>& lines, std::size_t i, bool after) {
-    const int width = lines[i + 1] - lines[i];
-    const std::size_t at = after ? i + 1 : i;
-    for (std::size_t k = at; k < lines.size(); ++k) {
-        lines[k] += width;
-    }
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), lines[at] - width);
-    return width;
-}
-
-// The cell of `lines` that holds `v`.
-std::optional<std::size_t> CellAt(const std::vector<int>& lines, int v) {
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-        if (lines[i] <= v && v < lines[i + 1]) {
-            return i;
-        }
-    }
-    return std::nullopt;
-}
-
 // A row or column of a table deleted or inserted at the place `r` (the cell the learner
 // right-pressed). The marked places follow the lines they lay on.
 void EditTable(State& state, std::size_t i, const plat::Rect& r, bool columns, bool insert,
@@ -383,7 +232,7 @@ void EditTable(State& state, std::size_t i, const plat::Rect& r, bool columns, b
     Thing& t = state.things[i];
     std::vector<int>& lines = columns ? t.xs : t.ys;
     const plat::Point centre = Centre(r);
-    const std::optional<std::size_t> cell = CellAt(lines, columns ? centre.x : centre.y);
+    const std::optional<std::size_t> cell = TableCellAt(lines, columns ? centre.x : centre.y);
     if (!cell) {
         return;
     }
@@ -393,7 +242,7 @@ void EditTable(State& state, std::size_t i, const plat::Rect& r, bool columns, b
         Remove(state, i);
         return;
     }
-    const int width = insert ? AddCell(lines, *cell, after) : -DropCell(lines, *cell);
+    const int width = insert ? TableAddCell(lines, *cell, after) : -TableDropCell(lines, *cell);
     // The cells' text goes with the row or column; one inserted holds what was pasted.
     const std::size_t at = insert && after ? *cell + 1 : *cell;
     const auto edit = [&](std::vector<std::string>& cells, const std::string& held) {
@@ -477,47 +326,6 @@ std::optional<std::pair<std::size_t, int>> LineUnder(const State& state, int y) 
     return std::nullopt;
 }
 
-// The characters of line `i` between `left` and `right` (by their middles): their indexes.
-std::pair<std::size_t, std::size_t> CharsBetween(const std::string& line, bool heading, int left,
-                                                 int right) {
-    const Glyphs g = GlyphsOf(line, heading);
-    std::size_t from = g.chars.size();
-    std::size_t to = 0;
-    for (std::size_t k = 0; k < g.chars.size(); ++k) {
-        const int middle = (g.lefts[k] + g.lefts[k + 1]) / 2;
-        if (middle >= left && middle < right) {
-            from = std::min(from, k);
-            to = k + 1;
-        }
-    }
-    return {from, std::max(from, to)};
-}
-
-std::string Join(const std::vector<std::string>& chars, std::size_t from, std::size_t to) {
-    std::string out;
-    for (std::size_t k = from; k < to && k < chars.size(); ++k) {
-        out += chars[k];
-    }
-    return out;
-}
-
-// The cell of a table under `p`: its column and grid row (0 the head).
-std::optional<std::pair<std::size_t, std::size_t>> CellUnder(const Thing& t, plat::Point p) {
-    const std::optional<std::size_t> col = CellAt(t.xs, p.x);
-    const std::optional<std::size_t> row = CellAt(t.ys, p.y);
-    if (!col || !row) {
-        return std::nullopt;
-    }
-    return std::make_pair(*col, *row);
-}
-
-std::string* CellText(Thing& t, std::size_t col, std::size_t row) {
-    std::vector<std::string>* cells = row == 0                  ? &t.heads
-                                      : row - 1 < t.rows.size() ? &t.rows[row - 1]
-                                                                : nullptr;
-    return cells != nullptr && col < cells->size() ? &(*cells)[col] : nullptr;
-}
-
 // The text selected (the boxes' characters, line by line) and, with `take`, taken out of the
 // page.
 std::vector<std::string> SelectedText(State& state, bool take) {
@@ -528,21 +336,27 @@ std::vector<std::string> SelectedText(State& state, bool take) {
             continue;
         }
         std::string& text = state.text[line->first];
-        const Glyphs g = GlyphsOf(text, line->first == 0);
-        const auto [from, to] = CharsBetween(text, line->first == 0, box.left, box.right);
+        const PageGlyphs g = PageGlyphsOf(text, line->first == 0);
+        const auto [from, to] = PageCharsBetween(text, line->first == 0, box.left, box.right);
         if (from < to) {
-            words.push_back(Join(g.chars, from, to));
+            words.push_back(PageJoin(g.chars, from, to));
             if (take) {
-                text = Join(g.chars, 0, from) + Join(g.chars, to, g.chars.size());
+                text = PageJoin(g.chars, 0, from) + PageJoin(g.chars, to, g.chars.size());
             }
         }
     }
-    // Cells selected in a table.
+    // Cells selected in a table, kept row by row as well.
+    std::map<std::size_t, std::vector<std::string>> rows;
     for (Thing& t : state.things) {
         for (const plat::Rect& cell : t.picked) {
-            if (const auto at = CellUnder(t, Centre(cell))) {
-                if (std::string* text = CellText(t, at->first, at->second)) {
+            if (const auto at = TableCellUnder(t, Centre(cell))) {
+                if (std::string* text = TableCellText(t, at->first, at->second)) {
                     words.push_back(*text);
+                    std::vector<std::string>& row = rows[at->second];
+                    row.resize(std::max(row.size(), t.heads.size()));
+                    if (at->first < row.size()) {
+                        row[at->first] = *text;
+                    }
                     if (take) {
                         text->clear();
                     }
@@ -555,6 +369,12 @@ std::vector<std::string> SelectedText(State& state, bool take) {
     }
     if (take) {
         state.selection.clear();
+    }
+    if (!rows.empty()) {
+        state.cell_rows.clear();
+        for (auto& [row, cells] : rows) {
+            state.cell_rows.push_back(std::move(cells));
+        }
     }
     return words;
 }
@@ -575,13 +395,13 @@ std::optional<Words> WordsUnder(const State& state, const plat::Rect& place) {
     }
     const std::string& text = state.text[line->first];
     const bool heading = line->first == 0;
-    const Glyphs g = GlyphsOf(text, heading);
-    auto [from, to] = CharsBetween(text, heading, place.left, place.right);
+    const PageGlyphs g = PageGlyphsOf(text, heading);
+    auto [from, to] = PageCharsBetween(text, heading, place.left, place.right);
     // A place on a stop names the words beside it.
     for (int widen = 0; from < to && widen < 2 &&
                         std::all_of(g.chars.begin() + static_cast<std::ptrdiff_t>(from),
                                     g.chars.begin() + static_cast<std::ptrdiff_t>(to),
-                                    [](const std::string& ch) { return Stop(ch); });
+                                    [](const std::string& ch) { return PageStop(ch); });
          ++widen) {
         from = from > 0 ? from - 1 : from;
         to = std::min(to + 1, g.chars.size());
@@ -592,16 +412,16 @@ std::optional<Words> WordsUnder(const State& state, const plat::Rect& place) {
     std::size_t best_to = to;
     int best_gap = 1 << 30;
     for (std::size_t k = from; k < to;) {
-        if (Stop(g.chars[k])) {
+        if (PageStop(g.chars[k])) {
             ++k;
             continue;
         }
         std::size_t start = k;
-        while (start > 0 && !Stop(g.chars[start - 1])) {
+        while (start > 0 && !PageStop(g.chars[start - 1])) {
             --start;
         }
         std::size_t end = k;
-        while (end < g.chars.size() && !Stop(g.chars[end])) {
+        while (end < g.chars.size() && !PageStop(g.chars[end])) {
             ++end;
         }
         const int middle = (g.lefts[std::max(start, from)] + g.lefts[std::min(end, to)]) / 2;
@@ -631,9 +451,9 @@ std::optional<Words> WordsUnder(const State& state, const plat::Rect& place) {
 std::vector<plat::Rect> WholeText(const State& state) {
     std::vector<plat::Rect> boxes;
     for (const auto& [i, top] : Tops(state)) {
-        const Glyphs g = GlyphsOf(state.text[i], i == 0);
+        const PageGlyphs g = PageGlyphsOf(state.text[i], i == 0);
         std::size_t first = 0;
-        while (first < g.chars.size() && Blank(g.chars[first])) {
+        while (first < g.chars.size() && PageBlank(g.chars[first])) {
             ++first;
         }
         if (first < g.chars.size()) {
@@ -659,13 +479,18 @@ void Paste(State& state, std::optional<plat::Point> at) {
     for (std::size_t n = 0; n < state.things.size(); ++n) {
         Thing& t = state.things[n];
         if (t.kind == DocThing::Table && at && t.at.PtInRect(*at)) {
-            if (state.cells && words.size() > 1) {
-                // Cells copied from a table go in as a row below the one pressed.
-                EditTable(state, n, {at->x, at->y, at->x + 1, at->y + 1}, false, true, true, words);
+            if (state.cells && !state.cell_rows.empty() && words.size() > 1) {
+                // Cells copied from a table go in as rows below the one pressed, each cell in
+                // its column.
+                const std::vector<std::vector<std::string>> rows = state.cell_rows;
+                for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+                    EditTable(state, n, {at->x, at->y, at->x + 1, at->y + 1}, false, true, true,
+                              *row);
+                }
                 return;
             }
-            if (const auto cell = CellUnder(t, *at)) {
-                if (std::string* text = CellText(t, cell->first, cell->second)) {
+            if (const auto cell = TableCellUnder(t, *at)) {
+                if (std::string* text = TableCellText(t, cell->first, cell->second)) {
                     *text = words.front();
                 }
             }
@@ -675,76 +500,14 @@ void Paste(State& state, std::optional<plat::Point> at) {
     const auto line = at ? LineUnder(state, at->y) : std::nullopt;
     const std::size_t i = line ? line->first : state.text.size() - 1;
     std::string& text = state.text[i];
-    const Glyphs g = GlyphsOf(text, i == 0);
+    const PageGlyphs g = PageGlyphsOf(text, i == 0);
     std::size_t k = g.chars.size();
     if (line && at) {
-        k = CharsBetween(text, i == 0, g.lefts.front(), at->x).second;
+        k = PageCharsBetween(text, i == 0, g.lefts.front(), at->x).second;
     }
-    text = Join(g.chars, 0, k) + joined + Join(g.chars, k, g.chars.size());
+    text = PageJoin(g.chars, 0, k) + joined + PageJoin(g.chars, k, g.chars.size());
     // The text pasted shows selected no more; the caret after it.
     state.selection.clear();
-}
-
-// 横向求和 and 横向求平均值: each row's figures added up (or averaged) in its last cell.
-void Compute(Thing& t, bool average) {
-    // The total's column: the last with a head.
-    std::size_t total = t.heads.size();
-    while (total > 0 && t.heads[total - 1].empty()) {
-        --total;
-    }
-    if (total == 0) {
-        return;
-    }
-    --total;
-    for (std::vector<std::string>& row : t.rows) {
-        int sum = 0;
-        int count = 0;
-        for (std::size_t k = 0; k < total && k < row.size(); ++k) {
-            if (!row[k].empty() && std::all_of(row[k].begin(), row[k].end(),
-                                               [](char c) { return c >= '0' && c <= '9'; })) {
-                sum += std::stoi(row[k]);
-                ++count;
-            }
-        }
-        if (count > 0 && total < row.size()) {
-            row[total] =
-                average ? std::to_string(sum / count) + "." + std::to_string(sum * 10 / count % 10)
-                        : std::to_string(sum);
-        }
-    }
-}
-
-// 行列转置: the rows become the columns, in the table's room, the head row first still.
-void Transpose(Thing& t) {
-    std::vector<std::vector<std::string>> grid{t.heads};
-    grid.insert(grid.end(), t.rows.begin(), t.rows.end());
-    const std::size_t rows = grid.size();
-    std::size_t cols = 0;
-    for (const auto& row : grid) {
-        cols = std::max(cols, row.size());
-    }
-    std::vector<std::vector<std::string>> turned(cols, std::vector<std::string>(rows));
-    for (std::size_t r = 0; r < rows; ++r) {
-        for (std::size_t c = 0; c < grid[r].size(); ++c) {
-            turned[c][r] = grid[r][c];
-        }
-    }
-    const auto even = [](int lo, int hi, std::size_t n) {
-        std::vector<int> lines;
-        for (std::size_t k = 0; k <= n; ++k) {
-            lines.push_back(
-                lo + static_cast<int>((hi - lo) * static_cast<int>(k) / static_cast<int>(n)));
-        }
-        return lines;
-    };
-    const int height = std::max(t.at.Height(), static_cast<int>(cols) * 24);
-    t.at.bottom = std::min(t.at.top + height, kTableRoom.bottom);
-    t.xs = even(t.at.left, t.at.right - 1, rows);
-    t.ys = even(t.at.top, t.at.bottom - 1, cols);
-    t.heads = turned.front();
-    t.rows.assign(turned.begin() + 1, turned.end());
-    t.cells.clear();
-    t.picked.clear();
 }
 
 // The page's context menu's 页面底图 → 清除: the page loses its backdrop.
@@ -798,13 +561,14 @@ bool TableCommand(State& state, std::size_t i, const plat::Rect& r, const std::s
     const bool after = raw.find("后") != std::string::npos;
     const auto line_of = [&t](bool columns, plat::Point p) {
         std::vector<std::string> cells;
-        const std::optional<std::size_t> at = CellAt(columns ? t.xs : t.ys, columns ? p.x : p.y);
+        const std::optional<std::size_t> at =
+            TableCellAt(columns ? t.xs : t.ys, columns ? p.x : p.y);
         if (!at) {
             return cells;
         }
         if (columns) {
             for (std::size_t row = 0; row <= t.rows.size(); ++row) {
-                const std::string* text = CellText(t, *at, row);
+                const std::string* text = TableCellText(t, *at, row);
                 cells.push_back(text != nullptr ? *text : "");
             }
         } else if (*at == 0) {
@@ -815,9 +579,9 @@ bool TableCommand(State& state, std::size_t i, const plat::Rect& r, const std::s
         return cells;
     };
     if (command == "横向求和" || command == "横向求平均值") {
-        Compute(t, command == "横向求平均值");
+        TableCompute(t, command == "横向求平均值");
     } else if (command == "行列转置") {
-        Transpose(t);
+        TableTranspose(t, kTableRoom.bottom);
     } else if (command == "等宽") {
         const int width = t.at.Width() - 1;
         const std::size_t n = t.xs.size() - 1;
@@ -840,8 +604,8 @@ bool TableCommand(State& state, std::size_t i, const plat::Rect& r, const std::s
         }
         EditTable(state, i, r, columns, true, after, pasted);
     } else if (command == "剪切文字" || command == "粘贴文字" || command == "粘贴") {
-        if (const auto cell = CellUnder(t, centre)) {
-            if (std::string* text = CellText(t, cell->first, cell->second)) {
+        if (const auto cell = TableCellUnder(t, centre)) {
+            if (std::string* text = TableCellText(t, cell->first, cell->second)) {
                 if (command == "剪切文字") {
                     state.clipboard = {*text};
                     text->clear();
@@ -964,6 +728,9 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 state.chosen = under;
                 state.selection.clear();
                 state.caret = Centre(r);
+                for (Thing& t : state.things) {
+                    t.picked.clear();
+                }
             }
             return;
         case ActionKind::RightPress:
@@ -1072,23 +839,24 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 return;
             }
             std::string& source = state.text[words->line];
-            const Glyphs g = GlyphsOf(source, words->line == 0);
-            const std::string moved = Join(g.chars, words->from, words->to);
-            source = Join(g.chars, 0, words->from) + Join(g.chars, words->to, g.chars.size());
+            const PageGlyphs g = PageGlyphsOf(source, words->line == 0);
+            const std::string moved = PageJoin(g.chars, words->from, words->to);
+            source =
+                PageJoin(g.chars, 0, words->from) + PageJoin(g.chars, words->to, g.chars.size());
             std::string& line = state.text[target->first];
             // Dropped past the line's end: the words stand where they are dropped.
-            const int end_x = GlyphsOf(line, target->first == 0).lefts.back();
+            const int end_x = PageGlyphsOf(line, target->first == 0).lefts.back();
             const int gap = to.x - WriterPicture::TextWidth(moved) / 2 - end_x;
             if (gap > 0) {
                 line += std::string(
                     static_cast<std::size_t>(gap / std::max(1, WriterPicture::TextWidth(" "))),
                     ' ');
             }
-            const Glyphs h = GlyphsOf(line, target->first == 0);
+            const PageGlyphs h = PageGlyphsOf(line, target->first == 0);
             const std::size_t at =
-                CharsBetween(line, target->first == 0, h.lefts.front(), to.x).second;
-            line = Join(h.chars, 0, at) + moved + Join(h.chars, at, h.chars.size());
-            const Glyphs now = GlyphsOf(line, target->first == 0);
+                PageCharsBetween(line, target->first == 0, h.lefts.front(), to.x).second;
+            line = PageJoin(h.chars, 0, at) + moved + PageJoin(h.chars, at, h.chars.size());
+            const PageGlyphs now = PageGlyphsOf(line, target->first == 0);
             const std::size_t end = std::min(at + (words->to - words->from), now.chars.size());
             state.selection = {
                 {now.lefts[at], target->second, now.lefts[end], target->second + 23}};
@@ -1122,9 +890,9 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
                         if (i == 0 || common < 10) {
                             continue;
                         }
-                        const Glyphs g = GlyphsOf(state.text[i], false);
+                        const PageGlyphs g = PageGlyphsOf(state.text[i], false);
                         const auto [from, to] =
-                            CharsBetween(state.text[i], false, placed.at.left, placed.at.right);
+                            PageCharsBetween(state.text[i], false, placed.at.left, placed.at.right);
                         if (from < to) {
                             state.selection.push_back({g.lefts[from], top, g.lefts[to], top + 23});
                         }
@@ -1182,7 +950,7 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
     }
     for (const auto& [i, top] : Tops(state)) {
         if (i == 2) {
-            const auto [left, right] = Span(state.text[i]);
+            const auto [left, right] = PageTextSpan(state.text[i]);
             state.selection.push_back({left, top, right, top + 23});
         }
     }
@@ -1219,7 +987,7 @@ std::vector<std::string> PageTextOf(const questions::QuestionTable& table,
         for (const auto& [i, top] : WriterPicture::LineTops(
                  lines.size(), whole ? std::optional(whole->at) : std::nullopt)) {
             if (i != 0 && c.y >= top - 2 && c.y < top + 24) {
-                Cover(lines[i], i, c.x);
+                CoverPlace(lines[i], i, c.x);
             }
         }
     }
@@ -1311,8 +1079,8 @@ std::optional<std::string> PageWordsAt(const questions::QuestionTable& table, in
     const plat::Point c = Centre(place);
     for (Thing& t : state.things) {
         if (t.kind == DocThing::Table && t.at.PtInRect(c)) {
-            const auto cell = CellUnder(t, c);
-            const std::string* text = cell ? CellText(t, cell->first, cell->second) : nullptr;
+            const auto cell = TableCellUnder(t, c);
+            const std::string* text = cell ? TableCellText(t, cell->first, cell->second) : nullptr;
             if (text == nullptr || text->empty()) {
                 return std::nullopt;
             }
@@ -1323,9 +1091,9 @@ std::optional<std::string> PageWordsAt(const questions::QuestionTable& table, in
     if (!words) {
         return std::nullopt;
     }
-    const Glyphs g = GlyphsOf(state.text[words->line], words->line == 0);
+    const PageGlyphs g = PageGlyphsOf(state.text[words->line], words->line == 0);
     return "第" + std::to_string(words->line + 1) + "行的“" +
-           Join(g.chars, words->from, words->to) + "”";
+           PageJoin(g.chars, words->from, words->to) + "”";
 }
 
 }  // namespace content

@@ -1,0 +1,123 @@
+#include "tools/content/PageTable.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "tools/content/PageDocument.h"
+
+namespace content {
+
+// Removes grid line `i + 1` of `lines` (the cell from lines[i] to lines[i + 1] goes) and draws
+// the rest closer; the removed width.
+int TableDropCell(std::vector<int>& lines, std::size_t i) {
+    const int width = lines[i + 1] - lines[i];
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    for (std::size_t k = i + 1; k < lines.size(); ++k) {
+        lines[k] -= width;
+    }
+    return width;
+}
+
+// Adds a cell as wide as the one from lines[i] to lines[i + 1], before or after it; the added
+// width.
+int TableAddCell(std::vector<int>& lines, std::size_t i, bool after) {
+    const int width = lines[i + 1] - lines[i];
+    const std::size_t at = after ? i + 1 : i;
+    for (std::size_t k = at; k < lines.size(); ++k) {
+        lines[k] += width;
+    }
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), lines[at] - width);
+    return width;
+}
+
+// The cell of `lines` that holds `v`.
+std::optional<std::size_t> TableCellAt(const std::vector<int>& lines, int v) {
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i] <= v && v < lines[i + 1]) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+// The cell of a table under `p`: its column and grid row (0 the head).
+std::optional<std::pair<std::size_t, std::size_t>> TableCellUnder(const FrameScene::Thing& t,
+                                                                  plat::Point p) {
+    const std::optional<std::size_t> col = TableCellAt(t.xs, p.x);
+    const std::optional<std::size_t> row = TableCellAt(t.ys, p.y);
+    if (!col || !row) {
+        return std::nullopt;
+    }
+    return std::make_pair(*col, *row);
+}
+
+std::string* TableCellText(FrameScene::Thing& t, std::size_t col, std::size_t row) {
+    std::vector<std::string>* cells = row == 0                  ? &t.heads
+                                      : row - 1 < t.rows.size() ? &t.rows[row - 1]
+                                                                : nullptr;
+    return cells != nullptr && col < cells->size() ? &(*cells)[col] : nullptr;
+}
+
+// 横向求和 and 横向求平均值: each row's figures added up (or averaged) in its last cell.
+void TableCompute(FrameScene::Thing& t, bool average) {
+    // The total's column: the last with a head.
+    std::size_t total = t.heads.size();
+    while (total > 0 && t.heads[total - 1].empty()) {
+        --total;
+    }
+    if (total == 0) {
+        return;
+    }
+    --total;
+    for (std::vector<std::string>& row : t.rows) {
+        int sum = 0;
+        int count = 0;
+        for (std::size_t k = 0; k < total && k < row.size(); ++k) {
+            if (!row[k].empty() && std::all_of(row[k].begin(), row[k].end(),
+                                               [](char c) { return c >= '0' && c <= '9'; })) {
+                sum += std::stoi(row[k]);
+                ++count;
+            }
+        }
+        if (count > 0 && total < row.size()) {
+            row[total] =
+                average ? std::to_string(sum / count) + "." + std::to_string(sum * 10 / count % 10)
+                        : std::to_string(sum);
+        }
+    }
+}
+
+// 行列转置: the rows become the columns, in the table's room, the head row first still.
+void TableTranspose(FrameScene::Thing& t, int room_bottom) {
+    std::vector<std::vector<std::string>> grid{t.heads};
+    grid.insert(grid.end(), t.rows.begin(), t.rows.end());
+    const std::size_t rows = grid.size();
+    std::size_t cols = 0;
+    for (const auto& row : grid) {
+        cols = std::max(cols, row.size());
+    }
+    std::vector<std::vector<std::string>> turned(cols, std::vector<std::string>(rows));
+    for (std::size_t r = 0; r < rows; ++r) {
+        for (std::size_t c = 0; c < grid[r].size(); ++c) {
+            turned[c][r] = grid[r][c];
+        }
+    }
+    const auto even = [](int lo, int hi, std::size_t n) {
+        std::vector<int> lines;
+        for (std::size_t k = 0; k <= n; ++k) {
+            lines.push_back(
+                lo + static_cast<int>((hi - lo) * static_cast<int>(k) / static_cast<int>(n)));
+        }
+        return lines;
+    };
+    const int height = std::max(t.at.Height(), static_cast<int>(cols) * 24);
+    t.at.bottom = std::min(t.at.top + height, room_bottom);
+    t.xs = even(t.at.left, t.at.right - 1, rows);
+    t.ys = even(t.at.top, t.at.bottom - 1, cols);
+    t.heads = turned.front();
+    t.rows.assign(turned.begin() + 1, turned.end());
+    t.cells.clear();
+    t.picked.clear();
+}
+
+}  // namespace content

@@ -1,0 +1,35 @@
+#pragma once
+// A table on the page as the learner's commands change it: its grid lines, its cells' text, its
+// totals worked out, its rows turned into columns.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/gfx/Geometry.h"
+#include "tools/content/FramePlaces.h"
+
+namespace content {
+
+// Removes grid line `i + 1` of `lines` (the cell from lines[i] to lines[i + 1] goes) and draws
+// the rest closer; the removed width.
+int TableDropCell(std::vector<int>& lines, std::size_t i);
+// Adds a cell as wide as the one from lines[i] to lines[i + 1], before or after it; the added
+// width.
+int TableAddCell(std::vector<int>& lines, std::size_t i, bool after);
+// The cell of `lines` that holds `v`.
+std::optional<std::size_t> TableCellAt(const std::vector<int>& lines, int v);
+// The cell of a table under `p`: its column and grid row (0 the head).
+std::optional<std::pair<std::size_t, std::size_t>> TableCellUnder(const FrameScene::Thing& t,
+                                                                  plat::Point p);
+// The text of a cell (row 0 the head), or nullptr past the table's text.
+std::string* TableCellText(FrameScene::Thing& t, std::size_t col, std::size_t row);
+// 横向求和 and 横向求平均值: each row's figures added up (or averaged) in its total's cell.
+void TableCompute(FrameScene::Thing& t, bool average);
+// 行列转置: the rows become the columns, the head row first still, the table no lower than
+// `room_bottom`.
+void TableTranspose(FrameScene::Thing& t, int room_bottom);
+
+}  // namespace content

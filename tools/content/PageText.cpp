@@ -1,0 +1,161 @@
+#include "tools/content/PageText.h"
+
+#include <algorithm>
+#include <set>
+
+#include "tools/content/PageDocument.h"
+#include "tools/content/WriterPicture.h"
+
+namespace content {
+
+namespace {
+
+// How each line of the page goes on where a place on it lies past its end, in up to four
+// parts, each said in the line's own matter.
+const char* const kGoesOn[][4] = {
+    {},
+    {"（请转发至各科室）", "请各科室负责人", "认真阅读以下内容，", "并通知到每一位员工。"},
+    {"培训由信息中心组织，", "为期六周，", "学员须全程参加，", "结业时进行考核。"},
+    {"样式与模板的使用、", "文档的审阅与修订、", "邮件合并、", "目录的生成、"},
+    {"请勿无故缺席，", "因故不能参加者须提前请假。", "请相互转告。", "特此通知。"},
+    {"每次课后布置练习，", "下次课前交回，", "如遇节假日顺延，", "另行通知。"},
+    {"请提前十分钟入场，", "会场提供电脑，", "学员也可自带笔记本电脑，", "请保持会场安静。"},
+    {},
+    {},
+    {"（如有调整，另行通知）", "每周两次课，", "共十二次课，", "安排如下："},
+    {"（讲师：王芳，第二会议室）", "每次两课时，", "课后上机练习，", "交练习文档。"},
+    {"（讲师：李明，第二会议室）", "每次两课时，", "课后上机练习，", "交练习文档。"},
+    {"（讲师：赵强，第三会议室）", "每次两课时，", "课后上机练习，", "交练习文档。"},
+    {"（讲师：王芳，第三会议室）", "每次两课时，", "课后上机练习，", "交练习文档。"},
+    {"（讲师：李明，机房）", "每次两课时，", "课后上机练习，", "交练习文档。"},
+    {"（讲师：赵强，机房）", "每次两课时，", "课后上机练习，", "交练习文档。"},
+    {"报名表见公司内网，", "名额有限，", "额满为止，", "请尽早报名。"},
+    {"联系人：人力资源部张老师，", "传真：内线 8022，", "办公室：公司二楼", "人力资源部。"},
+};
+
+// Writes line `line` so that its text covers `x`: a line set off to the right (the signature,
+// the date) moves along to it, a line that ends short of it goes on.
+void GoOn(std::string& line, std::size_t index, int x) {
+    // The place's middle well inside the text: a few characters of it on either side.
+    constexpr int kInside = 16;
+    const auto [left, right] = PageTextSpan(line);
+    if (x >= left + 3 && x <= right - kInside) {
+        return;
+    }
+    const std::size_t indent = line.find_first_not_of(' ');
+    if (indent == std::string::npos) {
+        return;
+    }
+    if (indent >= 8 || x < left) {
+        const std::string body = line.substr(indent);
+        const int width = WriterPicture::TextWidth(body);
+        const int space = std::max(1, WriterPicture::TextWidth(" "));
+        const int want = std::clamp(x - width / 2, kPageTextLeft, kPageTextRight - 24 - width);
+        line =
+            std::string(static_cast<std::size_t>(std::max(0, want - kPageTextLeft) / space), ' ') +
+            body;
+        return;
+    }
+    // Its own words, part by part, as far as the column goes.
+    if (index >= std::size(kGoesOn)) {
+        return;
+    }
+    for (const char* words : kGoesOn[index]) {
+        if (words == nullptr || PageTextSpan(line).second > x + kInside ||
+            PageTextSpan(line + words).second > kPageTextRight - 24) {
+            return;
+        }
+        line += words;
+    }
+}
+
+}  // namespace
+
+PageGlyphs PageGlyphsOf(const std::string& line, bool heading) {
+    PageGlyphs g;
+    for (std::size_t i = 0; i < line.size();) {
+        const unsigned char lead = static_cast<unsigned char>(line[i]);
+        const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        g.chars.push_back(line.substr(i, n));
+        i += n;
+    }
+    const int width = WriterPicture::TextWidth(line, heading);
+    const int left =
+        heading ? kPageTextLeft + (kPageTextRight - kPageTextLeft - width) / 2 : kPageTextLeft;
+    std::string prefix;
+    g.lefts.push_back(left);
+    for (const std::string& c : g.chars) {
+        prefix += c;
+        g.lefts.push_back(left + WriterPicture::TextWidth(prefix, heading));
+    }
+    return g;
+}
+
+bool PageBlank(const std::string& c) {
+    return c == " " || c == "　";
+}
+
+bool PageStop(const std::string& c) {
+    static const std::set<std::string> stops = {"，", "。", "、", "：", "；", "（", "）", "“",
+                                                "的", "”",  ",",  ".",  ":",  ";",  "(",  ")"};
+    return PageBlank(c) || stops.count(c) != 0;
+}
+
+// The span of a line's text, its indent left out.
+std::pair<int, int> PageTextSpan(const std::string& line) {
+    const PageGlyphs g = PageGlyphsOf(line, false);
+    std::size_t first = 0;
+    while (first < g.chars.size() && PageBlank(g.chars[first])) {
+        ++first;
+    }
+    return {g.lefts[first], g.lefts.back()};
+}
+
+std::optional<std::string> PageCharUnder(const std::string& line, int x) {
+    const PageGlyphs g = PageGlyphsOf(line, false);
+    for (std::size_t n = 0; n < g.chars.size(); ++n) {
+        if (x >= g.lefts[n] && x < g.lefts[n + 1]) {
+            return g.chars[n];
+        }
+    }
+    return std::nullopt;
+}
+
+// GoOn, then the line's indent a little deeper while the place falls on a stop or a space
+// between words, so that a word stands under it.
+void CoverPlace(std::string& line, std::size_t index, int x) {
+    GoOn(line, index, x);
+    for (int k = 0; k < 6; ++k) {
+        const std::optional<std::string> under = PageCharUnder(line, x);
+        if (!under || !PageStop(*under)) {
+            return;
+        }
+        line.insert(0, " ");
+    }
+}
+
+// The characters of line `i` between `left` and `right` (by their middles): their indexes.
+std::pair<std::size_t, std::size_t> PageCharsBetween(const std::string& line, bool heading,
+                                                     int left, int right) {
+    const PageGlyphs g = PageGlyphsOf(line, heading);
+    std::size_t from = g.chars.size();
+    std::size_t to = 0;
+    for (std::size_t k = 0; k < g.chars.size(); ++k) {
+        const int middle = (g.lefts[k] + g.lefts[k + 1]) / 2;
+        if (middle >= left && middle < right) {
+            from = std::min(from, k);
+            to = k + 1;
+        }
+    }
+    return {from, std::max(from, to)};
+}
+
+std::string PageJoin(const std::vector<std::string>& chars, std::size_t from, std::size_t to) {
+    std::string out;
+    for (std::size_t k = from; k < to && k < chars.size(); ++k) {
+        out += chars[k];
+    }
+    return out;
+}
+
+}  // namespace content

@@ -1,0 +1,37 @@
+#pragma once
+// The page's text character by character, as the page draws it (tools/content/WriterPicture):
+// where each character of a line stands, the words between stops, and a line written so that
+// its text stands under a place the learner acts on.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace content {
+
+// A line's characters (each its UTF-8 bytes) and their left edges; `lefts` has one more entry:
+// the right edge of the last.
+struct PageGlyphs {
+    std::vector<std::string> chars;
+    std::vector<int> lefts;
+};
+
+PageGlyphs PageGlyphsOf(const std::string& line, bool heading);
+// A space, or a mark between words (punctuation, 的): where a run of words ends.
+bool PageBlank(const std::string& c);
+bool PageStop(const std::string& c);
+// Where a line's text stands, its indent left out: its left and right edges.
+std::pair<int, int> PageTextSpan(const std::string& line);
+// The character of `line` under `x`, if any.
+std::optional<std::string> PageCharUnder(const std::string& line, int x);
+// The characters of `line` whose middles lie from `left` to `right`: [first, last + 1).
+std::pair<std::size_t, std::size_t> PageCharsBetween(const std::string& line, bool heading,
+                                                     int left, int right);
+std::string PageJoin(const std::vector<std::string>& chars, std::size_t from, std::size_t to);
+// Writes line `index` so that a word of its text stands under `x`: a line set off to the right
+// (the signature, the date) moves along to it, a line that ends short of it goes on.
+void CoverPlace(std::string& line, std::size_t index, int x);
+
+}  // namespace content
