@@ -1,7 +1,10 @@
 #include "tools/content/WindowViews.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Font.h"
