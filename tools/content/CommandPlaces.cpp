@@ -1,6 +1,10 @@
 #include "tools/content/CommandPlaces.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/gfx/Font.h"
 #include "platform/gfx/TextFormat.h"

@@ -1,7 +1,10 @@
 #include "tools/content/WindowViews.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Font.h"
@@ -184,8 +187,9 @@ void Arrange(Canvas& c, const std::string& arrangement, int bottom) {
         front = {0, kRulerTop, mid_x, bottom};
         back = {mid_x, kRulerTop, kWidth, bottom};
     } else if (arrangement == "重叠排列") {
-        back = {40, kRulerTop + 28, kWidth - 2, bottom - 2};
-        front = {4, kRulerTop + 4, kWidth - 60, bottom - 30};
+        // Cascaded: each window a title bar lower and to the right, the one in front last.
+        back = {2, kRulerTop + 2, kWidth - 40, bottom - 24};
+        front = {26, kRulerTop + 24, kWidth - 2, bottom - 2};
     }
     ChildWindow(c, back, page, false, "文档2");
     ChildWindow(c, front, page, true, "文档1");

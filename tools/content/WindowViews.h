@@ -5,6 +5,7 @@
 // the steps before it on the learner's way did; the document tabs stand above the status bar,
 // the page ending above them.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
