@@ -109,6 +109,17 @@ std::string CommandButtonWords(const CommandButton& button) {
     return "“" + button.toolbar + "”工具栏上的“" + button.command + "”按钮";
 }
 
+plat::Rect CommandBarBox(const CommandButton& button) {
+    const plat::Rect& b = button.at;
+    if (button.on_strip) {
+        return {b.left - 4, std::min(kToolStrip.top, b.top - 2), b.right + 4,
+                std::max(kToolStrip.bottom, b.bottom + 2)};
+    }
+    const bool narrow = b.Width() < 40;
+    return {b.left - 3, b.top - 3 - kBarTitle, std::max(b.right + 3, narrow ? b.left + 45 : 0),
+            b.bottom + 3};
+}
+
 void DrawCommandButtons(plat::gfx::Canvas& c, const std::vector<CommandButton>& buttons,
                         bool strip_shown) {
     c.SetBkMode(plat::gfx::BkMode::kTransparent);
@@ -118,13 +129,11 @@ void DrawCommandButtons(plat::gfx::Canvas& c, const std::vector<CommandButton>& 
         if (button.on_strip) {
             // The second row's bar reaches the button (the table bar lengthened past its end);
             // the button shows the command's first character as its icon.
-            plat::Rect bar{b.left - 4, kToolStrip.top, b.right + 4, kToolStrip.bottom};
+            plat::Rect bar = CommandBarBox(button);
             if (strip_shown && bar.left >= kToolStrip.right - 2 &&
                 bar.left <= kToolStrip.right + 30) {
                 bar.left = kToolStrip.right - 1;
             }
-            bar.top = std::min(bar.top, b.top - 2);
-            bar.bottom = std::max(bar.bottom, b.bottom + 2);
             c.FillRect(bar, kFace);
             c.FrameRect(bar, kEdge);
             c.FrameRect(b, kEdge);
@@ -140,8 +149,7 @@ void DrawCommandButtons(plat::gfx::Canvas& c, const std::vector<CommandButton>& 
         // A floating bar round the button, its title strip above it; a narrow button shows the
         // command's first character, the bar wide enough for its title.
         const bool narrow = b.Width() < 40;
-        const plat::Rect bar{b.left - 3, b.top - 3 - kBarTitle,
-                             std::max(b.right + 3, narrow ? b.left + 45 : 0), b.bottom + 3};
+        const plat::Rect bar = CommandBarBox(button);
         c.FillRect(bar, kFace);
         c.FrameRect(bar, kEdge);
         c.FillRect({bar.left + 1, bar.top + 1, bar.right - 1, bar.top + 1 + kBarTitle - 1},

@@ -34,6 +34,10 @@ std::vector<CommandButton> CommandButtonsOn(const questions::QuestionTable& tabl
 // How a text names the button: "“对象”工具栏上的“对象属性”按钮".
 std::string CommandButtonWords(const CommandButton& button);
 
+// The bar a button stands on, its title strip included (a button on the second toolbar row: the
+// piece of the row round it).
+plat::Rect CommandBarBox(const CommandButton& button);
+
 // Draws the buttons with their bars; `strip_shown` when the table bar stands on the second row
 // already (a button past its end lengthens it).
 void DrawCommandButtons(plat::gfx::Canvas& canvas, const std::vector<CommandButton>& buttons,

@@ -251,12 +251,6 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     }
     // The table, graphic or picture the frame works on, then the dialog the frame shows.
     const FrameScene scene = SceneOf(table, n);
-    if (!scene.format_bar.empty()) {
-        WriterPicture::FormatBar(canvas, scene.format_bar);
-    }
-    if (scene.tool_strip) {
-        WriterPicture::TableToolbar(canvas);
-    }
     std::optional<plat::Rect> table_at;
     for (const FrameScene::Thing& thing : scene.things) {
         if (thing.kind == DocThing::Table) {
@@ -274,6 +268,13 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     WriterPicture::Selection(canvas, scene.selection, scene.text, table_at);
     for (const FrameScene::Thing& thing : scene.things) {
         WriterPicture::Thing(canvas, thing);
+    }
+    // The bars stand over the page.
+    if (!scene.format_bar.empty()) {
+        WriterPicture::FormatBar(canvas, scene.format_bar);
+    }
+    if (scene.tool_strip) {
+        WriterPicture::TableToolbar(canvas);
     }
     DrawWindowRound(canvas, scene);
     if (scene.closed) {

@@ -16,6 +16,7 @@
 #include "tools/content/LessonVideo.h"
 #include "tools/content/OfficeCorpus.h"
 #include "tools/content/PackWriter.h"
+#include "tools/content/QuestionPackWriter.h"
 #include "tools/content/SampleInstallation.h"
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/TemplateDatabase.h"
@@ -33,7 +34,7 @@ int Usage() {
                  "       vestro-content clock-lesson OUT\n"
                  "       vestro-content pack DIR OUT\n"
                  "       vestro-content office-corpus DIR\n"
-                 "       vestro-content frames ID DIR\n"
+                 "       vestro-content frames ID DIR  (frame<n>.png and course.txt)\n"
                  "       vestro-content texts\n");
     return 2;
 }
@@ -94,7 +95,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (cmd == "frames" && argc == 4) {
-        // A question's frame pictures as its pack holds them, for a person to look at (as PNG).
+        // A question's frame pictures as its pack holds them, for a person to look at (as PNG),
+        // and its course file as plain text: each frame's marks and hint lines.
         const auto tables = questions::QuestionTableSet::LoadBuiltin();
         const questions::QuestionTable* table = tables.Find(std::atoi(argv[2]));
         if (table == nullptr) {
@@ -113,6 +115,12 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "vestro-content: cannot write %s\n", file.c_str());
                 return 1;
             }
+        }
+        const fs::path course = fs::path(argv[3]) / "course.txt";
+        const content::QuestionContent question = content::TableQuestionPack::Content(*table);
+        if (!plat::ReplaceFile(course, content::QuestionPackWriter::Course(question).Text())) {
+            std::fprintf(stderr, "vestro-content: cannot write %s\n", course.c_str());
+            return 1;
         }
         return 0;
     }

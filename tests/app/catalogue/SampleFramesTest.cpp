@@ -305,8 +305,8 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
                 // So do the bars of the buttons a frame shows for a command, and the floating
                 // bars the learner showed.
                 for (const content::CommandButton& button : scene->buttons) {
-                    over.push_back(button.at);
-                    over.back().InflateRect(8, 20);
+                    over.push_back(content::CommandBarBox(button));
+                    over.back().InflateRect(4, 4);
                 }
                 for (std::size_t n = 0; n < scene->window.toolbars.size(); ++n) {
                     over.push_back(scene->window.bar_boxes[n]);

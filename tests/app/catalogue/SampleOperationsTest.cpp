@@ -577,12 +577,12 @@ TEST(SampleOperations, HintsNameWhatTheRedBoxMarks) {
         {1017, 5, 1, "单击<b>红框</b>处的“确定”"},
         {1145, 2, 1, "单击<b>红框</b>内的任意位置"},
         {1001, 1, 1, "双击<b>红框</b>处的选定栏"},
-        // The object's properties, the page setup and the squared paper beside the menu.
-        {1206, 1, 3, "单击<b>红框</b>处的“对象属性”按钮"},
-        {1180, 1, 2, "单击<b>红框</b>处的“页面设置”按钮"},
-        {1048, 1, 2, "单击<b>红框</b>处的“稿纸设置”按钮"},
+        // The object's properties, the page setup and the squared paper on bars beside the menu.
+        {1206, 1, 3, "单击<b>红框</b>处的“图片”工具栏上的“对象属性”按钮"},
+        {1180, 1, 2, "单击<b>红框</b>处的“文件”工具栏上的“页面设置”按钮"},
+        {1048, 1, 2, "单击<b>红框</b>处的“特色功能”工具栏上的“稿纸设置”按钮"},
         // A row inserted from a button past the table toolbar's own.
-        {1138, 2, 2, "单击<b>红框</b>处的“插入一行”按钮"},
+        {1138, 2, 2, "单击<b>红框</b>处的“表格和边框”工具栏上的“插入一行”按钮"},
         {1136, 1, 1, "右击<b>红框</b>处的表格，在快捷菜单中选择“插入表题”"},
     };
     for (const auto& c : cases) {
@@ -619,7 +619,7 @@ TEST(SampleOperations, StepsReadAsOneTask) {
         int id;
         const char* words;
     } cases[] = {
-        {1128, "“自动”、两次“选择图片”按钮、“缩放”列表中的“100%”"},
+        {1128, "两次“选择图片”按钮、“缩放”列表中的“100%”"},
         {1092, "“标点符号”和两次“确定”。"},
         {1112, "依次单击“字体”列表中的“黑体”、“无”按钮和“确定”，取消首字下沉。"},
         {1260, "“翻译(T)...”，打开“翻译”对话框。"},

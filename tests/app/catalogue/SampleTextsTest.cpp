@@ -79,7 +79,7 @@ TEST_F(SampleTextsTest, EveryTextOnAPageSpeaksToALearner) {
     const std::regex picture_name("“[A-Za-z_0-9]+”按钮");
     // A menu item ("→“图片”") or a control of that name is a label.
     const std::regex quoted_thing(
-        "“(文字|表格|图形|图片)”(?!选项卡|按钮|列表|单选按钮|复选框|框|→)");
+        "“(文字|表格|图形|图片)”(?!选项卡|按钮|列表|单选按钮|复选框|框|工具栏|→)");
     const std::regex unnamed_box("<b>红框</b>处(?!的)");
     auto speaks = [&](const std::string& text) {
         return !text.empty() && !std::regex_search(text, generic) &&
