@@ -388,6 +388,8 @@ struct Words {
 };
 
 std::optional<Words> WordsUnder(const State& state, const plat::Rect& place) {
+    // A run this short is named whole (a date, a name, a sentence's clause).
+    constexpr std::size_t kWhole = 10;
     const plat::Point c = Centre(place);
     const auto line = LineUnder(state, c.y);
     if (!line) {
@@ -427,15 +429,15 @@ std::optional<Words> WordsUnder(const State& state, const plat::Rect& place) {
         const int middle = (g.lefts[std::max(start, from)] + g.lefts[std::min(end, to)]) / 2;
         if (std::abs(middle - c.x) < best_gap) {
             best_gap = std::abs(middle - c.x);
-            best_from = end - start <= 8 ? start : std::max(start, from);
-            best_to = end - start <= 8 ? end : std::min(end, to);
+            best_from = end - start <= kWhole ? start : std::max(start, from);
+            best_to = end - start <= kWhole ? end : std::min(end, to);
         }
         k = std::max(end, k + 1);
     }
     if (best_from >= best_to) {
         return std::nullopt;
     }
-    while (best_to - best_from > 8) {
+    while (best_to - best_from > kWhole) {
         const int left_gap = std::abs(g.lefts[best_from] - c.x);
         const int right_gap = std::abs(g.lefts[best_to] - c.x);
         if (left_gap > right_gap) {

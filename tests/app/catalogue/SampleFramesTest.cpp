@@ -25,7 +25,9 @@
 #include "questions/StateCondition.h"
 #include "questions/TableAction.h"
 #include "tests/support/SampleHome.h"
+#include "tools/content/CourseWriter.h"
 #include "tools/content/FramePlaces.h"
+#include "tools/content/QuestionPackWriter.h"
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/TemplateWalks.h"
 #include "tools/content/ToolbarIcons.h"
@@ -785,4 +787,44 @@ TEST(SampleFrames, ACommandForABarOrAViewChangesTheWindow) {
     EXPECT_GT(changes, 10);
     EXPECT_GT(strips, 2);
     EXPECT_GT(bar_buttons, 0);
+}
+
+// A drag's frame marks where it goes as well as where it starts ("拖到标出的目标位置"), and a
+// line drawn its end as well as its start: a figure over the target, and a line from the one to
+// the other.
+TEST(SampleFrames, ADragAndALineDrawnMarkWhereTheyGo) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    int marked = 0;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        const content::QuestionContent content = content::TableQuestionPack::Content(table);
+        for (const questions::TableAction& row : table.actions) {
+            if (row.kind != questions::ActionKind::Drop &&
+                row.kind != questions::ActionKind::Draw) {
+                continue;
+            }
+            ++marked;
+            const plat::Point target = row.kind == questions::ActionKind::Drop
+                                           ? plat::Point{(row.target.left + row.target.right) / 2,
+                                                         (row.target.top + row.target.bottom) / 2}
+                                           : plat::Point{row.end.x, row.end.y};
+            const std::vector<content::CourseFigure>& figures =
+                content.frames.at(row.frame - 1).figures;
+            EXPECT_TRUE(std::any_of(figures.begin(), figures.end(),
+                                    [&target](const content::CourseFigure& f) {
+                                        return f.rectangle && f.rect.PtInRect(target);
+                                    }))
+                << "question " << id << " frame " << row.frame << ": the target is not marked";
+            EXPECT_TRUE(std::any_of(figures.begin(), figures.end(),
+                                    [&target](const content::CourseFigure& f) {
+                                        return !f.rectangle && f.points.size() >= 2 &&
+                                               std::abs(f.points.back().x - target.x) <= 2 &&
+                                               std::abs(f.points.back().y - target.y) <= 2;
+                                    }))
+                << "question " << id << " frame " << row.frame << ": no line to the target";
+        }
+    }
+    EXPECT_GT(marked, 3);
 }
