@@ -405,11 +405,18 @@ public:
             for (int y = top_ + 30; y + rows * 22 < box_.bottom - 40 && next == 0; y += 8) {
                 for (int x = box_.left + 16; x + 150 < box_.right - 10 && next == 0; x += 24) {
                     if (FreeForOption({x, y, x + 150, y + rows * 22})) {
+                        // Option buttons of their own: one of them is always on.
+                        const bool one_on =
+                            look == ControlLook::Option &&
+                            std::none_of(controls.begin(), controls.end(), [](const auto& c) {
+                                return c.look == ControlLook::Option && c.checked;
+                            });
                         for (; next < static_cast<std::size_t>(rows); ++next) {
                             const Rect square{x, y + 3 + static_cast<int>(next) * 22, x + 13,
                                               y + 16 + static_cast<int>(next) * 22};
                             controls.push_back(
                                 {look, OptionRect(square, more[next]), more[next], false, square});
+                            controls.back().checked = one_on && next == 0;
                         }
                     }
                 }
