@@ -913,7 +913,8 @@ public:
               Rect{closer->left, closer->bottom + 6, closer->right, closer->bottom + 6 + h},
               Rect{closer->left - 8 - w, closer->top, closer->left - 8, closer->bottom}}) {
             if (Free(r)) {
-                Add(ControlLook::Button, r, "取消");
+                // A question asked for 是 has 否 beside it.
+                Add(ControlLook::Button, r, design_.closer == "是" ? "否" : "取消");
                 return;
             }
         }
