@@ -405,11 +405,18 @@ public:
             for (int y = top_ + 30; y + rows * 22 < box_.bottom - 40 && next == 0; y += 8) {
                 for (int x = box_.left + 16; x + 150 < box_.right - 10 && next == 0; x += 24) {
                     if (FreeForOption({x, y, x + 150, y + rows * 22})) {
+                        // Option buttons of their own: one of them is always on.
+                        const bool one_on =
+                            look == ControlLook::Option &&
+                            std::none_of(controls.begin(), controls.end(), [](const auto& c) {
+                                return c.look == ControlLook::Option && c.checked;
+                            });
                         for (; next < static_cast<std::size_t>(rows); ++next) {
                             const Rect square{x, y + 3 + static_cast<int>(next) * 22, x + 13,
                                               y + 16 + static_cast<int>(next) * 22};
                             controls.push_back(
                                 {look, OptionRect(square, more[next]), more[next], false, square});
+                            controls.back().checked = one_on && next == 0;
                         }
                     }
                 }
@@ -906,7 +913,8 @@ public:
               Rect{closer->left, closer->bottom + 6, closer->right, closer->bottom + 6 + h},
               Rect{closer->left - 8 - w, closer->top, closer->left - 8, closer->bottom}}) {
             if (Free(r)) {
-                Add(ControlLook::Button, r, "取消");
+                // A question asked for 是 has 否 beside it.
+                Add(ControlLook::Button, r, design_.closer == "是" ? "否" : "取消");
                 return;
             }
         }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -366,53 +367,71 @@ TEST(SampleDialogs, ListsCarryTheirOwnLabelAndShowTheirEntriesWhole) {
 // labels on one side of their squares, the choices of a group the question presses as picture
 // buttons all drawn as buttons.
 TEST(SampleDialogs, MessagesSayWhatTheyAskAndOptionsOfAGroupLookAlike) {
-    const int frames = ForEveryDialogFrame(
-        [](const questions::QuestionTable& table, int, const FrameScene& scene) {
-            // 1215's two check boxes stand 38 pixels apart on one row: neither label fits on
-            // one side of both squares.
-            const bool crowded = table.id == 1215;
-            const bool buttons_only =
-                std::all_of(scene.controls.begin(), scene.controls.end(),
-                            [](const DialogControl& c) { return c.look == ControlLook::Button; });
-            EXPECT_FALSE(buttons_only) << scene.dialog_title << " shows nothing but its buttons";
-            // The side of its square a label stands on: 0 right, 1 left, 2 above, 3 below.
-            const auto side = [](const DialogControl& c) {
-                const std::vector<plat::Rect> parts = content::DrawnParts(c);
-                if (parts.size() < 2) {
-                    return -1;
+    const int frames = ForEveryDialogFrame([](const questions::QuestionTable& table, int,
+                                              const FrameScene& scene) {
+        // 1215's two check boxes stand 38 pixels apart on one row: neither label fits on
+        // one side of both squares.
+        const bool crowded = table.id == 1215;
+        const bool buttons_only =
+            std::all_of(scene.controls.begin(), scene.controls.end(),
+                        [](const DialogControl& c) { return c.look == ControlLook::Button; });
+        EXPECT_FALSE(buttons_only) << scene.dialog_title << " shows nothing but its buttons";
+        // The side of its square a label stands on: 0 right, 1 left, 2 above, 3 below.
+        const auto side = [](const DialogControl& c) {
+            const std::vector<plat::Rect> parts = content::DrawnParts(c);
+            if (parts.size() < 2) {
+                return -1;
+            }
+            const plat::Rect& square = parts[0];
+            const plat::Rect& label = parts[1];
+            return label.left >= square.right   ? 0
+                   : label.right <= square.left ? 1
+                   : label.bottom <= square.top ? 2
+                                                : 3;
+        };
+        // Option buttons of the design's own (the question neither presses nor makes one): one
+        // of them is on.
+        bool made = false;
+        for (const questions::FrameSetup& setup : table.setups) {
+            made = made || std::any_of(setup.controls.begin(), setup.controls.end(), [](auto& c) {
+                       return c.control.kind == questions::ControlKind::Radio;
+                   });
+        }
+        const bool options =
+            !made &&
+            std::none_of(scene.controls.begin(), scene.controls.end(),
+                         [](const auto& c) { return c.look == ControlLook::Option && c.marked; }) &&
+            std::any_of(scene.controls.begin(), scene.controls.end(),
+                        [](const auto& c) { return c.look == ControlLook::Option; });
+        const bool one_on =
+            std::any_of(scene.controls.begin(), scene.controls.end(),
+                        [](const auto& c) { return c.look == ControlLook::Option && c.checked; });
+        EXPECT_TRUE(!options || one_on) << scene.dialog_title << " has no option button on";
+        std::vector<std::string> buttons;
+        for (const DialogControl& c : scene.controls) {
+            if (c.look == ControlLook::Button) {
+                buttons.push_back(c.label);
+            }
+        }
+        for (const DialogControl& a : scene.controls) {
+            if (std::find(buttons.begin(), buttons.end(), a.label) != buttons.end() &&
+                (a.look == ControlLook::Option || a.look == ControlLook::Check)) {
+                ADD_FAILURE() << Drawn(a) << " is an option beside a button of its name";
+            }
+            for (const DialogControl& b : scene.controls) {
+                if (&a >= &b || a.look != b.look || side(a) < 0 || side(b) < 0 ||
+                    (a.look != ControlLook::Option && a.look != ControlLook::Check)) {
+                    continue;
                 }
-                const plat::Rect& square = parts[0];
-                const plat::Rect& label = parts[1];
-                return label.left >= square.right   ? 0
-                       : label.right <= square.left ? 1
-                       : label.bottom <= square.top ? 2
-                                                    : 3;
-            };
-            std::vector<std::string> buttons;
-            for (const DialogControl& c : scene.controls) {
-                if (c.look == ControlLook::Button) {
-                    buttons.push_back(c.label);
+                const bool grouped = std::abs(a.mark.top - b.mark.top) <= 4 ||
+                                     std::abs(a.mark.left - b.mark.left) <= 4;
+                if (grouped && side(a) != side(b) && !crowded) {
+                    ADD_FAILURE() << Drawn(a) << " and " << Drawn(b)
+                                  << " of one group have their labels on different sides";
                 }
             }
-            for (const DialogControl& a : scene.controls) {
-                if (std::find(buttons.begin(), buttons.end(), a.label) != buttons.end() &&
-                    (a.look == ControlLook::Option || a.look == ControlLook::Check)) {
-                    ADD_FAILURE() << Drawn(a) << " is an option beside a button of its name";
-                }
-                for (const DialogControl& b : scene.controls) {
-                    if (&a >= &b || a.look != b.look || side(a) < 0 || side(b) < 0 ||
-                        (a.look != ControlLook::Option && a.look != ControlLook::Check)) {
-                        continue;
-                    }
-                    const bool grouped = std::abs(a.mark.top - b.mark.top) <= 4 ||
-                                         std::abs(a.mark.left - b.mark.left) <= 4;
-                    if (grouped && side(a) != side(b) && !crowded) {
-                        ADD_FAILURE() << Drawn(a) << " and " << Drawn(b)
-                                      << " of one group have their labels on different sides";
-                    }
-                }
-            }
-        });
+        }
+    });
     EXPECT_GT(frames, 300);
 }
 
