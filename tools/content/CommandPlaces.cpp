@@ -10,6 +10,7 @@
 #include "platform/gfx/TextFormat.h"
 #include "tools/content/FramePlaces.h"
 #include "tools/content/OrvixMenuLabels.h"
+#include "tools/content/WindowLayout.h"
 
 namespace content {
 
@@ -18,8 +19,6 @@ namespace {
 using questions::ActionKind;
 using questions::TableAction;
 
-constexpr int kPageTop = 86;
-constexpr int kScrollBarLeft = 760;
 // The second toolbar row, where the table and picture bars stand.
 constexpr int kStripTop = 94;
 constexpr int kStripBottom = 128;

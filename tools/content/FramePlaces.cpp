@@ -12,6 +12,7 @@
 #include "tools/content/PageDocument.h"
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/ToolbarIcons.h"
+#include "tools/content/WindowLayout.h"
 
 namespace content {
 
@@ -22,16 +23,12 @@ using questions::TableAction;
 
 constexpr int kTitleBarBottom = 26;
 constexpr int kMenuBarBottom = 50;
-constexpr int kPageTop = 86;
 // Where the page's text starts: left of it lies the margin, the selection bar.
 constexpr int kTextLeft = 80;
 // The room a dialog gives the label left of a box.
 constexpr int kLabelRoom = 110;
 // The foot of the vertical scroll bar right of the page, where its page buttons are.
-constexpr int kScrollBarLeft = 760;
 constexpr int kScrollBarFoot = 520;
-// The foot of the page, where the status bar starts.
-constexpr int kPageBottom = 574;
 
 plat::Rect Box(const questions::HitRect& r) {
     return {r.left, r.top, r.right + 1, r.bottom + 1};

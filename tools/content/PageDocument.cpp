@@ -14,6 +14,7 @@
 #include "tools/content/PageTable.h"
 #include "tools/content/PageText.h"
 #include "tools/content/TableQuestionPack.h"
+#include "tools/content/WindowLayout.h"
 #include "tools/content/WriterPicture.h"
 
 namespace content {
@@ -24,7 +25,6 @@ using questions::ActionKind;
 using questions::TableAction;
 using Thing = FrameScene::Thing;
 
-constexpr int kPageTop = 86;
 constexpr plat::Rect kTableRoom{44, kPageTop + 4, 756, 570};
 constexpr int kDeleteKey = 0x2E;
 constexpr int kPageMenu = 273;  // the context menu of the page's text

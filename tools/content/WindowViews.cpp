@@ -13,6 +13,8 @@
 #include "tools/content/CommandPlaces.h"
 #include "tools/content/FramePlaces.h"
 #include "tools/content/TableQuestionPack.h"
+#include "tools/content/WindowLayout.h"
+#include "tools/content/WriterPicture.h"
 
 namespace content {
 
@@ -25,10 +27,8 @@ using questions::TableAction;
 
 constexpr int kWidth = 800;
 constexpr int kRulerTop = 77;
-constexpr int kPageTop = 86;
 constexpr int kPageLeft = 40;
-constexpr int kScrollBarLeft = 760;
-constexpr int kStatusTop = 574;
+constexpr int kStatusTop = kPageBottom;
 // The document tabs' strip above the status bar, its tabs where the tables press them.
 constexpr int kTabStripTop = 518;
 
@@ -43,13 +43,7 @@ constexpr plat::Color kDesk = plat::RGB(160, 160, 160);
 
 void Text(Canvas& c, const std::string& text, const Rect& r, unsigned format, int size = 12,
           plat::Color color = kInk, bool bold = false) {
-    plat::gfx::Font font;
-    font.size = size;
-    font.bold = bold;
-    c.SelectFont(font);
-    c.SetBkMode(plat::gfx::BkMode::kTransparent);
-    c.SetTextColor(color);
-    c.DrawText(text, r, format | plat::DT_SINGLELINE | plat::DT_VCENTER);
+    WriterPicture::Label(c, text, r, format, size, bold, color);
 }
 
 // The commands that change the window, by the label the menus and context menus give them.

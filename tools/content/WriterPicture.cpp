@@ -14,6 +14,7 @@
 #include "tools/content/OrvixMenuLabels.h"
 #include "tools/content/OrvixMenuPack.h"
 #include "tools/content/ToolbarIcons.h"
+#include "tools/content/WindowLayout.h"
 
 namespace content {
 
@@ -53,6 +54,13 @@ const char* const kPageText[] = {
 
 void Text(Canvas& c, const std::string& text, const Rect& r, unsigned format, int size = 12,
           bool bold = false, plat::Color color = kInk) {
+    WriterPicture::Label(c, text, r, format, size, bold, color);
+}
+
+}  // namespace
+
+void WriterPicture::Label(plat::gfx::Canvas& c, const std::string& text, const plat::Rect& r,
+                          unsigned format, int size, bool bold, plat::Color color) {
     plat::gfx::Font font;
     font.size = size;
     font.bold = bold;
@@ -62,10 +70,9 @@ void Text(Canvas& c, const std::string& text, const Rect& r, unsigned format, in
     c.DrawText(text, r, format | plat::DT_SINGLELINE | plat::DT_VCENTER);
 }
 
+namespace {
+
 constexpr int kPageTextTop = 104;
-constexpr int kPageBottom = 574;
-// The vertical scroll bar right of the page.
-constexpr int kScrollBarLeft = 760;
 
 // Line `i` of the page's text with its top at `y` (the first is the heading).
 void PageLine(Canvas& c, const std::vector<std::string>& lines, std::size_t i, int y) {

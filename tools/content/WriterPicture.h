@@ -28,6 +28,10 @@ public:
     // The window with its page; a finished one says so on its status bar. (Painted once, copied
     // onto each frame.)
     static void Window(plat::gfx::Canvas& canvas, bool finished = false);
+    // A line of text in `at`, on what lies under it (`format`: DT_LEFT, DT_CENTER, ...).
+    static void Label(plat::gfx::Canvas& canvas, const std::string& text, const plat::Rect& at,
+                      unsigned format, int size = 12, bool bold = false,
+                      plat::Color color = plat::RGB(0, 0, 0));
     // The grid lines of a table standing at `at`: they run along the edges of `cells` (the
     // places marked on it), so that each mark lies on the table's lines, and about a sixth of
     // the table apart elsewhere.
