@@ -13,7 +13,7 @@ import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
 import { watchFaults } from "./harness.mjs";
 import { launchRealTask, showRealTaskPage, openTask, judge, boxText, busyText, startingText,
-  nextBox, offices, alive } from "./realtaskpage.mjs";
+  nextBox, offices, killOffices, alive } from "./realtaskpage.mjs";
 
 const fixtures = process.env.VESTRO_OFFICE_FIXTURES;
 const workbookName = "考试.xls";
@@ -76,7 +76,7 @@ test("评分 ends with a box whenever its office is killed during the office's f
     if (moment === "every start") {
       // Each office the grading starts, killed as it shows: the office never comes up.
       await s.until(async () => {
-        for (const pid of offices(s)) process.kill(pid, "SIGKILL");
+        killOffices(s);
         const text = await boxText(s);
         return text !== null && text !== busyText && text !== startingText;
       }, "a box after every start killed", 240000);
@@ -86,7 +86,7 @@ test("评分 ends with a box whenever its office is killed during the office's f
     } else {
       await new Promise((resolve) => setTimeout(resolve, moment));
     }
-    for (const pid of offices(s)) process.kill(pid, "SIGKILL");
+    killOffices(s);
     const boxes = [];
     while (!ended.test(boxes.at(-1) ?? "")) {
       const text = await nextBox(s, `a box after the office killed at ${moment} (${boxes})`);

@@ -52,6 +52,18 @@ export function offices(s) {
   return found;
 }
 
+// Kills every office the trainer started; one that ended between the look and the kill is gone
+// already, as the kill wanted.
+export function killOffices(s) {
+  for (const pid of offices(s)) {
+    try {
+      process.kill(pid, "SIGKILL");
+    } catch (e) {
+      if (e.code !== "ESRCH") throw e;
+    }
+  }
+}
+
 export function alive(pid) {
   try {
     process.kill(pid, 0);
