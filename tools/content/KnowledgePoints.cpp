@@ -4,6 +4,7 @@
 
 #include "tools/content/FramePlaces.h"
 #include "tools/content/TableQuestionPack.h"
+#include "tools/content/TemplateWalks.h"
 
 namespace content {
 
@@ -190,6 +191,10 @@ const KnowledgePoint* PointOfOperation(const std::string& operation) {
 }
 
 const KnowledgePoint* KnowledgePointOf(const questions::QuestionTable& table) {
+    // A demonstration is filed by what it shows.
+    if (const TemplateWalk* walk = table.empty_template ? TemplateWalks::Find(table.id) : nullptr) {
+        return &TemplateWalks::Point(*walk);
+    }
     const KnowledgePoint* point = PointOfOperation(TrainedOperation(table));
     // A table is an object too: its properties, wrapping and place are table editing, and so is
     // clearing, copying or pasting what a table holds.

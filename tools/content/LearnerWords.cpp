@@ -13,6 +13,7 @@
 #include "tools/content/KnowledgePoints.h"
 #include "tools/content/OrvixMenuLabels.h"
 #include "tools/content/TaskGoals.h"
+#include "tools/content/TemplateWalks.h"
 #include "tools/content/TrainedTasks.h"
 
 namespace content {
@@ -383,6 +384,9 @@ std::string StepWords(const questions::QuestionTable& table, const TableAction& 
 }
 
 std::string RequirementText(const questions::QuestionTable& table) {
+    if (const TemplateWalk* walk = table.empty_template ? TemplateWalks::Find(table.id) : nullptr) {
+        return TemplateWalks::Requirement(*walk);
+    }
     std::vector<const TableAction*> way;
     std::set<int> seen;
     int frame = 1;

@@ -51,8 +51,7 @@ int DifficultyOf(int id) {
     return 1;
 }
 
-// The templates' walks are filed under the template chapter's one point.
-constexpr int kFirstTemplate = 1273;
+// The templates past this id are not the sample's.
 constexpr int kLastTemplate = 1400;
 
 // A line for every question that has a table, so that unit study lists them all, chapter by
@@ -68,15 +67,13 @@ void AddOperationQuestions(CatalogueWriter& w) {
         if (id > kLastTemplate || (table.empty_template && walk == nullptr)) {
             continue;
         }
-        static const KnowledgePoint kTemplates{5, 1, "操作演示"};
-        const KnowledgePoint* point = id >= kFirstTemplate ? &kTemplates : KnowledgePointOf(table);
+        const KnowledgePoint* point = KnowledgePointOf(table);
         if (point == nullptr) {
             // Every operation of the sample is filed (the content builder's tests hold that); a
             // question that is not stays out of unit study rather than under a wrong point.
             continue;
         }
-        const std::string text =
-            walk != nullptr ? TemplateWalks::Requirement(*walk) : RequirementText(table);
+        const std::string text = RequirementText(table);
         lines.push_back(
             Operation(id, point->chapter, point->point, DifficultyOf(id), point->name.c_str(), ""));
         lines.back().tmdesc = text;
@@ -109,8 +106,13 @@ CatalogueWriter SampleCatalogue() {
             }
         }
     }
-    // The templates that walk through an operation: demonstrations, named for what they hold.
-    w.Chapter(7, 5, "操作演示").Point(7, 5, 1, 0, "操作演示");
+    // The templates that walk through an operation: demonstrations, a point for each, named for
+    // what it shows.
+    w.Chapter(7, TemplateWalks::kChapter, "操作演示");
+    for (const TemplateWalk& walk : TemplateWalks::All()) {
+        const KnowledgePoint& point = TemplateWalks::Point(walk);
+        w.Point(7, point.chapter, point.point, 0, point.name);
+    }
 
     AddOperationQuestions(w);
 

@@ -196,6 +196,9 @@ int TableQuestionPack::FrameCount(const questions::QuestionTable& table) {
 }
 
 QuestionContent TableQuestionPack::Content(const questions::QuestionTable& table) {
+    if (const TemplateWalk* walk = table.empty_template ? TemplateWalks::Find(table.id) : nullptr) {
+        return TemplateWalks::Content(*walk);
+    }
     QuestionContent q;
     q.id = table.id;
     q.width = kWidth;
@@ -241,6 +244,9 @@ QuestionContent TableQuestionPack::Content(const questions::QuestionTable& table
 }
 
 std::string TableQuestionPack::FramePicture(const questions::QuestionTable& table, int n) {
+    if (const TemplateWalk* walk = table.empty_template ? TemplateWalks::Find(table.id) : nullptr) {
+        return TemplateWalks::FramePicture(*walk, n);
+    }
     const int count = FrameCount(table);
     plat::gfx::Bitmap bitmap(kWidth, kHeight, kWindowFace);
     plat::gfx::Canvas canvas(bitmap);
@@ -326,6 +332,9 @@ std::vector<int> TableQuestionPack::MethodOneWay(const questions::QuestionTable&
 }
 
 SlideScriptWriter TableQuestionPack::Demonstration(const questions::QuestionTable& table) {
+    if (const TemplateWalk* walk = table.empty_template ? TemplateWalks::Find(table.id) : nullptr) {
+        return TemplateWalks::Demonstration(*walk);
+    }
     SlideScriptWriter w;
     w.BeginMouse();
     if (table.empty_template) {
@@ -425,21 +434,17 @@ SlideScriptWriter TableQuestionPack::Demonstration(const questions::QuestionTabl
 
 std::string TableQuestionPack::Write(const fs::path& program_folder,
                                      const questions::QuestionTable& table) {
-    const TemplateWalk* walk = table.empty_template ? TemplateWalks::Find(table.id) : nullptr;
-    QuestionContent q = walk != nullptr ? TemplateWalks::Content(*walk) : Content(table);
+    QuestionContent q = Content(table);
     PackWriter pack;
     for (int n = 1; n <= static_cast<int>(q.frames.size()); ++n) {
-        std::string jpeg =
-            walk != nullptr ? TemplateWalks::FramePicture(*walk, n) : FramePicture(table, n);
+        std::string jpeg = FramePicture(table, n);
         if (jpeg.empty()) {
             return "cannot encode frame " + std::to_string(n) + " of " + std::to_string(table.id);
         }
         pack.AddFile("frame" + std::to_string(n) + ".jpg", std::move(jpeg));
     }
     pack.AddFile("course.dat", QuestionPackWriter::Course(q).Enciphered(program_folder));
-    pack.AddFile("slide.dat",
-                 (walk != nullptr ? TemplateWalks::Demonstration(*walk) : Demonstration(table))
-                     .Enciphered(program_folder));
+    pack.AddFile("slide.dat", Demonstration(table).Enciphered(program_folder));
     std::set<std::string> stems;
     for (const questions::FrameSetup& setup : table.setups) {
         for (const questions::ControlSetup& control : setup.controls) {

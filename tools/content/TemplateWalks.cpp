@@ -1,9 +1,12 @@
 #include "tools/content/TemplateWalks.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
+#include "platform/gfx/Font.h"
 #include "platform/gfx/JpegCodec.h"
 #include "platform/gfx/TextFormat.h"
 #include "simshell/MenuPanelTable.h"
@@ -17,14 +20,28 @@ namespace content {
 namespace {
 
 constexpr std::array<TemplateWalk, 5> kWalks = {{
-    {1273, "插入页码", 5, 2, "位置|对齐方式|首页显示页码"},
-    {1274, "设置字体", 4, 1, "中文字体|西文字体|字号"},
-    {1275, "设置段落格式", 4, 3, "对齐方式|左缩进|行距"},
-    {1276, "设置分栏", 4, 6, "栏数|栏宽|分隔线"},
-    {1277, "设置页面", 1, 10, "纸张大小|页边距|方向"},
+    {1273, "插入页码", 5, 2, "位置|对齐方式|首页显示页码", "页面底端（页脚）|居中|是",
+     "页脚居中显示页码“1”", TemplateWalk::Outcome::kPageNumber},
+    {1274, "设置字体", 4, 1, "中文字体|西文字体|字号", "黑体|Arial|三号", "正文改为黑体三号字",
+     TemplateWalk::Outcome::kFont},
+    {1275, "设置段落格式", 4, 3, "对齐方式|左缩进|行距", "两端对齐|2 字符|1.5 倍行距",
+     "正文左缩进2字符，行距加大为1.5倍", TemplateWalk::Outcome::kParagraph},
+    {1276, "设置分栏", 1, 10, "栏数|网格|应用于", "2|无网格|整篇文档", "正文分为两栏",
+     TemplateWalk::Outcome::kColumns},
+    {1277, "设置页面", 1, 10, "纸张大小|页边距|方向", "A4|左右各 3.5 厘米|纵向",
+     "左右页边距加宽，正文变窄", TemplateWalk::Outcome::kMargins},
 }};
 
 constexpr plat::Rect kDialog{200, 150, 600, 420};
+
+// The page as the window draws it: white from the ruler to the status bar, the heading centred
+// at its top, the body below it.
+constexpr plat::Rect kPaper{40, 90, 760, 574};
+constexpr int kHeadingTop = 104;
+constexpr int kBodyTop = 138;
+constexpr int kBodyLeft = 80;
+constexpr int kBodyRight = 740;
+constexpr plat::Rect kFooterNumber{370, 540, 430, 562};
 
 std::string TwoDigits(int n) {
     return (n < 10 ? "0" : "") + std::to_string(n);
@@ -44,14 +61,160 @@ std::string ItemLabel(const TemplateWalk& walk) {
     return label.substr(0, label.find('\t'));
 }
 
-std::vector<std::string> Fields(const TemplateWalk& walk) {
+std::vector<std::string> Split(const char* text) {
     std::vector<std::string> out;
-    std::string rest = walk.fields;
+    std::string rest = text;
     for (std::size_t bar; (bar = rest.find('|')) != std::string::npos;
          rest = rest.substr(bar + 1)) {
         out.push_back(rest.substr(0, bar));
     }
     out.push_back(rest);
+    return out;
+}
+
+std::vector<std::string> Fields(const TemplateWalk& walk) {
+    return Split(walk.fields);
+}
+
+std::vector<std::string> Values(const TemplateWalk& walk) {
+    return Split(walk.values);
+}
+
+// "栏数为“2”、网格为“无网格”、应用于“整篇文档”"
+std::string Settings(const TemplateWalk& walk) {
+    const std::vector<std::string> fields = Fields(walk);
+    const std::vector<std::string> values = Values(walk);
+    std::string out;
+    for (std::size_t i = 0; i < fields.size() && i < values.size(); ++i) {
+        // "应用于“整篇文档”", "栏数为“2”"
+        const bool verb = fields[i].ends_with("于");
+        out += (i == 0 ? "" : "、") + fields[i] + (verb ? "“" : "为“") + values[i] + "”";
+    }
+    return out;
+}
+
+// A line of the finished page: its text, where it stands, its type.
+struct PlacedLine {
+    std::string text;
+    plat::Rect at;
+    int size = 13;
+    bool bold = false;
+    bool right = false;  // set off to the right (a signature, a date)
+};
+
+// A paragraph of the page's body: its text, and whether it is set off to the right.
+struct Paragraph {
+    std::string text;
+    bool right = false;
+};
+
+// The page's body as paragraphs: a line that starts flush left goes on the paragraph before it,
+// unless that one is set off to the right or ends in a colon ("各部门：").
+std::vector<Paragraph> BodyParagraphs() {
+    const std::vector<std::string>& lines = WriterPicture::Notice();
+    std::vector<Paragraph> out;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const std::size_t indent = line.find_first_not_of(' ');
+        if (indent == std::string::npos) {
+            continue;
+        }
+        const bool right = indent >= 8;
+        if (indent == 0 && !out.empty() && !out.back().right && !out.back().text.ends_with("：")) {
+            out.back().text += line;
+            continue;
+        }
+        out.push_back({right ? line.substr(indent) : line, right});
+    }
+    return out;
+}
+
+int Width(const std::string& text, int size, bool bold) {
+    plat::gfx::Font font;
+    font.size = size;
+    font.bold = bold;
+    return plat::gfx::Canvas::MeasureText(font, text).cx;
+}
+
+// `text` broken into lines no wider than `width`, at whole characters.
+std::vector<std::string> Wrap(const std::string& text, int width, int size, bool bold) {
+    std::vector<std::string> out;
+    std::string line;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t len = 1;
+        const auto lead = static_cast<unsigned char>(text[i]);
+        len = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        const std::string ch = text.substr(i, len);
+        if (!line.empty() && Width(line + ch, size, bold) > width) {
+            out.push_back(line);
+            line.clear();
+        }
+        line += ch;
+        i += len;
+    }
+    if (line.find_first_not_of(' ') != std::string::npos) {
+        out.push_back(line);
+    }
+    return out;
+}
+
+// The body's lines as the finished operation lays them out, as far as the page goes.
+std::vector<PlacedLine> FinishedBody(const TemplateWalk& walk) {
+    int left = kBodyLeft;
+    int right = kBodyRight;
+    int size = 13;
+    bool bold = false;
+    int step = 26;
+    int bottom = kPaper.bottom - 4;
+    int columns = 1;
+    switch (walk.outcome) {
+        case TemplateWalk::Outcome::kPageNumber:
+            bottom = kFooterNumber.top - 12;
+            break;
+        case TemplateWalk::Outcome::kFont:
+            size = 16;
+            bold = true;
+            step = 30;
+            break;
+        case TemplateWalk::Outcome::kParagraph:
+            left += 2 * 13;
+            step = 39;
+            break;
+        case TemplateWalk::Outcome::kColumns:
+            columns = 2;
+            break;
+        case TemplateWalk::Outcome::kMargins:
+            left += 70;
+            right -= 70;
+            break;
+    }
+    constexpr int kGap = 30;
+    const int column_width = (right - left - (columns - 1) * kGap) / columns;
+    std::vector<std::pair<std::string, bool>> lines;
+    if (walk.outcome == TemplateWalk::Outcome::kPageNumber) {
+        // The body stays as it was; the page's foot makes room for the number.
+        const std::vector<std::string>& text = WriterPicture::Notice();
+        for (std::size_t i = 1; i < text.size(); ++i) {
+            lines.push_back({text[i], false});
+        }
+    }
+    for (const Paragraph& paragraph : lines.empty() ? BodyParagraphs() : std::vector<Paragraph>{}) {
+        for (std::string& line : Wrap(paragraph.text, column_width, size, bold)) {
+            lines.push_back({std::move(line), paragraph.right});
+        }
+    }
+    const std::size_t per_column = (lines.size() + columns - 1) / columns;
+    std::vector<PlacedLine> out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int column = static_cast<int>(i / per_column);
+        const int top = kBodyTop + static_cast<int>(i % per_column) * step;
+        const int x = left + column * (column_width + kGap);
+        if (top + step > bottom + (step - 22)) {
+            continue;
+        }
+        out.push_back(
+            {lines[i].first, {x, top, x + column_width, top + 22}, size, bold, lines[i].second});
+    }
     return out;
 }
 
@@ -72,6 +235,32 @@ const TemplateWalk* TemplateWalks::Find(int id) {
         }
     }
     return nullptr;
+}
+
+const KnowledgePoint& TemplateWalks::Point(const TemplateWalk& walk) {
+    static const std::vector<KnowledgePoint> points = [] {
+        std::vector<KnowledgePoint> out;
+        for (const TemplateWalk& w : kWalks) {
+            out.push_back({kChapter, static_cast<int>(out.size()) + 1, w.task});
+        }
+        return out;
+    }();
+    return points[static_cast<std::size_t>(&walk - kWalks.data())];
+}
+
+plat::Rect TemplateWalks::ResultBox(const TemplateWalk& walk) {
+    if (walk.outcome == TemplateWalk::Outcome::kPageNumber) {
+        return {kFooterNumber.left - 10, kFooterNumber.top - 4, kFooterNumber.right + 10,
+                kFooterNumber.bottom + 4};
+    }
+    plat::Rect box{kPaper.right, kPaper.bottom, kPaper.left, kPaper.top};
+    for (const PlacedLine& line : FinishedBody(walk)) {
+        box.left = std::min(box.left, line.at.left);
+        box.top = std::min(box.top, line.at.top);
+        box.right = std::max(box.right, line.at.right);
+        box.bottom = std::max(box.bottom, line.at.bottom);
+    }
+    return {box.left - 6, box.top - 4, box.right + 6, std::min(box.bottom + 4, kPaper.bottom - 1)};
 }
 
 plat::Rect TemplateWalks::ItemBox(const TemplateWalk& walk) {
@@ -103,13 +292,29 @@ plat::Rect TemplateWalks::OkBox() {
 std::string TemplateWalks::Requirement(const TemplateWalk& walk) {
     return std::string(walk.task) + "：看本题各步画面的演示：单击菜单“" +
            OrvixMenuTitle(walk.title) + "”→“" + ItemLabel(walk) + "”，在“" + Bare(ItemLabel(walk)) +
-           "”对话框中设置" + Fields(walk).front() + "等选项，单击“确定”。";
+           "”对话框中设置" + Settings(walk) + "，单击“确定”，" + walk.result + "。";
 }
 
 std::string TemplateWalks::FramePicture(const TemplateWalk& walk, int n) {
     plat::gfx::Bitmap bitmap(kWriterWidth, kWriterHeight);
     plat::gfx::Canvas canvas(bitmap);
     WriterPicture::Window(canvas, n >= kFrames);
+    if (n >= kFrames) {
+        // The document as the operation leaves it.
+        canvas.FillRect(kPaper, plat::RGB(255, 255, 255));
+        const std::vector<std::string>& text = WriterPicture::Notice();
+        WriterPicture::Label(canvas, text.front(),
+                             {kBodyLeft, kHeadingTop, kPaper.right - 40, kHeadingTop + 22},
+                             plat::DT_CENTER, 16, true);
+        const std::vector<PlacedLine> body = FinishedBody(walk);
+        for (const PlacedLine& line : body) {
+            WriterPicture::Label(canvas, line.text, line.at,
+                                 line.right ? plat::DT_RIGHT : plat::DT_LEFT, line.size, line.bold);
+        }
+        if (walk.outcome == TemplateWalk::Outcome::kPageNumber) {
+            WriterPicture::Label(canvas, "1", kFooterNumber, plat::DT_CENTER, 13);
+        }
+    }
     const std::string panel_id = TwoDigits(walk.title);
     if (n == 1) {
         // The menu opened at its title, the command's item lit and marked.
@@ -136,14 +341,19 @@ std::string TemplateWalks::FramePicture(const TemplateWalk& walk, int n) {
     } else if (n == 2) {
         WriterPicture::Dialog(canvas, kDialog, Bare(ItemLabel(walk)));
         int y = kDialog.top + 44;
+        const std::vector<std::string> values = Values(walk);
+        std::size_t k = 0;
         for (const std::string& field : Fields(walk)) {
-            canvas.SetBkMode(plat::gfx::BkMode::kTransparent);
-            canvas.SetTextColor(plat::RGB(0, 0, 0));
-            canvas.DrawText(field + "：", {kDialog.left + 24, y, kDialog.left + 150, y + 22},
-                            plat::DT_LEFT | plat::DT_VCENTER | plat::DT_SINGLELINE);
+            WriterPicture::Label(canvas, field + "：",
+                                 {kDialog.left + 24, y, kDialog.left + 150, y + 22}, plat::DT_LEFT);
             const plat::Rect box{kDialog.left + 150, y, kDialog.right - 40, y + 22};
             canvas.FillRect(box, plat::RGB(255, 255, 255));
             canvas.FrameRect(box, plat::RGB(127, 157, 185));
+            if (k < values.size()) {
+                WriterPicture::Label(canvas, values[k],
+                                     {box.left + 6, box.top, box.right, box.bottom}, plat::DT_LEFT);
+            }
+            ++k;
             y += 40;
         }
         WriterPicture::Button(
@@ -163,17 +373,15 @@ QuestionContent TemplateWalks::Content(const TemplateWalk& walk) {
     q.height = kWriterHeight;
     const std::string hints[] = {
         "单击菜单“" + OrvixMenuTitle(walk.title) + "”→“" + ItemLabel(walk) + "”",
-        "在对话框中设置" + Fields(walk).front() + "等选项，单击<b>确定</b>",
-        std::string(walk.task) + "完成",
+        "在“" + Bare(ItemLabel(walk)) + "”对话框中设置" + Settings(walk) + "，单击<b>确定</b>",
+        std::string(walk.task) + "完成：" + walk.result + "（红框内）",
     };
-    const plat::Rect boxes[] = {ItemBox(walk), OkBox(), {}};
+    const plat::Rect boxes[] = {ItemBox(walk), OkBox(), ResultBox(walk)};
     for (int n = 1; n <= kFrames; ++n) {
         QuestionFrame frame;
         frame.caption = "第" + std::to_string(n) + "步";
         frame.lines.push_back({plat::RGB(0, 0, 0), hints[n - 1]});
-        if (n < kFrames) {
-            frame.figures.push_back({plat::RGB(255, 0, 0), true, boxes[n - 1], {}});
-        }
+        frame.figures.push_back({plat::RGB(255, 0, 0), true, boxes[n - 1], {}});
         frame.hint_box = {560, 470, 780, 522};
         q.frames.push_back(std::move(frame));
     }

@@ -27,6 +27,8 @@
 #include "tests/support/SampleHome.h"
 #include "tools/content/CourseWriter.h"
 #include "tools/content/FramePlaces.h"
+#include "tools/content/KnowledgePoints.h"
+#include "tools/content/LearnerWords.h"
 #include "tools/content/QuestionPackWriter.h"
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/TemplateWalks.h"
@@ -827,4 +829,46 @@ TEST(SampleFrames, ADragAndALineDrawnMarkWhereTheyGo) {
         }
     }
     EXPECT_GT(marked, 3);
+}
+
+// A demonstration walks through its operation frame by frame: each frame shows something the one
+// before did not (the menu, the dialog with what it sets, the finished document), its last frame
+// shows the document changed where its red box and hint say, and it is filed and asked for by
+// what it shows.
+TEST(SampleFrames, ADemonstrationShowsEachStepAndWhatItMade) {
+    const fs::path sample = test_support::PreparedSample();
+    ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
+    const Picture reference = BareWindow();
+    const plat::Rect page{40, 90, 760, 574};
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    for (const content::TemplateWalk& walk : content::TemplateWalks::All()) {
+        SCOPED_TRACE("demonstration " + std::to_string(walk.id));
+        const questions::QuestionTable* table = tables.Find(walk.id);
+        ASSERT_NE(table, nullptr);
+        const std::vector<Picture> frames = FramesOf(sample, walk.id);
+        ASSERT_EQ(frames.size(), static_cast<std::size_t>(content::TemplateWalks::kFrames));
+        for (std::size_t n = 1; n < frames.size(); ++n) {
+            EXPECT_GT(Unlike(frames[n - 1], frames[n], page), 0.01)
+                << "frames " << n << " and " << n + 1 << " show the same";
+        }
+        const plat::Rect result = content::TemplateWalks::ResultBox(walk);
+        EXPECT_GT(Unlike(frames.back(), reference, result), 0.02) << "no result on the last frame";
+
+        const content::QuestionContent q = content::TableQuestionPack::Content(*table);
+        ASSERT_EQ(q.frames.size(), frames.size());
+        for (const content::QuestionFrame& frame : q.frames) {
+            EXPECT_EQ(frame.figures.size(), 1u) << frame.caption;
+            EXPECT_FALSE(frame.lines.empty()) << frame.caption;
+        }
+        ASSERT_FALSE(q.frames.back().figures.empty());
+        EXPECT_EQ(q.frames.back().figures.front().rect, result);
+        ASSERT_FALSE(q.frames.back().lines.empty());
+        EXPECT_NE(q.frames.back().lines.front().text.find(walk.result), std::string::npos);
+
+        const content::KnowledgePoint* point = content::KnowledgePointOf(*table);
+        ASSERT_NE(point, nullptr);
+        EXPECT_EQ(point->chapter, content::TemplateWalks::kChapter);
+        EXPECT_EQ(point->name, walk.task);
+        EXPECT_NE(content::RequirementText(*table).find(walk.result), std::string::npos);
+    }
 }
