@@ -390,6 +390,25 @@ std::vector<DialogDesign> Designs() {
          .list = "线型",
          .items = {"无线条", "实线", "圆点", "方点", "短划线", "长划线", "双线"}});
     add({.commands = {"确认密码"}, .title = "确认密码", .edits = {"再次键入密码"}});
+    // The dialogs a dialog's own buttons open over it: the encryption's kind (文件加密's 高级),
+    // the options of documents saved as web pages, a link's tip, and a caption's numbering.
+    add({.commands = {"高级"},
+         .title = "加密类型",
+         .edits = {"密钥长度"},
+         .checks = {"加密文档属性"},
+         .combos = {"加密类型"}});
+    add({.commands = {"Web 选项"},
+         .title = "Web 选项",
+         .tabs = {"常规", "浏览器", "文件", "图片", "编码"},
+         .edits = {"屏幕尺寸", "每英寸像素"},
+         .checks = {"依靠 CSS 设置字体格式", "允许 PNG 作为图片格式"},
+         .combos = {"目标浏览器"}});
+    add({.commands = {"屏幕提示"}, .title = "设置超链接屏幕提示", .edits = {"屏幕提示文字"}});
+    add({.commands = {"编号"},
+         .title = "题注编号",
+         .options = {"包含章节号"},
+         .options_check = true,
+         .combos = {"格式"}});
     add({.commands = {"添加链接", "超链接", "链接"},
          .title = "插入超链接",
          // The "链接到" bar down its left side: one of its places is chosen, as an option.
@@ -879,6 +898,11 @@ std::vector<DialogOver> DialogsOver(int question) {
         {1092, 4, 5, "校对规则"},
         // The password is typed again in a dialog of its own once the first is confirmed.
         {1017, 4, 5, "确认密码"},
+        // A dialog's button that opens another: its frames show the other over it.
+        {1019, 3, 3, "高级"},
+        {1020, 4, 4, "Web 选项"},
+        {1060, 3, 3, "编号"},
+        {1085, 5, 5, "屏幕提示"},
         // A new style: its name and type, then its font through 格式, back to add it to the
         // template.
         {1097, 3, 10, "新建样式"},

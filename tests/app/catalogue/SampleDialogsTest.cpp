@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "questions/QuestionTableSet.h"
+#include "tools/content/DialogDesigns.h"
 #include "tools/content/FramePlaces.h"
 #include "tools/content/TableQuestionPack.h"
 
@@ -509,4 +510,69 @@ TEST(SampleDialogs, APasswordIsAskedAgainOnlyWhereTheLearnerTypesIt) {
             }
         });
     EXPECT_GT(frames, 300);
+}
+
+namespace {
+
+// The control under method 1's press on frame `frame`, if the press lies on one of the scene's
+// dialog controls.
+const DialogControl* PressedControl(const questions::QuestionTable& table, int frame,
+                                    const FrameScene& scene) {
+    const questions::TableAction* row = nullptr;
+    for (const questions::TableAction& action : table.actions) {
+        row = row == nullptr && action.frame == frame && action.method == 1 ? &action : row;
+    }
+    if (row == nullptr || row->kind != questions::ActionKind::Press) {
+        return nullptr;
+    }
+    const plat::Point centre{(row->rect.left + row->rect.right) / 2,
+                             (row->rect.top + row->rect.bottom) / 2};
+    const auto at = std::find_if(
+        scene.controls.begin(), scene.controls.end(),
+        [&centre](const DialogControl& c) { return c.marked && c.mark.PtInRect(centre); });
+    return at == scene.controls.end() ? nullptr : &*at;
+}
+
+bool Closes(const DialogControl& c) {
+    return c.label == "确定" || c.label == "取消" || c.label == "关闭";
+}
+
+}  // namespace
+
+// A press on a dialog's button that opens another dialog shows that dialog over this one: where
+// the frame after asks for 确定 in the same dialog unchanged, the button reads as doing nothing
+// and the 确定 as closing the dialog it was pressed in.
+TEST(SampleDialogs, AButtonThatOpensADialogShowsIt) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    int pressed = 0;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        const std::vector<int> way = content::TableQuestionPack::MethodOneWay(table);
+        for (std::size_t i = 0; i + 1 < way.size(); ++i) {
+            const FrameScene scene = content::SceneOf(table, way[i]);
+            const DialogControl* button =
+                scene.dialog ? PressedControl(table, way[i], scene) : nullptr;
+            if (button == nullptr || button->look != ControlLook::Button || Closes(*button)) {
+                continue;
+            }
+            // A picture button of a group of options is chosen, not a dialog opened.
+            const std::vector<std::string>& options =
+                content::DialogDesignOf(content::DialogTitleOf(table, way[i]).value_or(""), id)
+                    .options;
+            if (std::find(options.begin(), options.end(), button->label) != options.end()) {
+                continue;
+            }
+            ++pressed;
+            const FrameScene next = content::SceneOf(table, way[i + 1]);
+            const DialogControl* then = PressedControl(table, way[i + 1], next);
+            SCOPED_TRACE("question " + std::to_string(id) + " frame " + std::to_string(way[i]));
+            EXPECT_FALSE(then != nullptr && Closes(*then) && SameDialog(scene, next) &&
+                         DrawnAll(scene) == DrawnAll(next))
+                << "“" << button->label << "” opens nothing, and “" << then->label
+                << "” is pressed in the same dialog after it";
+        }
+    }
+    EXPECT_GT(pressed, 20);
 }
