@@ -13,6 +13,7 @@
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/ToolbarIcons.h"
 #include "tools/content/WindowLayout.h"
+#include "tools/content/WriterPicture.h"
 
 namespace content {
 
@@ -719,6 +720,32 @@ bool ActsOnPage(const questions::QuestionTable& table, const TableAction& action
     return OnPage(table, action);
 }
 
+int MenuTitleAt(const plat::Rect& place) {
+    if (place.top < 16 || place.bottom > kMenuBarBottom) {
+        return 0;
+    }
+    // The title under the place's centre.
+    const int x = (place.left + place.right) / 2 - kWriterMenuBar.left;
+    for (int n = 1; n <= 10; ++n) {
+        if (x < OrvixMenuPack::TitleLeft(n) + OrvixMenuPack::TitleWidth(n)) {
+            return n;
+        }
+    }
+    return 0;
+}
+
+int MenuOpenedOn(const questions::QuestionTable& table, int frame) {
+    for (const TableAction& row : table.actions) {
+        if (row.kind == ActionKind::Press && row.frame != frame &&
+            row.move.Target(row.frame) == frame && !DialogTitle(table, row.frame)) {
+            if (const int n = MenuTitleAt(Box(row.rect))) {
+                return n;
+            }
+        }
+    }
+    return 0;
+}
+
 PlaceName PlaceOf(const questions::QuestionTable& table, const TableAction& action) {
     const plat::Rect r =
         action.kind == ActionKind::Draw ? Box(action.StartArea()) : Box(action.rect);
@@ -738,17 +765,9 @@ PlaceName PlaceOf(const questions::QuestionTable& table, const TableAction& acti
         return {"标题栏", "标题栏", false, false};
     }
     if (r.top >= 16 && r.bottom <= kMenuBarBottom) {
-        // The menu title under the place's centre.
-        const int x = (r.left + r.right) / 2 - 27;
-        int left = 1;
-        for (int n = 1; n <= 10; ++n) {
-            left += n % 2 == 0 ? 1 : 0;
-            const int width = OrvixMenuPack::TitleWidth(n);
-            if (x < left + width) {
-                const std::string title = OrvixMenuTitle(n);
-                return {title, "菜单栏上的“" + title + "”", false, false, true};
-            }
-            left += width + 1;
+        if (const int n = MenuTitleAt(r)) {
+            const std::string title = OrvixMenuTitle(n);
+            return {title, "菜单栏上的“" + title + "”", false, false, true};
         }
         return {"菜单栏", "菜单栏", false, false};
     }

@@ -5,7 +5,10 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Geometry.h"
 #include "tools/content/PackWriter.h"
 
 namespace content {
@@ -19,6 +22,12 @@ public:
 
     // Width of title n's pictures: each top panel sits under its title.
     static int TitleWidth(int n);
+    // Left edge of title n on the bar, from the menu's origin.
+    static int TitleLeft(int n);
+    // Title n's menu dropped down, its items away from the pointer (empty for no such title), and
+    // where its top-left corner stands from the menu's origin.
+    static plat::gfx::Bitmap OpenMenu(int n);
+    static plat::Point OpenMenuAt(int n);
     // Width of panel `id`'s background: a panel reaches to where its sub-panels open.
     static int PanelWidth(std::string_view id);
 

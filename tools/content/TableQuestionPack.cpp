@@ -300,6 +300,10 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
             WriterPicture::Place(canvas, Outline(action.rect), PlaceOf(table, action));
         }
     }
+    // A menu title pressed on the way here: its menu stands open over the window.
+    if (const int title = MenuOpenedOn(table, n)) {
+        WriterPicture::OpenMenu(canvas, title);
+    }
     auto jpeg = plat::gfx::EncodeJpeg(bitmap, kFrameJpegQuality);
     return jpeg ? *jpeg : std::string();
 }
