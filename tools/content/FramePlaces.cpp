@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "questions/text/PressPlace.h"
 #include "tools/content/DialogDesigns.h"
 #include "tools/content/DialogLayout.h"
 #include "tools/content/LearnerSteps.h"
@@ -697,7 +698,7 @@ bool AnywhereOnPage(const TableAction& action) {
 }
 
 plat::Rect MarkOf(const TableAction& action) {
-    plat::Rect r = Box(action.rect);
+    plat::Rect r = Box(questions::PressPlace(action));
     if (AnywhereOnPage(action)) {
         r.left = std::max(r.left, 40);
         r.top = std::max(r.top, kPageTop);
@@ -721,17 +722,7 @@ bool ActsOnPage(const questions::QuestionTable& table, const TableAction& action
 }
 
 int MenuTitleAt(const plat::Rect& place) {
-    if (place.top < 16 || place.bottom > kMenuBarBottom) {
-        return 0;
-    }
-    // The title under the place's centre.
-    const int x = (place.left + place.right) / 2 - kWriterMenuBar.left;
-    for (int n = 1; n <= 10; ++n) {
-        if (x < OrvixMenuPack::TitleLeft(n) + OrvixMenuPack::TitleWidth(n)) {
-            return n;
-        }
-    }
-    return 0;
+    return questions::MenuTitleUnder({place.left, place.top, place.right - 1, place.bottom - 1});
 }
 
 int MenuOpenedOn(const questions::QuestionTable& table, int frame) {

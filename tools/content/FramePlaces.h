@@ -100,7 +100,8 @@ std::vector<FrameScene::Thing> PlacedThings(const questions::QuestionTable& tabl
 // Whether a row's press is one that any place of the page answers (most of the page).
 bool AnywhereOnPage(const questions::TableAction& action);
 
-// The red box of a row's place: the place itself, held to the page when any place of the page
+// The red box of a row's place: the place the learner presses (`questions::PressPlace`: a menu
+// title pressed is the title as the bar draws it), held to the page when any place of the page
 // answers the press (it does not reach over the scroll bar or the status bar).
 plat::Rect MarkOf(const questions::TableAction& action);
 

@@ -1,6 +1,5 @@
 #include "tools/content/OrvixMenuPack.h"
 
-#include <array>
 #include <cstdio>
 #include <string>
 #include <system_error>
@@ -14,11 +13,6 @@
 namespace content {
 
 namespace {
-
-// Title n starts where top panel n starts (one pixel to its right), so the widths follow from
-// the panels' offsets and the bar's placing rule.
-constexpr std::array<int, simshell::kMenuTitles> kTitleWidths = {46, 47, 46, 42, 49,
-                                                                 46, 44, 72, 43, 46};
 
 std::string TwoDigits(int n) {
     char text[16];
@@ -62,19 +56,11 @@ plat::gfx::Bitmap ItemPicture(const simshell::MenuPanelSpec& panel, int width, i
 }  // namespace
 
 int OrvixMenuPack::TitleWidth(int n) {
-    return n >= 1 && n <= simshell::kMenuTitles ? kTitleWidths[static_cast<std::size_t>(n - 1)] : 0;
+    return simshell::MenuTitleWidth(n);
 }
 
 int OrvixMenuPack::TitleLeft(int n) {
-    // From x = 1, one pixel apart, one more pixel before every even title.
-    int left = 1;
-    for (int k = 1; k <= n && k <= simshell::kMenuTitles; ++k) {
-        left += k % 2 == 0 ? 1 : 0;
-        if (k < n) {
-            left += TitleWidth(k) + 1;
-        }
-    }
-    return left;
+    return simshell::MenuTitleLeft(n);
 }
 
 plat::gfx::Bitmap OrvixMenuPack::OpenMenu(int n) {

@@ -9,6 +9,7 @@
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Geometry.h"
+#include "simshell/MenuPanelTable.h"
 #include "tools/content/PackWriter.h"
 
 namespace content {
@@ -17,7 +18,7 @@ class OrvixMenuPack {
 public:
     static constexpr int kBarWidth = 760;
     static constexpr int kBarHeight = 19;
-    static constexpr int kTitleHeight = 18;
+    static constexpr int kTitleHeight = simshell::kMenuTitleHeight;
     static constexpr int kItemHeight = 20;
 
     // Width of title n's pictures: each top panel sits under its title.

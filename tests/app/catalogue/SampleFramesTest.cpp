@@ -28,6 +28,7 @@
 #include "tests/support/SampleHome.h"
 #include "tools/content/CourseWriter.h"
 #include "tools/content/FramePlaces.h"
+#include "tools/content/LearnerSteps.h"
 #include "tools/content/QuestionPackWriter.h"
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/TemplateWalks.h"
@@ -861,9 +862,11 @@ std::vector<std::pair<int, int>> MenuBarTexts(const Picture& frame) {
 
 }  // namespace
 
-// A press on a menu title lies on that title's text as the frame draws it, and no other title's
-// text reaches into its box; the frame the press leads to shows the title's menu dropped down
-// below it, so a question whose last step opens a menu ends on the open menu.
+// A press on a menu title is marked, and pressed by the demonstration, on that title's text as
+// the frame draws it, and no other title's text reaches into the red box the pack carries (the
+// tables' boxes for these presses are of a wider bar: 1077's lies on the bar's grip, 1241's and
+// 1245's reach onto the neighbours); the frame the press leads to shows the title's menu dropped
+// down below it, so a question whose last step opens a menu ends on the open menu.
 TEST(SampleFrames, AMenuTitlePressedLiesOnItsTextAndDropsItsMenu) {
     const fs::path sample = test_support::PreparedSample();
     ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
@@ -884,8 +887,16 @@ TEST(SampleFrames, AMenuTitlePressedLiesOnItsTextAndDropsItsMenu) {
                 ASSERT_EQ(static_cast<int>(frames.size()), table.frame_count) << id;
             }
             ++pressed;
-            const plat::Rect r{row.rect.left, row.rect.top, row.rect.right + 1,
-                               row.rect.bottom + 1};
+            // The pack's red box for the press: the one on the menu bar.
+            const content::QuestionContent pack = content::TableQuestionPack::Content(table);
+            std::vector<plat::Rect> marks;
+            for (const content::CourseFigure& figure : pack.frames.at(row.frame - 1).figures) {
+                if (figure.rectangle && figure.rect.bottom <= content::kWriterMenuBar.bottom + 2) {
+                    marks.push_back(figure.rect);
+                }
+            }
+            ASSERT_EQ(marks.size(), 1u) << "question " << id << " frame " << row.frame;
+            const plat::Rect r = marks.front();
             std::vector<std::pair<int, int>> inside;
             for (const auto& run : MenuBarTexts(frames[row.frame - 1])) {
                 if (run.second > r.left && run.first < r.right) {
@@ -902,6 +913,11 @@ TEST(SampleFrames, AMenuTitlePressedLiesOnItsTextAndDropsItsMenu) {
                 << "question " << id << " frame " << row.frame << ": the title's text "
                 << inside[0].first << ".." << inside[0].second << " leaves the box " << r.left
                 << ".." << r.right;
+            for (const content::LearnerStep& step : content::StepsFor(table, row)) {
+                EXPECT_TRUE(r.PtInRect(step.at))
+                    << "question " << id << " frame " << row.frame << ": the demonstration presses "
+                    << step.at.x << "," << step.at.y << " off the box";
+            }
             const int after = row.move.Target(row.frame);
             if (after == row.frame || after > static_cast<int>(frames.size())) {
                 continue;
