@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "questions/text/PressPlace.h"
 #include "tools/content/DialogDesigns.h"
@@ -697,7 +698,31 @@ bool AnywhereOnPage(const TableAction& action) {
            r.Width() >= 500 && r.Height() >= 300;
 }
 
+namespace {
+
+// Title n's red box: the title as the bar draws it, widened to halfway to its neighbours' text and
+// by a pixel above and below, so that the hint's frame, three pixels wide, stands clear of the
+// title's text (格式's and 窗口's fill their pictures but for a pixel) and of its neighbours'.
+plat::Rect TitleMark(int n) {
+    const auto ink = [](int k) {
+        const int left = questions::MenuTitleBox(k).left;
+        const auto [first, end] = OrvixMenuPack::TitleInk(k);
+        return std::pair{left + first, left + end};
+    };
+    const auto [first, end] = ink(n);
+    const questions::HitRect title = questions::MenuTitleBox(n);
+    return {n > 1 ? (ink(n - 1).second + first) / 2 : first - 4, title.top - 1,
+            n < simshell::kMenuTitles ? (end + ink(n + 1).first + 1) / 2 : end + 4,
+            title.bottom + 2};
+}
+
+}  // namespace
+
 plat::Rect MarkOf(const TableAction& action) {
+    // The place the learner presses (questions::PressPlace); for a menu title, its mark.
+    if (const int title = action.IsMouseOnFrame() ? questions::MenuTitleUnder(action.rect) : 0) {
+        return TitleMark(title);
+    }
     plat::Rect r = Box(questions::PressPlace(action));
     if (AnywhereOnPage(action)) {
         r.left = std::max(r.left, 40);

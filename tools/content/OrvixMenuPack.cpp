@@ -1,11 +1,14 @@
 #include "tools/content/OrvixMenuPack.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/gfx/Canvas.h"
+#include "platform/gfx/Color.h"
 #include "simshell/MenuPanelTable.h"
 #include "tools/content/MenuPainter.h"
 #include "tools/content/OrvixMenuLabels.h"
@@ -61,6 +64,23 @@ int OrvixMenuPack::TitleWidth(int n) {
 
 int OrvixMenuPack::TitleLeft(int n) {
     return simshell::MenuTitleLeft(n);
+}
+
+std::pair<int, int> OrvixMenuPack::TitleInk(int n) {
+    const plat::gfx::Bitmap title =
+        MenuPainter::Title(TitleWidth(n), kTitleHeight, OrvixMenuTitle(n), false);
+    int first = title.Width();
+    int end = 0;
+    for (int x = 0; x < title.Width(); ++x) {
+        for (int y = 0; y < title.Height(); ++y) {
+            const plat::Color c = title.GetPixelColor(x, y);
+            if (plat::GetRValue(c) + plat::GetGValue(c) + plat::GetBValue(c) < 3 * 128) {
+                first = std::min(first, x);
+                end = x + 1;
+            }
+        }
+    }
+    return {first, end};
 }
 
 plat::gfx::Bitmap OrvixMenuPack::OpenMenu(int n) {

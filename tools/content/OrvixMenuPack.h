@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Geometry.h"
@@ -25,6 +26,9 @@ public:
     static int TitleWidth(int n);
     // Left edge of title n on the bar, from the menu's origin.
     static int TitleLeft(int n);
+    // The columns of title n's picture its text inks, from the picture's left edge: first and
+    // one past the last.
+    static std::pair<int, int> TitleInk(int n);
     // Title n's menu dropped down, its items away from the pointer (empty for no such title), and
     // where its top-left corner stands from the menu's origin.
     static plat::gfx::Bitmap OpenMenu(int n);

@@ -863,10 +863,11 @@ std::vector<std::pair<int, int>> MenuBarTexts(const Picture& frame) {
 }  // namespace
 
 // A press on a menu title is marked, and pressed by the demonstration, on that title's text as
-// the frame draws it, and no other title's text reaches into the red box the pack carries (the
-// tables' boxes for these presses are of a wider bar: 1077's lies on the bar's grip, 1241's and
-// 1245's reach onto the neighbours); the frame the press leads to shows the title's menu dropped
-// down below it, so a question whose last step opens a menu ends on the open menu.
+// the frame draws it, clear of the red box's frame, and no other title's text reaches under the
+// red box the pack carries (the tables' boxes for these presses are of a wider bar: 1077's lies
+// on the bar's grip, 1241's and 1245's reach onto the neighbours); the frame the press leads to
+// shows the title's menu dropped down below it, so a question whose last step opens a menu ends
+// on the open menu.
 TEST(SampleFrames, AMenuTitlePressedLiesOnItsTextAndDropsItsMenu) {
     const fs::path sample = test_support::PreparedSample();
     ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
@@ -897,9 +898,11 @@ TEST(SampleFrames, AMenuTitlePressedLiesOnItsTextAndDropsItsMenu) {
             }
             ASSERT_EQ(marks.size(), 1u) << "question " << id << " frame " << row.frame;
             const plat::Rect r = marks.front();
+            // The hint draws the box with a frame three pixels wide over its edges: text within
+            // two pixels of an edge is under it.
             std::vector<std::pair<int, int>> inside;
             for (const auto& run : MenuBarTexts(frames[row.frame - 1])) {
-                if (run.second > r.left && run.first < r.right) {
+                if (run.second > r.left - 2 && run.first < r.right + 2) {
                     inside.push_back(run);
                 }
             }
@@ -909,7 +912,7 @@ TEST(SampleFrames, AMenuTitlePressedLiesOnItsTextAndDropsItsMenu) {
             if (inside.size() != 1) {
                 continue;
             }
-            EXPECT_TRUE(inside[0].first >= r.left && inside[0].second <= r.right)
+            EXPECT_TRUE(inside[0].first >= r.left + 2 && inside[0].second <= r.right - 2)
                 << "question " << id << " frame " << row.frame << ": the title's text "
                 << inside[0].first << ".." << inside[0].second << " leaves the box " << r.left
                 << ".." << r.right;
