@@ -77,6 +77,29 @@ inline constexpr int kMenuPanelSlots = 145;
 inline constexpr int kMenuItemSlots = 352;
 inline constexpr int kMenuTitleControlId = 1001;
 
+// The bar's titles: the width of each title's pictures, and their height. Title n starts where
+// top panel n starts (one pixel to its right), so the widths follow from the panels' offsets and
+// the bar's placing rule below.
+inline constexpr std::array<int, kMenuTitles> kMenuTitleWidths = {46, 47, 46, 42, 49,
+                                                                  46, 44, 72, 43, 46};
+inline constexpr int kMenuTitleHeight = 18;
+
+constexpr int MenuTitleWidth(int n) {
+    return n >= 1 && n <= kMenuTitles ? kMenuTitleWidths[static_cast<std::size_t>(n - 1)] : 0;
+}
+// Left edge of title n in the bar, which lays its titles out from x = 1, one pixel apart, with
+// one more pixel before every even title. The titles stand one pixel below the bar's top.
+constexpr int MenuTitleLeft(int n) {
+    int left = 1;
+    for (int k = 1; k <= n && k <= kMenuTitles; ++k) {
+        left += k % 2 == 0 ? 1 : 0;
+        if (k < n) {
+            left += MenuTitleWidth(k) + 1;
+        }
+    }
+    return left;
+}
+
 // Top panels first, then the sub-panels in a walk of the menu tree in which each sub-panel is
 // followed by its own sub-panels: the order of the item slots.
 inline constexpr std::array<MenuPanelSpec, 46> kMenuPanels = {{

@@ -10,6 +10,7 @@
 #include "platform/ui/VirtualKeys.h"
 #include "questions/text/BuiltinTables.h"
 #include "questions/text/ContextPopupMenu.h"
+#include "questions/text/PressPlace.h"
 #include "questions/text/RubberBandOverlay.h"
 #include "simshell/CMenu_OrvixOfficeMain.h"
 
@@ -126,8 +127,9 @@ bool TableQuestion::ModifiersDown(unsigned modifiers) {
 const TableAction* TableQuestion::FirstHit(ActionKind kind, plat::Point p) const {
     const questions::Point at{p.x, p.y};
     for (const TableAction& action : m_table.actions) {
-        if (action.frame == m_nCurFrame && action.kind == kind && action.rect.Contains(at) &&
-            ModifiersDown(action.modifiers) && Holds(action.condition)) {
+        if (action.frame == m_nCurFrame && action.kind == kind &&
+            questions::PressPlace(action).Contains(at) && ModifiersDown(action.modifiers) &&
+            Holds(action.condition)) {
             return &action;
         }
     }
@@ -242,7 +244,7 @@ void TableQuestion::OnFrameRightPress() {
     const questions::Point pt{p->x, p->y};
     for (const TableAction& action : m_table.actions) {
         if (action.frame == frame && action.kind == ActionKind::RightPress &&
-            action.context_menu == menu_id && action.rect.Contains(pt) &&
+            action.context_menu == menu_id && questions::PressPlace(action).Contains(pt) &&
             action.command == chosen && Holds(action.condition)) {
             Accept(action);
             return;

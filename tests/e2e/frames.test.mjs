@@ -4,8 +4,8 @@
 // shows with its side panel asking what the question trains, and a screenshot of the frame is
 // kept in $VESTRO_E2E_SHOTS (else a folder of the system's temporary folder) for a person to
 // look at. The dialogs the demonstrations open are kept too, and a dialog the learner types into
-// in two frames in a row. Nothing fails on the way: no response of 400 or above, no console
-// error.
+// in two frames in a row, and a menu title pressed where the bar draws it. Nothing fails on the
+// way: no response of 400 or above, no console error.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
@@ -199,5 +199,20 @@ test("a font question opens on the document before its step; a dialog keeps what
   await s.until(async () => await titleBlue(262, 128) && await titleBlue(262, 111),
     "确认密码 opened over 文件加密");
   await page.screenshot({ path: path.join(shots, "1017-文件加密-next.png"), clip: clipOf(box) });
+  assert.deepEqual(faults.splice(0), [], "nothing failed on the way");
+});
+
+test("a menu title is pressed where the bar draws it, and its menu drops down", async () => {
+  // 1245 presses 对象(J) on the menu bar; its table's box (x 277-344) is of a wider bar and
+  // starts right of the title's left end (266). The learner presses there, off the table's box,
+  // and the question goes on to the frame with the menu dropped down.
+  await s.openQuestion(1245);
+  let box;
+  await s.until(async () => (box = await s.frameBox()) && box.width > 700, "the frame of 1245");
+  const first = box.id;
+  await page.mouse.click(box.x + 268, box.y + 38);
+  await s.until(async () => (box = await s.frameBox()) && box.width > 700 && box.id !== first,
+    "the frame after the press on 对象(J)");
+  await page.screenshot({ path: path.join(shots, "1245-对象-menu.png"), clip: clipOf(box) });
   assert.deepEqual(faults.splice(0), [], "nothing failed on the way");
 });

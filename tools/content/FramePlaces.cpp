@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
+#include "questions/text/PressPlace.h"
 #include "tools/content/DialogDesigns.h"
 #include "tools/content/DialogLayout.h"
 #include "tools/content/LearnerSteps.h"
@@ -13,6 +15,7 @@
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/ToolbarIcons.h"
 #include "tools/content/WindowLayout.h"
+#include "tools/content/WriterPicture.h"
 
 namespace content {
 
@@ -695,8 +698,32 @@ bool AnywhereOnPage(const TableAction& action) {
            r.Width() >= 500 && r.Height() >= 300;
 }
 
+namespace {
+
+// Title n's red box: the title as the bar draws it, widened to halfway to its neighbours' text and
+// by a pixel above and below, so that the hint's frame, three pixels wide, stands clear of the
+// title's text (格式's and 窗口's fill their pictures but for a pixel) and of its neighbours'.
+plat::Rect TitleMark(int n) {
+    const auto ink = [](int k) {
+        const int left = questions::MenuTitleBox(k).left;
+        const auto [first, end] = OrvixMenuPack::TitleInk(k);
+        return std::pair{left + first, left + end};
+    };
+    const auto [first, end] = ink(n);
+    const questions::HitRect title = questions::MenuTitleBox(n);
+    return {n > 1 ? (ink(n - 1).second + first) / 2 : first - 4, title.top - 1,
+            n < simshell::kMenuTitles ? (end + ink(n + 1).first + 1) / 2 : end + 4,
+            title.bottom + 2};
+}
+
+}  // namespace
+
 plat::Rect MarkOf(const TableAction& action) {
-    plat::Rect r = Box(action.rect);
+    // The place the learner presses (questions::PressPlace); for a menu title, its mark.
+    if (const int title = action.IsMouseOnFrame() ? questions::MenuTitleUnder(action.rect) : 0) {
+        return TitleMark(title);
+    }
+    plat::Rect r = Box(questions::PressPlace(action));
     if (AnywhereOnPage(action)) {
         r.left = std::max(r.left, 40);
         r.top = std::max(r.top, kPageTop);
@@ -719,6 +746,22 @@ bool ActsOnPage(const questions::QuestionTable& table, const TableAction& action
     return OnPage(table, action);
 }
 
+int MenuTitleAt(const plat::Rect& place) {
+    return questions::MenuTitleUnder({place.left, place.top, place.right - 1, place.bottom - 1});
+}
+
+int MenuOpenedOn(const questions::QuestionTable& table, int frame) {
+    for (const TableAction& row : table.actions) {
+        if (row.kind == ActionKind::Press && row.frame != frame &&
+            row.move.Target(row.frame) == frame && !DialogTitle(table, row.frame)) {
+            if (const int n = MenuTitleAt(Box(row.rect))) {
+                return n;
+            }
+        }
+    }
+    return 0;
+}
+
 PlaceName PlaceOf(const questions::QuestionTable& table, const TableAction& action) {
     const plat::Rect r =
         action.kind == ActionKind::Draw ? Box(action.StartArea()) : Box(action.rect);
@@ -738,17 +781,9 @@ PlaceName PlaceOf(const questions::QuestionTable& table, const TableAction& acti
         return {"标题栏", "标题栏", false, false};
     }
     if (r.top >= 16 && r.bottom <= kMenuBarBottom) {
-        // The menu title under the place's centre.
-        const int x = (r.left + r.right) / 2 - 27;
-        int left = 1;
-        for (int n = 1; n <= 10; ++n) {
-            left += n % 2 == 0 ? 1 : 0;
-            const int width = OrvixMenuPack::TitleWidth(n);
-            if (x < left + width) {
-                const std::string title = OrvixMenuTitle(n);
-                return {title, "菜单栏上的“" + title + "”", false, false, true};
-            }
-            left += width + 1;
+        if (const int n = MenuTitleAt(r)) {
+            const std::string title = OrvixMenuTitle(n);
+            return {title, "菜单栏上的“" + title + "”", false, false, true};
         }
         return {"菜单栏", "菜单栏", false, false};
     }

@@ -31,13 +31,13 @@ struct FrameScene {
         // A table's grid lines (left to right, top to bottom), as the operation left them.
         std::vector<int> xs = {};
         std::vector<int> ys = {};
-        std::vector<std::string> heads = {};  // a table's head row, column by column
+        std::vector<std::string> heads = {};              // a table's head row, column by column
         std::vector<std::vector<std::string>> rows = {};  // a table's rows below its head
-        std::vector<plat::Rect> picked = {};  // a table's cells selected, highlighted
+        std::vector<plat::Rect> picked = {};              // a table's cells selected, highlighted
         // A table's corner cell split by a slash, with the titles typed for its parts.
         std::vector<std::string> slash = {};
-        std::string caption = {};             // a table's title, above it
-        bool cleared = false;                 // a table whose cells the operation emptied
+        std::string caption = {};  // a table's title, above it
+        bool cleared = false;      // a table whose cells the operation emptied
         // A graphic the learner drew: a rectangle, or a line from the top left to the bottom
         // right corner of `at` (`rising`: from the bottom left). Else an autoshape.
         std::optional<questions::DrawnShape> drawn = std::nullopt;
@@ -100,7 +100,8 @@ std::vector<FrameScene::Thing> PlacedThings(const questions::QuestionTable& tabl
 // Whether a row's press is one that any place of the page answers (most of the page).
 bool AnywhereOnPage(const questions::TableAction& action);
 
-// The red box of a row's place: the place itself, held to the page when any place of the page
+// The red box of a row's place: the place the learner presses (`questions::PressPlace`: a menu
+// title pressed is the title as the bar draws it), held to the page when any place of the page
 // answers the press (it does not reach over the scroll bar or the status bar).
 plat::Rect MarkOf(const questions::TableAction& action);
 
@@ -114,6 +115,12 @@ bool ActsOnPage(const questions::QuestionTable& table, const questions::TableAct
 // The place of a row that acts on a place of the frame (press, release, double click, right
 // press, the source of a drag, the start of a drawing).
 PlaceName PlaceOf(const questions::QuestionTable& table, const questions::TableAction& action);
+
+// The menu title (1 .. 10) a place on the menu bar lies on, by its centre; 0 off the bar.
+int MenuTitleAt(const plat::Rect& place);
+// The title whose press on the frame before leads to `frame`: its menu shows dropped down there.
+// 0 for none.
+int MenuOpenedOn(const questions::QuestionTable& table, int frame);
 
 // The bare label of the command a menu-item or context-menu row gives ("页面设置", "插入表题");
 // empty for another row.

@@ -1,5 +1,6 @@
 #include "tools/content/LearnerSteps.h"
 
+#include "questions/text/PressPlace.h"
 #include "simshell/MenuPanelTable.h"
 #include "tools/content/OrvixMenuPack.h"
 
@@ -64,6 +65,12 @@ plat::Point FreePoint(const questions::QuestionTable& table, int frame,
         }
     }
     return Centre(r);
+}
+
+// Where the learner presses for a mouse row: a free point of the place the trainer takes it in.
+plat::Point PressPoint(const questions::QuestionTable& table,
+                       const questions::TableAction& action) {
+    return FreePoint(table, action.frame, questions::PressPlace(action));
 }
 
 const questions::MenuSetup* MenuOn(const questions::QuestionTable& table, int frame, int index) {
@@ -204,20 +211,20 @@ std::vector<LearnerStep> StepsFor(const questions::QuestionTable& table,
             if (shift) {
                 steps.push_back({Kind::KeyDown, {}, 0x10});
             }
-            steps.push_back({Kind::Click, FreePoint(table, action.frame, action.rect)});
+            steps.push_back({Kind::Click, PressPoint(table, action)});
             if (shift) {
                 steps.push_back({Kind::KeyUp, {}, 0x10});
             }
             break;
         case ActionKind::Release:
-            steps.push_back({Kind::Press, FreePoint(table, action.frame, action.rect)});
-            steps.push_back({Kind::Release, FreePoint(table, action.frame, action.rect)});
+            steps.push_back({Kind::Press, PressPoint(table, action)});
+            steps.push_back({Kind::Release, PressPoint(table, action)});
             break;
         case ActionKind::DoubleClick:
-            steps.push_back({Kind::DoubleClick, FreePoint(table, action.frame, action.rect)});
+            steps.push_back({Kind::DoubleClick, PressPoint(table, action)});
             break;
         case ActionKind::RightPress: {
-            LearnerStep right{Kind::RightClick, FreePoint(table, action.frame, action.rect)};
+            LearnerStep right{Kind::RightClick, PressPoint(table, action)};
             right.command = action.command;
             steps.push_back(right);
             break;

@@ -1,9 +1,14 @@
 #include "tools/content/OrvixMenuPack.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdio>
+#include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
+#include "platform/gfx/Canvas.h"
+#include "platform/gfx/Color.h"
 #include "simshell/MenuPanelTable.h"
 #include "tools/content/MenuPainter.h"
 #include "tools/content/OrvixMenuLabels.h"
@@ -11,11 +16,6 @@
 namespace content {
 
 namespace {
-
-// Title n starts where top panel n starts (one pixel to its right), so the widths follow from
-// the panels' offsets and the bar's placing rule.
-constexpr std::array<int, simshell::kMenuTitles> kTitleWidths = {46, 47, 46, 42, 49,
-                                                                 46, 44, 72, 43, 46};
 
 std::string TwoDigits(int n) {
     char text[16];
@@ -34,10 +34,72 @@ MenuItemLook Look(const std::string& label, bool opener) {
     return look;
 }
 
+// A panel's background: border, stripe and its separators.
+plat::gfx::Bitmap PanelBackground(const simshell::MenuPanelSpec& panel) {
+    const int width = OrvixMenuPack::PanelWidth(panel.id);
+    const int height = panel.ItemTop(panel.items) + OrvixMenuPack::kItemHeight + panel.first_y;
+    std::vector<int> separators;
+    for (const simshell::MenuGap& gap : panel.gaps) {
+        if (gap.before >= 2) {
+            separators.push_back(panel.ItemTop(gap.before) - (gap.extra + 1) / 2);
+        }
+    }
+    return MenuPainter::Panel(width, height, separators);
+}
+
+// Item k (1-based) of a panel `width` wide.
+plat::gfx::Bitmap ItemPicture(const simshell::MenuPanelSpec& panel, int width, int k, bool hot) {
+    const std::vector<std::string>& labels = OrvixMenuLabels(panel.id);
+    const std::string label =
+        k <= static_cast<int>(labels.size()) ? labels[static_cast<std::size_t>(k - 1)] : "";
+    return MenuPainter::Item(width - 2 * panel.item_x, OrvixMenuPack::kItemHeight, panel.item_x,
+                             Look(label, panel.IsOpener(k)), hot);
+}
+
 }  // namespace
 
 int OrvixMenuPack::TitleWidth(int n) {
-    return n >= 1 && n <= simshell::kMenuTitles ? kTitleWidths[static_cast<std::size_t>(n - 1)] : 0;
+    return simshell::MenuTitleWidth(n);
+}
+
+int OrvixMenuPack::TitleLeft(int n) {
+    return simshell::MenuTitleLeft(n);
+}
+
+std::pair<int, int> OrvixMenuPack::TitleInk(int n) {
+    const plat::gfx::Bitmap title =
+        MenuPainter::Title(TitleWidth(n), kTitleHeight, OrvixMenuTitle(n), false);
+    int first = title.Width();
+    int end = 0;
+    for (int x = 0; x < title.Width(); ++x) {
+        for (int y = 0; y < title.Height(); ++y) {
+            const plat::Color c = title.GetPixelColor(x, y);
+            if (plat::GetRValue(c) + plat::GetGValue(c) + plat::GetBValue(c) < 3 * 128) {
+                first = std::min(first, x);
+                end = x + 1;
+            }
+        }
+    }
+    return {first, end};
+}
+
+plat::gfx::Bitmap OrvixMenuPack::OpenMenu(int n) {
+    const simshell::MenuPanelSpec* panel = simshell::FindMenuPanel(TwoDigits(n));
+    if (panel == nullptr) {
+        return {};
+    }
+    plat::gfx::Bitmap picture = PanelBackground(*panel);
+    plat::gfx::Canvas canvas(picture);
+    const int width = PanelWidth(panel->id);
+    for (int k = 1; k <= panel->items; ++k) {
+        canvas.BitBlt({panel->item_x, panel->ItemTop(k)}, ItemPicture(*panel, width, k, false));
+    }
+    return picture;
+}
+
+plat::Point OrvixMenuPack::OpenMenuAt(int n) {
+    const simshell::MenuPanelSpec* panel = simshell::FindMenuPanel(TwoDigits(n));
+    return panel == nullptr ? plat::Point{} : plat::Point{panel->dx, panel->dy};
 }
 
 int OrvixMenuPack::PanelWidth(std::string_view id) {
@@ -71,26 +133,11 @@ PackWriter OrvixMenuPack::Build() {
     for (const simshell::MenuPanelSpec& panel : simshell::kMenuPanels) {
         const std::string id(panel.id);
         const int width = PanelWidth(id);
-        const int height = panel.ItemTop(panel.items) + kItemHeight + panel.first_y;
-        std::vector<int> separators;
-        for (const simshell::MenuGap& gap : panel.gaps) {
-            if (gap.before >= 2) {
-                separators.push_back(panel.ItemTop(gap.before) - (gap.extra + 1) / 2);
-            }
-        }
-        pack.AddFile("bk_" + id + ".jpg",
-                     MenuPainter::Jpeg(MenuPainter::Panel(width, height, separators)));
-        const std::vector<std::string>& labels = OrvixMenuLabels(id);
+        pack.AddFile("bk_" + id + ".jpg", MenuPainter::Jpeg(PanelBackground(panel)));
         for (int k = 1; k <= panel.items; ++k) {
-            const std::string label = k <= static_cast<int>(labels.size())
-                                          ? labels[static_cast<std::size_t>(k - 1)]
-                                          : std::string();
-            const MenuItemLook look = Look(label, panel.IsOpener(k));
-            const int item_width = width - 2 * panel.item_x;
             for (bool hot : {true, false}) {
                 pack.AddFile("btn_" + id + "_" + TwoDigits(k) + (hot ? "_in.jpg" : "_out.jpg"),
-                             MenuPainter::Jpeg(MenuPainter::Item(item_width, kItemHeight,
-                                                                 panel.item_x, look, hot)));
+                             MenuPainter::Jpeg(ItemPicture(panel, width, k, hot)));
             }
         }
     }

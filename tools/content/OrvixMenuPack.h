@@ -5,7 +5,12 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <utility>
 
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Geometry.h"
+#include "simshell/MenuPanelTable.h"
 #include "tools/content/PackWriter.h"
 
 namespace content {
@@ -14,11 +19,20 @@ class OrvixMenuPack {
 public:
     static constexpr int kBarWidth = 760;
     static constexpr int kBarHeight = 19;
-    static constexpr int kTitleHeight = 18;
+    static constexpr int kTitleHeight = simshell::kMenuTitleHeight;
     static constexpr int kItemHeight = 20;
 
     // Width of title n's pictures: each top panel sits under its title.
     static int TitleWidth(int n);
+    // Left edge of title n on the bar, from the menu's origin.
+    static int TitleLeft(int n);
+    // The columns of title n's picture its text inks, from the picture's left edge: first and
+    // one past the last.
+    static std::pair<int, int> TitleInk(int n);
+    // Title n's menu dropped down, its items away from the pointer (empty for no such title), and
+    // where its top-left corner stands from the menu's origin.
+    static plat::gfx::Bitmap OpenMenu(int n);
+    static plat::Point OpenMenuAt(int n);
     // Width of panel `id`'s background: a panel reaches to where its sub-panels open.
     static int PanelWidth(std::string_view id);
 

@@ -14,6 +14,7 @@
 #include "platform/gfx/TextFormat.h"
 #include "questions/ContextMenuSet.h"
 #include "questions/QuestionTableSet.h"
+#include "questions/text/PressPlace.h"
 #include "simshell/MenuPanelTable.h"
 #include "tools/content/FramePlaces.h"
 #include "tools/content/LearnerSteps.h"
@@ -303,8 +304,13 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
         if (action.frame == n &&
             (action.kind == ActionKind::Press || action.kind == ActionKind::Release ||
              action.kind == ActionKind::DoubleClick)) {
-            WriterPicture::Place(canvas, Outline(action.rect), PlaceOf(table, action));
+            WriterPicture::Place(canvas, Outline(questions::PressPlace(action)),
+                                 PlaceOf(table, action));
         }
+    }
+    // A menu title pressed on the way here: its menu stands open over the window.
+    if (const int title = MenuOpenedOn(table, n)) {
+        WriterPicture::OpenMenu(canvas, title);
     }
     auto jpeg = plat::gfx::EncodeJpeg(bitmap, kFrameJpegQuality);
     return jpeg ? *jpeg : std::string();

@@ -99,17 +99,11 @@ void MenuBar(Canvas& c) {
     }
     c.BitBlt({kWriterMenuBar.left, kWriterMenuBar.top},
              MenuPainter::Bar(OrvixMenuPack::kBarWidth, OrvixMenuPack::kBarHeight));
-    // Titles as the simulated menu lays them out: from x = 1, one pixel apart, one more pixel
-    // before every even title.
-    int left = 1;
+    // Titles as the simulated menu lays them out.
     for (int n = 1; n <= 10; ++n) {
-        if (n % 2 == 0) {
-            ++left;
-        }
-        const int width = OrvixMenuPack::TitleWidth(n);
-        c.BitBlt({kWriterMenuBar.left + left, kWriterMenuBar.top + 1},
-                 MenuPainter::Title(width, OrvixMenuPack::kTitleHeight, OrvixMenuTitle(n), false));
-        left += width + 1;
+        c.BitBlt({kWriterMenuBar.left + OrvixMenuPack::TitleLeft(n), kWriterMenuBar.top + 1},
+                 MenuPainter::Title(OrvixMenuPack::TitleWidth(n), OrvixMenuPack::kTitleHeight,
+                                    OrvixMenuTitle(n), false));
     }
 }
 
@@ -164,6 +158,26 @@ plat::gfx::Bitmap PaintWindow(const std::string& status) {
 }
 
 }  // namespace
+
+plat::Rect WriterPicture::OpenMenuBox(int title) {
+    const plat::gfx::Bitmap menu = OrvixMenuPack::OpenMenu(title);
+    const plat::Point at = OrvixMenuPack::OpenMenuAt(title);
+    const plat::Point corner{kWriterMenuBar.left + at.x, kWriterMenuBar.top + at.y};
+    return {corner.x, corner.y, corner.x + menu.Width(), corner.y + menu.Height()};
+}
+
+void WriterPicture::OpenMenu(plat::gfx::Canvas& canvas, int title) {
+    const plat::gfx::Bitmap menu = OrvixMenuPack::OpenMenu(title);
+    if (menu.Width() == 0) {
+        return;
+    }
+    // The title under the pointer, its menu below it where the simulated menu opens it.
+    canvas.BitBlt({kWriterMenuBar.left + OrvixMenuPack::TitleLeft(title), kWriterMenuBar.top + 1},
+                  MenuPainter::Title(OrvixMenuPack::TitleWidth(title), OrvixMenuPack::kTitleHeight,
+                                     OrvixMenuTitle(title), true));
+    const plat::Rect box = OpenMenuBox(title);
+    canvas.BitBlt({box.left, box.top}, menu);
+}
 
 void WriterPicture::Window(Canvas& c, bool finished) {
     static const plat::gfx::Bitmap working = PaintWindow("第1页  共1页");

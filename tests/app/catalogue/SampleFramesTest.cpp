@@ -14,6 +14,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CExtractFiles.h"
@@ -28,6 +29,7 @@
 #include "tools/content/CourseWriter.h"
 #include "tools/content/FramePlaces.h"
 #include "tools/content/KnowledgePoints.h"
+#include "tools/content/LearnerSteps.h"
 #include "tools/content/LearnerWords.h"
 #include "tools/content/QuestionPackWriter.h"
 #include "tools/content/TableQuestionPack.h"
@@ -200,20 +202,24 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
             continue;
         }
         ++questions;
-        // A template's first frame shows the menu it opens over part of the toolbar.
+        // A template's first frame shows the menu it opens over part of the toolbar, and so does
+        // a frame a press on a menu title leads to.
         const content::TemplateWalk* walk = content::TemplateWalks::Find(id);
         const int frames = ForEachFrame(
             sample / "db" / (std::to_string(id) + ".dll"), picture,
             [&](int n, const Picture& frame) {
                 SCOPED_TRACE("question " + std::to_string(id) + " frame " + std::to_string(n));
                 ASSERT_EQ(frame.width, content::kWriterWidth);
+                const int open = walk == nullptr ? content::MenuOpenedOn(table, n) : 0;
                 EXPECT_LT(Unlike(frame, reference, title), 0.002) << "the title bar says more";
                 EXPECT_GT(TextKept(frame, reference, menu_bar), 0.9) << "no menu bar";
                 for (const content::ToolButton& button : content::ToolButtons()) {
                     const plat::Rect icon{button.left + 4, 55, button.left + 20, 71};
                     plat::Rect covered;
-                    if (walk != nullptr && n == 1 &&
-                        covered.IntersectRect(icon, content::TemplateWalks::PanelBox(*walk))) {
+                    if ((walk != nullptr && n == 1 &&
+                         covered.IntersectRect(icon, content::TemplateWalks::PanelBox(*walk))) ||
+                        (open != 0 &&
+                         covered.IntersectRect(icon, content::WriterPicture::OpenMenuBox(open)))) {
                         continue;
                     }
                     EXPECT_GE(Inked(frame, icon), 12)
@@ -221,9 +227,10 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
                 }
                 if (walk == nullptr) {
                     const content::FrameScene scene = content::SceneOf(table, n);
-                    if (!scene.dialog && scene.things.empty() && scene.selection.empty() &&
-                        !scene.backdrop && !scene.closed && !scene.tool_strip &&
-                        scene.format_bar.empty() && scene.buttons.empty() && scene.window.Plain() &&
+                    if (!scene.dialog && open == 0 && scene.things.empty() &&
+                        scene.selection.empty() && !scene.backdrop && !scene.closed &&
+                        !scene.tool_strip && scene.format_bar.empty() && scene.buttons.empty() &&
+                        scene.window.Plain() &&
                         (scene.text.empty() || scene.text == content::WriterPicture::Notice())) {
                         ++bare_pages;
                         EXPECT_LT(Unlike(frame, reference, page), 0.002)
@@ -871,4 +878,102 @@ TEST(SampleFrames, ADemonstrationShowsEachStepAndWhatItMade) {
         EXPECT_EQ(point->name, walk.task);
         EXPECT_NE(content::RequirementText(*table).find(walk.result), std::string::npos);
     }
+}
+
+namespace {
+
+// The runs of text along the menu bar of a frame, left to right: columns with dark ink between
+// the bar's top and bottom, a gap of 6 pixels or more parting two titles.
+std::vector<std::pair<int, int>> MenuBarTexts(const Picture& frame) {
+    std::vector<std::pair<int, int>> runs;
+    int last = -100;
+    for (int x = content::kWriterMenuBar.left; x < content::kWriterMenuBar.right; ++x) {
+        bool ink = false;
+        for (int y = content::kWriterMenuBar.top + 2; y < content::kWriterMenuBar.bottom; ++y) {
+            ink = ink || Luma(frame.At(x, y)) < 100;
+        }
+        if (!ink) {
+            continue;
+        }
+        if (x - last >= 6) {
+            runs.push_back({x, x + 1});
+        }
+        runs.back().second = x + 1;
+        last = x;
+    }
+    return runs;
+}
+
+}  // namespace
+
+// A press on a menu title is marked, and pressed by the demonstration, on that title's text as
+// the frame draws it, clear of the red box's frame, and no other title's text reaches under the
+// red box the pack carries (the tables' boxes for these presses are of a wider bar: 1077's lies
+// on the bar's grip, 1241's and 1245's reach onto the neighbours); the frame the press leads to
+// shows the title's menu dropped down below it, so a question whose last step opens a menu ends
+// on the open menu.
+TEST(SampleFrames, AMenuTitlePressedLiesOnItsTextAndDropsItsMenu) {
+    const fs::path sample = test_support::PreparedSample();
+    ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    int pressed = 0;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        std::vector<Picture> frames;
+        for (const questions::TableAction& row : table.actions) {
+            if (row.kind != questions::ActionKind::Press || content::InDialog(table, row) ||
+                !content::PlaceOf(table, row).own_label) {
+                continue;
+            }
+            if (frames.empty()) {
+                frames = FramesOf(sample, id);
+                ASSERT_EQ(static_cast<int>(frames.size()), table.frame_count) << id;
+            }
+            ++pressed;
+            // The pack's red box for the press: the one on the menu bar.
+            const content::QuestionContent pack = content::TableQuestionPack::Content(table);
+            std::vector<plat::Rect> marks;
+            for (const content::CourseFigure& figure : pack.frames.at(row.frame - 1).figures) {
+                if (figure.rectangle && figure.rect.bottom <= content::kWriterMenuBar.bottom + 2) {
+                    marks.push_back(figure.rect);
+                }
+            }
+            ASSERT_EQ(marks.size(), 1u) << "question " << id << " frame " << row.frame;
+            const plat::Rect r = marks.front();
+            // The hint draws the box with a frame three pixels wide over its edges: text within
+            // two pixels of an edge is under it.
+            std::vector<std::pair<int, int>> inside;
+            for (const auto& run : MenuBarTexts(frames[row.frame - 1])) {
+                if (run.second > r.left - 2 && run.first < r.right + 2) {
+                    inside.push_back(run);
+                }
+            }
+            EXPECT_EQ(inside.size(), 1u)
+                << "question " << id << " frame " << row.frame << ": the box " << r.left << ".."
+                << r.right << " holds " << inside.size() << " titles' text";
+            if (inside.size() != 1) {
+                continue;
+            }
+            EXPECT_TRUE(inside[0].first >= r.left + 2 && inside[0].second <= r.right - 2)
+                << "question " << id << " frame " << row.frame << ": the title's text "
+                << inside[0].first << ".." << inside[0].second << " leaves the box " << r.left
+                << ".." << r.right;
+            for (const content::LearnerStep& step : content::StepsFor(table, row)) {
+                EXPECT_TRUE(r.PtInRect(step.at))
+                    << "question " << id << " frame " << row.frame << ": the demonstration presses "
+                    << step.at.x << "," << step.at.y << " off the box";
+            }
+            const int after = row.move.Target(row.frame);
+            if (after == row.frame || after > static_cast<int>(frames.size())) {
+                continue;
+            }
+            const plat::Rect below{r.left, content::kWriterMenuBar.bottom + 4, r.left + 100,
+                                   content::kWriterMenuBar.bottom + 64};
+            EXPECT_GT(UnlikeBy(frames[after - 1], frames[row.frame - 1], below, 16), 0.3)
+                << "question " << id << " frame " << after << ": no menu under the title pressed";
+        }
+    }
+    EXPECT_GT(pressed, 3);
 }

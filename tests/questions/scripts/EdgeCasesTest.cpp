@@ -35,6 +35,27 @@ TEST_F(EdgeCases, RectanglesIncludeBothEdgesAndNothingBeyond) {
     }
 }
 
+TEST_F(EdgeCases, APressOnAMenuTitleIsTakenOnTheTitleAsTheBarDrawsIt) {
+    // The tables' boxes for these presses are of a wider bar. 1077 frame 2: x 3-29, y 20-47, the
+    // bar's grip and the first pixels of 文件 (drawn at 28-73, 30-47); 1245: x 277-344, y 26-45,
+    // the gap and 工具 (313-356) beside 对象 (266-311, 30-47).
+    struct Case {
+        int id, frame, x, y;
+        bool accepted;
+    } cases[] = {{1077, 2, 28, 30, true},   {1077, 2, 73, 47, true},  {1077, 2, 50, 38, true},
+                 {1077, 2, 27, 38, false},  {1077, 2, 16, 33, false}, {1077, 2, 50, 29, false},
+                 {1245, 1, 266, 38, true},  {1245, 1, 311, 47, true}, {1245, 1, 312, 38, false},
+                 {1245, 1, 330, 38, false}, {1245, 1, 288, 48, false}};
+    for (const Case& c : cases) {
+        ASSERT_NE(Open(c.id), nullptr);
+        Current()->GotoFrame(c.frame);
+        desk.advance(1000);
+        desk.click(Screen(c.x, c.y));
+        EXPECT_EQ(CurFrame(), c.accepted ? c.frame + 1 : c.frame)
+            << c.id << ": " << c.x << "," << c.y;
+    }
+}
+
 TEST_F(EdgeCases, AKeyTestLooksOnlyAtTheModifiersItNames) {
     // 1007 frame 1: key Ctrl+O is method 3.
     struct Case {
