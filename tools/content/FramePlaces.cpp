@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "tools/content/DialogChoices.h"
 #include "tools/content/DialogDesigns.h"
 #include "tools/content/DialogLayout.h"
 #include "tools/content/LearnerSteps.h"
@@ -597,6 +598,8 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
         }
     }
     ShowTabAt(dialog.controls, pressed, to_press);
+    // The entries chosen and the options pressed on the frames before stay so.
+    ShowChoicesAt(dialog.controls, pressed);
     return dialog;
 }
 
