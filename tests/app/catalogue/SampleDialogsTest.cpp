@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gfx/Bitmap.h"
@@ -561,7 +561,8 @@ bool Changes(const questions::ControlSetup& made, const questions::StateTest& te
 // What a step types, ticks or chooses in a dialog shows on the next frame of that dialog, in the
 // picture: the box's pixels carry the text typed, the check box its tick, the drop-down list the
 // entry chosen, and an entry of a list the learner presses stands highlighted (an option button
-// pressed on, a check box pressed ticked), where the frame before showed it as it was.
+// pressed on, a check box pressed ticked), where the frame before showed it as it was; what a
+// press on "默认" sets back shows as the dialog made it.
 TEST(SampleDialogs, WhatALearnerEntersOrChoosesShowsOnTheNextFrame) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     int entered = 0;
@@ -640,4 +641,16 @@ TEST(SampleDialogs, WhatALearnerEntersOrChoosesShowsOnTheNextFrame) {
     }
     EXPECT_GT(entered, 10);
     EXPECT_GT(chosen, 10);
+    // The page setup's "默认" sets back the width typed before it: the frames after show the
+    // box as the dialog made it.
+    const questions::QuestionTable& setup = *tables.Find(1180);
+    for (const auto& [frame, width] : {std::pair{3, "2"}, {4, "1"}, {5, "1"}}) {
+        const FrameScene scene = content::SceneOf(setup, frame);
+        const auto box =
+            std::find_if(scene.controls.begin(), scene.controls.end(), [](const DialogControl& c) {
+                return c.look == ControlLook::Edit && Inside({294, 199, 342, 213}, c.at);
+            });
+        ASSERT_NE(box, scene.controls.end()) << "frame " << frame;
+        EXPECT_EQ(box->value, width) << "frame " << frame;
+    }
 }
