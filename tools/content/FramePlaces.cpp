@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "questions/text/PressPlace.h"
+#include "tools/content/DialogChoices.h"
 #include "tools/content/DialogDesigns.h"
 #include "tools/content/DialogLayout.h"
 #include "tools/content/LearnerSteps.h"
@@ -305,9 +306,11 @@ std::vector<std::vector<int>> DialogStack(const questions::QuestionTable& table,
 // made, as frame `frame` shows them: as the frame makes them (its own controls stand over them),
 // as the learner left them on an earlier frame of the run (the text typed, the entry chosen, the
 // box ticked), or as a later frame makes them. A control a later frame makes again at the place
-// of one before is that control.
+// of one before is that control. What the learner did up to frame `reset` (a press that sets the
+// dialog back to its defaults) is undone.
 std::vector<questions::ControlSetup> RunSetups(const questions::QuestionTable& table,
-                                               const std::vector<int>& run, int frame) {
+                                               const std::vector<int>& run, int frame,
+                                               int reset = 0) {
     struct Shown {
         questions::ControlSetup setup;
         int made = 0;  // the last frame up to `frame` that made it, else the first after
@@ -340,7 +343,7 @@ std::vector<questions::ControlSetup> RunSetups(const questions::QuestionTable& t
                 }
             }
         }
-        if (f == frame || later) {
+        if (f == frame || later || f <= reset) {
             continue;
         }
         // What the learner did on frame f, on the way to the next: the first alternative of the
@@ -590,6 +593,27 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     dialog.title = HasDialogDesign(title) && !design.command_titled ? design.title : title;
     // One layout for every frame of the run, its controls as this frame shows them.
     dialog.controls = LayOutDialog(design, dialog.box, places, RunSetups(table, run, frame));
+    // A press on "默认" before this frame set the dialog back to its defaults: what the learner
+    // typed, ticked or chose before it shows as the dialog makes it.
+    int reset = 0;
+    for (int f : run) {
+        const TableAction* row = MethodOne(table, f);
+        if (f >= frame || row == nullptr || row->kind != ActionKind::Press || OnPage(table, *row)) {
+            continue;
+        }
+        const plat::Rect r = Box(row->rect);
+        const plat::Point centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        for (const DialogControl& c : dialog.controls) {
+            if (c.look == ControlLook::Button && c.marked && c.label == "默认" &&
+                c.mark.PtInRect(centre)) {
+                reset = f;
+            }
+        }
+    }
+    if (reset != 0) {
+        dialog.controls =
+            LayOutDialog(design, dialog.box, places, RunSetups(table, run, frame, reset));
+    }
     // The tab in front: the one the learner pressed last, none pressed yet not the one to press.
     std::vector<plat::Rect> pressed;
     std::vector<plat::Rect> to_press;
@@ -600,6 +624,8 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
         }
     }
     ShowTabAt(dialog.controls, pressed, to_press);
+    // The entries chosen and the options pressed on the frames before stay so.
+    ShowChoicesAt(dialog.controls, pressed);
     return dialog;
 }
 

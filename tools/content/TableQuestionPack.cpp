@@ -16,6 +16,7 @@
 #include "questions/QuestionTableSet.h"
 #include "questions/text/PressPlace.h"
 #include "simshell/MenuPanelTable.h"
+#include "tools/content/DialogLayout.h"
 #include "tools/content/FramePlaces.h"
 #include "tools/content/LearnerSteps.h"
 #include "tools/content/LearnerWords.h"
@@ -53,6 +54,57 @@ plat::Rect Outline(const questions::HitRect& r) {
     return {r.left, r.top, r.right + 1, r.bottom + 1};
 }
 
+// The red box of a control frame `frame` makes, round the control whole: a button, a box or a
+// drop-down list's field with its arrow, a check box or option button with the label the
+// dialog draws beside it.
+std::optional<plat::Rect> ControlMark(const questions::QuestionTable& table, int frame,
+                                      const questions::ControlRef& ref) {
+    const questions::ControlSetup* setup = table.SetupOf(frame, ref);
+    if (setup == nullptr) {
+        return std::nullopt;
+    }
+    if (ref.kind == ControlKind::Button) {
+        return plat::Rect{setup->at.x - 2, setup->at.y - 2, setup->at.x + kImageButtonWidth + 2,
+                          setup->at.y + kImageButtonHeight + 2};
+    }
+    const questions::CreateRect& r = setup->rect;
+    plat::Rect field{r.left, r.top, r.right, std::min(r.bottom, r.top + 20)};
+    if (ref.kind == ControlKind::Check || ref.kind == ControlKind::Radio) {
+        const plat::Point centre{(field.left + field.right) / 2, (field.top + field.bottom) / 2};
+        for (const DialogControl& control : SceneOf(table, frame).controls) {
+            const bool square =
+                control.look == ControlLook::Check || control.look == ControlLook::Option;
+            if (square && control.mark.PtInRect(centre)) {
+                for (const plat::Rect& part : DrawnParts(control)) {
+                    field.UnionRect(field, part);
+                }
+                break;
+            }
+        }
+    }
+    return plat::Rect{field.left - 2, field.top - 2, field.right + 2, field.bottom + 2};
+}
+
+// The controls a row's hint asks the learner to set before its action, each once: the tests of
+// its condition's first alternative, but an option button that must stay clear (choosing the
+// right one clears it).
+std::vector<questions::ControlRef> ControlsSetFirst(const TableAction& action) {
+    std::vector<questions::ControlRef> refs;
+    if (action.condition.any_of.empty()) {
+        return refs;
+    }
+    for (const questions::StateTest& test : action.condition.any_of.front()) {
+        const bool stays_clear = test.control.kind == ControlKind::Radio &&
+                                 test.what == questions::StateTest::What::Unchecked;
+        const bool own = action.IsControlTrigger() && test.control == action.trigger;
+        if (!stays_clear && !own &&
+            std::find(refs.begin(), refs.end(), test.control) == refs.end()) {
+            refs.push_back(test.control);
+        }
+    }
+    return refs;
+}
+
 // Where the hint figure of a row goes, when the row has a place on the frame.
 std::optional<plat::Rect> FigureOf(const questions::QuestionTable& table,
                                    const TableAction& action) {
@@ -71,10 +123,7 @@ std::optional<plat::Rect> FigureOf(const questions::QuestionTable& table,
         case ActionKind::RadioClick:
         case ActionKind::ComboChange:
         case ActionKind::ButtonClick:
-            if (auto p = ControlPoint(table, action.frame, action.trigger)) {
-                return plat::Rect{p->x - 12, p->y - 10, p->x + 12, p->y + 10};
-            }
-            return std::nullopt;
+            return ControlMark(table, action.frame, action.trigger);
         case ActionKind::Key:
         case ActionKind::MenuItem:
             return std::nullopt;
@@ -219,6 +268,18 @@ QuestionContent TableQuestionPack::Content(const questions::QuestionTable& table
             if (std::optional<plat::Rect> figure = FigureOf(table, *row)) {
                 frame.hot_spots.push_back(*figure);
                 frame.figures.push_back({kTarget, true, *figure, {}});
+            }
+            // A row whose hint asks for controls to be set first ("选中…，单击…") marks each of
+            // them too.
+            for (const questions::ControlRef& ref : ControlsSetFirst(*row)) {
+                if (std::optional<plat::Rect> mark = ControlMark(table, n, ref)) {
+                    const bool marked = std::any_of(
+                        frame.figures.begin(), frame.figures.end(),
+                        [&mark](const CourseFigure& f) { return f.rectangle && f.rect == *mark; });
+                    if (!marked) {
+                        frame.figures.push_back({kTarget, true, *mark, {}});
+                    }
+                }
             }
             // A drag, or a line drawn, shows where it goes: a line from the place to the target
             // marked at its end.

@@ -30,6 +30,8 @@ constexpr plat::Color kTitleBlue = plat::RGB(0, 84, 227);
 constexpr plat::Color kInk = plat::RGB(0, 0, 0);
 constexpr plat::Color kWhite = plat::RGB(255, 255, 255);
 constexpr plat::Color kEdge = plat::RGB(128, 128, 128);
+// A list's entry chosen: white on the system's highlight.
+constexpr plat::Color kChosen = plat::RGB(49, 106, 197);
 
 const char* const kPageText[] = {
     "关于举办办公软件应用培训的通知",
@@ -641,10 +643,12 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                     c.SelectBrush(Brush::Solid(kWhite));
                     c.Ellipse(square);
                     if (control.checked) {
+                        // The dot of an option button on, large enough to read in a small one.
+                        const int inset = std::max(2, side / 4);
                         c.SelectPen(Pen::Solid(kInk));
                         c.SelectBrush(Brush::Solid(kInk));
-                        c.Ellipse(
-                            {square.left + 4, square.top + 4, square.right - 4, square.bottom - 4});
+                        c.Ellipse({square.left + inset, square.top + inset, square.right - inset,
+                                   square.bottom - inset});
                     }
                 } else {
                     c.FillRect(square, kWhite);
@@ -672,8 +676,12 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                 c.FrameRect(at, edge);
                 break;
             case ControlLook::Item:
+                // The entry chosen stands highlighted.
+                if (control.checked) {
+                    c.FillRect(at, kChosen);
+                }
                 Text(c, control.label, {at.left + 3, at.top, at.right, at.bottom}, plat::DT_LEFT,
-                     12);
+                     12, false, control.checked ? kWhite : kInk);
                 break;
             case ControlLook::Button:
                 if (!control.label.empty()) {

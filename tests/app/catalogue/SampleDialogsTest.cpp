@@ -8,8 +8,12 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Color.h"
+#include "platform/gfx/JpegCodec.h"
 #include "questions/QuestionTableSet.h"
 #include "tools/content/DialogDesigns.h"
 #include "tools/content/FramePlaces.h"
@@ -510,6 +514,146 @@ TEST(SampleDialogs, APasswordIsAskedAgainOnlyWhereTheLearnerTypesIt) {
             }
         });
     EXPECT_GT(frames, 300);
+}
+
+namespace {
+
+// A frame picture as the pack holds it, decoded.
+plat::gfx::Bitmap PictureOf(const questions::QuestionTable& table, int frame) {
+    plat::gfx::DecodeResult decoded =
+        plat::gfx::DecodeJpeg(content::TableQuestionPack::FramePicture(table, frame));
+    return std::move(decoded.bitmap);
+}
+
+// The pixels of `area` in which two pictures differ clearly.
+int Unlike(const plat::gfx::Bitmap& a, const plat::gfx::Bitmap& b, const plat::Rect& area) {
+    int differ = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            const plat::Color p = a.GetPixelColor(x, y);
+            const plat::Color q = b.GetPixelColor(x, y);
+            differ += std::abs(plat::GetRValue(p) - plat::GetRValue(q)) > 60 ||
+                              std::abs(plat::GetGValue(p) - plat::GetGValue(q)) > 60 ||
+                              std::abs(plat::GetBValue(p) - plat::GetBValue(q)) > 60
+                          ? 1
+                          : 0;
+        }
+    }
+    return differ;
+}
+
+// Whether the state a test asks for differs from the one the control is made with.
+bool Changes(const questions::ControlSetup& made, const questions::StateTest& test) {
+    switch (test.what) {
+        case questions::StateTest::What::Text:
+            return made.text.value_or("") != (test.texts.empty() ? "" : test.texts.front());
+        case questions::StateTest::What::Checked:
+            return !made.checked;
+        case questions::StateTest::What::Unchecked:
+            return made.checked;
+        case questions::StateTest::What::Selection:
+            return made.selection != test.selection;
+    }
+    return false;
+}
+
+}  // namespace
+
+// What a step types, ticks or chooses in a dialog shows on the next frame of that dialog, in the
+// picture: the box's pixels carry the text typed, the check box its tick, the drop-down list the
+// entry chosen, and an entry of a list the learner presses stands highlighted (an option button
+// pressed on, a check box pressed ticked), where the frame before showed it as it was; what a
+// press on "默认" sets back shows as the dialog made it.
+TEST(SampleDialogs, WhatALearnerEntersOrChoosesShowsOnTheNextFrame) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    int entered = 0;
+    int chosen = 0;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        const std::vector<int> way = content::TableQuestionPack::MethodOneWay(table);
+        for (std::size_t i = 0; i + 1 < way.size(); ++i) {
+            const int f = way[i];
+            const int next = way[i + 1];
+            const questions::TableAction* row = nullptr;
+            for (const questions::TableAction& action : table.actions) {
+                row = row == nullptr && action.frame == f && action.method == 1 ? &action : row;
+            }
+            if (row == nullptr) {
+                continue;
+            }
+            const FrameScene scene = content::SceneOf(table, f);
+            const FrameScene later = content::SceneOf(table, next);
+            if (!SameDialog(scene, later)) {
+                continue;
+            }
+            SCOPED_TRACE("question " + std::to_string(id) + " frame " + std::to_string(next));
+            // The places whose pixels must change: the fields the step sets, the entry, option
+            // or check box it presses.
+            std::vector<plat::Rect> changed;
+            const questions::FrameSetup* next_setup = table.SetupOf(next);
+            for (const questions::StateTest& test : row->condition.any_of.empty()
+                                                        ? std::vector<questions::StateTest>{}
+                                                        : row->condition.any_of.front()) {
+                const questions::ControlSetup* made = table.SetupOf(f, test.control);
+                if (made == nullptr || made->rect.top < 86 || !Changes(*made, test)) {
+                    continue;
+                }
+                const plat::Rect field = FieldOf(*made);
+                // A control the next frame makes anew stands over the picture there.
+                const bool made_again =
+                    next_setup != nullptr &&
+                    std::any_of(next_setup->controls.begin(), next_setup->controls.end(),
+                                [&field](const auto& c) {
+                                    plat::Rect overlap;
+                                    return overlap.IntersectRect(FieldOf(c), field);
+                                });
+                if (!made_again) {
+                    changed.push_back(field);
+                    ++entered;
+                }
+            }
+            if (row->kind == questions::ActionKind::Press) {
+                const plat::Point centre{(row->rect.left + row->rect.right) / 2,
+                                         (row->rect.top + row->rect.bottom) / 2};
+                for (const DialogControl& c : scene.controls) {
+                    const bool choice = c.look == ControlLook::Item ||
+                                        c.look == ControlLook::Option ||
+                                        c.look == ControlLook::Check;
+                    if (choice && c.marked && c.mark.PtInRect(centre) &&
+                        !(c.checked && c.look != ControlLook::Check)) {
+                        changed.push_back(c.look == ControlLook::Item ? c.at : c.mark);
+                        ++chosen;
+                    }
+                }
+            }
+            if (changed.empty()) {
+                continue;
+            }
+            const plat::gfx::Bitmap before = PictureOf(table, f);
+            const plat::gfx::Bitmap after = PictureOf(table, next);
+            for (const plat::Rect& r : changed) {
+                EXPECT_GT(Unlike(before, after, r), 8)
+                    << "(" << r.left << "," << r.top << "," << r.right << "," << r.bottom
+                    << ") shows on frame " << next << " as it was before frame " << f << "'s step";
+            }
+        }
+    }
+    EXPECT_GT(entered, 10);
+    EXPECT_GT(chosen, 10);
+    // The page setup's "默认" sets back the width typed before it: the frames after show the
+    // box as the dialog made it.
+    const questions::QuestionTable& setup = *tables.Find(1180);
+    for (const auto& [frame, width] : {std::pair{3, "2"}, {4, "1"}, {5, "1"}}) {
+        const FrameScene scene = content::SceneOf(setup, frame);
+        const auto box =
+            std::find_if(scene.controls.begin(), scene.controls.end(), [](const DialogControl& c) {
+                return c.look == ControlLook::Edit && Inside({294, 199, 342, 213}, c.at);
+            });
+        ASSERT_NE(box, scene.controls.end()) << "frame " << frame;
+        EXPECT_EQ(box->value, width) << "frame " << frame;
+    }
 }
 
 namespace {

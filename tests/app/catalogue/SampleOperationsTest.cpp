@@ -19,6 +19,7 @@
 #include "tools/content/FramePlaces.h"
 #include "tools/content/KnowledgePoints.h"
 #include "tools/content/LearnerWords.h"
+#include "tools/content/QuestionPackWriter.h"
 #include "tools/content/TableQuestionPack.h"
 
 namespace {
@@ -640,4 +641,70 @@ TEST(SampleOperations, StepsReadAsOneTask) {
             EXPECT_FALSE(std::regex_search(text, twice)) << id << ": " << text;
         }
     }
+}
+
+namespace {
+
+// The field of a control a frame makes, as its picture draws it: a button whole, a box or a
+// drop-down list's field with its arrow, a check box's or option button's square.
+std::optional<plat::Rect> FieldOf(const questions::QuestionTable& table, int frame,
+                                  const questions::ControlRef& ref) {
+    const questions::ControlSetup* setup = table.SetupOf(frame, ref);
+    if (setup == nullptr) {
+        return std::nullopt;
+    }
+    if (ref.kind == ControlKind::Button) {
+        return plat::Rect{setup->at.x, setup->at.y, setup->at.x + 75, setup->at.y + 23};
+    }
+    return plat::Rect{setup->rect.left, setup->rect.top, setup->rect.right,
+                      std::min(setup->rect.bottom, setup->rect.top + 20)};
+}
+
+}  // namespace
+
+// Every place a step's hint names carries a red box round it whole: where one hint asks two
+// things ("选中…，单击…", "输入…，单击确定") each control it names has its box, not only the
+// button that ends the step, and a box, drop-down list or button is marked whole, not the part
+// of it round its middle.
+TEST(SampleOperations, EveryPlaceAHintNamesCarriesARedBox) {
+    int two = 0;
+    for (const auto& [id, table] : Tables().All()) {
+        if (!Operation(table)) {
+            continue;
+        }
+        const content::QuestionContent content = content::TableQuestionPack::Content(table);
+        for (const TableAction& row : table.actions) {
+            std::vector<questions::ControlRef> named;
+            if (row.IsControlTrigger()) {
+                named.push_back(row.trigger);
+            }
+            for (const StateTest& test : row.condition.any_of.empty()
+                                             ? std::vector<StateTest>{}
+                                             : row.condition.any_of.front()) {
+                if (!(test.control.kind == ControlKind::Radio &&
+                      test.what == StateTest::What::Unchecked)) {
+                    named.push_back(test.control);
+                }
+            }
+            const std::vector<content::CourseFigure>& figures =
+                content.frames.at(static_cast<std::size_t>(row.frame - 1)).figures;
+            for (const questions::ControlRef& ref : named) {
+                const std::optional<plat::Rect> field = FieldOf(table, row.frame, ref);
+                if (!field || field->top < 86) {
+                    continue;  // a box on the formatting bar
+                }
+                const bool boxed =
+                    std::any_of(figures.begin(), figures.end(), [&](const auto& figure) {
+                        return figure.rectangle && figure.rect.left <= field->left &&
+                               figure.rect.top <= field->top && figure.rect.right >= field->right &&
+                               figure.rect.bottom >= field->bottom;
+                    });
+                EXPECT_TRUE(boxed) << id << " frame " << row.frame << " method " << row.method
+                                   << ": " << ref.ToString() << " not boxed whole in \""
+                                   << content::HintWords(table, row) << "\"";
+            }
+            two += named.size() > 1 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(two, 5);
 }
