@@ -31,13 +31,13 @@ struct FrameScene {
         // A table's grid lines (left to right, top to bottom), as the operation left them.
         std::vector<int> xs = {};
         std::vector<int> ys = {};
-        std::vector<std::string> heads = {};  // a table's head row, column by column
+        std::vector<std::string> heads = {};              // a table's head row, column by column
         std::vector<std::vector<std::string>> rows = {};  // a table's rows below its head
-        std::vector<plat::Rect> picked = {};  // a table's cells selected, highlighted
+        std::vector<plat::Rect> picked = {};              // a table's cells selected, highlighted
         // A table's corner cell split by a slash, with the titles typed for its parts.
         std::vector<std::string> slash = {};
-        std::string caption = {};             // a table's title, above it
-        bool cleared = false;                 // a table whose cells the operation emptied
+        std::string caption = {};  // a table's title, above it
+        bool cleared = false;      // a table whose cells the operation emptied
         // A graphic the learner drew: a rectangle, or a line from the top left to the bottom
         // right corner of `at` (`rising`: from the bottom left). Else an autoshape.
         std::optional<questions::DrawnShape> drawn = std::nullopt;
@@ -90,6 +90,10 @@ struct PlaceName {
 
 // The dialog's title bar height.
 inline constexpr int kDialogTitleHeight = 22;
+
+// The highest a dialog's top stands: just below the menu bar, where a question's places reach
+// over the toolbars. Other dialogs stand below the toolbars.
+inline constexpr int kDialogHighest = 50;
 
 FrameScene SceneOf(const questions::QuestionTable& table, int frame);
 
