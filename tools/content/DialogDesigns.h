@@ -36,6 +36,9 @@ struct DialogDesign {
     bool options_check = false;          // the options are check boxes
     std::string list{};                  // the label of its list
     std::vector<std::string> items{};    // the list's entries, top to bottom
+    // The list drops from a field (the file dialogs' file types): the highest place of its column
+    // is the field the learner opens, the entries below it the list dropped.
+    bool list_drops = false;
     // The lists beside it, in the order the frames mark them: each its label and entries.
     std::vector<std::pair<std::string, std::vector<std::string>>> more_lists{};
     std::vector<std::string> buttons{};  // buttons that do not close it

@@ -842,6 +842,45 @@ public:
         }
     }
 
+    // The field of the drop-down list whose entries drop below `field`, marked: it shows an
+    // entry the question does not pick, and the list's label stands beside it.
+    void DropDownField(const Rect& field) {
+        const auto list = std::find_if(controls.begin(), controls.end(), [&](const auto& c) {
+            return c.look == ControlLook::List && c.at.left <= field.left + 4 &&
+                   c.at.right >= field.right - 4 && std::abs(c.at.top - field.bottom) <= 8;
+        });
+        if (list == controls.end()) {
+            return;
+        }
+        const std::string owner = list->owner;
+        std::string first;
+        int top = 1 << 20;
+        // The entry it shows before the learner picks: the highest the question does not pick.
+        for (const DialogControl& c : controls) {
+            if (c.look == ControlLook::Item && c.owner == owner && !c.marked && c.at.top < top) {
+                top = c.at.top;
+                first = c.label;
+            }
+        }
+        reserved_.erase(std::remove(reserved_.begin(), reserved_.end(), field), reserved_.end());
+        const auto caption = std::find_if(controls.begin(), controls.end(), [&](const auto& c) {
+            return c.look == ControlLook::Label && c.label == owner + ":";
+        });
+        std::optional<DialogControl> was;
+        if (caption != controls.end()) {
+            was = *caption;
+            controls.erase(caption);
+        }
+        AddMarked(ControlLook::Combo, field, field, owner, Quoted(owner) + "下拉列表");
+        controls.back().value = first;
+        const std::size_t count = controls.size();
+        LabelBeside(field, owner + ":");
+        // Where the field has no room for it, the label stays beside the list.
+        if (controls.size() == count && was) {
+            controls.push_back(*was);
+        }
+    }
+
     // Whether `band` is clear of everything but the controls from `from` on (a list's own
     // entries, and of the entries the question marks in other lists, inside the dialog.
     bool FreeOf(const Rect& band, std::size_t from, const std::vector<Rect>& own) const {
@@ -1107,6 +1146,25 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
             }
         }
     }
+    // Where the design's list drops from a field, the highest place of a column of entries with
+    // an entry just below it, as wide, is that field: the learner opens the list there.
+    std::optional<Rect> field;
+    if (design.list_drops) {
+        const std::vector<Rect> entries = Merged(sorted, PlaceKind::Item);
+        for (auto p = sorted.begin(); p != sorted.end() && !field; ++p) {
+            const bool below = std::any_of(entries.begin(), entries.end(), [&p](const Rect& e) {
+                return std::abs(e.left - p->at.left) <= 4 && std::abs(e.right - p->at.right) <= 4 &&
+                       e.top - p->at.bottom >= -2 && e.top - p->at.bottom <= 4;
+            });
+            const bool highest = std::none_of(entries.begin(), entries.end(), [&p](const Rect& e) {
+                return e.top < p->at.top && std::abs(e.left - p->at.left) <= 4;
+            });
+            if (below && highest && p->kind != PlaceKind::Closer) {
+                field = p->at;
+                sorted.erase(p);
+            }
+        }
+    }
     Wanted wanted;
     for (const questions::ControlSetup& c : setups) {
         switch (c.control.kind) {
@@ -1185,7 +1243,13 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
     if (!options.empty()) {
         layout.Options(options);
     }
+    if (field) {
+        layout.Reserve(*field);
+    }
     layout.Items(Merged(sorted, PlaceKind::Item));
+    if (field) {
+        layout.DropDownField(*field);
+    }
     layout.ChoiceButtons();
     layout.Cancel();
     layout.Message();

@@ -349,8 +349,12 @@ TEST(SampleDialogs, ListsCarryTheirOwnLabelAndShowTheirEntriesWhole) {
                 EXPECT_TRUE(captioned)
                     << "the list " << Drawn(list) << " of " << list.owner << " has no label";
                 for (const DialogControl& box : scene.controls) {
+                    // A list dropped from its field stands just below it.
+                    const bool dropped = box.look == ControlLook::Combo &&
+                                         std::abs(list.at.top - box.at.bottom) <= 4 &&
+                                         std::abs(list.at.left - box.at.left) <= 8;
                     if ((box.look == ControlLook::Edit || box.look == ControlLook::Combo) &&
-                        box.label == list.owner) {
+                        box.label == list.owner && !dropped) {
                         ADD_FAILURE() << "the box " << Drawn(box)
                                       << " carries the label of the list " << Drawn(list);
                     }
@@ -632,8 +636,9 @@ TEST(SampleDialogs, ADialogStandsBelowTheToolbarsWithItsButtonsAtItsFoot) {
     EXPECT_GT(frames, 300);
 }
 
-// A drop-down list shows an entry that fits its label, never an empty field; a box that
-// qualifies a check box stands after it on its row, its unit after the box.
+// A drop-down list shows an entry that fits its label, never an empty field, and a list that
+// drops from a field hangs below it; a box that qualifies a check box stands after it on its
+// row, its unit after the box.
 TEST(SampleDialogs, DropDownsShowAnEntryAndQualifyingBoxesStandBesideWhatTheyQualify) {
     const int frames = ForEveryDialogFrame([](const questions::QuestionTable& table, int,
                                               const FrameScene& scene) {
@@ -644,6 +649,19 @@ TEST(SampleDialogs, DropDownsShowAnEntryAndQualifyingBoxesStandBesideWhatTheyQua
             }
         }
         const content::DialogDesign& design = content::DialogDesignOf(scene.dialog_title, table.id);
+        // A list that drops from a field shows its field above it (the file types of 另存为).
+        for (const DialogControl& list : scene.controls) {
+            if (!design.list_drops || list.look != ControlLook::List || list.owner != design.list) {
+                continue;
+            }
+            EXPECT_TRUE(std::any_of(scene.controls.begin(), scene.controls.end(),
+                                    [&](auto& c) {
+                                        return c.look == ControlLook::Combo &&
+                                               c.label == list.owner &&
+                                               std::abs(list.at.top - c.at.bottom) <= 4;
+                                    }))
+                << "the list " << Drawn(list) << " drops from no field";
+        }
         for (const auto& [unit, check] : design.units) {
             for (const DialogControl& c : scene.controls) {
                 if (c.look != ControlLook::Edit || c.label != unit) {
