@@ -1,6 +1,7 @@
 #include "tools/content/DialogDesigns.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <utility>
 
@@ -31,6 +32,7 @@ std::vector<DialogDesign> Designs() {
          .options_check = true,
          .list = "保存类型",
          .items = kFileTypes,
+         .list_drops = true,
          .buttons = {"新建文件夹", "工具", "上一级"},
          .edits = {"文件名", "作者"},
          .combos = {"保存类型", "保存位置"},
@@ -42,6 +44,7 @@ std::vector<DialogDesign> Designs() {
          .options_check = true,
          .list = "文件类型",
          .items = kFileTypes,
+         .list_drops = true,
          .buttons = {"上一级", "新建文件夹", "工具"},
          .edits = {"文件名"},
          .combos = {"文件类型", "查找范围"},
@@ -53,7 +56,10 @@ std::vector<DialogDesign> Designs() {
          .list = "模板",
          .items = {"空白文档", "典雅型报告", "现代型信函", "专业型传真", "简历向导", "备忘录",
                    "会议议程", "日历向导", "网页", "电子邮件"},
-         .buttons = {"大图标", "列表", "详细资料"}});
+         .buttons = {"大图标", "列表", "详细资料"},
+         // What to make: a document above a template.
+         .placed = {{135, 295, 149, 309, "文档", false, true},
+                    {135, 343, 149, 358, "模板", false, true}}});
     add({.commands = {"文件加密"},
          .title = "文件加密",
          .tabs = {"加密", "权限"},
@@ -93,7 +99,8 @@ std::vector<DialogDesign> Designs() {
                      "Web 选项"},
          .edits = {"分钟", "最近所用文件", "默认字号"},
          .checks = {"保留备份", "自动保存", "允许快速保存", "后台保存"},
-         .combos = {"度量单位", "默认格式", "插入内容", "删除内容", "修订行", "颜色"}});
+         .combos = {"度量单位", "默认格式", "插入内容", "删除内容", "修订行", "颜色"},
+         .units = {{"分钟", "自动保存时间间隔"}}});
     add({.commands = {"页面设置"},
          .title = "页面设置",
          .tabs = {"页边距", "纸张", "版式", "文档网格"},
@@ -126,7 +133,10 @@ std::vector<DialogDesign> Designs() {
          .edits = {"页码范围", "份数", "每页的版数"},
          .checks = {"打印到文件", "手动双面打印", "逐份打印"},
          .radios = {"全部", "当前页", "页码范围"},
-         .combos = {"名称", "打印", "每页的版数", "按纸型缩放"}});
+         .combos = {"名称", "打印", "每页的版数", "按纸型缩放"},
+         // Printing to a file beside the printer's name, printing on both sides below it.
+         .placed = {{503, 198, 514, 209, "打印到文件", false, true},
+                    {324, 270, 336, 281, "手动双面打印", false, true}}});
     add({.commands = {"字体", "文字效果"},
          .title = "字体",
          .tabs = {"字体", "字符间距", "文字效果"},
@@ -152,8 +162,8 @@ std::vector<DialogDesign> Designs() {
          .title = "段落",
          .tabs = {"缩进和间距", "换行和分页", "中文版式"},
          .pages = {{"缩进和间距",
-                    {"左缩进", "右缩进", "段前", "段后", "设置值", "度量值", "对齐方式", "度量单位",
-                     "大纲级别", "特殊格式", "行距", "制表位", "默认"}},
+                    {"左缩进", "右缩进", "首行缩进", "段前", "段后", "设置值", "度量值", "对齐方式",
+                     "文本对齐方式", "度量单位", "大纲级别", "特殊格式", "行距", "制表位", "默认"}},
                    {"换行和分页",
                     {"孤行控制", "与下段同页", "段中不分页", "段前分页", "制表位", "默认"}},
                    {"中文版式", {"中文版式", "制表位", "默认"}}},
@@ -163,8 +173,20 @@ std::vector<DialogDesign> Designs() {
          .items = {"(无)", "首行缩进", "悬挂缩进", "单倍行距", "1.5 倍行距", "2 倍行距", "最小值",
                    "固定值", "多倍行距"},
          .buttons = {"制表位", "默认", "中文版式"},
-         .edits = {"左缩进", "右缩进", "段前", "段后", "设置值", "度量值"},
-         .combos = {"对齐方式", "度量单位", "大纲级别", "特殊格式", "行距"}});
+         .edits = {"左缩进", "右缩进", "首行缩进", "段前", "段后", "行距", "设置值", "度量值"},
+         .combos = {"对齐方式", "度量单位", "大纲级别", "特殊格式", "文本对齐方式"},
+         // The indents down the left, the spacing down the right with the unit of the line
+         // spacing beside it, the alignment below, 确定 and 取消 at the foot.
+         .box = {110, 160, 600, 436},
+         .placed = {{248, 210, 291, 226, "左缩进"},
+                    {248, 249, 291, 265, "右缩进"},
+                    {248, 289, 291, 305, "首行缩进"},
+                    {417, 210, 460, 226, "段前"},
+                    {417, 249, 460, 265, "段后"},
+                    {417, 289, 460, 305, "行距"},
+                    {488, 289, 549, 309, "度量单位", true},
+                    {296, 340, 345, 360, "对齐方式", true},
+                    {494, 339, 544, 359, "文本对齐方式", true}}});
     add({.commands = {"查找", "替换", "定位"},
          .title = "查找和替换",
          .tabs = {"查找", "替换", "定位"},
@@ -391,18 +413,12 @@ std::vector<DialogDesign> Designs() {
          .items = {"无线条", "实线", "圆点", "方点", "短划线", "长划线", "双线"}});
     add({.commands = {"确认密码"}, .title = "确认密码", .edits = {"再次键入密码"}});
     // The dialogs a dialog's own buttons open over it: the encryption's kind (文件加密's 高级),
-    // the options of documents saved as web pages, a link's tip, and a caption's numbering.
+    // a link's tip and a caption's numbering.
     add({.commands = {"高级"},
          .title = "加密类型",
          .edits = {"密钥长度"},
          .checks = {"加密文档属性"},
          .combos = {"加密类型"}});
-    add({.commands = {"Web 选项"},
-         .title = "Web 选项",
-         .tabs = {"常规", "浏览器", "文件", "图片", "编码"},
-         .edits = {"屏幕尺寸", "每英寸像素"},
-         .checks = {"依靠 CSS 设置字体格式", "允许 PNG 作为图片格式"},
-         .combos = {"目标浏览器"}});
     add({.commands = {"屏幕提示"}, .title = "设置超链接屏幕提示", .edits = {"屏幕提示文字"}});
     add({.commands = {"编号"},
          .title = "题注编号",
@@ -596,6 +612,12 @@ std::vector<DialogDesign> Designs() {
          .buttons = {"删除", "定位"},
          .edits = {"书签名"},
          .closer = "添加"});
+    // The options for saving as a web page, opened from the options dialog's save tab.
+    add({.commands = {"Web 选项"},
+         .title = "Web 选项",
+         .options = {"允许将 PNG 作为图形格式", "依靠 CSS 设置字体格式", "保存时更新链接"},
+         .options_check = true,
+         .combos = {"屏幕尺寸", "编码"}});
     // A comment: what it says, whose it is and when, and where it shows.
     add({.commands = {"批注"},
          .title = "批注",
@@ -664,11 +686,13 @@ struct OwnControls {
     bool options_by_label = false;  // its option buttons are pressed on their labels
 };
 
-// The background dialog of a question that lays a picture as its watermark.
-OwnControls Watermark(int question) {
+// The background dialog of a question that lays a picture as its watermark: on its picture tab,
+// or on its watermark tab where the question presses a tab.
+OwnControls Watermark(int question, bool on_watermark_tab = false) {
     return {.question = question,
             .command = "背景",
             .checks = {"冲蚀"},
+            .tabs = on_watermark_tab ? Names{"渐变", "纹理", "图案", "水印", "图片"} : Names{},
             .buttons = {"选择图片", "应用"},
             .list = "缩放",
             .items = kScales};
@@ -690,8 +714,6 @@ const std::vector<OwnControls>& AllOwnControls() {
         {.question = 1088, .command = "条形码", .whole = true},
         // The paper's orientation beside the grid's choice.
         {.question = 1181, .command = "页面设置", .whole = true},
-        // The paragraph's space before, in a line's height: the box beside the unit's list.
-        {.question = 1106, .command = "段落", .edits = {"段前"}},
         // The font dialog's character spacing: its unit and the spacing.
         {.question = 1118, .command = "字体", .edits = {"间距"}},
         // The styles dialog's button each question presses on the style chosen; the password's
@@ -718,7 +740,7 @@ const std::vector<OwnControls>& AllOwnControls() {
          .items = {"无水印", "图片水印", "文字水印"},
          .more_lists = {{"缩放", kScales}}},
         Watermark(1130),
-        Watermark(1188),
+        Watermark(1188, true),
         Watermark(1189),
         // Page setup: the paper's tab first where the frame starts on it, the grid tab's columns
         // and grid.
@@ -892,6 +914,8 @@ std::vector<DialogOver> DialogsOver(int question) {
         {1256, 6, 6, "标题格式"},
         // The table's 边框和底纹 button opens the borders dialog over its properties.
         {1160, 5, 5, "边框和底纹"},
+        // The options dialog's Web 选项 button opens the web page's options, closed by 确定.
+        {1020, 4, 4, "Web 选项"},
         // The program tells how many it replaced; its 确定 leads back to the find dialog.
         {1071, 4, 4, "替换完成"},
         // 设置 opens the rules the chosen level checks.
@@ -900,7 +924,6 @@ std::vector<DialogOver> DialogsOver(int question) {
         {1017, 4, 5, "确认密码"},
         // A dialog's button that opens another: its frames show the other over it.
         {1019, 3, 3, "高级"},
-        {1020, 4, 4, "Web 选项"},
         {1060, 3, 3, "编号"},
         {1085, 5, 5, "屏幕提示"},
         // A new style: its name and type, then its font through 格式, back to add it to the
@@ -923,6 +946,79 @@ std::vector<DialogOver> DialogsOver(int question) {
         }
     }
     return mine;
+}
+
+const PlacedControl* PlacedAt(const DialogDesign& design, int left, int top) {
+    for (const PlacedControl& c : design.placed) {
+        if (std::abs(c.left - left) <= 3 && std::abs(c.top - top) <= 3) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+std::string ShownEntry(const DialogDesign& design, const std::string& label) {
+    if (label == design.list && !design.items.empty()) {
+        return design.items.front();
+    }
+    static const std::map<std::string, std::string> kShown = {
+        {"名称", "默认打印机"},
+        {"打印", "范围中所有页面"},
+        {"每页的版数", "1 版"},
+        {"按纸型缩放", "无缩放"},
+        {"保存类型", kFileTypes.front()},
+        {"文件类型", kFileTypes.front()},
+        {"默认格式", kFileTypes.front()},
+        {"保存位置", "我的文档"},
+        {"查找范围", "我的文档"},
+        {"度量单位", "厘米"},
+        {"对齐方式", design.title == "页码" ? "居中" : "匀齐"},
+        {"文本对齐方式", "居下"},
+        {"大纲级别", "正文文本"},
+        {"特殊格式", "(无)"},
+        {"行距", "单倍行距"},
+        {"搜索", "全部"},
+        {"线型", "单实线"},
+        {"虚实", "实线"},
+        {"颜色", "自动"},
+        {"字体颜色", "自动"},
+        {"阴影位置", "右下方"},
+        {"边框位置", "四周"},
+        {"应用于", "整篇文档"},
+        {"纸张大小", "A4"},
+        {"节的起始位置", "新建页"},
+        {"中文字体", "宋体"},
+        {"西文字体", "Times New Roman"},
+        {"字体", "宋体"},
+        {"字形", "常规"},
+        {"字号", "五号"},
+        {"尺寸", "五号"},
+        {"下划线线型", "(无)"},
+        {"着重号", "(无)"},
+        {"效果", "(无)"},
+        {"插入内容", "单下划线"},
+        {"删除内容", "删除线"},
+        {"修订行", "外侧框线"},
+        {"位置", design.title == "页码" ? "页面底端(页脚)" : "所选项目下方"},
+        {"数字格式", "1, 2, 3, ..."},
+        {"样式类型", "段落"},
+        {"样式基于", "正文"},
+        {"后续段落样式", "正文"},
+        {"样式", "正文"},
+        {"表格样式", "(无)"},
+        {"行高值是", "最小值"},
+        {"宽度", "0.5 磅"},
+        {"标签", "图表"},
+        {"语言(国家/地区)", "中文(中国)"},
+        {"将宏保存在", "所有文档(Normal)"},
+        {"校对方式", "一般校对"},
+        {"网格", "无网格"},
+        {"码制", "EAN-13"},
+        {"屏幕尺寸", "800 x 600"},
+        {"编码", "简体中文(GB2312)"},
+    };
+    const auto it = kShown.find(label);
+    return it != kShown.end() ? it->second : std::string("(无)");
 }
 
 bool HasDialogDesign(const std::string& command) {

@@ -11,6 +11,18 @@
 
 namespace content {
 
+// A control the program shows at one place of its dialog: a box or drop-down list labelled so
+// in every question whose frames make a control there.
+struct PlacedControl {
+    int left;
+    int top;
+    int right;
+    int bottom;
+    std::string label;
+    bool drop_down = false;
+    bool option = false;  // an option button or check box, its square at the place
+};
+
 struct DialogDesign {
     std::vector<std::string> commands{};  // the commands that open it ("另存为", "保存")
     std::string title{};
@@ -24,6 +36,9 @@ struct DialogDesign {
     bool options_check = false;          // the options are check boxes
     std::string list{};                  // the label of its list
     std::vector<std::string> items{};    // the list's entries, top to bottom
+    // The list drops from a field (the file dialogs' file types): the highest place of its column
+    // is the field the learner opens, the entries below it the list dropped.
+    bool list_drops = false;
     // The lists beside it, in the order the frames mark them: each its label and entries.
     std::vector<std::pair<std::string, std::vector<std::string>>> more_lists{};
     std::vector<std::string> buttons{};  // buttons that do not close it
@@ -37,7 +52,19 @@ struct DialogDesign {
     // The frames press its option buttons on their labels: a place of a button's size is an
     // option button, its circle at the place's left.
     bool options_by_label = false;
+    // Where the program shows the dialog (left, top, right, bottom; all 0 where it shows it round
+    // the places a question marks) and the controls it shows at fixed places: the same dialog
+    // is laid out alike in every question.
+    std::vector<int> box{};
+    // Boxes that qualify a check box, by their labels: the box stands after the check box with
+    // its label after it as its unit ("自动保存时间间隔 [10] 分钟").
+    std::vector<std::pair<std::string, std::string>> units{};
+    std::vector<PlacedControl> placed{};
 };
+
+// The label of the control the design shows at (`left`, `top`), give or take a few pixels;
+// nullptr where it shows none there.
+const PlacedControl* PlacedAt(const DialogDesign& design, int left, int top);
 
 // The design of the dialog `command` opens (a command's bare label, "页面设置"); a plain
 // settings dialog for a command without one of its own.
@@ -68,6 +95,10 @@ struct DialogOver {
 
 // The dialogs question `question` opens from others, the outer first.
 std::vector<DialogOver> DialogsOver(int question);
+
+// The entry a drop-down list labelled `label` shows where the frames choose none: one that fits
+// the label ("行距": 单倍行距), the first of the design's entries where the list is its list.
+std::string ShownEntry(const DialogDesign& design, const std::string& label);
 
 // Whether `command` has a design of its own.
 bool HasDialogDesign(const std::string& command);

@@ -162,8 +162,8 @@ public:
     // Whether `r` lies inside the dialog, below its title bar, clear of every control so far.
     bool Free(const Rect& r) const {
         // Inside the window too, where the dialog reaches past its edge.
-        if (r.left < std::max(box_.left, 0) + 4 || r.right > std::min(box_.right, 800) - 4 ||
-            r.top < top_ || r.bottom > box_.bottom - 4) {
+        if (r.left < std::max({box_.left, 0, panel_.left}) + 4 ||
+            r.right > std::min(box_.right, 800) - 4 || r.top < top_ || r.bottom > box_.bottom - 4) {
             return false;
         }
         Rect wide = r;
@@ -177,6 +177,21 @@ public:
                             [&wide](const Rect& at) { return Overlaps(wide, at); });
     }
 
+    // The closing buttons' row at the dialog's foot, from its top: the controls drawn to fill
+    // the dialog stay above it.
+    void KeepFoot(int top) { foot_ = top; }
+
+    // Whether a control drawn to fill the dialog may stand at `r`: free, and above the foot.
+    bool FreeToFill(const Rect& r) const {
+        return Free(r) && r.bottom <= foot_ - 8 && !Overlaps(r, column_);
+    }
+
+    // The column of buttons below a closing button at the dialog's right: the controls drawn to
+    // fill the dialog stay out of it.
+    void KeepColumn(const Rect& closer) {
+        column_ = {closer.left - 8, closer.top, box_.right, box_.bottom};
+    }
+
     // Keeps `at` clear of the labels and fillers to come: a place the question marks.
     void Reserve(const Rect& at) { reserved_.push_back(at); }
 
@@ -185,8 +200,8 @@ public:
 
     // Whether an option drawn beside the question's own may stand at `r`.
     bool FreeForOption(const Rect& r) const {
-        return Free(r) && std::none_of(no_options_.begin(), no_options_.end(),
-                                       [&r](const Rect& at) { return Overlaps(r, at); });
+        return FreeToFill(r) && std::none_of(no_options_.begin(), no_options_.end(),
+                                             [&r](const Rect& at) { return Overlaps(r, at); });
     }
 
     void Add(ControlLook look, const Rect& at, const std::string& label) {
@@ -342,6 +357,7 @@ public:
         }
         const Rect panel{box_.left + 6, bottom, box_.right - 6, box_.bottom - 6};
         controls.insert(controls.begin(), {ControlLook::Panel, panel, ""});
+        panel_ = panel;
         // The dialog's room is the tabs' panel: nothing more stands in the tab strip.
         top_ = std::max(top_, bottom + 2);
     }
@@ -380,8 +396,12 @@ public:
                                     : design_.options;
         std::size_t used = 0;
         for (const Rect& r : marked) {
-            const std::string label = Fresh(Pick(options, used++, {"自动", "手动", "全部"}),
-                                            Joined(options, kMoreOptions));
+            // An option where the program shows one of its own is that one.
+            const PlacedControl* placed = PlacedAt(design_, r.left, r.top);
+            const std::string label = placed != nullptr
+                                          ? placed->label
+                                          : Fresh(Pick(options, used++, {"自动", "手动", "全部"}),
+                                                  Joined(options, kMoreOptions));
             // A place wider than a square is the option's label pressed: its circle at the left.
             const Rect at =
                 r.Width() > 26
@@ -769,7 +789,7 @@ public:
         while (rows < 6) {
             const Rect r{left, y, right, y + pitch - 2};
             const std::size_t n = (offset + rows) % names.size();
-            if (!Free(r) || used[n]) {
+            if (!FreeToFill(r) || used[n]) {
                 break;
             }
             Add(ControlLook::Item, r, names[n]);
@@ -822,6 +842,45 @@ public:
         }
     }
 
+    // The field of the drop-down list whose entries drop below `field`, marked: it shows an
+    // entry the question does not pick, and the list's label stands beside it.
+    void DropDownField(const Rect& field) {
+        const auto list = std::find_if(controls.begin(), controls.end(), [&](const auto& c) {
+            return c.look == ControlLook::List && c.at.left <= field.left + 4 &&
+                   c.at.right >= field.right - 4 && std::abs(c.at.top - field.bottom) <= 8;
+        });
+        if (list == controls.end()) {
+            return;
+        }
+        const std::string owner = list->owner;
+        std::string first;
+        int top = 1 << 20;
+        // The entry it shows before the learner picks: the highest the question does not pick.
+        for (const DialogControl& c : controls) {
+            if (c.look == ControlLook::Item && c.owner == owner && !c.marked && c.at.top < top) {
+                top = c.at.top;
+                first = c.label;
+            }
+        }
+        reserved_.erase(std::remove(reserved_.begin(), reserved_.end(), field), reserved_.end());
+        const auto caption = std::find_if(controls.begin(), controls.end(), [&](const auto& c) {
+            return c.look == ControlLook::Label && c.label == owner + ":";
+        });
+        std::optional<DialogControl> was;
+        if (caption != controls.end()) {
+            was = *caption;
+            controls.erase(caption);
+        }
+        AddMarked(ControlLook::Combo, field, field, owner, Quoted(owner) + "下拉列表");
+        controls.back().value = first;
+        const std::size_t count = controls.size();
+        LabelBeside(field, owner + ":");
+        // Where the field has no room for it, the label stays beside the list.
+        if (controls.size() == count && was) {
+            controls.push_back(*was);
+        }
+    }
+
     // Whether `band` is clear of everything but the controls from `from` on (a list's own
     // entries, and of the entries the question marks in other lists, inside the dialog.
     bool FreeOf(const Rect& band, std::size_t from, const std::vector<Rect>& own) const {
@@ -843,8 +902,12 @@ public:
         }
         for (const questions::ControlSetup& c : setups) {
             const Rect r{c.rect.left, c.rect.top, c.rect.right, c.rect.bottom};
-            const std::string label = Fresh(SetupLabel(design_, c.control, c.items),
-                                            SetupLabels(design_, c.control.kind));
+            // A control where the program shows one of its own is that one.
+            const PlacedControl* placed = PlacedAt(design_, r.left, r.top);
+            const std::string label = placed != nullptr
+                                          ? placed->label
+                                          : Fresh(SetupLabel(design_, c.control, c.items),
+                                                  SetupLabels(design_, c.control.kind));
             switch (c.control.kind) {
                 case questions::ControlKind::Edit: {
                     Add(ControlLook::Edit, {r.left - 1, r.top - 1, r.right + 1, r.bottom + 1},
@@ -853,16 +916,18 @@ public:
                     // A password box (ES_PASSWORD) shows a star for each character.
                     controls.back().value =
                         (c.style & 0x20) != 0 ? std::string(CharacterCount(text), '*') : text;
-                    LabelBeside(r, label + ":");
+                    if (!Qualifies(r, label)) {
+                        LabelBeside(r, label + ":");
+                    }
                     break;
                 }
                 case questions::ControlKind::Combo: {
                     const Rect field{r.left, r.top, r.right, r.top + 20};
                     Add(ControlLook::Combo, field, label);
-                    if (c.selection >= 0 && c.selection < static_cast<int>(c.items.size())) {
-                        controls.back().value =
-                            FontName(c.items[static_cast<std::size_t>(c.selection)]);
-                    }
+                    controls.back().value =
+                        c.selection >= 0 && c.selection < static_cast<int>(c.items.size())
+                            ? FontName(c.items[static_cast<std::size_t>(c.selection)])
+                            : ShownEntry(design_, label);
                     LabelBeside(field, label + ":");
                     break;
                 }
@@ -893,13 +958,54 @@ public:
         }
     }
 
+    // A box that qualifies a check box: the check box (on) before it, its label after it as its
+    // unit. False where the design says of no such box or there is no room.
+    bool Qualifies(const Rect& box, const std::string& label) {
+        const auto unit = std::find_if(design_.units.begin(), design_.units.end(),
+                                       [&label](const auto& u) { return u.first == label; });
+        if (unit == design_.units.end()) {
+            return false;
+        }
+        const int mid = (box.top + box.bottom) / 2;
+        const Rect after{box.right + 4, mid - 8, box.right + 8 + TextWidth(label), mid + 8};
+        const int w = TextWidth(unit->second) + 6;
+        const Rect square{box.left - 8 - w - 4 - 13, mid - 6, box.left - 8 - w - 4, mid + 7};
+        const Rect text{square.right + 4, mid - 8, square.right + 4 + w, mid + 8};
+        if (!Free(after) || !Free(square) || !Free(text)) {
+            return false;
+        }
+        Add(ControlLook::Label, after, label);
+        controls.push_back({ControlLook::Check, Union(square, text), unit->second, false, square});
+        controls.back().checked = true;
+        return true;
+    }
+
     // "取消" beside the dialog's closing button, or under it.
     void Cancel() {
+        // The design's own closing button first, else 关闭 or 完成.
         std::optional<Rect> closer;
         for (const DialogControl& c : controls) {
             if (c.look == ControlLook::Button &&
-                (c.label == design_.closer || c.label == "关闭" || c.label == "完成")) {
+                (c.label == "关闭" || c.label == "完成" || c.label == "确定")) {
                 closer = c.at;
+            }
+        }
+        for (const DialogControl& c : controls) {
+            if (c.look == ControlLook::Button && c.label == design_.closer) {
+                closer = c.at;
+            }
+        }
+        // Where the question presses neither, the closing button stands at the dialog's foot,
+        // at its right.
+        if (!closer && design_.message.empty()) {
+            const int bottom = box_.bottom - 12;
+            for (int x = box_.right - 16 - 2 * kImageButtonWidth - 8; x > box_.left && !closer;
+                 x -= 10) {
+                const Rect r{x, bottom - kImageButtonHeight, x + kImageButtonWidth, bottom};
+                if (Free(r) && Free(Rect{r.right + 8, r.top, r.right + 8 + r.Width(), r.bottom})) {
+                    Add(ControlLook::Button, r, design_.closer);
+                    closer = r;
+                }
             }
         }
         // A message that reports has its 确定 alone.
@@ -908,10 +1014,10 @@ public:
         }
         const int w = closer->Width();
         const int h = closer->Height();
+        // After it: right of it on its row, else below it in a column of buttons.
         for (const Rect& r :
              {Rect{closer->right + 8, closer->top, closer->right + 8 + w, closer->bottom},
-              Rect{closer->left, closer->bottom + 6, closer->right, closer->bottom + 6 + h},
-              Rect{closer->left - 8 - w, closer->top, closer->left - 8, closer->bottom}}) {
+              Rect{closer->left, closer->bottom + 6, closer->right, closer->bottom + 6 + h}}) {
             if (Free(r)) {
                 // A question asked for 是 has 否 beside it.
                 Add(ControlLook::Button, r, design_.closer == "是" ? "否" : "取消");
@@ -940,6 +1046,31 @@ public:
                 fields.push_back({design_.edits[i], false});
             }
         }
+        // The controls the program shows at places of their own, at those places.
+        for (const PlacedControl& p : design_.placed) {
+            const Rect at{p.left - 1, p.top - 1, p.right + 1, p.bottom + 1};
+            if (Shows(p.label)) {
+                continue;
+            }
+            if (p.option) {
+                const Rect square{p.left, p.top, p.right, p.bottom};
+                const Rect drawn = OptionRect(square, p.label);
+                if (FreeToFill(drawn)) {
+                    const bool check = design_.options_check ||
+                                       std::find(design_.checks.begin(), design_.checks.end(),
+                                                 p.label) != design_.checks.end();
+                    controls.push_back({check ? ControlLook::Check : ControlLook::Option, drawn,
+                                        p.label, false, square});
+                }
+                continue;
+            }
+            if (!FreeToFill(at)) {
+                continue;
+            }
+            Add(p.drop_down ? ControlLook::Combo : ControlLook::Edit, at, "");
+            controls.back().value = p.drop_down ? ShownEntry(design_, p.label) : "0";
+            LabelBeside({p.left, p.top, p.right, p.bottom}, p.label + ":");
+        }
         int shown = 0;
         for (const auto& [label, drop_down] : fields) {
             // Five: a page's four margins with the box beside them.
@@ -963,10 +1094,14 @@ public:
             for (int y = top_ + 26; y + 22 < box_.bottom - 8 && !placed; y += 6) {
                 for (int x = box_.left + 14; x + w + field < box_.right - 10 && !placed; x += 20) {
                     const Rect all{x, y, x + w + field, y + 21};
-                    if (Free(all)) {
+                    if (FreeToFill(all)) {
                         Add(ControlLook::Label, {x, y, x + w, y + 21}, label + ":");
                         Add(drop_down ? ControlLook::Combo : ControlLook::Edit,
                             {x + w, y, x + w + field, y + 21}, "");
+                        // A drop-down list shows an entry that fits its label.
+                        if (drop_down) {
+                            controls.back().value = ShownEntry(design_, label);
+                        }
                         placed = true;
                         ++shown;
                     }
@@ -980,6 +1115,9 @@ private:
     DialogDesign design_;  // the controls of the tab shown (all of them without tabs)
     Rect box_;
     int top_;                       // the top of the dialog's room, below its title bar
+    int foot_ = 1 << 20;            // the top of the closing buttons' row at its foot
+    Rect column_{};                 // the column of buttons at its right
+    Rect panel_{};                  // the tabs' page, where it has tabs
     std::vector<Rect> reserved_;    // the places of the controls the frames make
     std::vector<Rect> no_options_;  // the entries the question marks
     std::vector<Rect> entries_;     // the same, while the lists are laid out
@@ -1008,6 +1146,25 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
             }
         }
     }
+    // Where the design's list drops from a field, the highest place of a column of entries with
+    // an entry just below it, as wide, is that field: the learner opens the list there.
+    std::optional<Rect> field;
+    if (design.list_drops) {
+        const std::vector<Rect> entries = Merged(sorted, PlaceKind::Item);
+        for (auto p = sorted.begin(); p != sorted.end() && !field; ++p) {
+            const bool below = std::any_of(entries.begin(), entries.end(), [&p](const Rect& e) {
+                return std::abs(e.left - p->at.left) <= 4 && std::abs(e.right - p->at.right) <= 4 &&
+                       e.top - p->at.bottom >= -2 && e.top - p->at.bottom <= 4;
+            });
+            const bool highest = std::none_of(entries.begin(), entries.end(), [&p](const Rect& e) {
+                return e.top < p->at.top && std::abs(e.left - p->at.left) <= 4;
+            });
+            if (below && highest && p->kind != PlaceKind::Closer) {
+                field = p->at;
+                sorted.erase(p);
+            }
+        }
+    }
     Wanted wanted;
     for (const questions::ControlSetup& c : setups) {
         switch (c.control.kind) {
@@ -1031,6 +1188,38 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
     wanted.lists = Merged(sorted, PlaceKind::Item).empty() ? 0 : 1;
     wanted.buttons = static_cast<int>(Merged(sorted, PlaceKind::Button).size());
     Layout layout(design, box);
+    // A closing button with controls the frames make or mark right of it stands in a row at the
+    // dialog's foot (else in a column of buttons at its right).
+    std::vector<Rect> closers = Merged(sorted, PlaceKind::Closer);
+    for (const questions::ControlSetup& c : setups) {
+        if (c.control.kind == questions::ControlKind::Button &&
+            (ButtonCaption(c.picture_stem) == design.closer ||
+             ButtonCaption(c.picture_stem) == "确定")) {
+            closers.push_back(
+                {c.at.x, c.at.y, c.at.x + kImageButtonWidth, c.at.y + kImageButtonHeight});
+        }
+    }
+    // No closing button pressed: the foot row its own closing button takes.
+    if (closers.empty() && design.message.empty()) {
+        layout.KeepFoot(box.bottom - 12 - kImageButtonHeight);
+    }
+    for (const Rect& closer : closers) {
+        const bool row =
+            std::any_of(sorted.begin(), sorted.end(),
+                        [&](const DialogPlace& p) {
+                            return p.kind != PlaceKind::Closer && p.kind != PlaceKind::Button &&
+                                   p.at.right > closer.left;
+                        }) ||
+            std::any_of(setups.begin(), setups.end(), [&](const questions::ControlSetup& c) {
+                return c.control.kind != questions::ControlKind::Button &&
+                       c.rect.right > closer.left;
+            });
+        if (row) {
+            layout.KeepFoot(closer.top);
+        } else {
+            layout.KeepColumn(closer);
+        }
+    }
     for (const PlaceKind kind : {PlaceKind::Option, PlaceKind::Button, PlaceKind::Closer}) {
         for (const Rect& r : Merged(sorted, kind)) {
             layout.Reserve(r);
@@ -1054,7 +1243,13 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
     if (!options.empty()) {
         layout.Options(options);
     }
+    if (field) {
+        layout.Reserve(*field);
+    }
     layout.Items(Merged(sorted, PlaceKind::Item));
+    if (field) {
+        layout.DropDownField(*field);
+    }
     layout.ChoiceButtons();
     layout.Cancel();
     layout.Message();

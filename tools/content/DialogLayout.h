@@ -35,6 +35,10 @@ struct DialogControl {
     bool checked = false;  // a check box or option button that is on, the tab in front
 };
 
+// The height of the row at a dialog's foot that holds its closing button and 取消 where the
+// question presses neither.
+inline constexpr int kFootRow = 38;
+
 // The width a list needs to show `entry` whole: its text and the margins round it.
 int EntryWidth(const std::string& entry);
 

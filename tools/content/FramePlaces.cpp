@@ -1,6 +1,8 @@
 #include "tools/content/FramePlaces.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <map>
 #include <utility>
 
@@ -27,6 +29,9 @@ using questions::TableAction;
 
 constexpr int kTitleBarBottom = 26;
 constexpr int kMenuBarBottom = 50;
+
+// The left edges of the formatting bar's style, font and size boxes.
+constexpr int kFormatBarBoxes[] = {10, 91, 210};
 // Where the page's text starts: left of it lies the margin, the selection bar.
 constexpr int kTextLeft = 80;
 // The room a dialog gives the label left of a box.
@@ -119,10 +124,12 @@ bool InChrome(const plat::Rect& r) {
     return r.bottom <= kToolbarBottom + 2;
 }
 
-// A control the frame makes on the formatting bar below the toolbar (a style, font or size box),
-// not in a dialog.
+// A control the frame makes on the formatting bar below the toolbar (a style, font or size box,
+// where the bar has them), not in a dialog that reaches up there.
 bool OnFormatBar(const questions::ControlSetup& c) {
-    return c.control.kind != questions::ControlKind::Button && c.rect.top < kPageTop;
+    return c.control.kind != questions::ControlKind::Button && c.rect.top < kPageTop &&
+           std::any_of(std::begin(kFormatBarBoxes), std::end(kFormatBarBoxes),
+                       [&c](int left) { return std::abs(c.rect.left - left) <= 3; });
 }
 
 // The places of the frame a dialog holds: presses and the controls the frame makes (a box or
@@ -153,8 +160,11 @@ std::vector<plat::Rect> DialogParts(const questions::QuestionTable& table, int f
                 // A box or drop-down list with the room of its label to its left.
                 const bool labelled = !bare && (c.control.kind == questions::ControlKind::Edit ||
                                                 c.control.kind == questions::ControlKind::Combo);
+                // A drop-down list's field, not its list.
+                const bool combo = c.control.kind == questions::ControlKind::Combo;
                 parts.push_back({c.rect.left - (labelled ? kLabelRoom : 0), c.rect.top,
-                                 c.rect.right, std::min(c.rect.bottom, c.rect.top + 24)});
+                                 c.rect.right,
+                                 combo ? std::min(c.rect.bottom, c.rect.top + 24) : c.rect.bottom});
             }
         }
     }
@@ -525,14 +535,13 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     box = {box.left - 24, box.top - kDialogTitleHeight - 30, box.right + 24, box.bottom + 18};
     // At least a dialog's size, and inside the window below the toolbar.
     const int cx = (box.left + box.right) / 2;
-    const int cy = (box.top + box.bottom) / 2;
     if (box.Width() < 400) {
         box.left = cx - 200;
         box.right = cx + 200;
     }
+    // Taller upwards: its foot stays below its lowest place, where its closing button stands.
     if (box.Height() < 260) {
-        box.top = cy - 130;
-        box.bottom = cy + 130;
+        box.top = box.bottom - 260;
     }
     if (box.left < 4) {
         box.right = std::min(796, box.right + 4 - box.left);
@@ -542,26 +551,41 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
         box.left = std::max(4, box.left - (box.right - 796));
         box.right = 796;
     }
+    // Below the toolbars: pushed down from there, a dialog keeps its foot where it was (under
+    // its lowest place) unless it would be shorter than a dialog; one whose places reach up
+    // there stands as high as they need (below) and keeps its foot.
+    bool reaches_up = false;
+    for (int f : run) {
+        for (const plat::Rect& r : DialogParts(table, f, true)) {
+            reaches_up = reaches_up || r.top - kDialogTitleHeight - 6 < kToolbarBottom + 4;
+        }
+    }
     if (box.top < kToolbarBottom + 4) {
-        box.bottom = std::min(574, box.bottom + kToolbarBottom + 4 - box.top);
         box.top = kToolbarBottom + 4;
+        if (!reaches_up) {
+            box.bottom = std::min(574, std::max(box.bottom, box.top + 260));
+        }
     }
     if (box.bottom > 574) {
         box.top = std::max(kToolbarBottom + 4, box.top - (box.bottom - 574));
         box.bottom = 574;
     }
+    // Where the program shows the dialog at a place of its own, it stands there.
+    const DialogDesign& design = DialogDesignOf(title, table.id);
+    if (design.box.size() == 4) {
+        box = {design.box[0], design.box[1], design.box[2], design.box[3]};
+    }
     // Every place stands inside the dialog, below its title bar, where the question puts it near
-    // the window's edge or over the toolbar: the dialog reaches there (past the window's edge,
-    // over the toolbar), as a dialog the learner moved would.
+    // the window's edge or over the toolbar: the dialog reaches there (to the window's edge,
+    // over the toolbar), as a dialog the learner moved would, never over the menu bar.
     for (int f : run) {
         for (const plat::Rect& r : DialogParts(table, f, true)) {
-            box.left = std::min(box.left, r.left - 8);
-            box.top = std::min(box.top, r.top - kDialogTitleHeight - 6);
-            box.right = std::max(box.right, r.right + 8);
+            box.left = std::min(box.left, std::max(0, r.left - 8));
+            box.top = std::min(box.top, std::max(kDialogHighest, r.top - kDialogTitleHeight - 6));
+            box.right = std::max(box.right, std::min(800, r.right + 8));
             box.bottom = std::max(box.bottom, r.bottom + 8);
         }
     }
-    const DialogDesign& design = DialogDesignOf(title, table.id);
     const auto places_in = [&](const plat::Rect& dialog) {
         std::vector<DialogPlace> places;
         for (int f : run) {
@@ -584,15 +608,55 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     if (!design.tabs.empty() && !tab_marked) {
         for (int f : run) {
             for (const plat::Rect& r : DialogParts(table, f, true)) {
-                box.top = std::min(box.top, r.top - kDialogTitleHeight - 30);
+                box.top =
+                    std::min(box.top, std::max(kDialogHighest, r.top - kDialogTitleHeight - 30));
             }
         }
         places = places_in(box);
     }
+    // 取消 stands right of the closing button: the dialog reaches past it by a button's width.
+    // A dialog whose closing button the question does not press shows it at its foot, below the
+    // controls its frames make.
+    const std::vector<questions::ControlSetup> setups = RunSetups(table, run, frame);
+    bool closer = false;
+    for (const DialogPlace& place : places) {
+        if (place.kind == PlaceKind::Closer) {
+            closer = true;
+            box.right = std::max(box.right, std::min(800, place.at.right + place.at.Width() + 20));
+        }
+    }
+    for (const questions::ControlSetup& c : setups) {
+        const std::string caption = c.control.kind == questions::ControlKind::Button
+                                        ? ButtonCaption(c.picture_stem)
+                                        : std::string();
+        if (caption == design.closer || caption == "确定") {
+            closer = true;
+            box.right = std::max(box.right, std::min(800, c.at.x + 2 * kImageButtonWidth + 20));
+        }
+    }
+    // A dialog whose closing caption the question's steps give a button that opens another
+    // (the password's 确定) has it already.
+    closer = closer || std::find(design.buttons.begin(), design.buttons.end(), design.closer) !=
+                           design.buttons.end();
+    if (!closer && design.message.empty()) {
+        box.bottom = std::min(574, box.bottom + kFootRow);
+    }
     FrameScene::Under dialog{box, title, {}};
     dialog.title = HasDialogDesign(title) && !design.command_titled ? design.title : title;
+    // A dialog titled by its command takes the command method 1 gives, as the text names it (the
+    // table's 表框特征 given from the object menu's 对象属性).
+    const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
+    const auto opened = std::find(way.begin(), way.end(), run.front());
+    if (design.command_titled && opened != way.begin() && opened != way.end()) {
+        const TableAction* row = MethodOne(table, *(opened - 1));
+        if (row != nullptr && row->kind == ActionKind::MenuItem) {
+            if (const auto command = CommandOf(*row)) {
+                dialog.title = command->first;
+            }
+        }
+    }
     // One layout for every frame of the run, its controls as this frame shows them.
-    dialog.controls = LayOutDialog(design, dialog.box, places, RunSetups(table, run, frame));
+    dialog.controls = LayOutDialog(design, dialog.box, places, setups);
     // A press on "默认" before this frame set the dialog back to its defaults: what the learner
     // typed, ticked or chose before it shows as the dialog makes it.
     int reset = 0;

@@ -91,6 +91,10 @@ struct PlaceName {
 // The dialog's title bar height.
 inline constexpr int kDialogTitleHeight = 22;
 
+// The highest a dialog's top stands: just below the menu bar, where a question's places reach
+// over the toolbars. Other dialogs stand below the toolbars.
+inline constexpr int kDialogHighest = 50;
+
 FrameScene SceneOf(const questions::QuestionTable& table, int frame);
 
 // The things under the places frame `frame` acts on (a table's cells one by one, text right-

@@ -617,16 +617,25 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                 c.FrameRect(at, plat::RGB(145, 155, 156));
                 break;
             case ControlLook::Tab: {
-                // The tab in front stands taller, open onto its page; those behind are darker.
-                const Rect tab =
-                    control.checked ? Rect{at.left, at.top - 2, at.right, at.bottom + 1} : at;
-                c.FillRect(tab,
+                // A tab: its top corners cut, open at its foot onto the page. The tab in front
+                // stands taller and wider, open onto its page; those behind are lower and darker
+                // and stand on the page's edge, as a strip of tabs.
+                const plat::Color line = plat::RGB(145, 155, 156);
+                const Rect tab = control.checked
+                                     ? Rect{at.left - 1, at.top - 2, at.right + 1, at.bottom + 1}
+                                     : Rect{at.left, at.top + 1, at.right, at.bottom};
+                c.FillRect({tab.left + 1, tab.top + 1, tab.right - 1, tab.bottom},
                            control.checked ? plat::RGB(248, 247, 242) : plat::RGB(228, 226, 216));
-                c.FillRect({tab.left, tab.top, tab.right, tab.top + 1}, plat::RGB(145, 155, 156));
-                c.FillRect({tab.left, tab.top, tab.left + 1, tab.bottom}, plat::RGB(145, 155, 156));
-                c.FillRect({tab.right - 1, tab.top, tab.right, tab.bottom},
-                           plat::RGB(145, 155, 156));
-                Text(c, control.label, at, plat::DT_CENTER, 12);
+                c.FillRect({tab.left + 2, tab.top, tab.right - 2, tab.top + 1}, line);
+                c.FillRect({tab.left, tab.top + 2, tab.left + 1, tab.bottom}, line);
+                c.FillRect({tab.right - 1, tab.top + 2, tab.right, tab.bottom}, line);
+                c.FillRect({tab.left + 1, tab.top + 1, tab.left + 2, tab.top + 2}, line);
+                c.FillRect({tab.right - 2, tab.top + 1, tab.right - 1, tab.top + 2}, line);
+                if (!control.checked) {
+                    c.FillRect({tab.left, tab.bottom - 1, tab.right, tab.bottom}, line);
+                }
+                Text(c, control.label, {at.left, tab.top + 1, at.right, tab.bottom},
+                     plat::DT_CENTER, 12);
                 break;
             }
             case ControlLook::Option:

@@ -18,6 +18,7 @@
 #include "tools/content/DialogDesigns.h"
 #include "tools/content/FramePlaces.h"
 #include "tools/content/TableQuestionPack.h"
+#include "tools/content/ToolbarIcons.h"
 
 namespace {
 
@@ -70,10 +71,15 @@ TEST(SampleDialogs, ADialogKeepsItsLayoutAndDrawsEachControlOnce) {
         for (std::size_t i = 0; i < way.size(); ++i) {
             const FrameScene& scene = scenes[way[i]];
             SCOPED_TRACE("question " + std::to_string(id) + " frame " + std::to_string(way[i]));
-            // Each button, tab, option and box label once.
+            // Each button, tab, option and box label once (a box's unit after it names it).
             std::map<std::string, int> labels;
             for (const DialogControl& c : scene.controls) {
-                if (!c.label.empty() && c.look != ControlLook::Item) {
+                const bool unit =
+                    c.look == ControlLook::Label &&
+                    std::any_of(scene.controls.begin(), scene.controls.end(), [&c](auto& box) {
+                        return box.look == ControlLook::Edit && box.label == c.label;
+                    });
+                if (!c.label.empty() && c.look != ControlLook::Item && !unit) {
                     EXPECT_EQ(++labels[c.label], 1) << Drawn(c) << " drawn twice";
                 }
             }
@@ -199,14 +205,15 @@ TEST(SampleDialogs, ToolbarBoxesPasswordsAndTitles) {
 
 namespace {
 
-// What a control shows of its name: a box or drop-down list by the label drawn beside it, the
-// other controls by their own caption.
+// What a control shows of its name: a box or drop-down list by the label drawn beside it (a box
+// that qualifies a check box by its unit after it), the other controls by their own caption.
 bool ShowsItsLabel(const FrameScene& scene, const DialogControl& c) {
     if (c.look != ControlLook::Edit && c.look != ControlLook::Combo) {
         return !c.label.empty();
     }
     return std::any_of(scene.controls.begin(), scene.controls.end(), [&c](const DialogControl& l) {
-        return l.look == ControlLook::Label && l.label == c.label + ":";
+        return l.look == ControlLook::Label &&
+               (l.label == c.label + ":" || (l.label == c.label && l.at.left >= c.at.right));
     });
 }
 
@@ -345,8 +352,12 @@ TEST(SampleDialogs, ListsCarryTheirOwnLabelAndShowTheirEntriesWhole) {
                 EXPECT_TRUE(captioned)
                     << "the list " << Drawn(list) << " of " << list.owner << " has no label";
                 for (const DialogControl& box : scene.controls) {
+                    // A list dropped from its field stands just below it.
+                    const bool dropped = box.look == ControlLook::Combo &&
+                                         std::abs(list.at.top - box.at.bottom) <= 4 &&
+                                         std::abs(list.at.left - box.at.left) <= 8;
                     if ((box.look == ControlLook::Edit || box.look == ControlLook::Combo) &&
-                        box.label == list.owner) {
+                        box.label == list.owner && !dropped) {
                         ADD_FAILURE() << "the box " << Drawn(box)
                                       << " carries the label of the list " << Drawn(list);
                     }
@@ -557,6 +568,15 @@ bool Changes(const questions::ControlSetup& made, const questions::StateTest& te
     return false;
 }
 
+// The dialogs a frame shows: the one in front and those it was opened from.
+std::vector<FrameScene::Under> DialogsOf(const FrameScene& scene) {
+    std::vector<FrameScene::Under> all = scene.under;
+    if (scene.dialog) {
+        all.push_back({*scene.dialog, scene.dialog_title, scene.controls});
+    }
+    return all;
+}
+
 }  // namespace
 
 // What a step types, ticks or chooses in a dialog shows on the next frame of that dialog, in the
@@ -719,4 +739,206 @@ TEST(SampleDialogs, AButtonThatOpensADialogShowsIt) {
         }
     }
     EXPECT_GT(pressed, 20);
+}
+
+// A dialog stands inside the window below the toolbars, where a question's places do not reach
+// higher (then just below the menu bar, no higher than its places need), and ends a little below
+// its lowest control; one that closes by 确定 has 取消 after it, right of it in a row at the
+// dialog's foot (nothing but buttons below it) or below it in a column of buttons at its right.
+TEST(SampleDialogs, ADialogStandsBelowTheToolbarsWithItsButtonsAtItsFoot) {
+    const int frames = ForEveryDialogFrame([](const questions::QuestionTable& table, int,
+                                              const FrameScene& scene) {
+        for (const FrameScene::Under& dialog : DialogsOf(scene)) {
+            const plat::Rect& box = dialog.box;
+            const std::vector<DialogControl>* controls = &dialog.controls;
+            // A message box says what it asks in a line of its own (a box's unit is no message).
+            const bool message = std::any_of(controls->begin(), controls->end(), [&](auto& c) {
+                return c.look == ControlLook::Label && !c.label.ends_with(":") &&
+                       std::none_of(controls->begin(), controls->end(), [&c](auto& box) {
+                           return box.look == ControlLook::Edit && box.label == c.label;
+                       });
+            });
+            // Every dialog but a message box has its closing button (a chooser too).
+            const std::string closing = content::DialogDesignOf(dialog.title, table.id).closer;
+            EXPECT_TRUE(message || std::any_of(controls->begin(), controls->end(),
+                                               [&](const auto& c) {
+                                                   return c.look == ControlLook::Button &&
+                                                          (c.label == closing ||
+                                                           c.label == "确定" || c.label == "关闭");
+                                               }))
+                << dialog.title << " has no closing button";
+            EXPECT_TRUE(box.left >= 0 && box.right <= 800 && box.bottom <= 574)
+                << "the dialog " << box.left << "," << box.top << "," << box.right << ","
+                << box.bottom << " reaches out of the window";
+            EXPECT_GE(box.top, content::kDialogHighest) << "the dialog covers the menu bar";
+            int highest = box.bottom;
+            for (const DialogControl& c : *controls) {
+                if (c.look != ControlLook::Panel && c.look != ControlLook::Label) {
+                    highest = std::min(highest, c.at.top);
+                }
+            }
+            if (box.top < content::kToolbarBottom + 4) {
+                EXPECT_GE(box.top, highest - content::kDialogTitleHeight - 30)
+                    << "the dialog rises over the toolbars higher than its controls need";
+            }
+            const auto closer =
+                std::find_if(controls->begin(), controls->end(), [](const DialogControl& c) {
+                    return c.look == ControlLook::Button && c.label == "确定";
+                });
+            if (closer == controls->end() || message) {
+                continue;
+            }
+            const auto cancel =
+                std::find_if(controls->begin(), controls->end(), [](const DialogControl& c) {
+                    return c.look == ControlLook::Button && c.label == "取消";
+                });
+            // 取消 stands after 确定, unless the question's own buttons take both places.
+            const auto taken = [&](const plat::Rect& r) {
+                return std::any_of(controls->begin(), controls->end(), [&](const auto& c) {
+                    plat::Rect overlap;
+                    return c.marked && overlap.IntersectRect(c.at, r);
+                });
+            };
+            const plat::Rect& at = closer->at;
+            if (cancel == controls->end() &&
+                taken({at.right + 8, at.top, at.right + 8 + at.Width(), at.bottom}) &&
+                at.bottom + 6 + at.Height() > box.bottom) {
+                continue;
+            }
+            ASSERT_NE(cancel, controls->end()) << "确定 without 取消";
+            if (cancel->marked) {
+                continue;  // where the question's table puts it
+            }
+            const bool in_row =
+                cancel->at.top == closer->at.top && cancel->at.left > closer->at.left;
+            const bool in_column =
+                cancel->at.left == closer->at.left && cancel->at.top > closer->at.top;
+            EXPECT_TRUE(in_row || in_column)
+                << Drawn(*cancel) << " does not follow " << Drawn(*closer);
+            int lowest = closer->at.bottom;
+            bool right_column = true;
+            for (const DialogControl& c : *controls) {
+                if (c.look == ControlLook::Panel) {
+                    continue;
+                }
+                lowest = std::max(lowest, c.at.bottom);
+                right_column = right_column &&
+                               (c.look == ControlLook::Button || c.at.right <= closer->at.left + 2);
+            }
+            // A dialog of a few controls keeps a dialog's least height.
+            EXPECT_TRUE(box.bottom - lowest <= 40 || box.Height() <= 262)
+                << "the dialog " << box.top << "-" << box.bottom
+                << " runs on below its controls to " << lowest;
+            for (const DialogControl& c : *controls) {
+                if (!right_column && c.look != ControlLook::Button &&
+                    c.look != ControlLook::Panel && c.at.top >= closer->at.bottom) {
+                    ADD_FAILURE() << Drawn(c) << " stands below " << Drawn(*closer);
+                }
+            }
+        }
+    });
+    EXPECT_GT(frames, 300);
+}
+
+// A drop-down list shows an entry that fits its label, never an empty field, and a list that
+// drops from a field hangs below it; a box that qualifies a check box stands after it on its
+// row, its unit after the box.
+TEST(SampleDialogs, DropDownsShowAnEntryAndQualifyingBoxesStandBesideWhatTheyQualify) {
+    const int frames = ForEveryDialogFrame([](const questions::QuestionTable& table, int,
+                                              const FrameScene& scene) {
+        for (const FrameScene::Under& dialog : DialogsOf(scene)) {
+            for (const DialogControl& c : dialog.controls) {
+                EXPECT_TRUE(c.look != ControlLook::Combo || !c.value.empty())
+                    << "the drop-down list " << Drawn(c) << " is empty";
+            }
+        }
+        const content::DialogDesign& design = content::DialogDesignOf(scene.dialog_title, table.id);
+        // A list that drops from a field shows its field above it (the file types of 另存为).
+        for (const DialogControl& list : scene.controls) {
+            if (!design.list_drops || list.look != ControlLook::List || list.owner != design.list) {
+                continue;
+            }
+            EXPECT_TRUE(std::any_of(scene.controls.begin(), scene.controls.end(),
+                                    [&](auto& c) {
+                                        return c.look == ControlLook::Combo &&
+                                               c.label == list.owner &&
+                                               std::abs(list.at.top - c.at.bottom) <= 4;
+                                    }))
+                << "the list " << Drawn(list) << " drops from no field";
+        }
+        for (const auto& [unit, check] : design.units) {
+            for (const DialogControl& c : scene.controls) {
+                if (c.look != ControlLook::Edit || c.label != unit) {
+                    continue;
+                }
+                const auto row = [&c](const plat::Rect& r) {
+                    return std::abs((r.top + r.bottom) / 2 - (c.at.top + c.at.bottom) / 2) <= 3;
+                };
+                const bool before =
+                    std::any_of(scene.controls.begin(), scene.controls.end(), [&](const auto& q) {
+                        return q.look == ControlLook::Check && q.label == check && row(q.at) &&
+                               q.at.right <= c.at.left && c.at.left - q.at.right < 12;
+                    });
+                const bool after =
+                    std::any_of(scene.controls.begin(), scene.controls.end(), [&](const auto& l) {
+                        return l.look == ControlLook::Label && l.label == unit && row(l.at) &&
+                               l.at.left >= c.at.right && l.at.left - c.at.right < 12;
+                    });
+                EXPECT_TRUE(before && after)
+                    << Drawn(c) << " stands apart from the check box " << check;
+            }
+        }
+    });
+    EXPECT_GT(frames, 300);
+}
+
+// The program shows a dialog alike wherever it opens it: where two questions show a dialog of
+// one title with its closing button at one place, the controls of one name and kind that both
+// use (mark, or make) stand at the same places.
+TEST(SampleDialogs, ADialogShownAtOnePlaceKeepsItsLayoutInEveryQuestion) {
+    std::map<std::string, std::pair<int, plat::Rect>> seen;  // dialog and control -> first
+    int compared = 0;
+    ForEveryDialogFrame([&](const questions::QuestionTable& table, int, const FrameScene& scene) {
+        const auto closer =
+            std::find_if(scene.controls.begin(), scene.controls.end(), [](const DialogControl& c) {
+                return c.look == ControlLook::Button && c.label == "确定";
+            });
+        if (closer == scene.controls.end()) {
+            return;
+        }
+        // One dialog: its title, its closing button's place and its tabs in front or pressed.
+        std::string dialog = scene.dialog_title + " " + Drawn(*closer);
+        for (const DialogControl& c : scene.controls) {
+            if (c.look == ControlLook::Tab && (c.checked || c.marked)) {
+                dialog += " " + c.label;
+            }
+        }
+        for (const DialogControl& c : scene.controls) {
+            const bool made = std::any_of(
+                table.setups.begin(), table.setups.end(), [&c](const questions::FrameSetup& s) {
+                    return std::any_of(s.controls.begin(), s.controls.end(), [&c](auto& m) {
+                        return m.control.kind != questions::ControlKind::Button &&
+                               Inside(FieldOf(m), c.at);
+                    });
+                });
+            if (!(c.marked || made) || c.label.empty() || c.look == ControlLook::Item) {
+                continue;
+            }
+            const std::string key =
+                dialog + " " + std::to_string(static_cast<int>(c.look)) + " " + c.label;
+            const auto [it, added] = seen.try_emplace(key, table.id, c.at);
+            // The questions' tables place one control a pixel or two apart.
+            const plat::Rect& was = it->second.second;
+            if (!added && it->second.first != table.id) {
+                ++compared;
+                EXPECT_TRUE(std::abs(was.left - c.at.left) <= 3 &&
+                            std::abs(was.top - c.at.top) <= 3 &&
+                            std::abs(was.right - c.at.right) <= 3 &&
+                            std::abs(was.bottom - c.at.bottom) <= 3)
+                    << Drawn(c) << " in " << dialog << " stands elsewhere in question "
+                    << it->second.first;
+            }
+        }
+    });
+    EXPECT_GT(compared, 20);
 }

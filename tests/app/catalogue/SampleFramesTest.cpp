@@ -211,6 +211,16 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
                 SCOPED_TRACE("question " + std::to_string(id) + " frame " + std::to_string(n));
                 ASSERT_EQ(frame.width, content::kWriterWidth);
                 const int open = walk == nullptr ? content::MenuOpenedOn(table, n) : 0;
+                const content::FrameScene scene =
+                    walk == nullptr ? content::SceneOf(table, n) : content::FrameScene{};
+                // A dialog whose places reach over the toolbar covers its buttons there.
+                std::vector<plat::Rect> dialogs;
+                for (const content::FrameScene::Under& under : scene.under) {
+                    dialogs.push_back(under.box);
+                }
+                if (scene.dialog) {
+                    dialogs.push_back(*scene.dialog);
+                }
                 EXPECT_LT(Unlike(frame, reference, title), 0.002) << "the title bar says more";
                 EXPECT_GT(TextKept(frame, reference, menu_bar), 0.9) << "no menu bar";
                 for (const content::ToolButton& button : content::ToolButtons()) {
@@ -222,11 +232,15 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
                          covered.IntersectRect(icon, content::WriterPicture::OpenMenuBox(open)))) {
                         continue;
                     }
+                    if (std::any_of(dialogs.begin(), dialogs.end(), [&](const plat::Rect& box) {
+                            return covered.IntersectRect(icon, box);
+                        })) {
+                        continue;
+                    }
                     EXPECT_GE(Inked(frame, icon), 12)
                         << "an empty toolbar button at " << button.left;
                 }
                 if (walk == nullptr) {
-                    const content::FrameScene scene = content::SceneOf(table, n);
                     if (!scene.dialog && open == 0 && scene.things.empty() &&
                         scene.selection.empty() && !scene.backdrop && !scene.closed &&
                         !scene.tool_strip && scene.format_bar.empty() && scene.buttons.empty() &&
