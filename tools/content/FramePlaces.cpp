@@ -641,6 +641,7 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     scene.text = std::move(page.text);
     scene.backdrop = page.backdrop;
     scene.closed = page.closed;
+    scene.landscape = page.landscape;
     if (DialogTitle(table, frame)) {
         // The dialog the frame shows, over those it was opened from.
         const std::vector<std::vector<int>> stack = DialogStack(table, frame);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/gfx/Color.h"
 #include "platform/gfx/Geometry.h"
 #include "questions/QuestionTable.h"
 #include "questions/TableAction.h"
@@ -31,13 +32,13 @@ struct FrameScene {
         // A table's grid lines (left to right, top to bottom), as the operation left them.
         std::vector<int> xs = {};
         std::vector<int> ys = {};
-        std::vector<std::string> heads = {};  // a table's head row, column by column
+        std::vector<std::string> heads = {};              // a table's head row, column by column
         std::vector<std::vector<std::string>> rows = {};  // a table's rows below its head
-        std::vector<plat::Rect> picked = {};  // a table's cells selected, highlighted
+        std::vector<plat::Rect> picked = {};              // a table's cells selected, highlighted
         // A table's corner cell split by a slash, with the titles typed for its parts.
         std::vector<std::string> slash = {};
-        std::string caption = {};             // a table's title, above it
-        bool cleared = false;                 // a table whose cells the operation emptied
+        std::string caption = {};  // a table's title, above it
+        bool cleared = false;      // a table whose cells the operation emptied
         // A graphic the learner drew: a rectangle, or a line from the top left to the bottom
         // right corner of `at` (`rising`: from the bottom left). Else an autoshape.
         std::optional<questions::DrawnShape> drawn = std::nullopt;
@@ -49,6 +50,14 @@ struct FrameScene {
         bool group = false;     // a graphic made of two, grouped
         // Lines the learner drew on a table, each from `first` to `second`.
         std::vector<std::pair<plat::Point, plat::Point>> strokes = {};
+        // What a dialog set: a graphic's or picture's line (its width, colour, dotted) and
+        // shadow (where it falls), a table's borders (double, their width, none).
+        int pen = 0;  // 0: the usual line
+        std::optional<plat::Color> pen_color = std::nullopt;
+        bool dotted = false;
+        plat::Point shadow = {0, 0};
+        bool double_border = false;
+        bool no_border = false;
     };
     // The document on the page: what the question works on, drawn under the frame's places. It
     // stays from the frame that first shows it until the operation changes it.
@@ -57,6 +66,7 @@ struct FrameScene {
     std::vector<std::string> text;        // the page's lines, the heading first (none: the usual)
     bool backdrop = false;                // the page shows a picture under its text
     bool closed = false;                  // every document closed: no page in the window
+    bool landscape = false;               // the page turned to landscape: its foot shows
     bool tool_strip = false;              // the table toolbar shows below the ruler
     std::vector<plat::Rect> format_bar;   // the boxes the frame makes on the formatting bar
     std::vector<CommandButton> buttons;   // buttons the frame's steps press for a command

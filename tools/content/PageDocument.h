@@ -20,6 +20,7 @@ struct PageDocument {
     std::vector<plat::Rect> selection;      // text selected, a box a line
     bool backdrop = false;                  // a picture under the page's text
     bool closed = false;                    // every document closed: no page
+    bool landscape = false;                 // the page turned to landscape
     std::vector<std::string> text;          // the page's lines, the heading first
 };
 

@@ -269,6 +269,9 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     for (const FrameScene::Thing& thing : scene.things) {
         WriterPicture::Thing(canvas, thing);
     }
+    if (scene.landscape) {
+        WriterPicture::LandscapeFoot(canvas);
+    }
     // The bars stand over the page.
     if (!scene.format_bar.empty()) {
         WriterPicture::FormatBar(canvas, scene.format_bar);

@@ -13,6 +13,7 @@
 #include "tools/content/MenuPainter.h"
 #include "tools/content/OrvixMenuLabels.h"
 #include "tools/content/OrvixMenuPack.h"
+#include "tools/content/PageDocument.h"
 #include "tools/content/ToolbarIcons.h"
 #include "tools/content/WindowLayout.h"
 
@@ -225,6 +226,13 @@ void WriterPicture::Selection(Canvas& c, const std::vector<Rect>& boxes,
     }
 }
 
+void WriterPicture::LandscapeFoot(Canvas& c) {
+    // A landscape page is lower than it is wide: its foot, and the desk below it, show.
+    const int foot = PageLineTop(kLandscapeLines + 1) - 2;
+    c.FillRect({40, foot, kScrollBarLeft, kPageBottom}, plat::RGB(160, 160, 160));
+    c.FillRect({44, foot, kScrollBarLeft, foot + 4}, plat::RGB(90, 90, 90));
+}
+
 void WriterPicture::NoDocument(Canvas& c) {
     c.FillRect({0, 77, kWriterWidth, kPageBottom}, plat::RGB(160, 160, 160));
 }
@@ -270,6 +278,14 @@ void WriterPicture::ScrollBar(Canvas& c) {
 namespace {
 
 constexpr int kSameLine = 3;
+
+// The line round a graphic or picture: as a dialog set it (width, colour, dotted), else `usual`.
+Pen OutlinePen(const FrameScene::Thing& thing, plat::Color usual) {
+    // A dotted line is drawn thin: only a thin pen keeps its pattern.
+    const int width = thing.dotted ? 1 : thing.pen > 0 ? thing.pen : 2;
+    return {thing.dotted ? plat::gfx::PenStyle::kDot : plat::gfx::PenStyle::kSolid, width,
+            thing.pen_color.value_or(usual)};
+}
 
 // The grid lines of a table from `lo` to `hi`: both ends, every edge of the marked places
 // between them, and lines about `step` apart in the room left between those.
@@ -420,12 +436,30 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                          plat::DT_LEFT, 10);
                 }
             }
+            // The borders a dialog set: none (the grid shows faint), wide, or double.
+            if (thing.no_border) {
+                c.SelectPen({plat::gfx::PenStyle::kDot, 1, plat::RGB(200, 200, 200)});
+            } else if (thing.pen > 0) {
+                c.SelectPen(Pen::Solid(kInk, thing.pen));
+            }
             for (const int x : cols) {
                 c.Line({x, at.top}, {x, at.bottom});
             }
             for (const int y : rows) {
                 c.Line({at.left, y}, {at.right, y});
             }
+            if (thing.double_border && !thing.no_border) {
+                const int gap = 2 + std::max(thing.pen, 1);
+                c.SelectBrush(Brush::Null());
+                c.Rectangle({at.left - gap, at.top - gap, at.right + gap, at.bottom + gap});
+                for (const int x : cols) {
+                    c.Line({x + gap, at.top}, {x + gap, at.bottom});
+                }
+                for (const int y : rows) {
+                    c.Line({at.left, y + gap}, {at.right, y + gap});
+                }
+            }
+            c.SelectPen(Pen::Solid(kInk));
             for (const auto& [from, to] : thing.strokes) {
                 c.Line(from, to);
             }
@@ -436,7 +470,20 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             break;
         }
         case DocThing::Shape:
-            c.SelectPen(Pen::Solid(plat::RGB(30, 80, 160), 2));
+            if (thing.shadow.x != 0 || thing.shadow.y != 0) {
+                // The shadow a dialog set: the graphic's outline, grey, offset behind it.
+                Rect behind = at;
+                behind.OffsetRect(thing.shadow.x, thing.shadow.y);
+                c.SelectPen(Pen::Null());
+                c.SelectBrush(Brush::Solid(plat::RGB(150, 150, 150)));
+                if (thing.drawn == questions::DrawnShape::Rectangle || thing.group) {
+                    c.Rectangle(behind);
+                } else if (thing.drawn != questions::DrawnShape::Line) {
+                    c.Ellipse(
+                        {behind.left + 2, behind.top + 2, behind.right - 2, behind.bottom - 2});
+                }
+            }
+            c.SelectPen(OutlinePen(thing, plat::RGB(30, 80, 160)));
             c.SelectBrush(Brush::Solid(plat::RGB(150, 190, 240)));
             if (thing.group) {
                 // Two graphics grouped: an ellipse with a rectangle over its lower right.
@@ -457,6 +504,11 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             }
             break;
         case DocThing::Picture: {
+            if (thing.shadow.x != 0 || thing.shadow.y != 0) {
+                Rect behind = at;
+                behind.OffsetRect(thing.shadow.x, thing.shadow.y);
+                c.FillRect(behind, plat::RGB(150, 150, 150));
+            }
             // A picture turned over draws its hills and sun the other way round.
             const auto turn = [&thing, &at](plat::Point p) {
                 return plat::Point{thing.mirrored ? at.left + at.right - 1 - p.x : p.x,
@@ -480,6 +532,13 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             c.Ellipse(
                 {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
             c.FrameRect(at, kEdge);
+            if (thing.pen > 0 || thing.pen_color || thing.dotted) {
+                // The border a dialog set, inside the picture's edge.
+                c.SelectPen(OutlinePen(thing, kInk));
+                c.SelectBrush(Brush::Null());
+                const int inset = std::max(1, thing.pen) / 2;
+                c.Rectangle({at.left + inset, at.top + inset, at.right - inset, at.bottom - inset});
+            }
             if (thing.barcode) {
                 // A barcode: black bars of two widths on white, its digits below.
                 c.FillRect(at, kWhite);

@@ -64,6 +64,9 @@ public:
     static void Selection(plat::gfx::Canvas& canvas, const std::vector<plat::Rect>& boxes,
                           const std::vector<std::string>& lines,
                           const std::optional<plat::Rect>& table);
+    // A page turned to landscape ends after kLandscapeLines lines: its foot over the desk.
+    static constexpr int kLandscapeLines = 14;
+    static void LandscapeFoot(plat::gfx::Canvas& canvas);
     // The window with no document open: no ruler, no page.
     static void NoDocument(plat::gfx::Canvas& canvas);
     // The page's backdrop picture under its text.

@@ -25,8 +25,10 @@
 #include "questions/StateCondition.h"
 #include "questions/TableAction.h"
 #include "tests/support/SampleHome.h"
+#include "tools/content/CommandPlaces.h"
 #include "tools/content/CourseWriter.h"
 #include "tools/content/FramePlaces.h"
+#include "tools/content/LearnerWords.h"
 #include "tools/content/QuestionPackWriter.h"
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/TemplateWalks.h"
@@ -177,6 +179,30 @@ const questions::TableAction* MethodOne(const questions::QuestionTable& table, i
     return nullptr;
 }
 
+// The settings a learner sees on the page at once: a paragraph's indent and spacing, the page's
+// orientation, a graphic's or picture's size, line and shadow, a table's borders.
+const char* const kPageSettings[] = {
+    "“左缩进”", "“首行缩进”", "“段前”",     "“横向”", "“高度”", "“宽度”",      "“有阴影”",
+    "“线型”",   "“粗细”",     "“线条颜色”", "“双线”", "“线宽”", "“边框和底纹”"};
+
+// The page setting the steps of a dialog make, the dialog shown on way[from] .. way[to - 1]
+// (`dialog[k]`: whether way[k] shows one); empty where they make none.
+std::string PageSettingOf(const questions::QuestionTable& table, const std::vector<int>& way,
+                          const std::vector<bool>& dialog, std::size_t from, std::size_t to) {
+    std::string said;
+    for (std::size_t k = from; k < to && dialog[k]; ++k) {
+        if (const questions::TableAction* row = MethodOne(table, way[k])) {
+            said += content::HintWords(table, *row);
+        }
+    }
+    for (const char* setting : kPageSettings) {
+        if (said.find(setting) != std::string::npos) {
+            return setting;
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
@@ -286,7 +312,19 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
             // A view or an arrangement of the windows shows the page anew.
             const bool viewed = here.window.view != there.window.view ||
                                 here.window.arrangement != there.window.arrangement;
-            if (on_page || typed || viewed || row->kind == questions::ActionKind::Drop ||
+            // A dialog closing shows on the page what its steps set (an indent, a border, the
+            // page's landscape foot).
+            std::vector<bool> dialog;
+            for (const content::FrameScene& scene : scenes) {
+                dialog.push_back(scene.dialog.has_value());
+            }
+            std::size_t opened = i;
+            while (opened > 0 && dialog[opened - 1]) {
+                --opened;
+            }
+            const bool settled = here.dialog && !there.dialog &&
+                                 !PageSettingOf(table, way, dialog, opened, i + 1).empty();
+            if (on_page || typed || viewed || settled || row->kind == questions::ActionKind::Drop ||
                 row->kind == questions::ActionKind::Key ||
                 removing.count(content::CommandLabel(*row)) != 0) {
                 continue;
@@ -632,6 +670,75 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
         }
     }
     EXPECT_GT(commands, 10);
+}
+
+// What the steps in a dialog set shows on the page once it closes: the last frame's page is
+// unlike the page of the frame before the dialog opened.
+TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
+    const fs::path sample = test_support::PreparedSample();
+    ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    std::set<int> seen;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        const std::vector<int> way = content::TableQuestionPack::MethodOneWay(table);
+        std::vector<content::FrameScene> scenes;
+        std::vector<bool> dialog;
+        for (const int f : way) {
+            scenes.push_back(content::SceneOf(table, f));
+            dialog.push_back(scenes.back().dialog.has_value());
+        }
+        std::vector<Picture> frames;
+        for (std::size_t i = 0; i + 1 < way.size(); ++i) {
+            const std::string setting = PageSettingOf(table, way, dialog, i + 1, way.size());
+            if (dialog[i] || !dialog[i + 1] || setting.empty()) {
+                continue;
+            }
+            if (frames.empty()) {
+                frames = FramesOf(sample, id);
+            }
+            seen.insert(id);
+            const int f = way[i];
+            const int last = way.back();
+            // The page outside the bars and dialogs either frame shows over it.
+            std::vector<plat::Rect> over = {
+                content::kToolStrip, {0, 0, content::kWriterWidth, content::kFormatBar.bottom + 2}};
+            for (const content::FrameScene* scene : {&scenes[i], &scenes.back()}) {
+                if (scene->dialog) {
+                    over.push_back(*scene->dialog);
+                    over.back().InflateRect(8, 8);
+                }
+                for (const content::CommandButton& button : scene->buttons) {
+                    over.push_back(content::CommandBarBox(button));
+                    over.back().InflateRect(4, 4);
+                }
+                for (std::size_t n = 0; n < scene->window.toolbars.size(); ++n) {
+                    over.push_back(scene->window.bar_boxes[n]);
+                    over.back().InflateRect(4, 4);
+                }
+            }
+            int differ = 0;
+            for (int y = 90; y < 572; ++y) {
+                for (int x = 42; x < 756; ++x) {
+                    if (Differs(frames[f - 1].At(x, y), frames[last - 1].At(x, y), 60) &&
+                        std::none_of(over.begin(), over.end(), [x, y](const plat::Rect& r) {
+                            return r.PtInRect({x, y});
+                        })) {
+                        ++differ;
+                    }
+                }
+            }
+            EXPECT_GE(differ, 60) << "question " << id << ": frame " << last
+                                  << " shows the page of frame " << f << ", before the dialog set "
+                                  << setting;
+        }
+    }
+    // The settings most questions make are among those looked at.
+    for (const int id : {1101, 1102, 1108, 1154, 1160, 1176, 1181, 1212, 1218, 1234, 1262}) {
+        EXPECT_EQ(seen.count(id), 1U) << "question " << id << " sets nothing the check reads";
+    }
 }
 
 // A place a step presses for the command the frame's menu or context menu gives (the same
