@@ -246,7 +246,7 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
                 if (walk == nullptr) {
                     const content::FrameScene scene = content::SceneOf(table, n);
                     if (!scene.dialog && scene.things.empty() && scene.selection.empty() &&
-                        !scene.backdrop && !scene.closed && !scene.tool_strip &&
+                        !scene.backdrop && !scene.closed && !scene.landscape && !scene.tool_strip &&
                         scene.format_bar.empty() && scene.buttons.empty() && scene.window.Plain() &&
                         (scene.text.empty() || scene.text == content::WriterPicture::Notice())) {
                         ++bare_pages;
@@ -694,6 +694,16 @@ TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
         for (std::size_t i = 0; i + 1 < way.size(); ++i) {
             const std::string setting = PageSettingOf(table, way, dialog, i + 1, way.size());
             if (dialog[i] || !dialog[i + 1] || setting.empty()) {
+                continue;
+            }
+            // A height or width is a graphic's or picture's only where one stands on the page
+            // (the page setup's are the paper's).
+            const bool graphic = std::any_of(scenes[i].things.begin(), scenes[i].things.end(),
+                                             [](const auto& thing) {
+                                                 return thing.kind == content::DocThing::Shape ||
+                                                        thing.kind == content::DocThing::Picture;
+                                             });
+            if ((setting == "“高度”" || setting == "“宽度”") && !graphic) {
                 continue;
             }
             if (frames.empty()) {
