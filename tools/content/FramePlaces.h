@@ -58,7 +58,20 @@ struct FrameScene {
         plat::Point shadow = {0, 0};
         bool double_border = false;
         bool no_border = false;
+        bool ellipse = false;  // a picture cut to the ellipse inside its box (剪切 → 椭圆)
     };
+    // What a dialog put in the text or beside it: a field's result (on grey, as fields show), a
+    // formula in its frame (its box empty where none was written), a comment's balloon in the
+    // margin with a dotted line to its place. `at` is the top left of its place in the text.
+    struct Note {
+        enum class Kind { Field, Formula, Comment };
+        Kind kind;
+        plat::Point at;
+        std::string text;
+    };
+    std::vector<Note> notes;
+    int zoom = 100;        // the percentage the page is shown at; 0: the whole page
+    std::string document;  // the name the document was saved as; empty: the new document's
     // The document on the page: what the question works on, drawn under the frame's places. It
     // stays from the frame that first shows it until the operation changes it.
     std::vector<Thing> things;

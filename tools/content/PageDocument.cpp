@@ -187,6 +187,9 @@ struct State {
     std::vector<std::string> typed;
     DialogSettings settings;  // what the steps in the dialog open set
     bool landscape = false;
+    std::vector<FrameScene::Note> notes;
+    int zoom = 100;
+    std::string document;
 };
 
 std::optional<std::size_t> ThingUnder(const State& state, const plat::Rect& r) {
@@ -550,7 +553,9 @@ bool TextCommand(State& state, const TableAction& row, const std::string& comman
         return true;
     }
     // Commands whose dialog does the work when it closes.
-    if (command == "选择性粘贴" || command == "条形码" || command == "替换") {
+    if (command == "选择性粘贴" || command == "条形码" || command == "替换" || command == "批注" ||
+        command == "域" || command == "背景" || command == "显示比例" || command == "另存为" ||
+        command == "公式编辑器") {
         state.pending = command;
         state.typed.clear();
         return true;
@@ -630,11 +635,87 @@ bool TableCommand(State& state, std::size_t i, const plat::Rect& r, const std::s
     return true;
 }
 
+// Where what a dialog inserts goes in: after the words of the caret's line, else after the
+// last line the page shows whole above its table (the end of the text as far as it shows).
+plat::Point InsertPlace(const State& state, std::optional<plat::Point> caret) {
+    std::optional<std::pair<std::size_t, int>> line =
+        caret ? LineUnder(state, caret->y) : std::nullopt;
+    const int below =
+        !state.things.empty() && state.things.front().kind == DocThing::Table
+            ? state.things.front().at.top - (state.things.front().caption.empty() ? 0 : 26)
+            : kPageBottom - 4;
+    for (const auto& [i, top] : Tops(state)) {
+        if (!caret && top + 23 <= below) {
+            line = std::pair{i, top};
+        }
+    }
+    if (!line) {
+        return {kPageTextLeft, PageLineTop(2)};
+    }
+    const PageGlyphs g = PageGlyphsOf(state.text[line->first], line->first == 0);
+    return {g.lefts.empty() ? kPageTextLeft : g.lefts.back() + 4, line->second};
+}
+
+// The entries a dialog's steps chose from its lists (“列表中的“≥””), in order.
+std::vector<std::string> ChosenEntries(const DialogSettings& set) {
+    std::vector<std::string> entries;
+    const std::string mark = "列表中的“";
+    for (std::size_t at = set.said.find(mark); at != std::string::npos;
+         at = set.said.find(mark, at + 1)) {
+        const std::size_t from = at + mark.size();
+        const std::size_t to = set.said.find("”", from);
+        if (to != std::string::npos) {
+            entries.push_back(set.said.substr(from, to - from));
+        }
+    }
+    return entries;
+}
+
+// The zoom a 显示比例 dialog chose: 整页 (0), an entry such as “75%”, else the percentage typed.
+int ChosenZoom(const DialogSettings& set, const std::vector<std::string>& typed) {
+    if (set.Chose("整页")) {
+        return 0;
+    }
+    for (const int percent : {500, 200, 150, 100, 75, 50, 25, 10}) {
+        if (set.Chose(std::to_string(percent) + "%")) {
+            return percent;
+        }
+    }
+    const int typed_percent = typed.empty() ? 0 : std::atoi(typed.front().c_str());
+    return typed_percent >= 10 && typed_percent <= 500 ? typed_percent : 100;
+}
+
 // A dialog's work done as it closes: the text pasted, the barcode inserted, the words
-// replaced, the corner cell split.
+// replaced, the corner cell split, a comment, field or formula put in, the page's background,
+// its zoom, the document's name saved as.
 void Finish(State& state) {
     const std::string command = std::exchange(state.pending, std::string());
-    if (command == "选择性粘贴") {
+    if (command == "批注" || command == "域" || command == "公式编辑器") {
+        using Kind = FrameScene::Note::Kind;
+        std::string text;
+        for (const std::string& part : command == "公式编辑器" && state.typed.empty()
+                                           ? ChosenEntries(state.settings)
+                                           : state.typed) {
+            text += (text.empty() ? "" : "   ") + part;
+        }
+        if (command == "域") {
+            // A document property's field shows the document's name.
+            text = state.document.empty() ? "文档1" : state.document;
+        }
+        const Kind kind = command == "批注" ? Kind::Comment
+                          : command == "域" ? Kind::Field
+                                            : Kind::Formula;
+        // Where it stands is found on the page as the frame shows it (a table may come later).
+        state.notes.push_back({kind, state.caret.value_or(plat::Point{-1, -1}), text});
+    } else if (command == "背景") {
+        state.backdrop = true;
+    } else if (command == "显示比例") {
+        state.zoom = ChosenZoom(state.settings, state.typed);
+    } else if (command == "另存为" && !state.typed.empty()) {
+        std::string name = state.typed.front();
+        const std::size_t dot = name.rfind('.');
+        state.document = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+    } else if (command == "选择性粘贴") {
         Paste(state, std::nullopt);
     } else if (command == "条形码") {
         Thing code{DocThing::Picture, {540, 300, 720, 372}};
@@ -951,6 +1032,11 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             if (table && TableCommand(state, *target, r, command, raw)) {
                 return;
             }
+            if (command == "椭圆" && state.things[*target].kind == DocThing::Picture) {
+                // 剪切 → 椭圆 cuts the picture to the ellipse inside its box.
+                state.things[*target].ellipse = true;
+                return;
+            }
             if (command == "分解" && state.things[*target].group) {
                 // The group comes apart: its ellipse and its rectangle, each a graphic.
                 Thing& group = state.things[*target];
@@ -1252,8 +1338,20 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     if (state.chosen) {
         state.things[*state.chosen].chosen = true;
     }
-    return {std::move(state.things), std::move(state.selection), state.backdrop, state.closed,
-            state.landscape,         std::move(state.text)};
+    for (FrameScene::Note& note : state.notes) {
+        note.at = InsertPlace(state, note.at.y < 0 ? std::nullopt : std::optional(note.at));
+    }
+    PageDocument page;
+    page.things = std::move(state.things);
+    page.selection = std::move(state.selection);
+    page.backdrop = state.backdrop;
+    page.closed = state.closed;
+    page.landscape = state.landscape;
+    page.notes = std::move(state.notes);
+    page.zoom = state.zoom;
+    page.document = std::move(state.document);
+    page.text = std::move(state.text);
+    return page;
 }
 
 std::optional<std::string> PageWordsAt(const questions::QuestionTable& table, int frame,

@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Brush.h"
 #include "platform/gfx/Pen.h"
+#include "platform/gfx/Region.h"
 #include "platform/gfx/TextFormat.h"
 #include "tools/content/MenuPainter.h"
 #include "tools/content/OrvixMenuLabels.h"
@@ -231,6 +233,73 @@ void WriterPicture::LandscapeFoot(Canvas& c) {
     const int foot = PageLineTop(kLandscapeLines + 1) - 2;
     c.FillRect({40, foot, kScrollBarLeft, kPageBottom}, plat::RGB(160, 160, 160));
     c.FillRect({44, foot, kScrollBarLeft, foot + 4}, plat::RGB(90, 90, 90));
+}
+
+void WriterPicture::Zoom(Canvas& c, int percent) {
+    const Rect page{40, 90, kScrollBarLeft, kPageBottom};
+    const plat::gfx::Bitmap shown = c.Target().Crop(page);
+    c.FillRect({0, 86, kScrollBarLeft, kPageBottom}, plat::RGB(160, 160, 160));
+    // The whole page stands in the window, as tall as it is, its A4 width in proportion; any
+    // other zoom shows the page `percent` of its width, from its top.
+    const bool whole = percent <= 0;
+    const int top = whole ? 96 : page.top;
+    const int bottom = whole ? kPageBottom - 6 : kPageBottom;
+    const int width = whole ? (bottom - top) * 210 / 297 : page.Width() * percent / 100;
+    const int left = (page.left + page.right - width) / 2;
+    if (whole) {
+        c.FillRect({left + 4, top + 4, left + width + 4, bottom + 4}, plat::RGB(90, 90, 90));
+    }
+    c.FillRect({left, top, left + width, bottom}, kWhite);
+    c.StretchBlt({left, top, left + width, top + page.Height() * width / page.Width()}, shown,
+                 shown.Bounds(), plat::gfx::StretchMode::kSmooth);
+}
+
+void WriterPicture::Title(Canvas& c, const std::string& document) {
+    c.FillRect({28, 0, 700, 26}, kTitleBlue);
+    Text(c, document + " - Orvix 文字处理", {28, 0, 700, 26}, plat::DT_LEFT, 13, true, kWhite);
+}
+
+void WriterPicture::Note(Canvas& c, const FrameScene::Note& note) {
+    const int width = TextWidth(note.text);
+    const plat::Point at = note.at;
+    switch (note.kind) {
+        case FrameScene::Note::Kind::Field: {
+            // A field's result, on the grey fields show on.
+            const Rect r{at.x, at.y + 1, at.x + width + 4, at.y + 22};
+            c.FillRect(r, plat::RGB(210, 210, 210));
+            Text(c, note.text, {r.left + 2, r.top, r.right, r.bottom}, plat::DT_LEFT, 13);
+            break;
+        }
+        case FrameScene::Note::Kind::Formula: {
+            // The formula in its frame; a formula with nothing written is its empty frame.
+            const Rect r{at.x + 4, at.y, at.x + std::max(width, 24) + 14, at.y + 23};
+            c.FillRect(r, kWhite);
+            c.SelectPen(
+                {note.text.empty() ? plat::gfx::PenStyle::kDot : plat::gfx::PenStyle::kSolid, 1,
+                 kEdge});
+            c.SelectBrush(Brush::Null());
+            c.Rectangle(r);
+            Text(c, note.text, {r.left + 5, r.top, r.right, r.bottom}, plat::DT_LEFT, 13);
+            break;
+        }
+        case FrameScene::Note::Kind::Comment: {
+            // The commented place marked, a balloon in the right margin, a dotted line between.
+            const plat::Color red = plat::RGB(200, 40, 40);
+            c.FillRect({at.x, at.y + 2, at.x + 3, at.y + 22}, red);
+            Rect balloon{560, at.y - 8, kScrollBarLeft - 10, at.y + 30};
+            if (balloon.bottom > kPageBottom - 4) {
+                balloon.OffsetRect(0, kPageBottom - 4 - balloon.bottom);
+            }
+            c.SelectPen({plat::gfx::PenStyle::kDot, 1, red});
+            c.Line({at.x + 3, at.y + 20}, {balloon.left, (balloon.top + balloon.bottom) / 2});
+            c.FillRect(balloon, plat::RGB(255, 250, 215));
+            c.FrameRect(balloon, red);
+            Text(c, "批注：" + note.text,
+                 {balloon.left + 6, balloon.top, balloon.right - 4, balloon.bottom}, plat::DT_LEFT,
+                 12);
+            break;
+        }
+    }
 }
 
 void WriterPicture::NoDocument(Canvas& c) {
@@ -514,6 +583,8 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                 return plat::Point{thing.mirrored ? at.left + at.right - 1 - p.x : p.x,
                                    thing.flipped ? at.top + at.bottom - 1 - p.y : p.y};
             };
+            // A picture cut to an ellipse: what stood under its corners shows there again.
+            const plat::gfx::Bitmap under = c.Target().Crop(at);
             c.FillRect(at, plat::RGB(170, 210, 250));
             c.SelectPen(Pen::Solid(plat::RGB(40, 130, 60)));
             c.SelectBrush(Brush::Solid(plat::RGB(60, 160, 80)));
@@ -531,7 +602,17 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             const plat::Point b = turn({at.right - d, at.top + d / 2 + d});
             c.Ellipse(
                 {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
-            c.FrameRect(at, kEdge);
+            if (thing.ellipse) {
+                c.SelectClipRegion(
+                    plat::gfx::Region(at).Subtract(plat::gfx::Region::FromEllipse(at)));
+                c.BitBlt({at.left, at.top}, under);
+                c.ClearClip();
+                c.SelectPen(Pen::Solid(kEdge));
+                c.SelectBrush(Brush::Null());
+                c.Ellipse(at);
+            } else {
+                c.FrameRect(at, kEdge);
+            }
             if (thing.pen > 0 || thing.pen_color || thing.dotted) {
                 // The border a dialog set, inside the picture's edge.
                 c.SelectPen(OutlinePen(thing, kInk));

@@ -1,9 +1,9 @@
 // Every frame of every question of the sample, as its pack holds it, shows the word processor as
 // the learner knows it: the title "文档1 - Orvix 文字处理" and nothing else on the title bar (no
-// question id, no step count), the menu bar, and a toolbar whose every button has its icon; a
-// frame without a dialog or an object on its page shows the page as it is, with no sticker on it
-// (the hint layer marks where to act). The page keeps what the learner works on from frame to
-// frame, and the last frame shows what the operation made of it.
+// question id, no step count; a document saved under a name shows that name), the menu bar, and a
+// toolbar whose every button has its icon; a frame without a dialog or an object on its page shows
+// the page as it is, with no sticker on it (the hint layer marks where to act). The page keeps what
+// the learner works on from frame to frame, and the last frame shows what the operation made of it.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -180,15 +181,31 @@ const questions::TableAction* MethodOne(const questions::QuestionTable& table, i
 }
 
 // The settings a learner sees on the page at once: a paragraph's indent and spacing, the page's
-// orientation, a graphic's or picture's size, line and shadow, a table's borders.
+// orientation, a graphic's or picture's size, line and shadow, a table's borders, the page's
+// zoom, the name a document is saved as (in the title bar).
 const char* const kPageSettings[] = {
-    "“左缩进”", "“首行缩进”", "“段前”",     "“横向”", "“高度”", "“宽度”",      "“有阴影”",
-    "“线型”",   "“粗细”",     "“线条颜色”", "“双线”", "“线宽”", "“边框和底纹”"};
+    "“左缩进”", "“首行缩进”", "“段前”", "“横向”", "“高度”",       "“宽度”", "“有阴影”", "“线型”",
+    "“粗细”",   "“线条颜色”", "“双线”", "“线宽”", "“边框和底纹”", "“整页”", "“文件名”"};
+
+// Commands whose dialog puts something on the page as it closes: a comment, a field, the page's
+// background, its zoom, a formula.
+const char* const kPageCommands[] = {"批注", "域", "背景", "显示比例", "公式编辑器"};
 
 // The page setting the steps of a dialog make, the dialog shown on way[from] .. way[to - 1]
-// (`dialog[k]`: whether way[k] shows one); empty where they make none.
+// (`dialog[k]`: whether way[k] shows one) and opened from way[from - 1]; empty where they make
+// none.
 std::string PageSettingOf(const questions::QuestionTable& table, const std::vector<int>& way,
                           const std::vector<bool>& dialog, std::size_t from, std::size_t to) {
+    if (from > 0) {
+        if (const questions::TableAction* row = MethodOne(table, way[from - 1])) {
+            const std::string command = content::CommandLabel(*row);
+            for (const char* given : kPageCommands) {
+                if (command == given) {
+                    return command;
+                }
+            }
+        }
+    }
     std::string said;
     for (std::size_t k = from; k < to && dialog[k]; ++k) {
         if (const questions::TableAction* row = MethodOne(table, way[k])) {
@@ -231,7 +248,15 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
             [&](int n, const Picture& frame) {
                 SCOPED_TRACE("question " + std::to_string(id) + " frame " + std::to_string(n));
                 ASSERT_EQ(frame.width, content::kWriterWidth);
-                EXPECT_LT(Unlike(frame, reference, title), 0.002) << "the title bar says more";
+                // A document saved under a name has it in the title bar.
+                const std::optional<content::FrameScene> scene =
+                    walk == nullptr ? std::optional(content::SceneOf(table, n)) : std::nullopt;
+                if (scene && !scene->document.empty()) {
+                    EXPECT_GT(Unlike(frame, reference, title), 0.002)
+                        << "the title bar does not name " << scene->document;
+                } else {
+                    EXPECT_LT(Unlike(frame, reference, title), 0.002) << "the title bar says more";
+                }
                 EXPECT_GT(TextKept(frame, reference, menu_bar), 0.9) << "no menu bar";
                 for (const content::ToolButton& button : content::ToolButtons()) {
                     const plat::Rect icon{button.left + 4, 55, button.left + 20, 71};
@@ -243,12 +268,12 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
                     EXPECT_GE(Inked(frame, icon), 12)
                         << "an empty toolbar button at " << button.left;
                 }
-                if (walk == nullptr) {
-                    const content::FrameScene scene = content::SceneOf(table, n);
-                    if (!scene.dialog && scene.things.empty() && scene.selection.empty() &&
-                        !scene.backdrop && !scene.closed && !scene.landscape && !scene.tool_strip &&
-                        scene.format_bar.empty() && scene.buttons.empty() && scene.window.Plain() &&
-                        (scene.text.empty() || scene.text == content::WriterPicture::Notice())) {
+                if (scene) {
+                    if (!scene->dialog && scene->things.empty() && scene->selection.empty() &&
+                        !scene->backdrop && !scene->closed && !scene->landscape &&
+                        !scene->tool_strip && scene->format_bar.empty() && scene->buttons.empty() &&
+                        scene->window.Plain() && scene->notes.empty() && scene->zoom == 100 &&
+                        (scene->text.empty() || scene->text == content::WriterPicture::Notice())) {
                         ++bare_pages;
                         EXPECT_LT(Unlike(frame, reference, page), 0.002)
                             << "something stands on the page";
@@ -275,7 +300,7 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
     const std::set<std::string> removing = {
         "删除",   "剪切",     "清除",         "删除本行",     "删除本列", "插入一行", "插入一列",
         "关闭",   "全部关闭", "关闭当前文件", "关闭所有文件", "剪取行",   "剪取列",   "粘贴行",
-        "粘贴列", "剪切文字", "行列转置",     "等宽",         "粘贴",     "替换"};
+        "粘贴列", "剪切文字", "行列转置",     "等宽",         "粘贴",     "替换",     "椭圆"};
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     int steps = 0;
     for (const auto& [id, table] : tables.All()) {
@@ -684,21 +709,24 @@ TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
             continue;
         }
         const std::vector<int> way = content::TableQuestionPack::MethodOneWay(table);
-        std::vector<content::FrameScene> scenes;
         std::vector<bool> dialog;
         for (const int f : way) {
-            scenes.push_back(content::SceneOf(table, f));
-            dialog.push_back(scenes.back().dialog.has_value());
+            dialog.push_back(content::DialogTitleOf(table, f).has_value());
         }
         std::vector<Picture> frames;
         for (std::size_t i = 0; i + 1 < way.size(); ++i) {
-            const std::string setting = PageSettingOf(table, way, dialog, i + 1, way.size());
-            if (dialog[i] || !dialog[i + 1] || setting.empty()) {
+            const std::string setting = dialog[i] || !dialog[i + 1]
+                                            ? std::string()
+                                            : PageSettingOf(table, way, dialog, i + 1, way.size());
+            if (setting.empty()) {
                 continue;
             }
+            // The frame before the dialog and the last frame, as the page draws them.
+            const std::vector<content::FrameScene> scenes = {content::SceneOf(table, way[i]),
+                                                             content::SceneOf(table, way.back())};
             // A height or width is a graphic's or picture's only where one stands on the page
             // (the page setup's are the paper's).
-            const bool graphic = std::any_of(scenes[i].things.begin(), scenes[i].things.end(),
+            const bool graphic = std::any_of(scenes[0].things.begin(), scenes[0].things.end(),
                                              [](const auto& thing) {
                                                  return thing.kind == content::DocThing::Shape ||
                                                         thing.kind == content::DocThing::Picture;
@@ -715,7 +743,7 @@ TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
             // The page outside the bars and dialogs either frame shows over it.
             std::vector<plat::Rect> over = {
                 content::kToolStrip, {0, 0, content::kWriterWidth, content::kFormatBar.bottom + 2}};
-            for (const content::FrameScene* scene : {&scenes[i], &scenes.back()}) {
+            for (const content::FrameScene* scene : {&scenes[0], &scenes[1]}) {
                 if (scene->dialog) {
                     over.push_back(*scene->dialog);
                     over.back().InflateRect(8, 8);
@@ -729,7 +757,14 @@ TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
                     over.back().InflateRect(4, 4);
                 }
             }
+            // The title bar names the document as it was saved.
             int differ = 0;
+            for (int y = 2; y < 19; ++y) {
+                for (int x = 28; x < 700; ++x) {
+                    differ +=
+                        Differs(frames[f - 1].At(x, y), frames[last - 1].At(x, y), 60) ? 1 : 0;
+                }
+            }
             for (int y = 90; y < 572; ++y) {
                 for (int x = 42; x < 756; ++x) {
                     if (Differs(frames[f - 1].At(x, y), frames[last - 1].At(x, y), 60) &&
@@ -746,7 +781,8 @@ TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
         }
     }
     // The settings most questions make are among those looked at.
-    for (const int id : {1101, 1102, 1108, 1154, 1160, 1176, 1181, 1212, 1218, 1234, 1262}) {
+    for (const int id : {1101, 1102, 1108, 1154, 1160, 1176, 1181, 1212, 1218, 1234, 1262,
+                         1014, 1074, 1075, 1076, 1082, 1128, 1129, 1187, 1202, 1258}) {
         EXPECT_EQ(seen.count(id), 1U) << "question " << id << " sets nothing the check reads";
     }
 }
