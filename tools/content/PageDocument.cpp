@@ -555,7 +555,7 @@ bool TextCommand(State& state, const TableAction& row, const std::string& comman
     // Commands whose dialog does the work when it closes.
     if (command == "选择性粘贴" || command == "条形码" || command == "替换" || command == "批注" ||
         command == "域" || command == "背景" || command == "显示比例" || command == "另存为" ||
-        command == "公式编辑器") {
+        command == "保存" || command == "公式编辑器") {
         state.pending = command;
         state.typed.clear();
         return true;
@@ -711,7 +711,7 @@ void Finish(State& state) {
         state.backdrop = true;
     } else if (command == "显示比例") {
         state.zoom = ChosenZoom(state.settings, state.typed);
-    } else if (command == "另存为" && !state.typed.empty()) {
+    } else if ((command == "另存为" || command == "保存") && !state.typed.empty()) {
         std::string name = state.typed.front();
         const std::size_t dot = name.rfind('.');
         state.document = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
@@ -833,6 +833,9 @@ void FormatGraphic(Thing& t, const DialogSettings& set) {
     }
     for (const char* style : {"方点", "圆点", "虚线", "短划线", "长划线", "点划线"}) {
         t.dotted = t.dotted || set.Chose(style);
+    }
+    if (set.Chose("无线条")) {
+        t.no_border = true;
     }
     if (set.Chose("实线")) {
         t.dotted = false;

@@ -272,7 +272,7 @@ void WriterPicture::Note(Canvas& c, const FrameScene::Note& note) {
         }
         case FrameScene::Note::Kind::Formula: {
             // The formula in its frame; a formula with nothing written is its empty frame.
-            const Rect r{at.x + 4, at.y, at.x + std::max(width, 24) + 14, at.y + 23};
+            const Rect r{at.x + 4, at.y, at.x + (note.text.empty() ? 44 : width) + 14, at.y + 23};
             c.FillRect(r, kWhite);
             c.SelectPen(
                 {note.text.empty() ? plat::gfx::PenStyle::kDot : plat::gfx::PenStyle::kSolid, 1,
@@ -350,6 +350,9 @@ constexpr int kSameLine = 3;
 
 // The line round a graphic or picture: as a dialog set it (width, colour, dotted), else `usual`.
 Pen OutlinePen(const FrameScene::Thing& thing, plat::Color usual) {
+    if (thing.no_border) {
+        return Pen::Null();  // 线型 → 无线条
+    }
     // A dotted line is drawn thin: only a thin pen keeps its pattern.
     const int width = thing.dotted ? 1 : thing.pen > 0 ? thing.pen : 2;
     return {thing.dotted ? plat::gfx::PenStyle::kDot : plat::gfx::PenStyle::kSolid, width,

@@ -767,7 +767,8 @@ TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
             }
             for (int y = 90; y < 572; ++y) {
                 for (int x = 42; x < 756; ++x) {
-                    if (Differs(frames[f - 1].At(x, y), frames[last - 1].At(x, y), 60) &&
+                    // (A backdrop under the text is pale.)
+                    if (Differs(frames[f - 1].At(x, y), frames[last - 1].At(x, y), 16) &&
                         std::none_of(over.begin(), over.end(), [x, y](const plat::Rect& r) {
                             return r.PtInRect({x, y});
                         })) {
