@@ -456,15 +456,29 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_GT(UnlikeBy(frames.back(), reference, line10, 40), 0.5) << "no line selected";
     }
     // 1259: the rectangle drawn from (297, 223) to (547, 303) keeps its filled corners to the
-    // end (an ellipse leaves them bare).
+    // end (an ellipse leaves them bare), at the size the object dialog sets once it closes
+    // (高度 50, 宽度 60: taller and narrower).
     {
+        const questions::QuestionTable& table = *tables.Find(1259);
         const std::vector<Picture> frames = FramesOf(sample, 1259);
         for (std::size_t n = 2; n < frames.size(); ++n) {
-            if (content::SceneOf(*tables.Find(1259), static_cast<int>(n) + 1).dialog) {
+            const content::FrameScene scene = content::SceneOf(table, static_cast<int>(n) + 1);
+            if (scene.dialog) {
                 continue;
             }
+            plat::Rect at{297, 223, 548, 304};
+            for (const content::FrameScene::Thing& thing : scene.things) {
+                at = thing.kind == content::DocThing::Shape ? thing.at : at;
+            }
+            if (n + 1 == frames.size()) {
+                EXPECT_GT(at.Height(), 150) << "the rectangle keeps its drawn height";
+                EXPECT_LT(at.Width(), 250) << "the rectangle keeps its drawn width";
+            } else {
+                EXPECT_EQ(at, (plat::Rect{297, 223, 548, 304})) << "frame " << n + 1;
+            }
             for (const plat::Rect& corner :
-                 {plat::Rect{299, 225, 303, 229}, plat::Rect{541, 298, 545, 302}}) {
+                 {plat::Rect{at.left + 2, at.top + 2, at.left + 6, at.top + 6},
+                  plat::Rect{at.right - 7, at.bottom - 6, at.right - 3, at.bottom - 2}}) {
                 EXPECT_GT(UnlikeBy(frames[n], reference, corner, 60), 0.8)
                     << "frame " << n + 1 << ": no corner at " << corner.left << "," << corner.top;
             }
