@@ -734,6 +734,10 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     scene.text = std::move(page.text);
     scene.backdrop = page.backdrop;
     scene.closed = page.closed;
+    scene.landscape = page.landscape;
+    scene.notes = std::move(page.notes);
+    scene.zoom = page.zoom;
+    scene.document = std::move(page.document);
     if (DialogTitle(table, frame)) {
         // The dialog the frame shows, over those it was opened from.
         const std::vector<std::vector<int>> stack = DialogStack(table, frame);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/gfx/Color.h"
 #include "platform/gfx/Geometry.h"
 #include "questions/QuestionTable.h"
 #include "questions/TableAction.h"
@@ -49,7 +50,28 @@ struct FrameScene {
         bool group = false;     // a graphic made of two, grouped
         // Lines the learner drew on a table, each from `first` to `second`.
         std::vector<std::pair<plat::Point, plat::Point>> strokes = {};
+        // What a dialog set: a graphic's or picture's line (its width, colour, dotted) and
+        // shadow (where it falls), a table's borders (double, their width, none).
+        int pen = 0;  // 0: the usual line
+        std::optional<plat::Color> pen_color = std::nullopt;
+        bool dotted = false;
+        plat::Point shadow = {0, 0};
+        bool double_border = false;
+        bool no_border = false;
+        bool ellipse = false;  // a picture cut to the ellipse inside its box (剪切 → 椭圆)
     };
+    // What a dialog put in the text or beside it: a field's result (on grey, as fields show), a
+    // formula in its frame (its box empty where none was written), a comment's balloon in the
+    // margin with a dotted line to its place. `at` is the top left of its place in the text.
+    struct Note {
+        enum class Kind { Field, Formula, Comment };
+        Kind kind;
+        plat::Point at;
+        std::string text;
+    };
+    std::vector<Note> notes;
+    int zoom = 100;        // the percentage the page is shown at; 0: the whole page
+    std::string document;  // the name the document was saved as; empty: the new document's
     // The document on the page: what the question works on, drawn under the frame's places. It
     // stays from the frame that first shows it until the operation changes it.
     std::vector<Thing> things;
@@ -57,6 +79,7 @@ struct FrameScene {
     std::vector<std::string> text;        // the page's lines, the heading first (none: the usual)
     bool backdrop = false;                // the page shows a picture under its text
     bool closed = false;                  // every document closed: no page in the window
+    bool landscape = false;               // the page turned to landscape: its foot shows
     bool tool_strip = false;              // the table toolbar shows below the ruler
     std::vector<plat::Rect> format_bar;   // the boxes the frame makes on the formatting bar
     std::vector<CommandButton> buttons;   // buttons the frame's steps press for a command

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "tools/content/DialogSettings.h"
 #include "tools/content/LearnerWords.h"
 #include "tools/content/PageTable.h"
 #include "tools/content/PageText.h"
@@ -184,6 +185,11 @@ struct State {
     // A command whose dialog does its work when it closes, and the texts typed in it.
     std::string pending;
     std::vector<std::string> typed;
+    DialogSettings settings;  // what the steps in the dialog open set
+    bool landscape = false;
+    std::vector<FrameScene::Note> notes;
+    int zoom = 100;
+    std::string document;
 };
 
 std::optional<std::size_t> ThingUnder(const State& state, const plat::Rect& r) {
@@ -547,7 +553,9 @@ bool TextCommand(State& state, const TableAction& row, const std::string& comman
         return true;
     }
     // Commands whose dialog does the work when it closes.
-    if (command == "选择性粘贴" || command == "条形码" || command == "替换") {
+    if (command == "选择性粘贴" || command == "条形码" || command == "替换" || command == "批注" ||
+        command == "域" || command == "背景" || command == "显示比例" || command == "另存为" ||
+        command == "保存" || command == "公式编辑器") {
         state.pending = command;
         state.typed.clear();
         return true;
@@ -627,11 +635,87 @@ bool TableCommand(State& state, std::size_t i, const plat::Rect& r, const std::s
     return true;
 }
 
+// Where what a dialog inserts goes in: after the words of the caret's line, else after the
+// last line the page shows whole above its table (the end of the text as far as it shows).
+plat::Point InsertPlace(const State& state, std::optional<plat::Point> caret) {
+    std::optional<std::pair<std::size_t, int>> line =
+        caret ? LineUnder(state, caret->y) : std::nullopt;
+    const int below =
+        !state.things.empty() && state.things.front().kind == DocThing::Table
+            ? state.things.front().at.top - (state.things.front().caption.empty() ? 0 : 26)
+            : kPageBottom - 4;
+    for (const auto& [i, top] : Tops(state)) {
+        if (!caret && top + 23 <= below) {
+            line = std::pair{i, top};
+        }
+    }
+    if (!line) {
+        return {kPageTextLeft, PageLineTop(2)};
+    }
+    const PageGlyphs g = PageGlyphsOf(state.text[line->first], line->first == 0);
+    return {g.lefts.empty() ? kPageTextLeft : g.lefts.back() + 4, line->second};
+}
+
+// The entries a dialog's steps chose from its lists (“列表中的“≥””), in order.
+std::vector<std::string> ChosenEntries(const DialogSettings& set) {
+    std::vector<std::string> entries;
+    const std::string mark = "列表中的“";
+    for (std::size_t at = set.said.find(mark); at != std::string::npos;
+         at = set.said.find(mark, at + 1)) {
+        const std::size_t from = at + mark.size();
+        const std::size_t to = set.said.find("”", from);
+        if (to != std::string::npos) {
+            entries.push_back(set.said.substr(from, to - from));
+        }
+    }
+    return entries;
+}
+
+// The zoom a 显示比例 dialog chose: 整页 (0), an entry such as “75%”, else the percentage typed.
+int ChosenZoom(const DialogSettings& set, const std::vector<std::string>& typed) {
+    if (set.Chose("整页")) {
+        return 0;
+    }
+    for (const int percent : {500, 200, 150, 100, 75, 50, 25, 10}) {
+        if (set.Chose(std::to_string(percent) + "%")) {
+            return percent;
+        }
+    }
+    const int typed_percent = typed.empty() ? 0 : std::atoi(typed.front().c_str());
+    return typed_percent >= 10 && typed_percent <= 500 ? typed_percent : 100;
+}
+
 // A dialog's work done as it closes: the text pasted, the barcode inserted, the words
-// replaced, the corner cell split.
+// replaced, the corner cell split, a comment, field or formula put in, the page's background,
+// its zoom, the document's name saved as.
 void Finish(State& state) {
     const std::string command = std::exchange(state.pending, std::string());
-    if (command == "选择性粘贴") {
+    if (command == "批注" || command == "域" || command == "公式编辑器") {
+        using Kind = FrameScene::Note::Kind;
+        std::string text;
+        for (const std::string& part : command == "公式编辑器" && state.typed.empty()
+                                           ? ChosenEntries(state.settings)
+                                           : state.typed) {
+            text += (text.empty() ? "" : "   ") + part;
+        }
+        if (command == "域") {
+            // A document property's field shows the document's name.
+            text = state.document.empty() ? "文档1" : state.document;
+        }
+        const Kind kind = command == "批注" ? Kind::Comment
+                          : command == "域" ? Kind::Field
+                                            : Kind::Formula;
+        // Where it stands is found on the page as the frame shows it (a table may come later).
+        state.notes.push_back({kind, state.caret.value_or(plat::Point{-1, -1}), text});
+    } else if (command == "背景") {
+        state.backdrop = true;
+    } else if (command == "显示比例") {
+        state.zoom = ChosenZoom(state.settings, state.typed);
+    } else if ((command == "另存为" || command == "保存") && !state.typed.empty()) {
+        std::string name = state.typed.front();
+        const std::size_t dot = name.rfind('.');
+        state.document = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+    } else if (command == "选择性粘贴") {
         Paste(state, std::nullopt);
     } else if (command == "条形码") {
         Thing code{DocThing::Picture, {540, 300, 720, 372}};
@@ -653,6 +737,184 @@ void Finish(State& state) {
         }
     }
     state.typed.clear();
+}
+
+// The lines of the paragraph a dialog formats: those selected, else the one at the caret, else
+// the first under the heading.
+std::vector<std::size_t> ParagraphLines(const State& state) {
+    std::vector<std::size_t> lines;
+    for (const auto& [i, top] : Tops(state)) {
+        const bool selected =
+            std::any_of(state.selection.begin(), state.selection.end(),
+                        [top = top](const plat::Rect& box) { return box.top == top; });
+        const bool caret = state.selection.empty() && state.caret && state.caret->y >= top &&
+                           state.caret->y < top + kPageLineHeight;
+        if (i != 0 && (selected || caret)) {
+            lines.push_back(i);
+        }
+    }
+    if (lines.empty() && state.text.size() > 1) {
+        lines.push_back(1);
+    }
+    return lines;
+}
+
+// A paragraph's indent and spacing as the page shows them: its lines moved right, an empty line
+// before or after it.
+void FormatParagraph(State& state, const DialogSettings& set) {
+    const int indent = std::max(set.Number("左缩进"), set.Number("首行缩进"));
+    const bool before = set.Number("段前") > 0;
+    const bool after = set.Number("段后") > 0 || set.Number("行距") > 0 || set.Chose("行距");
+    if (indent == 0 && !before && !after) {
+        return;
+    }
+    std::vector<std::size_t> lines = ParagraphLines(state);
+    const bool selected = !state.selection.empty();
+    if (indent > 0) {
+        const int space = std::max(1, WriterPicture::TextWidth(" "));
+        const std::string pad(static_cast<std::size_t>(SettingPixels(indent) / space), ' ');
+        for (const std::size_t i : lines) {
+            state.text[i] = pad + state.text[i];
+        }
+    }
+    // An empty line put in pushes the page's last line on to the next page.
+    if (after) {
+        state.text.insert(state.text.begin() + static_cast<std::ptrdiff_t>(lines.back() + 1), "");
+        state.text.pop_back();
+    }
+    if (before) {
+        state.text.insert(state.text.begin() + static_cast<std::ptrdiff_t>(lines.front()), "");
+        state.text.pop_back();
+        for (std::size_t& i : lines) {
+            ++i;
+        }
+    }
+    // What was selected stays selected where its lines now stand.
+    state.selection.clear();
+    for (const auto& [i, top] : Tops(state)) {
+        if (selected && std::find(lines.begin(), lines.end(), i) != lines.end()) {
+            const auto [left, right] = PageTextSpan(state.text[i]);
+            state.selection.push_back({left, top, right, top + 23});
+        }
+    }
+}
+
+// The colour a dialog's list chose, by its name.
+std::optional<plat::Color> ChosenColor(const DialogSettings& set) {
+    const std::pair<const char*, plat::Color> colors[] = {
+        {"红色", plat::RGB(220, 20, 20)},  {"蓝色", plat::RGB(20, 60, 220)},
+        {"绿色", plat::RGB(20, 150, 40)},  {"黄色", plat::RGB(230, 200, 0)},
+        {"黑色", plat::RGB(0, 0, 0)},      {"橙色", plat::RGB(240, 130, 20)},
+        {"紫色", plat::RGB(130, 40, 170)}, {"灰色", plat::RGB(128, 128, 128)}};
+    for (const auto& [name, color] : colors) {
+        if (set.Chose(name)) {
+            return color;
+        }
+    }
+    return std::nullopt;
+}
+
+// A graphic's or picture's size, line and shadow as a dialog set them.
+void FormatGraphic(Thing& t, const DialogSettings& set) {
+    const int height = set.Number("高度");
+    const int width = set.Number("宽度");
+    if (height > 0) {
+        t.at.bottom = t.at.top + std::max(SettingPixels(height), 24);
+    }
+    if (width > 0) {
+        t.at.right = t.at.left + std::max(SettingPixels(width), 24);
+    }
+    if (set.Number("粗细") > 0) {
+        t.pen = std::clamp(set.Number("粗细") * 2, 2, 8);
+    }
+    if (const std::optional<plat::Color> color = ChosenColor(set)) {
+        t.pen_color = color;
+        t.pen = std::max(t.pen, 2);
+    }
+    for (const char* style : {"方点", "圆点", "虚线", "短划线", "长划线", "点划线"}) {
+        t.dotted = t.dotted || set.Chose(style);
+    }
+    if (set.Chose("无线条")) {
+        t.no_border = true;
+    }
+    if (set.Chose("实线")) {
+        t.dotted = false;
+        t.pen = std::max(t.pen, 2);
+    }
+    if (set.Chose("有阴影") || set.Chose("阴影")) {
+        const bool up_left = set.Chose("左上方");
+        t.shadow = up_left ? plat::Point{-7, -7} : plat::Point{7, 7};
+    }
+    if (set.Chose("无阴影")) {
+        t.shadow = {0, 0};
+    }
+}
+
+// A table's borders and place as a dialog set them.
+void FormatTable(Thing& t, const DialogSettings& set) {
+    t.double_border = t.double_border || set.Chose("双线");
+    if (set.Number("线宽") > 0) {
+        t.pen = std::clamp(set.Number("线宽") / 6, 2, 3);
+    }
+    if (set.Chose("无") && set.said.find("边框") != std::string::npos) {
+        t.no_border = true;
+        t.double_border = false;
+    }
+    if (set.Chose("居中")) {
+        // The table stands in the middle of the text column.
+        const int dx = (kPageTextLeft + kPageTextRight - t.at.left - t.at.right) / 2;
+        t.at.OffsetRect(dx, 0);
+        for (int& x : t.xs) {
+            x += dx;
+        }
+        for (std::vector<plat::Rect>* boxes : {&t.cells, &t.picked}) {
+            for (plat::Rect& r : *boxes) {
+                r.OffsetRect(dx, 0);
+            }
+        }
+        for (auto& [from, to] : t.strokes) {
+            from.x += dx;
+            to.x += dx;
+        }
+    }
+}
+
+// What the steps in a dialog set shows on the page as it closes.
+void Settle(State& state) {
+    const DialogSettings set = std::exchange(state.settings, DialogSettings{});
+    if (set.Chose("横向")) {
+        state.landscape = true;
+    } else if (set.Chose("纵向")) {
+        state.landscape = false;
+    }
+    std::optional<std::size_t> graphic;
+    if (state.chosen && state.things[*state.chosen].kind != DocThing::Table) {
+        graphic = state.chosen;
+    }
+    for (std::size_t i = 0; i < state.things.size() && !graphic; ++i) {
+        const DocThing kind = state.things[state.things.size() - 1 - i].kind;
+        if (kind == DocThing::Shape || kind == DocThing::Picture) {
+            graphic = state.things.size() - 1 - i;
+        }
+    }
+    const bool table = !state.things.empty() && state.things.front().kind == DocThing::Table;
+    if (set.Chose("双线") || set.typed.count("线宽") != 0 ||
+        (table && set.said.find("“表格”选项卡") != std::string::npos) ||
+        (table && !graphic && set.said.find("边框") != std::string::npos)) {
+        if (table) {
+            FormatTable(state.things.front(), set);
+        }
+        return;
+    }
+    if (graphic) {
+        FormatGraphic(state.things[*graphic], set);
+        if (set.typed.count("高度") != 0 || set.typed.count("宽度") != 0 ||
+            set.said.find("阴影") != std::string::npos ||
+            set.said.find("线") != std::string::npos) {
+            return;
+        }
+    }
+    FormatParagraph(state, set);
 }
 
 // What the learner's method-1 row on a frame does to the page on the way to the next frame.
@@ -771,6 +1033,11 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             }
             const bool table = state.things[*target].kind == DocThing::Table;
             if (table && TableCommand(state, *target, r, command, raw)) {
+                return;
+            }
+            if (command == "椭圆" && state.things[*target].kind == DocThing::Picture) {
+                // 剪切 → 椭圆 cuts the picture to the ellipse inside its box.
+                state.things[*target].ellipse = true;
                 return;
             }
             if (command == "分解" && state.things[*target].group) {
@@ -1042,9 +1309,15 @@ State Walk(const questions::QuestionTable& table, int frame) {
         if (row == nullptr || i + 1 == passed.size()) {
             break;
         }
+        if (DialogTitleOf(table, passed[i])) {
+            AddSetting(table, *row, state.settings);
+        }
         Apply(table, *row, state);
         if (!state.pending.empty() && !DialogTitleOf(table, passed[i + 1])) {
             Finish(state);
+        }
+        if (!state.settings.empty() && !DialogTitleOf(table, passed[i + 1])) {
+            Settle(state);
         }
     }
     return state;
@@ -1068,8 +1341,20 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     if (state.chosen) {
         state.things[*state.chosen].chosen = true;
     }
-    return {std::move(state.things), std::move(state.selection), state.backdrop, state.closed,
-            std::move(state.text)};
+    for (FrameScene::Note& note : state.notes) {
+        note.at = InsertPlace(state, note.at.y < 0 ? std::nullopt : std::optional(note.at));
+    }
+    PageDocument page;
+    page.things = std::move(state.things);
+    page.selection = std::move(state.selection);
+    page.backdrop = state.backdrop;
+    page.closed = state.closed;
+    page.landscape = state.landscape;
+    page.notes = std::move(state.notes);
+    page.zoom = state.zoom;
+    page.document = std::move(state.document);
+    page.text = std::move(state.text);
+    return page;
 }
 
 std::optional<std::string> PageWordsAt(const questions::QuestionTable& table, int frame,

@@ -20,6 +20,10 @@ struct PageDocument {
     std::vector<plat::Rect> selection;      // text selected, a box a line
     bool backdrop = false;                  // a picture under the page's text
     bool closed = false;                    // every document closed: no page
+    bool landscape = false;                 // the page turned to landscape
+    std::vector<FrameScene::Note> notes;    // a field, formula or comment a dialog put in
+    int zoom = 100;                         // the page's zoom; 0: the whole page
+    std::string document;                   // the name the document was saved as
     std::vector<std::string> text;          // the page's lines, the heading first
 };
 

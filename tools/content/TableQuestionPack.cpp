@@ -337,6 +337,18 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     for (const FrameScene::Thing& thing : scene.things) {
         WriterPicture::Thing(canvas, thing);
     }
+    for (const FrameScene::Note& note : scene.notes) {
+        WriterPicture::Note(canvas, note);
+    }
+    if (scene.landscape) {
+        WriterPicture::LandscapeFoot(canvas);
+    }
+    if (scene.zoom != 100) {
+        WriterPicture::Zoom(canvas, scene.zoom);
+    }
+    if (!scene.document.empty()) {
+        WriterPicture::Title(canvas, scene.document);
+    }
     // The bars stand over the page.
     if (!scene.format_bar.empty()) {
         WriterPicture::FormatBar(canvas, scene.format_bar);

@@ -7,12 +7,15 @@
 #include <utility>
 #include <vector>
 
+#include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Brush.h"
 #include "platform/gfx/Pen.h"
+#include "platform/gfx/Region.h"
 #include "platform/gfx/TextFormat.h"
 #include "tools/content/MenuPainter.h"
 #include "tools/content/OrvixMenuLabels.h"
 #include "tools/content/OrvixMenuPack.h"
+#include "tools/content/PageDocument.h"
 #include "tools/content/ToolbarIcons.h"
 #include "tools/content/WindowLayout.h"
 
@@ -241,6 +244,80 @@ void WriterPicture::Selection(Canvas& c, const std::vector<Rect>& boxes,
     }
 }
 
+void WriterPicture::LandscapeFoot(Canvas& c) {
+    // A landscape page is lower than it is wide: its foot, and the desk below it, show.
+    const int foot = PageLineTop(kLandscapeLines + 1) - 2;
+    c.FillRect({40, foot, kScrollBarLeft, kPageBottom}, plat::RGB(160, 160, 160));
+    c.FillRect({44, foot, kScrollBarLeft, foot + 4}, plat::RGB(90, 90, 90));
+}
+
+void WriterPicture::Zoom(Canvas& c, int percent) {
+    const Rect page{40, 90, kScrollBarLeft, kPageBottom};
+    const plat::gfx::Bitmap shown = c.Target().Crop(page);
+    c.FillRect({0, 86, kScrollBarLeft, kPageBottom}, plat::RGB(160, 160, 160));
+    // The whole page stands in the window, as tall as it is, its A4 width in proportion; any
+    // other zoom shows the page `percent` of its width, from its top.
+    const bool whole = percent <= 0;
+    const int top = whole ? 96 : page.top;
+    const int bottom = whole ? kPageBottom - 6 : kPageBottom;
+    const int width = whole ? (bottom - top) * 210 / 297 : page.Width() * percent / 100;
+    const int left = (page.left + page.right - width) / 2;
+    if (whole) {
+        c.FillRect({left + 4, top + 4, left + width + 4, bottom + 4}, plat::RGB(90, 90, 90));
+    }
+    c.FillRect({left, top, left + width, bottom}, kWhite);
+    c.StretchBlt({left, top, left + width, top + page.Height() * width / page.Width()}, shown,
+                 shown.Bounds(), plat::gfx::StretchMode::kSmooth);
+}
+
+void WriterPicture::Title(Canvas& c, const std::string& document) {
+    c.FillRect({28, 0, 700, 26}, kTitleBlue);
+    Text(c, document + " - Orvix 文字处理", {28, 0, 700, 26}, plat::DT_LEFT, 13, true, kWhite);
+}
+
+void WriterPicture::Note(Canvas& c, const FrameScene::Note& note) {
+    const int width = TextWidth(note.text);
+    const plat::Point at = note.at;
+    switch (note.kind) {
+        case FrameScene::Note::Kind::Field: {
+            // A field's result, on the grey fields show on.
+            const Rect r{at.x, at.y + 1, at.x + width + 4, at.y + 22};
+            c.FillRect(r, plat::RGB(210, 210, 210));
+            Text(c, note.text, {r.left + 2, r.top, r.right, r.bottom}, plat::DT_LEFT, 13);
+            break;
+        }
+        case FrameScene::Note::Kind::Formula: {
+            // The formula in its frame; a formula with nothing written is its empty frame.
+            const Rect r{at.x + 4, at.y, at.x + (note.text.empty() ? 44 : width) + 14, at.y + 23};
+            c.FillRect(r, kWhite);
+            c.SelectPen(
+                {note.text.empty() ? plat::gfx::PenStyle::kDot : plat::gfx::PenStyle::kSolid, 1,
+                 kEdge});
+            c.SelectBrush(Brush::Null());
+            c.Rectangle(r);
+            Text(c, note.text, {r.left + 5, r.top, r.right, r.bottom}, plat::DT_LEFT, 13);
+            break;
+        }
+        case FrameScene::Note::Kind::Comment: {
+            // The commented place marked, a balloon in the right margin, a dotted line between.
+            const plat::Color red = plat::RGB(200, 40, 40);
+            c.FillRect({at.x, at.y + 2, at.x + 3, at.y + 22}, red);
+            Rect balloon{560, at.y - 8, kScrollBarLeft - 10, at.y + 30};
+            if (balloon.bottom > kPageBottom - 4) {
+                balloon.OffsetRect(0, kPageBottom - 4 - balloon.bottom);
+            }
+            c.SelectPen({plat::gfx::PenStyle::kDot, 1, red});
+            c.Line({at.x + 3, at.y + 20}, {balloon.left, (balloon.top + balloon.bottom) / 2});
+            c.FillRect(balloon, plat::RGB(255, 250, 215));
+            c.FrameRect(balloon, red);
+            Text(c, "批注：" + note.text,
+                 {balloon.left + 6, balloon.top, balloon.right - 4, balloon.bottom}, plat::DT_LEFT,
+                 12);
+            break;
+        }
+    }
+}
+
 void WriterPicture::NoDocument(Canvas& c) {
     c.FillRect({0, 77, kWriterWidth, kPageBottom}, plat::RGB(160, 160, 160));
 }
@@ -286,6 +363,17 @@ void WriterPicture::ScrollBar(Canvas& c) {
 namespace {
 
 constexpr int kSameLine = 3;
+
+// The line round a graphic or picture: as a dialog set it (width, colour, dotted), else `usual`.
+Pen OutlinePen(const FrameScene::Thing& thing, plat::Color usual) {
+    if (thing.no_border) {
+        return Pen::Null();  // 线型 → 无线条
+    }
+    // A dotted line is drawn thin: only a thin pen keeps its pattern.
+    const int width = thing.dotted ? 1 : thing.pen > 0 ? thing.pen : 2;
+    return {thing.dotted ? plat::gfx::PenStyle::kDot : plat::gfx::PenStyle::kSolid, width,
+            thing.pen_color.value_or(usual)};
+}
 
 // The grid lines of a table from `lo` to `hi`: both ends, every edge of the marked places
 // between them, and lines about `step` apart in the room left between those.
@@ -436,12 +524,30 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                          plat::DT_LEFT, 10);
                 }
             }
+            // The borders a dialog set: none (the grid shows faint), wide, or double.
+            if (thing.no_border) {
+                c.SelectPen({plat::gfx::PenStyle::kDot, 1, plat::RGB(200, 200, 200)});
+            } else if (thing.pen > 0) {
+                c.SelectPen(Pen::Solid(kInk, thing.pen));
+            }
             for (const int x : cols) {
                 c.Line({x, at.top}, {x, at.bottom});
             }
             for (const int y : rows) {
                 c.Line({at.left, y}, {at.right, y});
             }
+            if (thing.double_border && !thing.no_border) {
+                const int gap = 2 + std::max(thing.pen, 1);
+                c.SelectBrush(Brush::Null());
+                c.Rectangle({at.left - gap, at.top - gap, at.right + gap, at.bottom + gap});
+                for (const int x : cols) {
+                    c.Line({x + gap, at.top}, {x + gap, at.bottom});
+                }
+                for (const int y : rows) {
+                    c.Line({at.left, y + gap}, {at.right, y + gap});
+                }
+            }
+            c.SelectPen(Pen::Solid(kInk));
             for (const auto& [from, to] : thing.strokes) {
                 c.Line(from, to);
             }
@@ -452,7 +558,20 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             break;
         }
         case DocThing::Shape:
-            c.SelectPen(Pen::Solid(plat::RGB(30, 80, 160), 2));
+            if (thing.shadow.x != 0 || thing.shadow.y != 0) {
+                // The shadow a dialog set: the graphic's outline, grey, offset behind it.
+                Rect behind = at;
+                behind.OffsetRect(thing.shadow.x, thing.shadow.y);
+                c.SelectPen(Pen::Null());
+                c.SelectBrush(Brush::Solid(plat::RGB(150, 150, 150)));
+                if (thing.drawn == questions::DrawnShape::Rectangle || thing.group) {
+                    c.Rectangle(behind);
+                } else if (thing.drawn != questions::DrawnShape::Line) {
+                    c.Ellipse(
+                        {behind.left + 2, behind.top + 2, behind.right - 2, behind.bottom - 2});
+                }
+            }
+            c.SelectPen(OutlinePen(thing, plat::RGB(30, 80, 160)));
             c.SelectBrush(Brush::Solid(plat::RGB(150, 190, 240)));
             if (thing.group) {
                 // Two graphics grouped: an ellipse with a rectangle over its lower right.
@@ -473,11 +592,18 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             }
             break;
         case DocThing::Picture: {
+            if (thing.shadow.x != 0 || thing.shadow.y != 0) {
+                Rect behind = at;
+                behind.OffsetRect(thing.shadow.x, thing.shadow.y);
+                c.FillRect(behind, plat::RGB(150, 150, 150));
+            }
             // A picture turned over draws its hills and sun the other way round.
             const auto turn = [&thing, &at](plat::Point p) {
                 return plat::Point{thing.mirrored ? at.left + at.right - 1 - p.x : p.x,
                                    thing.flipped ? at.top + at.bottom - 1 - p.y : p.y};
             };
+            // A picture cut to an ellipse: what stood under its corners shows there again.
+            const plat::gfx::Bitmap under = c.Target().Crop(at);
             c.FillRect(at, plat::RGB(170, 210, 250));
             c.SelectPen(Pen::Solid(plat::RGB(40, 130, 60)));
             c.SelectBrush(Brush::Solid(plat::RGB(60, 160, 80)));
@@ -495,7 +621,24 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             const plat::Point b = turn({at.right - d, at.top + d / 2 + d});
             c.Ellipse(
                 {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
-            c.FrameRect(at, kEdge);
+            if (thing.ellipse) {
+                c.SelectClipRegion(
+                    plat::gfx::Region(at).Subtract(plat::gfx::Region::FromEllipse(at)));
+                c.BitBlt({at.left, at.top}, under);
+                c.ClearClip();
+                c.SelectPen(Pen::Solid(kEdge));
+                c.SelectBrush(Brush::Null());
+                c.Ellipse(at);
+            } else {
+                c.FrameRect(at, kEdge);
+            }
+            if (thing.pen > 0 || thing.pen_color || thing.dotted) {
+                // The border a dialog set, inside the picture's edge.
+                c.SelectPen(OutlinePen(thing, kInk));
+                c.SelectBrush(Brush::Null());
+                const int inset = std::max(1, thing.pen) / 2;
+                c.Rectangle({at.left + inset, at.top + inset, at.right - inset, at.bottom - inset});
+            }
             if (thing.barcode) {
                 // A barcode: black bars of two widths on white, its digits below.
                 c.FillRect(at, kWhite);

@@ -68,6 +68,15 @@ public:
     static void OpenMenu(plat::gfx::Canvas& canvas, int title);
     // Where title n's menu stands dropped down on the window.
     static plat::Rect OpenMenuBox(int title);
+    // A page turned to landscape ends after kLandscapeLines lines: its foot over the desk.
+    static constexpr int kLandscapeLines = 14;
+    static void LandscapeFoot(plat::gfx::Canvas& canvas);
+    // The page shown at `percent` of its size, the desk round it; 0: the whole page.
+    static void Zoom(plat::gfx::Canvas& canvas, int percent);
+    // The title bar naming the document as it was saved.
+    static void Title(plat::gfx::Canvas& canvas, const std::string& document);
+    // A field, formula or comment a dialog put in the text.
+    static void Note(plat::gfx::Canvas& canvas, const FrameScene::Note& note);
     // The window with no document open: no ruler, no page.
     static void NoDocument(plat::gfx::Canvas& canvas);
     // The page's backdrop picture under its text.

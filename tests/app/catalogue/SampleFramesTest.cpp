@@ -1,9 +1,9 @@
 // Every frame of every question of the sample, as its pack holds it, shows the word processor as
 // the learner knows it: the title "文档1 - Orvix 文字处理" and nothing else on the title bar (no
-// question id, no step count), the menu bar, and a toolbar whose every button has its icon; a
-// frame without a dialog or an object on its page shows the page as it is, with no sticker on it
-// (the hint layer marks where to act). The page keeps what the learner works on from frame to
-// frame, and the last frame shows what the operation made of it.
+// question id, no step count; a document saved under a name shows that name), the menu bar, and a
+// toolbar whose every button has its icon; a frame without a dialog or an object on its page shows
+// the page as it is, with no sticker on it (the hint layer marks where to act). The page keeps what
+// the learner works on from frame to frame, and the last frame shows what the operation made of it.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -26,6 +27,7 @@
 #include "questions/StateCondition.h"
 #include "questions/TableAction.h"
 #include "tests/support/SampleHome.h"
+#include "tools/content/CommandPlaces.h"
 #include "tools/content/CourseWriter.h"
 #include "tools/content/FramePlaces.h"
 #include "tools/content/KnowledgePoints.h"
@@ -181,6 +183,46 @@ const questions::TableAction* MethodOne(const questions::QuestionTable& table, i
     return nullptr;
 }
 
+// The settings a learner sees on the page at once: a paragraph's indent and spacing, the page's
+// orientation, a graphic's or picture's size, line and shadow, a table's borders, the page's
+// zoom, the name a document is saved as (in the title bar).
+const char* const kPageSettings[] = {
+    "“左缩进”", "“首行缩进”", "“段前”", "“横向”", "“高度”",       "“宽度”", "“有阴影”", "“线型”",
+    "“粗细”",   "“线条颜色”", "“双线”", "“线宽”", "“边框和底纹”", "“整页”", "“文件名”"};
+
+// Commands whose dialog puts something on the page as it closes: a comment, a field, the page's
+// background, its zoom, a formula.
+const char* const kPageCommands[] = {"批注", "域", "背景", "显示比例", "公式编辑器"};
+
+// The page setting the steps of a dialog make, the dialog shown on way[from] .. way[to - 1]
+// (`dialog[k]`: whether way[k] shows one) and opened from way[from - 1]; empty where they make
+// none.
+std::string PageSettingOf(const questions::QuestionTable& table, const std::vector<int>& way,
+                          const std::vector<bool>& dialog, std::size_t from, std::size_t to) {
+    if (from > 0) {
+        if (const questions::TableAction* row = MethodOne(table, way[from - 1])) {
+            const std::string command = content::CommandLabel(*row);
+            for (const char* given : kPageCommands) {
+                if (command == given) {
+                    return command;
+                }
+            }
+        }
+    }
+    std::string said;
+    for (std::size_t k = from; k < to && dialog[k]; ++k) {
+        if (const questions::TableAction* row = MethodOne(table, way[k])) {
+            said += content::HintWords(table, *row);
+        }
+    }
+    for (const char* setting : kPageSettings) {
+        if (said.find(setting) != std::string::npos) {
+            return setting;
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
@@ -221,7 +263,13 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
                 if (scene.dialog) {
                     dialogs.push_back(*scene.dialog);
                 }
-                EXPECT_LT(Unlike(frame, reference, title), 0.002) << "the title bar says more";
+                // A document saved under a name has it in the title bar.
+                if (!scene.document.empty()) {
+                    EXPECT_GT(Unlike(frame, reference, title), 0.002)
+                        << "the title bar does not name " << scene.document;
+                } else {
+                    EXPECT_LT(Unlike(frame, reference, title), 0.002) << "the title bar says more";
+                }
                 EXPECT_GT(TextKept(frame, reference, menu_bar), 0.9) << "no menu bar";
                 for (const content::ToolButton& button : content::ToolButtons()) {
                     const plat::Rect icon{button.left + 4, 55, button.left + 20, 71};
@@ -243,8 +291,9 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
                 if (walk == nullptr) {
                     if (!scene.dialog && open == 0 && scene.things.empty() &&
                         scene.selection.empty() && !scene.backdrop && !scene.closed &&
-                        !scene.tool_strip && scene.format_bar.empty() && scene.buttons.empty() &&
-                        scene.window.Plain() &&
+                        !scene.landscape && !scene.tool_strip && scene.format_bar.empty() &&
+                        scene.buttons.empty() && scene.window.Plain() && scene.notes.empty() &&
+                        scene.zoom == 100 &&
                         (scene.text.empty() || scene.text == content::WriterPicture::Notice())) {
                         ++bare_pages;
                         EXPECT_LT(Unlike(frame, reference, page), 0.002)
@@ -272,7 +321,7 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
     const std::set<std::string> removing = {
         "删除",   "剪切",     "清除",         "删除本行",     "删除本列", "插入一行", "插入一列",
         "关闭",   "全部关闭", "关闭当前文件", "关闭所有文件", "剪取行",   "剪取列",   "粘贴行",
-        "粘贴列", "剪切文字", "行列转置",     "等宽",         "粘贴",     "替换"};
+        "粘贴列", "剪切文字", "行列转置",     "等宽",         "粘贴",     "替换",     "椭圆"};
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     int steps = 0;
     for (const auto& [id, table] : tables.All()) {
@@ -309,7 +358,19 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
             // A view or an arrangement of the windows shows the page anew.
             const bool viewed = here.window.view != there.window.view ||
                                 here.window.arrangement != there.window.arrangement;
-            if (on_page || typed || viewed || row->kind == questions::ActionKind::Drop ||
+            // A dialog closing shows on the page what its steps set (an indent, a border, the
+            // page's landscape foot).
+            std::vector<bool> dialog;
+            for (const content::FrameScene& scene : scenes) {
+                dialog.push_back(scene.dialog.has_value());
+            }
+            std::size_t opened = i;
+            while (opened > 0 && dialog[opened - 1]) {
+                --opened;
+            }
+            const bool settled = here.dialog && !there.dialog &&
+                                 !PageSettingOf(table, way, dialog, opened, i + 1).empty();
+            if (on_page || typed || viewed || settled || row->kind == questions::ActionKind::Drop ||
                 row->kind == questions::ActionKind::Key ||
                 removing.count(content::CommandLabel(*row)) != 0) {
                 continue;
@@ -416,15 +477,29 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_GT(UnlikeBy(frames.back(), reference, line10, 40), 0.5) << "no line selected";
     }
     // 1259: the rectangle drawn from (297, 223) to (547, 303) keeps its filled corners to the
-    // end (an ellipse leaves them bare).
+    // end (an ellipse leaves them bare), at the size the object dialog sets once it closes
+    // (高度 50, 宽度 60: taller and narrower).
     {
+        const questions::QuestionTable& table = *tables.Find(1259);
         const std::vector<Picture> frames = FramesOf(sample, 1259);
         for (std::size_t n = 2; n < frames.size(); ++n) {
-            if (content::SceneOf(*tables.Find(1259), static_cast<int>(n) + 1).dialog) {
+            const content::FrameScene scene = content::SceneOf(table, static_cast<int>(n) + 1);
+            if (scene.dialog) {
                 continue;
             }
+            plat::Rect at{297, 223, 548, 304};
+            for (const content::FrameScene::Thing& thing : scene.things) {
+                at = thing.kind == content::DocThing::Shape ? thing.at : at;
+            }
+            if (n + 1 == frames.size()) {
+                EXPECT_GT(at.Height(), 150) << "the rectangle keeps its drawn height";
+                EXPECT_LT(at.Width(), 250) << "the rectangle keeps its drawn width";
+            } else {
+                EXPECT_EQ(at, (plat::Rect{297, 223, 548, 304})) << "frame " << n + 1;
+            }
             for (const plat::Rect& corner :
-                 {plat::Rect{299, 225, 303, 229}, plat::Rect{541, 298, 545, 302}}) {
+                 {plat::Rect{at.left + 2, at.top + 2, at.left + 6, at.top + 6},
+                  plat::Rect{at.right - 7, at.bottom - 6, at.right - 3, at.bottom - 2}}) {
                 EXPECT_GT(UnlikeBy(frames[n], reference, corner, 60), 0.8)
                     << "frame " << n + 1 << ": no corner at " << corner.left << "," << corner.top;
             }
@@ -655,6 +730,97 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
         }
     }
     EXPECT_GT(commands, 10);
+}
+
+// What the steps in a dialog set shows on the page once it closes: the last frame's page is
+// unlike the page of the frame before the dialog opened.
+TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
+    const fs::path sample = test_support::PreparedSample();
+    ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    std::set<int> seen;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        const std::vector<int> way = content::TableQuestionPack::MethodOneWay(table);
+        std::vector<bool> dialog;
+        for (const int f : way) {
+            dialog.push_back(content::DialogTitleOf(table, f).has_value());
+        }
+        std::vector<Picture> frames;
+        for (std::size_t i = 0; i + 1 < way.size(); ++i) {
+            const std::string setting = dialog[i] || !dialog[i + 1]
+                                            ? std::string()
+                                            : PageSettingOf(table, way, dialog, i + 1, way.size());
+            if (setting.empty()) {
+                continue;
+            }
+            // The frame before the dialog and the last frame, as the page draws them.
+            const std::vector<content::FrameScene> scenes = {content::SceneOf(table, way[i]),
+                                                             content::SceneOf(table, way.back())};
+            // A height or width is a graphic's or picture's only where one stands on the page
+            // (the page setup's are the paper's).
+            const bool graphic = std::any_of(scenes[0].things.begin(), scenes[0].things.end(),
+                                             [](const auto& thing) {
+                                                 return thing.kind == content::DocThing::Shape ||
+                                                        thing.kind == content::DocThing::Picture;
+                                             });
+            if ((setting == "“高度”" || setting == "“宽度”") && !graphic) {
+                continue;
+            }
+            if (frames.empty()) {
+                frames = FramesOf(sample, id);
+            }
+            seen.insert(id);
+            const int f = way[i];
+            const int last = way.back();
+            // The page outside the bars and dialogs either frame shows over it.
+            std::vector<plat::Rect> over = {
+                content::kToolStrip, {0, 0, content::kWriterWidth, content::kFormatBar.bottom + 2}};
+            for (const content::FrameScene* scene : {&scenes[0], &scenes[1]}) {
+                if (scene->dialog) {
+                    over.push_back(*scene->dialog);
+                    over.back().InflateRect(8, 8);
+                }
+                for (const content::CommandButton& button : scene->buttons) {
+                    over.push_back(content::CommandBarBox(button));
+                    over.back().InflateRect(4, 4);
+                }
+                for (std::size_t n = 0; n < scene->window.toolbars.size(); ++n) {
+                    over.push_back(scene->window.bar_boxes[n]);
+                    over.back().InflateRect(4, 4);
+                }
+            }
+            // The title bar names the document as it was saved.
+            int differ = 0;
+            for (int y = 2; y < 19; ++y) {
+                for (int x = 28; x < 700; ++x) {
+                    differ +=
+                        Differs(frames[f - 1].At(x, y), frames[last - 1].At(x, y), 60) ? 1 : 0;
+                }
+            }
+            for (int y = 90; y < 572; ++y) {
+                for (int x = 42; x < 756; ++x) {
+                    // (A backdrop under the text is pale.)
+                    if (Differs(frames[f - 1].At(x, y), frames[last - 1].At(x, y), 16) &&
+                        std::none_of(over.begin(), over.end(), [x, y](const plat::Rect& r) {
+                            return r.PtInRect({x, y});
+                        })) {
+                        ++differ;
+                    }
+                }
+            }
+            EXPECT_GE(differ, 60) << "question " << id << ": frame " << last
+                                  << " shows the page of frame " << f << ", before the dialog set "
+                                  << setting;
+        }
+    }
+    // The settings most questions make are among those looked at.
+    for (const int id : {1101, 1102, 1108, 1154, 1160, 1176, 1181, 1212, 1218, 1234, 1262,
+                         1014, 1074, 1075, 1076, 1082, 1128, 1129, 1187, 1202, 1258}) {
+        EXPECT_EQ(seen.count(id), 1U) << "question " << id << " sets nothing the check reads";
+    }
 }
 
 // A place a step presses for the command the frame's menu or context menu gives (the same
