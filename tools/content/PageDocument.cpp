@@ -636,6 +636,9 @@ void Finish(State& state) {
     } else if (command == "条形码") {
         Thing code{DocThing::Picture, {540, 300, 720, 372}};
         code.barcode = true;
+        // It reads the code the learner typed (the first text typed in the dialog), else the
+        // code the dialog offers, drawn as its caption below the bars.
+        code.caption = state.typed.empty() ? std::string("1234567") : state.typed.front();
         state.things.push_back(code);
     } else if (command == "替换" && state.typed.size() >= 2) {
         for (std::string& line : state.text) {

@@ -828,3 +828,45 @@ TEST(SampleFrames, ADragAndALineDrawnMarkWhereTheyGo) {
     }
     EXPECT_GT(marked, 3);
 }
+
+// What the page draws from a text the learner typed draws that text: the barcode reads the code
+// typed in its dialog (1088: 12345670, not the box's "1234567" before), a table's title and the
+// titles of a split corner cell are the ones typed.
+TEST(SampleFrames, WhatThePageDrawsFromATypedTextIsThatText) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    int drawn = 0;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        std::set<std::string> typed;
+        for (const questions::TableAction& row : table.actions) {
+            for (const auto& tests : row.condition.any_of) {
+                for (const questions::StateTest& test : tests) {
+                    if (test.what == questions::StateTest::What::Text) {
+                        typed.insert(test.texts.begin(), test.texts.end());
+                    }
+                }
+            }
+        }
+        for (int frame = 1; frame <= table.frame_count; ++frame) {
+            for (const content::FrameScene::Thing& thing : content::SceneOf(table, frame).things) {
+                // (A question that types nothing shows what the dialog offers.)
+                std::vector<std::string> texts;
+                if (!typed.empty() && (thing.barcode || !thing.caption.empty())) {
+                    texts.push_back(thing.caption);
+                }
+                if (!typed.empty()) {
+                    texts.insert(texts.end(), thing.slash.begin(), thing.slash.end());
+                }
+                for (const std::string& text : texts) {
+                    ++drawn;
+                    EXPECT_EQ(typed.count(text), 1u)
+                        << "question " << id << " frame " << frame << " draws \"" << text
+                        << "\", which the learner did not type";
+                }
+            }
+        }
+    }
+    EXPECT_GT(drawn, 3);
+}
