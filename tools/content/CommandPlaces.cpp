@@ -10,6 +10,7 @@
 #include "platform/gfx/TextFormat.h"
 #include "tools/content/FramePlaces.h"
 #include "tools/content/OrvixMenuLabels.h"
+#include "tools/content/TableQuestionPack.h"
 #include "tools/content/WindowLayout.h"
 
 namespace content {
@@ -55,6 +56,25 @@ std::string BarOf(const TableAction& row, bool on_strip) {
     return table ? "表格" : row.context_menu == 279 ? "图片" : "对象";
 }
 
+// Whether a place lies on the table bar's own row of buttons.
+bool InTableBar(const plat::Rect& r) {
+    return r.top >= kStripTop && r.bottom <= kStripBottom && r.left >= kToolStrip.left &&
+           r.right <= kToolStrip.right + 2;
+}
+
+// Whether the step after frame `frame` on the learner's way draws a rectangle on the page.
+bool DrawsARectangleNext(const questions::QuestionTable& table, int frame) {
+    const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
+    const auto at = std::find(way.begin(), way.end(), frame);
+    if (at == way.end() || at + 1 == way.end()) {
+        return false;
+    }
+    return std::any_of(table.actions.begin(), table.actions.end(), [&](const TableAction& row) {
+        return row.frame == *(at + 1) && row.method == 1 && row.kind == ActionKind::Draw &&
+               row.shape == questions::DrawnShape::Rectangle;
+    });
+}
+
 }  // namespace
 
 std::optional<CommandButton> CommandButtonOf(const questions::QuestionTable& table,
@@ -64,14 +84,15 @@ std::optional<CommandButton> CommandButtonOf(const questions::QuestionTable& tab
         return std::nullopt;
     }
     const plat::Rect r = Box(action.rect);
-    // A button's place: small, below the toolbar, left of the scroll bar, and not one of the
-    // table bar's own buttons.
+    // A button's place: small, below the toolbar, left of the scroll bar. One of the table bar's
+    // own buttons is the command the frame's other method gives, or the tool of the drawing the
+    // next step makes; else it keeps the bar's own name.
     const bool on_strip = r.top >= kStripTop && r.bottom <= kStripBottom;
     if (r.top < kPageTop + 8 - (on_strip ? 20 : 0) || r.right > kScrollBarLeft || r.Height() > 30 ||
-        r.Width() > 170 ||
-        (on_strip && r.left >= kToolStrip.left && r.right <= kToolStrip.right + 2)) {
+        r.Width() > 170) {
         return std::nullopt;
     }
+    const bool on_table_bar = on_strip && InTableBar(r);
     // The command another step of the frame gives to the same frame: a context menu's names it
     // best, else the menu item's.
     const int target = action.move.Target(action.frame);
@@ -87,6 +108,9 @@ std::optional<CommandButton> CommandButtonOf(const questions::QuestionTable& tab
         }
     }
     if (command == nullptr) {
+        if (on_table_bar && DrawsARectangleNext(table, action.frame)) {
+            return CommandButton{r, "矩形", "绘图", true};
+        }
         return std::nullopt;
     }
     return CommandButton{r, CommandLabel(*command), BarOf(*command, on_strip), on_strip};
@@ -125,6 +149,18 @@ void DrawCommandButtons(plat::gfx::Canvas& c, const std::vector<CommandButton>& 
     for (const CommandButton& button : buttons) {
         const plat::Rect& b = button.at;
         plat::gfx::Font font;
+        if (button.on_strip && InTableBar(b)) {
+            // One of the table bar's own buttons, showing the command's first character.
+            c.FillRect(b, kFace);
+            c.FrameRect(b, kEdge);
+            font.size = 12;
+            font.bold = true;
+            c.SelectFont(font);
+            c.SetTextColor(plat::RGB(20, 60, 150));
+            c.DrawText(button.command.substr(0, 3), b,
+                       plat::DT_CENTER | plat::DT_VCENTER | plat::DT_SINGLELINE);
+            continue;
+        }
         if (button.on_strip) {
             // The second row's bar reaches the button (the table bar lengthened past its end);
             // the button shows the command's first character as its icon.

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "tools/content/CommandPlaces.h"
 #include "tools/content/DialogSettings.h"
 #include "tools/content/LearnerWords.h"
 #include "tools/content/PageTable.h"
@@ -81,7 +82,8 @@ bool OnText(const questions::QuestionTable& table, const TableAction& action) {
                std::none_of(placed.begin(), placed.end(),
                             [&r](const Thing& t) { return t.at == r; });
     }
-    return OnPageText(table, action);
+    // A press on a button the window draws for a command is not on the text under it.
+    return OnPageText(table, action) && !CommandButtonOf(table, action);
 }
 
 // The question's one table: round the places every frame marks on it, with its grid lines
@@ -134,7 +136,17 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
         {std::max(whole->left, kTableRoom.left), std::max(whole->top, kTableRoom.top),
          std::min(whole->right, kTableRoom.right), std::min(whole->bottom, kTableRoom.bottom)},
         cells};
-    const WriterPicture::TableLines grid = WriterPicture::TableGrid(thing.at, cells);
+    WriterPicture::TableLines grid = WriterPicture::TableGrid(thing.at, cells);
+    // A sliver beside the marked cells at the table's left or right edge is no column: the table
+    // ends at the cells' edge, and every column it has carries a head.
+    while (grid.xs.size() > 3 && grid.xs[grid.xs.size() - 1] - grid.xs[grid.xs.size() - 2] < 36) {
+        grid.xs.pop_back();
+        thing.at.right = grid.xs.back() + 1;
+    }
+    while (grid.xs.size() > 3 && grid.xs[1] - grid.xs[0] < 36) {
+        grid.xs.erase(grid.xs.begin());
+        thing.at.left = grid.xs.front();
+    }
     thing.xs = grid.xs;
     thing.ys = grid.ys;
     // The columns wide enough for a figure hold the table's text; a sliver beside a marked cell
@@ -720,6 +732,9 @@ void Finish(State& state) {
     } else if (command == "条形码") {
         Thing code{DocThing::Picture, {540, 300, 720, 372}};
         code.barcode = true;
+        // It reads the code the learner typed (the first text typed in the dialog), else the
+        // code the dialog offers, drawn as its caption below the bars.
+        code.caption = state.typed.empty() ? std::string("1234567") : state.typed.front();
         state.things.push_back(code);
     } else if (command == "替换" && state.typed.size() >= 2) {
         for (std::string& line : state.text) {
@@ -1225,6 +1240,30 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
     }
 }
 
+// A floating bar a frame shows for a command stands over the page's margin, beside the text:
+// a line it would reach starts right of it, on every frame of the question (the text does not
+// move under the learner's eyes).
+void MakeRoomForBars(const questions::QuestionTable& table, const std::optional<Thing>& whole,
+                     std::vector<std::string>& lines) {
+    for (const TableAction& action : table.actions) {
+        const std::optional<CommandButton> button = CommandButtonOf(table, action);
+        if (!button || button->on_strip || CommandBarBox(*button).left >= kPageTextLeft) {
+            continue;
+        }
+        const plat::Rect bar = CommandBarBox(*button);
+        for (const auto& [i, top] : WriterPicture::LineTops(
+                 lines.size(), whole ? std::optional(whole->at) : std::nullopt)) {
+            if (i == 0 || top + 20 <= bar.top || top + 8 >= bar.bottom ||
+                PageTextSpan(lines[i]).first >= bar.right + 4) {
+                continue;
+            }
+            for (int k = 0; k < 40 && PageTextSpan(lines[i]).first < bar.right + 4; ++k) {
+                lines[i].insert(0, " ");
+            }
+        }
+    }
+}
+
 // The page's lines for a question: the usual text, each line a place of the frames names going
 // on (or moved along) so that its text stands under the place, and the word a search looks for
 // in the week that teaches it.
@@ -1260,7 +1299,72 @@ std::vector<std::string> PageTextOf(const questions::QuestionTable& table,
             }
         }
     }
+    MakeRoomForBars(table, whole, lines);
     return lines;
+}
+
+// The text flows round the graphics and pictures on the page: the part of a line a graphic
+// would cover goes on right of it, broken between words where the line still ends inside the
+// column; a line set off to the right (a date) that a graphic reaches at its end moves left clear
+// of it. Graphics side by side on a line are one obstacle; one as wide as most of the column is
+// left alone.
+void WrapRoundGraphics(State& state) {
+    constexpr int kGap = 6;
+    for (const auto& [i, top] : Tops(state)) {
+        if (i == 0) {
+            continue;
+        }
+        std::vector<std::pair<int, int>> spans;
+        for (const Thing& t : state.things) {
+            if ((t.kind == DocThing::Shape || t.kind == DocThing::Picture) && t.at.Width() <= 300 &&
+                top + 20 > t.at.top && top + 4 < t.at.bottom) {
+                spans.emplace_back(t.at.left, t.at.right);
+            }
+        }
+        std::sort(spans.begin(), spans.end());
+        std::vector<std::pair<int, int>> merged;
+        for (const auto& span : spans) {
+            if (!merged.empty() && span.first <= merged.back().second + kGap) {
+                merged.back().second = std::max(merged.back().second, span.second);
+            } else {
+                merged.push_back(span);
+            }
+        }
+        std::string& line = state.text[i];
+        for (const auto& [left, right] : merged) {
+            const PageGlyphs g = PageGlyphsOf(line, false);
+            std::size_t k = 0;
+            while (k < g.chars.size() && (g.lefts[k + 1] <= left - 2 || PageBlank(g.chars[k]))) {
+                ++k;
+            }
+            if (k == g.chars.size() || g.lefts[k] >= right + kGap) {
+                continue;
+            }
+            const auto [text_left, text_right] = PageTextSpan(line);
+            const bool set_off = line.find_first_not_of(' ') >= 8;
+            if (set_off && text_right <= right &&
+                text_right - (left - kGap) <= text_left - kPageTextLeft) {
+                while (line.front() == ' ' && PageTextSpan(line).second > left - kGap) {
+                    line.erase(0, 1);
+                }
+                continue;
+            }
+            std::size_t word = k;
+            while (word > 0 && !PageStop(g.chars[word - 1])) {
+                --word;
+            }
+            const auto wrapped = [&, right = right](std::size_t at) {
+                std::string head = PageJoin(g.chars, 0, at);
+                while (PageGlyphsOf(head, false).lefts.back() < right + kGap) {
+                    head += " ";
+                }
+                return head + PageJoin(g.chars, at, g.chars.size());
+            };
+            const std::string whole_words = wrapped(word);
+            line =
+                PageTextSpan(whole_words).second <= kPageTextRight - 24 ? whole_words : wrapped(k);
+        }
+    }
 }
 
 // The page on frame `frame`: the learner's way there, step by step.
@@ -1320,6 +1424,7 @@ State Walk(const questions::QuestionTable& table, int frame) {
             Settle(state);
         }
     }
+    WrapRoundGraphics(state);
     return state;
 }
 

@@ -42,9 +42,9 @@ constexpr std::array<ToolButton, 26> kButtons = {{
     {307, ToolIcon::Redo, "恢复"},
     {336, ToolIcon::Table, "插入表格"},
     {366, ToolIcon::Link, "超链接"},
-    {390, ToolIcon::Picture, "插入图片"},
+    {390, ToolIcon::Shapes, "自选图形"},
     {412, ToolIcon::TextBox, "文本框"},
-    {460, ToolIcon::Formula, "公式"},
+    {460, ToolIcon::Formula, "公式编辑器"},
     {490, ToolIcon::Bold, "加粗"},
     {514, ToolIcon::Italic, "倾斜"},
     {538, ToolIcon::Underline, "下划线"},
@@ -234,17 +234,13 @@ void DrawToolIcon(Canvas& c, ToolIcon icon, Point o) {
             c.SelectPen(Pen::Solid(kBlue));
             c.Ellipse({o.x + 5, o.y + 1, o.x + 11, o.y + 15});
             break;
-        case ToolIcon::Picture: {
-            Box(c, {o.x + 1, o.y + 2, o.x + 15, o.y + 14}, plat::RGB(200, 230, 255), kInk);
-            c.SelectPen(Pen::Solid(kGreen));
-            c.SelectBrush(Brush::Solid(kGreen));
-            const Point hill[] = {{o.x + 2, o.y + 13}, {o.x + 7, o.y + 7}, {o.x + 14, o.y + 13}};
-            c.Polygon(hill);
-            c.SelectPen(Pen::Solid(kYellow));
+        case ToolIcon::Shapes:
+            // A square and a circle over it, as the autoshapes come.
+            Box(c, {o.x + 1, o.y + 1, o.x + 10, o.y + 10}, plat::RGB(200, 230, 255), kBlue);
+            c.SelectPen(Pen::Solid(kInk));
             c.SelectBrush(Brush::Solid(kYellow));
-            c.Ellipse({o.x + 10, o.y + 3, o.x + 14, o.y + 7});
+            c.Ellipse({o.x + 6, o.y + 6, o.x + 15, o.y + 15});
             break;
-        }
         case ToolIcon::TextBox:
             Box(c, {o.x + 1, o.y + 1, o.x + 15, o.y + 15}, kPaper, kInk);
             Letter(c, {o.x + 1, o.y + 1}, "A", true, false, false);

@@ -27,7 +27,7 @@ enum class ToolIcon {
     Redo,
     Table,
     Link,
-    Picture,
+    Shapes,
     TextBox,
     Formula,
     Bold,

@@ -214,6 +214,10 @@ void Outline(Canvas& c, int bottom) {
 
 void DocumentMap(Canvas& c, int bottom) {
     const Rect pane{0, kPageTop, 190, bottom};
+    // The pane pushes the page right: the page's left part (its margin and the text column's
+    // start) shows beside it, the rest runs under the scroll bar.
+    const plat::gfx::Bitmap page = c.Target().Crop({20, kPageTop, kScrollBarLeft - 170, bottom});
+    c.BitBlt({pane.right, kPageTop}, page);
     c.FillRect(pane, kWhite);
     c.FrameRect(pane, kEdge);
     c.FillRect({pane.left + 1, pane.top + 1, pane.right - 1, pane.top + 20}, kBarFace);

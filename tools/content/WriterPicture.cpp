@@ -649,7 +649,7 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                     c.FillRect({x, at.top + 6, x + w, at.bottom - 18}, kInk);
                     x += w + (k % 2 == 0 ? 2 : 3);
                 }
-                Text(c, "1234567", {at.left, at.bottom - 18, at.right, at.bottom - 2},
+                Text(c, thing.caption, {at.left, at.bottom - 18, at.right, at.bottom - 2},
                      plat::DT_CENTER, 11);
             }
             break;

@@ -33,6 +33,8 @@
 #include "tools/content/KnowledgePoints.h"
 #include "tools/content/LearnerSteps.h"
 #include "tools/content/LearnerWords.h"
+#include "tools/content/PageDocument.h"
+#include "tools/content/PageText.h"
 #include "tools/content/QuestionPackWriter.h"
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/TemplateWalks.h"
@@ -954,6 +956,18 @@ TEST(SampleFrames, ACommandForABarOrAViewChangesTheWindow) {
             ++changes;
             EXPECT_GT(Unlike(after, before, window), 0.004)
                 << "question " << id << ": frame " << way[i + 1] << " shows nothing of " << command;
+            if (command == "文档结构图") {
+                // The pane pushes the page right: the page's left part stands beside it.
+                int moved = 0;
+                int all = 0;
+                for (int y = 140; y < 560; y += 2) {
+                    for (int x = 40; x < 300; x += 2, ++all) {
+                        moved += Differs(after.At(x + 170, y), before.At(x, y), 24) ? 0 : 1;
+                    }
+                }
+                EXPECT_GT(moved * 100, all * 95)
+                    << "question " << id << ": the page stays under the pane";
+            }
             // A button-sized place a later step presses on the page is a button of the bar
             // shown, drawn there and named so.
             for (std::size_t j = i + 1; bar && j + 1 < way.size(); ++j) {
@@ -1156,4 +1170,129 @@ TEST(SampleFrames, AMenuTitlePressedLiesOnItsTextAndDropsItsMenu) {
         }
     }
     EXPECT_GT(pressed, 3);
+}
+
+// What the page draws from a text the learner typed draws that text: the barcode reads the code
+// typed in its dialog (1088: 12345670, not the box's "1234567" before), a table's title and the
+// titles of a split corner cell are the ones typed.
+TEST(SampleFrames, WhatThePageDrawsFromATypedTextIsThatText) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    int drawn = 0;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        std::set<std::string> typed;
+        for (const questions::TableAction& row : table.actions) {
+            for (const auto& tests : row.condition.any_of) {
+                for (const questions::StateTest& test : tests) {
+                    if (test.what == questions::StateTest::What::Text) {
+                        typed.insert(test.texts.begin(), test.texts.end());
+                    }
+                }
+            }
+        }
+        for (int frame = 1; frame <= table.frame_count; ++frame) {
+            for (const content::FrameScene::Thing& thing : content::SceneOf(table, frame).things) {
+                // (A question that types nothing shows what the dialog offers.)
+                std::vector<std::string> texts;
+                if (!typed.empty() && (thing.barcode || !thing.caption.empty())) {
+                    texts.push_back(thing.caption);
+                }
+                if (!typed.empty()) {
+                    texts.insert(texts.end(), thing.slash.begin(), thing.slash.end());
+                }
+                for (const std::string& text : texts) {
+                    ++drawn;
+                    EXPECT_EQ(typed.count(text), 1u)
+                        << "question " << id << " frame " << frame << " draws \"" << text
+                        << "\", which the learner did not type";
+                }
+            }
+        }
+    }
+    EXPECT_GT(drawn, 3);
+}
+
+// Nothing stands over the page's text: a floating bar for a command stands beside the lines it
+// would reach (1156, 1212, 1234: 各部门 starts right of the bar), a graphic or picture on the
+// page has the text flow round it (1205, 1231, 1234).
+TEST(SampleFrames, NoBarOrGraphicStandsOverTheText) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    int obstacles = 0;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        for (int frame = 1; frame <= table.frame_count; ++frame) {
+            const content::FrameScene scene = content::SceneOf(table, frame);
+            if (scene.closed) {
+                continue;
+            }
+            std::vector<plat::Rect> over;
+            std::optional<plat::Rect> table_at;
+            for (const content::FrameScene::Thing& t : scene.things) {
+                if (t.kind == content::DocThing::Table) {
+                    table_at = t.at;
+                    table_at->top -= t.caption.empty() ? 0 : 26;
+                } else if ((t.kind == content::DocThing::Shape ||
+                            t.kind == content::DocThing::Picture) &&
+                           t.at.Width() <= 300) {
+                    over.push_back(t.at);
+                }
+            }
+            for (const content::CommandButton& button : scene.buttons) {
+                if (!button.on_strip) {
+                    over.push_back(content::CommandBarBox(button));
+                }
+            }
+            const std::vector<std::string>& text =
+                scene.text.empty() ? content::WriterPicture::Notice() : scene.text;
+            for (const plat::Rect& o : over) {
+                ++obstacles;
+                for (const auto& [i, top] :
+                     content::WriterPicture::LineTops(text.size(), table_at)) {
+                    if (i == 0 || top + 20 <= o.top || top + 8 >= o.bottom) {
+                        continue;
+                    }
+                    const content::PageGlyphs g = content::PageGlyphsOf(text[i], false);
+                    for (std::size_t k = 0; k < g.chars.size(); ++k) {
+                        EXPECT_FALSE(!content::PageBlank(g.chars[k]) && g.lefts[k + 1] > o.left &&
+                                     g.lefts[k] < o.right)
+                            << "question " << id << " frame " << frame << ": \"" << g.chars[k]
+                            << "\" of line " << i + 1 << " under " << o.left << "," << o.top << "-"
+                            << o.right << "," << o.bottom;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(obstacles, 20);
+}
+
+// Every column of the table a question shows carries its head, and the table stands inside the
+// page (1154 ran an unheaded sliver column to the page's edge).
+TEST(SampleFrames, EveryTableColumnIsHeaded) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    int columns = 0;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        const content::FrameScene scene = content::SceneOf(table, 1);
+        for (const content::FrameScene::Thing& t : scene.things) {
+            if (t.kind != content::DocThing::Table || t.xs.size() < 2 || !t.slash.empty()) {
+                continue;
+            }
+            // (A sliver between two marked cells inside the table stays empty.)
+            for (std::size_t c : {std::size_t{0}, t.xs.size() - 2}) {
+                ++columns;
+                EXPECT_TRUE(c < t.heads.size() && !t.heads[c].empty())
+                    << "question " << id << ": column " << c + 1 << " of " << t.xs.size() - 1
+                    << " (" << t.xs[c] << "-" << t.xs[c + 1] << ") has no head";
+            }
+            EXPECT_LE(t.at.right, content::kPageTextRight - 4) << "question " << id;
+        }
+    }
+    EXPECT_GT(columns, 20);
 }

@@ -111,9 +111,9 @@ bool OnToolbar(const questions::QuestionTable& table, int frame,
 // The program's own place for each command the sample's menus give: the title and the items on
 // the way, as a learner of the real word processor finds them.
 TEST(SampleOperations, MenuCommandsAreTheProgramsOwn) {
-    // A command the program offers in two places (the equation editor under 插入 and under its
-    // pictures) has a row for each.
-    const std::multimap<std::string, std::string> commands = {
+    // One command has one path: the formula editor under 插入 → 公式, the equations drawn as a
+    // picture under 插入 → 图片 → 方程.
+    const std::map<std::string, std::string> commands = {
         {"新建", "文件(F)|新建(N)..."},
         {"打开", "文件(F)|打开(O)..."},
         {"关闭", "文件(F)|关闭(C)"},
@@ -182,7 +182,7 @@ TEST(SampleOperations, MenuCommandsAreTheProgramsOwn) {
         {"插入表格", "插入(I)|表格(A)|插入表格(I)..."},
         {"自定义表格", "插入(I)|表格(A)|自定义表格(C)..."},
         {"公式编辑器", "插入(I)|公式(E)|公式编辑器(E)..."},
-        {"公式编辑器", "插入(I)|图片(P)|公式(Q)|公式编辑器(E)..."},
+        {"方程组", "插入(I)|图片(P)|方程(Q)|方程组(E)..."},
         {"对象属性", "对象(J)|对象属性(O)..."},
         {"下移一层", "对象(J)|对象层次(R)|下移一层(D)"},
         {"尾随文字段", "对象(J)|排版位置(L)|尾随文字段(P)"},
@@ -335,7 +335,7 @@ TEST(SampleOperations, ValuesFitTheirControls) {
         "替换为", "密码",     "确认密码",     "打开权限密码", "再次键入密码", "模板名称",
         "书签名", "批注内容", "要显示的文字", "地址",         "条码内容",     "表题",
         "行标题", "数据标题", "列标题",       "公式",         "第二个公式",   "图表标题",
-        "分类轴", "名称",     "宏名",         "新样式名"};
+        "分类轴", "名称",     "宏名",         "新样式名",     "第一个方程",   "第二个方程"};
     const std::set<std::string> fonts = {
         "宋体",     "黑体",  "楷体_GB2312", "仿宋_GB2312",     "隶书",       "幼圆",
         "华文行楷", "Arial", "Arial Black", "Times New Roman", "Courier New"};
@@ -483,7 +483,7 @@ TEST(SampleOperations, KnowledgePointsNameWhatIsTrained) {
         {1243, "打印", "页面设置与打印"},
         {1211, "对象属性", "图形与对象"},
         {1222, "尾随文字段", "图形与对象"},
-        {1258, "公式编辑器", "图形与对象"},
+        {1258, "方程组", "图形与对象"},
         // Page numbers and the squared paper are the page's layout, a barcode an object.
         {1063, "页码", "页面设置与打印"},
         {1048, "稿纸设置", "页面设置与打印"},
@@ -494,7 +494,7 @@ TEST(SampleOperations, KnowledgePointsNameWhatIsTrained) {
         {1134, "自定义表格", "插入表格"},
         {1138, "插入一行", "编辑表格"},
         {1147, "建单/双斜线表元", "编辑表格"},
-        {1142, "绘制表格", "编辑表格"},
+        {1142, "画线", "编辑表格"},
     };
     for (const auto& c : cases) {
         const questions::QuestionTable& table = *Tables().Find(c.id);
@@ -707,4 +707,59 @@ TEST(SampleOperations, EveryPlaceAHintNamesCarriesARedBox) {
         }
     }
     EXPECT_GT(two, 5);
+}
+
+// A button pressed for the command another method of its frame gives is named by that command:
+// the table bar's "合并表元" where the context menu merges cells, not a copy button there. A
+// button pressed before a drawing is the drawing's tool.
+TEST(SampleOperations, AButtonNamesTheCommandItsStepGives) {
+    const struct {
+        int id;
+        int frame;
+        int method;
+        const char* words;
+    } cases[] = {
+        {1152, 1, 2, "单击<b>红框</b>处的“表格和边框”工具栏上的“合并表元”按钮"},
+        {1153, 1, 2, "单击<b>红框</b>处的“表格和边框”工具栏上的“拆分表元”按钮"},
+        {1261, 2, 2, "单击<b>红框</b>处的“表格和边框”工具栏上的“建单/双斜线表元”按钮"},
+        {1269, 1, 1, "单击<b>红框</b>处的“绘图”工具栏上的“矩形”按钮"},
+    };
+    for (const auto& c : cases) {
+        const questions::QuestionTable& table = *Tables().Find(c.id);
+        const TableAction* row = nullptr;
+        for (const TableAction& action : table.actions) {
+            row = row == nullptr && action.frame == c.frame && action.method == c.method ? &action
+                                                                                         : row;
+        }
+        ASSERT_NE(row, nullptr) << c.id;
+        EXPECT_EQ(content::HintWords(table, *row), c.words) << c.id;
+    }
+    // Every button a method presses where another method of the frame gives a command (a menu
+    // item, a context menu's) names that command.
+    int pressed = 0;
+    for (const auto& [id, table] : Tables().All()) {
+        for (const TableAction& row :
+             table.empty_template ? std::vector<TableAction>{} : table.actions) {
+            if (row.kind != ActionKind::Press && row.kind != ActionKind::DoubleClick) {
+                continue;
+            }
+            std::set<std::string> commands;
+            for (const TableAction& other : table.actions) {
+                const std::string label = content::CommandLabel(other);
+                if (other.frame == row.frame && other.method != row.method && !label.empty() &&
+                    other.move.Target(other.frame) == row.move.Target(row.frame)) {
+                    commands.insert(label.substr(0, label.find("...")));
+                }
+            }
+            const content::PlaceName place = content::PlaceOf(table, row);
+            if (commands.empty() || !place.toolbar) {
+                continue;
+            }
+            ++pressed;
+            EXPECT_EQ(commands.count(place.label), 1u)
+                << id << " frame " << row.frame << " method " << row.method << ": the button "
+                << place.label << " for " << *commands.begin();
+        }
+    }
+    EXPECT_GT(pressed, 40);
 }
