@@ -695,6 +695,49 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
 
 }  // namespace
 
+namespace {
+
+// The dialogs frame `frame` shows, the one in front and those it was opened from, into `scene`.
+// They do not depend on the page, which is why naming a dialog's controls never needs the page
+// (the page's walk names the settings its dialogs make).
+void ShowDialogs(const questions::QuestionTable& table, int frame, FrameScene& scene) {
+    if (DialogTitle(table, frame)) {
+        // The dialog the frame shows, over those it was opened from.
+        const std::vector<std::vector<int>> stack = DialogStack(table, frame);
+        for (std::size_t k = 0; k < stack.size(); ++k) {
+            const bool top = k + 1 == stack.size();
+            // A dialog beneath shows what its last frame before the one over it showed.
+            int shown = stack[k].front();
+            for (int f : stack[k]) {
+                shown = f < stack[k + (top ? 0 : 1)].front() ? f : shown;
+            }
+            std::optional<FrameScene::Under> dialog =
+                DialogOf(table, stack[k], top ? frame : shown);
+            if (!dialog) {
+                continue;
+            }
+            if (!top) {
+                scene.under.push_back(std::move(*dialog));
+                continue;
+            }
+            scene.dialog = dialog->box;
+            scene.dialog_title = dialog->title;
+            scene.controls = std::move(dialog->controls);
+        }
+    }
+}
+
+// The frame's dialogs alone, without its page.
+FrameScene DialogSceneOf(const questions::QuestionTable& table, int frame) {
+    FrameScene scene;
+    if (!table.empty_template) {
+        ShowDialogs(table, frame, scene);
+    }
+    return scene;
+}
+
+}  // namespace
+
 FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     FrameScene scene;
     if (table.empty_template) {
@@ -738,30 +781,7 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     scene.notes = std::move(page.notes);
     scene.zoom = page.zoom;
     scene.document = std::move(page.document);
-    if (DialogTitle(table, frame)) {
-        // The dialog the frame shows, over those it was opened from.
-        const std::vector<std::vector<int>> stack = DialogStack(table, frame);
-        for (std::size_t k = 0; k < stack.size(); ++k) {
-            const bool top = k + 1 == stack.size();
-            // A dialog beneath shows what its last frame before the one over it showed.
-            int shown = stack[k].front();
-            for (int f : stack[k]) {
-                shown = f < stack[k + (top ? 0 : 1)].front() ? f : shown;
-            }
-            std::optional<FrameScene::Under> dialog =
-                DialogOf(table, stack[k], top ? frame : shown);
-            if (!dialog) {
-                continue;
-            }
-            if (!top) {
-                scene.under.push_back(std::move(*dialog));
-                continue;
-            }
-            scene.dialog = dialog->box;
-            scene.dialog_title = dialog->title;
-            scene.controls = std::move(dialog->controls);
-        }
-    }
+    ShowDialogs(table, frame, scene);
     return scene;
 }
 
@@ -934,7 +954,7 @@ PlaceName PlaceOf(const questions::QuestionTable& table, const TableAction& acti
         return {name, name, false, false};
     }
     // A place in a dialog: the control the dialog's layout put there.
-    const FrameScene scene = SceneOf(table, action.frame);
+    const FrameScene scene = DialogSceneOf(table, action.frame);
     const plat::Point centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     for (const DialogControl& control : scene.controls) {
         if (control.marked && control.mark.PtInRect(centre)) {
@@ -977,7 +997,7 @@ std::string ControlLabel(const questions::QuestionTable& table, int frame,
     // The label the dialog's layout gave the control (each control its own): a check box or
     // option button by its square first, as its neighbour's label may reach over it.
     if (field && it != titles.end()) {
-        const std::vector<DialogControl> controls = SceneOf(table, frame).controls;
+        const std::vector<DialogControl> controls = DialogSceneOf(table, frame).controls;
         for (const DialogControl& control : controls) {
             const bool square =
                 control.look == ControlLook::Check || control.look == ControlLook::Option;
