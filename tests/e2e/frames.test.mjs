@@ -82,16 +82,16 @@ test("the dialogs the questions open name their controls and give no answer away
   // Question, its dialog's box on the frame (title bar at its top) and the dialog's title. The
   // demonstration plays the question until the dialog shows; then it is kept as a screenshot.
   const dialogs = [
-    [1014, [238, 195], "另存为"],
-    [1017, [202, 115], "文件加密"],
-    [1174, [167, 87], "页面设置"],
-    [1113, [155, 115], "字体"],
-    [1100, [162, 159], "段落"],
-    [1070, [200, 314], "查找和替换"],
-    [1155, [4, 99], "表框特征"],
-    [1148, [4, 170], "行列特征"],
-    [1243, [166, 215], "打印"],
-    [1020, [225, 174], "选项"],
+    [1014, [142, 113], "另存为"],
+    [1017, [181, 81], "文件加密"],
+    [1174, [107, 88], "页面设置"],
+    [1113, [102, 116], "字体"],
+    [1100, [111, 160], "段落"],
+    [1070, [200, 248], "查找和替换"],
+    [1155, [0, 100], "表框特征"],
+    [1148, [1, 154], "行列特征"],
+    [1243, [168, 216], "打印"],
+    [1020, [213, 175], "选项"],
   ];
   for (const [id, [left, top], title] of dialogs) {
     const requirement = await s.openQuestion(id);
@@ -171,7 +171,7 @@ test("a font question opens on the document before its step; a dialog keeps what
   await s.until(async () => (box = await s.frameBox()) && box.width > 700, "the frame of 1017");
   await page.mouse.click(box.x + 72, box.y + 262);
   await s.until(async () => {
-    const c = await frameColour(262, 115);
+    const c = await frameColour(262, 90);
     return !!c && c[2] > 170 && c[0] < 70 && c[1] < 130;
   }, "the 文件加密 dialog of 1017");
   box = await s.frameBox();
@@ -196,7 +196,7 @@ test("a font question opens on the document before its step; a dialog keeps what
     const c = await frameColour(x, y);
     return !!c && c[2] > 170 && c[0] < 70 && c[1] < 130;
   };
-  await s.until(async () => await titleBlue(262, 128) && await titleBlue(262, 111),
+  await s.until(async () => await titleBlue(262, 118) && await titleBlue(262, 90),
     "确认密码 opened over 文件加密");
   await page.screenshot({ path: path.join(shots, "1017-文件加密-next.png"), clip: clipOf(box) });
   assert.deepEqual(faults.splice(0), [], "nothing failed on the way");

@@ -720,6 +720,18 @@ void ShowDialogs(const questions::QuestionTable& table, int frame, FrameScene& s
                 scene.under.push_back(std::move(*dialog));
                 continue;
             }
+            // A dialog opened over another leaves the other's title bar in sight where its own
+            // controls allow: its top comes down below that bar.
+            for (const FrameScene::Under& under : scene.under) {
+                const int below = under.box.top + kDialogTitleHeight + 6;
+                const bool room = std::all_of(dialog->controls.begin(), dialog->controls.end(),
+                                              [below](const DialogControl& c) {
+                                                  return c.at.top >= below + kDialogTitleHeight + 4;
+                                              });
+                if (dialog->box.top < below && dialog->box.bottom > below && room) {
+                    dialog->box.top = below;
+                }
+            }
             scene.dialog = dialog->box;
             scene.dialog_title = dialog->title;
             scene.controls = std::move(dialog->controls);

@@ -567,7 +567,7 @@ bool TextCommand(State& state, const TableAction& row, const std::string& comman
     // Commands whose dialog does the work when it closes.
     if (command == "选择性粘贴" || command == "条形码" || command == "替换" || command == "批注" ||
         command == "域" || command == "背景" || command == "显示比例" || command == "另存为" ||
-        command == "保存" || command == "公式编辑器") {
+        command == "保存" || command == "公式编辑器" || command == "方程组") {
         state.pending = command;
         state.typed.clear();
         return true;
@@ -702,10 +702,11 @@ int ChosenZoom(const DialogSettings& set, const std::vector<std::string>& typed)
 // its zoom, the document's name saved as.
 void Finish(State& state) {
     const std::string command = std::exchange(state.pending, std::string());
-    if (command == "批注" || command == "域" || command == "公式编辑器") {
+    const bool formula = command == "公式编辑器" || command == "方程组";
+    if (command == "批注" || command == "域" || formula) {
         using Kind = FrameScene::Note::Kind;
         std::string text;
-        for (const std::string& part : command == "公式编辑器" && state.typed.empty()
+        for (const std::string& part : formula && state.typed.empty()
                                            ? ChosenEntries(state.settings)
                                            : state.typed) {
             text += (text.empty() ? "" : "   ") + part;

@@ -629,8 +629,8 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                 c.SelectPen(Pen::Solid(kEdge));
                 c.SelectBrush(Brush::Null());
                 c.Ellipse(at);
-            } else {
-                c.FrameRect(at, kEdge);
+            } else if (!thing.no_border) {
+                c.FrameRect(at, kEdge);  // its line; 线型 → 无线条 takes it away
             }
             if (thing.pen > 0 || thing.pen_color || thing.dotted) {
                 // The border a dialog set, inside the picture's edge.

@@ -194,7 +194,7 @@ const char* const kPageSettings[] = {
 
 // Commands whose dialog puts something on the page as it closes: a comment, a field, the page's
 // background, its zoom, a formula.
-const char* const kPageCommands[] = {"批注", "域", "背景", "显示比例", "公式编辑器"};
+const char* const kPageCommands[] = {"批注", "域", "背景", "显示比例", "公式编辑器", "方程组"};
 
 // The page setting the steps of a dialog make, the dialog shown on way[from] .. way[to - 1]
 // (`dialog[k]`: whether way[k] shows one) and opened from way[from - 1]; empty where they make
