@@ -739,7 +739,8 @@ void ShowDialogs(const questions::QuestionTable& table, int frame, FrameScene& s
     }
 }
 
-// The frame's dialogs alone, without its page.
+}  // namespace
+
 FrameScene DialogSceneOf(const questions::QuestionTable& table, int frame) {
     FrameScene scene;
     if (!table.empty_template) {
@@ -747,8 +748,6 @@ FrameScene DialogSceneOf(const questions::QuestionTable& table, int frame) {
     }
     return scene;
 }
-
-}  // namespace
 
 FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     FrameScene scene;

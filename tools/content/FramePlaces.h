@@ -156,6 +156,10 @@ std::string CommandLabel(const questions::TableAction& action);
 // The title of the dialog frame `frame` shows, if it shows one.
 std::optional<std::string> DialogTitleOf(const questions::QuestionTable& table, int frame);
 
+// Frame `frame`'s dialogs alone (`dialog`, `dialog_title`, `controls`, `under`), without walking
+// its page: what naming or marking a dialog's controls needs.
+FrameScene DialogSceneOf(const questions::QuestionTable& table, int frame);
+
 // Whether the row acts on a place of the dialog its frame shows.
 bool InDialog(const questions::QuestionTable& table, const questions::TableAction& action);
 

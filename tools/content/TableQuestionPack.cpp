@@ -71,7 +71,7 @@ std::optional<plat::Rect> ControlMark(const questions::QuestionTable& table, int
     plat::Rect field{r.left, r.top, r.right, std::min(r.bottom, r.top + 20)};
     if (ref.kind == ControlKind::Check || ref.kind == ControlKind::Radio) {
         const plat::Point centre{(field.left + field.right) / 2, (field.top + field.bottom) / 2};
-        for (const DialogControl& control : SceneOf(table, frame).controls) {
+        for (const DialogControl& control : DialogSceneOf(table, frame).controls) {
             const bool square =
                 control.look == ControlLook::Check || control.look == ControlLook::Option;
             if (square && control.mark.PtInRect(centre)) {
