@@ -551,19 +551,78 @@ std::vector<DialogDesign> Designs() {
                    "下午3时30分"},
          .buttons = {"默认"},
          .combos = {"语言(国家/地区)"}});
+    // Opened from 文件 → 摘要信息, the dialog is titled as the command names it.
     add({.commands = {"摘要信息", "属性"},
          .title = "文档属性",
+         .command_titled = true,
          .tabs = {"常规", "摘要", "统计", "内容", "自定义"},
          .list = "模板",
          .items = {"Normal.wpt", "报告.wpt", "信函.wpt"},
          .edits = {"标题", "主题", "作者", "经理", "单位", "类别", "关键词", "备注"}});
-    add({.commands = {"录制新宏", "宏"},
+    add({.commands = {"录制新宏"},
          .title = "录制新宏",
          .options = {"工具栏", "键盘"},
          .list = "将宏保存在",
          .items = {"所有文档(Normal.wpt)", "文档1 (文档)"},
          .edits = {"宏名", "说明"},
          .combos = {"将宏保存在"}});
+    // The dialogs some questions only open: each shows what the learner meets there first.
+    add({.commands = {"宏"},
+         .title = "宏",
+         .list = "宏名",
+         .items = {"格式化标题", "插入日期", "统一字体"},
+         .buttons = {"运行", "单步执行", "编辑", "创建", "删除"},
+         .edits = {"宏名"},
+         .combos = {"宏的位置"},
+         .closer = "关闭"});
+    add({.commands = {"输出为PDF格式", "输出为PDF"},
+         .title = "输出为PDF格式",
+         .options = {"全部", "当前页"},
+         .buttons = {"浏览"},
+         .edits = {"保存到"}});
+    add({.commands = {"输出为图片"},
+         .title = "输出为图片",
+         .options = {"逐页输出", "合成长图"},
+         .buttons = {"浏览"},
+         .edits = {"保存到"},
+         .combos = {"图片格式"}});
+    add({.commands = {"稿纸设置"},
+         .title = "稿纸设置",
+         .options = {"使用稿纸方式"},
+         .options_check = true,
+         .combos = {"规格", "网格", "颜色"}});
+    add({.commands = {"文档保护"},
+         .title = "文档保护",
+         .options = {"修订", "批注", "窗体"},
+         .edits = {"密码", "确认密码"}});
+    add({.commands = {"备份管理"},
+         .title = "备份管理",
+         .options = {"智能备份", "定时备份", "每次保存时备份"},
+         .buttons = {"打开", "删除", "设置"},
+         .edits = {"备份位置"},
+         .closer = "关闭"});
+    add({.commands = {"同义词库"},
+         .title = "同义词库",
+         .list = "替换为同义词",
+         .items = {"培训", "训练", "培养", "教育"},
+         .buttons = {"替换", "查找"},
+         .edits = {"查找", "替换为同义词"},
+         .combos = {"含义"}});
+    add({.commands = {"自动更正"},
+         .title = "自动更正",
+         .options = {"更正前两个字母连续大写", "句首字母大写", "键入时自动替换"},
+         .options_check = true,
+         .list = "替换为",
+         .items = {"(c)  ©", "(r)  ®", "-->  →", "<--  ←"},
+         .buttons = {"添加", "删除"},
+         .edits = {"替换", "替换为"}});
+    add({.commands = {"翻译"},
+         .title = "翻译",
+         .list = "结果",
+         .items = {"Notice on office software training"},
+         .buttons = {"翻译"},
+         .edits = {"文字"},
+         .combos = {"源语言", "目标语言"}});
     add({.commands = {"插入表格", "自定义表格"},
          .title = "插入表格",
          .options = {"固定列宽", "根据内容调整", "根据窗口调整"},
@@ -1023,6 +1082,12 @@ std::string ShownEntry(const DialogDesign& design, const std::string& label) {
         {"码制", "EAN-13"},
         {"屏幕尺寸", "800 x 600"},
         {"编码", "简体中文(GB2312)"},
+        {"宏的位置", "所有活动模板和文档"},
+        {"图片格式", "PNG"},
+        {"含义", "培训 (动词)"},
+        {"规格", "20 x 20"},
+        {"源语言", "中文(中国)"},
+        {"目标语言", "英语(美国)"},
     };
     const auto it = kShown.find(label);
     return it != kShown.end() ? it->second : std::string("(无)");

@@ -1,10 +1,12 @@
 #include "tools/content/DialogSettings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <string>
 
+#include "questions/ControlSetup.h"
 #include "questions/StateCondition.h"
 #include "tools/content/FramePlaces.h"
 #include "tools/content/LearnerWords.h"
@@ -23,6 +25,16 @@ int DialogSettings::Number(const std::string& label) const {
 void AddSetting(const questions::QuestionTable& table, const questions::TableAction& row,
                 DialogSettings& settings) {
     settings.said += HintWords(table, row) + "\n";
+    if (settings.dialog.empty()) {
+        settings.dialog = DialogTitleOf(table, row.frame).value_or(std::string());
+    }
+    if (const questions::FrameSetup* setup = table.SetupOf(row.frame)) {
+        for (const questions::ControlSetup& c : setup->controls) {
+            if (c.control.kind == questions::ControlKind::Edit && c.text && !c.text->empty()) {
+                settings.shown.emplace(ControlLabel(table, row.frame, c.control), *c.text);
+            }
+        }
+    }
     if (row.condition.any_of.empty()) {
         return;
     }
@@ -31,6 +43,57 @@ void AddSetting(const questions::QuestionTable& table, const questions::TableAct
             settings.typed[ControlLabel(table, row.frame, test.control)] = test.texts.front();
         }
     }
+}
+
+plat::Size PaperOf(const DialogSettings& settings) {
+    if (settings.dialog != "页面设置") {
+        return {0, 0};
+    }
+    // The last entry named that reads as a paper's size: "<width> x <height> 厘米|毫米".
+    plat::Size paper{0, 0};
+    for (std::size_t open = settings.said.find("“"); open != std::string::npos;
+         open = settings.said.find("“", open + 1)) {
+        const std::size_t close = settings.said.find("”", open);
+        const std::string entry = settings.said.substr(open, close - open);
+        const std::size_t by = entry.find(" x ");
+        const bool cm = entry.find("厘米") != std::string::npos;
+        if (by == std::string::npos || (!cm && entry.find("毫米") == std::string::npos)) {
+            continue;
+        }
+        std::size_t from = by;
+        while (from > 0 && (std::isdigit(static_cast<unsigned char>(entry[from - 1])) != 0 ||
+                            entry[from - 1] == '.')) {
+            --from;
+        }
+        const double width = std::atof(entry.c_str() + from);
+        const double height = std::atof(entry.c_str() + by + 3);
+        if (width > 0 && height > 0) {
+            const double unit = cm ? 10 : 1;
+            paper = {static_cast<int>(width * unit + 0.5), static_cast<int>(height * unit + 0.5)};
+        }
+    }
+    if (paper.cx == 0 && (settings.Number("宽度") >= 50 || settings.Number("高度") >= 50)) {
+        paper = {settings.Number("宽度") >= 50 ? settings.Number("宽度") : 210,
+                 settings.Number("高度") >= 50 ? settings.Number("高度") : 297};
+    }
+    return paper;
+}
+
+plat::Rect MarginsOf(const DialogSettings& settings) {
+    if (settings.dialog != "页面设置") {
+        return {0, 0, 0, 0};
+    }
+    // The page's scale: A4's 210 millimetres across 720 pixels.
+    const auto moved = [&settings](const char* side) {
+        const auto typed = settings.typed.find(side);
+        const auto shown = settings.shown.find(side);
+        if (typed == settings.typed.end() || shown == settings.shown.end()) {
+            return 0;
+        }
+        return static_cast<int>(
+            (std::atof(typed->second.c_str()) - std::atof(shown->second.c_str())) * 720 / 210);
+    };
+    return {moved("左"), moved("上"), moved("右"), moved("下")};
 }
 
 int SettingPixels(int value) {

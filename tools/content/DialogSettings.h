@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "platform/gfx/Geometry.h"
 #include "questions/QuestionTable.h"
 #include "questions/TableAction.h"
 
@@ -13,7 +14,9 @@ namespace content {
 
 struct DialogSettings {
     std::map<std::string, std::string> typed;    // a box's label and the text typed in it
+    std::map<std::string, std::string> shown;    // a box's label and the text it opened with
     std::string said;                            // the steps' hint lines: the choices made
+    std::string dialog;                          // the dialog's command ("页面设置")
     bool Chose(const std::string& label) const;  // whether a step chose “label”
     bool empty() const { return typed.empty() && said.empty(); }
     // The number typed in the box labelled `label`; 0 where none is.
@@ -23,6 +26,16 @@ struct DialogSettings {
 // Adds what method 1's row `row` in a dialog sets.
 void AddSetting(const questions::QuestionTable& table, const questions::TableAction& row,
                 DialogSettings& settings);
+
+// The paper a page setup's steps chose, its width and height in millimetres: the last paper
+// size picked from a list ("32开 13 x 18.4 厘米"), else the 宽度 and 高度 typed (A4's where
+// one is not); {0, 0} where they chose none.
+plat::Size PaperOf(const DialogSettings& settings);
+
+// How far the page setup's margins typed (上, 下, 左, 右, in millimetres) move the text
+// column's edges inwards from where the margins the dialog opened with had them, in pixels
+// (left, top, right, bottom; a margin made narrower a negative one).
+plat::Rect MarginsOf(const DialogSettings& settings);
 
 // A length set in a dialog as the page draws it: a number up to 9 counts characters (or
 // centimetres), a larger one millimetres or points.

@@ -523,7 +523,12 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
         parts.insert(parts.end(), more.begin(), more.end());
     }
     if (parts.empty()) {
-        return std::nullopt;
+        // A dialog the operation ends on, nothing done in it yet (the task is opening it),
+        // stands open in the middle of the window, as the command opens it.
+        if (run.size() != 1 || run.front() != TableQuestionPack::MethodOneWay(table).back()) {
+            return std::nullopt;
+        }
+        parts.push_back({300, 300, 500, 380});
     }
     plat::Rect box = parts.front();
     for (const plat::Rect& r : parts) {
@@ -789,6 +794,8 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     scene.backdrop = page.backdrop;
     scene.closed = page.closed;
     scene.landscape = page.landscape;
+    scene.paper = page.paper;
+    scene.margins = page.margins;
     scene.notes = std::move(page.notes);
     scene.zoom = page.zoom;
     scene.document = std::move(page.document);

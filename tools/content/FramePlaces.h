@@ -62,9 +62,12 @@ struct FrameScene {
     };
     // What a dialog put in the text or beside it: a field's result (on grey, as fields show), a
     // formula in its frame (its box empty where none was written), a comment's balloon in the
-    // margin with a dotted line to its place. `at` is the top left of its place in the text.
+    // margin with a dotted line to its place, the page's number in its header or footer. `at` is
+    // the top left of its place in the text (a page number's: of the header's or footer's band,
+    // its left the number's place across the page, its top kPageNumberHeader or
+    // kPageNumberFooter).
     struct Note {
-        enum class Kind { Field, Formula, Comment };
+        enum class Kind { Field, Formula, Comment, PageNumber };
         Kind kind;
         plat::Point at;
         std::string text;
@@ -75,11 +78,14 @@ struct FrameScene {
     // The document on the page: what the question works on, drawn under the frame's places. It
     // stays from the frame that first shows it until the operation changes it.
     std::vector<Thing> things;
-    std::vector<plat::Rect> selection;    // text selected on the page, highlighted behind it
-    std::vector<std::string> text;        // the page's lines, the heading first (none: the usual)
-    bool backdrop = false;                // the page shows a picture under its text
-    bool closed = false;                  // every document closed: no page in the window
-    bool landscape = false;               // the page turned to landscape: its foot shows
+    std::vector<plat::Rect> selection;  // text selected on the page, highlighted behind it
+    std::vector<std::string> text;      // the page's lines, the heading first (none: the usual)
+    bool backdrop = false;              // the page shows a picture under its text
+    bool closed = false;                // every document closed: no page in the window
+    bool landscape = false;             // the page turned to landscape: its foot shows
+    plat::Size paper{0, 0};             // the paper chosen, in millimetres; {0, 0}: A4
+    // How far the margins set moved the text column's edges inwards (left, top, right, bottom).
+    plat::Rect margins{0, 0, 0, 0};
     bool tool_strip = false;              // the table toolbar shows below the ruler
     std::vector<plat::Rect> format_bar;   // the boxes the frame makes on the formatting bar
     std::vector<CommandButton> buttons;   // buttons the frame's steps press for a command
@@ -94,6 +100,12 @@ struct FrameScene {
     };
     std::vector<Under> under;
 };
+
+// Where a page's number stands: in the header, at the page's top (the text below it moves
+// down), or in the footer, at the foot of the page as the window shows it.
+inline constexpr int kPageNumberHeader = 92;
+inline constexpr int kPageNumberFooter = 552;
+inline constexpr int kPageNumberWidth = 40;
 
 // The formatting bar some frames show below the toolbar, over the ruler: the style, font and size
 // boxes the frame makes stand on it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
@@ -147,6 +148,23 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
         grid.xs.erase(grid.xs.begin());
         thing.at.left = grid.xs.front();
     }
+    // A table the learner evens (等宽) starts with columns of different widths, so that
+    // evening them shows: each line between columns that no marked place runs along moves by
+    // a quarter of the column beside it, into the one after and the one before by turns.
+    if (Gives(table, "等宽")) {
+        const auto marked = [&cells](int x) {
+            return std::any_of(cells.begin(), cells.end(), [x](const plat::Rect& c) {
+                return std::abs(c.left - x) <= 3 || std::abs(c.right - x) <= 3;
+            });
+        };
+        for (std::size_t k = 1; k + 1 < grid.xs.size(); ++k) {
+            if (!marked(grid.xs[k])) {
+                const int gap =
+                    (k % 2 == 1 ? grid.xs[k + 1] - grid.xs[k] : grid.xs[k - 1] - grid.xs[k]) / 4;
+                grid.xs[k] += gap;
+            }
+        }
+    }
     thing.xs = grid.xs;
     thing.ys = grid.ys;
     // The columns wide enough for a figure hold the table's text; a sliver beside a marked cell
@@ -199,6 +217,8 @@ struct State {
     std::vector<std::string> typed;
     DialogSettings settings;  // what the steps in the dialog open set
     bool landscape = false;
+    plat::Size paper{0, 0};
+    plat::Rect margins{0, 0, 0, 0};
     std::vector<FrameScene::Note> notes;
     int zoom = 100;
     std::string document;
@@ -567,7 +587,7 @@ bool TextCommand(State& state, const TableAction& row, const std::string& comman
     // Commands whose dialog does the work when it closes.
     if (command == "选择性粘贴" || command == "条形码" || command == "替换" || command == "批注" ||
         command == "域" || command == "背景" || command == "显示比例" || command == "另存为" ||
-        command == "保存" || command == "公式编辑器" || command == "方程组") {
+        command == "保存" || command == "公式编辑器" || command == "方程组" || command == "页码") {
         state.pending = command;
         state.typed.clear();
         return true;
@@ -706,9 +726,8 @@ void Finish(State& state) {
     if (command == "批注" || command == "域" || formula) {
         using Kind = FrameScene::Note::Kind;
         std::string text;
-        for (const std::string& part : formula && state.typed.empty()
-                                           ? ChosenEntries(state.settings)
-                                           : state.typed) {
+        for (const std::string& part :
+             formula&& state.typed.empty() ? ChosenEntries(state.settings) : state.typed) {
             text += (text.empty() ? "" : "   ") + part;
         }
         if (command == "域") {
@@ -753,6 +772,60 @@ void Finish(State& state) {
         }
     }
     state.typed.clear();
+}
+
+// The page's number as the 页码 dialog on frame `frame` leaves it as it closes (`set`: what its
+// steps chose): in the header or footer its 位置 chose or shows, at the side its 对齐方式 chose
+// or shows; none where the first page shows no number (首页显示页码 cleared).
+std::optional<FrameScene::Note> PageNumberOf(const questions::QuestionTable& table, int frame,
+                                             const DialogSettings& set) {
+    const std::vector<DialogControl> controls = DialogSceneOf(table, frame).controls;
+    // What the drop-down list labelled `label` shows: the list beside its label on its row.
+    const auto shown = [&controls](const std::string& label) {
+        for (const DialogControl& name : controls) {
+            if (name.look != ControlLook::Label || name.label != label + ":") {
+                continue;
+            }
+            const DialogControl* beside = nullptr;
+            for (const DialogControl& c : controls) {
+                if (c.look == ControlLook::Combo && std::abs(c.at.top - name.at.top) <= 6 &&
+                    c.at.left >= name.at.left &&
+                    (beside == nullptr || c.at.left < beside->at.left)) {
+                    beside = &c;
+                }
+            }
+            if (beside != nullptr) {
+                return beside->value;
+            }
+        }
+        return std::string();
+    };
+    const bool first_page = std::none_of(controls.begin(), controls.end(), [](const auto& c) {
+        return c.look == ControlLook::Check && c.label == "首页显示页码" && !c.checked;
+    });
+    if (!first_page) {
+        return std::nullopt;
+    }
+    // An entry the steps chose from a list, else what the list shows.
+    const auto chosen = [&set, &shown](const std::string& label,
+                                       std::initializer_list<const char*> entries) {
+        for (const char* entry : entries) {
+            if (set.Chose(entry)) {
+                return std::string(entry);
+            }
+        }
+        return shown(label);
+    };
+    const std::string side = chosen("对齐方式", {"左侧", "居中", "右侧", "内侧", "外侧"});
+    const int y =
+        chosen("位置", {"页面顶端(页眉)", "页面底端(页脚)"}).find("顶端") != std::string::npos
+            ? kPageNumberHeader
+            : kPageNumberFooter;
+    const int x = side.find("左") != std::string::npos || side == "内侧" ? kPageTextLeft
+                  : side.find("右") != std::string::npos || side == "外侧"
+                      ? kPageTextRight - kPageNumberWidth
+                      : (kPageTextLeft + kPageTextRight - kPageNumberWidth) / 2;
+    return FrameScene::Note{FrameScene::Note::Kind::PageNumber, {x, y}, "1"};
 }
 
 // The lines of the paragraph a dialog formats: those selected, else the one at the caret, else
@@ -895,9 +968,110 @@ void FormatTable(Thing& t, const DialogSettings& set) {
     }
 }
 
+// The page's lines on a paper narrower than A4: a line longer than the column goes on on the
+// next line, broken after the last character that fits; a line set off to the right (the
+// signature, the date) moves left until it ends inside the column.
+void FitToPaper(State& state) {
+    // The page stands from 40 to kPageTextRight on A4; its margin is 40 on either side.
+    const int right = 40 + (kPageTextRight - 40) * state.paper.cx / 210 - 40;
+    for (std::size_t i = 1; i < state.text.size(); ++i) {
+        std::string& line = state.text[i];
+        while (!line.empty() && line.front() == ' ' &&
+               PageGlyphsOf(line, false).lefts.back() > right) {
+            line.erase(0, 1);
+        }
+        const PageGlyphs g = PageGlyphsOf(line, false);
+        if (g.lefts.back() <= right) {
+            continue;
+        }
+        std::size_t fit = 0;
+        while (fit < g.chars.size() && g.lefts[fit + 1] <= right) {
+            ++fit;
+        }
+        std::string rest = PageJoin(g.chars, fit, g.chars.size());
+        line = PageJoin(g.chars, 0, fit);
+        state.text.insert(state.text.begin() + static_cast<std::ptrdiff_t>(i + 1), rest);
+        state.text.pop_back();  // the page's last line goes on to the next page
+    }
+}
+
+// A row's height and a column's width as the 行列特征 dialog set them: the row numbered 行号 (the
+// head row the first) as high as 行高, the column numbered 列号 as wide as 列宽; the rows and
+// columns after it move with its edge.
+void SizeTable(Thing& t, const DialogSettings& set) {
+    const std::vector<int> xs = t.xs;
+    const std::vector<int> ys = t.ys;
+    const auto resize = [](std::vector<int>& lines, int n, int size) {
+        if (n < 1 || n + 1 > static_cast<int>(lines.size()) || size <= 0) {
+            return 0;
+        }
+        const int delta = lines[n - 1] + size - lines[n];
+        for (std::size_t k = static_cast<std::size_t>(n); k < lines.size(); ++k) {
+            lines[k] += delta;
+        }
+        return delta;
+    };
+    // A size set for a row or column the steps then leave (上一行, 下一列, ...), in a share of the
+    // table (百分比) or given back to the program (自动) is not drawn.
+    const bool rows = !set.Chose("上一行") && !set.Chose("下一行") && !set.Chose("自动");
+    const bool columns = !set.Chose("上一列") && !set.Chose("下一列") && !set.Chose("百分比");
+    const int down = rows ? resize(t.ys, set.Number("行号"), SettingPixels(set.Number("行高"))) : 0;
+    // A width up to 9 is in centimetres: the page's 34 pixels a centimetre (A4's 21 across 720).
+    const int width = set.Number("列宽");
+    const int across =
+        columns ? resize(t.xs, set.Number("列号"), width <= 9 ? width * 34 : SettingPixels(width))
+                : 0;
+    t.at.bottom += down;
+    t.at.right += across;
+    // A table grown past the page keeps to it: its other columns narrowed alike.
+    const int column = set.Number("列号");
+    if (columns && t.at.right > kTableRoom.right && column >= 1 &&
+        column + 1 <= static_cast<int>(t.xs.size())) {
+        const int fixed = t.xs[column] - t.xs[column - 1];
+        const int others = t.at.right - t.at.left - fixed;
+        const int room = kTableRoom.right - t.at.left - fixed;
+        std::vector<int> fitted = {t.xs.front()};
+        for (std::size_t k = 1; k < t.xs.size(); ++k) {
+            const int wide = t.xs[k] - t.xs[k - 1];
+            fitted.push_back(fitted.back() + (static_cast<int>(k) == column || others <= 0
+                                                  ? wide
+                                                  : wide * room / others));
+        }
+        t.xs = fitted;
+        t.at.right = t.xs.back() + 1;
+    }
+    // The places marked on the table follow the lines they lay on.
+    const auto follow = [](int& edge, const std::vector<int>& from, const std::vector<int>& to) {
+        for (std::size_t k = 0; k < from.size() && k < to.size(); ++k) {
+            if (std::abs(edge - from[k]) <= 3) {
+                edge += to[k] - from[k];
+                return;
+            }
+        }
+    };
+    for (std::vector<plat::Rect>* boxes : {&t.cells, &t.picked}) {
+        for (plat::Rect& r : *boxes) {
+            follow(r.left, xs, t.xs);
+            follow(r.right, xs, t.xs);
+            follow(r.top, ys, t.ys);
+            follow(r.bottom, ys, t.ys);
+        }
+    }
+}
+
 // What the steps in a dialog set shows on the page as it closes.
 void Settle(State& state) {
     const DialogSettings set = std::exchange(state.settings, DialogSettings{});
+    if (const plat::Rect moved = MarginsOf(set); moved != plat::Rect{0, 0, 0, 0}) {
+        state.margins = {state.margins.left + moved.left, state.margins.top + moved.top,
+                         state.margins.right + moved.right, state.margins.bottom + moved.bottom};
+    }
+    if (const plat::Size paper = PaperOf(set); paper.cx > 0) {
+        state.paper = paper;
+        if (paper.cx < 210) {
+            FitToPaper(state);
+        }
+    }
     if (set.Chose("横向")) {
         state.landscape = true;
     } else if (set.Chose("纵向")) {
@@ -914,6 +1088,9 @@ void Settle(State& state) {
         }
     }
     const bool table = !state.things.empty() && state.things.front().kind == DocThing::Table;
+    if (table && (set.Number("行高") > 0 || set.Number("列宽") > 0)) {
+        SizeTable(state.things.front(), set);
+    }
     if (set.Chose("双线") || set.typed.count("线宽") != 0 ||
         (table && set.said.find("“表格”选项卡") != std::string::npos) ||
         (table && !graphic && set.said.find("边框") != std::string::npos)) {
@@ -1419,6 +1596,12 @@ State Walk(const questions::QuestionTable& table, int frame) {
         }
         Apply(table, *row, state);
         if (!state.pending.empty() && !DialogTitleOf(table, passed[i + 1])) {
+            if (state.pending == "页码") {
+                if (std::optional<FrameScene::Note> number =
+                        PageNumberOf(table, passed[i], state.settings)) {
+                    state.notes.push_back(*number);
+                }
+            }
             Finish(state);
         }
         if (!state.settings.empty() && !DialogTitleOf(table, passed[i + 1])) {
@@ -1448,6 +1631,9 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
         state.things[*state.chosen].chosen = true;
     }
     for (FrameScene::Note& note : state.notes) {
+        if (note.kind == FrameScene::Note::Kind::PageNumber) {
+            continue;  // in the header or footer, not the text
+        }
         note.at = InsertPlace(state, note.at.y < 0 ? std::nullopt : std::optional(note.at));
     }
     PageDocument page;
@@ -1456,6 +1642,8 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     page.backdrop = state.backdrop;
     page.closed = state.closed;
     page.landscape = state.landscape;
+    page.paper = state.paper;
+    page.margins = state.margins;
     page.notes = std::move(state.notes);
     page.zoom = state.zoom;
     page.document = std::move(state.document);

@@ -21,6 +21,8 @@ struct PageDocument {
     bool backdrop = false;                  // a picture under the page's text
     bool closed = false;                    // every document closed: no page
     bool landscape = false;                 // the page turned to landscape
+    plat::Size paper{0, 0};                 // the paper chosen, in millimetres; {0, 0}: A4
+    plat::Rect margins{0, 0, 0, 0};         // the text column's edges moved in by the margins
     std::vector<FrameScene::Note> notes;    // a field, formula or comment a dialog put in
     int zoom = 100;                         // the page's zoom; 0: the whole page
     std::string document;                   // the name the document was saved as

@@ -340,6 +340,12 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     for (const FrameScene::Note& note : scene.notes) {
         WriterPicture::Note(canvas, note);
     }
+    if (scene.margins != plat::Rect{0, 0, 0, 0}) {
+        WriterPicture::Margins(canvas, scene.margins, scene.text);
+    }
+    if (scene.paper.cx > 0 && scene.paper.cx != 210) {
+        WriterPicture::Paper(canvas, scene.paper, scene.text);
+    }
     if (scene.landscape) {
         WriterPicture::LandscapeFoot(canvas);
     }

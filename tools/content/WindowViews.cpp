@@ -82,6 +82,13 @@ std::vector<Glyph> GlyphsOf(const std::string& bar) {
         return {{"«»", "插入合并域"}, {"▤", "收件人"},       {"◀", "上一记录"},
                 {"▶", "下一记录"},    {"✉", "合并到新文档"}, {"▦", "合并到打印机"}};
     }
+    if (bar == "自选图形") {
+        return {{"╲", "直线"},   {"□", "矩形"}, {"○", "椭圆"},
+                {"△", "三角形"}, {"⇨", "箭头"}, {"☆", "星形"}};
+    }
+    if (bar == "停止录制") {
+        return {{"■", "停止录制"}, {"‖", "暂停录制"}};
+    }
     if (bar == "图片") {
         return {{"▣", "插入图片"}, {"☀", "增加亮度"}, {"◐", "增加对比度"},
                 {"✂", "裁剪"},     {"↺", "向左旋转"}, {"▭", "设置图片格式"}};
@@ -119,6 +126,13 @@ void FloatingBar(Canvas& c, const Rect& box, const std::string& name) {
         const Rect button = BarButtonBox(box, k);
         if (button.right <= box.right - 3) {
             Button(c, button, glyphs[k].glyph);
+        }
+        // The shape the learner draws next (the sample's questions draw a rectangle) stands
+        // chosen on the 自选图形 bar: 矩形 pressed in.
+        if (name == "自选图形" && std::string(glyphs[k].name) == "矩形") {
+            c.FillRect(button, plat::RGB(200, 215, 250));
+            c.FrameRect(button, plat::RGB(20, 60, 150));
+            Text(c, glyphs[k].glyph, button, plat::DT_CENTER, 10, plat::RGB(20, 60, 150));
         }
     }
 }
@@ -315,6 +329,17 @@ WindowView WindowViewOf(const questions::QuestionTable& table, int frame) {
             view.view.clear();
         } else if (!ArrangementOf(command).empty()) {
             view.arrangement = ArrangementOf(command);
+        } else if (command == "自选图形" && std::find(view.toolbars.begin(), view.toolbars.end(),
+                                                      command) == view.toolbars.end()) {
+            // 自选图形 shows its bar of shapes, the one to draw chosen.
+            view.bar_boxes.push_back(PlaceBar(table, way, i, view.toolbars.size()));
+            view.toolbars.push_back(command);
+        } else if (i + 1 < way.size() && DialogTitleOf(table, f) == "录制新宏" &&
+                   !DialogTitleOf(table, way[i + 1]) && PlaceOf(table, *step).label == "确定") {
+            // 录制新宏's 确定 starts the recording: the bar that stops it shows, and the sign.
+            view.recording = true;
+            view.bar_boxes.push_back(PlaceBar(table, way, i, view.toolbars.size()));
+            view.toolbars.push_back("停止录制");
         }
     }
     return view;
@@ -355,6 +380,12 @@ void DrawWindowView(Canvas& c, const WindowView& view, const std::optional<plat:
     }
     for (std::size_t n = 0; n < view.toolbars.size(); ++n) {
         FloatingBar(c, view.bar_boxes[n], view.toolbars[n]);
+    }
+    if (view.recording) {
+        // The status bar's 录制 sign, lit while a macro is recorded.
+        const Rect sign{470, kStatusTop + 3, 510, kStatusTop + 23};
+        c.FrameRect(sign, kEdge);
+        Text(c, "录制", sign, plat::DT_CENTER, 11, kInk, true);
     }
 }
 

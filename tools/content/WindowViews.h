@@ -2,8 +2,8 @@
 // What the window round the document shows as the learner's commands left it: the floating bars
 // shown from 视图 → 工具栏, the view (大纲, Web版式, the document map, the task pane) and the
 // document windows arranged by 窗口 → 平铺 or the document tabs' context menu. A frame shows what
-// the steps before it on the learner's way did; the document tabs stand above the status bar,
-// the page ending above them.
+// the steps before it on the learner's way did (a macro's recording under way too); the document
+// tabs stand above the status bar, the page ending above them.
 
 #include <cstddef>
 #include <optional>
@@ -23,8 +23,13 @@ struct WindowView {
     std::vector<plat::Rect> bar_boxes;  // where each stands
     std::string view;  // "大纲", "Web版式", "文档结构图", "任务窗格"; empty: page view
     std::string arrangement;  // "水平平铺", "垂直平铺", "重叠排列"; empty: one window
+    // A macro being recorded: its 停止录制 bar among the floating bars, the status bar's 录制
+    // sign lit.
+    bool recording = false;
 
-    bool Plain() const { return toolbars.empty() && view.empty() && arrangement.empty(); }
+    bool Plain() const {
+        return toolbars.empty() && view.empty() && arrangement.empty() && !recording;
+    }
 };
 
 // The window as the steps on the learner's way before frame `frame` left it.

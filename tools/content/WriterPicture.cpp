@@ -251,6 +251,56 @@ void WriterPicture::LandscapeFoot(Canvas& c) {
     c.FillRect({44, foot, kScrollBarLeft, foot + 4}, plat::RGB(90, 90, 90));
 }
 
+void WriterPicture::Margins(Canvas& c, const Rect& margins, const std::vector<std::string>& given) {
+    const Rect page{40, 90, kScrollBarLeft, kPageBottom};
+    // The heading over the middle of the column between the margins (written before the page
+    // moves with the left margin).
+    const std::vector<std::string>& lines = LinesOr(given);
+    c.FillRect({page.left, kPageTextTop, page.right, kPageTextTop + 22}, kWhite);
+    Text(c, lines.front(),
+         {80, kPageTextTop, kWriterWidth - 40 - margins.right - margins.left, kPageTextTop + 22},
+         plat::DT_CENTER, 16, true);
+    const plat::gfx::Bitmap shown =
+        c.Target().Crop({page.left, page.top, page.right - std::max(0, margins.left),
+                         page.bottom - std::max(0, margins.top)});
+    c.FillRect(page, kWhite);
+    c.BitBlt({page.left + margins.left, page.top + margins.top}, shown);
+}
+
+void WriterPicture::Paper(Canvas& c, plat::Size paper, const std::vector<std::string>& given) {
+    const Rect page{40, 90, kScrollBarLeft, kPageBottom};
+    const int width = page.Width() * paper.cx / 210;
+    if (width > page.Width()) {
+        // Wider than the window: the scroll bar across the page's foot, its thumb the part shown.
+        const Rect bar{0, kPageBottom - 17, kScrollBarLeft, kPageBottom};
+        c.FillRect(bar, plat::RGB(238, 237, 229));
+        c.FrameRect(bar, plat::RGB(200, 198, 188));
+        const auto button = [&c](const Rect& r, const char* glyph) {
+            c.FillRect(r, plat::RGB(225, 234, 254));
+            c.FrameRect(r, plat::RGB(150, 170, 210));
+            Text(c, glyph, r, plat::DT_CENTER, 8, false, plat::RGB(77, 97, 133));
+        };
+        button({bar.left + 1, bar.top + 1, bar.left + 18, bar.bottom - 1}, "◀");
+        button({bar.right - 18, bar.top + 1, bar.right - 1, bar.bottom - 1}, "▶");
+        const Rect thumb{bar.left + 20, bar.top + 2,
+                         bar.left + 20 + (bar.Width() - 40) * page.Width() / width, bar.bottom - 2};
+        c.FillRect(thumb, plat::RGB(200, 215, 250));
+        c.FrameRect(thumb, plat::RGB(150, 170, 210));
+        return;
+    }
+    // The heading over the middle of the narrower text column.
+    const std::vector<std::string>& lines = LinesOr(given);
+    c.FillRect({page.left, kPageTextTop, page.right, kPageTextTop + 22}, kWhite);
+    Text(c, lines.front(), {80, kPageTextTop, page.left + width - 40, kPageTextTop + 22},
+         plat::DT_CENTER, 16, true);
+    const plat::gfx::Bitmap shown =
+        c.Target().Crop({page.left, page.top, page.left + width, page.bottom});
+    c.FillRect({0, 86, kScrollBarLeft, kPageBottom}, plat::RGB(160, 160, 160));
+    const int left = (page.left + page.right - width) / 2;
+    c.FillRect({left + 4, page.top + 4, left + width + 4, page.bottom}, plat::RGB(90, 90, 90));
+    c.BitBlt({left, page.top}, shown);
+}
+
 void WriterPicture::Zoom(Canvas& c, int percent) {
     const Rect page{40, 90, kScrollBarLeft, kPageBottom};
     const plat::gfx::Bitmap shown = c.Target().Crop(page);
@@ -296,6 +346,27 @@ void WriterPicture::Note(Canvas& c, const FrameScene::Note& note) {
             c.SelectBrush(Brush::Null());
             c.Rectangle(r);
             Text(c, note.text, {r.left + 5, r.top, r.right, r.bottom}, plat::DT_LEFT, 13);
+            break;
+        }
+        case FrameScene::Note::Kind::PageNumber: {
+            const Rect page{40, 90, kScrollBarLeft, kPageBottom};
+            Rect band{page.left, at.y - 2, page.right, at.y + 24};
+            if (at.y < kPageTextTop) {
+                // The header opens at the page's top: what the page shows moves down below it.
+                const plat::gfx::Bitmap shown =
+                    c.Target().Crop({page.left, page.top, page.right, page.bottom - 24});
+                c.FillRect(page, kWhite);
+                c.BitBlt({page.left, page.top + 24}, shown);
+                band = {page.left, page.top, page.right, page.top + 24};
+            } else {
+                c.FillRect({page.left, band.top, page.right, page.bottom}, kWhite);
+            }
+            // The header's or footer's edge, dotted as the program shows it round the number.
+            const int edge = at.y < kPageTextTop ? band.bottom - 1 : band.top;
+            c.SelectPen({plat::gfx::PenStyle::kDot, 1, plat::RGB(150, 150, 150)});
+            c.Line({kPageTextLeft, edge}, {kPageTextRight, edge});
+            Text(c, note.text, {at.x, at.y, at.x + kPageNumberWidth, at.y + 20}, plat::DT_CENTER,
+                 13);
             break;
         }
         case FrameScene::Note::Kind::Comment: {

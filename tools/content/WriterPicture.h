@@ -71,6 +71,16 @@ public:
     // A page turned to landscape ends after kLandscapeLines lines: its foot over the desk.
     static constexpr int kLandscapeLines = 14;
     static void LandscapeFoot(plat::gfx::Canvas& canvas);
+    // The page's text between the margins set: moved right by `margins.left` and down by
+    // `margins.top`, its heading over the middle of the column left between the margins.
+    static void Margins(plat::gfx::Canvas& canvas, const plat::Rect& margins,
+                        const std::vector<std::string>& lines);
+    // The page on a paper of `paper` (millimetres) at the window's zoom: one narrower than A4
+    // narrower, in the middle of the desk, its heading over the middle of its text (`lines`:
+    // its lines, none the usual text); one wider reaching past the window, the scroll bar
+    // across the page's foot.
+    static void Paper(plat::gfx::Canvas& canvas, plat::Size paper,
+                      const std::vector<std::string>& lines);
     // The page shown at `percent` of its size, the desk round it; 0: the whole page.
     static void Zoom(plat::gfx::Canvas& canvas, int percent);
     // The title bar naming the document as it was saved.

@@ -15,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "tests/support/SampleHome.h"
 #include "tools/content/CommandPlaces.h"
 #include "tools/content/CourseWriter.h"
+#include "tools/content/DialogSettings.h"
 #include "tools/content/FramePlaces.h"
 #include "tools/content/KnowledgePoints.h"
 #include "tools/content/LearnerSteps.h"
@@ -37,8 +39,10 @@
 #include "tools/content/PageText.h"
 #include "tools/content/QuestionPackWriter.h"
 #include "tools/content/TableQuestionPack.h"
+#include "tools/content/TaskGoals.h"
 #include "tools/content/TemplateWalks.h"
 #include "tools/content/ToolbarIcons.h"
+#include "tools/content/WindowLayout.h"
 #include "tools/content/WriterPicture.h"
 
 namespace fs = std::filesystem;
@@ -186,15 +190,17 @@ const questions::TableAction* MethodOne(const questions::QuestionTable& table, i
 }
 
 // The settings a learner sees on the page at once: a paragraph's indent and spacing, the page's
-// orientation, a graphic's or picture's size, line and shadow, a table's borders, the page's
-// zoom, the name a document is saved as (in the title bar).
+// orientation and paper, a graphic's or picture's size, line and shadow, a table's borders, the
+// page's zoom, the name a document is saved as (in the title bar).
 const char* const kPageSettings[] = {
-    "“左缩进”", "“首行缩进”", "“段前”", "“横向”", "“高度”",       "“宽度”", "“有阴影”", "“线型”",
-    "“粗细”",   "“线条颜色”", "“双线”", "“线宽”", "“边框和底纹”", "“整页”", "“文件名”"};
+    "“左缩进”",   "“首行缩进”", "“段前”", "“横向”",       "“纸张大小”", "“上”",
+    "“左”",       "“高度”",     "“宽度”", "“有阴影”",     "“线型”",     "“粗细”",
+    "“线条颜色”", "“双线”",     "“线宽”", "“边框和底纹”", "“整页”",     "“文件名”"};
 
 // Commands whose dialog puts something on the page as it closes: a comment, a field, the page's
-// background, its zoom, a formula.
-const char* const kPageCommands[] = {"批注", "域", "背景", "显示比例", "公式编辑器", "方程组"};
+// background, its zoom, a formula, the page's number (the header it stands in moves the text).
+const char* const kPageCommands[] = {"批注",       "域",     "背景", "显示比例",
+                                     "公式编辑器", "方程组", "页码"};
 
 // The page setting the steps of a dialog make, the dialog shown on way[from] .. way[to - 1]
 // (`dialog[k]`: whether way[k] shows one) and opened from way[from - 1]; empty where they make
@@ -293,9 +299,10 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
                 if (walk == nullptr) {
                     if (!scene.dialog && open == 0 && scene.things.empty() &&
                         scene.selection.empty() && !scene.backdrop && !scene.closed &&
-                        !scene.landscape && !scene.tool_strip && scene.format_bar.empty() &&
-                        scene.buttons.empty() && scene.window.Plain() && scene.notes.empty() &&
-                        scene.zoom == 100 &&
+                        !scene.landscape && scene.paper.cx == 0 &&
+                        scene.margins == plat::Rect{0, 0, 0, 0} && !scene.tool_strip &&
+                        scene.format_bar.empty() && scene.buttons.empty() && scene.window.Plain() &&
+                        scene.notes.empty() && scene.zoom == 100 &&
                         (scene.text.empty() || scene.text == content::WriterPicture::Notice())) {
                         ++bare_pages;
                         EXPECT_LT(Unlike(frame, reference, page), 0.002)
@@ -563,12 +570,162 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_LT(ink(frames.back(), source), 5) << "the words stay where they were";
         EXPECT_GT(ink(frames.back(), target), 20) << "no words at the target";
     }
+    // 页码: 1062's number at the page's top (页面顶端(页眉)), centred, the text below it; 1063's
+    // at its foot (页面底端(页脚)), left (左侧).
+    for (const auto& [id, header, centred] :
+         {std::tuple{1062, true, true}, std::tuple{1063, false, false}}) {
+        const std::vector<Picture> frames = FramesOf(sample, id);
+        const int top = header ? content::kPageNumberHeader : content::kPageNumberFooter;
+        const int middle = (content::kPageTextLeft + content::kPageTextRight) / 2;
+        const plat::Rect centre{middle - 12, top, middle + 12, top + 18};
+        const plat::Rect left{content::kPageTextLeft + 8, top, content::kPageTextLeft + 32,
+                              top + 18};
+        const auto ink = [&frames](const plat::Rect& area) {
+            int dark = 0;
+            for (int y = area.top; y < area.bottom; ++y) {
+                for (int x = area.left; x < area.right; ++x) {
+                    dark += Luma(frames.back().At(x, y)) < 110 ? 1 : 0;
+                }
+            }
+            return dark;
+        };
+        EXPECT_GE(ink(centred ? centre : left), 6) << id << ": no number";  // a thin "1"
+        EXPECT_EQ(ink(centred ? left : centre), 0) << id << ": a number off its side";
+    }
+    // The paper a page setup chooses gives the page its width: 1174's 32开 (130 x 184 mm) and
+    // 1175's 150 x 210 mm narrower than A4 (210 mm) by as much, 1180's A3 (297 mm) wider than
+    // the window, the scroll bar across the page's foot.
+    {
+        // The page's white across the window, between its top edge and the heading.
+        const auto width = [](const Picture& p) {
+            int white = 0;
+            for (int x = 0; x < content::kScrollBarLeft; ++x) {
+                white += Luma(p.At(x, 96)) > 245 ? 1 : 0;
+            }
+            return white;
+        };
+        EXPECT_NEAR(width(reference), 720, 4);
+        for (const auto& [id, mm] : {std::pair{1174, 130}, std::pair{1175, 150}}) {
+            EXPECT_NEAR(width(FramesOf(sample, id).back()), 720 * mm / 210, 6) << id;
+        }
+        const plat::Rect bar{20, content::kPageBottom - 15, 740, content::kPageBottom - 2};
+        EXPECT_GT(UnlikeBy(FramesOf(sample, 1180).back(), reference, bar, 40), 0.3)
+            << "1180: no scroll bar across the A3 page";
+    }
+    // 1090: 录制新宏's 确定 starts the recording: the bar that stops it floats over the page and
+    // the status bar's 录制 sign is lit.
+    {
+        const questions::QuestionTable& table = *tables.Find(1090);
+        const content::FrameScene scene = content::SceneOf(table, table.frame_count);
+        ASSERT_TRUE(scene.window.recording);
+        ASSERT_EQ(scene.window.toolbars.size(), 1U);
+        EXPECT_EQ(scene.window.toolbars.front(), "停止录制");
+        const Picture last = FramesOf(sample, 1090).back();
+        EXPECT_GT(UnlikeBy(last, reference, scene.window.bar_boxes.front(), 40), 0.3)
+            << "no 停止录制 bar";
+        const plat::Rect sign{470, content::kPageBottom + 3, 510, content::kPageBottom + 23};
+        EXPECT_GT(UnlikeBy(last, reference, sign, 60), 0.1) << "no 录制 sign";
+    }
+    // 1149: 行列特征 sets row 4 to 行高 20 and column 2 to 列宽 5: the row is that high and the
+    // column that wide on the last frame, the table grown with them.
+    {
+        const questions::QuestionTable& table = *tables.Find(1149);
+        const content::FrameScene before = content::SceneOf(table, 1);
+        const content::FrameScene after = content::SceneOf(table, table.frame_count);
+        ASSERT_FALSE(before.things.empty());
+        ASSERT_FALSE(after.things.empty());
+        const content::FrameScene::Thing& was = before.things.front();
+        const content::FrameScene::Thing& is = after.things.front();
+        ASSERT_GE(is.ys.size(), 5U);
+        ASSERT_GE(is.xs.size(), 3U);
+        EXPECT_EQ(is.ys[4] - is.ys[3], content::SettingPixels(20));
+        EXPECT_EQ(is.xs[2] - is.xs[1], 5 * 34);  // 5 cm
+        EXPECT_GT(is.at.bottom, was.at.bottom);
+        const std::vector<Picture> frames = FramesOf(sample, 1149);
+        EXPECT_GT(Unlike(frames.front(), frames.back(), is.at), 0.01) << "the table is as it was";
+    }
+    // 1151: 等宽 evens the table's columns: they are of different widths before, alike after.
+    {
+        const questions::QuestionTable& table = *tables.Find(1151);
+        const auto spread = [&table](int frame) {
+            const content::FrameScene scene = content::SceneOf(table, frame);
+            const std::vector<int>& xs = scene.things.at(0).xs;
+            int least = 10000;
+            int most = 0;
+            for (std::size_t k = 0; k + 1 < xs.size(); ++k) {
+                least = std::min(least, xs[k + 1] - xs[k]);
+                most = std::max(most, xs[k + 1] - xs[k]);
+            }
+            return most - least;
+        };
+        EXPECT_GT(spread(1), 20) << "the columns are even before 等宽";
+        EXPECT_LE(spread(2), 2) << "等宽 leaves the columns uneven";
+        const std::vector<Picture> frames = FramesOf(sample, 1151);
+        const plat::Rect at = content::SceneOf(table, 2).things.at(0).at;
+        EXPECT_GT(Unlike(frames[0], frames[1], at), 0.01) << "frame 2 shows the table of frame 1";
+    }
+    // 1197: 插入 → 自选图形 shows the bar of shapes, the rectangle to draw chosen, before the
+    // drag draws it.
+    {
+        const questions::QuestionTable& table = *tables.Find(1197);
+        const content::FrameScene scene = content::SceneOf(table, 2);
+        ASSERT_EQ(scene.window.toolbars.size(), 1U);
+        EXPECT_EQ(scene.window.toolbars.front(), "自选图形");
+        const std::vector<Picture> frames = FramesOf(sample, 1197);
+        EXPECT_GT(UnlikeBy(frames[1], reference, scene.window.bar_boxes.front(), 40), 0.3)
+            << "no 自选图形 bar on frame 2";
+    }
     // 1190: 页面底图 → 清除 takes the page's backdrop away.
     {
         const std::vector<Picture> frames = FramesOf(sample, 1190);
         const plat::Rect blank{560, 380, 740, 560};  // right of the text's lines
         EXPECT_GT(UnlikeBy(frames.front(), reference, blank, 12), 0.5) << "no backdrop";
         EXPECT_LT(UnlikeBy(frames.back(), reference, blank, 12), 0.02) << "the backdrop stays";
+    }
+}
+
+// A question whose task is opening a dialog (its text closes with "打开“翻译”对话框") ends on
+// that dialog open: the last frame draws it, titled as the text names it, over the page.
+TEST(SampleFrames, ADialogTheTaskOpensIsOpenOnTheLastFrame) {
+    const fs::path sample = test_support::PreparedSample();
+    ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const std::string open = "打开“";
+    const std::string tail = "”对话框";
+    std::set<int> seen;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        const std::string goal = content::TaskGoal(table);
+        if (goal.rfind(open, 0) != 0 || goal.size() < open.size() + tail.size()) {
+            continue;
+        }
+        seen.insert(id);
+        const std::string title = goal.substr(open.size(), goal.size() - open.size() - tail.size());
+        const int last = content::TableQuestionPack::MethodOneWay(table).back();
+        const content::FrameScene scene = content::SceneOf(table, last);
+        ASSERT_TRUE(scene.dialog.has_value())
+            << "question " << id << ": frame " << last << " shows no “" << title << "” dialog";
+        EXPECT_EQ(scene.dialog_title, title) << id;
+        // Its title bar is drawn: blue across the dialog's top.
+        const std::vector<Picture> frames = FramesOf(sample, id);
+        ASSERT_EQ(static_cast<int>(frames.size()), table.frame_count) << id;
+        const plat::Rect bar{scene.dialog->left + 4, scene.dialog->top + 3,
+                             scene.dialog->right - 24, scene.dialog->top + 6};
+        int blue = 0;
+        for (int y = bar.top; y < bar.bottom; ++y) {
+            for (int x = bar.left; x < bar.right; ++x) {
+                const unsigned char* c = frames[last - 1].At(x, y);
+                blue += c[2] > 180 && c[0] < 60 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(blue * 10, bar.Width() * bar.Height() * 9)
+            << "question " << id << ": no dialog's title bar on frame " << last;
+    }
+    // 输出为PDF格式, 摘要信息, 宏 and 翻译 among them.
+    for (const int id : {1012, 1040, 1089, 1260}) {
+        EXPECT_EQ(seen.count(id), 1U) << id;
     }
 }
 
@@ -761,14 +918,15 @@ TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
             // The frame before the dialog and the last frame, as the page draws them.
             const std::vector<content::FrameScene> scenes = {content::SceneOf(table, way[i]),
                                                              content::SceneOf(table, way.back())};
-            // A height or width is a graphic's or picture's only where one stands on the page
-            // (the page setup's are the paper's).
+            // A height or width is a graphic's or picture's where one stands on the page, the
+            // paper's in the page setup; another dialog's (a table's) the page does not draw.
             const bool graphic = std::any_of(scenes[0].things.begin(), scenes[0].things.end(),
                                              [](const auto& thing) {
                                                  return thing.kind == content::DocThing::Shape ||
                                                         thing.kind == content::DocThing::Picture;
                                              });
-            if ((setting == "“高度”" || setting == "“宽度”") && !graphic) {
+            const bool paper = content::DialogTitleOf(table, way[i + 1]) == "页面设置";
+            if ((setting == "“高度”" || setting == "“宽度”") && !graphic && !paper) {
                 continue;
             }
             if (frames.empty()) {
@@ -819,8 +977,9 @@ TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
         }
     }
     // The settings most questions make are among those looked at.
-    for (const int id : {1101, 1102, 1108, 1154, 1160, 1176, 1181, 1212, 1218, 1234, 1262,
-                         1014, 1074, 1075, 1076, 1082, 1128, 1129, 1187, 1202, 1258}) {
+    for (const int id :
+         {1101, 1102, 1108, 1154, 1160, 1176, 1181, 1212, 1218, 1234, 1262, 1014, 1074, 1075,
+          1076, 1082, 1128, 1129, 1187, 1202, 1258, 1062, 1063, 1174, 1175, 1180, 1178, 1184}) {
         EXPECT_EQ(seen.count(id), 1U) << "question " << id << " sets nothing the check reads";
     }
 }
