@@ -1,6 +1,13 @@
 #include "tools/content/DialogChoices.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "tools/content/DialogDesigns.h"
 
 namespace content {
 
@@ -16,7 +23,106 @@ bool OneGroup(const DialogControl& a, const DialogControl& b) {
     return std::abs(a.mark.left - b.mark.left) <= 4 || std::abs(a.mark.top - b.mark.top) <= 4;
 }
 
+// Whether a frame makes a control over `c`: the trainer shows that one as the table sets it.
+bool MadeByAFrame(const DialogControl& c, const std::vector<questions::ControlSetup>& setups) {
+    return std::any_of(setups.begin(), setups.end(), [&c](const questions::ControlSetup& s) {
+        const plat::Rect field{s.rect.left, s.rect.top, s.rect.right,
+                               std::min(s.rect.bottom, s.rect.top + 20)};
+        return s.control.kind != questions::ControlKind::Button && Overlaps(field, c.at);
+    });
+}
+
+// The width and height a paper size names ("A4 210 x 297 毫米", "32开 13 x 18.4 厘米"), in
+// centimetres as the page setup shows them.
+std::optional<std::pair<std::string, std::string>> PaperSize(const std::string& entry) {
+    const std::size_t by = entry.find(" x ");
+    if (by == std::string::npos) {
+        return std::nullopt;
+    }
+    std::size_t from = by;
+    while (from > 0 && (std::isdigit(static_cast<unsigned char>(entry[from - 1])) != 0 ||
+                        entry[from - 1] == '.')) {
+        --from;
+    }
+    const std::size_t to = entry.find_first_not_of("0123456789.", by + 3);
+    const std::string w = entry.substr(from, by - from);
+    const std::string h = entry.substr(by + 3, to == std::string::npos ? to : to - by - 3);
+    if (w.empty() || h.empty()) {
+        return std::nullopt;
+    }
+    if (entry.find("毫米") == std::string::npos) {
+        return std::pair{w + " 厘米", h + " 厘米"};
+    }
+    const auto cm = [](const std::string& mm) {
+        std::string text = std::to_string(std::atof(mm.c_str()) / 10.0);
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.ends_with('.')) {
+            text.pop_back();
+        }
+        return text + " 厘米";
+    };
+    return std::pair{cm(w), cm(h)};
+}
+
 }  // namespace
+
+std::string BoxLabel(const std::vector<DialogControl>& controls, std::size_t i) {
+    const DialogControl& box = controls[i];
+    if (!box.label.empty()) {
+        return box.label;
+    }
+    const auto near = [&box](const DialogControl& c) {
+        const int dx = std::max({0, c.at.left - box.at.right, box.at.left - c.at.right});
+        const int dy = std::max({0, c.at.top - box.at.bottom, box.at.top - c.at.bottom});
+        return c.look == ControlLook::Label && dx <= 8 && dy <= 8 && c.label.ends_with(":");
+    };
+    for (const std::size_t j : {i - 1, i + 1}) {
+        if (j < controls.size() && near(controls[j])) {
+            return controls[j].label.substr(0, controls[j].label.size() - 1);
+        }
+    }
+    return {};
+}
+
+void ShowOpeningState(std::vector<DialogControl>& controls, const std::string& title,
+                      const std::vector<questions::ControlSetup>& setups) {
+    std::optional<std::pair<std::string, std::string>> paper;
+    for (const DialogControl& c : controls) {
+        if (c.look == ControlLook::Combo && c.label == "纸张大小") {
+            paper = PaperSize(c.value);
+        }
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        DialogControl& c = controls[i];
+        if (c.look != ControlLook::Edit || !c.value.empty() || MadeByAFrame(c, setups)) {
+            continue;
+        }
+        const std::string label = BoxLabel(controls, i);
+        if (paper && title == "页面设置" && (label == "宽度" || label == "高度")) {
+            c.value = label == "宽度" ? paper->first : paper->second;
+        } else {
+            c.value = ShownValue(title, label);
+        }
+    }
+    // An option a box's value names is the one on in its group (the zoom's percentage).
+    for (const DialogControl& box : controls) {
+        if (box.look != ControlLook::Edit || box.value.empty()) {
+            continue;
+        }
+        const auto named = std::find_if(controls.begin(), controls.end(), [&](const auto& c) {
+            return c.look == ControlLook::Option && c.label == box.value + "%";
+        });
+        if (named == controls.end() || MadeByAFrame(*named, setups)) {
+            continue;
+        }
+        const DialogControl chosen = *named;
+        for (DialogControl& c : controls) {
+            if (c.look == ControlLook::Option && OneGroup(c, chosen) && !MadeByAFrame(c, setups)) {
+                c.checked = c.label == chosen.label;
+            }
+        }
+    }
+}
 
 void ShowChoicesAt(std::vector<DialogControl>& controls, const std::vector<plat::Rect>& pressed) {
     for (const plat::Rect& r : pressed) {

@@ -141,7 +141,7 @@ std::vector<DialogDesign> Designs() {
          .title = "字体",
          .tabs = {"字体", "字符间距", "文字效果"},
          .pages = {{"字体",
-                    {"删除线", "双删除线", "上标", "下标", "阴影", "空心", "阳文", "阴文",
+                    {"无", "删除线", "双删除线", "上标", "下标", "阴影", "空心", "阳文", "阴文",
                      "小型大写字母", "全部大写字母", "隐藏文字", "字号", "中文字体", "西文字体",
                      "字形", "字体颜色", "下划线线型", "默认"}},
                    {"字符间距", {"缩放", "间距", "位置", "度量单位", "默认"}},
@@ -669,7 +669,8 @@ std::vector<DialogDesign> Designs() {
          .title = "显示比例",
          .options = {"200%", "100%", "75%", "页宽", "文字宽度", "整页", "多页"},
          .edits = {"百分比"},
-         .radios = {"200%", "100%", "75%", "页宽", "文字宽度", "整页", "多页"}});
+         // The percentage the page is shown at below the others: on where the page is at 100%.
+         .radios = {"200%", "150%", "75%", "页宽", "文字宽度", "整页", "100%"}});
     add({.commands = {"书签"},
          .title = "书签",
          .options = {"名称", "位置", "隐藏书签"},
@@ -780,6 +781,9 @@ const std::vector<OwnControls>& AllOwnControls() {
         {.question = 1088, .command = "条形码", .whole = true},
         // The paper's orientation beside the grid's choice.
         {.question = 1181, .command = "页面设置", .whole = true},
+        // The font dialog's effects as a group of option buttons, the one on opening the plain
+        // text's: none.
+        {.question = 1116, .command = "字体", .radios = {"无", "双删除线", "上标", "下标"}},
         // The font dialog's character spacing: its unit and the spacing.
         {.question = 1118, .command = "字体", .edits = {"间距"}},
         // The styles dialog's button each question presses on the style chosen; the password's
@@ -1024,9 +1028,6 @@ const PlacedControl* PlacedAt(const DialogDesign& design, int left, int top) {
 }
 
 std::string ShownEntry(const DialogDesign& design, const std::string& label) {
-    if (label == design.list && !design.items.empty()) {
-        return design.items.front();
-    }
     static const std::map<std::string, std::string> kShown = {
         {"名称", "默认打印机"},
         {"打印", "范围中所有页面"},
@@ -1038,7 +1039,7 @@ std::string ShownEntry(const DialogDesign& design, const std::string& label) {
         {"保存位置", "我的文档"},
         {"查找范围", "我的文档"},
         {"度量单位", "厘米"},
-        {"对齐方式", design.title == "页码" ? "居中" : "匀齐"},
+        {"对齐方式", "匀齐"},
         {"文本对齐方式", "居下"},
         {"大纲级别", "正文文本"},
         {"特殊格式", "(无)"},
@@ -1065,7 +1066,7 @@ std::string ShownEntry(const DialogDesign& design, const std::string& label) {
         {"插入内容", "单下划线"},
         {"删除内容", "删除线"},
         {"修订行", "外侧框线"},
-        {"位置", design.title == "页码" ? "页面底端(页脚)" : "所选项目下方"},
+        {"位置", "所选项目下方"},
         {"数字格式", "1, 2, 3, ..."},
         {"样式类型", "段落"},
         {"样式基于", "正文"},
@@ -1089,8 +1090,111 @@ std::string ShownEntry(const DialogDesign& design, const std::string& label) {
         {"源语言", "中文(中国)"},
         {"目标语言", "英语(美国)"},
     };
+    // The page number's own: where it stands on the page and how it is aligned there.
+    if (design.title == "页码" && (label == "对齐方式" || label == "位置")) {
+        return label == "对齐方式" ? "居中" : "页面底端(页脚)";
+    }
     const auto it = kShown.find(label);
+    // The design's list shows the entry that fits the document where it lists one (字号: the
+    // text's 五号, not the list's first 初号), else its first.
+    if (label == design.list && !design.items.empty()) {
+        // A line's kind is its solid line, however the list names it (单实线, 实线).
+        for (const std::string& fits :
+             {it != kShown.end() ? it->second : std::string(), std::string("实线")}) {
+            if (std::find(design.items.begin(), design.items.end(), fits) != design.items.end()) {
+                return fits;
+            }
+        }
+        return design.items.front();
+    }
     return it != kShown.end() ? it->second : std::string("(无)");
+}
+
+std::string ShownValue(const std::string& title, const std::string& label) {
+    // The dialog's own first, then the box's label alone.
+    static const std::map<std::pair<std::string, std::string>, std::string> kOwn = {
+        // The sample's page: A4, portrait, the program's margins.
+        {{"页面设置", "上"}, "2.54 厘米"},
+        {{"页面设置", "下"}, "2.54 厘米"},
+        {{"页面设置", "左"}, "3.17 厘米"},
+        {{"页面设置", "右"}, "3.17 厘米"},
+        {{"页面设置", "装订线位置"}, "0 厘米"},
+        {{"页面设置", "宽度"}, "21 厘米"},
+        {{"页面设置", "高度"}, "29.7 厘米"},
+        {{"页面设置", "栏数"}, "1"},
+        // The graphic's or picture's size and line as the page draws it.
+        {{"对象属性", "高度"}, "3.65 厘米"},
+        {{"对象属性", "宽度"}, "5.66 厘米"},
+        {{"设置文本框格式", "高度"}, "3.65 厘米"},
+        {{"设置文本框格式", "宽度"}, "5.66 厘米"},
+        {{"分栏", "宽度"}, "39.55 字符"},
+        {{"分栏", "间距"}, "2.02 字符"},
+        {{"条形码", "宽度"}, "4 厘米"},
+        {{"标题格式", "宽度"}, "15 厘米"},
+        {{"标题格式", "高度"}, "1.5 厘米"},
+        {{"发送邮件", "主题"}, "文档1"},
+        {{"字体", "间距"}, "0 磅"},
+        {{"样式和格式", "名称"}, "正文"},
+        {{"插入表格", "列数"}, "5"},
+        {{"拆分单元格", "行数"}, "1"},
+        {{"边框和底纹", "宽度"}, "0.5 磅"},
+    };
+    static const std::map<std::string, std::string> kShown = {
+        {"百分比", "100"},
+        {"指定宽度", "14.6 厘米"},
+        {"分钟", "10"},
+        {"最近所用文件", "4"},
+        {"默认字号", "五号"},
+        {"份数", "1"},
+        {"每页的版数", "1 版"},
+        {"字号", "五号"},
+        {"缩放", "100%"},
+        {"位置", "0 磅"},
+        {"立体深度", "0 磅"},
+        {"线宽", "0.5 磅"},
+        {"左边距", "0.19 厘米"},
+        {"右边距", "0.19 厘米"},
+        {"单元格边距", "0.19 厘米"},
+        {"行号", "1"},
+        {"行高", "0.8 厘米"},
+        {"列号", "1"},
+        {"列宽", "2.5 厘米"},
+        {"列数", "2"},
+        {"行数", "2"},
+        {"旋转", "0°"},
+        {"缩放高度", "100%"},
+        {"缩放宽度", "100%"},
+        {"粗细", "0.75 磅"},
+        {"边框宽度", "0.75 磅"},
+        {"阴影距离", "3 磅"},
+        {"栏数", "1"},
+        {"透明度", "0%"},
+        {"距正文", "0 厘米"},
+        {"下沉行数", "3"},
+        {"起始页码", "1"},
+        {"名称", "样式1"},
+        {"新样式名", "样式1"},
+        {"密钥长度", "128"},
+        {"左", "0.25 厘米"},
+        {"右", "0.25 厘米"},
+        {"题注", "图表 1"},
+        {"水平间距", "0.5 字符"},
+        {"垂直间距", "0.5 行"},
+        {"水平起点", "3.17 厘米"},
+        {"垂直起点", "2.54 厘米"},
+        {"作者", "用户"},
+        {"日期", "2015-4-2"},
+        {"宏名", "宏1"},
+        {"说明", "录制于 2015-4-2"},
+        {"条码内容", "1234567"},
+        {"模板名称", "模板1"},
+    };
+    const auto own = kOwn.find({title, label});
+    if (own != kOwn.end()) {
+        return own->second;
+    }
+    const auto it = kShown.find(label);
+    return it != kShown.end() ? it->second : std::string();
 }
 
 bool HasDialogDesign(const std::string& command) {

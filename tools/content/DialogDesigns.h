@@ -100,6 +100,11 @@ std::vector<DialogOver> DialogsOver(int question);
 // the label ("行距": 单倍行距), the first of the design's entries where the list is its list.
 std::string ShownEntry(const DialogDesign& design, const std::string& label);
 
+// The value a box labelled `label` of the dialog titled `title` holds as the program opens it on
+// the sample's document ("页面设置"'s 上: 2.54 厘米, "录制新宏"'s 宏名: 宏1); empty for a box the
+// program opens empty (a text to find, a name to type, a password).
+std::string ShownValue(const std::string& title, const std::string& label);
+
 // Whether `command` has a design of its own.
 bool HasDialogDesign(const std::string& command);
 

@@ -683,6 +683,8 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
         dialog.controls =
             LayOutDialog(design, dialog.box, places, RunSetups(table, run, frame, reset));
     }
+    // What the boxes and options show before the learner sets them: the document's state.
+    ShowOpeningState(dialog.controls, dialog.title, setups);
     // The tab in front: the one the learner pressed last, none pressed yet not the one to press.
     std::vector<plat::Rect> pressed;
     std::vector<plat::Rect> to_press;

@@ -1059,6 +1059,41 @@ void SizeTable(Thing& t, const DialogSettings& set) {
     }
 }
 
+// The document as the question's dialogs open on it, from its first frame: the zoom the
+// first 显示比例's 百分比 box shows, the page turned to landscape where a page setup opens with
+// 横向 on. The trainer makes those controls in that state, so the page agrees with them.
+void OpenOn(const questions::QuestionTable& table, State& state) {
+    bool zoomed = false;
+    bool turned = false;
+    for (int f : TableQuestionPack::MethodOneWay(table)) {
+        const questions::FrameSetup* setup = table.SetupOf(f);
+        if (setup == nullptr) {
+            continue;
+        }
+        const std::optional<std::string> title = DialogTitleOf(table, f);
+        if (title != "显示比例" && title != "页面设置") {
+            continue;
+        }
+        for (const questions::ControlSetup& c : setup->controls) {
+            const bool box = c.control.kind == questions::ControlKind::Edit && c.text;
+            const bool option = c.control.kind == questions::ControlKind::Radio && c.checked;
+            if (!box && !option) {
+                continue;
+            }
+            const std::string label = ControlLabel(table, f, c.control);
+            if (box && label == "百分比" && !zoomed) {
+                zoomed = true;
+                const int percent = std::atoi(c.text->c_str());
+                state.zoom = percent >= 10 && percent <= 500 ? percent : state.zoom;
+            }
+            if (option && !turned && (label == "横向" || label == "纵向")) {
+                turned = true;
+                state.landscape = label == "横向";
+            }
+        }
+    }
+}
+
 // What the steps in a dialog set shows on the page as it closes.
 void Settle(State& state) {
     const DialogSettings set = std::exchange(state.settings, DialogSettings{});
@@ -1567,6 +1602,7 @@ State Walk(const questions::QuestionTable& table, int frame) {
     const std::optional<Thing> whole = QuestionTable(table, TableQuestionPack::FrameCount(table));
     State state;
     state.text = PageTextOf(table, whole);
+    OpenOn(table, state);
     // A page whose backdrop the operation clears shows it until then.
     for (const TableAction& action : table.actions) {
         state.backdrop = state.backdrop || (action.method == 1 && ClearsBackdrop(action));

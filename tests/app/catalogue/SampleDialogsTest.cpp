@@ -15,6 +15,7 @@
 #include "platform/gfx/Color.h"
 #include "platform/gfx/JpegCodec.h"
 #include "questions/QuestionTableSet.h"
+#include "tools/content/DialogChoices.h"
 #include "tools/content/DialogDesigns.h"
 #include "tools/content/FramePlaces.h"
 #include "tools/content/TableQuestionPack.h"
@@ -941,4 +942,207 @@ TEST(SampleDialogs, ADialogShownAtOnePlaceKeepsItsLayoutInEveryQuestion) {
         }
     });
     EXPECT_GT(compared, 20);
+}
+
+namespace {
+
+// The first row of method 1 on frame `frame`.
+const questions::TableAction* StepOn(const questions::QuestionTable& table, int frame) {
+    for (const questions::TableAction& action : table.actions) {
+        if (action.frame == frame && action.method == 1) {
+            return &action;
+        }
+    }
+    return nullptr;
+}
+
+// Whether `c` stands where a frame of the question makes a control: the trainer lays that
+// control over the picture with the table's own state.
+bool MadeByAFrame(const questions::QuestionTable& table, const DialogControl& c) {
+    for (const questions::FrameSetup& setup : table.setups) {
+        for (const questions::ControlSetup& made : setup.controls) {
+            plat::Rect overlap;
+            if (made.control.kind != questions::ControlKind::Button &&
+                overlap.IntersectRect(FieldOf(made), c.at)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The control of `look` labelled `label` (a box by the label drawn beside it).
+const DialogControl* Labelled(const FrameScene& scene, ControlLook look, const std::string& label) {
+    for (std::size_t i = 0; i < scene.controls.size(); ++i) {
+        const DialogControl& c = scene.controls[i];
+        const bool named = look == ControlLook::Edit || look == ControlLook::Combo
+                               ? content::BoxLabel(scene.controls, i) == label
+                               : c.label == label;
+        if (c.look == look && named) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// A dialog opens showing the document as it is: before the learner's first step in it no box
+// that holds a value in the program is empty, no drop-down list is, at most one option button
+// of a group is on, the options and boxes agree with each other and with the page (the zoom it
+// is drawn at, its orientation, the paper's size), and what a step sets there is not what the
+// control shows already.
+TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
+    int opened = 0;
+    int steps = 0;
+    ForEveryDialogFrame([&](const questions::QuestionTable& table, int frame,
+                            const FrameScene& scene) {
+        const std::vector<int> way = content::TableQuestionPack::MethodOneWay(table);
+        const auto at = std::find(way.begin(), way.end(), frame);
+        const bool first =
+            at == way.begin() ||
+            content::DialogSceneOf(table, *(at - 1)).dialog_title != scene.dialog_title;
+        if (first) {
+            ++opened;
+            for (std::size_t i = 0; i < scene.controls.size(); ++i) {
+                const DialogControl& c = scene.controls[i];
+                if (MadeByAFrame(table, c)) {
+                    continue;
+                }
+                const std::string label = content::BoxLabel(scene.controls, i);
+                if (c.look == ControlLook::Edit &&
+                    !content::ShownValue(scene.dialog_title, label).empty()) {
+                    EXPECT_FALSE(c.value.empty()) << Drawn(c) << " opens empty";
+                }
+                if (c.look == ControlLook::Combo) {
+                    EXPECT_FALSE(c.value.empty()) << Drawn(c) << " opens empty";
+                }
+            }
+            for (const DialogControl& a : scene.controls) {
+                for (const DialogControl& b : scene.controls) {
+                    const bool grouped = std::abs(a.mark.top - b.mark.top) <= 4 ||
+                                         std::abs(a.mark.left - b.mark.left) <= 4;
+                    if (&a < &b && a.look == ControlLook::Option && b.look == ControlLook::Option &&
+                        grouped) {
+                        EXPECT_FALSE(a.checked && b.checked)
+                            << Drawn(a) << " and " << Drawn(b) << " of one group are both on";
+                    }
+                }
+            }
+            // A zoom's percentage and its option, and the page drawn at it.
+            if (const DialogControl* percent = Labelled(scene, ControlLook::Edit, "百分比")) {
+                EXPECT_EQ(percent->value, std::to_string(scene.zoom == 0 ? 100 : scene.zoom))
+                    << "the page is drawn at " << scene.zoom << "%";
+                for (const DialogControl& c : scene.controls) {
+                    if (c.look == ControlLook::Option && c.checked) {
+                        EXPECT_EQ(c.label, percent->value + "%") << Drawn(c) << " is on";
+                    }
+                }
+            }
+            // A drop-down list of the design's lists shows one of its entries (the page
+            // number's 对齐方式 one of its alignments), and a line's kind is no line only where
+            // it has no dash either.
+            const content::DialogDesign& design = content::DialogDesignOf(scene.dialog_title);
+            std::vector<std::pair<std::string, std::vector<std::string>>> lists = design.more_lists;
+            lists.push_back({design.list, design.items});
+            for (const auto& [list, entries] : lists) {
+                const DialogControl* combo =
+                    list.empty() ? nullptr : Labelled(scene, ControlLook::Combo, list);
+                if (combo != nullptr && !MadeByAFrame(table, *combo)) {
+                    EXPECT_NE(std::find(entries.begin(), entries.end(), combo->value),
+                              entries.end())
+                        << Drawn(*combo) << " shows " << combo->value;
+                }
+            }
+            const DialogControl* line = Labelled(scene, ControlLook::Combo, "线型");
+            const DialogControl* dash = Labelled(scene, ControlLook::Combo, "虚实");
+            if (line != nullptr && dash != nullptr) {
+                EXPECT_FALSE(line->value == "无线条" && dash->value != "无线条")
+                    << "线型 无线条 beside 虚实 " << dash->value;
+            }
+            // The sample's text is plain 五号 (the formatting bar says so): no effect of the
+            // font dialog is on.
+            if (scene.dialog_title == "字体") {
+                const DialogControl* size = Labelled(scene, ControlLook::Combo, "字号");
+                if (size != nullptr && !MadeByAFrame(table, *size)) {
+                    EXPECT_EQ(size->value, "五号");
+                }
+                for (const std::string& effect : content::DialogDesignOf("字体").options) {
+                    const DialogControl* option = Labelled(scene, ControlLook::Option, effect);
+                    const DialogControl* check = Labelled(scene, ControlLook::Check, effect);
+                    EXPECT_FALSE(option != nullptr && option->checked) << effect << " is on";
+                    EXPECT_FALSE(check != nullptr && check->checked) << effect << " is ticked";
+                }
+            }
+            // The page's orientation.
+            if (const DialogControl* wide = Labelled(scene, ControlLook::Option, "横向")) {
+                EXPECT_EQ(wide->checked, scene.landscape)
+                    << "横向 " << (wide->checked ? "on" : "off") << " on a "
+                    << (scene.landscape ? "landscape" : "portrait") << " page";
+            }
+            // The paper's width and height, as its size names them.
+            const DialogControl* paper = Labelled(scene, ControlLook::Combo, "纸张大小");
+            const DialogControl* width = Labelled(scene, ControlLook::Edit, "宽度");
+            if (paper != nullptr && width != nullptr && !MadeByAFrame(table, *width)) {
+                const std::string number = width->value.substr(0, width->value.find(' '));
+                EXPECT_NE(paper->value.find(number), std::string::npos)
+                    << "宽度 " << width->value << " on paper " << paper->value;
+            }
+        }
+        // What the step on this frame sets, not shown already.
+        const questions::TableAction* row = StepOn(table, frame);
+        if (row == nullptr) {
+            return;
+        }
+        if (row->kind == questions::ActionKind::Press) {
+            const plat::Rect r{row->rect.left, row->rect.top, row->rect.right, row->rect.bottom};
+            const plat::Point centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+            for (const DialogControl& c : scene.controls) {
+                if (c.marked && c.mark.PtInRect(centre) &&
+                    (c.look == ControlLook::Option || c.look == ControlLook::Item)) {
+                    ++steps;
+                    EXPECT_FALSE(c.checked) << Drawn(c) << " is chosen already";
+                }
+            }
+        }
+        if (row->condition.any_of.empty()) {
+            return;
+        }
+        const questions::FrameSetup* setup = table.SetupOf(frame);
+        for (const questions::StateTest& test : row->condition.any_of.front()) {
+            if (setup == nullptr) {
+                break;
+            }
+            const auto made =
+                std::find_if(setup->controls.begin(), setup->controls.end(),
+                             [&test](const auto& c) { return c.control == test.control; });
+            if (made == setup->controls.end() || made->rect.top < 86) {
+                continue;
+            }
+            const plat::Rect field = FieldOf(*made);
+            for (const DialogControl& c : scene.controls) {
+                if (c.look == ControlLook::Label || c.look == ControlLook::Panel ||
+                    c.look == ControlLook::List || !Inside(field, c.at)) {
+                    continue;
+                }
+                ++steps;
+                switch (test.what) {
+                    case questions::StateTest::What::Text:
+                        EXPECT_NE(c.value, test.texts.front()) << Drawn(c) << " shows it already";
+                        break;
+                    case questions::StateTest::What::Checked:
+                        EXPECT_FALSE(c.checked) << Drawn(c) << " is on already";
+                        break;
+                    case questions::StateTest::What::Unchecked:
+                        break;
+                    case questions::StateTest::What::Selection:
+                        EXPECT_NE(c.value, made->items.at(static_cast<std::size_t>(test.selection)))
+                            << Drawn(c) << " shows it already";
+                        break;
+                }
+            }
+        }
+    });
+    EXPECT_GT(opened, 100);
+    EXPECT_GT(steps, 50);
 }

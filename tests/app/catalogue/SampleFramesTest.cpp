@@ -192,10 +192,10 @@ const questions::TableAction* MethodOne(const questions::QuestionTable& table, i
 // The settings a learner sees on the page at once: a paragraph's indent and spacing, the page's
 // orientation and paper, a graphic's or picture's size, line and shadow, a table's borders, the
 // page's zoom, the name a document is saved as (in the title bar).
-const char* const kPageSettings[] = {
-    "“左缩进”",   "“首行缩进”", "“段前”", "“横向”",       "“纸张大小”", "“上”",
-    "“左”",       "“高度”",     "“宽度”", "“有阴影”",     "“线型”",     "“粗细”",
-    "“线条颜色”", "“双线”",     "“线宽”", "“边框和底纹”", "“整页”",     "“文件名”"};
+const char* const kPageSettings[] = {"“左缩进”",   "“首行缩进”",   "“段前”", "“横向”",     "“纵向”",
+                                     "“纸张大小”", "“上”",         "“左”",   "“高度”",     "“宽度”",
+                                     "“有阴影”",   "“线型”",       "“粗细”", "“线条颜色”", "“双线”",
+                                     "“线宽”",     "“边框和底纹”", "“整页”", "“文件名”"};
 
 // Commands whose dialog puts something on the page as it closes: a comment, a field, the page's
 // background, its zoom, a formula, the page's number (the header it stands in moves the text).
