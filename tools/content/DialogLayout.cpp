@@ -485,26 +485,12 @@ public:
         }
     }
 
-    // A button of a button's size where the question marks a larger place (the program's
-    // button lies in it): in the middle of the place.
-    static Rect ButtonIn(const Rect& place) {
-        if (place.Height() <= 30 && place.Width() <= 2 * kImageButtonWidth) {
-            return place;
-        }
-        const int w = std::min(place.Width(), kImageButtonWidth);
-        const int h = std::min(place.Height(), kImageButtonHeight);
-        const int x = (place.left + place.right - w) / 2;
-        const int y = (place.top + place.bottom - h) / 2;
-        return {x, y, x + w, y + h};
-    }
-
     void Buttons(const std::vector<Rect>& marked) {
         for (std::size_t i = 0; i < marked.size(); ++i) {
             const std::string label =
                 Fresh(Pick(design_.buttons, i, {"应用", "默认", "高级"}),
                       Joined(design_.buttons, {"应用", "默认", "高级", "选项", "帮助", "重置"}));
-            AddMarked(ControlLook::Button, ButtonIn(marked[i]), marked[i], label,
-                      Quoted(label) + "按钮");
+            AddMarked(ControlLook::Button, marked[i], marked[i], label, Quoted(label) + "按钮");
         }
     }
 

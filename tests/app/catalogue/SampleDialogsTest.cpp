@@ -19,7 +19,6 @@
 #include "tools/content/DialogDesigns.h"
 #include "tools/content/DialogLayout.h"
 #include "tools/content/FramePlaces.h"
-#include "tools/content/LearnerSteps.h"
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/ToolbarIcons.h"
 
@@ -948,16 +947,11 @@ TEST(SampleDialogs, ADialogShownAtOnePlaceKeepsItsLayoutInEveryQuestion) {
 
 // A dialog reads as the program lays it out: a box's or drop-down list's label stands before it
 // (left of it on its row, or above it), a check box's or option button's square before its
-// label, no button is larger than a button (a picture button of a group of choices aside), and
-// every box shows its value whole.
-TEST(SampleDialogs, LabelsStandBeforeTheirBoxesButtonsHaveAButtonsSizeAndValuesShowWhole) {
+// label, and every box shows its value whole.
+TEST(SampleDialogs, LabelsStandBeforeTheirBoxesAndValuesShowWhole) {
     const int frames = ForEveryDialogFrame([](const questions::QuestionTable& table, int,
                                               const FrameScene& scene) {
         for (const FrameScene::Under& dialog : DialogsOf(scene)) {
-            const content::DialogDesign& design = content::DialogDesignOf(dialog.title, table.id);
-            const auto named = [](const std::vector<std::string>& names, const std::string& n) {
-                return std::find(names.begin(), names.end(), n) != names.end();
-            };
             for (const DialogControl& c : dialog.controls) {
                 if ((c.look == ControlLook::Edit || c.look == ControlLook::Combo) &&
                     !c.label.empty()) {
@@ -984,13 +978,6 @@ TEST(SampleDialogs, LabelsStandBeforeTheirBoxesButtonsHaveAButtonsSizeAndValuesS
                     const std::vector<plat::Rect> parts = content::DrawnParts(c);
                     EXPECT_TRUE(parts.size() < 2 || parts[1].left >= parts[0].left)
                         << Drawn(c) << " has its square after its label in " << dialog.title;
-                }
-                const bool picture =
-                    named(design.options, c.label) && named(design.buttons, c.label);
-                if (c.look == ControlLook::Button && !picture) {
-                    EXPECT_TRUE(c.at.Height() <= 30 &&
-                                c.at.Width() <= 2 * content::kImageButtonWidth)
-                        << Drawn(c) << " is larger than a button in " << dialog.title;
                 }
                 if (c.look == ControlLook::Edit || c.look == ControlLook::Combo) {
                     plat::gfx::Font font;
