@@ -84,13 +84,13 @@ test("the dialogs the questions open name their controls and give no answer away
   const dialogs = [
     [1014, [142, 113], "另存为"],
     [1017, [181, 81], "文件加密"],
-    [1174, [107, 88], "页面设置"],
+    [1174, [107, 106], "页面设置"],
     [1113, [102, 116], "字体"],
     [1100, [111, 160], "段落"],
     [1070, [200, 248], "查找和替换"],
     [1155, [0, 100], "表框特征"],
     [1148, [1, 154], "行列特征"],
-    [1243, [168, 216], "打印"],
+    [1243, [168, 198], "打印"],
     [1020, [213, 175], "选项"],
   ];
   for (const [id, [left, top], title] of dialogs) {
@@ -196,7 +196,7 @@ test("a font question opens on the document before its step; a dialog keeps what
     const c = await frameColour(x, y);
     return !!c && c[2] > 170 && c[0] < 70 && c[1] < 130;
   };
-  await s.until(async () => await titleBlue(262, 118) && await titleBlue(262, 90),
+  await s.until(async () => await titleBlue(262, 219) && await titleBlue(262, 90),
     "确认密码 opened over 文件加密");
   await page.screenshot({ path: path.join(shots, "1017-文件加密-next.png"), clip: clipOf(box) });
   assert.deepEqual(faults.splice(0), [], "nothing failed on the way");

@@ -33,9 +33,12 @@ struct DialogDesign {
     // without pages shows the same controls under every tab (a file dialog's places bar).
     std::vector<std::pair<std::string, std::vector<std::string>>> pages{};
     std::vector<std::string> options{};  // option buttons (or check boxes) down the dialog
-    bool options_check = false;          // the options are check boxes
-    std::string list{};                  // the label of its list
-    std::vector<std::string> items{};    // the list's entries, top to bottom
+    // The groups its option buttons and check boxes stand in, each under its label ("方向":
+    // 纵向, 横向).
+    std::vector<std::pair<std::string, std::vector<std::string>>> groups{};
+    bool options_check = false;        // the options are check boxes
+    std::string list{};                // the label of its list
+    std::vector<std::string> items{};  // the list's entries, top to bottom
     // The list drops from a field (the file dialogs' file types): the highest place of its column
     // is the field the learner opens, the entries below it the list dropped.
     bool list_drops = false;

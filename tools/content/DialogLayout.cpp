@@ -32,6 +32,26 @@ int EntryWidth(const std::string& entry) {
     return TextWidth(entry) + 8;
 }
 
+int ArrowWidth(const DialogControl& control) {
+    return control.at.Width() < 60 ? 13 : 17;
+}
+
+int ValueRoom(const DialogControl& control) {
+    return control.at.Width() - (control.look == ControlLook::Combo ? ArrowWidth(control) + 4 : 5);
+}
+
+int ValueFontSize(const DialogControl& control) {
+    int size = 12;
+    plat::gfx::Font font;
+    for (; size > kLeastValueFontSize; --size) {
+        font.size = size;
+        if (plat::gfx::Canvas::MeasureText(font, control.value).cx <= ValueRoom(control)) {
+            break;
+        }
+    }
+    return size;
+}
+
 namespace {
 
 std::string Pick(const std::vector<std::string>& names, std::size_t i,
@@ -40,6 +60,26 @@ std::string Pick(const std::vector<std::string>& names, std::size_t i,
         return names[i % names.size()];
     }
     return fallback[i % fallback.size()];
+}
+
+// The width of `text` broken into two lines between characters, its first half over its second.
+int TwoLineWidth(const std::string& text) {
+    std::size_t half = 0;
+    std::size_t chars = 0;
+    const std::size_t count =
+        static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char ch) {
+            return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+        }));
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && chars++ == (count + 1) / 2) {
+            half = i;
+            break;
+        }
+    }
+    if (half == 0) {
+        return TextWidth(text);
+    }
+    return std::max(TextWidth(text.substr(0, half)), TextWidth(text.substr(half)));
 }
 
 std::size_t CharacterCount(const std::string& text) {
@@ -152,6 +192,65 @@ struct Wanted {
     }
 };
 
+// The option buttons or check boxes (`look`) of one group of `controls` (their squares in a
+// row or a column, near each other), each group by the indexes of its controls, of at least two.
+std::vector<std::vector<std::size_t>> OptionGroups(const std::vector<DialogControl>& controls,
+                                                   ControlLook look) {
+    const auto square = [](const DialogControl& c) { return c.mark.IsRectEmpty() ? c.at : c.mark; };
+    std::vector<std::size_t> members;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].look == look) {
+            members.push_back(i);
+        }
+    }
+    std::vector<int> group(members.size(), -1);
+    std::vector<std::vector<std::size_t>> groups;
+    for (std::size_t a = 0; a < members.size(); ++a) {
+        if (group[a] >= 0) {
+            continue;
+        }
+        group[a] = static_cast<int>(groups.size());
+        groups.push_back({members[a]});
+        for (std::size_t k = 0; k < groups.back().size(); ++k) {
+            const Rect x = square(controls[groups.back()[k]]);
+            for (std::size_t b = 0; b < members.size(); ++b) {
+                const Rect y = square(controls[members[b]]);
+                const bool row = std::abs(x.top - y.top) <= 4 && std::abs(x.left - y.left) < 220;
+                const bool column = std::abs(x.left - y.left) <= 4 && std::abs(x.top - y.top) < 60;
+                if (group[b] < 0 && (row || column)) {
+                    group[b] = group[a];
+                    groups.back().push_back(members[b]);
+                }
+            }
+        }
+    }
+    std::erase_if(groups, [](const auto& g) { return g.size() < 2; });
+    return groups;
+}
+
+// Whether a label (not a box's) stands over the group `g` of `controls` or before its first.
+bool GroupLabelled(const std::vector<DialogControl>& controls, const std::vector<std::size_t>& g) {
+    Rect all = controls[g.front()].at;
+    for (std::size_t i : g) {
+        all = Union(all, controls[i].at);
+    }
+    const Rect& first = controls[g.front()].at;
+    return std::any_of(controls.begin(), controls.end(), [&](const DialogControl& l) {
+        const bool box_label = std::any_of(controls.begin(), controls.end(), [&l](auto& box) {
+            return (box.look == ControlLook::Edit || box.look == ControlLook::Combo) &&
+                   box.label + ":" == l.label;
+        });
+        if (l.look != ControlLook::Label || !l.label.ends_with(":") || box_label) {
+            return false;
+        }
+        const bool above = l.at.bottom <= all.top + 2 && l.at.bottom >= all.top - 12 &&
+                           l.at.left < all.right && all.left < l.at.right;
+        const bool before = l.at.right <= all.left + 2 && l.at.right >= all.left - 12 &&
+                            l.at.top < first.bottom && first.top < l.at.bottom;
+        return above || before;
+    });
+}
+
 class Layout {
 public:
     Layout(const DialogDesign& design, const Rect& box)
@@ -213,14 +312,19 @@ public:
         controls.push_back({look, at, label, true, mark, owner, words});
     }
 
-    // A box's label left of `at` where there is room, else above it, else right of it, else
-    // below it (where the box stands at the dialog's edge under its tabs); nothing where none is
-    // free.
+    // A box's label before it, as the learner reads: left of `at` where there is room, else
+    // above it (from its left edge, else ending over its right edge, else in the narrower line a
+    // row of boxes just above leaves); only where none of those is free right of it or below it
+    // (a box at the dialog's edge with boxes of the table's right above it); nothing where none
+    // is.
     void LabelBeside(const Rect& at, const std::string& text) {
         const int w = TextWidth(text) + 4;
         const int mid = (at.top + at.bottom) / 2;
         for (const Rect& r : {Rect{at.left - w - 4, mid - 7, at.left - 4, mid + 7},
                               Rect{at.left, at.top - 20, at.left + w, at.top - 3},
+                              Rect{at.right - w, at.top - 20, at.right, at.top - 3},
+                              Rect{at.left, at.top - 17, at.left + w, at.top - 3},
+                              Rect{at.right - w, at.top - 17, at.right, at.top - 3},
                               Rect{at.right + 4, mid - 7, at.right + 4 + w, mid + 7},
                               Rect{at.left, at.bottom + 3, at.left + w, at.bottom + 20}}) {
             if (Free(r)) {
@@ -230,14 +334,17 @@ public:
         }
     }
 
-    // An option button or check box at `square` with its label: to the right where that is
-    // free, else to the left, else above the square, else below it; to the right where nothing
-    // is free.
+    // An option button or check box at `square` with its label after it, as the program draws
+    // one: to the right on its line where that is free, else to the right in two lines (where
+    // the next control of its row stands close), else above the square, else below it; to the
+    // right where nothing is free.
     Rect OptionRect(const Rect& square, const std::string& label) const {
         const int w = TextWidth(label) + 6;
+        const int mid = (square.top + square.bottom) / 2;
+        const int two = TwoLineWidth(label) + 6;
         for (const Rect& text :
-             {Rect{square.right + 4, square.top, square.right + 4 + w, square.bottom},
-              Rect{square.left - 4 - w, square.top, square.left - 4, square.bottom},
+             {Rect{square.right + 4, square.top, square.right + w - 2, square.bottom},
+              Rect{square.right + 4, mid - 15, square.right + two - 2, mid + 15},
               Rect{square.left, square.top - 18, square.left + w, square.top - 2},
               Rect{square.left, square.bottom + 2, square.left + w, square.bottom + 18}}) {
             if (Free(text)) {
@@ -422,23 +529,44 @@ public:
         std::size_t next = 0;
         if (marked.empty() && !more.empty()) {
             const int rows = static_cast<int>(std::min<std::size_t>(3, more.size()));
-            for (int y = top_ + 30; y + rows * 22 < box_.bottom - 40 && next == 0; y += 8) {
-                for (int x = box_.left + 16; x + 150 < box_.right - 10 && next == 0; x += 24) {
-                    if (FreeForOption({x, y, x + 150, y + rows * 22})) {
-                        // Option buttons of their own: one of them is always on.
-                        const bool one_on =
-                            look == ControlLook::Option &&
-                            std::none_of(controls.begin(), controls.end(), [](const auto& c) {
-                                return c.look == ControlLook::Option && c.checked;
-                            });
-                        for (; next < static_cast<std::size_t>(rows); ++next) {
-                            const Rect square{x, y + 3 + static_cast<int>(next) * 22, x + 13,
-                                              y + 16 + static_cast<int>(next) * 22};
-                            controls.push_back(
-                                {look, OptionRect(square, more[next]), more[next], false, square});
-                            controls.back().checked = one_on && next == 0;
+            // The first free place from the top with room above it for their group's label, else
+            // the first free place; none whose last row stands below the closing button (the
+            // dialog's foot).
+            const auto above_foot = [&](int y) {
+                return std::none_of(controls.begin(), controls.end(), [&](const auto& c) {
+                    return c.look == ControlLook::Button &&
+                           (c.label == design_.closer || c.label == "确定") &&
+                           y + (rows - 1) * 22 + 3 >= c.at.bottom;
+                });
+            };
+            const auto find = [&](int room) -> std::optional<plat::Point> {
+                for (int y = top_ + 30; y + rows * 22 < box_.bottom - 40; y += 8) {
+                    for (int x = box_.left + 16; x + 150 < box_.right - 10; x += 24) {
+                        if (FreeForOption({x, y - room, x + 150, y + rows * 22}) &&
+                            (room == 0 || above_foot(y))) {
+                            return plat::Point{x, y};
                         }
                     }
+                }
+                return std::nullopt;
+            };
+            std::optional<plat::Point> at = find(20);
+            if (!at) {
+                at = find(0);
+            }
+            if (at) {
+                // Option buttons of their own: one of them is always on.
+                const bool one_on =
+                    look == ControlLook::Option &&
+                    std::none_of(controls.begin(), controls.end(), [](const auto& c) {
+                        return c.look == ControlLook::Option && c.checked;
+                    });
+                for (; next < static_cast<std::size_t>(rows); ++next) {
+                    const int y = at->y + static_cast<int>(next) * 22;
+                    const Rect square{at->x, y + 3, at->x + 13, y + 16};
+                    controls.push_back(
+                        {look, OptionRect(square, more[next]), more[next], false, square});
+                    controls.back().checked = one_on && next == 0;
                 }
             }
         }
@@ -487,8 +615,9 @@ public:
     }
 
     // The option buttons and check boxes of one group (one kind, their squares in a row or a
-    // column) with their labels on one side of their squares: the first side, of right, left,
-    // above and below, where every label of the group is free.
+    // column) with their labels on one side of their squares: the first side, of right, above
+    // and below, where every label of the group is free (never left: a square stands before its
+    // label).
     void AlignOptionGroups() {
         std::vector<std::size_t> squares;
         for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -538,12 +667,15 @@ public:
                 controls[i].at = controls[i].mark;
             }
             bool aligned = false;
-            for (int side = 0; side < 4 && !aligned; ++side) {
+            // Right of the squares, else above or below them: never before a square.
+            for (int side = 0; side < 4 && !aligned; side += side == 0 ? 2 : 1) {
                 std::vector<Rect> texts;
                 for (std::size_t i : members) {
                     const Rect& q = controls[i].mark;
                     const int w = TextWidth(controls[i].label) + 6;
-                    texts.push_back(side == 0 ? Rect{q.right + 4, q.top, q.right + 4 + w, q.bottom}
+                    // Right of its square the label reaches as far as its text: the next
+                    // square of a row may stand just after it.
+                    texts.push_back(side == 0 ? Rect{q.right + 4, q.top, q.right + w - 2, q.bottom}
                                     : side == 1 ? Rect{q.left - 4 - w, q.top, q.left - 4, q.bottom}
                                     : side == 2
                                         ? Rect{q.left, q.top - 18, q.left + w, q.top - 2}
@@ -563,6 +695,59 @@ public:
             if (!aligned) {
                 for (std::size_t k = 0; k < members.size(); ++k) {
                     controls[members[k]].at = was[k];
+                }
+            }
+        }
+    }
+
+    // The label of the group the design puts `label` in; empty where it names none.
+    std::string GroupOf(const std::string& label) const {
+        for (const auto& [name, members] : full_.groups) {
+            if (std::find(members.begin(), members.end(), label) != members.end()) {
+                return name;
+            }
+        }
+        return {};
+    }
+
+    // Each group of option buttons (and of check boxes the design groups) under its label: above
+    // the group from its left, else left of a row's first; option buttons the design groups
+    // under no label are the dialog's "选项".
+    void GroupLabels() {
+        for (const ControlLook look : {ControlLook::Option, ControlLook::Check}) {
+            for (const std::vector<std::size_t>& g : OptionGroups(controls, look)) {
+                std::string name;
+                Rect all = controls[g.front()].at;
+                for (std::size_t i : g) {
+                    all = Union(all, controls[i].at);
+                    if (name.empty()) {
+                        name = GroupOf(controls[i].label);
+                    }
+                }
+                if (GroupLabelled(controls, g) || (name.empty() && look != ControlLook::Option)) {
+                    continue;
+                }
+                // A group the design names under no label, or whose label another group of its
+                // options shows already: the dialog's other options.
+                for (const char* other : {"选项", "其他选项", "更多选项"}) {
+                    if (!name.empty() && !Shows(name + ":")) {
+                        break;
+                    }
+                    name = other;
+                }
+                const std::string text = name + ":";
+                const int w = TextWidth(text) + 4;
+                const Rect& first = controls[g.front()].at;
+                const int mid = (first.top + first.bottom) / 2;
+                for (const Rect& r : {Rect{all.left, all.top - 20, all.left + w, all.top - 3},
+                                      Rect{all.left, all.top - 17, all.left + w, all.top - 3},
+                                      Rect{all.right - w, all.top - 17, all.right, all.top - 3},
+                                      Rect{all.left - w - 6, mid - 8, all.left - 6, mid + 8},
+                                      Rect{all.left - w - 3, mid - 8, all.left - 3, mid + 8}}) {
+                    if (Free(r)) {
+                        Add(ControlLook::Label, r, text);
+                        break;
+                    }
                 }
             }
         }
@@ -1254,9 +1439,11 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
     layout.Cancel();
     layout.Message();
     layout.AlignOptionGroups();
+    layout.GroupLabels();
     layout.Fields(setups);
     if (options.empty()) {
         layout.Options({});
+        layout.GroupLabels();
     }
     return std::move(layout.controls);
 }
@@ -1267,6 +1454,10 @@ std::vector<plat::Rect> DrawnParts(const DialogControl& c) {
         return {c.at};
     }
     const Rect& m = c.mark;
+    // A label in two lines beside its square.
+    if (c.at.top < m.top - 4 && c.at.bottom > m.bottom + 4) {
+        return {m, {m.right + 4, c.at.top, c.at.right, c.at.bottom}};
+    }
     if (c.at.top < m.top - 4) {
         return {m, {c.at.left, c.at.top, c.at.right, m.top - 2}};
     }
@@ -1346,6 +1537,30 @@ std::string SetupLabel(const DialogDesign& design, const questions::ControlRef& 
             return design.closer;
     }
     return {};
+}
+
+bool LabelsStandBefore(const std::vector<DialogControl>& controls) {
+    for (const std::vector<std::size_t>& g : OptionGroups(controls, ControlLook::Option)) {
+        if (!GroupLabelled(controls, g)) {
+            return false;
+        }
+    }
+    for (const DialogControl& c : controls) {
+        if ((c.look != ControlLook::Edit && c.look != ControlLook::Combo) || c.label.empty()) {
+            continue;
+        }
+        for (const DialogControl& l : controls) {
+            if (l.look != ControlLook::Label || l.label != c.label + ":") {
+                continue;
+            }
+            const bool row = l.at.top < c.at.bottom && c.at.top < l.at.bottom;
+            const bool column = l.at.left < c.at.right && c.at.left < l.at.right;
+            if (!(row && l.at.right <= c.at.left + 2) && !(column && l.at.bottom <= c.at.top + 2)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 }  // namespace content

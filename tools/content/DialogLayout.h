@@ -42,6 +42,22 @@ inline constexpr int kFootRow = 38;
 // The width a list needs to show `entry` whole: its text and the margins round it.
 int EntryWidth(const std::string& entry);
 
+// Whether every box and drop-down list of `controls` has its label before it (left of it on its
+// row, or above it) and every group of option buttons its label over it or before it.
+bool LabelsStandBefore(const std::vector<DialogControl>& controls);
+
+// The width of a drop-down list's arrow button: narrower in a narrow field.
+int ArrowWidth(const DialogControl& control);
+
+// The room a box or drop-down list has for its value: its field less its margins and arrow.
+int ValueRoom(const DialogControl& control);
+
+// The type a box or drop-down list shows its value in: the dialog's 12 pixels, smaller where a
+// field the question's table makes narrow would cut the value off, down to the least that
+// still reads.
+inline constexpr int kLeastValueFontSize = 10;
+int ValueFontSize(const DialogControl& control);
+
 // What a control draws: an option button's or check box's square and its label (beside, above
 // or below it), every other control its box.
 std::vector<plat::Rect> DrawnParts(const DialogControl& control);

@@ -662,6 +662,13 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     }
     // One layout for every frame of the run, its controls as this frame shows them.
     dialog.controls = LayOutDialog(design, dialog.box, places, setups);
+    // Where the tab strip above the highest place leaves a box no room for its label before it,
+    // the strip stands a line higher.
+    if (!design.tabs.empty() && !tab_marked && design.box.size() != 4 &&
+        !LabelsStandBefore(dialog.controls) && dialog.box.top > kDialogHighest) {
+        dialog.box.top = std::max(kDialogHighest, dialog.box.top - 18);
+        dialog.controls = LayOutDialog(design, dialog.box, places, setups);
+    }
     // A press on "默认" before this frame set the dialog back to its defaults: what the learner
     // typed, ticked or chose before it shows as the dialog makes it.
     int reset = 0;
@@ -685,6 +692,15 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     }
     // What the boxes and options show before the learner sets them: the document's state.
     ShowOpeningState(dialog.controls, dialog.title, setups);
+    // No empty band under the title bar: the dialog begins a little above its highest control
+    // (one the program shows at a place of its own keeps that place).
+    if (design.box.size() != 4 && !dialog.controls.empty()) {
+        int highest = dialog.box.bottom;
+        for (const DialogControl& c : dialog.controls) {
+            highest = std::min(highest, c.at.top);
+        }
+        dialog.box.top = std::max(dialog.box.top, highest - kDialogTitleHeight - 12);
+    }
     // The tab in front: the one the learner pressed last, none pressed yet not the one to press.
     std::vector<plat::Rect> pressed;
     std::vector<plat::Rect> to_press;

@@ -877,12 +877,27 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                     c.FillRect(square, kWhite);
                     c.FrameRect(square, plat::RGB(28, 81, 128));
                     if (control.checked) {
-                        c.FillRect(
-                            {square.left + 3, square.top + 3, square.right - 3, square.bottom - 3},
-                            kInk);
+                        // A tick, as the program draws a check box that is on (a filled square
+                        // reads as a third state).
+                        c.SelectPen(Pen::Solid(kInk, 2));
+                        const int s = square.Width();
+                        c.MoveTo({square.left + s / 5, square.top + s / 2});
+                        c.LineTo({square.left + s * 2 / 5, square.bottom - s / 4});
+                        c.LineTo({square.right - s / 5, square.top + s / 5});
                     }
                 }
-                // The label beside the square, or above or below it where the layout put it so.
+                // The label beside the square (in two lines where the layout made it taller
+                // than a line), or above or below it where the layout put it so.
+                if (!on_label && at.top < box.top - 4 && at.bottom > box.bottom + 4) {
+                    plat::gfx::Font font;
+                    font.size = 12;
+                    c.SelectFont(font);
+                    c.SetBkMode(plat::gfx::BkMode::kTransparent);
+                    c.SetTextColor(kInk);
+                    c.DrawText(control.label, {box.right + 4, at.top, at.right, at.bottom},
+                               plat::DT_LEFT | plat::DT_WORDBREAK);
+                    break;
+                }
                 const Rect label =
                     on_label               ? Rect{square.right + 4, at.top, at.right, at.bottom}
                     : at.top < box.top - 4 ? Rect{at.left, at.top, at.right, box.top - 2}
@@ -915,18 +930,20 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                 c.FillRect(at, kWhite);
                 c.FrameRect(at, edge);
                 Text(c, control.value, {at.left + 3, at.top, at.right - 2, at.bottom},
-                     plat::DT_LEFT, 12);
+                     plat::DT_LEFT, ValueFontSize(control));
                 break;
-            case ControlLook::Combo:
+            case ControlLook::Combo: {
                 c.FillRect(at, kWhite);
                 c.FrameRect(at, edge);
-                Text(c, control.value, {at.left + 3, at.top, at.right - 18, at.bottom},
-                     plat::DT_LEFT, 12);
-                c.FillRect({at.right - 17, at.top + 1, at.right - 1, at.bottom - 1},
+                const int arrow = ArrowWidth(control);
+                Text(c, control.value, {at.left + 3, at.top, at.right - arrow - 1, at.bottom},
+                     plat::DT_LEFT, ValueFontSize(control));
+                c.FillRect({at.right - arrow, at.top + 1, at.right - 1, at.bottom - 1},
                            plat::RGB(193, 211, 251));
-                Text(c, "▼", {at.right - 17, at.top + 1, at.right - 1, at.bottom - 1},
+                Text(c, "▼", {at.right - arrow, at.top + 1, at.right - 1, at.bottom - 1},
                      plat::DT_CENTER, 8, false, plat::RGB(77, 97, 133));
                 break;
+            }
             case ControlLook::Label:
                 Text(c, control.label, at, plat::DT_LEFT, 12);
                 break;
