@@ -81,6 +81,7 @@ struct FrameScene {
     bool closed = false;                  // every document closed: no page in the window
     bool landscape = false;               // the page turned to landscape: its foot shows
     bool tool_strip = false;              // the table toolbar shows below the ruler
+    bool drawing_bar = false;             // ... as the 绘图 bar, whose 矩形 the steps press
     std::vector<plat::Rect> format_bar;   // the boxes the frame makes on the formatting bar
     std::vector<CommandButton> buttons;   // buttons the frame's steps press for a command
     WindowView window;                    // the bars, view and windows the steps before showed
