@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -442,7 +443,8 @@ struct Words {
 
 // The characters of a line a place covers whole, less the stops and spaces at either end:
 // [from, to), empty where it covers none. A selection and a red box on the text lie on them.
-std::pair<std::size_t, std::size_t> WholeCharsIn(const PageGlyphs& g, int left, int right) {
+std::pair<std::size_t, std::size_t> WholeCharsIn(const PageGlyphs& g, int left, int right,
+                                                 bool trim = true) {
     std::size_t from = 0;
     while (from < g.chars.size() && g.lefts[from] < left - 1) {
         ++from;
@@ -451,10 +453,10 @@ std::pair<std::size_t, std::size_t> WholeCharsIn(const PageGlyphs& g, int left, 
     while (to < g.chars.size() && g.lefts[to + 1] <= right + 1) {
         ++to;
     }
-    while (from < to && PageStop(g.chars[from])) {
+    while (trim && from < to && PageStop(g.chars[from])) {
         ++from;
     }
-    while (to > from && PageStop(g.chars[to - 1])) {
+    while (trim && to > from && PageStop(g.chars[to - 1])) {
         --to;
     }
     return {from, to};
@@ -1231,7 +1233,13 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
                             continue;
                         }
                         const PageGlyphs g = PageGlyphsOf(state.text[i], false);
-                        const auto [from, to] = WholeCharsIn(g, placed.at.left, placed.at.right);
+                        // (Stops alone where the place covers nothing else: the run there is
+                        // theirs.)
+                        auto [from, to] = WholeCharsIn(g, placed.at.left, placed.at.right);
+                        if (from == to) {
+                            std::tie(from, to) =
+                                WholeCharsIn(g, placed.at.left, placed.at.right, false);
+                        }
                         if (from < to) {
                             state.selection.push_back({g.lefts[from], top, g.lefts[to], top + 23});
                         }
