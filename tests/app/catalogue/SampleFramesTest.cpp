@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -1304,7 +1305,15 @@ TEST(SampleFrames, AFigureATextNamesStandsInOneCell) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     int named = 0;
     for (const auto& [id, table] : tables.All()) {
-        if (table.empty_template) {
+        // (Only a question whose frames mark a table names a cell: the page's walk is left to
+        // those.)
+        bool marks_a_table = false;
+        for (int f = 1; !table.empty_template && f <= table.frame_count; ++f) {
+            for (const content::FrameScene::Thing& t : content::PlacedThings(table, f)) {
+                marks_a_table = marks_a_table || t.kind == content::DocThing::Table;
+            }
+        }
+        if (!marks_a_table) {
             continue;
         }
         for (const questions::TableAction& row : table.actions) {
@@ -1350,17 +1359,33 @@ TEST(SampleFrames, ARedBoxOnThePageLiesOnWhatItsStepNames) {
         if (table.empty_template) {
             continue;
         }
+        std::map<int, content::FrameScene> scenes;  // (one walk of the page a frame)
         std::optional<content::QuestionContent> pack;
+        // (The page's walk only where a row lies on the text or the question has graphics.)
+        bool graphics = false;
+        for (const questions::TableAction& row : table.actions) {
+            graphics = graphics || row.kind == questions::ActionKind::Draw;
+        }
+        for (int f = 1; f <= table.frame_count; ++f) {
+            for (const content::FrameScene::Thing& t : content::PlacedThings(table, f)) {
+                graphics = graphics || t.kind == content::DocThing::Shape ||
+                           t.kind == content::DocThing::Picture;
+            }
+        }
         for (const questions::TableAction& row : table.actions) {
             const plat::Rect place{row.rect.left, row.rect.top, row.rect.right + 1,
                                    row.rect.bottom + 1};
             const plat::Point centre{(place.left + place.right) / 2,
                                      (place.top + place.bottom) / 2};
             if (!row.IsMouseOnFrame() || content::AnywhereOnPage(row) ||
-                place.top < content::kPageTop || content::CommandButtonOf(table, row)) {
+                place.top < content::kPageTop || content::CommandButtonOf(table, row) ||
+                (!content::OnPageText(table, row) && !graphics)) {
                 continue;
             }
-            const content::FrameScene scene = content::SceneOf(table, row.frame);
+            if (scenes.count(row.frame) == 0) {
+                scenes.emplace(row.frame, content::SceneOf(table, row.frame));
+            }
+            const content::FrameScene& scene = scenes.at(row.frame);
             std::optional<plat::Rect> graphic;
             bool in_thing = false;
             std::optional<plat::Rect> table_at;
