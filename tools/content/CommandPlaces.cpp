@@ -11,6 +11,7 @@
 #include "tools/content/FramePlaces.h"
 #include "tools/content/OrvixMenuLabels.h"
 #include "tools/content/TableQuestionPack.h"
+#include "tools/content/ToolbarIcons.h"
 #include "tools/content/WindowLayout.h"
 
 namespace content {
@@ -150,9 +151,17 @@ void DrawCommandButtons(plat::gfx::Canvas& c, const std::vector<CommandButton>& 
         const plat::Rect& b = button.at;
         plat::gfx::Font font;
         if (button.on_strip && InTableBar(b)) {
-            // One of the table bar's own buttons, showing the command's first character.
+            // One of the table bar's own buttons, showing the command's first character; the
+            // 绘图 bar's rectangle tool its icon.
             c.FillRect(b, kFace);
             c.FrameRect(b, kEdge);
+            if (button.toolbar == "绘图") {
+                // (At its place on the bar, as the frames without the press draw it.)
+                const int k = std::max(0, (b.left - kToolStrip.left) / kToolStripButton);
+                DrawToolIcon(c, ToolIcon::Rectangle,
+                             {kToolStrip.left + 8 + k * kToolStripButton, kToolStrip.top + 5});
+                continue;
+            }
             font.size = 12;
             font.bold = true;
             c.SelectFont(font);

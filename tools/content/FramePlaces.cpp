@@ -805,6 +805,15 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     for (const CommandButton& button : scene.buttons) {
         scene.tool_strip = scene.tool_strip || (button.on_strip && button.toolbar == "表格和边框");
     }
+    // The bar a question presses for the rectangle it draws next is the 绘图 bar, on every frame
+    // that shows it.
+    for (const TableAction& action : table.actions) {
+        const std::optional<CommandButton> button =
+            scene.tool_strip ? CommandButtonOf(table, action) : std::nullopt;
+        scene.drawing_bar =
+            scene.drawing_bar || (button && button->on_strip && button->toolbar == "绘图" &&
+                                  InToolStrip(Box(action.rect)));
+    }
     PageDocument page = PageOf(table, frame);
     scene.things = std::move(page.things);
     scene.selection = std::move(page.selection);

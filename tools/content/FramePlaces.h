@@ -87,6 +87,7 @@ struct FrameScene {
     // How far the margins set moved the text column's edges inwards (left, top, right, bottom).
     plat::Rect margins{0, 0, 0, 0};
     bool tool_strip = false;              // the table toolbar shows below the ruler
+    bool drawing_bar = false;             // ... as the 绘图 bar, whose 矩形 the steps press
     std::vector<plat::Rect> format_bar;   // the boxes the frame makes on the formatting bar
     std::vector<CommandButton> buttons;   // buttons the frame's steps press for a command
     WindowView window;                    // the bars, view and windows the steps before showed

@@ -149,6 +149,26 @@ std::string WindowPlaceWords(const questions::QuestionTable& table, const TableA
     return place.label;
 }
 
+// What a key with Ctrl stands for where another method of its frame gives a command ("（“页面设置”
+// 的快捷键）"): the program's keys are its own (Ctrl+L sets up the page), not the ones the learner
+// may know from elsewhere. The editing keys everyone knows (Ctrl+C, X, V, A, Z) go unsaid.
+std::string ShortcutOf(const questions::QuestionTable& table, const TableAction& key) {
+    const bool ctrl = (key.modifiers & static_cast<unsigned>(questions::Modifier::Ctrl)) != 0;
+    if (!ctrl || std::string("CXVAZ").find(static_cast<char>(key.vk)) != std::string::npos) {
+        return {};
+    }
+    for (const TableAction& row : table.actions) {
+        if (row.frame == key.frame && &row != &key &&
+            row.move.Target(row.frame) == key.move.Target(key.frame) &&
+            (row.kind == ActionKind::MenuItem || row.kind == ActionKind::RightPress)) {
+            if (const std::string label = CommandLabel(row); !label.empty()) {
+                return "（“" + label + "”的快捷键）";
+            }
+        }
+    }
+    return {};
+}
+
 std::string Words(const questions::QuestionTable& table, const TableAction& action, bool hint) {
     // Where the frame asks the learner to act: the red box of the hint (in a dialog with the
     // control it marks, as a menu step names its item), or the place by the name the frame
@@ -181,6 +201,7 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
             break;
         case ActionKind::Key:
             words = hint ? "按<b>" + KeyText(action) + "</b>键" : "按" + KeyText(action) + "键";
+            words += ShortcutOf(table, action);
             break;
         case ActionKind::MenuItem:
             words = "单击" + MenuCommandText(action.item);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -87,6 +88,27 @@ bool OnText(const questions::QuestionTable& table, const TableAction& action) {
     return OnPageText(table, action) && !CommandButtonOf(table, action);
 }
 
+// Each figure of a table stands in one cell: a text names a cell by its figure ("单击表格中的
+// “83”"), so a figure met again becomes the next one the table does not hold yet.
+void DistinctFigures(Thing& table) {
+    std::set<int> held;
+    for (std::vector<std::string>& row : table.rows) {
+        for (std::string& cell : row) {
+            if (cell.empty() || !std::all_of(cell.begin(), cell.end(),
+                                             [](char c) { return c >= '0' && c <= '9'; })) {
+                continue;
+            }
+            int figure = std::stoi(cell);
+            // (Two figures a cell: fifty of them before one is met again.)
+            for (int k = 0; k < 50 && held.count(figure) != 0; ++k) {
+                figure = figure >= 99 ? 50 : figure + 1;
+            }
+            held.insert(figure);
+            cell = std::to_string(figure);
+        }
+    }
+}
+
 // The question's one table: round the places every frame marks on it, with its grid lines
 // running along their edges, clear of the text the learner acts on, its cells filled.
 std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int frames) {
@@ -108,6 +130,19 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
     }
     if (!whole) {
         return std::nullopt;
+    }
+    // A place as tall as a few rows and one column wide is a column: the table starts with its
+    // head row at the place's top and ends at its foot, so that the column is the place whole.
+    const auto column = [](const plat::Rect& c) {
+        return c.Height() >= 66 && c.Width() <= 130 && c.Height() > c.Width();
+    };
+    if (std::all_of(cells.begin(), cells.end(), column)) {
+        whole->top = first->top;
+        whole->bottom = first->bottom;
+        for (const plat::Rect& c : cells) {
+            whole->top = std::min(whole->top, c.top);
+            whole->bottom = std::max(whole->bottom, c.bottom);
+        }
     }
     // A slash splits the corner cell: the cell the learner marks for it is the table's first.
     if (Gives(table, "建单/双斜线表元")) {
@@ -194,6 +229,7 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
                                  ? spread(WriterPicture::TableRow(filled++, wide.size()))
                                  : std::vector<std::string>(grid.xs.size() - 1));
     }
+    DistinctFigures(thing);
     return thing;
 }
 
@@ -424,6 +460,27 @@ struct Words {
     std::size_t from;
     std::size_t to;
 };
+
+// The characters of a line a place covers whole, less the stops and spaces at either end:
+// [from, to), empty where it covers none. A selection and a red box on the text lie on them.
+std::pair<std::size_t, std::size_t> WholeCharsIn(const PageGlyphs& g, int left, int right,
+                                                 bool trim = true) {
+    std::size_t from = 0;
+    while (from < g.chars.size() && g.lefts[from] < left - 1) {
+        ++from;
+    }
+    std::size_t to = from;
+    while (to < g.chars.size() && g.lefts[to + 1] <= right + 1) {
+        ++to;
+    }
+    while (trim && from < to && PageStop(g.chars[from])) {
+        ++from;
+    }
+    while (trim && to > from && PageStop(g.chars[to - 1])) {
+        --to;
+    }
+    return {from, to};
+}
 
 std::optional<Words> WordsUnder(const State& state, const plat::Rect& place) {
     // A run this short is named whole (a date, a name, a sentence's clause).
@@ -728,7 +785,8 @@ void Finish(State& state) {
         std::string text;
         for (const std::string& part :
              formula&& state.typed.empty() ? ChosenEntries(state.settings) : state.typed) {
-            text += (text.empty() ? "" : "   ") + part;
+            // (A system's equations stand one under the other.)
+            text += (text.empty() ? "" : command == "方程组" ? "\n" : "   ") + part;
         }
         if (command == "域") {
             // A document property's field shows the document's name.
@@ -1388,8 +1446,13 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
                             continue;
                         }
                         const PageGlyphs g = PageGlyphsOf(state.text[i], false);
-                        const auto [from, to] =
-                            PageCharsBetween(state.text[i], false, placed.at.left, placed.at.right);
+                        // (Stops alone where the place covers nothing else: the run there is
+                        // theirs.)
+                        auto [from, to] = WholeCharsIn(g, placed.at.left, placed.at.right);
+                        if (from == to) {
+                            std::tie(from, to) =
+                                WholeCharsIn(g, placed.at.left, placed.at.right, false);
+                        }
                         if (from < to) {
                             state.selection.push_back({g.lefts[from], top, g.lefts[to], top + 23});
                         }
@@ -1711,6 +1774,51 @@ std::optional<std::string> PageWordsAt(const questions::QuestionTable& table, in
     const PageGlyphs g = PageGlyphsOf(state.text[words->line], words->line == 0);
     return "第" + std::to_string(words->line + 1) + "行的“" +
            PageJoin(g.chars, words->from, words->to) + "”";
+}
+
+std::optional<plat::Rect> PageMarkOf(const questions::QuestionTable& table,
+                                     const TableAction& action) {
+    const plat::Rect r = Box(action.rect);
+    if (table.empty_template || !action.IsMouseOnFrame() || AnywhereOnPage(action) ||
+        r.top < kPageTop || CommandButtonOf(table, action)) {
+        return std::nullopt;
+    }
+    const plat::Point c = Centre(r);
+    if (OnText(table, action) && c.x >= kPageTextLeft) {
+        const State state = Walk(table, action.frame);
+        if (std::any_of(state.things.begin(), state.things.end(),
+                        [&c](const Thing& t) { return t.at.PtInRect(c); })) {
+            return std::nullopt;  // a table's cell, a graphic
+        }
+        const auto line = LineUnder(state, c.y);
+        if (!line || line->first == 0) {
+            return std::nullopt;
+        }
+        const int top = std::max(r.top, line->second);
+        const int bottom = std::min(r.bottom, line->second + 23);
+        const PageGlyphs g = PageGlyphsOf(state.text[line->first], false);
+        const auto [from, to] = WholeCharsIn(g, r.left, r.right);
+        if (from == to) {
+            return plat::Rect{r.left, top, r.right, bottom};
+        }
+        return plat::Rect{std::max(r.left, g.lefts[from]), top, std::min(r.right, g.lefts[to]),
+                          bottom};
+    }
+    // A graphic or picture: the part of the place on them as drawn (two a 组合 takes together).
+    const State state = Walk(table, action.frame);
+    std::optional<plat::Rect> on;
+    for (const Thing& t : state.things) {
+        const plat::Rect common{std::max(r.left, t.at.left), std::max(r.top, t.at.top),
+                                std::min(r.right, t.at.right), std::min(r.bottom, t.at.bottom)};
+        if ((t.kind != DocThing::Shape && t.kind != DocThing::Picture) || common.Width() < 16 ||
+            common.Height() < 12) {
+            continue;
+        }
+        on = on ? plat::Rect{std::min(on->left, common.left), std::min(on->top, common.top),
+                             std::max(on->right, common.right), std::max(on->bottom, common.bottom)}
+                : common;
+    }
+    return on;
 }
 
 }  // namespace content

@@ -37,6 +37,13 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame);
 std::optional<std::string> PageWordsAt(const questions::QuestionTable& table, int frame,
                                        const plat::Rect& place);
 
+// The red box of a press on the page's text or on a graphic or picture, where it is not the
+// place itself: on the text, the whole characters the place covers on the line under it (the
+// text a press there selects); on a graphic, the part of the place that lies on it as drawn.
+// Inside the place, so that every press in the box is one the question takes.
+std::optional<plat::Rect> PageMarkOf(const questions::QuestionTable& table,
+                                     const questions::TableAction& action);
+
 // The text the page shows: where its lines stand, and the column they fill.
 inline constexpr int kPageTextLeft = 80;
 inline constexpr int kPageTextRight = 760;

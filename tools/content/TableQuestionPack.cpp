@@ -22,6 +22,7 @@
 #include "tools/content/LearnerWords.h"
 #include "tools/content/OrvixMenuPack.h"
 #include "tools/content/PackWriter.h"
+#include "tools/content/PageDocument.h"
 #include "tools/content/TemplateWalks.h"
 #include "tools/content/WindowViews.h"
 #include "tools/content/WriterPicture.h"
@@ -113,7 +114,7 @@ std::optional<plat::Rect> FigureOf(const questions::QuestionTable& table,
         case ActionKind::Release:
         case ActionKind::DoubleClick:
         case ActionKind::RightPress:
-            return MarkOf(action);
+            return PageMarkOf(table, action).value_or(MarkOf(action));
         case ActionKind::Drop:
             return Outline(action.rect);
         case ActionKind::Draw:
@@ -360,7 +361,11 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
         WriterPicture::FormatBar(canvas, scene.format_bar);
     }
     if (scene.tool_strip) {
-        WriterPicture::TableToolbar(canvas);
+        if (scene.drawing_bar) {
+            WriterPicture::DrawingToolbar(canvas);
+        } else {
+            WriterPicture::TableToolbar(canvas);
+        }
     }
     DrawWindowRound(canvas, scene);
     if (scene.closed) {

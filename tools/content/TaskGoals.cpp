@@ -48,9 +48,17 @@ std::string TaskGoal(const questions::QuestionTable& table) {
     if (TrainedOperation(table) == "分解") {
         return "把组合图形分解为单个图形";
     }
+    const TableAction& last = *way.back();
+    // A way that shows the task pane and then opens the 文件 menu: the pane's links are the
+    // menu's 新建 and 打开, which the learner finds there again.
+    if (way.size() >= 2 && CommandLabel(*way[way.size() - 2]) == "任务窗格" &&
+        last.kind == ActionKind::Press &&
+        MenuTitleAt({last.rect.left, last.rect.top, last.rect.right + 1, last.rect.bottom + 1}) ==
+            1) {
+        return "对照任务窗格中的“新建空白文档”“打开文档...”和“文件”菜单中的“新建”“打开”命令";
+    }
     // A way that ends on a command that opens a dialog ("翻译..."), with no step in the dialog:
     // the task is opening it.
-    const TableAction& last = *way.back();
     const std::string label = CommandLabel(last);
     const std::string item = last.kind == ActionKind::MenuItem ? MenuCommandText(last.item)
                              : last.kind == ActionKind::RightPress

@@ -8,6 +8,7 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/Font.h"
 #include "platform/gfx/JpegCodec.h"
+#include "platform/gfx/Pen.h"
 #include "platform/gfx/TextFormat.h"
 #include "simshell/MenuPanelTable.h"
 #include "tools/content/MenuPainter.h"
@@ -42,6 +43,8 @@ constexpr int kBodyTop = 138;
 constexpr int kBodyLeft = 80;
 constexpr int kBodyRight = 740;
 constexpr plat::Rect kFooterNumber{370, 540, 430, 562};
+// How far wider margins move the text area's edges in.
+constexpr int kMarginsInset = 70;
 
 std::string TwoDigits(int n) {
     return (n < 10 ? "0" : "") + std::to_string(n);
@@ -108,23 +111,16 @@ struct Paragraph {
     bool right = false;
 };
 
-// The page's body as paragraphs: a line that starts flush left goes on the paragraph before it,
-// unless that one is set off to the right or ends in a colon ("各部门：").
+// The page's body as paragraphs: each line as the page shows it (the text was typed line by
+// line), an empty line kept empty, a line set off to the right (a signature, a date) with its
+// indent, so that a reflow keeps the paragraphs and their alignment.
 std::vector<Paragraph> BodyParagraphs() {
     const std::vector<std::string>& lines = WriterPicture::Notice();
     std::vector<Paragraph> out;
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
-        const std::size_t indent = line.find_first_not_of(' ');
-        if (indent == std::string::npos) {
-            continue;
-        }
-        const bool right = indent >= 8;
-        if (indent == 0 && !out.empty() && !out.back().right && !out.back().text.ends_with("：")) {
-            out.back().text += line;
-            continue;
-        }
-        out.push_back({right ? line.substr(indent) : line, right});
+        out.push_back(
+            {lines[i].find_first_not_of(' ') == std::string::npos ? std::string() : lines[i],
+             false});
     }
     return out;
 }
@@ -184,8 +180,8 @@ std::vector<PlacedLine> FinishedBody(const TemplateWalk& walk) {
             columns = 2;
             break;
         case TemplateWalk::Outcome::kMargins:
-            left += 70;
-            right -= 70;
+            left += kMarginsInset;
+            right -= kMarginsInset;
             break;
     }
     constexpr int kGap = 30;
@@ -199,6 +195,9 @@ std::vector<PlacedLine> FinishedBody(const TemplateWalk& walk) {
         }
     }
     for (const Paragraph& paragraph : lines.empty() ? BodyParagraphs() : std::vector<Paragraph>{}) {
+        if (paragraph.text.empty()) {
+            lines.push_back({std::string(), false});
+        }
         for (std::string& line : Wrap(paragraph.text, column_width, size, bold)) {
             lines.push_back({std::move(line), paragraph.right});
         }
@@ -313,6 +312,17 @@ std::string TemplateWalks::FramePicture(const TemplateWalk& walk, int n) {
         }
         if (walk.outcome == TemplateWalk::Outcome::kPageNumber) {
             WriterPicture::Label(canvas, "1", kFooterNumber, plat::DT_CENTER, 13);
+        }
+    }
+    if (walk.outcome == TemplateWalk::Outcome::kMargins) {
+        // The text area's top corners marked, as the program marks them: the margins' change
+        // shows as the area narrowing.
+        const int inset = n >= kFrames ? kMarginsInset : 0;
+        canvas.SelectPen(plat::gfx::Pen::Solid(plat::RGB(128, 128, 128)));
+        for (const int x : {kBodyLeft + inset, kBodyRight - inset}) {
+            const int out = x == kBodyLeft + inset ? -10 : 10;
+            canvas.Line({x + out, kHeadingTop - 4}, {x, kHeadingTop - 4});
+            canvas.Line({x, kPaper.top}, {x, kHeadingTop - 4});
         }
     }
     const std::string panel_id = TwoDigits(walk.title);

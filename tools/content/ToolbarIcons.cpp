@@ -276,6 +276,33 @@ void DrawToolIcon(Canvas& c, ToolIcon icon, Point o) {
         case ToolIcon::Justify:
             Alignment(c, o, 3);
             break;
+        case ToolIcon::Pointer:
+            // The arrow that picks graphics.
+            c.SelectPen(Pen::Solid(kInk));
+            c.Line({o.x + 4, o.y + 2}, {o.x + 4, o.y + 14});
+            c.Line({o.x + 4, o.y + 2}, {o.x + 12, o.y + 10});
+            c.Line({o.x + 4, o.y + 14}, {o.x + 7, o.y + 11});
+            c.Line({o.x + 7, o.y + 11}, {o.x + 12, o.y + 10});
+            c.Line({o.x + 7, o.y + 11}, {o.x + 10, o.y + 15});
+            break;
+        case ToolIcon::Line:
+            c.SelectPen(Pen::Solid(kInk));
+            c.Line({o.x + 2, o.y + 14}, {o.x + 14, o.y + 2});
+            break;
+        case ToolIcon::Arrow:
+            c.SelectPen(Pen::Solid(kInk));
+            c.Line({o.x + 2, o.y + 14}, {o.x + 14, o.y + 2});
+            c.Line({o.x + 14, o.y + 2}, {o.x + 8, o.y + 3});
+            c.Line({o.x + 14, o.y + 2}, {o.x + 13, o.y + 8});
+            break;
+        case ToolIcon::Rectangle:
+            Box(c, {o.x + 1, o.y + 3, o.x + 15, o.y + 13}, kPaper, kInk);
+            break;
+        case ToolIcon::Ellipse:
+            c.SelectPen(Pen::Solid(kInk));
+            c.SelectBrush(Brush::Solid(kPaper));
+            c.Ellipse({o.x + 1, o.y + 3, o.x + 15, o.y + 13});
+            break;
     }
 }
 

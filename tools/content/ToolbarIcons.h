@@ -38,6 +38,12 @@ enum class ToolIcon {
     AlignCentre,
     AlignRight,
     Justify,
+    // The 绘图 bar's tools.
+    Pointer,
+    Line,
+    Arrow,
+    Rectangle,
+    Ellipse,
 };
 
 struct ToolButton {

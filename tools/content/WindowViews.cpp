@@ -245,7 +245,14 @@ void DocumentMap(Canvas& c, int bottom) {
 }
 
 void TaskPane(Canvas& c, int bottom) {
-    const Rect pane{560, kPageTop, kScrollBarLeft, bottom};
+    // The pane stands at the window's right, beside the ruler and the page: the document area
+    // shrinks beside it, its scroll bar moving to the pane's left and the page showing its left
+    // part (the rest is scrolled to).
+    const Rect pane{600, kRulerTop, kWidth, bottom};
+    const int scroll_left = pane.left - (kWidth - kScrollBarLeft);
+    const plat::gfx::Bitmap bar = c.Target().Crop({kScrollBarLeft, kPageTop, kWidth, bottom});
+    c.BitBlt({scroll_left, kPageTop}, bar);
+    c.FillRect({scroll_left, kRulerTop, pane.left, kPageTop}, kBarFace);
     c.FillRect(pane, kBarFace);
     c.FrameRect(pane, kEdge);
     c.FillRect({pane.left + 1, pane.top + 1, pane.right - 1, pane.top + 22}, kTitleBlue);

@@ -325,6 +325,39 @@ void WriterPicture::Title(Canvas& c, const std::string& document) {
     Text(c, document + " - Orvix 文字处理", {28, 0, 700, 26}, plat::DT_LEFT, 13, true, kWhite);
 }
 
+namespace {
+
+// A system of equations as the equation editor writes it: the equations one under the other
+// in the line's height, a brace before them, in their frame.
+void SystemOfEquations(Canvas& c, plat::Point at, const std::string& first,
+                       const std::string& second) {
+    plat::gfx::Font font;
+    font.size = 10;
+    const int width =
+        std::max(Canvas::MeasureText(font, first).cx, Canvas::MeasureText(font, second).cx);
+    const Rect r{at.x + 4, at.y - 2, at.x + width + 28, at.y + 25};
+    c.FillRect(r, kWhite);
+    c.SelectPen({plat::gfx::PenStyle::kSolid, 1, kEdge});
+    c.SelectBrush(Brush::Null());
+    c.Rectangle(r);
+    const int mid = (r.top + r.bottom) / 2;
+    Text(c, first, {r.left + 17, r.top + 1, r.right, mid}, plat::DT_LEFT, 10);
+    Text(c, second, {r.left + 17, mid, r.right, r.bottom - 1}, plat::DT_LEFT, 10);
+    // The brace: two arcs of lines meeting in a point at the middle.
+    const int x = r.left + 10;
+    const int top = r.top + 3;
+    const int bottom = r.bottom - 4;
+    c.SelectPen({plat::gfx::PenStyle::kSolid, 1, kInk});
+    c.Line({x + 3, top}, {x + 1, top + 2});
+    c.Line({x + 1, top + 2}, {x + 1, mid - 2});
+    c.Line({x + 1, mid - 2}, {x - 2, mid});
+    c.Line({x - 2, mid}, {x + 1, mid + 2});
+    c.Line({x + 1, mid + 2}, {x + 1, bottom - 2});
+    c.Line({x + 1, bottom - 2}, {x + 3, bottom});
+}
+
+}  // namespace
+
 void WriterPicture::Note(Canvas& c, const FrameScene::Note& note) {
     const int width = TextWidth(note.text);
     const plat::Point at = note.at;
@@ -337,6 +370,10 @@ void WriterPicture::Note(Canvas& c, const FrameScene::Note& note) {
             break;
         }
         case FrameScene::Note::Kind::Formula: {
+            if (const std::size_t parted = note.text.find('\n'); parted != std::string::npos) {
+                SystemOfEquations(c, at, note.text.substr(0, parted), note.text.substr(parted + 1));
+                break;
+            }
             // The formula in its frame; a formula with nothing written is its empty frame.
             const Rect r{at.x + 4, at.y, at.x + (note.text.empty() ? 44 : width) + 14, at.y + 23};
             c.FillRect(r, kWhite);
@@ -506,7 +543,9 @@ std::vector<std::string> WriterPicture::TableHeads(std::size_t columns) {
 
 std::vector<std::string> WriterPicture::TableRow(std::size_t row, std::size_t columns) {
     const char* names[] = {"张明", "李华", "王芳", "赵强", "刘洋", "陈静", "杨帆", "周磊"};
-    const char* parts[] = {"销售部", "财务部", "技术部", "行政部"};
+    // (A department a row of its own: a text names a cell by its text.)
+    const char* parts[] = {"销售部", "财务部", "技术部", "行政部",
+                           "人事部", "市场部", "采购部", "后勤部"};
     std::vector<std::string> cells;
     for (std::size_t i = 0; i < columns; ++i) {
         if (i == 0) {
@@ -783,6 +822,25 @@ void WriterPicture::TableToolbar(Canvas& c) {
                               ToolIcon::AlignLeft, ToolIcon::AlignCentre, ToolIcon::AlignRight,
                               ToolIcon::Justify,   ToolIcon::Formula,     ToolIcon::Cut,
                               ToolIcon::Copy};
+    int x = kToolStrip.left + 4;
+    for (ToolIcon icon : icons) {
+        DrawToolIcon(c, icon, {x + 4, kToolStrip.top + 5});
+        x += kToolStripButton;
+    }
+}
+
+void WriterPicture::DrawingToolbar(Canvas& c) {
+    const ToolIcon icons[] = {ToolIcon::Pointer, ToolIcon::Rectangle, ToolIcon::Line,
+                              ToolIcon::Arrow,   ToolIcon::Ellipse,   ToolIcon::TextBox,
+                              ToolIcon::Shapes};
+    const Rect bar{kToolStrip.left, kToolStrip.top - 12,
+                   kToolStrip.left + 8 + static_cast<int>(std::size(icons)) * kToolStripButton,
+                   kToolStrip.bottom};
+    c.FillRect(bar, plat::RGB(240, 238, 228));
+    c.FrameRect(bar, kEdge);
+    c.FillRect({bar.left + 1, bar.top + 1, bar.right - 1, kToolStrip.top}, kTitleBlue);
+    Text(c, "绘图", {bar.left + 4, bar.top + 1, bar.right, kToolStrip.top}, plat::DT_LEFT, 10,
+         false, kWhite);
     int x = kToolStrip.left + 4;
     for (ToolIcon icon : icons) {
         DrawToolIcon(c, icon, {x + 4, kToolStrip.top + 5});

@@ -100,6 +100,10 @@ public:
     static void FormatBar(plat::gfx::Canvas& canvas, const std::vector<plat::Rect>& made);
     // The "表格和边框" toolbar at kToolStrip.
     static void TableToolbar(plat::gfx::Canvas& canvas);
+    // The 绘图 bar floating in the table bar's place, titled, its drawing tools as icons: the
+    // pointer, the rectangle (where the table bar has its second button), line, arrow, ellipse,
+    // text box and autoshapes.
+    static void DrawingToolbar(plat::gfx::Canvas& canvas);
     static void Dialog(plat::gfx::Canvas& canvas, const plat::Rect& box, const std::string& title);
     // The controls of a dialog's layout, each with its label.
     static void DialogControls(plat::gfx::Canvas& canvas,

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -1454,4 +1455,234 @@ TEST(SampleFrames, EveryTableColumnIsHeaded) {
         }
     }
     EXPECT_GT(columns, 20);
+}
+
+// A figure a text names a table's cell by ("单击表格中的“83”") stands in that one cell of the
+// table the frame shows (1151's "83" stood twice).
+TEST(SampleFrames, AFigureATextNamesStandsInOneCell) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    int named = 0;
+    for (const auto& [id, table] : tables.All()) {
+        // (Only a question whose frames mark a table names a cell: the page's walk is left to
+        // those.)
+        bool marks_a_table = false;
+        for (int f = 1; !table.empty_template && f <= table.frame_count; ++f) {
+            for (const content::FrameScene::Thing& t : content::PlacedThings(table, f)) {
+                marks_a_table = marks_a_table || t.kind == content::DocThing::Table;
+            }
+        }
+        if (!marks_a_table) {
+            continue;
+        }
+        for (const questions::TableAction& row : table.actions) {
+            if (!row.IsMouseOnFrame()) {
+                continue;
+            }
+            const plat::Rect place{row.rect.left, row.rect.top, row.rect.right + 1,
+                                   row.rect.bottom + 1};
+            const std::optional<std::string> words = content::PageWordsAt(table, row.frame, place);
+            const std::string cell_words = "表格中的“";
+            if (!words || words->rfind(cell_words, 0) != 0) {
+                continue;
+            }
+            ++named;
+            const std::string figure =
+                words->substr(cell_words.size(), words->size() - cell_words.size() - 3);
+            int cells = 0;
+            for (const content::FrameScene::Thing& t : content::SceneOf(table, row.frame).things) {
+                if (t.kind != content::DocThing::Table) {
+                    continue;
+                }
+                cells += static_cast<int>(std::count(t.heads.begin(), t.heads.end(), figure));
+                for (const std::vector<std::string>& cells_of_row : t.rows) {
+                    cells += static_cast<int>(
+                        std::count(cells_of_row.begin(), cells_of_row.end(), figure));
+                }
+            }
+            EXPECT_EQ(cells, 1) << "question " << id << " frame " << row.frame << ": " << *words;
+        }
+    }
+    EXPECT_GT(named, 3);
+}
+
+// A red box on the page lies on what its step names: on the text, the whole characters of one
+// line (no character cut at its edges, no stop at either end: 1238's box covered "，第二" in
+// part, 1085's sat 5 pixels below its line), on a graphic or picture, the graphic as drawn
+// (1269's right press sat 45 pixels above the rectangle drawn).
+TEST(SampleFrames, ARedBoxOnThePageLiesOnWhatItsStepNames) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    int on_text = 0;
+    int on_graphics = 0;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        std::map<int, content::FrameScene> scenes;  // (one walk of the page a frame)
+        std::optional<content::QuestionContent> pack;
+        // (The page's walk only where a row lies on the text or the question has graphics.)
+        bool graphics = false;
+        for (const questions::TableAction& row : table.actions) {
+            graphics = graphics || row.kind == questions::ActionKind::Draw;
+        }
+        for (int f = 1; f <= table.frame_count; ++f) {
+            for (const content::FrameScene::Thing& t : content::PlacedThings(table, f)) {
+                graphics = graphics || t.kind == content::DocThing::Shape ||
+                           t.kind == content::DocThing::Picture;
+            }
+        }
+        for (const questions::TableAction& row : table.actions) {
+            const plat::Rect place{row.rect.left, row.rect.top, row.rect.right + 1,
+                                   row.rect.bottom + 1};
+            const plat::Point centre{(place.left + place.right) / 2,
+                                     (place.top + place.bottom) / 2};
+            if (!row.IsMouseOnFrame() || content::AnywhereOnPage(row) ||
+                place.top < content::kPageTop || content::CommandButtonOf(table, row) ||
+                (!content::OnPageText(table, row) && !graphics)) {
+                continue;
+            }
+            if (scenes.count(row.frame) == 0) {
+                scenes.emplace(row.frame, content::SceneOf(table, row.frame));
+            }
+            const content::FrameScene& scene = scenes.at(row.frame);
+            std::optional<plat::Rect> graphic;
+            bool in_thing = false;
+            std::optional<plat::Rect> table_at;
+            for (const content::FrameScene::Thing& t : scene.things) {
+                in_thing = in_thing || t.at.PtInRect(centre);
+                if (t.kind == content::DocThing::Table) {
+                    table_at = t.at;
+                    table_at->top -= t.caption.empty() ? 0 : 26;
+                }
+                plat::Rect common;
+                if ((t.kind == content::DocThing::Shape || t.kind == content::DocThing::Picture) &&
+                    common.IntersectRect(t.at, place) && common.Width() >= 16 &&
+                    common.Height() >= 12 && !content::OnPageText(table, row)) {
+                    graphic = graphic ? plat::Rect{std::min(graphic->left, t.at.left),
+                                                   std::min(graphic->top, t.at.top),
+                                                   std::max(graphic->right, t.at.right),
+                                                   std::max(graphic->bottom, t.at.bottom)}
+                                      : t.at;
+                }
+            }
+            const bool text =
+                content::OnPageText(table, row) && !in_thing && centre.x >= content::kPageTextLeft;
+            if (!text && !graphic) {
+                continue;
+            }
+            if (!pack) {
+                pack = content::TableQuestionPack::Content(table);
+            }
+            ASSERT_LE(row.frame, static_cast<int>(pack->frames.size()));
+            const std::string where = "question " + std::to_string(id) + " frame " +
+                                      std::to_string(row.frame) + " method " +
+                                      std::to_string(row.method);
+            std::optional<plat::Rect> box;
+            for (const content::CourseFigure& figure : pack->frames[row.frame - 1].figures) {
+                const plat::Point c{(figure.rect.left + figure.rect.right) / 2,
+                                    (figure.rect.top + figure.rect.bottom) / 2};
+                if (place.PtInRect(c) && figure.rect.left >= place.left - 1 &&
+                    figure.rect.right <= place.right + 1 && figure.rect.top >= place.top - 1 &&
+                    figure.rect.bottom <= place.bottom + 1) {
+                    box = figure.rect;
+                }
+            }
+            ASSERT_TRUE(box.has_value()) << where << ": no red box inside the place";
+            if (graphic) {
+                ++on_graphics;
+                EXPECT_TRUE(box->left >= graphic->left - 1 && box->right <= graphic->right + 1 &&
+                            box->top >= graphic->top - 1 && box->bottom <= graphic->bottom + 1)
+                    << where << ": the box " << box->left << "," << box->top << "-" << box->right
+                    << "," << box->bottom << " is off the graphic " << graphic->left << ","
+                    << graphic->top << "-" << graphic->right << "," << graphic->bottom;
+                continue;
+            }
+            ++on_text;
+            // (A place narrower than two characters is a click between them, not a run.)
+            if (box->Width() < 26) {
+                continue;
+            }
+            const std::vector<std::string>& lines =
+                scene.text.empty() ? content::WriterPicture::Notice() : scene.text;
+            const plat::Point c{(box->left + box->right) / 2, (box->top + box->bottom) / 2};
+            for (const auto& [i, top] : content::WriterPicture::LineTops(lines.size(), table_at)) {
+                if (i == 0 || c.y < top - 2 || c.y >= top + 24) {
+                    continue;
+                }
+                EXPECT_TRUE(box->top >= top - 1 && box->bottom <= top + 24)
+                    << where << ": the box " << box->top << "-" << box->bottom << " leaves line "
+                    << i + 1 << " (" << top << "-" << top + 23 << ")";
+                const content::PageGlyphs g = content::PageGlyphsOf(lines[i], false);
+                std::string covered;
+                for (std::size_t k = 0; k < g.chars.size(); ++k) {
+                    const int common =
+                        std::min(box->right, g.lefts[k + 1]) - std::max(box->left, g.lefts[k]);
+                    if (common <= 2 || content::PageBlank(g.chars[k])) {
+                        continue;
+                    }
+                    EXPECT_TRUE(g.lefts[k] >= box->left - 2 && g.lefts[k + 1] <= box->right + 2)
+                        << where << ": the box " << box->left << "-" << box->right << " cuts \""
+                        << g.chars[k] << "\" (" << g.lefts[k] << "-" << g.lefts[k + 1]
+                        << ") of line " << i + 1;
+                    covered += g.chars[k];
+                }
+                for (const char* stop : {"，", "。", "、", "：", "；", "（", "）"}) {
+                    const std::string s = stop;
+                    EXPECT_FALSE(covered.rfind(s, 0) == 0 ||
+                                 (covered.size() >= s.size() &&
+                                  covered.compare(covered.size() - s.size(), s.size(), s) == 0))
+                        << where << ": the box covers \"" << covered << "\"";
+                }
+            }
+        }
+    }
+    EXPECT_GT(on_text, 20);
+    EXPECT_GT(on_graphics, 5);
+}
+
+// A box that marks a column of the table for a column's command (删除本列, 插入一列, ...: one
+// column wide, three rows or more high) covers the column whole, its head cell to its last
+// (1141's box left the head and the last row out).
+TEST(SampleFrames, AColumnsBoxCoversTheColumnWhole) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    int columns = 0;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template || std::none_of(table.actions.begin(), table.actions.end(),
+                                                 [](const questions::TableAction& row) {
+                                                     return content::CommandLabel(row).find("列") !=
+                                                            std::string::npos;
+                                                 })) {
+            continue;
+        }
+        for (const questions::TableAction& row : table.actions) {
+            const plat::Rect place{row.rect.left, row.rect.top, row.rect.right + 1,
+                                   row.rect.bottom + 1};
+            if (!row.IsMouseOnFrame() || place.Width() > 130 || place.Height() < 66) {
+                continue;
+            }
+            for (const content::FrameScene::Thing& t : content::SceneOf(table, row.frame).things) {
+                if (t.kind != content::DocThing::Table || t.xs.size() < 2 || t.ys.size() < 2) {
+                    continue;
+                }
+                std::vector<std::size_t> under;
+                for (std::size_t c = 0; c + 1 < t.xs.size(); ++c) {
+                    if (t.xs[c] >= place.left - 3 && t.xs[c + 1] <= place.right + 3) {
+                        under.push_back(c);
+                    }
+                }
+                int rows = 0;
+                for (std::size_t r = 0; r + 1 < t.ys.size(); ++r) {
+                    rows += t.ys[r] >= place.top - 3 && t.ys[r + 1] <= place.bottom + 3 ? 1 : 0;
+                }
+                if (under.size() != 1 || rows < 3) {
+                    continue;  // not a column of this table
+                }
+                ++columns;
+                EXPECT_TRUE(t.ys.front() >= place.top - 3 && t.ys.back() <= place.bottom + 3)
+                    << "question " << id << " frame " << row.frame << ": the box " << place.top
+                    << "-" << place.bottom << " of column " << under.front() + 1
+                    << " leaves out rows of the table " << t.ys.front() << "-" << t.ys.back();
+            }
+        }
+    }
+    EXPECT_GT(columns, 3);
 }

@@ -488,6 +488,9 @@ TEST(SampleOperations, KnowledgePointsNameWhatIsTrained) {
         {1063, "页码", "页面设置与打印"},
         {1048, "稿纸设置", "页面设置与打印"},
         {1088, "条形码", "图形与对象"},
+        // Styles are managed with the fonts; a hyperlink is an object put into the text.
+        {1035, "样式管理", "设置字体与样式"},
+        {1085, "超链接", "图形与对象"},
         // A table is made from the menu or drawn as a rectangle; a row, a slash header or a
         // line drawn with the table pen changes a table already there.
         {1131, "绘制表格", "插入表格"},
@@ -626,6 +629,10 @@ TEST(SampleOperations, StepsReadAsOneTask) {
         {1260, "“翻译(T)...”，打开“翻译”对话框。"},
         {1040, "“摘要信息(I)...”，打开“摘要信息”对话框。"},
         {1231, "单击菜单“对象(J)”→“分解(E)”，把组合图形分解为单个图形。"},
+        // The 文件 menu opened after the task pane: what the learner looks for there.
+        {1077,
+         "“文件(F)”，对照任务窗格中的“新建空白文档”“打开文档..."
+         "”和“文件”菜单中的“新建”“打开”命令。"},
         // The page setup's defaults undo the width typed before them.
         {1180, "依次单击“默认”按钮（恢复默认设置）、“纸张大小”列表中的"},
     };
@@ -762,4 +769,32 @@ TEST(SampleOperations, AButtonNamesTheCommandItsStepGives) {
         }
     }
     EXPECT_GT(pressed, 40);
+}
+
+// A key with Ctrl that gives a command another method gives by its menu says which command it
+// is (1177's Ctrl+L sets up the page in this program; a learner reads it as left-aligning); the
+// editing keys everyone knows go unsaid.
+TEST(SampleOperations, AKeyNamesTheCommandItGives) {
+    int keys = 0;
+    for (const auto& [id, table] : Tables().All()) {
+        for (const questions::TableAction& row : table.actions) {
+            const bool ctrl =
+                (row.modifiers & static_cast<unsigned>(questions::Modifier::Ctrl)) != 0;
+            if (row.kind != questions::ActionKind::Key || !ctrl || row.vk != 'L') {
+                continue;
+            }
+            ++keys;
+            EXPECT_NE(content::HintWords(table, row).find("（“页面设置”的快捷键）"),
+                      std::string::npos)
+                << id << ": " << content::HintWords(table, row);
+        }
+    }
+    EXPECT_GT(keys, 5);
+    const questions::QuestionTable& copy = *Tables().Find(1064);
+    for (const questions::TableAction& row : copy.actions) {
+        if (row.kind == questions::ActionKind::Key) {
+            EXPECT_EQ(content::HintWords(copy, row).find("快捷键"), std::string::npos)
+                << content::HintWords(copy, row);
+        }
+    }
 }
