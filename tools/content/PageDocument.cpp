@@ -1446,12 +1446,12 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
                             continue;
                         }
                         const PageGlyphs g = PageGlyphsOf(state.text[i], false);
-                        // (Stops alone where the place covers nothing else: the run there is
-                        // theirs.)
+                        // (Where the place covers less than two whole characters, the
+                        // characters whose middles it covers: the run there is theirs.)
                         auto [from, to] = WholeCharsIn(g, placed.at.left, placed.at.right);
-                        if (from == to) {
-                            std::tie(from, to) =
-                                WholeCharsIn(g, placed.at.left, placed.at.right, false);
+                        if (to < from + 2) {
+                            std::tie(from, to) = PageCharsBetween(state.text[i], false,
+                                                                  placed.at.left, placed.at.right);
                         }
                         if (from < to) {
                             state.selection.push_back({g.lefts[from], top, g.lefts[to], top + 23});

@@ -1141,188 +1141,146 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
                         EXPECT_NE(c.value, made->items.at(static_cast<std::size_t>(test.selection)))
                             << Drawn(c) << " shows it already";
                         break;
+                }
+            }
+        }
+    });
+    EXPECT_GT(opened, 100);
+    EXPECT_GT(steps, 50);
+}
 
-                        // A dialog reads as the program lays it out: a box's or drop-down list's
-                        // label stands before it (left of it on its row, or above it), a check
-                        // box's or option button's square before its label, and every box shows its
-                        // value whole.
-                        TEST(SampleDialogs, LabelsStandBeforeTheirBoxesAndValuesShowWhole) {
-                            const int frames =
-                                ForEveryDialogFrame([](const questions::QuestionTable& table, int,
-                                                       const FrameScene& scene) {
-                                    for (const FrameScene::Under& dialog : DialogsOf(scene)) {
-                                        for (const DialogControl& c : dialog.controls) {
-                                            if ((c.look == ControlLook::Edit ||
-                                                 c.look == ControlLook::Combo) &&
-                                                !c.label.empty()) {
-                                                for (const DialogControl& l : dialog.controls) {
-                                                    if (l.look != ControlLook::Label ||
-                                                        l.label != c.label + ":") {
-                                                        continue;
-                                                    }
-                                                    const bool row = l.at.top < c.at.bottom &&
-                                                                     c.at.top < l.at.bottom;
-                                                    const bool column = l.at.left < c.at.right &&
-                                                                        c.at.left < l.at.right;
-                                                    const bool before =
-                                                        (row && l.at.right <= c.at.left + 2) ||
-                                                        (column && l.at.bottom <= c.at.top + 2);
-                                                    // Boxes the table puts where its own places
-                                                    // leave no room before them: 1149's at the
-                                                    // window's edge under a row of its boxes,
-                                                    // 1261's beside its 单斜线 button under another
-                                                    // box, 1268's at the window's edge under a
-                                                    // drop-down list.
-                                                    const bool crowded =
-                                                        (table.id == 1149 &&
-                                                         c.label == "单元格边距") ||
-                                                        (table.id == 1261 && c.label == "列标题") ||
-                                                        (table.id == 1268 && c.label == "阴影距离");
-                                                    EXPECT_TRUE(before || crowded)
-                                                        << Drawn(c) << " has its label " << Drawn(l)
-                                                        << " after it in " << dialog.title;
-                                                }
-                                            }
-                                            if (c.look == ControlLook::Option ||
-                                                c.look == ControlLook::Check) {
-                                                const std::vector<plat::Rect> parts =
-                                                    content::DrawnParts(c);
-                                                EXPECT_TRUE(parts.size() < 2 ||
-                                                            parts[1].left >= parts[0].left)
-                                                    << Drawn(c)
-                                                    << " has its square after its label in "
-                                                    << dialog.title;
-                                            }
-                                            if (c.look == ControlLook::Edit ||
-                                                c.look == ControlLook::Combo) {
-                                                plat::gfx::Font font;
-                                                font.size = content::ValueFontSize(c);
-                                                EXPECT_LE(
-                                                    plat::gfx::Canvas::MeasureText(font, c.value)
-                                                        .cx,
-                                                    content::ValueRoom(c))
-                                                    << Drawn(c) << " shows \"" << c.value
-                                                    << "\" cut off in " << dialog.title;
-                                            }
-                                        }
-                                    }
-                                });
-                            EXPECT_GT(opened, 100);
-                            EXPECT_GT(steps, 50);
-
-                            EXPECT_GT(frames, 300);
+// A dialog reads as the program lays it out: a box's or drop-down list's label stands before it
+// (left of it on its row, or above it), a check box's or option button's square before its
+// label, and every box shows its value whole.
+TEST(SampleDialogs, LabelsStandBeforeTheirBoxesAndValuesShowWhole) {
+    const int frames = ForEveryDialogFrame([](const questions::QuestionTable& table, int,
+                                              const FrameScene& scene) {
+        for (const FrameScene::Under& dialog : DialogsOf(scene)) {
+            for (const DialogControl& c : dialog.controls) {
+                if ((c.look == ControlLook::Edit || c.look == ControlLook::Combo) &&
+                    !c.label.empty()) {
+                    for (const DialogControl& l : dialog.controls) {
+                        if (l.look != ControlLook::Label || l.label != c.label + ":") {
+                            continue;
                         }
+                        const bool row = l.at.top < c.at.bottom && c.at.top < l.at.bottom;
+                        const bool column = l.at.left < c.at.right && c.at.left < l.at.right;
+                        const bool before = (row && l.at.right <= c.at.left + 2) ||
+                                            (column && l.at.bottom <= c.at.top + 2);
+                        // Boxes the table puts where its own places leave no room before
+                        // them: 1149's at the window's edge under a row of its boxes, 1261's
+                        // beside its 单斜线 button under another box, 1268's at the window's
+                        // edge under a drop-down list.
+                        const bool crowded = (table.id == 1149 && c.label == "单元格边距") ||
+                                             (table.id == 1261 && c.label == "列标题") ||
+                                             (table.id == 1268 && c.label == "阴影距离");
+                        EXPECT_TRUE(before || crowded) << Drawn(c) << " has its label " << Drawn(l)
+                                                       << " after it in " << dialog.title;
+                    }
+                }
+                if (c.look == ControlLook::Option || c.look == ControlLook::Check) {
+                    const std::vector<plat::Rect> parts = content::DrawnParts(c);
+                    EXPECT_TRUE(parts.size() < 2 || parts[1].left >= parts[0].left)
+                        << Drawn(c) << " has its square after its label in " << dialog.title;
+                }
+                if (c.look == ControlLook::Edit || c.look == ControlLook::Combo) {
+                    plat::gfx::Font font;
+                    font.size = content::ValueFontSize(c);
+                    EXPECT_LE(plat::gfx::Canvas::MeasureText(font, c.value).cx,
+                              content::ValueRoom(c))
+                        << Drawn(c) << " shows \"" << c.value << "\" cut off in " << dialog.title;
+                }
+            }
+        }
+    });
+    EXPECT_GT(frames, 300);
+}
 
-                        // The option buttons of one group (their squares in a row or a column, near
-                        // each other) stand under the group's label, above them or before the
-                        // first: so do the check boxes of a group the dialog's design names
-                        // ("效果").
-                        TEST(SampleDialogs, OptionsOfAGroupStandUnderItsLabel) {
-                            int groups = 0;
-                            const int frames =
-                                ForEveryDialogFrame([&groups](const questions::QuestionTable& table,
-                                                              int, const FrameScene& scene) {
-                                    for (const FrameScene::Under& dialog : DialogsOf(scene)) {
-                                        const content::DialogDesign& design =
-                                            content::DialogDesignOf(dialog.title, table.id);
-                                        const auto grouped = [&design](const std::string& label) {
-                                            return std::any_of(
-                                                design.groups.begin(), design.groups.end(),
-                                                [&](auto& g) {
-                                                    return std::find(g.second.begin(),
-                                                                     g.second.end(),
-                                                                     label) != g.second.end();
-                                                });
-                                        };
-                                        const std::vector<DialogControl>& controls =
-                                            dialog.controls;
-                                        const auto square = [](const DialogControl& c) {
-                                            return c.mark.IsRectEmpty() ? c.at : c.mark;
-                                        };
-                                        std::vector<bool> seen(controls.size(), false);
-                                        for (std::size_t a = 0; a < controls.size(); ++a) {
-                                            const ControlLook look = controls[a].look;
-                                            if (seen[a] || (look != ControlLook::Option &&
-                                                            look != ControlLook::Check)) {
-                                                continue;
-                                            }
-                                            std::vector<std::size_t> group = {a};
-                                            seen[a] = true;
-                                            for (std::size_t k = 0; k < group.size(); ++k) {
-                                                const plat::Rect x = square(controls[group[k]]);
-                                                for (std::size_t b = 0; b < controls.size(); ++b) {
-                                                    const plat::Rect y = square(controls[b]);
-                                                    const bool row =
-                                                        std::abs(x.top - y.top) <= 4 &&
-                                                        std::abs(x.left - y.left) < 220;
-                                                    const bool column =
-                                                        std::abs(x.left - y.left) <= 4 &&
-                                                        std::abs(x.top - y.top) < 60;
-                                                    if (!seen[b] && controls[b].look == look &&
-                                                        (row || column)) {
-                                                        seen[b] = true;
-                                                        group.push_back(b);
-                                                    }
-                                                }
-                                            }
-                                            const bool named = std::any_of(
-                                                group.begin(), group.end(), [&](std::size_t i) {
-                                                    return grouped(controls[i].label);
-                                                });
-                                            if (group.size() < 2 ||
-                                                (look == ControlLook::Check && !named)) {
-                                                continue;
-                                            }
-                                            ++groups;
-                                            plat::Rect all = controls[group.front()].at;
-                                            for (std::size_t i : group) {
-                                                all = {std::min(all.left, controls[i].at.left),
-                                                       std::min(all.top, controls[i].at.top),
-                                                       std::max(all.right, controls[i].at.right),
-                                                       std::max(all.bottom, controls[i].at.bottom)};
-                                            }
-                                            const plat::Rect& first = controls[group.front()].at;
-                                            const bool labelled = std::any_of(
-                                                controls.begin(), controls.end(),
-                                                [&](const DialogControl& l) {
-                                                    const bool box_label = std::any_of(
-                                                        controls.begin(), controls.end(),
-                                                        [&l](auto& box) {
-                                                            return (box.look == ControlLook::Edit ||
-                                                                    box.look ==
-                                                                        ControlLook::Combo) &&
-                                                                   box.label + ":" == l.label;
-                                                        });
-                                                    if (l.look != ControlLook::Label ||
-                                                        !l.label.ends_with(":") || box_label) {
-                                                        return false;
-                                                    }
-                                                    const bool above =
-                                                        l.at.bottom <= all.top + 2 &&
-                                                        l.at.bottom >= all.top - 12 &&
-                                                        l.at.left < all.right &&
-                                                        all.left < l.at.right;
-                                                    const bool before =
-                                                        l.at.right <= all.left + 2 &&
-                                                        l.at.right >= all.left - 12 &&
-                                                        l.at.top < first.bottom &&
-                                                        first.top < l.at.bottom;
-                                                    return above || before;
-                                                });
-                                            // 1213's and 1268's 无阴影 and 有阴影: the table puts
-                                            // their squares at the window's edge just below the
-                                            // tabs it presses, their labels above them.
-                                            const bool crowded =
-                                                (table.id == 1213 || table.id == 1268) &&
-                                                controls[group.front()].label == "无阴影";
-                                            EXPECT_TRUE(labelled || crowded)
-                                                << Drawn(controls[group.front()]) << " and "
-                                                << group.size() - 1
-                                                << " more of its group stand under no "
-                                                << "label in " << dialog.title;
-                                        }
-                                    }
-                                });
-                            EXPECT_GT(frames, 300);
-                            EXPECT_GT(groups, 50);
+// The option buttons of one group (their squares in a row or a column, near each other) stand
+// under the group's label, above them or before the first: so do the check boxes of a group the
+// dialog's design names ("效果").
+TEST(SampleDialogs, OptionsOfAGroupStandUnderItsLabel) {
+    int groups = 0;
+    const int frames = ForEveryDialogFrame([&groups](const questions::QuestionTable& table, int,
+                                                     const FrameScene& scene) {
+        for (const FrameScene::Under& dialog : DialogsOf(scene)) {
+            const content::DialogDesign& design = content::DialogDesignOf(dialog.title, table.id);
+            const auto grouped = [&design](const std::string& label) {
+                return std::any_of(design.groups.begin(), design.groups.end(), [&](auto& g) {
+                    return std::find(g.second.begin(), g.second.end(), label) != g.second.end();
+                });
+            };
+            const std::vector<DialogControl>& controls = dialog.controls;
+            const auto square = [](const DialogControl& c) {
+                return c.mark.IsRectEmpty() ? c.at : c.mark;
+            };
+            std::vector<bool> seen(controls.size(), false);
+            for (std::size_t a = 0; a < controls.size(); ++a) {
+                const ControlLook look = controls[a].look;
+                if (seen[a] || (look != ControlLook::Option && look != ControlLook::Check)) {
+                    continue;
+                }
+                std::vector<std::size_t> group = {a};
+                seen[a] = true;
+                for (std::size_t k = 0; k < group.size(); ++k) {
+                    const plat::Rect x = square(controls[group[k]]);
+                    for (std::size_t b = 0; b < controls.size(); ++b) {
+                        const plat::Rect y = square(controls[b]);
+                        const bool row =
+                            std::abs(x.top - y.top) <= 4 && std::abs(x.left - y.left) < 220;
+                        const bool column =
+                            std::abs(x.left - y.left) <= 4 && std::abs(x.top - y.top) < 60;
+                        if (!seen[b] && controls[b].look == look && (row || column)) {
+                            seen[b] = true;
+                            group.push_back(b);
                         }
+                    }
+                }
+                const bool named = std::any_of(group.begin(), group.end(), [&](std::size_t i) {
+                    return grouped(controls[i].label);
+                });
+                if (group.size() < 2 || (look == ControlLook::Check && !named)) {
+                    continue;
+                }
+                ++groups;
+                plat::Rect all = controls[group.front()].at;
+                for (std::size_t i : group) {
+                    all = {std::min(all.left, controls[i].at.left),
+                           std::min(all.top, controls[i].at.top),
+                           std::max(all.right, controls[i].at.right),
+                           std::max(all.bottom, controls[i].at.bottom)};
+                }
+                const plat::Rect& first = controls[group.front()].at;
+                const bool labelled =
+                    std::any_of(controls.begin(), controls.end(), [&](const DialogControl& l) {
+                        const bool box_label =
+                            std::any_of(controls.begin(), controls.end(), [&l](auto& box) {
+                                return (box.look == ControlLook::Edit ||
+                                        box.look == ControlLook::Combo) &&
+                                       box.label + ":" == l.label;
+                            });
+                        if (l.look != ControlLook::Label || !l.label.ends_with(":") || box_label) {
+                            return false;
+                        }
+                        const bool above = l.at.bottom <= all.top + 2 &&
+                                           l.at.bottom >= all.top - 12 && l.at.left < all.right &&
+                                           all.left < l.at.right;
+                        const bool before = l.at.right <= all.left + 2 &&
+                                            l.at.right >= all.left - 12 &&
+                                            l.at.top < first.bottom && first.top < l.at.bottom;
+                        return above || before;
+                    });
+                // 1213's and 1268's 无阴影 and 有阴影: the table puts their squares at the
+                // window's edge just below the tabs it presses, their labels above them.
+                const bool crowded = (table.id == 1213 || table.id == 1268) &&
+                                     controls[group.front()].label == "无阴影";
+                EXPECT_TRUE(labelled || crowded)
+                    << Drawn(controls[group.front()]) << " and " << group.size() - 1
+                    << " more of its group stand under no "
+                    << "label in " << dialog.title;
+            }
+        }
+    });
+    EXPECT_GT(frames, 300);
+    EXPECT_GT(groups, 50);
+}
