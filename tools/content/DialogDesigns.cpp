@@ -1042,7 +1042,8 @@ std::vector<DialogOver> DialogsOver(int question) {
         // 设置 opens the rules the chosen level checks.
         {1092, 4, 5, "校对规则"},
         // The password is typed again in a dialog of its own once the first is confirmed.
-        {1017, 4, 5, "确认密码"},
+        {1017, 4, 5, "确认密码", true},
+        {1018, 5, 6, "确认密码", true},
         // A dialog's button that opens another: its frames show the other over it.
         {1019, 3, 3, "高级"},
         {1060, 3, 3, "编号"},

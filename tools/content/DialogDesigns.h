@@ -88,12 +88,15 @@ const std::vector<std::string>* PageOf(const DialogDesign& design, const std::st
 
 // A dialog a question's steps open from another: the frames `first` to `last` of its way show
 // the dialog `command` opens, drawn over the dialog the frame before showed. An entry whose
-// frames lie within another's is opened from that one.
+// frames lie within another's is opened from that one. Its closing button closes it alone, the
+// other staying open, unless the other's closing button opened it (`confirms`: the password
+// asked again once the first is confirmed), which closes both.
 struct DialogOver {
     int question;
     int first;
     int last;
     std::string command;
+    bool confirms = false;
 };
 
 // The dialogs question `question` opens from others, the outer first.

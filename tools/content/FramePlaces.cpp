@@ -177,10 +177,38 @@ bool HasControls(const questions::QuestionTable& table, int frame) {
                                            [](const auto& c) { return !OnFormatBar(c); });
 }
 
+// Whether a row sets a control of its frame (text typed, a box ticked, an option or an entry
+// chosen, a press on a check box's or option button's square) without pressing a button: the
+// dialog stays open after it.
+bool SetsControl(const TableAction& row) {
+    const plat::Rect r = Box(row.rect);
+    return row.kind == ActionKind::EditChange || row.kind == ActionKind::CheckClick ||
+           row.kind == ActionKind::RadioClick || row.kind == ActionKind::ComboChange ||
+           (row.kind == ActionKind::Press && r.Width() <= 26 && r.Height() <= 26 && !InChrome(r));
+}
+
+// The dialogs the question's steps open from others (`DialogsOver`), each open until the step
+// that closes it: one whose last step sets a control as the question ends (1060's box ticked)
+// stays open on the last frame. (An option pressed in a chooser with steps after it picks and
+// closes it: 1160's 边框和底纹.)
+std::vector<DialogOver> OpenOver(const questions::QuestionTable& table) {
+    std::vector<DialogOver> over = DialogsOver(table.id);
+    const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
+    for (DialogOver& dialog : over) {
+        const auto last = std::find(way.begin(), way.end(), dialog.last);
+        const TableAction* row = MethodOne(table, dialog.last);
+        if (last != way.end() && last + 2 == way.end() && row != nullptr && SetsControl(*row)) {
+            dialog.last = *(last + 1);
+        }
+    }
+    return over;
+}
+
 // Per frame on method 1's way, the command whose dialog it shows, if any: a frame reached by a
 // command that opens a dialog, or by a press inside the dialog before it, or one whose controls
 // make a dialog (the dialog of the last command given, else a plain settings dialog). The press
-// that leads to the last frame, or to a frame with nothing to act on, closes the dialog.
+// that leads to the last frame, or to a frame with nothing to act on, closes the dialog; text
+// typed, a box ticked or an entry chosen never does (the next step presses its closer).
 std::map<int, std::string> DialogTitles(const questions::QuestionTable& table) {
     std::map<int, std::string> titles;
     const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
@@ -203,17 +231,31 @@ std::map<int, std::string> DialogTitles(const questions::QuestionTable& table) {
             const bool opens = command->second || command->first == "保存";
             title = opens ? std::optional<std::string>(command->first) : std::nullopt;
             last_command = command->first;
-        } else if (title && (next == way.back() || DialogParts(table, next).empty())) {
+        } else if (title && (next == way.back() || DialogParts(table, next).empty()) &&
+                   !SetsControl(*row)) {
             title.reset();
         }
     }
     // The dialogs the steps open from another, by their own commands.
-    for (const DialogOver& over : DialogsOver(table.id)) {
-        for (int f = over.first; f <= over.last; ++f) {
+    const std::vector<DialogOver> over = OpenOver(table);
+    for (const DialogOver& dialog : over) {
+        for (int f = dialog.first; f <= dialog.last; ++f) {
             if (titles.count(f) != 0) {
-                titles[f] = over.command;
+                titles[f] = dialog.command;
             }
         }
+    }
+    // A dialog opened over another closes alone: the other stays open on the frame after, where
+    // the steps go on in it or end (its own closing button, pressed, closes it).
+    for (const DialogOver& dialog : over) {
+        const auto opened = std::find(way.begin(), way.end(), dialog.first);
+        const auto closed = std::find(way.begin(), way.end(), dialog.last);
+        if (dialog.confirms || opened == way.begin() || opened == way.end() ||
+            closed == way.end() || closed + 1 == way.end() || titles.count(*(opened - 1)) == 0 ||
+            titles.count(*(closed + 1)) != 0) {
+            continue;
+        }
+        titles[*(closed + 1)] = titles[*(opened - 1)];
     }
     return titles;
 }
@@ -246,7 +288,7 @@ std::vector<std::vector<int>> DialogStack(const questions::QuestionTable& table,
         ++last;
     }
     const std::vector<int> frames(first, last + 1);
-    const std::vector<DialogOver> over = DialogsOver(table.id);
+    const std::vector<DialogOver> over = OpenOver(table);
     if (!over.empty()) {
         // The dialogs open on `frame`: the first, then each named one whose frames hold it.
         const auto inner = [&over](int f) {
@@ -975,7 +1017,13 @@ PlaceName PlaceOf(const questions::QuestionTable& table, const TableAction& acti
     }
     if (OnPage(table, action)) {
         // A press that any place of the page answers (leaving a selection or a dialog's work):
-        // the document anywhere, not the thing that happens to lie under it.
+        // the document anywhere, not the thing that happens to lie under it; with a dialog open,
+        // its closing button.
+        if (DialogCloserPressed(table, action)) {
+            const std::string closer =
+                DialogDesignOf(DialogTitle(table, action.frame).value_or(""), table.id).closer;
+            return {closer, "“" + closer + "”", false, false, true};
+        }
         if (AnywhereOnPage(action)) {
             return {"文档", "文档中任意位置", false, false};
         }
@@ -1007,6 +1055,27 @@ PlaceName PlaceOf(const questions::QuestionTable& table, const TableAction& acti
         }
     }
     return {"确定", "“确定”", false, true};
+}
+
+std::optional<plat::Rect> DialogCloserPressed(const questions::QuestionTable& table,
+                                              const TableAction& action) {
+    if (!AnywhereOnPage(action) || action.kind != ActionKind::Press) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> title = DialogTitle(table, action.frame);
+    if (!title) {
+        return std::nullopt;
+    }
+    const std::string closer = DialogDesignOf(*title, table.id).closer;
+    const plat::Rect place = Box(questions::PressPlace(action));
+    for (const DialogControl& c : DialogSceneOf(table, action.frame).controls) {
+        plat::Rect inside;
+        if (c.look == ControlLook::Button && c.label == closer &&
+            inside.IntersectRect(c.at, place) && inside == c.at) {
+            return c.at;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> DialogTitleOf(const questions::QuestionTable& table, int frame) {

@@ -173,6 +173,12 @@ std::optional<std::string> DialogTitleOf(const questions::QuestionTable& table, 
 // its page: what naming or marking a dialog's controls needs.
 FrameScene DialogSceneOf(const questions::QuestionTable& table, int frame);
 
+// The closing button of the dialog a row's frame shows, where the row is a press any place of the
+// page answers (`AnywhereOnPage`) and the button lies in its place: with a dialog open the press
+// that ends its work is on that button, not on the page behind it.
+std::optional<plat::Rect> DialogCloserPressed(const questions::QuestionTable& table,
+                                              const questions::TableAction& action);
+
 // Whether the row acts on a place of the dialog its frame shows.
 bool InDialog(const questions::QuestionTable& table, const questions::TableAction& action);
 

@@ -2,6 +2,7 @@
 
 #include "questions/text/PressPlace.h"
 #include "simshell/MenuPanelTable.h"
+#include "tools/content/FramePlaces.h"
 #include "tools/content/OrvixMenuPack.h"
 
 namespace content {
@@ -70,6 +71,10 @@ plat::Point FreePoint(const questions::QuestionTable& table, int frame,
 // Where the learner presses for a mouse row: a free point of the place the trainer takes it in.
 plat::Point PressPoint(const questions::QuestionTable& table,
                        const questions::TableAction& action) {
+    // With a dialog open, a press any place of the page answers is on its closing button.
+    if (const std::optional<plat::Rect> closer = DialogCloserPressed(table, action)) {
+        return {(closer->left + closer->right) / 2, (closer->top + closer->bottom) / 2};
+    }
     return FreePoint(table, action.frame, questions::PressPlace(action));
 }
 

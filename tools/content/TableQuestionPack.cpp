@@ -114,7 +114,8 @@ std::optional<plat::Rect> FigureOf(const questions::QuestionTable& table,
         case ActionKind::Release:
         case ActionKind::DoubleClick:
         case ActionKind::RightPress:
-            return PageMarkOf(table, action).value_or(MarkOf(action));
+            return DialogCloserPressed(table, action)
+                .value_or(PageMarkOf(table, action).value_or(MarkOf(action)));
         case ActionKind::Drop:
             return Outline(action.rect);
         case ActionKind::Draw:

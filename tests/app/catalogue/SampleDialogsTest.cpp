@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -633,7 +634,12 @@ TEST(SampleDialogs, WhatALearnerEntersOrChoosesShowsOnTheNextFrame) {
                                     return overlap.IntersectRect(FieldOf(c), field);
                                 });
                 if (!made_again) {
-                    changed.push_back(field);
+                    // A box of several lines (1082's comment) shows the text typed in its middle.
+                    const bool lines = made->control.kind == questions::ControlKind::Edit &&
+                                       made->rect.bottom - made->rect.top > 30;
+                    changed.push_back(lines ? plat::Rect{made->rect.left, made->rect.top,
+                                                         made->rect.right, made->rect.bottom}
+                                            : field);
                     ++entered;
                 }
             }
@@ -742,6 +748,79 @@ TEST(SampleDialogs, AButtonThatOpensADialogShowsIt) {
         }
     }
     EXPECT_GT(pressed, 20);
+}
+
+// A dialog closes one at a time, on the press of its closing button: text typed, a box ticked or
+// an entry chosen leaves it open (1258's 方程组, 1183's 书签), and the 确定 of a dialog opened
+// over another leaves the other open on the next frame (1019, 1020, 1085), unless the other's own
+// 确定 opened it (the password asked again: its 确定 confirms both). Where a press any place of
+// the page answers is the step that ends a dialog's work, it is marked on its closing button.
+TEST(SampleDialogs, ADialogClosesAloneOnThePressOfItsClosingButton) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const auto method_one = [](const questions::QuestionTable& table, int frame) {
+        const questions::TableAction* row = nullptr;
+        for (const questions::TableAction& action : table.actions) {
+            row = row == nullptr && action.frame == frame && action.method == 1 ? &action : row;
+        }
+        return row;
+    };
+    int closed = 0;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        const std::vector<int> way = content::TableQuestionPack::MethodOneWay(table);
+        std::vector<std::size_t> open;
+        for (int f : way) {
+            const FrameScene scene = content::DialogSceneOf(table, f);
+            open.push_back(scene.under.size() + (scene.dialog ? 1 : 0));
+        }
+        for (std::size_t i = 0; i + 1 < way.size(); ++i) {
+            const questions::TableAction* row = method_one(table, way[i]);
+            if (open[i + 1] >= open[i] || row == nullptr) {
+                continue;
+            }
+            SCOPED_TRACE("question " + std::to_string(id) + " frame " + std::to_string(way[i]));
+            ++closed;
+            // Text typed, an entry chosen, a box ticked (its square pressed: 1060's 包含章节号);
+            // an option picked in a chooser over a dialog closes the chooser (1160, 1262).
+            const bool square = row->kind == questions::ActionKind::Press &&
+                                row->rect.right - row->rect.left < 26 &&
+                                row->rect.bottom - row->rect.top < 26;
+            const bool sets = row->kind == questions::ActionKind::EditChange ||
+                              row->kind == questions::ActionKind::CheckClick ||
+                              row->kind == questions::ActionKind::RadioClick ||
+                              row->kind == questions::ActionKind::ComboChange ||
+                              (square && open[i] == 1);
+            EXPECT_FALSE(sets) << "the dialog closes with no press of its closing button";
+            const std::vector<content::DialogOver> over = content::DialogsOver(id);
+            const bool confirms = std::any_of(over.begin(), over.end(), [&](const auto& d) {
+                return d.confirms && d.first <= way[i] && way[i] <= d.last;
+            });
+            EXPECT_EQ(open[i + 1], confirms ? 0 : open[i] - 1)
+                << "the closing button closes the dialog under its own too";
+        }
+    }
+    EXPECT_GT(closed, 100);
+    // The dialog under stays open after the 确定 of the one opened over it, on the last frame
+    // too; a press the page answers with a dialog open is on its closing button.
+    const struct {
+        int question;
+        int frame;
+        const char* title;
+    } kept[] = {
+        {1019, 4, "文件加密"}, {1020, 5, "选项"}, {1085, 6, "插入超链接"}, {1258, 4, "方程组"}};
+    for (const auto& k : kept) {
+        SCOPED_TRACE("question " + std::to_string(k.question) + " frame " +
+                     std::to_string(k.frame));
+        const questions::QuestionTable& table = *tables.Find(k.question);
+        EXPECT_EQ(content::DialogSceneOf(table, k.frame).dialog_title, k.title);
+        if (const questions::TableAction* row = method_one(table, k.frame)) {
+            const std::optional<plat::Rect> closer = content::DialogCloserPressed(table, *row);
+            ASSERT_TRUE(closer.has_value()) << "the press is marked on the page behind the dialog";
+            EXPECT_EQ(content::PlaceOf(table, *row).words, "“确定”");
+        }
+    }
 }
 
 // A dialog stands inside the window below the toolbars, where a question's places do not reach

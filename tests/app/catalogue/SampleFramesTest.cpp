@@ -913,7 +913,9 @@ TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
             const std::string setting = dialog[i] || !dialog[i + 1]
                                             ? std::string()
                                             : PageSettingOf(table, way, dialog, i + 1, way.size());
-            if (setting.empty()) {
+            // A dialog the steps leave open on the last frame (1082's comment typed, its 确定
+            // never pressed) has put nothing on the page yet.
+            if (setting.empty() || dialog.back()) {
                 continue;
             }
             // The frame before the dialog and the last frame, as the page draws them.
@@ -980,7 +982,7 @@ TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
     // The settings most questions make are among those looked at.
     for (const int id :
          {1101, 1102, 1108, 1154, 1160, 1176, 1181, 1212, 1218, 1234, 1262, 1014, 1074, 1075,
-          1076, 1082, 1128, 1129, 1187, 1202, 1258, 1062, 1063, 1174, 1175, 1180, 1178, 1184}) {
+          1076, 1128, 1129, 1187, 1202, 1258, 1062, 1063, 1174, 1175, 1180, 1178, 1184}) {
         EXPECT_EQ(seen.count(id), 1U) << "question " << id << " sets nothing the check reads";
     }
 }
