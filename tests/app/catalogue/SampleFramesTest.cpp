@@ -1279,7 +1279,9 @@ TEST(SampleFrames, AMenuTitlePressedLiesOnItsTextAndDropsItsMenu) {
         }
         std::vector<Picture> frames;
         for (const questions::TableAction& row : table.actions) {
+            // (A press on the page that a dialog's closing button answers is that button's.)
             if (row.kind != questions::ActionKind::Press || content::InDialog(table, row) ||
+                content::DialogCloserPressed(table, row) ||
                 !content::PlaceOf(table, row).own_label) {
                 continue;
             }
