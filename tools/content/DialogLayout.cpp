@@ -368,10 +368,10 @@ public:
         return best;
     }
 
-    // The tabs; the marked one (or, unmarked, the first) is the tab shown, and its page gives the
-    // controls their names. A single marked tab is the tab whose page best holds what the frames
-    // ask for (`wanted`), the tab at its place among equals.
-    void Tabs(const std::vector<Rect>& marked, const Wanted& wanted) {
+    // The tabs; `front` (where given), else the marked one (or, unmarked, the first) is the tab
+    // shown, and its page gives the controls their names. A single marked tab is the tab whose
+    // page best holds what the frames ask for (`wanted`), the tab at its place among equals.
+    void Tabs(const std::vector<Rect>& marked, const Wanted& wanted, const std::string& front) {
         std::vector<std::string> tabs = full_.tabs;
         if (tabs.empty() && marked.empty()) {
             return;
@@ -420,8 +420,11 @@ public:
                 index.front() = best;
             }
         }
+        // The tab whose page the dialog shows is the one in front.
+        const std::string shown =
+            !front.empty() ? front : (marked.empty() ? tabs.front() : name(index.back()));
         if (!full_.pages.empty() && !tabs.empty()) {
-            design_ = OnTab(full_, marked.empty() ? tabs.front() : name(index.back()));
+            design_ = OnTab(full_, shown);
         }
         std::vector<bool> placed(count, false);
         for (std::size_t m = 0; m < marked.size(); ++m) {
@@ -457,8 +460,14 @@ public:
             place(i, x);
             x += width[i] + 2;
         }
-        // The tab whose page the dialog shows is the one in front.
-        const std::string shown = marked.empty() ? tabs.front() : name(index.back());
+        // The tabs that found no room before the first marked one (it stands near the window's
+        // edge) follow the others: the strip keeps every tab it has room for.
+        for (int i = 0; !marked.empty() && i < index.front(); ++i) {
+            if (!placed[i]) {
+                place(i, x);
+                x += width[i] + 2;
+            }
+        }
         for (DialogControl& c : controls) {
             c.checked = c.label == shown;  // only tabs so far
         }
@@ -1312,7 +1321,8 @@ private:
 
 std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::Rect& box,
                                         const std::vector<DialogPlace>& places,
-                                        const std::vector<questions::ControlSetup>& setups) {
+                                        const std::vector<questions::ControlSetup>& setups,
+                                        const std::string& front) {
     // A place that overlaps one of a stronger kind is that control marked again (a dialog's
     // closing button pressed twice, a tab pressed where a button stood before).
     std::vector<DialogPlace> sorted = places;
@@ -1410,7 +1420,7 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
             layout.Reserve(r);
         }
     }
-    layout.Tabs(Merged(sorted, PlaceKind::Tab), wanted);
+    layout.Tabs(Merged(sorted, PlaceKind::Tab), wanted, front);
     std::vector<std::string> captions;  // of the image buttons the frames make
     for (const questions::ControlSetup& c : setups) {
         if (c.control.kind == questions::ControlKind::Button) {
@@ -1470,29 +1480,61 @@ std::vector<plat::Rect> DrawnParts(const DialogControl& c) {
     return {m, {m.right + 4, c.at.top, c.at.right, c.at.bottom}};
 }
 
-void ShowTabAt(std::vector<DialogControl>& controls, const std::vector<plat::Rect>& pressed,
-               const std::vector<plat::Rect>& to_press) {
+namespace {
+
+// The tab in front by the presses (see ShowTabAt); nullptr where every tab shown is one to press,
+// and where the learner presses no tab before or after.
+const DialogControl* FrontTab(const std::vector<DialogControl>& controls,
+                              const std::vector<plat::Rect>& pressed,
+                              const std::vector<plat::Rect>& to_press) {
     const auto on = [](const DialogControl& c, const std::vector<plat::Rect>& places) {
         return std::any_of(places.begin(), places.end(),
                            [&c](const Rect& r) { return c.marked && Overlaps(c.mark, r); });
     };
-    DialogControl* front = nullptr;
+    const DialogControl* front = nullptr;
     for (const Rect& r : pressed) {
-        for (DialogControl& c : controls) {
+        for (const DialogControl& c : controls) {
             if (c.look == ControlLook::Tab && on(c, {r})) {
                 front = &c;
             }
         }
     }
     if (front == nullptr && !to_press.empty()) {
-        // Before its press a tab is behind another: the first the learner does not press.
-        for (DialogControl& c : controls) {
-            if (c.look == ControlLook::Tab && !on(c, to_press)) {
+        // Before its press a tab is behind another: the leftmost the learner does not press,
+        // the tab the dialog opens on.
+        for (const DialogControl& c : controls) {
+            if (c.look == ControlLook::Tab && !on(c, to_press) &&
+                (front == nullptr || c.at.left < front->at.left)) {
                 front = &c;
-                break;
             }
         }
     }
+    return front;
+}
+
+}  // namespace
+
+std::string TabInFront(const std::vector<DialogControl>& controls,
+                       const std::vector<plat::Rect>& pressed,
+                       const std::vector<plat::Rect>& to_press) {
+    const DialogControl* front = FrontTab(controls, pressed, to_press);
+    if (front == nullptr) {
+        return {};
+    }
+    // Only a tab pressed, or one the learner still leaves for another, decides: else the layout's.
+    const bool decided = std::any_of(controls.begin(), controls.end(), [&](const DialogControl& c) {
+        return c.look == ControlLook::Tab && c.marked &&
+               (std::any_of(pressed.begin(), pressed.end(),
+                            [&c](const Rect& r) { return Overlaps(c.mark, r); }) ||
+                std::any_of(to_press.begin(), to_press.end(),
+                            [&c](const Rect& r) { return Overlaps(c.mark, r); }));
+    });
+    return decided ? front->label : std::string();
+}
+
+void ShowTabAt(std::vector<DialogControl>& controls, const std::vector<plat::Rect>& pressed,
+               const std::vector<plat::Rect>& to_press) {
+    const DialogControl* front = FrontTab(controls, pressed, to_press);
     if (front == nullptr && to_press.empty()) {
         return;
     }

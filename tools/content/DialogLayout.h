@@ -63,16 +63,25 @@ int ValueFontSize(const DialogControl& control);
 std::vector<plat::Rect> DrawnParts(const DialogControl& control);
 
 // `setups`: the controls the frames make, each in the state the frame shows (its text, entry,
-// tick).
+// tick). `front`: the tab in front, whose page the dialog shows; where empty, the tab the question
+// marks (the last of them), or unmarked the one whose page best holds what the frames ask for.
 std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::Rect& box,
                                         const std::vector<DialogPlace>& places,
-                                        const std::vector<questions::ControlSetup>& setups);
+                                        const std::vector<questions::ControlSetup>& setups,
+                                        const std::string& front = {});
 
 // The tab in front (`checked`) on a frame of a dialog's run: the last of `pressed` (the tabs the
 // learner pressed on the frames before), else, where the learner is still to press a tab
-// (`to_press`, on this frame or later), the first tab not pressed; else the tab the layout shows.
+// (`to_press`, on this frame or later), the leftmost tab not pressed, the one the dialog opens on;
+// else the tab the layout shows.
 void ShowTabAt(std::vector<DialogControl>& controls, const std::vector<plat::Rect>& pressed,
                const std::vector<plat::Rect>& to_press);
+
+// The label of the tab ShowTabAt brings to the front; empty where the learner presses no tab of
+// the dialog (the layout's tab stays in front).
+std::string TabInFront(const std::vector<DialogControl>& controls,
+                       const std::vector<plat::Rect>& pressed,
+                       const std::vector<plat::Rect>& to_press);
 
 // The label the design gives a box, check box, option button or drop-down list a frame makes (a
 // drop-down list by its `items` where they tell what it lists).

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <map>
+#include <string>
 #include <utility>
 
 #include "questions/text/PressPlace.h"
@@ -633,19 +634,26 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
             box.bottom = std::max(box.bottom, r.bottom + 8);
         }
     }
-    const auto places_in = [&](const plat::Rect& dialog) {
+    // The places the frames `frames` mark, and the tabs and closing buttons every frame of the run
+    // marks (they stand outside the tabs' pages).
+    const auto places_on = [&](const plat::Rect& dialog, const std::vector<int>& frames) {
         std::vector<DialogPlace> places;
         for (int f : run) {
+            const bool on = std::find(frames.begin(), frames.end(), f) != frames.end();
             for (const TableAction& action : table.actions) {
                 if (action.frame == f &&
                     (action.kind == ActionKind::Press || action.kind == ActionKind::DoubleClick) &&
                     !OnPage(table, action)) {
-                    places.push_back({KindOf(table, action, dialog), Box(action.rect)});
+                    const PlaceKind kind = KindOf(table, action, dialog);
+                    if (on || kind == PlaceKind::Tab || kind == PlaceKind::Closer) {
+                        places.push_back({kind, Box(action.rect)});
+                    }
                 }
             }
         }
         return places;
     };
+    const auto places_in = [&](const plat::Rect& dialog) { return places_on(dialog, run); };
     std::vector<DialogPlace> places = places_in(box);
     // A tabbed dialog whose tabs the question does not mark has its tab strip above its highest
     // place.
@@ -711,6 +719,24 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
         dialog.box.top = std::max(kDialogHighest, dialog.box.top - 18);
         dialog.controls = LayOutDialog(design, dialog.box, places, setups);
     }
+    // Where the tab the question marks stands too near the dialog's left edge for the tabs before
+    // it, the dialog reaches further left: the strip begins with the dialog's first tab.
+    const auto strip_begins = [&design](const std::vector<DialogControl>& controls) {
+        const DialogControl* first = nullptr;
+        for (const DialogControl& c : controls) {
+            if (c.look == ControlLook::Tab && (first == nullptr || c.at.left < first->at.left)) {
+                first = &c;
+            }
+        }
+        return first == nullptr || first->label == design.tabs.front();
+    };
+    if (tab_marked && !design.tabs.empty() && design.box.size() != 4) {
+        while (!strip_begins(dialog.controls) && dialog.box.left > 0) {
+            dialog.box.left = std::max(0, dialog.box.left - 8);
+            places = places_in(dialog.box);
+            dialog.controls = LayOutDialog(design, dialog.box, places, setups);
+        }
+    }
     // A press on "默认" before this frame set the dialog back to its defaults: what the learner
     // typed, ticked or chose before it shows as the dialog makes it.
     int reset = 0;
@@ -731,6 +757,46 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     if (reset != 0) {
         dialog.controls =
             LayOutDialog(design, dialog.box, places, RunSetups(table, run, frame, reset));
+    }
+    // A dialog whose tabs hold pages of their own shows the page of the tab in front: the places
+    // and the controls the frames make while that tab is in front, under the whole run's strip.
+    const auto presses = [&](int before) {
+        std::pair<std::vector<plat::Rect>, std::vector<plat::Rect>> split;
+        for (int f : run) {
+            const TableAction* row = MethodOne(table, f);
+            if (row != nullptr && row->kind == ActionKind::Press && !OnPage(table, *row)) {
+                (f < before ? split.first : split.second).push_back(Box(row->rect));
+            }
+        }
+        return split;
+    };
+    const auto in_front = [&](int f) {
+        const auto [before, after] = presses(f);
+        return TabInFront(dialog.controls, before, after);
+    };
+    const std::string front = design.pages.empty() ? std::string() : in_front(frame);
+    if (!front.empty()) {
+        std::vector<int> shown;  // the frames of the run that show the same tab in front
+        for (int f : run) {
+            if (in_front(f) == front) {
+                shown.push_back(f);
+            }
+        }
+        std::vector<DialogControl> page =
+            LayOutDialog(design, dialog.box, places_on(dialog.box, shown),
+                         RunSetups(table, shown, frame, reset), front);
+        std::erase_if(page, [](const DialogControl& c) { return c.look == ControlLook::Tab; });
+        const auto panel = std::find_if(page.begin(), page.end(), [](const DialogControl& c) {
+            return c.look == ControlLook::Panel;
+        });
+        std::vector<DialogControl> strip;
+        for (const DialogControl& c : dialog.controls) {
+            if (c.look == ControlLook::Tab) {
+                strip.push_back(c);
+            }
+        }
+        page.insert(panel == page.end() ? page.begin() : panel + 1, strip.begin(), strip.end());
+        dialog.controls = std::move(page);
     }
     // What the boxes and options show before the learner sets them: the document's state.
     ShowOpeningState(dialog.controls, dialog.title, setups);

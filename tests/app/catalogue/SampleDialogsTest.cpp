@@ -1,6 +1,7 @@
 // The dialogs of every sample question, as its frames draw them: one dialog keeps one layout on
-// every frame that shows it, draws each control once and shows on later frames what the learner
-// typed, chose or ticked on earlier ones; a frame's toolbar boxes make no dialog.
+// every frame that shows it with the same tab in front, draws each control once and shows on
+// later frames what the learner typed, chose or ticked on earlier ones; a frame's toolbar boxes
+// make no dialog.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "tools/content/DialogDesigns.h"
 #include "tools/content/DialogLayout.h"
 #include "tools/content/FramePlaces.h"
+#include "tools/content/LearnerSteps.h"
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/ToolbarIcons.h"
 
@@ -47,6 +49,16 @@ std::vector<std::string> DrawnAll(const FrameScene& scene) {
 
 bool SameDialog(const FrameScene& a, const FrameScene& b) {
     return a.dialog && b.dialog && *a.dialog == *b.dialog && a.dialog_title == b.dialog_title;
+}
+
+// The label of the tab in front, empty where the dialog has none.
+std::string FrontTabOf(const FrameScene& scene) {
+    for (const DialogControl& c : scene.controls) {
+        if (c.look == ControlLook::Tab && c.checked) {
+            return c.label;
+        }
+    }
+    return {};
 }
 
 bool Inside(const plat::Rect& inner, const plat::Rect& outer) {
@@ -87,7 +99,9 @@ TEST(SampleDialogs, ADialogKeepsItsLayoutAndDrawsEachControlOnce) {
                     EXPECT_EQ(++labels[c.label], 1) << Drawn(c) << " drawn twice";
                 }
             }
-            if (i + 1 < way.size() && SameDialog(scene, scenes[way[i + 1]])) {
+            // Another tab brings its own page to the front (the strip stays: see below).
+            if (i + 1 < way.size() && SameDialog(scene, scenes[way[i + 1]]) &&
+                FrontTabOf(scene) == FrontTabOf(scenes[way[i + 1]])) {
                 EXPECT_EQ(DrawnAll(scene), DrawnAll(scenes[way[i + 1]]))
                     << "the dialog is laid out anew on frame " << way[i + 1];
                 ++kept;
@@ -455,8 +469,55 @@ TEST(SampleDialogs, MessagesSayWhatTheyAskAndOptionsOfAGroupLookAlike) {
     EXPECT_GT(frames, 300);
 }
 
+namespace {
+
+// The tab strip as drawn: each tab's label and place, without which one is in front.
+std::vector<std::string> StripOf(const FrameScene& scene) {
+    std::vector<std::string> strip;
+    for (const DialogControl& c : scene.controls) {
+        if (c.look == ControlLook::Tab) {
+            strip.push_back(Drawn(c));
+        }
+    }
+    return strip;
+}
+
+// Whether `at` lies on a control the dialog draws (a box's label, a page's frame aside) or on one
+// the frame itself makes.
+bool OnDrawnControl(const questions::QuestionTable& table, int frame, const FrameScene& scene,
+                    const plat::Point& at) {
+    for (const DialogControl& c : scene.controls) {
+        if (c.look == ControlLook::Panel || c.look == ControlLook::Label) {
+            continue;
+        }
+        for (plat::Rect part : content::DrawnParts(c)) {
+            part.InflateRect(2, 2);
+            if (part.PtInRect(at)) {
+                return true;
+            }
+        }
+    }
+    const questions::FrameSetup* setup = table.SetupOf(frame);
+    if (setup == nullptr) {
+        return false;
+    }
+    return std::any_of(setup->controls.begin(), setup->controls.end(),
+                       [&at](const questions::ControlSetup& c) {
+                           const plat::Rect r =
+                               c.control.kind == questions::ControlKind::Button
+                                   ? plat::Rect{c.at.x, c.at.y, c.at.x + content::kImageButtonWidth,
+                                                c.at.y + content::kImageButtonHeight}
+                                   : FieldOf(c);
+                           return r.PtInRect(at);
+                       });
+}
+
+}  // namespace
+
 // A tabbed dialog shows one tab in front (none where its only tab is the one to press); a tab the
-// learner presses is behind another until the press and in front on the frame after it.
+// learner presses is behind another until the press and in front on the frame after it. The strip
+// keeps its tabs from frame to frame, the page below holds only the controls of the tab in front,
+// and what the learner presses in a dialog lies on a control of that page.
 TEST(SampleDialogs, ATabPressedComesToTheFrontByThePress) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     int pressed = 0;
@@ -465,8 +526,10 @@ TEST(SampleDialogs, ATabPressedComesToTheFrontByThePress) {
             continue;
         }
         const std::vector<int> way = content::TableQuestionPack::MethodOneWay(table);
+        FrameScene next = way.empty() ? FrameScene{} : content::SceneOf(table, way.front());
         for (std::size_t i = 0; i + 1 < way.size(); ++i) {
-            const FrameScene scene = content::SceneOf(table, way[i]);
+            const FrameScene scene = std::move(next);
+            next = content::SceneOf(table, way[i + 1]);
             SCOPED_TRACE("question " + std::to_string(id) + " frame " + std::to_string(way[i]));
             const auto tab_count =
                 std::count_if(scene.controls.begin(), scene.controls.end(),
@@ -477,6 +540,36 @@ TEST(SampleDialogs, ATabPressedComesToTheFrontByThePress) {
             EXPECT_LE(in_front, 1) << "tabs in front";
             EXPECT_TRUE(tab_count == 0 || in_front == 1 || tab_count == 1)
                 << "no tab in front of " << tab_count;
+            const content::DialogDesign& design = content::DialogDesignOf(scene.dialog_title, id);
+            const std::string front = FrontTabOf(scene);
+            const std::vector<std::string>* page = content::PageOf(design, front);
+            for (const DialogControl& c : scene.controls) {
+                const bool elsewhere =
+                    std::any_of(design.pages.begin(), design.pages.end(), [&c](const auto& other) {
+                        return std::find(other.second.begin(), other.second.end(), c.label) !=
+                               other.second.end();
+                    });
+                const bool closer = c.look == ControlLook::Button && c.label == design.closer;
+                EXPECT_FALSE(page != nullptr && c.look != ControlLook::Tab && !closer &&
+                             elsewhere &&
+                             std::find(page->begin(), page->end(), c.label) == page->end())
+                    << Drawn(c) << " stands under the tab " << front;
+            }
+            // A strip too long for its dialog ends short of its last tabs, never of its first.
+            bool later = false;  // a tab after this one is drawn
+            for (auto name = design.tabs.rbegin(); name != design.tabs.rend(); ++name) {
+                const bool drawn = std::any_of(
+                    scene.controls.begin(), scene.controls.end(), [&name](const DialogControl& c) {
+                        return c.look == ControlLook::Tab && c.label == *name;
+                    });
+                EXPECT_TRUE(drawn || !later)
+                    << "the strip of " << scene.dialog_title << " lacks the tab " << *name;
+                later = later || drawn;
+            }
+            if (SameDialog(scene, next)) {
+                EXPECT_EQ(StripOf(scene), StripOf(next))
+                    << "the tab strip changes on frame " << way[i + 1];
+            }
             const questions::TableAction* row = nullptr;
             for (const questions::TableAction& action : table.actions) {
                 row =
@@ -487,6 +580,11 @@ TEST(SampleDialogs, ATabPressedComesToTheFrontByThePress) {
             }
             const plat::Point centre{(row->rect.left + row->rect.right) / 2,
                                      (row->rect.top + row->rect.bottom) / 2};
+            if (scene.dialog && scene.dialog->PtInRect(centre) && !content::AnywhereOnPage(*row)) {
+                EXPECT_TRUE(OnDrawnControl(table, way[i], scene, centre))
+                    << "the press at (" << centre.x << "," << centre.y
+                    << ") lies on no control of the page in front";
+            }
             const auto tab = std::find_if(
                 scene.controls.begin(), scene.controls.end(), [&centre](const DialogControl& c) {
                     return c.look == ControlLook::Tab && c.marked && c.mark.PtInRect(centre);
@@ -496,7 +594,6 @@ TEST(SampleDialogs, ATabPressedComesToTheFrontByThePress) {
             }
             ++pressed;
             EXPECT_FALSE(tab->checked) << Drawn(*tab) << " is in front before its press";
-            const FrameScene next = content::SceneOf(table, way[i + 1]);
             if (SameDialog(scene, next)) {
                 const auto after = std::find_if(
                     next.controls.begin(), next.controls.end(), [&tab](const DialogControl& c) {
