@@ -782,9 +782,20 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
                 shown.push_back(f);
             }
         }
+        // The closing buttons the frames make stand below the pages, the same under every tab.
+        std::vector<questions::ControlSetup> on_page = RunSetups(table, shown, frame, reset);
+        for (const questions::ControlSetup& c : RunSetups(table, run, frame, reset)) {
+            const bool closes = c.control.kind == questions::ControlKind::Button &&
+                                (ButtonCaption(c.picture_stem) == design.closer ||
+                                 ButtonCaption(c.picture_stem) == "确定");
+            const bool made = std::any_of(on_page.begin(), on_page.end(),
+                                          [&c](const auto& o) { return o.control == c.control; });
+            if (closes && !made) {
+                on_page.push_back(c);
+            }
+        }
         std::vector<DialogControl> page =
-            LayOutDialog(design, dialog.box, places_on(dialog.box, shown),
-                         RunSetups(table, shown, frame, reset), front);
+            LayOutDialog(design, dialog.box, places_on(dialog.box, shown), on_page, front);
         std::erase_if(page, [](const DialogControl& c) { return c.look == ControlLook::Tab; });
         const auto panel = std::find_if(page.begin(), page.end(), [](const DialogControl& c) {
             return c.look == ControlLook::Panel;
