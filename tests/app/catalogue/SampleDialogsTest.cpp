@@ -471,11 +471,13 @@ TEST(SampleDialogs, MessagesSayWhatTheyAskAndOptionsOfAGroupLookAlike) {
 
 namespace {
 
-// The tab strip as drawn: each tab's label and place, without which one is in front.
+// What stands round a tabbed dialog's pages as drawn: each tab's label and place (without which
+// one is in front) and the buttons that close the dialog.
 std::vector<std::string> StripOf(const FrameScene& scene) {
     std::vector<std::string> strip;
     for (const DialogControl& c : scene.controls) {
-        if (c.look == ControlLook::Tab) {
+        if (c.look == ControlLook::Tab ||
+            (c.look == ControlLook::Button && (c.label == "确定" || c.label == "取消"))) {
             strip.push_back(Drawn(c));
         }
     }
@@ -566,9 +568,9 @@ TEST(SampleDialogs, ATabPressedComesToTheFrontByThePress) {
                     << "the strip of " << scene.dialog_title << " lacks the tab " << *name;
                 later = later || drawn;
             }
-            if (SameDialog(scene, next)) {
+            if (SameDialog(scene, next) && tab_count > 0) {
                 EXPECT_EQ(StripOf(scene), StripOf(next))
-                    << "the tab strip changes on frame " << way[i + 1];
+                    << "the tab strip or the closing buttons change on frame " << way[i + 1];
             }
             const questions::TableAction* row = nullptr;
             for (const questions::TableAction& action : table.actions) {
