@@ -35,6 +35,7 @@ constexpr plat::Color kWhite = plat::RGB(255, 255, 255);
 constexpr plat::Color kEdge = plat::RGB(128, 128, 128);
 // A list's entry chosen: white on the system's highlight.
 constexpr plat::Color kChosen = plat::RGB(49, 106, 197);
+constexpr int kCellTextSize = 11;  // a table cell's text
 
 const char* const kPageText[] = {
     "关于举办办公软件应用培训的通知",
@@ -199,6 +200,12 @@ int WriterPicture::TextWidth(const std::string& text, bool heading) {
     plat::gfx::Font font;
     font.size = heading ? 16 : 13;
     font.bold = heading;
+    return Canvas::MeasureText(font, text).cx;
+}
+
+int WriterPicture::TableTextWidth(const std::string& text) {
+    plat::gfx::Font font;
+    font.size = kCellTextSize;
     return Canvas::MeasureText(font, text).cx;
 }
 
@@ -600,13 +607,29 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                     if (i == 0 && !thing.slash.empty()) {
                         continue;  // the corner cell shows the slash's titles
                     }
-                    Text(c, heads[i], {cols[i], at.top, cols[i + 1], rows[1]}, plat::DT_CENTER, 11);
+                    Text(c, heads[i], {cols[i], at.top, cols[i + 1], rows[1]}, plat::DT_CENTER,
+                         kCellTextSize);
                 }
                 for (std::size_t r = 0; r < thing.rows.size() && r + 2 < rows.size(); ++r) {
                     for (std::size_t i = 0; i < thing.rows[r].size() && i + 1 < cols.size(); ++i) {
                         Text(c, thing.rows[r][i], {cols[i], rows[r + 1], cols[i + 1], rows[r + 2]},
-                             plat::DT_CENTER, 11);
+                             plat::DT_CENTER, kCellTextSize);
                     }
+                }
+                // The caret in the cell clicked, after its text.
+                if (thing.caret && thing.caret->first + 1 < cols.size() &&
+                    thing.caret->second + 1 < rows.size()) {
+                    const auto [col, row] = *thing.caret;
+                    const std::vector<std::string>* texts = row == 0 ? &heads
+                                                            : row - 1 < thing.rows.size()
+                                                                ? &thing.rows[row - 1]
+                                                                : nullptr;
+                    const int width =
+                        texts != nullptr && col < texts->size() ? TableTextWidth((*texts)[col]) : 0;
+                    const int x = (cols[col] + cols[col + 1]) / 2 + (width + 1) / 2 + 1;
+                    const int y = (rows[row] + rows[row + 1]) / 2;
+                    c.SelectPen(Pen::Solid(kInk));
+                    c.Line({x, y - 8}, {x, y + 8});
                 }
             }
             c.SelectPen(Pen::Solid(kInk));

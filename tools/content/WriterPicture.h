@@ -50,6 +50,8 @@ public:
     // The page's usual text, a line an entry, the heading first; a line's leading spaces are its
     // indent.
     static const std::vector<std::string>& Notice();
+    // The width of a table cell's text as the table draws it.
+    static int TableTextWidth(const std::string& text);
     // The width of a line's text (or of a part of it) as the page draws it.
     static int TextWidth(const std::string& text, bool heading = false);
     // Where the page's `count` lines stand, each by its index and top, with the lines a table
