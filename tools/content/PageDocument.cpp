@@ -297,6 +297,7 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
     std::erase_if(cells, gives_way);
     thing.cells = cells;
     WriterPicture::TableLines grid = WriterPicture::TableGrid(thing.at, cells);
+    thing.at = {grid.xs.front(), grid.ys.front(), grid.xs.back() + 1, grid.ys.back() + 1};
     // A sliver beside the marked cells at the table's left or right edge is no column: the table
     // ends at the cells' edge, and every column it has carries a head.
     while (grid.xs.size() > 3 && grid.xs[grid.xs.size() - 1] - grid.xs[grid.xs.size() - 2] < 36) {

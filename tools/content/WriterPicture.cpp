@@ -497,13 +497,19 @@ std::vector<int> GridLines(int lo, int hi, std::vector<int> edges, int step) {
     edges.push_back(hi);
     std::erase_if(edges, [&](int e) { return e < lo || e > hi; });
     std::sort(edges.begin(), edges.end());
-    // Edges a few pixels apart (one cell marked on two frames) are one line.
-    edges.erase(
-        std::unique(edges.begin(), edges.end(), [](int a, int b) { return b - a <= kSameLine; }),
-        edges.end());
-    if (edges.back() != hi) {
-        edges.back() = hi;
+    // Edges a few pixels apart (one cell marked on two frames) are one line, midway between
+    // them: no sliver of a row or column between them (1167's head row was a sliver 4 pixels
+    // high). The table's edges move with them.
+    std::vector<int> merged;
+    for (std::size_t i = 0; i < edges.size();) {
+        std::size_t j = i;
+        while (j + 1 < edges.size() && edges[j + 1] - edges[i] <= 2 * kSameLine) {
+            ++j;
+        }
+        merged.push_back((edges[i] + edges[j]) / 2);
+        i = j + 1;
     }
+    edges = merged;
     std::vector<int> lines;
     for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
         const int gap = edges[i + 1] - edges[i];

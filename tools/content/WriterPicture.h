@@ -34,7 +34,9 @@ public:
                       plat::Color color = plat::RGB(0, 0, 0));
     // The grid lines of a table standing at `at`: they run along the edges of `cells` (the
     // places marked on it), so that each mark lies on the table's lines, and about a sixth of
-    // the table apart elsewhere.
+    // the table apart elsewhere. Edges a few pixels apart make one line between them; the first
+    // and last lines are the table's edges (a few pixels off `at` where an edge of `cells`
+    // joined them).
     struct TableLines {
         std::vector<int> xs;
         std::vector<int> ys;
