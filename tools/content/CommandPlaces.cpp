@@ -172,7 +172,7 @@ void DrawCommandButtons(plat::gfx::Canvas& c, const std::vector<CommandButton>& 
         }
         if (button.on_strip) {
             // The second row's bar reaches the button (the table bar lengthened past its end);
-            // the button shows the command's first character as its icon.
+            // the button shows the command as its icon where it fits, else its first character.
             plat::Rect bar = CommandBarBox(button);
             if (strip_shown && bar.left >= kToolStrip.right - 2 &&
                 bar.left <= kToolStrip.right + 30) {
@@ -186,7 +186,9 @@ void DrawCommandButtons(plat::gfx::Canvas& c, const std::vector<CommandButton>& 
             c.SelectFont(font);
             c.SetTextColor(plat::RGB(20, 60, 150));
             const std::size_t first = button.command.empty() ? 0 : 3;  // one UTF-8 CJK character
-            c.DrawText(button.command.substr(0, first), b,
+            const bool fits =
+                plat::gfx::Canvas::MeasureText(font, button.command).cx <= b.Width() - 2;
+            c.DrawText(fits ? button.command : button.command.substr(0, first), b,
                        plat::DT_CENTER | plat::DT_VCENTER | plat::DT_SINGLELINE);
             continue;
         }

@@ -5,6 +5,7 @@
 // on (under the places its context menus and double clicks name), and a name for every place the
 // learner acts on ("标题栏", "确定", "表格", "工具栏上的“剪切”按钮").
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -35,6 +36,9 @@ struct FrameScene {
         std::vector<std::string> heads = {};              // a table's head row, column by column
         std::vector<std::vector<std::string>> rows = {};  // a table's rows below its head
         std::vector<plat::Rect> picked = {};              // a table's cells selected, highlighted
+        // The cell of a table the learner clicked in last (its column, grid row): the caret
+        // stands after its text.
+        std::optional<std::pair<std::size_t, std::size_t>> caret = std::nullopt;
         // A table's corner cell split by a slash, with the titles typed for its parts.
         std::vector<std::string> slash = {};
         std::string caption = {};  // a table's title, above it

@@ -32,6 +32,9 @@ using Thing = FrameScene::Thing;
 constexpr plat::Rect kTableRoom{44, kPageTop + 4, 756, 570};
 constexpr int kDeleteKey = 0x2E;
 constexpr int kPageMenu = 273;  // the context menu of the page's text
+// The narrowest column and the lowest row a cell pressed on its own is drawn with.
+constexpr int kLeastColumn = 60;
+constexpr int kLeastRow = 24;
 
 plat::Rect Box(const questions::HitRect& r) {
     return {r.left, r.top, r.right + 1, r.bottom + 1};
@@ -109,6 +112,103 @@ void DistinctFigures(Thing& table) {
     }
 }
 
+// Whether the cell under the middle of a place from `lo` to `hi` has its own middle, where its
+// text stands, inside the place, `margin` clear of its edges.
+bool OnCellMiddle(const std::vector<int>& lines, int lo, int hi, int margin) {
+    const int mid = (lo + hi) / 2;
+    const auto cell = TableCellAt(lines, mid);
+    // (A place lower or narrower than the text: its middle within a few pixels of the cell's.)
+    return cell && std::abs((lines[*cell] + lines[*cell + 1]) / 2 - mid) <=
+                       std::max((hi - lo) / 2 - margin, 3);
+}
+
+// Grid lines `lines` (the table's edges first and last) moved where a place from `lo` to `hi` is
+// no cell's own: one of them runs through it, or (`text`: the place names the cell's text) it
+// leaves out the middle of its cell, where the text stands (`margin` clear of the place's edges). A
+// line through the place moves just clear of it where the cells beside stay at least two thirds of
+// `least` wide; else the place gets a cell round its middle, `least` wide or more, and the lines
+// that would leave a sliver beside that cell go.
+void CellRound(std::vector<int>& lines, int lo, int hi, int least, int margin, bool text) {
+    if (lines.size() < 2) {
+        return;
+    }
+    const auto through = [lo, hi](int l) { return l >= lo + 2 && l <= hi - 3; };
+    const bool crossed = std::any_of(lines.begin() + 1, lines.end() - 1, through);
+    if (!crossed && (!text || OnCellMiddle(lines, lo, hi, margin))) {
+        return;
+    }
+    const int mid = (lo + hi) / 2;
+    if (crossed) {
+        // The line moved just clear of the place, else dropped (the two cells one, where that
+        // is no wider than two cells at least).
+        std::vector<int> moved = lines;
+        for (std::size_t k = 1; k + 1 < moved.size(); ++k) {
+            if (through(moved[k])) {
+                moved[k] = moved[k] < mid ? lo - 2 : hi + 1;
+            }
+        }
+        std::vector<int> dropped = lines;
+        dropped.erase(std::remove_if(dropped.begin() + 1, dropped.end() - 1, through),
+                      dropped.end() - 1);
+        for (const std::vector<int>& tried : {moved, dropped}) {
+            bool roomy = std::is_sorted(tried.begin(), tried.end());
+            for (std::size_t k = 0; roomy && k + 1 < tried.size(); ++k) {
+                roomy = tried[k + 1] - tried[k] >= least * 2 / 3;
+            }
+            const auto cell = TableCellAt(tried, mid);
+            roomy = roomy && cell && tried[*cell + 1] - tried[*cell] <= 2 * least;
+            if (roomy && (!text || OnCellMiddle(tried, lo, hi, margin))) {
+                lines = tried;
+                return;
+            }
+        }
+    }
+    const int half = std::max((hi - lo) / 2 + 3, least / 2);
+    const int front = lines.front();
+    const int back = lines.back();
+    std::vector<int> kept{front, back};
+    for (std::size_t k = 1; k + 1 < lines.size(); ++k) {
+        if (lines[k] <= mid - half - least * 2 / 3 || lines[k] >= mid + half + least * 2 / 3) {
+            kept.push_back(lines[k]);
+        }
+    }
+    if (mid - half > front + least / 2) {
+        kept.push_back(mid - half);
+    }
+    if (mid + half < back - least / 2) {
+        kept.push_back(mid + half);
+    }
+    std::sort(kept.begin(), kept.end());
+    lines = kept;
+}
+
+// The places of the frames up to `frames` that lie on the table standing at `at` but are no
+// cell of it (`cells`): a cell's text pressed or dragged (`second`: true), a line pressed, where
+// a drag goes.
+std::vector<std::pair<plat::Rect, bool>> SmallPlacesOn(const questions::QuestionTable& table,
+                                                       int frames, const plat::Rect& at,
+                                                       const std::vector<plat::Rect>& cells) {
+    std::vector<std::pair<plat::Rect, bool>> places;
+    for (const TableAction& action : table.actions) {
+        if (action.frame > frames ||
+            !(action.IsMouseOnFrame() || action.kind == ActionKind::Drop) ||
+            !ActsOnPage(table, action) || AnywhereOnPage(action) ||
+            CommandButtonOf(table, action)) {
+            continue;
+        }
+        std::vector<std::pair<plat::Rect, bool>> own{{Box(action.rect), true}};
+        if (action.kind == ActionKind::Drop) {
+            own.push_back({Box(action.target), false});
+        }
+        for (const auto& [r, text] : own) {
+            if (at.PtInRect(Centre(r)) && std::find(cells.begin(), cells.end(), r) == cells.end()) {
+                places.push_back({r, text});
+            }
+        }
+    }
+    return places;
+}
+
 // The question's one table: round the places every frame marks on it, with its grid lines
 // running along their edges, clear of the text the learner acts on, its cells filled.
 std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int frames) {
@@ -133,10 +233,11 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
     }
     // A place as tall as a few rows and one column wide is a column: the table starts with its
     // head row at the place's top and ends at its foot, so that the column is the place whole.
+    // The places a table is evened (等宽) on are its columns too.
     const auto column = [](const plat::Rect& c) {
         return c.Height() >= 66 && c.Width() <= 130 && c.Height() > c.Width();
     };
-    if (std::all_of(cells.begin(), cells.end(), column)) {
+    if (std::all_of(cells.begin(), cells.end(), column) || Gives(table, "等宽")) {
         whole->top = first->top;
         whole->bottom = first->bottom;
         for (const plat::Rect& c : cells) {
@@ -171,8 +272,32 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
         DocThing::Table,
         {std::max(whole->left, kTableRoom.left), std::max(whole->top, kTableRoom.top),
          std::min(whole->right, kTableRoom.right), std::min(whole->bottom, kTableRoom.bottom)},
-        cells};
+        {}};
+    // A click on the table anywhere (a plain press on a place of cells) gives way to a cell's
+    // text pressed or dragged: where one of its edges would cut the cell drawn round that text,
+    // its edges draw no lines (its red box is the cells it covers whole).
+    const std::vector<std::pair<plat::Rect, bool>> small =
+        SmallPlacesOn(table, frames, thing.at, cells);
+    const auto gives_way = [&table, &small](const plat::Rect& c) {
+        const bool click = std::any_of(
+            table.actions.begin(), table.actions.end(), [&c](const TableAction& action) {
+                return action.kind == ActionKind::Press && Box(action.rect) == c;
+            });
+        const auto near = [](int edge, int lo, int hi, int least) {
+            return hi - lo < least && std::abs(edge - (lo + hi) / 2) <= least / 2 + 2;
+        };
+        return click && std::any_of(small.begin(), small.end(), [&c, &near](const auto& place) {
+                   const plat::Rect& r = place.first;
+                   return place.second && (near(c.left, r.left, r.right, kLeastColumn) ||
+                                           near(c.right, r.left, r.right, kLeastColumn) ||
+                                           near(c.top, r.top, r.bottom, kLeastRow) ||
+                                           near(c.bottom, r.top, r.bottom, kLeastRow));
+               });
+    };
+    std::erase_if(cells, gives_way);
+    thing.cells = cells;
     WriterPicture::TableLines grid = WriterPicture::TableGrid(thing.at, cells);
+    thing.at = {grid.xs.front(), grid.ys.front(), grid.xs.back() + 1, grid.ys.back() + 1};
     // A sliver beside the marked cells at the table's left or right edge is no column: the table
     // ends at the cells' edge, and every column it has carries a head.
     while (grid.xs.size() > 3 && grid.xs[grid.xs.size() - 1] - grid.xs[grid.xs.size() - 2] < 36) {
@@ -198,6 +323,16 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
                     (k % 2 == 1 ? grid.xs[k + 1] - grid.xs[k] : grid.xs[k - 1] - grid.xs[k]) / 4;
                 grid.xs[k] += gap;
             }
+        }
+    }
+    // A press on a cell's text or a drag's ends lie in one cell: where a line of the grid runs
+    // through one, the cell is drawn round it.
+    for (const auto& [r, text] : small) {
+        if (r.Width() < kLeastColumn) {
+            CellRound(grid.xs, r.left, r.right, kLeastColumn, 4, text);
+        }
+        if (r.Height() < kLeastRow) {
+            CellRound(grid.ys, r.top, r.bottom, kLeastRow, 7, text);
         }
     }
     thing.xs = grid.xs;
@@ -231,6 +366,60 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
     }
     DistinctFigures(thing);
     return thing;
+}
+
+// The red box of a place on a table as drawn: round the cells the place covers whole, else
+// inside the cell under its middle, round the cell's text where the place covers that. Inside the
+// place, so that every press in the box is one the question takes.
+std::optional<plat::Rect> TableMark(const Thing& t, const plat::Rect& r) {
+    if (t.xs.size() < 2 || t.ys.size() < 2) {
+        return std::nullopt;
+    }
+    const auto within = [&r](const plat::Rect& box) {
+        const plat::Rect common{std::max(r.left, box.left), std::max(r.top, box.top),
+                                std::min(r.right, box.right), std::min(r.bottom, box.bottom)};
+        return common.Width() > 0 && common.Height() > 0 ? std::optional(common) : std::nullopt;
+    };
+    std::optional<plat::Rect> whole;
+    for (std::size_t c = 0; c + 1 < t.xs.size(); ++c) {
+        for (std::size_t k = 0; k + 1 < t.ys.size(); ++k) {
+            const plat::Rect cell{t.xs[c], t.ys[k], t.xs[c + 1] + 1, t.ys[k + 1] + 1};
+            if (r.left <= cell.left + 3 && r.right >= cell.right - 3 && r.top <= cell.top + 3 &&
+                r.bottom >= cell.bottom - 3) {
+                whole = whole ? plat::Rect{std::min(whole->left, cell.left),
+                                           std::min(whole->top, cell.top),
+                                           std::max(whole->right, cell.right),
+                                           std::max(whole->bottom, cell.bottom)}
+                              : cell;
+            }
+        }
+    }
+    if (whole) {
+        return within(*whole);
+    }
+    const auto under = TableCellUnder(t, Centre(r));
+    if (!under) {
+        return std::nullopt;
+    }
+    const auto [c, k] = *under;
+    const std::optional<plat::Rect> in_cell =
+        within({t.xs[c] + 3, t.ys[k] + 3, t.xs[c + 1] - 2, t.ys[k + 1] - 2});
+    const std::vector<std::string>* texts = k == 0                  ? &t.heads
+                                            : k - 1 < t.rows.size() ? &t.rows[k - 1]
+                                                                    : nullptr;
+    // (A place a cell wide and high is the table's, not its text's.)
+    const bool on_text = r.Width() < 40 || r.Height() < 30;
+    if (!in_cell || !on_text || t.cleared || texts == nullptr || c >= texts->size() ||
+        (*texts)[c].empty()) {
+        return in_cell;
+    }
+    const int half = WriterPicture::TableTextWidth((*texts)[c]) / 2 + 4;
+    const plat::Point mid{(t.xs[c] + t.xs[c + 1]) / 2, (t.ys[k] + t.ys[k + 1]) / 2};
+    const plat::Rect text{mid.x - half, mid.y - 10, mid.x + half, mid.y + 10};
+    const plat::Rect round_text{
+        std::max(in_cell->left, text.left), std::max(in_cell->top, text.top),
+        std::min(in_cell->right, text.right), std::min(in_cell->bottom, text.bottom)};
+    return round_text.Width() >= 8 && round_text.Height() >= 8 ? round_text : *in_cell;
 }
 
 // The page as the learner has it on one frame, and the object the learner last pressed on.
@@ -1222,6 +1411,10 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             }
         }
     }
+    // The caret shows in a table's cell on the frame after the click that put it there.
+    for (Thing& t : state.things) {
+        t.caret.reset();
+    }
     switch (row.kind) {
         case ActionKind::Draw: {
             const plat::Point a{row.start.x, row.start.y};
@@ -1250,6 +1443,11 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 state.selection.clear();
                 state.chosen.reset();
                 return;
+            }
+            for (Thing& t : state.things) {
+                if (t.kind == DocThing::Table && t.at.PtInRect(Centre(r))) {
+                    t.caret = TableCellUnder(t, Centre(r));
+                }
             }
             if (OnPageText(table, row)) {
                 state.chosen.reset();
@@ -1383,6 +1581,23 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 const plat::Point to = Centre(Box(row.target));
                 state.things[*under].at.OffsetRect(to.x - from.x, to.y - from.y);
                 state.chosen = under;
+                return;
+            }
+            // A cell's text dragged goes into the cell it is dropped on, that cell selected.
+            if (under && state.things[*under].kind == DocThing::Table) {
+                Thing& t = state.things[*under];
+                const auto from = TableCellUnder(t, Centre(r));
+                const auto to = TableCellUnder(t, Centre(Box(row.target)));
+                std::string* source = from ? TableCellText(t, from->first, from->second) : nullptr;
+                std::string* target = to ? TableCellText(t, to->first, to->second) : nullptr;
+                if (source != nullptr && target != nullptr && source != target) {
+                    *target = *source;
+                    source->clear();
+                    t.picked = {{t.xs[to->first], t.ys[to->second], t.xs[to->first + 1],
+                                 t.ys[to->second + 1]}};
+                    state.selection.clear();
+                    state.chosen = under;
+                }
                 return;
             }
             // Words dragged go where they are dropped, selected there.
@@ -1784,6 +1999,11 @@ std::optional<plat::Rect> PageMarkOf(const questions::QuestionTable& table,
         return std::nullopt;
     }
     const plat::Point c = Centre(r);
+    if (ActsOnPage(table, action)) {
+        if (std::optional<plat::Rect> on_table = TableMarkAt(table, action.frame, r)) {
+            return on_table;
+        }
+    }
     if (OnText(table, action) && c.x >= kPageTextLeft) {
         const State state = Walk(table, action.frame);
         if (std::any_of(state.things.begin(), state.things.end(),
@@ -1819,6 +2039,20 @@ std::optional<plat::Rect> PageMarkOf(const questions::QuestionTable& table,
                 : common;
     }
     return on;
+}
+
+std::optional<plat::Rect> TableMarkAt(const questions::QuestionTable& table, int frame,
+                                      const plat::Rect& place) {
+    if (table.empty_template) {
+        return std::nullopt;
+    }
+    const State state = Walk(table, frame);
+    for (const Thing& t : state.things) {
+        if (t.kind == DocThing::Table && t.at.PtInRect(Centre(place))) {
+            return TableMark(t, place);
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace content

@@ -44,6 +44,12 @@ std::optional<std::string> PageWordsAt(const questions::QuestionTable& table, in
 std::optional<plat::Rect> PageMarkOf(const questions::QuestionTable& table,
                                      const questions::TableAction& action);
 
+// The red box of a place on the table frame `frame` shows, where the place's middle lies on it:
+// round the cells the place covers whole, else inside the one cell under it (round its text where
+// the place covers that); never across a border. nullopt off the table.
+std::optional<plat::Rect> TableMarkAt(const questions::QuestionTable& table, int frame,
+                                      const plat::Rect& place);
+
 // The text the page shows: where its lines stand, and the column they fill.
 inline constexpr int kPageTextLeft = 80;
 inline constexpr int kPageTextRight = 760;

@@ -106,6 +106,12 @@ std::vector<questions::ControlRef> ControlsSetFirst(const TableAction& action) {
     return refs;
 }
 
+// The red box of a drag's source or target: on a table, in the cell it lies in.
+plat::Rect DropMark(const questions::QuestionTable& table, const TableAction& action,
+                    const questions::HitRect& r) {
+    return TableMarkAt(table, action.frame, Outline(r)).value_or(Outline(r));
+}
+
 // Where the hint figure of a row goes, when the row has a place on the frame.
 std::optional<plat::Rect> FigureOf(const questions::QuestionTable& table,
                                    const TableAction& action) {
@@ -117,7 +123,7 @@ std::optional<plat::Rect> FigureOf(const questions::QuestionTable& table,
             return DialogCloserPressed(table, action)
                 .value_or(PageMarkOf(table, action).value_or(MarkOf(action)));
         case ActionKind::Drop:
-            return Outline(action.rect);
+            return DropMark(table, action, action.rect);
         case ActionKind::Draw:
             return Outline(action.StartArea());
         case ActionKind::EditChange:
@@ -180,7 +186,7 @@ std::vector<plat::Rect> Occupied(const questions::QuestionTable& table, int n) {
             taken.push_back(*r);
         }
         if (action.kind == ActionKind::Drop) {
-            taken.push_back(Outline(action.target));
+            taken.push_back(DropMark(table, action, action.target));
         }
         if (action.kind == ActionKind::Draw) {
             taken.push_back(Outline(action.EndArea()));
@@ -286,11 +292,16 @@ QuestionContent TableQuestionPack::Content(const questions::QuestionTable& table
             // A drag, or a line drawn, shows where it goes: a line from the place to the target
             // marked at its end.
             if (row->kind == ActionKind::Drop || row->kind == ActionKind::Draw) {
+                // (The line runs between the places' middles, inside both boxes.)
                 const plat::Rect to =
                     row->kind == ActionKind::Drop ? Outline(row->target) : Outline(row->EndArea());
                 const plat::Rect from =
                     row->kind == ActionKind::Drop ? Outline(row->rect) : Outline(row->StartArea());
-                frame.figures.push_back({kTarget, true, to, {}});
+                frame.figures.push_back(
+                    {kTarget,
+                     true,
+                     row->kind == ActionKind::Drop ? DropMark(table, *row, row->target) : to,
+                     {}});
                 frame.figures.push_back(
                     {kTarget,
                      false,
@@ -557,14 +568,15 @@ std::string TableQuestionPack::Write(const fs::path& program_folder,
     for (std::size_t f = 0; f < table.setups.size(); ++f) {
         const questions::FrameSetup& setup = table.setups[f];
         if (setup.drag) {
-            // The words the frame's drag takes, as its hint names them.
+            // The words the frame's drag takes, as its hint names them: a line's or a cell's.
             std::string words;
             for (const TableAction& row : table.actions) {
                 if (row.kind == ActionKind::Drop && row.frame == static_cast<int>(f) + 1) {
                     const std::string named = PlaceOf(table, row).words;
-                    const std::size_t open = named.find("行的“");
-                    if (open != std::string::npos && named.size() >= open + 15) {
-                        words = named.substr(open + 9, named.size() - open - 12);
+                    // ("第8行的“人力资源部”", "表格中的“90”")
+                    const std::size_t open = named.find("的“");
+                    if (open != std::string::npos && named.size() >= open + 12) {
+                        words = named.substr(open + 6, named.size() - open - 9);
                     }
                 }
             }

@@ -35,6 +35,7 @@ constexpr plat::Color kWhite = plat::RGB(255, 255, 255);
 constexpr plat::Color kEdge = plat::RGB(128, 128, 128);
 // A list's entry chosen: white on the system's highlight.
 constexpr plat::Color kChosen = plat::RGB(49, 106, 197);
+constexpr int kCellTextSize = 11;  // a table cell's text
 
 const char* const kPageText[] = {
     "关于举办办公软件应用培训的通知",
@@ -199,6 +200,12 @@ int WriterPicture::TextWidth(const std::string& text, bool heading) {
     plat::gfx::Font font;
     font.size = heading ? 16 : 13;
     font.bold = heading;
+    return Canvas::MeasureText(font, text).cx;
+}
+
+int WriterPicture::TableTextWidth(const std::string& text) {
+    plat::gfx::Font font;
+    font.size = kCellTextSize;
     return Canvas::MeasureText(font, text).cx;
 }
 
@@ -490,13 +497,19 @@ std::vector<int> GridLines(int lo, int hi, std::vector<int> edges, int step) {
     edges.push_back(hi);
     std::erase_if(edges, [&](int e) { return e < lo || e > hi; });
     std::sort(edges.begin(), edges.end());
-    // Edges a few pixels apart (one cell marked on two frames) are one line.
-    edges.erase(
-        std::unique(edges.begin(), edges.end(), [](int a, int b) { return b - a <= kSameLine; }),
-        edges.end());
-    if (edges.back() != hi) {
-        edges.back() = hi;
+    // Edges a few pixels apart (one cell marked on two frames) are one line, midway between
+    // them: no sliver of a row or column between them (1167's head row was a sliver 4 pixels
+    // high). The table's edges move with them.
+    std::vector<int> merged;
+    for (std::size_t i = 0; i < edges.size();) {
+        std::size_t j = i;
+        while (j + 1 < edges.size() && edges[j + 1] - edges[i] <= 2 * kSameLine) {
+            ++j;
+        }
+        merged.push_back((edges[i] + edges[j]) / 2);
+        i = j + 1;
     }
+    edges = merged;
     std::vector<int> lines;
     for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
         const int gap = edges[i + 1] - edges[i];
@@ -600,13 +613,29 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                     if (i == 0 && !thing.slash.empty()) {
                         continue;  // the corner cell shows the slash's titles
                     }
-                    Text(c, heads[i], {cols[i], at.top, cols[i + 1], rows[1]}, plat::DT_CENTER, 11);
+                    Text(c, heads[i], {cols[i], at.top, cols[i + 1], rows[1]}, plat::DT_CENTER,
+                         kCellTextSize);
                 }
                 for (std::size_t r = 0; r < thing.rows.size() && r + 2 < rows.size(); ++r) {
                     for (std::size_t i = 0; i < thing.rows[r].size() && i + 1 < cols.size(); ++i) {
                         Text(c, thing.rows[r][i], {cols[i], rows[r + 1], cols[i + 1], rows[r + 2]},
-                             plat::DT_CENTER, 11);
+                             plat::DT_CENTER, kCellTextSize);
                     }
+                }
+                // The caret in the cell clicked, after its text.
+                if (thing.caret && thing.caret->first + 1 < cols.size() &&
+                    thing.caret->second + 1 < rows.size()) {
+                    const auto [col, row] = *thing.caret;
+                    const std::vector<std::string>* texts = row == 0 ? &heads
+                                                            : row - 1 < thing.rows.size()
+                                                                ? &thing.rows[row - 1]
+                                                                : nullptr;
+                    const int width =
+                        texts != nullptr && col < texts->size() ? TableTextWidth((*texts)[col]) : 0;
+                    const int x = (cols[col] + cols[col + 1]) / 2 + (width + 1) / 2 + 1;
+                    const int y = (rows[row] + rows[row + 1]) / 2;
+                    c.SelectPen(Pen::Solid(kInk));
+                    c.Line({x, y - 8}, {x, y + 8});
                 }
             }
             c.SelectPen(Pen::Solid(kInk));

@@ -34,7 +34,9 @@ public:
                       plat::Color color = plat::RGB(0, 0, 0));
     // The grid lines of a table standing at `at`: they run along the edges of `cells` (the
     // places marked on it), so that each mark lies on the table's lines, and about a sixth of
-    // the table apart elsewhere.
+    // the table apart elsewhere. Edges a few pixels apart make one line between them; the first
+    // and last lines are the table's edges (a few pixels off `at` where an edge of `cells`
+    // joined them).
     struct TableLines {
         std::vector<int> xs;
         std::vector<int> ys;
@@ -50,6 +52,8 @@ public:
     // The page's usual text, a line an entry, the heading first; a line's leading spaces are its
     // indent.
     static const std::vector<std::string>& Notice();
+    // The width of a table cell's text as the table draws it.
+    static int TableTextWidth(const std::string& text);
     // The width of a line's text (or of a part of it) as the page draws it.
     static int TextWidth(const std::string& text, bool heading = false);
     // Where the page's `count` lines stand, each by its index and top, with the lines a table

@@ -1462,10 +1462,15 @@ TEST(SampleFrames, EveryTableColumnIsHeaded) {
 }
 
 // A figure a text names a table's cell by ("单击表格中的“83”") stands in that one cell of the
-// table the frame shows (1151's "83" stood twice).
-TEST(SampleFrames, AFigureATextNamesStandsInOneCell) {
+// table the frame shows (1151's "83" stood twice). A red box on the table lies in the cells the
+// frame draws: a press on a cell inside that cell's borders, a press on more than one cell round
+// whole cells, never across a border (1144's box lay on the line under "77", 1164's drag stood on
+// the border of "67"'s column and across three rows). A click in a cell shows the caret there on
+// the frame it leads to, and a cell's text dragged shows selected in exactly the cell it went to.
+TEST(SampleFrames, APressOnATableLiesInItsCells) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     int named = 0;
+    int in_cells = 0;
     for (const auto& [id, table] : tables.All()) {
         // (Only a question whose frames mark a table names a cell: the page's walk is left to
         // those.)
@@ -1477,6 +1482,107 @@ TEST(SampleFrames, AFigureATextNamesStandsInOneCell) {
         }
         if (!marks_a_table) {
             continue;
+        }
+        const content::QuestionContent pack = content::TableQuestionPack::Content(table);
+        for (const questions::TableAction& row : table.actions) {
+            const bool drop = row.kind == questions::ActionKind::Drop;
+            if (!row.IsMouseOnFrame() && !drop) {
+                continue;
+            }
+            const plat::Rect place{row.rect.left, row.rect.top, row.rect.right + 1,
+                                   row.rect.bottom + 1};
+            const std::string where =
+                "question " + std::to_string(id) + " frame " + std::to_string(row.frame);
+            const content::FrameScene scene = content::SceneOf(table, row.frame);
+            const auto table_at = std::find_if(scene.things.begin(), scene.things.end(),
+                                               [](const content::FrameScene::Thing& t) {
+                                                   return t.kind == content::DocThing::Table &&
+                                                          t.xs.size() >= 2 && t.ys.size() >= 2;
+                                               });
+            // The red box of a place: the frame's figure inside it.
+            const auto box_in = [&pack, &row](const plat::Rect& r) {
+                std::optional<plat::Rect> box;
+                for (const content::CourseFigure& figure : pack.frames[row.frame - 1].figures) {
+                    if (figure.rectangle && figure.rect.left >= r.left - 1 &&
+                        figure.rect.right <= r.right + 1 && figure.rect.top >= r.top - 1 &&
+                        figure.rect.bottom <= r.bottom + 1) {
+                        box = figure.rect;
+                    }
+                }
+                return box;
+            };
+            // The cells under a box: each it covers whole, else the one it lies in. A box across
+            // a border, or round part of a cell and part of another, has none.
+            using Cell = std::pair<std::size_t, std::size_t>;
+            const auto cells_under = [](const content::FrameScene::Thing& t, const plat::Rect& b) {
+                std::vector<Cell> whole;
+                std::vector<Cell> touched;
+                for (std::size_t c = 0; c + 1 < t.xs.size(); ++c) {
+                    for (std::size_t r = 0; r + 1 < t.ys.size(); ++r) {
+                        const plat::Rect cell{t.xs[c], t.ys[r], t.xs[c + 1] + 1, t.ys[r + 1] + 1};
+                        const int w = std::min(b.right, cell.right) - std::max(b.left, cell.left);
+                        const int h = std::min(b.bottom, cell.bottom) - std::max(b.top, cell.top);
+                        if (w <= 2 || h <= 2) {
+                            continue;
+                        }
+                        touched.push_back({c, r});
+                        if (b.left <= cell.left + 3 && b.right >= cell.right - 3 &&
+                            b.top <= cell.top + 3 && b.bottom >= cell.bottom - 3) {
+                            whole.push_back({c, r});
+                        }
+                    }
+                }
+                if (touched.size() == 1) {
+                    const auto [c, r] = touched.front();
+                    const bool inside = b.left >= t.xs[c] && b.right <= t.xs[c + 1] + 1 &&
+                                        b.top >= t.ys[r] && b.bottom <= t.ys[r + 1] + 1;
+                    return inside ? touched : std::vector<Cell>{};
+                }
+                return whole.size() == touched.size() ? whole : std::vector<Cell>{};
+            };
+            std::vector<std::pair<plat::Rect, const char*>> marked{{place, "place"}};
+            if (drop) {
+                marked.push_back(
+                    {{row.target.left, row.target.top, row.target.right + 1, row.target.bottom + 1},
+                     "target"});
+            }
+            std::vector<Cell> last;
+            for (const auto& [r, what] : marked) {
+                const plat::Point centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+                if (table_at == scene.things.end() || !table_at->at.PtInRect(centre) ||
+                    !content::ActsOnPage(table, row) || content::AnywhereOnPage(row) ||
+                    content::CommandButtonOf(table, row)) {
+                    continue;
+                }
+                const std::optional<plat::Rect> box = box_in(r);
+                ASSERT_TRUE(box.has_value()) << where << ": no red box inside the " << what;
+                ++in_cells;
+                last = cells_under(*table_at, *box);
+                EXPECT_FALSE(last.empty())
+                    << where << ": the " << what << "'s box " << box->left << "," << box->top << "-"
+                    << box->right << "," << box->bottom << " lies across a border";
+            }
+            // What the step leaves on the frame it leads to.
+            const int next = row.move.Target(row.frame);
+            if (row.method != 1 || next == row.frame || last.size() != 1 ||
+                (row.kind != questions::ActionKind::Press && !drop)) {
+                continue;
+            }
+            for (const content::FrameScene::Thing& t : content::SceneOf(table, next).things) {
+                if (t.kind != content::DocThing::Table) {
+                    continue;
+                }
+                if (drop) {
+                    const auto [c, r] = last.front();
+                    EXPECT_EQ(
+                        t.picked,
+                        (std::vector<plat::Rect>{{t.xs[c], t.ys[r], t.xs[c + 1], t.ys[r + 1]}}))
+                        << where << ": the cells selected after the drag";
+                } else {
+                    EXPECT_EQ(t.caret, std::optional<Cell>(last.front()))
+                        << where << ": the caret after the click";
+                }
+            }
         }
         for (const questions::TableAction& row : table.actions) {
             if (!row.IsMouseOnFrame()) {
@@ -1507,6 +1613,7 @@ TEST(SampleFrames, AFigureATextNamesStandsInOneCell) {
         }
     }
     EXPECT_GT(named, 3);
+    EXPECT_GT(in_cells, 20);
 }
 
 // A red box on the page lies on what its step names: on the text, the whole characters of one
