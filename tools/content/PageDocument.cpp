@@ -1422,12 +1422,38 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
     }
 }
 
+// A graphic or picture as the document holds it at the place `at` a frame marks on it: clear of
+// the text the learner acts on (a line the learner drags from or presses on stands above or
+// below it, its words in the open), where what is left of it is still a graphic.
+plat::Rect ClearOfText(const questions::QuestionTable& table, plat::Rect at) {
+    for (const TableAction& action : table.actions) {
+        const plat::Rect r = Box(action.rect);
+        // (A place inside the graphic is on it, not on text beside it.)
+        if (!OnText(table, action) || !Overlap(r, at) ||
+            (r.top >= at.top && r.bottom <= at.bottom) ||
+            r.Width() * r.Height() >= at.Width() * at.Height()) {
+            continue;
+        }
+        plat::Rect cut = at;
+        if (Centre(r).y > Centre(at).y) {
+            cut.bottom = std::min(cut.bottom, r.top - 6);
+        } else {
+            cut.top = std::max(cut.top, r.bottom + 6);
+        }
+        if (cut.Height() >= 30) {
+            at = cut;
+        }
+    }
+    return at;
+}
+
 // What frame `frame` marks on the page joins the page: the question's table where it marks a
 // cell, a graphic or picture where it marks one not there yet, text right-pressed as selected.
 // A command that works on what is selected (`next`, the row that leads on) finds something
-// selected: the table's cells it is given on, else a sentence.
+// selected: the table's cells it is given on, else a sentence. `found` collects the graphics and
+// pictures it adds.
 void Show(const questions::QuestionTable& table, int frame, const std::optional<Thing>& whole,
-          const TableAction* next, State& state) {
+          const TableAction* next, State& state, std::vector<Thing>* found = nullptr) {
     for (const Thing& placed : PlacedThings(table, frame)) {
         switch (placed.kind) {
             case DocThing::Table:
@@ -1466,9 +1492,13 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
                     });
                 if (!there) {
                     state.things.push_back(placed);
+                    state.things.back().at = ClearOfText(table, placed.at);
                     // A graphic the question takes apart is a group.
                     state.things.back().group =
                         placed.kind == DocThing::Shape && Gives(table, "分解");
+                    if (found != nullptr) {
+                        found->push_back(state.things.back());
+                    }
                 }
                 break;
             }
@@ -1643,8 +1673,53 @@ void WrapRoundGraphics(State& state) {
     }
 }
 
-// The page on frame `frame`: the learner's way there, step by step.
-State Walk(const questions::QuestionTable& table, int frame) {
+// Whether a step makes a graphic or picture: draws one, or gives a command that inserts one.
+bool MakesGraphic(const TableAction& row) {
+    static const std::set<std::string> inserting = {"自选图形", "图片",   "来自文件",   "剪贴画",
+                                                    "文本框",   "艺术字", "肘形连接符", "幻灯片",
+                                                    "条形码",   "矩形",   "椭圆",       "直线"};
+    return row.kind == ActionKind::Draw ||
+           (row.kind != ActionKind::RightPress && inserting.count(CommandLabel(row)) != 0);
+}
+
+State Walk(const questions::QuestionTable& table, int frame,
+           std::vector<std::pair<std::size_t, Thing>>* found);
+
+// The graphics and pictures the document holds before the learner does anything: those the
+// frames mark on the way that no step before made. They stand on the page from the first frame.
+std::vector<Thing> HeldGraphics(const questions::QuestionTable& table) {
+    const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
+    const auto graphic = [](const Thing& t) {
+        return t.kind == DocThing::Shape || t.kind == DocThing::Picture;
+    };
+    const bool marked = std::any_of(way.begin(), way.end(), [&](int f) {
+        const std::vector<Thing> placed = PlacedThings(table, f);
+        return std::any_of(placed.begin(), placed.end(), graphic);
+    });
+    if (!marked) {
+        return {};
+    }
+    std::vector<std::pair<std::size_t, Thing>> found;
+    Walk(table, way.back(), &found);
+    std::size_t made = way.size();
+    for (std::size_t i = 0; i < way.size() && made == way.size(); ++i) {
+        const TableAction* row = MethodOne(table, way[i]);
+        made = row != nullptr && MakesGraphic(*row) ? i : made;
+    }
+    std::vector<Thing> held;
+    for (const auto& [at, thing] : found) {
+        if (at <= made) {
+            held.push_back(thing);
+        }
+    }
+    return held;
+}
+
+// The page on frame `frame`: the learner's way there, step by step. `found` collects, with the
+// place on the way where each joins, the graphics and pictures frames mark and the page does not
+// hold yet; without it, the page starts with those the document holds.
+State Walk(const questions::QuestionTable& table, int frame,
+           std::vector<std::pair<std::size_t, Thing>>* found = nullptr) {
     // The frames the learner passes on the way to `frame`: method 1's way, and for a frame off it
     // the frame before it.
     const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
@@ -1665,6 +1740,9 @@ State Walk(const questions::QuestionTable& table, int frame) {
     const std::optional<Thing> whole = QuestionTable(table, TableQuestionPack::FrameCount(table));
     State state;
     state.text = PageTextOf(table, whole);
+    if (found == nullptr) {
+        state.things = HeldGraphics(table);
+    }
     OpenOn(table, state);
     // A page whose backdrop the operation clears shows it until then.
     for (const TableAction& action : table.actions) {
@@ -1686,7 +1764,13 @@ State Walk(const questions::QuestionTable& table, int frame) {
                 }
             }
         }
-        Show(table, passed[i], whole, row, state);
+        std::vector<Thing> shown;
+        Show(table, passed[i], whole, row, state, &shown);
+        if (found != nullptr) {
+            for (Thing& thing : shown) {
+                found->emplace_back(i, std::move(thing));
+            }
+        }
         if (row == nullptr || i + 1 == passed.size()) {
             break;
         }

@@ -332,6 +332,9 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
         "删除",   "剪切",     "清除",         "删除本行",     "删除本列", "插入一行", "插入一列",
         "关闭",   "全部关闭", "关闭当前文件", "关闭所有文件", "剪取行",   "剪取列",   "粘贴行",
         "粘贴列", "剪切文字", "行列转置",     "等宽",         "粘贴",     "替换",     "椭圆"};
+    // Commands that put a graphic or picture on the page (or make two of one).
+    const std::set<std::string> makers = {"自选图形", "图片",   "文本框", "艺术字", "肘形连接符",
+                                          "幻灯片",   "条形码", "分解",   "粘贴"};
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     int steps = 0;
     for (const auto& [id, table] : tables.All()) {
@@ -380,6 +383,37 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
             }
             const bool settled = here.dialog && !there.dialog &&
                                  !PageSettingOf(table, way, dialog, opened, i + 1).empty();
+            // A graphic or picture joins the page only on the frame after the step that makes it
+            // (draws it, inserts it, closes the dialog that inserts it, takes a group apart): the
+            // document's own stand from the first frame, a drawn one from the frame after the
+            // drawing.
+            const auto graphics = [](const content::FrameScene& scene) {
+                return std::count_if(scene.things.begin(), scene.things.end(), [](const auto& t) {
+                    return t.kind == content::DocThing::Shape ||
+                           t.kind == content::DocThing::Picture;
+                });
+            };
+            const bool makes = row->kind == questions::ActionKind::Draw ||
+                               (here.dialog && !there.dialog) ||
+                               makers.count(content::CommandLabel(*row)) != 0;
+            EXPECT_TRUE(makes || graphics(there) <= graphics(here))
+                << "question " << id << ": a graphic appears on frame " << g
+                << " that no step made";
+            if (row->kind == questions::ActionKind::Draw &&
+                row->shape != questions::DrawnShape::Line) {
+                const plat::Point middle{(row->start.x + row->end.x) / 2,
+                                         (row->start.y + row->end.y) / 2};
+                const auto at_middle = [&middle](const content::FrameScene& scene) {
+                    return std::any_of(
+                        scene.things.begin(), scene.things.end(), [&middle](const auto& t) {
+                            return t.kind == content::DocThing::Shape && t.at.PtInRect(middle);
+                        });
+                };
+                EXPECT_FALSE(at_middle(here)) << "question " << id << ": frame " << f
+                                              << " shows the shape its step only draws";
+                EXPECT_TRUE(at_middle(there))
+                    << "question " << id << ": frame " << g << " lacks the shape drawn";
+            }
             if (on_page || typed || viewed || settled || row->kind == questions::ActionKind::Drop ||
                 row->kind == questions::ActionKind::Key ||
                 removing.count(content::CommandLabel(*row)) != 0) {
@@ -745,6 +779,25 @@ TEST(SampleFrames, TextAHintNamesStandsAtItsPlace) {
         std::vector<Picture> frames;
         for (const questions::TableAction& row : table.actions) {
             const content::PlaceName place = content::PlaceOf(table, row);
+            // A drag of the page's text lies over the words it drags (1266's box lay on a
+            // graphic, the words beside it): the page shows words under it, no graphic or picture
+            // over them.
+            if (row.kind == questions::ActionKind::Drop && place.label == "文字") {
+                EXPECT_NE(place.words.find("“"), std::string::npos)
+                    << "question " << id << " frame " << row.frame
+                    << ": the drag's box lies on no text (" << place.words << ")";
+                const plat::Point middle{(row.rect.left + row.rect.right) / 2,
+                                         (row.rect.top + row.rect.bottom) / 2};
+                const content::FrameScene scene = content::SceneOf(table, row.frame);
+                EXPECT_TRUE(std::none_of(scene.things.begin(), scene.things.end(),
+                                         [&middle](const auto& t) {
+                                             return (t.kind == content::DocThing::Shape ||
+                                                     t.kind == content::DocThing::Picture) &&
+                                                    t.at.PtInRect(middle);
+                                         }))
+                    << "question " << id << " frame " << row.frame
+                    << ": the drag's box lies on a graphic";
+            }
             const std::size_t line_at = place.words.find("行的“");
             const std::size_t cell_at = place.words.find("表格中的“");
             // (Places in the table toolbar's band are the toolbar's.)
