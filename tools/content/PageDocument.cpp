@@ -237,6 +237,7 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
 struct State {
     std::vector<Thing> things;
     std::vector<plat::Rect> selection;
+    std::vector<plat::Rect> links;  // text made a hyperlink
     std::optional<std::size_t> chosen;
     bool backdrop = false;
     bool table_gone = false;  // the operation removed the question's table
@@ -613,6 +614,11 @@ bool ClearsBackdrop(const TableAction& row) {
            CommandLabel(row) == "清除";
 }
 
+// The commands whose dialog makes the text selected a hyperlink.
+bool IsLinkCommand(const std::string& command) {
+    return command == "超链接" || command == "添加链接" || command == "链接";
+}
+
 // Commands on the page's text and on what the learner selected; whether `command` is one.
 bool TextCommand(State& state, const TableAction& row, const std::string& command,
                  const std::string& raw) {
@@ -644,7 +650,8 @@ bool TextCommand(State& state, const TableAction& row, const std::string& comman
     // Commands whose dialog does the work when it closes.
     if (command == "选择性粘贴" || command == "条形码" || command == "替换" || command == "批注" ||
         command == "域" || command == "背景" || command == "显示比例" || command == "另存为" ||
-        command == "保存" || command == "公式编辑器" || command == "方程组" || command == "页码") {
+        command == "保存" || command == "公式编辑器" || command == "方程组" || command == "页码" ||
+        IsLinkCommand(command)) {
         state.pending = command;
         state.typed.clear();
         return true;
@@ -774,6 +781,30 @@ int ChosenZoom(const DialogSettings& set, const std::vector<std::string>& typed)
     return typed_percent >= 10 && typed_percent <= 500 ? typed_percent : 100;
 }
 
+// What a link made of the text selected covers: on each line, the phrase (between stops) the
+// selection lies in, whole.
+std::vector<plat::Rect> Phrases(const State& state) {
+    std::vector<plat::Rect> phrases;
+    for (const plat::Rect& box : state.selection) {
+        const auto line = LineUnder(state, Centre(box).y);
+        if (!line || line->first == 0) {
+            phrases.push_back(box);
+            continue;
+        }
+        const PageGlyphs g = PageGlyphsOf(state.text[line->first], false);
+        auto [from, to] = WholeCharsIn(g, box.left, box.right);
+        while (from > 0 && !PageStop(g.chars[from - 1])) {
+            --from;
+        }
+        while (to < g.chars.size() && !PageStop(g.chars[to])) {
+            ++to;
+        }
+        phrases.push_back(from < to ? plat::Rect{g.lefts[from], box.top, g.lefts[to], box.bottom}
+                                    : box);
+    }
+    return phrases;
+}
+
 // A dialog's work done as it closes: the text pasted, the barcode inserted, the words
 // replaced, the corner cell split, a comment, field or formula put in, the page's background,
 // its zoom, the document's name saved as.
@@ -797,6 +828,11 @@ void Finish(State& state) {
                                             : Kind::Formula;
         // Where it stands is found on the page as the frame shows it (a table may come later).
         state.notes.push_back({kind, state.caret.value_or(plat::Point{-1, -1}), text});
+    } else if (IsLinkCommand(command)) {
+        // The words selected become the link, shown as links are once the selection is left.
+        const std::vector<plat::Rect> phrases = Phrases(state);
+        state.links.insert(state.links.end(), phrases.begin(), phrases.end());
+        state.selection.clear();
     } else if (command == "背景") {
         state.backdrop = true;
     } else if (command == "显示比例") {
@@ -1243,7 +1279,9 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
         }
         case ActionKind::Press:
         case ActionKind::DoubleClick:
-            if (!ActsOnPage(table, row)) {
+            // (A press on a dialog's closing button that any place answers closes the dialog:
+            // the page keeps what is selected for the dialog's work.)
+            if (!ActsOnPage(table, row) || DialogCloserPressed(table, row)) {
                 return;
             }
             if (AnywhereOnPage(row)) {
@@ -1482,6 +1520,10 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
                         if (from < to) {
                             state.selection.push_back({g.lefts[from], top, g.lefts[to], top + 23});
                         }
+                    }
+                    // The text a link is made of is a phrase whole.
+                    if (next != nullptr && IsLinkCommand(CommandLabel(*next))) {
+                        state.selection = Phrases(state);
                     }
                 }
                 break;
@@ -1822,6 +1864,7 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     PageDocument page;
     page.things = std::move(state.things);
     page.selection = std::move(state.selection);
+    page.links = std::move(state.links);
     page.backdrop = state.backdrop;
     page.closed = state.closed;
     page.landscape = state.landscape;
@@ -1832,6 +1875,19 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     page.document = std::move(state.document);
     page.text = std::move(state.text);
     return page;
+}
+
+std::string PageLinkText(const questions::QuestionTable& table, int frame) {
+    if (table.empty_template) {
+        return {};
+    }
+    State state = Walk(table, frame);
+    state.selection = Phrases(state);
+    std::string words;
+    for (const std::string& part : SelectedText(state, false)) {
+        words += part;
+    }
+    return words;
 }
 
 std::optional<std::string> PageWordsAt(const questions::QuestionTable& table, int frame,

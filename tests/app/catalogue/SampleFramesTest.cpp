@@ -605,10 +605,11 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_LT(ink(frames.back(), source), 5) << "the words stay where they were";
         EXPECT_GT(ink(frames.back(), target), 20) << "no words at the target";
     }
-    // 页码: 1062's number at the page's top (页面顶端(页眉)), centred, the text below it; 1063's
-    // at its foot (页面底端(页脚)), left (左侧).
+    // 页码: 1063's number at the page's top (页面顶端(页眉)), left (左侧), the text below it;
+    // 1062's at its foot (页面底端(页脚), as the dialog shows it), centred. (Looked for the other
+    // way round, the heading's and the last line's ink stood in for the numbers.)
     for (const auto& [id, header, centred] :
-         {std::tuple{1062, true, true}, std::tuple{1063, false, false}}) {
+         {std::tuple{1063, true, false}, std::tuple{1062, false, true}}) {
         const std::vector<Picture> frames = FramesOf(sample, id);
         const int top = header ? content::kPageNumberHeader : content::kPageNumberFooter;
         const int middle = (content::kPageTextLeft + content::kPageTextRight) / 2;
@@ -847,8 +848,8 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
     const fs::path sample = test_support::PreparedSample();
     ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
     const std::set<std::string> making = {
-        "横向求和", "横向求平均值", "行列转置", "粘贴", "选择性粘贴", "粘贴行",
-        "粘贴列",   "粘贴文字",     "条形码",   "替换", "全选",       "建单/双斜线表元"};
+        "横向求和", "横向求平均值", "行列转置", "粘贴", "选择性粘贴",      "粘贴行", "粘贴列",
+        "粘贴文字", "条形码",       "替换",     "全选", "建单/双斜线表元", "超链接", "添加链接"};
     const std::set<std::string> on_selection = {"复制", "剪切", "清除"};
     // The highlight behind selected text and cells.
     const auto highlighted = [](const Picture& p) {
@@ -920,6 +921,17 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
             if (command == "全选") {
                 EXPECT_GT(highlighted(frames[g - 1]), 3000) << "frame " << g << " selects nothing";
                 continue;
+            }
+            // A hyperlink shows as one: its text in the links' blue (1085's page showed none).
+            if (command == "超链接" || command == "添加链接") {
+                int blue = 0;
+                for (int y = 90; y < 572; ++y) {
+                    for (int x = 42; x < 756; ++x) {
+                        const unsigned char* c = frames[g - 1].At(x, y);
+                        blue += c[2] - c[0] > 80 && c[2] - c[1] > 80 ? 1 : 0;
+                    }
+                }
+                EXPECT_GE(blue, 100) << "frame " << g << " shows no link";
             }
             std::vector<plat::Rect> over = {content::kToolStrip};
             for (const content::FrameScene* scene : {&before, &after}) {
@@ -1030,6 +1042,37 @@ TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
             EXPECT_GE(differ, 60) << "question " << id << ": frame " << last
                                   << " shows the page of frame " << f << ", before the dialog set "
                                   << setting;
+            // A footer stands below the page's text: the line at the foot of the page before
+            // still shows, above the footer's edge (1062's footer covered it).
+            const bool footer =
+                std::any_of(scenes[1].notes.begin(), scenes[1].notes.end(), [](const auto& note) {
+                    return note.kind == content::FrameScene::Note::Kind::PageNumber &&
+                           note.at.y == content::kPageNumberFooter;
+                });
+            if (footer) {
+                int foot = 1;
+                while (content::PageLineTop(foot + 1) + 20 <= 574) {
+                    ++foot;
+                }
+                const int top = content::PageLineTop(foot) + 2;
+                const plat::Rect line{80, top, 500, top + 16};
+                bool shown = false;
+                for (int dy = -80; dy <= 0 && !shown; ++dy) {
+                    int unlike = 0;
+                    for (int y = line.top; y < line.bottom; ++y) {
+                        for (int x = line.left; x < line.right; ++x) {
+                            unlike +=
+                                Differs(frames[f - 1].At(x, y), frames[last - 1].At(x, y + dy), 60)
+                                    ? 1
+                                    : 0;
+                        }
+                    }
+                    shown = line.bottom + dy < content::kPageNumberFooter - 2 &&
+                            unlike * 50 < line.Width() * line.Height();
+                }
+                EXPECT_TRUE(shown) << "question " << id << ": the footer on frame " << last
+                                   << " covers the page's last line";
+            }
         }
     }
     // The settings most questions make are among those looked at.
