@@ -1185,6 +1185,8 @@ std::string ShownValue(const std::string& title, const std::string& label) {
         {{"标题格式", "宽度"}, "15 厘米"},
         {{"标题格式", "高度"}, "1.5 厘米"},
         {{"发送邮件", "主题"}, "文档1"},
+        // A link to the page the sample's texts link to.
+        {{"插入超链接", "地址"}, "http://www.baidu.com"},
         {{"字体", "间距"}, "0 磅"},
         {{"样式和格式", "名称"}, "正文"},
         {{"插入表格", "列数"}, "5"},

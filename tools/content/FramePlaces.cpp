@@ -883,6 +883,33 @@ void ShowDialogs(const questions::QuestionTable& table, int frame, FrameScene& s
 
 }  // namespace
 
+namespace {
+
+// A dialog that works on the text selected shows that text in its box for it (插入超链接's
+// 要显示的文字), where the frames leave the box as the program opens it.
+void ShowSelectedWords(const questions::QuestionTable& table, int frame, FrameScene& scene) {
+    std::optional<std::string> words;
+    const auto show = [&](const std::string& title, std::vector<DialogControl>& controls) {
+        if (title != "插入超链接") {
+            return;
+        }
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            DialogControl& c = controls[i];
+            if (c.look == ControlLook::Edit && c.value.empty() &&
+                BoxLabel(controls, i) == "要显示的文字") {
+                words = words ? words : PageLinkText(table, frame);
+                c.value = *words;
+            }
+        }
+    };
+    show(scene.dialog_title, scene.controls);
+    for (FrameScene::Under& under : scene.under) {
+        show(under.title, under.controls);
+    }
+}
+
+}  // namespace
+
 FrameScene DialogSceneOf(const questions::QuestionTable& table, int frame) {
     FrameScene scene;
     if (!table.empty_template) {
@@ -936,6 +963,7 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     PageDocument page = PageOf(table, frame);
     scene.things = std::move(page.things);
     scene.selection = std::move(page.selection);
+    scene.links = std::move(page.links);
     scene.text = std::move(page.text);
     scene.backdrop = page.backdrop;
     scene.closed = page.closed;
@@ -946,6 +974,7 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     scene.zoom = page.zoom;
     scene.document = std::move(page.document);
     ShowDialogs(table, frame, scene);
+    ShowSelectedWords(table, frame, scene);
     return scene;
 }
 

@@ -83,6 +83,7 @@ struct FrameScene {
     // stays from the frame that first shows it until the operation changes it.
     std::vector<Thing> things;
     std::vector<plat::Rect> selection;  // text selected on the page, highlighted behind it
+    std::vector<plat::Rect> links;      // text made a hyperlink: blue, underlined
     std::vector<std::string> text;      // the page's lines, the heading first (none: the usual)
     bool backdrop = false;              // the page shows a picture under its text
     bool closed = false;                // every document closed: no page in the window

@@ -426,6 +426,7 @@ std::optional<plat::Rect> TableMark(const Thing& t, const plat::Rect& r) {
 struct State {
     std::vector<Thing> things;
     std::vector<plat::Rect> selection;
+    std::vector<plat::Rect> links;  // text made a hyperlink
     std::optional<std::size_t> chosen;
     bool backdrop = false;
     bool table_gone = false;  // the operation removed the question's table
@@ -802,6 +803,11 @@ bool ClearsBackdrop(const TableAction& row) {
            CommandLabel(row) == "清除";
 }
 
+// The commands whose dialog makes the text selected a hyperlink.
+bool IsLinkCommand(const std::string& command) {
+    return command == "超链接" || command == "添加链接" || command == "链接";
+}
+
 // Commands on the page's text and on what the learner selected; whether `command` is one.
 bool TextCommand(State& state, const TableAction& row, const std::string& command,
                  const std::string& raw) {
@@ -833,7 +839,8 @@ bool TextCommand(State& state, const TableAction& row, const std::string& comman
     // Commands whose dialog does the work when it closes.
     if (command == "选择性粘贴" || command == "条形码" || command == "替换" || command == "批注" ||
         command == "域" || command == "背景" || command == "显示比例" || command == "另存为" ||
-        command == "保存" || command == "公式编辑器" || command == "方程组" || command == "页码") {
+        command == "保存" || command == "公式编辑器" || command == "方程组" || command == "页码" ||
+        IsLinkCommand(command)) {
         state.pending = command;
         state.typed.clear();
         return true;
@@ -963,6 +970,30 @@ int ChosenZoom(const DialogSettings& set, const std::vector<std::string>& typed)
     return typed_percent >= 10 && typed_percent <= 500 ? typed_percent : 100;
 }
 
+// What a link made of the text selected covers: on each line, the phrase (between stops) the
+// selection lies in, whole.
+std::vector<plat::Rect> Phrases(const State& state) {
+    std::vector<plat::Rect> phrases;
+    for (const plat::Rect& box : state.selection) {
+        const auto line = LineUnder(state, Centre(box).y);
+        if (!line || line->first == 0) {
+            phrases.push_back(box);
+            continue;
+        }
+        const PageGlyphs g = PageGlyphsOf(state.text[line->first], false);
+        auto [from, to] = WholeCharsIn(g, box.left, box.right);
+        while (from > 0 && !PageStop(g.chars[from - 1])) {
+            --from;
+        }
+        while (to < g.chars.size() && !PageStop(g.chars[to])) {
+            ++to;
+        }
+        phrases.push_back(from < to ? plat::Rect{g.lefts[from], box.top, g.lefts[to], box.bottom}
+                                    : box);
+    }
+    return phrases;
+}
+
 // A dialog's work done as it closes: the text pasted, the barcode inserted, the words
 // replaced, the corner cell split, a comment, field or formula put in, the page's background,
 // its zoom, the document's name saved as.
@@ -986,6 +1017,11 @@ void Finish(State& state) {
                                             : Kind::Formula;
         // Where it stands is found on the page as the frame shows it (a table may come later).
         state.notes.push_back({kind, state.caret.value_or(plat::Point{-1, -1}), text});
+    } else if (IsLinkCommand(command)) {
+        // The words selected become the link, shown as links are once the selection is left.
+        const std::vector<plat::Rect> phrases = Phrases(state);
+        state.links.insert(state.links.end(), phrases.begin(), phrases.end());
+        state.selection.clear();
     } else if (command == "背景") {
         state.backdrop = true;
     } else if (command == "显示比例") {
@@ -1436,7 +1472,9 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
         }
         case ActionKind::Press:
         case ActionKind::DoubleClick:
-            if (!ActsOnPage(table, row)) {
+            // (A press on a dialog's closing button that any place answers closes the dialog:
+            // the page keeps what is selected for the dialog's work.)
+            if (!ActsOnPage(table, row) || DialogCloserPressed(table, row)) {
                 return;
             }
             if (AnywhereOnPage(row)) {
@@ -1637,12 +1675,38 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
     }
 }
 
+// A graphic or picture as the document holds it at the place `at` a frame marks on it: clear of
+// the text the learner acts on (a line the learner drags from or presses on stands above or
+// below it, its words in the open), where what is left of it is still a graphic.
+plat::Rect ClearOfText(const questions::QuestionTable& table, plat::Rect at) {
+    for (const TableAction& action : table.actions) {
+        const plat::Rect r = Box(action.rect);
+        // (A place inside the graphic is on it, not on text beside it.)
+        if (!OnText(table, action) || !Overlap(r, at) ||
+            (r.top >= at.top && r.bottom <= at.bottom) ||
+            r.Width() * r.Height() >= at.Width() * at.Height()) {
+            continue;
+        }
+        plat::Rect cut = at;
+        if (Centre(r).y > Centre(at).y) {
+            cut.bottom = std::min(cut.bottom, r.top - 6);
+        } else {
+            cut.top = std::max(cut.top, r.bottom + 6);
+        }
+        if (cut.Height() >= 30) {
+            at = cut;
+        }
+    }
+    return at;
+}
+
 // What frame `frame` marks on the page joins the page: the question's table where it marks a
 // cell, a graphic or picture where it marks one not there yet, text right-pressed as selected.
 // A command that works on what is selected (`next`, the row that leads on) finds something
-// selected: the table's cells it is given on, else a sentence.
+// selected: the table's cells it is given on, else a sentence. `found` collects the graphics and
+// pictures it adds.
 void Show(const questions::QuestionTable& table, int frame, const std::optional<Thing>& whole,
-          const TableAction* next, State& state) {
+          const TableAction* next, State& state, std::vector<Thing>* found = nullptr) {
     for (const Thing& placed : PlacedThings(table, frame)) {
         switch (placed.kind) {
             case DocThing::Table:
@@ -1672,6 +1736,10 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
                             state.selection.push_back({g.lefts[from], top, g.lefts[to], top + 23});
                         }
                     }
+                    // The text a link is made of is a phrase whole.
+                    if (next != nullptr && IsLinkCommand(CommandLabel(*next))) {
+                        state.selection = Phrases(state);
+                    }
                 }
                 break;
             default: {
@@ -1681,9 +1749,13 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
                     });
                 if (!there) {
                     state.things.push_back(placed);
+                    state.things.back().at = ClearOfText(table, placed.at);
                     // A graphic the question takes apart is a group.
                     state.things.back().group =
                         placed.kind == DocThing::Shape && Gives(table, "分解");
+                    if (found != nullptr) {
+                        found->push_back(state.things.back());
+                    }
                 }
                 break;
             }
@@ -1858,8 +1930,53 @@ void WrapRoundGraphics(State& state) {
     }
 }
 
-// The page on frame `frame`: the learner's way there, step by step.
-State Walk(const questions::QuestionTable& table, int frame) {
+// Whether a step makes a graphic or picture: draws one, or gives a command that inserts one.
+bool MakesGraphic(const TableAction& row) {
+    static const std::set<std::string> inserting = {"自选图形", "图片",   "来自文件",   "剪贴画",
+                                                    "文本框",   "艺术字", "肘形连接符", "幻灯片",
+                                                    "条形码",   "矩形",   "椭圆",       "直线"};
+    return row.kind == ActionKind::Draw ||
+           (row.kind != ActionKind::RightPress && inserting.count(CommandLabel(row)) != 0);
+}
+
+State Walk(const questions::QuestionTable& table, int frame,
+           std::vector<std::pair<std::size_t, Thing>>* found);
+
+// The graphics and pictures the document holds before the learner does anything: those the
+// frames mark on the way that no step before made. They stand on the page from the first frame.
+std::vector<Thing> HeldGraphics(const questions::QuestionTable& table) {
+    const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
+    const auto graphic = [](const Thing& t) {
+        return t.kind == DocThing::Shape || t.kind == DocThing::Picture;
+    };
+    const bool marked = std::any_of(way.begin(), way.end(), [&](int f) {
+        const std::vector<Thing> placed = PlacedThings(table, f);
+        return std::any_of(placed.begin(), placed.end(), graphic);
+    });
+    if (!marked) {
+        return {};
+    }
+    std::vector<std::pair<std::size_t, Thing>> found;
+    Walk(table, way.back(), &found);
+    std::size_t made = way.size();
+    for (std::size_t i = 0; i < way.size() && made == way.size(); ++i) {
+        const TableAction* row = MethodOne(table, way[i]);
+        made = row != nullptr && MakesGraphic(*row) ? i : made;
+    }
+    std::vector<Thing> held;
+    for (const auto& [at, thing] : found) {
+        if (at <= made) {
+            held.push_back(thing);
+        }
+    }
+    return held;
+}
+
+// The page on frame `frame`: the learner's way there, step by step. `found` collects, with the
+// place on the way where each joins, the graphics and pictures frames mark and the page does not
+// hold yet; without it, the page starts with those the document holds.
+State Walk(const questions::QuestionTable& table, int frame,
+           std::vector<std::pair<std::size_t, Thing>>* found = nullptr) {
     // The frames the learner passes on the way to `frame`: method 1's way, and for a frame off it
     // the frame before it.
     const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
@@ -1880,6 +1997,9 @@ State Walk(const questions::QuestionTable& table, int frame) {
     const std::optional<Thing> whole = QuestionTable(table, TableQuestionPack::FrameCount(table));
     State state;
     state.text = PageTextOf(table, whole);
+    if (found == nullptr) {
+        state.things = HeldGraphics(table);
+    }
     OpenOn(table, state);
     // A page whose backdrop the operation clears shows it until then.
     for (const TableAction& action : table.actions) {
@@ -1901,7 +2021,13 @@ State Walk(const questions::QuestionTable& table, int frame) {
                 }
             }
         }
-        Show(table, passed[i], whole, row, state);
+        std::vector<Thing> shown;
+        Show(table, passed[i], whole, row, state, &shown);
+        if (found != nullptr) {
+            for (Thing& thing : shown) {
+                found->emplace_back(i, std::move(thing));
+            }
+        }
         if (row == nullptr || i + 1 == passed.size()) {
             break;
         }
@@ -1953,6 +2079,7 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     PageDocument page;
     page.things = std::move(state.things);
     page.selection = std::move(state.selection);
+    page.links = std::move(state.links);
     page.backdrop = state.backdrop;
     page.closed = state.closed;
     page.landscape = state.landscape;
@@ -1963,6 +2090,19 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     page.document = std::move(state.document);
     page.text = std::move(state.text);
     return page;
+}
+
+std::string PageLinkText(const questions::QuestionTable& table, int frame) {
+    if (table.empty_template) {
+        return {};
+    }
+    State state = Walk(table, frame);
+    state.selection = Phrases(state);
+    std::string words;
+    for (const std::string& part : SelectedText(state, false)) {
+        words += part;
+    }
+    return words;
 }
 
 std::optional<std::string> PageWordsAt(const questions::QuestionTable& table, int frame,

@@ -18,6 +18,7 @@ namespace content {
 struct PageDocument {
     std::vector<FrameScene::Thing> things;  // a table first, then graphics and pictures
     std::vector<plat::Rect> selection;      // text selected, a box a line
+    std::vector<plat::Rect> links;          // text made a hyperlink, a box a line
     bool backdrop = false;                  // a picture under the page's text
     bool closed = false;                    // every document closed: no page
     bool landscape = false;                 // the page turned to landscape
@@ -30,6 +31,10 @@ struct PageDocument {
 };
 
 PageDocument PageOf(const questions::QuestionTable& table, int frame);
+
+// The text a hyperlink made of what is selected on frame `frame` shows (插入超链接's
+// 要显示的文字): the phrases (between stops) the selection lies in, line after line.
+std::string PageLinkText(const questions::QuestionTable& table, int frame);
 
 // How a hint names the text under `place` on frame `frame`: the words it covers on their line
 // ("第8行的“人力资源部”") or in the table's cell ("表格中的“销售部”"); nullopt where the place

@@ -347,6 +347,7 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
         WriterPicture::Backdrop(canvas, scene.text, table_at);
     }
     WriterPicture::Selection(canvas, scene.selection, scene.text, table_at);
+    WriterPicture::Links(canvas, scene.links, scene.text, table_at);
     for (const FrameScene::Thing& thing : scene.things) {
         WriterPicture::Thing(canvas, thing);
     }

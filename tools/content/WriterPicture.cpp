@@ -79,6 +79,7 @@ void WriterPicture::Label(plat::gfx::Canvas& c, const std::string& text, const p
 namespace {
 
 constexpr int kPageTextTop = 104;
+constexpr plat::Color kLinkBlue = plat::RGB(0, 0, 238);  // a hyperlink's text
 
 // Line `i` of the page's text with its top at `y` (the first is the heading).
 void PageLine(Canvas& c, const std::vector<std::string>& lines, std::size_t i, int y) {
@@ -251,6 +252,23 @@ void WriterPicture::Selection(Canvas& c, const std::vector<Rect>& boxes,
     }
 }
 
+void WriterPicture::Links(Canvas& c, const std::vector<Rect>& boxes,
+                          const std::vector<std::string>& given, const std::optional<Rect>& table) {
+    const std::vector<std::string>& lines = LinesOr(given);
+    for (const Rect& box : boxes) {
+        c.FillRect(box, kWhite);
+        c.SelectClipRect(box);
+        for (const auto& [i, top] : LineTops(lines.size(), table)) {
+            if (i != 0) {
+                Text(c, lines[i], {80, top, kWriterWidth - 40, top + 22}, plat::DT_LEFT, 13, false,
+                     kLinkBlue);
+            }
+        }
+        c.ClearClip();
+        c.FillRect({box.left, box.bottom - 4, box.right, box.bottom - 3}, kLinkBlue);
+    }
+}
+
 void WriterPicture::LandscapeFoot(Canvas& c) {
     // A landscape page is lower than it is wide: its foot, and the desk below it, show.
     const int foot = PageLineTop(kLandscapeLines + 1) - 2;
@@ -403,6 +421,13 @@ void WriterPicture::Note(Canvas& c, const FrameScene::Note& note) {
                 c.BitBlt({page.left, page.top + 24}, shown);
                 band = {page.left, page.top, page.right, page.top + 24};
             } else {
+                // The footer stands below the page's text: the window shows the page scrolled on
+                // to its foot, its last line above the footer's edge, the heading scrolled away.
+                const int lift = 2 * kPageLineHeight - 4;
+                const plat::gfx::Bitmap shown =
+                    c.Target().Crop({page.left, page.top + lift, page.right, page.bottom});
+                c.FillRect(page, kWhite);
+                c.BitBlt({page.left, page.top}, shown);
                 c.FillRect({page.left, band.top, page.right, page.bottom}, kWhite);
             }
             // The header's or footer's edge, dotted as the program shows it round the number.

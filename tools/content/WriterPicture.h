@@ -68,6 +68,10 @@ public:
     static void Selection(plat::gfx::Canvas& canvas, const std::vector<plat::Rect>& boxes,
                           const std::vector<std::string>& lines,
                           const std::optional<plat::Rect>& table);
+    // Text made a hyperlink: each box's text written again in the links' blue, underlined.
+    static void Links(plat::gfx::Canvas& canvas, const std::vector<plat::Rect>& boxes,
+                      const std::vector<std::string>& lines,
+                      const std::optional<plat::Rect>& table);
     // Menu title n of the bar pressed: the title under the pointer and its menu dropped down.
     static void OpenMenu(plat::gfx::Canvas& canvas, int title);
     // Where title n's menu stands dropped down on the window.

@@ -221,6 +221,37 @@ TEST(SampleDialogs, ToolbarBoxesPasswordsAndTitles) {
     }));
 }
 
+// The 插入超链接 dialog opened on text selected shows that text as the link's text and an
+// address to link to, on every frame that shows it, the dialog opened over it on top (1085's
+// boxes were empty).
+TEST(SampleDialogs, AHyperlinkDialogShowsTheTextItLinks) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const questions::QuestionTable& table = *tables.Find(1085);
+    for (int frame = 2; frame <= 6; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        const FrameScene scene = content::SceneOf(table, frame);
+        const std::vector<DialogControl>* controls =
+            scene.dialog_title == "插入超链接" ? &scene.controls : nullptr;
+        for (const FrameScene::Under& under : scene.under) {
+            controls = under.title == "插入超链接" ? &under.controls : controls;
+        }
+        ASSERT_NE(controls, nullptr);
+        std::map<std::string, std::string> boxes;
+        for (std::size_t i = 0; i < controls->size(); ++i) {
+            if ((*controls)[i].look == ControlLook::Edit) {
+                boxes[content::BoxLabel(*controls, i)] = (*controls)[i].value;
+            }
+        }
+        const std::string& text = boxes["要显示的文字"];
+        EXPECT_GE(text.size(), 6u);
+        EXPECT_TRUE(
+            std::any_of(scene.text.begin(), scene.text.end(),
+                        [&text](const auto& line) { return line.find(text) != std::string::npos; }))
+            << text << " is not the page's";
+        EXPECT_EQ(boxes["地址"].rfind("http://", 0), 0u) << boxes["地址"];
+    }
+}
+
 namespace {
 
 // What a control shows of its name: a box or drop-down list by the label drawn beside it (a box

@@ -332,6 +332,9 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
         "删除",   "剪切",     "清除",         "删除本行",     "删除本列", "插入一行", "插入一列",
         "关闭",   "全部关闭", "关闭当前文件", "关闭所有文件", "剪取行",   "剪取列",   "粘贴行",
         "粘贴列", "剪切文字", "行列转置",     "等宽",         "粘贴",     "替换",     "椭圆"};
+    // Commands that put a graphic or picture on the page (or make two of one).
+    const std::set<std::string> makers = {"自选图形", "图片",   "文本框", "艺术字", "肘形连接符",
+                                          "幻灯片",   "条形码", "分解",   "粘贴"};
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     int steps = 0;
     for (const auto& [id, table] : tables.All()) {
@@ -380,6 +383,37 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
             }
             const bool settled = here.dialog && !there.dialog &&
                                  !PageSettingOf(table, way, dialog, opened, i + 1).empty();
+            // A graphic or picture joins the page only on the frame after the step that makes it
+            // (draws it, inserts it, closes the dialog that inserts it, takes a group apart): the
+            // document's own stand from the first frame, a drawn one from the frame after the
+            // drawing.
+            const auto graphics = [](const content::FrameScene& scene) {
+                return std::count_if(scene.things.begin(), scene.things.end(), [](const auto& t) {
+                    return t.kind == content::DocThing::Shape ||
+                           t.kind == content::DocThing::Picture;
+                });
+            };
+            const bool makes = row->kind == questions::ActionKind::Draw ||
+                               (here.dialog && !there.dialog) ||
+                               makers.count(content::CommandLabel(*row)) != 0;
+            EXPECT_TRUE(makes || graphics(there) <= graphics(here))
+                << "question " << id << ": a graphic appears on frame " << g
+                << " that no step made";
+            if (row->kind == questions::ActionKind::Draw &&
+                row->shape != questions::DrawnShape::Line) {
+                const plat::Point middle{(row->start.x + row->end.x) / 2,
+                                         (row->start.y + row->end.y) / 2};
+                const auto at_middle = [&middle](const content::FrameScene& scene) {
+                    return std::any_of(
+                        scene.things.begin(), scene.things.end(), [&middle](const auto& t) {
+                            return t.kind == content::DocThing::Shape && t.at.PtInRect(middle);
+                        });
+                };
+                EXPECT_FALSE(at_middle(here)) << "question " << id << ": frame " << f
+                                              << " shows the shape its step only draws";
+                EXPECT_TRUE(at_middle(there))
+                    << "question " << id << ": frame " << g << " lacks the shape drawn";
+            }
             if (on_page || typed || viewed || settled || row->kind == questions::ActionKind::Drop ||
                 row->kind == questions::ActionKind::Key ||
                 removing.count(content::CommandLabel(*row)) != 0) {
@@ -571,10 +605,11 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_LT(ink(frames.back(), source), 5) << "the words stay where they were";
         EXPECT_GT(ink(frames.back(), target), 20) << "no words at the target";
     }
-    // 页码: 1062's number at the page's top (页面顶端(页眉)), centred, the text below it; 1063's
-    // at its foot (页面底端(页脚)), left (左侧).
+    // 页码: 1063's number at the page's top (页面顶端(页眉)), left (左侧), the text below it;
+    // 1062's at its foot (页面底端(页脚), as the dialog shows it), centred. (Looked for the other
+    // way round, the heading's and the last line's ink stood in for the numbers.)
     for (const auto& [id, header, centred] :
-         {std::tuple{1062, true, true}, std::tuple{1063, false, false}}) {
+         {std::tuple{1063, true, false}, std::tuple{1062, false, true}}) {
         const std::vector<Picture> frames = FramesOf(sample, id);
         const int top = header ? content::kPageNumberHeader : content::kPageNumberFooter;
         const int middle = (content::kPageTextLeft + content::kPageTextRight) / 2;
@@ -745,6 +780,25 @@ TEST(SampleFrames, TextAHintNamesStandsAtItsPlace) {
         std::vector<Picture> frames;
         for (const questions::TableAction& row : table.actions) {
             const content::PlaceName place = content::PlaceOf(table, row);
+            // A drag of the page's text lies over the words it drags (1266's box lay on a
+            // graphic, the words beside it): the page shows words under it, no graphic or picture
+            // over them.
+            if (row.kind == questions::ActionKind::Drop && place.label == "文字") {
+                EXPECT_NE(place.words.find("“"), std::string::npos)
+                    << "question " << id << " frame " << row.frame
+                    << ": the drag's box lies on no text (" << place.words << ")";
+                const plat::Point middle{(row.rect.left + row.rect.right) / 2,
+                                         (row.rect.top + row.rect.bottom) / 2};
+                const content::FrameScene scene = content::SceneOf(table, row.frame);
+                EXPECT_TRUE(std::none_of(scene.things.begin(), scene.things.end(),
+                                         [&middle](const auto& t) {
+                                             return (t.kind == content::DocThing::Shape ||
+                                                     t.kind == content::DocThing::Picture) &&
+                                                    t.at.PtInRect(middle);
+                                         }))
+                    << "question " << id << " frame " << row.frame
+                    << ": the drag's box lies on a graphic";
+            }
             const std::size_t line_at = place.words.find("行的“");
             const std::size_t cell_at = place.words.find("表格中的“");
             // (Places in the table toolbar's band are the toolbar's.)
@@ -794,8 +848,8 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
     const fs::path sample = test_support::PreparedSample();
     ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
     const std::set<std::string> making = {
-        "横向求和", "横向求平均值", "行列转置", "粘贴", "选择性粘贴", "粘贴行",
-        "粘贴列",   "粘贴文字",     "条形码",   "替换", "全选",       "建单/双斜线表元"};
+        "横向求和", "横向求平均值", "行列转置", "粘贴", "选择性粘贴",      "粘贴行", "粘贴列",
+        "粘贴文字", "条形码",       "替换",     "全选", "建单/双斜线表元", "超链接", "添加链接"};
     const std::set<std::string> on_selection = {"复制", "剪切", "清除"};
     // The highlight behind selected text and cells.
     const auto highlighted = [](const Picture& p) {
@@ -867,6 +921,17 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
             if (command == "全选") {
                 EXPECT_GT(highlighted(frames[g - 1]), 3000) << "frame " << g << " selects nothing";
                 continue;
+            }
+            // A hyperlink shows as one: its text in the links' blue (1085's page showed none).
+            if (command == "超链接" || command == "添加链接") {
+                int blue = 0;
+                for (int y = 90; y < 572; ++y) {
+                    for (int x = 42; x < 756; ++x) {
+                        const unsigned char* c = frames[g - 1].At(x, y);
+                        blue += c[2] - c[0] > 80 && c[2] - c[1] > 80 ? 1 : 0;
+                    }
+                }
+                EXPECT_GE(blue, 100) << "frame " << g << " shows no link";
             }
             std::vector<plat::Rect> over = {content::kToolStrip};
             for (const content::FrameScene* scene : {&before, &after}) {
@@ -977,6 +1042,37 @@ TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
             EXPECT_GE(differ, 60) << "question " << id << ": frame " << last
                                   << " shows the page of frame " << f << ", before the dialog set "
                                   << setting;
+            // A footer stands below the page's text: the line at the foot of the page before
+            // still shows, above the footer's edge (1062's footer covered it).
+            const bool footer =
+                std::any_of(scenes[1].notes.begin(), scenes[1].notes.end(), [](const auto& note) {
+                    return note.kind == content::FrameScene::Note::Kind::PageNumber &&
+                           note.at.y == content::kPageNumberFooter;
+                });
+            if (footer) {
+                int foot = 1;
+                while (content::PageLineTop(foot + 1) + 20 <= 574) {
+                    ++foot;
+                }
+                const int top = content::PageLineTop(foot) + 2;
+                const plat::Rect line{80, top, 500, top + 16};
+                bool shown = false;
+                for (int dy = -80; dy <= 0 && !shown; ++dy) {
+                    int unlike = 0;
+                    for (int y = line.top; y < line.bottom; ++y) {
+                        for (int x = line.left; x < line.right; ++x) {
+                            unlike +=
+                                Differs(frames[f - 1].At(x, y), frames[last - 1].At(x, y + dy), 60)
+                                    ? 1
+                                    : 0;
+                        }
+                    }
+                    shown = line.bottom + dy < content::kPageNumberFooter - 2 &&
+                            unlike * 50 < line.Width() * line.Height();
+                }
+                EXPECT_TRUE(shown) << "question " << id << ": the footer on frame " << last
+                                   << " covers the page's last line";
+            }
         }
     }
     // The settings most questions make are among those looked at.
