@@ -966,6 +966,8 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     scene.links = std::move(page.links);
     scene.text = std::move(page.text);
     scene.backdrop = page.backdrop;
+    scene.gradient = page.gradient;
+    scene.looks = std::move(page.looks);
     scene.closed = page.closed;
     scene.landscape = page.landscape;
     scene.paper = page.paper;

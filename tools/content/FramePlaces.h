@@ -6,6 +6,7 @@
 // learner acts on ("标题栏", "确定", "表格", "工具栏上的“剪切”按钮").
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -86,9 +87,17 @@ struct FrameScene {
     std::vector<plat::Rect> links;      // text made a hyperlink: blue, underlined
     std::vector<std::string> text;      // the page's lines, the heading first (none: the usual)
     bool backdrop = false;              // the page shows a picture under its text
-    bool closed = false;                // every document closed: no page in the window
-    bool landscape = false;             // the page turned to landscape: its foot shows
-    plat::Size paper{0, 0};             // the paper chosen, in millimetres; {0, 0}: A4
+    bool gradient = false;              // ... a gradient fill in place of the picture
+    // How a line of the text is written where a style or the font dialog changed it.
+    struct LineLook {
+        int size = 13;
+        bool bold = false;
+        int spacing = 0;  // pixels put between its characters
+    };
+    std::map<std::string, LineLook> looks;  // by the line's text
+    bool closed = false;                    // every document closed: no page in the window
+    bool landscape = false;                 // the page turned to landscape: its foot shows
+    plat::Size paper{0, 0};                 // the paper chosen, in millimetres; {0, 0}: A4
     // How far the margins set moved the text column's edges inwards (left, top, right, bottom).
     plat::Rect margins{0, 0, 0, 0};
     bool tool_strip = false;              // the table toolbar shows below the ruler

@@ -429,6 +429,8 @@ struct State {
     std::vector<plat::Rect> links;  // text made a hyperlink
     std::optional<std::size_t> chosen;
     bool backdrop = false;
+    bool gradient = false;  // the backdrop is a gradient fill, not a picture
+    std::map<std::string, FrameScene::LineLook> looks;  // lines a style or the font changed
     bool table_gone = false;  // the operation removed the question's table
     bool closed = false;      // every document closed
     // The table whose title the learner is typing: the text a later step's condition asks for.
@@ -808,6 +810,61 @@ bool IsLinkCommand(const std::string& command) {
     return command == "超链接" || command == "添加链接" || command == "链接";
 }
 
+// The look a style from the 样式 menu gives its paragraph: a heading's bigger and bold, the
+// header's and footer's smaller; nullopt where `command` names no such style.
+std::optional<FrameScene::LineLook> StyleLook(const std::string& command) {
+    const std::string heading = "标题 ";
+    if (command.size() == heading.size() + 1 && command.rfind(heading, 0) == 0 &&
+        command.back() >= '1' && command.back() <= '9') {
+        return FrameScene::LineLook{.size = std::max(14, 19 - (command.back() - '0')),
+                                    .bold = true};
+    }
+    if (command == "页眉" || command == "页脚") {
+        return FrameScene::LineLook{.size = 11};
+    }
+    if (command == "正文") {
+        return FrameScene::LineLook{};
+    }
+    return std::nullopt;
+}
+
+// Whether method 1's row `row` gives text a look: a style chosen from a menu, the font dialog.
+bool GivesLook(const TableAction& row) {
+    if (row.kind != ActionKind::MenuItem && row.kind != ActionKind::RightPress) {
+        return false;
+    }
+    const std::string command = CommandLabel(row);
+    return command == "字体" || (row.kind == ActionKind::MenuItem && StyleLook(command));
+}
+
+std::vector<std::size_t> ParagraphLines(const State& state);
+
+// The lines `lines` selected whole, each box as wide as its words are written.
+void SelectLines(State& state, const std::vector<std::size_t>& lines) {
+    state.selection.clear();
+    for (const auto& [i, top] : Tops(state)) {
+        if (std::find(lines.begin(), lines.end(), i) == lines.end()) {
+            continue;
+        }
+        auto [left, right] = PageTextSpan(state.text[i]);
+        if (const auto look = state.looks.find(state.text[i]); look != state.looks.end()) {
+            right = left + WriterPicture::LookWidth(state.text[i], look->second);
+        }
+        state.selection.push_back({left, top, right, top + 23});
+    }
+}
+
+// The paragraph a look is given: its lines take it, and stay selected where they were.
+void GiveLook(State& state, const FrameScene::LineLook& look) {
+    const std::vector<std::size_t> lines = ParagraphLines(state);
+    for (const std::size_t i : lines) {
+        state.looks[state.text[i]] = look;
+    }
+    if (!state.selection.empty()) {
+        SelectLines(state, lines);
+    }
+}
+
 // Commands on the page's text and on what the learner selected; whether `command` is one.
 bool TextCommand(State& state, const TableAction& row, const std::string& command,
                  const std::string& raw) {
@@ -834,6 +891,10 @@ bool TextCommand(State& state, const TableAction& row, const std::string& comman
     if (command == "粘贴" && !on_table) {
         Paste(state, row.kind == ActionKind::RightPress ? std::optional(Centre(Box(row.rect)))
                                                         : std::nullopt);
+        return true;
+    }
+    if (const auto look = StyleLook(command); look && row.kind == ActionKind::MenuItem) {
+        GiveLook(state, *look);
         return true;
     }
     // Commands whose dialog does the work when it closes.
@@ -1023,7 +1084,11 @@ void Finish(State& state) {
         state.links.insert(state.links.end(), phrases.begin(), phrases.end());
         state.selection.clear();
     } else if (command == "背景") {
+        // The 渐变 tab the dialog opens on fills the page; a picture only where one was chosen.
         state.backdrop = true;
+        state.gradient = state.settings.said.find("图片") == std::string::npos &&
+                         state.settings.said.find("纹理") == std::string::npos &&
+                         state.settings.said.find("水印") == std::string::npos;
     } else if (command == "显示比例") {
         state.zoom = ChosenZoom(state.settings, state.typed);
     } else if ((command == "另存为" || command == "保存") && !state.typed.empty()) {
@@ -1380,6 +1445,21 @@ void OpenOn(const questions::QuestionTable& table, State& state) {
 // What the steps in a dialog set shows on the page as it closes.
 void Settle(State& state) {
     const DialogSettings set = std::exchange(state.settings, DialogSettings{});
+    if (set.dialog == "字体" &&
+        (set.Number("间距") > 0 || set.Number("字号") > 0 || set.Chose("加粗"))) {
+        // The characters spaced out by the points set, a pixel and a half a point; a size typed
+        // in points as large as the page's line lets it be; bold where 加粗 was chosen.
+        FrameScene::LineLook look;
+        if (set.Number("间距") > 0) {
+            look.spacing = std::clamp(set.Number("间距") * 3 / 2, 2, 12);
+        }
+        if (set.Number("字号") > 0) {
+            look.size = std::clamp(set.Number("字号") * 4 / 3, 9, 22);
+        }
+        look.bold = set.Chose("加粗");
+        GiveLook(state, look);
+        return;
+    }
     if (const plat::Rect moved = MarginsOf(set); moved != plat::Rect{0, 0, 0, 0}) {
         state.margins = {state.margins.left + moved.left, state.margins.top + moved.top,
                          state.margins.right + moved.right, state.margins.bottom + moved.bottom};
@@ -2001,6 +2081,19 @@ State Walk(const questions::QuestionTable& table, int frame,
         state.things = HeldGraphics(table);
     }
     OpenOn(table, state);
+    // Text a style or the font dialog works on, where no step before selects it: the paragraph
+    // it acts on shows selected from the first frame.
+    for (const int f : TableQuestionPack::MethodOneWay(table)) {
+        const TableAction* row = MethodOne(table, f);
+        if (row == nullptr || row->kind == ActionKind::Key ||
+            (OnPageText(table, *row) && !AnywhereOnPage(*row))) {
+            break;
+        }
+        if (GivesLook(*row)) {
+            SelectLines(state, ParagraphLines(state));
+            break;
+        }
+    }
     // A page whose backdrop the operation clears shows it until then.
     for (const TableAction& action : table.actions) {
         state.backdrop = state.backdrop || (action.method == 1 && ClearsBackdrop(action));
@@ -2081,6 +2174,8 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     page.selection = std::move(state.selection);
     page.links = std::move(state.links);
     page.backdrop = state.backdrop;
+    page.gradient = state.gradient;
+    page.looks = std::move(state.looks);
     page.closed = state.closed;
     page.landscape = state.landscape;
     page.paper = state.paper;

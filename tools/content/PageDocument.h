@@ -5,6 +5,7 @@
 // line, deletes a column, clears a table, deletes or moves a graphic, selects a line) shows on the
 // frame it leads to. The last frame shows the document as the operation left it.
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,14 +21,16 @@ struct PageDocument {
     std::vector<plat::Rect> selection;      // text selected, a box a line
     std::vector<plat::Rect> links;          // text made a hyperlink, a box a line
     bool backdrop = false;                  // a picture under the page's text
-    bool closed = false;                    // every document closed: no page
-    bool landscape = false;                 // the page turned to landscape
-    plat::Size paper{0, 0};                 // the paper chosen, in millimetres; {0, 0}: A4
-    plat::Rect margins{0, 0, 0, 0};         // the text column's edges moved in by the margins
-    std::vector<FrameScene::Note> notes;    // a field, formula or comment a dialog put in
-    int zoom = 100;                         // the page's zoom; 0: the whole page
-    std::string document;                   // the name the document was saved as
-    std::vector<std::string> text;          // the page's lines, the heading first
+    bool gradient = false;                  // ... a gradient fill the background dialog chose
+    std::map<std::string, FrameScene::LineLook> looks;  // lines a style or the font changed
+    bool closed = false;                                // every document closed: no page
+    bool landscape = false;                             // the page turned to landscape
+    plat::Size paper{0, 0};               // the paper chosen, in millimetres; {0, 0}: A4
+    plat::Rect margins{0, 0, 0, 0};       // the text column's edges moved in by the margins
+    std::vector<FrameScene::Note> notes;  // a field, formula or comment a dialog put in
+    int zoom = 100;                       // the page's zoom; 0: the whole page
+    std::string document;                 // the name the document was saved as
+    std::vector<std::string> text;        // the page's lines, the heading first
 };
 
 PageDocument PageOf(const questions::QuestionTable& table, int frame);

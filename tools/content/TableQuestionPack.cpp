@@ -340,13 +340,13 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
             table_at->top -= thing.caption.empty() ? 0 : 26;
         }
     }
-    if (table_at || !scene.text.empty()) {
-        WriterPicture::Page(canvas, scene.text, table_at);
+    if (table_at || !scene.text.empty() || !scene.looks.empty()) {
+        WriterPicture::Page(canvas, scene.text, table_at, scene.looks);
     }
     if (scene.backdrop) {
-        WriterPicture::Backdrop(canvas, scene.text, table_at);
+        WriterPicture::Backdrop(canvas, scene.text, table_at, scene.gradient, scene.looks);
     }
-    WriterPicture::Selection(canvas, scene.selection, scene.text, table_at);
+    WriterPicture::Selection(canvas, scene.selection, scene.text, table_at, scene.looks);
     WriterPicture::Links(canvas, scene.links, scene.text, table_at);
     for (const FrameScene::Thing& thing : scene.things) {
         WriterPicture::Thing(canvas, thing);

@@ -16,6 +16,7 @@
 #include "tools/content/OrvixMenuLabels.h"
 #include "tools/content/OrvixMenuPack.h"
 #include "tools/content/PageDocument.h"
+#include "tools/content/PageText.h"
 #include "tools/content/ToolbarIcons.h"
 #include "tools/content/WindowLayout.h"
 
@@ -81,9 +82,49 @@ namespace {
 constexpr int kPageTextTop = 104;
 constexpr plat::Color kLinkBlue = plat::RGB(0, 0, 238);  // a hyperlink's text
 
+// Where the characters of `line` stand written as `look` has them, and where the last ends: each
+// as wide as its font draws it, `look.spacing` after it; the line's leading spaces keep their
+// width.
+std::vector<int> LookLefts(const std::string& line, const FrameScene::LineLook& look,
+                           std::vector<std::string>* chars = nullptr) {
+    const PageGlyphs g = PageGlyphsOf(line, false);
+    plat::gfx::Font font;
+    font.size = look.size;
+    font.bold = look.bold;
+    std::vector<int> lefts;
+    int x = g.lefts.empty() ? kPageTextLeft : g.lefts.front();
+    std::size_t k = 0;
+    for (; k < g.chars.size() && g.chars[k] == " "; ++k) {
+        lefts.push_back(x = g.lefts[k]);
+    }
+    x = k < g.lefts.size() ? g.lefts[k] : x;
+    for (; k < g.chars.size(); ++k) {
+        lefts.push_back(x);
+        x += Canvas::MeasureText(font, g.chars[k]).cx + std::max(0, look.spacing);
+    }
+    lefts.push_back(x);
+    if (chars != nullptr) {
+        *chars = g.chars;
+    }
+    return lefts;
+}
+
 // Line `i` of the page's text with its top at `y` (the first is the heading).
-void PageLine(Canvas& c, const std::vector<std::string>& lines, std::size_t i, int y) {
+void PageLine(Canvas& c, const std::vector<std::string>& lines, std::size_t i, int y,
+              const WriterPicture::Looks& looks = {}) {
     const bool heading = i == 0;
+    const auto look = heading ? looks.end() : looks.find(lines[i]);
+    if (look != looks.end()) {
+        // A line a style or the font changed: its size and weight, its characters spaced out.
+        const FrameScene::LineLook& l = look->second;
+        std::vector<std::string> chars;
+        const std::vector<int> lefts = LookLefts(lines[i], l, &chars);
+        for (std::size_t k = 0; k < chars.size(); ++k) {
+            Text(c, chars[k], {lefts[k], y - 2, lefts[k] + 40, y + 24}, plat::DT_LEFT, l.size,
+                 l.bold);
+        }
+        return;
+    }
     Text(c, lines[i], {80, y, kWriterWidth - 40, y + 22}, heading ? plat::DT_CENTER : plat::DT_LEFT,
          heading ? 16 : 13, heading);
 }
@@ -204,6 +245,13 @@ int WriterPicture::TextWidth(const std::string& text, bool heading) {
     return Canvas::MeasureText(font, text).cx;
 }
 
+int WriterPicture::LookWidth(const std::string& text, const FrameScene::LineLook& look) {
+    const std::size_t indent = text.find_first_not_of(' ');
+    const std::string words = indent == std::string::npos ? std::string() : text.substr(indent);
+    const std::vector<int> lefts = LookLefts(words, look);
+    return lefts.back() - lefts.front();
+}
+
 int WriterPicture::TableTextWidth(const std::string& text) {
     plat::gfx::Font font;
     font.size = kCellTextSize;
@@ -229,24 +277,24 @@ std::vector<std::pair<std::size_t, int>> WriterPicture::LineTops(std::size_t cou
 }
 
 void WriterPicture::Page(Canvas& c, const std::vector<std::string>& given,
-                         const std::optional<Rect>& table) {
+                         const std::optional<Rect>& table, const Looks& looks) {
     const std::vector<std::string>& lines = LinesOr(given);
     c.FillRect({40, 90, kScrollBarLeft, kPageBottom}, kWhite);
     for (const auto& [i, top] : LineTops(lines.size(), table)) {
-        PageLine(c, lines, i, top);
+        PageLine(c, lines, i, top, looks);
     }
 }
 
 void WriterPicture::Selection(Canvas& c, const std::vector<Rect>& boxes,
                               const std::vector<std::string>& given,
-                              const std::optional<Rect>& table) {
+                              const std::optional<Rect>& table, const Looks& looks) {
     // The highlight behind the text: the lines it covers are written again over it.
     const std::vector<std::string>& lines = LinesOr(given);
     for (const Rect& box : boxes) {
         c.FillRect(box, plat::RGB(173, 200, 240));
         c.SelectClipRect(box);
         for (const auto& [i, top] : LineTops(lines.size(), table)) {
-            PageLine(c, lines, i, top);
+            PageLine(c, lines, i, top, looks);
         }
         c.ClearClip();
     }
@@ -463,21 +511,34 @@ void WriterPicture::NoDocument(Canvas& c) {
 }
 
 void WriterPicture::Backdrop(Canvas& c, const std::vector<std::string>& given,
-                             const std::optional<Rect>& table) {
+                             const std::optional<Rect>& table, bool gradient, const Looks& looks) {
     const std::vector<std::string>& lines = LinesOr(given);
-    // A pale landscape under the text: sky, two hills, the sun.
     const Rect page{40, 90, kScrollBarLeft, kPageBottom};
-    c.FillRect(page, plat::RGB(232, 241, 252));
-    c.SelectPen(Pen::Null());
-    c.SelectBrush(Brush::Solid(plat::RGB(220, 238, 222)));
-    const plat::Point hills[] = {
-        {page.left, page.bottom}, {page.left, 430},         {220, 360}, {430, 450}, {620, 380},
-        {page.right, 420},        {page.right, page.bottom}};
-    c.Polygon(hills);
-    c.SelectBrush(Brush::Solid(plat::RGB(252, 240, 205)));
-    c.Ellipse({600, 130, 680, 210});
+    if (gradient) {
+        // A gradient fill, pale as the dialog's transparency leaves it: light blue at the top
+        // fading to white at the foot, in bands.
+        const int bands = 24;
+        for (int k = 0; k < bands; ++k) {
+            const int top = page.top + page.Height() * k / bands;
+            const int bottom = page.top + page.Height() * (k + 1) / bands;
+            const int fade = 255 - (bands - k) * 40 / bands;
+            c.FillRect({page.left, top, page.right, bottom},
+                       plat::RGB(fade - 20 + k * 20 / bands, fade, 255));
+        }
+    } else {
+        // A pale landscape under the text: sky, two hills, the sun.
+        c.FillRect(page, plat::RGB(232, 241, 252));
+        c.SelectPen(Pen::Null());
+        c.SelectBrush(Brush::Solid(plat::RGB(220, 238, 222)));
+        const plat::Point hills[] = {
+            {page.left, page.bottom}, {page.left, 430},         {220, 360}, {430, 450}, {620, 380},
+            {page.right, 420},        {page.right, page.bottom}};
+        c.Polygon(hills);
+        c.SelectBrush(Brush::Solid(plat::RGB(252, 240, 205)));
+        c.Ellipse({600, 130, 680, 210});
+    }
     for (const auto& [i, top] : LineTops(lines.size(), table)) {
-        PageLine(c, lines, i, top);
+        PageLine(c, lines, i, top, looks);
     }
 }
 

@@ -4,6 +4,7 @@
 // or picture a question works on; a dialog box with its title and controls. The picture marks no
 // place to act on: the hint layer's figures do, while its hints blink.
 
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -56,6 +57,10 @@ public:
     static int TableTextWidth(const std::string& text);
     // The width of a line's text (or of a part of it) as the page draws it.
     static int TextWidth(const std::string& text, bool heading = false);
+    // The lines a style or the font dialog changed, by their text, and how they are written.
+    using Looks = std::map<std::string, FrameScene::LineLook>;
+    // The width of a line's words (its leading spaces left out) written as `look` has them.
+    static int LookWidth(const std::string& text, const FrameScene::LineLook& look);
     // Where the page's `count` lines stand, each by its index and top, with the lines a table
     // standing at `table` would cover moved below it, as far as the page goes.
     static std::vector<std::pair<std::size_t, int>> LineTops(
@@ -63,11 +68,11 @@ public:
     // The page written with `lines` (none: the usual text), flowed round a table standing at
     // `table`: the lines it would cover move below it.
     static void Page(plat::gfx::Canvas& canvas, const std::vector<std::string>& lines,
-                     const std::optional<plat::Rect>& table);
+                     const std::optional<plat::Rect>& table, const Looks& looks = {});
     // Text selected on the page: each box highlighted behind its text.
     static void Selection(plat::gfx::Canvas& canvas, const std::vector<plat::Rect>& boxes,
                           const std::vector<std::string>& lines,
-                          const std::optional<plat::Rect>& table);
+                          const std::optional<plat::Rect>& table, const Looks& looks = {});
     // Text made a hyperlink: each box's text written again in the links' blue, underlined.
     static void Links(plat::gfx::Canvas& canvas, const std::vector<plat::Rect>& boxes,
                       const std::vector<std::string>& lines,
@@ -97,9 +102,11 @@ public:
     static void Note(plat::gfx::Canvas& canvas, const FrameScene::Note& note);
     // The window with no document open: no ruler, no page.
     static void NoDocument(plat::gfx::Canvas& canvas);
-    // The page's backdrop picture under its text.
+    // The page's backdrop under its text: a picture, or the gradient fill (`gradient`) the
+    // background dialog's 渐变 tab sets.
     static void Backdrop(plat::gfx::Canvas& canvas, const std::vector<std::string>& lines,
-                         const std::optional<plat::Rect>& table);
+                         const std::optional<plat::Rect>& table, bool gradient = false,
+                         const Looks& looks = {});
     // The vertical scroll bar right of the page, its previous-page and next-page buttons at its
     // foot.
     static void ScrollBar(plat::gfx::Canvas& canvas);
