@@ -190,13 +190,14 @@ const questions::TableAction* MethodOne(const questions::QuestionTable& table, i
     return nullptr;
 }
 
-// The settings a learner sees on the page at once: a paragraph's indent and spacing, the page's
-// orientation and paper, a graphic's or picture's size, line and shadow, a table's borders, the
-// page's zoom, the name a document is saved as (in the title bar).
-const char* const kPageSettings[] = {"“左缩进”",   "“首行缩进”",   "“段前”", "“横向”",     "“纵向”",
-                                     "“纸张大小”", "“上”",         "“左”",   "“高度”",     "“宽度”",
-                                     "“有阴影”",   "“线型”",       "“粗细”", "“线条颜色”", "“双线”",
-                                     "“线宽”",     "“边框和底纹”", "“整页”", "“文件名”"};
+// The settings a learner sees on the page at once: a paragraph's indent and spacing, the text's
+// size and character spacing, the page's orientation and paper, a graphic's or picture's size,
+// line and shadow, a table's borders, the page's zoom, the name a document is saved as (in the
+// title bar).
+const char* const kPageSettings[] = {
+    "“左缩进”",   "“首行缩进”", "“段前”", "“字号”", "“间距”",       "“横向”",   "“纵向”",
+    "“纸张大小”", "“上”",       "“左”",   "“高度”", "“宽度”",       "“有阴影”", "“线型”",
+    "“粗细”",     "“线条颜色”", "“双线”", "“线宽”", "“边框和底纹”", "“整页”",   "“文件名”"};
 
 // Commands whose dialog puts something on the page as it closes: a comment, a field, the page's
 // background, its zoom, a formula, the page's number (the header it stands in moves the text).
@@ -414,7 +415,29 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
                 EXPECT_TRUE(at_middle(there))
                     << "question " << id << ": frame " << g << " lacks the shape drawn";
             }
-            if (on_page || typed || viewed || settled || row->kind == questions::ActionKind::Drop ||
+            // A style chosen from the menu acts on the text the frame marks, and the frame after
+            // shows that text in the style's look (a heading's bigger and bold).
+            const std::string command = content::CommandLabel(*row);
+            const bool styled =
+                row->kind == questions::ActionKind::MenuItem &&
+                (command.rfind("标题 ", 0) == 0 || command == "页眉" || command == "页脚");
+            if (styled) {
+                EXPECT_FALSE(here.selection.empty())
+                    << "question " << id << ": frame " << f << " marks no text for " << command;
+                int changed = 0;
+                for (const plat::Rect& box : here.selection) {
+                    for (int y = box.top; y < box.bottom; ++y) {
+                        for (int x = box.left; x < box.right; ++x) {
+                            changed +=
+                                Differs(frames[f - 1].At(x, y), frames[g - 1].At(x, y), 60) ? 1 : 0;
+                        }
+                    }
+                }
+                EXPECT_GE(changed, 20) << "question " << id << ": frame " << g
+                                       << " shows the text marked as it was before " << command;
+            }
+            if (on_page || typed || viewed || settled || styled ||
+                row->kind == questions::ActionKind::Drop ||
                 row->kind == questions::ActionKind::Key ||
                 removing.count(content::CommandLabel(*row)) != 0) {
                 continue;
@@ -997,6 +1020,12 @@ TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
             if ((setting == "“高度”" || setting == "“宽度”") && !graphic && !paper) {
                 continue;
             }
+            // A size or spacing is the text's in the font dialog; a style made (1097's 新建) is
+            // not on the page until it is applied.
+            if ((setting == "“字号”" || setting == "“间距”") &&
+                content::DialogTitleOf(table, way[i + 1]) != "字体") {
+                continue;
+            }
             if (frames.empty()) {
                 frames = FramesOf(sample, id);
             }
@@ -1042,6 +1071,21 @@ TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
             EXPECT_GE(differ, 60) << "question " << id << ": frame " << last
                                   << " shows the page of frame " << f << ", before the dialog set "
                                   << setting;
+            // The background dialog's steps that choose no picture leave the gradient of the tab
+            // it opens on: one colour across the page's width (a landscape's sun stands at 640).
+            std::string said;
+            for (std::size_t k = i + 1; k < way.size() && dialog[k]; ++k) {
+                if (const questions::TableAction* row = MethodOne(table, way[k])) {
+                    said += content::HintWords(table, *row);
+                }
+            }
+            if (setting == "背景" && said.find("图片") == std::string::npos &&
+                said.find("水印") == std::string::npos) {
+                EXPECT_FALSE(
+                    Differs(frames[last - 1].At(640, 170), frames[last - 1].At(745, 170), 16))
+                    << "question " << id << ": frame " << last
+                    << " shows a picture under the page, not the fill its background dialog set";
+            }
             // A footer stands below the page's text: the line at the foot of the page before
             // still shows, above the footer's edge (1062's footer covered it).
             const bool footer =
