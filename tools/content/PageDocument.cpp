@@ -440,6 +440,7 @@ struct State {
     bool cells = false;  // the clipboard holds a table's cells, not a run of text
     std::vector<std::vector<std::string>> cell_rows;  // those cells, row by row
     std::optional<plat::Point> caret;                 // where the learner last clicked in the text
+    std::optional<plat::Rect> pressed;                // the place that click was on
     // A command whose dialog does its work when it closes, and the texts typed in it.
     std::string pending;
     std::vector<std::string> typed;
@@ -611,18 +612,13 @@ std::vector<std::string> SelectedText(State& state, bool take) {
             }
         }
     }
-    // Cells selected in a table, kept row by row as well.
-    std::map<std::size_t, std::vector<std::string>> rows;
+    // Cells selected in a table, kept as the block they make, row by row.
+    std::map<std::size_t, std::map<std::size_t, std::string>> rows;
     for (Thing& t : state.things) {
         for (const plat::Rect& cell : t.picked) {
             if (const auto at = TableCellUnder(t, Centre(cell))) {
                 if (std::string* text = TableCellText(t, at->first, at->second)) {
-                    words.push_back(*text);
-                    std::vector<std::string>& row = rows[at->second];
-                    row.resize(std::max(row.size(), t.heads.size()));
-                    if (at->first < row.size()) {
-                        row[at->first] = *text;
-                    }
+                    rows[at->second][at->first] = *text;
                     if (take) {
                         text->clear();
                     }
@@ -638,8 +634,12 @@ std::vector<std::string> SelectedText(State& state, bool take) {
     }
     if (!rows.empty()) {
         state.cell_rows.clear();
-        for (auto& [row, cells] : rows) {
-            state.cell_rows.push_back(std::move(cells));
+        for (const auto& [row, cells] : rows) {
+            state.cell_rows.emplace_back();
+            for (const auto& [column, text] : cells) {
+                state.cell_rows.back().push_back(text);
+                words.push_back(text);
+            }
         }
     }
     return words;
@@ -753,29 +753,87 @@ std::vector<plat::Rect> WholeText(const State& state) {
     return boxes;
 }
 
-// What is pasted goes in where the learner clicked: into the table's cell there, else into the
-// line at the caret (the end of the last line where the learner clicked nowhere).
-void Paste(State& state, std::optional<plat::Point> at) {
+// The lines (columns or rows) of a table from `first` on that hold text: a sliver between two
+// places marked on the table is passed over. `least`: the narrowest line that holds text.
+std::vector<std::size_t> LinesFrom(const std::vector<int>& lines, std::size_t first, int least) {
+    std::vector<std::size_t> kept;
+    for (std::size_t k = first; k + 1 < lines.size(); ++k) {
+        if (lines[k + 1] - lines[k] >= least) {
+            kept.push_back(k);
+        }
+    }
+    return kept;
+}
+
+// A block of cells (`rows`) pasted into table `n` from the cell at column `column`, row `row` on:
+// each cell takes the place of the one there, and the rows the table lacks are added at its foot.
+void PasteCells(State& state, std::size_t n, std::size_t column, std::size_t row,
+                const std::vector<std::vector<std::string>>& rows) {
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        Thing& t = state.things[n];
+        std::vector<std::size_t> down = LinesFrom(t.ys, std::max<std::size_t>(row, 1), 16);
+        if (k >= down.size()) {
+            // (Inserted after the last row, the new row then stands last.)
+            const int y = t.ys[t.ys.size() - 2] + 1;
+            EditTable(state, n, {t.at.left + 1, y, t.at.left + 2, y + 1}, false, true, true);
+            down = LinesFrom(state.things[n].ys, std::max<std::size_t>(row, 1), 16);
+            if (k >= down.size()) {
+                return;
+            }
+        }
+        Thing& now = state.things[n];
+        const std::vector<std::size_t> across = LinesFrom(now.xs, column, 36);
+        for (std::size_t c = 0; c < rows[k].size() && c < across.size(); ++c) {
+            if (std::string* text = TableCellText(now, across[c], down[k])) {
+                *text = rows[k][c];
+            }
+        }
+    }
+}
+
+// What is pasted goes in where the learner clicked (`place`, else the place of the last click):
+// into the table's cells there, else into the line at the caret, after the words the click names
+// (the end of the last line where the learner clicked nowhere).
+void Paste(State& state, std::optional<plat::Rect> place) {
+    place = place ? place : state.pressed;
+    std::optional<plat::Point> at = place ? std::optional(Centre(*place)) : state.caret;
+    const bool block = state.cells && !state.cell_rows.empty();
     std::vector<std::string> words = state.clipboard;
     if (words.empty()) {
         words = {"办公软件应用"};
     }
     std::string joined;
-    for (const std::string& w : words) {
+    if (block) {
+        // Cells from a table go into the text row by row.
+        for (const std::vector<std::string>& row : state.cell_rows) {
+            std::string line;
+            for (const std::string& cell : row) {
+                line += (line.empty() ? "" : " ") + cell;
+            }
+            joined += (joined.empty() ? "" : "；") + line;
+        }
+    }
+    for (const std::string& w : block ? std::vector<std::string>{} : words) {
         joined += (joined.empty() || !state.cells ? "" : " ") + w;
     }
-    at = at ? at : state.caret;
     for (std::size_t n = 0; n < state.things.size(); ++n) {
         Thing& t = state.things[n];
         if (t.kind == DocThing::Table && at && t.at.PtInRect(*at)) {
-            if (state.cells && !state.cell_rows.empty() && words.size() > 1) {
-                // Cells copied from a table go in as rows below the one pressed, each cell in
-                // its column.
-                const std::vector<std::vector<std::string>> rows = state.cell_rows;
+            const std::vector<std::vector<std::string>> rows = state.cell_rows;
+            if (block && rows.front().size() >= t.heads.size() && words.size() > 1) {
+                // Whole rows copied from a table go in as rows below the one pressed.
                 for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
                     EditTable(state, n, {at->x, at->y, at->x + 1, at->y + 1}, false, true, true,
                               *row);
                 }
+                return;
+            }
+            // Cells copied from a table take the place of those from the cell pressed (the
+            // first the place covers) on, row by row; the table grows by the rows it lacks.
+            const plat::Point corner = place ? plat::Point{place->left + 4, place->top + 4} : *at;
+            const auto first = TableCellUnder(t, t.at.PtInRect(corner) ? corner : *at);
+            if (block && first) {
+                PasteCells(state, n, first->first, first->second, rows);
                 return;
             }
             if (const auto cell = TableCellUnder(t, *at)) {
@@ -793,8 +851,21 @@ void Paste(State& state, std::optional<plat::Point> at) {
     std::size_t k = g.chars.size();
     if (line && at) {
         k = PageCharsBetween(text, i == 0, g.lefts.front(), at->x).second;
+        const std::optional<Words> named = place ? WordsUnder(state, *place) : std::nullopt;
+        if (named && named->line == i && named->from < k && k < named->to) {
+            k = named->to;
+        }
+    }
+    if (block && k > 0 && !PageBlank(g.chars[k - 1])) {
+        joined.insert(0, " ");
     }
     text = PageJoin(g.chars, 0, k) + joined + PageJoin(g.chars, k, g.chars.size());
+    // A line set off to the right by blanks gives them up for what it took in, as far as it must
+    // to stay inside the margin.
+    while (!text.empty() && text.front() == ' ' &&
+           PageTextSpan(text).second > kPageTextRight - 40) {
+        text.erase(0, 1);
+    }
     // The text pasted shows selected no more; the caret after it.
     state.selection.clear();
 }
@@ -889,8 +960,8 @@ bool TextCommand(State& state, const TableAction& row, const std::string& comman
         return true;
     }
     if (command == "粘贴" && !on_table) {
-        Paste(state, row.kind == ActionKind::RightPress ? std::optional(Centre(Box(row.rect)))
-                                                        : std::nullopt);
+        Paste(state,
+              row.kind == ActionKind::RightPress ? std::optional(Box(row.rect)) : std::nullopt);
         return true;
     }
     if (const auto look = StyleLook(command); look && row.kind == ActionKind::MenuItem) {
@@ -1570,6 +1641,7 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             if (OnPageText(table, row)) {
                 state.chosen.reset();
                 state.caret = Centre(r);
+                state.pressed = r;
                 for (Thing& t : state.things) {
                     t.picked.clear();
                 }
@@ -1594,6 +1666,7 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 state.chosen = under;
                 state.selection.clear();
                 state.caret = Centre(r);
+                state.pressed = r;
                 for (Thing& t : state.things) {
                     t.picked.clear();
                 }
@@ -1660,8 +1733,16 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             if (table && (command == "删除本行" || command == "删除本列")) {
                 EditTable(state, *target, r, command == "删除本列", false, false);
             } else if (table && (command == "插入一行" || command == "插入一列")) {
-                EditTable(state, *target, r, command == "插入一列", true,
-                          raw.find("后") != std::string::npos);
+                // The row or column goes in beside the cell the learner is in, where the press
+                // covers it (a press across several rows names no one of them).
+                const bool columns = command == "插入一列";
+                plat::Rect at = r;
+                if (state.caret && state.things[*target].at.PtInRect(*state.caret) &&
+                    (columns ? state.caret->x >= r.left && state.caret->x < r.right
+                             : state.caret->y >= r.top && state.caret->y < r.bottom)) {
+                    at = {state.caret->x, state.caret->y, state.caret->x + 1, state.caret->y + 1};
+                }
+                EditTable(state, *target, at, columns, true, raw.find("后") != std::string::npos);
             } else if (table && command == "插入表题") {
                 state.caption_for = target;
             } else if (table && command == "清除") {
@@ -1780,6 +1861,45 @@ plat::Rect ClearOfText(const questions::QuestionTable& table, plat::Rect at) {
     return at;
 }
 
+// Whether the step `row` pastes (the place it marks takes what is pasted).
+bool PastesAt(const TableAction& row) {
+    const bool ctrl = (row.modifiers & static_cast<unsigned>(questions::Modifier::Ctrl)) != 0;
+    const std::string command = CommandLabel(row);
+    return (row.kind == ActionKind::Key && ctrl && row.vk == 'V') || command == "粘贴" ||
+           command == "粘贴文字" || command == "选择性粘贴";
+}
+
+// The cells selected for copying or cutting hold something to take: an empty one gets its row's
+// total (the figures of its row added up), as a column of totals does.
+void FillPicked(Thing& t) {
+    const auto total_of = [&t](std::size_t row) {
+        int total = 0;
+        for (const std::string& figure : t.rows[row]) {
+            if (!figure.empty() && figure.size() <= 6 &&
+                std::all_of(figure.begin(), figure.end(),
+                            [](char c) { return c >= '0' && c <= '9'; })) {
+                total += std::stoi(figure);
+            }
+        }
+        return total > 0 ? std::to_string(total) : t.rows[row].front();
+    };
+    for (const plat::Rect& cell : t.picked) {
+        const auto at = TableCellUnder(t, Centre(cell));
+        std::string* text = at ? TableCellText(t, at->first, at->second) : nullptr;
+        if (text == nullptr || !text->empty() || at->second == 0 || at->second > t.rows.size()) {
+            continue;
+        }
+        // (The column of totals is filled whole, its other rows as well.)
+        const bool totals = at->first < t.heads.size() && t.heads[at->first] == "合计";
+        for (std::size_t row = 0; row < t.rows.size(); ++row) {
+            if ((totals || row + 1 == at->second) && at->first < t.rows[row].size() &&
+                t.rows[row][at->first].empty()) {
+                t.rows[row][at->first] = total_of(row);
+            }
+        }
+    }
+}
+
 // What frame `frame` marks on the page joins the page: the question's table where it marks a
 // cell, a graphic or picture where it marks one not there yet, text right-pressed as selected.
 // A command that works on what is selected (`next`, the row that leads on) finds something
@@ -1796,7 +1916,8 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
                 }
                 break;
             case DocThing::Text:
-                if (state.selection.empty()) {
+                // (A place the learner pastes at is where the caret goes, not text selected.)
+                if (state.selection.empty() && !(next != nullptr && PastesAt(*next))) {
                     // The text of the lines the place covers, as far as it goes.
                     for (const auto& [i, top] : Tops(state)) {
                         const int common =
@@ -1872,6 +1993,7 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
             }
         }
         if (!t.picked.empty()) {
+            FillPicked(t);
             return;
         }
     }

@@ -37,6 +37,7 @@
 #include "tools/content/LearnerSteps.h"
 #include "tools/content/LearnerWords.h"
 #include "tools/content/PageDocument.h"
+#include "tools/content/PageTable.h"
 #include "tools/content/PageText.h"
 #include "tools/content/QuestionPackWriter.h"
 #include "tools/content/TableQuestionPack.h"
@@ -909,6 +910,38 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
                                            : command;
             }
             const bool makes = making.count(command) != 0;
+            // A row inserted stands before (or after) the row of the cell the learner is in,
+            // where the press covers that cell (1138's stood above the row under the middle of a
+            // press across four rows).
+            if (command == "插入一行") {
+                const content::FrameScene before = content::SceneOf(table, way[i]);
+                const content::FrameScene after = content::SceneOf(table, way[i + 1]);
+                for (std::size_t n = 0; n < before.things.size() && n < after.things.size(); ++n) {
+                    const content::FrameScene::Thing& t = before.things[n];
+                    const content::FrameScene::Thing& now = after.things[n];
+                    if (t.kind != content::DocThing::Table || !t.caret || t.caret->second == 0 ||
+                        t.caret->second + 1 >= t.ys.size() || now.rows.size() <= t.rows.size()) {
+                        continue;
+                    }
+                    const std::size_t r = t.caret->second - 1;  // the caret's row below the head
+                    const int y = (t.ys[r + 1] + t.ys[r + 2]) / 2;
+                    if (y < row->rect.top || y > row->rect.bottom) {
+                        continue;
+                    }
+                    const auto blank = [](const std::vector<std::string>& cells) {
+                        return std::all_of(cells.begin(), cells.end(),
+                                           [](const std::string& c) { return c.empty(); });
+                    };
+                    const bool above = r + 1 < now.rows.size() && blank(now.rows[r]) &&
+                                       now.rows[r + 1] == t.rows[r];
+                    const bool below = r + 1 < now.rows.size() && now.rows[r] == t.rows[r] &&
+                                       blank(now.rows[r + 1]);
+                    EXPECT_TRUE(above || below)
+                        << "question " << id << " frame " << way[i + 1]
+                        << ": the row inserted is not beside the caret's row " << r + 1;
+                }
+                continue;
+            }
             if (!makes && on_selection.count(command) == 0) {
                 continue;
             }
@@ -933,6 +966,22 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
                                 [](const content::FrameScene::Thing& t) { return t.chosen; });
                 EXPECT_TRUE(chosen || highlighted(frames[f - 1]) > 100)
                     << "nothing selected for the command";
+                // Cells selected for it hold something to take (1263 cut two empty cells).
+                for (const content::FrameScene::Thing& t : before.things) {
+                    content::FrameScene::Thing cells = t;
+                    const bool held =
+                        t.picked.empty() ||
+                        std::any_of(
+                            t.picked.begin(), t.picked.end(), [&cells](const plat::Rect& r) {
+                                const auto at = content::TableCellUnder(
+                                    cells, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+                                const std::string* text =
+                                    at ? content::TableCellText(cells, at->first, at->second)
+                                       : nullptr;
+                                return text != nullptr && !text->empty();
+                            });
+                    EXPECT_TRUE(held) << "the cells selected are empty";
+                }
                 continue;
             }
             std::size_t k = i + 1;
@@ -941,6 +990,22 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
             }
             const int g = way[k];
             const content::FrameScene after = content::SceneOf(table, g);
+            // Cells pasted into a table go into cells: no blank row comes in with them (1263's
+            // paste of a block of two cells inserted two blank rows).
+            if (command == "粘贴") {
+                const auto blank_rows = [](const content::FrameScene& scene) {
+                    std::size_t blank = 0;
+                    for (const content::FrameScene::Thing& t : scene.things) {
+                        blank += static_cast<std::size_t>(std::count_if(
+                            t.rows.begin(), t.rows.end(), [](const std::vector<std::string>& r) {
+                                return std::all_of(r.begin(), r.end(),
+                                                   [](const std::string& c) { return c.empty(); });
+                            }));
+                    }
+                    return blank;
+                };
+                EXPECT_LE(blank_rows(after), blank_rows(before)) << "the paste added blank rows";
+            }
             if (command == "全选") {
                 EXPECT_GT(highlighted(frames[g - 1]), 3000) << "frame " << g << " selects nothing";
                 continue;
