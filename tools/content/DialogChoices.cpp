@@ -156,4 +156,110 @@ void ShowChoicesAt(std::vector<DialogControl>& controls, const std::vector<plat:
     }
 }
 
+void ShowDroppedLists(std::vector<DialogControl>& controls, const std::optional<plat::Rect>& now) {
+    std::vector<std::string> closed;
+    for (DialogControl& field : controls) {
+        const bool drops = field.look == ControlLook::Combo &&
+                           std::any_of(controls.begin(), controls.end(), [&field](const auto& c) {
+                               return c.look == ControlLook::List && c.owner == field.label;
+                           });
+        if (!drops) {
+            continue;
+        }
+        const auto entry = [&field](const DialogControl& c) {
+            return c.look == ControlLook::Item && c.owner == field.label;
+        };
+        const bool choosing =
+            now && std::any_of(controls.begin(), controls.end(), [&](const DialogControl& c) {
+                return entry(c) && c.marked && Overlaps(c.mark, *now);
+            });
+        if (choosing) {
+            continue;
+        }
+        const auto chosen = std::find_if(controls.begin(), controls.end(),
+                                         [&](const auto& c) { return entry(c) && c.checked; });
+        if (chosen != controls.end()) {
+            field.value = chosen->label;
+        }
+        closed.push_back(field.label);
+    }
+    std::erase_if(controls, [&closed](const DialogControl& c) {
+        return (c.look == ControlLook::List || c.look == ControlLook::Item) &&
+               std::find(closed.begin(), closed.end(), c.owner) != closed.end();
+    });
+}
+
+void TakeOutChosen(std::vector<DialogControl>& controls, const std::vector<std::string>& items) {
+    const auto chosen = std::find_if(controls.begin(), controls.end(), [](const auto& c) {
+        return c.look == ControlLook::Item && c.checked;
+    });
+    if (chosen == controls.end()) {
+        return;
+    }
+    const std::string owner = chosen->owner;
+    std::vector<DialogControl*> lines;  // the list's entries, top to bottom
+    for (DialogControl& c : controls) {
+        if (c.look == ControlLook::Item && c.owner == owner) {
+            lines.push_back(&c);
+        }
+    }
+    std::sort(lines.begin(), lines.end(),
+              [](const DialogControl* a, const DialogControl* b) { return a->at.top < b->at.top; });
+    std::vector<std::string> shown;
+    for (const DialogControl* line : lines) {
+        if (!line->checked) {
+            shown.push_back(line->label);
+        }
+    }
+    // The next entry after the last shown, where the list has one the lines do not show.
+    const auto last =
+        lines.empty() ? items.end() : std::find(items.begin(), items.end(), lines.back()->label);
+    for (auto next = last == items.end() ? items.end() : last + 1; next != items.end(); ++next) {
+        if (std::find(shown.begin(), shown.end(), *next) == shown.end()) {
+            shown.push_back(*next);
+            break;
+        }
+    }
+    const DialogControl* emptied = nullptr;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        lines[i]->checked = false;
+        if (i < shown.size()) {
+            lines[i]->label = shown[i];
+        } else {
+            emptied = lines[i];
+        }
+    }
+    if (emptied != nullptr) {
+        std::erase_if(controls, [emptied](const DialogControl& c) { return &c == emptied; });
+    }
+}
+
+std::string ChosenEntry(const std::vector<DialogControl>& controls) {
+    const DialogControl* top = nullptr;
+    for (const DialogControl& c : controls) {
+        if (c.look != ControlLook::Item) {
+            continue;
+        }
+        if (c.checked) {
+            return c.label;
+        }
+        top = top == nullptr || c.at.top < top->at.top ? &c : top;
+    }
+    return top == nullptr ? std::string() : top->label;
+}
+
+void NameChosenEntry(std::vector<DialogControl>& controls, const std::string& chosen) {
+    for (DialogControl& c : controls) {
+        const std::size_t at = c.label.find(kChosenEntry);
+        if (c.look != ControlLook::Label || at == std::string::npos) {
+            continue;
+        }
+        c.label.replace(at, kChosenEntry.size(), chosen);
+        const int middle = (c.at.left + c.at.right) / 2;
+        const int w = EntryWidth(c.label);
+        c.at.left = middle - w / 2;
+        c.at.right = c.at.left + w;
+    }
+}
+
 }  // namespace content

@@ -4,6 +4,7 @@
 // pressed stays on (the others of its row or column off), a check box pressed is ticked or
 // cleared.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,25 @@ namespace content {
 
 // `pressed`: the places the learner pressed in the dialog on the frames before, first first.
 void ShowChoicesAt(std::vector<DialogControl>& controls, const std::vector<plat::Rect>& pressed);
+
+// A list that drops from its field (a file dialog's file types) stands open only while the
+// learner chooses in it: on the frame whose press (`now`) is one of its entries. On every other
+// frame it is closed and its field shows the entry chosen on the frames before (else the entry
+// the program opens on). Call after ShowChoicesAt.
+void ShowDroppedLists(std::vector<DialogControl>& controls, const std::optional<plat::Rect>& now);
+
+// The entry highlighted in a list taken out of it (a style deleted): the entries below it move
+// up a line, the list's last line showing the next of `items` (the list's entries in order) or
+// nothing, and no entry stays highlighted.
+void TakeOutChosen(std::vector<DialogControl>& controls, const std::vector<std::string>& items);
+
+// The entry highlighted in a list of `controls`, else the list's top entry; empty where
+// `controls` hold no list.
+std::string ChosenEntry(const std::vector<DialogControl>& controls);
+
+// A message of `controls` that names the chosen entry (`kChosenEntry`) names `chosen`, its line
+// as wide as the words and centred where it stood.
+void NameChosenEntry(std::vector<DialogControl>& controls, const std::string& chosen);
 
 // The label of box `i` of `controls`: its own, else the label drawn beside it (a box drawn to
 // fill the dialog has its label drawn just before it, a box at the program's own place just

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <string>
 #include <utility>
 
 namespace content {
@@ -422,11 +423,14 @@ std::vector<DialogDesign> Designs() {
          .checks = {"添加到模板", "自动更新"},
          .radios = {"段落样式", "字符样式"},
          .combos = {"样式基于", "后续段落样式"}});
+    // The style chosen in the list, named in the question the program asks before deleting it.
     add({.commands = {"删除样式"},
          .title = "样式和格式",
          .buttons = {"否"},
          .closer = "是",
-         .message = "是否从文档中删除样式“标题 1”？"});
+         .message = "是否从文档中删除样式“" + std::string(kChosenEntry) + "”？",
+         .takes_out_chosen = true,
+         .box = {250, 232, 550, 345}});
     // A page's title set up page by page: its text, its format in a dialog of its own, whether
     // it shows on every page; 下一步 on the last page finishes.
     add({.commands = {"版面向导"},

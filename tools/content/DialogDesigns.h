@@ -6,6 +6,7 @@
 // marks names a control the learner meets in the real program.
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct PlacedControl {
     bool drop_down = false;
     bool option = false;  // an option button or check box, its square at the place
 };
+
+// In a message box's words, the entry the learner chose in the dialog it stands over.
+inline constexpr std::string_view kChosenEntry = "{chosen}";
 
 struct DialogDesign {
     std::vector<std::string> commands{};  // the commands that open it ("另存为", "保存")
@@ -51,7 +55,11 @@ struct DialogDesign {
     std::vector<std::string> combos{};   // the labels of its drop-down lists, Combo1 first
     std::string closer = "确定";         // the button that closes it
     // What a message box says: the question it asks or what it reports, above its buttons.
+    // `kChosenEntry` in it stands for the entry the learner chose in the dialog beneath.
     std::string message{};
+    // Its closing button takes the entry chosen in the dialog beneath out of that dialog's list
+    // (a style deleted): the frames after it show the list without it.
+    bool takes_out_chosen = false;
     // The frames press its option buttons on their labels: a place of a button's size is an
     // option button, its circle at the place's left.
     bool options_by_label = false;

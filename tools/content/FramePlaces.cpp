@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -832,6 +833,22 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     ShowTabAt(dialog.controls, pressed, to_press);
     // The entries chosen and the options pressed on the frames before stay so.
     ShowChoicesAt(dialog.controls, pressed);
+    if (design.list_drops) {
+        const TableAction* row = MethodOne(table, frame);
+        std::optional<plat::Rect> now;
+        if (row != nullptr && row->kind == ActionKind::Press && !OnPage(table, *row)) {
+            now = Box(row->rect);
+        }
+        ShowDroppedLists(dialog.controls, now);
+    }
+    // A dialog opened over this one whose closing button took the chosen entry out of its list,
+    // closed before this frame: the list shows the entry gone.
+    for (const DialogOver& over : DialogsOver(table.id)) {
+        if (DialogDesignOf(over.command).takes_out_chosen && over.first > run.front() &&
+            over.last < frame) {
+            TakeOutChosen(dialog.controls, design.items);
+        }
+    }
     return dialog;
 }
 
@@ -874,6 +891,10 @@ void ShowDialogs(const questions::QuestionTable& table, int frame, FrameScene& s
                     dialog->box.top = below;
                 }
             }
+            // A message box names the entry chosen in the dialog it stands over.
+            const std::string chosen =
+                scene.under.empty() ? std::string() : ChosenEntry(scene.under.back().controls);
+            NameChosenEntry(dialog->controls, chosen);
             scene.dialog = dialog->box;
             scene.dialog_title = dialog->title;
             scene.controls = std::move(dialog->controls);

@@ -39,10 +39,19 @@ std::string Drawn(const DialogControl& c) {
            std::to_string(c.at.right) + "," + std::to_string(c.at.bottom) + ")";
 }
 
+// The controls a frame draws, but a list that drops from its field (open only while the learner
+// chooses in it).
 std::vector<std::string> DrawnAll(const FrameScene& scene) {
     std::vector<std::string> all;
     for (const DialogControl& c : scene.controls) {
-        all.push_back(Drawn(c));
+        const bool dropped =
+            (c.look == ControlLook::List || c.look == ControlLook::Item) &&
+            std::any_of(scene.controls.begin(), scene.controls.end(), [&c](const auto& field) {
+                return field.look == ControlLook::Combo && field.label == c.owner;
+            });
+        if (!dropped) {
+            all.push_back(Drawn(c));
+        }
     }
     return all;
 }
@@ -441,6 +450,20 @@ TEST(SampleDialogs, MessagesSayWhatTheyAskAndOptionsOfAGroupLookAlike) {
             std::all_of(scene.controls.begin(), scene.controls.end(),
                         [](const DialogControl& c) { return c.look == ControlLook::Button; });
         EXPECT_FALSE(buttons_only) << scene.dialog_title << " shows nothing but its buttons";
+        // A message over a dialog that names an entry of that dialog's list in quotes names the
+        // one the learner chose there (是否从文档中删除样式“标题 3”? after 标题 3 is chosen).
+        for (const DialogControl& c : scene.controls) {
+            if (c.look != ControlLook::Label) {
+                continue;
+            }
+            EXPECT_EQ(c.label.find(content::kChosenEntry), std::string::npos) << c.label;
+            for (const DialogControl& entry :
+                 scene.under.empty() ? std::vector<DialogControl>{} : scene.under.back().controls) {
+                EXPECT_TRUE(entry.look != ControlLook::Item || entry.checked ||
+                            c.label.find("“" + entry.label + "”") == std::string::npos)
+                    << c.label << " names " << entry.label << ", which the learner did not choose";
+            }
+        }
         // The side of its square a label stands on: 0 right, 1 left, 2 above, 3 below.
         const auto side = [](const DialogControl& c) {
             const std::vector<plat::Rect> parts = content::DrawnParts(c);
@@ -739,10 +762,24 @@ TEST(SampleDialogs, WhatALearnerEntersOrChoosesShowsOnTheNextFrame) {
             }
             const FrameScene scene = content::SceneOf(table, f);
             const FrameScene later = content::SceneOf(table, next);
+            SCOPED_TRACE("question " + std::to_string(id) + " frame " + std::to_string(next));
+            // A message box that deletes the entry chosen in the dialog beneath, closed: that
+            // dialog lists the entry no more.
+            for (const content::DialogOver& over : content::DialogsOver(id)) {
+                if (over.last != f || scene.under.empty() ||
+                    !content::DialogDesignOf(over.command).takes_out_chosen) {
+                    continue;
+                }
+                const std::string gone = content::ChosenEntry(scene.under.back().controls);
+                EXPECT_TRUE(std::none_of(later.controls.begin(), later.controls.end(),
+                                         [&gone](const DialogControl& c) {
+                                             return c.look == ControlLook::Item && c.label == gone;
+                                         }))
+                    << gone << " is still listed after its deletion";
+            }
             if (!SameDialog(scene, later)) {
                 continue;
             }
-            SCOPED_TRACE("question " + std::to_string(id) + " frame " + std::to_string(next));
             // The places whose pixels must change: the fields the step sets, the entry, option
             // or check box it presses.
             std::vector<plat::Rect> changed;
@@ -784,6 +821,13 @@ TEST(SampleDialogs, WhatALearnerEntersOrChoosesShowsOnTheNextFrame) {
                         !(c.checked && c.look != ControlLook::Check)) {
                         changed.push_back(c.look == ControlLook::Item ? c.at : c.mark);
                         ++chosen;
+                    }
+                    // An entry chosen in a list that drops from a field: the field shows it.
+                    for (const DialogControl& field : later.controls) {
+                        if (c.look == ControlLook::Item && c.marked && c.mark.PtInRect(centre) &&
+                            field.look == ControlLook::Combo && field.label == c.owner) {
+                            EXPECT_EQ(field.value, c.label) << "the field " << Drawn(field);
+                        }
                     }
                 }
             }
@@ -1056,7 +1100,7 @@ TEST(SampleDialogs, ADialogStandsBelowTheToolbarsWithItsButtonsAtItsFoot) {
 // drops from a field hangs below it; a box that qualifies a check box stands after it on its
 // row, its unit after the box.
 TEST(SampleDialogs, DropDownsShowAnEntryAndQualifyingBoxesStandBesideWhatTheyQualify) {
-    const int frames = ForEveryDialogFrame([](const questions::QuestionTable& table, int,
+    const int frames = ForEveryDialogFrame([](const questions::QuestionTable& table, int frame,
                                               const FrameScene& scene) {
         for (const FrameScene::Under& dialog : DialogsOf(scene)) {
             for (const DialogControl& c : dialog.controls) {
@@ -1077,6 +1121,20 @@ TEST(SampleDialogs, DropDownsShowAnEntryAndQualifyingBoxesStandBesideWhatTheyQua
                                                std::abs(list.at.top - c.at.bottom) <= 4;
                                     }))
                 << "the list " << Drawn(list) << " drops from no field";
+            // It stands open only on the frame whose step chooses one of its entries.
+            const questions::TableAction* row = nullptr;
+            for (const questions::TableAction& action : table.actions) {
+                row = row == nullptr && action.frame == frame && action.method == 1 ? &action : row;
+            }
+            const bool choosing =
+                row != nullptr && row->kind == questions::ActionKind::Press &&
+                std::any_of(scene.controls.begin(), scene.controls.end(), [&](const auto& c) {
+                    return c.look == ControlLook::Item && c.owner == list.owner && c.marked &&
+                           c.mark.PtInRect({(row->rect.left + row->rect.right) / 2,
+                                            (row->rect.top + row->rect.bottom) / 2});
+                });
+            EXPECT_TRUE(choosing) << "the list " << Drawn(list) << " stands open on frame " << frame
+                                  << ", where the learner chooses nothing in it";
         }
         for (const auto& [unit, check] : design.units) {
             for (const DialogControl& c : scene.controls) {
