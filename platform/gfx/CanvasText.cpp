@@ -39,6 +39,18 @@ std::size_t Utf8Length(std::string_view text, std::size_t i) {
 // cairo refuses invalid UTF-8 (and would stay in error): invalid bytes become U+FFFD and NUL
 // characters are dropped.
 std::string CleanUtf8(std::string_view text) {
+    // Nearly every text is clean already: one pass to see so, one copy.
+    std::size_t valid = 0;
+    while (valid < text.size() && text[valid] != '\0') {
+        const std::size_t n = Utf8Length(text, valid);
+        if (n == 0) {
+            break;
+        }
+        valid += n;
+    }
+    if (valid == text.size()) {
+        return std::string(text);
+    }
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {

@@ -2120,7 +2120,7 @@ void WrapRoundGraphics(State& state) {
             }
             const auto wrapped = [&, right = right](std::size_t at) {
                 std::string head = PageJoin(g.chars, 0, at);
-                while (PageGlyphsOf(head, false).lefts.back() < right + kGap) {
+                while (kPageTextLeft + WriterPicture::TextWidth(head, false) < right + kGap) {
                     head += " ";
                 }
                 return head + PageJoin(g.chars, at, g.chars.size());

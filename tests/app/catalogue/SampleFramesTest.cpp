@@ -79,9 +79,10 @@ bool Decode(const std::string& jpeg, Picture& picture) {
     return ok;
 }
 
-// Calls `check` with each frame picture of a pack, in frame order; the number of frames.
+// Calls `check` with each frame picture of a pack, in frame order; the number of frames. `check`
+// may take the picture away: the next frame is decoded into a new buffer then.
 int ForEachFrame(const fs::path& pack_path, Picture& picture,
-                 const std::function<void(int, const Picture&)>& check) {
+                 const std::function<void(int, Picture&)>& check) {
     CExtractFiles pack(pack_path);
     std::vector<FileInfo> list;
     if (!pack.ReadFileList(list)) {
@@ -178,7 +179,7 @@ std::vector<Picture> FramesOf(const fs::path& sample, int id) {
     std::vector<Picture> frames;
     Picture picture;
     ForEachFrame(sample / "db" / (std::to_string(id) + ".dll"), picture,
-                 [&frames](int, const Picture& frame) { frames.push_back(frame); });
+                 [&frames](int, Picture& frame) { frames.push_back(std::move(frame)); });
     return frames;
 }
 
