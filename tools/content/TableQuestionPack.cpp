@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/base/AtomicFile.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Brush.h"
 #include "platform/gfx/Canvas.h"
+#include "platform/gfx/Font.h"
 #include "platform/gfx/JpegCodec.h"
 #include "platform/gfx/Pen.h"
 #include "platform/gfx/TextFormat.h"
@@ -55,9 +58,32 @@ plat::Rect Outline(const questions::HitRect& r) {
     return {r.left, r.top, r.right + 1, r.bottom + 1};
 }
 
+// Where the letters of a check box's or option button's label stand when the dialog draws it on
+// one line beside, above or below its square: the dialog's 12-pixel type in the middle of the
+// label's row, as wide as the label reads. Nothing for a label in two lines or on its mark.
+std::optional<plat::Rect> LabelLetters(const DialogControl& control) {
+    const std::vector<plat::Rect> parts = DrawnParts(control);
+    const plat::Rect& m = control.mark;
+    if (parts.size() != 2 || control.label.empty() ||
+        (control.at.top < m.top - 4 && control.at.bottom > m.bottom + 4)) {
+        return std::nullopt;
+    }
+    const plat::Rect& part = parts.back();
+    plat::gfx::Font font;
+    font.size = 12;
+    const int width =
+        std::min(plat::gfx::Canvas::MeasureText(font, control.label).cx, part.Width());
+    // The letters stand in the 11 rows under the first of the type's 12.
+    const int top = (part.top + part.bottom - font.size) / 2 + 1;
+    // A label left of its square stands against it (drawn flush right).
+    const int left = control.at.left < m.left ? part.right - width : part.left;
+    return plat::Rect{left, top, left + width, top + font.size - 1};
+}
+
 // The red box of a control frame `frame` makes, round the control whole: a button, a box or a
 // drop-down list's field with its arrow, a check box or option button with the label the
-// dialog draws beside it.
+// dialog draws beside it. The box's 3-pixel border runs a pixel either side of its edge, so
+// round a label the edge keeps three pixels off its letters (a pixel clear between).
 std::optional<plat::Rect> ControlMark(const questions::QuestionTable& table, int frame,
                                       const questions::ControlRef& ref) {
     const questions::ControlSetup* setup = table.SetupOf(frame, ref);
@@ -78,6 +104,11 @@ std::optional<plat::Rect> ControlMark(const questions::QuestionTable& table, int
             if (square && control.mark.PtInRect(centre)) {
                 for (const plat::Rect& part : DrawnParts(control)) {
                     field.UnionRect(field, part);
+                }
+                if (const std::optional<plat::Rect> letters = LabelLetters(control)) {
+                    const plat::Rect round{letters->left - 1, letters->top - 1, letters->right + 1,
+                                           letters->bottom + 1};
+                    field.UnionRect(field, round);
                 }
                 break;
             }
