@@ -1724,6 +1724,18 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             if (TextCommand(state, row, command, raw)) {
                 return;
             }
+            if (command == "肘形连接符") {
+                // The connector drawn with the tool: three lines at right angles, in the open
+                // right of the signature.
+                for (const plat::Rect& at :
+                     {plat::Rect{420, 300, 530, 301}, plat::Rect{529, 300, 530, 340},
+                      plat::Rect{529, 339, 640, 340}}) {
+                    Thing part{DocThing::Shape, at};
+                    part.drawn = questions::DrawnShape::Line;
+                    state.things.push_back(part);
+                }
+                return;
+            }
             if (!target) {
                 return;
             }
