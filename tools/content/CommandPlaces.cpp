@@ -10,6 +10,7 @@
 #include "platform/gfx/TextFormat.h"
 #include "tools/content/FramePlaces.h"
 #include "tools/content/OrvixMenuLabels.h"
+#include "tools/content/PageDocument.h"
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/ToolbarIcons.h"
 #include "tools/content/WindowLayout.h"
@@ -26,6 +27,10 @@ constexpr int kStripTop = 94;
 constexpr int kStripBottom = 128;
 // A floating bar's title strip above its buttons.
 constexpr int kBarTitle = 13;
+// The buttons a floating bar of the second row shows left of the one pressed, and what they
+// show (the 图片 bar's: insert, colour, contrast, brightness).
+constexpr int kBarNeighbours = 4;
+constexpr const char* kPictureBarButtons[kBarNeighbours] = {"插", "色", "对", "亮"};
 
 constexpr plat::Color kFace = plat::RGB(240, 238, 228);
 constexpr plat::Color kEdge = plat::RGB(128, 128, 128);
@@ -61,6 +66,12 @@ std::string BarOf(const TableAction& row, bool on_strip) {
 bool InTableBar(const plat::Rect& r) {
     return r.top >= kStripTop && r.bottom <= kStripBottom && r.left >= kToolStrip.left &&
            r.right <= kToolStrip.right + 2;
+}
+
+// A button on the second row away from the table bar: its own bar floats there, with its title
+// and the bar's other buttons left of it.
+bool OnOwnBar(const CommandButton& button) {
+    return button.on_strip && !InTableBar(button.at) && button.at.left > kToolStrip.right + 30;
 }
 
 // Whether the step after frame `frame` on the learner's way draws a rectangle on the page.
@@ -135,22 +146,32 @@ std::string CommandButtonWords(const CommandButton& button) {
 
 plat::Rect CommandBarBox(const CommandButton& button) {
     const plat::Rect& b = button.at;
+    if (OnOwnBar(button)) {
+        return {b.left - 3 - kBarNeighbours * b.Width(), b.top - 3 - kBarTitle, b.right + 3,
+                b.bottom + 3};
+    }
     if (button.on_strip) {
         return {b.left - 4, std::min(kToolStrip.top, b.top - 2), b.right + 4,
                 std::max(kToolStrip.bottom, b.bottom + 2)};
     }
     const bool narrow = b.Width() < 40;
-    return {b.left - 3, b.top - 3 - kBarTitle, std::max(b.right + 3, narrow ? b.left + 45 : 0),
-            b.bottom + 3};
+    plat::Rect bar{b.left - 3, b.top - 3 - kBarTitle,
+                   std::max(b.right + 3, narrow ? b.left + 45 : 0), b.bottom + 3};
+    // A bar floating over the page's left margin stays in it, clear of the text: its button
+    // takes the part of the place that lies there.
+    if (bar.left < kPageTextLeft - 24 && bar.right > kPageTextLeft - 2) {
+        bar.right = kPageTextLeft - 2;
+    }
+    return bar;
 }
 
 void DrawCommandButtons(plat::gfx::Canvas& c, const std::vector<CommandButton>& buttons,
                         bool strip_shown) {
     c.SetBkMode(plat::gfx::BkMode::kTransparent);
     for (const CommandButton& button : buttons) {
-        const plat::Rect& b = button.at;
         plat::gfx::Font font;
-        if (button.on_strip && InTableBar(b)) {
+        if (button.on_strip && InTableBar(button.at)) {
+            const plat::Rect& b = button.at;
             // One of the table bar's own buttons, showing the command's first character; the
             // 绘图 bar's rectangle tool its icon.
             c.FillRect(b, kFace);
@@ -170,7 +191,35 @@ void DrawCommandButtons(plat::gfx::Canvas& c, const std::vector<CommandButton>& 
                        plat::DT_CENTER | plat::DT_VCENTER | plat::DT_SINGLELINE);
             continue;
         }
+        if (OnOwnBar(button)) {
+            const plat::Rect& b = button.at;
+            const plat::Rect bar = CommandBarBox(button);
+            c.FillRect(bar, kFace);
+            c.FrameRect(bar, kEdge);
+            c.FillRect({bar.left + 1, bar.top + 1, bar.right - 1, bar.top + kBarTitle}, kTitleBlue);
+            font.size = 10;
+            c.SelectFont(font);
+            c.SetTextColor(plat::RGB(255, 255, 255));
+            c.DrawText(button.toolbar, {bar.left + 3, bar.top + 1, bar.right, bar.top + kBarTitle},
+                       plat::DT_LEFT | plat::DT_VCENTER | plat::DT_SINGLELINE);
+            font.size = 12;
+            font.bold = true;
+            c.SelectFont(font);
+            c.SetTextColor(plat::RGB(20, 60, 150));
+            for (int k = 0; k <= kBarNeighbours; ++k) {
+                const plat::Rect at{b.left - (kBarNeighbours - k) * b.Width(), b.top,
+                                    b.right - (kBarNeighbours - k) * b.Width(), b.bottom};
+                c.FrameRect(at, kEdge);
+                const std::string label = k < kBarNeighbours && button.toolbar == "图片"
+                                              ? std::string(kPictureBarButtons[k])
+                                          : k < kBarNeighbours ? std::string("·")
+                                                               : button.command.substr(0, 3);
+                c.DrawText(label, at, plat::DT_CENTER | plat::DT_VCENTER | plat::DT_SINGLELINE);
+            }
+            continue;
+        }
         if (button.on_strip) {
+            const plat::Rect& b = button.at;
             // The second row's bar reaches the button (the table bar lengthened past its end);
             // the button shows the command as its icon where it fits, else its first character.
             plat::Rect bar = CommandBarBox(button);
@@ -194,8 +243,10 @@ void DrawCommandButtons(plat::gfx::Canvas& c, const std::vector<CommandButton>& 
         }
         // A floating bar round the button, its title strip above it; a narrow button shows the
         // command's first character, the bar wide enough for its title.
-        const bool narrow = b.Width() < 40;
         const plat::Rect bar = CommandBarBox(button);
+        const plat::Rect b{button.at.left, button.at.top, std::min(button.at.right, bar.right - 3),
+                           button.at.bottom};
+        const bool narrow = b.Width() < 40;
         c.FillRect(bar, kFace);
         c.FrameRect(bar, kEdge);
         c.FillRect({bar.left + 1, bar.top + 1, bar.right - 1, bar.top + 1 + kBarTitle - 1},

@@ -64,6 +64,11 @@ struct FrameScene {
         bool double_border = false;
         bool no_border = false;
         bool ellipse = false;  // a picture cut to the ellipse inside its box (剪切 → 椭圆)
+        // A picture being cut to a rectangle (剪切 → 矩形): the part kept, framed, with the
+        // cropping marks at its corners and sides.
+        std::optional<plat::Rect> crop = std::nullopt;
+        // A picture cut to a rectangle: where the whole picture stood; `at` is the part kept.
+        std::optional<plat::Rect> cut_from = std::nullopt;
     };
     // What a dialog put in the text or beside it: a field's result (on grey, as fields show), a
     // formula in its frame (its box empty where none was written), a comment's balloon in the

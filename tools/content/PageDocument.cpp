@@ -1579,6 +1579,20 @@ void Settle(State& state) {
     FormatParagraph(state, set);
 }
 
+// The part of a picture at `at` a cut to a rectangle keeps: the place inside it a later step
+// double-clicks, else its middle two thirds.
+plat::Rect CropOf(const questions::QuestionTable& table, const plat::Rect& at) {
+    for (const TableAction& action : table.actions) {
+        const plat::Rect r = Box(action.rect);
+        if (action.kind == ActionKind::DoubleClick && r.left >= at.left && r.right <= at.right &&
+            r.top >= at.top && r.bottom <= at.bottom && r != at) {
+            return r;
+        }
+    }
+    return {at.left + at.Width() / 6, at.top + at.Height() / 6, at.right - at.Width() / 6,
+            at.bottom - at.Height() / 6};
+}
+
 // What the learner's method-1 row on a frame does to the page on the way to the next frame.
 void Apply(const questions::QuestionTable& table, const TableAction& row, State& state) {
     const plat::Rect r = Box(row.rect);
@@ -1663,6 +1677,13 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 return;
             }
             if (std::optional<std::size_t> under = ThingUnder(state, r)) {
+                Thing& t = state.things[*under];
+                if (row.kind == ActionKind::DoubleClick && t.crop && t.crop->PtInRect(Centre(r))) {
+                    // A double click inside the frame of a cut cuts the picture there.
+                    t.cut_from = t.at;
+                    t.at = *t.crop;
+                    t.crop.reset();
+                }
                 state.chosen = under;
                 state.selection.clear();
                 state.caret = Centre(r);
@@ -1703,11 +1724,32 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             if (TextCommand(state, row, command, raw)) {
                 return;
             }
+            if (command == "肘形连接符") {
+                // The connector drawn with the tool: three lines at right angles, in the open
+                // right of the signature.
+                for (const plat::Rect& at :
+                     {plat::Rect{420, 300, 530, 301}, plat::Rect{529, 300, 530, 340},
+                      plat::Rect{529, 339, 640, 340}}) {
+                    Thing part{DocThing::Shape, at};
+                    part.drawn = questions::DrawnShape::Line;
+                    state.things.push_back(part);
+                }
+                return;
+            }
             if (!target) {
                 return;
             }
+            const questions::QuestionTable& question = table;
             const bool table = state.things[*target].kind == DocThing::Table;
             if (table && TableCommand(state, *target, r, command, raw)) {
+                return;
+            }
+            if (command == "矩形" && state.things[*target].kind == DocThing::Picture) {
+                // 剪切 → 矩形 frames the part of the picture to keep: the place inside it the
+                // learner double-clicks to cut it there.
+                Thing& picture = state.things[*target];
+                picture.crop = CropOf(question, picture.at);
+                state.chosen = target;
                 return;
             }
             if (command == "椭圆" && state.things[*target].kind == DocThing::Picture) {
@@ -1861,6 +1903,29 @@ plat::Rect ClearOfText(const questions::QuestionTable& table, plat::Rect at) {
     return at;
 }
 
+// What the frame's steps act on looks selected: a graphic or picture a step of the frame presses
+// or right-presses, where nothing is selected yet (the learner's press selects it, and a command
+// from a menu works on it).
+void ChooseWhatTheFrameActsOn(const questions::QuestionTable& table, int frame, State& state) {
+    if (state.chosen || !state.selection.empty()) {
+        return;
+    }
+    for (const TableAction& action : table.actions) {
+        if (action.frame != frame ||
+            (action.kind != ActionKind::RightPress && action.kind != ActionKind::Press &&
+             action.kind != ActionKind::DoubleClick) ||
+            AnywhereOnPage(action) || CommandButtonOf(table, action)) {
+            continue;
+        }
+        const std::optional<std::size_t> under = ThingUnder(state, Box(action.rect));
+        if (under && (state.things[*under].kind == DocThing::Shape ||
+                      state.things[*under].kind == DocThing::Picture)) {
+            state.chosen = under;
+            return;
+        }
+    }
+}
+
 // Whether the step `row` pastes (the place it marks takes what is pasted).
 bool PastesAt(const TableAction& row) {
     const bool ctrl = (row.modifiers & static_cast<unsigned>(questions::Modifier::Ctrl)) != 0;
@@ -1962,6 +2027,7 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
             }
         }
     }
+    ChooseWhatTheFrameActsOn(table, frame, state);
     if (next == nullptr) {
         return;
     }
@@ -2005,30 +2071,6 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
     }
 }
 
-// A floating bar a frame shows for a command stands over the page's margin, beside the text:
-// a line it would reach starts right of it, on every frame of the question (the text does not
-// move under the learner's eyes).
-void MakeRoomForBars(const questions::QuestionTable& table, const std::optional<Thing>& whole,
-                     std::vector<std::string>& lines) {
-    for (const TableAction& action : table.actions) {
-        const std::optional<CommandButton> button = CommandButtonOf(table, action);
-        if (!button || button->on_strip || CommandBarBox(*button).left >= kPageTextLeft) {
-            continue;
-        }
-        const plat::Rect bar = CommandBarBox(*button);
-        for (const auto& [i, top] : WriterPicture::LineTops(
-                 lines.size(), whole ? std::optional(whole->at) : std::nullopt)) {
-            if (i == 0 || top + 20 <= bar.top || top + 8 >= bar.bottom ||
-                PageTextSpan(lines[i]).first >= bar.right + 4) {
-                continue;
-            }
-            for (int k = 0; k < 40 && PageTextSpan(lines[i]).first < bar.right + 4; ++k) {
-                lines[i].insert(0, " ");
-            }
-        }
-    }
-}
-
 // The page's lines for a question: the usual text, each line a place of the frames names going
 // on (or moved along) so that its text stands under the place, and the word a search looks for
 // in the week that teaches it.
@@ -2064,7 +2106,6 @@ std::vector<std::string> PageTextOf(const questions::QuestionTable& table,
             }
         }
     }
-    MakeRoomForBars(table, whole, lines);
     return lines;
 }
 

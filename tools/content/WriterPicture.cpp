@@ -817,6 +817,18 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             }
             break;
         case DocThing::Picture: {
+            if (thing.cut_from) {
+                // A picture cut to a rectangle shows the part of the whole picture it kept.
+                FrameScene::Thing whole = thing;
+                whole.at = *thing.cut_from;
+                whole.cut_from.reset();
+                whole.chosen = false;
+                c.SelectClipRect(at);
+                Thing(c, whole);
+                c.ClearClip();
+                c.FrameRect(at, kEdge);
+                break;
+            }
             if (thing.shadow.x != 0 || thing.shadow.y != 0) {
                 Rect behind = at;
                 behind.OffsetRect(thing.shadow.x, thing.shadow.y);
@@ -879,6 +891,24 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             }
             break;
         }
+    }
+    if (thing.crop) {
+        // The part a cut keeps, framed, with black marks at its corners and the middles of its
+        // sides, as the cropping tool shows them.
+        const Rect& k = *thing.crop;
+        c.SelectPen(Pen::Solid(kInk));
+        c.SelectBrush(Brush::Null());
+        c.Rectangle(k);
+        const int xs[] = {k.left, (k.left + k.right) / 2, k.right - 1};
+        const int ys[] = {k.top, (k.top + k.bottom) / 2, k.bottom - 1};
+        for (const int y : ys) {
+            for (const int x : xs) {
+                if (x != xs[1] || y != ys[1]) {
+                    c.FillRect({x - 4, y - 4, x + 5, y + 5}, kInk);
+                }
+            }
+        }
+        return;
     }
     if (thing.chosen && thing.kind != DocThing::Table) {
         // The object selected: a small square at each corner and the middle of each side.

@@ -402,6 +402,24 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
             EXPECT_TRUE(makes || graphics(there) <= graphics(here))
                 << "question " << id << ": a graphic appears on frame " << g
                 << " that no step made";
+            // A graphic or picture a step of the frame right-presses is the object worked on:
+            // it shows selected, its handles round it.
+            for (const questions::TableAction& action : table.actions) {
+                const plat::Point middle{(action.rect.left + action.rect.right) / 2,
+                                         (action.rect.top + action.rect.bottom) / 2};
+                if (action.frame != f || action.kind != questions::ActionKind::RightPress ||
+                    here.dialog) {
+                    continue;
+                }
+                for (const content::FrameScene::Thing& t : here.things) {
+                    if ((t.kind == content::DocThing::Shape ||
+                         t.kind == content::DocThing::Picture) &&
+                        t.at.PtInRect(middle)) {
+                        EXPECT_TRUE(t.chosen) << "question " << id << ": frame " << f
+                                              << " shows the graphic its step acts on unselected";
+                    }
+                }
+            }
             if (row->kind == questions::ActionKind::Draw &&
                 row->shape != questions::DrawnShape::Line) {
                 const plat::Point middle{(row->start.x + row->end.x) / 2,
@@ -1208,8 +1226,7 @@ TEST(SampleFrames, APressForACommandStandsOnAButtonDrawnThere) {
         }
         std::vector<Picture> frames;
         for (const questions::TableAction& row : table.actions) {
-            const plat::Rect r{row.rect.left, row.rect.top, row.rect.right + 1,
-                               row.rect.bottom + 1};
+            plat::Rect r{row.rect.left, row.rect.top, row.rect.right + 1, row.rect.bottom + 1};
             const bool for_command = std::any_of(
                 table.actions.begin(), table.actions.end(), [&](const questions::TableAction& o) {
                     return o.frame == row.frame && &o != &row &&
@@ -1227,7 +1244,13 @@ TEST(SampleFrames, APressForACommandStandsOnAButtonDrawnThere) {
                 ASSERT_EQ(static_cast<int>(frames.size()), table.frame_count) << id;
             }
             ++pressed;
-            // What the frame draws over the bare window's page, margin and desk there.
+            // What the frame draws over the bare window's page, margin and desk there (where the
+            // place runs from the margin into the text, in the margin: its bar stands there).
+            if (const auto button = content::CommandButtonOf(table, row)) {
+                const plat::Rect bar = content::CommandBarBox(*button);
+                r.left = std::max(r.left, bar.left);
+                r.right = std::min(r.right, bar.right);
+            }
             const Picture& frame = frames[row.frame - 1];
             int drawn = 0;
             for (int y = r.top; y < r.bottom; ++y) {
@@ -1618,6 +1641,26 @@ TEST(SampleFrames, NoBarOrGraphicStandsOverTheText) {
             }
             const std::vector<std::string>& text =
                 scene.text.empty() ? content::WriterPicture::Notice() : scene.text;
+            // A bar floating beside the text leaves its lines where the usual page has them:
+            // none is pushed aside to make room for it.
+            const std::vector<std::string>& usual = content::WriterPicture::Notice();
+            const auto words = [](const std::string& line) {
+                return line.substr(std::min(line.size(), line.find_first_not_of(' ')));
+            };
+            for (const content::CommandButton& button : scene.buttons) {
+                const plat::Rect bar = content::CommandBarBox(button);
+                for (const auto& [i, top] :
+                     content::WriterPicture::LineTops(text.size(), table_at)) {
+                    if (button.on_strip || i == 0 || i >= usual.size() || top + 20 <= bar.top ||
+                        top + 8 >= bar.bottom || words(text[i]) != words(usual[i])) {
+                        continue;
+                    }
+                    EXPECT_EQ(content::PageTextSpan(text[i]).first,
+                              content::PageTextSpan(usual[i]).first)
+                        << "question " << id << " frame " << frame << ": line " << i + 1
+                        << " moved aside for the bar of " << button.command;
+                }
+            }
             for (const plat::Rect& o : over) {
                 ++obstacles;
                 for (const auto& [i, top] :
