@@ -1579,13 +1579,36 @@ void Settle(State& state) {
     FormatParagraph(state, set);
 }
 
+// A table or graphic moved `dy` down the page, its grid, cells and the lines drawn on it too.
+void MoveDown(Thing& t, int dy) {
+    t.at.OffsetRect(0, dy);
+    for (int& y : t.ys) {
+        y += dy;
+    }
+    for (std::vector<plat::Rect>* boxes : {&t.cells, &t.picked}) {
+        for (plat::Rect& box : *boxes) {
+            box.OffsetRect(0, dy);
+        }
+    }
+    for (auto& [from, to] : t.strokes) {
+        from.y += dy;
+        to.y += dy;
+    }
+}
+
 // What the learner's method-1 row on a frame does to the page on the way to the next frame.
 void Apply(const questions::QuestionTable& table, const TableAction& row, State& state) {
     const plat::Rect r = Box(row.rect);
     if (state.caption_for && !row.condition.any_of.empty()) {
         for (const questions::StateTest& test : row.condition.any_of.front()) {
             if (test.what == questions::StateTest::What::Text && !test.texts.empty()) {
-                state.things[*state.caption_for].caption = test.texts.front();
+                // The title takes a line above the table: the table moves down by it, so that
+                // the text above stays where it stood.
+                Thing& titled = state.things[*state.caption_for];
+                if (titled.caption.empty()) {
+                    MoveDown(titled, 26);
+                }
+                titled.caption = test.texts.front();
                 state.caption_for.reset();
                 break;
             }
