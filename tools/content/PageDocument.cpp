@@ -736,6 +736,20 @@ std::optional<Words> WordsUnder(const State& state, const plat::Rect& place) {
     return Words{line->first, best_from, best_to};
 }
 
+// The red box of a press on the page's text, on line `line` (its index and top): round the words
+// under the place `r` that a hint names (a short run whole), a line high, so that it cuts no
+// character and hides no half word.
+plat::Rect TextMark(const State& state, std::pair<std::size_t, int> line, const plat::Rect& r) {
+    const int top = line.second - 1;
+    const int bottom = line.second + 24;
+    const std::optional<Words> words = WordsUnder(state, r);
+    if (!words || words->line != line.first) {
+        return {r.left, top, r.right, bottom};
+    }
+    const PageGlyphs g = PageGlyphsOf(state.text[words->line], false);
+    return {g.lefts[words->from] - 2, top, g.lefts[words->to] + 2, bottom};
+}
+
 // Every line of the page selected, its text from end to end.
 std::vector<plat::Rect> WholeText(const State& state) {
     std::vector<plat::Rect> boxes;
@@ -1679,7 +1693,14 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 } else if (bar) {
                     state.selection = LinesBetween(Centre(r), Centre(r));
                 } else if (row.kind == ActionKind::DoubleClick) {
-                    state.selection = {LineBox(PageLineAt(Centre(r).y), r.left, r.right)};
+                    // A double click selects the words under it, those its red box lies round.
+                    const int line = PageLineAt(Centre(r).y);
+                    if (const std::optional<Words> words = WordsUnder(state, r)) {
+                        const PageGlyphs g = PageGlyphsOf(state.text[words->line], false);
+                        state.selection = {LineBox(line, g.lefts[words->from], g.lefts[words->to])};
+                    } else {
+                        state.selection = {LineBox(line, r.left, r.right)};
+                    }
                 } else {
                     state.selection.clear();
                 }
@@ -2394,15 +2415,7 @@ std::optional<plat::Rect> PageMarkOf(const questions::QuestionTable& table,
         if (!line || line->first == 0) {
             return std::nullopt;
         }
-        const int top = std::max(r.top, line->second);
-        const int bottom = std::min(r.bottom, line->second + 23);
-        const PageGlyphs g = PageGlyphsOf(state.text[line->first], false);
-        const auto [from, to] = WholeCharsIn(g, r.left, r.right);
-        if (from == to) {
-            return plat::Rect{r.left, top, r.right, bottom};
-        }
-        return plat::Rect{std::max(r.left, g.lefts[from]), top, std::min(r.right, g.lefts[to]),
-                          bottom};
+        return TextMark(state, *line, r);
     }
     // A graphic or picture: the part of the place on them as drawn (two a 组合 takes together).
     const State state = Walk(table, action.frame);

@@ -1822,9 +1822,9 @@ TEST(SampleFrames, APressOnATableLiesInItsCells) {
 }
 
 // A red box on the page lies on what its step names: on the text, the whole characters of one
-// line (no character cut at its edges, no stop at either end: 1238's box covered "，第二" in
-// part, 1085's sat 5 pixels below its line), on a graphic or picture, the graphic as drawn
-// (1269's right press sat 45 pixels above the rectangle drawn).
+// line, as high as the line (no character cut at its edges, no stop at either end: 1238's box
+// covered "，第二" in part, 1085's sat 5 pixels below its line), on a graphic or picture, the
+// graphic as drawn (1269's right press sat 45 pixels above the rectangle drawn).
 TEST(SampleFrames, ARedBoxOnThePageLiesOnWhatItsStepNames) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     int on_text = 0;
@@ -1892,17 +1892,22 @@ TEST(SampleFrames, ARedBoxOnThePageLiesOnWhatItsStepNames) {
             const std::string where = "question " + std::to_string(id) + " frame " +
                                       std::to_string(row.frame) + " method " +
                                       std::to_string(row.method);
+            // The box inside the place; on the text, round the words under the place's middle,
+            // a line high.
             std::optional<plat::Rect> box;
             for (const content::CourseFigure& figure : pack->frames[row.frame - 1].figures) {
                 const plat::Point c{(figure.rect.left + figure.rect.right) / 2,
                                     (figure.rect.top + figure.rect.bottom) / 2};
-                if (place.PtInRect(c) && figure.rect.left >= place.left - 1 &&
-                    figure.rect.right <= place.right + 1 && figure.rect.top >= place.top - 1 &&
-                    figure.rect.bottom <= place.bottom + 1) {
+                plat::Rect common;
+                if ((place.PtInRect(c) && figure.rect.left >= place.left - 1 &&
+                     figure.rect.right <= place.right + 1 && figure.rect.top >= place.top - 1 &&
+                     figure.rect.bottom <= place.bottom + 1) ||
+                    (text && common.IntersectRect(figure.rect, place) &&
+                     figure.rect.left <= centre.x && centre.x <= figure.rect.right)) {
                     box = figure.rect;
                 }
             }
-            ASSERT_TRUE(box.has_value()) << where << ": no red box inside the place";
+            ASSERT_TRUE(box.has_value()) << where << ": no red box on the place";
             if (graphic) {
                 ++on_graphics;
                 EXPECT_TRUE(box->left >= graphic->left - 1 && box->right <= graphic->right + 1 &&
@@ -1927,6 +1932,8 @@ TEST(SampleFrames, ARedBoxOnThePageLiesOnWhatItsStepNames) {
                 EXPECT_TRUE(box->top >= top - 1 && box->bottom <= top + 24)
                     << where << ": the box " << box->top << "-" << box->bottom << " leaves line "
                     << i + 1 << " (" << top << "-" << top + 23 << ")";
+                // (1201's was a bar 8 pixels high over the top half of its words.)
+                EXPECT_GE(box->Height(), 22) << where << ": the box is lower than the line";
                 const content::PageGlyphs g = content::PageGlyphsOf(lines[i], false);
                 std::string covered;
                 for (std::size_t k = 0; k < g.chars.size(); ++k) {
