@@ -19,6 +19,7 @@
 #include "tools/content/PageText.h"
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/WindowLayout.h"
+#include "tools/content/WindowViews.h"
 #include "tools/content/WriterPicture.h"
 
 namespace content {
@@ -89,6 +90,12 @@ bool OnText(const questions::QuestionTable& table, const TableAction& action) {
     }
     // A press on a button the window draws for a command is not on the text under it.
     return OnPageText(table, action) && !CommandButtonOf(table, action);
+}
+
+// Whether a place lies on a button of a floating bar (控件工具箱, 窗体, ...) standing over the
+// page's text: its red box is the button's, not the words under the bar.
+bool OnFloatingBar(const questions::QuestionTable& table, const TableAction& action) {
+    return BarButtonAt(WindowViewOf(table, action.frame), Box(action.rect)).has_value();
 }
 
 // Each figure of a table stands in one cell: a text names a cell by its figure ("单击表格中的
@@ -737,8 +744,8 @@ std::optional<Words> WordsUnder(const State& state, const plat::Rect& place) {
 }
 
 // The red box of a press on the page's text, on line `line` (its index and top): round the words
-// under the place `r` that a hint names (a short run whole), a line high, so that it cuts no
-// character and hides no half word.
+// under the place `r` that a hint names, a line high, so that it cuts no character and hides no
+// half word.
 plat::Rect TextMark(const State& state, std::pair<std::size_t, int> line, const plat::Rect& r) {
     const int top = line.second - 1;
     const int bottom = line.second + 24;
@@ -746,8 +753,18 @@ plat::Rect TextMark(const State& state, std::pair<std::size_t, int> line, const 
     if (!words || words->line != line.first) {
         return {r.left, top, r.right, bottom};
     }
+    // (Across the line no further than the place goes: a character the place leaves more than
+    // half of out stays outside, where the question takes no press.)
     const PageGlyphs g = PageGlyphsOf(state.text[words->line], false);
-    return {g.lefts[words->from] - 2, top, g.lefts[words->to] + 2, bottom};
+    std::size_t from = words->from;
+    std::size_t to = words->to;
+    while (from + 1 < to && 2 * (r.left - g.lefts[from]) > g.lefts[from + 1] - g.lefts[from]) {
+        ++from;
+    }
+    while (to > from + 1 && 2 * (g.lefts[to] - r.right) > g.lefts[to] - g.lefts[to - 1]) {
+        --to;
+    }
+    return {g.lefts[from] - 2, top, g.lefts[to] + 2, bottom};
 }
 
 // Every line of the page selected, its text from end to end.
@@ -2405,7 +2422,7 @@ std::optional<plat::Rect> PageMarkOf(const questions::QuestionTable& table,
             return on_table;
         }
     }
-    if (OnText(table, action) && c.x >= kPageTextLeft) {
+    if (OnText(table, action) && c.x >= kPageTextLeft && !OnFloatingBar(table, action)) {
         const State state = Walk(table, action.frame);
         if (std::any_of(state.things.begin(), state.things.end(),
                         [&c](const Thing& t) { return t.at.PtInRect(c); })) {
