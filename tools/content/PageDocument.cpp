@@ -19,6 +19,7 @@
 #include "tools/content/PageText.h"
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/WindowLayout.h"
+#include "tools/content/WindowViews.h"
 #include "tools/content/WriterPicture.h"
 
 namespace content {
@@ -89,6 +90,12 @@ bool OnText(const questions::QuestionTable& table, const TableAction& action) {
     }
     // A press on a button the window draws for a command is not on the text under it.
     return OnPageText(table, action) && !CommandButtonOf(table, action);
+}
+
+// Whether a place lies on a button of a floating bar (控件工具箱, 窗体, ...) standing over the
+// page's text: its red box is the button's, not the words under the bar.
+bool OnFloatingBar(const questions::QuestionTable& table, const TableAction& action) {
+    return BarButtonAt(WindowViewOf(table, action.frame), Box(action.rect)).has_value();
 }
 
 // Each figure of a table stands in one cell: a text names a cell by its figure ("单击表格中的
@@ -734,6 +741,33 @@ std::optional<Words> WordsUnder(const State& state, const plat::Rect& place) {
         }
     }
     return Words{line->first, best_from, best_to};
+}
+
+// The red box of a press on the page's text, on line `line` (its index and top): round the words
+// under the place `r` that a hint names, as high as the line where the place allows, so that it
+// cuts no character and hides no half word.
+plat::Rect TextMark(const State& state, std::pair<std::size_t, int> line, const plat::Rect& r) {
+    const int top = line.second - 1;
+    const int bottom = line.second + 24;
+    const std::optional<Words> words = WordsUnder(state, r);
+    if (!words || words->line != line.first) {
+        return {r.left, std::max(top, r.top), r.right, std::min(bottom, r.bottom)};
+    }
+    // (Across the line no further than the place goes: a character the place leaves partly
+    // out stays outside, where the question takes no press.)
+    const PageGlyphs g = PageGlyphsOf(state.text[words->line], false);
+    std::size_t from = words->from;
+    std::size_t to = words->to;
+    while (from + 1 < to && g.lefts[from] - 2 < r.left) {
+        ++from;
+    }
+    while (to > from + 1 && g.lefts[to] + 2 > r.right) {
+        --to;
+    }
+    // Inside the place all round: the question takes a press there only, and a learner presses
+    // anywhere in the box.
+    return {std::max(g.lefts[from] - 2, r.left), std::max(top, r.top),
+            std::min(g.lefts[to] + 2, r.right), std::min(bottom, r.bottom)};
 }
 
 // Every line of the page selected, its text from end to end.
@@ -1593,13 +1627,36 @@ plat::Rect CropOf(const questions::QuestionTable& table, const plat::Rect& at) {
             at.bottom - at.Height() / 6};
 }
 
+// A table or graphic moved `dy` down the page, its grid, cells and the lines drawn on it too.
+void MoveDown(Thing& t, int dy) {
+    t.at.OffsetRect(0, dy);
+    for (int& y : t.ys) {
+        y += dy;
+    }
+    for (std::vector<plat::Rect>* boxes : {&t.cells, &t.picked}) {
+        for (plat::Rect& box : *boxes) {
+            box.OffsetRect(0, dy);
+        }
+    }
+    for (auto& [from, to] : t.strokes) {
+        from.y += dy;
+        to.y += dy;
+    }
+}
+
 // What the learner's method-1 row on a frame does to the page on the way to the next frame.
 void Apply(const questions::QuestionTable& table, const TableAction& row, State& state) {
     const plat::Rect r = Box(row.rect);
     if (state.caption_for && !row.condition.any_of.empty()) {
         for (const questions::StateTest& test : row.condition.any_of.front()) {
             if (test.what == questions::StateTest::What::Text && !test.texts.empty()) {
-                state.things[*state.caption_for].caption = test.texts.front();
+                // The title takes a line above the table: the table moves down by it, so that
+                // the text above stays where it stood.
+                Thing& titled = state.things[*state.caption_for];
+                if (titled.caption.empty()) {
+                    MoveDown(titled, 26);
+                }
+                titled.caption = test.texts.front();
                 state.caption_for.reset();
                 break;
             }
@@ -1670,7 +1727,14 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 } else if (bar) {
                     state.selection = LinesBetween(Centre(r), Centre(r));
                 } else if (row.kind == ActionKind::DoubleClick) {
-                    state.selection = {LineBox(PageLineAt(Centre(r).y), r.left, r.right)};
+                    // A double click selects the words under it, those its red box lies round.
+                    const int line = PageLineAt(Centre(r).y);
+                    if (const std::optional<Words> words = WordsUnder(state, r)) {
+                        const PageGlyphs g = PageGlyphsOf(state.text[words->line], false);
+                        state.selection = {LineBox(line, g.lefts[words->from], g.lefts[words->to])};
+                    } else {
+                        state.selection = {LineBox(line, r.left, r.right)};
+                    }
                 } else {
                     state.selection.clear();
                 }
@@ -2402,7 +2466,7 @@ std::optional<plat::Rect> PageMarkOf(const questions::QuestionTable& table,
             return on_table;
         }
     }
-    if (OnText(table, action) && c.x >= kPageTextLeft) {
+    if (OnText(table, action) && c.x >= kPageTextLeft && !OnFloatingBar(table, action)) {
         const State state = Walk(table, action.frame);
         if (std::any_of(state.things.begin(), state.things.end(),
                         [&c](const Thing& t) { return t.at.PtInRect(c); })) {
@@ -2412,15 +2476,7 @@ std::optional<plat::Rect> PageMarkOf(const questions::QuestionTable& table,
         if (!line || line->first == 0) {
             return std::nullopt;
         }
-        const int top = std::max(r.top, line->second);
-        const int bottom = std::min(r.bottom, line->second + 23);
-        const PageGlyphs g = PageGlyphsOf(state.text[line->first], false);
-        const auto [from, to] = WholeCharsIn(g, r.left, r.right);
-        if (from == to) {
-            return plat::Rect{r.left, top, r.right, bottom};
-        }
-        return plat::Rect{std::max(r.left, g.lefts[from]), top, std::min(r.right, g.lefts[to]),
-                          bottom};
+        return TextMark(state, *line, r);
     }
     // A graphic or picture: the part of the place on them as drawn (two a 组合 takes together).
     const State state = Walk(table, action.frame);

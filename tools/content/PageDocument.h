@@ -46,9 +46,9 @@ std::optional<std::string> PageWordsAt(const questions::QuestionTable& table, in
                                        const plat::Rect& place);
 
 // The red box of a press on the page's text or on a graphic or picture, where it is not the
-// place itself: on the text, the whole characters the place covers on the line under it (the
-// text a press there selects); on a graphic, the part of the place that lies on it as drawn.
-// Inside the place, so that every press in the box is one the question takes.
+// place itself: on the text, round the words the place lies on in the line under its middle, a
+// line high (no character cut, a short run of words whole); on a graphic, the part of the place
+// that lies on it as drawn, inside the place.
 std::optional<plat::Rect> PageMarkOf(const questions::QuestionTable& table,
                                      const questions::TableAction& action);
 

@@ -1866,9 +1866,10 @@ TEST(SampleFrames, APressOnATableLiesInItsCells) {
 }
 
 // A red box on the page lies on what its step names: on the text, the whole characters of one
-// line (no character cut at its edges, no stop at either end: 1238's box covered "，第二" in
-// part, 1085's sat 5 pixels below its line), on a graphic or picture, the graphic as drawn
-// (1269's right press sat 45 pixels above the rectangle drawn).
+// line, as high as the line where the place allows (no character cut at its edges, no stop at
+// either end: 1238's box covered "，第二" in part, 1085's sat 5 pixels below its line), on a
+// graphic or picture, the graphic as drawn (1269's right press sat 45 pixels above the rectangle
+// drawn).
 TEST(SampleFrames, ARedBoxOnThePageLiesOnWhatItsStepNames) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     int on_text = 0;
@@ -1936,6 +1937,7 @@ TEST(SampleFrames, ARedBoxOnThePageLiesOnWhatItsStepNames) {
             const std::string where = "question " + std::to_string(id) + " frame " +
                                       std::to_string(row.frame) + " method " +
                                       std::to_string(row.method);
+            // The box inside the place; on the text, round the words under the place's middle.
             std::optional<plat::Rect> box;
             for (const content::CourseFigure& figure : pack->frames[row.frame - 1].figures) {
                 const plat::Point c{(figure.rect.left + figure.rect.right) / 2,
@@ -1971,6 +1973,11 @@ TEST(SampleFrames, ARedBoxOnThePageLiesOnWhatItsStepNames) {
                 EXPECT_TRUE(box->top >= top - 1 && box->bottom <= top + 24)
                     << where << ": the box " << box->top << "-" << box->bottom << " leaves line "
                     << i + 1 << " (" << top << "-" << top + 23 << ")";
+                // As high as the line and the place have in common (a press anywhere in the box
+                // is one the question takes).
+                EXPECT_GE(box->Height(),
+                          std::min(top + 24, place.bottom) - std::max(top - 1, place.top) - 1)
+                    << where << ": the box is lower than the line and the place allow";
                 const content::PageGlyphs g = content::PageGlyphsOf(lines[i], false);
                 std::string covered;
                 for (std::size_t k = 0; k < g.chars.size(); ++k) {
