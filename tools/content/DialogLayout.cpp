@@ -282,7 +282,9 @@ public:
 
     // Whether a control drawn to fill the dialog may stand at `r`: free, and above the foot.
     bool FreeToFill(const Rect& r) const {
-        return Free(r) && r.bottom <= foot_ - 8 && !Overlaps(r, column_);
+        return Free(r) && r.bottom <= foot_ - 8 && !Overlaps(r, column_) &&
+               std::none_of(made_.begin(), made_.end(),
+                            [&r](const Rect& at) { return Overlaps(r, at); });
     }
 
     // The column of buttons below a closing button at the dialog's right: the controls drawn to
@@ -1140,6 +1142,10 @@ public:
             if (c.control.kind != questions::ControlKind::Button) {
                 reserved_.push_back({c.rect.left, c.rect.top, c.rect.right,
                                      std::min(c.rect.bottom, c.rect.top + 20)});
+                // The red box round it reaches a few pixels past it: what fills the dialog
+                // keeps clear of that too.
+                made_.push_back({c.rect.left - 8, c.rect.top - 4, c.rect.right + 8,
+                                 std::min(c.rect.bottom, c.rect.top + 20) + 4});
             }
         }
         for (const questions::ControlSetup& c : setups) {
@@ -1375,6 +1381,7 @@ private:
     Rect column_{};                 // the column of buttons at its right
     Rect panel_{};                  // the tabs' page, where it has tabs
     std::vector<Rect> reserved_;    // the places of the controls the frames make
+    std::vector<Rect> made_;        // the same with the margin their red boxes take
     std::vector<Rect> no_options_;  // the entries the question marks
     std::vector<Rect> entries_;     // the same, while the lists are laid out
 };
