@@ -323,6 +323,7 @@ public:
         const int w = TextWidth(text) + 4;
         const int mid = (at.top + at.bottom) / 2;
         for (const Rect& r : {Rect{at.left - w - 4, mid - 7, at.left - 4, mid + 7},
+                              Rect{at.left - w - 4, at.top + 1, at.left - 4, at.top + 15},
                               Rect{at.left, at.top - 20, at.left + w, at.top - 3},
                               Rect{at.right - w, at.top - 20, at.right, at.top - 3},
                               Rect{at.left, at.top - 17, at.left + w, at.top - 3},
