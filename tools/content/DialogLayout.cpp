@@ -282,7 +282,9 @@ public:
 
     // Whether a control drawn to fill the dialog may stand at `r`: free, and above the foot.
     bool FreeToFill(const Rect& r) const {
-        return Free(r) && r.bottom <= foot_ - 8 && !Overlaps(r, column_);
+        return Free(r) && r.bottom <= foot_ - 8 && !Overlaps(r, column_) &&
+               std::none_of(made_.begin(), made_.end(),
+                            [&r](const Rect& at) { return Overlaps(r, at); });
     }
 
     // The column of buttons below a closing button at the dialog's right: the controls drawn to
@@ -321,6 +323,7 @@ public:
         const int w = TextWidth(text) + 4;
         const int mid = (at.top + at.bottom) / 2;
         for (const Rect& r : {Rect{at.left - w - 4, mid - 7, at.left - 4, mid + 7},
+                              Rect{at.left - w - 4, at.top + 1, at.left - 4, at.top + 15},
                               Rect{at.left, at.top - 20, at.left + w, at.top - 3},
                               Rect{at.right - w, at.top - 20, at.right, at.top - 3},
                               Rect{at.left, at.top - 17, at.left + w, at.top - 3},
@@ -536,7 +539,44 @@ public:
             }
         }
         std::size_t next = 0;
-        if (marked.empty() && !more.empty()) {
+        // The last square of the question's options (marked, else made by the frames) whose
+        // group the others continue down its column, in its size.
+        std::optional<Rect> last;
+        // The question's own squares, whose size the dialog's others take (a program draws its
+        // option buttons alike); the usual 13 pixels where it has none.
+        std::vector<Rect> squares;
+        if (!marked.empty()) {
+            if (marked.back().Width() <= 26) {
+                last = marked.back();
+            }
+        } else {
+            std::string group;
+            for (const DialogControl& c : controls) {
+                const bool own = std::find(design_.options.begin(), design_.options.end(),
+                                           c.label) != design_.options.end();
+                if (c.look != look || c.mark.IsRectEmpty() || c.mark.Width() > 26) {
+                    continue;
+                }
+                squares.push_back(c.mark);
+                if (own && (!last || c.mark.top > last->top)) {
+                    last = c.mark;
+                    group = GroupOf(c.label);
+                }
+            }
+            // Only the options of its group continue its column; the others stand apart.
+            std::vector<std::string> same;
+            for (const std::string& m : more) {
+                if (!group.empty() && GroupOf(m) == group) {
+                    same.push_back(m);
+                }
+            }
+            if (same.empty()) {
+                last.reset();
+            } else {
+                more = same;
+            }
+        }
+        if (marked.empty() && !more.empty() && !last) {
             const int rows = static_cast<int>(std::min<std::size_t>(3, more.size()));
             // The first free place from the top with room above it for their group's label, else
             // the first free place; none whose last row stands below the closing button (the
@@ -570,9 +610,20 @@ public:
                     std::none_of(controls.begin(), controls.end(), [](const auto& c) {
                         return c.look == ControlLook::Option && c.checked;
                     });
+                // Of the question's own squares, the nearest's size.
+                Rect size{0, 0, 13, 13};
+                int nearest = 1 << 20;
+                for (const Rect& q : squares) {
+                    const int d = std::abs(q.left - at->x) + std::abs(q.top - at->y);
+                    if (d < nearest) {
+                        nearest = d;
+                        size = Rect{0, 0, q.Width(), q.Height()};
+                    }
+                }
                 for (; next < static_cast<std::size_t>(rows); ++next) {
                     const int y = at->y + static_cast<int>(next) * 22;
-                    const Rect square{at->x, y + 3, at->x + 13, y + 16};
+                    const Rect square{at->x, y + 3, at->x + size.Width(),
+                                      y + 3 + std::min(size.Height(), 16)};
                     controls.push_back(
                         {look, OptionRect(square, more[next]), more[next], false, square});
                     controls.back().checked = one_on && next == 0;
@@ -591,9 +642,9 @@ public:
                 ++next;
             }
         }
-        if (!marked.empty() && marked.back().Width() <= 26) {
-            Rect square = marked.back();
-            for (int n = 0; n < 2 && next < more.size(); ++n) {
+        if (last) {
+            Rect square = *last;
+            for (int n = 0; n < (marked.empty() ? 3 : 2) && next < more.size(); ++n) {
                 square = {square.left, square.bottom + 9, square.right,
                           square.bottom + 9 + square.Height()};
                 const std::string& label = more[next];
@@ -1092,6 +1143,10 @@ public:
             if (c.control.kind != questions::ControlKind::Button) {
                 reserved_.push_back({c.rect.left, c.rect.top, c.rect.right,
                                      std::min(c.rect.bottom, c.rect.top + 20)});
+                // The red box round it reaches a few pixels past it: what fills the dialog
+                // keeps clear of that too.
+                made_.push_back({c.rect.left - 8, c.rect.top - 4, c.rect.right + 8,
+                                 std::min(c.rect.bottom, c.rect.top + 20) + 4});
             }
         }
         for (const questions::ControlSetup& c : setups) {
@@ -1265,6 +1320,12 @@ public:
             controls.back().value = p.drop_down ? ShownEntry(design_, p.label) : "0";
             LabelBeside({p.left, p.top, p.right, p.bottom}, p.label + ":");
         }
+        int closing = box_.bottom;
+        for (const DialogControl& c : controls) {
+            if (c.look == ControlLook::Button && (c.label == design_.closer || c.label == "确定")) {
+                closing = std::min(closing, static_cast<int>(c.at.top));
+            }
+        }
         int shown = 0;
         for (const auto& [label, drop_down] : fields) {
             // Five: a page's four margins with the box beside them.
@@ -1284,21 +1345,29 @@ public:
             }
             const int w = TextWidth(label + ":") + 6;
             const int field = drop_down ? 150 : 110;
+            // A drop-down list at the first free place from the top; a box down the first column
+            // with room, then the next: the boxes of a kind (a page's four margins) read top to
+            // bottom under each other. All above the closing button.
             bool placed = false;
-            for (int y = top_ + 26; y + 22 < box_.bottom - 8 && !placed; y += 6) {
-                for (int x = box_.left + 14; x + w + field < box_.right - 10 && !placed; x += 20) {
-                    const Rect all{x, y, x + w + field, y + 21};
-                    if (FreeToFill(all)) {
-                        Add(ControlLook::Label, {x, y, x + w, y + 21}, label + ":");
-                        Add(drop_down ? ControlLook::Combo : ControlLook::Edit,
-                            {x + w, y, x + w + field, y + 21}, "");
-                        // A drop-down list shows an entry that fits its label.
-                        if (drop_down) {
-                            controls.back().value = ShownEntry(design_, label);
-                        }
-                        placed = true;
-                        ++shown;
+            const int least_x = box_.left + 14;
+            const int least_y = top_ + 26;
+            const int most_x = box_.right - 11 - w - field;
+            const int most_y = std::min(box_.bottom, closing) - 8 - 23;
+            const int xs = (std::max(most_x - least_x, -1) + 20) / 20;
+            const int ys = (std::max(most_y - least_y, -1) + 6) / 6;
+            for (int k = 0; k < xs * ys && !placed; ++k) {
+                const int x = least_x + 20 * (drop_down ? k % xs : k / ys);
+                const int y = least_y + 6 * (drop_down ? k / xs : k % ys);
+                if (FreeToFill({x, y, x + w + field, y + 21})) {
+                    Add(ControlLook::Label, {x, y, x + w, y + 21}, label + ":");
+                    Add(drop_down ? ControlLook::Combo : ControlLook::Edit,
+                        {x + w, y, x + w + field, y + 21}, "");
+                    // A drop-down list shows an entry that fits its label.
+                    if (drop_down) {
+                        controls.back().value = ShownEntry(design_, label);
                     }
+                    placed = true;
+                    ++shown;
                 }
             }
         }
@@ -1313,6 +1382,7 @@ private:
     Rect column_{};                 // the column of buttons at its right
     Rect panel_{};                  // the tabs' page, where it has tabs
     std::vector<Rect> reserved_;    // the places of the controls the frames make
+    std::vector<Rect> made_;        // the same with the margin their red boxes take
     std::vector<Rect> no_options_;  // the entries the question marks
     std::vector<Rect> entries_;     // the same, while the lists are laid out
 };

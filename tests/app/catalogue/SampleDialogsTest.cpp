@@ -501,6 +501,17 @@ TEST(SampleDialogs, MessagesSayWhatTheyAskAndOptionsOfAGroupLookAlike) {
                 buttons.push_back(c.label);
             }
         }
+        // A square the question marks or one of its frames makes.
+        const auto own = [&table](const DialogControl& c) {
+            return c.marked || std::any_of(table.setups.begin(), table.setups.end(), [&c](auto& f) {
+                       return std::any_of(f.controls.begin(), f.controls.end(),
+                                          [&c](const questions::ControlSetup& s) {
+                                              return plat::Rect{s.rect.left, s.rect.top,
+                                                                s.rect.right,
+                                                                s.rect.bottom} == c.mark;
+                                          });
+                   });
+        };
         for (const DialogControl& a : scene.controls) {
             if (std::find(buttons.begin(), buttons.end(), a.label) != buttons.end() &&
                 (a.look == ControlLook::Option || a.look == ControlLook::Check)) {
@@ -517,6 +528,17 @@ TEST(SampleDialogs, MessagesSayWhatTheyAskAndOptionsOfAGroupLookAlike) {
                     ADD_FAILURE() << Drawn(a) << " and " << Drawn(b)
                                   << " of one group have their labels on different sides";
                 }
+                // Squares the dialog draws beside the question's own take their size: the
+                // frames' own may differ by a pixel or two, never a drawn one by more.
+                const plat::Rect p = content::DrawnParts(a)[0];
+                const plat::Rect q = content::DrawnParts(b)[0];
+                const bool near =
+                    (std::abs(p.top - q.top) <= 4 && std::abs(p.left - q.left) < 220) ||
+                    (std::abs(p.left - q.left) <= 12 && std::abs(p.top - q.top) < 60);
+                const bool alike =
+                    std::abs(p.Width() - q.Width()) <= 2 && std::abs(p.Height() - q.Height()) <= 2;
+                EXPECT_TRUE(!near || alike || (own(a) && own(b)))
+                    << Drawn(a) << " and " << Drawn(b) << " of one group are drawn in two sizes";
             }
         }
     });

@@ -768,10 +768,9 @@ TEST(SampleOperations, EveryPlaceAHintNamesCarriesARedBox) {
                         scene.emplace(row.frame, content::SceneOf(table, row.frame));
                     }
                     const std::optional<std::string> struck = LabelStruck(scene->second, box->rect);
-                    // Where the layout sets another label against the marked control (1191's
-                    // 网格:, 1215's 相对原始图片大小, 1248's and 1249's 份数:), the layout is
-                    // at fault, not the box.
-                    const bool crowded = id == 1191 || id == 1215 || id == 1248 || id == 1249;
+                    // Where the layout sets another label against the marked control (1215's
+                    // 相对原始图片大小), the layout is at fault, not the box.
+                    const bool crowded = id == 1215;
                     EXPECT_FALSE(struck && !crowded)
                         << id << " frame " << row.frame << ": the red box of " << ref.ToString()
                         << " strikes through " << *struck;
