@@ -784,7 +784,9 @@ TEST(SampleDialogs, WhatALearnerEntersOrChoosesShowsOnTheNextFrame) {
             // or check box it presses.
             std::vector<plat::Rect> changed;
             const questions::FrameSetup* next_setup = table.SetupOf(next);
-            for (const questions::StateTest& test : row->condition.any_of.empty()
+            // (A step that sets the dialog and presses its button shows that on its own frame.)
+            const bool shown_already = row->kind == questions::ActionKind::ButtonClick;
+            for (const questions::StateTest& test : row->condition.any_of.empty() || shown_already
                                                         ? std::vector<questions::StateTest>{}
                                                         : row->condition.any_of.front()) {
                 const questions::ControlSetup* made = table.SetupOf(f, test.control);
@@ -1271,6 +1273,12 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
         const bool first =
             at == way.begin() ||
             content::DialogSceneOf(table, *(at - 1)).dialog_title != scene.dialog_title;
+        // A step that sets the dialog and presses its button at once shows, on its own frame,
+        // what it sets: there the controls the frames make show the learner's values.
+        const questions::TableAction* step = StepOn(table, frame);
+        const bool sets_here = step != nullptr &&
+                               step->kind == questions::ActionKind::ButtonClick &&
+                               !step->condition.any_of.empty();
         if (first) {
             ++opened;
             for (std::size_t i = 0; i < scene.controls.size(); ++i) {
@@ -1299,7 +1307,8 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
                 }
             }
             // A zoom's percentage and its option, and the page drawn at it.
-            if (const DialogControl* percent = Labelled(scene, ControlLook::Edit, "百分比")) {
+            const DialogControl* percent = Labelled(scene, ControlLook::Edit, "百分比");
+            if (percent != nullptr && !sets_here) {
                 EXPECT_EQ(percent->value, std::to_string(scene.zoom == 0 ? 100 : scene.zoom))
                     << "the page is drawn at " << scene.zoom << "%";
                 for (const DialogControl& c : scene.controls) {
@@ -1339,8 +1348,12 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
                 for (const std::string& effect : content::DialogDesignOf("字体").options) {
                     const DialogControl* option = Labelled(scene, ControlLook::Option, effect);
                     const DialogControl* check = Labelled(scene, ControlLook::Check, effect);
-                    EXPECT_FALSE(option != nullptr && option->checked) << effect << " is on";
-                    EXPECT_FALSE(check != nullptr && check->checked) << effect << " is ticked";
+                    const auto set = [&](const DialogControl* c) {
+                        return c != nullptr && c->checked &&
+                               !(sets_here && MadeByAFrame(table, *c));
+                    };
+                    EXPECT_FALSE(set(option)) << effect << " is on";
+                    EXPECT_FALSE(set(check)) << effect << " is ticked";
                 }
             }
             // The page's orientation.
@@ -1358,7 +1371,8 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
                     << "宽度 " << width->value << " on paper " << paper->value;
             }
         }
-        // What the step on this frame sets, not shown already.
+        // What the step on this frame sets: not set before it, and shown with the press it ends
+        // with.
         const questions::TableAction* row = StepOn(table, frame);
         if (row == nullptr) {
             return;
@@ -1388,6 +1402,25 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
             if (made == setup->controls.end() || made->rect.top < 86) {
                 continue;
             }
+            // The control the trainer lays over the picture opens as the document has it.
+            switch (test.what) {
+                case questions::StateTest::What::Text:
+                    EXPECT_NE(made->text.value_or(""), test.texts.front())
+                        << "frame " << frame << " opens with it set";
+                    break;
+                case questions::StateTest::What::Checked:
+                    EXPECT_FALSE(made->checked) << "frame " << frame << " opens with it set";
+                    break;
+                case questions::StateTest::What::Unchecked:  // often a box left as it opens
+                    break;
+                case questions::StateTest::What::Selection:
+                    EXPECT_NE(made->selection, test.selection)
+                        << "frame " << frame << " opens with it set";
+                    break;
+            }
+            // A step that sets the dialog and presses its button at once shows the dialog as it
+            // stands when the button is pressed; another leaves the setting to the frame after.
+            const bool set = row->kind == questions::ActionKind::ButtonClick;
             const plat::Rect field = FieldOf(*made);
             for (const DialogControl& c : scene.controls) {
                 if (c.look == ControlLook::Label || c.look == ControlLook::Panel ||
@@ -1396,17 +1429,25 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
                 }
                 ++steps;
                 switch (test.what) {
-                    case questions::StateTest::What::Text:
-                        EXPECT_NE(c.value, test.texts.front()) << Drawn(c) << " shows it already";
+                    case questions::StateTest::What::Text: {
+                        // A password box shows its text as stars.
+                        const bool starred = !c.value.empty() && !test.texts.front().empty() &&
+                                             c.value.find_first_not_of('*') == std::string::npos;
+                        EXPECT_EQ(c.value == test.texts.front() || starred, set)
+                            << Drawn(c) << " shows " << c.value;
                         break;
+                    }
                     case questions::StateTest::What::Checked:
-                        EXPECT_FALSE(c.checked) << Drawn(c) << " is on already";
+                        EXPECT_EQ(c.checked, set) << Drawn(c) << (c.checked ? " is on" : " is off");
                         break;
                     case questions::StateTest::What::Unchecked:
+                        EXPECT_FALSE(set && c.checked) << Drawn(c) << " is on";
                         break;
                     case questions::StateTest::What::Selection:
-                        EXPECT_NE(c.value, made->items.at(static_cast<std::size_t>(test.selection)))
-                            << Drawn(c) << " shows it already";
+                        EXPECT_EQ(
+                            c.value == made->items.at(static_cast<std::size_t>(test.selection)),
+                            set)
+                            << Drawn(c) << " shows " << c.value;
                         break;
                 }
             }
