@@ -494,7 +494,18 @@ TEST(SampleDialogs, MessagesSayWhatTheyAskAndOptionsOfAGroupLookAlike) {
         const bool one_on =
             std::any_of(scene.controls.begin(), scene.controls.end(),
                         [](const auto& c) { return c.look == ControlLook::Option && c.checked; });
-        EXPECT_TRUE(!options || one_on) << scene.dialog_title << " has no option button on";
+        // (A zoom typed that no option names, 60 in 百分比, leaves them all off.)
+        bool own_zoom = false;
+        for (std::size_t i = 0; i < scene.controls.size(); ++i) {
+            const DialogControl& box = scene.controls[i];
+            own_zoom = own_zoom ||
+                       (box.look == ControlLook::Edit && !box.value.empty() &&
+                        content::BoxLabel(scene.controls, i) == "百分比" &&
+                        std::none_of(scene.controls.begin(), scene.controls.end(),
+                                     [&box](const auto& c) { return c.label == box.value + "%"; }));
+        }
+        EXPECT_TRUE(!options || one_on || own_zoom)
+            << scene.dialog_title << " has no option button on";
         std::vector<std::string> buttons;
         for (const DialogControl& c : scene.controls) {
             if (c.look == ControlLook::Button) {
@@ -1308,11 +1319,15 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
             }
             // A zoom's percentage and its option, and the page drawn at it.
             const DialogControl* percent = Labelled(scene, ControlLook::Edit, "百分比");
-            if (percent != nullptr && !sets_here) {
-                EXPECT_EQ(percent->value, std::to_string(scene.zoom == 0 ? 100 : scene.zoom))
-                    << "the page is drawn at " << scene.zoom << "%";
+            // (A step setting the zoom shows its own percentage, the option and box agreeing.)
+            if (percent != nullptr) {
+                if (!sets_here) {
+                    EXPECT_EQ(percent->value, std::to_string(scene.zoom == 0 ? 100 : scene.zoom))
+                        << "the page is drawn at " << scene.zoom << "%";
+                }
                 for (const DialogControl& c : scene.controls) {
-                    if (c.look == ControlLook::Option && c.checked) {
+                    if (c.look == ControlLook::Option && c.checked &&
+                        (!sets_here || c.label.ends_with("%"))) {
                         EXPECT_EQ(c.label, percent->value + "%") << Drawn(c) << " is on";
                     }
                 }
