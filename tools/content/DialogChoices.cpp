@@ -84,6 +84,36 @@ std::string BoxLabel(const std::vector<DialogControl>& controls, std::size_t i) 
     return {};
 }
 
+namespace {
+
+// Whether an option's label is a zoom's percentage ("75%").
+bool IsPercentage(const std::string& label) {
+    return label.size() > 1 && label.back() == '%' &&
+           std::isdigit(static_cast<unsigned char>(label.front())) != 0;
+}
+
+// A percentage option the learner's step turns on (a control a frame makes) puts its number in
+// the 百分比 box the program fills, as choosing it does.
+void ShowZoomChosen(std::vector<DialogControl>& controls,
+                    const std::vector<questions::ControlSetup>& setups) {
+    const auto chosen = std::find_if(controls.begin(), controls.end(), [&](const auto& c) {
+        return c.look == ControlLook::Option && c.checked && IsPercentage(c.label) &&
+               MadeByAFrame(c, setups);
+    });
+    if (chosen == controls.end()) {
+        return;
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        DialogControl& box = controls[i];
+        if (box.look == ControlLook::Edit && !MadeByAFrame(box, setups) &&
+            BoxLabel(controls, i) == "百分比") {
+            box.value = chosen->label.substr(0, chosen->label.size() - 1);
+        }
+    }
+}
+
+}  // namespace
+
 void ShowOpeningState(std::vector<DialogControl>& controls, const std::string& title,
                       const std::vector<questions::ControlSetup>& setups) {
     std::optional<std::pair<std::string, std::string>> paper;
@@ -104,14 +134,25 @@ void ShowOpeningState(std::vector<DialogControl>& controls, const std::string& t
             c.value = ShownValue(title, label);
         }
     }
-    // An option a box's value names is the one on in its group (the zoom's percentage).
-    for (const DialogControl& box : controls) {
+    ShowZoomChosen(controls, setups);
+    // An option a box's value names is the one on in its group (the zoom's percentage); a
+    // percentage no option names leaves every percentage option off.
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const DialogControl& box = controls[i];
         if (box.look != ControlLook::Edit || box.value.empty()) {
             continue;
         }
         const auto named = std::find_if(controls.begin(), controls.end(), [&](const auto& c) {
             return c.look == ControlLook::Option && c.label == box.value + "%";
         });
+        if (named == controls.end() && BoxLabel(controls, i) == "百分比") {
+            for (DialogControl& c : controls) {
+                if (c.look == ControlLook::Option && IsPercentage(c.label) &&
+                    !MadeByAFrame(c, setups)) {
+                    c.checked = false;
+                }
+            }
+        }
         if (named == controls.end() || MadeByAFrame(*named, setups)) {
             continue;
         }

@@ -1137,6 +1137,7 @@ std::string ShownEntry(const DialogDesign& design, const std::string& label) {
         {"校对方式", "一般校对"},
         {"网格", "无网格"},
         {"码制", "EAN-13"},
+        {"加密类型", "RC4 加密"},
         {"屏幕尺寸", "800 x 600"},
         {"编码", "简体中文(GB2312)"},
         {"宏的位置", "所有活动模板和文档"},

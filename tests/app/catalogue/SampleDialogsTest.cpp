@@ -494,7 +494,18 @@ TEST(SampleDialogs, MessagesSayWhatTheyAskAndOptionsOfAGroupLookAlike) {
         const bool one_on =
             std::any_of(scene.controls.begin(), scene.controls.end(),
                         [](const auto& c) { return c.look == ControlLook::Option && c.checked; });
-        EXPECT_TRUE(!options || one_on) << scene.dialog_title << " has no option button on";
+        // (A zoom typed that no option names, 60 in 百分比, leaves them all off.)
+        bool own_zoom = false;
+        for (std::size_t i = 0; i < scene.controls.size(); ++i) {
+            const DialogControl& box = scene.controls[i];
+            own_zoom = own_zoom ||
+                       (box.look == ControlLook::Edit && !box.value.empty() &&
+                        content::BoxLabel(scene.controls, i) == "百分比" &&
+                        std::none_of(scene.controls.begin(), scene.controls.end(),
+                                     [&box](const auto& c) { return c.label == box.value + "%"; }));
+        }
+        EXPECT_TRUE(!options || one_on || own_zoom)
+            << scene.dialog_title << " has no option button on";
         std::vector<std::string> buttons;
         for (const DialogControl& c : scene.controls) {
             if (c.look == ControlLook::Button) {
@@ -806,7 +817,9 @@ TEST(SampleDialogs, WhatALearnerEntersOrChoosesShowsOnTheNextFrame) {
             // or check box it presses.
             std::vector<plat::Rect> changed;
             const questions::FrameSetup* next_setup = table.SetupOf(next);
-            for (const questions::StateTest& test : row->condition.any_of.empty()
+            // (A step that sets the dialog and presses its button shows that on its own frame.)
+            const bool shown_already = row->kind == questions::ActionKind::ButtonClick;
+            for (const questions::StateTest& test : row->condition.any_of.empty() || shown_already
                                                         ? std::vector<questions::StateTest>{}
                                                         : row->condition.any_of.front()) {
                 const questions::ControlSetup* made = table.SetupOf(f, test.control);
@@ -1293,6 +1306,12 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
         const bool first =
             at == way.begin() ||
             content::DialogSceneOf(table, *(at - 1)).dialog_title != scene.dialog_title;
+        // A step that sets the dialog and presses its button at once shows, on its own frame,
+        // what it sets: there the controls the frames make show the learner's values.
+        const questions::TableAction* step = StepOn(table, frame);
+        const bool sets_here = step != nullptr &&
+                               step->kind == questions::ActionKind::ButtonClick &&
+                               !step->condition.any_of.empty();
         if (first) {
             ++opened;
             for (std::size_t i = 0; i < scene.controls.size(); ++i) {
@@ -1321,11 +1340,16 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
                 }
             }
             // A zoom's percentage and its option, and the page drawn at it.
-            if (const DialogControl* percent = Labelled(scene, ControlLook::Edit, "百分比")) {
-                EXPECT_EQ(percent->value, std::to_string(scene.zoom == 0 ? 100 : scene.zoom))
-                    << "the page is drawn at " << scene.zoom << "%";
+            const DialogControl* percent = Labelled(scene, ControlLook::Edit, "百分比");
+            // (A step setting the zoom shows its own percentage, the option and box agreeing.)
+            if (percent != nullptr) {
+                if (!sets_here) {
+                    EXPECT_EQ(percent->value, std::to_string(scene.zoom == 0 ? 100 : scene.zoom))
+                        << "the page is drawn at " << scene.zoom << "%";
+                }
                 for (const DialogControl& c : scene.controls) {
-                    if (c.look == ControlLook::Option && c.checked) {
+                    if (c.look == ControlLook::Option && c.checked &&
+                        (!sets_here || c.label.ends_with("%"))) {
                         EXPECT_EQ(c.label, percent->value + "%") << Drawn(c) << " is on";
                     }
                 }
@@ -1361,8 +1385,12 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
                 for (const std::string& effect : content::DialogDesignOf("字体").options) {
                     const DialogControl* option = Labelled(scene, ControlLook::Option, effect);
                     const DialogControl* check = Labelled(scene, ControlLook::Check, effect);
-                    EXPECT_FALSE(option != nullptr && option->checked) << effect << " is on";
-                    EXPECT_FALSE(check != nullptr && check->checked) << effect << " is ticked";
+                    const auto set = [&](const DialogControl* c) {
+                        return c != nullptr && c->checked &&
+                               !(sets_here && MadeByAFrame(table, *c));
+                    };
+                    EXPECT_FALSE(set(option)) << effect << " is on";
+                    EXPECT_FALSE(set(check)) << effect << " is ticked";
                 }
             }
             // The page's orientation.
@@ -1380,7 +1408,8 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
                     << "宽度 " << width->value << " on paper " << paper->value;
             }
         }
-        // What the step on this frame sets, not shown already.
+        // What the step on this frame sets: not set before it, and shown with the press it ends
+        // with.
         const questions::TableAction* row = StepOn(table, frame);
         if (row == nullptr) {
             return;
@@ -1410,6 +1439,25 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
             if (made == setup->controls.end() || made->rect.top < 86) {
                 continue;
             }
+            // The control the trainer lays over the picture opens as the document has it.
+            switch (test.what) {
+                case questions::StateTest::What::Text:
+                    EXPECT_NE(made->text.value_or(""), test.texts.front())
+                        << "frame " << frame << " opens with it set";
+                    break;
+                case questions::StateTest::What::Checked:
+                    EXPECT_FALSE(made->checked) << "frame " << frame << " opens with it set";
+                    break;
+                case questions::StateTest::What::Unchecked:  // often a box left as it opens
+                    break;
+                case questions::StateTest::What::Selection:
+                    EXPECT_NE(made->selection, test.selection)
+                        << "frame " << frame << " opens with it set";
+                    break;
+            }
+            // A step that sets the dialog and presses its button at once shows the dialog as it
+            // stands when the button is pressed; another leaves the setting to the frame after.
+            const bool set = row->kind == questions::ActionKind::ButtonClick;
             const plat::Rect field = FieldOf(*made);
             for (const DialogControl& c : scene.controls) {
                 if (c.look == ControlLook::Label || c.look == ControlLook::Panel ||
@@ -1418,17 +1466,25 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
                 }
                 ++steps;
                 switch (test.what) {
-                    case questions::StateTest::What::Text:
-                        EXPECT_NE(c.value, test.texts.front()) << Drawn(c) << " shows it already";
+                    case questions::StateTest::What::Text: {
+                        // A password box shows its text as stars.
+                        const bool starred = !c.value.empty() && !test.texts.front().empty() &&
+                                             c.value.find_first_not_of('*') == std::string::npos;
+                        EXPECT_EQ(c.value == test.texts.front() || starred, set)
+                            << Drawn(c) << " shows " << c.value;
                         break;
+                    }
                     case questions::StateTest::What::Checked:
-                        EXPECT_FALSE(c.checked) << Drawn(c) << " is on already";
+                        EXPECT_EQ(c.checked, set) << Drawn(c) << (c.checked ? " is on" : " is off");
                         break;
                     case questions::StateTest::What::Unchecked:
+                        EXPECT_FALSE(set && c.checked) << Drawn(c) << " is on";
                         break;
                     case questions::StateTest::What::Selection:
-                        EXPECT_NE(c.value, made->items.at(static_cast<std::size_t>(test.selection)))
-                            << Drawn(c) << " shows it already";
+                        EXPECT_EQ(
+                            c.value == made->items.at(static_cast<std::size_t>(test.selection)),
+                            set)
+                            << Drawn(c) << " shows " << c.value;
                         break;
                 }
             }
