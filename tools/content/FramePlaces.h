@@ -97,7 +97,10 @@ struct FrameScene {
     struct LineLook {
         int size = 13;
         bool bold = false;
-        int spacing = 0;  // pixels put between its characters
+        int spacing = 0;         // pixels put between its characters
+        int struck = 0;          // lines drawn through it: 1 删除线, 2 双删除线
+        bool raised = false;     // 立体: each character stands on a grey shade
+        bool stretched = false;  // 全匀齐: its characters spread to the text's right edge
     };
     std::map<std::string, LineLook> looks;  // by the line's text
     bool closed = false;                    // every document closed: no page in the window

@@ -437,7 +437,8 @@ struct State {
     std::optional<std::size_t> chosen;
     bool backdrop = false;
     bool gradient = false;  // the backdrop is a gradient fill, not a picture
-    std::map<std::string, FrameScene::LineLook> looks;  // lines a style or the font changed
+    std::map<std::string, FrameScene::LineLook> looks;   // lines a style or the font changed
+    std::map<std::string, FrameScene::LineLook> styles;  // styles made, by name, not yet applied
     bool table_gone = false;  // the operation removed the question's table
     bool closed = false;      // every document closed
     // The table whose title the learner is typing: the text a later step's condition asks for.
@@ -939,7 +940,8 @@ bool GivesLook(const TableAction& row) {
         return false;
     }
     const std::string command = CommandLabel(row);
-    return command == "字体" || (row.kind == ActionKind::MenuItem && StyleLook(command));
+    return command == "字体" || command == "文字效果" || command == "样式和格式" ||
+           command == "段落" || (row.kind == ActionKind::MenuItem && StyleLook(command));
 }
 
 std::vector<std::size_t> ParagraphLines(const State& state);
@@ -1547,21 +1549,68 @@ void OpenOn(const questions::QuestionTable& table, State& state) {
     }
 }
 
+// The size in points the font's 字号 was set to: a number typed, or a size chosen by its name;
+// 0 where the steps set none.
+int FontPoints(const DialogSettings& set) {
+    if (set.Number("字号") > 0) {
+        return set.Number("字号");
+    }
+    const std::size_t list = set.said.find("“字号”");
+    if (list == std::string::npos) {
+        return 0;
+    }
+    const std::pair<const char*, int> named[] = {
+        {"初号", 42}, {"小初", 36}, {"一号", 26}, {"小一", 24}, {"二号", 22}, {"小二", 18},
+        {"三号", 16}, {"小三", 15}, {"四号", 14}, {"小四", 12}, {"五号", 11}, {"小五", 9}};
+    for (const auto& [name, points] : named) {
+        if (set.said.find(std::string("“") + name + "”", list) != std::string::npos) {
+            return points;
+        }
+    }
+    return 0;
+}
+
+// The look the font dialog (alone, in a style's dialog, or the text effects') gives the text:
+// the characters spaced out by the points set, a pixel and a half a point; a size as large as
+// the page's line lets it be; bold, struck through, raised as chosen. nullopt where it sets none
+// the page shows.
+std::optional<FrameScene::LineLook> FontLook(const DialogSettings& set) {
+    if (set.dialog != "字体" && set.dialog != "文字效果" && set.dialog != "样式和格式") {
+        return std::nullopt;
+    }
+    FrameScene::LineLook look;
+    if (set.Number("间距") > 0) {
+        look.spacing = std::clamp(set.Number("间距") * 3 / 2, 2, 12);
+    }
+    if (const int points = FontPoints(set); points > 0) {
+        look.size = std::clamp(points * 4 / 3, 9, 22);
+    }
+    look.bold = set.Chose("加粗");
+    look.struck = set.Chose("双删除线") ? 2 : set.Chose("删除线") ? 1 : 0;
+    look.raised = set.Chose("立体");
+    if (look.spacing == 0 && look.size == FrameScene::LineLook{}.size && !look.bold &&
+        look.struck == 0 && !look.raised) {
+        return std::nullopt;
+    }
+    return look;
+}
+
 // What the steps in a dialog set shows on the page as it closes.
 void Settle(State& state) {
     const DialogSettings set = std::exchange(state.settings, DialogSettings{});
-    if (set.dialog == "字体" &&
-        (set.Number("间距") > 0 || set.Number("字号") > 0 || set.Chose("加粗"))) {
-        // The characters spaced out by the points set, a pixel and a half a point; a size typed
-        // in points as large as the page's line lets it be; bold where 加粗 was chosen.
+    if (const std::optional<FrameScene::LineLook> look = FontLook(set)) {
+        // A style the dialog makes anew waits for the learner to apply it.
+        if (set.dialog == "样式和格式" && set.said.find("“新建”") != std::string::npos) {
+            const auto typed = set.typed.find("名称");
+            state.styles[typed != set.typed.end() ? typed->second : std::string()] = *look;
+            return;
+        }
+        GiveLook(state, *look);
+        return;
+    }
+    if (set.dialog == "段落" && set.Chose("全匀齐")) {
         FrameScene::LineLook look;
-        if (set.Number("间距") > 0) {
-            look.spacing = std::clamp(set.Number("间距") * 3 / 2, 2, 12);
-        }
-        if (set.Number("字号") > 0) {
-            look.size = std::clamp(set.Number("字号") * 4 / 3, 9, 22);
-        }
-        look.bold = set.Chose("加粗");
+        look.stretched = true;
         GiveLook(state, look);
         return;
     }
@@ -1645,8 +1694,27 @@ void MoveDown(Thing& t, int dy) {
 }
 
 // What the learner's method-1 row on a frame does to the page on the way to the next frame.
+// A style made in a dialog before, chosen by `row` (from the 样式 list): its paragraph takes the
+// style's look.
+void ApplyMadeStyle(const TableAction& row, State& state) {
+    if (state.styles.empty() || row.condition.any_of.empty()) {
+        return;
+    }
+    for (const questions::StateTest& test : row.condition.any_of.front()) {
+        std::vector<std::string> named = test.texts;
+        named.push_back(test.label);
+        for (const std::string& name : named) {
+            if (const auto style = state.styles.find(name); style != state.styles.end()) {
+                GiveLook(state, style->second);
+                return;
+            }
+        }
+    }
+}
+
 void Apply(const questions::QuestionTable& table, const TableAction& row, State& state) {
     const plat::Rect r = Box(row.rect);
+    ApplyMadeStyle(row, state);
     if (state.caption_for && !row.condition.any_of.empty()) {
         for (const questions::StateTest& test : row.condition.any_of.front()) {
             if (test.what == questions::StateTest::What::Text && !test.texts.empty()) {

@@ -195,11 +195,13 @@ const questions::TableAction* MethodOne(const questions::QuestionTable& table, i
 // The settings a learner sees on the page at once: a paragraph's indent and spacing, the text's
 // size and character spacing, the page's orientation and paper, a graphic's or picture's size,
 // line and shadow, a table's borders, the page's zoom, the name a document is saved as (in the
-// title bar).
+// title bar), the lines struck through the text, its raised look, a paragraph spread to full
+// width.
 const char* const kPageSettings[] = {
-    "“左缩进”",   "“首行缩进”", "“段前”", "“字号”", "“间距”",       "“横向”",   "“纵向”",
-    "“纸张大小”", "“上”",       "“左”",   "“高度”", "“宽度”",       "“有阴影”", "“线型”",
-    "“粗细”",     "“线条颜色”", "“双线”", "“线宽”", "“边框和底纹”", "“整页”",   "“文件名”"};
+    "“左缩进”",   "“首行缩进”", "“段前”", "“字号”",  "“间距”",       "“横向”",   "“纵向”",
+    "“纸张大小”", "“上”",       "“左”",   "“高度”",  "“宽度”",       "“有阴影”", "“线型”",
+    "“粗细”",     "“线条颜色”", "“双线”", "“线宽”",  "“边框和底纹”", "“整页”",   "“文件名”",
+    "“删除线”",   "“双删除线”", "“立体”", "“全匀齐”"};
 
 // Commands whose dialog puts something on the page as it closes: a comment, a field, the page's
 // background, its zoom, a formula, the page's number (the header it stands in moves the text).
@@ -1104,10 +1106,18 @@ TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
             if ((setting == "“高度”" || setting == "“宽度”") && !graphic && !paper) {
                 continue;
             }
-            // A size or spacing is the text's in the font dialog; a style made (1097's 新建) is
-            // not on the page until it is applied.
-            if ((setting == "“字号”" || setting == "“间距”") &&
-                content::DialogTitleOf(table, way[i + 1]) != "字体") {
+            // A size or spacing is the text's in the font dialog, opened alone or from a style's
+            // (1097's style made anew shows once the learner applies it).
+            bool font = false;
+            for (std::size_t k = i + 1; k < way.size() && dialog[k]; ++k) {
+                font = font || content::DialogTitleOf(table, way[k]) == "字体";
+            }
+            if ((setting == "“字号”" || setting == "“间距”") && !font) {
+                continue;
+            }
+            // An alignment is a paragraph's in the paragraph dialog (1192's layout wizard aligns
+            // the title it puts in the header).
+            if (setting == "“全匀齐”" && content::DialogTitleOf(table, way[i + 1]) != "段落") {
                 continue;
             }
             if (frames.empty()) {
