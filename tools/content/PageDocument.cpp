@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tools/content/CommandPlaces.h"
+#include "tools/content/DialogDesigns.h"
 #include "tools/content/DialogSettings.h"
 #include "tools/content/LearnerWords.h"
 #include "tools/content/PageTable.h"
@@ -1165,6 +1166,18 @@ std::vector<plat::Rect> Phrases(const State& state) {
 // A dialog's work done as it closes: the text pasted, the barcode inserted, the words
 // replaced, the corner cell split, a comment, field or formula put in, the page's background,
 // its zoom, the document's name saved as.
+// The name the save dialog gives the document: the name typed, else the one its 文件名 box shows.
+std::string SavedName(const State& state) {
+    if (!state.typed.empty()) {
+        return state.typed.front();
+    }
+    const auto shown = state.settings.shown.find("文件名");
+    if (shown != state.settings.shown.end()) {
+        return shown->second;
+    }
+    return ShownValue("另存为", "文件名");
+}
+
 void Finish(State& state) {
     const std::string command = std::exchange(state.pending, std::string());
     const bool formula = command == "公式编辑器" || command == "方程组";
@@ -1198,8 +1211,9 @@ void Finish(State& state) {
                          state.settings.said.find("水印") == std::string::npos;
     } else if (command == "显示比例") {
         state.zoom = ChosenZoom(state.settings, state.typed);
-    } else if ((command == "另存为" || command == "保存") && !state.typed.empty()) {
-        std::string name = state.typed.front();
+    } else if ((command == "另存为" || command == "保存") &&
+               (!state.typed.empty() || !state.settings.dialog.empty())) {
+        const std::string name = SavedName(state);
         const std::size_t dot = name.rfind('.');
         state.document = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
     } else if (command == "选择性粘贴") {

@@ -204,9 +204,10 @@ const char* const kPageSettings[] = {
     "“删除线”",   "“双删除线”", "“立体”", "“全匀齐”"};
 
 // Commands whose dialog puts something on the page as it closes: a comment, a field, the page's
-// background, its zoom, a formula, the page's number (the header it stands in moves the text).
-const char* const kPageCommands[] = {"批注",       "域",     "背景", "显示比例",
-                                     "公式编辑器", "方程组", "页码"};
+// background, its zoom, a formula, the page's number (the header it stands in moves the text), the
+// name the document is saved as (in the title bar).
+const char* const kPageCommands[] = {"批注",   "域",   "背景", "显示比例", "公式编辑器",
+                                     "方程组", "页码", "保存", "另存为"};
 
 // The page setting the steps of a dialog make, the dialog shown on way[from] .. way[to - 1]
 // (`dialog[k]`: whether way[k] shows one) and opened from way[from - 1]; empty where they make
