@@ -85,6 +85,7 @@ struct FrameScene {
     std::vector<Note> notes;
     int zoom = 100;        // the percentage the page is shown at; 0: the whole page
     std::string document;  // the name the document was saved as; empty: the new document's
+    bool guarded = false;  // the document protected: the status bar says so
     // The document on the page: what the question works on, drawn under the frame's places. It
     // stays from the frame that first shows it until the operation changes it.
     std::vector<Thing> things;

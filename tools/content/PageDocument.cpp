@@ -460,6 +460,7 @@ struct State {
     std::vector<FrameScene::Note> notes;
     int zoom = 100;
     std::string document;
+    bool guarded = false;  // the document protected
 };
 
 std::optional<std::size_t> ThingUnder(const State& state, const plat::Rect& r) {
@@ -1009,7 +1010,7 @@ bool TextCommand(State& state, const TableAction& row, const std::string& comman
     if (command == "选择性粘贴" || command == "条形码" || command == "替换" || command == "批注" ||
         command == "域" || command == "背景" || command == "显示比例" || command == "另存为" ||
         command == "保存" || command == "公式编辑器" || command == "方程组" || command == "页码" ||
-        IsLinkCommand(command)) {
+        command == "保护文档" || command == "文档保护" || IsLinkCommand(command)) {
         state.pending = command;
         state.typed.clear();
         return true;
@@ -1216,6 +1217,8 @@ void Finish(State& state) {
         const std::string name = SavedName(state);
         const std::size_t dot = name.rfind('.');
         state.document = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+    } else if ((command == "保护文档" || command == "文档保护") && !state.settings.dialog.empty()) {
+        state.guarded = true;
     } else if (command == "选择性粘贴") {
         Paste(state, std::nullopt);
     } else if (command == "条形码") {
@@ -2492,6 +2495,7 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     page.notes = std::move(state.notes);
     page.zoom = state.zoom;
     page.document = std::move(state.document);
+    page.guarded = state.guarded;
     page.text = std::move(state.text);
     return page;
 }

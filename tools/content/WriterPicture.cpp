@@ -433,6 +433,13 @@ void WriterPicture::Zoom(Canvas& c, int percent) {
                  shown.Bounds(), plat::gfx::StretchMode::kSmooth);
 }
 
+void WriterPicture::Protected(Canvas& c) {
+    const Rect note{200, 577, 300, 596};
+    c.FillRect(note, plat::RGB(240, 238, 228));
+    c.FrameRect(note, kEdge);
+    Text(c, "文档已保护", note, plat::DT_CENTER, 11);
+}
+
 void WriterPicture::Title(Canvas& c, const std::string& document) {
     c.FillRect({28, 0, 700, 26}, kTitleBlue);
     Text(c, document + " - Orvix 文字处理", {28, 0, 700, 26}, plat::DT_LEFT, 13, true, kWhite);

@@ -205,9 +205,9 @@ const char* const kPageSettings[] = {
 
 // Commands whose dialog puts something on the page as it closes: a comment, a field, the page's
 // background, its zoom, a formula, the page's number (the header it stands in moves the text), the
-// name the document is saved as (in the title bar).
-const char* const kPageCommands[] = {"批注",   "域",   "背景", "显示比例", "公式编辑器",
-                                     "方程组", "页码", "保存", "另存为"};
+// name the document is saved as (in the title bar), its protection (in the status bar).
+const char* const kPageCommands[] = {"批注", "域",   "背景",   "显示比例", "公式编辑器", "方程组",
+                                     "页码", "保存", "另存为", "保护文档", "文档保护"};
 
 // The page setting the steps of a dialog make, the dialog shown on way[from] .. way[to - 1]
 // (`dialog[k]`: whether way[k] shows one) and opened from way[from - 1]; empty where they make
@@ -1144,12 +1144,16 @@ TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
                     over.back().InflateRect(4, 4);
                 }
             }
-            // The title bar names the document as it was saved.
+            // The title bar names the document as it was saved; the status bar, right of the
+            // page's number, says whether it is protected.
             int differ = 0;
-            for (int y = 2; y < 19; ++y) {
-                for (int x = 28; x < 700; ++x) {
-                    differ +=
-                        Differs(frames[f - 1].At(x, y), frames[last - 1].At(x, y), 60) ? 1 : 0;
+            for (const plat::Rect& bar :
+                 {plat::Rect{28, 2, 700, 19}, plat::Rect{120, 577, 700, 596}}) {
+                for (int y = bar.top; y < bar.bottom; ++y) {
+                    for (int x = bar.left; x < bar.right; ++x) {
+                        differ +=
+                            Differs(frames[f - 1].At(x, y), frames[last - 1].At(x, y), 60) ? 1 : 0;
+                    }
                 }
             }
             for (int y = 90; y < 572; ++y) {
