@@ -1,10 +1,13 @@
 #include "tools/content/DialogDesigns.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <map>
 #include <string>
 #include <utility>
+
+#include "tools/content/WriterPicture.h"
 
 namespace content {
 
@@ -1248,6 +1251,19 @@ std::string ShownValue(const std::string& title, const std::string& label) {
         {"条码内容", "1234567"},
         {"模板名称", "模板1"},
     };
+    // A document never saved is offered the name of its first words: its heading's first eight
+    // characters, as many as the box shows.
+    if (title == "另存为" && label == "文件名") {
+        const std::string& heading = WriterPicture::Notice().front();
+        std::size_t end = 0;
+        for (int n = 0; n < 8 && end < heading.size(); ++n) {
+            do {
+                ++end;
+            } while (end < heading.size() &&
+                     (static_cast<unsigned char>(heading[end]) & 0xC0) == 0x80);
+        }
+        return heading.substr(0, end);
+    }
     const auto own = kOwn.find({title, label});
     if (own != kOwn.end()) {
         return own->second;

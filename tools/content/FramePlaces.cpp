@@ -1003,6 +1003,7 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     scene.notes = std::move(page.notes);
     scene.zoom = page.zoom;
     scene.document = std::move(page.document);
+    scene.guarded = page.guarded;
     ShowDialogs(table, frame, scene);
     ShowSelectedWords(table, frame, scene);
     return scene;

@@ -85,6 +85,7 @@ struct FrameScene {
     std::vector<Note> notes;
     int zoom = 100;        // the percentage the page is shown at; 0: the whole page
     std::string document;  // the name the document was saved as; empty: the new document's
+    bool guarded = false;  // the document protected: the status bar says so
     // The document on the page: what the question works on, drawn under the frame's places. It
     // stays from the frame that first shows it until the operation changes it.
     std::vector<Thing> things;
@@ -97,7 +98,10 @@ struct FrameScene {
     struct LineLook {
         int size = 13;
         bool bold = false;
-        int spacing = 0;  // pixels put between its characters
+        int spacing = 0;         // pixels put between its characters
+        int struck = 0;          // lines drawn through it: 1 删除线, 2 双删除线
+        bool raised = false;     // 立体: each character stands on a grey shade
+        bool stretched = false;  // 全匀齐: its characters spread to the text's right edge
     };
     std::map<std::string, LineLook> looks;  // by the line's text
     bool closed = false;                    // every document closed: no page in the window

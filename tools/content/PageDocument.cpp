@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tools/content/CommandPlaces.h"
+#include "tools/content/DialogDesigns.h"
 #include "tools/content/DialogSettings.h"
 #include "tools/content/LearnerWords.h"
 #include "tools/content/PageTable.h"
@@ -437,7 +438,8 @@ struct State {
     std::optional<std::size_t> chosen;
     bool backdrop = false;
     bool gradient = false;  // the backdrop is a gradient fill, not a picture
-    std::map<std::string, FrameScene::LineLook> looks;  // lines a style or the font changed
+    std::map<std::string, FrameScene::LineLook> looks;   // lines a style or the font changed
+    std::map<std::string, FrameScene::LineLook> styles;  // styles made, by name, not yet applied
     bool table_gone = false;  // the operation removed the question's table
     bool closed = false;      // every document closed
     // The table whose title the learner is typing: the text a later step's condition asks for.
@@ -458,6 +460,7 @@ struct State {
     std::vector<FrameScene::Note> notes;
     int zoom = 100;
     std::string document;
+    bool guarded = false;  // the document protected
 };
 
 std::optional<std::size_t> ThingUnder(const State& state, const plat::Rect& r) {
@@ -939,7 +942,8 @@ bool GivesLook(const TableAction& row) {
         return false;
     }
     const std::string command = CommandLabel(row);
-    return command == "字体" || (row.kind == ActionKind::MenuItem && StyleLook(command));
+    return command == "字体" || command == "文字效果" || command == "样式和格式" ||
+           command == "段落" || (row.kind == ActionKind::MenuItem && StyleLook(command));
 }
 
 std::vector<std::size_t> ParagraphLines(const State& state);
@@ -1006,7 +1010,7 @@ bool TextCommand(State& state, const TableAction& row, const std::string& comman
     if (command == "选择性粘贴" || command == "条形码" || command == "替换" || command == "批注" ||
         command == "域" || command == "背景" || command == "显示比例" || command == "另存为" ||
         command == "保存" || command == "公式编辑器" || command == "方程组" || command == "页码" ||
-        IsLinkCommand(command)) {
+        command == "保护文档" || command == "文档保护" || IsLinkCommand(command)) {
         state.pending = command;
         state.typed.clear();
         return true;
@@ -1163,6 +1167,18 @@ std::vector<plat::Rect> Phrases(const State& state) {
 // A dialog's work done as it closes: the text pasted, the barcode inserted, the words
 // replaced, the corner cell split, a comment, field or formula put in, the page's background,
 // its zoom, the document's name saved as.
+// The name the save dialog gives the document: the name typed, else the one its 文件名 box shows.
+std::string SavedName(const State& state) {
+    if (!state.typed.empty()) {
+        return state.typed.front();
+    }
+    const auto shown = state.settings.shown.find("文件名");
+    if (shown != state.settings.shown.end()) {
+        return shown->second;
+    }
+    return ShownValue("另存为", "文件名");
+}
+
 void Finish(State& state) {
     const std::string command = std::exchange(state.pending, std::string());
     const bool formula = command == "公式编辑器" || command == "方程组";
@@ -1196,10 +1212,13 @@ void Finish(State& state) {
                          state.settings.said.find("水印") == std::string::npos;
     } else if (command == "显示比例") {
         state.zoom = ChosenZoom(state.settings, state.typed);
-    } else if ((command == "另存为" || command == "保存") && !state.typed.empty()) {
-        std::string name = state.typed.front();
+    } else if ((command == "另存为" || command == "保存") &&
+               (!state.typed.empty() || !state.settings.dialog.empty())) {
+        const std::string name = SavedName(state);
         const std::size_t dot = name.rfind('.');
         state.document = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+    } else if ((command == "保护文档" || command == "文档保护") && !state.settings.dialog.empty()) {
+        state.guarded = true;
     } else if (command == "选择性粘贴") {
         Paste(state, std::nullopt);
     } else if (command == "条形码") {
@@ -1547,21 +1566,68 @@ void OpenOn(const questions::QuestionTable& table, State& state) {
     }
 }
 
+// The size in points the font's 字号 was set to: a number typed, or a size chosen by its name;
+// 0 where the steps set none.
+int FontPoints(const DialogSettings& set) {
+    if (set.Number("字号") > 0) {
+        return set.Number("字号");
+    }
+    const std::size_t list = set.said.find("“字号”");
+    if (list == std::string::npos) {
+        return 0;
+    }
+    const std::pair<const char*, int> named[] = {
+        {"初号", 42}, {"小初", 36}, {"一号", 26}, {"小一", 24}, {"二号", 22}, {"小二", 18},
+        {"三号", 16}, {"小三", 15}, {"四号", 14}, {"小四", 12}, {"五号", 11}, {"小五", 9}};
+    for (const auto& [name, points] : named) {
+        if (set.said.find(std::string("“") + name + "”", list) != std::string::npos) {
+            return points;
+        }
+    }
+    return 0;
+}
+
+// The look the font dialog (alone, in a style's dialog, or the text effects') gives the text:
+// the characters spaced out by the points set, a pixel and a half a point; a size as large as
+// the page's line lets it be; bold, struck through, raised as chosen. nullopt where it sets none
+// the page shows.
+std::optional<FrameScene::LineLook> FontLook(const DialogSettings& set) {
+    if (set.dialog != "字体" && set.dialog != "文字效果" && set.dialog != "样式和格式") {
+        return std::nullopt;
+    }
+    FrameScene::LineLook look;
+    if (set.Number("间距") > 0) {
+        look.spacing = std::clamp(set.Number("间距") * 3 / 2, 2, 12);
+    }
+    if (const int points = FontPoints(set); points > 0) {
+        look.size = std::clamp(points * 4 / 3, 9, 22);
+    }
+    look.bold = set.Chose("加粗");
+    look.struck = set.Chose("双删除线") ? 2 : set.Chose("删除线") ? 1 : 0;
+    look.raised = set.Chose("立体");
+    if (look.spacing == 0 && look.size == FrameScene::LineLook{}.size && !look.bold &&
+        look.struck == 0 && !look.raised) {
+        return std::nullopt;
+    }
+    return look;
+}
+
 // What the steps in a dialog set shows on the page as it closes.
 void Settle(State& state) {
     const DialogSettings set = std::exchange(state.settings, DialogSettings{});
-    if (set.dialog == "字体" &&
-        (set.Number("间距") > 0 || set.Number("字号") > 0 || set.Chose("加粗"))) {
-        // The characters spaced out by the points set, a pixel and a half a point; a size typed
-        // in points as large as the page's line lets it be; bold where 加粗 was chosen.
+    if (const std::optional<FrameScene::LineLook> look = FontLook(set)) {
+        // A style the dialog makes anew waits for the learner to apply it.
+        if (set.dialog == "样式和格式" && set.said.find("“新建”") != std::string::npos) {
+            const auto typed = set.typed.find("名称");
+            state.styles[typed != set.typed.end() ? typed->second : std::string()] = *look;
+            return;
+        }
+        GiveLook(state, *look);
+        return;
+    }
+    if (set.dialog == "段落" && set.Chose("全匀齐")) {
         FrameScene::LineLook look;
-        if (set.Number("间距") > 0) {
-            look.spacing = std::clamp(set.Number("间距") * 3 / 2, 2, 12);
-        }
-        if (set.Number("字号") > 0) {
-            look.size = std::clamp(set.Number("字号") * 4 / 3, 9, 22);
-        }
-        look.bold = set.Chose("加粗");
+        look.stretched = true;
         GiveLook(state, look);
         return;
     }
@@ -1645,8 +1711,27 @@ void MoveDown(Thing& t, int dy) {
 }
 
 // What the learner's method-1 row on a frame does to the page on the way to the next frame.
+// A style made in a dialog before, chosen by `row` (from the 样式 list): its paragraph takes the
+// style's look.
+void ApplyMadeStyle(const TableAction& row, State& state) {
+    if (state.styles.empty() || row.condition.any_of.empty()) {
+        return;
+    }
+    for (const questions::StateTest& test : row.condition.any_of.front()) {
+        std::vector<std::string> named = test.texts;
+        named.push_back(test.label);
+        for (const std::string& name : named) {
+            if (const auto style = state.styles.find(name); style != state.styles.end()) {
+                GiveLook(state, style->second);
+                return;
+            }
+        }
+    }
+}
+
 void Apply(const questions::QuestionTable& table, const TableAction& row, State& state) {
     const plat::Rect r = Box(row.rect);
+    ApplyMadeStyle(row, state);
     if (state.caption_for && !row.condition.any_of.empty()) {
         for (const questions::StateTest& test : row.condition.any_of.front()) {
             if (test.what == questions::StateTest::What::Text && !test.texts.empty()) {
@@ -2410,6 +2495,7 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     page.notes = std::move(state.notes);
     page.zoom = state.zoom;
     page.document = std::move(state.document);
+    page.guarded = state.guarded;
     page.text = std::move(state.text);
     return page;
 }

@@ -30,6 +30,7 @@ struct PageDocument {
     std::vector<FrameScene::Note> notes;  // a field, formula or comment a dialog put in
     int zoom = 100;                       // the page's zoom; 0: the whole page
     std::string document;                 // the name the document was saved as
+    bool guarded = false;                 // the document protected
     std::vector<std::string> text;        // the page's lines, the heading first
 };
 

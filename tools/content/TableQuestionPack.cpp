@@ -400,6 +400,9 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     if (!scene.document.empty()) {
         WriterPicture::Title(canvas, scene.document);
     }
+    if (scene.guarded) {
+        WriterPicture::Protected(canvas);
+    }
     // The bars stand over the page.
     if (!scene.format_bar.empty()) {
         WriterPicture::FormatBar(canvas, scene.format_bar);

@@ -82,6 +82,20 @@ namespace {
 constexpr int kPageTextTop = 104;
 constexpr plat::Color kLinkBlue = plat::RGB(0, 0, 238);  // a hyperlink's text
 
+// The characters from `first` on, whose lefts (and the last one's end) are `lefts`, spread
+// evenly so that the last ends at `right`.
+void Stretch(std::vector<int>& lefts, std::size_t first, int right) {
+    const int gaps = static_cast<int>(lefts.size()) - static_cast<int>(first) - 2;
+    const int spare = right - lefts.back();
+    if (gaps <= 0 || spare <= 0) {
+        return;
+    }
+    for (std::size_t k = first; k < lefts.size(); ++k) {
+        const int n = static_cast<int>(k - first);
+        lefts[k] += spare * std::min(n, gaps) / gaps;
+    }
+}
+
 // Where the characters of `line` stand written as `look` has them, and where the last ends: each
 // as wide as its font draws it, `look.spacing` after it; the line's leading spaces keep their
 // width.
@@ -98,15 +112,36 @@ std::vector<int> LookLefts(const std::string& line, const FrameScene::LineLook& 
         lefts.push_back(x = g.lefts[k]);
     }
     x = k < g.lefts.size() ? g.lefts[k] : x;
+    const std::size_t first = k;
     for (; k < g.chars.size(); ++k) {
         lefts.push_back(x);
         x += Canvas::MeasureText(font, g.chars[k]).cx + std::max(0, look.spacing);
     }
     lefts.push_back(x);
+    if (look.stretched) {
+        Stretch(lefts, first, kPageTextRight - 40);
+    }
     if (chars != nullptr) {
         *chars = g.chars;
     }
     return lefts;
+}
+
+// The lines `struck` (one or two) drawn through the written characters `chars` of a line whose
+// top is at `y`, from the first that is not a blank to the end of the last.
+void StrikeThrough(Canvas& c, const std::vector<std::string>& chars, const std::vector<int>& lefts,
+                   int y, int struck) {
+    std::size_t first = 0;
+    while (first < chars.size() && chars[first] == " ") {
+        ++first;
+    }
+    if (struck <= 0 || first == chars.size()) {
+        return;
+    }
+    const int middle = y + 11;
+    for (const int dy : struck == 1 ? std::vector<int>{0} : std::vector<int>{-2, 2}) {
+        c.FillRect({lefts[first], middle + dy, lefts.back(), middle + dy + 1}, kInk);
+    }
 }
 
 // Line `i` of the page's text with its top at `y` (the first is the heading).
@@ -120,9 +155,14 @@ void PageLine(Canvas& c, const std::vector<std::string>& lines, std::size_t i, i
         std::vector<std::string> chars;
         const std::vector<int> lefts = LookLefts(lines[i], l, &chars);
         for (std::size_t k = 0; k < chars.size(); ++k) {
+            if (l.raised) {
+                Text(c, chars[k], {lefts[k] + 3, y, lefts[k] + 43, y + 26}, plat::DT_LEFT, l.size,
+                     l.bold, plat::RGB(110, 110, 110));
+            }
             Text(c, chars[k], {lefts[k], y - 2, lefts[k] + 40, y + 24}, plat::DT_LEFT, l.size,
                  l.bold);
         }
+        StrikeThrough(c, chars, lefts, y, l.struck);
         return;
     }
     Text(c, lines[i], {80, y, kWriterWidth - 40, y + 22}, heading ? plat::DT_CENTER : plat::DT_LEFT,
@@ -391,6 +431,13 @@ void WriterPicture::Zoom(Canvas& c, int percent) {
     c.FillRect({left, top, left + width, bottom}, kWhite);
     c.StretchBlt({left, top, left + width, top + page.Height() * width / page.Width()}, shown,
                  shown.Bounds(), plat::gfx::StretchMode::kSmooth);
+}
+
+void WriterPicture::Protected(Canvas& c) {
+    const Rect note{200, 577, 300, 596};
+    c.FillRect(note, plat::RGB(240, 238, 228));
+    c.FrameRect(note, kEdge);
+    Text(c, "文档已保护", note, plat::DT_CENTER, 11);
 }
 
 void WriterPicture::Title(Canvas& c, const std::string& document) {

@@ -98,6 +98,8 @@ public:
     static void Zoom(plat::gfx::Canvas& canvas, int percent);
     // The title bar naming the document as it was saved.
     static void Title(plat::gfx::Canvas& canvas, const std::string& document);
+    // The status bar's note that the document is protected.
+    static void Protected(plat::gfx::Canvas& canvas);
     // A field, formula or comment a dialog put in the text.
     static void Note(plat::gfx::Canvas& canvas, const FrameScene::Note& note);
     // The window with no document open: no ruler, no page.

@@ -195,16 +195,19 @@ const questions::TableAction* MethodOne(const questions::QuestionTable& table, i
 // The settings a learner sees on the page at once: a paragraph's indent and spacing, the text's
 // size and character spacing, the page's orientation and paper, a graphic's or picture's size,
 // line and shadow, a table's borders, the page's zoom, the name a document is saved as (in the
-// title bar).
+// title bar), the lines struck through the text, its raised look, a paragraph spread to full
+// width.
 const char* const kPageSettings[] = {
-    "“左缩进”",   "“首行缩进”", "“段前”", "“字号”", "“间距”",       "“横向”",   "“纵向”",
-    "“纸张大小”", "“上”",       "“左”",   "“高度”", "“宽度”",       "“有阴影”", "“线型”",
-    "“粗细”",     "“线条颜色”", "“双线”", "“线宽”", "“边框和底纹”", "“整页”",   "“文件名”"};
+    "“左缩进”",   "“首行缩进”", "“段前”", "“字号”",  "“间距”",       "“横向”",   "“纵向”",
+    "“纸张大小”", "“上”",       "“左”",   "“高度”",  "“宽度”",       "“有阴影”", "“线型”",
+    "“粗细”",     "“线条颜色”", "“双线”", "“线宽”",  "“边框和底纹”", "“整页”",   "“文件名”",
+    "“删除线”",   "“双删除线”", "“立体”", "“全匀齐”"};
 
 // Commands whose dialog puts something on the page as it closes: a comment, a field, the page's
-// background, its zoom, a formula, the page's number (the header it stands in moves the text).
-const char* const kPageCommands[] = {"批注",       "域",     "背景", "显示比例",
-                                     "公式编辑器", "方程组", "页码"};
+// background, its zoom, a formula, the page's number (the header it stands in moves the text), the
+// name the document is saved as (in the title bar), its protection (in the status bar).
+const char* const kPageCommands[] = {"批注", "域",   "背景",   "显示比例", "公式编辑器", "方程组",
+                                     "页码", "保存", "另存为", "保护文档", "文档保护"};
 
 // The page setting the steps of a dialog make, the dialog shown on way[from] .. way[to - 1]
 // (`dialog[k]`: whether way[k] shows one) and opened from way[from - 1]; empty where they make
@@ -1104,10 +1107,18 @@ TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
             if ((setting == "“高度”" || setting == "“宽度”") && !graphic && !paper) {
                 continue;
             }
-            // A size or spacing is the text's in the font dialog; a style made (1097's 新建) is
-            // not on the page until it is applied.
-            if ((setting == "“字号”" || setting == "“间距”") &&
-                content::DialogTitleOf(table, way[i + 1]) != "字体") {
+            // A size or spacing is the text's in the font dialog, opened alone or from a style's
+            // (1097's style made anew shows once the learner applies it).
+            bool font = false;
+            for (std::size_t k = i + 1; k < way.size() && dialog[k]; ++k) {
+                font = font || content::DialogTitleOf(table, way[k]) == "字体";
+            }
+            if ((setting == "“字号”" || setting == "“间距”") && !font) {
+                continue;
+            }
+            // An alignment is a paragraph's in the paragraph dialog (1192's layout wizard aligns
+            // the title it puts in the header).
+            if (setting == "“全匀齐”" && content::DialogTitleOf(table, way[i + 1]) != "段落") {
                 continue;
             }
             if (frames.empty()) {
@@ -1133,12 +1144,16 @@ TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
                     over.back().InflateRect(4, 4);
                 }
             }
-            // The title bar names the document as it was saved.
+            // The title bar names the document as it was saved; the status bar, right of the
+            // page's number, says whether it is protected.
             int differ = 0;
-            for (int y = 2; y < 19; ++y) {
-                for (int x = 28; x < 700; ++x) {
-                    differ +=
-                        Differs(frames[f - 1].At(x, y), frames[last - 1].At(x, y), 60) ? 1 : 0;
+            for (const plat::Rect& bar :
+                 {plat::Rect{28, 2, 700, 19}, plat::Rect{120, 577, 700, 596}}) {
+                for (int y = bar.top; y < bar.bottom; ++y) {
+                    for (int x = bar.left; x < bar.right; ++x) {
+                        differ +=
+                            Differs(frames[f - 1].At(x, y), frames[last - 1].At(x, y), 60) ? 1 : 0;
+                    }
                 }
             }
             for (int y = 90; y < 572; ++y) {
