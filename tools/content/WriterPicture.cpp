@@ -1,6 +1,7 @@
 #include "tools/content/WriterPicture.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -62,6 +63,20 @@ const char* const kPageText[] = {
 void Text(Canvas& c, const std::string& text, const Rect& r, unsigned format, int size = 12,
           bool bold = false, plat::Color color = kInk) {
     WriterPicture::Label(c, text, r, format, size, bold, color);
+}
+
+// The eight handles of a selected or cropped object: its corners and the middles of its sides.
+std::array<plat::Point, 8> HandlePoints(const Rect& r) {
+    const int mx = (r.left + r.right) / 2;
+    const int my = (r.top + r.bottom) / 2;
+    return {{{r.left, r.top},
+             {mx, r.top},
+             {r.right - 1, r.top},
+             {r.left, my},
+             {r.right - 1, my},
+             {r.left, r.bottom - 1},
+             {mx, r.bottom - 1},
+             {r.right - 1, r.bottom - 1}}};
 }
 
 }  // namespace
@@ -946,28 +961,16 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
         c.SelectPen(Pen::Solid(kInk));
         c.SelectBrush(Brush::Null());
         c.Rectangle(k);
-        const int xs[] = {k.left, (k.left + k.right) / 2, k.right - 1};
-        const int ys[] = {k.top, (k.top + k.bottom) / 2, k.bottom - 1};
-        for (const int y : ys) {
-            for (const int x : xs) {
-                if (x != xs[1] || y != ys[1]) {
-                    c.FillRect({x - 4, y - 4, x + 5, y + 5}, kInk);
-                }
-            }
+        for (const plat::Point& p : HandlePoints(k)) {
+            c.FillRect({p.x - 4, p.y - 4, p.x + 5, p.y + 5}, kInk);
         }
         return;
     }
     if (thing.chosen && thing.kind != DocThing::Table) {
-        // The object selected: a small square at each corner and the middle of each side.
-        const int xs[] = {at.left, (at.left + at.right) / 2, at.right - 1};
-        const int ys[] = {at.top, (at.top + at.bottom) / 2, at.bottom - 1};
-        for (const int y : ys) {
-            for (const int x : xs) {
-                if (x != xs[1] || y != ys[1]) {
-                    c.FillRect({x - 3, y - 3, x + 4, y + 4}, kWhite);
-                    c.FrameRect({x - 3, y - 3, x + 4, y + 4}, kInk);
-                }
-            }
+        // The object selected: a small square at each handle.
+        for (const plat::Point& p : HandlePoints(at)) {
+            c.FillRect({p.x - 3, p.y - 3, p.x + 4, p.y + 4}, kWhite);
+            c.FrameRect({p.x - 3, p.y - 3, p.x + 4, p.y + 4}, kInk);
         }
     }
 }
