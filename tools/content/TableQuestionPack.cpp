@@ -19,6 +19,7 @@
 #include "questions/QuestionTableSet.h"
 #include "questions/text/PressPlace.h"
 #include "simshell/MenuPanelTable.h"
+#include "tools/content/CommandPlaces.h"
 #include "tools/content/DialogLayout.h"
 #include "tools/content/FramePlaces.h"
 #include "tools/content/LearnerSteps.h"
@@ -150,9 +151,19 @@ std::optional<plat::Rect> FigureOf(const questions::QuestionTable& table,
         case ActionKind::Press:
         case ActionKind::Release:
         case ActionKind::DoubleClick:
-        case ActionKind::RightPress:
-            return DialogCloserPressed(table, action)
-                .value_or(PageMarkOf(table, action).value_or(MarkOf(action)));
+        case ActionKind::RightPress: {
+            plat::Rect mark = DialogCloserPressed(table, action)
+                                  .value_or(PageMarkOf(table, action).value_or(MarkOf(action)));
+            // A button on a floating bar in the margin: the box stays on the bar, not on the
+            // page beside it.
+            const std::optional<CommandButton> button = CommandButtonOf(table, action);
+            plat::Rect on_bar;
+            if (button && !button->on_strip && on_bar.IntersectRect(mark, CommandBarBox(*button)) &&
+                on_bar.Width() >= 12) {
+                mark = on_bar;
+            }
+            return mark;
+        }
         case ActionKind::Drop:
             return DropMark(table, action, action.rect);
         case ActionKind::Draw:
