@@ -47,9 +47,10 @@ std::optional<std::string> PageWordsAt(const questions::QuestionTable& table, in
                                        const plat::Rect& place);
 
 // The red box of a press on the page's text or on a graphic or picture, where it is not the
-// place itself: on the text, round the words the place lies on in the line under its middle, a
-// line high (no character cut, a short run of words whole); on a graphic, the part of the place
-// that lies on it as drawn, inside the place.
+// place itself: on the text, round the whole characters of the words the place lies on in the
+// line under its middle, as high as the line where the place allows; on a graphic, the part of the
+// place that lies on it as drawn. Inside the place, so that every press in the box is one the
+// question takes.
 std::optional<plat::Rect> PageMarkOf(const questions::QuestionTable& table,
                                      const questions::TableAction& action);
 
