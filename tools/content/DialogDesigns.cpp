@@ -1200,6 +1200,8 @@ std::string ShownValue(const std::string& title, const std::string& label) {
         {{"插入表格", "列数"}, "5"},
         {{"拆分单元格", "行数"}, "1"},
         {{"边框和底纹", "宽度"}, "0.5 磅"},
+        // The number the 数字 dialog writes in the kind chosen.
+        {{"数字", "数字"}, "12"},
     };
     static const std::map<std::string, std::string> kShown = {
         {"百分比", "100"},

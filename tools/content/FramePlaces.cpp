@@ -14,6 +14,7 @@
 #include "tools/content/DialogLayout.h"
 #include "tools/content/LearnerSteps.h"
 #include "tools/content/LearnerWords.h"
+#include "tools/content/OpenFolder.h"
 #include "tools/content/OrvixMenuLabels.h"
 #include "tools/content/OrvixMenuPack.h"
 #include "tools/content/PageDocument.h"
@@ -997,6 +998,8 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     scene.gradient = page.gradient;
     scene.looks = std::move(page.looks);
     scene.closed = page.closed;
+    scene.exited = page.exited;
+    scene.blank = page.blank;
     scene.landscape = page.landscape;
     scene.paper = page.paper;
     scene.margins = page.margins;
@@ -1006,6 +1009,9 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     scene.guarded = page.guarded;
     ShowDialogs(table, frame, scene);
     ShowSelectedWords(table, frame, scene);
+    if (scene.dialog_title == "打开") {
+        ShowOpenFolder(OpenFolderOn(table, frame), scene.controls);
+    }
     return scene;
 }
 

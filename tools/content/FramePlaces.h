@@ -105,8 +105,10 @@ struct FrameScene {
     };
     std::map<std::string, LineLook> looks;  // by the line's text
     bool closed = false;                    // every document closed: no page in the window
-    bool landscape = false;                 // the page turned to landscape: its foot shows
-    plat::Size paper{0, 0};                 // the paper chosen, in millimetres; {0, 0}: A4
+    bool exited = false;     // the program closed: its window gone, the desktop shows
+    bool blank = false;      // a new document in front: an empty page, the caret at its top
+    bool landscape = false;  // the page turned to landscape: its foot shows
+    plat::Size paper{0, 0};  // the paper chosen, in millimetres; {0, 0}: A4
     // How far the margins set moved the text column's edges inwards (left, top, right, bottom).
     plat::Rect margins{0, 0, 0, 0};
     bool tool_strip = false;              // the table toolbar shows below the ruler

@@ -16,6 +16,7 @@
 #include "tools/content/DialogDesigns.h"
 #include "tools/content/DialogSettings.h"
 #include "tools/content/LearnerWords.h"
+#include "tools/content/OpenFolder.h"
 #include "tools/content/PageTable.h"
 #include "tools/content/PageText.h"
 #include "tools/content/TableQuestionPack.h"
@@ -442,6 +443,8 @@ struct State {
     std::map<std::string, FrameScene::LineLook> styles;  // styles made, by name, not yet applied
     bool table_gone = false;  // the operation removed the question's table
     bool closed = false;      // every document closed
+    bool exited = false;      // the program closed: its window gone
+    bool blank = false;       // a new document: no text, the caret at the top
     // The table whose title the learner is typing: the text a later step's condition asks for.
     std::optional<std::size_t> caption_for;
     std::vector<std::string> text;  // the page's lines
@@ -1010,7 +1013,8 @@ bool TextCommand(State& state, const TableAction& row, const std::string& comman
     if (command == "选择性粘贴" || command == "条形码" || command == "替换" || command == "批注" ||
         command == "域" || command == "背景" || command == "显示比例" || command == "另存为" ||
         command == "保存" || command == "公式编辑器" || command == "方程组" || command == "页码" ||
-        command == "保护文档" || command == "文档保护" || IsLinkCommand(command)) {
+        command == "保护文档" || command == "文档保护" || command == "新建" || command == "打开" ||
+        command == "数字" || IsLinkCommand(command)) {
         state.pending = command;
         state.typed.clear();
         return true;
@@ -1179,6 +1183,60 @@ std::string SavedName(const State& state) {
     return ShownValue("另存为", "文件名");
 }
 
+// The document 新建 makes, in front of the one the learner had: the next blank document
+// (文档2), or, where the dialog's 模板 option was chosen, a new template on the letter the
+// 信函和传真 tab offers first (模板1), its text the letter's placeholders.
+void NewDocument(State& state) {
+    const bool template_made = state.settings.said.find("“模板”单选按钮") != std::string::npos;
+    state = State{};
+    if (template_made) {
+        state.document = "模板1";
+        state.text = {"现代型信函",
+                      "[单击此处键入收信人姓名]",
+                      "[单击此处键入收信人地址]",
+                      "尊敬的[收信人姓名]：",
+                      "    [单击此处键入信函正文]",
+                      "                                                  此致",
+                      "                                                  [单击此处键入您的姓名]"};
+        return;
+    }
+    state.document = "文档2";
+    state.blank = true;
+}
+
+// The number the 数字 dialog puts in, at the end of the line the caret is in (else of the text):
+// the number its 数字 box holds, written in the kind the steps chose (the 数字格式 list's entry,
+// else the 数字类型 list's).
+void PutNumber(State& state) {
+    static const std::pair<const char*, const char*> kWritten[] = {
+        {"I,II,III", "XII"},      {"I, II, III", "XII"},  {"i,ii,iii", "xii"},
+        {"一,二,三", "十二"},     {"一, 二, 三", "十二"}, {"壹,贰,叁", "壹拾贰"},
+        {"壹, 贰, 叁", "壹拾贰"}, {"a,b,c", "l"},         {"A,B,C", "L"},
+        {"st,nd,rd", "12th"}};
+    std::string number = ShownValue("数字", "数字");
+    const auto typed = state.settings.typed.find("数字");
+    if (typed != state.settings.typed.end()) {
+        number = typed->second;
+    }
+    std::size_t chosen = std::string::npos;
+    for (const auto& [kind, written] : kWritten) {
+        const std::size_t at = state.settings.said.rfind(std::string("“") + kind);
+        if (at != std::string::npos && (chosen == std::string::npos || at > chosen) &&
+            typed == state.settings.typed.end()) {
+            chosen = at;
+            number = written;
+        }
+    }
+    if (state.text.empty()) {
+        state.text = WriterPicture::Notice();
+    }
+    const int line = state.caret ? PageLineAt(state.caret->y) - 1 : -1;
+    std::string& in = line >= 1 && line < static_cast<int>(state.text.size())
+                          ? state.text[static_cast<std::size_t>(line)]
+                          : state.text.back();
+    in += number;
+}
+
 void Finish(State& state) {
     const std::string command = std::exchange(state.pending, std::string());
     const bool formula = command == "公式编辑器" || command == "方程组";
@@ -1217,6 +1275,17 @@ void Finish(State& state) {
         const std::string name = SavedName(state);
         const std::size_t dot = name.rfind('.');
         state.document = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+    } else if (command == "新建") {
+        NewDocument(state);
+    } else if (command == "打开") {
+        // The document opened stands in front, as it was saved: the usual text under its name.
+        const auto typed = state.settings.typed.find("文件名");
+        std::string name = typed != state.settings.typed.end() ? typed->second : OpenedDocument();
+        name = name.substr(0, name.rfind('.'));
+        state = State{};
+        state.document = name;
+    } else if (command == "数字") {
+        PutNumber(state);
     } else if ((command == "保护文档" || command == "文档保护") && !state.settings.dialog.empty()) {
         state.guarded = true;
     } else if (command == "选择性粘贴") {
@@ -1870,6 +1939,11 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 state.closed = true;
                 return;
             }
+            if (command == "退出") {
+                state = State{};
+                state.exited = true;
+                return;
+            }
             if (TextCommand(state, row, command, raw)) {
                 return;
             }
@@ -2052,18 +2126,25 @@ plat::Rect ClearOfText(const questions::QuestionTable& table, plat::Rect at) {
     return at;
 }
 
-// What the frame's steps act on looks selected: a graphic or picture a step of the frame presses
-// or right-presses, where nothing is selected yet (the learner's press selects it, and a command
-// from a menu works on it).
+// What the frame's steps act on looks selected: a graphic or picture a step of the frame
+// right-presses, or presses where another of its steps gives a command (from a menu or a key)
+// that works on it, where nothing is selected yet. A graphic the frame only presses or
+// double-clicks is selected by that press: it shows selected from the frame after.
 void ChooseWhatTheFrameActsOn(const questions::QuestionTable& table, int frame, State& state) {
     if (state.chosen || !state.selection.empty()) {
         return;
     }
+    const bool command = std::any_of(
+        table.actions.begin(), table.actions.end(), [&table, frame](const TableAction& action) {
+            return action.frame == frame &&
+                   (action.kind == ActionKind::MenuItem || action.kind == ActionKind::Key ||
+                    action.kind == ActionKind::RightPress || CommandButtonOf(table, action));
+        });
     for (const TableAction& action : table.actions) {
-        if (action.frame != frame ||
-            (action.kind != ActionKind::RightPress && action.kind != ActionKind::Press &&
-             action.kind != ActionKind::DoubleClick) ||
-            AnywhereOnPage(action) || CommandButtonOf(table, action)) {
+        const bool pressed =
+            action.kind == ActionKind::Press || action.kind == ActionKind::DoubleClick;
+        if (action.frame != frame || (action.kind != ActionKind::RightPress && !pressed) ||
+            (pressed && !command) || AnywhereOnPage(action) || CommandButtonOf(table, action)) {
             continue;
         }
         const std::optional<std::size_t> under = ThingUnder(state, Box(action.rect));
@@ -2440,6 +2521,12 @@ State Walk(const questions::QuestionTable& table, int frame,
             AddSetting(table, *row, state.settings);
         }
         Apply(table, *row, state);
+        // The 数字 dialog puts a number in at each press of its 确定 and stays open for the
+        // next, until 关闭: the page behind it shows the number at once.
+        if (state.pending == "数字" && row->kind == ActionKind::ButtonClick &&
+            DialogTitleOf(table, passed[i + 1])) {
+            Finish(state);
+        }
         if (!state.pending.empty() && !DialogTitleOf(table, passed[i + 1])) {
             if (state.pending == "页码") {
                 if (std::optional<FrameScene::Note> number =
@@ -2489,6 +2576,8 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     page.gradient = state.gradient;
     page.looks = std::move(state.looks);
     page.closed = state.closed;
+    page.exited = state.exited;
+    page.blank = state.blank;
     page.landscape = state.landscape;
     page.paper = state.paper;
     page.margins = state.margins;

@@ -24,7 +24,9 @@ struct PageDocument {
     bool gradient = false;                  // ... a gradient fill the background dialog chose
     std::map<std::string, FrameScene::LineLook> looks;  // lines a style or the font changed
     bool closed = false;                                // every document closed: no page
-    bool landscape = false;                             // the page turned to landscape
+    bool exited = false;                  // the program closed: no window, the desktop
+    bool blank = false;                   // a new document: an empty page, the caret at its top
+    bool landscape = false;               // the page turned to landscape
     plat::Size paper{0, 0};               // the paper chosen, in millimetres; {0, 0}: A4
     plat::Rect margins{0, 0, 0, 0};       // the text column's edges moved in by the margins
     std::vector<FrameScene::Note> notes;  // a field, formula or comment a dialog put in

@@ -24,9 +24,11 @@
 #include "tools/content/FramePlaces.h"
 #include "tools/content/LearnerSteps.h"
 #include "tools/content/LearnerWords.h"
+#include "tools/content/OpenFolder.h"
 #include "tools/content/OrvixMenuPack.h"
 #include "tools/content/PackWriter.h"
 #include "tools/content/PageDocument.h"
+#include "tools/content/TemplateIcons.h"
 #include "tools/content/TemplateWalks.h"
 #include "tools/content/WindowViews.h"
 #include "tools/content/WriterPicture.h"
@@ -374,6 +376,12 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     }
     // The table, graphic or picture the frame works on, then the dialog the frame shows.
     const FrameScene scene = SceneOf(table, n);
+    if (scene.exited) {
+        // The program closed: nothing of its window is left.
+        WriterPicture::Desktop(canvas);
+        auto jpeg = plat::gfx::EncodeJpeg(bitmap, kFrameJpegQuality);
+        return jpeg ? *jpeg : std::string();
+    }
     std::optional<plat::Rect> table_at;
     for (const FrameScene::Thing& thing : scene.things) {
         if (thing.kind == DocThing::Table) {
@@ -382,7 +390,9 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
             table_at->top -= thing.caption.empty() ? 0 : 26;
         }
     }
-    if (table_at || !scene.text.empty() || !scene.looks.empty()) {
+    if (scene.blank) {
+        WriterPicture::BlankPage(canvas);
+    } else if (table_at || !scene.text.empty() || !scene.looks.empty()) {
         WriterPicture::Page(canvas, scene.text, table_at, scene.looks);
     }
     if (scene.backdrop) {
@@ -440,6 +450,12 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     // The dialog's controls: its marked places, the boxes the frame makes (empty: the learner
     // types what the question asks) and the rest of its design.
     WriterPicture::DialogControls(canvas, scene.controls);
+    if (scene.dialog_title == "新建") {
+        DrawTemplateIcons(canvas, scene.controls);
+    }
+    if (scene.dialog_title == "打开") {
+        DrawOpenFolder(canvas, OpenFolderOn(table, n), scene.controls);
+    }
     // The dialog buttons the frame's rows press, with their captions. Nothing else marks a
     // place: where to act, and the keys to press, are the hint layer's.
     for (const TableAction& action : table.actions) {

@@ -570,6 +570,56 @@ void WriterPicture::Note(Canvas& c, const FrameScene::Note& note) {
 
 void WriterPicture::NoDocument(Canvas& c) {
     c.FillRect({0, 77, kWriterWidth, kPageBottom}, plat::RGB(160, 160, 160));
+    c.FillRect({28, 0, 700, 26}, kTitleBlue);
+    Text(c, "Orvix 文字处理", {28, 0, 700, 26}, plat::DT_LEFT, 13, true, kWhite);
+    // With no document, only 新建 and 打开 have anything to work on: the other buttons' icons
+    // and the font box fade towards the bar's face.
+    plat::gfx::Bitmap& target = c.Target();
+    const plat::Rgba face = plat::Rgba::Opaque(plat::RGB(240, 238, 228));
+    for (const ToolButton& b : ToolButtons()) {
+        if (b.name == std::string("新建") || b.name == std::string("打开")) {
+            continue;
+        }
+        for (int y = 52; y < 75; ++y) {
+            for (int x = b.left; x < b.left + kToolButtonSize; ++x) {
+                const plat::Rgba p = target.GetPixel(x, y);
+                // Grey, a third of the way to the face: the icon's lines still read.
+                const int grey = (p.r * 3 + p.g * 6 + p.b) / 10;
+                const auto fade = [grey](std::uint8_t to) {
+                    return static_cast<std::uint8_t>(grey + (to - grey) / 3);
+                };
+                target.SetPixel(x, y, {fade(face.r), fade(face.g), fade(face.b), 255});
+            }
+        }
+    }
+    const Rect font_box{700, 54, 796, 73};
+    c.FillRect(font_box, plat::RGB(240, 238, 228));
+    c.FrameRect(font_box, plat::RGB(190, 190, 190));
+}
+
+void WriterPicture::BlankPage(Canvas& c) {
+    c.FillRect({40, 90, kScrollBarLeft, kPageBottom}, kWhite);
+    c.FillRect({kPageTextLeft, kPageTextTop + 2, kPageTextLeft + 1, kPageTextTop + 20}, kInk);
+}
+
+void WriterPicture::Desktop(Canvas& c) {
+    c.FillRect({0, 0, kWriterWidth, kWriterHeight}, plat::RGB(58, 110, 165));
+    // The desktop's icons down its left, each a tile with its name under it.
+    const char* const icons[] = {"我的电脑", "我的文档", "回收站", "Orvix 文字处理"};
+    int top = 16;
+    for (const char* name : icons) {
+        c.FillRect({26, top, 58, top + 32}, plat::RGB(236, 233, 216));
+        c.FrameRect({26, top, 58, top + 32}, plat::RGB(30, 60, 110));
+        Text(c, name, {0, top + 34, 84, top + 52}, plat::DT_CENTER, 11, false, kWhite);
+        top += 72;
+    }
+    // The taskbar: the start button, no window's button beside it, the clock.
+    const Rect bar{0, kWriterHeight - 28, kWriterWidth, kWriterHeight};
+    c.FillRect(bar, plat::RGB(36, 94, 220));
+    c.FillRect({0, bar.top, 90, bar.bottom}, plat::RGB(60, 150, 60));
+    Text(c, "开始", {0, bar.top, 90, bar.bottom}, plat::DT_CENTER, 13, true, kWhite);
+    Text(c, "10:30", {kWriterWidth - 70, bar.top, kWriterWidth - 10, bar.bottom}, plat::DT_CENTER,
+         11, false, kWhite);
 }
 
 void WriterPicture::Backdrop(Canvas& c, const std::vector<std::string>& given,

@@ -102,8 +102,14 @@ public:
     static void Protected(plat::gfx::Canvas& canvas);
     // A field, formula or comment a dialog put in the text.
     static void Note(plat::gfx::Canvas& canvas, const FrameScene::Note& note);
-    // The window with no document open: no ruler, no page.
+    // The window with no document open: no ruler, no page, the title bar naming the program
+    // alone, the toolbar's buttons dim but those that make or open a document.
     static void NoDocument(plat::gfx::Canvas& canvas);
+    // A new document's empty page: no text, the caret at the start of its first line.
+    static void BlankPage(plat::gfx::Canvas& canvas);
+    // The desktop the program leaves when it closes: the whole frame, no window on it, the
+    // taskbar at its foot.
+    static void Desktop(plat::gfx::Canvas& canvas);
     // The page's backdrop under its text: a picture, or the gradient fill (`gradient`) the
     // background dialog's 渐变 tab sets.
     static void Backdrop(plat::gfx::Canvas& canvas, const std::vector<std::string>& lines,

@@ -278,8 +278,15 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
                 if (scene.dialog) {
                     dialogs.push_back(*scene.dialog);
                 }
-                // A document saved under a name has it in the title bar.
-                if (!scene.document.empty()) {
+                // The program closed leaves no window: no title bar, no menu bar.
+                if (scene.exited) {
+                    EXPECT_GT(Unlike(frame, reference, menu_bar), 0.5) << "the window stays";
+                    EXPECT_GT(Unlike(frame, reference, title), 0.05) << "the title bar stays";
+                    return;
+                }
+                // A document saved or made under a name has it in the title bar; with every
+                // document closed the title bar names the program alone.
+                if (!scene.document.empty() || scene.closed) {
                     EXPECT_GT(Unlike(frame, reference, title), 0.002)
                         << "the title bar does not name " << scene.document;
                 } else {
@@ -303,8 +310,13 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
                     EXPECT_GE(Inked(frame, icon), 12)
                         << "an empty toolbar button at " << button.left;
                 }
+                // A new document's page is empty: none of the usual text is left on it.
+                if (scene.blank && !scene.dialog) {
+                    EXPECT_LT(TextKept(frame, reference, {80, 140, 700, 570}), 0.1)
+                        << "the new document shows text";
+                }
                 if (walk == nullptr) {
-                    if (!scene.dialog && open == 0 && scene.things.empty() &&
+                    if (!scene.dialog && open == 0 && scene.things.empty() && !scene.blank &&
                         scene.selection.empty() && !scene.backdrop && !scene.closed &&
                         !scene.landscape && scene.paper.cx == 0 &&
                         scene.margins == plat::Rect{0, 0, 0, 0} && !scene.tool_strip &&
@@ -354,6 +366,7 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
         for (const int f : way) {
             scenes.push_back(content::SceneOf(table, f));
         }
+        std::optional<std::string> making;  // a document made or opened: the one before it
         for (std::size_t i = 0; i + 1 < way.size(); ++i) {
             const int f = way[i];
             const int g = way[i + 1];
@@ -441,6 +454,51 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
             // A style chosen from the menu acts on the text the frame marks, and the frame after
             // shows that text in the style's look (a heading's bigger and bold).
             const std::string command = content::CommandLabel(*row);
+            // A command on whole documents shows what it did once its dialog has closed: a new
+            // or opened document of another name in front, no document left, no window left.
+            if (command == "新建" || command == "打开") {
+                making = here.document.empty() ? std::string("文档1") : here.document;
+            }
+            if (making && !there.dialog) {
+                EXPECT_NE(there.document.empty() ? std::string("文档1") : there.document, *making)
+                    << "question " << id << ": frame " << g << " shows the document " << *making
+                    << " the learner had, not the one made or opened";
+                making.reset();
+            }
+            if (command == "全部关闭" || command == "关闭所有文件") {
+                EXPECT_TRUE(there.closed)
+                    << "question " << id << ": frame " << g << " shows a document still open";
+            }
+            if (command == "退出") {
+                EXPECT_TRUE(there.exited)
+                    << "question " << id << ": frame " << g << " shows the program still open";
+            }
+            // A graphic the frame's steps only press or double-click is selected by the press:
+            // it shows selected from the frame after, unless it was already, or a command of the
+            // frame (a menu's, a key's, a button's, a right press's) works on it.
+            const bool commands =
+                std::any_of(table.actions.begin(), table.actions.end(), [&](const auto& action) {
+                    return action.frame == f && (action.kind == questions::ActionKind::MenuItem ||
+                                                 action.kind == questions::ActionKind::Key ||
+                                                 action.kind == questions::ActionKind::RightPress ||
+                                                 content::CommandButtonOf(table, action));
+                });
+            const auto chosen_at = [](const content::FrameScene& scene, plat::Point at) {
+                return std::any_of(scene.things.begin(), scene.things.end(),
+                                   [&at](const auto& t) { return t.chosen && t.at.PtInRect(at); });
+            };
+            for (const questions::TableAction& action : table.actions) {
+                const plat::Point middle{(action.rect.left + action.rect.right) / 2,
+                                         (action.rect.top + action.rect.bottom) / 2};
+                if (action.frame == f && !commands && !here.dialog &&
+                    (action.kind == questions::ActionKind::Press ||
+                     action.kind == questions::ActionKind::DoubleClick) &&
+                    (i == 0 || !chosen_at(scenes[i - 1], middle))) {
+                    EXPECT_FALSE(chosen_at(here, middle))
+                        << "question " << id << ": frame " << f
+                        << " shows the graphic selected before the press on it";
+                }
+            }
             const bool styled =
                 row->kind == questions::ActionKind::MenuItem &&
                 (command.rfind("标题 ", 0) == 0 || command == "页眉" || command == "页脚");
