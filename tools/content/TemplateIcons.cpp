@@ -36,21 +36,36 @@ void DrawTemplateIcons(plat::gfx::Canvas& c, const std::vector<DialogControl>& c
     if (front == nullptr || page == nullptr) {
         return;
     }
-    // The room at the top of the page, above the controls standing on it.
+    // The room at the top of the page, above the controls standing on it, else the room below
+    // them, above the buttons at its foot.
     int room = page->at.bottom;
+    int below = page->at.top;
+    int foot = page->at.bottom;
     for (const DialogControl& control : controls) {
-        if (control.look != ControlLook::Tab && control.look != ControlLook::Panel &&
-            control.at.top > page->at.top) {
-            room = std::min(room, control.at.top);
+        if (control.look == ControlLook::Tab || control.look == ControlLook::Panel ||
+            control.at.top <= page->at.top) {
+            continue;
+        }
+        room = std::min(room, control.at.top);
+        if (control.look == ControlLook::Button) {
+            foot = std::min(foot, control.at.top);
+        } else {
+            below = std::max(below, control.at.bottom);
         }
     }
-    const int top = page->at.top + 12;
+    int top = page->at.top + 12;
     if (room - top < 60) {
-        return;
+        top = below + 12;
+        if (foot - top < 60) {
+            return;
+        }
     }
     int left = page->at.left + 16;
     bool first = true;
     for (const std::string& name : TemplatesOnTab(front->label)) {
+        if (left + 92 > page->at.right - 8) {
+            break;
+        }
         const plat::Rect icon{left + 30, top, left + 62, top + 36};
         // A page with its corner folded and lines of text on it.
         c.FillRect(icon, plat::RGB(255, 255, 255));
