@@ -1212,7 +1212,7 @@ void PutNumber(State& state) {
         {"I,II,III", "XII"},      {"I, II, III", "XII"},  {"i,ii,iii", "xii"},
         {"一,二,三", "十二"},     {"一, 二, 三", "十二"}, {"壹,贰,叁", "壹拾贰"},
         {"壹, 贰, 叁", "壹拾贰"}, {"a,b,c", "l"},         {"A,B,C", "L"},
-        {"st,nd,rd", "12th"}};
+        {"st,nd,rd", "12th"},     {"中文数字", "十二"}};
     std::string number = ShownValue("数字", "数字");
     const auto typed = state.settings.typed.find("数字");
     if (typed != state.settings.typed.end()) {
