@@ -205,9 +205,11 @@ const char* const kPageSettings[] = {
 
 // Commands whose dialog puts something on the page as it closes: a comment, a field, the page's
 // background, its zoom, a formula, the page's number (the header it stands in moves the text), the
-// name the document is saved as (in the title bar), its protection (in the status bar).
-const char* const kPageCommands[] = {"批注", "域",   "背景",   "显示比例", "公式编辑器", "方程组",
-                                     "页码", "保存", "另存为", "保护文档", "文档保护"};
+// name the document is saved as (in the title bar), its protection (in the status bar), a number,
+// the document made or opened in front (its name in the title bar).
+const char* const kPageCommands[] = {"批注",     "域",   "背景", "显示比例", "公式编辑器",
+                                     "方程组",   "页码", "保存", "另存为",   "保护文档",
+                                     "文档保护", "数字", "新建", "打开"};
 
 // The page setting the steps of a dialog make, the dialog shown on way[from] .. way[to - 1]
 // (`dialog[k]`: whether way[k] shows one) and opened from way[from - 1]; empty where they make
