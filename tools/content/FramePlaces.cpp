@@ -356,12 +356,6 @@ std::vector<std::vector<int>> DialogStack(const questions::QuestionTable& table,
     return stack;
 }
 
-// Whether `row` sets controls of its dialog and then presses one of its buttons (a value typed
-// or chosen and 确定 pressed): one step the learner takes with the values already in place.
-bool SetsThenPresses(const TableAction* row) {
-    return row != nullptr && row->kind == ActionKind::ButtonClick && !row->condition.any_of.empty();
-}
-
 // The controls the frames of a dialog's run make, each once and in the order they are first
 // made, as frame `frame` shows them: as the frame makes them (its own controls stand over them),
 // as the learner left them on an earlier frame of the run (the text typed, the entry chosen, the
@@ -404,10 +398,11 @@ std::vector<questions::ControlSetup> RunSetups(const questions::QuestionTable& t
             }
         }
         // What the learner did on frame f, on the way to the next: the first alternative of the
-        // condition of its method 1. A step that sets the dialog and presses its button at once
-        // shows what it sets on its own frame, as the dialog stands when the button is pressed.
+        // condition of its method 1. A frame shows the dialog before its own step, a step that
+        // types a value and presses 确定 at once too: the learner meets the box as the document
+        // has it and types the value there.
         const TableAction* row = MethodOne(table, f);
-        if ((f == frame && !SetsThenPresses(row)) || later || f <= reset) {
+        if (f == frame || later || f <= reset) {
             continue;
         }
         if (row == nullptr || row->condition.any_of.empty()) {

@@ -817,9 +817,7 @@ TEST(SampleDialogs, WhatALearnerEntersOrChoosesShowsOnTheNextFrame) {
             // or check box it presses.
             std::vector<plat::Rect> changed;
             const questions::FrameSetup* next_setup = table.SetupOf(next);
-            // (A step that sets the dialog and presses its button shows that on its own frame.)
-            const bool shown_already = row->kind == questions::ActionKind::ButtonClick;
-            for (const questions::StateTest& test : row->condition.any_of.empty() || shown_already
+            for (const questions::StateTest& test : row->condition.any_of.empty()
                                                         ? std::vector<questions::StateTest>{}
                                                         : row->condition.any_of.front()) {
                 const questions::ControlSetup* made = table.SetupOf(f, test.control);
@@ -1306,12 +1304,6 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
         const bool first =
             at == way.begin() ||
             content::DialogSceneOf(table, *(at - 1)).dialog_title != scene.dialog_title;
-        // A step that sets the dialog and presses its button at once shows, on its own frame,
-        // what it sets: there the controls the frames make show the learner's values.
-        const questions::TableAction* step = StepOn(table, frame);
-        const bool sets_here = step != nullptr &&
-                               step->kind == questions::ActionKind::ButtonClick &&
-                               !step->condition.any_of.empty();
         if (first) {
             ++opened;
             for (std::size_t i = 0; i < scene.controls.size(); ++i) {
@@ -1341,15 +1333,11 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
             }
             // A zoom's percentage and its option, and the page drawn at it.
             const DialogControl* percent = Labelled(scene, ControlLook::Edit, "百分比");
-            // (A step setting the zoom shows its own percentage, the option and box agreeing.)
             if (percent != nullptr) {
-                if (!sets_here) {
-                    EXPECT_EQ(percent->value, std::to_string(scene.zoom == 0 ? 100 : scene.zoom))
-                        << "the page is drawn at " << scene.zoom << "%";
-                }
+                EXPECT_EQ(percent->value, std::to_string(scene.zoom == 0 ? 100 : scene.zoom))
+                    << "the page is drawn at " << scene.zoom << "%";
                 for (const DialogControl& c : scene.controls) {
-                    if (c.look == ControlLook::Option && c.checked &&
-                        (!sets_here || c.label.ends_with("%"))) {
+                    if (c.look == ControlLook::Option && c.checked) {
                         EXPECT_EQ(c.label, percent->value + "%") << Drawn(c) << " is on";
                     }
                 }
@@ -1385,9 +1373,8 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
                 for (const std::string& effect : content::DialogDesignOf("字体").options) {
                     const DialogControl* option = Labelled(scene, ControlLook::Option, effect);
                     const DialogControl* check = Labelled(scene, ControlLook::Check, effect);
-                    const auto set = [&](const DialogControl* c) {
-                        return c != nullptr && c->checked &&
-                               !(sets_here && MadeByAFrame(table, *c));
+                    const auto set = [](const DialogControl* c) {
+                        return c != nullptr && c->checked;
                     };
                     EXPECT_FALSE(set(option)) << effect << " is on";
                     EXPECT_FALSE(set(check)) << effect << " is ticked";
@@ -1406,6 +1393,68 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
                 const std::string number = width->value.substr(0, width->value.find(' '));
                 EXPECT_NE(paper->value.find(number), std::string::npos)
                     << "宽度 " << width->value << " on paper " << paper->value;
+            }
+        }
+        // Nothing a step of this dialog sets shows before the step: up to the step's own frame
+        // (a step that types and presses 确定 at once included) no field shows the text the step
+        // types, the entry it chooses or the tick it puts or takes away, unless the control opens
+        // so and the step sets it again.
+        std::vector<questions::ControlRef> set_before;
+        for (auto g = at; g != way.end(); ++g) {
+            if (content::DialogTitleOf(table, *g).value_or("") != scene.dialog_title) {
+                break;
+            }
+            const questions::TableAction* later = StepOn(table, *g);
+            if (later == nullptr || later->condition.any_of.empty()) {
+                continue;
+            }
+            for (const questions::StateTest& test : later->condition.any_of.front()) {
+                const questions::ControlSetup* made = table.SetupOf(*g, test.control);
+                const bool again = std::find(set_before.begin(), set_before.end(), test.control) !=
+                                   set_before.end();
+                set_before.push_back(test.control);
+                if (made == nullptr || made->rect.top < 86 || again || !Changes(*made, test)) {
+                    continue;
+                }
+                const plat::Rect field = FieldOf(*made);
+                // The control of the step's kind at its place (a check box by its square: another
+                // tab may hold another control there, a label may reach over the next square).
+                const bool ticks = test.what == questions::StateTest::What::Checked ||
+                                   test.what == questions::StateTest::What::Unchecked;
+                for (const DialogControl& c : scene.controls) {
+                    const bool square =
+                        c.look == ControlLook::Option || c.look == ControlLook::Check;
+                    const bool box = c.look == ControlLook::Edit || c.look == ControlLook::Combo;
+                    if (ticks ? !square || !Inside(c.mark, field) : !box || !Inside(field, c.at)) {
+                        continue;
+                    }
+                    ++steps;
+                    const std::string step = "frame " + std::to_string(*g) + "'s step";
+                    switch (test.what) {
+                        case questions::StateTest::What::Text: {
+                            const std::string& typed = test.texts.front();
+                            // A password box shows its text as stars, a measure its unit after it.
+                            const bool starred =
+                                !c.value.empty() && !typed.empty() &&
+                                c.value.find_first_not_of('*') == std::string::npos;
+                            EXPECT_FALSE(c.value == typed || c.value.starts_with(typed + " ") ||
+                                         starred)
+                                << Drawn(c) << " shows " << c.value << " before " << step;
+                            break;
+                        }
+                        case questions::StateTest::What::Checked:
+                            EXPECT_FALSE(c.checked) << Drawn(c) << " is on before " << step;
+                            break;
+                        case questions::StateTest::What::Unchecked:
+                            EXPECT_TRUE(c.checked) << Drawn(c) << " is off before " << step;
+                            break;
+                        case questions::StateTest::What::Selection:
+                            EXPECT_NE(c.value,
+                                      made->items.at(static_cast<std::size_t>(test.selection)))
+                                << Drawn(c) << " shows it before " << step;
+                            break;
+                    }
+                }
             }
         }
         // What the step on this frame sets: not set before it, and shown with the press it ends
@@ -1454,39 +1503,6 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
                     EXPECT_NE(made->selection, test.selection)
                         << "frame " << frame << " opens with it set";
                     break;
-            }
-            // A step that sets the dialog and presses its button at once shows the dialog as it
-            // stands when the button is pressed; another leaves the setting to the frame after.
-            const bool set = row->kind == questions::ActionKind::ButtonClick;
-            const plat::Rect field = FieldOf(*made);
-            for (const DialogControl& c : scene.controls) {
-                if (c.look == ControlLook::Label || c.look == ControlLook::Panel ||
-                    c.look == ControlLook::List || !Inside(field, c.at)) {
-                    continue;
-                }
-                ++steps;
-                switch (test.what) {
-                    case questions::StateTest::What::Text: {
-                        // A password box shows its text as stars.
-                        const bool starred = !c.value.empty() && !test.texts.front().empty() &&
-                                             c.value.find_first_not_of('*') == std::string::npos;
-                        EXPECT_EQ(c.value == test.texts.front() || starred, set)
-                            << Drawn(c) << " shows " << c.value;
-                        break;
-                    }
-                    case questions::StateTest::What::Checked:
-                        EXPECT_EQ(c.checked, set) << Drawn(c) << (c.checked ? " is on" : " is off");
-                        break;
-                    case questions::StateTest::What::Unchecked:
-                        EXPECT_FALSE(set && c.checked) << Drawn(c) << " is on";
-                        break;
-                    case questions::StateTest::What::Selection:
-                        EXPECT_EQ(
-                            c.value == made->items.at(static_cast<std::size_t>(test.selection)),
-                            set)
-                            << Drawn(c) << " shows " << c.value;
-                        break;
-                }
             }
         }
     });
