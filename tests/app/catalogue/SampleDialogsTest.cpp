@@ -75,6 +75,12 @@ bool Inside(const plat::Rect& inner, const plat::Rect& outer) {
            inner.bottom <= outer.bottom;
 }
 
+// Whether `text` is a number alone ("59.90"), no unit after it.
+bool BareNumber(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789.") == std::string::npos &&
+           text.front() != '.';
+}
+
 plat::Rect FieldOf(const questions::ControlSetup& c) {
     return {c.rect.left, c.rect.top, c.rect.right, std::min(c.rect.bottom, c.rect.top + 20)};
 }
@@ -174,7 +180,10 @@ TEST(SampleDialogs, LaterFramesShowWhatTheLearnerEntered) {
                     case questions::StateTest::What::Text: {
                         const std::string& text = test.texts.front();
                         const bool password = (made->style & 0x20) != 0;
-                        EXPECT_EQ(drawn->value, password ? std::string(text.size(), '*') : text);
+                        // A measure shows its unit after the figure typed.
+                        const std::string figure = drawn->value.substr(
+                            0, BareNumber(text) ? drawn->value.find(' ') : std::string::npos);
+                        EXPECT_EQ(figure, password ? std::string(text.size(), '*') : text);
                         break;
                     }
                     case questions::StateTest::What::Checked:
@@ -878,10 +887,10 @@ TEST(SampleDialogs, WhatALearnerEntersOrChoosesShowsOnTheNextFrame) {
     }
     EXPECT_GT(entered, 10);
     EXPECT_GT(chosen, 10);
-    // The page setup's "默认" sets back the width typed before it: the frames after show the
-    // box as the dialog made it.
+    // The page setup's "默认" sets back the width typed before it: the frame after shows the box
+    // as the dialog made it, and the paper chosen then (A3) sets the width to its own.
     const questions::QuestionTable& setup = *tables.Find(1180);
-    for (const auto& [frame, width] : {std::pair{3, "2"}, {4, "1"}, {5, "1"}}) {
+    for (const auto& [frame, width] : {std::pair{3, "2 厘米"}, {4, "1 厘米"}, {5, "29.7 厘米"}}) {
         const FrameScene scene = content::SceneOf(setup, frame);
         const auto box =
             std::find_if(scene.controls.begin(), scene.controls.end(), [](const DialogControl& c) {
@@ -1517,6 +1526,12 @@ TEST(SampleDialogs, LabelsStandBeforeTheirBoxesAndValuesShowWhole) {
     const int frames = ForEveryDialogFrame([](const questions::QuestionTable& table, int,
                                               const FrameScene& scene) {
         for (const FrameScene::Under& dialog : DialogsOf(scene)) {
+            const bool units = std::any_of(
+                dialog.controls.begin(), dialog.controls.end(), [](const DialogControl& c) {
+                    const std::size_t space = c.value.find(' ');
+                    return c.look == ControlLook::Edit && space != std::string::npos &&
+                           BareNumber(c.value.substr(0, space));
+                });
             for (const DialogControl& c : dialog.controls) {
                 if ((c.look == ControlLook::Edit || c.look == ControlLook::Combo) &&
                     !c.label.empty()) {
@@ -1543,6 +1558,23 @@ TEST(SampleDialogs, LabelsStandBeforeTheirBoxesAndValuesShowWhole) {
                     const std::vector<plat::Rect> parts = content::DrawnParts(c);
                     EXPECT_TRUE(parts.size() < 2 || parts[1].left >= parts[0].left)
                         << Drawn(c) << " has its square after its label in " << dialog.title;
+                }
+                // A measure reads with its unit where another box of the dialog shows one and
+                // this box has room for it: the unit the program shows its value in.
+                if (c.look == ControlLook::Edit && BareNumber(c.value) && units) {
+                    const std::size_t i = static_cast<std::size_t>(&c - dialog.controls.data());
+                    const std::string shown =
+                        content::ShownValue(dialog.title, content::BoxLabel(dialog.controls, i));
+                    const std::size_t space = shown.find(' ');
+                    plat::gfx::Font least;
+                    least.size = content::kLeastValueFontSize;
+                    const bool room =
+                        space != std::string::npos &&
+                        plat::gfx::Canvas::MeasureText(least, c.value + shown.substr(space)).cx <=
+                            content::ValueRoom(c);
+                    EXPECT_FALSE(room && BareNumber(shown.substr(0, space)))
+                        << Drawn(c) << " shows " << c.value << " without its unit in "
+                        << dialog.title;
                 }
                 if (c.look == ControlLook::Edit || c.look == ControlLook::Combo) {
                     plat::gfx::Font font;
