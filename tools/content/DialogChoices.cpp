@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "tools/content/DialogDesigns.h"
+#include "tools/content/DialogMeasures.h"
 
 namespace content {
 
@@ -30,38 +31,6 @@ bool MadeByAFrame(const DialogControl& c, const std::vector<questions::ControlSe
                                std::min(s.rect.bottom, s.rect.top + 20)};
         return s.control.kind != questions::ControlKind::Button && Overlaps(field, c.at);
     });
-}
-
-// The width and height a paper size names ("A4 210 x 297 毫米", "32开 13 x 18.4 厘米"), in
-// centimetres as the page setup shows them.
-std::optional<std::pair<std::string, std::string>> PaperSize(const std::string& entry) {
-    const std::size_t by = entry.find(" x ");
-    if (by == std::string::npos) {
-        return std::nullopt;
-    }
-    std::size_t from = by;
-    while (from > 0 && (std::isdigit(static_cast<unsigned char>(entry[from - 1])) != 0 ||
-                        entry[from - 1] == '.')) {
-        --from;
-    }
-    const std::size_t to = entry.find_first_not_of("0123456789.", by + 3);
-    const std::string w = entry.substr(from, by - from);
-    const std::string h = entry.substr(by + 3, to == std::string::npos ? to : to - by - 3);
-    if (w.empty() || h.empty()) {
-        return std::nullopt;
-    }
-    if (entry.find("毫米") == std::string::npos) {
-        return std::pair{w + " 厘米", h + " 厘米"};
-    }
-    const auto cm = [](const std::string& mm) {
-        std::string text = std::to_string(std::atof(mm.c_str()) / 10.0);
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.ends_with('.')) {
-            text.pop_back();
-        }
-        return text + " 厘米";
-    };
-    return std::pair{cm(w), cm(h)};
 }
 
 }  // namespace
@@ -300,6 +269,18 @@ void NameChosenEntry(std::vector<DialogControl>& controls, const std::string& ch
         const int w = EntryWidth(c.label);
         c.at.left = middle - w / 2;
         c.at.right = c.at.left + w;
+    }
+}
+
+void NameStyleModified(std::vector<DialogControl>& controls, const std::string& title,
+                       const std::string& chosen) {
+    if (title != "修改样式" || chosen.empty()) {
+        return;
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].look == ControlLook::Edit && BoxLabel(controls, i) == "名称") {
+            controls[i].value = chosen;
+        }
     }
 }
 

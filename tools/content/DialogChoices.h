@@ -36,6 +36,11 @@ std::string ChosenEntry(const std::vector<DialogControl>& controls);
 // as wide as the words and centred where it stood.
 void NameChosenEntry(std::vector<DialogControl>& controls, const std::string& chosen);
 
+// The style modifying dialog (`title` 修改样式) opened on the style `chosen` in the list beneath
+// shows that style's name in its 名称 box.
+void NameStyleModified(std::vector<DialogControl>& controls, const std::string& title,
+                       const std::string& chosen);
+
 // The label of box `i` of `controls`: its own, else the label drawn beside it (a box drawn to
 // fill the dialog has its label drawn just before it, a box at the program's own place just
 // after it).

@@ -222,7 +222,7 @@ std::vector<DialogDesign> Designs() {
          .tabs = {"表格", "行", "列", "单元格", "边框"},
          .pages = {{"表格",
                     {"无", "环绕", "左对齐", "居中", "右对齐", "指定宽度", "边框和底纹", "选项",
-                     "左边距", "右边距", "度量单位"}},
+                     "左边距", "右边距", "左缩进", "度量单位"}},
                    {"行", {"允许跨页断行", "上一行", "下一行", "指定宽度"}},
                    {"列", {"指定宽度", "上一列", "下一列", "度量单位"}},
                    {"单元格", {"单线", "双线", "粗线", "线宽", "选项", "颜色"}},
@@ -850,6 +850,13 @@ const std::vector<OwnControls>& AllOwnControls() {
         {.question = 1098, .command = "样式和格式", .buttons = {"修改"}},
         {.question = 1099, .command = "样式和格式", .buttons = {"删除"}},
         {.question = 1257, .command = "样式和格式", .buttons = {"修改"}},
+        // A picture's width above its height: the question's 59.90 by 45.10 (millimetres) is
+        // the landscape picture on the page, the 20 by 10 it sets one too.
+        {.question = 1236,
+         .command = "对象属性",
+         .edits = {"宽度", "高度", "旋转", "缩放高度", "缩放宽度", "粗细"}},
+        // A table's width and its indent from the margin: 60 (millimetres) wide set to 100.
+        {.question = 1156, .command = "表格属性", .edits = {"线宽", "指定宽度", "左缩进"}},
         // The styles' 管理 tab makes a style: its name, the style it is based on, and 新建.
         {.question = 1034,
          .command = "样式管理",
@@ -1150,6 +1157,10 @@ std::string ShownEntry(const DialogDesign& design, const std::string& label) {
         {"源语言", "中文(中国)"},
         {"目标语言", "英语(美国)"},
     };
+    // The paragraph's line spacing is counted in lines: the unit beside its 行距 box.
+    if (design.title == "段落" && label == "度量单位") {
+        return "倍";
+    }
     // The page number's own: where it stands on the page and how it is aligned there.
     if (design.title == "页码" && (label == "对齐方式" || label == "位置")) {
         return label == "对齐方式" ? "居中" : "页面底端(页脚)";
@@ -1187,6 +1198,9 @@ std::string ShownValue(const std::string& title, const std::string& label) {
         {{"对象属性", "宽度"}, "5.66 厘米"},
         {{"设置文本框格式", "高度"}, "3.65 厘米"},
         {{"设置文本框格式", "宽度"}, "5.66 厘米"},
+        // A table's indent from the margin.
+        {{"对象属性", "左缩进"}, "0 厘米"},
+        {{"表格属性", "左缩进"}, "0 厘米"},
         {{"分栏", "宽度"}, "39.55 字符"},
         {{"分栏", "间距"}, "2.02 字符"},
         {{"条形码", "宽度"}, "4 厘米"},
@@ -1196,6 +1210,14 @@ std::string ShownValue(const std::string& title, const std::string& label) {
         // A link to the page the sample's texts link to.
         {{"插入超链接", "地址"}, "http://www.baidu.com"},
         {{"字体", "间距"}, "0 磅"},
+        // The paragraph's indents in characters, its spacing in lines, its line spacing one line
+        // (in the unit of the list beside it).
+        {{"段落", "左缩进"}, "0 字符"},
+        {{"段落", "右缩进"}, "0 字符"},
+        {{"段落", "首行缩进"}, "0 字符"},
+        {{"段落", "段前"}, "0 行"},
+        {{"段落", "段后"}, "0 行"},
+        {{"段落", "行距"}, "1"},
         {{"样式和格式", "名称"}, "正文"},
         {{"插入表格", "列数"}, "5"},
         {{"拆分单元格", "行数"}, "1"},

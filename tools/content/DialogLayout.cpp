@@ -1317,7 +1317,10 @@ public:
                 continue;
             }
             Add(p.drop_down ? ControlLook::Combo : ControlLook::Edit, at, "");
-            controls.back().value = p.drop_down ? ShownEntry(design_, p.label) : "0";
+            const std::string shown = ShownValue(design_.title, p.label);
+            controls.back().value = p.drop_down     ? ShownEntry(design_, p.label)
+                                    : shown.empty() ? "0"
+                                                    : shown;
             LabelBeside({p.left, p.top, p.right, p.bottom}, p.label + ":");
         }
         int closing = box_.bottom;

@@ -12,6 +12,7 @@
 #include "tools/content/DialogChoices.h"
 #include "tools/content/DialogDesigns.h"
 #include "tools/content/DialogLayout.h"
+#include "tools/content/DialogMeasures.h"
 #include "tools/content/LearnerSteps.h"
 #include "tools/content/LearnerWords.h"
 #include "tools/content/OpenFolder.h"
@@ -357,12 +358,6 @@ std::vector<std::vector<int>> DialogStack(const questions::QuestionTable& table,
     return stack;
 }
 
-// Whether `row` sets controls of its dialog and then presses one of its buttons (a value typed
-// or chosen and 确定 pressed): one step the learner takes with the values already in place.
-bool SetsThenPresses(const TableAction* row) {
-    return row != nullptr && row->kind == ActionKind::ButtonClick && !row->condition.any_of.empty();
-}
-
 // The controls the frames of a dialog's run make, each once and in the order they are first
 // made, as frame `frame` shows them: as the frame makes them (its own controls stand over them),
 // as the learner left them on an earlier frame of the run (the text typed, the entry chosen, the
@@ -405,10 +400,11 @@ std::vector<questions::ControlSetup> RunSetups(const questions::QuestionTable& t
             }
         }
         // What the learner did on frame f, on the way to the next: the first alternative of the
-        // condition of its method 1. A step that sets the dialog and presses its button at once
-        // shows what it sets on its own frame, as the dialog stands when the button is pressed.
+        // condition of its method 1. A frame shows the dialog before its own step, a step that
+        // types a value and presses 确定 at once too: the learner meets the box as the document
+        // has it and types the value there.
         const TableAction* row = MethodOne(table, f);
-        if ((f == frame && !SetsThenPresses(row)) || later || f <= reset) {
+        if (f == frame || later || f <= reset) {
             continue;
         }
         if (row == nullptr || row->condition.any_of.empty()) {
@@ -820,6 +816,32 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     }
     // What the boxes and options show before the learner sets them: the document's state.
     ShowOpeningState(dialog.controls, dialog.title, setups);
+    // The figures the run's frames give its boxes, as they open and as the learner types them.
+    std::vector<BoxFigure> figures;
+    for (int f : run) {
+        if (const questions::FrameSetup* setup = table.SetupOf(f)) {
+            for (const questions::ControlSetup& c : setup->controls) {
+                if (c.control.kind == questions::ControlKind::Edit && c.text) {
+                    figures.push_back(
+                        {{c.rect.left, c.rect.top, c.rect.right, c.rect.bottom}, *c.text});
+                }
+            }
+        }
+        const TableAction* row = MethodOne(table, f);
+        if (row == nullptr || row->condition.any_of.empty()) {
+            continue;
+        }
+        for (const questions::StateTest& test : row->condition.any_of.front()) {
+            const questions::ControlSetup* c = table.SetupOf(f, test.control);
+            if (c != nullptr && test.what == questions::StateTest::What::Text &&
+                !test.texts.empty()) {
+                figures.push_back({{c->rect.left, c->rect.top, c->rect.right, c->rect.bottom},
+                                   test.texts.front()});
+            }
+        }
+    }
+    ShowMeasures(dialog.controls, dialog.title, MeasureOf(dialog.controls, dialog.title, figures),
+                 setups);
     // No empty band under the title bar: the dialog begins a little above its highest control
     // (one the program shows at a place of its own keeps that place).
     if (design.box.size() != 4 && !dialog.controls.empty()) {
@@ -841,6 +863,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     ShowTabAt(dialog.controls, pressed, to_press);
     // The entries chosen and the options pressed on the frames before stay so.
     ShowChoicesAt(dialog.controls, pressed);
+    ShowPaperChosen(dialog.controls);
     if (design.list_drops) {
         const TableAction* row = MethodOne(table, frame);
         std::optional<plat::Rect> now;
@@ -903,6 +926,7 @@ void ShowDialogs(const questions::QuestionTable& table, int frame, FrameScene& s
             const std::string chosen =
                 scene.under.empty() ? std::string() : ChosenEntry(scene.under.back().controls);
             NameChosenEntry(dialog->controls, chosen);
+            NameStyleModified(dialog->controls, dialog->title, chosen);
             scene.dialog = dialog->box;
             scene.dialog_title = dialog->title;
             scene.controls = std::move(dialog->controls);

@@ -1407,8 +1407,11 @@ void FormatParagraph(State& state, const DialogSettings& set) {
             state.text[i] = pad + state.text[i];
         }
     }
-    // An empty line put in pushes the page's last line on to the next page.
-    if (after) {
+    // An empty line put in pushes the page's last line on to the next page. A line spacing of n
+    // lines (行距 8: the unit beside the box is 倍) leaves n - 1 lines' room under the paragraph's
+    // line, as much as the page shows.
+    const int spacing = std::clamp(set.Number("行距") - 1, 1, 7);
+    for (int n = after ? spacing : 0; n > 0; --n) {
         state.text.insert(state.text.begin() + static_cast<std::ptrdiff_t>(lines.back() + 1), "");
         state.text.pop_back();
     }

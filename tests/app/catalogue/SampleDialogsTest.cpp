@@ -75,6 +75,12 @@ bool Inside(const plat::Rect& inner, const plat::Rect& outer) {
            inner.bottom <= outer.bottom;
 }
 
+// Whether `text` is a number alone ("59.90"), no unit after it.
+bool BareNumber(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789.") == std::string::npos &&
+           text.front() != '.';
+}
+
 plat::Rect FieldOf(const questions::ControlSetup& c) {
     return {c.rect.left, c.rect.top, c.rect.right, std::min(c.rect.bottom, c.rect.top + 20)};
 }
@@ -174,7 +180,10 @@ TEST(SampleDialogs, LaterFramesShowWhatTheLearnerEntered) {
                     case questions::StateTest::What::Text: {
                         const std::string& text = test.texts.front();
                         const bool password = (made->style & 0x20) != 0;
-                        EXPECT_EQ(drawn->value, password ? std::string(text.size(), '*') : text);
+                        // A measure shows its unit after the figure typed.
+                        const std::string figure = drawn->value.substr(
+                            0, BareNumber(text) ? drawn->value.find(' ') : std::string::npos);
+                        EXPECT_EQ(figure, password ? std::string(text.size(), '*') : text);
                         break;
                     }
                     case questions::StateTest::What::Checked:
@@ -817,9 +826,7 @@ TEST(SampleDialogs, WhatALearnerEntersOrChoosesShowsOnTheNextFrame) {
             // or check box it presses.
             std::vector<plat::Rect> changed;
             const questions::FrameSetup* next_setup = table.SetupOf(next);
-            // (A step that sets the dialog and presses its button shows that on its own frame.)
-            const bool shown_already = row->kind == questions::ActionKind::ButtonClick;
-            for (const questions::StateTest& test : row->condition.any_of.empty() || shown_already
+            for (const questions::StateTest& test : row->condition.any_of.empty()
                                                         ? std::vector<questions::StateTest>{}
                                                         : row->condition.any_of.front()) {
                 const questions::ControlSetup* made = table.SetupOf(f, test.control);
@@ -880,10 +887,10 @@ TEST(SampleDialogs, WhatALearnerEntersOrChoosesShowsOnTheNextFrame) {
     }
     EXPECT_GT(entered, 10);
     EXPECT_GT(chosen, 10);
-    // The page setup's "默认" sets back the width typed before it: the frames after show the
-    // box as the dialog made it.
+    // The page setup's "默认" sets back the width typed before it: the frame after shows the box
+    // as the dialog made it, and the paper chosen then (A3) sets the width to its own.
     const questions::QuestionTable& setup = *tables.Find(1180);
-    for (const auto& [frame, width] : {std::pair{3, "2"}, {4, "1"}, {5, "1"}}) {
+    for (const auto& [frame, width] : {std::pair{3, "2 厘米"}, {4, "1 厘米"}, {5, "29.7 厘米"}}) {
         const FrameScene scene = content::SceneOf(setup, frame);
         const auto box =
             std::find_if(scene.controls.begin(), scene.controls.end(), [](const DialogControl& c) {
@@ -1306,12 +1313,6 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
         const bool first =
             at == way.begin() ||
             content::DialogSceneOf(table, *(at - 1)).dialog_title != scene.dialog_title;
-        // A step that sets the dialog and presses its button at once shows, on its own frame,
-        // what it sets: there the controls the frames make show the learner's values.
-        const questions::TableAction* step = StepOn(table, frame);
-        const bool sets_here = step != nullptr &&
-                               step->kind == questions::ActionKind::ButtonClick &&
-                               !step->condition.any_of.empty();
         if (first) {
             ++opened;
             for (std::size_t i = 0; i < scene.controls.size(); ++i) {
@@ -1341,15 +1342,11 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
             }
             // A zoom's percentage and its option, and the page drawn at it.
             const DialogControl* percent = Labelled(scene, ControlLook::Edit, "百分比");
-            // (A step setting the zoom shows its own percentage, the option and box agreeing.)
             if (percent != nullptr) {
-                if (!sets_here) {
-                    EXPECT_EQ(percent->value, std::to_string(scene.zoom == 0 ? 100 : scene.zoom))
-                        << "the page is drawn at " << scene.zoom << "%";
-                }
+                EXPECT_EQ(percent->value, std::to_string(scene.zoom == 0 ? 100 : scene.zoom))
+                    << "the page is drawn at " << scene.zoom << "%";
                 for (const DialogControl& c : scene.controls) {
-                    if (c.look == ControlLook::Option && c.checked &&
-                        (!sets_here || c.label.ends_with("%"))) {
+                    if (c.look == ControlLook::Option && c.checked) {
                         EXPECT_EQ(c.label, percent->value + "%") << Drawn(c) << " is on";
                     }
                 }
@@ -1385,9 +1382,8 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
                 for (const std::string& effect : content::DialogDesignOf("字体").options) {
                     const DialogControl* option = Labelled(scene, ControlLook::Option, effect);
                     const DialogControl* check = Labelled(scene, ControlLook::Check, effect);
-                    const auto set = [&](const DialogControl* c) {
-                        return c != nullptr && c->checked &&
-                               !(sets_here && MadeByAFrame(table, *c));
+                    const auto set = [](const DialogControl* c) {
+                        return c != nullptr && c->checked;
                     };
                     EXPECT_FALSE(set(option)) << effect << " is on";
                     EXPECT_FALSE(set(check)) << effect << " is ticked";
@@ -1406,6 +1402,68 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
                 const std::string number = width->value.substr(0, width->value.find(' '));
                 EXPECT_NE(paper->value.find(number), std::string::npos)
                     << "宽度 " << width->value << " on paper " << paper->value;
+            }
+        }
+        // Nothing a step of this dialog sets shows before the step: up to the step's own frame
+        // (a step that types and presses 确定 at once included) no field shows the text the step
+        // types, the entry it chooses or the tick it puts or takes away, unless the control opens
+        // so and the step sets it again.
+        std::vector<questions::ControlRef> set_before;
+        for (auto g = at; g != way.end(); ++g) {
+            if (content::DialogTitleOf(table, *g).value_or("") != scene.dialog_title) {
+                break;
+            }
+            const questions::TableAction* later = StepOn(table, *g);
+            if (later == nullptr || later->condition.any_of.empty()) {
+                continue;
+            }
+            for (const questions::StateTest& test : later->condition.any_of.front()) {
+                const questions::ControlSetup* made = table.SetupOf(*g, test.control);
+                const bool again = std::find(set_before.begin(), set_before.end(), test.control) !=
+                                   set_before.end();
+                set_before.push_back(test.control);
+                if (made == nullptr || made->rect.top < 86 || again || !Changes(*made, test)) {
+                    continue;
+                }
+                const plat::Rect field = FieldOf(*made);
+                // The control of the step's kind at its place (a check box by its square: another
+                // tab may hold another control there, a label may reach over the next square).
+                const bool ticks = test.what == questions::StateTest::What::Checked ||
+                                   test.what == questions::StateTest::What::Unchecked;
+                for (const DialogControl& c : scene.controls) {
+                    const bool square =
+                        c.look == ControlLook::Option || c.look == ControlLook::Check;
+                    const bool box = c.look == ControlLook::Edit || c.look == ControlLook::Combo;
+                    if (ticks ? !square || !Inside(c.mark, field) : !box || !Inside(field, c.at)) {
+                        continue;
+                    }
+                    ++steps;
+                    const std::string step = "frame " + std::to_string(*g) + "'s step";
+                    switch (test.what) {
+                        case questions::StateTest::What::Text: {
+                            const std::string& typed = test.texts.front();
+                            // A password box shows its text as stars, a measure its unit after it.
+                            const bool starred =
+                                !c.value.empty() && !typed.empty() &&
+                                c.value.find_first_not_of('*') == std::string::npos;
+                            EXPECT_FALSE(c.value == typed || c.value.starts_with(typed + " ") ||
+                                         starred)
+                                << Drawn(c) << " shows " << c.value << " before " << step;
+                            break;
+                        }
+                        case questions::StateTest::What::Checked:
+                            EXPECT_FALSE(c.checked) << Drawn(c) << " is on before " << step;
+                            break;
+                        case questions::StateTest::What::Unchecked:
+                            EXPECT_TRUE(c.checked) << Drawn(c) << " is off before " << step;
+                            break;
+                        case questions::StateTest::What::Selection:
+                            EXPECT_NE(c.value,
+                                      made->items.at(static_cast<std::size_t>(test.selection)))
+                                << Drawn(c) << " shows it before " << step;
+                            break;
+                    }
+                }
             }
         }
         // What the step on this frame sets: not set before it, and shown with the press it ends
@@ -1455,39 +1513,6 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
                         << "frame " << frame << " opens with it set";
                     break;
             }
-            // A step that sets the dialog and presses its button at once shows the dialog as it
-            // stands when the button is pressed; another leaves the setting to the frame after.
-            const bool set = row->kind == questions::ActionKind::ButtonClick;
-            const plat::Rect field = FieldOf(*made);
-            for (const DialogControl& c : scene.controls) {
-                if (c.look == ControlLook::Label || c.look == ControlLook::Panel ||
-                    c.look == ControlLook::List || !Inside(field, c.at)) {
-                    continue;
-                }
-                ++steps;
-                switch (test.what) {
-                    case questions::StateTest::What::Text: {
-                        // A password box shows its text as stars.
-                        const bool starred = !c.value.empty() && !test.texts.front().empty() &&
-                                             c.value.find_first_not_of('*') == std::string::npos;
-                        EXPECT_EQ(c.value == test.texts.front() || starred, set)
-                            << Drawn(c) << " shows " << c.value;
-                        break;
-                    }
-                    case questions::StateTest::What::Checked:
-                        EXPECT_EQ(c.checked, set) << Drawn(c) << (c.checked ? " is on" : " is off");
-                        break;
-                    case questions::StateTest::What::Unchecked:
-                        EXPECT_FALSE(set && c.checked) << Drawn(c) << " is on";
-                        break;
-                    case questions::StateTest::What::Selection:
-                        EXPECT_EQ(
-                            c.value == made->items.at(static_cast<std::size_t>(test.selection)),
-                            set)
-                            << Drawn(c) << " shows " << c.value;
-                        break;
-                }
-            }
         }
     });
     EXPECT_GT(opened, 100);
@@ -1501,6 +1526,12 @@ TEST(SampleDialogs, LabelsStandBeforeTheirBoxesAndValuesShowWhole) {
     const int frames = ForEveryDialogFrame([](const questions::QuestionTable& table, int,
                                               const FrameScene& scene) {
         for (const FrameScene::Under& dialog : DialogsOf(scene)) {
+            const bool units = std::any_of(
+                dialog.controls.begin(), dialog.controls.end(), [](const DialogControl& c) {
+                    const std::size_t space = c.value.find(' ');
+                    return c.look == ControlLook::Edit && space != std::string::npos &&
+                           BareNumber(c.value.substr(0, space));
+                });
             for (const DialogControl& c : dialog.controls) {
                 if ((c.look == ControlLook::Edit || c.look == ControlLook::Combo) &&
                     !c.label.empty()) {
@@ -1527,6 +1558,23 @@ TEST(SampleDialogs, LabelsStandBeforeTheirBoxesAndValuesShowWhole) {
                     const std::vector<plat::Rect> parts = content::DrawnParts(c);
                     EXPECT_TRUE(parts.size() < 2 || parts[1].left >= parts[0].left)
                         << Drawn(c) << " has its square after its label in " << dialog.title;
+                }
+                // A measure reads with its unit where another box of the dialog shows one and
+                // this box has room for it: the unit the program shows its value in.
+                if (c.look == ControlLook::Edit && BareNumber(c.value) && units) {
+                    const std::size_t i = static_cast<std::size_t>(&c - dialog.controls.data());
+                    const std::string shown =
+                        content::ShownValue(dialog.title, content::BoxLabel(dialog.controls, i));
+                    const std::size_t space = shown.find(' ');
+                    plat::gfx::Font least;
+                    least.size = content::kLeastValueFontSize;
+                    const bool room =
+                        space != std::string::npos &&
+                        plat::gfx::Canvas::MeasureText(least, c.value + shown.substr(space)).cx <=
+                            content::ValueRoom(c);
+                    EXPECT_FALSE(room && BareNumber(shown.substr(0, space)))
+                        << Drawn(c) << " shows " << c.value << " without its unit in "
+                        << dialog.title;
                 }
                 if (c.look == ControlLook::Edit || c.look == ControlLook::Combo) {
                     plat::gfx::Font font;

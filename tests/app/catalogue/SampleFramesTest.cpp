@@ -655,6 +655,17 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             }
         }
     }
+    // 1236: the picture set to 宽度 20 and 高度 10 stands twice as wide as it is tall, as wide
+    // as its dialog showed it before (59.90 by 45.10).
+    {
+        const questions::QuestionTable& table = *tables.Find(1236);
+        const content::FrameScene scene = content::SceneOf(table, table.frame_count);
+        const auto picture = std::find_if(
+            scene.things.begin(), scene.things.end(),
+            [](const auto& thing) { return thing.kind == content::DocThing::Picture; });
+        ASSERT_NE(picture, scene.things.end());
+        EXPECT_EQ(picture->at.Width(), 2 * picture->at.Height());
+    }
     // 1136: the title typed for the table (插入表题) stands over its middle.
     {
         const std::vector<Picture> frames = FramesOf(sample, 1136);

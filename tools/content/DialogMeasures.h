@@ -1,0 +1,47 @@
+#pragma once
+// The units a dialog's measures show in: a box that holds a length, an indent or a spacing reads
+// with its unit, the boxes the frames make as the program's own do, and the page setup's width
+// and height follow the paper chosen in its list.
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/gfx/Geometry.h"
+#include "questions/ControlSetup.h"
+#include "tools/content/DialogLayout.h"
+
+namespace content {
+
+// A box of `controls` that a frame makes (`setups`) and that holds a bare number takes the unit
+// the program shows that box's value in (`ShownValue` of `title`: "3.65 厘米"), where the box
+// has room for it. Where the
+// question's figures are millimetres (`measure` "毫米": a picture's 59.90 by 45.10), the boxes
+// in centimetres show millimetres instead, the program's own converted ("3.17 厘米": 31.7 毫米),
+// and its 度量单位 list names millimetres.
+void ShowMeasures(std::vector<DialogControl>& controls, const std::string& title,
+                  const std::string& measure, const std::vector<questions::ControlSetup>& setups);
+
+// A figure a question's frames put in a box: the box's place and the text it opens with or the
+// learner types.
+struct BoxFigure {
+    plat::Rect at;
+    std::string text;
+};
+
+// The unit the figures of a dialog's run are in: millimetres where one of them, in a box the
+// program shows in centimetres, is more centimetres than a page's thing measures (a margin of 25,
+// a picture 59.90 across, a paper 210 wide), else empty: the program's own units.
+std::string MeasureOf(const std::vector<DialogControl>& controls, const std::string& title,
+                      const std::vector<BoxFigure>& figures);
+
+// The width and height a paper size names ("A4 210 x 297 毫米", "32开 13 x 18.4 厘米"), in
+// centimetres as the page setup shows them.
+std::optional<std::pair<std::string, std::string>> PaperSize(const std::string& entry);
+
+// The paper the learner chose in the page setup's 纸张大小 list (its entry highlighted) sets the
+// 宽度 and 高度 boxes to its size ("A3 (29.7 x 42 厘米)": 29.7 厘米 and 42 厘米).
+void ShowPaperChosen(std::vector<DialogControl>& controls);
+
+}  // namespace content
