@@ -389,7 +389,7 @@ std::vector<DialogDesign> Designs() {
          .title = "页码",
          .options = {"首页显示页码", "续前节", "起始页码"},
          .list = "位置",
-         .items = {"页面顶端(页眉)", "页面底端(页脚)", "页边距"},
+         .items = {"页面顶端", "页面底端", "页边距"},
          .more_lists = {{"对齐方式", {"左侧", "居中", "右侧", "内侧", "外侧"}}},
          .buttons = {"格式", "删除页码"},
          .edits = {"起始页码"},
@@ -825,6 +825,15 @@ OwnControls Watermark(int question, bool on_watermark_tab = false) {
 
 const std::vector<OwnControls>& AllOwnControls() {
     static const std::vector<OwnControls> own = {
+        // The page number's check boxes, the short one first where the table's first square
+        // leaves a short label room before the second; its place list scrolled a line down
+        // under its label, the page's top first.
+        {.question = 1063,
+         .command = "页码",
+         .checks = {"续前节", "首页显示页码"},
+         .list = "位置",
+         .items = {"页边距", "页面顶端", "页面底端"},
+         .options = {"续前节", "首页显示页码"}},
         // The font dialog's text effects: the effect and its depth.
         {.question = 1121, .command = "字体", .edits = {"立体深度"}, .combos = {"效果"}},
         // The column tab of the row and column dialog: which column and its width.
@@ -840,8 +849,12 @@ const std::vector<OwnControls>& AllOwnControls() {
         // The paper's orientation beside the grid's choice.
         {.question = 1181, .command = "页面设置", .whole = true},
         // The font dialog's effects as a group of option buttons, the one on opening the plain
-        // text's: none.
-        {.question = 1116, .command = "字体", .radios = {"无", "双删除线", "上标", "下标"}},
+        // text's: none. Its other effects stand beside them as check boxes, none of the group's
+        // (a 删除线 check box beside the 双删除线 option button reads as two kinds of one thing).
+        {.question = 1116,
+         .command = "字体",
+         .radios = {"无", "双删除线", "上标", "下标"},
+         .options = {"阴影", "空心", "阳文", "阴文", "小型大写字母", "全部大写字母", "隐藏文字"}},
         // The font dialog's character spacing: its unit and the spacing.
         {.question = 1118, .command = "字体", .edits = {"间距"}},
         // The styles dialog's button each question presses on the style chosen; the password's
@@ -1152,7 +1165,7 @@ std::string ShownEntry(const DialogDesign& design, const std::string& label) {
     };
     // The page number's own: where it stands on the page and how it is aligned there.
     if (design.title == "页码" && (label == "对齐方式" || label == "位置")) {
-        return label == "对齐方式" ? "居中" : "页面底端(页脚)";
+        return label == "对齐方式" ? "居中" : "页面底端";
     }
     const auto it = kShown.find(label);
     // The design's list shows the entry that fits the document where it lists one (字号: the
