@@ -809,6 +809,7 @@ struct OwnControls {
     std::string closer{};           // the button that closes it, where not the design's
     bool whole = false;             // the dialog shows all its controls at once, whatever its tab
     bool options_by_label = false;  // its option buttons are pressed on their labels
+    std::vector<PlacedControl> placed{};  // the controls it shows at places of their own
 };
 
 // The background dialog of a question that lays a picture as its watermark: on its picture tab,
@@ -834,6 +835,19 @@ const std::vector<OwnControls>& AllOwnControls() {
          .list = "位置",
          .items = {"页边距", "页面顶端", "页面底端"},
          .options = {"续前节", "首页显示页码"}},
+        // The save tab's check boxes down one column under 保留备份, the one the frames make, the
+        // autosave's minutes after its check box; the recent files' count and the default format
+        // left of them and below.
+        {.question = 1025,
+         .command = "选项",
+         .placed = {{412, 269, 424, 281, "自动保存时间间隔", false, true},
+                    {536, 266, 570, 285, "分钟"},
+                    {412, 291, 424, 303, "允许快速保存", false, true},
+                    {412, 313, 424, 325, "嵌入 TrueType 字体", false, true},
+                    {412, 335, 424, 347, "提示保存文档属性", false, true},
+                    {412, 357, 424, 369, "后台保存", false, true},
+                    {356, 247, 396, 266, "最近所用文件"},
+                    {330, 382, 500, 402, "默认格式", true}}},
         // The font dialog's text effects: the effect and its depth.
         {.question = 1121, .command = "字体", .edits = {"立体深度"}, .combos = {"效果"}},
         // The column tab of the row and column dialog: which column and its width.
@@ -901,13 +915,19 @@ const std::vector<OwnControls>& AllOwnControls() {
          .options = {"只指定行网格", "无网格", "指定行和字符网格"},
          .options_by_label = true},
         {.question = 1182, .command = "页面设置", .checks = {"使用默认跨度"}},
+        // The grid tab's characters and lines per page, the grid of both pressed on the option's
+        // label (a press that opened the drawing grid's dialog would leave it open over the list
+        // pressed next), for this section; its columns above them.
         {.question = 1191,
          .command = "页面设置",
+         .edits = {"栏数"},
          .combos = {"网格"},
          .checks = {"使用默认跨度"},
          .buttons = {"绘图网格", "字体设置"},
          .list = "应用于",
-         .items = {"整篇文档", "插入点之后", "本节"}},
+         .items = {"整篇文档", "插入点之后", "本节"},
+         .options = {"指定行和字符网格", "无网格", "只指定行网格", "文字对齐字符网格"},
+         .options_by_label = true},
         // The object dialog's shadow: whether the object casts one, where, how far and how
         // dense (the pairs of option buttons the frames make are "无阴影"/"有阴影" at the top and
         // "实心阴影"/"半透明阴影" below the list).
@@ -1004,6 +1024,9 @@ const DialogDesign& DialogDesignOf(const std::string& command, int question) {
                 d.pages.clear();
             }
             d.options_by_label = own.options_by_label;
+            if (!own.placed.empty()) {
+                d.placed = own.placed;
+            }
         }
         return it->second;
     }

@@ -1356,9 +1356,22 @@ public:
             if (!FreeToFill(at)) {
                 continue;
             }
-            Add(p.drop_down ? ControlLook::Combo : ControlLook::Edit, at, "");
-            controls.back().value = p.drop_down ? ShownEntry(design_, p.label) : "0";
-            LabelBeside({p.left, p.top, p.right, p.bottom}, p.label + ":");
+            // A box that qualifies a check box has its label after it as its unit.
+            const bool unit = std::any_of(design_.units.begin(), design_.units.end(),
+                                          [&p](const auto& u) { return u.first == p.label; });
+            Add(p.drop_down ? ControlLook::Combo : ControlLook::Edit, at, unit ? p.label : "");
+            // What the program's box holds on opening, else a nought.
+            const std::string shown = ShownValue(design_.title, p.label);
+            controls.back().value = p.drop_down     ? ShownEntry(design_, p.label)
+                                    : shown.empty() ? std::string("0")
+                                                    : shown;
+            const int mid = (p.top + p.bottom) / 2;
+            const Rect after{at.right + 4, mid - 8, at.right + 8 + TextWidth(p.label), mid + 8};
+            if (!unit) {
+                LabelBeside({p.left, p.top, p.right, p.bottom}, p.label + ":");
+            } else if (Free(after)) {
+                Add(ControlLook::Label, after, p.label);
+            }
         }
         int closing = box_.bottom;
         for (const DialogControl& c : controls) {
