@@ -389,7 +389,7 @@ std::vector<DialogDesign> Designs() {
          .title = "页码",
          .options = {"首页显示页码", "续前节", "起始页码"},
          .list = "位置",
-         .items = {"页面顶端(页眉)", "页面底端(页脚)", "页边距"},
+         .items = {"页面顶端", "页面底端", "页边距"},
          .more_lists = {{"对齐方式", {"左侧", "居中", "右侧", "内侧", "外侧"}}},
          .buttons = {"格式", "删除页码"},
          .edits = {"起始页码"},
@@ -809,6 +809,7 @@ struct OwnControls {
     std::string closer{};           // the button that closes it, where not the design's
     bool whole = false;             // the dialog shows all its controls at once, whatever its tab
     bool options_by_label = false;  // its option buttons are pressed on their labels
+    std::vector<PlacedControl> placed{};  // the controls it shows at places of their own
 };
 
 // The background dialog of a question that lays a picture as its watermark: on its picture tab,
@@ -825,6 +826,28 @@ OwnControls Watermark(int question, bool on_watermark_tab = false) {
 
 const std::vector<OwnControls>& AllOwnControls() {
     static const std::vector<OwnControls> own = {
+        // The page number's check boxes, the short one first where the table's first square
+        // leaves a short label room before the second; its place list scrolled a line down
+        // under its label, the page's top first.
+        {.question = 1063,
+         .command = "页码",
+         .checks = {"续前节", "首页显示页码"},
+         .list = "位置",
+         .items = {"页边距", "页面顶端", "页面底端"},
+         .options = {"续前节", "首页显示页码"}},
+        // The save tab's check boxes down one column under 保留备份, the one the frames make, the
+        // autosave's minutes after its check box; the recent files' count and the default format
+        // left of them and below.
+        {.question = 1025,
+         .command = "选项",
+         .placed = {{412, 269, 424, 281, "自动保存时间间隔", false, true},
+                    {536, 266, 570, 285, "分钟"},
+                    {412, 291, 424, 303, "允许快速保存", false, true},
+                    {412, 313, 424, 325, "嵌入 TrueType 字体", false, true},
+                    {412, 335, 424, 347, "提示保存文档属性", false, true},
+                    {412, 357, 424, 369, "后台保存", false, true},
+                    {356, 247, 396, 266, "最近所用文件"},
+                    {330, 382, 500, 402, "默认格式", true}}},
         // The font dialog's text effects: the effect and its depth.
         {.question = 1121, .command = "字体", .edits = {"立体深度"}, .combos = {"效果"}},
         // The column tab of the row and column dialog: which column and its width.
@@ -840,8 +863,12 @@ const std::vector<OwnControls>& AllOwnControls() {
         // The paper's orientation beside the grid's choice.
         {.question = 1181, .command = "页面设置", .whole = true},
         // The font dialog's effects as a group of option buttons, the one on opening the plain
-        // text's: none.
-        {.question = 1116, .command = "字体", .radios = {"无", "双删除线", "上标", "下标"}},
+        // text's: none. Its other effects stand beside them as check boxes, none of the group's
+        // (a 删除线 check box beside the 双删除线 option button reads as two kinds of one thing).
+        {.question = 1116,
+         .command = "字体",
+         .radios = {"无", "双删除线", "上标", "下标"},
+         .options = {"阴影", "空心", "阳文", "阴文", "小型大写字母", "全部大写字母", "隐藏文字"}},
         // The font dialog's character spacing: its unit and the spacing.
         {.question = 1118, .command = "字体", .edits = {"间距"}},
         // The styles dialog's button each question presses on the style chosen; the password's
@@ -895,13 +922,19 @@ const std::vector<OwnControls>& AllOwnControls() {
          .options = {"只指定行网格", "无网格", "指定行和字符网格"},
          .options_by_label = true},
         {.question = 1182, .command = "页面设置", .checks = {"使用默认跨度"}},
+        // The grid tab's characters and lines per page, the grid of both pressed on the option's
+        // label (a press that opened the drawing grid's dialog would leave it open over the list
+        // pressed next), for this section; its columns above them.
         {.question = 1191,
          .command = "页面设置",
+         .edits = {"栏数"},
          .combos = {"网格"},
          .checks = {"使用默认跨度"},
          .buttons = {"绘图网格", "字体设置"},
          .list = "应用于",
-         .items = {"整篇文档", "插入点之后", "本节"}},
+         .items = {"整篇文档", "插入点之后", "本节"},
+         .options = {"指定行和字符网格", "无网格", "只指定行网格", "文字对齐字符网格"},
+         .options_by_label = true},
         // The object dialog's shadow: whether the object casts one, where, how far and how
         // dense (the pairs of option buttons the frames make are "无阴影"/"有阴影" at the top and
         // "实心阴影"/"半透明阴影" below the list).
@@ -998,6 +1031,9 @@ const DialogDesign& DialogDesignOf(const std::string& command, int question) {
                 d.pages.clear();
             }
             d.options_by_label = own.options_by_label;
+            if (!own.placed.empty()) {
+                d.placed = own.placed;
+            }
         }
         return it->second;
     }
@@ -1163,7 +1199,7 @@ std::string ShownEntry(const DialogDesign& design, const std::string& label) {
     }
     // The page number's own: where it stands on the page and how it is aligned there.
     if (design.title == "页码" && (label == "对齐方式" || label == "位置")) {
-        return label == "对齐方式" ? "居中" : "页面底端(页脚)";
+        return label == "对齐方式" ? "居中" : "页面底端";
     }
     const auto it = kShown.find(label);
     // The design's list shows the entry that fits the document where it lists one (字号: the

@@ -1045,8 +1045,9 @@ public:
         }
         const int bottom = std::max(y, last_bottom) + 2;
         // Wide enough for its entries: the list reaches right, else left (its label with it),
-        // where the room is free; an entry of its own filling that still does not fit is left
-        // out.
+        // where the room is free and the words of the entries the question marks stay in their
+        // places (the learner reads them in the red box); an entry of its own filling that still
+        // does not fit takes another of the list's names that does, else is left out.
         int need = 0;
         for (std::size_t i = first_control; i < controls.size(); ++i) {
             need = std::max(need, EntryWidth(controls[i].label));
@@ -1061,23 +1062,62 @@ public:
                 if (caption && caption_side > 0) {
                     caption->OffsetRect(more, 0);
                 }
-            } else if (FreeOf({left - more - 3 - (caption_side < 0 ? reach : 0), first_top - 3,
-                               left, bottom},
-                              first_control, list)) {
-                left -= more;
-                if (caption && caption_side <= 0) {
-                    caption->OffsetRect(caption_side < 0 ? -more : left - 3 - caption->left, 0);
+            } else {
+                // The words stand 3 pixels in from the list's edge, at most 2 before a place.
+                int most_left = left - more;
+                for (const Rect& r : list) {
+                    most_left = std::max(most_left, static_cast<int>(r.left) - 5);
+                }
+                const int grow = std::clamp(left - most_left, 0, more);
+                if (grow > 0 && FreeOf({left - grow - 3 - (caption_side < 0 ? reach : 0),
+                                        first_top - 3, left, bottom},
+                                       first_control, list)) {
+                    left -= grow;
+                    if (caption && caption_side <= 0) {
+                        caption->OffsetRect(caption_side < 0 ? -grow : left - 3 - caption->left, 0);
+                    }
                 }
             }
             for (std::size_t i = first_control; i < controls.size(); ++i) {
                 controls[i].at.left = std::min(controls[i].at.left, left);
                 controls[i].at.right = std::max(controls[i].at.right, right);
             }
-            for (std::size_t i = controls.size(); i-- > first_control;) {
-                const DialogControl& c = controls[i];
-                if (!c.marked && EntryWidth(c.label) > right - left) {
-                    controls.erase(controls.begin() + static_cast<std::ptrdiff_t>(i));
+            // The rows of the entries of its own filling, which those left in keep from the top.
+            std::vector<Rect> rows_free;
+            for (std::size_t i = first_control; i < controls.size(); ++i) {
+                if (!controls[i].marked) {
+                    rows_free.push_back(controls[i].at);
                 }
+            }
+            for (std::size_t i = controls.size(); i-- > first_control;) {
+                DialogControl& c = controls[i];
+                if (c.marked || EntryWidth(c.label) <= right - left) {
+                    continue;
+                }
+                const auto other = std::find_if(names.begin(), names.end(), [&](auto& name) {
+                    return !used[static_cast<std::size_t>(&name - names.data())] &&
+                           EntryWidth(name) <= right - left;
+                });
+                if (other == names.end()) {
+                    controls.erase(controls.begin() + static_cast<std::ptrdiff_t>(i));
+                    continue;
+                }
+                used[static_cast<std::size_t>(other - names.begin())] = true;
+                c.label = *other;
+            }
+            std::sort(rows_free.begin(), rows_free.end(),
+                      [](const Rect& a, const Rect& b) { return a.top < b.top; });
+            std::vector<std::size_t> left_in;
+            for (std::size_t i = first_control; i < controls.size(); ++i) {
+                if (!controls[i].marked) {
+                    left_in.push_back(i);
+                }
+            }
+            std::sort(left_in.begin(), left_in.end(), [this](std::size_t a, std::size_t b) {
+                return controls[a].at.top < controls[b].at.top;
+            });
+            for (std::size_t k = 0; k < left_in.size(); ++k) {
+                controls[left_in[k]].at = rows_free[k];
             }
         }
         const Rect frame{left - 3, first_top - 3, right + 3, bottom};
@@ -1316,12 +1356,22 @@ public:
             if (!FreeToFill(at)) {
                 continue;
             }
-            Add(p.drop_down ? ControlLook::Combo : ControlLook::Edit, at, "");
+            // A box that qualifies a check box has its label after it as its unit.
+            const bool unit = std::any_of(design_.units.begin(), design_.units.end(),
+                                          [&p](const auto& u) { return u.first == p.label; });
+            Add(p.drop_down ? ControlLook::Combo : ControlLook::Edit, at, unit ? p.label : "");
+            // What the program's box holds on opening, else a nought.
             const std::string shown = ShownValue(design_.title, p.label);
             controls.back().value = p.drop_down     ? ShownEntry(design_, p.label)
-                                    : shown.empty() ? "0"
+                                    : shown.empty() ? std::string("0")
                                                     : shown;
-            LabelBeside({p.left, p.top, p.right, p.bottom}, p.label + ":");
+            const int mid = (p.top + p.bottom) / 2;
+            const Rect after{at.right + 4, mid - 8, at.right + 8 + TextWidth(p.label), mid + 8};
+            if (!unit) {
+                LabelBeside({p.left, p.top, p.right, p.bottom}, p.label + ":");
+            } else if (Free(after)) {
+                Add(ControlLook::Label, after, p.label);
+            }
         }
         int closing = box_.bottom;
         for (const DialogControl& c : controls) {

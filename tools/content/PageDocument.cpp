@@ -1358,10 +1358,9 @@ std::optional<FrameScene::Note> PageNumberOf(const questions::QuestionTable& tab
         return shown(label);
     };
     const std::string side = chosen("对齐方式", {"左侧", "居中", "右侧", "内侧", "外侧"});
-    const int y =
-        chosen("位置", {"页面顶端(页眉)", "页面底端(页脚)"}).find("顶端") != std::string::npos
-            ? kPageNumberHeader
-            : kPageNumberFooter;
+    const int y = chosen("位置", {"页面顶端", "页面底端"}).find("顶端") != std::string::npos
+                      ? kPageNumberHeader
+                      : kPageNumberFooter;
     const int x = side.find("左") != std::string::npos || side == "内侧" ? kPageTextLeft
                   : side.find("右") != std::string::npos || side == "外侧"
                       ? kPageTextRight - kPageNumberWidth

@@ -307,7 +307,8 @@ bool Overlap(const DialogControl& a, const DialogControl& b) {
 }  // namespace
 
 // Every control a text names (a place a step marks, a box, list, check box or option button a
-// frame makes) shows its label, stands inside its dialog and overlaps no other control.
+// frame makes) shows its label and overlaps no other control; every control stands inside its
+// dialog.
 TEST(SampleDialogs, NamedControlsAreLabelledInsideTheirDialogAndClearOfOthers) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     int checked = 0;
@@ -322,6 +323,9 @@ TEST(SampleDialogs, NamedControlsAreLabelledInsideTheirDialogAndClearOfOthers) {
             }
             SCOPED_TRACE("question " + std::to_string(id) + " frame " + std::to_string(f));
             for (const DialogControl& c : scene.controls) {
+                for (const plat::Rect& part : content::DrawnParts(c)) {
+                    EXPECT_TRUE(Inside(part, *scene.dialog)) << Drawn(c) << " outside the dialog";
+                }
                 const bool named = c.marked || c.look == ControlLook::Edit ||
                                    c.look == ControlLook::Combo || c.look == ControlLook::Check ||
                                    c.look == ControlLook::Option;
@@ -330,7 +334,6 @@ TEST(SampleDialogs, NamedControlsAreLabelledInsideTheirDialogAndClearOfOthers) {
                 }
                 ++checked;
                 EXPECT_TRUE(ShowsItsLabel(scene, c)) << Drawn(c) << " without its label";
-                EXPECT_TRUE(Inside(c.at, *scene.dialog)) << Drawn(c) << " outside the dialog";
                 for (const DialogControl& other : scene.controls) {
                     if (&other != &c && Overlap(c, other)) {
                         ADD_FAILURE() << Drawn(c) << " overlaps " << Drawn(other);
@@ -436,6 +439,14 @@ TEST(SampleDialogs, ListsCarryTheirOwnLabelAndShowTheirEntriesWhole) {
                 }
                 EXPECT_LE(content::EntryWidth(entry.label), entry.at.Width())
                     << "the entry " << Drawn(entry) << " is cut off";
+                // An entry the question marks shows its words inside its place, where its red
+                // box stands (1063's 页面顶端(页眉) stuck out of it).
+                const int words = entry.at.left + 3;
+                EXPECT_TRUE(!entry.marked ||
+                            (words >= entry.mark.left - 2 &&
+                             words + content::EntryWidth(entry.label) - 8 <= entry.mark.right + 2))
+                    << "the entry " << Drawn(entry) << " reaches out of its place "
+                    << entry.mark.left << "-" << entry.mark.right;
                 const auto [it, added] = entry_list.try_emplace(entry.label, entry.owner);
                 EXPECT_TRUE(added || it->second == entry.owner)
                     << "the entry " << Drawn(entry) << " stands in the lists " << it->second

@@ -722,8 +722,8 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_LT(ink(frames.back(), source), 5) << "the words stay where they were";
         EXPECT_GT(ink(frames.back(), target), 20) << "no words at the target";
     }
-    // 页码: 1063's number at the page's top (页面顶端(页眉)), left (左侧), the text below it;
-    // 1062's at its foot (页面底端(页脚), as the dialog shows it), centred. (Looked for the other
+    // 页码: 1063's number at the page's top (页面顶端), left (左侧), the text below it; 1062's
+    // at its foot (页面底端, as the dialog shows it), centred. (Looked for the other
     // way round, the heading's and the last line's ink stood in for the numbers.)
     for (const auto& [id, header, centred] :
          {std::tuple{1063, true, false}, std::tuple{1062, false, true}}) {
