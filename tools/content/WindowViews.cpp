@@ -359,8 +359,8 @@ void HelpWindow(Canvas& c) {
     }
 }
 
-// The document printing: the program's message over the page, the pages going to the printer
-// counted on its bar, and the printer's sign with "正在打印…" on the status bar.
+// The document printing: the program's message over the page, naming the document and the
+// printer, its progress on a bar, and the printer's sign with "正在打印…" on the status bar.
 void Printing(Canvas& c) {
     const Rect box{260, 250, 540, 390};
     c.FillRect({box.left + 4, box.top + 4, box.right + 4, box.bottom + 4}, plat::RGB(90, 90, 90));
@@ -372,8 +372,8 @@ void Printing(Canvas& c) {
          kWhite, true);
     Text(c, "正在打印“文档1”", {box.left + 20, box.top + 32, box.right - 10, box.top + 52},
          plat::DT_LEFT, 12);
-    Text(c, "在 默认打印机 上打印第 1 页",
-         {box.left + 20, box.top + 54, box.right - 10, box.top + 74}, plat::DT_LEFT, 12);
+    Text(c, "打印机：默认打印机", {box.left + 20, box.top + 54, box.right - 10, box.top + 74},
+         plat::DT_LEFT, 12);
     const Rect bar{box.left + 20, box.top + 80, box.right - 20, box.top + 96};
     c.FillRect(bar, kWhite);
     c.FrameRect(bar, kEdge);
@@ -457,8 +457,11 @@ WindowView WindowViewOf(const questions::QuestionTable& table, int frame) {
         } else if (command == "帮助主题" || (step->kind == ActionKind::Key &&
                                              step->vk == kHelpKey && step->modifiers == 0)) {
             view.help = true;
-        } else if (i + 1 < way.size() && DialogTitleOf(table, f) == "打印" &&
-                   !DialogTitleOf(table, way[i + 1]) && PlaceOf(table, *step).label == "确定") {
+        } else if (DialogTitleOf(table, f) == "打印" &&
+                   (step->kind == ActionKind::ButtonClick
+                        ? ControlLabel(table, f, step->trigger)
+                        : PlaceOf(table, *step).label) == "确定") {
+            // (A print dialog the 确定 leaves open for its 关闭 stands over the message.)
             view.printing = true;
         }
     }

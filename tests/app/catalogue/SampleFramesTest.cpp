@@ -309,7 +309,8 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
                         !scene.landscape && scene.paper.cx == 0 &&
                         scene.margins == plat::Rect{0, 0, 0, 0} && !scene.tool_strip &&
                         scene.format_bar.empty() && scene.buttons.empty() && scene.window.Plain() &&
-                        scene.notes.empty() && scene.zoom == 100 &&
+                        scene.notes.empty() && scene.zoom == 100 && !scene.caret &&
+                        scene.scrolled == 0 && scene.page_break == 0 &&
                         (scene.text.empty() || scene.text == content::WriterPicture::Notice())) {
                         ++bare_pages;
                         EXPECT_LT(Unlike(frame, reference, page), 0.002)
@@ -333,11 +334,13 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
     ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
     const Picture reference = BareWindow();
     // Commands that take something away, close documents, or move the rows or columns after the
-    // one they insert, rearrange a table or move the text after what they paste or replace.
+    // one they insert, rearrange a table or move the text after what they paste or replace, or
+    // after a page break; 尾随文字段 moves a graphic into its paragraph, the text round it.
     const std::set<std::string> removing = {
-        "删除",   "剪切",     "清除",         "删除本行",     "删除本列", "插入一行", "插入一列",
-        "关闭",   "全部关闭", "关闭当前文件", "关闭所有文件", "剪取行",   "剪取列",   "粘贴行",
-        "粘贴列", "剪切文字", "行列转置",     "等宽",         "粘贴",     "替换",     "椭圆"};
+        "删除",     "剪切",   "清除",     "删除本行",     "删除本列",     "插入一行",
+        "插入一列", "关闭",   "全部关闭", "关闭当前文件", "关闭所有文件", "剪取行",
+        "剪取列",   "粘贴行", "粘贴列",   "剪切文字",     "行列转置",     "等宽",
+        "粘贴",     "替换",   "椭圆",     "分页符",       "尾随文字段"};
     // Commands that put a graphic or picture on the page (or make two of one).
     const std::set<std::string> makers = {"自选图形", "图片",   "文本框", "艺术字", "肘形连接符",
                                           "幻灯片",   "条形码", "分解",   "粘贴"};
@@ -1640,12 +1643,16 @@ TEST(SampleFrames, NoBarOrGraphicStandsOverTheText) {
             std::vector<plat::Rect> over;
             std::optional<plat::Rect> table_at;
             for (const content::FrameScene::Thing& t : scene.things) {
+                // A graphic stands over the text only until the question's command ties it
+                // into the text (1269's rectangle, before 尾随文字段).
+                EXPECT_FALSE(t.over_text && frame == table.frame_count)
+                    << "question " << id << ": the last frame leaves a graphic over the text";
                 if (t.kind == content::DocThing::Table) {
                     table_at = t.at;
                     table_at->top -= t.caption.empty() ? 0 : 26;
                 } else if ((t.kind == content::DocThing::Shape ||
                             t.kind == content::DocThing::Picture) &&
-                           t.at.Width() <= 300) {
+                           t.at.Width() <= 300 && !t.over_text) {
                     over.push_back(t.at);
                 }
             }
