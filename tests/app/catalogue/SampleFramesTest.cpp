@@ -891,14 +891,21 @@ TEST(SampleFrames, TextAHintNamesStandsAtItsPlace) {
 
 // A command that computes, pastes, inserts, replaces, splits a cell or selects shows what it made
 // on the first frame after it without a dialog: the page there (outside the dialogs) is not the
-// page before the command. A command that works on what is selected (copy, cut, clear) finds
-// something selected, and 全选 leaves the whole text highlighted.
+// page before the command. So does one whose result the window shows: the text flowing round a
+// graphic tied to it, the text after a page break on a new page, the caret at the text's end
+// (Ctrl+End), the formula inserted, the help window, the document printing (1217, 1185, 1058,
+// 1202, 1053 and 1243 showed the page as it was). A command that works on what is selected (copy,
+// cut, clear) finds something selected, and 全选 leaves the whole text highlighted.
 TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
     const fs::path sample = test_support::PreparedSample();
     ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
     const std::set<std::string> making = {
-        "横向求和", "横向求平均值", "行列转置", "粘贴", "选择性粘贴",      "粘贴行", "粘贴列",
-        "粘贴文字", "条形码",       "替换",     "全选", "建单/双斜线表元", "超链接", "添加链接"};
+        "横向求和", "横向求平均值",    "行列转置",   "粘贴",     "选择性粘贴",
+        "粘贴行",   "粘贴列",          "粘贴文字",   "条形码",   "替换",
+        "全选",     "建单/双斜线表元", "超链接",     "添加链接", "尾随文字段",
+        "分页符",   "Ctrl+End",        "公式编辑器", "帮助主题", "打印"};
+    // The commands the above must meet, by question: what the sample's pictures show for them.
+    std::set<int> met;
     const std::set<std::string> on_selection = {"复制", "剪切", "清除"};
     // The highlight behind selected text and cells.
     const auto highlighted = [](const Picture& p) {
@@ -928,13 +935,23 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
             const bool ctrl =
                 (row->modifiers & static_cast<unsigned>(questions::Modifier::Ctrl)) != 0;
             if (row->kind == questions::ActionKind::Key && ctrl) {
-                command = row->vk == 'A'   ? "全选"
-                          : row->vk == 'C' ? "复制"
-                          : row->vk == 'X' ? "剪切"
-                          : row->vk == 'V' ? "粘贴"
-                                           : command;
+                command = row->vk == 'A'    ? "全选"
+                          : row->vk == 'C'  ? "复制"
+                          : row->vk == 'X'  ? "剪切"
+                          : row->vk == 'V'  ? "粘贴"
+                          : row->vk == 0x23 ? "Ctrl+End"
+                                            : command;
             }
-            const bool makes = making.count(command) != 0;
+            // Text flows round a graphic tied into it; a table as wide as the column (1163) leaves
+            // it no room.
+            const auto graphic = [&table, f = way[i]]() {
+                const content::FrameScene scene = content::SceneOf(table, f);
+                return std::any_of(scene.things.begin(), scene.things.end(), [](const auto& t) {
+                    return t.kind == content::DocThing::Shape ||
+                           t.kind == content::DocThing::Picture;
+                });
+            };
+            const bool makes = making.count(command) != 0 && (command != "尾随文字段" || graphic());
             // A row inserted stands before (or after) the row of the cell the learner is in,
             // where the press covers that cell (1138's stood above the row under the middle of a
             // press across four rows).
@@ -1065,9 +1082,13 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
                 }
             }
             EXPECT_GE(differ, 30) << "frame " << g << " shows the page of frame " << f;
+            met.insert(id);
         }
     }
     EXPECT_GT(commands, 10);
+    for (const int id : {1217, 1222, 1269, 1185, 1058, 1202, 1053, 1243, 1247, 1249}) {
+        EXPECT_EQ(met.count(id), 1U) << "question " << id << " gives no command the check reads";
+    }
 }
 
 // What the steps in a dialog set shows on the page once it closes: the last frame's page is
