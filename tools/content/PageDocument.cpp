@@ -2525,7 +2525,11 @@ State Walk(const questions::QuestionTable& table, int frame,
             AddSetting(table, *row, state.settings);
         }
         Apply(table, *row, state);
-        if (!state.pending.empty() && !DialogTitleOf(table, passed[i + 1])) {
+        // The formula editor's 确定 inserts its formula at once, the editor staying open for
+        // its 关闭 (1202): the page behind it shows the formula from the next frame on.
+        const bool inserts_now = state.pending == "公式编辑器" && DialogTitleOf(table, passed[i]) &&
+                                 PlaceOf(table, *row).label == "确定";
+        if (!state.pending.empty() && (!DialogTitleOf(table, passed[i + 1]) || inserts_now)) {
             if (state.pending == "页码") {
                 if (std::optional<FrameScene::Note> number =
                         PageNumberOf(table, passed[i], state.settings)) {
