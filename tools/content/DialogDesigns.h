@@ -27,6 +27,10 @@ struct PlacedControl {
 // In a message box's words, the entry the learner chose in the dialog it stands over.
 inline constexpr std::string_view kChosenEntry = "{chosen}";
 
+// The formula the formula editor opens with in its 公式 box: what its 确定 inserts where the
+// learner writes and chooses nothing.
+inline constexpr std::string_view kOfferedFormula = "S=πr²";
+
 struct DialogDesign {
     std::vector<std::string> commands{};  // the commands that open it ("另存为", "保存")
     std::string title{};

@@ -963,6 +963,102 @@ void ShowSelectedWords(const questions::QuestionTable& table, int frame, FrameSc
 
 }  // namespace
 
+namespace {
+
+// The formula editor opens with a formula in its 公式 box, which its 确定 inserts, where the
+// question's steps in it only press its buttons (they write and choose nothing).
+void ShowOfferedFormula(const questions::QuestionTable& table, FrameScene& scene) {
+    if (scene.dialog_title != "公式编辑器") {
+        return;
+    }
+    for (const TableAction& row : table.actions) {
+        if (DialogTitleOf(table, row.frame) != "公式编辑器") {
+            continue;
+        }
+        if (row.kind == ActionKind::EditChange) {
+            return;
+        }
+        if (row.IsMouseOnFrame()) {
+            const plat::Rect r = Box(row.rect);
+            const plat::Point centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+            const std::vector<DialogControl> controls = DialogSceneOf(table, row.frame).controls;
+            const bool button =
+                std::any_of(controls.begin(), controls.end(), [&centre](const DialogControl& c) {
+                    return c.marked && c.look == ControlLook::Button && c.mark.PtInRect(centre);
+                });
+            if (!button) {
+                return;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < scene.controls.size(); ++i) {
+        DialogControl& c = scene.controls[i];
+        if (c.look == ControlLook::Edit && c.value.empty() &&
+            BoxLabel(scene.controls, i) == "公式") {
+            c.value = std::string(kOfferedFormula);
+        }
+    }
+}
+
+// The print dialog's 页码范围 option has its box for the pages beside it, holding the pages to
+// print, where the frame makes no box of that name: the controls laid out where the box stands
+// move right to make room for it.
+void ShowPageRangeBox(FrameScene& scene) {
+    if (scene.dialog_title != "打印" || !scene.dialog) {
+        return;
+    }
+    std::vector<DialogControl>& controls = scene.controls;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].look == ControlLook::Edit && BoxLabel(controls, i) == "页码范围") {
+            return;
+        }
+    }
+    const auto option = std::find_if(controls.begin(), controls.end(), [](const DialogControl& c) {
+        return c.look == ControlLook::Option && c.label == "页码范围";
+    });
+    if (option == controls.end()) {
+        return;
+    }
+    const int middle = (option->mark.top + option->mark.bottom) / 2;
+    const plat::Rect box{option->at.right + 4, middle - 8, option->at.right + 60, middle + 8};
+    const auto in_way = [&box](const DialogControl& c) {
+        plat::Rect common;
+        return c.look != ControlLook::Panel && c.look != ControlLook::Tab && !c.marked &&
+               common.IntersectRect(c.at, {box.left, box.top, box.right + 4, box.bottom});
+    };
+    // The row of controls in the way moves right by the box's room, where the dialog has it.
+    int shift = 0;
+    for (const DialogControl& c : controls) {
+        shift = in_way(c) ? std::max(shift, box.right + 6 - c.at.left) : shift;
+    }
+    if (shift > 0) {
+        const int row_top = box.top - 12;
+        const int row_bottom = box.bottom + 12;
+        std::vector<DialogControl*> moved;
+        for (DialogControl& c : controls) {
+            if (c.look != ControlLook::Panel && c.look != ControlLook::Tab && !c.marked &&
+                c.at.left >= box.left - 40 && c.at.top >= row_top && c.at.bottom <= row_bottom &&
+                &c != &*option) {
+                moved.push_back(&c);
+            }
+        }
+        for (DialogControl* c : moved) {
+            if (c->at.right + shift > scene.dialog->right - 8) {
+                return;  // no room: the dialog shows no box
+            }
+        }
+        for (DialogControl* c : moved) {
+            c->at.OffsetRect(shift, 0);
+            c->mark.OffsetRect(shift, 0);
+        }
+    }
+    DialogControl pages{ControlLook::Edit, box};
+    pages.value = "1-3";
+    controls.push_back(pages);
+}
+
+}  // namespace
+
 FrameScene DialogSceneOf(const questions::QuestionTable& table, int frame) {
     FrameScene scene;
     if (!table.empty_template) {
@@ -1031,11 +1127,16 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     scene.zoom = page.zoom;
     scene.document = std::move(page.document);
     scene.guarded = page.guarded;
+    scene.caret = page.caret;
+    scene.scrolled = page.scrolled;
+    scene.page_break = page.page_break;
     ShowDialogs(table, frame, scene);
     ShowSelectedWords(table, frame, scene);
     if (scene.dialog_title == "打开") {
         ShowOpenFolder(OpenFolderOn(table, frame), scene.controls);
     }
+    ShowOfferedFormula(table, scene);
+    ShowPageRangeBox(scene);
     return scene;
 }
 

@@ -53,6 +53,9 @@ struct FrameScene {
         bool chosen = false;    // the graphic the learner clicked last: its handles show
         bool barcode = false;   // a picture that is a barcode inserted
         bool group = false;     // a graphic made of two, grouped
+        // A graphic standing over the text, which runs on under it, until a command ties it
+        // into the text (排版位置 → 尾随文字段): the text flows round it from then on.
+        bool over_text = false;
         // Lines the learner drew on a table, each from `first` to `second`.
         std::vector<std::pair<plat::Point, plat::Point>> strokes = {};
         // What a dialog set: a graphic's or picture's line (its width, colour, dotted) and
@@ -92,8 +95,14 @@ struct FrameScene {
     std::vector<plat::Rect> selection;  // text selected on the page, highlighted behind it
     std::vector<plat::Rect> links;      // text made a hyperlink: blue, underlined
     std::vector<std::string> text;      // the page's lines, the heading first (none: the usual)
-    bool backdrop = false;              // the page shows a picture under its text
-    bool gradient = false;              // ... a gradient fill in place of the picture
+    // The caret where a command left it (Ctrl+End, 分页符), as the window shows it, the page
+    // scrolled up by `scrolled` to show it; `page_break`: the top of the first line a page break
+    // moved to a new page (0: none).
+    std::optional<plat::Point> caret;
+    int scrolled = 0;
+    int page_break = 0;
+    bool backdrop = false;  // the page shows a picture under its text
+    bool gradient = false;  // ... a gradient fill in place of the picture
     // How a line of the text is written where a style or the font dialog changed it.
     struct LineLook {
         int size = 13;

@@ -34,6 +34,7 @@ using Thing = FrameScene::Thing;
 
 constexpr plat::Rect kTableRoom{44, kPageTop + 4, 756, 570};
 constexpr int kDeleteKey = 0x2E;
+constexpr int kEndKey = 0x23;
 constexpr int kPageMenu = 273;  // the context menu of the page's text
 // The narrowest column and the lowest row a cell pressed on its own is drawn with.
 constexpr int kLeastColumn = 60;
@@ -464,6 +465,12 @@ struct State {
     int zoom = 100;
     std::string document;
     bool guarded = false;  // the document protected
+    // The graphics stand over the text, which runs on under them, until a command ties them into
+    // it (排版位置 → 尾随文字段): the text then flows round them.
+    bool floating = false;
+    bool at_end = false;  // Ctrl+End put the caret at the end of the text
+    // 分页符 put at the caret: the page's lines from this one on stand on a new page.
+    std::optional<std::size_t> break_before;
 };
 
 std::optional<std::size_t> ThingUnder(const State& state, const plat::Rect& r) {
@@ -1248,6 +1255,9 @@ void Finish(State& state) {
             // (A system's equations stand one under the other.)
             text += (text.empty() ? "" : command == "方程组" ? "\n" : "   ") + part;
         }
+        if (command == "公式编辑器" && text.empty()) {
+            text = std::string(kOfferedFormula);  // the formula the editor opened with
+        }
         if (command == "域") {
             // A document property's field shows the document's name.
             text = state.document.empty() ? "文档1" : state.document;
@@ -1781,6 +1791,65 @@ void MoveDown(Thing& t, int dy) {
     }
 }
 
+// 排版位置 → 尾随文字段 ties a graphic (the one worked on, else every one) to the paragraph beside
+// it: the text flows round it from now on. One standing clear of the text, right of its
+// paragraph's words, moves in at the paragraph's start, so that the paragraph's words flow round
+// it.
+void TieIntoText(State& state, std::optional<std::size_t> target) {
+    state.floating = false;
+    const std::vector<std::pair<std::size_t, int>> tops = Tops(state);
+    for (std::size_t i = 0; i < state.things.size(); ++i) {
+        Thing& t = state.things[i];
+        if ((target && *target != i) ||
+            (t.kind != DocThing::Shape && t.kind != DocThing::Picture)) {
+            continue;
+        }
+        const bool beside_words = std::any_of(tops.begin(), tops.end(), [&](const auto& line) {
+            const auto [left, right] = PageTextSpan(state.text[line.first]);
+            return line.first != 0 && line.second + 20 > t.at.top &&
+                   line.second + 4 < t.at.bottom && left < t.at.right && right > t.at.left;
+        });
+        if (!beside_words) {
+            t.at.OffsetRect(kPageTextLeft - t.at.left, 0);
+        }
+    }
+}
+
+// 分页符 at the caret: the words from the one the learner clicked on stand at the top of a new
+// page (the caret before them); the blanks before them stay on the page before.
+void BreakPage(State& state) {
+    const std::optional<std::pair<std::size_t, int>> line =
+        state.caret ? LineUnder(state, state.caret->y) : std::nullopt;
+    if (!line || line->first == 0) {
+        // No click in the text: the caret stands at the text's start, the whole text moves on.
+        state.break_before = 1;
+        return;
+    }
+    std::string& text = state.text[line->first];
+    const std::optional<Words> words =
+        state.pressed ? WordsUnder(state, *state.pressed) : std::nullopt;
+    const PageGlyphs g = PageGlyphsOf(text, false);
+    std::size_t from = 0;
+    if (words && words->line == line->first) {
+        from = words->from;
+    } else {
+        while (from < g.chars.size() && PageBlank(g.chars[from])) {
+            ++from;
+        }
+    }
+    std::string before = PageJoin(g.chars, 0, from);
+    const std::string after = PageJoin(g.chars, from, g.chars.size());
+    state.selection.clear();
+    if (before.find_first_not_of(' ') == std::string::npos) {
+        text = after;
+        state.break_before = line->first;
+        return;
+    }
+    text = before;
+    state.text.insert(state.text.begin() + static_cast<std::ptrdiff_t>(line->first) + 1, after);
+    state.break_before = line->first + 1;
+}
+
 // What the learner's method-1 row on a frame does to the page on the way to the next frame.
 // A style made in a dialog before, chosen by `row` (from the 样式 list): its paragraph takes the
 // style's look.
@@ -1867,6 +1936,7 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             }
             if (OnPageText(table, row)) {
                 state.chosen.reset();
+                state.at_end = false;
                 state.caret = Centre(r);
                 state.pressed = r;
                 for (Thing& t : state.things) {
@@ -1927,6 +1997,14 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             const std::string command = CommandLabel(row);
             if (ClearsBackdrop(row)) {
                 state.backdrop = false;
+                return;
+            }
+            if (command == "尾随文字段") {
+                TieIntoText(state, target);
+                return;
+            }
+            if (command == "分页符") {
+                BreakPage(state);
                 return;
             }
             // Closing the document in front leaves the other one; closing them all, no page.
@@ -2028,9 +2106,15 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 Remove(state, *state.chosen);
                 return;
             }
-            // The editing keys: Ctrl+A, Ctrl+C, Ctrl+X, Ctrl+V.
+            // The editing keys: Ctrl+A, Ctrl+C, Ctrl+X, Ctrl+V; Ctrl+End.
             const bool ctrl =
                 (row.modifiers & static_cast<unsigned>(questions::Modifier::Ctrl)) != 0;
+            if (ctrl && row.vk == kEndKey) {
+                state.at_end = true;
+                state.selection.clear();
+                state.chosen.reset();
+                return;
+            }
             const std::map<int, std::string> keys = {
                 {'A', "全选"}, {'C', "复制"}, {'X', "剪切"}, {'V', "粘贴"}};
             const auto key = keys.find(row.vk);
@@ -2475,6 +2559,7 @@ State Walk(const questions::QuestionTable& table, int frame,
     if (found == nullptr) {
         state.things = HeldGraphics(table);
     }
+    state.floating = Gives(table, "尾随文字段");
     OpenOn(table, state);
     // Text a style or the font dialog works on, where no step before selects it: the paragraph
     // it acts on shows selected from the first frame.
@@ -2529,7 +2614,11 @@ State Walk(const questions::QuestionTable& table, int frame,
             DialogTitleOf(table, passed[i + 1])) {
             Finish(state);
         }
-        if (!state.pending.empty() && !DialogTitleOf(table, passed[i + 1])) {
+        // The formula editor's 确定 inserts its formula at once, the editor staying open for
+        // its 关闭 (1202): the page behind it shows the formula from the next frame on.
+        const bool inserts_now = state.pending == "公式编辑器" && DialogTitleOf(table, passed[i]) &&
+                                 PlaceOf(table, *row).label == "确定";
+        if (!state.pending.empty() && (!DialogTitleOf(table, passed[i + 1]) || inserts_now)) {
             if (state.pending == "页码") {
                 if (std::optional<FrameScene::Note> number =
                         PageNumberOf(table, passed[i], state.settings)) {
@@ -2542,7 +2631,9 @@ State Walk(const questions::QuestionTable& table, int frame,
             Settle(state);
         }
     }
-    WrapRoundGraphics(state);
+    if (!state.floating) {
+        WrapRoundGraphics(state);
+    }
     return state;
 }
 
@@ -2570,7 +2661,30 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
         }
         note.at = InsertPlace(state, note.at.y < 0 ? std::nullopt : std::optional(note.at));
     }
+    for (Thing& t : state.things) {
+        t.over_text = state.floating && (t.kind == DocThing::Shape || t.kind == DocThing::Picture);
+    }
     PageDocument page;
+    const std::vector<std::pair<std::size_t, int>> tops = Tops(state);
+    if (state.break_before && !tops.empty()) {
+        // The new page starts where the line stood; the caret before its first word.
+        for (const auto& [i, top] : tops) {
+            if (i == *state.break_before) {
+                page.page_break = top;
+                page.caret = plat::Point{PageTextSpan(state.text[i]).first - 3,
+                                         top + WriterPicture::kPageBreakDrop};
+            }
+        }
+    }
+    if (state.at_end && !tops.empty()) {
+        // The end of the last line, the window scrolled on until it stands whole with a blank
+        // line's room below it.
+        const auto [last, shown_top] = tops.back();
+        const int top =
+            shown_top + static_cast<int>(state.text.size() - 1 - last) * kPageLineHeight;
+        page.scrolled = std::max(0, top + 22 + 2 * kPageLineHeight - kPageBottom);
+        page.caret = plat::Point{PageTextSpan(state.text.back()).second + 1, top - page.scrolled};
+    }
     page.things = std::move(state.things);
     page.selection = std::move(state.selection);
     page.links = std::move(state.links);

@@ -34,6 +34,10 @@ struct PageDocument {
     std::string document;                 // the name the document was saved as
     bool guarded = false;                 // the document protected
     std::vector<std::string> text;        // the page's lines, the heading first
+    // The caret where a command left it in the text (Ctrl+End, 分页符), as the window shows it.
+    std::optional<plat::Point> caret;
+    int scrolled = 0;    // how far the window scrolled the page up to show the caret
+    int page_break = 0;  // the top of the first line a page break moved to a new page; 0: none
 };
 
 PageDocument PageOf(const questions::QuestionTable& table, int frame);

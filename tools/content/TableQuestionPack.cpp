@@ -406,6 +406,13 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     for (const FrameScene::Note& note : scene.notes) {
         WriterPicture::Note(canvas, note);
     }
+    if (scene.page_break > 0) {
+        WriterPicture::PageBreak(canvas, scene.page_break);
+    }
+    WriterPicture::Scrolled(canvas, scene.scrolled);
+    if (scene.caret) {
+        WriterPicture::Caret(canvas, *scene.caret);
+    }
     if (scene.margins != plat::Rect{0, 0, 0, 0}) {
         WriterPicture::Margins(canvas, scene.margins, scene.text);
     }

@@ -31,6 +31,7 @@ constexpr int kPageLeft = 40;
 constexpr int kStatusTop = kPageBottom;
 // The document tabs' strip above the status bar, its tabs where the tables press them.
 constexpr int kTabStripTop = 518;
+constexpr int kHelpKey = 0x70;  // F1
 
 constexpr plat::Color kFace = plat::RGB(236, 233, 216);
 constexpr plat::Color kBarFace = plat::RGB(240, 238, 228);
@@ -40,6 +41,7 @@ constexpr plat::Color kWhite = plat::RGB(255, 255, 255);
 constexpr plat::Color kTitleBlue = plat::RGB(0, 84, 227);
 constexpr plat::Color kPaleTitle = plat::RGB(122, 150, 223);
 constexpr plat::Color kDesk = plat::RGB(160, 160, 160);
+constexpr plat::Color kChosenTopic = plat::RGB(49, 106, 197);  // the help's topic chosen
 
 void Text(Canvas& c, const std::string& text, const Rect& r, unsigned format, int size = 12,
           plat::Color color = kInk, bool bold = false) {
@@ -290,6 +292,111 @@ void Tabs(Canvas& c, bool one_tab) {
     button(kTabStripTop - 19, "▼▼");
 }
 
+// The help window 帮助主题 opens over the document: its title bar, its bar of buttons, the contents
+// in a pane at its left (the first book open, its first topic chosen) and that topic at its right.
+void HelpWindow(Canvas& c) {
+    const Rect box{120, 96, 744, 566};
+    c.FillRect({box.left + 4, box.top + 4, box.right + 4, box.bottom + 4}, plat::RGB(90, 90, 90));
+    c.FillRect(box, kFace);
+    c.FrameRect(box, kEdge);
+    const Rect title{box.left + 1, box.top + 1, box.right - 1, box.top + 23};
+    c.FillRect(title, kTitleBlue);
+    Text(c, "Orvix 文字处理 帮助", {title.left + 8, title.top, title.right - 30, title.bottom},
+         plat::DT_LEFT, 12, kWhite, true);
+    const Rect closer{title.right - 22, title.top + 2, title.right - 3, title.bottom - 2};
+    c.FillRect(closer, plat::RGB(220, 80, 50));
+    c.FrameRect(closer, kWhite);
+    Text(c, "×", closer, plat::DT_CENTER, 11, kWhite, true);
+    int x = box.left + 6;
+    for (const char* button : {"隐藏", "后退", "前进", "打印", "选项"}) {
+        const Rect r{x, title.bottom + 4, x + 46, title.bottom + 26};
+        c.FillRect(r, kBarFace);
+        c.FrameRect(r, plat::RGB(190, 188, 178));
+        Text(c, button, r, plat::DT_CENTER, 11);
+        x += 50;
+    }
+    const int top = title.bottom + 32;
+    const Rect pane{box.left + 6, top + 22, box.left + 216, box.bottom - 6};
+    x = pane.left;
+    for (const char* tab : {"目录", "索引", "搜索"}) {
+        const Rect r{x, top, x + 52, top + 22};
+        c.FillRect(r, x == pane.left ? kWhite : kFace);
+        c.FrameRect(r, kEdge);
+        Text(c, tab, r, plat::DT_CENTER, 11);
+        x += 54;
+    }
+    c.FillRect(pane, kWhite);
+    c.FrameRect(pane, kEdge);
+    int y = pane.top + 8;
+    const std::pair<const char*, int> topics[] = {
+        {"▣ 入门", 0},           {"□ 新建与保存文档", 1}, {"□ 输入与编辑文本", 1},
+        {"□ 设置字体与段落", 1}, {"▣ 表格", 0},           {"▣ 图形与对象", 0},
+        {"▣ 页面设置与打印", 0}, {"▣ 窗口与视图", 0},     {"▣ 常见问题", 0}};
+    for (const auto& [topic, level] : topics) {
+        const Rect line{pane.left + 8 + level * 16, y, pane.right - 4, y + 20};
+        if (y == pane.top + 8 + 22) {
+            c.FillRect({line.left - 2, line.top, line.right, line.bottom}, kChosenTopic);
+            Text(c, topic, line, plat::DT_LEFT, 11, kWhite);
+        } else {
+            Text(c, topic, line, plat::DT_LEFT, 11);
+        }
+        y += 22;
+    }
+    const Rect page{pane.right + 6, top, box.right - 6, box.bottom - 6};
+    c.FillRect(page, kWhite);
+    c.FrameRect(page, kEdge);
+    Text(c, "新建与保存文档", {page.left + 14, page.top + 10, page.right - 8, page.top + 36},
+         plat::DT_LEFT, 15, kTitleBlue, true);
+    y = page.top + 46;
+    for (const char* said :
+         {"单击“文件”菜单中的“新建”，或单击工具栏上的", "“新建”按钮，可以新建一个空白文档。",
+          "单击“文件”菜单中的“保存”，或按Ctrl+S键，", "可以保存正在编辑的文档。第一次保存时，",
+          "程序会打开“另存为”对话框，请输入文件名，", "选择保存位置，然后单击“保存”。", "",
+          "相关主题：", "    打开文档", "    另存为其他格式"}) {
+        Text(c, said, {page.left + 14, y, page.right - 8, y + 20}, plat::DT_LEFT, 12,
+             std::string(said).rfind("    ", 0) == 0 ? kTitleBlue : kInk);
+        y += 24;
+    }
+}
+
+// The document printing: the program's message over the page, naming the document and the
+// printer, its progress on a bar, and the printer's sign with "正在打印…" on the status bar.
+void Printing(Canvas& c) {
+    const Rect box{260, 250, 540, 390};
+    c.FillRect({box.left + 4, box.top + 4, box.right + 4, box.bottom + 4}, plat::RGB(90, 90, 90));
+    c.FillRect(box, kFace);
+    c.FrameRect(box, kEdge);
+    const Rect title{box.left + 1, box.top + 1, box.right - 1, box.top + 23};
+    c.FillRect(title, kTitleBlue);
+    Text(c, "正在打印", {title.left + 8, title.top, title.right, title.bottom}, plat::DT_LEFT, 12,
+         kWhite, true);
+    Text(c, "正在打印“文档1”", {box.left + 20, box.top + 32, box.right - 10, box.top + 52},
+         plat::DT_LEFT, 12);
+    Text(c, "打印机：默认打印机", {box.left + 20, box.top + 54, box.right - 10, box.top + 74},
+         plat::DT_LEFT, 12);
+    const Rect bar{box.left + 20, box.top + 80, box.right - 20, box.top + 96};
+    c.FillRect(bar, kWhite);
+    c.FrameRect(bar, kEdge);
+    for (int x = bar.left + 2; x + 8 <= bar.left + bar.Width() * 3 / 5; x += 10) {
+        c.FillRect({x, bar.top + 2, x + 8, bar.bottom - 2}, plat::RGB(60, 170, 60));
+    }
+    const Rect cancel{(box.left + box.right) / 2 - 36, box.bottom - 34,
+                      (box.left + box.right) / 2 + 36, box.bottom - 10};
+    c.FillRect(cancel, kFace);
+    c.FrameRect(cancel, plat::RGB(0, 60, 116));
+    Text(c, "取消", cancel, plat::DT_CENTER, 12);
+    // The status bar: the printer's sign and what it does.
+    const Rect sign{420, kStatusTop + 4, 440, kStatusTop + 22};
+    c.FillRect({sign.left + 4, sign.top, sign.right - 4, sign.top + 6}, kWhite);
+    c.FrameRect({sign.left + 4, sign.top, sign.right - 4, sign.top + 6}, kInk);
+    c.FillRect({sign.left, sign.top + 6, sign.right, sign.top + 14}, plat::RGB(120, 120, 120));
+    c.FrameRect({sign.left, sign.top + 6, sign.right, sign.top + 14}, kInk);
+    c.FillRect({sign.left + 4, sign.top + 14, sign.right - 4, sign.bottom}, kWhite);
+    c.FrameRect({sign.left + 4, sign.top + 12, sign.right - 4, sign.bottom}, kInk);
+    Text(c, "正在打印…", {sign.right + 6, kStatusTop + 2, sign.right + 120, kStatusTop + 24},
+         plat::DT_LEFT, 11);
+}
+
 }  // namespace
 
 WindowView WindowViewOf(const questions::QuestionTable& table, int frame) {
@@ -347,6 +454,15 @@ WindowView WindowViewOf(const questions::QuestionTable& table, int frame) {
             view.recording = true;
             view.bar_boxes.push_back(PlaceBar(table, way, i, view.toolbars.size()));
             view.toolbars.push_back("停止录制");
+        } else if (command == "帮助主题" || (step->kind == ActionKind::Key &&
+                                             step->vk == kHelpKey && step->modifiers == 0)) {
+            view.help = true;
+        } else if (DialogTitleOf(table, f) == "打印" &&
+                   (step->kind == ActionKind::ButtonClick
+                        ? ControlLabel(table, f, step->trigger)
+                        : PlaceOf(table, *step).label) == "确定") {
+            // (A print dialog the 确定 leaves open for its 关闭 stands over the message.)
+            view.printing = true;
         }
     }
     return view;
@@ -393,6 +509,12 @@ void DrawWindowView(Canvas& c, const WindowView& view, const std::optional<plat:
         const Rect sign{470, kStatusTop + 3, 510, kStatusTop + 23};
         c.FrameRect(sign, kEdge);
         Text(c, "录制", sign, plat::DT_CENTER, 11, kInk, true);
+    }
+    if (view.printing) {
+        Printing(c);
+    }
+    if (view.help) {
+        HelpWindow(c);
     }
 }
 

@@ -2,8 +2,9 @@
 // What the window round the document shows as the learner's commands left it: the floating bars
 // shown from 视图 → 工具栏, the view (大纲, Web版式, the document map, the task pane) and the
 // document windows arranged by 窗口 → 平铺 or the document tabs' context menu. A frame shows what
-// the steps before it on the learner's way did (a macro's recording under way too); the document
-// tabs stand above the status bar, the page ending above them.
+// the steps before it on the learner's way did (a macro's recording under way too, the help window
+// opened, the document printing); the document tabs stand above the status bar, the page ending
+// above them.
 
 #include <cstddef>
 #include <optional>
@@ -26,9 +27,15 @@ struct WindowView {
     // A macro being recorded: its 停止录制 bar among the floating bars, the status bar's 录制
     // sign lit.
     bool recording = false;
+    // 帮助 → 帮助主题 (F1): the help window stands over the document, open at its contents.
+    bool help = false;
+    // The print dialog's 确定: the document goes to the printer, the printing message over the
+    // page and the printer's sign on the status bar.
+    bool printing = false;
 
     bool Plain() const {
-        return toolbars.empty() && view.empty() && arrangement.empty() && !recording;
+        return toolbars.empty() && view.empty() && arrangement.empty() && !recording && !help &&
+               !printing;
     }
 };
 

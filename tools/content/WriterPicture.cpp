@@ -448,6 +448,41 @@ void WriterPicture::Zoom(Canvas& c, int percent) {
                  shown.Bounds(), plat::gfx::StretchMode::kSmooth);
 }
 
+void WriterPicture::PageBreak(Canvas& c, int top) {
+    const int edge = top - 4;  // below the last line of the page before
+    const plat::gfx::Bitmap after =
+        c.Target().Crop({40, edge, kScrollBarLeft, kPageBottom - kPageBreakDrop});
+    c.BitBlt({40, edge + kPageBreakDrop}, after);
+    // The rest of the page before, its foot, the desk and the next page's top margin.
+    const int foot = edge + 18;
+    const int next = foot + 16;
+    c.FillRect({40, edge, kScrollBarLeft, foot}, kWhite);
+    c.FillRect({40, foot, kScrollBarLeft, next}, plat::RGB(160, 160, 160));
+    c.FillRect({44, foot, kScrollBarLeft, foot + 3}, plat::RGB(90, 90, 90));
+    c.FillRect({40, next, kScrollBarLeft, edge + kPageBreakDrop}, kWhite);
+}
+
+void WriterPicture::Scrolled(Canvas& c, int dy) {
+    if (dy <= 0) {
+        return;
+    }
+    const plat::gfx::Bitmap shown =
+        c.Target().Crop({0, kPageTop + dy, kScrollBarLeft, kPageBottom});
+    c.BitBlt({0, kPageTop}, shown);
+    c.FillRect({0, kPageBottom - dy, kScrollBarLeft, kPageBottom}, plat::RGB(160, 160, 160));
+    c.FillRect({40, kPageBottom - dy, kScrollBarLeft, kPageBottom}, kWhite);
+    // The thumb moved down to the bar's foot, above its buttons.
+    const Rect bar{kScrollBarLeft, 86, kWriterWidth - 2, kPageBottom};
+    c.FillRect({bar.left + 2, bar.top + 22, bar.right - 2, bar.top + 90}, plat::RGB(238, 237, 229));
+    const Rect thumb{bar.left + 2, kPageBottom - 130, bar.right - 2, kPageBottom - 62};
+    c.FillRect(thumb, plat::RGB(200, 215, 250));
+    c.FrameRect(thumb, plat::RGB(150, 170, 210));
+}
+
+void WriterPicture::Caret(Canvas& c, plat::Point at) {
+    c.FillRect({at.x, at.y + 2, at.x + 2, at.y + 21}, kInk);
+}
+
 void WriterPicture::Protected(Canvas& c) {
     const Rect note{200, 577, 300, 596};
     c.FillRect(note, plat::RGB(240, 238, 228));

@@ -96,6 +96,15 @@ public:
                       const std::vector<std::string>& lines);
     // The page shown at `percent` of its size, the desk round it; 0: the whole page.
     static void Zoom(plat::gfx::Canvas& canvas, int percent);
+    // A page break before the line whose top is `top`: the page ends below the lines above it,
+    // and the lines from there on stand on the next page, kPageBreakDrop lower, past the desk
+    // between the pages.
+    static constexpr int kPageBreakDrop = 64;
+    static void PageBreak(plat::gfx::Canvas& canvas, int top);
+    // The page scrolled `dy` up, the scroll bar's thumb at its foot.
+    static void Scrolled(plat::gfx::Canvas& canvas, int dy);
+    // The text caret, its top at `at`.
+    static void Caret(plat::gfx::Canvas& canvas, plat::Point at);
     // The title bar naming the document as it was saved.
     static void Title(plat::gfx::Canvas& canvas, const std::string& document);
     // The status bar's note that the document is protected.

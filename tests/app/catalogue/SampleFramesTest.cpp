@@ -323,7 +323,8 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
                         !scene.landscape && scene.paper.cx == 0 &&
                         scene.margins == plat::Rect{0, 0, 0, 0} && !scene.tool_strip &&
                         scene.format_bar.empty() && scene.buttons.empty() && scene.window.Plain() &&
-                        scene.notes.empty() && scene.zoom == 100 &&
+                        scene.notes.empty() && scene.zoom == 100 && !scene.caret &&
+                        scene.scrolled == 0 && scene.page_break == 0 &&
                         (scene.text.empty() || scene.text == content::WriterPicture::Notice())) {
                         ++bare_pages;
                         EXPECT_LT(Unlike(frame, reference, page), 0.002)
@@ -347,11 +348,13 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
     ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
     const Picture reference = BareWindow();
     // Commands that take something away, close documents, or move the rows or columns after the
-    // one they insert, rearrange a table or move the text after what they paste or replace.
+    // one they insert, rearrange a table or move the text after what they paste or replace, or
+    // after a page break; 尾随文字段 moves a graphic into its paragraph, the text round it.
     const std::set<std::string> removing = {
-        "删除",   "剪切",     "清除",         "删除本行",     "删除本列", "插入一行", "插入一列",
-        "关闭",   "全部关闭", "关闭当前文件", "关闭所有文件", "剪取行",   "剪取列",   "粘贴行",
-        "粘贴列", "剪切文字", "行列转置",     "等宽",         "粘贴",     "替换",     "椭圆"};
+        "删除",     "剪切",   "清除",     "删除本行",     "删除本列",     "插入一行",
+        "插入一列", "关闭",   "全部关闭", "关闭当前文件", "关闭所有文件", "剪取行",
+        "剪取列",   "粘贴行", "粘贴列",   "剪切文字",     "行列转置",     "等宽",
+        "粘贴",     "替换",   "椭圆",     "分页符",       "尾随文字段"};
     // Commands that put a graphic or picture on the page (or make two of one).
     const std::set<std::string> makers = {"自选图形", "图片",   "文本框", "艺术字", "肘形连接符",
                                           "幻灯片",   "条形码", "分解",   "粘贴"};
@@ -959,14 +962,21 @@ TEST(SampleFrames, TextAHintNamesStandsAtItsPlace) {
 
 // A command that computes, pastes, inserts, replaces, splits a cell or selects shows what it made
 // on the first frame after it without a dialog: the page there (outside the dialogs) is not the
-// page before the command. A command that works on what is selected (copy, cut, clear) finds
-// something selected, and 全选 leaves the whole text highlighted.
+// page before the command. So does one whose result the window shows: the text flowing round a
+// graphic tied to it, the text after a page break on a new page, the caret at the text's end
+// (Ctrl+End), the formula inserted, the help window, the document printing (1217, 1185, 1058,
+// 1202, 1053 and 1243 showed the page as it was). A command that works on what is selected (copy,
+// cut, clear) finds something selected, and 全选 leaves the whole text highlighted.
 TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
     const fs::path sample = test_support::PreparedSample();
     ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
     const std::set<std::string> making = {
-        "横向求和", "横向求平均值", "行列转置", "粘贴", "选择性粘贴",      "粘贴行", "粘贴列",
-        "粘贴文字", "条形码",       "替换",     "全选", "建单/双斜线表元", "超链接", "添加链接"};
+        "横向求和", "横向求平均值",    "行列转置",   "粘贴",     "选择性粘贴",
+        "粘贴行",   "粘贴列",          "粘贴文字",   "条形码",   "替换",
+        "全选",     "建单/双斜线表元", "超链接",     "添加链接", "尾随文字段",
+        "分页符",   "Ctrl+End",        "公式编辑器", "帮助主题", "打印"};
+    // The commands the above must meet, by question: what the sample's pictures show for them.
+    std::set<int> met;
     const std::set<std::string> on_selection = {"复制", "剪切", "清除"};
     // The highlight behind selected text and cells.
     const auto highlighted = [](const Picture& p) {
@@ -996,13 +1006,23 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
             const bool ctrl =
                 (row->modifiers & static_cast<unsigned>(questions::Modifier::Ctrl)) != 0;
             if (row->kind == questions::ActionKind::Key && ctrl) {
-                command = row->vk == 'A'   ? "全选"
-                          : row->vk == 'C' ? "复制"
-                          : row->vk == 'X' ? "剪切"
-                          : row->vk == 'V' ? "粘贴"
-                                           : command;
+                command = row->vk == 'A'    ? "全选"
+                          : row->vk == 'C'  ? "复制"
+                          : row->vk == 'X'  ? "剪切"
+                          : row->vk == 'V'  ? "粘贴"
+                          : row->vk == 0x23 ? "Ctrl+End"
+                                            : command;
             }
-            const bool makes = making.count(command) != 0;
+            // Text flows round a graphic tied into it; a table as wide as the column (1163) leaves
+            // it no room.
+            const auto graphic = [&table, f = way[i]]() {
+                const content::FrameScene scene = content::SceneOf(table, f);
+                return std::any_of(scene.things.begin(), scene.things.end(), [](const auto& t) {
+                    return t.kind == content::DocThing::Shape ||
+                           t.kind == content::DocThing::Picture;
+                });
+            };
+            const bool makes = making.count(command) != 0 && (command != "尾随文字段" || graphic());
             // A row inserted stands before (or after) the row of the cell the learner is in,
             // where the press covers that cell (1138's stood above the row under the middle of a
             // press across four rows).
@@ -1133,9 +1153,13 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
                 }
             }
             EXPECT_GE(differ, 30) << "frame " << g << " shows the page of frame " << f;
+            met.insert(id);
         }
     }
     EXPECT_GT(commands, 10);
+    for (const int id : {1217, 1222, 1269, 1185, 1058, 1202, 1053, 1243, 1247, 1249}) {
+        EXPECT_EQ(met.count(id), 1U) << "question " << id << " gives no command the check reads";
+    }
 }
 
 // What the steps in a dialog set shows on the page once it closes: the last frame's page is
@@ -1711,12 +1735,16 @@ TEST(SampleFrames, NoBarOrGraphicStandsOverTheText) {
             std::vector<plat::Rect> over;
             std::optional<plat::Rect> table_at;
             for (const content::FrameScene::Thing& t : scene.things) {
+                // A graphic stands over the text only until the question's command ties it
+                // into the text (1269's rectangle, before 尾随文字段).
+                EXPECT_FALSE(t.over_text && frame == table.frame_count)
+                    << "question " << id << ": the last frame leaves a graphic over the text";
                 if (t.kind == content::DocThing::Table) {
                     table_at = t.at;
                     table_at->top -= t.caption.empty() ? 0 : 26;
                 } else if ((t.kind == content::DocThing::Shape ||
                             t.kind == content::DocThing::Picture) &&
-                           t.at.Width() <= 300) {
+                           t.at.Width() <= 300 && !t.over_text) {
                     over.push_back(t.at);
                 }
             }
