@@ -417,6 +417,22 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
                     }
                     strip_before = std::move(look);
                 }
+                // A slant drawn in a table's cell runs from corner to corner of the cell (a line
+                // drawn along it stays as drawn).
+                for (const content::FrameScene::Thing& t : scene.things) {
+                    for (const auto& [from, to] : t.strokes) {
+                        if (t.kind != content::DocThing::Table || std::abs(from.x - to.x) < 8 ||
+                            std::abs(from.y - to.y) < 8) {
+                            continue;
+                        }
+                        for (const plat::Point& end : {from, to}) {
+                            EXPECT_TRUE(std::count(t.xs.begin(), t.xs.end(), end.x) == 1 &&
+                                        std::count(t.ys.begin(), t.ys.end(), end.y) == 1)
+                                << "a slant in the table ends off a cell's corner at " << end.x
+                                << "," << end.y;
+                        }
+                    }
+                }
                 if (walk == nullptr) {
                     if (!scene.dialog && open == 0 && scene.things.empty() &&
                         scene.selection.empty() && !scene.backdrop && !scene.closed &&
