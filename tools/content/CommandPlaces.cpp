@@ -275,10 +275,15 @@ void DrawCommandButtons(plat::gfx::Canvas& c, const std::vector<CommandButton>& 
         c.FrameRect(bar, kEdge);
         c.FillRect({bar.left + 1, bar.top + 1, bar.right - 1, bar.top + 1 + kBarTitle - 1},
                    kTitleBlue);
+        // (A title too long for a narrow bar, 特色功能, is set a size smaller, whole.)
         font.size = 10;
+        const bool whole =
+            plat::gfx::Canvas::MeasureText(font, button.toolbar).cx <= bar.Width() - 4;
+        font.size = whole ? 10 : 9;
         c.SelectFont(font);
         c.SetTextColor(plat::RGB(255, 255, 255));
-        c.DrawText(button.toolbar, {bar.left + 3, bar.top + 1, bar.right, bar.top + kBarTitle},
+        c.DrawText(button.toolbar,
+                   {bar.left + (whole ? 3 : 1), bar.top + 1, bar.right, bar.top + kBarTitle},
                    plat::DT_LEFT | plat::DT_VCENTER | plat::DT_SINGLELINE);
         c.FillRect(b, plat::RGB(212, 208, 200));
         c.FrameRect(b, kEdge);
