@@ -27,10 +27,19 @@ constexpr int kStripTop = 94;
 constexpr int kStripBottom = 128;
 // A floating bar's title strip above its buttons.
 constexpr int kBarTitle = 13;
-// The buttons a floating bar of the second row shows left of the one pressed, and what they
-// show (the 图片 bar's: insert, colour, contrast, brightness).
+// The buttons a floating bar of the second row shows left of the one pressed, and their icons
+// (the 图片 bar's: insert, colour, contrast, brightness; the 表格和边框 bar's: draw, erase, draw
+// a slant, insert a table).
 constexpr int kBarNeighbours = 4;
-constexpr const char* kPictureBarButtons[kBarNeighbours] = {"插", "色", "对", "亮"};
+constexpr ToolIcon kPictureBarButtons[kBarNeighbours] = {ToolIcon::Picture, ToolIcon::Colour,
+                                                         ToolIcon::Contrast, ToolIcon::Brightness};
+constexpr ToolIcon kTableBarButtons[kBarNeighbours] = {ToolIcon::Pencil, ToolIcon::Eraser,
+                                                       ToolIcon::Diagonal, ToolIcon::Table};
+// A tooltip's pale yellow and its line of text.
+constexpr plat::Color kTipFace = plat::RGB(255, 255, 225);
+constexpr int kTipHeight = 18;
+constexpr int kTipFont = 11;
+constexpr int kLabelFont = 12;
 
 constexpr plat::Color kFace = plat::RGB(240, 238, 228);
 constexpr plat::Color kEdge = plat::RGB(128, 128, 128);
@@ -59,7 +68,11 @@ std::string BarOf(const TableAction& row, bool on_strip) {
     if (on_strip) {
         return table ? "表格和边框" : "图片";
     }
-    return table ? "表格" : row.context_menu == 279 ? "图片" : "对象";
+    // (The document tabs' menu closes and arranges windows: the 窗口 menu's commands.)
+    return table                     ? "表格"
+           : row.context_menu == 279 ? "图片"
+           : row.context_menu == 272 ? "窗口"
+                                     : "对象";
 }
 
 // Whether a place lies on the table bar's own row of buttons.
@@ -68,10 +81,25 @@ bool InTableBar(const plat::Rect& r) {
            r.right <= kToolStrip.right + 2;
 }
 
-// A button on the second row away from the table bar: its own bar floats there, with its title
-// and the bar's other buttons left of it.
-bool OnOwnBar(const CommandButton& button) {
-    return button.on_strip && !InTableBar(button.at) && button.at.left > kToolStrip.right + 30;
+// A floating bar's button: the part of the place on its bar.
+plat::Rect FloatingButton(const CommandButton& button, const plat::Rect& bar) {
+    return {button.at.left, button.at.top, std::min(button.at.right, bar.right - 3),
+            button.at.bottom};
+}
+
+// Whether a floating bar's button is too small for the command's name: it shows its icon.
+bool ShowsIcon(const CommandButton& button) {
+    plat::gfx::Font font;
+    font.size = kLabelFont;
+    const plat::Rect b = FloatingButton(button, CommandBarBox(button));
+    return plat::gfx::Canvas::MeasureText(font, button.command).cx > b.Width() - 4;
+}
+
+// Draws `icon` in the middle of `at`, cut to it.
+void IconIn(plat::gfx::Canvas& c, ToolIcon icon, const plat::Rect& at) {
+    c.SelectClipRect(at);
+    DrawToolIcon(c, icon, {(at.left + at.right) / 2 - 8, (at.top + at.bottom) / 2 - 8});
+    c.ClearClip();
 }
 
 // Whether the step after frame `frame` on the learner's way draws a rectangle on the page.
@@ -140,13 +168,29 @@ std::vector<CommandButton> CommandButtonsOn(const questions::QuestionTable& tabl
     return buttons;
 }
 
+bool CommandOnOwnBar(const CommandButton& button) {
+    return button.on_strip && !InTableBar(button.at) && button.at.left > kToolStrip.right + 30;
+}
+
+std::optional<plat::Rect> CommandTipBox(const CommandButton& button) {
+    if (button.on_strip || !ShowsIcon(button)) {
+        return std::nullopt;
+    }
+    plat::gfx::Font font;
+    font.size = kTipFont;
+    const plat::Rect bar = CommandBarBox(button);
+    const int width = plat::gfx::Canvas::MeasureText(font, button.command).cx + 10;
+    const int left = std::max(2, bar.right - width);
+    return plat::Rect{left, bar.bottom + 2, left + width, bar.bottom + 2 + kTipHeight};
+}
+
 std::string CommandButtonWords(const CommandButton& button) {
     return "“" + button.toolbar + "”工具栏上的“" + button.command + "”按钮";
 }
 
 plat::Rect CommandBarBox(const CommandButton& button) {
     const plat::Rect& b = button.at;
-    if (OnOwnBar(button)) {
+    if (CommandOnOwnBar(button)) {
         return {b.left - 3 - kBarNeighbours * b.Width(), b.top - 3 - kBarTitle, b.right + 3,
                 b.bottom + 3};
     }
@@ -171,27 +215,18 @@ void DrawCommandButtons(plat::gfx::Canvas& c, const std::vector<CommandButton>& 
     for (const CommandButton& button : buttons) {
         plat::gfx::Font font;
         if (button.on_strip && InTableBar(button.at)) {
-            const plat::Rect& b = button.at;
-            // One of the table bar's own buttons, showing the command's first character; the
-            // 绘图 bar's rectangle tool its icon.
-            c.FillRect(b, kFace);
-            c.FrameRect(b, kEdge);
+            // One of the table bar's own buttons: the bar draws its icon, the same on every
+            // frame; the 绘图 bar's rectangle tool its icon.
             if (button.toolbar == "绘图") {
                 // (At its place on the bar, as the frames without the press draw it.)
+                const plat::Rect& b = button.at;
                 const int k = std::max(0, (b.left - kToolStrip.left) / kToolStripButton);
                 DrawToolIcon(c, ToolIcon::Rectangle,
                              {kToolStrip.left + 8 + k * kToolStripButton, kToolStrip.top + 5});
-                continue;
             }
-            font.size = 12;
-            font.bold = true;
-            c.SelectFont(font);
-            c.SetTextColor(plat::RGB(20, 60, 150));
-            c.DrawText(button.command.substr(0, 3), b,
-                       plat::DT_CENTER | plat::DT_VCENTER | plat::DT_SINGLELINE);
             continue;
         }
-        if (OnOwnBar(button)) {
+        if (CommandOnOwnBar(button)) {
             const plat::Rect& b = button.at;
             const plat::Rect bar = CommandBarBox(button);
             c.FillRect(bar, kFace);
@@ -202,26 +237,24 @@ void DrawCommandButtons(plat::gfx::Canvas& c, const std::vector<CommandButton>& 
             c.SetTextColor(plat::RGB(255, 255, 255));
             c.DrawText(button.toolbar, {bar.left + 3, bar.top + 1, bar.right, bar.top + kBarTitle},
                        plat::DT_LEFT | plat::DT_VCENTER | plat::DT_SINGLELINE);
-            font.size = 12;
-            font.bold = true;
-            c.SelectFont(font);
-            c.SetTextColor(plat::RGB(20, 60, 150));
+            // The bar's other buttons left of the one pressed, each with its icon (a bar of
+            // another kind: property sheets).
             for (int k = 0; k <= kBarNeighbours; ++k) {
                 const plat::Rect at{b.left - (kBarNeighbours - k) * b.Width(), b.top,
                                     b.right - (kBarNeighbours - k) * b.Width(), b.bottom};
-                c.FrameRect(at, kEdge);
-                const std::string label = k < kBarNeighbours && button.toolbar == "图片"
-                                              ? std::string(kPictureBarButtons[k])
-                                          : k < kBarNeighbours ? std::string("·")
-                                                               : button.command.substr(0, 3);
-                c.DrawText(label, at, plat::DT_CENTER | plat::DT_VCENTER | plat::DT_SINGLELINE);
+                c.FrameRect(at, plat::RGB(190, 188, 178));
+                const ToolIcon icon = k == kBarNeighbours              ? CommandIcon(button.command)
+                                      : button.toolbar == "图片"       ? kPictureBarButtons[k]
+                                      : button.toolbar == "表格和边框" ? kTableBarButtons[k]
+                                                                       : ToolIcon::Properties;
+                IconIn(c, icon, {at.left + 1, at.top + 1, at.right - 1, at.bottom - 1});
             }
             continue;
         }
         if (button.on_strip) {
             const plat::Rect& b = button.at;
             // The second row's bar reaches the button (the table bar lengthened past its end);
-            // the button shows the command as its icon where it fits, else its first character.
+            // the button shows the command's icon.
             plat::Rect bar = CommandBarBox(button);
             if (strip_shown && bar.left >= kToolStrip.right - 2 &&
                 bar.left <= kToolStrip.right + 30) {
@@ -229,40 +262,46 @@ void DrawCommandButtons(plat::gfx::Canvas& c, const std::vector<CommandButton>& 
             }
             c.FillRect(bar, kFace);
             c.FrameRect(bar, kEdge);
-            c.FrameRect(b, kEdge);
-            font.size = 12;
-            font.bold = true;
-            c.SelectFont(font);
-            c.SetTextColor(plat::RGB(20, 60, 150));
-            const std::size_t first = button.command.empty() ? 0 : 3;  // one UTF-8 CJK character
-            const bool fits =
-                plat::gfx::Canvas::MeasureText(font, button.command).cx <= b.Width() - 2;
-            c.DrawText(fits ? button.command : button.command.substr(0, first), b,
-                       plat::DT_CENTER | plat::DT_VCENTER | plat::DT_SINGLELINE);
+            c.FrameRect(b, plat::RGB(190, 188, 178));
+            IconIn(c, CommandIcon(button.command),
+                   {b.left + 1, b.top + 1, b.right - 1, b.bottom - 1});
             continue;
         }
-        // A floating bar round the button, its title strip above it; a narrow button shows the
-        // command's first character, the bar wide enough for its title.
+        // A floating bar round the button, its title strip above it. The button shows the
+        // command's name where it fits, else its icon with the tooltip naming it below the bar.
         const plat::Rect bar = CommandBarBox(button);
-        const plat::Rect b{button.at.left, button.at.top, std::min(button.at.right, bar.right - 3),
-                           button.at.bottom};
-        const bool narrow = b.Width() < 40;
+        const plat::Rect b = FloatingButton(button, bar);
         c.FillRect(bar, kFace);
         c.FrameRect(bar, kEdge);
         c.FillRect({bar.left + 1, bar.top + 1, bar.right - 1, bar.top + 1 + kBarTitle - 1},
                    kTitleBlue);
+        // (A title too long for a narrow bar, 特色功能, is set a size smaller, whole.)
         font.size = 10;
+        const bool whole =
+            plat::gfx::Canvas::MeasureText(font, button.toolbar).cx <= bar.Width() - 4;
+        font.size = whole ? 10 : 9;
         c.SelectFont(font);
         c.SetTextColor(plat::RGB(255, 255, 255));
-        c.DrawText(button.toolbar, {bar.left + 3, bar.top + 1, bar.right, bar.top + kBarTitle},
+        c.DrawText(button.toolbar,
+                   {bar.left + (whole ? 3 : 1), bar.top + 1, bar.right, bar.top + kBarTitle},
                    plat::DT_LEFT | plat::DT_VCENTER | plat::DT_SINGLELINE);
         c.FillRect(b, plat::RGB(212, 208, 200));
         c.FrameRect(b, kEdge);
-        font.size = 12;
+        const std::optional<plat::Rect> tip = CommandTipBox(button);
+        if (!tip) {
+            font.size = kLabelFont;
+            c.SelectFont(font);
+            c.SetTextColor(kInk);
+            c.DrawText(button.command, b, plat::DT_CENTER | plat::DT_VCENTER | plat::DT_SINGLELINE);
+            continue;
+        }
+        IconIn(c, CommandIcon(button.command), {b.left + 1, b.top + 1, b.right - 1, b.bottom - 1});
+        c.FillRect(*tip, kTipFace);
+        c.FrameRect(*tip, kInk);
+        font.size = kTipFont;
         c.SelectFont(font);
         c.SetTextColor(kInk);
-        c.DrawText(narrow ? button.command.substr(0, 3) : button.command, b,
-                   plat::DT_CENTER | plat::DT_VCENTER | plat::DT_SINGLELINE);
+        c.DrawText(button.command, *tip, plat::DT_CENTER | plat::DT_VCENTER | plat::DT_SINGLELINE);
     }
 }
 

@@ -2,8 +2,9 @@
 // Buttons the window shows for a command beside the menu: where a frame's step presses a place
 // off the question's object that gives the same command as the frame's menu item or context
 // menu, the program has a button there (the object bar's "对象属性" at the page's left edge, the
-// table bar's "插入一行(前)" on the second toolbar row). The frame draws it, labelled with the
-// command, and the texts name it as it is drawn.
+// table bar's "插入一行(前)" on the second toolbar row). The frame draws it with the command's
+// name where that fits, else its icon (a floating bar's button with the tooltip naming the
+// command), and the texts name it as it is drawn.
 
 #include <optional>
 #include <string>
@@ -37,6 +38,14 @@ std::string CommandButtonWords(const CommandButton& button);
 // The bar a button stands on, its title strip included (a button on the second toolbar row: the
 // piece of the row round it).
 plat::Rect CommandBarBox(const CommandButton& button);
+
+// A button on the second toolbar row away from the table bar: its own bar floats round it.
+bool CommandOnOwnBar(const CommandButton& button);
+
+// The tooltip a floating bar's button shows under the pointer, naming the command in full, where
+// the button is too small for its name (it shows its icon): below the bar, ending at the bar's
+// right.
+std::optional<plat::Rect> CommandTipBox(const CommandButton& button);
 
 // Draws the buttons with their bars; `strip_shown` when the table bar stands on the second row
 // already (a button past its end lengthens it).

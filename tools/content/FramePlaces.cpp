@@ -1097,17 +1097,36 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     // A table command's button on the second row stands on the table bar, lengthened to it.
     scene.buttons = CommandButtonsOn(table, frame);
     scene.window = WindowViewOf(table, frame);
+    // (A button far along the row stands on a 表格和边框 bar of its own.)
     for (const CommandButton& button : scene.buttons) {
-        scene.tool_strip = scene.tool_strip || (button.on_strip && button.toolbar == "表格和边框");
+        scene.tool_strip = scene.tool_strip || (button.on_strip && button.toolbar == "表格和边框" &&
+                                                !CommandOnOwnBar(button));
     }
     // The bar a question presses for the rectangle it draws next is the 绘图 bar, on every frame
-    // that shows it.
+    // that shows it. The table bar's buttons pressed for a command show its icon on each frame.
     for (const TableAction& action : table.actions) {
         const std::optional<CommandButton> button =
             scene.tool_strip ? CommandButtonOf(table, action) : std::nullopt;
-        scene.drawing_bar =
-            scene.drawing_bar || (button && button->on_strip && button->toolbar == "绘图" &&
-                                  InToolStrip(Box(action.rect)));
+        if (!button || !button->on_strip || !InToolStrip(Box(action.rect))) {
+            continue;
+        }
+        scene.drawing_bar = scene.drawing_bar || button->toolbar == "绘图";
+        const int slot = std::max(0, (button->at.left - kToolStrip.left) / kToolStripButton);
+        scene.strip_icons.emplace_back(slot, CommandIcon(button->command));
+        // A tool chosen on the step before stands pressed in while the frame's step draws.
+        if (reached != way.begin() && reached != way.end() && action.frame == *(reached - 1) &&
+            action.method == 1) {
+            const TableAction* step = nullptr;
+            for (const TableAction& row : table.actions) {
+                if (row.frame == frame && row.method == 1) {
+                    step = &row;
+                    break;
+                }
+            }
+            if (step != nullptr && step->kind == ActionKind::Draw) {
+                scene.strip_pressed = slot;
+            }
+        }
     }
     PageDocument page = PageOf(table, frame);
     scene.things = std::move(page.things);

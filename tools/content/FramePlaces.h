@@ -18,6 +18,7 @@
 #include "questions/TableAction.h"
 #include "tools/content/CommandPlaces.h"
 #include "tools/content/DialogLayout.h"
+#include "tools/content/ToolbarIcons.h"
 #include "tools/content/WindowViews.h"
 
 namespace content {
@@ -120,8 +121,13 @@ struct FrameScene {
     plat::Size paper{0, 0};  // the paper chosen, in millimetres; {0, 0}: A4
     // How far the margins set moved the text column's edges inwards (left, top, right, bottom).
     plat::Rect margins{0, 0, 0, 0};
-    bool tool_strip = false;              // the table toolbar shows below the ruler
-    bool drawing_bar = false;             // ... as the 绘图 bar, whose 矩形 the steps press
+    bool tool_strip = false;   // the table toolbar shows below the ruler
+    bool drawing_bar = false;  // ... as the 绘图 bar, whose 矩形 the steps press
+    // The table bar's buttons the question presses for a command, by their place on the bar
+    // (0 the first), each with the command's icon on every frame the bar shows; and the one
+    // pressed in (a drawing tool the step before chose, the step of the frame drawing with it).
+    std::vector<std::pair<int, ToolIcon>> strip_icons;
+    std::optional<int> strip_pressed;
     std::vector<plat::Rect> format_bar;   // the boxes the frame makes on the formatting bar
     std::vector<CommandButton> buttons;   // buttons the frame's steps press for a command
     WindowView window;                    // the bars, view and windows the steps before showed
@@ -149,6 +155,9 @@ inline constexpr plat::Rect kFormatBar{0, 77, 800, 101};
 // The table toolbar some frames show at the top left of the page, and its buttons' pitch.
 inline constexpr plat::Rect kToolStrip{4, 98, 236, 125};
 inline constexpr int kToolStripButton = 23;
+// The bar round it, its title strip ("表格和边框", "绘图") above the buttons.
+inline constexpr plat::Rect kToolStripBar{kToolStrip.left, kToolStrip.top - 12, kToolStrip.right,
+                                          kToolStrip.bottom};
 
 struct PlaceName {
     std::string label;  // drawn beside or on the place ("确定", "剪切")

@@ -1907,7 +1907,26 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             if (row.shape == questions::DrawnShape::Line && !state.things.empty() &&
                 state.things.front().kind == DocThing::Table &&
                 state.things.front().at.PtInRect(a) && state.things.front().at.PtInRect(b)) {
-                state.things.front().strokes.push_back({a, b});
+                // A slant drawn across most of a cell splits it from corner to corner, as the
+                // program draws it whatever the hand's small miss; other lines stay as drawn.
+                Thing& t = state.things.front();
+                const auto cell = TableCellUnder(t, {(a.x + b.x) / 2, (a.y + b.y) / 2});
+                const auto across = [](int from, int to, int left, int right) {
+                    return 2 * std::abs(to - from) >= right - left;
+                };
+                if (cell && cell->first + 1 < t.xs.size() && cell->second + 1 < t.ys.size() &&
+                    across(a.x, b.x, t.xs[cell->first], t.xs[cell->first + 1]) &&
+                    across(a.y, b.y, t.ys[cell->second], t.ys[cell->second + 1])) {
+                    const int left = t.xs[cell->first];
+                    const int right = t.xs[cell->first + 1];
+                    const int top = t.ys[cell->second];
+                    const int bottom = t.ys[cell->second + 1];
+                    const bool falling = (a.x < b.x) == (a.y < b.y);
+                    t.strokes.push_back(
+                        {{left, falling ? top : bottom}, {right, falling ? bottom : top}});
+                    return;
+                }
+                t.strokes.push_back({a, b});
                 return;
             }
             Thing drawn{DocThing::Shape, at};

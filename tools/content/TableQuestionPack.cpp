@@ -439,7 +439,7 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
         if (scene.drawing_bar) {
             WriterPicture::DrawingToolbar(canvas);
         } else {
-            WriterPicture::TableToolbar(canvas);
+            WriterPicture::TableToolbar(canvas, scene.strip_icons, scene.strip_pressed);
         }
     }
     DrawWindowRound(canvas, scene);

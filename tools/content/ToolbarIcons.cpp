@@ -1,6 +1,8 @@
 #include "tools/content/ToolbarIcons.h"
 
 #include <array>
+#include <string>
+#include <utility>
 
 #include "platform/gfx/Brush.h"
 #include "platform/gfx/Pen.h"
@@ -123,7 +125,91 @@ void CurvedArrow(Canvas& c, Point o, bool back) {
     c.Polygon(head);
 }
 
+// A small table grid, its head row shaded.
+void Grid(Canvas& c, Point o) {
+    Box(c, {o.x + 1, o.y + 2, o.x + 15, o.y + 14}, kPaper, kInk);
+    c.FillRect({o.x + 2, o.y + 3, o.x + 14, o.y + 6}, plat::RGB(170, 200, 240));
+    for (int x : {5, 10}) {
+        Line(c, {o.x + x, o.y + 2}, {o.x + x, o.y + 14}, kInk);
+    }
+    for (int y : {6, 10}) {
+        Line(c, {o.x + 1, o.y + y}, {o.x + 15, o.y + y}, kInk);
+    }
+}
+
+// A table's row or column marked (filled blue), with a green plus to insert one or a red cross
+// to delete it.
+void RowOrColumn(Canvas& c, Point o, bool column, bool insert) {
+    Box(c, {o.x + 1, o.y + 1, o.x + 12, o.y + 12}, kPaper, kInk);
+    Line(c, {o.x + 5, o.y + 1}, {o.x + 5, o.y + 12}, kInk);
+    Line(c, {o.x + 1, o.y + 5}, {o.x + 12, o.y + 5}, kInk);
+    c.FillRect(column ? Rect{o.x + 6, o.y + 2, o.x + 11, o.y + 11}
+                      : Rect{o.x + 2, o.y + 6, o.x + 11, o.y + 11},
+               plat::RGB(120, 160, 230));
+    if (insert) {
+        Line(c, {o.x + 12, o.y + 9}, {o.x + 12, o.y + 16}, kGreen, 2);
+        Line(c, {o.x + 9, o.y + 12}, {o.x + 16, o.y + 12}, kGreen, 2);
+    } else {
+        Line(c, {o.x + 9, o.y + 9}, {o.x + 15, o.y + 15}, kRed, 2);
+        Line(c, {o.x + 15, o.y + 9}, {o.x + 9, o.y + 15}, kRed, 2);
+    }
+}
+
 }  // namespace
+
+ToolIcon CommandIcon(const std::string& command) {
+    static const std::pair<const char*, ToolIcon> kIcons[] = {
+        {"页面设置", ToolIcon::PageSetup},
+        {"控件工具箱", ToolIcon::Toolbox},
+        {"关闭所有文件", ToolIcon::CloseAll},
+        {"全部关闭", ToolIcon::CloseAll},
+        {"画任意斜线", ToolIcon::Diagonal},
+        {"绘制斜线", ToolIcon::Diagonal},
+        {"绘制斜线表头", ToolIcon::Diagonal},
+        {"画线", ToolIcon::Pencil},
+        {"绘制表格", ToolIcon::Pencil},
+        {"擦线", ToolIcon::Eraser},
+        {"擦除", ToolIcon::Eraser},
+        {"删除本列", ToolIcon::DeleteColumn},
+        {"删除本行", ToolIcon::DeleteRow},
+        {"插入一行", ToolIcon::InsertRow},
+        {"插入一行(前)", ToolIcon::InsertRow},
+        {"插入一列", ToolIcon::InsertColumn},
+        {"插入一列(前)", ToolIcon::InsertColumn},
+        {"表框特征", ToolIcon::Table},
+        {"表格属性", ToolIcon::Table},
+        {"插入表格", ToolIcon::Table},
+        {"矩形", ToolIcon::Rectangle},
+        {"图片", ToolIcon::Picture},
+        {"插入图片", ToolIcon::Picture},
+        {"剪切", ToolIcon::Cut},
+        {"复制", ToolIcon::Copy},
+        {"粘贴", ToolIcon::Paste},
+        {"关闭当前文件", ToolIcon::CloseAll},
+        {"文件加密", ToolIcon::Lock},
+        {"文档保护", ToolIcon::Lock},
+        {"保护文档", ToolIcon::Lock},
+        {"复制行", ToolIcon::Copy},
+        {"复制列", ToolIcon::Copy},
+        {"剪取行", ToolIcon::Cut},
+        {"剪取列", ToolIcon::Cut},
+        {"合并表元", ToolIcon::Table},
+        {"拆分表元", ToolIcon::Table},
+        {"等宽", ToolIcon::Table},
+        {"椭圆", ToolIcon::Ellipse},
+        {"灰度", ToolIcon::Contrast},
+        {"输出为图片", ToolIcon::Picture},
+        {"稿纸设置", ToolIcon::PageSetup},
+        {"备份管理", ToolIcon::Save},
+        {"输出为PDF格式", ToolIcon::Save},
+    };
+    for (const auto& [name, icon] : kIcons) {
+        if (command == name) {
+            return icon;
+        }
+    }
+    return ToolIcon::Properties;
+}
 
 std::span<const ToolButton> ToolButtons() {
     return kButtons;
@@ -216,14 +302,7 @@ void DrawToolIcon(Canvas& c, ToolIcon icon, Point o) {
             CurvedArrow(c, o, false);
             break;
         case ToolIcon::Table:
-            Box(c, {o.x + 1, o.y + 2, o.x + 15, o.y + 14}, kPaper, kInk);
-            c.FillRect({o.x + 2, o.y + 3, o.x + 14, o.y + 6}, plat::RGB(170, 200, 240));
-            for (int x : {5, 10}) {
-                Line(c, {o.x + x, o.y + 2}, {o.x + x, o.y + 14}, kInk);
-            }
-            for (int y : {6, 10}) {
-                Line(c, {o.x + 1, o.y + y}, {o.x + 15, o.y + y}, kInk);
-            }
+            Grid(c, o);
             break;
         case ToolIcon::Link:
             c.SelectPen(Pen::Solid(kBlue, 2));
@@ -302,6 +381,116 @@ void DrawToolIcon(Canvas& c, ToolIcon icon, Point o) {
             c.SelectPen(Pen::Solid(kInk));
             c.SelectBrush(Brush::Solid(kPaper));
             c.Ellipse({o.x + 1, o.y + 3, o.x + 15, o.y + 13});
+            break;
+        case ToolIcon::Pencil: {
+            // A yellow pencil drawing down to the left.
+            const Point body[] = {
+                {o.x + 12, o.y + 1}, {o.x + 15, o.y + 4}, {o.x + 6, o.y + 13}, {o.x + 3, o.y + 10}};
+            c.SelectPen(Pen::Solid(kInk));
+            c.SelectBrush(Brush::Solid(kYellow));
+            c.Polygon(body);
+            const Point tip[] = {{o.x + 3, o.y + 10}, {o.x + 6, o.y + 13}, {o.x + 1, o.y + 15}};
+            c.SelectBrush(Brush::Solid(plat::RGB(230, 200, 160)));
+            c.Polygon(tip);
+            break;
+        }
+        case ToolIcon::Eraser: {
+            const Point block[] = {
+                {o.x + 9, o.y + 2}, {o.x + 15, o.y + 8}, {o.x + 9, o.y + 14}, {o.x + 3, o.y + 8}};
+            c.SelectPen(Pen::Solid(kInk));
+            c.SelectBrush(Brush::Solid(plat::RGB(240, 150, 160)));
+            c.Polygon(block);
+            const Point end[] = {
+                {o.x + 3, o.y + 8}, {o.x + 6, o.y + 11}, {o.x + 3, o.y + 14}, {o.x + 1, o.y + 12}};
+            c.SelectBrush(Brush::Solid(kPaper));
+            c.Polygon(end);
+            Line(c, {o.x + 1, o.y + 15}, {o.x + 15, o.y + 15}, kGrey);
+            break;
+        }
+        case ToolIcon::Diagonal:
+            // A cell split by a line from corner to corner.
+            Box(c, {o.x + 1, o.y + 2, o.x + 15, o.y + 14}, kPaper, kInk);
+            Line(c, {o.x + 1, o.y + 2}, {o.x + 14, o.y + 13}, kBlue);
+            break;
+        case ToolIcon::InsertRow:
+            RowOrColumn(c, o, false, true);
+            break;
+        case ToolIcon::InsertColumn:
+            RowOrColumn(c, o, true, true);
+            break;
+        case ToolIcon::DeleteRow:
+            RowOrColumn(c, o, false, false);
+            break;
+        case ToolIcon::DeleteColumn:
+            RowOrColumn(c, o, true, false);
+            break;
+        case ToolIcon::Picture: {
+            // A framed landscape: a hill and the sun.
+            Box(c, {o.x + 1, o.y + 2, o.x + 15, o.y + 14}, plat::RGB(200, 225, 255), kInk);
+            const Point hill[] = {{o.x + 2, o.y + 13}, {o.x + 7, o.y + 6}, {o.x + 14, o.y + 13}};
+            c.SelectPen(Pen::Solid(kGreen));
+            c.SelectBrush(Brush::Solid(kGreen));
+            c.Polygon(hill);
+            c.FillRect({o.x + 10, o.y + 4, o.x + 13, o.y + 7}, kYellow);
+            break;
+        }
+        case ToolIcon::Colour:
+            c.FillRect({o.x + 1, o.y + 2, o.x + 8, o.y + 9}, kRed);
+            c.FillRect({o.x + 8, o.y + 2, o.x + 15, o.y + 9}, kGreen);
+            c.FillRect({o.x + 4, o.y + 8, o.x + 12, o.y + 15}, kBlue);
+            break;
+        case ToolIcon::Contrast:
+            c.SelectPen(Pen::Solid(kInk));
+            c.SelectBrush(Brush::Solid(kPaper));
+            c.Ellipse({o.x + 2, o.y + 2, o.x + 14, o.y + 14});
+            c.FillRect({o.x + 8, o.y + 4, o.x + 12, o.y + 12}, kInk);
+            break;
+        case ToolIcon::Brightness:
+            for (int k = 0; k < 4; ++k) {
+                const int d = k < 2 ? 7 : 5;
+                const int sx = k == 0 ? 0 : k == 1 ? d : k == 2 ? d : -d;
+                const int sy = k == 0 ? d : k == 1 ? 0 : d;
+                Line(c, {o.x + 8 - sx, o.y + 8 - sy}, {o.x + 8 + sx, o.y + 8 + sy}, kYellow);
+            }
+            c.SelectPen(Pen::Solid(plat::RGB(160, 120, 30)));
+            c.SelectBrush(Brush::Solid(kYellow));
+            c.Ellipse({o.x + 4, o.y + 4, o.x + 12, o.y + 12});
+            break;
+        case ToolIcon::PageSetup:
+            // A sheet with its margins dotted and a ruler along its top.
+            Page(c, o);
+            c.SelectPen({plat::gfx::PenStyle::kDot, 1, kBlue});
+            c.SelectBrush(Brush::Null());
+            c.Rectangle({o.x + 5, o.y + 5, o.x + 12, o.y + 14});
+            Line(c, {o.x + 1, o.y + 1}, {o.x + 1, o.y + 15}, kRed);
+            break;
+        case ToolIcon::Toolbox: {
+            // A red toolbox, its handle on top and a hammer in it.
+            Box(c, {o.x + 1, o.y + 7, o.x + 15, o.y + 15}, kRed, plat::RGB(120, 30, 20));
+            c.SelectPen(Pen::Solid(kInk));
+            c.SelectBrush(Brush::Null());
+            c.Rectangle({o.x + 5, o.y + 4, o.x + 11, o.y + 8});
+            Line(c, {o.x + 3, o.y + 10}, {o.x + 13, o.y + 10}, kYellow);
+            Box(c, {o.x + 9, o.y + 1, o.x + 14, o.y + 4}, kGrey, kInk);
+            Line(c, {o.x + 11, o.y + 4}, {o.x + 7, o.y + 8}, plat::RGB(120, 80, 30), 2);
+            break;
+        }
+        case ToolIcon::CloseAll:
+            // Two windows one behind the other, a red cross on the front one.
+            Box(c, {o.x + 1, o.y + 1, o.x + 11, o.y + 10}, kPaper, kGrey);
+            c.FillRect({o.x + 1, o.y + 1, o.x + 11, o.y + 3}, kBlue);
+            Box(c, {o.x + 4, o.y + 5, o.x + 15, o.y + 15}, kPaper, kInk);
+            c.FillRect({o.x + 4, o.y + 5, o.x + 15, o.y + 7}, kBlue);
+            Line(c, {o.x + 7, o.y + 9}, {o.x + 12, o.y + 14}, kRed, 2);
+            Line(c, {o.x + 12, o.y + 9}, {o.x + 7, o.y + 14}, kRed, 2);
+            break;
+        case ToolIcon::Lock:
+            // A padlock: its shackle over a gold body with a keyhole.
+            c.SelectPen(Pen::Solid(kGrey, 2));
+            c.SelectBrush(Brush::Null());
+            c.Arc({o.x + 4, o.y + 1, o.x + 12, o.y + 11}, {o.x + 12, o.y + 6}, {o.x + 4, o.y + 6});
+            Box(c, {o.x + 2, o.y + 7, o.x + 14, o.y + 15}, kYellow, plat::RGB(160, 120, 30));
+            c.FillRect({o.x + 7, o.y + 9, o.x + 9, o.y + 13}, kInk);
             break;
     }
 }

@@ -44,6 +44,24 @@ enum class ToolIcon {
     Arrow,
     Rectangle,
     Ellipse,
+    // The 表格和边框 bar's tools and table commands.
+    Pencil,
+    Eraser,
+    Diagonal,
+    InsertRow,
+    InsertColumn,
+    DeleteRow,
+    DeleteColumn,
+    // The 图片 bar's.
+    Picture,
+    Colour,
+    Contrast,
+    Brightness,
+    // Commands a floating bar gives from the menus.
+    PageSetup,
+    Toolbox,
+    CloseAll,
+    Lock,
 };
 
 struct ToolButton {
@@ -60,6 +78,10 @@ inline constexpr int kToolButtonSize = 23;
 std::span<const ToolButton> ToolButtons();
 // The button under x, when x lies on one.
 std::optional<ToolButton> ToolButtonAt(int x);
+
+// The icon of a command's button on a floating bar ("页面设置", "删除本列", "画任意斜线"): a
+// command without one of its own shows the properties sheet.
+ToolIcon CommandIcon(const std::string& command);
 
 // Draws `icon` with its top-left corner at `at`.
 void DrawToolIcon(plat::gfx::Canvas& canvas, ToolIcon icon, plat::Point at);

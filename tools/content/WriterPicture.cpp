@@ -1095,16 +1095,33 @@ void WriterPicture::FormatBar(Canvas& c, const std::vector<Rect>& made) {
     }
 }
 
-void WriterPicture::TableToolbar(Canvas& c) {
-    c.FillRect(kToolStrip, plat::RGB(240, 238, 228));
-    c.FrameRect(kToolStrip, kEdge);
-    const ToolIcon icons[] = {ToolIcon::Table,     ToolIcon::Brush,       ToolIcon::Properties,
-                              ToolIcon::AlignLeft, ToolIcon::AlignCentre, ToolIcon::AlignRight,
-                              ToolIcon::Justify,   ToolIcon::Formula,     ToolIcon::Cut,
-                              ToolIcon::Copy};
+void WriterPicture::TableToolbar(Canvas& c, const std::vector<std::pair<int, ToolIcon>>& own,
+                                 std::optional<int> pressed) {
+    // The icons follow the buttons' names (TableToolbarNames).
+    ToolIcon icons[] = {ToolIcon::Pencil,    ToolIcon::Eraser,      ToolIcon::Diagonal,
+                        ToolIcon::AlignLeft, ToolIcon::AlignCentre, ToolIcon::AlignRight,
+                        ToolIcon::Justify,   ToolIcon::Formula,     ToolIcon::Cut,
+                        ToolIcon::Copy};
+    for (const auto& [slot, icon] : own) {
+        if (slot >= 0 && slot < static_cast<int>(std::size(icons))) {
+            icons[slot] = icon;
+        }
+    }
+    const Rect bar = kToolStripBar;
+    c.FillRect(bar, plat::RGB(240, 238, 228));
+    c.FrameRect(bar, kEdge);
+    c.FillRect({bar.left + 1, bar.top + 1, bar.right - 1, kToolStrip.top}, kTitleBlue);
+    Text(c, "表格和边框", {bar.left + 4, bar.top + 1, bar.right, kToolStrip.top}, plat::DT_LEFT, 10,
+         false, kWhite);
     int x = kToolStrip.left + 4;
-    for (ToolIcon icon : icons) {
-        DrawToolIcon(c, icon, {x + 4, kToolStrip.top + 5});
+    for (int k = 0; k < static_cast<int>(std::size(icons)); ++k) {
+        if (pressed == k) {
+            const Rect in{x + 1, kToolStrip.top + 2, x + kToolStripButton - 1,
+                          kToolStrip.bottom - 2};
+            c.FillRect(in, plat::RGB(200, 215, 250));
+            c.FrameRect(in, plat::RGB(20, 60, 150));
+        }
+        DrawToolIcon(c, icons[k], {x + 4, kToolStrip.top + 5});
         x += kToolStripButton;
     }
 }

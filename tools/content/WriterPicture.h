@@ -130,8 +130,11 @@ public:
     // The formatting bar at kFormatBar: style, font and size boxes, bold, italic, underline; no
     // box of its own where the frame makes one (`made`).
     static void FormatBar(plat::gfx::Canvas& canvas, const std::vector<plat::Rect>& made);
-    // The "表格和边框" toolbar at kToolStrip.
-    static void TableToolbar(plat::gfx::Canvas& canvas);
+    // The "表格和边框" toolbar at kToolStrip, titled above its buttons; the buttons at the places
+    // `own` names show those icons, the one at `pressed` pressed in.
+    static void TableToolbar(plat::gfx::Canvas& canvas,
+                             const std::vector<std::pair<int, ToolIcon>>& own = {},
+                             std::optional<int> pressed = std::nullopt);
     // The 绘图 bar floating in the table bar's place, titled, its drawing tools as icons: the
     // pointer, the rectangle (where the table bar has its second button), line, arrow, ellipse,
     // text box and autoshapes.

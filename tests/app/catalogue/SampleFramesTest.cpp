@@ -162,6 +162,64 @@ int Inked(const Picture& picture, const plat::Rect& area) {
     return inked;
 }
 
+// The share of the pixels of `area` for which `is` holds.
+template <typename Is>
+double Share(const Picture& picture, const plat::Rect& area, Is is) {
+    int held = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            held += is(picture.At(x, y)) ? 1 : 0;
+        }
+    }
+    return area.IsRectEmpty() ? 0 : static_cast<double>(held) / (area.Width() * area.Height());
+}
+
+// A bar's title blue, and a tooltip's pale yellow.
+bool TitleBlue(const unsigned char* c) {
+    return c[2] > 170 && c[0] < 80;
+}
+bool TipYellow(const unsigned char* c) {
+    return c[0] > 235 && c[1] > 235 && c[2] > 190 && c[2] < 248;
+}
+
+// The table bar's buttons as a frame shows them, to set beside the next frame's.
+struct StripLook {
+    int frame = 0;
+    std::optional<int> pressed;
+    int reach = 0;                   // where a button's bar stands on beside it
+    std::vector<unsigned char> rgb;  // kToolStrip's pixels, row by row
+};
+StripLook StripOf(const Picture& picture, int frame, const content::FrameScene& scene) {
+    StripLook look{frame, scene.strip_pressed, content::kToolStrip.right, {}};
+    for (const content::CommandButton& button : scene.buttons) {
+        if (button.on_strip && button.at.left >= content::kToolStrip.right - 4) {
+            look.reach = std::min(look.reach, content::CommandBarBox(button).left);
+        }
+    }
+    for (int y = content::kToolStrip.top; y < content::kToolStrip.bottom; ++y) {
+        const unsigned char* row = picture.At(content::kToolStrip.left, y);
+        look.rgb.insert(look.rgb.end(), row, row + content::kToolStrip.Width() * 3);
+    }
+    return look;
+}
+// The pixels of button `k`'s icon that differ clearly between two looks of the bar (none where
+// a bar beside it stands close enough to blur it in either).
+int IconChange(const StripLook& a, const StripLook& b, int k) {
+    int changed = 0;
+    const int left = 8 + k * content::kToolStripButton;
+    if (content::kToolStrip.left + left + 16 + 8 > std::min(a.reach, b.reach)) {
+        return 0;
+    }
+    for (int y = 5; y < 21; ++y) {
+        for (int x = left; x < left + 16 && x < content::kToolStrip.Width(); ++x) {
+            const std::size_t at =
+                (static_cast<std::size_t>(y) * content::kToolStrip.Width() + x) * 3;
+            changed += Differs(&a.rgb[at], &b.rgb[at], 60) ? 1 : 0;
+        }
+    }
+    return changed;
+}
+
 // The bare window as every frame starts from, through the same JPEG coding as the frames.
 Picture BareWindow() {
     Bitmap window(content::kWriterWidth, content::kWriterHeight);
@@ -264,6 +322,7 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
         // A template's first frame shows the menu it opens over part of the toolbar, and so does
         // a frame a press on a menu title leads to.
         const content::TemplateWalk* walk = content::TemplateWalks::Find(id);
+        std::optional<StripLook> strip_before;
         const int frames = ForEachFrame(
             sample / "db" / (std::to_string(id) + ".dll"), picture,
             [&](int n, const Picture& frame) {
@@ -316,6 +375,77 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
                 if (scene.blank && !scene.dialog) {
                     EXPECT_LT(TextKept(frame, reference, {80, 140, 700, 570}), 0.1)
                         << "the new document shows text";
+                }
+                // Every floating bar has its title; a button too small for its command's name
+                // shows the tooltip naming it. The table bar keeps each button's icon from one
+                // frame to the next (the tool a step chose pressed in while the next draws).
+                const auto covered_by_menu_or_dialog = [&](const plat::Rect& bar) {
+                    plat::Rect overlap;
+                    return (open != 0 && overlap.IntersectRect(
+                                             bar, content::WriterPicture::OpenMenuBox(open))) ||
+                           std::any_of(dialogs.begin(), dialogs.end(), [&](const plat::Rect& d) {
+                               return overlap.IntersectRect(bar, d);
+                           });
+                };
+                for (const content::CommandButton& button : scene.buttons) {
+                    if (button.on_strip && !content::CommandOnOwnBar(button)) {
+                        continue;
+                    }
+                    const plat::Rect bar = content::CommandBarBox(button);
+                    if (covered_by_menu_or_dialog(bar)) {
+                        continue;
+                    }
+                    EXPECT_GT(Share(frame, {bar.left + 2, bar.top + 2, bar.right - 2, bar.top + 11},
+                                    TitleBlue),
+                              0.3)
+                        << "the bar of " << button.command << " has no title";
+                    if (const std::optional<plat::Rect> tip = content::CommandTipBox(button)) {
+                        EXPECT_GT(Share(frame, *tip, TipYellow), 0.5)
+                            << "no tooltip names " << button.command;
+                    }
+                }
+                plat::Rect overlap;
+                const bool strip_clear =
+                    scene.tool_strip && !scene.drawing_bar && scene.window.Plain() &&
+                    !covered_by_menu_or_dialog(content::kToolStripBar) &&
+                    std::none_of(scene.buttons.begin(), scene.buttons.end(),
+                                 [&](const content::CommandButton& button) {
+                                     return !button.on_strip &&
+                                            overlap.IntersectRect(content::CommandBarBox(button),
+                                                                  content::kToolStripBar);
+                                 });
+                if (walk == nullptr && strip_clear) {
+                    const plat::Rect title{
+                        content::kToolStripBar.left + 2, content::kToolStripBar.top + 2,
+                        content::kToolStripBar.right - 2, content::kToolStrip.top - 1};
+                    EXPECT_GT(Share(frame, title, TitleBlue), 0.3) << "the table bar has no title";
+                    StripLook look = StripOf(frame, n, scene);
+                    if (strip_before && strip_before->frame == n - 1) {
+                        for (int k = 0; k < 10; ++k) {
+                            if (look.pressed != k && strip_before->pressed != k) {
+                                EXPECT_LE(IconChange(*strip_before, look, k), 8)
+                                    << "the table bar's button " << k + 1
+                                    << " shows another icon than on frame " << n - 1;
+                            }
+                        }
+                    }
+                    strip_before = std::move(look);
+                }
+                // A slant drawn in a table's cell runs from corner to corner of the cell (a line
+                // drawn along it stays as drawn).
+                for (const content::FrameScene::Thing& t : scene.things) {
+                    for (const auto& [from, to] : t.strokes) {
+                        if (t.kind != content::DocThing::Table || std::abs(from.x - to.x) < 8 ||
+                            std::abs(from.y - to.y) < 8) {
+                            continue;
+                        }
+                        for (const plat::Point& end : {from, to}) {
+                            EXPECT_TRUE(std::count(t.xs.begin(), t.xs.end(), end.x) == 1 &&
+                                        std::count(t.ys.begin(), t.ys.end(), end.y) == 1)
+                                << "a slant in the table ends off a cell's corner at " << end.x
+                                << "," << end.y;
+                        }
+                    }
                 }
                 if (walk == nullptr) {
                     if (!scene.dialog && open == 0 && scene.things.empty() && !scene.blank &&
@@ -530,7 +660,8 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
             }
             // Every other pixel of the page, in both directions, outside what stands over it.
             std::vector<plat::Rect> over = {
-                content::kToolStrip, {0, 0, content::kWriterWidth, content::kFormatBar.bottom + 2}};
+                content::kToolStripBar,
+                {0, 0, content::kWriterWidth, content::kFormatBar.bottom + 2}};
             for (const content::FrameScene* scene : {&here, &there}) {
                 if (scene->dialog) {
                     over.push_back(*scene->dialog);
@@ -546,6 +677,10 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
                 for (const content::CommandButton& button : scene->buttons) {
                     over.push_back(content::CommandBarBox(button));
                     over.back().InflateRect(4, 4);
+                    if (const std::optional<plat::Rect> tip = content::CommandTipBox(button)) {
+                        over.push_back(*tip);
+                        over.back().InflateRect(4, 4);
+                    }
                 }
                 for (std::size_t n = 0; n < scene->window.toolbars.size(); ++n) {
                     over.push_back(scene->window.bar_boxes[n]);
@@ -1134,7 +1269,7 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
                 }
                 EXPECT_GE(blue, 100) << "frame " << g << " shows no link";
             }
-            std::vector<plat::Rect> over = {content::kToolStrip};
+            std::vector<plat::Rect> over = {content::kToolStripBar};
             for (const content::FrameScene* scene : {&before, &after}) {
                 if (scene->dialog) {
                     over.push_back(*scene->dialog);
@@ -1224,7 +1359,8 @@ TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
             const int last = way.back();
             // The page outside the bars and dialogs either frame shows over it.
             std::vector<plat::Rect> over = {
-                content::kToolStrip, {0, 0, content::kWriterWidth, content::kFormatBar.bottom + 2}};
+                content::kToolStripBar,
+                {0, 0, content::kWriterWidth, content::kFormatBar.bottom + 2}};
             for (const content::FrameScene* scene : {&scenes[0], &scenes[1]}) {
                 if (scene->dialog) {
                     over.push_back(*scene->dialog);
@@ -1233,6 +1369,10 @@ TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
                 for (const content::CommandButton& button : scene->buttons) {
                     over.push_back(content::CommandBarBox(button));
                     over.back().InflateRect(4, 4);
+                    if (const std::optional<plat::Rect> tip = content::CommandTipBox(button)) {
+                        over.push_back(*tip);
+                        over.back().InflateRect(4, 4);
+                    }
                 }
                 for (std::size_t n = 0; n < scene->window.toolbars.size(); ++n) {
                     over.push_back(scene->window.bar_boxes[n]);
