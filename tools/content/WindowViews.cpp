@@ -292,17 +292,24 @@ void Tabs(Canvas& c, bool one_tab) {
     button(kTabStripTop - 19, "▼▼");
 }
 
-// The help window 帮助主题 opens over the document: its title bar, its bar of buttons, the contents
-// in a pane at its left (the first book open, its first topic chosen) and that topic at its right.
-void HelpWindow(Canvas& c) {
-    const Rect box{120, 96, 744, 566};
+// A window standing over the document: its shadow, face, edge and blue title bar with its title
+// (leaving `buttons` pixels at the bar's right for its buttons). Returns the title bar.
+Rect RaisedWindow(Canvas& c, const Rect& box, const char* caption, int buttons) {
     c.FillRect({box.left + 4, box.top + 4, box.right + 4, box.bottom + 4}, plat::RGB(90, 90, 90));
     c.FillRect(box, kFace);
     c.FrameRect(box, kEdge);
     const Rect title{box.left + 1, box.top + 1, box.right - 1, box.top + 23};
     c.FillRect(title, kTitleBlue);
-    Text(c, "Orvix 文字处理 帮助", {title.left + 8, title.top, title.right - 30, title.bottom},
+    Text(c, caption, {title.left + 8, title.top, title.right - buttons, title.bottom},
          plat::DT_LEFT, 12, kWhite, true);
+    return title;
+}
+
+// The help window 帮助主题 opens over the document: its title bar, its bar of buttons, the contents
+// in a pane at its left (the first book open, its first topic chosen) and that topic at its right.
+void HelpWindow(Canvas& c) {
+    const Rect box{120, 96, 744, 566};
+    const Rect title = RaisedWindow(c, box, "Orvix 文字处理 帮助", 30);
     const Rect closer{title.right - 22, title.top + 2, title.right - 3, title.bottom - 2};
     c.FillRect(closer, plat::RGB(220, 80, 50));
     c.FrameRect(closer, kWhite);
@@ -363,13 +370,7 @@ void HelpWindow(Canvas& c) {
 // printer, its progress on a bar, and the printer's sign with "正在打印…" on the status bar.
 void Printing(Canvas& c) {
     const Rect box{260, 250, 540, 390};
-    c.FillRect({box.left + 4, box.top + 4, box.right + 4, box.bottom + 4}, plat::RGB(90, 90, 90));
-    c.FillRect(box, kFace);
-    c.FrameRect(box, kEdge);
-    const Rect title{box.left + 1, box.top + 1, box.right - 1, box.top + 23};
-    c.FillRect(title, kTitleBlue);
-    Text(c, "正在打印", {title.left + 8, title.top, title.right, title.bottom}, plat::DT_LEFT, 12,
-         kWhite, true);
+    RaisedWindow(c, box, "正在打印", 0);
     Text(c, "正在打印“文档1”", {box.left + 20, box.top + 32, box.right - 10, box.top + 52},
          plat::DT_LEFT, 12);
     Text(c, "打印机：默认打印机", {box.left + 20, box.top + 54, box.right - 10, box.top + 74},
