@@ -1133,6 +1133,7 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     scene.selection = std::move(page.selection);
     scene.links = std::move(page.links);
     scene.text = std::move(page.text);
+    scene.shifts = std::move(page.shifts);
     scene.backdrop = page.backdrop;
     scene.gradient = page.gradient;
     scene.looks = std::move(page.looks);

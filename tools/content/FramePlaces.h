@@ -18,6 +18,7 @@
 #include "questions/TableAction.h"
 #include "tools/content/CommandPlaces.h"
 #include "tools/content/DialogLayout.h"
+#include "tools/content/PageGrid.h"
 #include "tools/content/ToolbarIcons.h"
 #include "tools/content/WindowViews.h"
 
@@ -96,6 +97,7 @@ struct FrameScene {
     std::vector<plat::Rect> selection;  // text selected on the page, highlighted behind it
     std::vector<plat::Rect> links;      // text made a hyperlink: blue, underlined
     std::vector<std::string> text;      // the page's lines, the heading first (none: the usual)
+    PageShifts shifts;  // how they stand off the usual grid (WriterPicture::LineTops)
     // The caret where a command left it (Ctrl+End, 分页符), as the window shows it, the page
     // scrolled up by `scrolled` to show it; `page_break`: the top of the first line a page break
     // moved to a new page (0: none).

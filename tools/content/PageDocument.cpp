@@ -449,6 +449,7 @@ struct State {
     // The table whose title the learner is typing: the text a later step's condition asks for.
     std::optional<std::size_t> caption_for;
     std::vector<std::string> text;  // the page's lines
+    PageShifts shifts;              // how they stand off the usual grid
     std::vector<std::string> clipboard;
     bool cells = false;  // the clipboard holds a table's cells, not a run of text
     std::vector<std::vector<std::string>> cell_rows;  // those cells, row by row
@@ -496,18 +497,18 @@ void Remove(State& state, std::size_t i) {
 }
 
 // The box of a line of text as a selection shows it, from `left` to `right`.
-plat::Rect LineBox(int line, int left, int right) {
-    const int top = PageLineTop(line);
+plat::Rect LineBox(const State& state, int line, int left, int right) {
+    const int top = PageLineTop(line, state.shifts);
     return {std::max(left, kPageTextLeft - 2), top, std::min(right, kPageTextRight - 20), top + 23};
 }
 
 // The lines from the one under `from` to the one under `to` (the centres of two places), whole.
-std::vector<plat::Rect> LinesBetween(plat::Point from, plat::Point to) {
+std::vector<plat::Rect> LinesBetween(const State& state, plat::Point from, plat::Point to) {
     std::vector<plat::Rect> boxes;
-    const int first = PageLineAt(std::min(from.y, to.y));
-    const int last = PageLineAt(std::max(from.y, to.y));
+    const int first = PageLineAt(std::min(from.y, to.y), state.shifts);
+    const int last = PageLineAt(std::max(from.y, to.y), state.shifts);
     for (int line = first; line <= last; ++line) {
-        boxes.push_back(LineBox(line, kPageTextLeft - 2, kPageTextRight));
+        boxes.push_back(LineBox(state, line, kPageTextLeft - 2, kPageTextRight));
     }
     return boxes;
 }
@@ -600,7 +601,7 @@ std::vector<std::pair<std::size_t, int>> Tops(const State& state) {
             table->top -= t.caption.empty() ? 0 : 26;
         }
     }
-    return WriterPicture::LineTops(state.text.size(), table);
+    return WriterPicture::LineTops(state.text.size(), table, state.shifts);
 }
 
 // The line drawn at `y`, with its top.
@@ -1116,7 +1117,7 @@ plat::Point InsertPlace(const State& state, std::optional<plat::Point> caret) {
         }
     }
     if (!line) {
-        return {kPageTextLeft, PageLineTop(2)};
+        return {kPageTextLeft, PageLineTop(2, state.shifts)};
     }
     const PageGlyphs g = PageGlyphsOf(state.text[line->first], line->first == 0);
     return {g.lefts.empty() ? kPageTextLeft : g.lefts.back() + 4, line->second};
@@ -1237,7 +1238,7 @@ void PutNumber(State& state) {
     if (state.text.empty()) {
         state.text = WriterPicture::Notice();
     }
-    const int line = state.caret ? PageLineAt(state.caret->y) - 1 : -1;
+    const int line = state.caret ? PageLineAt(state.caret->y, state.shifts) - 1 : -1;
     std::string& in = line >= 1 && line < static_cast<int>(state.text.size())
                           ? state.text[static_cast<std::size_t>(line)]
                           : state.text.back();
@@ -1968,17 +1969,19 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 const bool shift =
                     (row.modifiers & static_cast<unsigned>(questions::Modifier::Shift)) != 0;
                 if (shift && !state.selection.empty()) {
-                    state.selection = LinesBetween(Centre(state.selection.front()), Centre(r));
+                    state.selection =
+                        LinesBetween(state, Centre(state.selection.front()), Centre(r));
                 } else if (bar) {
-                    state.selection = LinesBetween(Centre(r), Centre(r));
+                    state.selection = LinesBetween(state, Centre(r), Centre(r));
                 } else if (row.kind == ActionKind::DoubleClick) {
                     // A double click selects the words under it, those its red box lies round.
-                    const int line = PageLineAt(Centre(r).y);
+                    const int line = PageLineAt(Centre(r).y, state.shifts);
                     if (const std::optional<Words> words = WordsUnder(state, r)) {
                         const PageGlyphs g = PageGlyphsOf(state.text[words->line], false);
-                        state.selection = {LineBox(line, g.lefts[words->from], g.lefts[words->to])};
+                        state.selection = {
+                            LineBox(state, line, g.lefts[words->from], g.lefts[words->to])};
                     } else {
-                        state.selection = {LineBox(line, r.left, r.right)};
+                        state.selection = {LineBox(state, line, r.left, r.right)};
                     }
                 } else {
                     state.selection.clear();
@@ -2434,14 +2437,37 @@ std::vector<std::string> PageTextOf(const questions::QuestionTable& table,
         if (whole && whole->at.PtInRect(c)) {
             continue;  // a cell of the table
         }
+        // (On the usual grid: the page's shifts keep each line under the places that name it.)
         for (const auto& [i, top] : WriterPicture::LineTops(
-                 lines.size(), whole ? std::optional(whole->at) : std::nullopt)) {
+                 lines.size(), whole ? std::optional(whole->at) : std::nullopt, {})) {
             if (i != 0 && c.y >= top - 2 && c.y < top + 24) {
                 CoverPlace(lines[i], i, c.x);
             }
         }
     }
     return lines;
+}
+
+// How the page's lines stand off the usual grid for a question: so that the words each place on
+// the text names (the line under its middle) stand under that place, not half a line off it.
+PageShifts PageShiftsOf(const questions::QuestionTable& table, const std::optional<Thing>& whole,
+                        std::size_t count) {
+    std::vector<NamedLine> named;
+    for (const TableAction& action : table.actions) {
+        const plat::Rect r = Box(action.rect);
+        const plat::Point c = Centre(r);
+        if (!OnText(table, action) || AnywhereOnPage(action) || c.x < kPageTextLeft ||
+            OnFloatingBar(table, action) || (whole && whole->at.PtInRect(c))) {
+            continue;
+        }
+        for (const auto& [i, top] :
+             WriterPicture::LineTops(count, whole ? std::optional(whole->at) : std::nullopt, {})) {
+            if (i != 0 && c.y >= top - 2 && c.y < top + 24 && (!whole || top < whole->at.top)) {
+                named.push_back({i, top, r});
+            }
+        }
+    }
+    return PageShiftsFor(named);
 }
 
 // The text flows round the graphics and pictures on the page: the part of a line a graphic
@@ -2575,6 +2601,7 @@ State Walk(const questions::QuestionTable& table, int frame,
     const std::optional<Thing> whole = QuestionTable(table, TableQuestionPack::FrameCount(table));
     State state;
     state.text = PageTextOf(table, whole);
+    state.shifts = PageShiftsOf(table, whole, state.text.size());
     if (found == nullptr) {
         state.things = HeldGraphics(table);
     }
@@ -2658,12 +2685,18 @@ State Walk(const questions::QuestionTable& table, int frame,
 
 }  // namespace
 
-int PageLineTop(int line) {
-    return line <= 1 ? 104 : 138 + (line - 2) * kPageLineHeight;
+int PageLineTop(int line, const PageShifts& shifts) {
+    const int usual = line <= 1 ? 104 : 138 + (line - 2) * kPageLineHeight;
+    return usual + PageShift(shifts, static_cast<std::size_t>(std::max(0, line - 1)));
 }
 
-int PageLineAt(int y) {
-    return y < 138 ? 1 : 2 + (y - 138) / kPageLineHeight;
+int PageLineAt(int y, const PageShifts& shifts) {
+    // The last line whose top is at or above `y` (the shifts keep the lines in order).
+    int line = 1;
+    while (PageLineTop(line + 1, shifts) <= y) {
+        ++line;
+    }
+    return line;
 }
 
 PageDocument PageOf(const questions::QuestionTable& table, int frame) {
@@ -2721,6 +2754,7 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     page.document = std::move(state.document);
     page.guarded = state.guarded;
     page.text = std::move(state.text);
+    page.shifts = std::move(state.shifts);
     return page;
 }
 

@@ -34,6 +34,7 @@ struct PageDocument {
     std::string document;                 // the name the document was saved as
     bool guarded = false;                 // the document protected
     std::vector<std::string> text;        // the page's lines, the heading first
+    PageShifts shifts;                    // how its lines stand off the usual grid
     // The caret where a command left it in the text (Ctrl+End, 分页符), as the window shows it.
     std::optional<plat::Point> caret;
     int scrolled = 0;    // how far the window scrolled the page up to show the caret
@@ -69,10 +70,11 @@ std::optional<plat::Rect> TableMarkAt(const questions::QuestionTable& table, int
 // The text the page shows: where its lines stand, and the column they fill.
 inline constexpr int kPageTextLeft = 80;
 inline constexpr int kPageTextRight = 760;
-// The top of line `line` (1 the heading) and its height.
-int PageLineTop(int line);
+// The top of line `line` (1 the heading) on a page whose lines stand `shifts` off the usual
+// grid, and a line's height.
+int PageLineTop(int line, const PageShifts& shifts);
 inline constexpr int kPageLineHeight = 26;
-// The line under `y`.
-int PageLineAt(int y);
+// The line under `y` on such a page.
+int PageLineAt(int y, const PageShifts& shifts);
 
 }  // namespace content

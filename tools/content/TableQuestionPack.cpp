@@ -392,14 +392,16 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     }
     if (scene.blank) {
         WriterPicture::BlankPage(canvas);
-    } else if (table_at || !scene.text.empty() || !scene.looks.empty()) {
-        WriterPicture::Page(canvas, scene.text, table_at, scene.looks);
+    } else if (table_at || !scene.text.empty() || !scene.looks.empty() || !scene.shifts.empty()) {
+        WriterPicture::Page(canvas, scene.text, table_at, scene.shifts, scene.looks);
     }
     if (scene.backdrop) {
-        WriterPicture::Backdrop(canvas, scene.text, table_at, scene.gradient, scene.looks);
+        WriterPicture::Backdrop(canvas, scene.text, table_at, scene.shifts, scene.gradient,
+                                scene.looks);
     }
-    WriterPicture::Selection(canvas, scene.selection, scene.text, table_at, scene.looks);
-    WriterPicture::Links(canvas, scene.links, scene.text, table_at);
+    WriterPicture::Selection(canvas, scene.selection, scene.text, table_at, scene.shifts,
+                             scene.looks);
+    WriterPicture::Links(canvas, scene.links, scene.text, table_at, scene.shifts);
     for (const FrameScene::Thing& thing : scene.things) {
         WriterPicture::Thing(canvas, thing);
     }
@@ -414,13 +416,13 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
         WriterPicture::Caret(canvas, *scene.caret);
     }
     if (scene.margins != plat::Rect{0, 0, 0, 0}) {
-        WriterPicture::Margins(canvas, scene.margins, scene.text);
+        WriterPicture::Margins(canvas, scene.margins, scene.text, scene.shifts);
     }
     if (scene.paper.cx > 0 && scene.paper.cx != 210) {
-        WriterPicture::Paper(canvas, scene.paper, scene.text);
+        WriterPicture::Paper(canvas, scene.paper, scene.text, scene.shifts);
     }
     if (scene.landscape) {
-        WriterPicture::LandscapeFoot(canvas);
+        WriterPicture::LandscapeFoot(canvas, scene.shifts);
     }
     if (scene.zoom != 100) {
         WriterPicture::Zoom(canvas, scene.zoom);

@@ -251,7 +251,7 @@ plat::gfx::Bitmap PaintWindow(const std::string& status) {
     c.FillRect({0, 86, kWriterWidth, 574}, plat::RGB(160, 160, 160));
     c.FillRect({40, 90, kWriterWidth - 40, 574}, kWhite);
     const std::vector<std::string>& lines = WriterPicture::Notice();
-    for (const auto& [i, top] : WriterPicture::LineTops(lines.size(), std::nullopt)) {
+    for (const auto& [i, top] : WriterPicture::LineTops(lines.size(), std::nullopt, {})) {
         PageLine(c, lines, i, top);
     }
     WriterPicture::ScrollBar(c);
@@ -314,12 +314,13 @@ int WriterPicture::TableTextWidth(const std::string& text) {
 }
 
 std::vector<std::pair<std::size_t, int>> WriterPicture::LineTops(std::size_t count,
-                                                                 const std::optional<Rect>& table) {
+                                                                 const std::optional<Rect>& table,
+                                                                 const PageShifts& shifts) {
     std::vector<std::pair<std::size_t, int>> places;
     int y = kPageTextTop;
     std::size_t i = 0;
-    for (; i < count && (!table || y + 22 < table->top - 2); ++i) {
-        places.push_back({i, y});
+    for (; i < count && (!table || y + PageShift(shifts, i) + 22 < table->top - 2); ++i) {
+        places.push_back({i, y + PageShift(shifts, i)});
         y += i == 0 ? 34 : 26;
     }
     if (table) {
@@ -332,23 +333,25 @@ std::vector<std::pair<std::size_t, int>> WriterPicture::LineTops(std::size_t cou
 }
 
 void WriterPicture::Page(Canvas& c, const std::vector<std::string>& given,
-                         const std::optional<Rect>& table, const Looks& looks) {
+                         const std::optional<Rect>& table, const PageShifts& shifts,
+                         const Looks& looks) {
     const std::vector<std::string>& lines = LinesOr(given);
     c.FillRect({40, 90, kScrollBarLeft, kPageBottom}, kWhite);
-    for (const auto& [i, top] : LineTops(lines.size(), table)) {
+    for (const auto& [i, top] : LineTops(lines.size(), table, shifts)) {
         PageLine(c, lines, i, top, looks);
     }
 }
 
 void WriterPicture::Selection(Canvas& c, const std::vector<Rect>& boxes,
                               const std::vector<std::string>& given,
-                              const std::optional<Rect>& table, const Looks& looks) {
+                              const std::optional<Rect>& table, const PageShifts& shifts,
+                              const Looks& looks) {
     // The highlight behind the text: the lines it covers are written again over it.
     const std::vector<std::string>& lines = LinesOr(given);
     for (const Rect& box : boxes) {
         c.FillRect(box, plat::RGB(173, 200, 240));
         c.SelectClipRect(box);
-        for (const auto& [i, top] : LineTops(lines.size(), table)) {
+        for (const auto& [i, top] : LineTops(lines.size(), table, shifts)) {
             PageLine(c, lines, i, top, looks);
         }
         c.ClearClip();
@@ -356,12 +359,13 @@ void WriterPicture::Selection(Canvas& c, const std::vector<Rect>& boxes,
 }
 
 void WriterPicture::Links(Canvas& c, const std::vector<Rect>& boxes,
-                          const std::vector<std::string>& given, const std::optional<Rect>& table) {
+                          const std::vector<std::string>& given, const std::optional<Rect>& table,
+                          const PageShifts& shifts) {
     const std::vector<std::string>& lines = LinesOr(given);
     for (const Rect& box : boxes) {
         c.FillRect(box, kWhite);
         c.SelectClipRect(box);
-        for (const auto& [i, top] : LineTops(lines.size(), table)) {
+        for (const auto& [i, top] : LineTops(lines.size(), table, shifts)) {
             if (i != 0) {
                 Text(c, lines[i], {80, top, kWriterWidth - 40, top + 22}, plat::DT_LEFT, 13, false,
                      kLinkBlue);
@@ -372,21 +376,22 @@ void WriterPicture::Links(Canvas& c, const std::vector<Rect>& boxes,
     }
 }
 
-void WriterPicture::LandscapeFoot(Canvas& c) {
+void WriterPicture::LandscapeFoot(Canvas& c, const PageShifts& shifts) {
     // A landscape page is lower than it is wide: its foot, and the desk below it, show.
-    const int foot = PageLineTop(kLandscapeLines + 1) - 2;
+    const int foot = PageLineTop(kLandscapeLines + 1, shifts) - 2;
     c.FillRect({40, foot, kScrollBarLeft, kPageBottom}, plat::RGB(160, 160, 160));
     c.FillRect({44, foot, kScrollBarLeft, foot + 4}, plat::RGB(90, 90, 90));
 }
 
-void WriterPicture::Margins(Canvas& c, const Rect& margins, const std::vector<std::string>& given) {
+void WriterPicture::Margins(Canvas& c, const Rect& margins, const std::vector<std::string>& given,
+                            const PageShifts& shifts) {
     const Rect page{40, 90, kScrollBarLeft, kPageBottom};
     // The heading over the middle of the column between the margins (written before the page
     // moves with the left margin).
     const std::vector<std::string>& lines = LinesOr(given);
-    c.FillRect({page.left, kPageTextTop, page.right, kPageTextTop + 22}, kWhite);
-    Text(c, lines.front(),
-         {80, kPageTextTop, kWriterWidth - 40 - margins.right - margins.left, kPageTextTop + 22},
+    const int top = PageLineTop(1, shifts);
+    c.FillRect({page.left, top, page.right, top + 22}, kWhite);
+    Text(c, lines.front(), {80, top, kWriterWidth - 40 - margins.right - margins.left, top + 22},
          plat::DT_CENTER, 16, true);
     const plat::gfx::Bitmap shown =
         c.Target().Crop({page.left, page.top, page.right - std::max(0, margins.left),
@@ -395,7 +400,8 @@ void WriterPicture::Margins(Canvas& c, const Rect& margins, const std::vector<st
     c.BitBlt({page.left + margins.left, page.top + margins.top}, shown);
 }
 
-void WriterPicture::Paper(Canvas& c, plat::Size paper, const std::vector<std::string>& given) {
+void WriterPicture::Paper(Canvas& c, plat::Size paper, const std::vector<std::string>& given,
+                          const PageShifts& shifts) {
     const Rect page{40, 90, kScrollBarLeft, kPageBottom};
     const int width = page.Width() * paper.cx / 210;
     if (width > page.Width()) {
@@ -418,9 +424,9 @@ void WriterPicture::Paper(Canvas& c, plat::Size paper, const std::vector<std::st
     }
     // The heading over the middle of the narrower text column.
     const std::vector<std::string>& lines = LinesOr(given);
-    c.FillRect({page.left, kPageTextTop, page.right, kPageTextTop + 22}, kWhite);
-    Text(c, lines.front(), {80, kPageTextTop, page.left + width - 40, kPageTextTop + 22},
-         plat::DT_CENTER, 16, true);
+    const int top = PageLineTop(1, shifts);
+    c.FillRect({page.left, top, page.right, top + 22}, kWhite);
+    Text(c, lines.front(), {80, top, page.left + width - 40, top + 22}, plat::DT_CENTER, 16, true);
     const plat::gfx::Bitmap shown =
         c.Target().Crop({page.left, page.top, page.left + width, page.bottom});
     c.FillRect({0, 86, kScrollBarLeft, kPageBottom}, plat::RGB(160, 160, 160));
@@ -658,7 +664,8 @@ void WriterPicture::Desktop(Canvas& c) {
 }
 
 void WriterPicture::Backdrop(Canvas& c, const std::vector<std::string>& given,
-                             const std::optional<Rect>& table, bool gradient, const Looks& looks) {
+                             const std::optional<Rect>& table, const PageShifts& shifts,
+                             bool gradient, const Looks& looks) {
     const std::vector<std::string>& lines = LinesOr(given);
     const Rect page{40, 90, kScrollBarLeft, kPageBottom};
     if (gradient) {
@@ -684,7 +691,7 @@ void WriterPicture::Backdrop(Canvas& c, const std::vector<std::string>& given,
         c.SelectBrush(Brush::Solid(plat::RGB(252, 240, 205)));
         c.Ellipse({600, 130, 680, 210});
     }
-    for (const auto& [i, top] : LineTops(lines.size(), table)) {
+    for (const auto& [i, top] : LineTops(lines.size(), table, shifts)) {
         PageLine(c, lines, i, top, looks);
     }
 }

@@ -12,6 +12,7 @@
 
 #include "platform/gfx/Canvas.h"
 #include "tools/content/FramePlaces.h"
+#include "tools/content/PageGrid.h"
 
 namespace content {
 
@@ -61,39 +62,44 @@ public:
     using Looks = std::map<std::string, FrameScene::LineLook>;
     // The width of a line's words (its leading spaces left out) written as `look` has them.
     static int LookWidth(const std::string& text, const FrameScene::LineLook& look);
-    // Where the page's `count` lines stand, each by its index and top, with the lines a table
-    // standing at `table` would cover moved below it, as far as the page goes.
-    static std::vector<std::pair<std::size_t, int>> LineTops(
-        std::size_t count, const std::optional<plat::Rect>& table);
+    // Where the page's `count` lines stand, each by its index and top, shifted from the usual
+    // grid by `shifts`, with the lines a table standing at `table` would cover moved below it, as
+    // far as the page goes. Every drawing of the page's text and every box on it stands its
+    // lines here.
+    static std::vector<std::pair<std::size_t, int>> LineTops(std::size_t count,
+                                                             const std::optional<plat::Rect>& table,
+                                                             const PageShifts& shifts);
     // The page written with `lines` (none: the usual text), flowed round a table standing at
     // `table`: the lines it would cover move below it.
     static void Page(plat::gfx::Canvas& canvas, const std::vector<std::string>& lines,
-                     const std::optional<plat::Rect>& table, const Looks& looks = {});
+                     const std::optional<plat::Rect>& table, const PageShifts& shifts,
+                     const Looks& looks = {});
     // Text selected on the page: each box highlighted behind its text.
     static void Selection(plat::gfx::Canvas& canvas, const std::vector<plat::Rect>& boxes,
                           const std::vector<std::string>& lines,
-                          const std::optional<plat::Rect>& table, const Looks& looks = {});
+                          const std::optional<plat::Rect>& table, const PageShifts& shifts,
+                          const Looks& looks = {});
     // Text made a hyperlink: each box's text written again in the links' blue, underlined.
     static void Links(plat::gfx::Canvas& canvas, const std::vector<plat::Rect>& boxes,
-                      const std::vector<std::string>& lines,
-                      const std::optional<plat::Rect>& table);
+                      const std::vector<std::string>& lines, const std::optional<plat::Rect>& table,
+                      const PageShifts& shifts);
     // Menu title n of the bar pressed: the title under the pointer and its menu dropped down.
     static void OpenMenu(plat::gfx::Canvas& canvas, int title);
     // Where title n's menu stands dropped down on the window.
     static plat::Rect OpenMenuBox(int title);
     // A page turned to landscape ends after kLandscapeLines lines: its foot over the desk.
     static constexpr int kLandscapeLines = 14;
-    static void LandscapeFoot(plat::gfx::Canvas& canvas);
+    static void LandscapeFoot(plat::gfx::Canvas& canvas, const PageShifts& shifts);
     // The page's text between the margins set: moved right by `margins.left` and down by
     // `margins.top`, its heading over the middle of the column left between the margins.
     static void Margins(plat::gfx::Canvas& canvas, const plat::Rect& margins,
-                        const std::vector<std::string>& lines);
+                        const std::vector<std::string>& lines, const PageShifts& shifts);
     // The page on a paper of `paper` (millimetres) at the window's zoom: one narrower than A4
     // narrower, in the middle of the desk, its heading over the middle of its text (`lines`:
     // its lines, none the usual text); one wider reaching past the window, the scroll bar
     // across the page's foot.
     static void Paper(plat::gfx::Canvas& canvas, plat::Size paper,
-                      const std::vector<std::string>& lines);
+                      const std::vector<std::string>& lines, const PageShifts& shifts);
     // The page shown at `percent` of its size, the desk round it; 0: the whole page.
     static void Zoom(plat::gfx::Canvas& canvas, int percent);
     // A page break before the line whose top is `top`: the page ends below the lines above it,
@@ -122,8 +128,8 @@ public:
     // The page's backdrop under its text: a picture, or the gradient fill (`gradient`) the
     // background dialog's 渐变 tab sets.
     static void Backdrop(plat::gfx::Canvas& canvas, const std::vector<std::string>& lines,
-                         const std::optional<plat::Rect>& table, bool gradient = false,
-                         const Looks& looks = {});
+                         const std::optional<plat::Rect>& table, const PageShifts& shifts,
+                         bool gradient = false, const Looks& looks = {});
     // The vertical scroll bar right of the page, its previous-page and next-page buttons at its
     // foot.
     static void ScrollBar(plat::gfx::Canvas& canvas);

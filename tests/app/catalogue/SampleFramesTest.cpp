@@ -1429,10 +1429,10 @@ TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
                 });
             if (footer) {
                 int foot = 1;
-                while (content::PageLineTop(foot + 1) + 20 <= 574) {
+                while (content::PageLineTop(foot + 1, scenes[1].shifts) + 20 <= 574) {
                     ++foot;
                 }
-                const int top = content::PageLineTop(foot) + 2;
+                const int top = content::PageLineTop(foot, scenes[1].shifts) + 2;
                 const plat::Rect line{80, top, 500, top + 16};
                 bool shown = false;
                 for (int dy = -80; dy <= 0 && !shown; ++dy) {
@@ -1904,7 +1904,7 @@ TEST(SampleFrames, NoBarOrGraphicStandsOverTheText) {
             for (const content::CommandButton& button : scene.buttons) {
                 const plat::Rect bar = content::CommandBarBox(button);
                 for (const auto& [i, top] :
-                     content::WriterPicture::LineTops(text.size(), table_at)) {
+                     content::WriterPicture::LineTops(text.size(), table_at, scene.shifts)) {
                     if (button.on_strip || i == 0 || i >= usual.size() || top + 20 <= bar.top ||
                         top + 8 >= bar.bottom || words(text[i]) != words(usual[i])) {
                         continue;
@@ -1918,7 +1918,7 @@ TEST(SampleFrames, NoBarOrGraphicStandsOverTheText) {
             for (const plat::Rect& o : over) {
                 ++obstacles;
                 for (const auto& [i, top] :
-                     content::WriterPicture::LineTops(text.size(), table_at)) {
+                     content::WriterPicture::LineTops(text.size(), table_at, scene.shifts)) {
                     if (i == 0 || top + 20 <= o.top || top + 8 >= o.bottom) {
                         continue;
                     }
@@ -2119,6 +2119,51 @@ TEST(SampleFrames, APressOnATableLiesInItsCells) {
     EXPECT_GT(in_cells, 20);
 }
 
+// The page's lines stand under the places that name their words: a place across two lines
+// (1201's, between lines 13 and 14) moves the lines until the named one's words stand inside it,
+// two named lines that need different shifts spread the lines between them evenly, lines never
+// stand closer than a line's pitch, the heading keeps a pitch above the first, and a page whose
+// words already stand in their places keeps the usual grid.
+TEST(SampleFrames, ThePagesLinesStandUnderThePlacesThatNameThem) {
+    const auto usual = [](std::size_t i) {
+        return i == 0 ? 104 : 138 + (static_cast<int>(i) - 1) * 26;
+    };
+    struct Case {
+        const char* what;
+        std::vector<content::NamedLine> named;
+        bool moves;   // the lines leave the usual grid
+        bool inside;  // every place holds its line's words
+    };
+    const std::vector<Case> cases = {
+        {"a place across two lines", {{13, usual(13), {240, 441, 305, 458}}}, true, true},
+        {"a place on its line", {{5, usual(5), {100, 241, 200, 261}}}, false, true},
+        {"two lines apart",
+         {{5, usual(5), {400, 240, 420, 261}}, {11, usual(11), {300, 408, 334, 430}}},
+         true,
+         true},
+        {"a place lower than the words", {{7, usual(7), {100, 300, 200, 306}}}, false, false},
+        {"two places at odds on one line",
+         {{3, usual(3), {100, 188, 200, 205}}, {3, usual(3), {300, 200, 400, 222}}},
+         true,
+         false},
+    };
+    for (const Case& c : cases) {
+        const content::PageShifts shifts = content::PageShiftsFor(c.named);
+        const auto top = [&](std::size_t i) { return usual(i) + content::PageShift(shifts, i); };
+        EXPECT_EQ(!shifts.empty(), c.moves) << c.what;
+        EXPECT_GE(top(1) - top(0), 26) << c.what << ": the heading";
+        for (std::size_t i = 1; i < 20; ++i) {
+            EXPECT_GE(top(i + 1) - top(i), 26) << c.what << ": line " << i + 2;
+            EXPECT_LE(top(i + 1) - top(i), 28) << c.what << ": line " << i + 2;
+        }
+        for (const content::NamedLine& n : c.inside ? c.named : std::vector<content::NamedLine>{}) {
+            EXPECT_TRUE(top(n.line) + content::kPageInkTop >= n.place.top &&
+                        top(n.line) + content::kPageInkBottom <= n.place.bottom)
+                << c.what << ": line " << n.line + 1 << " at " << top(n.line);
+        }
+    }
+}
+
 // A red box on the page lies on what its step names: on the text, the whole characters of one
 // line, as high as the line where the place allows (no character cut at its edges, no stop at
 // either end: 1238's box covered "，第二" in part, 1085's sat 5 pixels below its line), on a
@@ -2179,8 +2224,10 @@ TEST(SampleFrames, ARedBoxOnThePageLiesOnWhatItsStepNames) {
                                       : t.at;
                 }
             }
-            const bool text =
-                content::OnPageText(table, row) && !in_thing && centre.x >= content::kPageTextLeft;
+            // (A button of a floating bar over the text carries the button's box.)
+            const bool text = content::OnPageText(table, row) && !in_thing &&
+                              centre.x >= content::kPageTextLeft &&
+                              !content::BarButtonAt(scene.window, place);
             if (!text && !graphic) {
                 continue;
             }
@@ -2214,14 +2261,33 @@ TEST(SampleFrames, ARedBoxOnThePageLiesOnWhatItsStepNames) {
             }
             ++on_text;
             // (A place narrower than two characters is a click between them, not a run.)
-            if (box->Width() < 26) {
-                continue;
-            }
+            const bool between = box->Width() < 26;
             const std::vector<std::string>& lines =
                 scene.text.empty() ? content::WriterPicture::Notice() : scene.text;
             const plat::Point c{(box->left + box->right) / 2, (box->top + box->bottom) / 2};
-            for (const auto& [i, top] : content::WriterPicture::LineTops(lines.size(), table_at)) {
+            const auto tops =
+                content::WriterPicture::LineTops(lines.size(), table_at, scene.shifts);
+            for (std::size_t k = 2; k < tops.size(); ++k) {
+                // Lines moved to stand under a place only ever stand further apart.
+                EXPECT_TRUE(tops[k].second - tops[k - 1].second >= 26 ||
+                            (table_at && tops[k].second > table_at->bottom))
+                    << where << ": line " << tops[k].first + 1 << " stands "
+                    << tops[k].second - tops[k - 1].second << " pixels below the one above";
+            }
+            for (const auto& [i, top] : tops) {
                 if (i == 0 || c.y < top - 2 || c.y >= top + 24) {
+                    continue;
+                }
+                // The words the step names stand under the place: the box covers their ink, not
+                // a strip of it (1201's place lay mostly between lines 13 and 14, its box a
+                // 9-pixel bar over the top of 讲师).
+                EXPECT_GE(box->Height(), 12) << where << ": the box is a strip over line " << i + 1;
+                EXPECT_TRUE(box->top <= top + content::kPageInkTop &&
+                            box->bottom >= top + content::kPageInkBottom)
+                    << where << ": the box " << box->top << "-" << box->bottom
+                    << " leaves out part of the words of line " << i + 1 << " ("
+                    << top + content::kPageInkTop << "-" << top + content::kPageInkBottom << ")";
+                if (between) {
                     continue;
                 }
                 EXPECT_TRUE(box->top >= top - 1 && box->bottom <= top + 24)
