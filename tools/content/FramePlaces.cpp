@@ -965,6 +965,20 @@ void ShowSelectedWords(const questions::QuestionTable& table, int frame, FrameSc
 
 namespace {
 
+// The formula editor's 公式 box shows the symbols the learner chose in its lists so far, each
+// entering it as it is chosen.
+void ShowFormulaBox(const std::string& formula, FrameScene& scene) {
+    if (scene.dialog_title != "公式编辑器" || formula.empty()) {
+        return;
+    }
+    for (std::size_t i = 0; i < scene.controls.size(); ++i) {
+        DialogControl& c = scene.controls[i];
+        if (c.look == ControlLook::Edit && BoxLabel(scene.controls, i) == "公式") {
+            c.value = formula;
+        }
+    }
+}
+
 // The formula editor opens with a formula in its 公式 box, which its 确定 inserts, where the
 // question's steps in it only press its buttons (they write and choose nothing).
 void ShowOfferedFormula(const questions::QuestionTable& table, FrameScene& scene) {
@@ -1151,6 +1165,7 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     scene.scrolled = page.scrolled;
     scene.page_break = page.page_break;
     ShowDialogs(table, frame, scene);
+    ShowFormulaBox(page.formula_box, scene);
     ShowSelectedWords(table, frame, scene);
     if (scene.dialog_title == "打开") {
         ShowOpenFolder(OpenFolderOn(table, frame), scene.controls);

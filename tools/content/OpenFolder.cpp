@@ -43,9 +43,16 @@ std::string OpenedDocument() {
 }
 
 void ShowOpenFolder(const OpenFolderView& view, std::vector<DialogControl>& controls) {
+    // The places bar's tab for the folder looked in stands in front (桌面 after 上一级).
+    const bool tabbed = std::any_of(controls.begin(), controls.end(), [&view](const auto& c) {
+        return c.look == ControlLook::Tab && c.label == view.folder;
+    });
     for (std::size_t i = 0; i < controls.size(); ++i) {
         DialogControl& c = controls[i];
         const std::string label = BoxLabel(controls, i);
+        if (c.look == ControlLook::Tab && tabbed) {
+            c.checked = c.label == view.folder;
+        }
         if (c.look == ControlLook::Combo && label == "查找范围") {
             c.value = view.folder;
         }

@@ -25,7 +25,8 @@ OpenFolderView OpenFolderOn(const questions::QuestionTable& table, int frame);
 // the one its folder shows chosen after 上一级, without its extension.
 std::string OpenedDocument();
 
-// Sets the 打开 dialog's 查找范围 and 文件名 to the folder `view` and the document chosen in it.
+// Sets the 打开 dialog's 查找范围 and 文件名 to the folder `view` and the document chosen in it,
+// and brings the places bar's tab of that folder to the front.
 void ShowOpenFolder(const OpenFolderView& view, std::vector<DialogControl>& controls);
 
 // Lists the folder's files in the room left of the dialog's buttons below its 文件名 box.

@@ -467,8 +467,16 @@ struct State {
     std::string document;
     bool guarded = false;  // the document protected
     // The graphics stand over the text, which runs on under them, until a command ties them into
-    // it (排版位置 → 尾随文字段): the text then flows round them.
+    // it (排版位置 → 尾随文字段) or sets how the text wraps round them (绕排方式, the 对象属性
+    // dialog's 四周型): the text then flows past them as `flow` says. 不影响排文 sets them over
+    // the text again.
     bool floating = false;
+    enum class Flow {
+        Round,  // on both sides of a graphic
+        Clear,  // 两边不绕排: on neither side, the lines beside it moved below it
+        Right,  // 右/下绕排: on its right only
+    };
+    Flow flow = Flow::Round;
     bool at_end = false;  // Ctrl+End put the caret at the end of the text
     // 分页符 put at the caret: the page's lines from this one on stand on a new page.
     std::optional<std::size_t> break_before;
@@ -1245,17 +1253,24 @@ void PutNumber(State& state) {
     in += number;
 }
 
+// The formula the parts chosen or typed in a formula editor make: side by side, a system's
+// equations one under the other.
+std::string FormulaOf(const std::vector<std::string>& parts, const std::string& command) {
+    std::string text;
+    for (const std::string& part : parts) {
+        text += (text.empty() ? "" : command == "方程组" ? "\n" : "   ") + part;
+    }
+    return text;
+}
+
 void Finish(State& state) {
     const std::string command = std::exchange(state.pending, std::string());
     const bool formula = command == "公式编辑器" || command == "方程组";
     if (command == "批注" || command == "域" || formula) {
         using Kind = FrameScene::Note::Kind;
         std::string text;
-        for (const std::string& part :
-             formula&& state.typed.empty() ? ChosenEntries(state.settings) : state.typed) {
-            // (A system's equations stand one under the other.)
-            text += (text.empty() ? "" : command == "方程组" ? "\n" : "   ") + part;
-        }
+        text = formula && state.typed.empty() ? FormulaOf(ChosenEntries(state.settings), command)
+                                              : FormulaOf(state.typed, command);
         if (command == "公式编辑器" && text.empty()) {
             text = std::string(kOfferedFormula);  // the formula the editor opened with
         }
@@ -1493,6 +1508,29 @@ void FormatGraphic(Thing& t, const DialogSettings& set) {
     }
 }
 
+// A table or graphic moved by `dx`, `dy` on the page, its grid, cells and the lines drawn on it
+// too.
+void MoveBy(Thing& t, int dx, int dy) {
+    t.at.OffsetRect(dx, dy);
+    for (int& x : t.xs) {
+        x += dx;
+    }
+    for (int& y : t.ys) {
+        y += dy;
+    }
+    for (std::vector<plat::Rect>* boxes : {&t.cells, &t.picked}) {
+        for (plat::Rect& box : *boxes) {
+            box.OffsetRect(dx, dy);
+        }
+    }
+    for (auto& [from, to] : t.strokes) {
+        from.x += dx;
+        from.y += dy;
+        to.x += dx;
+        to.y += dy;
+    }
+}
+
 // A table's borders and place as a dialog set them.
 void FormatTable(Thing& t, const DialogSettings& set) {
     t.double_border = t.double_border || set.Chose("双线");
@@ -1505,20 +1543,7 @@ void FormatTable(Thing& t, const DialogSettings& set) {
     }
     if (set.Chose("居中")) {
         // The table stands in the middle of the text column.
-        const int dx = (kPageTextLeft + kPageTextRight - t.at.left - t.at.right) / 2;
-        t.at.OffsetRect(dx, 0);
-        for (int& x : t.xs) {
-            x += dx;
-        }
-        for (std::vector<plat::Rect>* boxes : {&t.cells, &t.picked}) {
-            for (plat::Rect& r : *boxes) {
-                r.OffsetRect(dx, 0);
-            }
-        }
-        for (auto& [from, to] : t.strokes) {
-            from.x += dx;
-            to.x += dx;
-        }
+        MoveBy(t, (kPageTextLeft + kPageTextRight - t.at.left - t.at.right) / 2, 0);
     }
 }
 
@@ -1723,6 +1748,10 @@ void Settle(State& state) {
             FitToPaper(state);
         }
     }
+    if (set.Chose("四周型")) {
+        state.floating = false;
+        state.flow = State::Flow::Round;
+    }
     if (set.Chose("横向")) {
         state.landscape = true;
     } else if (set.Chose("纵向")) {
@@ -1775,34 +1804,27 @@ plat::Rect CropOf(const questions::QuestionTable& table, const plat::Rect& at) {
             at.bottom - at.Height() / 6};
 }
 
-// A table or graphic moved `dy` down the page, its grid, cells and the lines drawn on it too.
 void MoveDown(Thing& t, int dy) {
-    t.at.OffsetRect(0, dy);
-    for (int& y : t.ys) {
-        y += dy;
-    }
-    for (std::vector<plat::Rect>* boxes : {&t.cells, &t.picked}) {
-        for (plat::Rect& box : *boxes) {
-            box.OffsetRect(0, dy);
-        }
-    }
-    for (auto& [from, to] : t.strokes) {
-        from.y += dy;
-        to.y += dy;
-    }
+    MoveBy(t, 0, dy);
 }
 
 // 排版位置 → 尾随文字段 ties a graphic (the one worked on, else every one) to the paragraph beside
 // it: the text flows round it from now on. One standing clear of the text, right of its
 // paragraph's words, moves in at the paragraph's start, so that the paragraph's words flow round
-// it.
+// it. A table tied in moves in to the paragraph's start too, its left edge on the text's.
 void TieIntoText(State& state, std::optional<std::size_t> target) {
     state.floating = false;
     const std::vector<std::pair<std::size_t, int>> tops = Tops(state);
     for (std::size_t i = 0; i < state.things.size(); ++i) {
         Thing& t = state.things[i];
-        if ((target && *target != i) ||
-            (t.kind != DocThing::Shape && t.kind != DocThing::Picture)) {
+        if (target && *target != i) {
+            continue;
+        }
+        if (t.kind == DocThing::Table && target) {
+            MoveBy(t, kPageTextLeft - t.at.left, 0);
+            continue;
+        }
+        if (t.kind != DocThing::Shape && t.kind != DocThing::Picture) {
             continue;
         }
         const bool beside_words = std::any_of(tops.begin(), tops.end(), [&](const auto& line) {
@@ -1812,6 +1834,61 @@ void TieIntoText(State& state, std::optional<std::size_t> target) {
         });
         if (!beside_words) {
             t.at.OffsetRect(kPageTextLeft - t.at.left, 0);
+        }
+    }
+}
+
+// How the text flows past the graphics after a 绕排方式 command; nullopt for any other command.
+std::optional<State::Flow> FlowOf(const std::string& command) {
+    if (command == "两边绕排" || command == "不影响排文") {
+        return State::Flow::Round;
+    }
+    if (command == "两边不绕排") {
+        return State::Flow::Clear;
+    }
+    if (command == "右/下绕排") {
+        return State::Flow::Right;
+    }
+    return std::nullopt;
+}
+
+// Whether the question sets how the text wraps round its graphics: a 绕排方式 command, or the
+// 对象属性 dialog's 四周型.
+bool SetsWrap(const questions::QuestionTable& table) {
+    const std::vector<std::string> commands = Commands(table);
+    const auto gives = [&commands](const char* command) {
+        return std::find(commands.begin(), commands.end(), command) != commands.end();
+    };
+    if (gives("两边绕排") || gives("不影响排文") || gives("两边不绕排") || gives("右/下绕排")) {
+        return true;
+    }
+    if (!gives("对象属性")) {
+        return false;  // (the dialog that sets 四周型)
+    }
+    DialogSettings set;
+    for (const TableAction& action : table.actions) {
+        if (action.method == 1 && DialogTitleOf(table, action.frame)) {
+            AddSetting(table, action, set);
+        }
+    }
+    return set.Chose("四周型");
+}
+
+// Where the question sets the wrap, the lines a graphic stands beside go on past it, so that the
+// text meets the graphic and the wrap set shows: under it while it stands over the text, moved
+// off it once the text wraps. Lines set off to the right (the signature, the date) stay.
+void ReachUnderGraphics(State& state) {
+    for (const Thing& t : state.things) {
+        if (t.kind != DocThing::Shape && t.kind != DocThing::Picture) {
+            continue;
+        }
+        for (const auto& [i, top] : Tops(state)) {
+            std::string& line = state.text[i];
+            const std::size_t indent = line.find_first_not_of(' ');
+            if (i != 0 && top + 20 > t.at.top && top + 4 < t.at.bottom && indent < 8) {
+                CoverPlace(line, i, t.at.right);
+                line.erase(0, line.find_first_not_of(' ') - indent);  // its own indent kept
+            }
         }
     }
 }
@@ -2025,15 +2102,33 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 TieIntoText(state, target);
                 return;
             }
-            if (command == "分页符") {
+            if (const std::optional<State::Flow> flow = FlowOf(command)) {
+                state.floating = command == "不影响排文";
+                state.flow = *flow;
+                return;
+            }
+            // On a page of one column a column break starts the next column on the next page.
+            if (command == "分页符" || command == "分栏符") {
                 BreakPage(state);
                 return;
             }
-            // Closing the document in front leaves the other one; closing them all, no page.
+            // Closing the document in front leaves the other one (文档2, a blank document, its
+            // name in the title bar); closing the only one, or them all, no page.
             if (command == "关闭" || command == "关闭当前文件") {
-                for (Thing& t : state.things) {
-                    t.cleared = t.cleared || t.kind == DocThing::Tabs;
+                const auto tabs =
+                    std::find_if(state.things.begin(), state.things.end(),
+                                 [](const Thing& t) { return t.kind == DocThing::Tabs; });
+                if (tabs == state.things.end()) {
+                    state = State{};
+                    state.closed = true;
+                    return;
                 }
+                Thing other = *tabs;
+                other.cleared = true;
+                state = State{};
+                state.things.push_back(other);
+                state.document = "文档2";
+                state.blank = true;
                 return;
             }
             if (command == "全部关闭" || command == "关闭所有文件") {
@@ -2470,6 +2565,42 @@ PageShifts PageShiftsOf(const questions::QuestionTable& table, const std::option
     return PageShiftsFor(named);
 }
 
+// A line pushed past the column's right edge (by a graphic it flows round) goes on in a line
+// below: broken after a stop where one stands in the part that fits, else where it is full.
+// Whether it broke the line.
+bool BreakOverflow(State& state, std::size_t i) {
+    constexpr int kRight = kPageTextRight - 24;
+    const PageGlyphs g = PageGlyphsOf(state.text[i], false);
+    if (g.lefts.back() <= kRight + 4) {
+        return false;
+    }
+    std::size_t first = 0;  // the first character after the line's indent
+    while (first < g.chars.size() && PageBlank(g.chars[first])) {
+        ++first;
+    }
+    std::size_t fits = first;
+    while (fits < g.chars.size() && g.lefts[fits + 1] <= kRight) {
+        ++fits;
+    }
+    std::size_t stop = fits;
+    while (stop > first + 1 && !PageStop(g.chars[stop - 1]) && g.lefts[stop] > kRight - 160) {
+        --stop;
+    }
+    if (PageStop(g.chars[stop - 1]) && !PageBlank(g.chars[stop - 1])) {
+        fits = stop;
+    }
+    if (fits <= first) {
+        return false;
+    }
+    std::string rest = PageJoin(g.chars, fits, g.chars.size());
+    rest.erase(0, std::min(rest.find_first_not_of(' '), rest.size()));
+    state.text[i] = PageJoin(g.chars, 0, fits);
+    if (!rest.empty()) {
+        state.text.insert(state.text.begin() + static_cast<std::ptrdiff_t>(i) + 1, rest);
+    }
+    return true;
+}
+
 // The text flows round the graphics and pictures on the page: the part of a line a graphic
 // would cover goes on right of it, broken between words where the line still ends inside the
 // column; a line set off to the right (a date) that a graphic reaches at its end moves left clear
@@ -2477,10 +2608,15 @@ PageShifts PageShiftsOf(const questions::QuestionTable& table, const std::option
 // left alone.
 void WrapRoundGraphics(State& state) {
     constexpr int kGap = 6;
-    for (const auto& [i, top] : Tops(state)) {
-        if (i == 0) {
-            continue;
+    // (Where the lines stand changes only where a line broke in two.)
+    std::vector<std::pair<std::size_t, int>> tops = Tops(state);
+    for (std::size_t i = 1; i < state.text.size() && i < 200; ++i) {
+        const auto at = std::find_if(tops.begin(), tops.end(),
+                                     [i](const auto& line) { return line.first == i; });
+        if (at == tops.end()) {
+            break;  // past the window's foot
         }
+        const int top = at->second;
         std::vector<std::pair<int, int>> spans;
         for (const Thing& t : state.things) {
             if ((t.kind == DocThing::Shape || t.kind == DocThing::Picture) && t.at.Width() <= 300 &&
@@ -2530,6 +2666,87 @@ void WrapRoundGraphics(State& state) {
             const std::string whole_words = wrapped(word);
             line =
                 PageTextSpan(whole_words).second <= kPageTextRight - 24 ? whole_words : wrapped(k);
+        }
+        if (!merged.empty() && BreakOverflow(state, i)) {
+            tops = Tops(state);
+        }
+    }
+}
+
+// The graphics and pictures a line at `top` stands beside.
+std::vector<plat::Rect> GraphicsBeside(const State& state, int top) {
+    std::vector<plat::Rect> beside;
+    for (const Thing& t : state.things) {
+        if ((t.kind == DocThing::Shape || t.kind == DocThing::Picture) && top + 20 > t.at.top &&
+            top + 4 < t.at.bottom) {
+            beside.push_back(t.at);
+        }
+    }
+    return beside;
+}
+
+// 两边不绕排: no text beside a graphic: each line it stands beside moves down below it, a blank
+// line's room at a time.
+void ClearGraphics(State& state) {
+    for (int pass = 0; pass < 64; ++pass) {
+        bool moved = false;
+        for (const auto& [i, top] : Tops(state)) {
+            if (i != 0 && state.text[i].find_first_not_of(' ') != std::string::npos &&
+                !GraphicsBeside(state, top).empty()) {
+                state.text.insert(state.text.begin() + static_cast<std::ptrdiff_t>(i), "");
+                moved = true;
+                break;
+            }
+        }
+        if (!moved) {
+            return;
+        }
+    }
+}
+
+// 右/下绕排: the text runs on right of a graphic only: a line it stands beside starts clear of its
+// right edge, and what no longer fits in the column goes on in a line below.
+void WrapRightOfGraphics(State& state) {
+    constexpr int kGap = 6;
+    constexpr int kRight = kPageTextRight - 24;
+    for (std::size_t i = 1; i < state.text.size() && i < 200; ++i) {
+        const std::vector<std::pair<std::size_t, int>> tops = Tops(state);
+        const auto at = std::find_if(tops.begin(), tops.end(),
+                                     [i](const auto& line) { return line.first == i; });
+        if (at == tops.end()) {
+            break;  // past the window's foot
+        }
+        int clear = 0;
+        for (const plat::Rect& g : GraphicsBeside(state, at->second)) {
+            clear = std::max(clear, g.right + kGap);
+        }
+        std::string& line = state.text[i];
+        const std::size_t indent = line.find_first_not_of(' ');
+        if (clear == 0 || indent == std::string::npos || PageTextSpan(line).first >= clear ||
+            clear + 40 > kRight) {
+            continue;
+        }
+        std::string head;
+        while (kPageTextLeft + WriterPicture::TextWidth(head) < clear) {
+            head += " ";
+        }
+        const PageGlyphs g = PageGlyphsOf(line.substr(indent), false);
+        std::size_t fits = 0;
+        while (fits < g.chars.size() &&
+               kPageTextLeft + WriterPicture::TextWidth(head + PageJoin(g.chars, 0, fits + 1)) <=
+                   kRight) {
+            ++fits;
+        }
+        // Broken after a stop where one stands in the line's second half, else where it is full.
+        std::size_t stop = fits;
+        while (fits < g.chars.size() && stop > fits / 2 && !PageStop(g.chars[stop - 1])) {
+            --stop;
+        }
+        fits = stop > fits / 2 ? stop : fits;
+        const std::string rest = PageJoin(g.chars, fits, g.chars.size());
+        line = head + PageJoin(g.chars, 0, fits);
+        if (!rest.empty()) {
+            state.text.insert(state.text.begin() + static_cast<std::ptrdiff_t>(i) + 1, rest);
         }
     }
 }
@@ -2605,7 +2822,12 @@ State Walk(const questions::QuestionTable& table, int frame,
     if (found == nullptr) {
         state.things = HeldGraphics(table);
     }
-    state.floating = Gives(table, "尾随文字段");
+    const bool sets_wrap = SetsWrap(table);
+    // 不影响排文 takes the text off the graphics' sides; every other setting puts it there.
+    state.floating = Gives(table, "尾随文字段") || (sets_wrap && !Gives(table, "不影响排文"));
+    if (sets_wrap && found == nullptr) {
+        ReachUnderGraphics(state);
+    }
     OpenOn(table, state);
     // Text a style or the font dialog works on, where no step before selects it: the paragraph
     // it acts on shows selected from the first frame.
@@ -2678,7 +2900,17 @@ State Walk(const questions::QuestionTable& table, int frame,
         }
     }
     if (!state.floating) {
-        WrapRoundGraphics(state);
+        switch (state.flow) {
+            case State::Flow::Round:
+                WrapRoundGraphics(state);
+                break;
+            case State::Flow::Clear:
+                ClearGraphics(state);
+                break;
+            case State::Flow::Right:
+                WrapRightOfGraphics(state);
+                break;
+        }
     }
     return state;
 }
@@ -2755,6 +2987,9 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     page.guarded = state.guarded;
     page.text = std::move(state.text);
     page.shifts = std::move(state.shifts);
+    if (state.pending == "公式编辑器") {
+        page.formula_box = FormulaOf(ChosenEntries(state.settings), state.pending);
+    }
     return page;
 }
 

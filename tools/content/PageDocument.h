@@ -39,6 +39,8 @@ struct PageDocument {
     std::optional<plat::Point> caret;
     int scrolled = 0;    // how far the window scrolled the page up to show the caret
     int page_break = 0;  // the top of the first line a page break moved to a new page; 0: none
+    // What the open formula editor's 公式 box holds: the symbols chosen in its lists so far.
+    std::string formula_box;
 };
 
 PageDocument PageOf(const questions::QuestionTable& table, int frame);

@@ -337,9 +337,12 @@ void WriterPicture::Page(Canvas& c, const std::vector<std::string>& given,
                          const Looks& looks) {
     const std::vector<std::string>& lines = LinesOr(given);
     c.FillRect({40, 90, kScrollBarLeft, kPageBottom}, kWhite);
+    // Lines past the window's foot (a line a break split in two) stay out of the status bar.
+    c.SelectClipRect({40, 90, kScrollBarLeft, kPageBottom});
     for (const auto& [i, top] : LineTops(lines.size(), table, shifts)) {
         PageLine(c, lines, i, top, looks);
     }
+    c.ClearClip();
 }
 
 void WriterPicture::Selection(Canvas& c, const std::vector<Rect>& boxes,

@@ -31,6 +31,7 @@
 #include "tests/support/SampleHome.h"
 #include "tools/content/CommandPlaces.h"
 #include "tools/content/CourseWriter.h"
+#include "tools/content/DialogChoices.h"
 #include "tools/content/DialogSettings.h"
 #include "tools/content/FramePlaces.h"
 #include "tools/content/KnowledgePoints.h"
@@ -256,10 +257,10 @@ const questions::TableAction* MethodOne(const questions::QuestionTable& table, i
 // title bar), the lines struck through the text, its raised look, a paragraph spread to full
 // width.
 const char* const kPageSettings[] = {
-    "“左缩进”",   "“首行缩进”", "“段前”", "“字号”",  "“间距”",       "“横向”",   "“纵向”",
-    "“纸张大小”", "“上”",       "“左”",   "“高度”",  "“宽度”",       "“有阴影”", "“线型”",
-    "“粗细”",     "“线条颜色”", "“双线”", "“线宽”",  "“边框和底纹”", "“整页”",   "“文件名”",
-    "“删除线”",   "“双删除线”", "“立体”", "“全匀齐”"};
+    "“左缩进”",   "“首行缩进”", "“段前”", "“字号”",   "“间距”",       "“横向”",   "“纵向”",
+    "“纸张大小”", "“上”",       "“左”",   "“高度”",   "“宽度”",       "“有阴影”", "“线型”",
+    "“粗细”",     "“线条颜色”", "“双线”", "“线宽”",   "“边框和底纹”", "“整页”",   "“文件名”",
+    "“删除线”",   "“双删除线”", "“立体”", "“全匀齐”", "“四周型”"};
 
 // Commands whose dialog puts something on the page as it closes: a comment, a field, the page's
 // background, its zoom, a formula, the page's number (the header it stands in moves the text), the
@@ -479,12 +480,14 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
     const Picture reference = BareWindow();
     // Commands that take something away, close documents, or move the rows or columns after the
     // one they insert, rearrange a table or move the text after what they paste or replace, or
-    // after a page break; 尾随文字段 moves a graphic into its paragraph, the text round it.
+    // after a page or column break; 尾随文字段 moves a graphic into its paragraph, the text round
+    // it, and a 绕排方式 command moves the text off a graphic or under it.
     const std::set<std::string> removing = {
-        "删除",     "剪切",   "清除",     "删除本行",     "删除本列",     "插入一行",
-        "插入一列", "关闭",   "全部关闭", "关闭当前文件", "关闭所有文件", "剪取行",
-        "剪取列",   "粘贴行", "粘贴列",   "剪切文字",     "行列转置",     "等宽",
-        "粘贴",     "替换",   "椭圆",     "分页符",       "尾随文字段"};
+        "删除",     "剪切",       "清除",       "删除本行",     "删除本列",     "插入一行",
+        "插入一列", "关闭",       "全部关闭",   "关闭当前文件", "关闭所有文件", "剪取行",
+        "剪取列",   "粘贴行",     "粘贴列",     "剪切文字",     "行列转置",     "等宽",
+        "粘贴",     "替换",       "椭圆",       "分页符",       "尾随文字段",   "分栏符",
+        "两边绕排", "两边不绕排", "不影响排文", "右/下绕排"};
     // Commands that put a graphic or picture on the page (or make two of one).
     const std::set<std::string> makers = {"自选图形", "图片",   "文本框", "艺术字", "肘形连接符",
                                           "幻灯片",   "条形码", "分解",   "粘贴"};
@@ -1098,18 +1101,22 @@ TEST(SampleFrames, TextAHintNamesStandsAtItsPlace) {
 // A command that computes, pastes, inserts, replaces, splits a cell or selects shows what it made
 // on the first frame after it without a dialog: the page there (outside the dialogs) is not the
 // page before the command. So does one whose result the window shows: the text flowing round a
-// graphic tied to it, the text after a page break on a new page, the caret at the text's end
-// (Ctrl+End), the formula inserted, the help window, the document printing (1217, 1185, 1058,
-// 1202, 1053 and 1243 showed the page as it was). A command that works on what is selected (copy,
-// cut, clear) finds something selected, and 全选 leaves the whole text highlighted.
+// graphic tied to it, or as a 绕排方式 command sets, a table tied to the text, the text after a
+// page or column break on a new page, the caret at the text's end (Ctrl+End), the formula
+// inserted, the help window, the document printing, the document closed (1217, 1185, 1058, 1202,
+// 1053, 1243, 1163, 1186, 1196, 1199, 1200 and 1009 showed the page as it was). A command that
+// works on what is selected (copy, cut, clear) finds something selected, and 全选 leaves the whole
+// text highlighted. A symbol chosen in the formula editor's lists enters its 公式 box (1272's
+// stayed empty).
 TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
     const fs::path sample = test_support::PreparedSample();
     ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
     const std::set<std::string> making = {
-        "横向求和", "横向求平均值",    "行列转置",   "粘贴",     "选择性粘贴",
-        "粘贴行",   "粘贴列",          "粘贴文字",   "条形码",   "替换",
-        "全选",     "建单/双斜线表元", "超链接",     "添加链接", "尾随文字段",
-        "分页符",   "Ctrl+End",        "公式编辑器", "帮助主题", "打印"};
+        "横向求和", "横向求平均值",    "行列转置",   "粘贴",      "选择性粘贴",
+        "粘贴行",   "粘贴列",          "粘贴文字",   "条形码",    "替换",
+        "全选",     "建单/双斜线表元", "超链接",     "添加链接",  "尾随文字段",
+        "分页符",   "Ctrl+End",        "公式编辑器", "帮助主题",  "打印",
+        "分栏符",   "两边不绕排",      "不影响排文", "右/下绕排", "关闭"};
     // The commands the above must meet, by question: what the sample's pictures show for them.
     std::set<int> met;
     const std::set<std::string> on_selection = {"复制", "剪切", "清除"};
@@ -1148,8 +1155,25 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
                           : row->vk == 0x23 ? "Ctrl+End"
                                             : command;
             }
-            // Text flows round a graphic tied into it; a table as wide as the column (1163) leaves
-            // it no room.
+            // The formula editor's 公式 box takes each symbol as the learner chooses it.
+            const std::string hint = content::HintWords(table, *row);
+            const std::size_t entry = hint.find("列表中的“");
+            if (entry != std::string::npos &&
+                content::DialogTitleOf(table, way[i]) == "公式编辑器" &&
+                content::DialogTitleOf(table, way[i + 1]) == "公式编辑器") {
+                const std::size_t from = entry + std::string("列表中的“").size();
+                const std::string symbol = hint.substr(from, hint.find("”", from) - from);
+                const std::vector<content::DialogControl> controls =
+                    content::SceneOf(table, way[i + 1]).controls;
+                bool entered = false;
+                for (std::size_t n = 0; n < controls.size(); ++n) {
+                    entered = entered || (content::BoxLabel(controls, n) == "公式" &&
+                                          controls[n].value.find(symbol) != std::string::npos);
+                }
+                EXPECT_TRUE(entered) << "question " << id << " frame " << way[i + 1]
+                                     << ": the 公式 box lacks the “" << symbol << "” chosen";
+            }
+            // Commands on a graphic's wrap act on a graphic (a table's, 1162, are left alone).
             const auto graphic = [&table, f = way[i]]() {
                 const content::FrameScene scene = content::SceneOf(table, f);
                 return std::any_of(scene.things.begin(), scene.things.end(), [](const auto& t) {
@@ -1157,7 +1181,11 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
                            t.kind == content::DocThing::Picture;
                 });
             };
-            const bool makes = making.count(command) != 0 && (command != "尾随文字段" || graphic());
+            const bool wraps =
+                command == "两边不绕排" || command == "不影响排文" || command == "右/下绕排";
+            // (A dialog's 关闭 button closes the dialog, not the document.)
+            const bool makes = making.count(command) != 0 && (!wraps || graphic()) &&
+                               (command != "关闭" || row->kind == questions::ActionKind::MenuItem);
             // A row inserted stands before (or after) the row of the cell the learner is in,
             // where the press covers that cell (1138's stood above the row under the middle of a
             // press across four rows).
@@ -1193,8 +1221,10 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
             if (!makes && on_selection.count(command) == 0) {
                 continue;
             }
-            // On an object's own context menu the object is what the command works on.
-            if (row->kind == questions::ActionKind::RightPress && row->context_menu >= 277) {
+            // On an object's own context menu the object is what the command works on (the text
+            // passing a graphic is what a 绕排方式 command changes).
+            if (row->kind == questions::ActionKind::RightPress && row->context_menu >= 277 &&
+                !wraps) {
                 continue;
             }
             if (frames.empty()) {
@@ -1292,7 +1322,8 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
         }
     }
     EXPECT_GT(commands, 10);
-    for (const int id : {1217, 1222, 1269, 1185, 1058, 1202, 1053, 1243, 1247, 1249}) {
+    for (const int id : {1217, 1222, 1269, 1185, 1058, 1202, 1053, 1243, 1247, 1249, 1163, 1186,
+                         1196, 1199, 1200, 1009}) {
         EXPECT_EQ(met.count(id), 1U) << "question " << id << " gives no command the check reads";
     }
 }
@@ -1456,7 +1487,7 @@ TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
     // The settings most questions make are among those looked at.
     for (const int id :
          {1101, 1102, 1108, 1154, 1160, 1176, 1181, 1212, 1218, 1234, 1262, 1014, 1074, 1075,
-          1076, 1128, 1129, 1187, 1202, 1258, 1062, 1063, 1174, 1175, 1180, 1178, 1184}) {
+          1076, 1128, 1129, 1187, 1202, 1258, 1062, 1063, 1174, 1175, 1180, 1178, 1184, 1216}) {
         EXPECT_EQ(seen.count(id), 1U) << "question " << id << " sets nothing the check reads";
     }
 }
@@ -1867,6 +1898,11 @@ TEST(SampleFrames, NoBarOrGraphicStandsOverTheText) {
         if (table.empty_template) {
             continue;
         }
+        // 不影响排文 puts a graphic over the text (1199).
+        const bool put_over =
+            std::any_of(table.actions.begin(), table.actions.end(), [](const auto& action) {
+                return action.method == 1 && content::CommandLabel(action) == "不影响排文";
+            });
         for (int frame = 1; frame <= table.frame_count; ++frame) {
             const content::FrameScene scene = content::SceneOf(table, frame);
             if (scene.closed) {
@@ -1876,8 +1912,9 @@ TEST(SampleFrames, NoBarOrGraphicStandsOverTheText) {
             std::optional<plat::Rect> table_at;
             for (const content::FrameScene::Thing& t : scene.things) {
                 // A graphic stands over the text only until the question's command ties it
-                // into the text (1269's rectangle, before 尾随文字段).
-                EXPECT_FALSE(t.over_text && frame == table.frame_count)
+                // into the text (1269's rectangle, before 尾随文字段) or sets how the text wraps
+                // round it (1196, before 两边不绕排).
+                EXPECT_FALSE(t.over_text && frame == table.frame_count && !put_over)
                     << "question " << id << ": the last frame leaves a graphic over the text";
                 if (t.kind == content::DocThing::Table) {
                     table_at = t.at;
