@@ -824,6 +824,20 @@ OwnControls Watermark(int question, bool on_watermark_tab = false) {
             .items = kScales};
 }
 
+// The zoom dialog of a question whose frames make its seven option buttons: one block of three
+// columns, the percentages down the first two, the fits down the third. 125% fills the row
+// between 150% and the 100% the page is shown at; 文字宽度 and 多页 continue the fits' column.
+OwnControls Zoom(int question) {
+    const Names radios = {"200%", "150%", "75%", "50%", "页宽", "整页", "100%"};
+    return {.question = question,
+            .command = "显示比例",
+            .radios = radios,
+            .options = radios,
+            .placed = {{293, 282, 310, 294, "125%", false, true},
+                       {442, 283, 460, 295, "文字宽度", false, true},
+                       {442, 301, 460, 313, "多页", false, true}}};
+}
+
 const std::vector<OwnControls>& AllOwnControls() {
     static const std::vector<OwnControls> own = {
         // The page number's check boxes, the short one first where the table's first square
@@ -977,6 +991,11 @@ const std::vector<OwnControls>& AllOwnControls() {
          .list = "线型",
          .items = {"单实线", "双实线", "虚线", "点划线", "粗实线"},
          .options = {"网格", "方框", "全部", "无"}},
+        Zoom(1074),
+        Zoom(1075),
+        // The formula editor's 插入 puts the formula on the page and leaves the editor open
+        // for its 关闭.
+        {.question = 1202, .command = "公式编辑器", .closer = "插入"},
         // The caption dialog's numbering: its button opens the numbering dialog, whose check box
         // numbers captions by chapter.
         {.question = 1060, .command = "题注", .buttons = {"编号"}, .options = {"包含章节号"}},
@@ -1083,8 +1102,9 @@ std::vector<DialogOver> DialogsOver(int question) {
         // The title's format, set in its own dialog from the page wizard.
         {1192, 7, 8, "标题格式"},
         {1256, 6, 6, "标题格式"},
-        // The table's 边框和底纹 button opens the borders dialog over its properties.
-        {1160, 5, 5, "边框和底纹"},
+        // The table's 边框和底纹 button opens the borders dialog over its properties; its 确定,
+        // after 无 is chosen, confirms both (the question ends on it).
+        {1160, 5, 6, "边框和底纹", true},
         // The options dialog's Web 选项 button opens the web page's options, closed by 确定.
         {1020, 4, 4, "Web 选项"},
         // The program tells how many it replaced; its 确定 leads back to the find dialog.

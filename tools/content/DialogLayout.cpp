@@ -1301,6 +1301,16 @@ public:
         if (!closer || (!design_.message.empty() && design_.buttons.empty())) {
             return;
         }
+        // A dialog whose own button does its work and leaves it open (the formula editor's 插入)
+        // is left by its 关闭: no 取消 beside either.
+        const bool leaves_by_close =
+            design_.closer != "关闭" && design_.closer != "确定" &&
+            std::any_of(controls.begin(), controls.end(), [](const DialogControl& c) {
+                return c.look == ControlLook::Button && c.label == "关闭";
+            });
+        if (leaves_by_close) {
+            return;
+        }
         const int w = closer->Width();
         const int h = closer->Height();
         // After it: right of it on its row, else below it in a column of buttons.

@@ -536,8 +536,18 @@ PlaceKind KindOf(const questions::QuestionTable& table, const TableAction& actio
     const bool closes = next_depth < depth || target == way.back();
     const std::optional<std::string> title = DialogTitle(table, action.frame);
     const DialogDesign& design = DialogDesignOf(title.value_or(std::string()), table.id);
-    // An entry picked in a chooser opened over a dialog closes the chooser.
-    const bool picked = depth > 1 && r.Height() <= 21 && !design.list.empty();
+    // An entry picked in a chooser opened over a dialog closes the chooser. A dialog over
+    // another where an option was chosen before (1160's 边框和底纹: 无) is not a chooser: its
+    // closing button closes it.
+    bool chosen = false;
+    if (depth > 1) {
+        const std::vector<std::vector<int>> stack = DialogStack(table, action.frame);
+        for (int f : stack.back()) {
+            const TableAction* before = f < action.frame ? MethodOne(table, f) : nullptr;
+            chosen = chosen || (before != nullptr && SetsControl(*before));
+        }
+    }
+    const bool picked = depth > 1 && !chosen && r.Height() <= 21 && !design.list.empty();
     if (closes && r.Width() >= 40 && !picked) {
         return PlaceKind::Closer;
     }
@@ -980,10 +990,21 @@ void ShowFormulaBox(const std::string& formula, FrameScene& scene) {
 }
 
 // The formula editor opens with a formula in its 公式 box, which its 确定 inserts, where the
-// question's steps in it only press its buttons (they write and choose nothing).
-void ShowOfferedFormula(const questions::QuestionTable& table, FrameScene& scene) {
+// question's steps in it only press its buttons (they write and choose nothing). Its 插入 puts
+// the formula on the page and leaves the editor open with the box emptied for the next one.
+void ShowOfferedFormula(const questions::QuestionTable& table, int frame, FrameScene& scene) {
     if (scene.dialog_title != "公式编辑器") {
         return;
+    }
+    const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
+    for (const TableAction& row : table.actions) {
+        const bool passed = row.frame < frame &&
+                            std::find(way.begin(), way.end(), row.frame) != way.end() &&
+                            row.method == 1;
+        if (passed && DialogTitleOf(table, row.frame) == "公式编辑器" &&
+            PlaceOf(table, row).label == "插入") {
+            return;
+        }
     }
     for (const TableAction& row : table.actions) {
         if (DialogTitleOf(table, row.frame) != "公式编辑器") {
@@ -1011,6 +1032,60 @@ void ShowOfferedFormula(const questions::QuestionTable& table, FrameScene& scene
             BoxLabel(scene.controls, i) == "公式") {
             c.value = std::string(kOfferedFormula);
         }
+    }
+}
+
+// The styles dialog's 样式 tab lists the document's styles beside its 新建 button, where the
+// question presses that button as a tile of its own (1035): from the frame after the press the
+// list holds the new style, chosen, under the name the 管理 tab then shows it by.
+void ShowStylesBesideNew(const questions::QuestionTable& table, int frame, FrameScene& scene) {
+    if ((scene.dialog_title != "样式管理" && scene.dialog_title != "样式和格式") || !scene.dialog) {
+        return;
+    }
+    const bool on_styles =
+        std::any_of(scene.controls.begin(), scene.controls.end(), [](const DialogControl& c) {
+            return c.look == ControlLook::Tab && c.checked && c.label == "样式";
+        });
+    const auto tile =
+        std::find_if(scene.controls.begin(), scene.controls.end(), [](const DialogControl& c) {
+            return c.marked && c.look == ControlLook::Button && c.label == "新建" &&
+                   c.at.Height() > 40;
+        });
+    if (!on_styles || tile == scene.controls.end()) {
+        return;
+    }
+    const plat::Rect button = tile->at;
+    bool made = false;
+    for (const int f : TableQuestionPack::MethodOneWay(table)) {
+        const TableAction* row = f < frame ? MethodOne(table, f) : nullptr;
+        made = made || (row != nullptr && DialogTitleOf(table, f) == scene.dialog_title &&
+                        PlaceOf(table, *row).label == "新建");
+    }
+    std::vector<std::string> styles = {"正文", "标题 1", "标题 2", "标题 3", "默认段落字体"};
+    if (made) {
+        styles.push_back(ShownValue("样式管理", "名称"));
+    }
+    const int left = button.right + 16;
+    const int right = scene.dialog->right - 24;
+    const int top = button.top;
+    constexpr int kRow = 18;
+    const plat::Rect list{left, top, right, top + 6 * kRow + 6};
+    const bool free = right - left >= 100 &&
+                      std::none_of(scene.controls.begin(), scene.controls.end(), [&](auto& c) {
+                          plat::Rect overlap;
+                          return c.look != ControlLook::Panel && c.look != ControlLook::Tab &&
+                                 overlap.IntersectRect(c.at, list);
+                      });
+    if (!free) {
+        return;
+    }
+    scene.controls.push_back({ControlLook::Label, {left, top - 20, right, top - 3}, "样式:"});
+    scene.controls.push_back({ControlLook::List, list, "", false, {}, "样式"});
+    for (std::size_t i = 0; i < styles.size(); ++i) {
+        const int y = top + 3 + static_cast<int>(i) * kRow;
+        scene.controls.push_back(
+            {ControlLook::Item, {left + 3, y, right - 3, y + kRow}, styles[i], false, {}, "样式"});
+        scene.controls.back().checked = made && i + 1 == styles.size();
     }
 }
 
@@ -1170,7 +1245,8 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     if (scene.dialog_title == "打开") {
         ShowOpenFolder(OpenFolderOn(table, frame), scene.controls);
     }
-    ShowOfferedFormula(table, scene);
+    ShowOfferedFormula(table, frame, scene);
+    ShowStylesBesideNew(table, frame, scene);
     ShowPageRangeBox(scene);
     return scene;
 }

@@ -2882,10 +2882,10 @@ State Walk(const questions::QuestionTable& table, int frame,
             DialogTitleOf(table, passed[i + 1])) {
             Finish(state);
         }
-        // The formula editor's 确定 inserts its formula at once, the editor staying open for
+        // The formula editor's 插入 inserts its formula at once, the editor staying open for
         // its 关闭 (1202): the page behind it shows the formula from the next frame on.
         const bool inserts_now = state.pending == "公式编辑器" && DialogTitleOf(table, passed[i]) &&
-                                 PlaceOf(table, *row).label == "确定";
+                                 PlaceOf(table, *row).label == "插入";
         if (!state.pending.empty() && (!DialogTitleOf(table, passed[i + 1]) || inserts_now)) {
             if (state.pending == "页码") {
                 if (std::optional<FrameScene::Note> number =

@@ -117,8 +117,24 @@ TEST(SampleDialogs, ADialogKeepsItsLayoutAndDrawsEachControlOnce) {
             // Another tab brings its own page to the front (the strip stays: see below).
             if (i + 1 < way.size() && SameDialog(scene, scenes[way[i + 1]]) &&
                 FrontTabOf(scene) == FrontTabOf(scenes[way[i + 1]])) {
-                EXPECT_EQ(DrawnAll(scene), DrawnAll(scenes[way[i + 1]]))
-                    << "the dialog is laid out anew on frame " << way[i + 1];
+                // An entry a press adds to a list (1035's new style) is all that may come.
+                const std::vector<std::string> was = DrawnAll(scene);
+                std::vector<std::string> now;
+                for (const DialogControl& c : scenes[way[i + 1]].controls) {
+                    const std::string drawn = Drawn(c);
+                    const bool added = c.look == ControlLook::Item &&
+                                       std::find(was.begin(), was.end(), drawn) == was.end();
+                    if (!added) {
+                        now.push_back(drawn);
+                    }
+                }
+                std::vector<std::string> kept_now;
+                for (const std::string& d : DrawnAll(scenes[way[i + 1]])) {
+                    if (std::find(now.begin(), now.end(), d) != now.end()) {
+                        kept_now.push_back(d);
+                    }
+                }
+                EXPECT_EQ(was, kept_now) << "the dialog is laid out anew on frame " << way[i + 1];
                 ++kept;
             }
         }
@@ -526,6 +542,54 @@ TEST(SampleDialogs, MessagesSayWhatTheyAskAndOptionsOfAGroupLookAlike) {
         }
         EXPECT_TRUE(!options || one_on || own_zoom)
             << scene.dialog_title << " has no option button on";
+        // The option buttons down one column with nothing else between them stand at even
+        // steps: a row left empty splits their group in two (1075's 100% stood 36 pixels below
+        // 150%, 21 below the rows above). A label or box between two starts another run.
+        for (const DialogControl& a : scene.controls) {
+            if (a.look != ControlLook::Option || side(a) < 0) {
+                continue;
+            }
+            std::vector<plat::Rect> column;
+            for (const DialogControl& b : scene.controls) {
+                if (b.look == ControlLook::Option && side(b) >= 0 &&
+                    std::abs(b.mark.left - a.mark.left) <= 4) {
+                    column.push_back(b.mark);
+                }
+            }
+            std::sort(column.begin(), column.end(),
+                      [](const plat::Rect& p, const plat::Rect& q) { return p.top < q.top; });
+            if (column.front().top != a.mark.top) {
+                continue;  // each column once, from its highest square
+            }
+            std::vector<std::vector<int>> runs = {{column.front().top}};
+            for (std::size_t i = 1; i < column.size(); ++i) {
+                const plat::Rect& up = column[i - 1];
+                const plat::Rect& down = column[i];
+                const bool between = std::any_of(
+                    scene.controls.begin(), scene.controls.end(), [&](const DialogControl& c) {
+                        return c.look != ControlLook::Option && c.look != ControlLook::Check &&
+                               c.look != ControlLook::Panel && c.look != ControlLook::Tab &&
+                               c.at.top >= up.bottom - 2 && c.at.bottom <= down.top + 2;
+                    });
+                if (between) {
+                    runs.emplace_back();
+                }
+                runs.back().push_back(down.top);
+            }
+            for (const std::vector<int>& tops : runs) {
+                std::vector<int> steps;
+                for (std::size_t i = 1; i < tops.size(); ++i) {
+                    steps.push_back(tops[i] - tops[i - 1]);
+                }
+                if (steps.size() < 2) {
+                    continue;
+                }
+                const auto [low, high] = std::minmax_element(steps.begin(), steps.end());
+                EXPECT_LE(*high, *low * 3 / 2 + 2)
+                    << scene.dialog_title << ": the option buttons under " << Drawn(a)
+                    << " stand at uneven steps, a row left empty";
+            }
+        }
         std::vector<std::string> buttons;
         for (const DialogControl& c : scene.controls) {
             if (c.look == ControlLook::Button) {
@@ -933,6 +997,16 @@ const DialogControl* PressedControl(const questions::QuestionTable& table, int f
     return at == scene.controls.end() ? nullptr : &*at;
 }
 
+// What the dialog's boxes hold, in their order: a button that acts at once (the formula
+// editor's 插入) shows its work by what it leaves in them.
+std::vector<std::string> Values(const FrameScene& scene) {
+    std::vector<std::string> values;
+    for (const DialogControl& c : scene.controls) {
+        values.push_back(c.value);
+    }
+    return values;
+}
+
 bool Closes(const DialogControl& c) {
     return c.label == "确定" || c.label == "取消" || c.label == "关闭";
 }
@@ -969,9 +1043,15 @@ TEST(SampleDialogs, AButtonThatOpensADialogShowsIt) {
             const DialogControl* then = PressedControl(table, way[i + 1], next);
             SCOPED_TRACE("question " + std::to_string(id) + " frame " + std::to_string(way[i]));
             EXPECT_FALSE(then != nullptr && Closes(*then) && SameDialog(scene, next) &&
-                         DrawnAll(scene) == DrawnAll(next))
+                         DrawnAll(scene) == DrawnAll(next) && Values(scene) == Values(next))
                 << "“" << button->label << "” opens nothing, and “" << then->label
                 << "” is pressed in the same dialog after it";
+            // A tile pressed (a button taller than a row), whatever is pressed next, shows its
+            // work in the dialog it leaves open (1035's 新建 puts the new style in the list
+            // beside it).
+            EXPECT_FALSE(button->at.Height() > 40 && SameDialog(scene, next) &&
+                         DrawnAll(scene) == DrawnAll(next) && Values(scene) == Values(next))
+                << "“" << button->label << "” leaves its dialog as it was";
         }
     }
     EXPECT_GT(pressed, 20);
@@ -1010,7 +1090,7 @@ TEST(SampleDialogs, ADialogClosesAloneOnThePressOfItsClosingButton) {
             SCOPED_TRACE("question " + std::to_string(id) + " frame " + std::to_string(way[i]));
             ++closed;
             // Text typed, an entry chosen, a box ticked (its square pressed: 1060's 包含章节号);
-            // an option picked in a chooser over a dialog closes the chooser (1160, 1262).
+            // a colour picked in a chooser over a dialog closes the chooser (1262).
             const bool square = row->kind == questions::ActionKind::Press &&
                                 row->rect.right - row->rect.left < 26 &&
                                 row->rect.bottom - row->rect.top < 26;
@@ -1029,6 +1109,9 @@ TEST(SampleDialogs, ADialogClosesAloneOnThePressOfItsClosingButton) {
         }
     }
     EXPECT_GT(closed, 100);
+    // A dialog opened over another where an option is chosen stays open for its own 确定
+    // (1160's 边框和底纹 after 无).
+    EXPECT_EQ(content::DialogSceneOf(*tables.Find(1160), 6).dialog_title, "边框和底纹");
     // The dialog under stays open after the 确定 of the one opened over it, on the last frame
     // too; a press the page answers with a dialog open is on its closing button.
     const struct {
