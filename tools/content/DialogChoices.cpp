@@ -33,6 +33,19 @@ bool MadeByAFrame(const DialogControl& c, const std::vector<questions::ControlSe
     });
 }
 
+// Whether a box of `controls` is one a frame makes as a box (the learner types in it): a check box
+// a frame makes on another tab at its place (1182's 使用默认跨度 over the margins' 下) does not
+// take its value away.
+bool BoxMadeByAFrame(const DialogControl& c, const std::vector<questions::ControlSetup>& setups) {
+    return std::any_of(setups.begin(), setups.end(), [&c](const questions::ControlSetup& s) {
+        const plat::Rect field{s.rect.left, s.rect.top, s.rect.right,
+                               std::min(s.rect.bottom, s.rect.top + 20)};
+        return (s.control.kind == questions::ControlKind::Edit ||
+                s.control.kind == questions::ControlKind::Combo) &&
+               Overlaps(field, c.at);
+    });
+}
+
 }  // namespace
 
 std::string BoxLabel(const std::vector<DialogControl>& controls, std::size_t i) {
@@ -93,7 +106,7 @@ void ShowOpeningState(std::vector<DialogControl>& controls, const std::string& t
     }
     for (std::size_t i = 0; i < controls.size(); ++i) {
         DialogControl& c = controls[i];
-        if (c.look != ControlLook::Edit || !c.value.empty() || MadeByAFrame(c, setups)) {
+        if (c.look != ControlLook::Edit || !c.value.empty() || BoxMadeByAFrame(c, setups)) {
             continue;
         }
         const std::string label = BoxLabel(controls, i);
@@ -259,17 +272,25 @@ std::string ChosenEntry(const std::vector<DialogControl>& controls) {
 }
 
 void NameChosenEntry(std::vector<DialogControl>& controls, const std::string& chosen) {
+    NameInMessage(controls, kChosenEntry, chosen);
+}
+
+bool NameInMessage(std::vector<DialogControl>& controls, std::string_view mark,
+                   const std::string& words) {
+    bool named = false;
     for (DialogControl& c : controls) {
-        const std::size_t at = c.label.find(kChosenEntry);
+        const std::size_t at = c.label.find(mark);
         if (c.look != ControlLook::Label || at == std::string::npos) {
             continue;
         }
-        c.label.replace(at, kChosenEntry.size(), chosen);
+        c.label.replace(at, mark.size(), words);
         const int middle = (c.at.left + c.at.right) / 2;
         const int w = EntryWidth(c.label);
         c.at.left = middle - w / 2;
         c.at.right = c.at.left + w;
+        named = true;
     }
+    return named;
 }
 
 void NameStyleModified(std::vector<DialogControl>& controls, const std::string& title,

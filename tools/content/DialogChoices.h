@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/gfx/Geometry.h"
@@ -35,6 +36,11 @@ std::string ChosenEntry(const std::vector<DialogControl>& controls);
 // A message of `controls` that names the chosen entry (`kChosenEntry`) names `chosen`, its line
 // as wide as the words and centred where it stood.
 void NameChosenEntry(std::vector<DialogControl>& controls, const std::string& chosen);
+
+// A message of `controls` whose words hold `mark` says `words` there, its line as wide as the
+// words and centred where it stood; whether one did.
+bool NameInMessage(std::vector<DialogControl>& controls, std::string_view mark,
+                   const std::string& words);
 
 // The style modifying dialog (`title` 修改样式) opened on the style `chosen` in the list beneath
 // shows that style's name in its 名称 box.

@@ -708,7 +708,7 @@ std::vector<DialogDesign> Designs() {
          .items = {"常用词语", "标点符号", "数字与单位", "英文拼写", "重复字词", "成语搭配"}});
     add({.commands = {"替换完成"},
          .title = "查找和替换",
-         .message = "已完成对文档的搜索，共替换 3 处。"});
+         .message = "已完成对文档的搜索，共替换 " + std::string(kReplacedCount) + " 处。"});
     add({.commands = {"另存为模板"},
          .title = "另存为模板",
          .list = "模板类别",

@@ -26,6 +26,8 @@ struct PlacedControl {
 
 // In a message box's words, the entry the learner chose in the dialog it stands over.
 inline constexpr std::string_view kChosenEntry = "{chosen}";
+// ... how many times the replace dialog's 全部替换 replaced its words in the text.
+inline constexpr std::string_view kReplacedCount = "{replaced}";
 
 // The formula the formula editor opens with in its 公式 box: what its 确定 inserts where the
 // learner writes and chooses nothing.
@@ -59,7 +61,8 @@ struct DialogDesign {
     std::vector<std::string> combos{};   // the labels of its drop-down lists, Combo1 first
     std::string closer = "确定";         // the button that closes it
     // What a message box says: the question it asks or what it reports, above its buttons.
-    // `kChosenEntry` in it stands for the entry the learner chose in the dialog beneath.
+    // `kChosenEntry` in it stands for the entry the learner chose in the dialog beneath,
+    // `kReplacedCount` for the number of words replaced.
     std::string message{};
     // Its closing button takes the entry chosen in the dialog beneath out of that dialog's list
     // (a style deleted): the frames after it show the list without it.

@@ -444,6 +444,21 @@ public:
             }
         };
         int x = marked.empty() ? box_.left + 8 : marked.front().left;
+        // The strip begins at the dialog's left: where the tabs before the first marked one leave
+        // room there (it stands well right of its natural place), they take it, each a share.
+        if (!marked.empty() && index.front() > 0) {
+            const auto before = static_cast<std::size_t>(index.front());
+            int natural = 0;
+            for (std::size_t i = 0; i < before; ++i) {
+                natural += width[i] + 2;
+            }
+            const int spare = x - (box_.left + 8) - natural;
+            if (spare > 24) {
+                for (std::size_t i = 0; i < before; ++i) {
+                    width[i] += spare / static_cast<int>(before);
+                }
+            }
+        }
         for (int i = marked.empty() ? -1 : index.front() - 1; i >= 0; --i) {
             x -= width[i] + 2;
             place(i, x);
@@ -1273,15 +1288,18 @@ public:
     void Cancel() {
         // The design's own closing button first, else 关闭 or 完成.
         std::optional<Rect> closer;
+        std::string closes;  // its caption
         for (const DialogControl& c : controls) {
             if (c.look == ControlLook::Button &&
                 (c.label == "关闭" || c.label == "完成" || c.label == "确定")) {
                 closer = c.at;
+                closes = c.label;
             }
         }
         for (const DialogControl& c : controls) {
             if (c.look == ControlLook::Button && c.label == design_.closer) {
                 closer = c.at;
+                closes = c.label;
             }
         }
         // Where the question presses neither, the closing button stands at the dialog's foot,
@@ -1294,11 +1312,14 @@ public:
                 if (Free(r) && Free(Rect{r.right + 8, r.top, r.right + 8 + r.Width(), r.bottom})) {
                     Add(ControlLook::Button, r, design_.closer);
                     closer = r;
+                    closes = design_.closer;
                 }
             }
         }
-        // A message that reports has its 确定 alone.
-        if (!closer || (!design_.message.empty() && design_.buttons.empty())) {
+        // A message that reports has its 确定 alone, and a dialog closed by 关闭 (查找和替换)
+        // has nothing to cancel.
+        if (!closer || (!design_.message.empty() && design_.buttons.empty()) ||
+            (closes == "关闭" && design_.closer == "关闭")) {
             return;
         }
         // A dialog whose own button does its work and leaves it open (the formula editor's 插入)

@@ -6,6 +6,7 @@
 // list's other entries, the other options, "取消" beside the closing button).
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/gfx/Geometry.h"
@@ -22,6 +23,10 @@ struct DialogPlace {
 };
 
 enum class ControlLook { Tab, Panel, Option, Check, List, Item, Button, Edit, Combo, Label };
+
+// The label of the panel in which a dialog previews the picture its 选择图片 chose (checked: a
+// picture chosen).
+inline constexpr std::string_view kPicturePreview = "图片预览";
 
 struct DialogControl {
     ControlLook look;

@@ -570,6 +570,46 @@ PlaceKind KindOf(const questions::QuestionTable& table, const TableAction& actio
     return design.options_by_label ? PlaceKind::Option : PlaceKind::Button;
 }
 
+// A dialog whose 选择图片 button chooses a picture (the background's picture tab) previews it in
+// the free room left of the button: empty until the button is pressed (`pressed`: the places
+// pressed on the frames before), the picture chosen from then on.
+void ShowPicturePreview(std::vector<DialogControl>& controls,
+                        const std::vector<plat::Rect>& pressed) {
+    const auto button = std::find_if(controls.begin(), controls.end(), [](const DialogControl& c) {
+        return c.look == ControlLook::Button && c.label == "选择图片";
+    });
+    const auto page = std::find_if(controls.begin(), controls.end(), [](const DialogControl& c) {
+        return c.look == ControlLook::Panel;
+    });
+    if (button == controls.end() || page == controls.end()) {
+        return;
+    }
+    plat::Rect room{page->at.left + 12, page->at.top + 12, button->at.left - 16,
+                    page->at.bottom - 12};
+    for (const DialogControl& c : controls) {
+        if (c.look == ControlLook::Panel || c.look == ControlLook::Tab || c.at.right <= room.left ||
+            c.at.left >= room.right) {
+            continue;
+        }
+        if (c.at.bottom <= button->at.top) {
+            room.top = std::max(room.top, c.at.bottom + 8);
+        } else {
+            room.bottom = std::min(room.bottom, c.at.top - 8);
+        }
+    }
+    if (room.Width() < 60 || room.Height() < 50) {
+        return;
+    }
+    const plat::Rect& by = button->marked ? button->mark : button->at;
+    const bool chosen = std::any_of(pressed.begin(), pressed.end(), [&by](const plat::Rect& r) {
+        plat::Rect common;
+        return common.IntersectRect(by, r);
+    });
+    DialogControl preview{ControlLook::Panel, room, std::string(kPicturePreview)};
+    preview.checked = chosen;
+    controls.insert(page + 1, preview);
+}
+
 // The dialog the frames of `run` show, as frame `frame` shows it: one box round the places of
 // every frame of the run, its title and its controls; nullopt where the run marks nothing.
 std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
@@ -596,15 +636,19 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
         box.bottom = std::max(box.bottom, r.bottom);
     }
     box = {box.left - 24, box.top - kDialogTitleHeight - 30, box.right + 24, box.bottom + 18};
-    // At least a dialog's size, and inside the window below the toolbar.
+    // At least a dialog's size (a message box's: its words in a line above its buttons), and
+    // inside the window below the toolbar.
+    const std::string& message = DialogDesignOf(title, table.id).message;
+    const int least_width = message.empty() ? 400 : std::max(240, EntryWidth(message) + 80);
+    const int least_height = message.empty() ? 260 : 130;
     const int cx = (box.left + box.right) / 2;
-    if (box.Width() < 400) {
-        box.left = cx - 200;
-        box.right = cx + 200;
+    if (box.Width() < least_width) {
+        box.left = cx - least_width / 2;
+        box.right = cx + least_width / 2;
     }
     // Taller upwards: its foot stays below its lowest place, where its closing button stands.
-    if (box.Height() < 260) {
-        box.top = box.bottom - 260;
+    if (box.Height() < least_height) {
+        box.top = box.bottom - least_height;
     }
     if (box.left < 4) {
         box.right = std::min(796, box.right + 4 - box.left);
@@ -871,8 +915,20 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
         }
     }
     ShowTabAt(dialog.controls, pressed, to_press);
+    // A dialog that several commands open on tabs of their names, its controls on every tab
+    // (查找, 替换, 定位), opens on the tab of the command given, where no press of a tab decides.
+    if (TabInFront(dialog.controls, pressed, to_press).empty() && design.pages.empty() &&
+        std::find(design.tabs.begin(), design.tabs.end(), title) != design.tabs.end() &&
+        std::find(design.commands.begin(), design.commands.end(), title) != design.commands.end()) {
+        for (DialogControl& c : dialog.controls) {
+            if (c.look == ControlLook::Tab) {
+                c.checked = c.label == title;
+            }
+        }
+    }
     // The entries chosen and the options pressed on the frames before stay so.
     ShowChoicesAt(dialog.controls, pressed);
+    ShowPicturePreview(dialog.controls, pressed);
     ShowPaperChosen(dialog.controls);
     if (design.list_drops) {
         const TableAction* row = MethodOne(table, frame);
@@ -936,6 +992,14 @@ void ShowDialogs(const questions::QuestionTable& table, int frame, FrameScene& s
             const std::string chosen =
                 scene.under.empty() ? std::string() : ChosenEntry(scene.under.back().controls);
             NameChosenEntry(dialog->controls, chosen);
+            // The replace dialog's report counts the words it replaced, as the page holds them.
+            if (std::any_of(dialog->controls.begin(), dialog->controls.end(),
+                            [](const DialogControl& c) {
+                                return c.label.find(kReplacedCount) != std::string::npos;
+                            })) {
+                NameInMessage(dialog->controls, kReplacedCount,
+                              std::to_string(PageFoundCount(table, frame)));
+            }
             NameStyleModified(dialog->controls, dialog->title, chosen);
             scene.dialog = dialog->box;
             scene.dialog_title = dialog->title;
@@ -1236,6 +1300,7 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     scene.zoom = page.zoom;
     scene.document = std::move(page.document);
     scene.guarded = page.guarded;
+    scene.encrypted = page.encrypted;
     scene.caret = page.caret;
     scene.scrolled = page.scrolled;
     scene.page_break = page.page_break;

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -80,17 +81,20 @@ struct FrameScene {
     // margin with a dotted line to its place, the page's number in its header or footer. `at` is
     // the top left of its place in the text (a page number's: of the header's or footer's band,
     // its left the number's place across the page, its top kPageNumberHeader or
-    // kPageNumberFooter).
+    // kPageNumberFooter); a slide object (插入 → 对象 → 演示文稿对象 → 幻灯片) on a line of its own
+    // whose top left is `at`, the text from there moved down below it, `text` its title
+    // placeholder's words.
     struct Note {
-        enum class Kind { Field, Formula, Comment, PageNumber };
+        enum class Kind { Field, Formula, Comment, PageNumber, Slide };
         Kind kind;
         plat::Point at;
         std::string text;
     };
     std::vector<Note> notes;
-    int zoom = 100;        // the percentage the page is shown at; 0: the whole page
-    std::string document;  // the name the document was saved as; empty: the new document's
-    bool guarded = false;  // the document protected: the status bar says so
+    int zoom = 100;          // the percentage the page is shown at; 0: the whole page
+    std::string document;    // the name the document was saved as; empty: the new document's
+    bool guarded = false;    // the document protected: the status bar says so
+    bool encrypted = false;  // the document encrypted (文件加密): the status bar says so
     // The document on the page: what the question works on, drawn under the frame's places. It
     // stays from the frame that first shows it until the operation changes it.
     std::vector<Thing> things;
@@ -149,6 +153,11 @@ struct FrameScene {
 inline constexpr int kPageNumberHeader = 92;
 inline constexpr int kPageNumberFooter = 552;
 inline constexpr int kPageNumberWidth = 40;
+
+// What a slide object inserted into the text shows: its title placeholder, and its size.
+inline constexpr std::string_view kSlideTitlePlaceholder = "单击此处添加标题";
+inline constexpr int kSlideWidth = 176;
+inline constexpr int kSlideHeight = 132;
 
 // The formatting bar some frames show below the toolbar, over the ruler: the style, font and size
 // boxes the frame makes stand on it.

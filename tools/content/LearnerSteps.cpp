@@ -4,6 +4,7 @@
 #include "simshell/MenuPanelTable.h"
 #include "tools/content/FramePlaces.h"
 #include "tools/content/OrvixMenuPack.h"
+#include "tools/content/PageDocument.h"
 
 namespace content {
 
@@ -210,7 +211,7 @@ std::vector<LearnerStep> StepsFor(const questions::QuestionTable& table,
             AddTestSteps(table, action.frame, test, steps);
         }
     }
-    const bool shift = (action.modifiers & static_cast<unsigned>(questions::Modifier::Shift)) != 0;
+    const bool shift = CarriesSelection(table, action);
     switch (action.kind) {
         case ActionKind::Press:
             if (shift) {

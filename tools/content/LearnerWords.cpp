@@ -12,6 +12,7 @@
 #include "tools/content/FramePlaces.h"
 #include "tools/content/KnowledgePoints.h"
 #include "tools/content/OrvixMenuLabels.h"
+#include "tools/content/PageDocument.h"
 #include "tools/content/TaskGoals.h"
 #include "tools/content/TemplateWalks.h"
 #include "tools/content/TrainedTasks.h"
@@ -111,8 +112,9 @@ std::string ControlWords(const questions::QuestionTable& table, const TableActio
     }
 }
 
-std::string ShiftWords(const TableAction& action, bool hint) {
-    if ((action.modifiers & static_cast<unsigned>(questions::Modifier::Shift)) == 0) {
+std::string ShiftWords(const questions::QuestionTable& table, const TableAction& action,
+                       bool hint) {
+    if (!CarriesSelection(table, action)) {
         return {};
     }
     return hint ? "按住<b>Shift</b>键，" : "按住Shift键，";
@@ -187,7 +189,7 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
     std::string words;
     switch (action.kind) {
         case ActionKind::Press:
-            words = ShiftWords(action, hint) + "单击" + place("单击");
+            words = ShiftWords(table, action, hint) + "单击" + place("单击");
             break;
         case ActionKind::Release:
             words = "在" + place("松开") + "松开鼠标左键";
@@ -234,11 +236,12 @@ const TableAction* MethodOne(const questions::QuestionTable& table, int frame) {
 }
 
 // Both rows are plain clicks or double clicks of the same kind on a marked place, with no key
-// held and no control to set first.
-bool SameMarkedClick(const TableAction& a, const TableAction& b) {
+// held (nor Shift the selection by two clicks holds) and no control to set first.
+bool SameMarkedClick(const questions::QuestionTable& table, const TableAction& a,
+                     const TableAction& b) {
     return (a.kind == ActionKind::Press || a.kind == ActionKind::DoubleClick) && a.kind == b.kind &&
-           a.modifiers == 0 && b.modifiers == 0 && a.condition.any_of.empty() &&
-           b.condition.any_of.empty();
+           a.modifiers == 0 && b.modifiers == 0 && !CarriesSelection(table, a) &&
+           !CarriesSelection(table, b) && a.condition.any_of.empty() && b.condition.any_of.empty();
 }
 
 // How often a place is pressed in a row, as a requirement says it before the place ("两次").
@@ -430,7 +433,7 @@ std::string RequirementText(const questions::QuestionTable& table) {
     std::vector<std::string> clauses;
     for (std::size_t i = 0; i < way.size();) {
         std::size_t run = 1;
-        while (i + run < way.size() && SameMarkedClick(*way[i], *way[i + run])) {
+        while (i + run < way.size() && SameMarkedClick(table, *way[i], *way[i + run])) {
             ++run;
         }
         if (run == 1) {

@@ -465,7 +465,8 @@ struct State {
     std::vector<FrameScene::Note> notes;
     int zoom = 100;
     std::string document;
-    bool guarded = false;  // the document protected
+    bool guarded = false;    // the document protected
+    bool encrypted = false;  // the document encrypted
     // The graphics stand over the text, which runs on under them, until a command ties them into
     // it (排版位置 → 尾随文字段) or sets how the text wraps round them (绕排方式, the 对象属性
     // dialog's 四周型): the text then flows past them as `flow` says. 不影响排文 sets them over
@@ -478,6 +479,9 @@ struct State {
     };
     Flow flow = Flow::Round;
     bool at_end = false;  // Ctrl+End put the caret at the end of the text
+    // The caret a click put in the text, where the frame shows it (the start of a selection by
+    // two clicks): its top left.
+    std::optional<plat::Point> text_caret;
     // 分页符 put at the caret: the page's lines from this one on stand on a new page.
     std::optional<std::size_t> break_before;
 };
@@ -1030,7 +1034,7 @@ bool TextCommand(State& state, const TableAction& row, const std::string& comman
         command == "域" || command == "背景" || command == "显示比例" || command == "另存为" ||
         command == "保存" || command == "公式编辑器" || command == "方程组" || command == "页码" ||
         command == "保护文档" || command == "文档保护" || command == "新建" || command == "打开" ||
-        command == "数字" || IsLinkCommand(command)) {
+        command == "数字" || command == "文件加密" || IsLinkCommand(command)) {
         state.pending = command;
         state.typed.clear();
         return true;
@@ -1108,6 +1112,57 @@ bool TableCommand(State& state, std::size_t i, const plat::Rect& r, const std::s
         return false;
     }
     return true;
+}
+
+// The caret a click at `at` puts in the text: between the two characters of its line nearest
+// the click, its top the line's top; nullopt off the text.
+std::optional<plat::Point> CaretAt(const State& state, plat::Point at) {
+    const auto line = LineUnder(state, at.y);
+    if (!line || line->first >= state.text.size()) {
+        return std::nullopt;
+    }
+    const PageGlyphs g = PageGlyphsOf(state.text[line->first], line->first == 0);
+    if (g.lefts.empty()) {
+        return std::nullopt;
+    }
+    int x = g.lefts.front();
+    for (const int left : g.lefts) {
+        x = std::abs(left - at.x) < std::abs(x - at.x) ? left : x;
+    }
+    return plat::Point{x, line->second};
+}
+
+// The text from a click at `from` to a Shift+click on `to` (either first), character by
+// character: a box on each line, from the caret's place on the first line and to it on the last.
+// The Shift+click takes in the words it names whole (the hint's "第二会议室", not the part after
+// the character nearest the click).
+std::vector<plat::Rect> TextBetween(const State& state, plat::Point from, const plat::Rect& to) {
+    std::optional<plat::Point> a = CaretAt(state, from);
+    std::optional<plat::Point> b = CaretAt(state, Centre(to));
+    if (!a || !b) {
+        return {};
+    }
+    const bool back = b->y < a->y || (b->y == a->y && b->x < a->x);
+    if (const std::optional<Words> words = WordsUnder(state, to)) {
+        const PageGlyphs g = PageGlyphsOf(state.text[words->line], words->line == 0);
+        b->x = g.lefts[back ? words->from : words->to];
+    }
+    if (b->y < a->y || (b->y == a->y && b->x < a->x)) {
+        std::swap(a, b);
+    }
+    std::vector<plat::Rect> boxes;
+    for (const auto& [i, top] : Tops(state)) {
+        if (top < a->y || top > b->y) {
+            continue;
+        }
+        const auto [left, right] = PageTextSpan(state.text[i]);
+        const int from_x = top == a->y ? a->x : left;
+        const int to_x = top == b->y ? b->x : right;
+        if (to_x > from_x) {
+            boxes.push_back({from_x, top, to_x, top + 23});
+        }
+    }
+    return boxes;
 }
 
 // Where what a dialog inserts goes in: after the words of the caret's line, else after the
@@ -1314,6 +1369,8 @@ void Finish(State& state) {
         PutNumber(state);
     } else if ((command == "保护文档" || command == "文档保护") && !state.settings.dialog.empty()) {
         state.guarded = true;
+    } else if (command == "文件加密" && !state.settings.dialog.empty()) {
+        state.encrypted = true;
     } else if (command == "选择性粘贴") {
         Paste(state, std::nullopt);
     } else if (command == "条形码") {
@@ -2021,6 +2078,7 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             if (!ActsOnPage(table, row) || DialogCloserPressed(table, row)) {
                 return;
             }
+            state.text_caret.reset();
             if (AnywhereOnPage(row)) {
                 state.selection.clear();
                 state.chosen.reset();
@@ -2032,6 +2090,7 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 }
             }
             if (OnPageText(table, row)) {
+                const std::optional<plat::Point> anchor = state.caret;
                 state.chosen.reset();
                 state.at_end = false;
                 state.caret = Centre(r);
@@ -2043,11 +2102,14 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 // on the text selects what it covers; a click there only puts the caret, unless
                 // Shift carries the selection on to it.
                 const bool bar = Centre(r).x < kPageTextLeft;
-                const bool shift =
-                    (row.modifiers & static_cast<unsigned>(questions::Modifier::Shift)) != 0;
+                const bool shift = CarriesSelection(table, row);
                 if (shift && !state.selection.empty()) {
                     state.selection =
                         LinesBetween(state, Centre(state.selection.front()), Centre(r));
+                } else if (shift && anchor && !bar) {
+                    // From the caret the click before put in the text to this one, character
+                    // by character.
+                    state.selection = TextBetween(state, *anchor, r);
                 } else if (bar) {
                     state.selection = LinesBetween(state, Centre(r), Centre(r));
                 } else if (row.kind == ActionKind::DoubleClick) {
@@ -2062,6 +2124,12 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                     }
                 } else {
                     state.selection.clear();
+                    // The caret a selection by two clicks starts from shows where the first put
+                    // it.
+                    const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
+                    if (SelectsByTwoClicks(table) && row.frame == way.front()) {
+                        state.text_caret = CaretAt(state, Centre(r));
+                    }
                 }
                 return;
             }
@@ -2110,6 +2178,15 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             // On a page of one column a column break starts the next column on the next page.
             if (command == "分页符" || command == "分栏符") {
                 BreakPage(state);
+                return;
+            }
+            // 插入 → 对象 → 演示文稿对象 → 幻灯片 puts a slide object in where the caret is (it
+            // stands where the page is laid out, as a formula does): a slide with its title
+            // placeholder.
+            if (command == "幻灯片" && row.kind == ActionKind::MenuItem) {
+                state.notes.push_back({FrameScene::Note::Kind::Slide,
+                                       state.caret.value_or(plat::Point{-1, -1}),
+                                       std::string(kSlideTitlePlaceholder)});
                 return;
             }
             // Closing the document in front leaves the other one (文档2, a blank document, its
@@ -2917,6 +2994,34 @@ State Walk(const questions::QuestionTable& table, int frame,
 
 }  // namespace
 
+bool SelectsByTwoClicks(const questions::QuestionTable& table) {
+    const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
+    if (table.empty_template || way.size() < 3) {
+        return false;
+    }
+    for (std::size_t i = 0; i + 1 < way.size(); ++i) {
+        const TableAction* row = MethodOne(table, way[i]);
+        if (row == nullptr || row->kind != ActionKind::Press) {
+            return false;
+        }
+        const bool on_text = OnPageText(table, *row) && !AnywhereOnPage(*row) &&
+                             Centre(Box(row->rect)).x >= kPageTextLeft;
+        if (i < 2 && !on_text) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CarriesSelection(const questions::QuestionTable& table, const TableAction& action) {
+    if ((action.modifiers & static_cast<unsigned>(questions::Modifier::Shift)) != 0) {
+        return true;
+    }
+    const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
+    return action.kind == ActionKind::Press && action.method == 1 && way.size() >= 2 &&
+           action.frame == way[1] && SelectsByTwoClicks(table);
+}
+
 int PageLineTop(int line, const PageShifts& shifts) {
     const int usual = line <= 1 ? 104 : 138 + (line - 2) * kPageLineHeight;
     return usual + PageShift(shifts, static_cast<std::size_t>(std::max(0, line - 1)));
@@ -2943,6 +3048,14 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
         if (note.kind == FrameScene::Note::Kind::PageNumber) {
             continue;  // in the header or footer, not the text
         }
+        if (note.kind == FrameScene::Note::Kind::Slide) {
+            // A slide object stands on a line of its own below the caret's line; where the
+            // learner clicked nowhere the caret stands at the text's start, before the heading.
+            const auto line = note.at.y < 0 ? std::nullopt : LineUnder(state, note.at.y);
+            note.at = {kPageTextLeft,
+                       line ? line->second + kPageLineHeight : PageLineTop(1, state.shifts) - 6};
+            continue;
+        }
         note.at = InsertPlace(state, note.at.y < 0 ? std::nullopt : std::optional(note.at));
     }
     for (Thing& t : state.things) {
@@ -2959,6 +3072,9 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
                                          top + WriterPicture::kPageBreakDrop};
             }
         }
+    }
+    if (state.text_caret) {
+        page.caret = state.text_caret;
     }
     if (state.at_end && !tops.empty()) {
         // The end of the last line, the window scrolled on until it stands whole with a blank
@@ -2985,6 +3101,7 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     page.zoom = state.zoom;
     page.document = std::move(state.document);
     page.guarded = state.guarded;
+    page.encrypted = state.encrypted;
     page.text = std::move(state.text);
     page.shifts = std::move(state.shifts);
     if (state.pending == "公式编辑器") {
@@ -3004,6 +3121,25 @@ std::string PageLinkText(const questions::QuestionTable& table, int frame) {
         words += part;
     }
     return words;
+}
+
+int PageFoundCount(const questions::QuestionTable& table, int frame) {
+    if (table.empty_template) {
+        return 0;
+    }
+    const State state = Walk(table, frame);
+    if (state.typed.empty() || state.typed.front().empty()) {
+        return 0;
+    }
+    const std::string& words = state.typed.front();
+    int found = 0;
+    for (const std::string& line : state.text) {
+        for (std::size_t at = line.find(words); at != std::string::npos;
+             at = line.find(words, at + words.size())) {
+            ++found;
+        }
+    }
+    return found;
 }
 
 std::optional<std::string> PageWordsAt(const questions::QuestionTable& table, int frame,

@@ -33,6 +33,7 @@ struct PageDocument {
     int zoom = 100;                       // the page's zoom; 0: the whole page
     std::string document;                 // the name the document was saved as
     bool guarded = false;                 // the document protected
+    bool encrypted = false;               // the document encrypted
     std::vector<std::string> text;        // the page's lines, the heading first
     PageShifts shifts;                    // how its lines stand off the usual grid
     // The caret where a command left it in the text (Ctrl+End, 分页符), as the window shows it.
@@ -45,9 +46,22 @@ struct PageDocument {
 
 PageDocument PageOf(const questions::QuestionTable& table, int frame);
 
+// Whether the question selects text by two clicks (选定文字): its way is presses alone, the first
+// two on the text; the second carries the selection on from the caret the first put there, as
+// a Shift+click does, though the table takes the press without Shift.
+bool SelectsByTwoClicks(const questions::QuestionTable& table);
+
+// Whether `action` carries the selection on to its place: a press with Shift, or the second
+// click of a selection by two clicks; the hints and the demonstration hold Shift down for it.
+bool CarriesSelection(const questions::QuestionTable& table, const questions::TableAction& action);
+
 // The text a hyperlink made of what is selected on frame `frame` shows (插入超链接's
 // 要显示的文字): the phrases (between stops) the selection lies in, line after line.
 std::string PageLinkText(const questions::QuestionTable& table, int frame);
+
+// How many times the words the replace dialog looks for (the first text typed in it) stand in the
+// text on frame `frame`: what its 全部替换 replaces.
+int PageFoundCount(const questions::QuestionTable& table, int frame);
 
 // How a hint names the text under `place` on frame `frame`: the words it covers on their line
 // ("第8行的“人力资源部”") or in the table's cell ("表格中的“销售部”"); nullopt where the place

@@ -430,8 +430,8 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     if (!scene.document.empty()) {
         WriterPicture::Title(canvas, scene.document);
     }
-    if (scene.guarded) {
-        WriterPicture::Protected(canvas);
+    if (scene.guarded || scene.encrypted) {
+        WriterPicture::Protected(canvas, scene.encrypted ? "文档已加密" : "文档已保护");
     }
     // The bars stand over the page.
     if (!scene.format_bar.empty()) {

@@ -492,11 +492,11 @@ void WriterPicture::Caret(Canvas& c, plat::Point at) {
     c.FillRect({at.x, at.y + 2, at.x + 2, at.y + 21}, kInk);
 }
 
-void WriterPicture::Protected(Canvas& c) {
+void WriterPicture::Protected(Canvas& c, const std::string& words) {
     const Rect note{200, 577, 300, 596};
     c.FillRect(note, plat::RGB(240, 238, 228));
     c.FrameRect(note, kEdge);
-    Text(c, "文档已保护", note, plat::DT_CENTER, 11);
+    Text(c, words, note, plat::DT_CENTER, 11);
 }
 
 void WriterPicture::Title(Canvas& c, const std::string& document) {
@@ -533,6 +533,56 @@ void SystemOfEquations(Canvas& c, plat::Point at, const std::string& first,
     c.Line({x - 2, mid}, {x + 1, mid + 2});
     c.Line({x + 1, mid + 2}, {x + 1, bottom - 2});
     c.Line({x + 1, bottom - 2}, {x + 3, bottom});
+}
+
+// A slide object in the text, on a line of its own from `top` down: the lines below move down to
+// make room for it. The slide stands framed, selected as the program leaves an object it has
+// just put in, its title and subtitle placeholders dotted on it.
+void Slide(Canvas& c, int top, const std::string& title) {
+    const Rect page{40, 90, kScrollBarLeft, kPageBottom};
+    const int room = kSlideHeight + 8;
+    if (top + room < page.bottom) {
+        const plat::gfx::Bitmap below =
+            c.Target().Crop({page.left, top, page.right, page.bottom - room});
+        c.BitBlt({page.left, top + room}, below);
+    }
+    c.FillRect({page.left, top, page.right, std::min(top + room, page.bottom)}, kWhite);
+    const Rect slide{kPageTextLeft, top + 4, kPageTextLeft + kSlideWidth, top + 4 + kSlideHeight};
+    c.FillRect({slide.left + 3, slide.top + 3, slide.right + 3, slide.bottom + 3},
+               plat::RGB(170, 170, 170));
+    c.FillRect(slide, kWhite);
+    c.SelectPen({plat::gfx::PenStyle::kSolid, 1, kInk});
+    c.SelectBrush(Brush::Null());
+    c.Rectangle(slide);
+    c.SelectPen({plat::gfx::PenStyle::kDot, 1, plat::RGB(120, 120, 120)});
+    const Rect heading{slide.left + 12, slide.top + 22, slide.right - 12, slide.top + 58};
+    const Rect subtitle{slide.left + 24, slide.top + 70, slide.right - 24, slide.bottom - 22};
+    c.Rectangle(heading);
+    c.Rectangle(subtitle);
+    Text(c, title, heading, plat::DT_CENTER, 12);
+    Text(c, "单击此处添加副标题", subtitle, plat::DT_CENTER, 10, false, plat::RGB(90, 90, 90));
+    for (const plat::Point& p : HandlePoints(slide)) {
+        c.FillRect({p.x - 3, p.y - 3, p.x + 4, p.y + 4}, kWhite);
+        c.FrameRect({p.x - 3, p.y - 3, p.x + 4, p.y + 4}, kInk);
+    }
+}
+
+// The picture the background dialog's 选择图片 chose, as its preview shows it: the landscape the
+// page's backdrop shows (sky, two hills, the sun), in its full colours.
+void PreviewPicture(Canvas& c, const Rect& at) {
+    const Rect r{at.left + 4, at.top + 4, at.right - 4, at.bottom - 4};
+    c.FillRect(r, plat::RGB(150, 195, 240));
+    c.SelectPen(Pen::Null());
+    c.SelectBrush(Brush::Solid(plat::RGB(90, 170, 90)));
+    const auto x = [&r](int percent) { return r.left + r.Width() * percent / 100; };
+    const auto y = [&r](int percent) { return r.top + r.Height() * percent / 100; };
+    const plat::Point hills[] = {{r.left, r.bottom}, {r.left, y(70)}, {x(30), y(55)},
+                                 {x(55), y(75)},     {x(80), y(58)},  {r.right, y(66)},
+                                 {r.right, r.bottom}};
+    c.Polygon(hills);
+    c.SelectBrush(Brush::Solid(plat::RGB(250, 215, 90)));
+    const int sun = std::max(8, r.Width() / 6);
+    c.Ellipse({x(72), y(12), x(72) + sun, y(12) + sun});
 }
 
 }  // namespace
@@ -592,6 +642,9 @@ void WriterPicture::Note(Canvas& c, const FrameScene::Note& note) {
                  13);
             break;
         }
+        case FrameScene::Note::Kind::Slide:
+            Slide(c, at.y, note.text);
+            break;
         case FrameScene::Note::Kind::Comment: {
             // The commented place marked, a balloon in the right margin, a dotted line between.
             const plat::Color red = plat::RGB(200, 40, 40);
@@ -1192,7 +1245,11 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
         const Rect& at = control.at;
         switch (control.look) {
             case ControlLook::Panel:
-                c.FillRect(at, plat::RGB(248, 247, 242));
+                c.FillRect(at,
+                           control.label == kPicturePreview ? kWhite : plat::RGB(248, 247, 242));
+                if (control.label == kPicturePreview && control.checked) {
+                    PreviewPicture(c, at);
+                }
                 c.FrameRect(at, plat::RGB(145, 155, 156));
                 break;
             case ControlLook::Tab: {

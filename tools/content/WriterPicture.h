@@ -113,8 +113,8 @@ public:
     static void Caret(plat::gfx::Canvas& canvas, plat::Point at);
     // The title bar naming the document as it was saved.
     static void Title(plat::gfx::Canvas& canvas, const std::string& document);
-    // The status bar's note that the document is protected.
-    static void Protected(plat::gfx::Canvas& canvas);
+    // The status bar's note that the document is protected ("文档已保护") or encrypted.
+    static void Protected(plat::gfx::Canvas& canvas, const std::string& words);
     // A field, formula or comment a dialog put in the text.
     static void Note(plat::gfx::Canvas& canvas, const FrameScene::Note& note);
     // The window with no document open: no ruler, no page, the title bar naming the program

@@ -25,6 +25,7 @@
 #include "tools/content/LearnerSteps.h"
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/ToolbarIcons.h"
+#include "tools/content/WriterPicture.h"
 
 namespace {
 
@@ -493,6 +494,42 @@ TEST(SampleDialogs, MessagesSayWhatTheyAskAndOptionsOfAGroupLookAlike) {
                 continue;
             }
             EXPECT_EQ(c.label.find(content::kChosenEntry), std::string::npos) << c.label;
+            EXPECT_EQ(c.label.find(content::kReplacedCount), std::string::npos) << c.label;
+            // A report of the words replaced counts those the page shows replaced once the
+            // dialog closes (1071 said 3 with one on the page): a text the learner typed stands
+            // that many more times on the last frame's page than on the first's.
+            const std::string replaced = "共替换 ";
+            if (const std::size_t at = c.label.find(replaced); at != std::string::npos) {
+                const std::vector<int> way = content::TableQuestionPack::MethodOneWay(table);
+                const auto page = [&table](int f) {
+                    const FrameScene s = content::SceneOf(table, f);
+                    return s.text.empty() ? content::WriterPicture::Notice() : s.text;
+                };
+                const std::vector<std::string> first = page(way.front());
+                const std::vector<std::string> last = page(way.back());
+                const auto count = [](const std::vector<std::string>& lines,
+                                      const std::string& words) {
+                    int n = 0;
+                    for (const std::string& line : lines) {
+                        for (std::size_t k = line.find(words); k != std::string::npos;
+                             k = line.find(words, k + words.size())) {
+                            ++n;
+                        }
+                    }
+                    return n;
+                };
+                int more = 0;
+                for (const questions::TableAction& row : table.actions) {
+                    for (const auto& all : row.condition.any_of) {
+                        for (const questions::StateTest& test : all) {
+                            for (const std::string& words : test.texts) {
+                                more = std::max(more, count(last, words) - count(first, words));
+                            }
+                        }
+                    }
+                }
+                EXPECT_EQ(std::atoi(c.label.c_str() + at + replaced.size()), more) << c.label;
+            }
             for (const DialogControl& entry :
                  scene.under.empty() ? std::vector<DialogControl>{} : scene.under.back().controls) {
                 EXPECT_TRUE(entry.look != ControlLook::Item || entry.checked ||
@@ -1366,8 +1403,13 @@ const questions::TableAction* StepOn(const questions::QuestionTable& table, int 
 bool MadeByAFrame(const questions::QuestionTable& table, const DialogControl& c) {
     for (const questions::FrameSetup& setup : table.setups) {
         for (const questions::ControlSetup& made : setup.controls) {
+            // (A check box or option a frame makes where a box stands, on another tab, does not
+            // make the box: 1182's 使用默认跨度 left the margins' 下 empty.)
+            const bool square = made.control.kind == questions::ControlKind::Check ||
+                                made.control.kind == questions::ControlKind::Radio;
             plat::Rect overlap;
             if (made.control.kind != questions::ControlKind::Button &&
+                !(square && c.look == ControlLook::Edit) &&
                 overlap.IntersectRect(FieldOf(made), c.at)) {
                 return true;
             }

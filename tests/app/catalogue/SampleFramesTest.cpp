@@ -1059,6 +1059,24 @@ TEST(SampleFrames, TextAHintNamesStandsAtItsPlace) {
             }
             const std::size_t line_at = place.words.find("行的“");
             const std::size_t cell_at = place.words.find("表格中的“");
+            // A click on the text that carries the selection on (Shift, or the second click of
+            // a selection by two clicks) selects from the caret the click before put in (1238
+            // selected nothing): the frame shows that caret, the next the text highlighted on
+            // the click's line.
+            if (line_at != std::string::npos && row.frame > 1 &&
+                content::CarriesSelection(table, row)) {
+                const content::FrameScene before = content::SceneOf(table, row.frame);
+                const content::FrameScene after =
+                    content::SceneOf(table, row.move.Target(row.frame));
+                EXPECT_TRUE(before.caret.has_value() || !before.selection.empty())
+                    << "question " << id << " frame " << row.frame << ": no caret to select from";
+                const int y = (row.rect.top + row.rect.bottom) / 2;
+                EXPECT_TRUE(std::any_of(
+                    after.selection.begin(), after.selection.end(),
+                    [y](const plat::Rect& r) { return r.top - 3 <= y && y <= r.bottom + 3; }))
+                    << "question " << id << " frame " << row.frame
+                    << ": the click selects nothing on its line";
+            }
             // (Places in the table toolbar's band are the toolbar's.)
             if ((line_at == std::string::npos && cell_at == std::string::npos) ||
                 row.rect.top < content::kToolStrip.bottom) {
@@ -1102,21 +1120,21 @@ TEST(SampleFrames, TextAHintNamesStandsAtItsPlace) {
 // on the first frame after it without a dialog: the page there (outside the dialogs) is not the
 // page before the command. So does one whose result the window shows: the text flowing round a
 // graphic tied to it, or as a 绕排方式 command sets, a table tied to the text, the text after a
-// page or column break on a new page, the caret at the text's end (Ctrl+End), the formula
-// inserted, the help window, the document printing, the document closed (1217, 1185, 1058, 1202,
-// 1053, 1243, 1163, 1186, 1196, 1199, 1200 and 1009 showed the page as it was). A command that
-// works on what is selected (copy, cut, clear) finds something selected, and 全选 leaves the whole
-// text highlighted. A symbol chosen in the formula editor's lists enters its 公式 box (1272's
-// stayed empty).
+// page or column break on a new page, the caret at the text's end (Ctrl+End), the formula or
+// slide object inserted, the help window, the document printing, the document closed (1217,
+// 1185, 1058, 1202, 1053, 1243, 1163, 1186, 1196, 1199, 1200, 1009 and 1240 showed the page as it
+// was). A command that works on what is selected (copy, cut, clear) finds something selected,
+// and 全选 leaves the whole text highlighted. A symbol chosen in the formula editor's lists enters
+// its 公式 box (1272's stayed empty).
 TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
     const fs::path sample = test_support::PreparedSample();
     ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
     const std::set<std::string> making = {
-        "横向求和", "横向求平均值",    "行列转置",   "粘贴",      "选择性粘贴",
-        "粘贴行",   "粘贴列",          "粘贴文字",   "条形码",    "替换",
-        "全选",     "建单/双斜线表元", "超链接",     "添加链接",  "尾随文字段",
-        "分页符",   "Ctrl+End",        "公式编辑器", "帮助主题",  "打印",
-        "分栏符",   "两边不绕排",      "不影响排文", "右/下绕排", "关闭"};
+        "横向求和", "横向求平均值", "行列转置",   "粘贴",       "选择性粘贴", "粘贴行",
+        "粘贴列",   "粘贴文字",     "条形码",     "替换",       "全选",       "建单/双斜线表元",
+        "超链接",   "添加链接",     "尾随文字段", "分页符",     "Ctrl+End",   "公式编辑器",
+        "帮助主题", "打印",         "分栏符",     "两边不绕排", "不影响排文", "右/下绕排",
+        "关闭",     "幻灯片"};
     // The commands the above must meet, by question: what the sample's pictures show for them.
     std::set<int> met;
     const std::set<std::string> on_selection = {"复制", "剪切", "清除"};
@@ -1323,7 +1341,7 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
     }
     EXPECT_GT(commands, 10);
     for (const int id : {1217, 1222, 1269, 1185, 1058, 1202, 1053, 1243, 1247, 1249, 1163, 1186,
-                         1196, 1199, 1200, 1009}) {
+                         1196, 1199, 1200, 1009, 1240}) {
         EXPECT_EQ(met.count(id), 1U) << "question " << id << " gives no command the check reads";
     }
 }
