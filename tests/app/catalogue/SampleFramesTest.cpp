@@ -1106,10 +1106,10 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
     const fs::path sample = test_support::PreparedSample();
     ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
     const std::set<std::string> making = {
-        "横向求和", "横向求平均值",    "行列转置",   "粘贴",     "选择性粘贴",
-        "粘贴行",   "粘贴列",          "粘贴文字",   "条形码",   "替换",
-        "全选",     "建单/双斜线表元", "超链接",     "添加链接", "尾随文字段",
-        "分页符",   "Ctrl+End",        "公式编辑器", "帮助主题", "打印"};
+        "横向求和", "横向求平均值", "行列转置",   "粘贴",    "选择性粘贴", "粘贴行",
+        "粘贴列",   "粘贴文字",     "条形码",     "替换",    "全选",       "建单/双斜线表元",
+        "超链接",   "添加链接",     "尾随文字段", "分页符",  "Ctrl+End",   "公式编辑器",
+        "帮助主题", "打印",         "标记",       "开始校对"};
     // The commands the above must meet, by question: what the sample's pictures show for them.
     std::set<int> met;
     const std::set<std::string> on_selection = {"复制", "剪切", "清除"};
@@ -1147,6 +1147,13 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
                           : row->vk == 'V'  ? "粘贴"
                           : row->vk == 0x23 ? "Ctrl+End"
                                             : command;
+            }
+            // 校对级别's 开始 proofreads the text: its message says the check is complete (1093
+            // and 1094 showed the page as it was).
+            if (row->kind == questions::ActionKind::ButtonClick &&
+                content::DialogTitleOf(table, way[i]) == "校对级别" &&
+                !content::DialogTitleOf(table, way[i + 1])) {
+                command = "开始校对";
             }
             // Text flows round a graphic tied into it; a table as wide as the column (1163) leaves
             // it no room.
@@ -1269,9 +1276,23 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
                 }
                 EXPECT_GE(blue, 100) << "frame " << g << " shows no link";
             }
+            // Printed to a file, nothing goes to the printer: the status bar says what is done
+            // (1252 showed the printer's message).
+            if (command == "打印" && after.window.to_file) {
+                int status = 0;
+                for (int y = 576; y < 598; ++y) {
+                    for (int x = 410; x < 700; ++x) {
+                        status += Differs(frames[f - 1].At(x, y), frames[g - 1].At(x, y), 60);
+                    }
+                }
+                EXPECT_GE(status, 30) << "frame " << g << "'s status bar says nothing";
+                met.insert(id);
+                continue;
+            }
             std::vector<plat::Rect> over = {content::kToolStripBar};
             for (const content::FrameScene* scene : {&before, &after}) {
-                if (scene->dialog) {
+                // (The message of the dialog's last press stands where the dialog stood.)
+                if (scene->dialog && command != "开始校对") {
                     over.push_back(*scene->dialog);
                     over.back().InflateRect(8, 8);
                 }
@@ -1292,7 +1313,8 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
         }
     }
     EXPECT_GT(commands, 10);
-    for (const int id : {1217, 1222, 1269, 1185, 1058, 1202, 1053, 1243, 1247, 1249}) {
+    for (const int id :
+         {1217, 1222, 1269, 1185, 1058, 1202, 1053, 1243, 1247, 1249, 1252, 1093, 1094, 1079}) {
         EXPECT_EQ(met.count(id), 1U) << "question " << id << " gives no command the check reads";
     }
 }
