@@ -51,6 +51,11 @@ struct FrameScene {
         // right corner of `at` (`rising`: from the bottom left). Else an autoshape.
         std::optional<questions::DrawnShape> drawn = std::nullopt;
         bool rising = false;
+        // A rectangle drawn with 绘制表格: the new table's outer border, a thin line with
+        // nothing inside it.
+        bool table_frame = false;
+        // A picture set in the text: the lines make room for it, standing above and below it.
+        bool between_lines = false;
         bool mirrored = false;  // turned over left to right (水平镜像)
         bool flipped = false;   // turned over top to bottom (垂直镜像)
         bool chosen = false;    // the graphic the learner clicked last: its handles show
@@ -70,6 +75,7 @@ struct FrameScene {
         bool double_border = false;
         bool no_border = false;
         bool ellipse = false;  // a picture cut to the ellipse inside its box (剪切 → 椭圆)
+        bool grey = false;     // a picture shown in greys (颜色 → 灰度)
         // A picture being cut to a rectangle (剪切 → 矩形): the part kept, framed, with the
         // cropping marks at its corners and sides.
         std::optional<plat::Rect> crop = std::nullopt;

@@ -482,6 +482,12 @@ struct State {
     // The caret a click put in the text, where the frame shows it (the start of a selection by
     // two clicks): its top left.
     std::optional<plat::Point> text_caret;
+    // Pictures stand between the lines, the text above and below them (no step of the question
+    // works on the text, whose lines the pictures move).
+    bool pictures_between = false;
+    // A click anywhere on the page with nothing selected: the caret it put in the text, shown on
+    // the frame after it.
+    std::optional<plat::Point> clicked;
     // 分页符 put at the caret: the page's lines from this one on stand on a new page.
     std::optional<std::size_t> break_before;
 };
@@ -606,14 +612,11 @@ void EditTable(State& state, std::size_t i, const plat::Rect& r, bool columns, b
 
 // Where the page's lines stand on a frame: round the table, if it shows.
 std::vector<std::pair<std::size_t, int>> Tops(const State& state) {
-    std::optional<plat::Rect> table;
-    for (const Thing& t : state.things) {
-        if (t.kind == DocThing::Table) {
-            table = t.at;
-            table->top -= t.caption.empty() ? 0 : 26;
-        }
+    std::vector<Thing> things = state.things;
+    for (Thing& t : things) {
+        t.between_lines = state.pictures_between && t.kind == DocThing::Picture;
     }
-    return WriterPicture::LineTops(state.text.size(), table, state.shifts);
+    return WriterPicture::LineTops(state.text.size(), TextObstacle(things), state.shifts);
 }
 
 // The line drawn at `y`, with its top.
@@ -855,6 +858,8 @@ void PasteCells(State& state, std::size_t n, std::size_t column, std::size_t row
 // into the table's cells there, else into the line at the caret, after the words the click names
 // (the end of the last line where the learner clicked nowhere).
 void Paste(State& state, std::optional<plat::Rect> place) {
+    // A paste from the menu, a key or the toolbar goes in at the caret the last click left.
+    const bool at_caret = !place && state.pressed && state.caret;
     place = place ? place : state.pressed;
     std::optional<plat::Point> at = place ? std::optional(Centre(*place)) : state.caret;
     const bool block = state.cells && !state.cell_rows.empty();
@@ -890,7 +895,9 @@ void Paste(State& state, std::optional<plat::Rect> place) {
             }
             // Cells copied from a table take the place of those from the cell pressed (the
             // first the place covers) on, row by row; the table grows by the rows it lacks.
-            const plat::Point corner = place ? plat::Point{place->left + 4, place->top + 4} : *at;
+            const plat::Point corner = at_caret ? *state.caret
+                                       : place  ? plat::Point{place->left + 4, place->top + 4}
+                                                : *at;
             const auto first = TableCellUnder(t, t.at.PtInRect(corner) ? corner : *at);
             if (block && first) {
                 PasteCells(state, n, first->first, first->second, rows);
@@ -2033,6 +2040,7 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
     for (Thing& t : state.things) {
         t.caret.reset();
     }
+    state.clicked.reset();
     switch (row.kind) {
         case ActionKind::Draw: {
             const plat::Point a{row.start.x, row.start.y};
@@ -2061,14 +2069,31 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                         {{left, falling ? top : bottom}, {right, falling ? bottom : top}});
                     return;
                 }
+                // A line drawn flat across most of a cell's width splits the cell in two, from
+                // border to border where the hand drew it: the program draws it straight.
+                if (cell && cell->first + 1 < t.xs.size() && cell->second + 1 < t.ys.size() &&
+                    across(a.x, b.x, t.xs[cell->first], t.xs[cell->first + 1]) &&
+                    4 * std::abs(b.y - a.y) < t.ys[cell->second + 1] - t.ys[cell->second]) {
+                    const int y = (a.y + b.y + 1) / 2;
+                    if (y > t.ys[cell->second] + 4 && y < t.ys[cell->second + 1] - 4) {
+                        t.strokes.push_back({{t.xs[cell->first], y}, {t.xs[cell->first + 1], y}});
+                        return;
+                    }
+                }
                 t.strokes.push_back({a, b});
                 return;
             }
             Thing drawn{DocThing::Shape, at};
             drawn.drawn = row.shape;
             drawn.rising = (a.x < b.x) != (a.y < b.y);
+            // A rectangle drawn with 绘制表格's pencil is a table's outer border, not a graphic:
+            // no fill, no handles, the pencil still in hand for the table's inner lines.
+            drawn.table_frame =
+                row.shape == questions::DrawnShape::Rectangle && Gives(table, "绘制表格");
             state.things.push_back(drawn);
-            state.chosen = state.things.size() - 1;
+            if (!drawn.table_frame) {
+                state.chosen = state.things.size() - 1;
+            }
             return;
         }
         case ActionKind::Press:
@@ -2080,6 +2105,10 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             }
             state.text_caret.reset();
             if (AnywhereOnPage(row)) {
+                // With nothing selected the click's work shows as the caret where it landed.
+                if (state.selection.empty() && !state.chosen) {
+                    state.clicked = Centre(r);
+                }
                 state.selection.clear();
                 state.chosen.reset();
                 return;
@@ -2286,6 +2315,8 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 state.caption_for = target;
             } else if (table && command == "清除") {
                 state.things[*target].cleared = true;
+            } else if (command == "灰度" && state.things[*target].kind == DocThing::Picture) {
+                state.things[*target].grey = true;
             } else if (command == "水平镜像" || command == "垂直镜像") {
                 Thing& t = state.things[*target];
                 (command == "水平镜像" ? t.mirrored : t.flipped) ^= true;
@@ -2696,8 +2727,8 @@ void WrapRoundGraphics(State& state) {
         const int top = at->second;
         std::vector<std::pair<int, int>> spans;
         for (const Thing& t : state.things) {
-            if ((t.kind == DocThing::Shape || t.kind == DocThing::Picture) && t.at.Width() <= 300 &&
-                top + 20 > t.at.top && top + 4 < t.at.bottom) {
+            if ((t.kind == DocThing::Shape || t.kind == DocThing::Picture) && !t.table_frame &&
+                t.at.Width() <= 300 && top + 20 > t.at.top && top + 4 < t.at.bottom) {
                 spans.emplace_back(t.at.left, t.at.right);
             }
         }
@@ -2905,6 +2936,11 @@ State Walk(const questions::QuestionTable& table, int frame,
     if (sets_wrap && found == nullptr) {
         ReachUnderGraphics(state);
     }
+    state.pictures_between =
+        !state.floating && std::none_of(table.actions.begin(), table.actions.end(),
+                                        [&table](const TableAction& action) {
+                                            return OnText(table, action) && !AnywhereOnPage(action);
+                                        });
     OpenOn(table, state);
     // Text a style or the font dialog works on, where no step before selects it: the paragraph
     // it acts on shows selected from the first frame.
@@ -2941,6 +2977,15 @@ State Walk(const questions::QuestionTable& table, int frame,
         }
         std::vector<Thing> shown;
         Show(table, passed[i], whole, row, state, &shown);
+        // Words the frame's step drags show selected: the learner drags the selection.
+        if (row != nullptr && row->kind == ActionKind::Drop && OnText(table, *row)) {
+            const plat::Rect from = Box(row->rect);
+            if (const std::optional<Words> words = WordsUnder(state, from)) {
+                const PageGlyphs g = PageGlyphsOf(state.text[words->line], false);
+                state.selection = {LineBox(state, PageLineAt(Centre(from).y, state.shifts),
+                                           g.lefts[words->from], g.lefts[words->to])};
+            }
+        }
         if (found != nullptr) {
             for (Thing& thing : shown) {
                 found->emplace_back(i, std::move(thing));
@@ -2993,6 +3038,27 @@ State Walk(const questions::QuestionTable& table, int frame,
 }
 
 }  // namespace
+
+std::optional<plat::Rect> TextObstacle(const std::vector<FrameScene::Thing>& things) {
+    std::optional<plat::Rect> table;
+    for (const Thing& t : things) {
+        if (t.kind == DocThing::Table) {
+            table = t.at;
+            table->top -= t.caption.empty() ? 0 : 26;
+        }
+    }
+    for (const Thing& t : things) {
+        if (!table && t.table_frame) {
+            table = t.at;
+        }
+    }
+    for (const Thing& t : things) {
+        if (!table && t.between_lines) {
+            table = plat::Rect{t.at.left, t.at.top - 4, t.at.right, t.at.bottom};
+        }
+    }
+    return table;
+}
 
 bool SelectsByTwoClicks(const questions::QuestionTable& table) {
     const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
@@ -3060,6 +3126,7 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     }
     for (Thing& t : state.things) {
         t.over_text = state.floating && (t.kind == DocThing::Shape || t.kind == DocThing::Picture);
+        t.between_lines = state.pictures_between && t.kind == DocThing::Picture;
     }
     PageDocument page;
     const std::vector<std::pair<std::size_t, int>> tops = Tops(state);
@@ -3084,6 +3151,27 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
             shown_top + static_cast<int>(state.text.size() - 1 - last) * kPageLineHeight;
         page.scrolled = std::max(0, top + 22 + 2 * kPageLineHeight - kPageBottom);
         page.caret = plat::Point{PageTextSpan(state.text.back()).second + 1, top - page.scrolled};
+    }
+    if (state.clicked && !page.caret) {
+        // The caret at the text's place nearest the click: in the line under it, between the
+        // characters nearest it, never past the line's ends.
+        for (const auto& [i, top] : tops) {
+            if (i == 0 || state.clicked->y < top - 2 || state.clicked->y >= top + 24) {
+                continue;
+            }
+            const PageGlyphs g = PageGlyphsOf(state.text[i], false);
+            const auto [first, last] = PageTextSpan(state.text[i]);
+            int x = last;
+            for (const int left : g.lefts) {
+                if (left >= first &&
+                    std::abs(left - state.clicked->x) < std::abs(x - state.clicked->x)) {
+                    x = left;
+                }
+            }
+            if (last > first) {
+                page.caret = plat::Point{x, top};
+            }
+        }
     }
     page.things = std::move(state.things);
     page.selection = std::move(state.selection);
@@ -3171,12 +3259,17 @@ std::optional<std::string> PageWordsAt(const questions::QuestionTable& table, in
 std::optional<plat::Rect> PageMarkOf(const questions::QuestionTable& table,
                                      const TableAction& action) {
     const plat::Rect r = Box(action.rect);
-    if (table.empty_template || !action.IsMouseOnFrame() || AnywhereOnPage(action) ||
+    // (A drag's source: words dragged, their box on their line.)
+    const bool drag = action.kind == ActionKind::Drop;
+    if (table.empty_template || (!action.IsMouseOnFrame() && !drag) || AnywhereOnPage(action) ||
         r.top < kPageTop || CommandButtonOf(table, action)) {
         return std::nullopt;
     }
     const plat::Point c = Centre(r);
-    if (ActsOnPage(table, action)) {
+    if (drag && !OnText(table, action)) {
+        return std::nullopt;
+    }
+    if (ActsOnPage(table, action) && !drag) {
         if (std::optional<plat::Rect> on_table = TableMarkAt(table, action.frame, r)) {
             return on_table;
         }

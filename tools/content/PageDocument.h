@@ -83,6 +83,11 @@ std::optional<plat::Rect> PageMarkOf(const questions::QuestionTable& table,
 std::optional<plat::Rect> TableMarkAt(const questions::QuestionTable& table, int frame,
                                       const plat::Rect& place);
 
+// What the page's lines make room for, standing below it: the table (its title included), else
+// the outer border of a table drawn with 绘制表格, else a picture set in the text. nullopt: the
+// lines run on from the top.
+std::optional<plat::Rect> TextObstacle(const std::vector<FrameScene::Thing>& things);
+
 // The text the page shows: where its lines stand, and the column they fill.
 inline constexpr int kPageTextLeft = 80;
 inline constexpr int kPageTextRight = 760;

@@ -30,6 +30,7 @@
 #include "tools/content/PageDocument.h"
 #include "tools/content/TemplateIcons.h"
 #include "tools/content/TemplateWalks.h"
+#include "tools/content/ToolbarIcons.h"
 #include "tools/content/WindowViews.h"
 #include "tools/content/WriterPicture.h"
 
@@ -59,6 +60,14 @@ const TableAction* RowOf(const questions::QuestionTable& table, int frame, int m
 
 plat::Rect Outline(const questions::HitRect& r) {
     return {r.left, r.top, r.right + 1, r.bottom + 1};
+}
+
+// The red box at a drawing's end: as large as the one at its start, round the end point. The
+// question takes an end within a wider square, but a box that large reaches over what lies beside
+// the end (the next cell of a table) and reads as a place of its own.
+plat::Rect DrawEndMark(const TableAction& row) {
+    return Outline(questions::HitRect::Around(
+        row.end, std::min(row.end_tolerance, std::max(row.start_tolerance, 5))));
 }
 
 // Where the letters of a check box's or option button's label stand when the dialog draws it on
@@ -143,7 +152,19 @@ std::vector<questions::ControlRef> ControlsSetFirst(const TableAction& action) {
 // The red box of a drag's source or target: on a table, in the cell it lies in.
 plat::Rect DropMark(const questions::QuestionTable& table, const TableAction& action,
                     const questions::HitRect& r) {
-    return TableMarkAt(table, action.frame, Outline(r)).value_or(Outline(r));
+    if (const std::optional<plat::Rect> cell = TableMarkAt(table, action.frame, Outline(r))) {
+        return *cell;
+    }
+    // Words dragged land in a line: the target's box is that line's height, where the target
+    // reaches over more than one (1255's was a strip five lines high).
+    plat::Rect box = Outline(r);
+    if (PageMarkOf(table, action) && box.Height() > kPageLineHeight) {
+        const PageShifts shifts = PageOf(table, action.frame).shifts;
+        const int top = PageLineTop(PageLineAt((box.top + box.bottom) / 2, shifts), shifts);
+        box.top = std::max(box.top, top);
+        box.bottom = std::min(box.bottom, top + kPageLineHeight - 3);
+    }
+    return box;
 }
 
 // Where the hint figure of a row goes, when the row has a place on the frame.
@@ -167,7 +188,7 @@ std::optional<plat::Rect> FigureOf(const questions::QuestionTable& table,
             return mark;
         }
         case ActionKind::Drop:
-            return DropMark(table, action, action.rect);
+            return PageMarkOf(table, action).value_or(DropMark(table, action, action.rect));
         case ActionKind::Draw:
             return Outline(action.StartArea());
         case ActionKind::EditChange:
@@ -233,7 +254,7 @@ std::vector<plat::Rect> Occupied(const questions::QuestionTable& table, int n) {
             taken.push_back(DropMark(table, action, action.target));
         }
         if (action.kind == ActionKind::Draw) {
-            taken.push_back(Outline(action.EndArea()));
+            taken.push_back(DrawEndMark(action));
         }
     }
     if (const questions::FrameSetup* setup = table.SetupOf(n)) {
@@ -338,7 +359,7 @@ QuestionContent TableQuestionPack::Content(const questions::QuestionTable& table
             if (row->kind == ActionKind::Drop || row->kind == ActionKind::Draw) {
                 // (The line runs between the places' middles, inside both boxes.)
                 const plat::Rect to =
-                    row->kind == ActionKind::Drop ? Outline(row->target) : Outline(row->EndArea());
+                    row->kind == ActionKind::Drop ? Outline(row->target) : DrawEndMark(*row);
                 const plat::Rect from =
                     row->kind == ActionKind::Drop ? Outline(row->rect) : Outline(row->StartArea());
                 frame.figures.push_back(
@@ -382,14 +403,8 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
         auto jpeg = plat::gfx::EncodeJpeg(bitmap, kFrameJpegQuality);
         return jpeg ? *jpeg : std::string();
     }
-    std::optional<plat::Rect> table_at;
-    for (const FrameScene::Thing& thing : scene.things) {
-        if (thing.kind == DocThing::Table) {
-            // A table's title stands above it, in the text's way too.
-            table_at = thing.at;
-            table_at->top -= thing.caption.empty() ? 0 : 26;
-        }
-    }
+    // A table's title stands above it, in the text's way too.
+    const std::optional<plat::Rect> table_at = TextObstacle(scene.things);
     if (scene.blank) {
         WriterPicture::BlankPage(canvas);
     } else if (table_at || !scene.text.empty() || !scene.looks.empty() || !scene.shifts.empty()) {
@@ -404,6 +419,19 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     WriterPicture::Links(canvas, scene.links, scene.text, table_at, scene.shifts);
     for (const FrameScene::Thing& thing : scene.things) {
         WriterPicture::Thing(canvas, thing);
+    }
+    // A line or table drawn with the pencil (绘制表格, 画线): the pointer is the pencil, its tip
+    // on the drawing's start.
+    const auto pencil = [&table, n]() {
+        return std::any_of(table.actions.begin(), table.actions.end(), [n](const TableAction& r) {
+            const std::string command = CommandLabel(r);
+            return r.frame < n && (command == "绘制表格" || command == "画线");
+        });
+    };
+    for (const TableAction& row : table.actions) {
+        if (row.frame == n && row.method == 1 && row.kind == ActionKind::Draw && pencil()) {
+            DrawToolIcon(canvas, ToolIcon::Pencil, {row.start.x - 1, row.start.y - 15});
+        }
     }
     for (const FrameScene::Note& note : scene.notes) {
         WriterPicture::Note(canvas, note);

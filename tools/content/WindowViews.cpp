@@ -88,6 +88,10 @@ std::vector<Glyph> GlyphsOf(const std::string& bar) {
         return {{"╲", "直线"},   {"□", "矩形"}, {"○", "椭圆"},
                 {"△", "三角形"}, {"⇨", "箭头"}, {"☆", "星形"}};
     }
+    if (bar == "审阅") {
+        return {{"修", "修订"},      {"✓", "接受修订"},   {"×", "拒绝修订"},
+                {"◀", "上一处修订"}, {"▶", "下一处修订"}, {"批", "插入批注"}};
+    }
     if (bar == "停止录制") {
         return {{"■", "停止录制"}, {"‖", "暂停录制"}};
     }
@@ -366,10 +370,31 @@ void HelpWindow(Canvas& c) {
     }
 }
 
+// The proofreading done: the program's message over the page saying so, with its 确定.
+void Proofread(Canvas& c) {
+    const Rect box{270, 260, 530, 370};
+    RaisedWindow(c, box, "Orvix 文字处理", 0);
+    const Rect sign{box.left + 20, box.top + 38, box.left + 48, box.top + 66};
+    c.FillRect(sign, kTitleBlue);
+    Text(c, "i", sign, plat::DT_CENTER, 16, kWhite, true);
+    Text(c, "拼写和语法检查已完成。", {sign.right + 12, sign.top, box.right - 10, sign.bottom},
+         plat::DT_LEFT, 12);
+    const Rect ok{(box.left + box.right) / 2 - 36, box.bottom - 34, (box.left + box.right) / 2 + 36,
+                  box.bottom - 10};
+    c.FillRect(ok, kFace);
+    c.FrameRect(ok, plat::RGB(0, 60, 116));
+    Text(c, "确定", ok, plat::DT_CENTER, 12);
+}
+
 // The document printing: the program's message over the page, naming the document and the
 // printer, its progress on a bar, and the printer's sign with "正在打印…" on the status bar.
-void Printing(Canvas& c) {
+// Printed to a file, the document goes to no printer: the status bar alone says what is done.
+void Printing(Canvas& c, bool to_file) {
     const Rect box{260, 250, 540, 390};
+    if (to_file) {
+        Text(c, "正在打印到文件…", {420, kStatusTop + 2, 600, kStatusTop + 24}, plat::DT_LEFT, 11);
+        return;
+    }
     RaisedWindow(c, box, "正在打印", 0);
     Text(c, "正在打印“文档1”", {box.left + 20, box.top + 32, box.right - 10, box.top + 52},
          plat::DT_LEFT, 12);
@@ -440,6 +465,17 @@ WindowView WindowViewOf(const questions::QuestionTable& table, int frame) {
             view.view = view.view == command && command != "大纲" && command != "Web版式"
                             ? std::string()
                             : command;
+        } else if (command == "标记") {
+            // 标记 shows the revisions' marks and the 审阅 bar that works on them; again, hides
+            // both.
+            const auto shown = std::find(view.toolbars.begin(), view.toolbars.end(), "审阅");
+            if (shown == view.toolbars.end()) {
+                view.bar_boxes.push_back(PlaceBar(table, way, i, view.toolbars.size()));
+                view.toolbars.push_back("审阅");
+            } else {
+                view.bar_boxes.erase(view.bar_boxes.begin() + (shown - view.toolbars.begin()));
+                view.toolbars.erase(shown);
+            }
         } else if (command == "页面") {
             view.view.clear();
         } else if (!ArrangementOf(command).empty()) {
@@ -464,6 +500,12 @@ WindowView WindowViewOf(const questions::QuestionTable& table, int frame) {
                         : PlaceOf(table, *step).label) == "确定") {
             // (A print dialog the 确定 leaves open for its 关闭 stands over the message.)
             view.printing = true;
+        } else if (step->kind == ActionKind::CheckClick && DialogTitleOf(table, f) == "打印" &&
+                   ControlLabel(table, f, step->trigger) == "打印到文件") {
+            view.to_file = !view.to_file;
+        } else if (step->kind == ActionKind::ButtonClick && DialogTitleOf(table, f) == "校对级别" &&
+                   i + 1 < way.size() && !DialogTitleOf(table, way[i + 1])) {
+            view.proofread = true;
         }
     }
     return view;
@@ -512,7 +554,10 @@ void DrawWindowView(Canvas& c, const WindowView& view, const std::optional<plat:
         Text(c, "录制", sign, plat::DT_CENTER, 11, kInk, true);
     }
     if (view.printing) {
-        Printing(c);
+        Printing(c, view.to_file);
+    }
+    if (view.proofread) {
+        Proofread(c);
     }
     if (view.help) {
         HelpWindow(c);

@@ -32,10 +32,14 @@ struct WindowView {
     // The print dialog's 确定: the document goes to the printer, the printing message over the
     // page and the printer's sign on the status bar.
     bool printing = false;
+    // ... to a file (打印到文件 checked): no printer's message, the status bar says so.
+    bool to_file = false;
+    // 校对级别's 开始: the proofreading ran, its message saying the check is complete.
+    bool proofread = false;
 
     bool Plain() const {
         return toolbars.empty() && view.empty() && arrangement.empty() && !recording && !help &&
-               !printing;
+               !printing && !proofread;
     }
 };
 

@@ -984,6 +984,27 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             }
             c.SelectPen(Pen::Solid(kInk));
             for (const auto& [from, to] : thing.strokes) {
+                // A flat line from border to border of a cell splits it: the cell's text stands
+                // in its upper part, the lower part is a new, empty cell.
+                const auto left = std::find(cols.begin(), cols.end(), from.x);
+                const auto row = std::upper_bound(rows.begin(), rows.end(), from.y);
+                if (from.y == to.y && left != cols.end() && left + 1 != cols.end() &&
+                    *(left + 1) == to.x && row != rows.begin() && row != rows.end() &&
+                    *(row - 1) != from.y && !thing.cleared) {
+                    const std::size_t i = static_cast<std::size_t>(left - cols.begin());
+                    const std::size_t r = static_cast<std::size_t>(row - rows.begin()) - 1;
+                    const Rect cell{*left + 1, *(row - 1) + 1, *(left + 1), *row};
+                    c.FillRect(cell, r == 0 ? plat::RGB(220, 230, 245) : kWhite);
+                    const std::string* text =
+                        r == 0 ? nullptr
+                        : r - 1 < thing.rows.size() && i < thing.rows[r - 1].size()
+                            ? &thing.rows[r - 1][i]
+                            : nullptr;
+                    if (text != nullptr) {
+                        Text(c, *text, {cell.left, cell.top, cell.right, from.y}, plat::DT_CENTER,
+                             kCellTextSize);
+                    }
+                }
                 c.Line(from, to);
             }
             if (!thing.caption.empty()) {
@@ -1015,6 +1036,10 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                 c.SelectBrush(Brush::Solid(plat::RGB(250, 215, 150)));
                 c.Rectangle({at.left + at.Width() / 2, at.top + at.Height() / 2, at.right - 2,
                              at.bottom - 2});
+            } else if (thing.table_frame) {
+                c.SelectPen(Pen::Solid(kInk));
+                c.SelectBrush(Brush::Null());
+                c.Rectangle(at);
             } else if (thing.drawn == questions::DrawnShape::Rectangle) {
                 c.Rectangle(at);
             } else if (thing.drawn == questions::DrawnShape::Line) {
@@ -1049,11 +1074,16 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                 return plat::Point{thing.mirrored ? at.left + at.right - 1 - p.x : p.x,
                                    thing.flipped ? at.top + at.bottom - 1 - p.y : p.y};
             };
+            // A picture in greys (灰度) draws each colour as its brightness.
+            const auto tone = [&thing](int r, int g, int b) {
+                const int y = (r * 299 + g * 587 + b * 114) / 1000;
+                return thing.grey ? plat::RGB(y, y, y) : plat::RGB(r, g, b);
+            };
             // A picture cut to an ellipse: what stood under its corners shows there again.
             const plat::gfx::Bitmap under = c.Target().Crop(at);
-            c.FillRect(at, plat::RGB(170, 210, 250));
-            c.SelectPen(Pen::Solid(plat::RGB(40, 130, 60)));
-            c.SelectBrush(Brush::Solid(plat::RGB(60, 160, 80)));
+            c.FillRect(at, tone(170, 210, 250));
+            c.SelectPen(Pen::Solid(tone(40, 130, 60)));
+            c.SelectBrush(Brush::Solid(tone(60, 160, 80)));
             const plat::Point hill[] = {
                 turn({at.left, at.bottom - 1}),
                 turn({at.left + at.Width() / 3, at.top + at.Height() / 2}),
@@ -1061,8 +1091,8 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                 turn({at.right - 1, at.top + at.Height() / 3}),
                 turn({at.right - 1, at.bottom - 1})};
             c.Polygon(hill);
-            c.SelectPen(Pen::Solid(plat::RGB(240, 200, 60)));
-            c.SelectBrush(Brush::Solid(plat::RGB(250, 210, 70)));
+            c.SelectPen(Pen::Solid(tone(240, 200, 60)));
+            c.SelectBrush(Brush::Solid(tone(250, 210, 70)));
             const int d = std::max(6, std::min(at.Width(), at.Height()) / 5);
             const plat::Point a = turn({at.right - 2 * d, at.top + d / 2});
             const plat::Point b = turn({at.right - d, at.top + d / 2 + d});

@@ -588,6 +588,41 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
                                               << " shows the shape its step only draws";
                 EXPECT_TRUE(at_middle(there))
                     << "question " << id << ": frame " << g << " lacks the shape drawn";
+                // 绘制表格's pencil draws a table's outer border, not a graphic with handles
+                // (1131's was a filled rectangle, selected).
+                if (std::any_of(table.actions.begin(), table.actions.end(), [f](const auto& a) {
+                        return a.frame < f && content::CommandLabel(a) == "绘制表格";
+                    })) {
+                    for (const content::FrameScene::Thing& t : there.things) {
+                        if (t.kind == content::DocThing::Shape && t.at.PtInRect(middle)) {
+                            EXPECT_TRUE(t.table_frame && !t.chosen)
+                                << "question " << id << ": frame " << g
+                                << " shows a graphic, not the table drawn";
+                        }
+                    }
+                }
+            }
+            // A line the pencil draws across most of a cell's width or height runs from border
+            // to border (1142's stopped short, with a step in it).
+            if (row->kind == questions::ActionKind::Draw &&
+                row->shape == questions::DrawnShape::Line) {
+                for (const content::FrameScene::Thing& t : there.things) {
+                    const plat::Point a{row->start.x, row->start.y};
+                    const plat::Point b{row->end.x, row->end.y};
+                    const auto cell =
+                        t.kind == content::DocThing::Table && !t.strokes.empty()
+                            ? content::TableCellUnder(t, {(a.x + b.x) / 2, (a.y + b.y) / 2})
+                            : std::nullopt;
+                    if (!cell || cell->first + 1 >= t.xs.size() ||
+                        2 * std::abs(b.x - a.x) < t.xs[cell->first + 1] - t.xs[cell->first]) {
+                        continue;
+                    }
+                    const auto& [from, to] = t.strokes.back();
+                    EXPECT_TRUE(std::min(from.x, to.x) == t.xs[cell->first] &&
+                                std::max(from.x, to.x) == t.xs[cell->first + 1])
+                        << "question " << id << ": frame " << g
+                        << " shows the line across a cell short of its borders";
+                }
             }
             // A style chosen from the menu acts on the text the frame marks, and the frame after
             // shows that text in the style's look (a heading's bigger and bold).
@@ -658,7 +693,8 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
             if (on_page || typed || viewed || settled || styled ||
                 row->kind == questions::ActionKind::Drop ||
                 row->kind == questions::ActionKind::Key ||
-                removing.count(content::CommandLabel(*row)) != 0) {
+                removing.count(content::CommandLabel(*row)) != 0 ||
+                content::CommandLabel(*row) == "灰度") {  // (the picture redrawn in greys)
                 continue;
             }
             // Every other pixel of the page, in both directions, outside what stands over it.
@@ -1134,7 +1170,7 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
         "粘贴列",   "粘贴文字",     "条形码",     "替换",       "全选",       "建单/双斜线表元",
         "超链接",   "添加链接",     "尾随文字段", "分页符",     "Ctrl+End",   "公式编辑器",
         "帮助主题", "打印",         "分栏符",     "两边不绕排", "不影响排文", "右/下绕排",
-        "关闭",     "幻灯片"};
+        "关闭",     "幻灯片",       "标记",       "开始校对"};
     // The commands the above must meet, by question: what the sample's pictures show for them.
     std::set<int> met;
     const std::set<std::string> on_selection = {"复制", "剪切", "清除"};
@@ -1191,6 +1227,13 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
                 EXPECT_TRUE(entered) << "question " << id << " frame " << way[i + 1]
                                      << ": the 公式 box lacks the “" << symbol << "” chosen";
             }
+            // 校对级别's 开始 proofreads the text: its message says the check is complete (1093
+            // and 1094 showed the page as it was).
+            if (row->kind == questions::ActionKind::ButtonClick &&
+                content::DialogTitleOf(table, way[i]) == "校对级别" &&
+                !content::DialogTitleOf(table, way[i + 1])) {
+                command = "开始校对";
+            }
             // Commands on a graphic's wrap act on a graphic (a table's, 1162, are left alone).
             const auto graphic = [&table, f = way[i]]() {
                 const content::FrameScene scene = content::SceneOf(table, f);
@@ -1238,6 +1281,30 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
             }
             if (!makes && on_selection.count(command) == 0) {
                 continue;
+            }
+            // 灰度 leaves the picture in greys (1203's stayed in full colour).
+            if (command == "灰度") {
+                if (frames.empty()) {
+                    frames = FramesOf(sample, id);
+                }
+                const int g = way[i + 1];
+                for (const content::FrameScene::Thing& t : content::SceneOf(table, g).things) {
+                    if (t.kind != content::DocThing::Picture) {
+                        continue;
+                    }
+                    int coloured = 0;
+                    for (int y = t.at.top + 6; y < t.at.bottom - 6; y += 2) {
+                        for (int x = t.at.left + 6; x < t.at.right - 6; x += 2) {
+                            const unsigned char* c = frames[g - 1].At(x, y);
+                            coloured +=
+                                std::max({c[0], c[1], c[2]}) - std::min({c[0], c[1], c[2]}) > 40
+                                    ? 1
+                                    : 0;
+                        }
+                    }
+                    EXPECT_EQ(coloured, 0)
+                        << "question " << id << " frame " << g << ": the picture is not in greys";
+                }
             }
             // On an object's own context menu the object is what the command works on (the text
             // passing a graphic is what a 绕排方式 command changes).
@@ -1317,9 +1384,23 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
                 }
                 EXPECT_GE(blue, 100) << "frame " << g << " shows no link";
             }
+            // Printed to a file, nothing goes to the printer: the status bar says what is done
+            // (1252 showed the printer's message).
+            if (command == "打印" && after.window.to_file) {
+                int status = 0;
+                for (int y = 576; y < 598; ++y) {
+                    for (int x = 410; x < 700; ++x) {
+                        status += Differs(frames[f - 1].At(x, y), frames[g - 1].At(x, y), 60);
+                    }
+                }
+                EXPECT_GE(status, 30) << "frame " << g << "'s status bar says nothing";
+                met.insert(id);
+                continue;
+            }
             std::vector<plat::Rect> over = {content::kToolStripBar};
             for (const content::FrameScene* scene : {&before, &after}) {
-                if (scene->dialog) {
+                // (The message of the dialog's last press stands where the dialog stood.)
+                if (scene->dialog && command != "开始校对") {
                     over.push_back(*scene->dialog);
                     over.back().InflateRect(8, 8);
                 }
@@ -1340,8 +1421,8 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
         }
     }
     EXPECT_GT(commands, 10);
-    for (const int id : {1217, 1222, 1269, 1185, 1058, 1202, 1053, 1243, 1247, 1249, 1163, 1186,
-                         1196, 1199, 1200, 1009, 1240}) {
+    for (const int id : {1217, 1222, 1269, 1185, 1058, 1202, 1053, 1243, 1247, 1249, 1163,
+                         1186, 1196, 1199, 1200, 1009, 1240, 1252, 1093, 1094, 1079}) {
         EXPECT_EQ(met.count(id), 1U) << "question " << id << " gives no command the check reads";
     }
 }
@@ -1717,6 +1798,17 @@ TEST(SampleFrames, ADragAndALineDrawnMarkWhereTheyGo) {
                                                std::abs(f.points.back().y - target.y) <= 2;
                                     }))
                 << "question " << id << " frame " << row.frame << ": no line to the target";
+            // A drawing's end box is about as large as its start's: it covers the end, not what
+            // lies beside it (1131's and 1142's were 51 pixels wide, over the next cell).
+            if (row.kind == questions::ActionKind::Draw) {
+                const plat::Point start{row.start.x, row.start.y};
+                for (const content::CourseFigure& f : figures) {
+                    if (f.rectangle && f.rect.PtInRect(target) && !f.rect.PtInRect(start)) {
+                        EXPECT_LE(f.rect.Width(), 24) << "question " << id << " frame " << row.frame
+                                                      << ": the end box is oversized";
+                    }
+                }
+            }
         }
     }
     EXPECT_GT(marked, 3);
@@ -1927,19 +2019,16 @@ TEST(SampleFrames, NoBarOrGraphicStandsOverTheText) {
                 continue;
             }
             std::vector<plat::Rect> over;
-            std::optional<plat::Rect> table_at;
+            // (A table drawn with 绘制表格 makes its room in the text as a table does.)
+            std::optional<plat::Rect> table_at = content::TextObstacle(scene.things);
             for (const content::FrameScene::Thing& t : scene.things) {
                 // A graphic stands over the text only until the question's command ties it
                 // into the text (1269's rectangle, before 尾随文字段) or sets how the text wraps
                 // round it (1196, before 两边不绕排).
                 EXPECT_FALSE(t.over_text && frame == table.frame_count && !put_over)
                     << "question " << id << ": the last frame leaves a graphic over the text";
-                if (t.kind == content::DocThing::Table) {
-                    table_at = t.at;
-                    table_at->top -= t.caption.empty() ? 0 : 26;
-                } else if ((t.kind == content::DocThing::Shape ||
-                            t.kind == content::DocThing::Picture) &&
-                           t.at.Width() <= 300 && !t.over_text) {
+                if ((t.kind == content::DocThing::Shape || t.kind == content::DocThing::Picture) &&
+                    t.at.Width() <= 300 && !t.over_text && !t.table_frame) {
                     over.push_back(t.at);
                 }
             }
@@ -2261,13 +2350,9 @@ TEST(SampleFrames, ARedBoxOnThePageLiesOnWhatItsStepNames) {
             const content::FrameScene& scene = scenes.at(row.frame);
             std::optional<plat::Rect> graphic;
             bool in_thing = false;
-            std::optional<plat::Rect> table_at;
+            const std::optional<plat::Rect> table_at = content::TextObstacle(scene.things);
             for (const content::FrameScene::Thing& t : scene.things) {
                 in_thing = in_thing || t.at.PtInRect(centre);
-                if (t.kind == content::DocThing::Table) {
-                    table_at = t.at;
-                    table_at->top -= t.caption.empty() ? 0 : 26;
-                }
                 plat::Rect common;
                 if ((t.kind == content::DocThing::Shape || t.kind == content::DocThing::Picture) &&
                     common.IntersectRect(t.at, place) && common.Width() >= 16 &&
