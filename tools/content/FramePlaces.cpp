@@ -841,7 +841,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
         }
     }
     ShowMeasures(dialog.controls, dialog.title, MeasureOf(dialog.controls, dialog.title, figures),
-                 setups);
+                 setups, figures);
     // No empty band under the title bar: the dialog begins a little above its highest control
     // (one the program shows at a place of its own keeps that place).
     if (design.box.size() != 4 && !dialog.controls.empty()) {
@@ -864,6 +864,8 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     // The entries chosen and the options pressed on the frames before stay so.
     ShowChoicesAt(dialog.controls, pressed);
     ShowPaperChosen(dialog.controls);
+    ShowLineSpacing(dialog.controls, dialog.title);
+    ShowBrowseButton(dialog.controls);
     if (design.list_drops) {
         const TableAction* row = MethodOne(table, frame);
         std::optional<plat::Rect> now;
@@ -1149,6 +1151,11 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     scene.caret = page.caret;
     scene.scrolled = page.scrolled;
     scene.page_break = page.page_break;
+    scene.indents = page.indents;
+    // With every document closed the window draws no bar kept open from before.
+    if (scene.closed || scene.exited) {
+        std::erase_if(scene.buttons, [](const CommandButton& b) { return b.kept; });
+    }
     ShowDialogs(table, frame, scene);
     ShowSelectedWords(table, frame, scene);
     if (scene.dialog_title == "打开") {

@@ -38,6 +38,8 @@ struct PageDocument {
     std::optional<plat::Point> caret;
     int scrolled = 0;    // how far the window scrolled the page up to show the caret
     int page_break = 0;  // the top of the first line a page break moved to a new page; 0: none
+    // Where the ruler marks the paragraph's lines to begin and end, set by its indents.
+    std::optional<std::pair<int, int>> indents;
 };
 
 PageDocument PageOf(const questions::QuestionTable& table, int frame);
