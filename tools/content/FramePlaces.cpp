@@ -1166,6 +1166,50 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     return scene;
 }
 
+namespace {
+
+// A graphic's place as its size dialog shows it: where the question's frames make the dialog's
+// 宽度 and 高度 boxes with the size it opens with (1218's ellipse 73.10 by 62.20), the graphic is
+// as wide as its place and as high as those proportions make it, about the place's middle; never
+// lower than its place nor more than three times as high (a dialog that reads its boxes the other
+// way round leaves the place as it is).
+plat::Rect ProportionedAsSized(const questions::QuestionTable& table, DocThing kind,
+                               const plat::Rect& place) {
+    if (kind != DocThing::Shape) {
+        return place;
+    }
+    double width = 0;
+    double height = 0;
+    for (int f = 1; f <= table.frame_count; ++f) {
+        const questions::FrameSetup* setup = table.SetupOf(f);
+        if (setup == nullptr || DialogTitleOf(table, f) != "对象属性") {
+            continue;
+        }
+        for (const questions::ControlSetup& c : setup->controls) {
+            if (c.control.kind != questions::ControlKind::Edit || !c.text) {
+                continue;
+            }
+            const std::string label = ControlLabel(table, f, c.control);
+            if (label == "宽度") {
+                width = std::atof(c.text->c_str());
+            } else if (label == "高度") {
+                height = std::atof(c.text->c_str());
+            }
+        }
+    }
+    if (width <= 0 || height <= 0) {
+        return place;
+    }
+    const int high = static_cast<int>(place.Width() * height / width + 0.5);
+    if (high < place.Height() || high > 3 * place.Height()) {
+        return place;
+    }
+    const int middle = (place.top + place.bottom) / 2;
+    return {place.left, middle - high / 2, place.right, middle - high / 2 + high};
+}
+
+}  // namespace
+
 std::vector<FrameScene::Thing> PlacedThings(const questions::QuestionTable& table, int frame) {
     std::vector<FrameScene::Thing> things;
     for (const TableAction& action : table.actions) {
@@ -1181,7 +1225,7 @@ std::vector<FrameScene::Thing> PlacedThings(const questions::QuestionTable& tabl
         }
         const DocThing kind = ThingAt(table, action);
         if (kind != DocThing::Text || action.kind == ActionKind::RightPress) {
-            things.push_back({kind, r});
+            things.push_back({kind, ProportionedAsSized(table, kind, r)});
         }
     }
     return things;
