@@ -165,7 +165,39 @@ std::vector<CommandButton> CommandButtonsOn(const questions::QuestionTable& tabl
             }
         }
     }
+    // The floating bars of the frames before, nearest first, where the frame shows no bar of
+    // that name or at that place of its own.
+    for (int before = frame - 1; before >= 1; --before) {
+        for (const TableAction& action : table.actions) {
+            std::optional<CommandButton> button =
+                action.frame == before ? CommandButtonOf(table, action) : std::nullopt;
+            if (!button || !CommandFloats(*button)) {
+                continue;
+            }
+            const plat::Rect bar = CommandBarBox(*button);
+            const bool shown =
+                std::any_of(buttons.begin(), buttons.end(), [&](const CommandButton& b) {
+                    plat::Rect overlap;
+                    return b.toolbar == button->toolbar ||
+                           overlap.IntersectRect(CommandBarBox(b), bar);
+                });
+            // A step from that frame on that gives the bar's own name closes it.
+            const bool closed =
+                std::any_of(table.actions.begin(), table.actions.end(), [&](const auto& a) {
+                    return a.frame >= before && a.frame < frame &&
+                           CommandLabel(a) == button->toolbar;
+                });
+            if (!shown && !closed) {
+                button->kept = true;
+                buttons.push_back(std::move(*button));
+            }
+        }
+    }
     return buttons;
+}
+
+bool CommandFloats(const CommandButton& button) {
+    return !button.on_strip || CommandOnOwnBar(button);
 }
 
 bool CommandOnOwnBar(const CommandButton& button) {
@@ -173,7 +205,7 @@ bool CommandOnOwnBar(const CommandButton& button) {
 }
 
 std::optional<plat::Rect> CommandTipBox(const CommandButton& button) {
-    if (button.on_strip || !ShowsIcon(button)) {
+    if (button.on_strip || button.kept || !ShowsIcon(button)) {
         return std::nullopt;
     }
     plat::gfx::Font font;
@@ -288,7 +320,7 @@ void DrawCommandButtons(plat::gfx::Canvas& c, const std::vector<CommandButton>& 
         c.FillRect(b, plat::RGB(212, 208, 200));
         c.FrameRect(b, kEdge);
         const std::optional<plat::Rect> tip = CommandTipBox(button);
-        if (!tip) {
+        if (!ShowsIcon(button)) {
             font.size = kLabelFont;
             c.SelectFont(font);
             c.SetTextColor(kInk);
@@ -296,6 +328,9 @@ void DrawCommandButtons(plat::gfx::Canvas& c, const std::vector<CommandButton>& 
             continue;
         }
         IconIn(c, CommandIcon(button.command), {b.left + 1, b.top + 1, b.right - 1, b.bottom - 1});
+        if (!tip) {
+            continue;  // (a bar kept open: the pointer is elsewhere)
+        }
         c.FillRect(*tip, kTipFace);
         c.FrameRect(*tip, kInk);
         font.size = kTipFont;

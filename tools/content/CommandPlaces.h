@@ -23,14 +23,20 @@ struct CommandButton {
     std::string toolbar;    // the bar it stands on ("对象", "表格和边框")
     bool on_strip = false;  // an icon button on the second toolbar row, else a labelled button
                             // on a floating bar
+    bool kept = false;      // a bar an earlier frame showed, left open: no pointer over it
 };
 
 // The button under a press of the frame, when the press is one.
 std::optional<CommandButton> CommandButtonOf(const questions::QuestionTable& table,
                                              const questions::TableAction& action);
 
-// Every such button frame `frame` shows.
+// Every such button frame `frame` shows: those its steps press, and the floating bars the
+// frames before showed (kept), which stay open until a step gives the command that names the bar
+// (视图 → 工具栏 → its name closes it again).
 std::vector<CommandButton> CommandButtonsOn(const questions::QuestionTable& table, int frame);
+
+// Whether the button stands on a bar that floats over the window (not on the second toolbar row).
+bool CommandFloats(const CommandButton& button);
 
 // How a text names the button: "“对象”工具栏上的“对象属性”按钮".
 std::string CommandButtonWords(const CommandButton& button);

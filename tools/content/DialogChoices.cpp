@@ -104,6 +104,13 @@ void ShowOpeningState(std::vector<DialogControl>& controls, const std::string& t
             paper = PaperSize(c.value);
         }
     }
+    // The check boxes the program opens ticked: the page number shows on the first page too.
+    for (DialogControl& c : controls) {
+        if (c.look == ControlLook::Check && title == "页码" && c.label == "首页显示页码" &&
+            !MadeByAFrame(c, setups)) {
+            c.checked = true;
+        }
+    }
     for (std::size_t i = 0; i < controls.size(); ++i) {
         DialogControl& c = controls[i];
         if (c.look != ControlLook::Edit || !c.value.empty() || BoxMadeByAFrame(c, setups)) {

@@ -54,8 +54,9 @@ std::string BoxLabel(const std::vector<DialogControl>& controls, std::size_t i);
 
 // The dialog titled `title` as it opens on the document: a box the program fills shows its value
 // (`ShownValue`; the paper's width and height as its size names them), and of a group of option
-// buttons the one a box names is on (显示比例's 75% beside a 百分比 of 75). The controls the
-// frames make (`setups`) keep the state the trainer gives them.
+// buttons the one a box names is on (显示比例's 75% beside a 百分比 of 75), a check box the
+// program opens ticked is (页码's 首页显示页码). The controls the frames make (`setups`) keep the
+// state the trainer gives them.
 void ShowOpeningState(std::vector<DialogControl>& controls, const std::string& title,
                       const std::vector<questions::ControlSetup>& setups);
 

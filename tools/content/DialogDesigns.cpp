@@ -171,24 +171,23 @@ std::vector<DialogDesign> Designs() {
          .radios = {"删除线", "双删除线", "上标", "下标"},
          .combos = {"中文字体", "西文字体", "字形", "字号", "度量单位", "字体颜色", "下划线线型",
                     "效果"}});
+    // The first line's indent has a box of its own beside the others: no 特殊格式 list and its
+    // 设置值 under them.
     add({.commands = {"段落"},
          .title = "段落",
          .tabs = {"缩进和间距", "换行和分页", "中文版式"},
          .pages = {{"缩进和间距",
-                    {"左缩进", "右缩进", "首行缩进", "段前", "段后", "设置值", "度量值", "对齐方式",
-                     "文本对齐方式", "度量单位", "大纲级别", "特殊格式", "行距", "制表位", "默认"}},
+                    {"左缩进", "右缩进", "首行缩进", "段前", "段后", "对齐方式", "文本对齐方式",
+                     "度量单位", "大纲级别", "行距", "制表位", "默认"}},
                    {"换行和分页",
                     {"孤行控制", "与下段同页", "段中不分页", "段前分页", "制表位", "默认"}},
                    {"中文版式", {"中文版式", "制表位", "默认"}}},
          .options = {"孤行控制", "与下段同页", "段中不分页", "段前分页"},
          .groups = {{"分页", {"孤行控制", "与下段同页", "段中不分页", "段前分页"}}},
          .options_check = true,
-         .list = "特殊格式",
-         .items = {"(无)", "首行缩进", "悬挂缩进", "单倍行距", "1.5 倍行距", "2 倍行距", "最小值",
-                   "固定值", "多倍行距"},
          .buttons = {"制表位", "默认", "中文版式"},
-         .edits = {"左缩进", "右缩进", "首行缩进", "段前", "段后", "行距", "设置值", "度量值"},
-         .combos = {"对齐方式", "度量单位", "大纲级别", "特殊格式", "文本对齐方式"},
+         .edits = {"左缩进", "右缩进", "首行缩进", "段前", "段后", "行距"},
+         .combos = {"对齐方式", "度量单位", "大纲级别", "文本对齐方式"},
          // The indents down the left, the spacing down the right with the unit of the line
          // spacing beside it, the alignment below, 确定 and 取消 at the foot.
          .box = {110, 160, 600, 436},
@@ -387,7 +386,8 @@ std::vector<DialogDesign> Designs() {
          .combos = {"应用于"}});
     add({.commands = {"页码"},
          .title = "页码",
-         .options = {"首页显示页码", "续前节", "起始页码"},
+         .options = {"首页显示页码", "续前节"},
+         .options_check = true,
          .list = "位置",
          .items = {"页面顶端", "页面底端", "页边距"},
          .more_lists = {{"对齐方式", {"左侧", "居中", "右侧", "内侧", "外侧"}}},
@@ -871,7 +871,14 @@ const std::vector<OwnControls>& AllOwnControls() {
          .list = "列宽单位",
          .items = {"厘米", "百分比"}},
         // Row heights and column widths at once: the older dialog that shows them side by side.
-        {.question = 1149, .command = "行列特征", .whole = true},
+        // 1149 sets a row and a column on one page: its boxes down the page the row's number
+        // and height, the column's number beside its cells' margin (1 to 5 millimetres), and
+        // the column's width (27.40 to 45 millimetres).
+        {.question = 1149,
+         .command = "行列特征",
+         .edits = {"行号", "行高", "列号", "单元格边距", "列宽"},
+         .tabs = {"行和列"},
+         .whole = true},
         // The bar code's kind and content on its first tab, its width on the size tab.
         {.question = 1088, .command = "条形码", .whole = true},
         // The paper's orientation beside the grid's choice.
@@ -894,6 +901,11 @@ const std::vector<OwnControls>& AllOwnControls() {
         // A picture's width above its height: the question's 59.90 by 45.10 (millimetres) is
         // the landscape picture on the page, the 20 by 10 it sets one too.
         {.question = 1236,
+         .command = "对象属性",
+         .edits = {"宽度", "高度", "旋转", "缩放高度", "缩放宽度", "粗细"}},
+        // So is 1218's ellipse, wide and flat on the page: its 73.10 by 62.20 (millimetres) is
+        // its width above its height, and the 30 by 20 it sets keeps it wider than tall.
+        {.question = 1218,
          .command = "对象属性",
          .edits = {"宽度", "高度", "旋转", "缩放高度", "缩放宽度", "粗细"}},
         // A table's width and its indent from the margin: 60 (millimetres) wide set to 100.
@@ -1263,16 +1275,20 @@ std::string ShownValue(const std::string& title, const std::string& label) {
         {{"标题格式", "宽度"}, "15 厘米"},
         {{"标题格式", "高度"}, "1.5 厘米"},
         {{"发送邮件", "主题"}, "文档1"},
+        // Where the document's output goes: beside it in 我的文档, under its own name.
+        {{"输出为图片", "保存到"}, "我的文档\\文档1.png"},
+        {{"输出为PDF格式", "保存到"}, "我的文档\\文档1.pdf"},
         // A link to the page the sample's texts link to.
         {{"插入超链接", "地址"}, "http://www.baidu.com"},
         {{"字体", "间距"}, "0 磅"},
-        // The paragraph's indents in characters, its spacing in lines, its line spacing one line
-        // (in the unit of the list beside it).
-        {{"段落", "左缩进"}, "0 字符"},
-        {{"段落", "右缩进"}, "0 字符"},
+        // The paragraph's indents from the margins in millimetres, its first line's in
+        // characters, its spacing before and after in points, its line spacing one line (in the
+        // unit of the list beside it).
+        {{"段落", "左缩进"}, "0 毫米"},
+        {{"段落", "右缩进"}, "0 毫米"},
         {{"段落", "首行缩进"}, "0 字符"},
-        {{"段落", "段前"}, "0 行"},
-        {{"段落", "段后"}, "0 行"},
+        {{"段落", "段前"}, "0 磅"},
+        {{"段落", "段后"}, "0 磅"},
         {{"段落", "行距"}, "1"},
         {{"样式和格式", "名称"}, "正文"},
         {{"插入表格", "列数"}, "5"},

@@ -49,6 +49,24 @@ bool MadeByAFrame(const DialogControl& c, const std::vector<questions::ControlSe
     });
 }
 
+// A label naming `unit` right of `box`, where no control of `controls` stands there.
+std::optional<DialogControl> UnitBeside(const std::vector<DialogControl>& controls,
+                                        const DialogControl& box, const std::string& unit) {
+    plat::gfx::Font font;
+    font.size = 12;
+    const int mid = (box.at.top + box.at.bottom) / 2;
+    const plat::Rect beside{box.at.right + 4, mid - 8,
+                            box.at.right + 6 + plat::gfx::Canvas::MeasureText(font, unit).cx,
+                            mid + 8};
+    const bool taken =
+        std::any_of(controls.begin(), controls.end(), [&beside](const DialogControl& c) {
+            plat::Rect overlap;
+            return c.look != ControlLook::Panel && c.look != ControlLook::Tab &&
+                   overlap.IntersectRect(c.at, beside);
+        });
+    return taken ? std::nullopt : std::optional(DialogControl{ControlLook::Label, beside, unit});
+}
+
 }  // namespace
 
 std::optional<std::pair<std::string, std::string>> PaperSize(const std::string& entry) {
@@ -104,7 +122,9 @@ std::string MeasureOf(const std::vector<DialogControl>& controls, const std::str
 }
 
 void ShowMeasures(std::vector<DialogControl>& controls, const std::string& title,
-                  const std::string& measure, const std::vector<questions::ControlSetup>& setups) {
+                  const std::string& measure, const std::vector<questions::ControlSetup>& setups,
+                  const std::vector<BoxFigure>& figures) {
+    std::vector<DialogControl> units;  // the units that stand beside their boxes
     for (std::size_t i = 0; i < controls.size(); ++i) {
         DialogControl& box = controls[i];
         // The dialog's own unit list names the question's unit.
@@ -131,14 +151,48 @@ void ShowMeasures(std::vector<DialogControl>& controls, const std::string& title
             unit = measure;
         }
         // Where the box holds the number and its unit at the smallest font a value takes (the
-        // place a question makes may be narrow), the unit after the number.
+        // place a question makes may be narrow), the unit after the number; else the unit
+        // beside the box, where nothing stands there.
         plat::gfx::Font font;
         font.size = kLeastValueFontSize;
-        const std::string measured = box.value + " " + unit;
-        if (!unit.empty() && plat::gfx::Canvas::MeasureText(font, measured).cx <= ValueRoom(box)) {
-            box.value = measured;
+        if (unit.empty()) {
+            continue;
+        }
+        // (Room for the longest figure the run gives the box: the unit stands alike on every
+        // frame.)
+        std::string longest = box.value;
+        for (const BoxFigure& figure : figures) {
+            plat::Rect overlap;
+            if (overlap.IntersectRect(figure.at, box.at) && figure.text.size() > longest.size()) {
+                longest = figure.text;
+            }
+        }
+        if (plat::gfx::Canvas::MeasureText(font, longest + " " + unit).cx <= ValueRoom(box)) {
+            box.value += " " + unit;
+            continue;
+        }
+        if (const std::optional<DialogControl> label = UnitBeside(controls, box, unit)) {
+            units.push_back(*label);
+        } else if (plat::gfx::Canvas::MeasureText(font, box.value + " " + unit).cx <=
+                   ValueRoom(box)) {
+            box.value += " " + unit;  // (no room beside it: inside where this figure leaves room)
         }
     }
+    // One box's unit beside it, every box's: the figures stand alike in their boxes.
+    if (!units.empty()) {
+        for (DialogControl& box : controls) {
+            const std::string unit = UnitOf(box.value);
+            const std::size_t space = box.value.find(' ');
+            if (box.look != ControlLook::Edit || unit.empty()) {
+                continue;
+            }
+            if (const std::optional<DialogControl> label = UnitBeside(controls, box, unit)) {
+                units.push_back(*label);
+                box.value.erase(space);
+            }
+        }
+    }
+    controls.insert(controls.end(), units.begin(), units.end());
 }
 
 void ShowPaperChosen(std::vector<DialogControl>& controls) {
@@ -159,6 +213,57 @@ void ShowPaperChosen(std::vector<DialogControl>& controls) {
         const std::string label = BoxLabel(controls, i);
         if (label == "宽度" || label == "高度") {
             controls[i].value = label == "宽度" ? size->first : size->second;
+        }
+    }
+}
+
+void ShowBrowseButton(std::vector<DialogControl>& controls) {
+    const bool shown = std::any_of(controls.begin(), controls.end(), [](const DialogControl& c) {
+        return c.look == ControlLook::Button && c.label == "浏览";
+    });
+    for (std::size_t i = 0; i < controls.size() && !shown; ++i) {
+        const DialogControl& box = controls[i];
+        if (box.look != ControlLook::Edit || BoxLabel(controls, i) != "保存到") {
+            continue;
+        }
+        const plat::Rect button{box.at.right + 6, box.at.top - 1, box.at.right + 60,
+                                box.at.bottom + 1};
+        const bool taken =
+            std::any_of(controls.begin(), controls.end(), [&button](const DialogControl& c) {
+                plat::Rect overlap;
+                return c.look != ControlLook::Panel && c.look != ControlLook::Tab &&
+                       overlap.IntersectRect(c.at, button);
+            });
+        if (!taken) {
+            controls.push_back({ControlLook::Button, button, "浏览"});
+        }
+        return;
+    }
+}
+
+void ShowLineSpacing(std::vector<DialogControl>& controls, const std::string& title) {
+    if (title != "段落") {
+        return;
+    }
+    std::string unit;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].look == ControlLook::Combo && BoxLabel(controls, i) == "度量单位") {
+            unit = controls[i].value;
+        }
+    }
+    // A single line of the text's 五号 in each unit the list offers.
+    const std::pair<const char*, const char*> single[] = {
+        {"毫米", "5.5"}, {"行高(%)", "100"}, {"磅", "15.6"}, {"倍", "1"}};
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        DialogControl& box = controls[i];
+        if (box.look != ControlLook::Edit || BoxLabel(controls, i) != "行距") {
+            continue;
+        }
+        const bool nought = box.value.empty() || std::atof(box.value.c_str()) == 0.0;
+        for (const auto& [name, value] : single) {
+            if (nought && unit == name) {
+                box.value = value;
+            }
         }
     }
 }

@@ -14,21 +14,23 @@
 
 namespace content {
 
-// A box of `controls` that a frame makes (`setups`) and that holds a bare number takes the unit
-// the program shows that box's value in (`ShownValue` of `title`: "3.65 厘米"), where the box
-// has room for it. Where the
-// question's figures are millimetres (`measure` "毫米": a picture's 59.90 by 45.10), the boxes
-// in centimetres show millimetres instead, the program's own converted ("3.17 厘米": 31.7 毫米),
-// and its 度量单位 list names millimetres.
-void ShowMeasures(std::vector<DialogControl>& controls, const std::string& title,
-                  const std::string& measure, const std::vector<questions::ControlSetup>& setups);
-
 // A figure a question's frames put in a box: the box's place and the text it opens with or the
 // learner types.
 struct BoxFigure {
     plat::Rect at;
     std::string text;
 };
+
+// A box of `controls` that a frame makes (`setups`) and that holds a bare number takes the unit
+// the program shows that box's value in (`ShownValue` of `title`: "3.65 厘米"), where the box
+// has room for it with each of the run's `figures` for it, else beside the box where nothing
+// stands there. Where the
+// question's figures are millimetres (`measure` "毫米": a picture's 59.90 by 45.10), the boxes
+// in centimetres show millimetres instead, the program's own converted ("3.17 厘米": 31.7 毫米),
+// and its 度量单位 list names millimetres.
+void ShowMeasures(std::vector<DialogControl>& controls, const std::string& title,
+                  const std::string& measure, const std::vector<questions::ControlSetup>& setups,
+                  const std::vector<BoxFigure>& figures);
 
 // The unit the figures of a dialog's run are in: millimetres where one of them, in a box the
 // program shows in centimetres, is more centimetres than a page's thing measures (a margin of 25,
@@ -43,5 +45,13 @@ std::optional<std::pair<std::string, std::string>> PaperSize(const std::string& 
 // The paper the learner chose in the page setup's 纸张大小 list (its entry highlighted) sets the
 // 宽度 and 高度 boxes to its size ("A3 (29.7 x 42 厘米)": 29.7 厘米 and 42 厘米).
 void ShowPaperChosen(std::vector<DialogControl>& controls);
+
+// A box naming where a file goes (保存到) has its 浏览 button right of it, where nothing stands
+// there.
+void ShowBrowseButton(std::vector<DialogControl>& controls);
+
+// The paragraph dialog's 行距 box opens on a single line in the unit its 度量单位 list shows
+// (100 in 行高(%), 5.5 in 毫米), where a frame makes it holding a nought.
+void ShowLineSpacing(std::vector<DialogControl>& controls, const std::string& title);
 
 }  // namespace content

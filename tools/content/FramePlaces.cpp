@@ -895,7 +895,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
         }
     }
     ShowMeasures(dialog.controls, dialog.title, MeasureOf(dialog.controls, dialog.title, figures),
-                 setups);
+                 setups, figures);
     // No empty band under the title bar: the dialog begins a little above its highest control
     // (one the program shows at a place of its own keeps that place).
     if (design.box.size() != 4 && !dialog.controls.empty()) {
@@ -930,6 +930,8 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     ShowChoicesAt(dialog.controls, pressed);
     ShowPicturePreview(dialog.controls, pressed);
     ShowPaperChosen(dialog.controls);
+    ShowLineSpacing(dialog.controls, dialog.title);
+    ShowBrowseButton(dialog.controls);
     if (design.list_drops) {
         const TableAction* row = MethodOne(table, frame);
         std::optional<plat::Rect> now;
@@ -1304,6 +1306,11 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     scene.caret = page.caret;
     scene.scrolled = page.scrolled;
     scene.page_break = page.page_break;
+    scene.indents = page.indents;
+    // With every document closed the window draws no bar kept open from before.
+    if (scene.closed || scene.exited) {
+        std::erase_if(scene.buttons, [](const CommandButton& b) { return b.kept; });
+    }
     ShowDialogs(table, frame, scene);
     ShowFormulaBox(page.formula_box, scene);
     ShowSelectedWords(table, frame, scene);
@@ -1315,6 +1322,50 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     ShowPageRangeBox(scene);
     return scene;
 }
+
+namespace {
+
+// A graphic's place as its size dialog shows it: where the question's frames make the dialog's
+// 宽度 and 高度 boxes with the size it opens with (1218's ellipse 73.10 by 62.20), the graphic is
+// as wide as its place and as high as those proportions make it, about the place's middle; never
+// lower than its place nor more than three times as high (a dialog that reads its boxes the other
+// way round leaves the place as it is).
+plat::Rect ProportionedAsSized(const questions::QuestionTable& table, DocThing kind,
+                               const plat::Rect& place) {
+    if (kind != DocThing::Shape) {
+        return place;
+    }
+    double width = 0;
+    double height = 0;
+    for (int f = 1; f <= table.frame_count; ++f) {
+        const questions::FrameSetup* setup = table.SetupOf(f);
+        if (setup == nullptr || DialogTitleOf(table, f) != "对象属性") {
+            continue;
+        }
+        for (const questions::ControlSetup& c : setup->controls) {
+            if (c.control.kind != questions::ControlKind::Edit || !c.text) {
+                continue;
+            }
+            const std::string label = ControlLabel(table, f, c.control);
+            if (label == "宽度") {
+                width = std::atof(c.text->c_str());
+            } else if (label == "高度") {
+                height = std::atof(c.text->c_str());
+            }
+        }
+    }
+    if (width <= 0 || height <= 0) {
+        return place;
+    }
+    const int high = static_cast<int>(place.Width() * height / width + 0.5);
+    if (high < place.Height() || high > 3 * place.Height()) {
+        return place;
+    }
+    const int middle = (place.top + place.bottom) / 2;
+    return {place.left, middle - high / 2, place.right, middle - high / 2 + high};
+}
+
+}  // namespace
 
 std::vector<FrameScene::Thing> PlacedThings(const questions::QuestionTable& table, int frame) {
     std::vector<FrameScene::Thing> things;
@@ -1331,7 +1382,7 @@ std::vector<FrameScene::Thing> PlacedThings(const questions::QuestionTable& tabl
         }
         const DocThing kind = ThingAt(table, action);
         if (kind != DocThing::Text || action.kind == ActionKind::RightPress) {
-            things.push_back({kind, r});
+            things.push_back({kind, ProportionedAsSized(table, kind, r)});
         }
     }
     return things;

@@ -113,6 +113,8 @@ struct FrameScene {
     // moved to a new page (0: none).
     std::optional<plat::Point> caret;
     int scrolled = 0;
+    // Where the ruler marks the paragraph's lines to begin and end (its left and right indents).
+    std::optional<std::pair<int, int>> indents;
     int page_break = 0;
     bool backdrop = false;  // the page shows a picture under its text
     bool gradient = false;  // ... a gradient fill in place of the picture

@@ -490,6 +490,7 @@ struct State {
     std::optional<plat::Point> clicked;
     // 分页符 put at the caret: the page's lines from this one on stand on a new page.
     std::optional<std::size_t> break_before;
+    std::optional<std::pair<int, int>> indents;  // the paragraph's indents on the ruler
 };
 
 std::optional<std::size_t> ThingUnder(const State& state, const plat::Rect& r) {
@@ -1478,33 +1479,60 @@ std::vector<std::size_t> ParagraphLines(const State& state) {
     return lines;
 }
 
-// A paragraph's indent and spacing as the page shows them: its lines moved right, an empty line
+// The page's lines a paragraph spacing of `points` (段前, 段后: in 磅) makes room for, to the
+// nearest: a line of the text's 五号 is about 15.6 points.
+int SpacingLines(int points) {
+    return std::clamp((points * 10 + 78) / 156, 0, 7);
+}
+
+// The lines' room a line spacing adds under a paragraph's line: a spacing of n lines (行距 8; the
+// unit beside the box is 倍, or the list chose 1.5 倍 or 2 倍) leaves n - 1 lines, a spacing in
+// percent of the line (度量单位 行高(%)) as many lines as it is over 100; a tighter spacing (行距
+// 50 percent) draws the lines closer than the page can, and leaves them.
+int LineSpacingLines(const DialogSettings& set) {
+    const int n = set.Number("行距");
+    if (set.Chose("行高(%)")) {
+        return std::clamp((n - 50) / 100, 0, 7);
+    }
+    if (set.typed.count("行距") != 0) {
+        return std::clamp(n - 1, 0, 7);
+    }
+    return set.Chose("1.5 倍行距") || set.Chose("2 倍行距") || set.Chose("多倍行距") ? 1 : 0;
+}
+
+// A paragraph's indent and spacing as the page shows them: its lines moved right, empty lines
 // before or after it.
 void FormatParagraph(State& state, const DialogSettings& set) {
-    const int indent = std::max(set.Number("左缩进"), set.Number("首行缩进"));
-    const bool before = set.Number("段前") > 0;
-    const bool after = set.Number("段后") > 0 || set.Number("行距") > 0 || set.Chose("行距");
-    if (indent == 0 && !before && !after) {
+    // The paragraph's first line stands in by its left indent and its first line's own.
+    const int left = set.Number("左缩进") > 0 ? SettingPixels(set.Number("左缩进")) : 0;
+    const int first = set.Number("首行缩进") > 0 ? SettingPixels(set.Number("首行缩进")) : 0;
+    const int right = set.Number("右缩进") > 0 ? SettingPixels(set.Number("右缩进")) : 0;
+    // The ruler shows where the paragraph's lines begin and end (a right indent moves only
+    // their end: a short line shows it on the ruler alone).
+    if (left > 0 || right > 0) {
+        state.indents = std::pair{kPageTextLeft + left, kPageTextRight - right};
+    }
+    const int indent = left + first;
+    const int before = SpacingLines(set.Number("段前"));
+    const int after = SpacingLines(set.Number("段后")) + LineSpacingLines(set);
+    if (indent == 0 && before == 0 && after == 0) {
         return;
     }
     std::vector<std::size_t> lines = ParagraphLines(state);
     const bool selected = !state.selection.empty();
     if (indent > 0) {
         const int space = std::max(1, WriterPicture::TextWidth(" "));
-        const std::string pad(static_cast<std::size_t>(SettingPixels(indent) / space), ' ');
+        const std::string pad(static_cast<std::size_t>(indent / space), ' ');
         for (const std::size_t i : lines) {
             state.text[i] = pad + state.text[i];
         }
     }
-    // An empty line put in pushes the page's last line on to the next page. A line spacing of n
-    // lines (行距 8: the unit beside the box is 倍) leaves n - 1 lines' room under the paragraph's
-    // line, as much as the page shows.
-    const int spacing = std::clamp(set.Number("行距") - 1, 1, 7);
-    for (int n = after ? spacing : 0; n > 0; --n) {
+    // An empty line put in pushes the page's last line on to the next page.
+    for (int n = std::min(after, 7); n > 0; --n) {
         state.text.insert(state.text.begin() + static_cast<std::ptrdiff_t>(lines.back() + 1), "");
         state.text.pop_back();
     }
-    if (before) {
+    for (int n = before; n > 0; --n) {
         state.text.insert(state.text.begin() + static_cast<std::ptrdiff_t>(lines.front()), "");
         state.text.pop_back();
         for (std::size_t& i : lines) {
@@ -1658,12 +1686,29 @@ void SizeTable(Thing& t, const DialogSettings& set) {
     // table (百分比) or given back to the program (自动) is not drawn.
     const bool rows = !set.Chose("上一行") && !set.Chose("下一行") && !set.Chose("自动");
     const bool columns = !set.Chose("上一列") && !set.Chose("下一列") && !set.Chose("百分比");
-    const int down = rows ? resize(t.ys, set.Number("行号"), SettingPixels(set.Number("行高"))) : 0;
-    // A width up to 9 is in centimetres: the page's 34 pixels a centimetre (A4's 21 across 720).
+    // A size typed over the one the box opened with (行高 15.90 made 20) scales the row or column
+    // the page draws by as much; else a height is drawn as the page draws a setting, and a width
+    // up to 9 is in centimetres: the page's 34 pixels a centimetre (A4's 21 across 720).
+    const auto scaled = [&set](const std::vector<int>& lines, int n, const char* label) {
+        const auto shown = set.shown.find(label);
+        const double from = shown == set.shown.end() ? 0 : std::atof(shown->second.c_str());
+        const double to = std::atof(set.typed.count(label) ? set.typed.at(label).c_str() : "0");
+        if (from <= 0 || to <= 0 || n < 1 || n + 1 > static_cast<int>(lines.size())) {
+            return 0;
+        }
+        return static_cast<int>((lines[n] - lines[n - 1]) * to / from + 0.5);
+    };
+    const int high = scaled(t.ys, set.Number("行号"), "行高");
+    const int down =
+        rows ? resize(t.ys, set.Number("行号"), high > 0 ? high : SettingPixels(set.Number("行高")))
+             : 0;
     const int width = set.Number("列宽");
-    const int across =
-        columns ? resize(t.xs, set.Number("列号"), width <= 9 ? width * 34 : SettingPixels(width))
-                : 0;
+    const int wide = scaled(t.xs, set.Number("列号"), "列宽");
+    const int across = columns ? resize(t.xs, set.Number("列号"),
+                                        wide > 0     ? wide
+                                        : width <= 9 ? width * 34
+                                                     : SettingPixels(width))
+                               : 0;
     t.at.bottom += down;
     t.at.right += across;
     // A table grown past the page keeps to it: its other columns narrowed alike.
@@ -3185,6 +3230,7 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     page.landscape = state.landscape;
     page.paper = state.paper;
     page.margins = state.margins;
+    page.indents = state.indents;
     page.notes = std::move(state.notes);
     page.zoom = state.zoom;
     page.document = std::move(state.document);

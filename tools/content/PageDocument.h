@@ -42,6 +42,8 @@ struct PageDocument {
     int page_break = 0;  // the top of the first line a page break moved to a new page; 0: none
     // What the open formula editor's 公式 box holds: the symbols chosen in its lists so far.
     std::string formula_box;
+    // Where the ruler marks the paragraph's lines to begin and end, set by its indents.
+    std::optional<std::pair<int, int>> indents;
 };
 
 PageDocument PageOf(const questions::QuestionTable& table, int frame);

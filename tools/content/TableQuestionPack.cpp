@@ -440,6 +440,9 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
         WriterPicture::PageBreak(canvas, scene.page_break);
     }
     WriterPicture::Scrolled(canvas, scene.scrolled);
+    if (scene.indents) {
+        WriterPicture::Indents(canvas, scene.indents->first, scene.indents->second);
+    }
     if (scene.caret) {
         WriterPicture::Caret(canvas, *scene.caret);
     }

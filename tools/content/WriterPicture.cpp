@@ -480,12 +480,29 @@ void WriterPicture::Scrolled(Canvas& c, int dy) {
     c.BitBlt({0, kPageTop}, shown);
     c.FillRect({0, kPageBottom - dy, kScrollBarLeft, kPageBottom}, plat::RGB(160, 160, 160));
     c.FillRect({40, kPageBottom - dy, kScrollBarLeft, kPageBottom}, kWhite);
-    // The thumb moved down to the bar's foot, above its buttons.
+    ThumbAtFoot(c);
+}
+
+void WriterPicture::ThumbAtFoot(Canvas& c) {
     const Rect bar{kScrollBarLeft, 86, kWriterWidth - 2, kPageBottom};
     c.FillRect({bar.left + 2, bar.top + 22, bar.right - 2, bar.top + 90}, plat::RGB(238, 237, 229));
     const Rect thumb{bar.left + 2, kPageBottom - 130, bar.right - 2, kPageBottom - 62};
     c.FillRect(thumb, plat::RGB(200, 215, 250));
     c.FrameRect(thumb, plat::RGB(150, 170, 210));
+}
+
+void WriterPicture::Indents(Canvas& c, int left, int right) {
+    // The ruler's white stretch between the marks, grey outside them, a triangle at each.
+    c.FillRect({40, 77, kScrollBarLeft, 86}, plat::RGB(200, 200, 196));
+    c.FillRect({left, 77, right, 86}, plat::RGB(250, 250, 246));
+    for (int x = 60; x < 760; x += 10) {
+        c.FillRect({x, x % 50 == 10 ? 79 : 82, x + 1, 85}, kEdge);
+    }
+    for (const int x : {left, right}) {
+        for (int k = 0; k < 6; ++k) {
+            c.FillRect({x - k, 80 + k, x + k + 1, 81 + k}, plat::RGB(70, 90, 140));
+        }
+    }
 }
 
 void WriterPicture::Caret(Canvas& c, plat::Point at) {
@@ -633,6 +650,7 @@ void WriterPicture::Note(Canvas& c, const FrameScene::Note& note) {
                 c.FillRect(page, kWhite);
                 c.BitBlt({page.left, page.top}, shown);
                 c.FillRect({page.left, band.top, page.right, page.bottom}, kWhite);
+                ThumbAtFoot(c);
             }
             // The header's or footer's edge, dotted as the program shows it round the number.
             const int edge = at.y < kPageTextTop ? band.bottom - 1 : band.top;

@@ -109,6 +109,11 @@ public:
     static void PageBreak(plat::gfx::Canvas& canvas, int top);
     // The page scrolled `dy` up, the scroll bar's thumb at its foot.
     static void Scrolled(plat::gfx::Canvas& canvas, int dy);
+    // The scroll bar's thumb moved down to the bar's foot, above its buttons: the window shows
+    // the page's foot.
+    static void ThumbAtFoot(plat::gfx::Canvas& canvas);
+    // The ruler's indent marks: where the paragraph's lines begin (`left`) and end (`right`).
+    static void Indents(plat::gfx::Canvas& canvas, int left, int right);
     // The text caret, its top at `at`.
     static void Caret(plat::gfx::Canvas& canvas, plat::Point at);
     // The title bar naming the document as it was saved.

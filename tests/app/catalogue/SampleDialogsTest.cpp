@@ -103,13 +103,18 @@ TEST(SampleDialogs, ADialogKeepsItsLayoutAndDrawsEachControlOnce) {
         for (std::size_t i = 0; i < way.size(); ++i) {
             const FrameScene& scene = scenes[way[i]];
             SCOPED_TRACE("question " + std::to_string(id) + " frame " + std::to_string(way[i]));
-            // Each button, tab, option and box label once (a box's unit after it names it).
+            // Each button, tab, option and box label once (a box's unit after it names it, or
+            // stands right after it).
             std::map<std::string, int> labels;
             for (const DialogControl& c : scene.controls) {
                 const bool unit =
                     c.look == ControlLook::Label &&
                     std::any_of(scene.controls.begin(), scene.controls.end(), [&c](auto& box) {
-                        return box.look == ControlLook::Edit && box.label == c.label;
+                        return box.look == ControlLook::Edit &&
+                               (box.label == c.label ||
+                                (c.at.left == box.at.right + 4 &&
+                                 std::abs((c.at.top + c.at.bottom) -
+                                          (box.at.top + box.at.bottom)) <= 1));
                     });
                 if (!c.label.empty() && c.look != ControlLook::Item && !unit) {
                     EXPECT_EQ(++labels[c.label], 1) << Drawn(c) << " drawn twice";
@@ -1697,7 +1702,12 @@ TEST(SampleDialogs, LabelsStandBeforeTheirBoxesAndValuesShowWhole) {
                 }
                 // A measure reads with its unit where another box of the dialog shows one and
                 // this box has room for it: the unit the program shows its value in.
-                if (c.look == ControlLook::Edit && BareNumber(c.value) && units) {
+                const bool unit_beside = std::any_of(
+                    dialog.controls.begin(), dialog.controls.end(), [&c](const DialogControl& l) {
+                        return l.look == ControlLook::Label && l.at.left == c.at.right + 4 &&
+                               std::abs((l.at.top + l.at.bottom) - (c.at.top + c.at.bottom)) <= 1;
+                    });
+                if (c.look == ControlLook::Edit && BareNumber(c.value) && units && !unit_beside) {
                     const std::size_t i = static_cast<std::size_t>(&c - dialog.controls.data());
                     const std::string shown =
                         content::ShownValue(dialog.title, content::BoxLabel(dialog.controls, i));

@@ -324,6 +324,7 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
         // a frame a press on a menu title leads to.
         const content::TemplateWalk* walk = content::TemplateWalks::Find(id);
         std::optional<StripLook> strip_before;
+        std::vector<content::CommandButton> bars_before;  // the floating bars of frame n - 1
         const int frames = ForEachFrame(
             sample / "db" / (std::to_string(id) + ".dll"), picture,
             [&](int n, const Picture& frame) {
@@ -403,6 +404,27 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
                     if (const std::optional<plat::Rect> tip = content::CommandTipBox(button)) {
                         EXPECT_GT(Share(frame, *tip, TipYellow), 0.5)
                             << "no tooltip names " << button.command;
+                    }
+                }
+                // A floating bar the frame before showed stays open (its title checked above
+                // where nothing covers it), unless a step there gives the command of its name
+                // or every document is closed.
+                for (const content::CommandButton& button :
+                     scene.closed ? std::vector<content::CommandButton>() : bars_before) {
+                    const bool closed =
+                        std::any_of(table.actions.begin(), table.actions.end(), [&](const auto& a) {
+                            return a.frame == n - 1 && content::CommandLabel(a) == button.toolbar;
+                        });
+                    EXPECT_TRUE(closed || std::any_of(scene.buttons.begin(), scene.buttons.end(),
+                                                      [&button](const auto& b) {
+                                                          return b.toolbar == button.toolbar;
+                                                      }))
+                        << "the " << button.toolbar << " bar of frame " << n - 1 << " is gone";
+                }
+                bars_before.clear();
+                for (const content::CommandButton& button : scene.buttons) {
+                    if (content::CommandFloats(button)) {
+                        bars_before.push_back(button);
                     }
                 }
                 plat::Rect overlap;
@@ -956,8 +978,8 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         const plat::Rect sign{470, content::kPageBottom + 3, 510, content::kPageBottom + 23};
         EXPECT_GT(UnlikeBy(last, reference, sign, 60), 0.1) << "no 录制 sign";
     }
-    // 1149: 行列特征 sets row 4 to 行高 20 and column 2 to 列宽 5: the row is that high and the
-    // column that wide on the last frame, the table grown with them.
+    // 1149: 行列特征 sets row 4's 行高 from 15.90 to 20 and column 2's 列宽 from 27.40 to 45: the
+    // row and the column grow by as much on the last frame, the table with them.
     {
         const questions::QuestionTable& table = *tables.Find(1149);
         const content::FrameScene before = content::SceneOf(table, 1);
@@ -968,8 +990,8 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         const content::FrameScene::Thing& is = after.things.front();
         ASSERT_GE(is.ys.size(), 5U);
         ASSERT_GE(is.xs.size(), 3U);
-        EXPECT_EQ(is.ys[4] - is.ys[3], content::SettingPixels(20));
-        EXPECT_EQ(is.xs[2] - is.xs[1], 5 * 34);  // 5 cm
+        EXPECT_NEAR(is.ys[4] - is.ys[3], (was.ys[4] - was.ys[3]) * 20 / 15.90, 1);
+        EXPECT_NEAR(is.xs[2] - is.xs[1], (was.xs[2] - was.xs[1]) * 45 / 27.40, 1);
         EXPECT_GT(is.at.bottom, was.at.bottom);
         const std::vector<Picture> frames = FramesOf(sample, 1149);
         EXPECT_GT(Unlike(frames.front(), frames.back(), is.at), 0.01) << "the table is as it was";
@@ -1591,6 +1613,50 @@ TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
     }
 }
 
+// A line spacing typed in the paragraph dialog spaces the paragraph's lines as its unit says: n
+// lines (倍) leave n - 1 empty lines under it, as many as the page shows; a percentage of the line
+// below 100 (1106's 50 in 行高(%)) draws them closer, never opening room under the paragraph.
+TEST(SampleFrames, ALineSpacingOpensTheRoomItsUnitSays) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    int looked = 0;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        const std::vector<int> way = content::TableQuestionPack::MethodOneWay(table);
+        std::string said;
+        std::size_t opened = way.size();
+        for (std::size_t i = 0; i < way.size(); ++i) {
+            if (content::DialogTitleOf(table, way[i]) != "段落") {
+                continue;
+            }
+            opened = std::min(opened, i);
+            if (const questions::TableAction* row = MethodOne(table, way[i])) {
+                said += content::HintWords(table, *row);
+            }
+        }
+        const std::string typed = "在“行距”框中输入“";
+        const std::size_t at = said.find(typed);
+        if (opened == 0 || at == std::string::npos) {
+            continue;
+        }
+        ++looked;
+        const int n = std::atoi(said.c_str() + at + typed.size());
+        const bool percent = said.find("“行高(%)”") != std::string::npos;
+        const auto blanks = [](const content::FrameScene& scene) {
+            const std::vector<std::string>& text =
+                scene.text.empty() ? content::WriterPicture::Notice() : scene.text;
+            return std::count(text.begin(), text.end(), std::string());
+        };
+        const auto added = blanks(content::SceneOf(table, way.back())) -
+                           blanks(content::SceneOf(table, way[opened - 1]));
+        EXPECT_EQ(added, percent ? std::max(0, (n - 50) / 100) : std::min(n - 1, 7))
+            << "question " << id << ": a line spacing of " << n << (percent ? " percent" : " lines")
+            << " opens " << added << " empty lines under the paragraph";
+    }
+    EXPECT_GE(looked, 2);  // 1105's 8 lines, 1106's 50 percent
+}
+
 // A place a step presses for the command the frame's menu or context menu gives (the same
 // command by another way, leading where the command leads) stands on a button the frame draws
 // there: a press on the page's bare text, margin or the desk beside it opens no dialog.
@@ -2040,7 +2106,8 @@ TEST(SampleFrames, NoBarOrGraphicStandsOverTheText) {
             const std::vector<std::string>& text =
                 scene.text.empty() ? content::WriterPicture::Notice() : scene.text;
             // A bar floating beside the text leaves its lines where the usual page has them:
-            // none is pushed aside to make room for it.
+            // none is pushed aside to make room for it (a bar kept open from the frame it
+            // appeared on, where this holds, may stand beside lines a command indented since).
             const std::vector<std::string>& usual = content::WriterPicture::Notice();
             const auto words = [](const std::string& line) {
                 return line.substr(std::min(line.size(), line.find_first_not_of(' ')));
@@ -2049,8 +2116,9 @@ TEST(SampleFrames, NoBarOrGraphicStandsOverTheText) {
                 const plat::Rect bar = content::CommandBarBox(button);
                 for (const auto& [i, top] :
                      content::WriterPicture::LineTops(text.size(), table_at, scene.shifts)) {
-                    if (button.on_strip || i == 0 || i >= usual.size() || top + 20 <= bar.top ||
-                        top + 8 >= bar.bottom || words(text[i]) != words(usual[i])) {
+                    if (button.on_strip || button.kept || i == 0 || i >= usual.size() ||
+                        top + 20 <= bar.top || top + 8 >= bar.bottom ||
+                        words(text[i]) != words(usual[i])) {
                         continue;
                     }
                     EXPECT_EQ(content::PageTextSpan(text[i]).first,
