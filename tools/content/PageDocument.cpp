@@ -1459,8 +1459,28 @@ std::optional<FrameScene::Note> PageNumberOf(const questions::QuestionTable& tab
     return FrameScene::Note{FrameScene::Note::Kind::PageNumber, {x, y}, "1"};
 }
 
+// The first paragraph of the text that runs over more than one line: a line standing in by its
+// first-line indent and the lines after it that go on from its left edge. Else the first line
+// under the heading.
+std::vector<std::size_t> FirstParagraph(const std::vector<std::string>& text) {
+    const auto indented = [](const std::string& line) { return line.rfind("  ", 0) == 0; };
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        std::vector<std::size_t> lines{i};
+        for (std::size_t k = i + 1; indented(text[i]) && k < text.size(); ++k) {
+            if (text[k].empty() || text[k].front() == ' ') {
+                break;
+            }
+            lines.push_back(k);
+        }
+        if (lines.size() > 1) {
+            return lines;
+        }
+    }
+    return text.size() > 1 ? std::vector<std::size_t>{1} : std::vector<std::size_t>{};
+}
+
 // The lines of the paragraph a dialog formats: those selected, else the one at the caret, else
-// the first under the heading.
+// the first paragraph of several lines.
 std::vector<std::size_t> ParagraphLines(const State& state) {
     std::vector<std::size_t> lines;
     for (const auto& [i, top] : Tops(state)) {
@@ -1473,8 +1493,8 @@ std::vector<std::size_t> ParagraphLines(const State& state) {
             lines.push_back(i);
         }
     }
-    if (lines.empty() && state.text.size() > 1) {
-        lines.push_back(1);
+    if (lines.empty()) {
+        lines = FirstParagraph(state.text);
     }
     return lines;
 }
@@ -1500,8 +1520,18 @@ int LineSpacingLines(const DialogSettings& set) {
     return set.Chose("1.5 倍行距") || set.Chose("2 倍行距") || set.Chose("多倍行距") ? 1 : 0;
 }
 
+// How much closer a line spacing below a line's height (行距 50 in 行高(%)) draws each line of
+// its paragraph to the next, in pixels; 0 for any other spacing.
+int TighterBy(const DialogSettings& set) {
+    const int n = set.Number("行距");
+    if (!set.Chose("行高(%)") || n <= 0 || n >= 100) {
+        return 0;
+    }
+    return kPageLineHeight * (100 - std::max(n, 50)) / 100;
+}
+
 // A paragraph's indent and spacing as the page shows them: its lines moved right, empty lines
-// before or after it.
+// before or after it, its lines drawn closer.
 void FormatParagraph(State& state, const DialogSettings& set) {
     // The paragraph's first line stands in by its left indent and its first line's own.
     const int left = set.Number("左缩进") > 0 ? SettingPixels(set.Number("左缩进")) : 0;
@@ -1512,20 +1542,44 @@ void FormatParagraph(State& state, const DialogSettings& set) {
     if (left > 0 || right > 0) {
         state.indents = std::pair{kPageTextLeft + left, kPageTextRight - right};
     }
-    const int indent = left + first;
     const int before = SpacingLines(set.Number("段前"));
     const int after = SpacingLines(set.Number("段后")) + LineSpacingLines(set);
-    if (indent == 0 && before == 0 && after == 0) {
+    const int tighter = TighterBy(set);
+    if (left == 0 && first == 0 && before == 0 && after == 0 && tighter == 0) {
         return;
     }
     std::vector<std::size_t> lines = ParagraphLines(state);
+    if (lines.empty()) {
+        return;
+    }
     const bool selected = !state.selection.empty();
-    if (indent > 0) {
-        const int space = std::max(1, WriterPicture::TextWidth(" "));
-        const std::string pad(static_cast<std::size_t>(indent / space), ' ');
-        for (const std::size_t i : lines) {
-            state.text[i] = pad + state.text[i];
+    const int space = std::max(1, WriterPicture::TextWidth(" "));
+    const auto pad = [space](int pixels) {
+        return std::string(static_cast<std::size_t>(pixels / space), ' ');
+    };
+    // The left indent moves each line of the paragraph; a first-line indent takes the place of the
+    // one its first line had.
+    for (const std::size_t i : lines) {
+        std::string& line = state.text[i];
+        if (i == lines.front() && first > 0) {
+            line = line.substr(std::min(line.size(), line.find_first_not_of(' ')));
+            line = pad(left + first) + line;
+        } else if (left > 0) {
+            line = pad(left) + line;
         }
+    }
+    // A tighter line spacing draws the paragraph's lines closer to each other, the lines after
+    // it moving up with its last (which keeps the usual room below it, so that the paragraph
+    // shows as one block).
+    if (tighter > 0) {
+        const std::size_t end = lines.back() + 1;
+        PageShifts shifts(std::max(end, state.shifts.size()));
+        for (std::size_t i = 0; i < shifts.size(); ++i) {
+            const auto above = static_cast<int>(std::count_if(
+                lines.begin(), lines.end() - 1, [i](std::size_t l) { return l < i; }));
+            shifts[i] = PageShift(state.shifts, i) - tighter * above;
+        }
+        state.shifts = std::move(shifts);
     }
     // An empty line put in pushes the page's last line on to the next page.
     for (int n = std::min(after, 7); n > 0; --n) {
@@ -1544,7 +1598,10 @@ void FormatParagraph(State& state, const DialogSettings& set) {
     for (const auto& [i, top] : Tops(state)) {
         if (selected && std::find(lines.begin(), lines.end(), i) != lines.end()) {
             const auto [left, right] = PageTextSpan(state.text[i]);
-            state.selection.push_back({left, top, right, top + 23});
+            // (Lines drawn closer: each box as high as its line's pitch, round its ink.)
+            state.selection.push_back(
+                tighter > 0 ? plat::Rect{left, top + 4, right, top + 4 + kPageLineHeight - tighter}
+                            : plat::Rect{left, top, right, top + 23});
         }
     }
 }
@@ -1623,6 +1680,34 @@ void MoveBy(Thing& t, int dx, int dy) {
     }
 }
 
+// A length in millimetres across the page as it draws it: an A4 page, 210 millimetres wide.
+int PageMillimetres(int mm) {
+    constexpr int kPageEdge = 40;  // the page's left edge on the desk
+    return mm * (kScrollBarLeft - kPageEdge) / 210;
+}
+
+// A table stretched or narrowed across the page to stand from `left`, `width` wide: its grid,
+// cells and the lines drawn on it keep their places within it.
+void ScaleAcross(Thing& t, int left, int width) {
+    const int from = t.at.left;
+    const int was = std::max(1, t.at.Width());
+    const auto x = [&](int v) { return left + (v - from) * width / was; };
+    for (int& v : t.xs) {
+        v = x(v);
+    }
+    for (std::vector<plat::Rect>* boxes : {&t.cells, &t.picked}) {
+        for (plat::Rect& box : *boxes) {
+            box = {x(box.left), box.top, x(box.right), box.bottom};
+        }
+    }
+    for (auto& [a, b] : t.strokes) {
+        a.x = x(a.x);
+        b.x = x(b.x);
+    }
+    t.at = t.xs.empty() ? plat::Rect{left, t.at.top, left + width, t.at.bottom}
+                        : plat::Rect{t.xs.front(), t.at.top, t.xs.back() + 1, t.at.bottom};
+}
+
 // A table's borders and place as a dialog set them.
 void FormatTable(Thing& t, const DialogSettings& set) {
     t.double_border = t.double_border || set.Chose("双线");
@@ -1636,6 +1721,15 @@ void FormatTable(Thing& t, const DialogSettings& set) {
     if (set.Chose("居中")) {
         // The table stands in the middle of the text column.
         MoveBy(t, (kPageTextLeft + kPageTextRight - t.at.left - t.at.right) / 2, 0);
+    }
+    // The table tab's 左缩进 (in millimetres) moves the table as a whole in from the text's left
+    // edge; its 指定宽度 gives it its width, the columns keeping their shares of it.
+    if (set.typed.count("左缩进") != 0 && set.dialog != "段落") {
+        const int width =
+            set.Number("指定宽度") >= 20 ? PageMillimetres(set.Number("指定宽度")) : t.at.Width();
+        const int left = std::min(kPageTextLeft + PageMillimetres(set.Number("左缩进")),
+                                  kPageTextRight - 8 - width);
+        ScaleAcross(t, left, width);
     }
 }
 
@@ -1881,6 +1975,7 @@ void Settle(State& state) {
         SizeTable(state.things.front(), set);
     }
     if (set.Chose("双线") || set.typed.count("线宽") != 0 ||
+        (table && !graphic && set.dialog != "段落" && set.typed.count("左缩进") != 0) ||
         (table && set.said.find("“表格”选项卡") != std::string::npos) ||
         (table && !graphic && set.said.find("边框") != std::string::npos)) {
         if (table) {
@@ -2423,7 +2518,8 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             // Words dragged go where they are dropped, selected there.
             const std::optional<Words> words =
                 OnText(table, row) ? WordsUnder(state, r) : std::nullopt;
-            const plat::Point to = Centre(Box(row.target));
+            const plat::Rect drop = Box(row.target);
+            const plat::Point to = Centre(drop);
             const auto target = LineUnder(state, to.y);
             if (!words || !target) {
                 return;
@@ -2434,17 +2530,20 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             source =
                 PageJoin(g.chars, 0, words->from) + PageJoin(g.chars, words->to, g.chars.size());
             std::string& line = state.text[target->first];
-            // Dropped past the line's end: the words stand where they are dropped.
+            // Dropped past the line's end: the words start in the place they are dropped on,
+            // at its left (the place may be narrower than they are).
             const int end_x = PageGlyphsOf(line, target->first == 0).lefts.back();
-            const int gap = to.x - WriterPicture::TextWidth(moved) / 2 - end_x;
-            if (gap > 0) {
-                line += std::string(
-                    static_cast<std::size_t>(gap / std::max(1, WriterPicture::TextWidth(" "))),
-                    ' ');
+            const int space = std::max(1, WriterPicture::TextWidth(" "));
+            const int start = std::max(drop.left + 1, to.x - WriterPicture::TextWidth(moved) / 2);
+            if (start > end_x) {
+                line +=
+                    std::string(static_cast<std::size_t>((start - end_x + space - 1) / space), ' ');
             }
             const PageGlyphs h = PageGlyphsOf(line, target->first == 0);
             const std::size_t at =
-                PageCharsBetween(line, target->first == 0, h.lefts.front(), to.x).second;
+                start > end_x
+                    ? h.chars.size()
+                    : PageCharsBetween(line, target->first == 0, h.lefts.front(), to.x).second;
             line = PageJoin(h.chars, 0, at) + moved + PageJoin(h.chars, at, h.chars.size());
             const PageGlyphs now = PageGlyphsOf(line, target->first == 0);
             const std::size_t end = std::min(at + (words->to - words->from), now.chars.size());
