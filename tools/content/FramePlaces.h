@@ -64,6 +64,12 @@ struct FrameScene {
         // A graphic standing over the text, which runs on under it, until a command ties it
         // into the text (排版位置 → 尾随文字段): the text flows round it from then on.
         bool over_text = false;
+        // A table or graphic put under the text (对象层次 → 在文字下): the lines run on over it,
+        // written on it.
+        bool behind_text = false;
+        // A table the text flows past (绕排方式 → 右/下绕排): no longer in the lines' way, they
+        // stand beside it as they do beside a graphic.
+        bool text_beside = false;
         // Lines the learner drew on a table, each from `first` to `second`.
         std::vector<std::pair<plat::Point, plat::Point>> strokes = {};
         // What a dialog set: a graphic's or picture's line (its width, colour, dotted) and

@@ -2342,6 +2342,15 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             if (const std::optional<State::Flow> flow = FlowOf(command)) {
                 state.floating = command == "不影响排文";
                 state.flow = *flow;
+                // A table set to 右/下绕排 lets the text by on its right.
+                if (target && state.things[*target].kind == DocThing::Table) {
+                    state.things[*target].text_beside = *flow == State::Flow::Right;
+                }
+                return;
+            }
+            // 对象层次 → 在文字下: the table or graphic goes under the text, which runs over it.
+            if (command == "在文字下" && target) {
+                state.things[*target].behind_text = true;
                 return;
             }
             // On a page of one column a column break starts the next column on the next page.
@@ -2929,8 +2938,8 @@ void WrapRoundGraphics(State& state) {
 std::vector<plat::Rect> GraphicsBeside(const State& state, int top) {
     std::vector<plat::Rect> beside;
     for (const Thing& t : state.things) {
-        if ((t.kind == DocThing::Shape || t.kind == DocThing::Picture) && top + 20 > t.at.top &&
-            top + 4 < t.at.bottom) {
+        if ((t.kind == DocThing::Shape || t.kind == DocThing::Picture || t.text_beside) &&
+            top + 20 > t.at.top && top + 4 < t.at.bottom) {
             beside.push_back(t.at);
         }
     }
@@ -3186,7 +3195,7 @@ State Walk(const questions::QuestionTable& table, int frame,
 std::optional<plat::Rect> TextObstacle(const std::vector<FrameScene::Thing>& things) {
     std::optional<plat::Rect> table;
     for (const Thing& t : things) {
-        if (t.kind == DocThing::Table) {
+        if (t.kind == DocThing::Table && !t.behind_text && !t.text_beside) {
             table = t.at;
             table->top -= t.caption.empty() ? 0 : 26;
         }

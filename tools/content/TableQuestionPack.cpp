@@ -419,6 +419,10 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     WriterPicture::Links(canvas, scene.links, scene.text, table_at, scene.shifts);
     for (const FrameScene::Thing& thing : scene.things) {
         WriterPicture::Thing(canvas, thing);
+        if (thing.behind_text) {
+            WriterPicture::TextOver(canvas, thing.at, scene.text, table_at, scene.shifts,
+                                    scene.looks);
+        }
     }
     // A line or table drawn with the pencil (绘制表格, 画线): the pointer is the pencil, its tip
     // on the drawing's start.

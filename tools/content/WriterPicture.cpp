@@ -361,6 +361,17 @@ void WriterPicture::Selection(Canvas& c, const std::vector<Rect>& boxes,
     }
 }
 
+void WriterPicture::TextOver(Canvas& c, const Rect& box, const std::vector<std::string>& given,
+                             const std::optional<Rect>& table, const PageShifts& shifts,
+                             const Looks& looks) {
+    const std::vector<std::string>& lines = LinesOr(given);
+    c.SelectClipRect(box);
+    for (const auto& [i, top] : LineTops(lines.size(), table, shifts)) {
+        PageLine(c, lines, i, top, looks);
+    }
+    c.ClearClip();
+}
+
 void WriterPicture::Links(Canvas& c, const std::vector<Rect>& boxes,
                           const std::vector<std::string>& given, const std::optional<Rect>& table,
                           const PageShifts& shifts) {

@@ -79,6 +79,11 @@ public:
                           const std::vector<std::string>& lines,
                           const std::optional<plat::Rect>& table, const PageShifts& shifts,
                           const Looks& looks = {});
+    // The page's text written again over what stands in `box` (a table put under the text).
+    static void TextOver(plat::gfx::Canvas& canvas, const plat::Rect& box,
+                         const std::vector<std::string>& lines,
+                         const std::optional<plat::Rect>& table, const PageShifts& shifts,
+                         const Looks& looks = {});
     // Text made a hyperlink: each box's text written again in the links' blue, underlined.
     static void Links(plat::gfx::Canvas& canvas, const std::vector<plat::Rect>& boxes,
                       const std::vector<std::string>& lines, const std::optional<plat::Rect>& table,
