@@ -70,6 +70,8 @@ struct FrameScene {
         // A table the text flows past (绕排方式 → 右/下绕排): no longer in the lines' way, they
         // stand beside it as they do beside a graphic.
         bool text_beside = false;
+        // A text box control (控件工具箱 → 文本框) put in a line: white in its sunken frame.
+        bool control = false;
         // Lines the learner drew on a table, each from `first` to `second`.
         std::vector<std::pair<plat::Point, plat::Point>> strokes = {};
         // What a dialog set: a graphic's or picture's line (its width, colour, dotted) and

@@ -491,6 +491,8 @@ struct State {
     // 分页符 put at the caret: the page's lines from this one on stand on a new page.
     std::optional<std::size_t> break_before;
     std::optional<std::pair<int, int>> indents;  // the paragraph's indents on the ruler
+    // The floating bar's 文本框 chosen: the next press on the text puts a text box there.
+    bool text_box_tool = false;
 };
 
 std::optional<std::size_t> ThingUnder(const State& state, const plat::Rect& r) {
@@ -977,7 +979,7 @@ bool GivesLook(const TableAction& row) {
            command == "段落" || (row.kind == ActionKind::MenuItem && StyleLook(command));
 }
 
-std::vector<std::size_t> ParagraphLines(const State& state);
+std::vector<std::size_t> ParagraphLines(const State& state, bool several = false);
 
 // The lines `lines` selected whole, each box as wide as its words are written.
 void SelectLines(State& state, const std::vector<std::size_t>& lines) {
@@ -1480,8 +1482,9 @@ std::vector<std::size_t> FirstParagraph(const std::vector<std::string>& text) {
 }
 
 // The lines of the paragraph a dialog formats: those selected, else the one at the caret, else
-// the first paragraph of several lines.
-std::vector<std::size_t> ParagraphLines(const State& state) {
+// the first under the heading (`several`: the first paragraph of several lines, whose indent and
+// spacing show on its lines).
+std::vector<std::size_t> ParagraphLines(const State& state, bool several) {
     std::vector<std::size_t> lines;
     for (const auto& [i, top] : Tops(state)) {
         const bool selected =
@@ -1493,8 +1496,10 @@ std::vector<std::size_t> ParagraphLines(const State& state) {
             lines.push_back(i);
         }
     }
-    if (lines.empty()) {
+    if (lines.empty() && several) {
         lines = FirstParagraph(state.text);
+    } else if (lines.empty() && state.text.size() > 1) {
+        lines.push_back(1);
     }
     return lines;
 }
@@ -1548,7 +1553,7 @@ void FormatParagraph(State& state, const DialogSettings& set) {
     if (left == 0 && first == 0 && before == 0 && after == 0 && tighter == 0) {
         return;
     }
-    std::vector<std::size_t> lines = ParagraphLines(state);
+    std::vector<std::size_t> lines = ParagraphLines(state, true);
     if (lines.empty()) {
         return;
     }
@@ -2132,6 +2137,38 @@ void BreakPage(State& state) {
     state.break_before = line->first + 1;
 }
 
+// A text box control put in with the 文本框 tool by a press at `place`: it stands in its line
+// after the words the press names, the words after it moving right to make room for it, as high as
+// the line's characters; chosen, as a control just put in is.
+void PutTextBox(State& state, const plat::Rect& place) {
+    constexpr int kWidth = 72;
+    constexpr int kGap = 8;  // clear of the words on either side
+    const std::optional<Words> words = WordsUnder(state, place);
+    if (!words || words->line == 0) {
+        return;
+    }
+    const auto tops = Tops(state);
+    const auto line = std::find_if(tops.begin(), tops.end(),
+                                   [&](const auto& t) { return t.first == words->line; });
+    if (line == tops.end()) {
+        return;
+    }
+    std::string& text = state.text[words->line];
+    const PageGlyphs g = PageGlyphsOf(text, false);
+    const int space = std::max(1, WriterPicture::TextWidth(" "));
+    text = PageJoin(g.chars, 0, words->to) +
+           std::string(static_cast<std::size_t>((kWidth + 2 * kGap + space - 1) / space), ' ') +
+           PageJoin(g.chars, words->to, g.chars.size());
+    const int left = g.lefts[words->to] + kGap;
+    Thing box{
+        DocThing::Shape,
+        {left, line->second + kPageInkTop - 3, left + kWidth, line->second + kPageInkBottom + 2}};
+    box.control = true;
+    state.things.push_back(std::move(box));
+    state.chosen = state.things.size() - 1;
+    state.selection.clear();
+}
+
 // What the learner's method-1 row on a frame does to the page on the way to the next frame.
 // A style made in a dialog before, chosen by `row` (from the 样式 list): its paragraph takes the
 // style's look.
@@ -2241,6 +2278,20 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             // (A press on a dialog's closing button that any place answers closes the dialog:
             // the page keeps what is selected for the dialog's work.)
             if (!ActsOnPage(table, row) || DialogCloserPressed(table, row)) {
+                return;
+            }
+            if (row.kind == ActionKind::Press && OnFloatingBar(table, row)) {
+                const std::optional<BarButton> button =
+                    BarButtonAt(WindowViewOf(table, row.frame), r);
+                if (button && button->name == "文本框") {
+                    state.text_box_tool = true;
+                    return;
+                }
+            }
+            if (state.text_box_tool && row.kind == ActionKind::Press && !AnywhereOnPage(row) &&
+                OnPageText(table, row)) {
+                state.text_box_tool = false;
+                PutTextBox(state, r);
                 return;
             }
             state.text_caret.reset();
@@ -2765,9 +2816,94 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
     }
 }
 
+// The heading moved along its line, clear of the floating bars that reach it (`bars`): right of
+// a bar that stands over its left part, else left of it. Left where the column has no room.
+void HeadingClearOf(const std::vector<plat::Rect>& bars, std::string& heading) {
+    constexpr int kGap = 8;
+    constexpr int kTop = 104;  // the heading's line on the usual grid
+    constexpr int kBottom = kTop + 22;
+    const auto span = [](const std::string& line) {
+        const PageGlyphs g = PageGlyphsOf(line, true);
+        std::size_t first = 0;
+        while (first < g.chars.size() && PageBlank(g.chars[first])) {
+            ++first;
+        }
+        std::size_t last = g.chars.size();
+        while (last > first && PageBlank(g.chars[last - 1])) {
+            --last;
+        }
+        return std::pair{g.lefts[first], g.lefts[last]};
+    };
+    for (const plat::Rect& bar : bars) {
+        const auto [left, right] = span(heading);
+        if (bar.top >= kBottom || bar.bottom <= kTop || bar.left >= right || bar.right <= left) {
+            continue;
+        }
+        std::string moved = heading;
+        const bool rightwards = bar.left + bar.right <= left + right;
+        for (int n = 0; n < 400 && (rightwards ? span(moved).first < bar.right + kGap
+                                               : span(moved).second > bar.left - kGap);
+             ++n) {
+            moved = rightwards ? " " + moved : moved + " ";
+        }
+        const auto [to_left, to_right] = span(moved);
+        if (to_left >= kPageTextLeft && to_right <= kPageTextRight - 24) {
+            heading = moved;
+        }
+    }
+}
+
+// The lines a floating bar standing over the text column would hide (its buttons over their
+// words) move down below it, empty lines taking their place, where no step acts on the text from
+// the bar down.
+void LinesClearOf(const questions::QuestionTable& table, const std::optional<Thing>& whole,
+                  const PageShifts& shifts, std::vector<std::string>& lines) {
+    const std::optional<plat::Rect> at = whole ? std::optional(whole->at) : std::nullopt;
+    for (const plat::Rect& bar : BarsOverThePage(table)) {
+        const bool acted_below =
+            std::any_of(table.actions.begin(), table.actions.end(), [&](const TableAction& a) {
+                return OnText(table, a) && !AnywhereOnPage(a) && Centre(Box(a.rect)).y > bar.top &&
+                       !OnFloatingBar(table, a);
+            });
+        if (acted_below) {
+            continue;
+        }
+        const auto hidden = [&](std::size_t i, int top) {
+            if (i == 0 || top + kPageInkBottom <= bar.top || top + kPageInkTop >= bar.bottom) {
+                return false;
+            }
+            const PageGlyphs g = PageGlyphsOf(lines[i], false);
+            for (std::size_t k = 0; k < g.chars.size(); ++k) {
+                if (!PageBlank(g.chars[k]) && g.lefts[k + 1] > bar.left && g.lefts[k] < bar.right) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        std::optional<std::size_t> first;
+        for (const auto& [i, top] : WriterPicture::LineTops(lines.size(), at, shifts)) {
+            if (hidden(i, top)) {
+                first = i;
+                break;
+            }
+        }
+        for (int n = 0; first && n < 4; ++n) {
+            const auto tops = WriterPicture::LineTops(lines.size(), at, shifts);
+            const auto line = std::find_if(tops.begin(), tops.end(),
+                                           [&](const auto& t) { return t.first == *first; });
+            if (line == tops.end() || line->second + kPageInkTop >= bar.bottom) {
+                break;
+            }
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(*first), "");
+            lines.pop_back();
+            ++*first;
+        }
+    }
+}
+
 // The page's lines for a question: the usual text, each line a place of the frames names going
 // on (or moved along) so that its text stands under the place, and the word a search looks for
-// in the week that teaches it.
+// in the week that teaches it; the text clear of the floating bars its frames show.
 std::vector<std::string> PageTextOf(const questions::QuestionTable& table,
                                     const std::optional<Thing>& whole) {
     std::vector<std::string> lines = WriterPicture::Notice();
@@ -2801,6 +2937,14 @@ std::vector<std::string> PageTextOf(const questions::QuestionTable& table,
             }
         }
     }
+    std::vector<plat::Rect> bars = BarsOverThePage(table);
+    for (const TableAction& action : table.actions) {
+        if (const std::optional<CommandButton> button = CommandButtonOf(table, action);
+            button && CommandFloats(*button)) {
+            bars.push_back(CommandBarBox(*button));
+        }
+    }
+    HeadingClearOf(bars, lines.front());
     return lines;
 }
 
@@ -3080,6 +3224,7 @@ State Walk(const questions::QuestionTable& table, int frame,
     State state;
     state.text = PageTextOf(table, whole);
     state.shifts = PageShiftsOf(table, whole, state.text.size());
+    LinesClearOf(table, whole, state.shifts, state.text);
     if (found == nullptr) {
         state.things = HeldGraphics(table);
     }
@@ -3104,7 +3249,7 @@ State Walk(const questions::QuestionTable& table, int frame,
             break;
         }
         if (GivesLook(*row)) {
-            SelectLines(state, ParagraphLines(state));
+            SelectLines(state, ParagraphLines(state, CommandLabel(*row) == "段落"));
             break;
         }
     }

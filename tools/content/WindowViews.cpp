@@ -103,8 +103,8 @@ std::vector<Glyph> GlyphsOf(const std::string& bar) {
 }
 
 constexpr int kBarWidth = 160;
-constexpr int kBarHeight = 46;
-constexpr int kBarButtonTop = 20;  // a button's top below the bar's
+constexpr int kBarHeight = 42;
+constexpr int kBarButtonTop = 16;  // a button's top below the bar's
 constexpr int kBarPitch = 25;
 
 plat::Rect BarButtonBox(const Rect& box, std::size_t k) {
@@ -121,7 +121,7 @@ void Button(Canvas& c, const Rect& r, const std::string& glyph) {
 void FloatingBar(Canvas& c, const Rect& box, const std::string& name) {
     c.FillRect(box, kBarFace);
     c.FrameRect(box, kEdge);
-    const Rect title{box.left + 1, box.top + 1, box.right - 1, box.top + 16};
+    const Rect title{box.left + 1, box.top + 1, box.right - 1, box.top + 14};
     c.FillRect(title, kTitleBlue);
     Text(c, name, {title.left + 4, title.top, title.right - 16, title.bottom}, plat::DT_LEFT, 10,
          kWhite);
@@ -424,6 +424,30 @@ void Printing(Canvas& c, bool to_file) {
 }
 
 }  // namespace
+
+std::vector<plat::Rect> BarsOverThePage(const questions::QuestionTable& table) {
+    std::vector<plat::Rect> boxes;
+    if (table.empty_template) {
+        return boxes;
+    }
+    const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
+    for (std::size_t i = 0; i < way.size(); ++i) {
+        for (const TableAction& row : table.actions) {
+            if (row.frame != way[i] || row.method != 1 || row.kind != ActionKind::MenuItem) {
+                continue;
+            }
+            const std::string command = CommandLabel(row);
+            const std::vector<std::string> panels = row.item.PanelsOnTheWay();
+            if ((!panels.empty() && panels.back() == "03_05" && command != "常用" &&
+                 command != "格式" && command != "自定义" && command != "表格和边框") ||
+                command == "标记" || command == "自选图形") {
+                boxes.push_back(PlaceBar(table, way, i, boxes.size()));
+            }
+            break;
+        }
+    }
+    return boxes;
+}
 
 WindowView WindowViewOf(const questions::QuestionTable& table, int frame) {
     WindowView view;

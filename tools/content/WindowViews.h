@@ -46,6 +46,10 @@ struct WindowView {
 // The window as the steps on the learner's way before frame `frame` left it.
 WindowView WindowViewOf(const questions::QuestionTable& table, int frame);
 
+// Where the bars the question's way shows from 视图 → 工具栏 (and 标记's, 自选图形's) stand over
+// the page, on whichever frames they show: what the page's text keeps clear of.
+std::vector<plat::Rect> BarsOverThePage(const questions::QuestionTable& table);
+
 // A button of a floating bar under `place`: its name ("文本框") and how a text names it
 // ("“控件工具箱”工具栏上的“文本框”按钮").
 struct BarButton {

@@ -1043,6 +1043,19 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             break;
         }
         case DocThing::Shape:
+            if (thing.control) {
+                // A text box control: white, its frame sunken (dark above and left).
+                c.FillRect(at, kWhite);
+                c.FillRect({at.left, at.top, at.right, at.top + 1}, kEdge);
+                c.FillRect({at.left, at.top, at.left + 1, at.bottom}, kEdge);
+                c.FillRect({at.left + 1, at.top + 1, at.right - 1, at.top + 2},
+                           plat::RGB(64, 64, 64));
+                c.FillRect({at.left + 1, at.top + 1, at.left + 2, at.bottom - 1},
+                           plat::RGB(64, 64, 64));
+                c.FillRect({at.left, at.bottom - 1, at.right, at.bottom}, kFace);
+                c.FillRect({at.right - 1, at.top, at.right, at.bottom}, kFace);
+                break;
+            }
             if (thing.shadow.x != 0 || thing.shadow.y != 0) {
                 // The shadow a dialog set: the graphic's outline, grey, offset behind it.
                 Rect behind = at;
