@@ -2922,7 +2922,8 @@ std::vector<std::string> PageTextOf(const questions::QuestionTable& table,
         }
     }
     for (const TableAction& action : table.actions) {
-        if (!OnText(table, action)) {
+        // (A press on a floating bar's button is no press on the words under the bar.)
+        if (!OnText(table, action) || OnFloatingBar(table, action)) {
             continue;
         }
         const plat::Point c = Centre(Box(action.rect));

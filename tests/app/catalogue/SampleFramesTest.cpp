@@ -476,8 +476,8 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
                         !scene.landscape && scene.paper.cx == 0 &&
                         scene.margins == plat::Rect{0, 0, 0, 0} && !scene.tool_strip &&
                         scene.format_bar.empty() && scene.buttons.empty() && scene.window.Plain() &&
-                        scene.notes.empty() && scene.zoom == 100 && !scene.caret &&
-                        scene.scrolled == 0 && scene.page_break == 0 &&
+                        scene.notes.empty() && scene.looks.empty() && scene.zoom == 100 &&
+                        !scene.caret && scene.scrolled == 0 && scene.page_break == 0 &&
                         (scene.text.empty() || scene.text == content::WriterPicture::Notice())) {
                         ++bare_pages;
                         EXPECT_LT(Unlike(frame, reference, page), 0.002)
@@ -509,7 +509,7 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
         "插入一列", "关闭",       "全部关闭",   "关闭当前文件", "关闭所有文件", "剪取行",
         "剪取列",   "粘贴行",     "粘贴列",     "剪切文字",     "行列转置",     "等宽",
         "粘贴",     "替换",       "椭圆",       "分页符",       "尾随文字段",   "分栏符",
-        "两边绕排", "两边不绕排", "不影响排文", "右/下绕排"};
+        "两边绕排", "两边不绕排", "不影响排文", "右/下绕排",    "在文字下"};
     // Commands that put a graphic or picture on the page (or make two of one).
     const std::set<std::string> makers = {"自选图形", "图片",   "文本框", "艺术字", "肘形连接符",
                                           "幻灯片",   "条形码", "分解",   "粘贴"};
@@ -572,8 +572,19 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
                            t.kind == content::DocThing::Picture;
                 });
             };
+            // (A press on the text after a bar's 文本框 button puts a text box in there.)
+            const questions::TableAction* before = i > 0 ? MethodOne(table, way[i - 1]) : nullptr;
+            const bool tool =
+                before != nullptr &&
+                content::BarButtonAt(scenes[i - 1].window,
+                                     {before->rect.left, before->rect.top, before->rect.right + 1,
+                                      before->rect.bottom + 1}) &&
+                content::BarButtonAt(scenes[i - 1].window,
+                                     {before->rect.left, before->rect.top, before->rect.right + 1,
+                                      before->rect.bottom + 1})
+                        ->name == "文本框";
             const bool makes = row->kind == questions::ActionKind::Draw ||
-                               (here.dialog && !there.dialog) ||
+                               (here.dialog && !there.dialog) || tool ||
                                makers.count(content::CommandLabel(*row)) != 0;
             EXPECT_TRUE(makes || graphics(there) <= graphics(here))
                 << "question " << id << ": a graphic appears on frame " << g
@@ -920,6 +931,8 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_GT(ink(frames.front(), source), 20);
         EXPECT_LT(ink(frames.back(), source), 5) << "the words stay where they were";
         EXPECT_GT(ink(frames.back(), target), 20) << "no words at the target";
+        EXPECT_LT(ink(frames.back(), {target.left - 14, 296, target.left - 1, 314}), 5)
+            << "the words start left of the place they are dropped on";
     }
     // 页码: 1063's number at the page's top (页面顶端), left (左侧), the text below it; 1062's
     // at its foot (页面底端, as the dialog shows it), centred. (Looked for the other
@@ -1026,6 +1039,75 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         const std::vector<Picture> frames = FramesOf(sample, 1197);
         EXPECT_GT(UnlikeBy(frames[1], reference, scene.window.bar_boxes.front(), 40), 0.3)
             << "no 自选图形 bar on frame 2";
+    }
+    // 1156: the table tab's 左缩进 (60 mm) and 指定宽度 (100 mm) move and size the table itself,
+    // not the text; 1102: the paragraph's left indent moves each of its lines, its first line
+    // further.
+    {
+        const questions::QuestionTable& table = *tables.Find(1156);
+        const content::FrameScene before = content::SceneOf(table, 1);
+        const content::FrameScene after = content::SceneOf(table, table.frame_count);
+        ASSERT_FALSE(after.things.empty());
+        const plat::Rect at = after.things.front().at;
+        EXPECT_NEAR(at.left, content::kPageTextLeft + 60 * 720 / 210, 3) << "1156";
+        EXPECT_NEAR(at.Width(), 100 * 720 / 210, 3) << "1156";
+        EXPECT_EQ(after.text.empty() ? content::WriterPicture::Notice() : after.text,
+                  before.text.empty() ? content::WriterPicture::Notice() : before.text)
+            << "1156: the text moves in place of the table";
+    }
+    {
+        const questions::QuestionTable& table = *tables.Find(1102);
+        const content::FrameScene after = content::SceneOf(table, table.frame_count);
+        const std::vector<std::string>& usual = content::WriterPicture::Notice();
+        int moved = 0;
+        for (std::size_t i = 1; i < after.text.size() && i < usual.size(); ++i) {
+            moved += content::PageTextSpan(after.text[i]).first >
+                             content::PageTextSpan(usual[i]).first + 60
+                         ? 1
+                         : 0;
+        }
+        EXPECT_GE(moved, 3) << "1102: the indent shows on fewer than three lines";
+        EXPECT_GT(content::PageTextSpan(after.text[2]).first,
+                  content::PageTextSpan(after.text[3]).first + 30)
+            << "1102: the first line stands in no further than the others";
+    }
+    // 1272: 在文字下 puts the table under the text, whose lines run on over it; 1162: 右/下绕排
+    // stands lines beside the table's right.
+    {
+        const auto lines_in = [&](int id, bool beside) {
+            const questions::QuestionTable& table = *tables.Find(id);
+            const content::FrameScene after = content::SceneOf(table, table.frame_count);
+            const auto t = std::find_if(after.things.begin(), after.things.end(), [](auto& thing) {
+                return thing.kind == content::DocThing::Table;
+            });
+            if (t == after.things.end()) {
+                return 0;
+            }
+            int count = 0;
+            for (const auto& [i, top] : content::WriterPicture::LineTops(
+                     after.text.size(), content::TextObstacle(after.things), after.shifts)) {
+                const auto [left, right] = content::PageTextSpan(after.text[i]);
+                count += i != 0 && left < right && top > t->at.top && top + 20 < t->at.bottom &&
+                                 (beside ? left >= t->at.right : left < t->at.right)
+                             ? 1
+                             : 0;
+            }
+            return count;
+        };
+        EXPECT_GE(lines_in(1272, false), 3) << "1272: no text over the table";
+        EXPECT_GE(lines_in(1162, true), 3) << "1162: no text beside the table";
+    }
+    // 1037: the press after the 控件工具箱's 文本框 puts a text box in: white in its frame on the
+    // last frame.
+    {
+        const questions::QuestionTable& table = *tables.Find(1037);
+        const content::FrameScene after = content::SceneOf(table, table.frame_count);
+        const auto box = std::find_if(after.things.begin(), after.things.end(),
+                                      [](const auto& thing) { return thing.control; });
+        ASSERT_NE(box, after.things.end()) << "1037: no text box";
+        const Picture last = FramesOf(sample, 1037).back();
+        const plat::Rect edge{box->at.left + 4, box->at.top, box->at.right - 4, box->at.top + 2};
+        EXPECT_GT(UnlikeBy(last, reference, edge, 60), 0.5) << "1037: the text box is not drawn";
     }
     // 1190: 页面底图 → 清除 takes the page's backdrop away.
     {
@@ -1615,7 +1697,8 @@ TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
 
 // A line spacing typed in the paragraph dialog spaces the paragraph's lines as its unit says: n
 // lines (倍) leave n - 1 empty lines under it, as many as the page shows; a percentage of the line
-// below 100 (1106's 50 in 行高(%)) draws them closer, never opening room under the paragraph.
+// below 100 (1106's 50 in 行高(%)) draws them closer by as much (1106's stood as before), never
+// opening room under the paragraph.
 TEST(SampleFrames, ALineSpacingOpensTheRoomItsUnitSays) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     int looked = 0;
@@ -1653,6 +1736,21 @@ TEST(SampleFrames, ALineSpacingOpensTheRoomItsUnitSays) {
         EXPECT_EQ(added, percent ? std::max(0, (n - 50) / 100) : std::min(n - 1, 7))
             << "question " << id << ": a line spacing of " << n << (percent ? " percent" : " lines")
             << " opens " << added << " empty lines under the paragraph";
+        if (percent && n < 100) {
+            // The paragraph's lines stand as much closer as the spacing says.
+            const content::FrameScene last = content::SceneOf(table, way.back());
+            const std::vector<std::string>& text =
+                last.text.empty() ? content::WriterPicture::Notice() : last.text;
+            const auto tops = content::WriterPicture::LineTops(
+                text.size(), content::TextObstacle(last.things), last.shifts);
+            int least = content::kPageLineHeight;
+            for (std::size_t k = 2; k < tops.size(); ++k) {
+                least = std::min(least, tops[k].second - tops[k - 1].second);
+            }
+            EXPECT_LE(least, content::kPageLineHeight * std::max(n, 50) / 100 + 1)
+                << "question " << id << ": a line spacing of " << n
+                << " percent leaves the lines as far apart as before";
+        }
     }
     EXPECT_GE(looked, 2);  // 1105's 8 lines, 1106's 50 percent
 }
@@ -2065,8 +2163,10 @@ TEST(SampleFrames, WhatThePageDrawsFromATypedTextIsThatText) {
 }
 
 // Nothing stands over the page's text: a floating bar for a command stands beside the lines it
-// would reach (1156, 1212, 1234: 各部门 starts right of the bar), a graphic or picture on the
-// page has the text flow round it (1205, 1231, 1234).
+// would reach (1156, 1212, 1234: 各部门 starts right of the bar), a bar from 视图 → 工具栏 over
+// the text column has the lines it would hide below it (1037), the heading moves off a bar that
+// reaches it (1203), a graphic or picture on the page has the text flow round it (1205, 1231,
+// 1234).
 TEST(SampleFrames, NoBarOrGraphicStandsOverTheText) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     int obstacles = 0;
@@ -2098,13 +2198,38 @@ TEST(SampleFrames, NoBarOrGraphicStandsOverTheText) {
                     over.push_back(t.at);
                 }
             }
+            std::vector<plat::Rect> bars;
             for (const content::CommandButton& button : scene.buttons) {
                 if (!button.on_strip) {
                     over.push_back(content::CommandBarBox(button));
                 }
+                if (content::CommandFloats(button)) {
+                    bars.push_back(content::CommandBarBox(button));
+                }
+            }
+            // The bars shown from 视图 → 工具栏 (1037's 控件工具箱 stood over 查找与替换), held
+            // to the ink of the lines they reach.
+            const std::size_t graphics = over.size();
+            for (const plat::Rect& bar : scene.window.bar_boxes) {
+                over.push_back(bar);
+                bars.push_back(bar);
             }
             const std::vector<std::string>& text =
                 scene.text.empty() ? content::WriterPicture::Notice() : scene.text;
+            // No bar stands over the heading (1203's 图片 bar stood over its first words).
+            for (const auto& [i, top] :
+                 content::WriterPicture::LineTops(1, table_at, scene.shifts)) {
+                const content::PageGlyphs g = content::PageGlyphsOf(text[i], true);
+                for (const plat::Rect& bar : bars) {
+                    for (std::size_t k = 0; k < g.chars.size(); ++k) {
+                        EXPECT_FALSE(!content::PageBlank(g.chars[k]) && top + 4 < bar.bottom &&
+                                     top + 18 > bar.top && g.lefts[k + 1] > bar.left &&
+                                     g.lefts[k] < bar.right)
+                            << "question " << id << " frame " << frame << ": \"" << g.chars[k]
+                            << "\" of the heading under the bar at " << bar.left << "," << bar.top;
+                    }
+                }
+            }
             // A bar floating beside the text leaves its lines where the usual page has them:
             // none is pushed aside to make room for it (a bar kept open from the frame it
             // appeared on, where this holds, may stand beside lines a command indented since).
@@ -2127,11 +2252,14 @@ TEST(SampleFrames, NoBarOrGraphicStandsOverTheText) {
                         << " moved aside for the bar of " << button.command;
                 }
             }
-            for (const plat::Rect& o : over) {
+            for (std::size_t n = 0; n < over.size(); ++n) {
+                const plat::Rect& o = over[n];
+                const int ink_top = n < graphics ? 8 : content::kPageInkTop;
+                const int ink_bottom = n < graphics ? 20 : content::kPageInkBottom;
                 ++obstacles;
                 for (const auto& [i, top] :
                      content::WriterPicture::LineTops(text.size(), table_at, scene.shifts)) {
-                    if (i == 0 || top + 20 <= o.top || top + 8 >= o.bottom) {
+                    if (i == 0 || top + ink_bottom <= o.top || top + ink_top >= o.bottom) {
                         continue;
                     }
                     const content::PageGlyphs g = content::PageGlyphsOf(text[i], false);
