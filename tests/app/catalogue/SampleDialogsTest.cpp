@@ -977,7 +977,9 @@ TEST(SampleDialogs, WhatALearnerEntersOrChoosesShowsOnTheNextFrame) {
                 const content::DialogDesign& design =
                     content::DialogDesignOf(content::DialogTitleOf(table, f).value_or(""), id);
                 for (const DialogControl& c : scene.controls) {
-                    // A button that leaves its dialog open and opens none over it does its work
+                    // A button that leaves its dialog open and opens none over it (a wizard's
+                    // 下一步 but on its last step, a closing button that does its work first)
+                    // does its work
                     // in it (上一列 steps the column, 下一步 the wizard, 填充颜色 picks a colour)
                     // or on the page behind it (应用): the frame shows it. A picture button of a
                     // group of options is an option; 应用 pressed again at once has applied all
@@ -994,12 +996,10 @@ TEST(SampleDialogs, WhatALearnerEntersOrChoosesShowsOnTheNextFrame) {
                         before->kind == questions::ActionKind::Press &&
                         c.mark.PtInRect({(before->rect.left + before->rect.right) / 2,
                                          (before->rect.top + before->rect.bottom) / 2});
-                    const bool works =
-                        !again && c.look == ControlLook::Button && c.marked &&
-                        c.mark.PtInRect(centre) && c.label != "确定" && c.label != "取消" &&
-                        c.label != "关闭" && c.label != design.closer &&
-                        std::find(design.options.begin(), design.options.end(), c.label) ==
-                            design.options.end();
+                    const bool works = !again && c.look == ControlLook::Button && c.marked &&
+                                       c.mark.PtInRect(centre) &&
+                                       std::find(design.options.begin(), design.options.end(),
+                                                 c.label) == design.options.end();
                     if (works) {
                         changed.push_back({0, 0, content::kWriterWidth, content::kWriterHeight});
                         ++worked;
