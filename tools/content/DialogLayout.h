@@ -34,9 +34,11 @@ struct DialogControl {
     std::string label{};
     bool marked = false;  // a place of the question: `mark` is the place
     plat::Rect mark{};
-    std::string owner{};   // an entry's list, by its label
-    std::string words{};   // how a requirement names a marked control ("“纸张”选项卡")
-    std::string value{};   // what a box or drop-down list shows (a password as stars)
+    std::string owner{};  // an entry's list, by its label
+    std::string words{};  // how a requirement names a marked control ("“纸张”选项卡")
+    // What a box or drop-down list shows (a password as stars), the colour a colour button
+    // picked, the words a line shows for its state (a wizard's step).
+    std::string value{};
     bool checked = false;  // a check box or option button that is on, the tab in front
 };
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "questions/text/PressPlace.h"
+#include "tools/content/DialogButtons.h"
 #include "tools/content/DialogChoices.h"
 #include "tools/content/DialogDesigns.h"
 #include "tools/content/DialogLayout.h"
@@ -584,6 +585,7 @@ void ShowPicturePreview(std::vector<DialogControl>& controls,
     if (button == controls.end() || page == controls.end()) {
         return;
     }
+    // The room left of the button, between the controls above and below it.
     plat::Rect room{page->at.left + 12, page->at.top + 12, button->at.left - 16,
                     page->at.bottom - 12};
     for (const DialogControl& c : controls) {
@@ -596,6 +598,25 @@ void ShowPicturePreview(std::vector<DialogControl>& controls,
         } else {
             room.bottom = std::min(room.bottom, c.at.top - 8);
         }
+    }
+    // Where controls stand there, the room right of the button's column below the controls
+    // beside the button (1188: the fonts' lists), at most a small picture's size.
+    if (room.Width() < 60 || room.Height() < 50) {
+        room = {button->at.right + 16, button->at.top, page->at.right - 12, page->at.bottom - 12};
+        for (const DialogControl& c : controls) {
+            plat::Rect common;
+            if (c.look == ControlLook::Panel || c.look == ControlLook::Tab ||
+                !common.IntersectRect(c.at, room)) {
+                continue;
+            }
+            if (c.at.top < room.top + 50) {
+                room.top = std::max(room.top, c.at.bottom + 8);
+            } else {
+                room.bottom = std::min(room.bottom, c.at.top - 8);
+            }
+        }
+        room.right = std::min(room.right, room.left + 120);
+        room.bottom = std::min(room.bottom, room.top + 110);
     }
     if (room.Width() < 60 || room.Height() < 50) {
         return;
@@ -929,6 +950,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     // The entries chosen and the options pressed on the frames before stay so.
     ShowChoicesAt(dialog.controls, pressed);
     ShowPicturePreview(dialog.controls, pressed);
+    ShowButtonsAtWork(dialog.controls, dialog.box, pressed);
     ShowPaperChosen(dialog.controls);
     ShowLineSpacing(dialog.controls, dialog.title);
     ShowBrowseButton(dialog.controls);

@@ -3307,7 +3307,13 @@ State Walk(const questions::QuestionTable& table, int frame,
         // its 关闭 (1202): the page behind it shows the formula from the next frame on.
         const bool inserts_now = state.pending == "公式编辑器" && DialogTitleOf(table, passed[i]) &&
                                  PlaceOf(table, *row).label == "插入";
-        if (!state.pending.empty() && (!DialogTitleOf(table, passed[i + 1]) || inserts_now)) {
+        // The background dialog's 应用 puts its fill on the page at once, the dialog staying
+        // open (1188): the page behind it shows the picture from the next frame on.
+        const bool applies_now = state.pending == "背景" && DialogTitleOf(table, passed[i]) &&
+                                 row->kind == ActionKind::Press &&
+                                 PlaceOf(table, *row).label == "应用";
+        if (!state.pending.empty() &&
+            (!DialogTitleOf(table, passed[i + 1]) || inserts_now || applies_now)) {
             if (state.pending == "页码") {
                 if (std::optional<FrameScene::Note> number =
                         PageNumberOf(table, passed[i], state.settings)) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "platform/gfx/Pen.h"
 #include "platform/gfx/Region.h"
 #include "platform/gfx/TextFormat.h"
+#include "tools/content/DialogButtons.h"
 #include "tools/content/MenuPainter.h"
 #include "tools/content/OrvixMenuLabels.h"
 #include "tools/content/OrvixMenuPack.h"
@@ -37,6 +39,8 @@ constexpr plat::Color kWhite = plat::RGB(255, 255, 255);
 constexpr plat::Color kEdge = plat::RGB(128, 128, 128);
 // A list's entry chosen: white on the system's highlight.
 constexpr plat::Color kChosen = plat::RGB(49, 106, 197);
+// The colour a colour button picked (`kPickedColour`), in its bar.
+constexpr plat::Color kPickedFill = plat::RGB(80, 150, 230);
 constexpr int kCellTextSize = 11;  // a table cell's text
 
 const char* const kPageText[] = {
@@ -597,11 +601,12 @@ void Slide(Canvas& c, int top, const std::string& title) {
 
 // The picture the background dialog's 选择图片 chose, as its preview shows it: the landscape the
 // page's backdrop shows (sky, two hills, the sun), in its full colours.
-void PreviewPicture(Canvas& c, const Rect& at) {
+// A picture chosen after another (`again`) is an evening one: its sky orange, its hills dark.
+void PreviewPicture(Canvas& c, const Rect& at, bool again) {
     const Rect r{at.left + 4, at.top + 4, at.right - 4, at.bottom - 4};
-    c.FillRect(r, plat::RGB(150, 195, 240));
+    c.FillRect(r, again ? plat::RGB(245, 170, 110) : plat::RGB(150, 195, 240));
     c.SelectPen(Pen::Null());
-    c.SelectBrush(Brush::Solid(plat::RGB(90, 170, 90)));
+    c.SelectBrush(Brush::Solid(again ? plat::RGB(60, 95, 70) : plat::RGB(90, 170, 90)));
     const auto x = [&r](int percent) { return r.left + r.Width() * percent / 100; };
     const auto y = [&r](int percent) { return r.top + r.Height() * percent / 100; };
     const plat::Point hills[] = {{r.left, r.bottom}, {r.left, y(70)}, {x(30), y(55)},
@@ -1320,7 +1325,7 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                 c.FillRect(at,
                            control.label == kPicturePreview ? kWhite : plat::RGB(248, 247, 242));
                 if (control.label == kPicturePreview && control.checked) {
-                    PreviewPicture(c, at);
+                    PreviewPicture(c, at, std::atoi(control.value.c_str()) > 1);
                 }
                 c.FrameRect(at, plat::RGB(145, 155, 156));
                 break;
@@ -1419,6 +1424,11 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                 if (!control.label.empty()) {
                     Button(c, at, control.label);
                 }
+                // A colour button shows the colour it picked in a bar under its caption.
+                if (control.value == kPickedColour) {
+                    c.FillRect({at.left + 8, at.bottom - 5, at.right - 8, at.bottom - 2},
+                               kPickedFill);
+                }
                 break;
             case ControlLook::Edit:
                 c.FillRect(at, kWhite);
@@ -1439,7 +1449,10 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                 break;
             }
             case ControlLook::Label:
-                Text(c, control.label, at, plat::DT_LEFT, 12);
+                // A line whose words change with the dialog's state (a wizard's step) holds them
+                // as its value.
+                Text(c, control.value.empty() ? control.label : control.value, at, plat::DT_LEFT,
+                     12);
                 break;
         }
     }

@@ -898,12 +898,14 @@ std::vector<FrameScene::Under> DialogsOf(const FrameScene& scene) {
 // What a step types, ticks or chooses in a dialog shows on the next frame of that dialog, in the
 // picture: the box's pixels carry the text typed, the check box its tick, the drop-down list the
 // entry chosen, and an entry of a list the learner presses stands highlighted (an option button
-// pressed on, a check box pressed ticked), where the frame before showed it as it was; what a
-// press on "默认" sets back shows as the dialog made it.
+// pressed on, a check box pressed ticked), a button that works in the dialog changes what it
+// shows, where the frame before showed it as it was; what a press on "默认" sets back shows as the
+// dialog made it.
 TEST(SampleDialogs, WhatALearnerEntersOrChoosesShowsOnTheNextFrame) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     int entered = 0;
     int chosen = 0;
+    int worked = 0;
     for (const auto& [id, table] : tables.All()) {
         if (table.empty_template) {
             continue;
@@ -972,7 +974,36 @@ TEST(SampleDialogs, WhatALearnerEntersOrChoosesShowsOnTheNextFrame) {
             if (row->kind == questions::ActionKind::Press) {
                 const plat::Point centre{(row->rect.left + row->rect.right) / 2,
                                          (row->rect.top + row->rect.bottom) / 2};
+                const content::DialogDesign& design =
+                    content::DialogDesignOf(content::DialogTitleOf(table, f).value_or(""), id);
                 for (const DialogControl& c : scene.controls) {
+                    // A button that leaves its dialog open and opens none over it (a wizard's
+                    // 下一步 but on its last step, a closing button that does its work first)
+                    // does its work
+                    // in it (上一列 steps the column, 下一步 the wizard, 填充颜色 picks a colour)
+                    // or on the page behind it (应用): the frame shows it. A picture button of a
+                    // group of options is an option; 应用 pressed again at once has applied all
+                    // there is (1188).
+                    const questions::TableAction* before = nullptr;
+                    for (const questions::TableAction& action : table.actions) {
+                        before = before == nullptr && i > 0 && action.frame == way[i - 1] &&
+                                         action.method == 1
+                                     ? &action
+                                     : before;
+                    }
+                    const bool again =
+                        c.label == "应用" && before != nullptr &&
+                        before->kind == questions::ActionKind::Press &&
+                        c.mark.PtInRect({(before->rect.left + before->rect.right) / 2,
+                                         (before->rect.top + before->rect.bottom) / 2});
+                    const bool works = !again && c.look == ControlLook::Button && c.marked &&
+                                       c.mark.PtInRect(centre) &&
+                                       std::find(design.options.begin(), design.options.end(),
+                                                 c.label) == design.options.end();
+                    if (works) {
+                        changed.push_back({0, 0, content::kWriterWidth, content::kWriterHeight});
+                        ++worked;
+                    }
                     const bool choice = c.look == ControlLook::Item ||
                                         c.look == ControlLook::Option ||
                                         c.look == ControlLook::Check;
@@ -1004,6 +1035,7 @@ TEST(SampleDialogs, WhatALearnerEntersOrChoosesShowsOnTheNextFrame) {
     }
     EXPECT_GT(entered, 10);
     EXPECT_GT(chosen, 10);
+    EXPECT_GT(worked, 10);
     // The page setup's "默认" sets back the width typed before it: the frame after shows the box
     // as the dialog made it, and the paper chosen then (A3) sets the width to its own.
     const questions::QuestionTable& setup = *tables.Find(1180);

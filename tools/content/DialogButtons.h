@@ -1,0 +1,25 @@
+#pragma once
+// Buttons that do their work inside the dialog they stand in, neither closing it nor opening
+// another: the frames after a press on one show what it did (the row or column it stepped to,
+// the colour it picked, the wizard's next step, the next picture chosen).
+
+#include <vector>
+
+#include "platform/gfx/Geometry.h"
+#include "tools/content/DialogLayout.h"
+
+namespace content {
+
+// The colour a colour button (填充颜色) shows under its caption once the learner has picked with
+// it: its `value` names it.
+inline constexpr const char* kPickedColour = "浅蓝";
+
+// The work of the buttons of `controls` (a dialog standing in `box`) that the learner pressed on
+// the frames before (`pressed`: the places pressed, a button pressed twice there twice):
+// 上一行/下一行 and 上一列/下一列 step the 行号 or 列号 box by one a press, 填充颜色 shows the
+// colour it picked, a wizard's 下一步 brings on its next step (the step it stands at reads at its
+// foot), and a picture chosen again with 选择图片 shows in the preview as the next picture.
+void ShowButtonsAtWork(std::vector<DialogControl>& controls, const plat::Rect& box,
+                       const std::vector<plat::Rect>& pressed);
+
+}  // namespace content
