@@ -114,11 +114,23 @@ void Stretch(std::vector<int>& lefts, std::size_t first, int right) {
 // Where the characters of `line` stand written as `look` has them, and where the last ends: each
 // as wide as its font draws it, `look.spacing` after it; the line's leading spaces keep their
 // width.
+// The size a line's characters are written in: two thirds of its own above or below the line
+// (上标, 下标).
+int WrittenSize(const FrameScene::LineLook& look) {
+    return look.script != 0 ? std::max(9, look.size * 2 / 3) : look.size;
+}
+
+// How far a line's characters stand below their usual place: raised above the line (上标) to
+// the top of its usual characters, sunk below it (下标) to their foot.
+int ScriptDrop(const FrameScene::LineLook& look) {
+    return look.script > 0 ? -4 : look.script < 0 ? 5 : 0;
+}
+
 std::vector<int> LookLefts(const std::string& line, const FrameScene::LineLook& look,
                            std::vector<std::string>* chars = nullptr) {
     const PageGlyphs g = PageGlyphsOf(line, false);
     plat::gfx::Font font;
-    font.size = look.size;
+    font.size = WrittenSize(look);
     font.bold = look.bold;
     std::vector<int> lefts;
     int x = g.lefts.empty() ? kPageTextLeft : g.lefts.front();
@@ -169,15 +181,19 @@ void PageLine(Canvas& c, const std::vector<std::string>& lines, std::size_t i, i
         const FrameScene::LineLook& l = look->second;
         std::vector<std::string> chars;
         const std::vector<int> lefts = LookLefts(lines[i], l, &chars);
+        const int size = WrittenSize(l);
+        // Smaller characters stand in the middle of their box: moved up to the line's usual
+        // top (上标) or down to its foot (下标).
+        const int top = y + ScriptDrop(l);
         for (std::size_t k = 0; k < chars.size(); ++k) {
             if (l.raised) {
-                Text(c, chars[k], {lefts[k] + 3, y, lefts[k] + 43, y + 26}, plat::DT_LEFT, l.size,
+                Text(c, chars[k], {lefts[k] + 3, top, lefts[k] + 43, top + 26}, plat::DT_LEFT, size,
                      l.bold, plat::RGB(110, 110, 110));
             }
-            Text(c, chars[k], {lefts[k], y - 2, lefts[k] + 40, y + 24}, plat::DT_LEFT, l.size,
+            Text(c, chars[k], {lefts[k], top - 2, lefts[k] + 40, top + 24}, plat::DT_LEFT, size,
                  l.bold);
         }
-        StrikeThrough(c, chars, lefts, y, l.struck);
+        StrikeThrough(c, chars, lefts, top, l.struck);
         return;
     }
     Text(c, lines[i], {80, y, kWriterWidth - 40, y + 22}, heading ? plat::DT_CENTER : plat::DT_LEFT,
