@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <utility>
@@ -809,15 +811,72 @@ namespace {
 
 constexpr int kSameLine = 3;
 
+// How wide the line round a graphic or picture is drawn: as wide as the weight a dialog set, else
+// the usual line's.
+int OutlineWidth(const FrameScene::Thing& thing) {
+    return thing.pen > 0 ? thing.pen : 2;
+}
+
 // The line round a graphic or picture: as a dialog set it (width, colour, dotted), else `usual`.
 Pen OutlinePen(const FrameScene::Thing& thing, plat::Color usual) {
     if (thing.no_border) {
         return Pen::Null();  // 线型 → 无线条
     }
-    // A dotted line is drawn thin: only a thin pen keeps its pattern.
-    const int width = thing.dotted ? 1 : thing.pen > 0 ? thing.pen : 2;
-    return {thing.dotted ? plat::gfx::PenStyle::kDot : plat::gfx::PenStyle::kSolid, width,
-            thing.pen_color.value_or(usual)};
+    // A dotted line is drawn dot by dot (`DotAlong`): the pen draws none of it.
+    if (thing.dotted) {
+        return Pen::Null();
+    }
+    return {plat::gfx::PenStyle::kSolid, OutlineWidth(thing), thing.pen_color.value_or(usual)};
+}
+
+// The points round the ellipse inside `r`, closed, a few pixels apart.
+std::vector<plat::Point> EllipsePath(const Rect& r) {
+    const double cx = (r.left + r.right - 1) / 2.0;
+    const double cy = (r.top + r.bottom - 1) / 2.0;
+    const double rx = (r.Width() - 1) / 2.0;
+    const double ry = (r.Height() - 1) / 2.0;
+    std::vector<plat::Point> path;
+    constexpr int kSteps = 240;
+    for (int k = 0; k <= kSteps; ++k) {
+        const double a = 2 * std::numbers::pi * k / kSteps;
+        path.push_back({static_cast<int>(std::lround(cx + rx * std::cos(a))),
+                        static_cast<int>(std::lround(cy + ry * std::sin(a)))});
+    }
+    return path;
+}
+
+// The corners of `r`'s edge, closed.
+std::vector<plat::Point> RectanglePath(const Rect& r) {
+    return {{r.left, r.top},
+            {r.right - 1, r.top},
+            {r.right - 1, r.bottom - 1},
+            {r.left, r.bottom - 1},
+            {r.left, r.top}};
+}
+
+// A dotted line along `path` in the thing's weight and colour: square dots as wide as the line,
+// the gaps between them as wide again (方点, the dotted styles drawn alike).
+void DotAlong(Canvas& c, const std::vector<plat::Point>& path, const FrameScene::Thing& thing,
+              plat::Color usual) {
+    const int width = OutlineWidth(thing);
+    const plat::Color color = thing.pen_color.value_or(usual);
+    const double pitch = 2.0 * width;
+    double next = 0;  // how far along the path the next dot stands
+    double walked = 0;
+    for (std::size_t k = 0; k + 1 < path.size(); ++k) {
+        const double dx = path[k + 1].x - path[k].x;
+        const double dy = path[k + 1].y - path[k].y;
+        const double length = std::hypot(dx, dy);
+        while (length > 0 && next <= walked + length) {
+            const double t = (next - walked) / length;
+            const int x = static_cast<int>(std::lround(path[k].x + dx * t));
+            const int y = static_cast<int>(std::lround(path[k].y + dy * t));
+            c.FillRect({x - width / 2, y - width / 2, x - width / 2 + width, y - width / 2 + width},
+                       color);
+            next += pitch;
+        }
+        walked += length;
+    }
 }
 
 // The grid lines of a table from `lo` to `hi`: both ends, every edge of the marked places
@@ -1076,13 +1135,24 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                 c.Rectangle(at);
             } else if (thing.drawn == questions::DrawnShape::Rectangle) {
                 c.Rectangle(at);
+                if (thing.dotted && !thing.no_border) {
+                    DotAlong(c, RectanglePath(at), thing, plat::RGB(30, 80, 160));
+                }
             } else if (thing.drawn == questions::DrawnShape::Line) {
-                c.Line(thing.rising ? plat::Point{at.left, at.bottom - 1}
-                                    : plat::Point{at.left, at.top},
-                       thing.rising ? plat::Point{at.right - 1, at.top}
-                                    : plat::Point{at.right - 1, at.bottom - 1});
+                const plat::Point from = thing.rising ? plat::Point{at.left, at.bottom - 1}
+                                                      : plat::Point{at.left, at.top};
+                const plat::Point to = thing.rising ? plat::Point{at.right - 1, at.top}
+                                                    : plat::Point{at.right - 1, at.bottom - 1};
+                c.Line(from, to);
+                if (thing.dotted && !thing.no_border) {
+                    DotAlong(c, {from, to}, thing, plat::RGB(30, 80, 160));
+                }
             } else {
-                c.Ellipse({at.left + 2, at.top + 2, at.right - 2, at.bottom - 2});
+                const Rect oval{at.left + 2, at.top + 2, at.right - 2, at.bottom - 2};
+                c.Ellipse(oval);
+                if (thing.dotted && !thing.no_border) {
+                    DotAlong(c, EllipsePath(oval), thing, plat::RGB(30, 80, 160));
+                }
             }
             break;
         case DocThing::Picture: {
@@ -1148,7 +1218,13 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                 c.SelectPen(OutlinePen(thing, kInk));
                 c.SelectBrush(Brush::Null());
                 const int inset = std::max(1, thing.pen) / 2;
-                c.Rectangle({at.left + inset, at.top + inset, at.right - inset, at.bottom - inset});
+                const Rect edge{at.left + inset, at.top + inset, at.right - inset,
+                                at.bottom - inset};
+                if (thing.dotted) {
+                    DotAlong(c, RectanglePath(edge), thing, kInk);
+                } else {
+                    c.Rectangle(edge);
+                }
             }
             if (thing.barcode) {
                 // A barcode: black bars of two widths on white, its digits below.
