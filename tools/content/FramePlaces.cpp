@@ -610,6 +610,56 @@ void ShowPicturePreview(std::vector<DialogControl>& controls,
     controls.insert(page + 1, preview);
 }
 
+// The entry the learner pressed in the list of the dialog `over` opens, on its last frame that
+// presses one; empty where none is pressed.
+std::string EntryPressedIn(const questions::QuestionTable& table, const DialogOver& over) {
+    std::string chosen;
+    for (int f = over.first; f <= over.last; ++f) {
+        const TableAction* row = MethodOne(table, f);
+        if (row == nullptr || !row->IsMouseOnFrame()) {
+            continue;
+        }
+        const plat::Rect pressed = Box(row->rect);
+        for (const DialogControl& c : DialogSceneOf(table, f).controls) {
+            plat::Rect common;
+            if (c.look == ControlLook::Item && c.marked && common.IntersectRect(c.mark, pressed)) {
+                chosen = c.label;
+            }
+        }
+    }
+    return chosen;
+}
+
+// A chooser a button of the dialog opened over it (the object dialog's 线型, 线条颜色), closed
+// before frame `frame`, leaves the entry chosen in it shown in the dialog: in the drop-down list
+// of what it chose, named by the chooser's list or by a group of its own (虚实: the line's dash).
+void ShowChooserChoices(const questions::QuestionTable& table, const std::vector<int>& run,
+                        int frame, std::vector<DialogControl>& controls) {
+    for (const DialogOver& over : DialogsOver(table.id)) {
+        if (over.confirms || over.first <= run.front() || over.last >= frame) {
+            continue;
+        }
+        const DialogDesign& chooser = DialogDesignOf(over.command);
+        if (chooser.list.empty()) {
+            continue;
+        }
+        const std::string chosen = EntryPressedIn(table, over);
+        if (chosen.empty()) {
+            continue;
+        }
+        std::vector<std::string> kinds{chooser.list};
+        for (const auto& [label, members] : chooser.groups) {
+            kinds.push_back(label);
+        }
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            if (controls[i].look == ControlLook::Combo &&
+                std::find(kinds.begin(), kinds.end(), BoxLabel(controls, i)) != kinds.end()) {
+                controls[i].value = chosen;
+            }
+        }
+    }
+}
+
 // The dialog the frames of `run` show, as frame `frame` shows it: one box round the places of
 // every frame of the run, its title and its controls; nullopt where the run marks nothing.
 std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
@@ -948,6 +998,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
             TakeOutChosen(dialog.controls, design.items);
         }
     }
+    ShowChooserChoices(table, run, frame, dialog.controls);
     return dialog;
 }
 
