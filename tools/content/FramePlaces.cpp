@@ -40,8 +40,6 @@ constexpr int kFormatBarBoxes[] = {10, 91, 210};
 constexpr int kTextLeft = 80;
 // The room a dialog gives the label left of a box.
 constexpr int kLabelRoom = 110;
-// The foot of the vertical scroll bar right of the page, where its page buttons are.
-constexpr int kScrollBarFoot = 520;
 
 plat::Rect Box(const questions::HitRect& r) {
     return {r.left, r.top, r.right + 1, r.bottom + 1};

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -427,20 +428,8 @@ void WriterPicture::Paper(Canvas& c, plat::Size paper, const std::vector<std::st
     const int width = page.Width() * paper.cx / 210;
     if (width > page.Width()) {
         // Wider than the window: the scroll bar across the page's foot, its thumb the part shown.
-        const Rect bar{0, kPageBottom - 17, kScrollBarLeft, kPageBottom};
-        c.FillRect(bar, plat::RGB(238, 237, 229));
-        c.FrameRect(bar, plat::RGB(200, 198, 188));
-        const auto button = [&c](const Rect& r, const char* glyph) {
-            c.FillRect(r, plat::RGB(225, 234, 254));
-            c.FrameRect(r, plat::RGB(150, 170, 210));
-            Text(c, glyph, r, plat::DT_CENTER, 8, false, plat::RGB(77, 97, 133));
-        };
-        button({bar.left + 1, bar.top + 1, bar.left + 18, bar.bottom - 1}, "◀");
-        button({bar.right - 18, bar.top + 1, bar.right - 1, bar.bottom - 1}, "▶");
-        const Rect thumb{bar.left + 20, bar.top + 2,
-                         bar.left + 20 + (bar.Width() - 40) * page.Width() / width, bar.bottom - 2};
-        c.FillRect(thumb, plat::RGB(200, 215, 250));
-        c.FrameRect(thumb, plat::RGB(150, 170, 210));
+        HorizontalScrollBar(c, {0, kPageBottom - 17, kScrollBarLeft, kPageBottom}, page.Width(),
+                            width);
         return;
     }
     // The heading over the middle of the narrower text column.
@@ -532,6 +521,37 @@ void WriterPicture::Protected(Canvas& c, const std::string& words) {
     c.FillRect(note, plat::RGB(240, 238, 228));
     c.FrameRect(note, kEdge);
     Text(c, words, note, plat::DT_CENTER, 11);
+}
+
+void WriterPicture::PageCount(Canvas& c, int page, int pages) {
+    c.FillRect({4, 576, 160, 598}, plat::RGB(240, 238, 228));
+    Text(c, "第" + std::to_string(page) + "页  共" + std::to_string(pages) + "页",
+         {8, 576, 160, 598}, plat::DT_LEFT, 11);
+}
+
+void WriterPicture::NextPage(Canvas& c, int bottom) {
+    // The notice's second page: the form its readers hand in to sign up.
+    static const char* const kSecondPage[] = {
+        "附件：培训报名回执",
+        "部门：__________________    姓名：__________________",
+        "职务：__________________    联系电话：______________",
+        "参加周次：第______周 至 第______周",
+        "备注：",
+        "    （请于本周五前交部门负责人，由部门汇总后报人力资源部。）",
+    };
+    c.FillRect({0, kPageTop, kScrollBarLeft, bottom}, plat::RGB(160, 160, 160));
+    c.FillRect({40, 90, kScrollBarLeft, bottom}, kWhite);
+    int top = kPageTextTop;
+    for (std::size_t i = 0; i < std::size(kSecondPage); ++i) {
+        const bool heading = i == 0;
+        if (top + 22 > bottom) {
+            break;
+        }
+        Text(c, kSecondPage[i], {80, top, kWriterWidth - 40, top + 22},
+             heading ? plat::DT_CENTER : plat::DT_LEFT, heading ? 16 : 13, heading);
+        top += heading ? 34 : 26;
+    }
+    ThumbAtFoot(c);
 }
 
 void WriterPicture::Title(Canvas& c, const std::string& document) {
@@ -786,6 +806,23 @@ void WriterPicture::Backdrop(Canvas& c, const std::vector<std::string>& given,
     for (const auto& [i, top] : LineTops(lines.size(), table, shifts)) {
         PageLine(c, lines, i, top, looks);
     }
+}
+
+void WriterPicture::HorizontalScrollBar(Canvas& c, const Rect& bar, int shown, int whole) {
+    c.FillRect(bar, plat::RGB(238, 237, 229));
+    c.FrameRect(bar, plat::RGB(200, 198, 188));
+    const auto button = [&c](const Rect& r, const char* glyph) {
+        c.FillRect(r, plat::RGB(225, 234, 254));
+        c.FrameRect(r, plat::RGB(150, 170, 210));
+        Text(c, glyph, r, plat::DT_CENTER, 8, false, plat::RGB(77, 97, 133));
+    };
+    button({bar.left + 1, bar.top + 1, bar.left + 18, bar.bottom - 1}, "◀");
+    button({bar.right - 18, bar.top + 1, bar.right - 1, bar.bottom - 1}, "▶");
+    const int room = bar.Width() - 40;
+    const int length = whole > 0 ? std::clamp(room * shown / whole, 16, room) : room;
+    const Rect thumb{bar.left + 20, bar.top + 2, bar.left + 20 + length, bar.bottom - 2};
+    c.FillRect(thumb, plat::RGB(200, 215, 250));
+    c.FrameRect(thumb, plat::RGB(150, 170, 210));
 }
 
 void WriterPicture::ScrollBar(Canvas& c) {
