@@ -637,8 +637,10 @@ void ShowChooserChoices(const questions::QuestionTable& table, const std::vector
         if (over.confirms || over.first <= run.front() || over.last >= frame) {
             continue;
         }
+        // A chooser: a list to pick from, with no boxes or tabs of its own.
         const DialogDesign& chooser = DialogDesignOf(over.command);
-        if (chooser.list.empty()) {
+        if (chooser.list.empty() || !chooser.edits.empty() || !chooser.combos.empty() ||
+            !chooser.tabs.empty()) {
             continue;
         }
         const std::string chosen = EntryPressedIn(table, over);
@@ -668,7 +670,8 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
         const std::vector<plat::Rect> more = DialogParts(table, f);
         parts.insert(parts.end(), more.begin(), more.end());
     }
-    if (parts.empty()) {
+    const bool only_opened = parts.empty();
+    if (only_opened) {
         // A dialog the operation ends on, nothing done in it yet (the task is opening it),
         // stands open in the middle of the window, as the command opens it.
         if (run.size() != 1 || run.front() != TableQuestionPack::MethodOneWay(table).back()) {
@@ -952,6 +955,16 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
             highest = std::min(highest, c.at.top);
         }
         dialog.box.top = std::max(dialog.box.top, highest - kDialogTitleHeight - 12);
+    }
+    // ... and a dialog the task only opens ends a little below its lowest control (its closing
+    // button may stand in the column of its buttons), at a dialog's least height.
+    if (only_opened && design.box.size() != 4 && !dialog.controls.empty()) {
+        int lowest = dialog.box.top;
+        for (const DialogControl& c : dialog.controls) {
+            lowest = c.look == ControlLook::Panel ? lowest : std::max(lowest, c.at.bottom);
+        }
+        dialog.box.bottom =
+            std::min(dialog.box.bottom, std::max(lowest + 20, dialog.box.top + 260));
     }
     // The tab in front: the one the learner pressed last, none pressed yet not the one to press.
     std::vector<plat::Rect> pressed;
