@@ -939,8 +939,10 @@ TEST(SampleDialogs, WhatALearnerEntersOrChoosesShowsOnTheNextFrame) {
             // An entry chosen in a chooser a button opened (the object dialog's 线型, 线条颜色),
             // closing it: the dialog beneath shows it in a drop-down list.
             for (const content::DialogOver& over : content::DialogsOver(id)) {
+                const content::DialogDesign& chooser = content::DialogDesignOf(over.command);
                 if (over.last != f || over.confirms || row->kind != questions::ActionKind::Press ||
-                    content::DialogDesignOf(over.command).list.empty()) {
+                    chooser.list.empty() || !chooser.edits.empty() || !chooser.combos.empty() ||
+                    !chooser.tabs.empty()) {
                     continue;
                 }
                 const plat::Point centre{(row->rect.left + row->rect.right) / 2,

@@ -1069,7 +1069,8 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         const plat::Rect at = scene.things.front().at;
         const int middle = (at.left + at.right) / 2;
         // Along the flat of the ellipse's top: the runs of columns with outline in them, and the
-        // most outline a column holds (the line's thickness).
+        // most outline a column holds near its middle, where the line runs level (its
+        // thickness; the handle at the very middle left out).
         const auto outline = [&](const Picture& p) {
             int runs = 0;
             int thickest = 0;
@@ -1081,7 +1082,8 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
                 }
                 runs += dark > 0 && !inked ? 1 : 0;
                 inked = dark > 0;
-                thickest = std::max(thickest, dark);
+                const int off = std::abs(x - middle);
+                thickest = off > 8 && off <= 30 ? std::max(thickest, dark) : thickest;
             }
             return std::pair{runs, thickest};
         };
