@@ -270,7 +270,7 @@ void TaskPane(Canvas& c, int bottom) {
     const plat::gfx::Bitmap bar = c.Target().Crop({kScrollBarLeft, kPageTop, kWidth, bottom});
     c.BitBlt({scroll_left, kPageTop}, bar);
     c.FillRect({scroll_left, kRulerTop, pane.left, kPageTop}, kBarFace);
-    // The page's right part is cut off: the horizontal scroll bar at the document's foot.
+    // The page's right side is cut off: the horizontal scroll bar at the document's foot.
     WriterPicture::HorizontalScrollBar(c, {0, bottom - 17, scroll_left, bottom},
                                        scroll_left - kPageLeft, kPageWidth);
     c.FillRect(pane, kBarFace);

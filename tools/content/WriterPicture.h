@@ -143,8 +143,8 @@ public:
     // The vertical scroll bar right of the page, its previous-page and next-page buttons at its
     // foot.
     static void ScrollBar(plat::gfx::Canvas& canvas);
-    // The horizontal scroll bar at `bar` across the document's foot where the window shows the
-    // page's width in part: its thumb at its left, as long against the bar as `shown` pixels of
+    // The horizontal scroll bar at `bar` across the document's foot where the window shows less
+    // than the page's width: its thumb at its left, as long against the bar as `shown` pixels of
     // the page's `whole` width.
     static void HorizontalScrollBar(plat::gfx::Canvas& canvas, const plat::Rect& bar, int shown,
                                     int whole);

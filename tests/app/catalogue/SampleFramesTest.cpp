@@ -1894,7 +1894,7 @@ TEST(SampleFrames, ACommandForABarOrAViewChangesTheWindow) {
                     << "question " << id << ": the page stays under the pane";
             }
             if (command == "文档结构图" || command == "任务窗格") {
-                // The page's right part is cut off: the horizontal scroll bar across the
+                // The page's right side is cut off: the horizontal scroll bar across the
                 // document's foot says so (above the document tabs where they stand).
                 const auto bar = [](const unsigned char* c) {
                     return c[2] > 195 && c[2] > c[0] + 12;
