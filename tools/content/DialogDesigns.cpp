@@ -623,7 +623,7 @@ std::vector<DialogDesign> Designs() {
     add({.commands = {"宏"},
          .title = "宏",
          .list = "宏名",
-         .items = {"格式化标题", "插入日期", "统一字体"},
+         .items = {"宏1", "格式化标题", "插入日期", "统一字体", "添加页码"},
          .buttons = {"运行", "单步执行", "编辑", "创建", "删除"},
          .edits = {"宏名"},
          .combos = {"宏的位置"},

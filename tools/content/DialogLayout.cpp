@@ -1346,6 +1346,104 @@ public:
         }
     }
 
+    // A dialog the task only opens (its frames mark nothing in it) shows the buttons the learner
+    // meets there, in a column at its right from its top, its closing button at the column's
+    // foot a row below them; the controls drawn to fill it stay left of the column.
+    void ButtonColumn() {
+        if (design_.buttons.empty()) {
+            return;
+        }
+        const int left = box_.right - 16 - kImageButtonWidth;
+        const auto at = [left](int y) {
+            return Rect{left, y, left + kImageButtonWidth, y + kImageButtonHeight};
+        };
+        const int first = top_ + 12;
+        const int count = static_cast<int>(design_.buttons.size());
+        const Rect closer = at(first + count * (kImageButtonHeight + 6) + 10);
+        if (closer.bottom > box_.bottom - 12 || !Free(Union(at(first), closer))) {
+            return;
+        }
+        for (int k = 0; k < count; ++k) {
+            Add(ControlLook::Button, at(first + k * (kImageButtonHeight + 6)),
+                design_.buttons[static_cast<std::size_t>(k)]);
+        }
+        Add(ControlLook::Button, closer, design_.closer);
+        KeepColumn(at(first));
+    }
+
+    // ... and its list with its entries, the first chosen: right under the box of the list's
+    // label where the dialog shows one (宏名's box above the macros), as wide as the room left of
+    // the buttons, else under its own label at the first free place from the top.
+    void OpenedList() {
+        const bool shown = std::any_of(controls.begin(), controls.end(), [](const auto& c) {
+            return c.look == ControlLook::List || c.look == ControlLook::Item;
+        });
+        if (design_.list.empty() || design_.items.empty() || shown) {
+            return;
+        }
+        const int right = (column_.IsRectEmpty() ? box_.right - 8 : column_.left) - 10;
+        std::optional<std::size_t> box;  // the box of the list's label
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const DialogControl& c = controls[i];
+            if (c.look != ControlLook::Edit && c.look != ControlLook::Combo) {
+                continue;
+            }
+            const bool labelled =
+                std::any_of(controls.begin(), controls.end(), [&](const DialogControl& l) {
+                    return l.look == ControlLook::Label && l.label == design_.list + ":" &&
+                           l.at.right <= c.at.left + 2 && l.at.top < c.at.bottom &&
+                           c.at.top < l.at.bottom;
+                });
+            box = labelled && c.look == ControlLook::Edit ? std::optional(i) : box;
+        }
+        constexpr int kPitch = 16;
+        const int rows = static_cast<int>(std::min<std::size_t>(6, design_.items.size()));
+        std::optional<Rect> list;  // the list's frame
+        std::optional<Rect> caption;
+        const auto fits = [&](const Rect& frame) {
+            return frame.right - frame.left >= 80 && FreeToFill(frame);
+        };
+        if (box) {
+            const Rect& field = controls[*box].at;
+            const Rect frame{field.left, field.bottom + 2, std::max<int>(field.right, right),
+                             field.bottom + 2 + 3 * kPitch + 6};
+            if (fits(frame)) {
+                list = frame;
+                controls[*box].at.right = frame.right;
+            }
+        }
+        for (int y = top_ + 8; !list && y + 24 + 3 * kPitch < foot_; y += 6) {
+            const int x = box_.left + 14;
+            const Rect frame{x, y + 21, right, y + 21 + 3 * kPitch + 6};
+            const Rect label{x, y, x + TextWidth(design_.list + ":") + 6, y + 19};
+            if (fits(frame) && FreeToFill(label)) {
+                list = frame;
+                caption = label;
+            }
+        }
+        if (!list) {
+            return;
+        }
+        // As many rows as the room holds, three at least (where the list has as many).
+        int shown_rows = std::min(3, rows);
+        while (shown_rows < rows &&
+               FreeToFill({list->left, list->bottom, list->right, list->bottom + kPitch})) {
+            list->bottom += kPitch;
+            ++shown_rows;
+        }
+        controls.insert(controls.begin(), {ControlLook::List, *list, "", false, {}, design_.list});
+        for (int k = 0; k < shown_rows; ++k) {
+            const int y = list->top + 3 + k * kPitch;
+            Add(ControlLook::Item, {list->left + 3, y, list->right - 3, y + kPitch - 2},
+                design_.items[static_cast<std::size_t>(k)]);
+            controls.back().owner = design_.list;
+            controls.back().checked = k == 0;
+        }
+        if (caption) {
+            Add(ControlLook::Label, *caption, design_.list + ":");
+        }
+    }
+
     // The design's other boxes and drop-down lists, labelled, where there is room (at most
     // five): a dialog shows more than the controls a question asks for.
     void Fields(const std::vector<questions::ControlSetup>& setups) {
@@ -1404,9 +1502,16 @@ public:
                 Add(ControlLook::Label, after, p.label);
             }
         }
+        // (The buttons of a column at the dialog's right leave the room left of it to the
+        // fields, their closing button too.)
+        const auto in_column = [this](const DialogControl& c) {
+            return c.look == ControlLook::Button && !column_.IsRectEmpty() &&
+                   Overlaps(c.at, column_);
+        };
         int closing = box_.bottom;
         for (const DialogControl& c : controls) {
-            if (c.look == ControlLook::Button && (c.label == design_.closer || c.label == "确定")) {
+            if (c.look == ControlLook::Button && (c.label == design_.closer || c.label == "确定") &&
+                !in_column(c)) {
                 closing = std::min(closing, static_cast<int>(c.at.top));
             }
         }
@@ -1424,7 +1529,11 @@ public:
             // it (the program asks in a dialog of its own once the first is confirmed): drawn
             // empty beside the one typed, it reads as left out.
             const bool again = label.starts_with("再次键入") || label.starts_with("确认");
-            if (Shows(label) || listed || again) {
+            const bool has =
+                std::any_of(controls.begin(), controls.end(), [&](const DialogControl& c) {
+                    return (c.label == label || c.label == label + ":") && !in_column(c);
+                });
+            if (has || listed || again) {
                 continue;
             }
             const int w = TextWidth(label + ":") + 6;
@@ -1600,11 +1709,18 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
         layout.DropDownField(*field);
     }
     layout.ChoiceButtons();
+    const bool only_opened = places.empty() && setups.empty();
+    if (only_opened) {
+        layout.ButtonColumn();
+    }
     layout.Cancel();
     layout.Message();
     layout.AlignOptionGroups();
     layout.GroupLabels();
     layout.Fields(setups);
+    if (only_opened) {
+        layout.OpenedList();
+    }
     if (options.empty()) {
         layout.Options({});
         layout.GroupLabels();

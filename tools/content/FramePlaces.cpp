@@ -41,8 +41,6 @@ constexpr int kFormatBarBoxes[] = {10, 91, 210};
 constexpr int kTextLeft = 80;
 // The room a dialog gives the label left of a box.
 constexpr int kLabelRoom = 110;
-// The foot of the vertical scroll bar right of the page, where its page buttons are.
-constexpr int kScrollBarFoot = 520;
 
 plat::Rect Box(const questions::HitRect& r) {
     return {r.left, r.top, r.right + 1, r.bottom + 1};
@@ -631,6 +629,58 @@ void ShowPicturePreview(std::vector<DialogControl>& controls,
     controls.insert(page + 1, preview);
 }
 
+// The entry the learner pressed in the list of the dialog `over` opens, on its last frame that
+// presses one; empty where none is pressed.
+std::string EntryPressedIn(const questions::QuestionTable& table, const DialogOver& over) {
+    std::string chosen;
+    for (int f = over.first; f <= over.last; ++f) {
+        const TableAction* row = MethodOne(table, f);
+        if (row == nullptr || !row->IsMouseOnFrame()) {
+            continue;
+        }
+        const plat::Rect pressed = Box(row->rect);
+        for (const DialogControl& c : DialogSceneOf(table, f).controls) {
+            plat::Rect common;
+            if (c.look == ControlLook::Item && c.marked && common.IntersectRect(c.mark, pressed)) {
+                chosen = c.label;
+            }
+        }
+    }
+    return chosen;
+}
+
+// A chooser a button of the dialog opened over it (the object dialog's 线型, 线条颜色), closed
+// before frame `frame`, leaves the entry chosen in it shown in the dialog: in the drop-down list
+// of what it chose, named by the chooser's list or by a group of its own (虚实: the line's dash).
+void ShowChooserChoices(const questions::QuestionTable& table, const std::vector<int>& run,
+                        int frame, std::vector<DialogControl>& controls) {
+    for (const DialogOver& over : DialogsOver(table.id)) {
+        if (over.confirms || over.first <= run.front() || over.last >= frame) {
+            continue;
+        }
+        // A chooser: a list to pick from, with no boxes or tabs of its own.
+        const DialogDesign& chooser = DialogDesignOf(over.command);
+        if (chooser.list.empty() || !chooser.edits.empty() || !chooser.combos.empty() ||
+            !chooser.tabs.empty()) {
+            continue;
+        }
+        const std::string chosen = EntryPressedIn(table, over);
+        if (chosen.empty()) {
+            continue;
+        }
+        std::vector<std::string> kinds{chooser.list};
+        for (const auto& [label, members] : chooser.groups) {
+            kinds.push_back(label);
+        }
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            if (controls[i].look == ControlLook::Combo &&
+                std::find(kinds.begin(), kinds.end(), BoxLabel(controls, i)) != kinds.end()) {
+                controls[i].value = chosen;
+            }
+        }
+    }
+}
+
 // The dialog the frames of `run` show, as frame `frame` shows it: one box round the places of
 // every frame of the run, its title and its controls; nullopt where the run marks nothing.
 std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
@@ -641,7 +691,8 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
         const std::vector<plat::Rect> more = DialogParts(table, f);
         parts.insert(parts.end(), more.begin(), more.end());
     }
-    if (parts.empty()) {
+    const bool only_opened = parts.empty();
+    if (only_opened) {
         // A dialog the operation ends on, nothing done in it yet (the task is opening it),
         // stands open in the middle of the window, as the command opens it.
         if (run.size() != 1 || run.front() != TableQuestionPack::MethodOneWay(table).back()) {
@@ -926,6 +977,16 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
         }
         dialog.box.top = std::max(dialog.box.top, highest - kDialogTitleHeight - 12);
     }
+    // ... and a dialog the task only opens ends a little below its lowest control (its closing
+    // button may stand in the column of its buttons), at a dialog's least height.
+    if (only_opened && design.box.size() != 4 && !dialog.controls.empty()) {
+        int lowest = dialog.box.top;
+        for (const DialogControl& c : dialog.controls) {
+            lowest = c.look == ControlLook::Panel ? lowest : std::max(lowest, c.at.bottom);
+        }
+        dialog.box.bottom =
+            std::min(dialog.box.bottom, std::max(lowest + 20, dialog.box.top + 260));
+    }
     // The tab in front: the one the learner pressed last, none pressed yet not the one to press.
     std::vector<plat::Rect> pressed;
     std::vector<plat::Rect> to_press;
@@ -970,6 +1031,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
             TakeOutChosen(dialog.controls, design.items);
         }
     }
+    ShowChooserChoices(table, run, frame, dialog.controls);
     return dialog;
 }
 

@@ -130,8 +130,10 @@ struct FrameScene {
     struct LineLook {
         int size = 13;
         bool bold = false;
-        int spacing = 0;         // pixels put between its characters
-        int struck = 0;          // lines drawn through it: 1 删除线, 2 双删除线
+        int spacing = 0;  // pixels put between its characters
+        int struck = 0;   // lines drawn through it: 1 删除线, 2 双删除线
+        // 上标 (1) or 下标 (-1): its characters smaller, raised above the line or sunk below.
+        int script = 0;
         bool raised = false;     // 立体: each character stands on a grey shade
         bool stretched = false;  // 全匀齐: its characters spread to the text's right edge
     };

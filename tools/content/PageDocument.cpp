@@ -1904,8 +1904,8 @@ int FontPoints(const DialogSettings& set) {
 
 // The look the font dialog (alone, in a style's dialog, or the text effects') gives the text:
 // the characters spaced out by the points set, a pixel and a half a point; a size as large as
-// the page's line lets it be; bold, struck through, raised as chosen. nullopt where it sets none
-// the page shows.
+// the page's line lets it be; bold, struck through, raised, set above or below the line as
+// chosen. nullopt where it sets none the page shows.
 std::optional<FrameScene::LineLook> FontLook(const DialogSettings& set) {
     if (set.dialog != "字体" && set.dialog != "文字效果" && set.dialog != "样式和格式") {
         return std::nullopt;
@@ -1920,8 +1920,9 @@ std::optional<FrameScene::LineLook> FontLook(const DialogSettings& set) {
     look.bold = set.Chose("加粗");
     look.struck = set.Chose("双删除线") ? 2 : set.Chose("删除线") ? 1 : 0;
     look.raised = set.Chose("立体");
+    look.script = set.Chose("上标") ? 1 : set.Chose("下标") ? -1 : 0;
     if (look.spacing == 0 && look.size == FrameScene::LineLook{}.size && !look.bold &&
-        look.struck == 0 && !look.raised) {
+        look.struck == 0 && !look.raised && look.script == 0) {
         return std::nullopt;
     }
     return look;

@@ -480,6 +480,9 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
         }
     }
     DrawWindowRound(canvas, scene);
+    if (n < count && scene.window.pages > 1) {
+        WriterPicture::PageCount(canvas, scene.window.page, scene.window.pages);
+    }
     if (scene.closed) {
         WriterPicture::NoDocument(canvas);
     }

@@ -9,5 +9,7 @@ namespace content {
 inline constexpr int kPageTop = 86;
 inline constexpr int kPageBottom = 574;
 inline constexpr int kScrollBarLeft = 760;
+// The foot of the vertical scroll bar, where its page buttons are.
+inline constexpr int kScrollBarFoot = 520;
 
 }  // namespace content

@@ -232,12 +232,23 @@ void Outline(Canvas& c, int bottom) {
     }
 }
 
+// The page's width, its left edge and the desk beside it included, as the page view shows it.
+constexpr int kPageWidth = kScrollBarLeft - kPageLeft;
+
 void DocumentMap(Canvas& c, int bottom) {
     const Rect pane{0, kPageTop, 190, bottom};
     // The pane pushes the page right: the page's left part (its margin and the text column's
-    // start) shows beside it, the rest runs under the scroll bar.
-    const plat::gfx::Bitmap page = c.Target().Crop({20, kPageTop, kScrollBarLeft - 170, bottom});
+    // start) shows beside it, the rest runs under the scroll bar, which the horizontal scroll
+    // bar at the document's foot says. The ruler moves with the page.
+    const int shift = pane.right - 20;
+    const plat::gfx::Bitmap ruler =
+        c.Target().Crop({0, kRulerTop, kScrollBarLeft - shift, kPageTop});
+    c.BitBlt({shift, kRulerTop}, ruler);
+    c.FillRect({0, kRulerTop, shift, kPageTop}, kBarFace);
+    const plat::gfx::Bitmap page = c.Target().Crop({20, kPageTop, kScrollBarLeft - shift, bottom});
     c.BitBlt({pane.right, kPageTop}, page);
+    WriterPicture::HorizontalScrollBar(c, {pane.right, bottom - 17, kScrollBarLeft, bottom},
+                                       kScrollBarLeft - pane.right - 20, kPageWidth);
     c.FillRect(pane, kWhite);
     c.FrameRect(pane, kEdge);
     c.FillRect({pane.left + 1, pane.top + 1, pane.right - 1, pane.top + 20}, kBarFace);
@@ -259,6 +270,9 @@ void TaskPane(Canvas& c, int bottom) {
     const plat::gfx::Bitmap bar = c.Target().Crop({kScrollBarLeft, kPageTop, kWidth, bottom});
     c.BitBlt({scroll_left, kPageTop}, bar);
     c.FillRect({scroll_left, kRulerTop, pane.left, kPageTop}, kBarFace);
+    // The page's right side is cut off: the horizontal scroll bar at the document's foot.
+    WriterPicture::HorizontalScrollBar(c, {0, bottom - 17, scroll_left, bottom},
+                                       scroll_left - kPageLeft, kPageWidth);
     c.FillRect(pane, kBarFace);
     c.FrameRect(pane, kEdge);
     c.FillRect({pane.left + 1, pane.top + 1, pane.right - 1, pane.top + 22}, kTitleBlue);
@@ -455,6 +469,18 @@ WindowView WindowViewOf(const questions::QuestionTable& table, int frame) {
         return view;
     }
     const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
+    // A press on the vertical scroll bar's 下一页 (the place's name tells it by the same rule).
+    const auto next_page = [&table](const TableAction& row) {
+        return row.kind == ActionKind::Press && row.rect.left >= kScrollBarLeft &&
+               row.rect.top >= kScrollBarFoot && !DialogTitleOf(table, row.frame);
+    };
+    for (const int f : way) {
+        for (const TableAction& row : table.actions) {
+            if (row.frame == f && row.method == 1 && next_page(row)) {
+                view.pages = 2;
+            }
+        }
+    }
     for (std::size_t i = 0; i < way.size(); ++i) {
         const int f = way[i];
         if (f == frame) {
@@ -500,6 +526,8 @@ WindowView WindowViewOf(const questions::QuestionTable& table, int frame) {
                 view.bar_boxes.erase(view.bar_boxes.begin() + (shown - view.toolbars.begin()));
                 view.toolbars.erase(shown);
             }
+        } else if (next_page(*step)) {
+            view.page = std::min(view.page + 1, view.pages);
         } else if (command == "页面") {
             view.view.clear();
         } else if (!ArrangementOf(command).empty()) {
@@ -564,6 +592,9 @@ void DrawWindowView(Canvas& c, const WindowView& view, const std::optional<plat:
         DocumentMap(c, bottom);
     } else if (view.view == "任务窗格") {
         TaskPane(c, bottom);
+    }
+    if (view.page > 1) {
+        WriterPicture::NextPage(c, bottom);
     }
     if (!view.arrangement.empty()) {
         Arrange(c, view.arrangement, bottom);

@@ -36,10 +36,14 @@ struct WindowView {
     bool to_file = false;
     // 校对级别's 开始: the proofreading ran, its message saying the check is complete.
     bool proofread = false;
+    // The document's pages (a question whose steps turn to the next page shows a document of
+    // two) and the one at the window's top: the page buttons' 下一页 turns to the next.
+    int pages = 1;
+    int page = 1;
 
     bool Plain() const {
         return toolbars.empty() && view.empty() && arrangement.empty() && !recording && !help &&
-               !printing && !proofread;
+               !printing && !proofread && page == 1;
     }
 };
 

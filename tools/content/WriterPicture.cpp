@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <iterator>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <utility>
@@ -118,11 +121,23 @@ void Stretch(std::vector<int>& lefts, std::size_t first, int right) {
 // Where the characters of `line` stand written as `look` has them, and where the last ends: each
 // as wide as its font draws it, `look.spacing` after it; the line's leading spaces keep their
 // width.
+// The size a line's characters are written in: two thirds of its own above or below the line
+// (上标, 下标).
+int WrittenSize(const FrameScene::LineLook& look) {
+    return look.script != 0 ? std::max(9, look.size * 2 / 3) : look.size;
+}
+
+// How far a line's characters stand below their usual place: raised above the line (上标) to
+// the top of its usual characters, sunk below it (下标) to their foot.
+int ScriptDrop(const FrameScene::LineLook& look) {
+    return look.script > 0 ? -4 : look.script < 0 ? 5 : 0;
+}
+
 std::vector<int> LookLefts(const std::string& line, const FrameScene::LineLook& look,
                            std::vector<std::string>* chars = nullptr) {
     const PageGlyphs g = PageGlyphsOf(line, false);
     plat::gfx::Font font;
-    font.size = look.size;
+    font.size = WrittenSize(look);
     font.bold = look.bold;
     std::vector<int> lefts;
     int x = g.lefts.empty() ? kPageTextLeft : g.lefts.front();
@@ -173,15 +188,19 @@ void PageLine(Canvas& c, const std::vector<std::string>& lines, std::size_t i, i
         const FrameScene::LineLook& l = look->second;
         std::vector<std::string> chars;
         const std::vector<int> lefts = LookLefts(lines[i], l, &chars);
+        const int size = WrittenSize(l);
+        // Smaller characters stand in the middle of their box: moved up to the line's usual
+        // top (上标) or down to its foot (下标).
+        const int top = y + ScriptDrop(l);
         for (std::size_t k = 0; k < chars.size(); ++k) {
             if (l.raised) {
-                Text(c, chars[k], {lefts[k] + 3, y, lefts[k] + 43, y + 26}, plat::DT_LEFT, l.size,
+                Text(c, chars[k], {lefts[k] + 3, top, lefts[k] + 43, top + 26}, plat::DT_LEFT, size,
                      l.bold, plat::RGB(110, 110, 110));
             }
-            Text(c, chars[k], {lefts[k], y - 2, lefts[k] + 40, y + 24}, plat::DT_LEFT, l.size,
+            Text(c, chars[k], {lefts[k], top - 2, lefts[k] + 40, top + 24}, plat::DT_LEFT, size,
                  l.bold);
         }
-        StrikeThrough(c, chars, lefts, y, l.struck);
+        StrikeThrough(c, chars, lefts, top, l.struck);
         return;
     }
     Text(c, lines[i], {80, y, kWriterWidth - 40, y + 22}, heading ? plat::DT_CENTER : plat::DT_LEFT,
@@ -424,20 +443,8 @@ void WriterPicture::Paper(Canvas& c, plat::Size paper, const std::vector<std::st
     const int width = page.Width() * paper.cx / 210;
     if (width > page.Width()) {
         // Wider than the window: the scroll bar across the page's foot, its thumb the part shown.
-        const Rect bar{0, kPageBottom - 17, kScrollBarLeft, kPageBottom};
-        c.FillRect(bar, plat::RGB(238, 237, 229));
-        c.FrameRect(bar, plat::RGB(200, 198, 188));
-        const auto button = [&c](const Rect& r, const char* glyph) {
-            c.FillRect(r, plat::RGB(225, 234, 254));
-            c.FrameRect(r, plat::RGB(150, 170, 210));
-            Text(c, glyph, r, plat::DT_CENTER, 8, false, plat::RGB(77, 97, 133));
-        };
-        button({bar.left + 1, bar.top + 1, bar.left + 18, bar.bottom - 1}, "◀");
-        button({bar.right - 18, bar.top + 1, bar.right - 1, bar.bottom - 1}, "▶");
-        const Rect thumb{bar.left + 20, bar.top + 2,
-                         bar.left + 20 + (bar.Width() - 40) * page.Width() / width, bar.bottom - 2};
-        c.FillRect(thumb, plat::RGB(200, 215, 250));
-        c.FrameRect(thumb, plat::RGB(150, 170, 210));
+        HorizontalScrollBar(c, {0, kPageBottom - 17, kScrollBarLeft, kPageBottom}, page.Width(),
+                            width);
         return;
     }
     // The heading over the middle of the narrower text column.
@@ -529,6 +536,37 @@ void WriterPicture::Protected(Canvas& c, const std::string& words) {
     c.FillRect(note, plat::RGB(240, 238, 228));
     c.FrameRect(note, kEdge);
     Text(c, words, note, plat::DT_CENTER, 11);
+}
+
+void WriterPicture::PageCount(Canvas& c, int page, int pages) {
+    c.FillRect({4, 576, 160, 598}, plat::RGB(240, 238, 228));
+    Text(c, "第" + std::to_string(page) + "页  共" + std::to_string(pages) + "页",
+         {8, 576, 160, 598}, plat::DT_LEFT, 11);
+}
+
+void WriterPicture::NextPage(Canvas& c, int bottom) {
+    // The notice's second page: the form its readers hand in to sign up.
+    static const char* const kSecondPage[] = {
+        "附件：培训报名回执",
+        "部门：__________________    姓名：__________________",
+        "职务：__________________    联系电话：______________",
+        "参加周次：第______周 至 第______周",
+        "备注：",
+        "    （请于本周五前交部门负责人，由部门汇总后报人力资源部。）",
+    };
+    c.FillRect({0, kPageTop, kScrollBarLeft, bottom}, plat::RGB(160, 160, 160));
+    c.FillRect({40, 90, kScrollBarLeft, bottom}, kWhite);
+    int top = kPageTextTop;
+    for (std::size_t i = 0; i < std::size(kSecondPage); ++i) {
+        const bool heading = i == 0;
+        if (top + 22 > bottom) {
+            break;
+        }
+        Text(c, kSecondPage[i], {80, top, kWriterWidth - 40, top + 22},
+             heading ? plat::DT_CENTER : plat::DT_LEFT, heading ? 16 : 13, heading);
+        top += heading ? 34 : 26;
+    }
+    ThumbAtFoot(c);
 }
 
 void WriterPicture::Title(Canvas& c, const std::string& document) {
@@ -786,6 +824,23 @@ void WriterPicture::Backdrop(Canvas& c, const std::vector<std::string>& given,
     }
 }
 
+void WriterPicture::HorizontalScrollBar(Canvas& c, const Rect& bar, int shown, int whole) {
+    c.FillRect(bar, plat::RGB(238, 237, 229));
+    c.FrameRect(bar, plat::RGB(200, 198, 188));
+    const auto button = [&c](const Rect& r, const char* glyph) {
+        c.FillRect(r, plat::RGB(225, 234, 254));
+        c.FrameRect(r, plat::RGB(150, 170, 210));
+        Text(c, glyph, r, plat::DT_CENTER, 8, false, plat::RGB(77, 97, 133));
+    };
+    button({bar.left + 1, bar.top + 1, bar.left + 18, bar.bottom - 1}, "◀");
+    button({bar.right - 18, bar.top + 1, bar.right - 1, bar.bottom - 1}, "▶");
+    const int room = bar.Width() - 40;
+    const int length = whole > 0 ? std::clamp(room * shown / whole, 16, room) : room;
+    const Rect thumb{bar.left + 20, bar.top + 2, bar.left + 20 + length, bar.bottom - 2};
+    c.FillRect(thumb, plat::RGB(200, 215, 250));
+    c.FrameRect(thumb, plat::RGB(150, 170, 210));
+}
+
 void WriterPicture::ScrollBar(Canvas& c) {
     const Rect bar{kScrollBarLeft, 86, kWriterWidth - 2, kPageBottom};
     c.FillRect(bar, plat::RGB(238, 237, 229));
@@ -809,15 +864,72 @@ namespace {
 
 constexpr int kSameLine = 3;
 
+// How wide the line round a graphic or picture is drawn: as wide as the weight a dialog set, else
+// the usual line's.
+int OutlineWidth(const FrameScene::Thing& thing) {
+    return thing.pen > 0 ? thing.pen : 2;
+}
+
 // The line round a graphic or picture: as a dialog set it (width, colour, dotted), else `usual`.
 Pen OutlinePen(const FrameScene::Thing& thing, plat::Color usual) {
     if (thing.no_border) {
         return Pen::Null();  // 线型 → 无线条
     }
-    // A dotted line is drawn thin: only a thin pen keeps its pattern.
-    const int width = thing.dotted ? 1 : thing.pen > 0 ? thing.pen : 2;
-    return {thing.dotted ? plat::gfx::PenStyle::kDot : plat::gfx::PenStyle::kSolid, width,
-            thing.pen_color.value_or(usual)};
+    // A dotted line is drawn dot by dot (`DotAlong`): the pen draws none of it.
+    if (thing.dotted) {
+        return Pen::Null();
+    }
+    return {plat::gfx::PenStyle::kSolid, OutlineWidth(thing), thing.pen_color.value_or(usual)};
+}
+
+// The points round the ellipse inside `r`, closed, a few pixels apart.
+std::vector<plat::Point> EllipsePath(const Rect& r) {
+    const double cx = (r.left + r.right - 1) / 2.0;
+    const double cy = (r.top + r.bottom - 1) / 2.0;
+    const double rx = (r.Width() - 1) / 2.0;
+    const double ry = (r.Height() - 1) / 2.0;
+    std::vector<plat::Point> path;
+    constexpr int kSteps = 240;
+    for (int k = 0; k <= kSteps; ++k) {
+        const double a = 2 * std::numbers::pi * k / kSteps;
+        path.push_back({static_cast<int>(std::lround(cx + rx * std::cos(a))),
+                        static_cast<int>(std::lround(cy + ry * std::sin(a)))});
+    }
+    return path;
+}
+
+// The corners of `r`'s edge, closed.
+std::vector<plat::Point> RectanglePath(const Rect& r) {
+    return {{r.left, r.top},
+            {r.right - 1, r.top},
+            {r.right - 1, r.bottom - 1},
+            {r.left, r.bottom - 1},
+            {r.left, r.top}};
+}
+
+// A dotted line along `path` in the thing's weight and colour: square dots as wide as the line,
+// the gaps between them as wide again (方点, the dotted styles drawn alike).
+void DotAlong(Canvas& c, const std::vector<plat::Point>& path, const FrameScene::Thing& thing,
+              plat::Color usual) {
+    const int width = OutlineWidth(thing);
+    const plat::Color color = thing.pen_color.value_or(usual);
+    const double pitch = 2.0 * width;
+    double next = 0;  // how far along the path the next dot stands
+    double walked = 0;
+    for (std::size_t k = 0; k + 1 < path.size(); ++k) {
+        const double dx = path[k + 1].x - path[k].x;
+        const double dy = path[k + 1].y - path[k].y;
+        const double length = std::hypot(dx, dy);
+        while (length > 0 && next <= walked + length) {
+            const double t = (next - walked) / length;
+            const int x = static_cast<int>(std::lround(path[k].x + dx * t));
+            const int y = static_cast<int>(std::lround(path[k].y + dy * t));
+            c.FillRect({x - width / 2, y - width / 2, x - width / 2 + width, y - width / 2 + width},
+                       color);
+            next += pitch;
+        }
+        walked += length;
+    }
 }
 
 // The grid lines of a table from `lo` to `hi`: both ends, every edge of the marked places
@@ -1089,13 +1201,24 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                 c.Rectangle(at);
             } else if (thing.drawn == questions::DrawnShape::Rectangle) {
                 c.Rectangle(at);
+                if (thing.dotted && !thing.no_border) {
+                    DotAlong(c, RectanglePath(at), thing, plat::RGB(30, 80, 160));
+                }
             } else if (thing.drawn == questions::DrawnShape::Line) {
-                c.Line(thing.rising ? plat::Point{at.left, at.bottom - 1}
-                                    : plat::Point{at.left, at.top},
-                       thing.rising ? plat::Point{at.right - 1, at.top}
-                                    : plat::Point{at.right - 1, at.bottom - 1});
+                const plat::Point from = thing.rising ? plat::Point{at.left, at.bottom - 1}
+                                                      : plat::Point{at.left, at.top};
+                const plat::Point to = thing.rising ? plat::Point{at.right - 1, at.top}
+                                                    : plat::Point{at.right - 1, at.bottom - 1};
+                c.Line(from, to);
+                if (thing.dotted && !thing.no_border) {
+                    DotAlong(c, {from, to}, thing, plat::RGB(30, 80, 160));
+                }
             } else {
-                c.Ellipse({at.left + 2, at.top + 2, at.right - 2, at.bottom - 2});
+                const Rect oval{at.left + 2, at.top + 2, at.right - 2, at.bottom - 2};
+                c.Ellipse(oval);
+                if (thing.dotted && !thing.no_border) {
+                    DotAlong(c, EllipsePath(oval), thing, plat::RGB(30, 80, 160));
+                }
             }
             break;
         case DocThing::Picture: {
@@ -1161,7 +1284,13 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                 c.SelectPen(OutlinePen(thing, kInk));
                 c.SelectBrush(Brush::Null());
                 const int inset = std::max(1, thing.pen) / 2;
-                c.Rectangle({at.left + inset, at.top + inset, at.right - inset, at.bottom - inset});
+                const Rect edge{at.left + inset, at.top + inset, at.right - inset,
+                                at.bottom - inset};
+                if (thing.dotted) {
+                    DotAlong(c, RectanglePath(edge), thing, kInk);
+                } else {
+                    c.Rectangle(edge);
+                }
             }
             if (thing.barcode) {
                 // A barcode: black bars of two widths on white, its digits below.

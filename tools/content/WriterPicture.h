@@ -125,6 +125,11 @@ public:
     static void Title(plat::gfx::Canvas& canvas, const std::string& document);
     // The status bar's note that the document is protected ("文档已保护") or encrypted.
     static void Protected(plat::gfx::Canvas& canvas, const std::string& words);
+    // The status bar's page count: the page at the window's top of the document's `pages`.
+    static void PageCount(plat::gfx::Canvas& canvas, int page, int pages);
+    // The document's next page at the window's top, its text from its top margin, the scroll
+    // bar's thumb at its foot (the last page); the page ends at `bottom`.
+    static void NextPage(plat::gfx::Canvas& canvas, int bottom);
     // A field, formula or comment a dialog put in the text.
     static void Note(plat::gfx::Canvas& canvas, const FrameScene::Note& note);
     // The window with no document open: no ruler, no page, the title bar naming the program
@@ -143,6 +148,11 @@ public:
     // The vertical scroll bar right of the page, its previous-page and next-page buttons at its
     // foot.
     static void ScrollBar(plat::gfx::Canvas& canvas);
+    // The horizontal scroll bar at `bar` across the document's foot where the window shows less
+    // than the page's width: its thumb at its left, as long against the bar as `shown` pixels of
+    // the page's `whole` width.
+    static void HorizontalScrollBar(plat::gfx::Canvas& canvas, const plat::Rect& bar, int shown,
+                                    int whole);
     // The formatting bar at kFormatBar: style, font and size boxes, bold, italic, underline; no
     // box of its own where the frame makes one (`made`).
     static void FormatBar(plat::gfx::Canvas& canvas, const std::vector<plat::Rect>& made);

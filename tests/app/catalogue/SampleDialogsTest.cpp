@@ -938,6 +938,32 @@ TEST(SampleDialogs, WhatALearnerEntersOrChoosesShowsOnTheNextFrame) {
                                          }))
                     << gone << " is still listed after its deletion";
             }
+            // An entry chosen in a chooser a button opened (the object dialog's 线型, 线条颜色),
+            // closing it: the dialog beneath shows it in a drop-down list.
+            for (const content::DialogOver& over : content::DialogsOver(id)) {
+                const content::DialogDesign& chooser = content::DialogDesignOf(over.command);
+                if (over.last != f || over.confirms || row->kind != questions::ActionKind::Press ||
+                    chooser.list.empty() || !chooser.edits.empty() || !chooser.combos.empty() ||
+                    !chooser.tabs.empty()) {
+                    continue;
+                }
+                const plat::Point centre{(row->rect.left + row->rect.right) / 2,
+                                         (row->rect.top + row->rect.bottom) / 2};
+                for (const DialogControl& entry : scene.controls) {
+                    if (entry.look != ControlLook::Item || !entry.marked ||
+                        !entry.mark.PtInRect(centre)) {
+                        continue;
+                    }
+                    ++chosen;
+                    EXPECT_TRUE(std::any_of(later.controls.begin(), later.controls.end(),
+                                            [&entry](const DialogControl& c) {
+                                                return c.look == ControlLook::Combo &&
+                                                       c.value == entry.label;
+                                            }))
+                        << entry.label << " chosen in the " << over.command
+                        << " dialog shows nowhere beneath";
+                }
+            }
             if (!SameDialog(scene, later)) {
                 continue;
             }

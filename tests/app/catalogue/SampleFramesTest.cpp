@@ -1116,6 +1116,78 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_GT(UnlikeBy(frames.front(), reference, blank, 12), 0.5) << "no backdrop";
         EXPECT_LT(UnlikeBy(frames.back(), reference, blank, 12), 0.02) << "the backdrop stays";
     }
+    // The rows of `area` that hold ink: the highest, and the one below the lowest.
+    const auto ink_rows = [](const Picture& p, const plat::Rect& area) {
+        int top = area.bottom;
+        int foot = area.top;
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) {
+                if (Luma(p.At(x, y)) < 110) {
+                    top = std::min(top, y);
+                    foot = std::max(foot, y + 1);
+                }
+            }
+        }
+        return std::pair{top, foot};
+    };
+    // 1126: 删除线 and 上标 both show on 各部门：, struck through, smaller and raised: its ink
+    // ends higher above the line's foot and is shorter than before.
+    {
+        const std::vector<Picture> frames = FramesOf(sample, 1126);
+        const plat::Rect words{80, 134, 128, 166};
+        const auto [top_before, foot_before] = ink_rows(frames.front(), words);
+        const auto [top_after, foot_after] = ink_rows(frames.back(), words);
+        EXPECT_LE(foot_after, foot_before - 4) << "1126: the words are not raised";
+        EXPECT_LE(foot_after - top_after, foot_before - top_before - 3)
+            << "1126: the words are not smaller";
+    }
+    // 1211: 方点 at 2 磅 (1.20 before): the ellipse's outline is dotted, in dots thicker than the
+    // line it had.
+    {
+        const questions::QuestionTable& table = *tables.Find(1211);
+        const std::vector<Picture> frames = FramesOf(sample, 1211);
+        const content::FrameScene scene = content::SceneOf(table, table.frame_count);
+        ASSERT_FALSE(scene.things.empty());
+        const plat::Rect at = scene.things.front().at;
+        const int middle = (at.left + at.right) / 2;
+        // Along the flat of the ellipse's top: the runs of columns with outline in them, and the
+        // most outline a column holds near its middle, where the line runs level (its
+        // thickness; the handle at the very middle left out).
+        const auto outline = [&](const Picture& p) {
+            int runs = 0;
+            int thickest = 0;
+            bool inked = false;
+            for (int x = middle - 50; x < middle + 50; ++x) {
+                int dark = 0;
+                for (int y = at.top; y < at.top + 12; ++y) {
+                    dark += Luma(p.At(x, y)) < 120 ? 1 : 0;
+                }
+                runs += dark > 0 && !inked ? 1 : 0;
+                inked = dark > 0;
+                const int off = std::abs(x - middle);
+                thickest = off > 8 && off <= 30 ? std::max(thickest, dark) : thickest;
+            }
+            return std::pair{runs, thickest};
+        };
+        const auto [runs_before, thick_before] = outline(frames.front());
+        const auto [runs_after, thick_after] = outline(frames.back());
+        EXPECT_EQ(runs_before, 1) << "1211: the outline is not whole before";
+        EXPECT_GT(runs_after, 8) << "1211: the outline is not dotted";
+        EXPECT_GT(thick_after, thick_before) << "1211: the 2 磅 line is not thicker";
+    }
+    // 1059: the document has a next page for 下一页 to turn to: the status bar counts two pages
+    // before the press, and the last frame shows the second page's text in place of the first's.
+    {
+        const questions::QuestionTable& table = *tables.Find(1059);
+        EXPECT_EQ(content::SceneOf(table, 1).window.pages, 2);
+        EXPECT_EQ(content::SceneOf(table, table.frame_count).window.page, 2);
+        const std::vector<Picture> frames = FramesOf(sample, 1059);
+        const plat::Rect status{4, content::kPageBottom + 2, 160, content::kPageBottom + 24};
+        EXPECT_GT(UnlikeBy(frames.front(), reference, status, 60), 0.002)
+            << "1059: the status bar counts one page";
+        EXPECT_LT(TextKept(frames.back(), frames.front(), {80, 130, 700, 560}), 0.3)
+            << "1059: the first page stays in the window";
+    }
 }
 
 // A question whose task is opening a dialog (its text closes with "打开“翻译”对话框") ends on
@@ -1156,6 +1228,22 @@ TEST(SampleFrames, ADialogTheTaskOpensIsOpenOnTheLastFrame) {
         }
         EXPECT_GT(blue * 10, bar.Width() * bar.Height() * 9)
             << "question " << id << ": no dialog's title bar on frame " << last;
+        // It shows what the learner meets there: its buttons, and its list with its entries.
+        const content::DialogDesign& design = content::DialogDesignOf(title, id);
+        const auto count = [&scene](content::ControlLook look, const std::string& label) {
+            return std::count_if(scene.controls.begin(), scene.controls.end(), [&](auto& c) {
+                return c.look == look && (label.empty() || c.label == label);
+            });
+        };
+        for (const std::string& button : design.buttons) {
+            EXPECT_EQ(count(content::ControlLook::Button, button), 1)
+                << "question " << id << ": no “" << button << "” button";
+        }
+        if (!design.list.empty() && !design.items.empty() && design.tabs.empty()) {
+            EXPECT_GE(count(content::ControlLook::Item, {}),
+                      std::min<std::ptrdiff_t>(3, std::ssize(design.items)))
+                << "question " << id << ": no “" << design.list << "” list";
+        }
     }
     // 输出为PDF格式, 摘要信息, 宏 and 翻译 among them.
     for (const int id : {1012, 1040, 1089, 1260}) {
@@ -1902,6 +1990,18 @@ TEST(SampleFrames, ACommandForABarOrAViewChangesTheWindow) {
                 }
                 EXPECT_GT(moved * 100, all * 95)
                     << "question " << id << ": the page stays under the pane";
+            }
+            if (command == "文档结构图" || command == "任务窗格") {
+                // The page's right side is cut off: the horizontal scroll bar across the
+                // document's foot says so (above the document tabs where they stand).
+                const auto bar = [](const unsigned char* c) {
+                    return c[2] > 195 && c[2] > c[0] + 12;
+                };
+                const double share = std::max(
+                    Share(after, {0, content::kPageBottom - 17, 760, content::kPageBottom}, bar),
+                    Share(after, {0, 501, 760, 518}, bar));
+                EXPECT_GT(share, 0.2)
+                    << "question " << id << ": no horizontal scroll bar under the cut-off page";
             }
             // A button-sized place a later step presses on the page is a button of the bar
             // shown, drawn there and named so.
