@@ -572,7 +572,7 @@ PlaceKind KindOf(const questions::QuestionTable& table, const TableAction& actio
 
 // A dialog whose 选择图片 button chooses a picture (the background's picture tab) previews it in
 // the free room left of the button: empty until the button is pressed (`pressed`: the places
-// pressed on the frames before), the picture chosen from then on.
+// pressed on the frames before), the picture chosen from then on, washed out while 冲蚀 is ticked.
 void ShowPicturePreview(std::vector<DialogControl>& controls,
                         const std::vector<plat::Rect>& pressed) {
     const auto button = std::find_if(controls.begin(), controls.end(), [](const DialogControl& c) {
@@ -607,6 +607,12 @@ void ShowPicturePreview(std::vector<DialogControl>& controls,
     });
     DialogControl preview{ControlLook::Panel, room, std::string(kPicturePreview)};
     preview.checked = chosen;
+    // 冲蚀 ticked washes the picture out, in the preview as on the page.
+    if (std::any_of(controls.begin(), controls.end(), [](const DialogControl& c) {
+            return c.look == ControlLook::Check && c.label == kWashout && c.checked;
+        })) {
+        preview.value = std::string(kWashout);
+    }
     controls.insert(page + 1, preview);
 }
 

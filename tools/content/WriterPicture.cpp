@@ -585,19 +585,20 @@ void Slide(Canvas& c, int top, const std::string& title) {
 }
 
 // The picture the background dialog's 选择图片 chose, as its preview shows it: the landscape the
-// page's backdrop shows (sky, two hills, the sun), in its full colours.
-void PreviewPicture(Canvas& c, const Rect& at) {
+// page's backdrop shows (sky, two hills, the sun), in its full colours, or washed out as the page
+// shows it where 冲蚀 is ticked.
+void PreviewPicture(Canvas& c, const Rect& at, bool washed) {
     const Rect r{at.left + 4, at.top + 4, at.right - 4, at.bottom - 4};
-    c.FillRect(r, plat::RGB(150, 195, 240));
+    c.FillRect(r, washed ? plat::RGB(232, 241, 252) : plat::RGB(150, 195, 240));
     c.SelectPen(Pen::Null());
-    c.SelectBrush(Brush::Solid(plat::RGB(90, 170, 90)));
+    c.SelectBrush(Brush::Solid(washed ? plat::RGB(220, 238, 222) : plat::RGB(90, 170, 90)));
     const auto x = [&r](int percent) { return r.left + r.Width() * percent / 100; };
     const auto y = [&r](int percent) { return r.top + r.Height() * percent / 100; };
     const plat::Point hills[] = {{r.left, r.bottom}, {r.left, y(70)}, {x(30), y(55)},
                                  {x(55), y(75)},     {x(80), y(58)},  {r.right, y(66)},
                                  {r.right, r.bottom}};
     c.Polygon(hills);
-    c.SelectBrush(Brush::Solid(plat::RGB(250, 215, 90)));
+    c.SelectBrush(Brush::Solid(washed ? plat::RGB(252, 240, 205) : plat::RGB(250, 215, 90)));
     const int sun = std::max(8, r.Width() / 6);
     c.Ellipse({x(72), y(12), x(72) + sun, y(12) + sun});
 }
@@ -1296,7 +1297,7 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                 c.FillRect(at,
                            control.label == kPicturePreview ? kWhite : plat::RGB(248, 247, 242));
                 if (control.label == kPicturePreview && control.checked) {
-                    PreviewPicture(c, at);
+                    PreviewPicture(c, at, control.value == kWashout);
                 }
                 c.FrameRect(at, plat::RGB(145, 155, 156));
                 break;

@@ -1823,3 +1823,47 @@ TEST(SampleDialogs, OptionsOfAGroupStandUnderItsLabel) {
     EXPECT_GT(frames, 300);
     EXPECT_GT(groups, 50);
 }
+
+// The background dialog's preview shows the picture 选择图片 chose as the dialog makes it: in its
+// full colours, or washed out while 冲蚀 is ticked (1130's preview stayed in full colour).
+TEST(SampleDialogs, APicturePreviewShowsThePictureAsTheDialogSetsIt) {
+    int previews = 0;
+    int washed = 0;
+    ForEveryDialogFrame([&](const questions::QuestionTable& table, int frame,
+                            const FrameScene& scene) {
+        const auto preview =
+            std::find_if(scene.controls.begin(), scene.controls.end(), [](const DialogControl& c) {
+                return c.look == ControlLook::Panel && c.label == content::kPicturePreview &&
+                       c.checked;
+            });
+        if (preview == scene.controls.end()) {
+            return;
+        }
+        const bool washout =
+            std::any_of(scene.controls.begin(), scene.controls.end(), [](const DialogControl& c) {
+                return c.look == ControlLook::Check && c.label == "冲蚀" && c.checked;
+            });
+        // (Full colour: the sky's and the hills' deeper shades; washed out, every shade pale.)
+        const plat::gfx::Bitmap picture = PictureOf(table, frame);
+        int deep = 0;
+        for (int y = preview->at.top + 6; y < preview->at.bottom - 6; ++y) {
+            for (int x = preview->at.left + 6; x < preview->at.right - 6; ++x) {
+                const plat::Color p = picture.GetPixelColor(x, y);
+                deep += std::min({plat::GetRValue(p), plat::GetGValue(p), plat::GetBValue(p)}) < 170
+                            ? 1
+                            : 0;
+            }
+        }
+        ++previews;
+        washed += washout ? 1 : 0;
+        const std::string where =
+            "question " + std::to_string(table.id) + " frame " + std::to_string(frame);
+        if (washout) {
+            EXPECT_LT(deep, 20) << where << ": 冲蚀 is ticked, the preview in full colour";
+        } else {
+            EXPECT_GT(deep, 500) << where << ": the preview is washed out, 冲蚀 not ticked";
+        }
+    });
+    EXPECT_GT(previews, 3);
+    EXPECT_GT(washed, 1);
+}
