@@ -1061,52 +1061,6 @@ void ShowFormulaBox(const std::string& formula, FrameScene& scene) {
     }
 }
 
-// The formula editor opens with a formula in its 公式 box, which its 确定 inserts, where the
-// question's steps in it only press its buttons (they write and choose nothing). Its 插入 puts
-// the formula on the page and leaves the editor open with the box emptied for the next one.
-void ShowOfferedFormula(const questions::QuestionTable& table, int frame, FrameScene& scene) {
-    if (scene.dialog_title != "公式编辑器") {
-        return;
-    }
-    const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
-    for (const TableAction& row : table.actions) {
-        const bool passed = row.frame < frame &&
-                            std::find(way.begin(), way.end(), row.frame) != way.end() &&
-                            row.method == 1;
-        if (passed && DialogTitleOf(table, row.frame) == "公式编辑器" &&
-            PlaceOf(table, row).label == "插入") {
-            return;
-        }
-    }
-    for (const TableAction& row : table.actions) {
-        if (DialogTitleOf(table, row.frame) != "公式编辑器") {
-            continue;
-        }
-        if (row.kind == ActionKind::EditChange) {
-            return;
-        }
-        if (row.IsMouseOnFrame()) {
-            const plat::Rect r = Box(row.rect);
-            const plat::Point centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-            const std::vector<DialogControl> controls = DialogSceneOf(table, row.frame).controls;
-            const bool button =
-                std::any_of(controls.begin(), controls.end(), [&centre](const DialogControl& c) {
-                    return c.marked && c.look == ControlLook::Button && c.mark.PtInRect(centre);
-                });
-            if (!button) {
-                return;
-            }
-        }
-    }
-    for (std::size_t i = 0; i < scene.controls.size(); ++i) {
-        DialogControl& c = scene.controls[i];
-        if (c.look == ControlLook::Edit && c.value.empty() &&
-            BoxLabel(scene.controls, i) == "公式") {
-            c.value = std::string(kOfferedFormula);
-        }
-    }
-}
-
 // The styles dialog's 样式 tab lists the document's styles beside its 新建 button, where the
 // question presses that button as a tile of its own (1035): from the frame after the press the
 // list holds the new style, chosen, under the name the 管理 tab then shows it by.
@@ -1323,7 +1277,6 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     if (scene.dialog_title == "打开") {
         ShowOpenFolder(OpenFolderOn(table, frame), scene.controls);
     }
-    ShowOfferedFormula(table, frame, scene);
     ShowStylesBesideNew(table, frame, scene);
     ShowPageRangeBox(scene);
     return scene;

@@ -1334,9 +1334,6 @@ void Finish(State& state) {
         std::string text;
         text = formula && state.typed.empty() ? FormulaOf(ChosenEntries(state.settings), command)
                                               : FormulaOf(state.typed, command);
-        if (command == "公式编辑器" && text.empty()) {
-            text = std::string(kOfferedFormula);  // the formula the editor opened with
-        }
         if (command == "域") {
             // A document property's field shows the document's name.
             text = state.document.empty() ? "文档1" : state.document;

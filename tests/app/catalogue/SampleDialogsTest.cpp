@@ -1084,8 +1084,14 @@ TEST(SampleDialogs, AButtonThatOpensADialogShowsIt) {
             const FrameScene next = content::SceneOf(table, way[i + 1]);
             const DialogControl* then = PressedControl(table, way[i + 1], next);
             SCOPED_TRACE("question " + std::to_string(id) + " frame " + std::to_string(way[i]));
+            // (A button whose work shows on the page behind the dialog does something: the
+            // formula editor's 插入 puts its formula in the text, the editor staying open.)
+            const bool on_page = next.notes.size() != scene.notes.size() ||
+                                 next.things.size() != scene.things.size() ||
+                                 next.text != scene.text;
             EXPECT_FALSE(then != nullptr && Closes(*then) && SameDialog(scene, next) &&
-                         DrawnAll(scene) == DrawnAll(next) && Values(scene) == Values(next))
+                         DrawnAll(scene) == DrawnAll(next) && Values(scene) == Values(next) &&
+                         !on_page)
                 << "“" << button->label << "” opens nothing, and “" << then->label
                 << "” is pressed in the same dialog after it";
             // A tile pressed (a button taller than a row), whatever is pressed next, shows its
