@@ -1014,7 +1014,13 @@ TEST(SampleDialogs, WhatALearnerEntersOrChoosesShowsOnTheNextFrame) {
                 return c.look == ControlLook::Edit && Inside({294, 199, 342, 213}, c.at);
             });
         ASSERT_NE(box, scene.controls.end()) << "frame " << frame;
-        EXPECT_EQ(box->value, width) << "frame " << frame;
+        // (The unit inside the box or beside it.)
+        const auto unit = std::find_if(
+            scene.controls.begin(), scene.controls.end(), [&box](const DialogControl& c) {
+                return c.look == ControlLook::Label && c.at.left == box->at.right + 4;
+            });
+        EXPECT_EQ(unit == scene.controls.end() ? box->value : box->value + " " + unit->label, width)
+            << "frame " << frame;
     }
 }
 
@@ -1707,25 +1713,40 @@ TEST(SampleDialogs, LabelsStandBeforeTheirBoxesAndValuesShowWhole) {
                         << Drawn(c) << " has its square after its label in " << dialog.title;
                 }
                 // A measure reads with its unit where another box of the dialog shows one and
-                // this box has room for it: the unit the program shows its value in.
+                // this box has room for it: the unit the program shows its value in. A box the
+                // learner types a measure into shows its unit beside it as it opens empty (1129's
+                // 透明度 showed its figure without its %).
                 const bool unit_beside = std::any_of(
                     dialog.controls.begin(), dialog.controls.end(), [&c](const DialogControl& l) {
                         return l.look == ControlLook::Label && l.at.left == c.at.right + 4 &&
                                std::abs((l.at.top + l.at.bottom) - (c.at.top + c.at.bottom)) <= 1;
                     });
-                if (c.look == ControlLook::Edit && BareNumber(c.value) && units && !unit_beside) {
+                if (c.look == ControlLook::Edit && (BareNumber(c.value) || c.value.empty()) &&
+                    !unit_beside) {
                     const std::size_t i = static_cast<std::size_t>(&c - dialog.controls.data());
                     const std::string shown =
                         content::ShownValue(dialog.title, content::BoxLabel(dialog.controls, i));
                     const std::size_t space = shown.find(' ');
+                    const bool measured =
+                        space != std::string::npos && BareNumber(shown.substr(0, space));
                     plat::gfx::Font least;
                     least.size = content::kLeastValueFontSize;
                     const bool room =
-                        space != std::string::npos &&
+                        measured &&
                         plat::gfx::Canvas::MeasureText(least, c.value + shown.substr(space)).cx <=
                             content::ValueRoom(c);
-                    EXPECT_FALSE(room && BareNumber(shown.substr(0, space)))
-                        << Drawn(c) << " shows " << c.value << " without its unit in "
+                    // (An empty box's unit stands beside it where nothing stands there.)
+                    const plat::Rect beside{c.at.right + 4, (c.at.top + c.at.bottom) / 2 - 8,
+                                            c.at.right + 30, (c.at.top + c.at.bottom) / 2 + 8};
+                    const bool free = std::none_of(dialog.controls.begin(), dialog.controls.end(),
+                                                   [&beside](const DialogControl& o) {
+                                                       plat::Rect overlap;
+                                                       return o.look != ControlLook::Panel &&
+                                                              o.look != ControlLook::Tab &&
+                                                              overlap.IntersectRect(o.at, beside);
+                                                   });
+                    EXPECT_FALSE(measured && ((room && units) || (c.value.empty() && free)))
+                        << Drawn(c) << " shows \"" << c.value << "\" without its unit in "
                         << dialog.title;
                 }
                 if (c.look == ControlLook::Edit || c.look == ControlLook::Combo) {
