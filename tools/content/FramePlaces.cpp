@@ -1263,6 +1263,7 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     scene.document = std::move(page.document);
     scene.guarded = page.guarded;
     scene.encrypted = page.encrypted;
+    scene.set_note = page.set_note;
     scene.caret = page.caret;
     scene.scrolled = page.scrolled;
     scene.page_break = page.page_break;

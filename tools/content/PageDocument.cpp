@@ -467,6 +467,7 @@ struct State {
     std::string document;
     bool guarded = false;    // the document protected
     bool encrypted = false;  // the document encrypted
+    std::string set_note;    // what a dialog set that the page does not draw (SettingNote)
     // The graphics stand over the text, which runs on under them, until a command ties them into
     // it (排版位置 → 尾随文字段) or sets how the text wraps round them (绕排方式, the 对象属性
     // dialog's 四周型): the text then flows past them as `flow` says. 不影响排文 sets them over
@@ -1828,6 +1829,11 @@ std::optional<FrameScene::LineLook> FontLook(const DialogSettings& set) {
 // What the steps in a dialog set shows on the page as it closes.
 void Settle(State& state) {
     const DialogSettings set = std::exchange(state.settings, DialogSettings{});
+    // A setting the page does not draw: the status bar says it.
+    if (std::string note = SettingNote(set); !note.empty()) {
+        state.set_note = std::move(note);
+        return;
+    }
     if (const std::optional<FrameScene::LineLook> look = FontLook(set)) {
         // A style the dialog makes anew waits for the learner to apply it.
         if (set.dialog == "样式和格式" && set.said.find("“新建”") != std::string::npos) {
@@ -3233,6 +3239,7 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     page.document = std::move(state.document);
     page.guarded = state.guarded;
     page.encrypted = state.encrypted;
+    page.set_note = std::move(state.set_note);
     page.text = std::move(state.text);
     page.shifts = std::move(state.shifts);
     if (state.pending == "公式编辑器") {

@@ -510,7 +510,8 @@ void WriterPicture::Caret(Canvas& c, plat::Point at) {
 }
 
 void WriterPicture::Protected(Canvas& c, const std::string& words) {
-    const Rect note{200, 577, 300, 596};
+    // (As wide as its words, the 13-pixel text's measure being wide enough for the 11-pixel.)
+    const Rect note{200, 577, std::max(300, 200 + TextWidth(words) + 8), 596};
     c.FillRect(note, plat::RGB(240, 238, 228));
     c.FrameRect(note, kEdge);
     Text(c, words, note, plat::DT_CENTER, 11);

@@ -257,10 +257,13 @@ const questions::TableAction* MethodOne(const questions::QuestionTable& table, i
 // title bar), the lines struck through the text, its raised look, a paragraph spread to full
 // width.
 const char* const kPageSettings[] = {
-    "“左缩进”",   "“首行缩进”", "“段前”", "“字号”",   "“间距”",       "“横向”",   "“纵向”",
-    "“纸张大小”", "“上”",       "“左”",   "“高度”",   "“宽度”",       "“有阴影”", "“线型”",
-    "“粗细”",     "“线条颜色”", "“双线”", "“线宽”",   "“边框和底纹”", "“整页”",   "“文件名”",
-    "“删除线”",   "“双删除线”", "“立体”", "“全匀齐”", "“四周型”"};
+    "“左缩进”", "“首行缩进”", "“段前”", "“字号”", "“间距”", "“横向”", "“纵向”", "“纸张大小”",
+    "“上”", "“左”", "“高度”", "“宽度”", "“有阴影”", "“线型”", "“粗细”", "“线条颜色”", "“双线”",
+    "“线宽”", "“边框和底纹”", "“整页”", "“文件名”", "“删除线”", "“双删除线”", "“立体”", "“全匀齐”",
+    "“四周型”",
+    // The program's own settings the page does not draw: the status bar says them (1046's
+    // 自动更新 and 1069's 5 分钟 showed on no frame).
+    "“自动更新”", "“分钟”", "“保留备份”"};
 
 // Commands whose dialog puts something on the page as it closes: a comment, a field, the page's
 // background, its zoom, a formula, the page's number (the header it stands in moves the text), the
