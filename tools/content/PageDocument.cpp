@@ -789,16 +789,18 @@ plat::Rect TextMark(const State& state, std::pair<std::size_t, int> line, const 
     const PageGlyphs g = PageGlyphsOf(state.text[words->line], false);
     std::size_t from = words->from;
     std::size_t to = words->to;
-    while (from + 1 < to && g.lefts[from] - 2 < r.left) {
+    while (from + 1 < to && g.lefts[from] < r.left) {
         ++from;
     }
-    while (to > from + 1 && g.lefts[to] + 2 > r.right) {
+    while (to > from + 1 && g.lefts[to] > r.right) {
         --to;
     }
-    // Inside the place all round: the question takes a press there only, and a learner presses
-    // anywhere in the box.
-    return {std::max(g.lefts[from] - 2, r.left), std::max(top, r.top),
-            std::min(g.lefts[to] + 2, r.right), std::min(bottom, r.bottom)};
+    // Inside the place all round, but for the pixel the frame of the box needs beyond a place
+    // that ends at a character's edge (its three pixels stand over the box's edge, a pixel out
+    // and two in, and would cross the character's ink): the question takes a press in the place,
+    // and a learner presses anywhere in the box.
+    return {std::max(g.lefts[from] - 2, r.left - 1), std::max(top, r.top),
+            std::min(g.lefts[to] + 2, r.right + 1), std::min(bottom, r.bottom)};
 }
 
 // Every line of the page selected, its text from end to end.
@@ -2157,7 +2159,11 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 if (state.selection.empty() && !state.chosen) {
                     state.clicked = Centre(r);
                 }
-                state.selection.clear();
+                // The press that ends the question leaves the text the steps selected standing
+                // selected: the last frame shows what the learner made (1238's selection).
+                if (row.move.Target(row.frame) < table.frame_count) {
+                    state.selection.clear();
+                }
                 state.chosen.reset();
                 return;
             }

@@ -828,6 +828,22 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_LT(UnlikeBy(frames.front(), reference, line10, 40), 0.02);
         EXPECT_GT(UnlikeBy(frames.back(), reference, line10, 40), 0.5) << "no line selected";
     }
+    // 1208, 1238: the words a click and a Shift+click select stay selected on the last frame:
+    // the press any place of the page answers ends the question and takes nothing away.
+    for (const int id : {1208, 1238}) {
+        const Picture last = FramesOf(sample, id).back();
+        int highlighted = 0;
+        for (int y = 90; y < 572; ++y) {
+            for (int x = 42; x < 756; ++x) {
+                const unsigned char* c = last.At(x, y);
+                highlighted += std::abs(c[0] - 173) < 24 && std::abs(c[1] - 200) < 24 &&
+                                       std::abs(c[2] - 240) < 24
+                                   ? 1
+                                   : 0;
+            }
+        }
+        EXPECT_GT(highlighted, 2000) << id << ": the last frame shows nothing selected";
+    }
     // 1259: the rectangle drawn from (297, 223) to (547, 303) keeps its filled corners to the
     // end (an ellipse leaves them bare), at the size the object dialog sets once it closes
     // (高度 50, 宽度 60: taller and narrower).
@@ -2385,6 +2401,8 @@ TEST(SampleFrames, ThePagesLinesStandUnderThePlacesThatNameThem) {
 // graphic or picture, the graphic as drawn (1269's right press sat 45 pixels above the rectangle
 // drawn).
 TEST(SampleFrames, ARedBoxOnThePageLiesOnWhatItsStepNames) {
+    const fs::path sample = test_support::PreparedSample();
+    ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     int on_text = 0;
     int on_graphics = 0;
@@ -2392,6 +2410,7 @@ TEST(SampleFrames, ARedBoxOnThePageLiesOnWhatItsStepNames) {
         if (table.empty_template) {
             continue;
         }
+        std::vector<Picture> frames;
         std::map<int, content::FrameScene> scenes;  // (one walk of the page a frame)
         std::optional<content::QuestionContent> pack;
         // (The page's walk only where a row lies on the text or the question has graphics.)
@@ -2478,6 +2497,29 @@ TEST(SampleFrames, ARedBoxOnThePageLiesOnWhatItsStepNames) {
             const plat::Point c{(box->left + box->right) / 2, (box->top + box->bottom) / 2};
             const auto tops =
                 content::WriterPicture::LineTops(lines.size(), table_at, scene.shifts);
+            // The hint draws the box with a frame three pixels wide over its edges (a pixel out,
+            // two in): where the place is high enough, its top and foot cross no dark stroke of
+            // the words (1238's cut through the foot of 查找与替换). (The heading's larger type
+            // stands where it stands; a bar floating by the words is no words.)
+            const bool heading = box->top < tops[1].second - 2;
+            if (place.Height() >= 16 && !heading && scene.window.toolbars.empty() &&
+                scene.buttons.empty()) {
+                if (frames.empty()) {
+                    frames = FramesOf(sample, id);
+                }
+                ASSERT_LE(row.frame, static_cast<int>(frames.size()));
+                const Picture& picture = frames[row.frame - 1];
+                int crossed = 0;
+                for (const int y : {box->top - 1, box->top, box->top + 1, box->bottom - 2,
+                                    box->bottom - 1, box->bottom}) {
+                    for (int x = box->left + 2; x < box->right - 2; ++x) {
+                        crossed += Luma(picture.At(x, y)) < 80 ? 1 : 0;
+                    }
+                }
+                EXPECT_LE(crossed, 2)
+                    << where << ": the box " << box->left << "," << box->top << "-" << box->right
+                    << "," << box->bottom << " cuts the words at its top or foot";
+            }
             for (std::size_t k = 2; k < tops.size(); ++k) {
                 // Lines moved to stand under a place only ever stand further apart.
                 EXPECT_TRUE(tops[k].second - tops[k - 1].second >= 26 ||
