@@ -2182,12 +2182,21 @@ TEST(SampleFrames, EveryTableColumnIsHeaded) {
             if (t.kind != content::DocThing::Table || t.xs.size() < 2 || !t.slash.empty()) {
                 continue;
             }
-            // (A sliver between two marked cells inside the table stays empty.)
-            for (std::size_t c : {std::size_t{0}, t.xs.size() - 2}) {
+            // Every column has room for a figure and every row for a line of text: no sliver
+            // between the edges of two places marked on it (1168's column 21 pixels wide and
+            // rows 9 high between its selection and the cells clicked).
+            for (std::size_t c = 0; c + 1 < t.xs.size(); ++c) {
                 ++columns;
                 EXPECT_TRUE(c < t.heads.size() && !t.heads[c].empty())
                     << "question " << id << ": column " << c + 1 << " of " << t.xs.size() - 1
                     << " (" << t.xs[c] << "-" << t.xs[c + 1] << ") has no head";
+                EXPECT_GE(t.xs[c + 1] - t.xs[c], 36)
+                    << "question " << id << ": column " << c + 1 << " is a sliver";
+            }
+            for (std::size_t r = 0; r + 1 < t.ys.size(); ++r) {
+                EXPECT_GE(t.ys[r + 1] - t.ys[r], 16)
+                    << "question " << id << ": row " << r + 1 << " (" << t.ys[r] << "-"
+                    << t.ys[r + 1] << ") is a sliver";
             }
             EXPECT_LE(t.at.right, content::kPageTextRight - 4) << "question " << id;
         }
