@@ -1676,7 +1676,7 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
 // (left of it on its row, or above it), a check box's or option button's square before its
 // label, and every box shows its value whole.
 TEST(SampleDialogs, LabelsStandBeforeTheirBoxesAndValuesShowWhole) {
-    const int frames = ForEveryDialogFrame([](const questions::QuestionTable& table, int,
+    const int frames = ForEveryDialogFrame([](const questions::QuestionTable& table, int frame,
                                               const FrameScene& scene) {
         for (const FrameScene::Under& dialog : DialogsOf(scene)) {
             const bool units = std::any_of(
@@ -1735,7 +1735,17 @@ TEST(SampleDialogs, LabelsStandBeforeTheirBoxesAndValuesShowWhole) {
                         measured &&
                         plat::gfx::Canvas::MeasureText(least, c.value + shown.substr(space)).cx <=
                             content::ValueRoom(c);
-                    // (An empty box's unit stands beside it where nothing stands there.)
+                    // (The empty box the trainer makes on this frame for the learner to type in
+                    // has its unit beside it, where nothing stands there.)
+                    const questions::FrameSetup* setup = table.SetupOf(frame);
+                    const bool made_here =
+                        setup != nullptr &&
+                        std::any_of(setup->controls.begin(), setup->controls.end(),
+                                    [&c](const questions::ControlSetup& m) {
+                                        plat::Rect overlap;
+                                        return m.control.kind == questions::ControlKind::Edit &&
+                                               overlap.IntersectRect(FieldOf(m), c.at);
+                                    });
                     const plat::Rect beside{c.at.right + 4, (c.at.top + c.at.bottom) / 2 - 8,
                                             c.at.right + 30, (c.at.top + c.at.bottom) / 2 + 8};
                     const bool free = std::none_of(dialog.controls.begin(), dialog.controls.end(),
@@ -1745,7 +1755,8 @@ TEST(SampleDialogs, LabelsStandBeforeTheirBoxesAndValuesShowWhole) {
                                                               o.look != ControlLook::Tab &&
                                                               overlap.IntersectRect(o.at, beside);
                                                    });
-                    EXPECT_FALSE(measured && ((room && units) || (c.value.empty() && free)))
+                    EXPECT_FALSE(measured && ((room && units && !c.value.empty()) ||
+                                              (c.value.empty() && free && made_here)))
                         << Drawn(c) << " shows \"" << c.value << "\" without its unit in "
                         << dialog.title;
                 }
