@@ -2381,6 +2381,8 @@ TEST(SampleFrames, ThePagesLinesStandUnderThePlacesThatNameThem) {
          {{5, usual(5), {400, 240, 420, 261}}, {11, usual(11), {300, 408, 334, 430}}},
          true,
          true},
+        // (1238's: its words stood inside, their foot under the red box's frame.)
+        {"words under the box's frame", {{11, usual(11), {243, 395, 321, 412}}}, true, true},
         {"a place lower than the words", {{7, usual(7), {100, 300, 200, 306}}}, false, false},
         {"two places at odds on one line",
          {{3, usual(3), {100, 188, 200, 205}}, {3, usual(3), {300, 200, 400, 222}}},
@@ -2396,9 +2398,12 @@ TEST(SampleFrames, ThePagesLinesStandUnderThePlacesThatNameThem) {
             EXPECT_GE(top(i + 1) - top(i), 26) << c.what << ": line " << i + 2;
             EXPECT_LE(top(i + 1) - top(i), 28) << c.what << ": line " << i + 2;
         }
+        // (Inside a place high enough, clear of the red box's frame: three pixels at its top,
+        // two at its foot.)
         for (const content::NamedLine& n : c.inside ? c.named : std::vector<content::NamedLine>{}) {
-            EXPECT_TRUE(top(n.line) + content::kPageInkTop >= n.place.top &&
-                        top(n.line) + content::kPageInkBottom <= n.place.bottom)
+            const bool room = n.place.Height() >= 16;
+            EXPECT_TRUE(top(n.line) + content::kPageInkTop >= n.place.top + (room ? 3 : 0) &&
+                        top(n.line) + content::kPageInkBottom <= n.place.bottom - (room ? 2 : 0))
                 << c.what << ": line " << n.line + 1 << " at " << top(n.line);
         }
     }
