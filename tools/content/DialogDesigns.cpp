@@ -1296,6 +1296,8 @@ std::string ShownValue(const std::string& title, const std::string& label) {
         {{"边框和底纹", "宽度"}, "0.5 磅"},
         // The number the 数字 dialog writes in the kind chosen.
         {{"数字", "数字"}, "12"},
+        // The background's fill as opaque as it comes, in per cent.
+        {{"背景", "透明度"}, "0 %"},
     };
     static const std::map<std::string, std::string> kShown = {
         {"百分比", "100"},

@@ -29,10 +29,6 @@ inline constexpr std::string_view kChosenEntry = "{chosen}";
 // ... how many times the replace dialog's 全部替换 replaced its words in the text.
 inline constexpr std::string_view kReplacedCount = "{replaced}";
 
-// The formula the formula editor opens with in its 公式 box: what its 确定 inserts where the
-// learner writes and chooses nothing.
-inline constexpr std::string_view kOfferedFormula = "S=πr²";
-
 struct DialogDesign {
     std::vector<std::string> commands{};  // the commands that open it ("另存为", "保存")
     std::string title{};

@@ -25,8 +25,9 @@ struct DialogPlace {
 enum class ControlLook { Tab, Panel, Option, Check, List, Item, Button, Edit, Combo, Label };
 
 // The label of the panel in which a dialog previews the picture its 选择图片 chose (checked: a
-// picture chosen).
+// picture chosen; its value kWashout: the picture washed out, as the 冲蚀 box ticked makes it).
 inline constexpr std::string_view kPicturePreview = "图片预览";
+inline constexpr std::string_view kWashout = "冲蚀";
 
 struct DialogControl {
     ControlLook look;

@@ -143,19 +143,29 @@ void ShowMeasures(std::vector<DialogControl>& controls, const std::string& title
             }
             continue;
         }
-        if (!BareNumber(box.value)) {
+        // (An empty box is one the learner types the figure into.)
+        if (!BareNumber(box.value) && !box.value.empty()) {
             continue;
         }
         std::string unit = UnitOf(ShownValue(title, BoxLabel(controls, i)));
         if (unit == "厘米" && !measure.empty()) {
             unit = measure;
         }
-        // Where the box holds the number and its unit at the smallest font a value takes (the
-        // place a question makes may be narrow), the unit after the number; else the unit
-        // beside the box, where nothing stands there.
+        if (unit.empty()) {
+            continue;
+        }
+        // The trainer's own box stands over the box a frame makes and shows the figure alone
+        // (nothing, until the learner types it): the unit stands beside the box, where nothing
+        // stands there, so that every frame shows it alike.
+        if (const std::optional<DialogControl> label = UnitBeside(controls, box, unit)) {
+            units.push_back(*label);
+            continue;
+        }
+        // Else, where the box holds the number and its unit at the smallest font a value takes
+        // (the place a question makes may be narrow), the unit after the number.
         plat::gfx::Font font;
         font.size = kLeastValueFontSize;
-        if (unit.empty()) {
+        if (box.value.empty()) {
             continue;
         }
         // (Room for the longest figure the run gives the box: the unit stands alike on every
@@ -167,15 +177,9 @@ void ShowMeasures(std::vector<DialogControl>& controls, const std::string& title
                 longest = figure.text;
             }
         }
-        if (plat::gfx::Canvas::MeasureText(font, longest + " " + unit).cx <= ValueRoom(box)) {
+        if (plat::gfx::Canvas::MeasureText(font, longest + " " + unit).cx <= ValueRoom(box) ||
+            plat::gfx::Canvas::MeasureText(font, box.value + " " + unit).cx <= ValueRoom(box)) {
             box.value += " " + unit;
-            continue;
-        }
-        if (const std::optional<DialogControl> label = UnitBeside(controls, box, unit)) {
-            units.push_back(*label);
-        } else if (plat::gfx::Canvas::MeasureText(font, box.value + " " + unit).cx <=
-                   ValueRoom(box)) {
-            box.value += " " + unit;  // (no room beside it: inside where this figure leaves room)
         }
     }
     // One box's unit beside it, every box's: the figures stand alike in their boxes.
@@ -211,8 +215,18 @@ void ShowPaperChosen(std::vector<DialogControl>& controls) {
             continue;
         }
         const std::string label = BoxLabel(controls, i);
-        if (label == "宽度" || label == "高度") {
-            controls[i].value = label == "宽度" ? size->first : size->second;
+        if (label != "宽度" && label != "高度") {
+            continue;
+        }
+        DialogControl& box = controls[i];
+        box.value = label == "宽度" ? size->first : size->second;
+        // (Where the unit stands beside the box, the box shows the figure alone.)
+        const std::string unit = UnitOf(box.value);
+        if (std::any_of(controls.begin(), controls.end(), [&box, &unit](const DialogControl& c) {
+                return c.look == ControlLook::Label && c.label == unit &&
+                       c.at.left == box.at.right + 4;
+            })) {
+            box.value.erase(box.value.find(' '));
         }
     }
 }

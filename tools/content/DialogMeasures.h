@@ -21,10 +21,10 @@ struct BoxFigure {
     std::string text;
 };
 
-// A box of `controls` that a frame makes (`setups`) and that holds a bare number takes the unit
-// the program shows that box's value in (`ShownValue` of `title`: "3.65 厘米"), where the box
-// has room for it with each of the run's `figures` for it, else beside the box where nothing
-// stands there. Where the
+// A box of `controls` that a frame makes (`setups`) and that holds a bare number or nothing (the
+// learner types the figure) takes the unit the program shows that box's value in (`ShownValue`
+// of `title`: "3.65 厘米"): beside the box where nothing stands there, as the trainer's own box
+// over it shows the figure alone, else inside it where the box has room for it. Where the
 // question's figures are millimetres (`measure` "毫米": a picture's 59.90 by 45.10), the boxes
 // in centimetres show millimetres instead, the program's own converted ("3.17 厘米": 31.7 毫米),
 // and its 度量单位 list names millimetres.

@@ -45,6 +45,25 @@ void AddSetting(const questions::QuestionTable& table, const questions::TableAct
     }
 }
 
+std::string SettingNote(const DialogSettings& settings) {
+    // The program's settings a check box of these dialogs turns on or off.
+    static const std::map<std::string, std::string> kSwitches = {
+        {"选项", "保留备份"},
+        {"样式管理", "自动更新"},
+    };
+    if (settings.dialog == "选项" && !settings.typed.empty()) {
+        const auto minutes = settings.typed.find("分钟");
+        return minutes == settings.typed.end() ? std::string()
+                                               : "自动保存时间间隔：" + minutes->second + " 分钟";
+    }
+    const auto it = kSwitches.find(settings.dialog);
+    if (it == kSwitches.end() || !settings.Chose(it->second)) {
+        return {};
+    }
+    const bool cleared = settings.said.find("取消选中“" + it->second + "”") != std::string::npos;
+    return it->second + (cleared ? "：已关闭" : "：已开启");
+}
+
 plat::Size PaperOf(const DialogSettings& settings) {
     if (settings.dialog != "页面设置") {
         return {0, 0};

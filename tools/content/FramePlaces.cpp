@@ -571,7 +571,7 @@ PlaceKind KindOf(const questions::QuestionTable& table, const TableAction& actio
 
 // A dialog whose 选择图片 button chooses a picture (the background's picture tab) previews it in
 // the free room left of the button: empty until the button is pressed (`pressed`: the places
-// pressed on the frames before), the picture chosen from then on.
+// pressed on the frames before), the picture chosen from then on, washed out while 冲蚀 is ticked.
 void ShowPicturePreview(std::vector<DialogControl>& controls,
                         const std::vector<plat::Rect>& pressed) {
     const auto button = std::find_if(controls.begin(), controls.end(), [](const DialogControl& c) {
@@ -626,6 +626,12 @@ void ShowPicturePreview(std::vector<DialogControl>& controls,
     });
     DialogControl preview{ControlLook::Panel, room, std::string(kPicturePreview)};
     preview.checked = chosen;
+    // 冲蚀 ticked washes the picture out, in the preview as on the page.
+    if (std::any_of(controls.begin(), controls.end(), [](const DialogControl& c) {
+            return c.look == ControlLook::Check && c.label == kWashout && c.checked;
+        })) {
+        preview.value = std::string(kWashout);
+    }
     controls.insert(page + 1, preview);
 }
 
@@ -1139,52 +1145,6 @@ void ShowFormulaBox(const std::string& formula, FrameScene& scene) {
     }
 }
 
-// The formula editor opens with a formula in its 公式 box, which its 确定 inserts, where the
-// question's steps in it only press its buttons (they write and choose nothing). Its 插入 puts
-// the formula on the page and leaves the editor open with the box emptied for the next one.
-void ShowOfferedFormula(const questions::QuestionTable& table, int frame, FrameScene& scene) {
-    if (scene.dialog_title != "公式编辑器") {
-        return;
-    }
-    const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
-    for (const TableAction& row : table.actions) {
-        const bool passed = row.frame < frame &&
-                            std::find(way.begin(), way.end(), row.frame) != way.end() &&
-                            row.method == 1;
-        if (passed && DialogTitleOf(table, row.frame) == "公式编辑器" &&
-            PlaceOf(table, row).label == "插入") {
-            return;
-        }
-    }
-    for (const TableAction& row : table.actions) {
-        if (DialogTitleOf(table, row.frame) != "公式编辑器") {
-            continue;
-        }
-        if (row.kind == ActionKind::EditChange) {
-            return;
-        }
-        if (row.IsMouseOnFrame()) {
-            const plat::Rect r = Box(row.rect);
-            const plat::Point centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-            const std::vector<DialogControl> controls = DialogSceneOf(table, row.frame).controls;
-            const bool button =
-                std::any_of(controls.begin(), controls.end(), [&centre](const DialogControl& c) {
-                    return c.marked && c.look == ControlLook::Button && c.mark.PtInRect(centre);
-                });
-            if (!button) {
-                return;
-            }
-        }
-    }
-    for (std::size_t i = 0; i < scene.controls.size(); ++i) {
-        DialogControl& c = scene.controls[i];
-        if (c.look == ControlLook::Edit && c.value.empty() &&
-            BoxLabel(scene.controls, i) == "公式") {
-            c.value = std::string(kOfferedFormula);
-        }
-    }
-}
-
 // The styles dialog's 样式 tab lists the document's styles beside its 新建 button, where the
 // question presses that button as a tile of its own (1035): from the frame after the press the
 // list holds the new style, chosen, under the name the 管理 tab then shows it by.
@@ -1387,6 +1347,7 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     scene.document = std::move(page.document);
     scene.guarded = page.guarded;
     scene.encrypted = page.encrypted;
+    scene.set_note = page.set_note;
     scene.caret = page.caret;
     scene.scrolled = page.scrolled;
     scene.page_break = page.page_break;
@@ -1401,7 +1362,6 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     if (scene.dialog_title == "打开") {
         ShowOpenFolder(OpenFolderOn(table, frame), scene.controls);
     }
-    ShowOfferedFormula(table, frame, scene);
     ShowStylesBesideNew(table, frame, scene);
     ShowPageRangeBox(scene);
     return scene;

@@ -109,6 +109,7 @@ struct FrameScene {
     std::string document;    // the name the document was saved as; empty: the new document's
     bool guarded = false;    // the document protected: the status bar says so
     bool encrypted = false;  // the document encrypted (文件加密): the status bar says so
+    std::string set_note;    // what a dialog set that the page does not draw: the status bar says
     // The document on the page: what the question works on, drawn under the frame's places. It
     // stays from the frame that first shows it until the operation changes it.
     std::vector<Thing> things;

@@ -467,6 +467,7 @@ struct State {
     std::string document;
     bool guarded = false;    // the document protected
     bool encrypted = false;  // the document encrypted
+    std::string set_note;    // what a dialog set that the page does not draw (SettingNote)
     // The graphics stand over the text, which runs on under them, until a command ties them into
     // it (排版位置 → 尾随文字段) or sets how the text wraps round them (绕排方式, the 对象属性
     // dialog's 四周型): the text then flows past them as `flow` says. 不影响排文 sets them over
@@ -790,16 +791,18 @@ plat::Rect TextMark(const State& state, std::pair<std::size_t, int> line, const 
     const PageGlyphs g = PageGlyphsOf(state.text[words->line], false);
     std::size_t from = words->from;
     std::size_t to = words->to;
-    while (from + 1 < to && g.lefts[from] - 2 < r.left) {
+    while (from + 1 < to && g.lefts[from] < r.left) {
         ++from;
     }
-    while (to > from + 1 && g.lefts[to] + 2 > r.right) {
+    while (to > from + 1 && g.lefts[to] > r.right) {
         --to;
     }
-    // Inside the place all round: the question takes a press there only, and a learner presses
-    // anywhere in the box.
-    return {std::max(g.lefts[from] - 2, r.left), std::max(top, r.top),
-            std::min(g.lefts[to] + 2, r.right), std::min(bottom, r.bottom)};
+    // Inside the place all round, but for the pixel the frame of the box needs beyond a place
+    // that ends at a character's edge (its three pixels stand over the box's edge, a pixel out
+    // and two in, and would cross the character's ink): the question takes a press in the place,
+    // and a learner presses anywhere in the box.
+    return {std::max(g.lefts[from] - 2, r.left - 1), std::max(top, r.top),
+            std::min(g.lefts[to] + 2, r.right + 1), std::min(bottom, r.bottom)};
 }
 
 // Every line of the page selected, its text from end to end.
@@ -1336,9 +1339,6 @@ void Finish(State& state) {
         std::string text;
         text = formula && state.typed.empty() ? FormulaOf(ChosenEntries(state.settings), command)
                                               : FormulaOf(state.typed, command);
-        if (command == "公式编辑器" && text.empty()) {
-            text = std::string(kOfferedFormula);  // the formula the editor opened with
-        }
         if (command == "域") {
             // A document property's field shows the document's name.
             text = state.document.empty() ? "文档1" : state.document;
@@ -1931,6 +1931,11 @@ std::optional<FrameScene::LineLook> FontLook(const DialogSettings& set) {
 // What the steps in a dialog set shows on the page as it closes.
 void Settle(State& state) {
     const DialogSettings set = std::exchange(state.settings, DialogSettings{});
+    // A setting the page does not draw: the status bar says it.
+    if (std::string note = SettingNote(set); !note.empty()) {
+        state.set_note = std::move(note);
+        return;
+    }
     if (const std::optional<FrameScene::LineLook> look = FontLook(set)) {
         // A style the dialog makes anew waits for the learner to apply it.
         if (set.dialog == "样式和格式" && set.said.find("“新建”") != std::string::npos) {
@@ -2301,7 +2306,11 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 if (state.selection.empty() && !state.chosen) {
                     state.clicked = Centre(r);
                 }
-                state.selection.clear();
+                // The press that ends the question leaves the text the steps selected standing
+                // selected: the last frame shows what the learner made (1238's selection).
+                if (row.move.Target(row.frame) < table.frame_count) {
+                    state.selection.clear();
+                }
                 state.chosen.reset();
                 return;
             }
@@ -3497,6 +3506,7 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     page.document = std::move(state.document);
     page.guarded = state.guarded;
     page.encrypted = state.encrypted;
+    page.set_note = std::move(state.set_note);
     page.text = std::move(state.text);
     page.shifts = std::move(state.shifts);
     if (state.pending == "公式编辑器") {

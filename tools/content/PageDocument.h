@@ -34,6 +34,7 @@ struct PageDocument {
     std::string document;                 // the name the document was saved as
     bool guarded = false;                 // the document protected
     bool encrypted = false;               // the document encrypted
+    std::string set_note;                 // what a dialog set that the page does not draw
     std::vector<std::string> text;        // the page's lines, the heading first
     PageShifts shifts;                    // how its lines stand off the usual grid
     // The caret where a command left it in the text (Ctrl+End, 分页符), as the window shows it.

@@ -10,9 +10,31 @@ namespace content {
 
 namespace {
 
-// The shifts each named line allows, by line: its ink inside every place that names it, `spare`
-// pixels from the place's edges where the place is high enough, and the place's middle still on it
-// (a line answers from 2 pixels above its top to 24 below).
+// The red box round a place's words is drawn with a frame three pixels wide over its edges, a
+// pixel outside them and two inside (its foot's edge lies below the place's last row): the words'
+// ink, and the pale row above it, stand clear of it this far inside the place.
+constexpr int kFrameTop = 3;
+constexpr int kFrameBottom = 2;
+
+// How far a line's ink stands inside its place's top and foot.
+struct Room {
+    int top;
+    int bottom;
+};
+
+// Clear of the red box's frame where the place is high enough, else `spare` pixels from the
+// place's edges where it is high enough for those, else touching them.
+Room RoomIn(const plat::Rect& p, int spare) {
+    if (p.Height() >= kPageInkBottom - kPageInkTop + kFrameTop + kFrameBottom) {
+        return {kFrameTop, kFrameBottom};
+    }
+    const int room = p.Height() >= kPageInkBottom - kPageInkTop + 2 * spare ? spare : 0;
+    return {room, room};
+}
+
+// The shifts each named line allows, by line: its ink inside every place that names it, as far
+// from the place's edges as RoomIn gives with `spare`, and the place's middle still on it (a line
+// answers from 2 pixels above its top to 24 below).
 std::map<std::size_t, std::pair<int, int>> Allowed(const std::vector<NamedLine>& named, int spare) {
     std::map<std::size_t, std::pair<int, int>> allowed;
     for (const NamedLine& n : named) {
@@ -21,9 +43,10 @@ std::map<std::size_t, std::pair<int, int>> Allowed(const std::vector<NamedLine>&
         }
         const plat::Rect& p = n.place;
         const int middle = (p.top + p.bottom) / 2;
-        const int room = p.Height() >= kPageInkBottom - kPageInkTop + 2 * spare ? spare : 0;
-        const int lo = std::max(p.top - n.top - kPageInkTop + room, middle - n.top - 23);
-        const int hi = std::min(p.bottom - n.top - kPageInkBottom - room, middle - n.top + 2);
+        const Room room = RoomIn(p, spare);
+        const int lo = std::max(p.top - n.top - kPageInkTop + room.top, middle - n.top - 23);
+        const int hi =
+            std::min(p.bottom - n.top - kPageInkBottom - room.bottom, middle - n.top + 2);
         if (lo > hi) {
             continue;  // a place lower than the words: no shift stands them in it
         }
@@ -42,8 +65,9 @@ std::map<std::size_t, std::pair<int, int>> Allowed(const std::vector<NamedLine>&
 }  // namespace
 
 PageShifts PageShiftsFor(const std::vector<NamedLine>& named) {
-    // A page whose words already stand inside their places keeps the usual grid; else the lines
-    // move until they stand a pixel clear of the places' edges.
+    // A page whose words already stand inside their places (clear of the red boxes' frames where
+    // the places are high enough) keeps the usual grid; else the lines move until they stand a
+    // pixel clear of the places' edges, or of the frames.
     const auto inside = Allowed(named, 0);
     if (std::all_of(inside.begin(), inside.end(), [](const auto& line) {
             return line.second.first <= 0 && line.second.second >= 0;

@@ -467,6 +467,8 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     }
     if (scene.guarded || scene.encrypted) {
         WriterPicture::Protected(canvas, scene.encrypted ? "文档已加密" : "文档已保护");
+    } else if (!scene.set_note.empty()) {
+        WriterPicture::Protected(canvas, scene.set_note);
     }
     // The bars stand over the page.
     if (!scene.format_bar.empty()) {

@@ -402,11 +402,14 @@ void Proofread(Canvas& c) {
 
 // The document printing: the program's message over the page, naming the document and the
 // printer, its progress on a bar, and the printer's sign with "正在打印…" on the status bar.
-// Printed to a file, the document goes to no printer: the status bar alone says what is done.
+// Printed to a file, the document goes to no printer: the status bar alone says what is done and
+// where the file went (the steps give it no name: the program's own, beside the document in
+// 我的文档).
 void Printing(Canvas& c, bool to_file) {
     const Rect box{260, 250, 540, 390};
     if (to_file) {
-        Text(c, "正在打印到文件…", {420, kStatusTop + 2, 600, kStatusTop + 24}, plat::DT_LEFT, 11);
+        Text(c, "已打印到文件 我的文档\\文档1.prn", {420, kStatusTop + 2, 700, kStatusTop + 24},
+             plat::DT_LEFT, 11);
         return;
     }
     RaisedWindow(c, box, "正在打印", 0);

@@ -532,7 +532,8 @@ void WriterPicture::Caret(Canvas& c, plat::Point at) {
 }
 
 void WriterPicture::Protected(Canvas& c, const std::string& words) {
-    const Rect note{200, 577, 300, 596};
+    // (As wide as its words, the 13-pixel text's measure being wide enough for the 11-pixel.)
+    const Rect note{200, 577, std::max(300, 200 + TextWidth(words) + 8), 596};
     c.FillRect(note, plat::RGB(240, 238, 228));
     c.FrameRect(note, kEdge);
     Text(c, words, note, plat::DT_CENTER, 11);
@@ -638,20 +639,25 @@ void Slide(Canvas& c, int top, const std::string& title) {
 }
 
 // The picture the background dialog's 选择图片 chose, as its preview shows it: the landscape the
-// page's backdrop shows (sky, two hills, the sun), in its full colours.
-// A picture chosen after another (`again`) is an evening one: its sky orange, its hills dark.
-void PreviewPicture(Canvas& c, const Rect& at, bool again) {
+// page's backdrop shows (sky, two hills, the sun), in its full colours, or washed out as the page
+// shows it where 冲蚀 is ticked. A picture chosen after another (`again`) is an evening one: its
+// sky orange, its hills dark.
+void PreviewPicture(Canvas& c, const Rect& at, bool again, bool washed) {
     const Rect r{at.left + 4, at.top + 4, at.right - 4, at.bottom - 4};
-    c.FillRect(r, again ? plat::RGB(245, 170, 110) : plat::RGB(150, 195, 240));
+    c.FillRect(r, washed  ? plat::RGB(232, 241, 252)
+                  : again ? plat::RGB(245, 170, 110)
+                          : plat::RGB(150, 195, 240));
     c.SelectPen(Pen::Null());
-    c.SelectBrush(Brush::Solid(again ? plat::RGB(60, 95, 70) : plat::RGB(90, 170, 90)));
+    c.SelectBrush(Brush::Solid(washed  ? plat::RGB(220, 238, 222)
+                               : again ? plat::RGB(60, 95, 70)
+                                       : plat::RGB(90, 170, 90)));
     const auto x = [&r](int percent) { return r.left + r.Width() * percent / 100; };
     const auto y = [&r](int percent) { return r.top + r.Height() * percent / 100; };
     const plat::Point hills[] = {{r.left, r.bottom}, {r.left, y(70)}, {x(30), y(55)},
                                  {x(55), y(75)},     {x(80), y(58)},  {r.right, y(66)},
                                  {r.right, r.bottom}};
     c.Polygon(hills);
-    c.SelectBrush(Brush::Solid(plat::RGB(250, 215, 90)));
+    c.SelectBrush(Brush::Solid(washed ? plat::RGB(252, 240, 205) : plat::RGB(250, 215, 90)));
     const int sun = std::max(8, r.Width() / 6);
     c.Ellipse({x(72), y(12), x(72) + sun, y(12) + sun});
 }
@@ -863,6 +869,9 @@ void WriterPicture::ScrollBar(Canvas& c) {
 namespace {
 
 constexpr int kSameLine = 3;
+// The narrowest column and the lowest row a table's text fits in: a figure, a line of text.
+constexpr int kNarrowestColumn = 36;
+constexpr int kLowestRow = 16;
 
 // How wide the line round a graphic or picture is drawn: as wide as the weight a dialog set, else
 // the usual line's.
@@ -932,26 +941,62 @@ void DotAlong(Canvas& c, const std::vector<plat::Point>& path, const FrameScene:
     }
 }
 
+// An edge of a place marked on a table, and how much of the table that place covers (its area).
+struct MarkedEdge {
+    int at;
+    long weight;
+};
+
 // The grid lines of a table from `lo` to `hi`: both ends, every edge of the marked places
-// between them, and lines about `step` apart in the room left between those.
-std::vector<int> GridLines(int lo, int hi, std::vector<int> edges, int step) {
-    edges.push_back(lo);
-    edges.push_back(hi);
-    std::erase_if(edges, [&](int e) { return e < lo || e > hi; });
-    std::sort(edges.begin(), edges.end());
+// between them, and lines about `step` apart in the room left between those. No cell is
+// narrower than `least` (a row or column too narrow for its text).
+std::vector<int> GridLines(int lo, int hi, std::vector<MarkedEdge> marked, int step, int least) {
+    marked.push_back({lo, 0});
+    marked.push_back({hi, 0});
+    std::erase_if(marked, [&](const MarkedEdge& e) { return e.at < lo || e.at > hi; });
+    std::sort(marked.begin(), marked.end(),
+              [](const MarkedEdge& a, const MarkedEdge& b) { return a.at < b.at; });
     // Edges a few pixels apart (one cell marked on two frames) are one line, midway between
     // them: no sliver of a row or column between them (1167's head row was a sliver 4 pixels
     // high). The table's edges move with them.
-    std::vector<int> merged;
-    for (std::size_t i = 0; i < edges.size();) {
+    std::vector<MarkedEdge> merged;
+    for (std::size_t i = 0; i < marked.size();) {
         std::size_t j = i;
-        while (j + 1 < edges.size() && edges[j + 1] - edges[i] <= 2 * kSameLine) {
+        long weight = marked[i].weight;
+        while (j + 1 < marked.size() && marked[j + 1].at - marked[i].at <= 2 * kSameLine) {
             ++j;
+            weight = std::max(weight, marked[j].weight);
         }
-        merged.push_back((edges[i] + edges[j]) / 2);
+        merged.push_back({(marked[i].at + marked[j].at) / 2, weight});
         i = j + 1;
     }
-    edges = merged;
+    // Edges of different places closer than a cell can be (1168: a column 21 pixels wide and
+    // two rows 9 pixels high between a selection's cells and the cells clicked below and beside
+    // them) are one line too, at the edge of the place that covers the most of the table: its
+    // cells stay whole, and the smaller places reach a little over the line (a press there is
+    // one the question takes; the red box of one a row high is the cell under its middle). The
+    // table's ends stay: a sliver at an end is the table's to drop.
+    std::vector<int> edges{merged.front().at};
+    for (std::size_t i = 1; i + 1 < merged.size();) {
+        std::size_t j = i;
+        std::size_t heaviest = i;
+        while (j + 2 < merged.size() && merged[j + 1].at - merged[j].at < least) {
+            ++j;
+            heaviest = merged[j].weight > merged[heaviest].weight ? j : heaviest;
+        }
+        // (Edges near an end: the table ends at the innermost of them, below.)
+        const bool at_end =
+            merged[i].at - merged[i - 1].at < least || merged[j + 1].at - merged[j].at < least;
+        for (std::size_t k = i; k <= j; ++k) {
+            if (k == heaviest || at_end) {
+                edges.push_back(merged[k].at);
+            }
+        }
+        i = j + 1;
+    }
+    if (merged.size() > 1) {
+        edges.push_back(merged.back().at);
+    }
     std::vector<int> lines;
     for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
         const int gap = edges[i + 1] - edges[i];
@@ -967,14 +1012,15 @@ std::vector<int> GridLines(int lo, int hi, std::vector<int> edges, int step) {
 }  // namespace
 
 WriterPicture::TableLines WriterPicture::TableGrid(const Rect& at, const std::vector<Rect>& cells) {
-    std::vector<int> xs;
-    std::vector<int> ys;
+    std::vector<MarkedEdge> xs;
+    std::vector<MarkedEdge> ys;
     for (const Rect& cell : cells) {
-        xs.insert(xs.end(), {cell.left, cell.right});
-        ys.insert(ys.end(), {cell.top, cell.bottom});
+        const long area = static_cast<long>(cell.Width()) * cell.Height();
+        xs.insert(xs.end(), {{cell.left, area}, {cell.right, area}});
+        ys.insert(ys.end(), {{cell.top, area}, {cell.bottom, area}});
     }
-    return {GridLines(at.left, at.right - 1, xs, std::max(60, at.Width() / 6)),
-            GridLines(at.top, at.bottom - 1, ys, std::max(22, at.Height() / 6))};
+    return {GridLines(at.left, at.right - 1, xs, std::max(60, at.Width() / 6), kNarrowestColumn),
+            GridLines(at.top, at.bottom - 1, ys, std::max(22, at.Height() / 6), kLowestRow)};
 }
 
 std::vector<std::string> WriterPicture::TableHeads(std::size_t columns) {
@@ -1454,7 +1500,8 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                 c.FillRect(at,
                            control.label == kPicturePreview ? kWhite : plat::RGB(248, 247, 242));
                 if (control.label == kPicturePreview && control.checked) {
-                    PreviewPicture(c, at, std::atoi(control.value.c_str()) > 1);
+                    PreviewPicture(c, at, std::atoi(control.value.c_str()) > 1,
+                                   control.value == kWashout);
                 }
                 c.FrameRect(at, plat::RGB(145, 155, 156));
                 break;

@@ -123,7 +123,8 @@ public:
     static void Caret(plat::gfx::Canvas& canvas, plat::Point at);
     // The title bar naming the document as it was saved.
     static void Title(plat::gfx::Canvas& canvas, const std::string& document);
-    // The status bar's note that the document is protected ("文档已保护") or encrypted.
+    // The status bar's note that the document is protected ("文档已保护") or encrypted, or of
+    // what a dialog set that the page does not draw ("自动保存时间间隔：5 分钟").
     static void Protected(plat::gfx::Canvas& canvas, const std::string& words);
     // The status bar's page count: the page at the window's top of the document's `pages`.
     static void PageCount(plat::gfx::Canvas& canvas, int page, int pages);

@@ -198,19 +198,40 @@ TEST(SampleFrames, TablePlacesLieOnTheTablesLines) {
                     continue;
                 }
                 const content::WriterPicture::TableLines grid{thing.xs, thing.ys};
-                // Within a few pixels: one cell marked on two frames is one line.
-                const auto on = [](const std::vector<int>& lines, int edge, int lo, int hi) {
-                    return edge < lo || edge > hi ||
-                           std::any_of(lines.begin(), lines.end(),
-                                       [edge](int line) { return std::abs(line - edge) <= 3; });
+                // Within a few pixels: one cell marked on two frames is one line. Edges of
+                // places closer than a column (36) or a row (16) can be are one line too, along
+                // one of them (1168's selection and the cells clicked beside and below it).
+                const auto on = [](const std::vector<int>& lines, const std::vector<int>& edges,
+                                   int least, int edge, int lo, int hi) {
+                    const auto lined = [&lines](int e) {
+                        return std::any_of(lines.begin(), lines.end(),
+                                           [e](int line) { return std::abs(line - e) <= 3; });
+                    };
+                    return edge < lo || edge > hi || lined(edge) ||
+                           std::any_of(edges.begin(), edges.end(), [&](int other) {
+                               return std::abs(other - edge) < 2 * least && lined(other);
+                           });
                 };
                 for (const plat::Rect& cell : thing.cells) {
                     ++checked;
                     const plat::Rect& at = thing.at;
-                    EXPECT_TRUE(on(grid.xs, cell.left, at.left, at.right - 1) &&
-                                on(grid.xs, cell.right, at.left, at.right - 1) &&
-                                on(grid.ys, cell.top, at.top, at.bottom - 1) &&
-                                on(grid.ys, cell.bottom, at.top, at.bottom - 1))
+                    // (The other places' edges.)
+                    std::vector<int> lefts_rights;
+                    std::vector<int> tops_bottoms;
+                    for (const plat::Rect& other : thing.cells) {
+                        if (other != cell) {
+                            lefts_rights.insert(lefts_rights.end(), {other.left, other.right});
+                            tops_bottoms.insert(tops_bottoms.end(), {other.top, other.bottom});
+                        }
+                    }
+                    const auto across = [&](int edge) {
+                        return on(grid.xs, lefts_rights, 36, edge, at.left, at.right - 1);
+                    };
+                    const auto down = [&](int edge) {
+                        return on(grid.ys, tops_bottoms, 16, edge, at.top, at.bottom - 1);
+                    };
+                    EXPECT_TRUE(across(cell.left) && across(cell.right) && down(cell.top) &&
+                                down(cell.bottom))
                         << id << " frame " << frame;
                 }
             }

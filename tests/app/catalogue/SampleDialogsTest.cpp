@@ -1072,7 +1072,13 @@ TEST(SampleDialogs, WhatALearnerEntersOrChoosesShowsOnTheNextFrame) {
                 return c.look == ControlLook::Edit && Inside({294, 199, 342, 213}, c.at);
             });
         ASSERT_NE(box, scene.controls.end()) << "frame " << frame;
-        EXPECT_EQ(box->value, width) << "frame " << frame;
+        // (The unit inside the box or beside it.)
+        const auto unit = std::find_if(
+            scene.controls.begin(), scene.controls.end(), [&box](const DialogControl& c) {
+                return c.look == ControlLook::Label && c.at.left == box->at.right + 4;
+            });
+        EXPECT_EQ(unit == scene.controls.end() ? box->value : box->value + " " + unit->label, width)
+            << "frame " << frame;
     }
 }
 
@@ -1142,8 +1148,14 @@ TEST(SampleDialogs, AButtonThatOpensADialogShowsIt) {
             const FrameScene next = content::SceneOf(table, way[i + 1]);
             const DialogControl* then = PressedControl(table, way[i + 1], next);
             SCOPED_TRACE("question " + std::to_string(id) + " frame " + std::to_string(way[i]));
+            // (A button whose work shows on the page behind the dialog does something: the
+            // formula editor's 插入 puts its formula in the text, the editor staying open.)
+            const bool on_page = next.notes.size() != scene.notes.size() ||
+                                 next.things.size() != scene.things.size() ||
+                                 next.text != scene.text;
             EXPECT_FALSE(then != nullptr && Closes(*then) && SameDialog(scene, next) &&
-                         DrawnAll(scene) == DrawnAll(next) && Values(scene) == Values(next))
+                         DrawnAll(scene) == DrawnAll(next) && Values(scene) == Values(next) &&
+                         !on_page)
                 << "“" << button->label << "” opens nothing, and “" << then->label
                 << "” is pressed in the same dialog after it";
             // A tile pressed (a button taller than a row), whatever is pressed next, shows its
@@ -1722,7 +1734,7 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
 // (left of it on its row, or above it), a check box's or option button's square before its
 // label, and every box shows its value whole.
 TEST(SampleDialogs, LabelsStandBeforeTheirBoxesAndValuesShowWhole) {
-    const int frames = ForEveryDialogFrame([](const questions::QuestionTable& table, int,
+    const int frames = ForEveryDialogFrame([](const questions::QuestionTable& table, int frame,
                                               const FrameScene& scene) {
         for (const FrameScene::Under& dialog : DialogsOf(scene)) {
             const bool units = std::any_of(
@@ -1759,25 +1771,51 @@ TEST(SampleDialogs, LabelsStandBeforeTheirBoxesAndValuesShowWhole) {
                         << Drawn(c) << " has its square after its label in " << dialog.title;
                 }
                 // A measure reads with its unit where another box of the dialog shows one and
-                // this box has room for it: the unit the program shows its value in.
+                // this box has room for it: the unit the program shows its value in. A box the
+                // learner types a measure into shows its unit beside it as it opens empty (1129's
+                // 透明度 showed its figure without its %).
                 const bool unit_beside = std::any_of(
                     dialog.controls.begin(), dialog.controls.end(), [&c](const DialogControl& l) {
                         return l.look == ControlLook::Label && l.at.left == c.at.right + 4 &&
                                std::abs((l.at.top + l.at.bottom) - (c.at.top + c.at.bottom)) <= 1;
                     });
-                if (c.look == ControlLook::Edit && BareNumber(c.value) && units && !unit_beside) {
+                if (c.look == ControlLook::Edit && (BareNumber(c.value) || c.value.empty()) &&
+                    !unit_beside) {
                     const std::size_t i = static_cast<std::size_t>(&c - dialog.controls.data());
                     const std::string shown =
                         content::ShownValue(dialog.title, content::BoxLabel(dialog.controls, i));
                     const std::size_t space = shown.find(' ');
+                    const bool measured =
+                        space != std::string::npos && BareNumber(shown.substr(0, space));
                     plat::gfx::Font least;
                     least.size = content::kLeastValueFontSize;
                     const bool room =
-                        space != std::string::npos &&
+                        measured &&
                         plat::gfx::Canvas::MeasureText(least, c.value + shown.substr(space)).cx <=
                             content::ValueRoom(c);
-                    EXPECT_FALSE(room && BareNumber(shown.substr(0, space)))
-                        << Drawn(c) << " shows " << c.value << " without its unit in "
+                    // (The empty box the trainer makes on this frame for the learner to type in
+                    // has its unit beside it, where nothing stands there.)
+                    const questions::FrameSetup* setup = table.SetupOf(frame);
+                    const bool made_here =
+                        setup != nullptr &&
+                        std::any_of(setup->controls.begin(), setup->controls.end(),
+                                    [&c](const questions::ControlSetup& m) {
+                                        plat::Rect overlap;
+                                        return m.control.kind == questions::ControlKind::Edit &&
+                                               overlap.IntersectRect(FieldOf(m), c.at);
+                                    });
+                    const plat::Rect beside{c.at.right + 4, (c.at.top + c.at.bottom) / 2 - 8,
+                                            c.at.right + 30, (c.at.top + c.at.bottom) / 2 + 8};
+                    const bool free = std::none_of(dialog.controls.begin(), dialog.controls.end(),
+                                                   [&beside](const DialogControl& o) {
+                                                       plat::Rect overlap;
+                                                       return o.look != ControlLook::Panel &&
+                                                              o.look != ControlLook::Tab &&
+                                                              overlap.IntersectRect(o.at, beside);
+                                                   });
+                    EXPECT_FALSE(measured && ((room && units && !c.value.empty()) ||
+                                              (c.value.empty() && free && made_here)))
+                        << Drawn(c) << " shows \"" << c.value << "\" without its unit in "
                         << dialog.title;
                 }
                 if (c.look == ControlLook::Edit || c.look == ControlLook::Combo) {
@@ -1880,4 +1918,48 @@ TEST(SampleDialogs, OptionsOfAGroupStandUnderItsLabel) {
     });
     EXPECT_GT(frames, 300);
     EXPECT_GT(groups, 50);
+}
+
+// The background dialog's preview shows the picture 选择图片 chose as the dialog makes it: in its
+// full colours, or washed out while 冲蚀 is ticked (1130's preview stayed in full colour).
+TEST(SampleDialogs, APicturePreviewShowsThePictureAsTheDialogSetsIt) {
+    int previews = 0;
+    int washed = 0;
+    ForEveryDialogFrame([&](const questions::QuestionTable& table, int frame,
+                            const FrameScene& scene) {
+        const auto preview =
+            std::find_if(scene.controls.begin(), scene.controls.end(), [](const DialogControl& c) {
+                return c.look == ControlLook::Panel && c.label == content::kPicturePreview &&
+                       c.checked;
+            });
+        if (preview == scene.controls.end()) {
+            return;
+        }
+        const bool washout =
+            std::any_of(scene.controls.begin(), scene.controls.end(), [](const DialogControl& c) {
+                return c.look == ControlLook::Check && c.label == "冲蚀" && c.checked;
+            });
+        // (Full colour: the sky's and the hills' deeper shades; washed out, every shade pale.)
+        const plat::gfx::Bitmap picture = PictureOf(table, frame);
+        int deep = 0;
+        for (int y = preview->at.top + 6; y < preview->at.bottom - 6; ++y) {
+            for (int x = preview->at.left + 6; x < preview->at.right - 6; ++x) {
+                const plat::Color p = picture.GetPixelColor(x, y);
+                deep += std::min({plat::GetRValue(p), plat::GetGValue(p), plat::GetBValue(p)}) < 170
+                            ? 1
+                            : 0;
+            }
+        }
+        ++previews;
+        washed += washout ? 1 : 0;
+        const std::string where =
+            "question " + std::to_string(table.id) + " frame " + std::to_string(frame);
+        if (washout) {
+            EXPECT_LT(deep, 20) << where << ": 冲蚀 is ticked, the preview in full colour";
+        } else {
+            EXPECT_GT(deep, 500) << where << ": the preview is washed out, 冲蚀 not ticked";
+        }
+    });
+    EXPECT_GT(previews, 3);
+    EXPECT_GT(washed, 1);
 }

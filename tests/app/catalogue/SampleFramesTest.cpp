@@ -257,10 +257,13 @@ const questions::TableAction* MethodOne(const questions::QuestionTable& table, i
 // title bar), the lines struck through the text, its raised look, a paragraph spread to full
 // width.
 const char* const kPageSettings[] = {
-    "“左缩进”",   "“首行缩进”", "“段前”", "“字号”",   "“间距”",       "“横向”",   "“纵向”",
-    "“纸张大小”", "“上”",       "“左”",   "“高度”",   "“宽度”",       "“有阴影”", "“线型”",
-    "“粗细”",     "“线条颜色”", "“双线”", "“线宽”",   "“边框和底纹”", "“整页”",   "“文件名”",
-    "“删除线”",   "“双删除线”", "“立体”", "“全匀齐”", "“四周型”"};
+    "“左缩进”", "“首行缩进”", "“段前”", "“字号”", "“间距”", "“横向”", "“纵向”", "“纸张大小”",
+    "“上”", "“左”", "“高度”", "“宽度”", "“有阴影”", "“线型”", "“粗细”", "“线条颜色”", "“双线”",
+    "“线宽”", "“边框和底纹”", "“整页”", "“文件名”", "“删除线”", "“双删除线”", "“立体”", "“全匀齐”",
+    "“四周型”",
+    // The program's own settings the page does not draw: the status bar says them (1046's
+    // 自动更新 and 1069's 5 分钟 showed on no frame).
+    "“自动更新”", "“分钟”", "“保留备份”"};
 
 // Commands whose dialog puts something on the page as it closes: a comment, a field, the page's
 // background, its zoom, a formula, the page's number (the header it stands in moves the text), the
@@ -835,6 +838,22 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         const plat::Rect line10{90, 350, 700, 366};
         EXPECT_LT(UnlikeBy(frames.front(), reference, line10, 40), 0.02);
         EXPECT_GT(UnlikeBy(frames.back(), reference, line10, 40), 0.5) << "no line selected";
+    }
+    // 1208, 1238: the words a click and a Shift+click select stay selected on the last frame:
+    // the press any place of the page answers ends the question and takes nothing away.
+    for (const int id : {1208, 1238}) {
+        const Picture last = FramesOf(sample, id).back();
+        int highlighted = 0;
+        for (int y = 90; y < 572; ++y) {
+            for (int x = 42; x < 756; ++x) {
+                const unsigned char* c = last.At(x, y);
+                highlighted += std::abs(c[0] - 173) < 24 && std::abs(c[1] - 200) < 24 &&
+                                       std::abs(c[2] - 240) < 24
+                                   ? 1
+                                   : 0;
+            }
+        }
+        EXPECT_GT(highlighted, 2000) << id << ": the last frame shows nothing selected";
     }
     // 1259: the rectangle drawn from (297, 223) to (547, 303) keeps its filled corners to the
     // end (an ellipse leaves them bare), at the size the object dialog sets once it closes
@@ -2391,12 +2410,21 @@ TEST(SampleFrames, EveryTableColumnIsHeaded) {
             if (t.kind != content::DocThing::Table || t.xs.size() < 2 || !t.slash.empty()) {
                 continue;
             }
-            // (A sliver between two marked cells inside the table stays empty.)
-            for (std::size_t c : {std::size_t{0}, t.xs.size() - 2}) {
+            // Every column has room for a figure and every row for a line of text: no sliver
+            // between the edges of two places marked on it (1168's column 21 pixels wide and
+            // rows 9 high between its selection and the cells clicked).
+            for (std::size_t c = 0; c + 1 < t.xs.size(); ++c) {
                 ++columns;
                 EXPECT_TRUE(c < t.heads.size() && !t.heads[c].empty())
                     << "question " << id << ": column " << c + 1 << " of " << t.xs.size() - 1
                     << " (" << t.xs[c] << "-" << t.xs[c + 1] << ") has no head";
+                EXPECT_GE(t.xs[c + 1] - t.xs[c], 36)
+                    << "question " << id << ": column " << c + 1 << " is a sliver";
+            }
+            for (std::size_t r = 0; r + 1 < t.ys.size(); ++r) {
+                EXPECT_GE(t.ys[r + 1] - t.ys[r], 16)
+                    << "question " << id << ": row " << r + 1 << " (" << t.ys[r] << "-"
+                    << t.ys[r + 1] << ") is a sliver";
             }
             EXPECT_LE(t.at.right, content::kPageTextRight - 4) << "question " << id;
         }
@@ -2581,6 +2609,8 @@ TEST(SampleFrames, ThePagesLinesStandUnderThePlacesThatNameThem) {
          {{5, usual(5), {400, 240, 420, 261}}, {11, usual(11), {300, 408, 334, 430}}},
          true,
          true},
+        // (1238's: its words stood inside, their foot under the red box's frame.)
+        {"words under the box's frame", {{11, usual(11), {243, 395, 321, 412}}}, true, true},
         {"a place lower than the words", {{7, usual(7), {100, 300, 200, 306}}}, false, false},
         {"two places at odds on one line",
          {{3, usual(3), {100, 188, 200, 205}}, {3, usual(3), {300, 200, 400, 222}}},
@@ -2596,9 +2626,12 @@ TEST(SampleFrames, ThePagesLinesStandUnderThePlacesThatNameThem) {
             EXPECT_GE(top(i + 1) - top(i), 26) << c.what << ": line " << i + 2;
             EXPECT_LE(top(i + 1) - top(i), 28) << c.what << ": line " << i + 2;
         }
+        // (Inside a place high enough, clear of the red box's frame: three pixels at its top,
+        // two at its foot.)
         for (const content::NamedLine& n : c.inside ? c.named : std::vector<content::NamedLine>{}) {
-            EXPECT_TRUE(top(n.line) + content::kPageInkTop >= n.place.top &&
-                        top(n.line) + content::kPageInkBottom <= n.place.bottom)
+            const bool room = n.place.Height() >= 16;
+            EXPECT_TRUE(top(n.line) + content::kPageInkTop >= n.place.top + (room ? 3 : 0) &&
+                        top(n.line) + content::kPageInkBottom <= n.place.bottom - (room ? 2 : 0))
                 << c.what << ": line " << n.line + 1 << " at " << top(n.line);
         }
     }
@@ -2610,6 +2643,8 @@ TEST(SampleFrames, ThePagesLinesStandUnderThePlacesThatNameThem) {
 // graphic or picture, the graphic as drawn (1269's right press sat 45 pixels above the rectangle
 // drawn).
 TEST(SampleFrames, ARedBoxOnThePageLiesOnWhatItsStepNames) {
+    const fs::path sample = test_support::PreparedSample();
+    ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     int on_text = 0;
     int on_graphics = 0;
@@ -2617,6 +2652,7 @@ TEST(SampleFrames, ARedBoxOnThePageLiesOnWhatItsStepNames) {
         if (table.empty_template) {
             continue;
         }
+        std::vector<Picture> frames;
         std::map<int, content::FrameScene> scenes;  // (one walk of the page a frame)
         std::optional<content::QuestionContent> pack;
         // (The page's walk only where a row lies on the text or the question has graphics.)
@@ -2703,6 +2739,29 @@ TEST(SampleFrames, ARedBoxOnThePageLiesOnWhatItsStepNames) {
             const plat::Point c{(box->left + box->right) / 2, (box->top + box->bottom) / 2};
             const auto tops =
                 content::WriterPicture::LineTops(lines.size(), table_at, scene.shifts);
+            // The hint draws the box with a frame three pixels wide over its edges (a pixel out,
+            // two in): where the place is high enough, its top and foot cross no dark stroke of
+            // the words (1238's cut through the foot of 查找与替换). (The heading's larger type
+            // stands where it stands; a bar floating by the words is no words.)
+            const bool heading = box->top < tops[1].second - 2;
+            if (place.Height() >= 16 && !heading && scene.window.toolbars.empty() &&
+                scene.buttons.empty()) {
+                if (frames.empty()) {
+                    frames = FramesOf(sample, id);
+                }
+                ASSERT_LE(row.frame, static_cast<int>(frames.size()));
+                const Picture& picture = frames[row.frame - 1];
+                int crossed = 0;
+                for (const int y : {box->top - 1, box->top, box->top + 1, box->bottom - 2,
+                                    box->bottom - 1, box->bottom}) {
+                    for (int x = box->left + 2; x < box->right - 2; ++x) {
+                        crossed += Luma(picture.At(x, y)) < 80 ? 1 : 0;
+                    }
+                }
+                EXPECT_LE(crossed, 2)
+                    << where << ": the box " << box->left << "," << box->top << "-" << box->right
+                    << "," << box->bottom << " cuts the words at its top or foot";
+            }
             for (std::size_t k = 2; k < tops.size(); ++k) {
                 // Lines moved to stand under a place only ever stand further apart.
                 EXPECT_TRUE(tops[k].second - tops[k - 1].second >= 26 ||
