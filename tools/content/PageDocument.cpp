@@ -936,6 +936,7 @@ void Paste(State& state, std::optional<plat::Rect> place) {
     }
     // The text pasted shows selected no more; the caret after it.
     state.selection.clear();
+    state.text_caret.reset();
 }
 
 // The page's context menu's 页面底图 → 清除: the page loses its backdrop.
@@ -1500,8 +1501,35 @@ int LineSpacingLines(const DialogSettings& set) {
     return set.Chose("1.5 倍行距") || set.Chose("2 倍行距") || set.Chose("多倍行距") ? 1 : 0;
 }
 
-// A paragraph's indent and spacing as the page shows them: its lines moved right, empty lines
-// before or after it.
+// The entry the paragraph dialog's 对齐方式 list chose ("居中", "右对齐"); empty where its steps
+// chose none (文本对齐方式 aligns the characters within the line, not the paragraph).
+std::string ParagraphAlignment(const DialogSettings& set) {
+    const std::string list = "“对齐方式”下拉列表中选择“";
+    const std::size_t at = set.dialog == "段落" ? set.said.rfind(list) : std::string::npos;
+    if (at == std::string::npos) {
+        return {};
+    }
+    const std::size_t from = at + list.size();
+    const std::size_t to = set.said.find("”", from);
+    return to == std::string::npos ? std::string() : set.said.substr(from, to - from);
+}
+
+// Line `line` written centred in the text column, or against its right edge.
+std::string AlignedLine(const std::string& line, bool centred) {
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return line;
+    }
+    const std::string body = line.substr(first);
+    const int width = WriterPicture::TextWidth(body);
+    const int room = kPageTextRight - kPageTextLeft - width;
+    const int left = std::max(0, centred ? room / 2 : room);
+    const int space = std::max(1, WriterPicture::TextWidth(" "));
+    return std::string(static_cast<std::size_t>(left / space), ' ') + body;
+}
+
+// A paragraph's indent, spacing and alignment as the page shows them: its lines moved right,
+// empty lines before or after it, its lines centred or set against the right margin.
 void FormatParagraph(State& state, const DialogSettings& set) {
     // The paragraph's first line stands in by its left indent and its first line's own.
     const int left = set.Number("左缩进") > 0 ? SettingPixels(set.Number("左缩进")) : 0;
@@ -1515,11 +1543,18 @@ void FormatParagraph(State& state, const DialogSettings& set) {
     const int indent = left + first;
     const int before = SpacingLines(set.Number("段前"));
     const int after = SpacingLines(set.Number("段后")) + LineSpacingLines(set);
-    if (indent == 0 && before == 0 && after == 0) {
+    const std::string alignment = ParagraphAlignment(set);
+    const bool aligned = alignment == "居中" || alignment == "右对齐";
+    if (indent == 0 && before == 0 && after == 0 && !aligned) {
         return;
     }
     std::vector<std::size_t> lines = ParagraphLines(state);
     const bool selected = !state.selection.empty();
+    if (aligned) {
+        for (const std::size_t i : lines) {
+            state.text[i] = AlignedLine(state.text[i], alignment == "居中");
+        }
+    }
     if (indent > 0) {
         const int space = std::max(1, WriterPicture::TextWidth(" "));
         const std::string pad(static_cast<std::size_t>(indent / space), ' ');
@@ -2007,6 +2042,7 @@ void ReachUnderGraphics(State& state) {
 void BreakPage(State& state) {
     const std::optional<std::pair<std::size_t, int>> line =
         state.caret ? LineUnder(state, state.caret->y) : std::nullopt;
+    state.text_caret.reset();  // it stands at the new page's start
     if (!line || line->first == 0) {
         // No click in the text: the caret stands at the text's start, the whole text moves on.
         state.break_before = 1;
@@ -2028,7 +2064,8 @@ void BreakPage(State& state) {
     const std::string after = PageJoin(g.chars, from, g.chars.size());
     state.selection.clear();
     if (before.find_first_not_of(' ') == std::string::npos) {
-        text = after;
+        // The whole line goes on to the new page, its indent with it: a line set off to the
+        // right (the date) stays so at the new page's top.
         state.break_before = line->first;
         return;
     }
@@ -2055,6 +2092,8 @@ void ApplyMadeStyle(const TableAction& row, State& state) {
         }
     }
 }
+
+bool PastesAt(const TableAction& row);
 
 void Apply(const questions::QuestionTable& table, const TableAction& row, State& state) {
     const plat::Rect r = Box(row.rect);
@@ -2199,9 +2238,24 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 } else {
                     state.selection.clear();
                     // The caret a selection by two clicks starts from shows where the first put
-                    // it.
+                    // it; a click on words puts it where the command after it works: before
+                    // them (a break goes in there), after them where a paste follows.
                     const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
+                    const std::optional<Words> words = WordsUnder(state, r);
+                    const auto line = LineUnder(state, Centre(r).y);
                     if (SelectsByTwoClicks(table) && row.frame == way.front()) {
+                        state.text_caret = CaretAt(state, Centre(r));
+                    } else if (words && line && words->line == line->first) {
+                        const bool pasted = std::any_of(
+                            table.actions.begin(), table.actions.end(),
+                            [&row](const TableAction& a) {
+                                return a.method == 1 && a.frame > row.frame && PastesAt(a);
+                            });
+                        const PageGlyphs g =
+                            PageGlyphsOf(state.text[words->line], words->line == 0);
+                        state.text_caret =
+                            plat::Point{g.lefts[pasted ? words->to : words->from], line->second};
+                    } else {
                         state.text_caret = CaretAt(state, Centre(r));
                     }
                 }

@@ -260,7 +260,7 @@ const char* const kPageSettings[] = {
     "“左缩进”",   "“首行缩进”", "“段前”", "“字号”",   "“间距”",       "“横向”",   "“纵向”",
     "“纸张大小”", "“上”",       "“左”",   "“高度”",   "“宽度”",       "“有阴影”", "“线型”",
     "“粗细”",     "“线条颜色”", "“双线”", "“线宽”",   "“边框和底纹”", "“整页”",   "“文件名”",
-    "“删除线”",   "“双删除线”", "“立体”", "“全匀齐”", "“四周型”"};
+    "“删除线”",   "“双删除线”", "“立体”", "“全匀齐”", "“四周型”",     "“居中”",   "“右对齐”"};
 
 // Commands whose dialog puts something on the page as it closes: a comment, a field, the page's
 // background, its zoom, a formula, the page's number (the header it stands in moves the text), the
@@ -881,6 +881,21 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             }
         }
         EXPECT_GT(ink, 40) << "no title over the table";
+    }
+    // 1185: the click on the date puts the caret before it, and the page break takes the date
+    // to the new page as it stood, set off to the right (it lost its indent).
+    {
+        const questions::QuestionTable& table = *tables.Find(1185);
+        const std::string date = "二〇一五年四月二日";
+        const content::FrameScene clicked = content::SceneOf(table, 2);
+        ASSERT_TRUE(clicked.caret.has_value()) << "no caret where the date was clicked";
+        const content::FrameScene last = content::SceneOf(table, table.frame_count);
+        const auto line = std::find_if(last.text.begin(), last.text.end(), [&date](const auto& l) {
+            return l.find(date) != std::string::npos;
+        });
+        ASSERT_NE(line, last.text.end());
+        EXPECT_EQ(content::PageTextSpan(*line).first, clicked.caret->x);
+        EXPECT_GT(content::PageTextSpan(*line).first, 400) << "the date lost its place";
     }
     // 1233: 水平镜像 turns the picture over: its sun, top right before, stands top left after.
     {
@@ -1503,6 +1518,20 @@ TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
             if (setting == "“全匀齐”" && content::DialogTitleOf(table, way[i + 1]) != "段落") {
                 continue;
             }
+            // The paragraph dialog's 文本对齐方式 sets the characters within their line (1265),
+            // its 对齐方式 the paragraph in the column (1103 left it where it stood).
+            if ((setting == "“居中”" || setting == "“右对齐”") &&
+                content::DialogTitleOf(table, way[i + 1]) == "段落") {
+                std::string chosen;
+                for (std::size_t k = i + 1; k < way.size() && dialog[k]; ++k) {
+                    if (const questions::TableAction* row = MethodOne(table, way[k])) {
+                        chosen += content::HintWords(table, *row);
+                    }
+                }
+                if (chosen.find("“对齐方式”下拉列表中选择" + setting) == std::string::npos) {
+                    continue;
+                }
+            }
             if (frames.empty()) {
                 frames = FramesOf(sample, id);
             }
@@ -1607,7 +1636,7 @@ TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
     }
     // The settings most questions make are among those looked at.
     for (const int id :
-         {1101, 1102, 1108, 1154, 1160, 1176, 1181, 1212, 1218, 1234, 1262, 1014, 1074, 1075,
+         {1101, 1102, 1103, 1108, 1154, 1160, 1176, 1181, 1212, 1218, 1234, 1262, 1014, 1074, 1075,
           1076, 1128, 1129, 1187, 1202, 1258, 1062, 1063, 1174, 1175, 1180, 1178, 1184, 1216}) {
         EXPECT_EQ(seen.count(id), 1U) << "question " << id << " sets nothing the check reads";
     }
