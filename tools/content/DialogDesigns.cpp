@@ -950,10 +950,11 @@ const std::vector<OwnControls>& AllOwnControls() {
         {.question = 1182, .command = "页面设置", .checks = {"使用默认跨度"}},
         // The grid tab's characters and lines per page, the grid of both pressed on the option's
         // label (a press that opened the drawing grid's dialog would leave it open over the list
-        // pressed next), for this section; its columns above them.
+        // pressed next), for this section; its columns above them; the margins on their tab,
+        // the one in front as the dialog opens.
         {.question = 1191,
          .command = "页面设置",
-         .edits = {"栏数"},
+         .edits = {"栏数", "上", "下", "左", "右"},
          .combos = {"网格"},
          .checks = {"使用默认跨度"},
          .buttons = {"绘图网格", "字体设置"},

@@ -578,13 +578,26 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
             EXPECT_TRUE(makes || graphics(there) <= graphics(here))
                 << "question " << id << ": a graphic appears on frame " << g
                 << " that no step made";
-            // A graphic or picture a step of the frame right-presses is the object worked on:
-            // it shows selected, its handles round it.
+            // A click any place of the page answers leaves nothing selected on the frame after
+            // it (1264 showed the graphic right-pressed next selected before the press).
+            const questions::TableAction* before = i > 0 ? MethodOne(table, way[i - 1]) : nullptr;
+            const bool cleared =
+                before != nullptr && before->kind == questions::ActionKind::Press &&
+                content::AnywhereOnPage(*before) && !scenes[i - 1].dialog && !here.dialog;
+            if (cleared) {
+                EXPECT_TRUE(here.selection.empty() &&
+                            std::none_of(here.things.begin(), here.things.end(),
+                                         [](const auto& t) { return t.chosen; }))
+                    << "question " << id << ": frame " << f
+                    << " shows something selected after the click that clears it";
+            }
+            // Else a graphic or picture a step of the frame right-presses is the object worked
+            // on: it shows selected, its handles round it.
             for (const questions::TableAction& action : table.actions) {
                 const plat::Point middle{(action.rect.left + action.rect.right) / 2,
                                          (action.rect.top + action.rect.bottom) / 2};
                 if (action.frame != f || action.kind != questions::ActionKind::RightPress ||
-                    here.dialog) {
+                    here.dialog || cleared) {
                     continue;
                 }
                 for (const content::FrameScene::Thing& t : here.things) {
@@ -711,6 +724,20 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
                 }
                 EXPECT_GE(changed, 20) << "question " << id << ": frame " << g
                                        << " shows the text marked as it was before " << command;
+                // The toolbar's font box shows the heading's font where its text is selected
+                // (1123's read 宋体 五号).
+                if (command.rfind("标题 ", 0) == 0) {
+                    int box = 0;
+                    for (int y = 56; y < 72; ++y) {
+                        for (int x = 702; x < 794; ++x) {
+                            box +=
+                                Differs(frames[f - 1].At(x, y), frames[g - 1].At(x, y), 60) ? 1 : 0;
+                        }
+                    }
+                    EXPECT_GE(box, 20)
+                        << "question " << id << ": frame " << g
+                        << "'s font box shows the text's own font, not " << command << "'s";
+                }
             }
             if (on_page || typed || viewed || settled || styled ||
                 row->kind == questions::ActionKind::Drop ||
@@ -974,6 +1001,21 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_NEAR(width(reference), 720, 4);
         for (const auto& [id, mm] : {std::pair{1174, 130}, std::pair{1175, 150}}) {
             EXPECT_NEAR(width(FramesOf(sample, id).back()), 720 * mm / 210, 6) << id;
+            // The paragraphs keep their first lines' indent as they wrap to the narrower column.
+            const content::FrameScene first = content::SceneOf(*tables.Find(id), 1);
+            const content::FrameScene last =
+                content::SceneOf(*tables.Find(id), tables.Find(id)->frame_count);
+            for (const std::string& line : first.text) {
+                const std::size_t indent = line.find_first_not_of(' ');
+                if (indent == 0 || indent >= 8 || line.size() < indent + 12) {
+                    continue;
+                }
+                const std::string start = line.substr(indent, 12);
+                EXPECT_TRUE(
+                    std::any_of(last.text.begin(), last.text.end(),
+                                [&](const std::string& l) { return l.find(start) == indent; }))
+                    << id << ": the line beginning " << start << " lost its indent";
+            }
         }
         const plat::Rect bar{20, content::kPageBottom - 15, 740, content::kPageBottom - 2};
         EXPECT_GT(UnlikeBy(FramesOf(sample, 1180).back(), reference, bar, 40), 0.3)
@@ -1207,7 +1249,8 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
         "粘贴列",   "粘贴文字",     "条形码",     "替换",       "全选",       "建单/双斜线表元",
         "超链接",   "添加链接",     "尾随文字段", "分页符",     "Ctrl+End",   "公式编辑器",
         "帮助主题", "打印",         "分栏符",     "两边不绕排", "不影响排文", "右/下绕排",
-        "关闭",     "幻灯片",       "标记",       "开始校对"};
+        "关闭",     "幻灯片",       "标记",       "开始校对",   "下移一层",   "上移一层",
+        "置于底层", "置于顶层",     "尺寸标注",   "插入表题"};
     // The commands the above must meet, by question: what the sample's pictures show for them.
     std::set<int> met;
     const std::set<std::string> on_selection = {"复制", "剪切", "清除"};
@@ -1281,8 +1324,13 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
             };
             const bool wraps =
                 command == "两边不绕排" || command == "不影响排文" || command == "右/下绕排";
+            // So do the commands on its layer and its marks: the graphic goes under or over the
+            // one it overlaps, its sizes marked beside it (1229 and 1264 changed nothing).
+            const bool restacks = command == "下移一层" || command == "上移一层" ||
+                                  command == "置于底层" || command == "置于顶层" ||
+                                  command == "尺寸标注";
             // (A dialog's 关闭 button closes the dialog, not the document.)
-            const bool makes = making.count(command) != 0 && (!wraps || graphic()) &&
+            const bool makes = making.count(command) != 0 && (!(wraps || restacks) || graphic()) &&
                                (command != "关闭" || row->kind == questions::ActionKind::MenuItem);
             // A row inserted stands before (or after) the row of the cell the learner is in,
             // where the press covers that cell (1138's stood above the row under the middle of a
@@ -1346,7 +1394,7 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
             // On an object's own context menu the object is what the command works on (the text
             // passing a graphic is what a 绕排方式 command changes).
             if (row->kind == questions::ActionKind::RightPress && row->context_menu >= 277 &&
-                !wraps) {
+                !wraps && !restacks) {
                 continue;
             }
             if (frames.empty()) {
@@ -1458,8 +1506,8 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
         }
     }
     EXPECT_GT(commands, 10);
-    for (const int id : {1217, 1222, 1269, 1185, 1058, 1202, 1053, 1243, 1247, 1249, 1163,
-                         1186, 1196, 1199, 1200, 1009, 1240, 1252, 1093, 1094, 1079}) {
+    for (const int id : {1217, 1222, 1269, 1185, 1058, 1202, 1053, 1243, 1247, 1249, 1163, 1186,
+                         1196, 1199, 1200, 1009, 1240, 1252, 1093, 1094, 1079, 1229, 1264, 1136}) {
         EXPECT_EQ(met.count(id), 1U) << "question " << id << " gives no command the check reads";
     }
 }
