@@ -2207,7 +2207,8 @@ void Restack(State& state, std::size_t i, bool down) {
 // A layer command on the only graphic of the page would change nothing the learner sees: the
 // document holds a second graphic it overlaps, a rectangle over its lower right, under it where
 // the command sends it down (it then goes under the rectangle), over it where the command
-// brings it up. (A little larger than the graphic, so that a press on the graphic is on it.)
+// brings it up. (A little larger than the graphic and clear of its middle, so that a press on the
+// graphic is on it.)
 void HoldOverlapped(const questions::QuestionTable& table, State& state) {
     std::optional<bool> down;
     for (const std::string& command : Commands(table)) {
@@ -2224,8 +2225,8 @@ void HoldOverlapped(const questions::QuestionTable& table, State& state) {
     }
     const plat::Rect at = state.things[graphics.front()].at;
     Thing other{DocThing::Shape,
-                {at.left + at.Width() / 2, at.top + at.Height() / 2, at.right + at.Width() * 3 / 4,
-                 at.bottom + at.Height() * 2 / 3}};
+                {at.left + at.Width() / 2 + 4, at.top + at.Height() / 2 + 4,
+                 at.right + at.Width() * 3 / 4, at.bottom + at.Height() * 2 / 3}};
     other.drawn = questions::DrawnShape::Rectangle;
     other.fill = plat::RGB(250, 215, 150);
     state.things.insert(
