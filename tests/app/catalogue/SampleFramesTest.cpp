@@ -255,12 +255,13 @@ const questions::TableAction* MethodOne(const questions::QuestionTable& table, i
 // size and character spacing, the page's orientation and paper, a graphic's or picture's size,
 // line and shadow, a table's borders, the page's zoom, the name a document is saved as (in the
 // title bar), the lines struck through the text, its raised look, a paragraph spread to full
-// width.
+// width, centred or set right, the text laid on the document grid.
 const char* const kPageSettings[] = {
-    "“左缩进”",   "“首行缩进”", "“段前”", "“字号”",   "“间距”",       "“横向”",   "“纵向”",
-    "“纸张大小”", "“上”",       "“左”",   "“高度”",   "“宽度”",       "“有阴影”", "“线型”",
-    "“粗细”",     "“线条颜色”", "“双线”", "“线宽”",   "“边框和底纹”", "“整页”",   "“文件名”",
-    "“删除线”",   "“双删除线”", "“立体”", "“全匀齐”", "“四周型”",     "“居中”",   "“右对齐”"};
+    "“左缩进”",     "“首行缩进”", "“段前”",   "“字号”",     "“间距”",     "“横向”",
+    "“纵向”",       "“纸张大小”", "“上”",     "“左”",       "“高度”",     "“宽度”",
+    "“有阴影”",     "“线型”",     "“粗细”",   "“线条颜色”", "“双线”",     "“线宽”",
+    "“边框和底纹”", "“整页”",     "“文件名”", "“删除线”",   "“双删除线”", "“立体”",
+    "“全匀齐”",     "“四周型”",   "“居中”",   "“右对齐”",   "“网格”"};
 
 // Commands whose dialog puts something on the page as it closes: a comment, a field, the page's
 // background, its zoom, a formula, the page's number (the header it stands in moves the text), the
@@ -1685,9 +1686,9 @@ TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
         }
     }
     // The settings most questions make are among those looked at.
-    for (const int id :
-         {1101, 1102, 1103, 1108, 1154, 1160, 1176, 1181, 1212, 1218, 1234, 1262, 1014, 1074, 1075,
-          1076, 1128, 1129, 1187, 1202, 1258, 1062, 1063, 1174, 1175, 1180, 1178, 1184, 1216}) {
+    for (const int id : {1101, 1102, 1103, 1108, 1154, 1160, 1176, 1181, 1212, 1218,
+                         1234, 1262, 1014, 1074, 1075, 1076, 1128, 1129, 1187, 1202,
+                         1258, 1062, 1063, 1174, 1175, 1180, 1178, 1184, 1216, 1191}) {
         EXPECT_EQ(seen.count(id), 1U) << "question " << id << " sets nothing the check reads";
     }
 }
