@@ -937,12 +937,12 @@ const std::vector<OwnControls>& AllOwnControls() {
          .command = "页面设置",
          .edits = {"宽度", "高度"},
          .tabs = {"纸张", "页边距", "版式", "文档网格"}},
-        {.question = 1179, .command = "页面设置", .edits = {"栏数"}},
+        {.question = 1179, .command = "页面设置", .edits = {"栏数", "上", "下", "左", "右"}},
         // The grid tab's columns, then its grid of lines only (pressed on the option's label),
         // for the text after the insertion point.
         {.question = 1267,
          .command = "页面设置",
-         .edits = {"栏数"},
+         .edits = {"栏数", "上", "下", "左", "右"},
          .list = "应用于",
          .items = {"整篇文档", "插入点之后", "本节"},
          .options = {"只指定行网格", "无网格", "指定行和字符网格"},
@@ -950,10 +950,11 @@ const std::vector<OwnControls>& AllOwnControls() {
         {.question = 1182, .command = "页面设置", .checks = {"使用默认跨度"}},
         // The grid tab's characters and lines per page, the grid of both pressed on the option's
         // label (a press that opened the drawing grid's dialog would leave it open over the list
-        // pressed next), for this section; its columns above them.
+        // pressed next), for this section; its columns above them; the margins on their tab,
+        // the one in front as the dialog opens.
         {.question = 1191,
          .command = "页面设置",
-         .edits = {"栏数"},
+         .edits = {"栏数", "上", "下", "左", "右"},
          .combos = {"网格"},
          .checks = {"使用默认跨度"},
          .buttons = {"绘图网格", "字体设置"},

@@ -912,6 +912,9 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
         return TabInFront(dialog.controls, before, after);
     };
     const std::string front = design.pages.empty() ? std::string() : in_front(frame);
+    // The boxes the frames make on the page shown: a box a frame makes under another tab (1174's
+    // 纸张大小 over the margins' 左) leaves the box here showing the document's value.
+    std::vector<questions::ControlSetup> shown_setups = setups;
     if (!front.empty()) {
         std::vector<int> shown;  // the frames of the run that show the same tab in front
         for (int f : run) {
@@ -921,6 +924,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
         }
         // The closing buttons the frames make stand below the pages, the same under every tab.
         std::vector<questions::ControlSetup> on_page = RunSetups(table, shown, frame, reset);
+        shown_setups = on_page;
         for (const questions::ControlSetup& c : RunSetups(table, run, frame, reset)) {
             const bool closes = c.control.kind == questions::ControlKind::Button &&
                                 (ButtonCaption(c.picture_stem) == design.closer ||
@@ -947,7 +951,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
         dialog.controls = std::move(page);
     }
     // What the boxes and options show before the learner sets them: the document's state.
-    ShowOpeningState(dialog.controls, dialog.title, setups);
+    ShowOpeningState(dialog.controls, dialog.title, shown_setups);
     // The figures the run's frames give its boxes, as they open and as the learner types them.
     std::vector<BoxFigure> figures;
     for (int f : run) {
@@ -1336,6 +1340,7 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     scene.backdrop = page.backdrop;
     scene.gradient = page.gradient;
     scene.looks = std::move(page.looks);
+    scene.font_box = std::move(page.font_box);
     scene.closed = page.closed;
     scene.exited = page.exited;
     scene.blank = page.blank;

@@ -47,6 +47,9 @@ struct FrameScene {
         std::vector<std::string> slash = {};
         std::string caption = {};  // a table's title, above it
         bool cleared = false;      // a table whose cells the operation emptied
+        // 插入表题 chosen: the title's place above the table, framed and empty, the caret in it,
+        // until the title is typed.
+        bool caption_place = false;
         // A graphic the learner drew: a rectangle, or a line from the top left to the bottom
         // right corner of `at` (`rising`: from the bottom left). Else an autoshape.
         std::optional<questions::DrawnShape> drawn = std::nullopt;
@@ -84,6 +87,11 @@ struct FrameScene {
         bool no_border = false;
         bool ellipse = false;  // a picture cut to the ellipse inside its box (剪切 → 椭圆)
         bool grey = false;     // a picture shown in greys (颜色 → 灰度)
+        // A fill of its own (a graphic the document holds beside the one worked on); none: the
+        // graphics' light blue.
+        std::optional<plat::Color> fill = std::nullopt;
+        // 选择外形 → 尺寸标注: its width and height marked along its foot and right side.
+        bool dimensioned = false;
         // A picture being cut to a rectangle (剪切 → 矩形): the part kept, framed, with the
         // cropping marks at its corners and sides.
         std::optional<plat::Rect> crop = std::nullopt;
@@ -137,9 +145,15 @@ struct FrameScene {
         int script = 0;
         bool raised = false;     // 立体: each character stands on a grey shade
         bool stretched = false;  // 全匀齐: its characters spread to the text's right edge
+        // The font and size the toolbar's font box shows with the caret in the line ("黑体  三号"
+        // for 标题 2); empty: the text's own, 宋体 五号.
+        std::string font = {};
     };
     std::map<std::string, LineLook> looks;  // by the line's text
-    bool closed = false;                    // every document closed: no page in the window
+    // The toolbar's font box where the caret stands in (or the selection begins on) a line a
+    // style gave its own font; empty: the text's own.
+    std::string font_box;
+    bool closed = false;     // every document closed: no page in the window
     bool exited = false;     // the program closed: its window gone, the desktop shows
     bool blank = false;      // a new document in front: an empty page, the caret at its top
     bool landscape = false;  // the page turned to landscape: its foot shows

@@ -494,6 +494,9 @@ struct State {
     std::optional<std::pair<int, int>> indents;  // the paragraph's indents on the ruler
     // The floating bar's 文本框 chosen: the next press on the text puts a text box there.
     bool text_box_tool = false;
+    // The step before clicked the page clear of what was selected: the next frame shows nothing
+    // selected, though its step right-presses a graphic.
+    bool deselected = false;
 };
 
 std::optional<std::size_t> ThingUnder(const State& state, const plat::Rect& r) {
@@ -941,6 +944,7 @@ void Paste(State& state, std::optional<plat::Rect> place) {
     }
     // The text pasted shows selected no more; the caret after it.
     state.selection.clear();
+    state.text_caret.reset();
 }
 
 // The page's context menu's 页面底图 → 清除: the page loses its backdrop.
@@ -960,8 +964,13 @@ std::optional<FrameScene::LineLook> StyleLook(const std::string& command) {
     const std::string heading = "标题 ";
     if (command.size() == heading.size() + 1 && command.rfind(heading, 0) == 0 &&
         command.back() >= '1' && command.back() <= '9') {
-        return FrameScene::LineLook{.size = std::max(14, 19 - (command.back() - '0')),
-                                    .bold = true};
+        // The headings' fonts as the program's styles set them, level by level.
+        static const char* const kFonts[] = {"宋体  二号", "黑体  三号", "宋体  三号",
+                                             "黑体  四号", "宋体  四号", "黑体  小四",
+                                             "宋体  小四", "黑体  小四", "黑体  五号"};
+        const int level = command.back() - '0';
+        return FrameScene::LineLook{
+            .size = std::max(14, 19 - level), .bold = true, .font = kFonts[level - 1]};
     }
     if (command == "页眉" || command == "页脚") {
         return FrameScene::LineLook{.size = 11};
@@ -1535,8 +1544,35 @@ int TighterBy(const DialogSettings& set) {
     return kPageLineHeight * (100 - std::max(n, 50)) / 100;
 }
 
-// A paragraph's indent and spacing as the page shows them: its lines moved right, empty lines
-// before or after it, its lines drawn closer.
+// The entry the paragraph dialog's 对齐方式 list chose ("居中", "右对齐"); empty where its steps
+// chose none (文本对齐方式 aligns the characters within the line, not the paragraph).
+std::string ParagraphAlignment(const DialogSettings& set) {
+    const std::string list = "“对齐方式”下拉列表中选择“";
+    const std::size_t at = set.dialog == "段落" ? set.said.rfind(list) : std::string::npos;
+    if (at == std::string::npos) {
+        return {};
+    }
+    const std::size_t from = at + list.size();
+    const std::size_t to = set.said.find("”", from);
+    return to == std::string::npos ? std::string() : set.said.substr(from, to - from);
+}
+
+// Line `line` written centred in the text column, or against its right edge.
+std::string AlignedLine(const std::string& line, bool centred) {
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return line;
+    }
+    const std::string body = line.substr(first);
+    const int width = WriterPicture::TextWidth(body);
+    const int room = kPageTextRight - kPageTextLeft - width;
+    const int left = std::max(0, centred ? room / 2 : room);
+    const int space = std::max(1, WriterPicture::TextWidth(" "));
+    return std::string(static_cast<std::size_t>(left / space), ' ') + body;
+}
+
+// A paragraph's indent, spacing and alignment as the page shows them: its lines moved right or
+// centred or set against the right margin, empty lines before or after it, its lines drawn closer.
 void FormatParagraph(State& state, const DialogSettings& set) {
     // The paragraph's first line stands in by its left indent and its first line's own.
     const int left = set.Number("左缩进") > 0 ? SettingPixels(set.Number("左缩进")) : 0;
@@ -1550,7 +1586,9 @@ void FormatParagraph(State& state, const DialogSettings& set) {
     const int before = SpacingLines(set.Number("段前"));
     const int after = SpacingLines(set.Number("段后")) + LineSpacingLines(set);
     const int tighter = TighterBy(set);
-    if (left == 0 && first == 0 && before == 0 && after == 0 && tighter == 0) {
+    const std::string alignment = ParagraphAlignment(set);
+    const bool aligned = alignment == "居中" || alignment == "右对齐";
+    if (left == 0 && first == 0 && before == 0 && after == 0 && tighter == 0 && !aligned) {
         return;
     }
     std::vector<std::size_t> lines = ParagraphLines(state, true);
@@ -1558,6 +1596,11 @@ void FormatParagraph(State& state, const DialogSettings& set) {
         return;
     }
     const bool selected = !state.selection.empty();
+    if (aligned) {
+        for (const std::size_t i : lines) {
+            state.text[i] = AlignedLine(state.text[i], alignment == "居中");
+        }
+    }
     const int space = std::max(1, WriterPicture::TextWidth(" "));
     const auto pad = [space](int pixels) {
         return std::string(static_cast<std::size_t>(pixels / space), ' ');
@@ -1744,9 +1787,12 @@ void FormatTable(Thing& t, const DialogSettings& set) {
 void FitToPaper(State& state) {
     // The page stands from 40 to kPageTextRight on A4; its margin is 40 on either side.
     const int right = 40 + (kPageTextRight - 40) * state.paper.cx / 210 - 40;
+    // (A line set off to the right by its blanks, the signature or the date, gives them up as
+    // far as it must; a paragraph's first line keeps its indent and wraps.)
+    constexpr std::size_t kSetOff = 8;
     for (std::size_t i = 1; i < state.text.size(); ++i) {
         std::string& line = state.text[i];
-        while (!line.empty() && line.front() == ' ' &&
+        while (line.find_first_not_of(' ') >= kSetOff &&
                PageGlyphsOf(line, false).lefts.back() > right) {
             line.erase(0, 1);
         }
@@ -1928,6 +1974,63 @@ std::optional<FrameScene::LineLook> FontLook(const DialogSettings& set) {
     return look;
 }
 
+// The characters a line holds on the document grid the page setup's 文档网格 tab sets: the
+// 网格 list's "<characters> x <lines>", where 指定行和字符网格 lays the text on it; 0 where
+// the steps set none.
+int GridCharacters(const DialogSettings& set) {
+    const std::string list = "“网格”下拉列表中选择“";
+    const std::size_t at = set.said.rfind(list);
+    if (set.dialog != "页面设置" || !set.Chose("指定行和字符网格") || at == std::string::npos) {
+        return 0;
+    }
+    const int chars = std::atoi(set.said.c_str() + at + list.size());
+    return chars >= 5 && chars <= 60 ? chars : 0;
+}
+
+// The text laid on a grid of `chars` characters a line: each character in a cell of the
+// column's width shared out among them (the line's indent kept), a line that no longer fits
+// going on below.
+void SetOnGrid(State& state, int chars) {
+    const int pitch = (kPageTextRight - kPageTextLeft) / chars;
+    const std::size_t count = state.text.size();
+    std::vector<std::string> lines{state.text.front()};
+    for (std::size_t i = 1; i < count; ++i) {
+        const std::string& line = state.text[i];
+        const std::size_t body = std::min(line.find_first_not_of(' '), line.size());
+        const PageGlyphs g = PageGlyphsOf(line.substr(body), false);
+        const int indent = WriterPicture::TextWidth(line.substr(0, body));
+        std::size_t from = 0;
+        std::string prefix = line.substr(0, body);
+        int room = std::max(1, (kPageTextRight - kPageTextLeft - indent) / pitch);
+        // (A stop never begins a line: the character before it goes on with it.)
+        const auto closing = [&g](std::size_t k) {
+            static const std::set<std::string> stops = {"，", "。", "、", "：", "；", "）",
+                                                        "”",  ",",  ".",  ":",  ";",  ")"};
+            return k < g.chars.size() && stops.count(g.chars[k]) != 0;
+        };
+        do {
+            std::size_t to = std::min(g.chars.size(), from + static_cast<std::size_t>(room));
+            if (closing(to) && to > from + 1) {
+                --to;
+            }
+            lines.push_back(prefix + PageJoin(g.chars, from, to));
+            from = to;
+            prefix.clear();
+            room = chars;
+        } while (from < g.chars.size());
+    }
+    lines.resize(count);  // the lines pushed past the page's foot go on to the next page
+    state.text = lines;
+    for (std::size_t i = 1; i < state.text.size(); ++i) {
+        if (state.text[i].find_first_not_of(' ') == std::string::npos) {
+            continue;
+        }
+        FrameScene::LineLook& look = state.looks[state.text[i]];
+        look.spacing = std::max(0, pitch - look.size);
+    }
+    state.selection.clear();
+}
+
 // What the steps in a dialog set shows on the page as it closes.
 void Settle(State& state) {
     const DialogSettings set = std::exchange(state.settings, DialogSettings{});
@@ -1961,6 +2064,10 @@ void Settle(State& state) {
         if (paper.cx < 210) {
             FitToPaper(state);
         }
+    }
+    if (const int chars = GridCharacters(set); chars > 0) {
+        SetOnGrid(state, chars);
+        return;
     }
     if (set.Chose("四周型")) {
         state.floating = false;
@@ -2113,6 +2220,7 @@ void ReachUnderGraphics(State& state) {
 void BreakPage(State& state) {
     const std::optional<std::pair<std::size_t, int>> line =
         state.caret ? LineUnder(state, state.caret->y) : std::nullopt;
+    state.text_caret.reset();  // it stands at the new page's start
     if (!line || line->first == 0) {
         // No click in the text: the caret stands at the text's start, the whole text moves on.
         state.break_before = 1;
@@ -2134,7 +2242,8 @@ void BreakPage(State& state) {
     const std::string after = PageJoin(g.chars, from, g.chars.size());
     state.selection.clear();
     if (before.find_first_not_of(' ') == std::string::npos) {
-        text = after;
+        // The whole line goes on to the new page, its indent with it: a line set off to the
+        // right (the date) stays so at the new page's top.
         state.break_before = line->first;
         return;
     }
@@ -2194,6 +2303,75 @@ void ApplyMadeStyle(const TableAction& row, State& state) {
     }
 }
 
+bool PastesAt(const TableAction& row);
+
+// Whether an 对象层次 command sends a graphic down (下移一层, 置于底层) or brings it up (上移一层,
+// 置于顶层); nullopt for another command.
+std::optional<bool> LayerDown(const std::string& command) {
+    if (command == "下移一层" || command == "置于底层") {
+        return true;
+    }
+    if (command == "上移一层" || command == "置于顶层") {
+        return false;
+    }
+    return std::nullopt;
+}
+
+// Graphic `i` goes below (or above) the graphics it overlaps: the page draws it before (or
+// after) them.
+void Restack(State& state, std::size_t i, bool down) {
+    const std::size_t n = state.things.size();
+    std::size_t to = i;
+    for (std::size_t k = 0; k < n; ++k) {
+        const Thing& t = state.things[k];
+        if (k == i || (t.kind != DocThing::Shape && t.kind != DocThing::Picture) ||
+            !Overlap(t.at, state.things[i].at)) {
+            continue;
+        }
+        to = down ? std::min(to, k) : std::max(to, k);
+    }
+    if (to == i) {
+        return;
+    }
+    const Thing moved = state.things[i];
+    state.things.erase(state.things.begin() + static_cast<std::ptrdiff_t>(i));
+    state.things.insert(state.things.begin() + static_cast<std::ptrdiff_t>(to), moved);
+    if (state.chosen) {
+        std::size_t& c = *state.chosen;
+        c = c == i ? to : down && c >= to && c < i ? c + 1 : !down && c > i && c <= to ? c - 1 : c;
+    }
+}
+
+// A layer command on the only graphic of the page would change nothing the learner sees: the
+// document holds a second graphic it overlaps, a rectangle over its lower right, under it where
+// the command sends it down (it then goes under the rectangle), over it where the command
+// brings it up. (A little larger than the graphic and clear of its middle, so that a press on the
+// graphic is on it.)
+void HoldOverlapped(const questions::QuestionTable& table, State& state) {
+    std::optional<bool> down;
+    for (const std::string& command : Commands(table)) {
+        down = down ? down : LayerDown(command);
+    }
+    std::vector<std::size_t> graphics;
+    for (std::size_t k = 0; k < state.things.size(); ++k) {
+        if (state.things[k].kind == DocThing::Shape || state.things[k].kind == DocThing::Picture) {
+            graphics.push_back(k);
+        }
+    }
+    if (!down || graphics.size() != 1) {
+        return;
+    }
+    const plat::Rect at = state.things[graphics.front()].at;
+    Thing other{DocThing::Shape,
+                {at.left + at.Width() / 2 + 4, at.top + at.Height() / 2 + 4,
+                 at.right + at.Width() * 3 / 4, at.bottom + at.Height() * 2 / 3}};
+    other.drawn = questions::DrawnShape::Rectangle;
+    other.fill = plat::RGB(250, 215, 150);
+    state.things.insert(
+        state.things.begin() + static_cast<std::ptrdiff_t>(graphics.front() + (*down ? 0 : 1)),
+        other);
+}
+
 void Apply(const questions::QuestionTable& table, const TableAction& row, State& state) {
     const plat::Rect r = Box(row.rect);
     ApplyMadeStyle(row, state);
@@ -2207,6 +2385,7 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                     MoveDown(titled, 26);
                 }
                 titled.caption = test.texts.front();
+                titled.caption_place = false;
                 state.caption_for.reset();
                 break;
             }
@@ -2224,6 +2403,7 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
         t.caret.reset();
     }
     state.clicked.reset();
+    state.deselected = false;
     switch (row.kind) {
         case ActionKind::Draw: {
             const plat::Point a{row.start.x, row.start.y};
@@ -2312,6 +2492,7 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                     state.selection.clear();
                 }
                 state.chosen.reset();
+                state.deselected = true;
                 return;
             }
             for (Thing& t : state.things) {
@@ -2355,9 +2536,24 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 } else {
                     state.selection.clear();
                     // The caret a selection by two clicks starts from shows where the first put
-                    // it.
+                    // it; a click on words puts it where the command after it works: before
+                    // them (a break goes in there), after them where a paste follows.
                     const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
+                    const std::optional<Words> words = WordsUnder(state, r);
+                    const auto line = LineUnder(state, Centre(r).y);
                     if (SelectsByTwoClicks(table) && row.frame == way.front()) {
+                        state.text_caret = CaretAt(state, Centre(r));
+                    } else if (words && line && words->line == line->first) {
+                        const bool pasted = std::any_of(
+                            table.actions.begin(), table.actions.end(),
+                            [&row](const TableAction& a) {
+                                return a.method == 1 && a.frame > row.frame && PastesAt(a);
+                            });
+                        const PageGlyphs g =
+                            PageGlyphsOf(state.text[words->line], words->line == 0);
+                        state.text_caret =
+                            plat::Point{g.lefts[pasted ? words->to : words->from], line->second};
+                    } else {
                         state.text_caret = CaretAt(state, Centre(r));
                     }
                 }
@@ -2523,6 +2719,7 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 EditTable(state, *target, at, columns, true, raw.find("后") != std::string::npos);
             } else if (table && command == "插入表题") {
                 state.caption_for = target;
+                state.things[*target].caption_place = true;
             } else if (table && command == "清除") {
                 state.things[*target].cleared = true;
             } else if (command == "灰度" && state.things[*target].kind == DocThing::Picture) {
@@ -2533,6 +2730,12 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 t.rising = t.drawn == questions::DrawnShape::Line ? !t.rising : t.rising;
             } else if (command == "删除" || command == "剪切") {
                 Remove(state, *target);
+            } else if (const std::optional<bool> down = LayerDown(command);
+                       down && state.things[*target].kind != DocThing::Table) {
+                Restack(state, *target, *down);
+            } else if (command == "尺寸标注" && state.things[*target].kind != DocThing::Table) {
+                state.things[*target].dimensioned = true;
+                state.chosen = target;
             }
             return;
         }
@@ -2653,10 +2856,11 @@ plat::Rect ClearOfText(const questions::QuestionTable& table, plat::Rect at) {
 
 // What the frame's steps act on looks selected: a graphic or picture a step of the frame
 // right-presses, or presses where another of its steps gives a command (from a menu or a key)
-// that works on it, where nothing is selected yet. A graphic the frame only presses or
+// that works on it, where nothing is selected yet and the step before did not click the page
+// clear. A graphic the frame only presses or
 // double-clicks is selected by that press: it shows selected from the frame after.
 void ChooseWhatTheFrameActsOn(const questions::QuestionTable& table, int frame, State& state) {
-    if (state.chosen || !state.selection.empty()) {
+    if (state.chosen || !state.selection.empty() || state.deselected) {
         return;
     }
     const bool command = std::any_of(
@@ -3238,6 +3442,7 @@ State Walk(const questions::QuestionTable& table, int frame,
     LinesClearOf(table, whole, state.shifts, state.text);
     if (found == nullptr) {
         state.things = HeldGraphics(table);
+        HoldOverlapped(table, state);
     }
     const bool sets_wrap = SetsWrap(table);
     // 不影响排文 takes the text off the graphics' sides; every other setting puts it there.
@@ -3486,6 +3691,20 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
             if (last > first) {
                 page.caret = plat::Point{x, top};
             }
+        }
+    }
+    // The toolbar's font box shows the font of the line the selection begins on, else of the
+    // caret's.
+    std::optional<int> at;
+    if (!state.selection.empty()) {
+        at = state.selection.front().top + 4;
+    } else if (page.caret) {
+        at = page.caret->y + 4;
+    }
+    if (const auto line = at ? LineUnder(state, *at) : std::nullopt) {
+        if (const auto look = state.looks.find(state.text[line->first]);
+            look != state.looks.end()) {
+            page.font_box = look->second.font;
         }
     }
     page.things = std::move(state.things);

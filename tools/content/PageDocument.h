@@ -23,12 +23,13 @@ struct PageDocument {
     bool backdrop = false;                  // a picture under the page's text
     bool gradient = false;                  // ... a gradient fill the background dialog chose
     std::map<std::string, FrameScene::LineLook> looks;  // lines a style or the font changed
-    bool closed = false;                                // every document closed: no page
-    bool exited = false;                  // the program closed: no window, the desktop
-    bool blank = false;                   // a new document: an empty page, the caret at its top
-    bool landscape = false;               // the page turned to landscape
-    plat::Size paper{0, 0};               // the paper chosen, in millimetres; {0, 0}: A4
-    plat::Rect margins{0, 0, 0, 0};       // the text column's edges moved in by the margins
+    std::string font_box;            // the toolbar's font box at the caret; empty: the text's own
+    bool closed = false;             // every document closed: no page
+    bool exited = false;             // the program closed: no window, the desktop
+    bool blank = false;              // a new document: an empty page, the caret at its top
+    bool landscape = false;          // the page turned to landscape
+    plat::Size paper{0, 0};          // the paper chosen, in millimetres; {0, 0}: A4
+    plat::Rect margins{0, 0, 0, 0};  // the text column's edges moved in by the margins
     std::vector<FrameScene::Note> notes;  // a field, formula or comment a dialog put in
     int zoom = 100;                       // the page's zoom; 0: the whole page
     std::string document;                 // the name the document was saved as

@@ -106,8 +106,11 @@ std::optional<plat::Rect> ControlMark(const questions::QuestionTable& table, int
         return plat::Rect{setup->at.x - 2, setup->at.y - 2, setup->at.x + kImageButtonWidth + 2,
                           setup->at.y + kImageButtonHeight + 2};
     }
+    // (A drop-down list is made with its list's height and shows its field alone; a box shows
+    // its whole height.)
     const questions::CreateRect& r = setup->rect;
-    plat::Rect field{r.left, r.top, r.right, std::min(r.bottom, r.top + 20)};
+    plat::Rect field{r.left, r.top, r.right,
+                     ref.kind == ControlKind::Edit ? r.bottom : std::min(r.bottom, r.top + 20)};
     if (ref.kind == ControlKind::Check || ref.kind == ControlKind::Radio) {
         const plat::Point centre{(field.left + field.right) / 2, (field.top + field.bottom) / 2};
         for (const DialogControl& control : DialogSceneOf(table, frame).controls) {
@@ -424,6 +427,10 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
                                     scene.looks);
         }
     }
+    // A graphic selected under another shows its handles over it.
+    for (const FrameScene::Thing& thing : scene.things) {
+        WriterPicture::Handles(canvas, thing);
+    }
     // A line or table drawn with the pencil (绘制表格, 画线): the pointer is the pencil, its tip
     // on the drawing's start.
     const auto pencil = [&table, n]() {
@@ -449,6 +456,9 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     }
     if (scene.caret) {
         WriterPicture::Caret(canvas, *scene.caret);
+    }
+    if (!scene.font_box.empty()) {
+        WriterPicture::FontBox(canvas, scene.font_box);
     }
     if (scene.margins != plat::Rect{0, 0, 0, 0}) {
         WriterPicture::Margins(canvas, scene.margins, scene.text, scene.shifts);

@@ -245,11 +245,7 @@ void Toolbar(Canvas& c) {
         DrawToolIcon(c, b.icon, {b.left + 4, 55});
         last_right = b.left + kToolButtonSize;
     }
-    // The font boxes of the formatting bar.
-    const Rect style{700, 54, 796, 73};
-    c.FillRect(style, kWhite);
-    c.FrameRect(style, plat::RGB(127, 157, 185));
-    Text(c, "宋体  五号", {704, 54, 796, 73}, plat::DT_LEFT, 11);
+    WriterPicture::FontBox(c, "宋体  五号");
 }
 
 // The window's picture with `status` on its status bar.
@@ -525,6 +521,13 @@ void WriterPicture::Indents(Canvas& c, int left, int right) {
             c.FillRect({x - k, 80 + k, x + k + 1, 81 + k}, plat::RGB(70, 90, 140));
         }
     }
+}
+
+void WriterPicture::FontBox(Canvas& c, const std::string& font) {
+    const Rect box{700, 54, 796, 73};
+    c.FillRect(box, kWhite);
+    c.FrameRect(box, plat::RGB(127, 157, 185));
+    Text(c, font, {704, 54, 796, 73}, plat::DT_LEFT, 11);
 }
 
 void WriterPicture::Caret(Canvas& c, plat::Point at) {
@@ -1202,6 +1205,20 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             if (!thing.caption.empty()) {
                 Text(c, thing.caption, {at.left, at.top - 24, at.right, at.top - 2},
                      plat::DT_CENTER, 14, true);
+            } else if (thing.caption_place) {
+                // A dotted frame over the table's middle, the caret in it where a centred title
+                // begins.
+                const int middle = (at.left + at.right) / 2;
+                const Rect place{middle - 80, at.top - 23, middle + 80, at.top - 3};
+                for (int x = place.left; x < place.right; x += 4) {
+                    c.FillRect({x, place.top, x + 2, place.top + 1}, kInk);
+                    c.FillRect({x, place.bottom - 1, x + 2, place.bottom}, kInk);
+                }
+                for (int y = place.top; y < place.bottom; y += 4) {
+                    c.FillRect({place.left, y, place.left + 1, y + 2}, kInk);
+                    c.FillRect({place.right - 1, y, place.right, y + 2}, kInk);
+                }
+                Caret(c, {middle, place.top - 1});
             }
             break;
         }
@@ -1233,7 +1250,7 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                 }
             }
             c.SelectPen(OutlinePen(thing, plat::RGB(30, 80, 160)));
-            c.SelectBrush(Brush::Solid(plat::RGB(150, 190, 240)));
+            c.SelectBrush(Brush::Solid(thing.fill.value_or(plat::RGB(150, 190, 240))));
             if (thing.group) {
                 // Two graphics grouped: an ellipse with a rectangle over its lower right.
                 c.Ellipse({at.left + 2, at.top + 2, at.left + at.Width() * 2 / 3,
@@ -1366,13 +1383,63 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
         }
         return;
     }
-    if (thing.chosen && thing.kind != DocThing::Table) {
+    if (thing.dimensioned) {
+        Dimensions(c, at);
+    }
+    Handles(c, thing);
+}
+
+void WriterPicture::Handles(Canvas& c, const FrameScene::Thing& thing) {
+    if (thing.chosen && thing.kind != DocThing::Table && !thing.crop) {
         // The object selected: a small square at each handle.
-        for (const plat::Point& p : HandlePoints(at)) {
+        for (const plat::Point& p : HandlePoints(thing.at)) {
             c.FillRect({p.x - 3, p.y - 3, p.x + 4, p.y + 4}, kWhite);
             c.FrameRect({p.x - 3, p.y - 3, p.x + 4, p.y + 4}, kInk);
         }
     }
+}
+
+void WriterPicture::Dimensions(Canvas& c, const Rect& at) {
+    // A4's 210 millimetres across the page's 720 pixels; the sizes in centimetres.
+    const auto centimetres = [](int pixels) {
+        const int hundredths = (pixels * 2100 + 360) / 720;
+        const std::string whole = std::to_string(hundredths / 100);
+        const std::string part = std::to_string(100 + hundredths % 100).substr(1);
+        return whole + "." + part + "厘米";
+    };
+    const plat::Color ink = plat::RGB(200, 30, 30);
+    // Along the foot: extension lines down from its corners, the dimension line between them
+    // with arrowheads, the width under its middle.
+    const int y = at.bottom + 10;
+    c.FillRect({at.left, at.bottom + 3, at.left + 1, y + 5}, ink);
+    c.FillRect({at.right - 1, at.bottom + 3, at.right, y + 5}, ink);
+    c.FillRect({at.left, y, at.right, y + 1}, ink);
+    for (int k = 1; k <= 4; ++k) {
+        c.FillRect({at.left + k, y - k / 2 - 1, at.left + k + 1, y + k / 2 + 2}, ink);
+        c.FillRect({at.right - 1 - k, y - k / 2 - 1, at.right - k, y + k / 2 + 2}, ink);
+    }
+    // (Each size on white, where the marks cross the text round the graphic.)
+    plat::gfx::Font font;
+    font.size = 10;
+    const int middle = (at.left + at.right) / 2;
+    const std::string width = centimetres(at.Width());
+    const int half = Canvas::MeasureText(font, width).cx / 2 + 2;
+    c.FillRect({middle - half, y + 2, middle + half, y + 16}, kWhite);
+    Text(c, width, {middle - 40, y + 1, middle + 40, y + 17}, plat::DT_CENTER, 10, false, ink);
+    // Up its right side the same, the height beside it.
+    const int x = at.right + 10;
+    c.FillRect({at.right + 3, at.top, x + 5, at.top + 1}, ink);
+    c.FillRect({at.right + 3, at.bottom - 1, x + 5, at.bottom}, ink);
+    c.FillRect({x, at.top, x + 1, at.bottom}, ink);
+    for (int k = 1; k <= 4; ++k) {
+        c.FillRect({x - k / 2 - 1, at.top + k, x + k / 2 + 2, at.top + k + 1}, ink);
+        c.FillRect({x - k / 2 - 1, at.bottom - 1 - k, x + k / 2 + 2, at.bottom - k}, ink);
+    }
+    const int centre = (at.top + at.bottom) / 2;
+    const std::string height = centimetres(at.Height());
+    c.FillRect({x + 3, centre - 7, x + 7 + Canvas::MeasureText(font, height).cx, centre + 7},
+               kWhite);
+    Text(c, height, {x + 5, centre - 8, x + 85, centre + 8}, plat::DT_LEFT, 10, false, ink);
 }
 
 void WriterPicture::FormatBar(Canvas& c, const std::vector<Rect>& made) {

@@ -51,6 +51,11 @@ public:
     static std::vector<std::string> TableRow(std::size_t row, std::size_t columns);
     // A table is drawn with its own grid lines, else with TableGrid's.
     static void Thing(plat::gfx::Canvas& canvas, const FrameScene::Thing& thing);
+    // The handles of a graphic or picture selected (drawn again over what stands over it).
+    static void Handles(plat::gfx::Canvas& canvas, const FrameScene::Thing& thing);
+    // 尺寸标注's marks round a graphic standing at `at`: its width along its foot, its height
+    // up its right side, each a line between arrowheads with the size in centimetres.
+    static void Dimensions(plat::gfx::Canvas& canvas, const plat::Rect& at);
     // The page's usual text, a line an entry, the heading first; a line's leading spaces are its
     // indent.
     static const std::vector<std::string>& Notice();
@@ -119,6 +124,8 @@ public:
     static void ThumbAtFoot(plat::gfx::Canvas& canvas);
     // The ruler's indent marks: where the paragraph's lines begin (`left`) and end (`right`).
     static void Indents(plat::gfx::Canvas& canvas, int left, int right);
+    // The toolbar's font box showing `font` ("黑体  三号") in place of the text's own.
+    static void FontBox(plat::gfx::Canvas& canvas, const std::string& font);
     // The text caret, its top at `at`.
     static void Caret(plat::gfx::Canvas& canvas, plat::Point at);
     // The title bar naming the document as it was saved.

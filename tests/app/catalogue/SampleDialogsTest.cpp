@@ -1478,10 +1478,12 @@ const questions::TableAction* StepOn(const questions::QuestionTable& table, int 
 bool MadeByAFrame(const questions::QuestionTable& table, const DialogControl& c) {
     for (const questions::FrameSetup& setup : table.setups) {
         for (const questions::ControlSetup& made : setup.controls) {
-            // (A check box or option a frame makes where a box stands, on another tab, does not
-            // make the box: 1182's 使用默认跨度 left the margins' 下 empty.)
+            // (A check box, option or drop-down list a frame makes where a box stands, on
+            // another tab, does not make the box: 1182's 使用默认跨度 left the margins' 下
+            // empty, 1174's 纸张大小 their 左.)
             const bool square = made.control.kind == questions::ControlKind::Check ||
-                                made.control.kind == questions::ControlKind::Radio;
+                                made.control.kind == questions::ControlKind::Radio ||
+                                made.control.kind == questions::ControlKind::Combo;
             plat::Rect overlap;
             if (made.control.kind != questions::ControlKind::Button &&
                 !(square && c.look == ControlLook::Edit) &&

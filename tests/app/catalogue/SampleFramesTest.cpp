@@ -255,12 +255,12 @@ const questions::TableAction* MethodOne(const questions::QuestionTable& table, i
 // size and character spacing, the page's orientation and paper, a graphic's or picture's size,
 // line and shadow, a table's borders, the page's zoom, the name a document is saved as (in the
 // title bar), the lines struck through the text, its raised look, a paragraph spread to full
-// width.
+// width, centred or set right, the text laid on the document grid.
 const char* const kPageSettings[] = {
     "“左缩进”", "“首行缩进”", "“段前”", "“字号”", "“间距”", "“横向”", "“纵向”", "“纸张大小”",
     "“上”", "“左”", "“高度”", "“宽度”", "“有阴影”", "“线型”", "“粗细”", "“线条颜色”", "“双线”",
     "“线宽”", "“边框和底纹”", "“整页”", "“文件名”", "“删除线”", "“双删除线”", "“立体”", "“全匀齐”",
-    "“四周型”",
+    "“四周型”", "“居中”", "“右对齐”", "“网格”",
     // The program's own settings the page does not draw: the status bar says them (1046's
     // 自动更新 and 1069's 5 分钟 showed on no frame).
     "“自动更新”", "“分钟”", "“保留备份”"};
@@ -592,13 +592,26 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
             EXPECT_TRUE(makes || graphics(there) <= graphics(here))
                 << "question " << id << ": a graphic appears on frame " << g
                 << " that no step made";
-            // A graphic or picture a step of the frame right-presses is the object worked on:
-            // it shows selected, its handles round it.
+            // A click any place of the page answers leaves nothing selected on the frame after
+            // it (1264 showed the graphic right-pressed next selected before the press).
+            const questions::TableAction* before = i > 0 ? MethodOne(table, way[i - 1]) : nullptr;
+            const bool cleared =
+                before != nullptr && before->kind == questions::ActionKind::Press &&
+                content::AnywhereOnPage(*before) && !scenes[i - 1].dialog && !here.dialog;
+            if (cleared) {
+                EXPECT_TRUE(here.selection.empty() &&
+                            std::none_of(here.things.begin(), here.things.end(),
+                                         [](const auto& t) { return t.chosen; }))
+                    << "question " << id << ": frame " << f
+                    << " shows something selected after the click that clears it";
+            }
+            // Else a graphic or picture a step of the frame right-presses is the object worked
+            // on: it shows selected, its handles round it.
             for (const questions::TableAction& action : table.actions) {
                 const plat::Point middle{(action.rect.left + action.rect.right) / 2,
                                          (action.rect.top + action.rect.bottom) / 2};
                 if (action.frame != f || action.kind != questions::ActionKind::RightPress ||
-                    here.dialog) {
+                    here.dialog || cleared) {
                     continue;
                 }
                 for (const content::FrameScene::Thing& t : here.things) {
@@ -725,6 +738,20 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
                 }
                 EXPECT_GE(changed, 20) << "question " << id << ": frame " << g
                                        << " shows the text marked as it was before " << command;
+                // The toolbar's font box shows the heading's font where its text is selected
+                // (1123's read 宋体 五号).
+                if (command.rfind("标题 ", 0) == 0) {
+                    int box = 0;
+                    for (int y = 56; y < 72; ++y) {
+                        for (int x = 702; x < 794; ++x) {
+                            box +=
+                                Differs(frames[f - 1].At(x, y), frames[g - 1].At(x, y), 60) ? 1 : 0;
+                        }
+                    }
+                    EXPECT_GE(box, 20)
+                        << "question " << id << ": frame " << g
+                        << "'s font box shows the text's own font, not " << command << "'s";
+                }
             }
             if (on_page || typed || viewed || settled || styled ||
                 row->kind == questions::ActionKind::Drop ||
@@ -912,6 +939,21 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         }
         EXPECT_GT(ink, 40) << "no title over the table";
     }
+    // 1185: the click on the date puts the caret before it, and the page break takes the date
+    // to the new page as it stood, set off to the right (it lost its indent).
+    {
+        const questions::QuestionTable& table = *tables.Find(1185);
+        const std::string date = "二〇一五年四月二日";
+        const content::FrameScene clicked = content::SceneOf(table, 2);
+        ASSERT_TRUE(clicked.caret.has_value()) << "no caret where the date was clicked";
+        const content::FrameScene last = content::SceneOf(table, table.frame_count);
+        const auto line = std::find_if(last.text.begin(), last.text.end(), [&date](const auto& l) {
+            return l.find(date) != std::string::npos;
+        });
+        ASSERT_NE(line, last.text.end());
+        EXPECT_EQ(content::PageTextSpan(*line).first, clicked.caret->x);
+        EXPECT_GT(content::PageTextSpan(*line).first, 400) << "the date lost its place";
+    }
     // 1233: 水平镜像 turns the picture over: its sun, top right before, stands top left after.
     {
         const std::vector<Picture> frames = FramesOf(sample, 1233);
@@ -991,6 +1033,23 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_NEAR(width(reference), 720, 4);
         for (const auto& [id, mm] : {std::pair{1174, 130}, std::pair{1175, 150}}) {
             EXPECT_NEAR(width(FramesOf(sample, id).back()), 720 * mm / 210, 6) << id;
+            // The paragraphs keep their first lines' indent as they wrap to the narrower column.
+            const content::FrameScene first = content::SceneOf(*tables.Find(id), 1);
+            const content::FrameScene last =
+                content::SceneOf(*tables.Find(id), tables.Find(id)->frame_count);
+            for (const std::string& line : first.text) {
+                const std::size_t indent = line.find_first_not_of(' ');
+                if (indent == 0 || indent >= 8 || line.size() < indent + 12) {
+                    continue;
+                }
+                // (A line pushed past the page's foot is on the next page.)
+                const std::string start = line.substr(indent, 12);
+                const auto kept = std::find_if(
+                    last.text.begin(), last.text.end(),
+                    [&](const std::string& l) { return l.find(start) != std::string::npos; });
+                EXPECT_TRUE(kept == last.text.end() || kept->find(start) == indent)
+                    << id << ": the line beginning " << start << " lost its indent";
+            }
         }
         const plat::Rect bar{20, content::kPageBottom - 15, 740, content::kPageBottom - 2};
         EXPECT_GT(UnlikeBy(FramesOf(sample, 1180).back(), reference, bar, 40), 0.3)
@@ -1381,7 +1440,8 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
         "粘贴列",   "粘贴文字",     "条形码",     "替换",       "全选",       "建单/双斜线表元",
         "超链接",   "添加链接",     "尾随文字段", "分页符",     "Ctrl+End",   "公式编辑器",
         "帮助主题", "打印",         "分栏符",     "两边不绕排", "不影响排文", "右/下绕排",
-        "关闭",     "幻灯片",       "标记",       "开始校对"};
+        "关闭",     "幻灯片",       "标记",       "开始校对",   "下移一层",   "上移一层",
+        "置于底层", "置于顶层",     "尺寸标注",   "插入表题"};
     // The commands the above must meet, by question: what the sample's pictures show for them.
     std::set<int> met;
     const std::set<std::string> on_selection = {"复制", "剪切", "清除"};
@@ -1455,8 +1515,13 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
             };
             const bool wraps =
                 command == "两边不绕排" || command == "不影响排文" || command == "右/下绕排";
+            // So do the commands on its layer and its marks: the graphic goes under or over the
+            // one it overlaps, its sizes marked beside it (1229 and 1264 changed nothing).
+            const bool restacks = command == "下移一层" || command == "上移一层" ||
+                                  command == "置于底层" || command == "置于顶层" ||
+                                  command == "尺寸标注";
             // (A dialog's 关闭 button closes the dialog, not the document.)
-            const bool makes = making.count(command) != 0 && (!wraps || graphic()) &&
+            const bool makes = making.count(command) != 0 && (!(wraps || restacks) || graphic()) &&
                                (command != "关闭" || row->kind == questions::ActionKind::MenuItem);
             // A row inserted stands before (or after) the row of the cell the learner is in,
             // where the press covers that cell (1138's stood above the row under the middle of a
@@ -1520,7 +1585,7 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
             // On an object's own context menu the object is what the command works on (the text
             // passing a graphic is what a 绕排方式 command changes).
             if (row->kind == questions::ActionKind::RightPress && row->context_menu >= 277 &&
-                !wraps) {
+                !wraps && !restacks) {
                 continue;
             }
             if (frames.empty()) {
@@ -1632,8 +1697,8 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
         }
     }
     EXPECT_GT(commands, 10);
-    for (const int id : {1217, 1222, 1269, 1185, 1058, 1202, 1053, 1243, 1247, 1249, 1163,
-                         1186, 1196, 1199, 1200, 1009, 1240, 1252, 1093, 1094, 1079}) {
+    for (const int id : {1217, 1222, 1269, 1185, 1058, 1202, 1053, 1243, 1247, 1249, 1163, 1186,
+                         1196, 1199, 1200, 1009, 1240, 1252, 1093, 1094, 1079, 1229, 1264, 1136}) {
         EXPECT_EQ(met.count(id), 1U) << "question " << id << " gives no command the check reads";
     }
 }
@@ -1691,6 +1756,20 @@ TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
             // the title it puts in the header).
             if (setting == "“全匀齐”" && content::DialogTitleOf(table, way[i + 1]) != "段落") {
                 continue;
+            }
+            // The paragraph dialog's 文本对齐方式 sets the characters within their line (1265),
+            // its 对齐方式 the paragraph in the column (1103 left it where it stood).
+            if ((setting == "“居中”" || setting == "“右对齐”") &&
+                content::DialogTitleOf(table, way[i + 1]) == "段落") {
+                std::string chosen;
+                for (std::size_t k = i + 1; k < way.size() && dialog[k]; ++k) {
+                    if (const questions::TableAction* row = MethodOne(table, way[k])) {
+                        chosen += content::HintWords(table, *row);
+                    }
+                }
+                if (chosen.find("“对齐方式”下拉列表中选择" + setting) == std::string::npos) {
+                    continue;
+                }
             }
             if (frames.empty()) {
                 frames = FramesOf(sample, id);
@@ -1795,9 +1874,9 @@ TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
         }
     }
     // The settings most questions make are among those looked at.
-    for (const int id :
-         {1101, 1102, 1108, 1154, 1160, 1176, 1181, 1212, 1218, 1234, 1262, 1014, 1074, 1075,
-          1076, 1128, 1129, 1187, 1202, 1258, 1062, 1063, 1174, 1175, 1180, 1178, 1184, 1216}) {
+    for (const int id : {1101, 1102, 1103, 1108, 1154, 1160, 1176, 1181, 1212, 1218,
+                         1234, 1262, 1014, 1074, 1075, 1076, 1128, 1129, 1187, 1202,
+                         1258, 1062, 1063, 1174, 1175, 1180, 1178, 1184, 1216, 1191}) {
         EXPECT_EQ(seen.count(id), 1U) << "question " << id << " sets nothing the check reads";
     }
 }
