@@ -594,7 +594,6 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
                 << " that no step made";
             // A click any place of the page answers leaves nothing selected on the frame after
             // it (1264 showed the graphic right-pressed next selected before the press).
-            const questions::TableAction* before = i > 0 ? MethodOne(table, way[i - 1]) : nullptr;
             const bool cleared =
                 before != nullptr && before->kind == questions::ActionKind::Press &&
                 content::AnywhereOnPage(*before) && !scenes[i - 1].dialog && !here.dialog;
