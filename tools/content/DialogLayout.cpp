@@ -658,6 +658,7 @@ public:
             }
         }
         if (last) {
+            const std::size_t first_below = next;
             Rect square = *last;
             for (int n = 0; n < (marked.empty() ? 3 : 2) && next < more.size(); ++n) {
                 square = {square.left, square.bottom + 9, square.right,
@@ -669,6 +670,22 @@ public:
                 }
                 controls.push_back({look, at, label, false, square});
                 ++next;
+            }
+            // Where its column is taken below it, the option's partner of its group stands
+            // beside it on its row (新建's 文档 and 模板 above the templates' list).
+            if (next == first_below && next < more.size() && !GroupOf(more[next]).empty()) {
+                const auto own = std::find_if(controls.begin(), controls.end(),
+                                              [&](const auto& c) { return c.mark == *last; });
+                if (own != controls.end() && GroupOf(own->label) == GroupOf(more[next])) {
+                    const int left = own->at.right + 16;
+                    const Rect beside{left, last->top, left + last->Width(), last->bottom};
+                    const Rect at{beside.left, beside.top,
+                                  beside.right + 4 + TextWidth(more[next]) + 4, beside.bottom};
+                    if (FreeForOption(at)) {
+                        controls.push_back({look, at, more[next], false, beside});
+                        ++next;
+                    }
+                }
             }
         }
     }
