@@ -467,6 +467,9 @@ std::vector<DialogDesign> Designs() {
          .title = "题注编号",
          .options = {"包含章节号"},
          .options_check = true,
+         .list = "格式",
+         .items = {"1, 2, 3, ...", "a, b, c, ...", "A, B, C, ...", "i, ii, iii, ...",
+                   "I, II, III, ..."},
          .combos = {"格式"}});
     add({.commands = {"添加链接", "超链接", "链接"},
          .title = "插入超链接",
@@ -1010,7 +1013,9 @@ const std::vector<OwnControls>& AllOwnControls() {
         {.question = 1202, .command = "公式编辑器", .closer = "插入"},
         // The caption dialog's numbering: its button opens the numbering dialog, whose check box
         // numbers captions by chapter.
-        {.question = 1060, .command = "题注", .buttons = {"编号"}, .options = {"包含章节号"}},
+        {.question = 1060,
+         .command = "题注",
+         .buttons = {"编号", "新建标签", "删除标签", "自动插入题注"}},
         // A link typed as its address.
         {.question = 1086,
          .command = "超链接",
