@@ -1266,9 +1266,10 @@ std::string ShownValue(const std::string& title, const std::string& label) {
         {{"页面设置", "宽度"}, "21 厘米"},
         {{"页面设置", "高度"}, "29.7 厘米"},
         {{"页面设置", "栏数"}, "1"},
-        // The graphic's or picture's size and line as the page draws it.
-        {{"对象属性", "高度"}, "3.65 厘米"},
-        {{"对象属性", "宽度"}, "5.66 厘米"},
+        // The graphic's or picture's size as the page draws it, in the millimetres the sample's
+        // object questions type (the sample's ellipse, 238 by 84 pixels at 3.5 a millimetre).
+        {{"对象属性", "高度"}, "24.00 毫米"},
+        {{"对象属性", "宽度"}, "68.00 毫米"},
         {{"设置文本框格式", "高度"}, "3.65 厘米"},
         {{"设置文本框格式", "宽度"}, "5.66 厘米"},
         // A table's indent from the margin.
