@@ -933,13 +933,8 @@ const std::vector<OwnControls>& AllOwnControls() {
         Watermark(1130),
         Watermark(1188, true),
         Watermark(1189),
-        // Page setup: the paper's tab first where the frame starts on it, the grid tab's columns
-        // and grid.
-        {.question = 1174, .command = "页面设置", .tabs = {"页边距", "版式", "文档网格", "纸张"}},
-        {.question = 1175,
-         .command = "页面设置",
-         .edits = {"宽度", "高度"},
-         .tabs = {"纸张", "页边距", "版式", "文档网格"}},
+        // Page setup: the paper's width and height, the grid tab's columns and grid.
+        {.question = 1175, .command = "页面设置", .edits = {"宽度", "高度"}},
         {.question = 1179, .command = "页面设置", .edits = {"栏数"}},
         // The grid tab's columns, then its grid of lines only (pressed on the option's label),
         // for the text after the insertion point.
@@ -954,10 +949,11 @@ const std::vector<OwnControls>& AllOwnControls() {
         // The grid tab's characters and lines per page, the grid of both pressed on the option's
         // label (a press that opened the drawing grid's dialog would leave it open over the list
         // pressed next), for this section; its columns above them.
+        // The margins' tab it opens on keeps its boxes.
         {.question = 1191,
          .command = "页面设置",
-         .edits = {"栏数"},
-         .combos = {"网格"},
+         .edits = {"栏数", "上", "下", "左", "右"},
+         .combos = {"网格", "应用于"},
          .checks = {"使用默认跨度"},
          .buttons = {"绘图网格", "字体设置"},
          .list = "应用于",

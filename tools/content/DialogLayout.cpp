@@ -380,11 +380,11 @@ public:
             return;
         }
         // Unmarked, the dialog opens on the tab whose page best holds what the frames ask for
-        // (the program keeps the tab last used), drawn first; the first tab among equals.
+        // (the program keeps the tab last used), at its place on the strip: a dialog keeps one
+        // order of tabs in every question; the first tab among equals.
+        std::size_t opened = 0;
         if (marked.empty() && !full_.pages.empty()) {
-            const auto best = static_cast<std::size_t>(std::max(BestTab(tabs, wanted, -1), 0));
-            std::rotate(tabs.begin(), tabs.begin() + static_cast<std::ptrdiff_t>(best),
-                        tabs.begin() + static_cast<std::ptrdiff_t>(best) + 1);
+            opened = static_cast<std::size_t>(std::max(BestTab(tabs, wanted, -1), 0));
         }
         // Unmarked, the strip stands at the top of the room, clear of the places below it.
         const int top = marked.empty() ? top_ : marked.front().top;
@@ -425,7 +425,7 @@ public:
         }
         // The tab whose page the dialog shows is the one in front.
         const std::string shown =
-            !front.empty() ? front : (marked.empty() ? tabs.front() : name(index.back()));
+            !front.empty() ? front : (marked.empty() ? tabs[opened] : name(index.back()));
         if (!full_.pages.empty() && !tabs.empty()) {
             design_ = OnTab(full_, shown);
         }
@@ -1667,6 +1667,17 @@ const DialogControl* FrontTab(const std::vector<DialogControl>& controls,
         for (const DialogControl& c : controls) {
             if (c.look == ControlLook::Tab && on(c, {r})) {
                 front = &c;
+            }
+        }
+    }
+    const bool tab_to_press = std::any_of(controls.begin(), controls.end(), [&](const auto& c) {
+        return c.look == ControlLook::Tab && on(c, to_press);
+    });
+    if (front == nullptr && !to_press.empty() && !tab_to_press) {
+        // No tab pressed at all: the tab the dialog opens on, at its place on the strip.
+        for (const DialogControl& c : controls) {
+            if (c.look == ControlLook::Tab && c.checked) {
+                return &c;
             }
         }
     }
