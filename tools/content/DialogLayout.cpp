@@ -176,9 +176,16 @@ struct Wanted {
     int options = 0;
     int lists = 0;
     int buttons = 0;
+    // The lists the frames make that tell by their entries what they list (32开: 纸张大小).
+    std::vector<std::string> listed;
 
-    // How much of it a design holds.
+    // How much of it a design holds; a list named by its entries counts on its own page.
     int Fit(const DialogDesign& d) const {
+        int named = 0;
+        for (const std::string& label : listed) {
+            named += d.list == label ||
+                     std::find(d.combos.begin(), d.combos.end(), label) != d.combos.end();
+        }
         const auto part = [](int want, std::size_t have) {
             return std::min(want, static_cast<int>(have));
         };
@@ -188,7 +195,7 @@ struct Wanted {
                part(this->checks, checks) + part(this->radios, radios) +
                part(options, d.options.empty() ? (d.options_check ? d.checks : d.radios).size()
                                                : d.options.size()) +
-               part(lists, d.list.empty() ? 0 : 1) + part(buttons, d.buttons.size());
+               part(lists, d.list.empty() ? 0 : 1) + part(buttons, d.buttons.size()) + named;
     }
 };
 
@@ -494,6 +501,33 @@ public:
         panel_ = panel;
         // The dialog's room is the tabs' panel: nothing more stands in the tab strip.
         top_ = std::max(top_, bottom + 2);
+    }
+
+    // The tabs' page ends above the closing buttons where one stands across its edge (a
+    // question's 确定 at the dialog's very left): they stand below the page, as the program
+    // draws them, never over its border.
+    void PageAboveClosers() {
+        if (panel_.IsRectEmpty()) {
+            return;
+        }
+        int top = panel_.bottom;
+        bool across = false;
+        for (const DialogControl& c : controls) {
+            if (c.look == ControlLook::Button &&
+                (c.label == design_.closer || c.label == "确定" || c.label == "取消")) {
+                across = across || c.at.left < panel_.left + 2 || c.at.right > panel_.right - 2;
+                top = std::min(top, static_cast<int>(c.at.top) - 4);
+            }
+        }
+        if (!across || top <= panel_.top + 40) {
+            return;
+        }
+        panel_.bottom = top;
+        for (DialogControl& c : controls) {
+            if (c.look == ControlLook::Panel) {
+                c.at.bottom = top;
+            }
+        }
     }
 
     // The closing buttons: the design's, then "关闭" where the dialog has a button of that
@@ -1539,6 +1573,10 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
                 break;
             case questions::ControlKind::Combo:
                 ++wanted.combos;
+                if (const std::string label = SetupLabel(design, c.control, c.items);
+                    label != SetupLabel(design, c.control, {})) {
+                    wanted.listed.push_back(label);
+                }
                 break;
             case questions::ControlKind::Check:
                 ++wanted.checks;
@@ -1599,6 +1637,7 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
         }
     }
     layout.Closers(Merged(sorted, PlaceKind::Closer), captions);
+    layout.PageAboveClosers();
     layout.Buttons(Merged(sorted, PlaceKind::Button));
     layout.Setups(setups);
     // The options drawn beside the question's own stay clear of the list's entries it marks.
