@@ -879,6 +879,31 @@ public:
         }
     }
 
+    // The option buttons of one of the design's groups the frames make in a column (1214's
+    // 无阴影 above 有阴影) keep their column to themselves: the controls drawn to fill the
+    // dialog stand beside it, not between them.
+    void KeepGroupColumns() {
+        for (std::size_t a = 0; a < controls.size(); ++a) {
+            const DialogControl& first = controls[a];
+            const std::string group = GroupOf(first.label);
+            if (first.look != ControlLook::Option || group.empty() || first.mark.IsRectEmpty()) {
+                continue;
+            }
+            Rect column = first.at;
+            for (std::size_t b = a + 1; b < controls.size(); ++b) {
+                const DialogControl& other = controls[b];
+                if (other.look == ControlLook::Option && !other.mark.IsRectEmpty() &&
+                    GroupOf(other.label) == group &&
+                    std::abs(other.mark.left - first.mark.left) <= 4) {
+                    column = Union(column, other.at);
+                }
+            }
+            if (column != first.at) {
+                Reserve(column);
+            }
+        }
+    }
+
     // What a message box says, on the first free line from the top of its room.
     void Message() {
         if (design_.message.empty()) {
@@ -1637,9 +1662,9 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
         }
     }
     layout.Closers(Merged(sorted, PlaceKind::Closer), captions);
-    layout.PageAboveClosers();
     layout.Buttons(Merged(sorted, PlaceKind::Button));
     layout.Setups(setups);
+    layout.PageAboveClosers();
     // The options drawn beside the question's own stay clear of the list's entries it marks.
     for (const Rect& r : Merged(sorted, PlaceKind::Item)) {
         layout.KeepOptionsOff(r);
@@ -1660,6 +1685,7 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
     layout.Message();
     layout.AlignOptionGroups();
     layout.GroupLabels();
+    layout.KeepGroupColumns();
     layout.Fields(setups);
     if (options.empty()) {
         layout.Options({});
