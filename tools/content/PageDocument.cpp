@@ -1576,11 +1576,11 @@ void FormatGraphic(Thing& t, const DialogSettings& set) {
     if (width > 0) {
         t.at.right = t.at.left + std::max(SettingPixels(width), 24);
     }
-    // A line's weight in points on the page (1.2 pixels a point), at most a third of the
-    // graphic's shorter side, so what it frames still shows.
+    // A line's weight in points on the page (1.2 pixels a point, rounded up), at most a third of
+    // the graphic's shorter side, so what it frames still shows.
     if (const int points = set.Number("粗细"); points > 0) {
         const int most = std::max(2, std::min(t.at.Width(), t.at.Height()) / 3);
-        t.pen = std::clamp((points * 6 + 2) / 5, 2, most);
+        t.pen = std::clamp((points * 6 + 4) / 5, 2, most);
     }
     if (const std::optional<plat::Color> color = ChosenColor(set)) {
         t.pen_color = color;
