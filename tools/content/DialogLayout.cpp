@@ -889,17 +889,25 @@ public:
             if (first.look != ControlLook::Option || group.empty() || first.mark.IsRectEmpty()) {
                 continue;
             }
-            Rect column = first.at;
-            for (std::size_t b = a + 1; b < controls.size(); ++b) {
+            // The next of its group below it in its column, where a row or more stands free
+            // between them (a column of options at even steps leaves none).
+            const DialogControl* next = nullptr;
+            for (std::size_t b = 0; b < controls.size(); ++b) {
                 const DialogControl& other = controls[b];
-                if (other.look == ControlLook::Option && !other.mark.IsRectEmpty() &&
+                if (b != a && other.look == ControlLook::Option && !other.mark.IsRectEmpty() &&
                     GroupOf(other.label) == group &&
-                    std::abs(other.mark.left - first.mark.left) <= 4) {
-                    column = Union(column, other.at);
+                    std::abs(other.mark.left - first.mark.left) <= 4 &&
+                    other.mark.top > first.mark.bottom &&
+                    (next == nullptr || other.mark.top < next->mark.top)) {
+                    next = &other;
                 }
             }
-            if (column != first.at) {
-                Reserve(column);
+            // A pair of options (有阴影 or not): a longer group fills its column itself.
+            const auto pair = std::find_if(full_.groups.begin(), full_.groups.end(),
+                                           [&group](const auto& g) { return g.first == group; });
+            if (next != nullptr && next->mark.top - first.mark.bottom > 40 &&
+                pair != full_.groups.end() && pair->second.size() == 2) {
+                Reserve(Union(first.at, next->at));
             }
         }
     }
