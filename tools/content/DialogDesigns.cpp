@@ -140,7 +140,7 @@ std::vector<DialogDesign> Designs() {
          .items = {"范围中所有页面", "奇数页", "偶数页", "文档属性", "批注", "样式",
                    "自动图文集词条", "按键指定方式", "文档", "显示标记的文档"},
          .buttons = {"属性", "查找打印机", "选项", "打印到文件", "手动双面打印"},
-         .edits = {"页码范围", "份数", "每页的版数"},
+         .edits = {"份数", "页码范围", "每页的版数"},
          .checks = {"打印到文件", "手动双面打印", "逐份打印"},
          .radios = {"全部", "当前页", "页码范围"},
          .combos = {"名称", "打印", "每页的版数", "按纸型缩放"},
@@ -467,6 +467,9 @@ std::vector<DialogDesign> Designs() {
          .title = "题注编号",
          .options = {"包含章节号"},
          .options_check = true,
+         .list = "格式",
+         .items = {"1, 2, 3, ...", "a, b, c, ...", "A, B, C, ...", "i, ii, iii, ...",
+                   "I, II, III, ..."},
          .combos = {"格式"}});
     add({.commands = {"添加链接", "超链接", "链接"},
          .title = "插入超链接",
@@ -930,13 +933,10 @@ const std::vector<OwnControls>& AllOwnControls() {
         Watermark(1130),
         Watermark(1188, true),
         Watermark(1189),
-        // Page setup: the paper's tab first where the frame starts on it, the grid tab's columns
-        // and grid.
-        {.question = 1174, .command = "页面设置", .tabs = {"页边距", "版式", "文档网格", "纸张"}},
-        {.question = 1175,
-         .command = "页面设置",
-         .edits = {"宽度", "高度"},
-         .tabs = {"纸张", "页边距", "版式", "文档网格"}},
+        // Page setup: the paper's width and height, the grid tab's columns and grid (the margins'
+        // tab
+        // keeps its boxes).
+        {.question = 1175, .command = "页面设置", .edits = {"宽度", "高度"}},
         {.question = 1179, .command = "页面设置", .edits = {"栏数", "上", "下", "左", "右"}},
         // The grid tab's columns, then its grid of lines only (pressed on the option's label),
         // for the text after the insertion point.
@@ -950,12 +950,12 @@ const std::vector<OwnControls>& AllOwnControls() {
         {.question = 1182, .command = "页面设置", .checks = {"使用默认跨度"}},
         // The grid tab's characters and lines per page, the grid of both pressed on the option's
         // label (a press that opened the drawing grid's dialog would leave it open over the list
-        // pressed next), for this section; its columns above them; the margins on their tab,
-        // the one in front as the dialog opens.
+        // pressed next), for this section; its columns above them.
+        // The margins' tab it opens on keeps its boxes.
         {.question = 1191,
          .command = "页面设置",
          .edits = {"栏数", "上", "下", "左", "右"},
-         .combos = {"网格"},
+         .combos = {"网格", "应用于"},
          .checks = {"使用默认跨度"},
          .buttons = {"绘图网格", "字体设置"},
          .list = "应用于",
@@ -1011,7 +1011,9 @@ const std::vector<OwnControls>& AllOwnControls() {
         {.question = 1202, .command = "公式编辑器", .closer = "插入"},
         // The caption dialog's numbering: its button opens the numbering dialog, whose check box
         // numbers captions by chapter.
-        {.question = 1060, .command = "题注", .buttons = {"编号"}, .options = {"包含章节号"}},
+        {.question = 1060,
+         .command = "题注",
+         .buttons = {"编号", "新建标签", "删除标签", "自动插入题注"}},
         // A link typed as its address.
         {.question = 1086,
          .command = "超链接",
@@ -1262,9 +1264,10 @@ std::string ShownValue(const std::string& title, const std::string& label) {
         {{"页面设置", "宽度"}, "21 厘米"},
         {{"页面设置", "高度"}, "29.7 厘米"},
         {{"页面设置", "栏数"}, "1"},
-        // The graphic's or picture's size and line as the page draws it.
-        {{"对象属性", "高度"}, "3.65 厘米"},
-        {{"对象属性", "宽度"}, "5.66 厘米"},
+        // The graphic's or picture's size as the page draws it, in the millimetres the sample's
+        // object questions type (the sample's ellipse, 238 by 84 pixels at 3.5 a millimetre).
+        {{"对象属性", "高度"}, "24.00 毫米"},
+        {{"对象属性", "宽度"}, "68.00 毫米"},
         {{"设置文本框格式", "高度"}, "3.65 厘米"},
         {{"设置文本框格式", "宽度"}, "5.66 厘米"},
         // A table's indent from the margin.

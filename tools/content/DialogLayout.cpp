@@ -176,9 +176,16 @@ struct Wanted {
     int options = 0;
     int lists = 0;
     int buttons = 0;
+    // The lists the frames make that tell by their entries what they list (32开: 纸张大小).
+    std::vector<std::string> listed;
 
-    // How much of it a design holds.
+    // How much of it a design holds; a list named by its entries counts on its own page.
     int Fit(const DialogDesign& d) const {
+        int named = 0;
+        for (const std::string& label : listed) {
+            named += d.list == label ||
+                     std::find(d.combos.begin(), d.combos.end(), label) != d.combos.end();
+        }
         const auto part = [](int want, std::size_t have) {
             return std::min(want, static_cast<int>(have));
         };
@@ -188,7 +195,7 @@ struct Wanted {
                part(this->checks, checks) + part(this->radios, radios) +
                part(options, d.options.empty() ? (d.options_check ? d.checks : d.radios).size()
                                                : d.options.size()) +
-               part(lists, d.list.empty() ? 0 : 1) + part(buttons, d.buttons.size());
+               part(lists, d.list.empty() ? 0 : 1) + part(buttons, d.buttons.size()) + named;
     }
 };
 
@@ -380,11 +387,11 @@ public:
             return;
         }
         // Unmarked, the dialog opens on the tab whose page best holds what the frames ask for
-        // (the program keeps the tab last used), drawn first; the first tab among equals.
+        // (the program keeps the tab last used), at its place on the strip: a dialog keeps one
+        // order of tabs in every question; the first tab among equals.
+        std::size_t opened = 0;
         if (marked.empty() && !full_.pages.empty()) {
-            const auto best = static_cast<std::size_t>(std::max(BestTab(tabs, wanted, -1), 0));
-            std::rotate(tabs.begin(), tabs.begin() + static_cast<std::ptrdiff_t>(best),
-                        tabs.begin() + static_cast<std::ptrdiff_t>(best) + 1);
+            opened = static_cast<std::size_t>(std::max(BestTab(tabs, wanted, -1), 0));
         }
         // Unmarked, the strip stands at the top of the room, clear of the places below it.
         const int top = marked.empty() ? top_ : marked.front().top;
@@ -425,7 +432,7 @@ public:
         }
         // The tab whose page the dialog shows is the one in front.
         const std::string shown =
-            !front.empty() ? front : (marked.empty() ? tabs.front() : name(index.back()));
+            !front.empty() ? front : (marked.empty() ? tabs[opened] : name(index.back()));
         if (!full_.pages.empty() && !tabs.empty()) {
             design_ = OnTab(full_, shown);
         }
@@ -494,6 +501,33 @@ public:
         panel_ = panel;
         // The dialog's room is the tabs' panel: nothing more stands in the tab strip.
         top_ = std::max(top_, bottom + 2);
+    }
+
+    // The tabs' page ends above the closing buttons where one stands across its edge (a
+    // question's 确定 at the dialog's very left): they stand below the page, as the program
+    // draws them, never over its border.
+    void PageAboveClosers() {
+        if (panel_.IsRectEmpty()) {
+            return;
+        }
+        int top = panel_.bottom;
+        bool across = false;
+        for (const DialogControl& c : controls) {
+            if (c.look == ControlLook::Button &&
+                (c.label == design_.closer || c.label == "确定" || c.label == "取消")) {
+                across = across || c.at.left < panel_.left + 2 || c.at.right > panel_.right - 2;
+                top = std::min(top, static_cast<int>(c.at.top) - 4);
+            }
+        }
+        if (!across || top <= panel_.top + 40) {
+            return;
+        }
+        panel_.bottom = top;
+        for (DialogControl& c : controls) {
+            if (c.look == ControlLook::Panel) {
+                c.at.bottom = top;
+            }
+        }
     }
 
     // The closing buttons: the design's, then "关闭" where the dialog has a button of that
@@ -658,6 +692,7 @@ public:
             }
         }
         if (last) {
+            const std::size_t first_below = next;
             Rect square = *last;
             for (int n = 0; n < (marked.empty() ? 3 : 2) && next < more.size(); ++n) {
                 square = {square.left, square.bottom + 9, square.right,
@@ -669,6 +704,22 @@ public:
                 }
                 controls.push_back({look, at, label, false, square});
                 ++next;
+            }
+            // Where its column is taken below it, the option's partner of its group stands
+            // beside it on its row (新建's 文档 and 模板 above the templates' list).
+            if (next == first_below && next < more.size() && !GroupOf(more[next]).empty()) {
+                const auto own = std::find_if(controls.begin(), controls.end(),
+                                              [&](const auto& c) { return c.mark == *last; });
+                if (own != controls.end() && GroupOf(own->label) == GroupOf(more[next])) {
+                    const int left = own->at.right + 16;
+                    const Rect beside{left, last->top, left + last->Width(), last->bottom};
+                    const Rect at{beside.left, beside.top,
+                                  beside.right + 4 + TextWidth(more[next]) + 4, beside.bottom};
+                    if (FreeForOption(at)) {
+                        controls.push_back({look, at, more[next], false, beside});
+                        ++next;
+                    }
+                }
             }
         }
     }
@@ -824,6 +875,39 @@ public:
                         break;
                     }
                 }
+            }
+        }
+    }
+
+    // The option buttons of one of the design's groups the frames make in a column (1214's
+    // 无阴影 above 有阴影) keep their column to themselves: the controls drawn to fill the
+    // dialog stand beside it, not between them.
+    void KeepGroupColumns() {
+        for (std::size_t a = 0; a < controls.size(); ++a) {
+            const DialogControl& first = controls[a];
+            const std::string group = GroupOf(first.label);
+            if (first.look != ControlLook::Option || group.empty() || first.mark.IsRectEmpty()) {
+                continue;
+            }
+            // The next of its group below it in its column, where a row or more stands free
+            // between them (a column of options at even steps leaves none).
+            const DialogControl* next = nullptr;
+            for (std::size_t b = 0; b < controls.size(); ++b) {
+                const DialogControl& other = controls[b];
+                if (b != a && other.look == ControlLook::Option && !other.mark.IsRectEmpty() &&
+                    GroupOf(other.label) == group &&
+                    std::abs(other.mark.left - first.mark.left) <= 4 &&
+                    other.mark.top > first.mark.bottom &&
+                    (next == nullptr || other.mark.top < next->mark.top)) {
+                    next = &other;
+                }
+            }
+            // A pair of options (有阴影 or not): a longer group fills its column itself.
+            const auto pair = std::find_if(full_.groups.begin(), full_.groups.end(),
+                                           [&group](const auto& g) { return g.first == group; });
+            if (next != nullptr && next->mark.top - first.mark.bottom > 40 &&
+                pair != full_.groups.end() && pair->second.size() == 2) {
+                Reserve(Union(first.at, next->at));
             }
         }
     }
@@ -1631,6 +1715,10 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
                 break;
             case questions::ControlKind::Combo:
                 ++wanted.combos;
+                if (const std::string label = SetupLabel(design, c.control, c.items);
+                    label != SetupLabel(design, c.control, {})) {
+                    wanted.listed.push_back(label);
+                }
                 break;
             case questions::ControlKind::Check:
                 ++wanted.checks;
@@ -1693,6 +1781,7 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
     layout.Closers(Merged(sorted, PlaceKind::Closer), captions);
     layout.Buttons(Merged(sorted, PlaceKind::Button));
     layout.Setups(setups);
+    layout.PageAboveClosers();
     // The options drawn beside the question's own stay clear of the list's entries it marks.
     for (const Rect& r : Merged(sorted, PlaceKind::Item)) {
         layout.KeepOptionsOff(r);
@@ -1717,6 +1806,7 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
     layout.Message();
     layout.AlignOptionGroups();
     layout.GroupLabels();
+    layout.KeepGroupColumns();
     layout.Fields(setups);
     if (only_opened) {
         layout.OpenedList();
@@ -1766,6 +1856,17 @@ const DialogControl* FrontTab(const std::vector<DialogControl>& controls,
         for (const DialogControl& c : controls) {
             if (c.look == ControlLook::Tab && on(c, {r})) {
                 front = &c;
+            }
+        }
+    }
+    const bool tab_to_press = std::any_of(controls.begin(), controls.end(), [&](const auto& c) {
+        return c.look == ControlLook::Tab && on(c, to_press);
+    });
+    if (front == nullptr && !to_press.empty() && !tab_to_press) {
+        // No tab pressed at all: the tab the dialog opens on, at its place on the strip.
+        for (const DialogControl& c : controls) {
+            if (c.look == ControlLook::Tab && c.checked) {
+                return &c;
             }
         }
     }

@@ -1514,9 +1514,11 @@ std::vector<std::size_t> ParagraphLines(const State& state, bool several) {
 }
 
 // The page's lines a paragraph spacing of `points` (段前, 段后: in 磅) makes room for, to the
-// nearest: a line of the text's 五号 is about 15.6 points.
+// nearest: a line of the text's 五号 is about 15.6 points. The page stands its lines on a grid of
+// lines: a spacing under half a line still opens one, so what the learner set shows (1107's
+// 段后 5).
 int SpacingLines(int points) {
-    return std::clamp((points * 10 + 78) / 156, 0, 7);
+    return points > 0 ? std::clamp((points * 10 + 78) / 156, 1, 7) : 0;
 }
 
 // The lines' room a line spacing adds under a paragraph's line: a spacing of n lines (行距 8; the
@@ -1679,8 +1681,11 @@ void FormatGraphic(Thing& t, const DialogSettings& set) {
     if (width > 0) {
         t.at.right = t.at.left + std::max(SettingPixels(width), 24);
     }
-    if (set.Number("粗细") > 0) {
-        t.pen = std::clamp(set.Number("粗细") * 2, 2, 8);
+    // A line's weight in points on the page (1.2 pixels a point, rounded up), at most a third of
+    // the graphic's shorter side, so what it frames still shows.
+    if (const int points = set.Number("粗细"); points > 0) {
+        const int most = std::max(2, std::min(t.at.Width(), t.at.Height()) / 3);
+        t.pen = std::clamp((points * 6 + 4) / 5, 2, most);
     }
     if (const std::optional<plat::Color> color = ChosenColor(set)) {
         t.pen_color = color;

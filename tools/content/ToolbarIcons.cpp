@@ -211,6 +211,21 @@ ToolIcon CommandIcon(const std::string& command) {
     return ToolIcon::Properties;
 }
 
+std::optional<ToolIcon> BarButtonIcon(const std::string& name) {
+    static const std::pair<const char*, ToolIcon> kIcons[] = {
+        {"插入图片", ToolIcon::Picture},    {"增加亮度", ToolIcon::Brightness},
+        {"增加对比度", ToolIcon::Contrast}, {"裁剪", ToolIcon::Crop},
+        {"向左旋转", ToolIcon::RotateLeft}, {"设置图片格式", ToolIcon::Properties},
+        {"合并到新文档", ToolIcon::New},    {"合并到打印机", ToolIcon::Print},
+    };
+    for (const auto& [own, icon] : kIcons) {
+        if (name == own) {
+            return icon;
+        }
+    }
+    return std::nullopt;
+}
+
 std::span<const ToolButton> ToolButtons() {
     return kButtons;
 }
@@ -455,6 +470,17 @@ void DrawToolIcon(Canvas& c, ToolIcon icon, Point o) {
             c.SelectPen(Pen::Solid(plat::RGB(160, 120, 30)));
             c.SelectBrush(Brush::Solid(kYellow));
             c.Ellipse({o.x + 4, o.y + 4, o.x + 12, o.y + 12});
+            break;
+        case ToolIcon::Crop:
+            // Two crop corners crossing.
+            Line(c, {o.x + 4, o.y + 1}, {o.x + 4, o.y + 12}, kInk, 2);
+            Line(c, {o.x + 4, o.y + 12}, {o.x + 15, o.y + 12}, kInk, 2);
+            Line(c, {o.x + 1, o.y + 4}, {o.x + 12, o.y + 4}, kInk, 2);
+            Line(c, {o.x + 12, o.y + 4}, {o.x + 12, o.y + 15}, kInk, 2);
+            break;
+        case ToolIcon::RotateLeft:
+            Box(c, {o.x + 7, o.y + 7, o.x + 15, o.y + 15}, plat::RGB(200, 225, 255), kInk);
+            CurvedArrow(c, {o.x - 1, o.y - 2}, true);
             break;
         case ToolIcon::PageSetup:
             // A sheet with its margins dotted and a ruler along its top.

@@ -57,6 +57,8 @@ enum class ToolIcon {
     Colour,
     Contrast,
     Brightness,
+    Crop,
+    RotateLeft,
     // Commands a floating bar gives from the menus.
     PageSetup,
     Toolbox,
@@ -82,6 +84,9 @@ std::optional<ToolButton> ToolButtonAt(int x);
 // The icon of a command's button on a floating bar ("页面设置", "删除本列", "画任意斜线"): a
 // command without one of its own shows the properties sheet.
 ToolIcon CommandIcon(const std::string& command);
+
+// The icon of a floating bar's button by its name ("裁剪", "向左旋转"), where it has one drawn.
+std::optional<ToolIcon> BarButtonIcon(const std::string& name);
 
 // Draws `icon` with its top-left corner at `at`.
 void DrawToolIcon(plat::gfx::Canvas& canvas, ToolIcon icon, plat::Point at);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "tools/content/CommandPlaces.h"
 #include "tools/content/FramePlaces.h"
 #include "tools/content/TableQuestionPack.h"
+#include "tools/content/ToolbarIcons.h"
 #include "tools/content/WindowLayout.h"
 #include "tools/content/WriterPicture.h"
 
@@ -78,7 +80,7 @@ struct Glyph {
 std::vector<Glyph> GlyphsOf(const std::string& bar) {
     if (bar == "窗体" || bar == "控件工具箱") {
         return {{"ab|", "文本框"}, {"✓", "复选框"},   {"○", "选项按钮"},
-                {"▼", "组合框"},   {"▭", "命令按钮"}, {"▤", "列表框"}};
+                {"▼", "组合框"},   {"□", "命令按钮"}, {"▤", "列表框"}};
     }
     if (bar == "邮件合并") {
         return {{"«»", "插入合并域"}, {"▤", "收件人"},       {"◀", "上一记录"},
@@ -112,9 +114,14 @@ plat::Rect BarButtonBox(const Rect& box, std::size_t k) {
     return {x, box.top + kBarButtonTop, x + 23, box.top + kBarButtonTop + 22};
 }
 
-void Button(Canvas& c, const Rect& r, const std::string& glyph) {
+void Button(Canvas& c, const Rect& r, const std::string& glyph, const std::string& name = {}) {
     c.FillRect(r, kBarFace);
     c.FrameRect(r, plat::RGB(190, 188, 178));
+    // A button with an icon of its own shows it drawn; the others their glyph.
+    if (const std::optional<ToolIcon> icon = BarButtonIcon(name)) {
+        DrawToolIcon(c, *icon, {(r.left + r.right) / 2 - 8, (r.top + r.bottom) / 2 - 8});
+        return;
+    }
     Text(c, glyph, r, plat::DT_CENTER, 10, plat::RGB(20, 60, 150));
 }
 
@@ -131,7 +138,7 @@ void FloatingBar(Canvas& c, const Rect& box, const std::string& name) {
     for (std::size_t k = 0; k < glyphs.size(); ++k) {
         const Rect button = BarButtonBox(box, k);
         if (button.right <= box.right - 3) {
-            Button(c, button, glyphs[k].glyph);
+            Button(c, button, glyphs[k].glyph, glyphs[k].name);
         }
         // The shape the learner draws next (the sample's questions draw a rectangle) stands
         // chosen on the 自选图形 bar: 矩形 pressed in.
@@ -564,6 +571,18 @@ WindowView WindowViewOf(const questions::QuestionTable& table, int frame) {
         }
     }
     return view;
+}
+
+std::vector<std::string> BarGlyphs() {
+    std::vector<std::string> glyphs = {"←", "→", "↑", "↓", "+", "−"};  // the outline bar's
+    for (const char* bar : {"窗体", "邮件合并", "自选图形", "审阅", "停止录制", "图片", ""}) {
+        for (const Glyph& g : GlyphsOf(bar)) {
+            if (!BarButtonIcon(g.name)) {
+                glyphs.emplace_back(g.glyph);
+            }
+        }
+    }
+    return glyphs;
 }
 
 std::optional<BarButton> BarButtonAt(const WindowView& view, const plat::Rect& place) {

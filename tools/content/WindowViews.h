@@ -62,6 +62,10 @@ struct BarButton {
 };
 std::optional<BarButton> BarButtonAt(const WindowView& view, const plat::Rect& place);
 
+// The glyphs the window's bars draw as text on their buttons (a button with an icon of its own
+// draws that): each one the font has, as the check of the sample's pictures holds.
+std::vector<std::string> BarGlyphs();
+
 // Draws the view over the window painted with the page and its things; `tabs`, where the frame
 // shows the document tabs (`one_tab` after the front document is closed).
 void DrawWindowView(plat::gfx::Canvas& canvas, const WindowView& view,

@@ -459,6 +459,9 @@ void WriterPicture::Paper(Canvas& c, plat::Size paper, const std::vector<std::st
 void WriterPicture::Zoom(Canvas& c, int percent) {
     const Rect page{40, 90, kScrollBarLeft, kPageBottom};
     const plat::gfx::Bitmap shown = c.Target().Crop(page);
+    // The ruler measures the page: it shrinks and moves with it.
+    const Rect ruler{page.left, 77, page.right, 86};
+    const plat::gfx::Bitmap measured = c.Target().Crop(ruler);
     c.FillRect({0, 86, kScrollBarLeft, kPageBottom}, plat::RGB(160, 160, 160));
     // The whole page stands in the window, as tall as it is, its A4 width in proportion; any
     // other zoom shows the page `percent` of its width, from its top.
@@ -473,6 +476,9 @@ void WriterPicture::Zoom(Canvas& c, int percent) {
     c.FillRect({left, top, left + width, bottom}, kWhite);
     c.StretchBlt({left, top, left + width, top + page.Height() * width / page.Width()}, shown,
                  shown.Bounds(), plat::gfx::StretchMode::kSmooth);
+    c.FillRect({0, ruler.top, kScrollBarLeft, ruler.bottom}, plat::RGB(200, 200, 196));
+    c.StretchBlt({left, ruler.top, left + width, ruler.bottom}, measured, measured.Bounds(),
+                 plat::gfx::StretchMode::kNearest);
 }
 
 void WriterPicture::PageBreak(Canvas& c, int top) {

@@ -1516,6 +1516,90 @@ const DialogControl* Labelled(const FrameScene& scene, ControlLook look, const s
 // of a group is on, the options and boxes agree with each other and with the page (the zoom it
 // is drawn at, its orientation, the paper's size), and what a step sets there is not what the
 // control shows already.
+// A dialog shows its tabs in one order in every question, the tab it opens on at its own place
+// (1223's 对象属性 opened on 大小 put it before 颜色与线条, which 1214 shows first); only a
+// question whose design gives its own order (its table marks a tab where that order puts it)
+// differs, a tab the table marks where that order cannot stand (past tabs the order puts after
+// it), and a dialog at the window's left edge, whose tabs before a marked one find no room there
+// and follow the others.
+TEST(SampleDialogs, ADialogShowsItsTabsInOneOrder) {
+    std::map<std::string, std::pair<int, std::vector<std::string>>> seen;  // title -> first
+    int compared = 0;
+    ForEveryDialogFrame([&](const questions::QuestionTable& table, int, const FrameScene& scene) {
+        const content::DialogDesign& design = content::DialogDesignOf(scene.dialog_title);
+        if (design.title != scene.dialog_title ||
+            content::DialogDesignOf(scene.dialog_title, table.id).tabs != design.tabs) {
+            return;
+        }
+        std::vector<const DialogControl*> tabs;
+        for (const DialogControl& c : scene.controls) {
+            if (c.look == ControlLook::Tab) {
+                tabs.push_back(&c);
+            }
+        }
+        std::sort(tabs.begin(), tabs.end(),
+                  [](const auto* a, const auto* b) { return a->at.left < b->at.left; });
+        const auto rank = [&design](const std::string& tab) {
+            return std::find(design.tabs.begin(), design.tabs.end(), tab) - design.tabs.begin();
+        };
+        if (tabs.empty()) {
+            return;
+        }
+        for (std::size_t i = 0; i < tabs.size(); ++i) {
+            // Tabs of another design under this title; a tab the table marks past tabs the design
+            // puts after it (its own place), or with tabs the design puts before it following
+            // it (no room for them at the window's edge: 1158's 行, 1216's 颜色与线条).
+            if (rank(tabs[i]->label) == static_cast<std::ptrdiff_t>(design.tabs.size())) {
+                return;
+            }
+            for (std::size_t k = 0; tabs[i]->marked && k < tabs.size(); ++k) {
+                if (k < i ? rank(tabs[k]->label) > rank(tabs[i]->label)
+                          : rank(tabs[k]->label) < rank(tabs[i]->label)) {
+                    return;
+                }
+            }
+        }
+        std::vector<std::string> order;
+        for (const DialogControl* c : tabs) {
+            order.push_back(c->label);
+        }
+        // A dialog another command opens under the same title shows other tabs (表框特征's
+        // titled 对象属性): one dialog is its title and its tabs.
+        std::vector<std::string> which = order;
+        std::sort(which.begin(), which.end());
+        std::string dialog = scene.dialog_title;
+        for (const std::string& tab : which) {
+            dialog += " " + tab;
+        }
+        if (order.size() < 2) {
+            return;
+        }
+        const auto [it, added] = seen.try_emplace(dialog, table.id, order);
+        if (added || it->second.first == table.id) {
+            return;
+        }
+        ++compared;
+        // Every two tabs both show stand in the same order.
+        const std::vector<std::string>& first = it->second.second;
+        const auto at = [](const std::vector<std::string>& in, const std::string& tab) {
+            return std::find(in.begin(), in.end(), tab) - in.begin();
+        };
+        for (std::size_t a = 0; a < order.size(); ++a) {
+            for (std::size_t b = a + 1; b < order.size(); ++b) {
+                const auto x = at(first, order[a]);
+                const auto y = at(first, order[b]);
+                if (x < static_cast<std::ptrdiff_t>(first.size()) &&
+                    y < static_cast<std::ptrdiff_t>(first.size())) {
+                    EXPECT_LT(x, y)
+                        << scene.dialog_title << " in question " << table.id << ": " << order[a]
+                        << " before " << order[b] << ", not as in " << it->second.first;
+                }
+            }
+        }
+    });
+    EXPECT_GT(compared, 5);
+}
+
 TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
     int opened = 0;
     int steps = 0;

@@ -46,6 +46,7 @@
 #include "tools/content/TemplateWalks.h"
 #include "tools/content/ToolbarIcons.h"
 #include "tools/content/WindowLayout.h"
+#include "tools/content/WindowViews.h"
 #include "tools/content/WriterPicture.h"
 
 namespace fs = std::filesystem;
@@ -2122,6 +2123,33 @@ TEST(SampleFrames, ACommandForABarOrAViewChangesTheWindow) {
     EXPECT_GT(changes, 10);
     EXPECT_GT(strips, 2);
     EXPECT_GT(bar_buttons, 0);
+}
+
+// A bar's button that draws its glyph as text draws one the font has, never the box of a
+// missing glyph in place of an icon (1030's 图片 bar drew three): each glyph's picture differs
+// from that of a character no font has.
+TEST(SampleFrames, EveryBarButtonDrawsAGlyphTheFontHas) {
+    const auto drawn = [](const std::string& text) {
+        Bitmap bitmap(40, 40, plat::RGB(255, 255, 255));
+        plat::gfx::Canvas canvas(bitmap);
+        plat::gfx::Font font;
+        font.size = 10;
+        canvas.SelectFont(font);
+        canvas.TextOut({8, 8}, text);
+        std::vector<decltype(bitmap.GetPixelColor(0, 0))> pixels;
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                pixels.push_back(bitmap.GetPixelColor(x, y));
+            }
+        }
+        return pixels;
+    };
+    const auto missing = drawn("\uE000");
+    for (const std::string& glyph : content::BarGlyphs()) {
+        EXPECT_NE(drawn(glyph), missing) << glyph << " is missing from the font";
+    }
+    // The check tells a missing glyph from one the font has.
+    EXPECT_EQ(drawn("\u2600"), missing);
 }
 
 // A drag's frame marks where it goes as well as where it starts ("拖到标出的目标位置"), and a

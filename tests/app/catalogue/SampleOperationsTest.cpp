@@ -385,7 +385,7 @@ TEST(SampleOperations, ValuesFitTheirControls) {
 }
 
 // Every control a requirement names while a dialog shows one of its tabs (the tab a step clicked
-// last, else the one it opens on, drawn first) stands on that tab: a learner of the real program
+// last, else the one it opens on, in front) stands on that tab: a learner of the real program
 // finds it there, not on another tab.
 TEST(SampleOperations, ControlsStandOnTheTabShown) {
     const auto ends_with = [](const std::string& text, const std::string& tail) {
@@ -407,15 +407,18 @@ TEST(SampleOperations, ControlsStandOnTheTabShown) {
             }
             const content::DialogDesign& design = content::DialogDesignOf(*title, table.id);
             if (dialog != title) {
-                // The tab it opens on: the first it draws.
+                // The tab it opens on: the one in front, else the first it draws.
                 dialog = title;
                 tab = design.tabs.empty() ? std::string() : design.tabs.front();
                 int left = 1 << 30;
+                bool front = false;
                 for (const content::DialogControl& c :
                      content::SceneOf(table, row->frame).controls) {
-                    if (c.look == content::ControlLook::Tab && c.at.left < left) {
+                    if (c.look == content::ControlLook::Tab && !front &&
+                        (c.checked || c.at.left < left)) {
                         left = c.at.left;
                         tab = c.label;
+                        front = c.checked;
                     }
                 }
             }
