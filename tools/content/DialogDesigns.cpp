@@ -933,9 +933,8 @@ const std::vector<OwnControls>& AllOwnControls() {
         Watermark(1130),
         Watermark(1188, true),
         Watermark(1189),
-        // Page setup: the paper's width and height, the grid tab's columns and grid (the margins'
-        // tab
-        // keeps its boxes).
+        // Page setup: the paper's width and height, the grid tab's columns and grid (the
+        // margins' tab keeps its boxes).
         {.question = 1175, .command = "页面设置", .edits = {"宽度", "高度"}},
         {.question = 1179, .command = "页面设置", .edits = {"栏数", "上", "下", "左", "右"}},
         // The grid tab's columns, then its grid of lines only (pressed on the option's label),
