@@ -378,24 +378,25 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
     return thing;
 }
 
-// The red box of a place on a table as drawn: round the cells the place covers whole, else
-// inside the cell under its middle, round the cell's text where the place covers that. Inside the
-// place, so that every press in the box is one the question takes.
+// The red box of a place on a table as drawn, round the whole of what it marks: the cells the
+// place covers whole (a row's cells across more than one column are the row, from its first
+// cell to its last; two or more of one column below the head are a click in the table, the cell
+// under the place's middle), else the cell under its middle, round the cell's text where the
+// place is on that (a character of it is the whole text: the words a drag takes).
 std::optional<plat::Rect> TableMark(const Thing& t, const plat::Rect& r) {
     if (t.xs.size() < 2 || t.ys.size() < 2) {
         return std::nullopt;
     }
-    const auto within = [&r](const plat::Rect& box) {
-        const plat::Rect common{std::max(r.left, box.left), std::max(r.top, box.top),
-                                std::min(r.right, box.right), std::min(r.bottom, box.bottom)};
-        return common.Width() > 0 && common.Height() > 0 ? std::optional(common) : std::nullopt;
-    };
     std::optional<plat::Rect> whole;
+    std::set<std::size_t> columns;
+    std::set<std::size_t> rows;
     for (std::size_t c = 0; c + 1 < t.xs.size(); ++c) {
         for (std::size_t k = 0; k + 1 < t.ys.size(); ++k) {
             const plat::Rect cell{t.xs[c], t.ys[k], t.xs[c + 1] + 1, t.ys[k + 1] + 1};
             if (r.left <= cell.left + 3 && r.right >= cell.right - 3 && r.top <= cell.top + 3 &&
                 r.bottom >= cell.bottom - 3) {
+                columns.insert(c);
+                rows.insert(k);
                 whole = whole ? plat::Rect{std::min(whole->left, cell.left),
                                            std::min(whole->top, cell.top),
                                            std::max(whole->right, cell.right),
@@ -404,32 +405,36 @@ std::optional<plat::Rect> TableMark(const Thing& t, const plat::Rect& r) {
             }
         }
     }
-    if (whole) {
-        return within(*whole);
+    if (whole && rows.size() == 1 && columns.size() > 1) {
+        return plat::Rect{t.xs.front(), whole->top, t.xs.back() + 1, whole->bottom};
+    }
+    if (whole && !(columns.size() == 1 && rows.size() > 1 && *rows.begin() > 0)) {
+        return whole;
     }
     const auto under = TableCellUnder(t, Centre(r));
     if (!under) {
         return std::nullopt;
     }
     const auto [c, k] = *under;
-    const std::optional<plat::Rect> in_cell =
-        within({t.xs[c] + 3, t.ys[k] + 3, t.xs[c + 1] - 2, t.ys[k + 1] - 2});
+    const plat::Rect in_cell{t.xs[c] + 3, t.ys[k] + 3, t.xs[c + 1] - 2, t.ys[k + 1] - 2};
+    if (whole) {
+        return in_cell;
+    }
     const std::vector<std::string>* texts = k == 0                  ? &t.heads
                                             : k - 1 < t.rows.size() ? &t.rows[k - 1]
                                                                     : nullptr;
     // (A place a cell wide and high is the table's, not its text's.)
     const bool on_text = r.Width() < 40 || r.Height() < 30;
-    if (!in_cell || !on_text || t.cleared || texts == nullptr || c >= texts->size() ||
-        (*texts)[c].empty()) {
+    if (!on_text || t.cleared || texts == nullptr || c >= texts->size() || (*texts)[c].empty()) {
         return in_cell;
     }
     const int half = WriterPicture::TableTextWidth((*texts)[c]) / 2 + 4;
     const plat::Point mid{(t.xs[c] + t.xs[c + 1]) / 2, (t.ys[k] + t.ys[k + 1]) / 2};
     const plat::Rect text{mid.x - half, mid.y - 10, mid.x + half, mid.y + 10};
-    const plat::Rect round_text{
-        std::max(in_cell->left, text.left), std::max(in_cell->top, text.top),
-        std::min(in_cell->right, text.right), std::min(in_cell->bottom, text.bottom)};
-    return round_text.Width() >= 8 && round_text.Height() >= 8 ? round_text : *in_cell;
+    const plat::Rect round_text{std::max(in_cell.left, text.left), std::max(in_cell.top, text.top),
+                                std::min(in_cell.right, text.right),
+                                std::min(in_cell.bottom, text.bottom)};
+    return round_text.Width() >= 8 && round_text.Height() >= 8 ? round_text : in_cell;
 }
 
 // The page as the learner has it on one frame, and the object the learner last pressed on.
@@ -774,30 +779,18 @@ std::optional<Words> WordsUnder(const State& state, const plat::Rect& place) {
 }
 
 // The red box of a press on the page's text, on line `line` (its index and top): round the words
-// under the place `r` that a hint names, as high as the line where the place allows, so that it
-// cuts no character and hides no half word.
+// under the place `r` that a hint names, whole, as high as the line, so that it cuts no
+// character and hides no half word.
 plat::Rect TextMark(const State& state, std::pair<std::size_t, int> line, const plat::Rect& r) {
+    const bool heading = line.first == 0;
     const int top = line.second - 1;
-    const int bottom = line.second + 24;
+    const int bottom = line.second + (heading ? 28 : 24);
     const std::optional<Words> words = WordsUnder(state, r);
     if (!words || words->line != line.first) {
         return {r.left, std::max(top, r.top), r.right, std::min(bottom, r.bottom)};
     }
-    // (Across the line no further than the place goes: a character the place leaves partly
-    // out stays outside, where the question takes no press.)
-    const PageGlyphs g = PageGlyphsOf(state.text[words->line], false);
-    std::size_t from = words->from;
-    std::size_t to = words->to;
-    while (from + 1 < to && g.lefts[from] - 2 < r.left) {
-        ++from;
-    }
-    while (to > from + 1 && g.lefts[to] + 2 > r.right) {
-        --to;
-    }
-    // Inside the place all round: the question takes a press there only, and a learner presses
-    // anywhere in the box.
-    return {std::max(g.lefts[from] - 2, r.left), std::max(top, r.top),
-            std::min(g.lefts[to] + 2, r.right), std::min(bottom, r.bottom)};
+    const PageGlyphs g = PageGlyphsOf(state.text[words->line], heading);
+    return {g.lefts[words->from] - 2, top, g.lefts[words->to] + 2, bottom};
 }
 
 // Every line of the page selected, its text from end to end.
@@ -3312,6 +3305,12 @@ std::optional<plat::Rect> PageMarkOf(const questions::QuestionTable& table,
         return std::nullopt;
     }
     const plat::Point c = Centre(r);
+    if (r.right > kScrollBarLeft && c.x < kScrollBarLeft - 40) {
+        // A place that reaches on over the scroll bar: its part on the page.
+        TableAction on_page = action;
+        on_page.rect.right = kScrollBarLeft - 1;
+        return PageMarkOf(table, on_page);
+    }
     if (drag && !OnText(table, action)) {
         return std::nullopt;
     }
@@ -3320,19 +3319,28 @@ std::optional<plat::Rect> PageMarkOf(const questions::QuestionTable& table,
             return on_table;
         }
     }
-    if (OnText(table, action) && c.x >= kPageTextLeft && !OnFloatingBar(table, action)) {
+    const bool bar = !drag && c.x < kPageTextLeft && OnPageText(table, action);
+    if ((OnText(table, action) || bar) && !OnFloatingBar(table, action)) {
         const State state = Walk(table, action.frame);
         if (std::any_of(state.things.begin(), state.things.end(),
                         [&c](const Thing& t) { return t.at.PtInRect(c); })) {
             return std::nullopt;  // a table's cell, a graphic
         }
         const auto line = LineUnder(state, c.y);
-        if (!line || line->first == 0) {
+        if (!line) {
             return std::nullopt;
+        }
+        if (bar) {
+            // The selection bar beside one line: the page's margin, the line's height.
+            return line->first == 0
+                       ? std::nullopt
+                       : std::optional(plat::Rect{kPageLeft + 2, line->second - 1,
+                                                  kPageTextLeft - 2, line->second + 24});
         }
         return TextMark(state, *line, r);
     }
-    // A graphic or picture: the part of the place on them as drawn (two a 组合 takes together).
+    // A graphic or picture the place lies on: the whole of it as drawn (two a 组合 takes
+    // together), so that the box goes round it rather than across it.
     const State state = Walk(table, action.frame);
     std::optional<plat::Rect> on;
     for (const Thing& t : state.things) {
@@ -3342,9 +3350,9 @@ std::optional<plat::Rect> PageMarkOf(const questions::QuestionTable& table,
             common.Height() < 12) {
             continue;
         }
-        on = on ? plat::Rect{std::min(on->left, common.left), std::min(on->top, common.top),
-                             std::max(on->right, common.right), std::max(on->bottom, common.bottom)}
-                : common;
+        on = on ? plat::Rect{std::min(on->left, t.at.left), std::min(on->top, t.at.top),
+                             std::max(on->right, t.at.right), std::max(on->bottom, t.at.bottom)}
+                : t.at;
     }
     return on;
 }

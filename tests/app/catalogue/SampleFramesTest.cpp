@@ -2214,13 +2214,15 @@ TEST(SampleFrames, APressOnATableLiesInItsCells) {
                                                    return t.kind == content::DocThing::Table &&
                                                           t.xs.size() >= 2 && t.ys.size() >= 2;
                                                });
-            // The red box of a place: the frame's figure inside it.
+            // The red box of a place: the frame's figure that has the most in common with it.
             const auto box_in = [&pack, &row](const plat::Rect& r) {
                 std::optional<plat::Rect> box;
+                int most = 0;
                 for (const content::CourseFigure& figure : pack.frames[row.frame - 1].figures) {
-                    if (figure.rectangle && figure.rect.left >= r.left - 1 &&
-                        figure.rect.right <= r.right + 1 && figure.rect.top >= r.top - 1 &&
-                        figure.rect.bottom <= r.bottom + 1) {
+                    plat::Rect common;
+                    if (figure.rectangle && common.IntersectRect(figure.rect, r) &&
+                        common.Width() * common.Height() > most) {
+                        most = common.Width() * common.Height();
                         box = figure.rect;
                     }
                 }
@@ -2270,12 +2272,44 @@ TEST(SampleFrames, APressOnATableLiesInItsCells) {
                     continue;
                 }
                 const std::optional<plat::Rect> box = box_in(r);
-                ASSERT_TRUE(box.has_value()) << where << ": no red box inside the " << what;
+                ASSERT_TRUE(box.has_value()) << where << ": no red box on the " << what;
                 ++in_cells;
                 last = cells_under(*table_at, *box);
+                const std::string box_at =
+                    std::to_string(box->left) + "," + std::to_string(box->top) + "-" +
+                    std::to_string(box->right) + "," + std::to_string(box->bottom);
                 EXPECT_FALSE(last.empty())
-                    << where << ": the " << what << "'s box " << box->left << "," << box->top << "-"
-                    << box->right << "," << box->bottom << " lies across a border";
+                    << where << ": the " << what << "'s box " << box_at << " lies across a border";
+                // Cells of one row across more than one column are the row, whole (1169's box
+                // left out 姓名 and 部门); two or more cells of one column below the head are a
+                // click in the table, its one cell (1164's lay round two).
+                std::set<std::size_t> columns;
+                std::set<std::size_t> rows;
+                for (const auto& [c, k] : last) {
+                    columns.insert(c);
+                    rows.insert(k);
+                }
+                EXPECT_FALSE(rows.size() == 1 && columns.size() > 1 &&
+                             columns.size() + 1 != table_at->xs.size())
+                    << where << ": the " << what << "'s box " << box_at << " covers "
+                    << columns.size() << " of its row's " << table_at->xs.size() - 1 << " cells";
+                EXPECT_FALSE(columns.size() == 1 && rows.size() > 1 && *rows.begin() > 0)
+                    << where << ": the " << what << "'s box " << box_at << " lies round "
+                    << rows.size() << " cells of one column";
+                // A cell's text dragged is marked whole (1164's box covered the "9" of "90").
+                if (drop && what == std::string("place") && last.size() == 1) {
+                    const auto [c, k] = last.front();
+                    const std::string* text =
+                        k == 0 ? (c < table_at->heads.size() ? &table_at->heads[c] : nullptr)
+                        : k - 1 < table_at->rows.size() && c < table_at->rows[k - 1].size()
+                            ? &table_at->rows[k - 1][c]
+                            : nullptr;
+                    if (text != nullptr && !text->empty()) {
+                        EXPECT_GE(box->Width(), content::WriterPicture::TableTextWidth(*text))
+                            << where << ": the box " << box_at << " leaves part of \"" << *text
+                            << "\" out";
+                    }
+                }
             }
             // What the step leaves on the frame it leads to.
             const int next = row.move.Target(row.frame);
@@ -2376,14 +2410,17 @@ TEST(SampleFrames, ThePagesLinesStandUnderThePlacesThatNameThem) {
     }
 }
 
-// A red box on the page lies on what its step names: on the text, the whole characters of one
-// line, as high as the line where the place allows (no character cut at its edges, no stop at
-// either end: 1238's box covered "，第二" in part, 1085's sat 5 pixels below its line), on a
-// graphic or picture, the graphic as drawn (1269's right press sat 45 pixels above the rectangle
-// drawn).
+// A red box on the page lies on what its step names, round the whole of it: on the text, the
+// whole characters of one line, as high as the line (no character cut at its edges, no stop at
+// either end: 1238's box covered "，第二" in part, 1085's sat 5 pixels below its line, 1145's
+// cut "培训" in half), on the selection bar, the margin beside one line (1001's was two and a
+// half lines high and half off the page), on a graphic or picture, the graphic as drawn (1269's
+// right press sat 45 pixels above the rectangle drawn, then covered its top two thirds; 1231's
+// cut both graphics of its group).
 TEST(SampleFrames, ARedBoxOnThePageLiesOnWhatItsStepNames) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     int on_text = 0;
+    int on_bar = 0;
     int on_graphics = 0;
     for (const auto& [id, table] : tables.All()) {
         if (table.empty_template) {
@@ -2433,10 +2470,11 @@ TEST(SampleFrames, ARedBoxOnThePageLiesOnWhatItsStepNames) {
                 }
             }
             // (A button of a floating bar over the text carries the button's box.)
-            const bool text = content::OnPageText(table, row) && !in_thing &&
-                              centre.x >= content::kPageTextLeft &&
-                              !content::BarButtonAt(scene.window, place);
-            if (!text && !graphic) {
+            const bool on_page_text = content::OnPageText(table, row) && !in_thing &&
+                                      !content::BarButtonAt(scene.window, place);
+            const bool text = on_page_text && centre.x >= content::kPageTextLeft;
+            const bool bar = on_page_text && centre.x < content::kPageTextLeft;
+            if (!text && !bar && !graphic) {
                 continue;
             }
             if (!pack) {
@@ -2446,32 +2484,51 @@ TEST(SampleFrames, ARedBoxOnThePageLiesOnWhatItsStepNames) {
             const std::string where = "question " + std::to_string(id) + " frame " +
                                       std::to_string(row.frame) + " method " +
                                       std::to_string(row.method);
-            // The box inside the place; on the text, round the words under the place's middle.
+            // The box on the place: the frame's figure that has the most in common with it.
             std::optional<plat::Rect> box;
+            int most = 0;
             for (const content::CourseFigure& figure : pack->frames[row.frame - 1].figures) {
-                const plat::Point c{(figure.rect.left + figure.rect.right) / 2,
-                                    (figure.rect.top + figure.rect.bottom) / 2};
-                if (place.PtInRect(c) && figure.rect.left >= place.left - 1 &&
-                    figure.rect.right <= place.right + 1 && figure.rect.top >= place.top - 1 &&
-                    figure.rect.bottom <= place.bottom + 1) {
+                plat::Rect common;
+                if (figure.rectangle && common.IntersectRect(figure.rect, place) &&
+                    common.Width() * common.Height() > most) {
+                    most = common.Width() * common.Height();
                     box = figure.rect;
                 }
             }
-            ASSERT_TRUE(box.has_value()) << where << ": no red box inside the place";
+            ASSERT_TRUE(box.has_value()) << where << ": no red box on the place";
+            const std::string box_at = std::to_string(box->left) + "," + std::to_string(box->top) +
+                                       "-" + std::to_string(box->right) + "," +
+                                       std::to_string(box->bottom);
             if (graphic) {
                 ++on_graphics;
-                EXPECT_TRUE(box->left >= graphic->left - 1 && box->right <= graphic->right + 1 &&
-                            box->top >= graphic->top - 1 && box->bottom <= graphic->bottom + 1)
-                    << where << ": the box " << box->left << "," << box->top << "-" << box->right
-                    << "," << box->bottom << " is off the graphic " << graphic->left << ","
-                    << graphic->top << "-" << graphic->right << "," << graphic->bottom;
+                EXPECT_TRUE(std::abs(box->left - graphic->left) <= 1 &&
+                            std::abs(box->right - graphic->right) <= 1 &&
+                            std::abs(box->top - graphic->top) <= 1 &&
+                            std::abs(box->bottom - graphic->bottom) <= 1)
+                    << where << ": the box " << box_at << " is not round the graphic "
+                    << graphic->left << "," << graphic->top << "-" << graphic->right << ","
+                    << graphic->bottom;
+                continue;
+            }
+            const std::vector<std::string>& lines =
+                scene.text.empty() ? content::WriterPicture::Notice() : scene.text;
+            if (bar) {
+                // In the page's margin beside the line under the place's middle, that line high.
+                ++on_bar;
+                const int mid = (box->top + box->bottom) / 2;
+                EXPECT_TRUE(box->left >= content::kPageLeft &&
+                            box->right <= content::kPageTextLeft && box->Height() <= 27)
+                    << where << ": the box " << box_at << " is not the selection bar of one line";
+                for (const auto& [i, top] : content::WriterPicture::LineTops(
+                         lines.size(), content::TextObstacle(scene.things), scene.shifts)) {
+                    if (centre.y >= top - 2 && centre.y < top + 24) {
+                        EXPECT_TRUE(mid >= top && mid < top + 24)
+                            << where << ": the box " << box_at << " is off line " << i + 1;
+                    }
+                }
                 continue;
             }
             ++on_text;
-            // (A place narrower than two characters is a click between them, not a run.)
-            const bool between = box->Width() < 26;
-            const std::vector<std::string>& lines =
-                scene.text.empty() ? content::WriterPicture::Notice() : scene.text;
             const plat::Point c{(box->left + box->right) / 2, (box->top + box->bottom) / 2};
             const auto tops =
                 content::WriterPicture::LineTops(lines.size(), table_at, scene.shifts);
@@ -2483,7 +2540,8 @@ TEST(SampleFrames, ARedBoxOnThePageLiesOnWhatItsStepNames) {
                     << tops[k].second - tops[k - 1].second << " pixels below the one above";
             }
             for (const auto& [i, top] : tops) {
-                if (i == 0 || c.y < top - 2 || c.y >= top + 24) {
+                const int high = i == 0 ? 28 : 24;  // the heading's bigger letters
+                if (c.y < top - 2 || c.y >= top + high) {
                     continue;
                 }
                 // The words the step names stand under the place: the box covers their ink, not
@@ -2495,18 +2553,11 @@ TEST(SampleFrames, ARedBoxOnThePageLiesOnWhatItsStepNames) {
                     << where << ": the box " << box->top << "-" << box->bottom
                     << " leaves out part of the words of line " << i + 1 << " ("
                     << top + content::kPageInkTop << "-" << top + content::kPageInkBottom << ")";
-                if (between) {
-                    continue;
-                }
-                EXPECT_TRUE(box->top >= top - 1 && box->bottom <= top + 24)
+                EXPECT_TRUE(box->top >= top - 1 && box->bottom <= top + high)
                     << where << ": the box " << box->top << "-" << box->bottom << " leaves line "
-                    << i + 1 << " (" << top << "-" << top + 23 << ")";
-                // As high as the line and the place have in common (a press anywhere in the box
-                // is one the question takes).
-                EXPECT_GE(box->Height(),
-                          std::min(top + 24, place.bottom) - std::max(top - 1, place.top) - 1)
-                    << where << ": the box is lower than the line and the place allow";
-                const content::PageGlyphs g = content::PageGlyphsOf(lines[i], false);
+                    << i + 1 << " (" << top << "-" << top + high - 1 << ")";
+                EXPECT_GE(box->Height(), high) << where << ": the box is lower than the line";
+                const content::PageGlyphs g = content::PageGlyphsOf(lines[i], i == 0);
                 std::string covered;
                 for (std::size_t k = 0; k < g.chars.size(); ++k) {
                     const int common =
@@ -2531,6 +2582,7 @@ TEST(SampleFrames, ARedBoxOnThePageLiesOnWhatItsStepNames) {
         }
     }
     EXPECT_GT(on_text, 20);
+    EXPECT_GT(on_bar, 0);
     EXPECT_GT(on_graphics, 5);
 }
 
