@@ -61,6 +61,9 @@ struct FrameScene {
         bool chosen = false;    // the graphic the learner clicked last: its handles show
         bool barcode = false;   // a picture that is a barcode inserted
         bool group = false;     // a graphic made of two, grouped
+        // A graphic's own fill, where it is not the usual blue (the rectangle of a group taken
+        // apart keeps the group's orange).
+        std::optional<plat::Color> fill = std::nullopt;
         // A graphic standing over the text, which runs on under it, until a command ties it
         // into the text (排版位置 → 尾随文字段): the text flows round it from then on.
         bool over_text = false;
@@ -161,6 +164,10 @@ struct FrameScene {
 inline constexpr int kPageNumberHeader = 92;
 inline constexpr int kPageNumberFooter = 552;
 inline constexpr int kPageNumberWidth = 40;
+
+// The rectangle of the two graphics grouped (over the ellipse's lower right), and as it stands
+// on its own once the group is taken apart.
+inline constexpr plat::Color kGroupRectangleFill = plat::RGB(250, 215, 150);
 
 // What a slide object inserted into the text shows: its title placeholder, and its size.
 inline constexpr std::string_view kSlideTitlePlaceholder = "单击此处添加标题";

@@ -443,6 +443,8 @@ struct State {
     std::vector<plat::Rect> selection;
     std::vector<plat::Rect> links;  // text made a hyperlink
     std::optional<std::size_t> chosen;
+    // A second graphic selected with `chosen`: the two parts of a group just taken apart.
+    std::optional<std::size_t> chosen_too;
     bool backdrop = false;
     bool gradient = false;  // the backdrop is a gradient fill, not a picture
     std::map<std::string, FrameScene::LineLook> looks;   // lines a style or the font changed
@@ -2322,18 +2324,26 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 return;
             }
             if (command == "分解" && state.things[*target].group) {
-                // The group comes apart: its ellipse and its rectangle, each a graphic.
+                // The group comes apart: its ellipse and its rectangle, each a graphic where
+                // and as the group drew it (an ellipse is drawn 2 pixels inside its box), both
+                // selected, each with its own handles.
                 Thing& group = state.things[*target];
                 const plat::Rect at = group.at;
                 group.group = false;
-                group.at = {at.left, at.top, at.left + at.Width() * 2 / 3,
-                            at.top + at.Height() * 2 / 3};
-                Thing box{
-                    DocThing::Shape,
-                    {at.left + at.Width() / 2, at.top + at.Height() / 2, at.right, at.bottom}};
+                group.at = {at.left, at.top, at.left + at.Width() * 2 / 3 + 2,
+                            at.top + at.Height() * 2 / 3 + 2};
+                Thing box{DocThing::Shape,
+                          {at.left + at.Width() / 2, at.top + at.Height() / 2, at.right - 2,
+                           at.bottom - 2}};
                 box.drawn = questions::DrawnShape::Rectangle;
+                box.fill = kGroupRectangleFill;
+                box.pen = group.pen;
+                box.pen_color = group.pen_color;
+                box.dotted = group.dotted;
+                box.shadow = group.shadow;
                 state.things.push_back(box);
-                state.chosen.reset();
+                state.chosen = target;
+                state.chosen_too = state.things.size() - 1;
                 return;
             }
             if (table && (command == "删除本行" || command == "删除本列")) {
@@ -3035,6 +3045,8 @@ State Walk(const questions::QuestionTable& table, int frame,
         if (DialogTitleOf(table, passed[i])) {
             AddSetting(table, *row, state.settings);
         }
+        // (Only the step that takes a group apart leaves both its parts selected.)
+        state.chosen_too.reset();
         Apply(table, *row, state);
         // The 数字 dialog puts a number in at each press of its 确定 and stays open for the
         // next, until 关闭: the page behind it shows the number at once.
@@ -3147,6 +3159,9 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     State state = Walk(table, frame);
     if (state.chosen) {
         state.things[*state.chosen].chosen = true;
+    }
+    if (state.chosen && state.chosen_too) {
+        state.things[*state.chosen_too].chosen = true;
     }
     for (FrameScene::Note& note : state.notes) {
         if (note.kind == FrameScene::Note::Kind::PageNumber) {

@@ -1046,12 +1046,12 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                 }
             }
             c.SelectPen(OutlinePen(thing, plat::RGB(30, 80, 160)));
-            c.SelectBrush(Brush::Solid(plat::RGB(150, 190, 240)));
+            c.SelectBrush(Brush::Solid(thing.fill.value_or(plat::RGB(150, 190, 240))));
             if (thing.group) {
                 // Two graphics grouped: an ellipse with a rectangle over its lower right.
                 c.Ellipse({at.left + 2, at.top + 2, at.left + at.Width() * 2 / 3,
                            at.top + at.Height() * 2 / 3});
-                c.SelectBrush(Brush::Solid(plat::RGB(250, 215, 150)));
+                c.SelectBrush(Brush::Solid(kGroupRectangleFill));
                 c.Rectangle({at.left + at.Width() / 2, at.top + at.Height() / 2, at.right - 2,
                              at.bottom - 2});
             } else if (thing.table_frame) {
