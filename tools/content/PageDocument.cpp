@@ -914,7 +914,9 @@ void Paste(State& state, std::optional<plat::Rect> place) {
     std::size_t k = g.chars.size();
     if (line && at) {
         k = PageCharsBetween(text, i == 0, g.lefts.front(), at->x).second;
-        const std::optional<Words> named = place ? WordsUnder(state, *place) : std::nullopt;
+        // (Pasted at a place, after the words it names; after a click, at the caret it put.)
+        const std::optional<Words> named =
+            place && !at_caret ? WordsUnder(state, *place) : std::nullopt;
         if (named && named->line == i && named->from < k && k < named->to) {
             k = named->to;
         }
@@ -2081,6 +2083,7 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
         t.caret.reset();
     }
     state.clicked.reset();
+    state.text_caret.reset();
     switch (row.kind) {
         case ActionKind::Draw: {
             const plat::Point a{row.start.x, row.start.y};
@@ -2192,13 +2195,11 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                         state.selection = {LineBox(state, line, r.left, r.right)};
                     }
                 } else {
+                    // A click on the words puts the caret there, between the characters nearest
+                    // it (the one a selection by two clicks starts from too); the frame after
+                    // shows it.
                     state.selection.clear();
-                    // The caret a selection by two clicks starts from shows where the first put
-                    // it.
-                    const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
-                    if (SelectsByTwoClicks(table) && row.frame == way.front()) {
-                        state.text_caret = CaretAt(state, Centre(r));
-                    }
+                    state.text_caret = CaretAt(state, Centre(r));
                 }
                 return;
             }
@@ -2572,7 +2573,12 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
             case DocThing::Text:
                 // (A place the learner pastes at is where the caret goes, not text selected.)
                 if (state.selection.empty() && !(next != nullptr && PastesAt(*next))) {
-                    // The text of the lines the place covers, as far as it goes.
+                    // The text of the lines the place covers, as far as it goes, where that is
+                    // one run: each line's part but the last reaching its line's end, each but
+                    // the first starting at its line's start.
+                    bool run = true;
+                    std::optional<std::size_t> last_line;
+                    int end_of_last = 0;
                     for (const auto& [i, top] : Tops(state)) {
                         const int common =
                             std::min(placed.at.bottom, top + 23) - std::max(placed.at.top, top);
@@ -2588,7 +2594,29 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
                                                                   placed.at.left, placed.at.right);
                         }
                         if (from < to) {
+                            const auto [first, end] = PageTextSpan(state.text[i]);
+                            const bool starts_line = g.lefts[from] <= first + 1;
+                            run = run && (!last_line || (*last_line + 1 == i && starts_line));
+                            if (!state.selection.empty() &&
+                                state.selection.back().right < end_of_last - 1) {
+                                run = false;
+                            }
+                            end_of_last = end;
+                            last_line = i;
                             state.selection.push_back({g.lefts[from], top, g.lefts[to], top + 23});
+                        }
+                    }
+                    // Parts of two lines that are not one run (the end of one line and the
+                    // middle of the next): the words under the place's middle, as its red box
+                    // marks them.
+                    if (!run) {
+                        state.selection.clear();
+                        const std::optional<Words> words = WordsUnder(state, placed.at);
+                        const auto line = LineUnder(state, Centre(placed.at).y);
+                        if (words && line && line->first == words->line && words->line != 0) {
+                            const PageGlyphs g = PageGlyphsOf(state.text[words->line], false);
+                            state.selection = {{g.lefts[words->from], line->second,
+                                                g.lefts[words->to], line->second + 23}};
                         }
                     }
                     // The text a link is made of is a phrase whole.
