@@ -1830,8 +1830,9 @@ TEST(SampleFrames, ACommandForABarOrAViewChangesTheWindow) {
 }
 
 // A drag's frame marks where it goes as well as where it starts ("拖到标出的目标位置"), and a
-// line drawn its end as well as its start: a figure over the target, and a line from the one to
-// the other.
+// line drawn its end as well as its start: a figure over the target, and for a drag a line from
+// the one to the other. A drawing's frame outlines what it makes in thin dotted black, as the
+// program does, not with a red figure across the text (1131's rectangle was a red frame).
 TEST(SampleFrames, ADragAndALineDrawnMarkWhereTheyGo) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     int marked = 0;
@@ -1857,13 +1858,38 @@ TEST(SampleFrames, ADragAndALineDrawnMarkWhereTheyGo) {
                                         return f.rectangle && f.rect.PtInRect(target);
                                     }))
                 << "question " << id << " frame " << row.frame << ": the target is not marked";
-            EXPECT_TRUE(std::any_of(figures.begin(), figures.end(),
-                                    [&target](const content::CourseFigure& f) {
-                                        return !f.rectangle && f.points.size() >= 2 &&
-                                               std::abs(f.points.back().x - target.x) <= 2 &&
-                                               std::abs(f.points.back().y - target.y) <= 2;
-                                    }))
-                << "question " << id << " frame " << row.frame << ": no line to the target";
+            const bool line_figure = std::any_of(
+                figures.begin(), figures.end(), [&target](const content::CourseFigure& f) {
+                    return !f.rectangle && f.points.size() >= 2 &&
+                           std::abs(f.points.back().x - target.x) <= 2 &&
+                           std::abs(f.points.back().y - target.y) <= 2;
+                });
+            EXPECT_EQ(line_figure, row.kind == questions::ActionKind::Drop)
+                << "question " << id << " frame " << row.frame
+                << (line_figure ? ": a red line across the drawing" : ": no line to the target");
+            if (row.kind == questions::ActionKind::Draw && row.method == 1) {
+                // The outline's dots along the way from start to end: dark, not red.
+                Picture picture;
+                ASSERT_TRUE(
+                    Decode(content::TableQuestionPack::FramePicture(table, row.frame), picture));
+                const bool flat = row.shape == questions::DrawnShape::Rectangle;
+                int dark = 0;
+                int red = 0;
+                for (int k = 1; k < 20; ++k) {
+                    const int x = row.start.x + (row.end.x - row.start.x) * k / 20;
+                    const int y =
+                        flat ? row.start.y : row.start.y + (row.end.y - row.start.y) * k / 20;
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const unsigned char* p = picture.At(x + dx, y);
+                        dark += p[0] < 140 && p[1] < 140 && p[2] < 140 ? 1 : 0;
+                        red += p[0] > 180 && p[1] < 90 && p[2] < 90 ? 1 : 0;
+                    }
+                }
+                EXPECT_GE(dark, 10) << "question " << id << " frame " << row.frame
+                                    << ": the drawing is not outlined";
+                EXPECT_EQ(red, 0) << "question " << id << " frame " << row.frame
+                                  << ": the drawing's outline is red";
+            }
             // A drawing's end box is about as large as its start's: it covers the end, not what
             // lies beside it (1131's and 1142's were 51 pixels wide, over the next cell).
             if (row.kind == questions::ActionKind::Draw) {
