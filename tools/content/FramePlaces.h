@@ -206,6 +206,10 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame);
 // pressed as its own), without what earlier frames left on the page.
 std::vector<FrameScene::Thing> PlacedThings(const questions::QuestionTable& table, int frame);
 
+// The width and height (in the units its boxes show) the question's 对象属性 dialog opens with
+// for the graphic, from the 宽度 and 高度 boxes its frames make; nullopt where they make none.
+std::optional<std::pair<double, double>> SizeDialogOpensWith(const questions::QuestionTable& table);
+
 // Whether a row's press is one that any place of the page answers (most of the page).
 bool AnywhereOnPage(const questions::TableAction& action);
 

@@ -1566,10 +1566,10 @@ void FormatGraphic(Thing& t, const DialogSettings& set) {
     const int height = set.Number("高度");
     const int width = set.Number("宽度");
     if (height > 0) {
-        t.at.bottom = t.at.top + std::max(SettingPixels(height), 24);
+        t.at.bottom = t.at.top + std::max(GraphicPixels(height), 24);
     }
     if (width > 0) {
-        t.at.right = t.at.left + std::max(SettingPixels(width), 24);
+        t.at.right = t.at.left + std::max(GraphicPixels(width), 24);
     }
     if (set.Number("粗细") > 0) {
         t.pen = std::clamp(set.Number("粗细") * 2, 2, 8);
@@ -2133,6 +2133,17 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             // no fill, no handles, the pencil still in hand for the table's inner lines.
             drawn.table_frame =
                 row.shape == questions::DrawnShape::Rectangle && Gives(table, "绘制表格");
+            // A rectangle whose size dialog opens with its size in millimetres stands that size
+            // at the page's scale, as the dialog then shows it, about the middle of the drag.
+            const std::optional<std::pair<double, double>> sized = SizeDialogOpensWith(table);
+            if (row.shape == questions::DrawnShape::Rectangle && !drawn.table_frame && sized &&
+                sized->first > 9 && sized->second > 9) {
+                const int wide = GraphicPixels(sized->first);
+                const int high = GraphicPixels(sized->second);
+                const plat::Point middle = Centre(at);
+                drawn.at = {middle.x - wide / 2, middle.y - high / 2, middle.x - wide / 2 + wide,
+                            middle.y - high / 2 + high};
+            }
             state.things.push_back(drawn);
             if (!drawn.table_frame) {
                 state.chosen = state.things.size() - 1;
@@ -2787,9 +2798,9 @@ bool BreakOverflow(State& state, std::size_t i) {
 
 // The text flows round the graphics and pictures on the page: the part of a line a graphic
 // would cover goes on right of it, broken between words where the line still ends inside the
-// column; a line set off to the right (a date) that a graphic reaches at its end moves left clear
-// of it. Graphics side by side on a line are one obstacle; one as wide as most of the column is
-// left alone.
+// column (a line set off to the right, a date, keeps its indent: its words go on right of the
+// graphic too). Graphics side by side on a line are one obstacle; one as wide as most of the
+// column is left alone.
 void WrapRoundGraphics(State& state) {
     constexpr int kGap = 6;
     // (Where the lines stand changes only where a line broke in two.)
@@ -2825,15 +2836,6 @@ void WrapRoundGraphics(State& state) {
                 ++k;
             }
             if (k == g.chars.size() || g.lefts[k] >= right + kGap) {
-                continue;
-            }
-            const auto [text_left, text_right] = PageTextSpan(line);
-            const bool set_off = line.find_first_not_of(' ') >= 8;
-            if (set_off && text_right <= right &&
-                text_right - (left - kGap) <= text_left - kPageTextLeft) {
-                while (line.front() == ' ' && PageTextSpan(line).second > left - kGap) {
-                    line.erase(0, 1);
-                }
                 continue;
             }
             std::size_t word = k;

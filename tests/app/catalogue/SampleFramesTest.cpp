@@ -826,11 +826,14 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_GT(UnlikeBy(frames.back(), reference, line10, 40), 0.5) << "no line selected";
     }
     // 1259: the rectangle drawn from (297, 223) to (547, 303) keeps its filled corners to the
-    // end (an ellipse leaves them bare), at the size the object dialog sets once it closes
-    // (高度 50, 宽度 60: taller and narrower).
+    // end (an ellipse leaves them bare). It stands at the page's scale (A4's 210 millimetres
+    // across 720 pixels) at the size its object dialog opens with (宽度 25.60, 高度 33.60: taller
+    // than wide) about the drag's middle, then at the size the dialog sets once it closes (高度
+    // 50, 宽度 60: wider than before; it stood 250 by 80, and shrank to 240 wide).
     {
         const questions::QuestionTable& table = *tables.Find(1259);
         const std::vector<Picture> frames = FramesOf(sample, 1259);
+        const auto pixels = [](double mm) { return mm * 720 / 210; };
         for (std::size_t n = 2; n < frames.size(); ++n) {
             const content::FrameScene scene = content::SceneOf(table, static_cast<int>(n) + 1);
             if (scene.dialog) {
@@ -840,11 +843,12 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             for (const content::FrameScene::Thing& thing : scene.things) {
                 at = thing.kind == content::DocThing::Shape ? thing.at : at;
             }
-            if (n + 1 == frames.size()) {
-                EXPECT_GT(at.Height(), 150) << "the rectangle keeps its drawn height";
-                EXPECT_LT(at.Width(), 250) << "the rectangle keeps its drawn width";
-            } else {
-                EXPECT_EQ(at, (plat::Rect{297, 223, 548, 304})) << "frame " << n + 1;
+            const bool set = n + 1 == frames.size();
+            EXPECT_NEAR(at.Width(), pixels(set ? 60 : 25.6), 1) << "frame " << n + 1;
+            EXPECT_NEAR(at.Height(), pixels(set ? 50 : 33.6), 1) << "frame " << n + 1;
+            if (!set) {
+                EXPECT_NEAR((at.left + at.right) / 2, (297 + 548) / 2, 1) << "frame " << n + 1;
+                EXPECT_NEAR((at.top + at.bottom) / 2, (223 + 304) / 2, 1) << "frame " << n + 1;
             }
             for (const plat::Rect& corner :
                  {plat::Rect{at.left + 2, at.top + 2, at.left + 6, at.top + 6},
@@ -853,6 +857,61 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
                     << "frame " << n + 1 << ": no corner at " << corner.left << "," << corner.top;
             }
         }
+    }
+    // 1231: 分解 parts the group into its ellipse and its rectangle, each with its own handles,
+    // the rectangle as orange as in the group (it turned blue).
+    {
+        const questions::QuestionTable& table = *tables.Find(1231);
+        const content::FrameScene scene = content::SceneOf(table, table.frame_count);
+        int parts = 0;
+        for (const content::FrameScene::Thing& t : scene.things) {
+            if (t.kind != content::DocThing::Shape) {
+                continue;
+            }
+            ++parts;
+            EXPECT_TRUE(t.chosen) << "a part of the group without its handles";
+            EXPECT_FALSE(t.group);
+            if (t.drawn == questions::DrawnShape::Rectangle) {
+                EXPECT_EQ(t.fill, std::optional(content::kGroupRectangleFill));
+            }
+        }
+        EXPECT_EQ(parts, 2);
+    }
+    // 1223: the circle set to 高度 40 and 宽度 30 (毫米) stands that size at the page's scale (it
+    // stood 13% larger).
+    {
+        const questions::QuestionTable& table = *tables.Find(1223);
+        const content::FrameScene scene = content::SceneOf(table, table.frame_count);
+        const auto shape =
+            std::find_if(scene.things.begin(), scene.things.end(),
+                         [](const auto& thing) { return thing.kind == content::DocThing::Shape; });
+        ASSERT_NE(shape, scene.things.end());
+        EXPECT_NEAR(shape->at.Width(), 30.0 * 720 / 210, 1);
+        EXPECT_NEAR(shape->at.Height(), 40.0 * 720 / 210, 1);
+    }
+    // 1145: a click on 培训 shows the caret there on the frame after (nothing changed).
+    {
+        const questions::QuestionTable& table = *tables.Find(1145);
+        const content::FrameScene scene = content::SceneOf(table, 2);
+        ASSERT_TRUE(scene.caret.has_value());
+        EXPECT_TRUE(scene.caret->x >= 460 && scene.caret->x <= 498 && scene.caret->y < 138)
+            << scene.caret->x << "," << scene.caret->y;
+    }
+    // 1066: the text cut is one run, the words under the right press (人力资源部, not "。" of
+    // one line and "部" of the next), and it is pasted at the caret the click on 每周两次课 put
+    // (it went in after 两次课: "两次课。部").
+    {
+        const questions::QuestionTable& table = *tables.Find(1066);
+        const content::FrameScene scene = content::SceneOf(table, table.frame_count);
+        int whole = 0;
+        for (const std::string& line : scene.text) {
+            whole += line.find("人力资源部") != std::string::npos ? 1 : 0;
+            EXPECT_EQ(line.find("。部"), std::string::npos) << line;
+            if (line.find("两次课") != std::string::npos) {
+                EXPECT_NE(line.find("每人力资源部周两次课"), std::string::npos) << line;
+            }
+        }
+        EXPECT_EQ(whole, 1);
     }
     // 1236: the picture set to 宽度 20 and 高度 10 stands twice as wide as it is tall, as wide
     // as its dialog showed it before (59.90 by 45.10).
@@ -863,7 +922,8 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             scene.things.begin(), scene.things.end(),
             [](const auto& thing) { return thing.kind == content::DocThing::Picture; });
         ASSERT_NE(picture, scene.things.end());
-        EXPECT_EQ(picture->at.Width(), 2 * picture->at.Height());
+        // (Each side to the nearest pixel at the page's scale.)
+        EXPECT_NEAR(picture->at.Width(), 2 * picture->at.Height(), 1);
     }
     // 1136: the title typed for the table (插入表题) stands over its middle.
     {
@@ -2092,7 +2152,7 @@ TEST(SampleFrames, WhatThePageDrawsFromATypedTextIsThatText) {
 
 // Nothing stands over the page's text: a floating bar for a command stands beside the lines it
 // would reach (1156, 1212, 1234: 各部门 starts right of the bar), a graphic or picture on the
-// page has the text flow round it (1205, 1231, 1234).
+// page has the text flow round it (1205, 1231, 1234), each line at its own indent.
 TEST(SampleFrames, NoBarOrGraphicStandsOverTheText) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     int obstacles = 0;
@@ -2152,6 +2212,24 @@ TEST(SampleFrames, NoBarOrGraphicStandsOverTheText) {
                         << "question " << id << " frame " << frame << ": line " << i + 1
                         << " moved aside for the bar of " << button.command;
                 }
+            }
+            // A line the text wraps round a graphic keeps its indent (1259's date, set off to
+            // the right, moved left past it to end before the rectangle).
+            const bool graphics = std::any_of(scene.things.begin(), scene.things.end(),
+                                              [](const content::FrameScene::Thing& t) {
+                                                  return t.kind == content::DocThing::Shape ||
+                                                         t.kind == content::DocThing::Picture;
+                                              });
+            for (std::size_t i = 1; i < std::min(text.size(), usual.size()) && graphics; ++i) {
+                const std::string own = words(text[i]);
+                const std::string was = words(usual[i]);
+                if (own.empty() || own.compare(0, 6, was, 0, 6) != 0) {
+                    continue;
+                }
+                EXPECT_GE(content::PageTextSpan(text[i]).first,
+                          content::PageTextSpan(usual[i]).first)
+                    << "question " << id << " frame " << frame << ": line " << i + 1
+                    << " moved left past its indent";
             }
             for (const plat::Rect& o : over) {
                 ++obstacles;
