@@ -2798,9 +2798,9 @@ bool BreakOverflow(State& state, std::size_t i) {
 
 // The text flows round the graphics and pictures on the page: the part of a line a graphic
 // would cover goes on right of it, broken between words where the line still ends inside the
-// column (a line set off to the right, a date, keeps its indent: its words go on right of the
-// graphic too). Graphics side by side on a line are one obstacle; one as wide as most of the
-// column is left alone.
+// column (a line set off to the right, a date, keeps its indent: its words go on whole right of
+// the graphic, else below it). Graphics side by side on a line are one obstacle; one as wide as
+// most of the column is left alone.
 void WrapRoundGraphics(State& state) {
     constexpr int kGap = 6;
     // (Where the lines stand changes only where a line broke in two.)
@@ -2829,6 +2829,7 @@ void WrapRoundGraphics(State& state) {
             }
         }
         std::string& line = state.text[i];
+        bool moved_down = false;
         for (const auto& [left, right] : merged) {
             const PageGlyphs g = PageGlyphsOf(line, false);
             std::size_t k = 0;
@@ -2850,8 +2851,19 @@ void WrapRoundGraphics(State& state) {
                 return head + PageJoin(g.chars, at, g.chars.size());
             };
             const std::string whole_words = wrapped(word);
-            line =
-                PageTextSpan(whole_words).second <= kPageTextRight - 24 ? whole_words : wrapped(k);
+            const bool fits = PageTextSpan(whole_words).second <= kPageTextRight - 24;
+            if (!fits && line.find_first_not_of(' ') >= 8) {
+                // A line set off to the right (a date) that cannot go on whole right of the
+                // graphic goes on below it, at its indent.
+                state.text.insert(state.text.begin() + static_cast<std::ptrdiff_t>(i), "");
+                moved_down = true;
+                break;
+            }
+            line = fits ? whole_words : wrapped(k);
+        }
+        if (moved_down) {
+            tops = Tops(state);
+            continue;
         }
         if (!merged.empty() && BreakOverflow(state, i)) {
             tops = Tops(state);

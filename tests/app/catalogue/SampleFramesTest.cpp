@@ -716,7 +716,8 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
                 row->kind == questions::ActionKind::Drop ||
                 row->kind == questions::ActionKind::Key ||
                 removing.count(content::CommandLabel(*row)) != 0 ||
-                content::CommandLabel(*row) == "灰度") {  // (the picture redrawn in greys)
+                content::CommandLabel(*row) == "灰度" ||  // (the picture redrawn in greys)
+                content::CommandLabel(*row) == "分解") {  // (the text wraps round each part)
                 continue;
             }
             // Every other pixel of the page, in both directions, outside what stands over it.
