@@ -119,4 +119,9 @@ int SettingPixels(int value) {
     return std::clamp(value <= 9 ? value * 24 : value * 4, 12, 240);
 }
 
+int GraphicPixels(double value) {
+    return value <= 9 ? SettingPixels(static_cast<int>(value))
+                      : std::clamp(static_cast<int>(value * 720 / 210 + 0.5), 12, 680);
+}
+
 }  // namespace content

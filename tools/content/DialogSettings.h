@@ -45,4 +45,9 @@ std::string SettingNote(const DialogSettings& settings);
 // centimetres), a larger one millimetres or points.
 int SettingPixels(int value);
 
+// A graphic's 高度 or 宽度 set in millimetres (a number over 9) as the page draws it: at the
+// page's scale, A4's 210 millimetres across its 720 pixels. A smaller number counts as
+// `SettingPixels` does.
+int GraphicPixels(double value);
+
 }  // namespace content

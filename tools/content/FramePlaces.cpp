@@ -1372,18 +1372,8 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     return scene;
 }
 
-namespace {
-
-// A graphic's place as its size dialog shows it: where the question's frames make the dialog's
-// 宽度 and 高度 boxes with the size it opens with (1218's ellipse 73.10 by 62.20), the graphic is
-// as wide as its place and as high as those proportions make it, about the place's middle; never
-// lower than its place nor more than three times as high (a dialog that reads its boxes the other
-// way round leaves the place as it is).
-plat::Rect ProportionedAsSized(const questions::QuestionTable& table, DocThing kind,
-                               const plat::Rect& place) {
-    if (kind != DocThing::Shape) {
-        return place;
-    }
+std::optional<std::pair<double, double>> SizeDialogOpensWith(
+    const questions::QuestionTable& table) {
     double width = 0;
     double height = 0;
     for (int f = 1; f <= table.frame_count; ++f) {
@@ -1403,6 +1393,27 @@ plat::Rect ProportionedAsSized(const questions::QuestionTable& table, DocThing k
             }
         }
     }
+    if (width <= 0 || height <= 0) {
+        return std::nullopt;
+    }
+    return std::make_pair(width, height);
+}
+
+namespace {
+
+// A graphic's place as its size dialog shows it: where the question's frames make the dialog's
+// 宽度 and 高度 boxes with the size it opens with (1218's ellipse 73.10 by 62.20), the graphic is
+// as wide as its place and as high as those proportions make it, about the place's middle; never
+// lower than its place nor more than three times as high (a dialog that reads its boxes the other
+// way round leaves the place as it is).
+plat::Rect ProportionedAsSized(const questions::QuestionTable& table, DocThing kind,
+                               const plat::Rect& place) {
+    if (kind != DocThing::Shape) {
+        return place;
+    }
+    const std::optional<std::pair<double, double>> opens = SizeDialogOpensWith(table);
+    const double width = opens ? opens->first : 0;
+    const double height = opens ? opens->second : 0;
     if (width <= 0 || height <= 0) {
         return place;
     }

@@ -64,6 +64,9 @@ struct FrameScene {
         bool chosen = false;    // the graphic the learner clicked last: its handles show
         bool barcode = false;   // a picture that is a barcode inserted
         bool group = false;     // a graphic made of two, grouped
+        // A graphic's own fill, where it is not the usual blue (the rectangle of a group taken
+        // apart keeps the group's orange).
+        std::optional<plat::Color> fill = std::nullopt;
         // A graphic standing over the text, which runs on under it, until a command ties it
         // into the text (排版位置 → 尾随文字段): the text flows round it from then on.
         bool over_text = false;
@@ -187,6 +190,10 @@ inline constexpr int kPageNumberHeader = 92;
 inline constexpr int kPageNumberFooter = 552;
 inline constexpr int kPageNumberWidth = 40;
 
+// The rectangle of the two graphics grouped (over the ellipse's lower right), and as it stands
+// on its own once the group is taken apart.
+inline constexpr plat::Color kGroupRectangleFill = plat::RGB(250, 215, 150);
+
 // What a slide object inserted into the text shows: its title placeholder, and its size.
 inline constexpr std::string_view kSlideTitlePlaceholder = "单击此处添加标题";
 inline constexpr int kSlideWidth = 176;
@@ -223,6 +230,10 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame);
 // The things under the places frame `frame` acts on (a table's cells one by one, text right-
 // pressed as its own), without what earlier frames left on the page.
 std::vector<FrameScene::Thing> PlacedThings(const questions::QuestionTable& table, int frame);
+
+// The width and height (in the units its boxes show) the question's 对象属性 dialog opens with
+// for the graphic, from the 宽度 and 高度 boxes its frames make; nullopt where they make none.
+std::optional<std::pair<double, double>> SizeDialogOpensWith(const questions::QuestionTable& table);
 
 // Whether a row's press is one that any place of the page answers (most of the page).
 bool AnywhereOnPage(const questions::TableAction& action);

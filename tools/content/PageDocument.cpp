@@ -378,24 +378,25 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
     return thing;
 }
 
-// The red box of a place on a table as drawn: round the cells the place covers whole, else
-// inside the cell under its middle, round the cell's text where the place covers that. Inside the
-// place, so that every press in the box is one the question takes.
+// The red box of a place on a table as drawn, round the whole of what it marks: the cells the
+// place covers whole (a row's cells across more than one column are the row, from its first
+// cell to its last; two or more of one column below the head are a click in the table, the cell
+// under the place's middle), else the cell under its middle, round the cell's text where the
+// place is on that (a character of it is the whole text: the words a drag takes).
 std::optional<plat::Rect> TableMark(const Thing& t, const plat::Rect& r) {
     if (t.xs.size() < 2 || t.ys.size() < 2) {
         return std::nullopt;
     }
-    const auto within = [&r](const plat::Rect& box) {
-        const plat::Rect common{std::max(r.left, box.left), std::max(r.top, box.top),
-                                std::min(r.right, box.right), std::min(r.bottom, box.bottom)};
-        return common.Width() > 0 && common.Height() > 0 ? std::optional(common) : std::nullopt;
-    };
     std::optional<plat::Rect> whole;
+    std::set<std::size_t> columns;
+    std::set<std::size_t> rows;
     for (std::size_t c = 0; c + 1 < t.xs.size(); ++c) {
         for (std::size_t k = 0; k + 1 < t.ys.size(); ++k) {
             const plat::Rect cell{t.xs[c], t.ys[k], t.xs[c + 1] + 1, t.ys[k + 1] + 1};
             if (r.left <= cell.left + 3 && r.right >= cell.right - 3 && r.top <= cell.top + 3 &&
                 r.bottom >= cell.bottom - 3) {
+                columns.insert(c);
+                rows.insert(k);
                 whole = whole ? plat::Rect{std::min(whole->left, cell.left),
                                            std::min(whole->top, cell.top),
                                            std::max(whole->right, cell.right),
@@ -404,32 +405,36 @@ std::optional<plat::Rect> TableMark(const Thing& t, const plat::Rect& r) {
             }
         }
     }
-    if (whole) {
-        return within(*whole);
+    if (whole && rows.size() == 1 && columns.size() > 1) {
+        return plat::Rect{t.xs.front(), whole->top, t.xs.back() + 1, whole->bottom};
+    }
+    if (whole && !(columns.size() == 1 && rows.size() > 1 && *rows.begin() > 0)) {
+        return whole;
     }
     const auto under = TableCellUnder(t, Centre(r));
     if (!under) {
         return std::nullopt;
     }
     const auto [c, k] = *under;
-    const std::optional<plat::Rect> in_cell =
-        within({t.xs[c] + 3, t.ys[k] + 3, t.xs[c + 1] - 2, t.ys[k + 1] - 2});
+    const plat::Rect in_cell{t.xs[c] + 3, t.ys[k] + 3, t.xs[c + 1] - 2, t.ys[k + 1] - 2};
+    if (whole) {
+        return in_cell;
+    }
     const std::vector<std::string>* texts = k == 0                  ? &t.heads
                                             : k - 1 < t.rows.size() ? &t.rows[k - 1]
                                                                     : nullptr;
     // (A place a cell wide and high is the table's, not its text's.)
     const bool on_text = r.Width() < 40 || r.Height() < 30;
-    if (!in_cell || !on_text || t.cleared || texts == nullptr || c >= texts->size() ||
-        (*texts)[c].empty()) {
+    if (!on_text || t.cleared || texts == nullptr || c >= texts->size() || (*texts)[c].empty()) {
         return in_cell;
     }
     const int half = WriterPicture::TableTextWidth((*texts)[c]) / 2 + 4;
     const plat::Point mid{(t.xs[c] + t.xs[c + 1]) / 2, (t.ys[k] + t.ys[k + 1]) / 2};
     const plat::Rect text{mid.x - half, mid.y - 10, mid.x + half, mid.y + 10};
-    const plat::Rect round_text{
-        std::max(in_cell->left, text.left), std::max(in_cell->top, text.top),
-        std::min(in_cell->right, text.right), std::min(in_cell->bottom, text.bottom)};
-    return round_text.Width() >= 8 && round_text.Height() >= 8 ? round_text : *in_cell;
+    const plat::Rect round_text{std::max(in_cell.left, text.left), std::max(in_cell.top, text.top),
+                                std::min(in_cell.right, text.right),
+                                std::min(in_cell.bottom, text.bottom)};
+    return round_text.Width() >= 8 && round_text.Height() >= 8 ? round_text : in_cell;
 }
 
 // The page as the learner has it on one frame, and the object the learner last pressed on.
@@ -438,6 +443,8 @@ struct State {
     std::vector<plat::Rect> selection;
     std::vector<plat::Rect> links;  // text made a hyperlink
     std::optional<std::size_t> chosen;
+    // A second graphic selected with `chosen`: the two parts of a group just taken apart.
+    std::optional<std::size_t> chosen_too;
     bool backdrop = false;
     bool gradient = false;  // the backdrop is a gradient fill, not a picture
     std::map<std::string, FrameScene::LineLook> looks;   // lines a style or the font changed
@@ -780,32 +787,18 @@ std::optional<Words> WordsUnder(const State& state, const plat::Rect& place) {
 }
 
 // The red box of a press on the page's text, on line `line` (its index and top): round the words
-// under the place `r` that a hint names, as high as the line where the place allows, so that it
-// cuts no character and hides no half word.
+// under the place `r` that a hint names, whole, as high as the line, so that it cuts no
+// character and hides no half word.
 plat::Rect TextMark(const State& state, std::pair<std::size_t, int> line, const plat::Rect& r) {
+    const bool heading = line.first == 0;
     const int top = line.second - 1;
-    const int bottom = line.second + 24;
+    const int bottom = line.second + (heading ? 28 : 24);
     const std::optional<Words> words = WordsUnder(state, r);
     if (!words || words->line != line.first) {
         return {r.left, std::max(top, r.top), r.right, std::min(bottom, r.bottom)};
     }
-    // (Across the line no further than the place goes: a character the place leaves partly
-    // out stays outside, where the question takes no press.)
-    const PageGlyphs g = PageGlyphsOf(state.text[words->line], false);
-    std::size_t from = words->from;
-    std::size_t to = words->to;
-    while (from + 1 < to && g.lefts[from] < r.left) {
-        ++from;
-    }
-    while (to > from + 1 && g.lefts[to] > r.right) {
-        --to;
-    }
-    // Inside the place all round, but for the pixel the frame of the box needs beyond a place
-    // that ends at a character's edge (its three pixels stand over the box's edge, a pixel out
-    // and two in, and would cross the character's ink): the question takes a press in the place,
-    // and a learner presses anywhere in the box.
-    return {std::max(g.lefts[from] - 2, r.left - 1), std::max(top, r.top),
-            std::min(g.lefts[to] + 2, r.right + 1), std::min(bottom, r.bottom)};
+    const PageGlyphs g = PageGlyphsOf(state.text[words->line], heading);
+    return {g.lefts[words->from] - 2, top, g.lefts[words->to] + 2, bottom};
 }
 
 // Every line of the page selected, its text from end to end.
@@ -927,7 +920,9 @@ void Paste(State& state, std::optional<plat::Rect> place) {
     std::size_t k = g.chars.size();
     if (line && at) {
         k = PageCharsBetween(text, i == 0, g.lefts.front(), at->x).second;
-        const std::optional<Words> named = place ? WordsUnder(state, *place) : std::nullopt;
+        // (Pasted at a place, after the words it names; after a click, at the caret it put.)
+        const std::optional<Words> named =
+            place && !at_caret ? WordsUnder(state, *place) : std::nullopt;
         if (named && named->line == i && named->from < k && k < named->to) {
             k = named->to;
         }
@@ -1676,10 +1671,10 @@ void FormatGraphic(Thing& t, const DialogSettings& set) {
     const int height = set.Number("高度");
     const int width = set.Number("宽度");
     if (height > 0) {
-        t.at.bottom = t.at.top + std::max(SettingPixels(height), 24);
+        t.at.bottom = t.at.top + std::max(GraphicPixels(height), 24);
     }
     if (width > 0) {
-        t.at.right = t.at.left + std::max(SettingPixels(width), 24);
+        t.at.right = t.at.left + std::max(GraphicPixels(width), 24);
     }
     // A line's weight in points on the page (1.2 pixels a point, rounded up), at most a third of
     // the graphic's shorter side, so what it frames still shows.
@@ -2409,6 +2404,7 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
     }
     state.clicked.reset();
     state.deselected = false;
+    state.text_caret.reset();
     switch (row.kind) {
         case ActionKind::Draw: {
             const plat::Point a{row.start.x, row.start.y};
@@ -2458,6 +2454,17 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             // no fill, no handles, the pencil still in hand for the table's inner lines.
             drawn.table_frame =
                 row.shape == questions::DrawnShape::Rectangle && Gives(table, "绘制表格");
+            // A rectangle whose size dialog opens with its size in millimetres stands that size
+            // at the page's scale, as the dialog then shows it, about the middle of the drag.
+            const std::optional<std::pair<double, double>> sized = SizeDialogOpensWith(table);
+            if (row.shape == questions::DrawnShape::Rectangle && !drawn.table_frame && sized &&
+                sized->first > 9 && sized->second > 9) {
+                const int wide = GraphicPixels(sized->first);
+                const int high = GraphicPixels(sized->second);
+                const plat::Point middle = Centre(at);
+                drawn.at = {middle.x - wide / 2, middle.y - high / 2, middle.x - wide / 2 + wide,
+                            middle.y - high / 2 + high};
+            }
             state.things.push_back(drawn);
             if (!drawn.table_frame) {
                 state.chosen = state.things.size() - 1;
@@ -2539,6 +2546,9 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                         state.selection = {LineBox(state, line, r.left, r.right)};
                     }
                 } else {
+                    // A click on the words puts the caret there, between the characters nearest
+                    // it (the one a selection by two clicks starts from too); the frame after
+                    // shows it.
                     state.selection.clear();
                     // The caret a selection by two clicks starts from shows where the first put
                     // it; a click on words puts it where the command after it works: before
@@ -2695,18 +2705,26 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 return;
             }
             if (command == "分解" && state.things[*target].group) {
-                // The group comes apart: its ellipse and its rectangle, each a graphic.
+                // The group comes apart: its ellipse and its rectangle, each a graphic where
+                // and as the group drew it (an ellipse is drawn 2 pixels inside its box), both
+                // selected, each with its own handles.
                 Thing& group = state.things[*target];
                 const plat::Rect at = group.at;
                 group.group = false;
-                group.at = {at.left, at.top, at.left + at.Width() * 2 / 3,
-                            at.top + at.Height() * 2 / 3};
-                Thing box{
-                    DocThing::Shape,
-                    {at.left + at.Width() / 2, at.top + at.Height() / 2, at.right, at.bottom}};
+                group.at = {at.left, at.top, at.left + at.Width() * 2 / 3 + 2,
+                            at.top + at.Height() * 2 / 3 + 2};
+                Thing box{DocThing::Shape,
+                          {at.left + at.Width() / 2, at.top + at.Height() / 2, at.right - 2,
+                           at.bottom - 2}};
                 box.drawn = questions::DrawnShape::Rectangle;
+                box.fill = kGroupRectangleFill;
+                box.pen = group.pen;
+                box.pen_color = group.pen_color;
+                box.dotted = group.dotted;
+                box.shadow = group.shadow;
                 state.things.push_back(box);
-                state.chosen.reset();
+                state.chosen = target;
+                state.chosen_too = state.things.size() - 1;
                 return;
             }
             if (table && (command == "删除本行" || command == "删除本列")) {
@@ -2947,7 +2965,12 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
             case DocThing::Text:
                 // (A place the learner pastes at is where the caret goes, not text selected.)
                 if (state.selection.empty() && !(next != nullptr && PastesAt(*next))) {
-                    // The text of the lines the place covers, as far as it goes.
+                    // The text of the lines the place covers, as far as it goes, where that is
+                    // one run: each line's part but the last reaching its line's end, each but
+                    // the first starting at its line's start.
+                    bool run = true;
+                    std::optional<std::size_t> last_line;
+                    int end_of_last = 0;
                     for (const auto& [i, top] : Tops(state)) {
                         const int common =
                             std::min(placed.at.bottom, top + 23) - std::max(placed.at.top, top);
@@ -2963,7 +2986,29 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
                                                                   placed.at.left, placed.at.right);
                         }
                         if (from < to) {
+                            const auto [first, end] = PageTextSpan(state.text[i]);
+                            const bool starts_line = g.lefts[from] <= first + 1;
+                            run = run && (!last_line || (*last_line + 1 == i && starts_line));
+                            if (!state.selection.empty() &&
+                                state.selection.back().right < end_of_last - 1) {
+                                run = false;
+                            }
+                            end_of_last = end;
+                            last_line = i;
                             state.selection.push_back({g.lefts[from], top, g.lefts[to], top + 23});
+                        }
+                    }
+                    // Parts of two lines that are not one run (the end of one line and the
+                    // middle of the next): the words under the place's middle, as its red box
+                    // marks them.
+                    if (!run) {
+                        state.selection.clear();
+                        const std::optional<Words> words = WordsUnder(state, placed.at);
+                        const auto line = LineUnder(state, Centre(placed.at).y);
+                        if (words && line && line->first == words->line && words->line != 0) {
+                            const PageGlyphs g = PageGlyphsOf(state.text[words->line], false);
+                            state.selection = {{g.lefts[words->from], line->second,
+                                                g.lefts[words->to], line->second + 23}};
                         }
                     }
                     // The text a link is made of is a phrase whole.
@@ -3228,9 +3273,9 @@ bool BreakOverflow(State& state, std::size_t i) {
 
 // The text flows round the graphics and pictures on the page: the part of a line a graphic
 // would cover goes on right of it, broken between words where the line still ends inside the
-// column; a line set off to the right (a date) that a graphic reaches at its end moves left clear
-// of it. Graphics side by side on a line are one obstacle; one as wide as most of the column is
-// left alone.
+// column (a line set off to the right, a date, keeps its indent: its words go on whole right of
+// the graphic, else below it). Graphics side by side on a line are one obstacle; one as wide as
+// most of the column is left alone.
 void WrapRoundGraphics(State& state) {
     constexpr int kGap = 6;
     // (Where the lines stand changes only where a line broke in two.)
@@ -3259,6 +3304,7 @@ void WrapRoundGraphics(State& state) {
             }
         }
         std::string& line = state.text[i];
+        bool moved_down = false;
         for (const auto& [left, right] : merged) {
             const PageGlyphs g = PageGlyphsOf(line, false);
             std::size_t k = 0;
@@ -3266,15 +3312,6 @@ void WrapRoundGraphics(State& state) {
                 ++k;
             }
             if (k == g.chars.size() || g.lefts[k] >= right + kGap) {
-                continue;
-            }
-            const auto [text_left, text_right] = PageTextSpan(line);
-            const bool set_off = line.find_first_not_of(' ') >= 8;
-            if (set_off && text_right <= right &&
-                text_right - (left - kGap) <= text_left - kPageTextLeft) {
-                while (line.front() == ' ' && PageTextSpan(line).second > left - kGap) {
-                    line.erase(0, 1);
-                }
                 continue;
             }
             std::size_t word = k;
@@ -3289,8 +3326,19 @@ void WrapRoundGraphics(State& state) {
                 return head + PageJoin(g.chars, at, g.chars.size());
             };
             const std::string whole_words = wrapped(word);
-            line =
-                PageTextSpan(whole_words).second <= kPageTextRight - 24 ? whole_words : wrapped(k);
+            const bool fits = PageTextSpan(whole_words).second <= kPageTextRight - 24;
+            if (!fits && line.find_first_not_of(' ') >= 8) {
+                // A line set off to the right (a date) that cannot go on whole right of the
+                // graphic goes on below it, at its indent.
+                state.text.insert(state.text.begin() + static_cast<std::ptrdiff_t>(i), "");
+                moved_down = true;
+                break;
+            }
+            line = fits ? whole_words : wrapped(k);
+        }
+        if (moved_down) {
+            tops = Tops(state);
+            continue;
         }
         if (!merged.empty() && BreakOverflow(state, i)) {
             tops = Tops(state);
@@ -3516,6 +3564,8 @@ State Walk(const questions::QuestionTable& table, int frame,
         if (DialogTitleOf(table, passed[i])) {
             AddSetting(table, *row, state.settings);
         }
+        // (Only the step that takes a group apart leaves both its parts selected.)
+        state.chosen_too.reset();
         Apply(table, *row, state);
         // The 数字 dialog puts a number in at each press of its 确定 and stays open for the
         // next, until 关闭: the page behind it shows the number at once.
@@ -3634,6 +3684,9 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     State state = Walk(table, frame);
     if (state.chosen) {
         state.things[*state.chosen].chosen = true;
+    }
+    if (state.chosen && state.chosen_too) {
+        state.things[*state.chosen_too].chosen = true;
     }
     for (FrameScene::Note& note : state.notes) {
         if (note.kind == FrameScene::Note::Kind::PageNumber) {
@@ -3807,6 +3860,12 @@ std::optional<plat::Rect> PageMarkOf(const questions::QuestionTable& table,
         return std::nullopt;
     }
     const plat::Point c = Centre(r);
+    if (r.right > kScrollBarLeft && c.x < kScrollBarLeft - 40) {
+        // A place that reaches on over the scroll bar: its part on the page.
+        TableAction on_page = action;
+        on_page.rect.right = kScrollBarLeft - 1;
+        return PageMarkOf(table, on_page);
+    }
     if (drag && !OnText(table, action)) {
         return std::nullopt;
     }
@@ -3815,19 +3874,28 @@ std::optional<plat::Rect> PageMarkOf(const questions::QuestionTable& table,
             return on_table;
         }
     }
-    if (OnText(table, action) && c.x >= kPageTextLeft && !OnFloatingBar(table, action)) {
+    const bool bar = !drag && c.x < kPageTextLeft && OnPageText(table, action);
+    if ((OnText(table, action) || bar) && !OnFloatingBar(table, action)) {
         const State state = Walk(table, action.frame);
         if (std::any_of(state.things.begin(), state.things.end(),
                         [&c](const Thing& t) { return t.at.PtInRect(c); })) {
             return std::nullopt;  // a table's cell, a graphic
         }
         const auto line = LineUnder(state, c.y);
-        if (!line || line->first == 0) {
+        if (!line) {
             return std::nullopt;
+        }
+        if (bar) {
+            // The selection bar beside one line: the page's margin, the line's height.
+            return line->first == 0
+                       ? std::nullopt
+                       : std::optional(plat::Rect{kPageLeft + 2, line->second - 1,
+                                                  kPageTextLeft - 2, line->second + 24});
         }
         return TextMark(state, *line, r);
     }
-    // A graphic or picture: the part of the place on them as drawn (two a 组合 takes together).
+    // A graphic or picture the place lies on: the whole of it as drawn (two a 组合 takes
+    // together), so that the box goes round it rather than across it.
     const State state = Walk(table, action.frame);
     std::optional<plat::Rect> on;
     for (const Thing& t : state.things) {
@@ -3837,9 +3905,9 @@ std::optional<plat::Rect> PageMarkOf(const questions::QuestionTable& table,
             common.Height() < 12) {
             continue;
         }
-        on = on ? plat::Rect{std::min(on->left, common.left), std::min(on->top, common.top),
-                             std::max(on->right, common.right), std::max(on->bottom, common.bottom)}
-                : common;
+        on = on ? plat::Rect{std::min(on->left, t.at.left), std::min(on->top, t.at.top),
+                             std::max(on->right, t.at.right), std::max(on->bottom, t.at.bottom)}
+                : t.at;
     }
     return on;
 }

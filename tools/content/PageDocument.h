@@ -92,7 +92,9 @@ std::optional<plat::Rect> TableMarkAt(const questions::QuestionTable& table, int
 // lines run on from the top.
 std::optional<plat::Rect> TextObstacle(const std::vector<FrameScene::Thing>& things);
 
-// The text the page shows: where its lines stand, and the column they fill.
+// The text the page shows: where its lines stand, and the column they fill (the page's left
+// edge, and between it and the text the selection bar).
+inline constexpr int kPageLeft = 40;
 inline constexpr int kPageTextLeft = 80;
 inline constexpr int kPageTextRight = 760;
 // The top of line `line` (1 the heading) on a page whose lines stand `shifts` off the usual

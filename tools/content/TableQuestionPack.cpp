@@ -357,8 +357,9 @@ QuestionContent TableQuestionPack::Content(const questions::QuestionTable& table
                     }
                 }
             }
-            // A drag, or a line drawn, shows where it goes: a line from the place to the target
-            // marked at its end.
+            // A drag, or a line drawn, shows where it goes: the target marked at its end, and
+            // for a drag a line from the place to it (the frame itself outlines what a drawing
+            // makes, as the program does).
             if (row->kind == ActionKind::Drop || row->kind == ActionKind::Draw) {
                 // (The line runs between the places' middles, inside both boxes.)
                 const plat::Rect to =
@@ -370,12 +371,19 @@ QuestionContent TableQuestionPack::Content(const questions::QuestionTable& table
                      true,
                      row->kind == ActionKind::Drop ? DropMark(table, *row, row->target) : to,
                      {}});
-                frame.figures.push_back(
-                    {kTarget,
-                     false,
-                     {},
-                     {{(from.left + from.right) / 2, (from.top + from.bottom) / 2},
-                      {(to.left + to.right) / 2, (to.top + to.bottom) / 2}}});
+                if (row->kind == ActionKind::Drop) {
+                    // (From the edge of the source's box that faces the target: the line leaves
+                    // the words dragged readable.)
+                    const plat::Point end{(to.left + to.right) / 2, (to.top + to.bottom) / 2};
+                    const plat::Rect source = FigureOf(table, *row).value_or(from);
+                    plat::Point start{(from.left + from.right) / 2, (from.top + from.bottom) / 2};
+                    if (end.x >= source.right) {
+                        start.x = source.right;
+                    } else if (end.x < source.left) {
+                        start.x = source.left;
+                    }
+                    frame.figures.push_back({kTarget, false, {}, {start, end}});
+                }
             }
         }
         if (!frame.lines.empty()) {
@@ -440,7 +448,21 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
         });
     };
     for (const TableAction& row : table.actions) {
-        if (row.frame == n && row.method == 1 && row.kind == ActionKind::Draw && pencil()) {
+        if (row.frame != n || row.method != 1 || row.kind != ActionKind::Draw) {
+            continue;
+        }
+        // What the drawing will make, outlined thin and dotted in black as the program shows
+        // it while the mouse is dragged.
+        canvas.SelectPen({plat::gfx::PenStyle::kDot, 1, plat::RGB(0, 0, 0)});
+        canvas.SelectBrush(plat::gfx::Brush::Null());
+        if (row.shape == questions::DrawnShape::Rectangle) {
+            canvas.Rectangle({std::min(row.start.x, row.end.x), std::min(row.start.y, row.end.y),
+                              std::max(row.start.x, row.end.x) + 1,
+                              std::max(row.start.y, row.end.y) + 1});
+        } else {
+            canvas.Line({row.start.x, row.start.y}, {row.end.x, row.end.y});
+        }
+        if (pencil()) {
             DrawToolIcon(canvas, ToolIcon::Pencil, {row.start.x - 1, row.start.y - 15});
         }
     }

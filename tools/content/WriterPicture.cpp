@@ -1261,7 +1261,7 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                 // Two graphics grouped: an ellipse with a rectangle over its lower right.
                 c.Ellipse({at.left + 2, at.top + 2, at.left + at.Width() * 2 / 3,
                            at.top + at.Height() * 2 / 3});
-                c.SelectBrush(Brush::Solid(plat::RGB(250, 215, 150)));
+                c.SelectBrush(Brush::Solid(kGroupRectangleFill));
                 c.Rectangle({at.left + at.Width() / 2, at.top + at.Height() / 2, at.right - 2,
                              at.bottom - 2});
             } else if (thing.table_frame) {

@@ -757,7 +757,8 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
                 row->kind == questions::ActionKind::Drop ||
                 row->kind == questions::ActionKind::Key ||
                 removing.count(content::CommandLabel(*row)) != 0 ||
-                content::CommandLabel(*row) == "灰度") {  // (the picture redrawn in greys)
+                content::CommandLabel(*row) == "灰度" ||  // (the picture redrawn in greys)
+                content::CommandLabel(*row) == "分解") {  // (the text wraps round each part)
                 continue;
             }
             // Every other pixel of the page, in both directions, outside what stands over it.
@@ -883,11 +884,14 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_GT(highlighted, 2000) << id << ": the last frame shows nothing selected";
     }
     // 1259: the rectangle drawn from (297, 223) to (547, 303) keeps its filled corners to the
-    // end (an ellipse leaves them bare), at the size the object dialog sets once it closes
-    // (高度 50, 宽度 60: taller and narrower).
+    // end (an ellipse leaves them bare). It stands at the page's scale (A4's 210 millimetres
+    // across 720 pixels) at the size its object dialog opens with (宽度 25.60, 高度 33.60: taller
+    // than wide) about the drag's middle, then at the size the dialog sets once it closes (高度
+    // 50, 宽度 60: wider than before; it stood 250 by 80, and shrank to 240 wide).
     {
         const questions::QuestionTable& table = *tables.Find(1259);
         const std::vector<Picture> frames = FramesOf(sample, 1259);
+        const auto pixels = [](double mm) { return mm * 720 / 210; };
         for (std::size_t n = 2; n < frames.size(); ++n) {
             const content::FrameScene scene = content::SceneOf(table, static_cast<int>(n) + 1);
             if (scene.dialog) {
@@ -897,11 +901,12 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             for (const content::FrameScene::Thing& thing : scene.things) {
                 at = thing.kind == content::DocThing::Shape ? thing.at : at;
             }
-            if (n + 1 == frames.size()) {
-                EXPECT_GT(at.Height(), 150) << "the rectangle keeps its drawn height";
-                EXPECT_LT(at.Width(), 250) << "the rectangle keeps its drawn width";
-            } else {
-                EXPECT_EQ(at, (plat::Rect{297, 223, 548, 304})) << "frame " << n + 1;
+            const bool set = n + 1 == frames.size();
+            EXPECT_NEAR(at.Width(), pixels(set ? 60 : 25.6), 1) << "frame " << n + 1;
+            EXPECT_NEAR(at.Height(), pixels(set ? 50 : 33.6), 1) << "frame " << n + 1;
+            if (!set) {
+                EXPECT_NEAR((at.left + at.right) / 2, (297 + 548) / 2, 1) << "frame " << n + 1;
+                EXPECT_NEAR((at.top + at.bottom) / 2, (223 + 304) / 2, 1) << "frame " << n + 1;
             }
             for (const plat::Rect& corner :
                  {plat::Rect{at.left + 2, at.top + 2, at.left + 6, at.top + 6},
@@ -910,6 +915,61 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
                     << "frame " << n + 1 << ": no corner at " << corner.left << "," << corner.top;
             }
         }
+    }
+    // 1231: 分解 parts the group into its ellipse and its rectangle, each with its own handles,
+    // the rectangle as orange as in the group (it turned blue).
+    {
+        const questions::QuestionTable& table = *tables.Find(1231);
+        const content::FrameScene scene = content::SceneOf(table, table.frame_count);
+        int parts = 0;
+        for (const content::FrameScene::Thing& t : scene.things) {
+            if (t.kind != content::DocThing::Shape) {
+                continue;
+            }
+            ++parts;
+            EXPECT_TRUE(t.chosen) << "a part of the group without its handles";
+            EXPECT_FALSE(t.group);
+            if (t.drawn == questions::DrawnShape::Rectangle) {
+                EXPECT_EQ(t.fill, std::optional(content::kGroupRectangleFill));
+            }
+        }
+        EXPECT_EQ(parts, 2);
+    }
+    // 1223: the circle set to 高度 40 and 宽度 30 (毫米) stands that size at the page's scale (it
+    // stood 13% larger).
+    {
+        const questions::QuestionTable& table = *tables.Find(1223);
+        const content::FrameScene scene = content::SceneOf(table, table.frame_count);
+        const auto shape =
+            std::find_if(scene.things.begin(), scene.things.end(),
+                         [](const auto& thing) { return thing.kind == content::DocThing::Shape; });
+        ASSERT_NE(shape, scene.things.end());
+        EXPECT_NEAR(shape->at.Width(), 30.0 * 720 / 210, 1);
+        EXPECT_NEAR(shape->at.Height(), 40.0 * 720 / 210, 1);
+    }
+    // 1145: a click on 培训 shows the caret there on the frame after (nothing changed).
+    {
+        const questions::QuestionTable& table = *tables.Find(1145);
+        const content::FrameScene scene = content::SceneOf(table, 2);
+        ASSERT_TRUE(scene.caret.has_value());
+        EXPECT_TRUE(scene.caret->x >= 460 && scene.caret->x <= 498 && scene.caret->y < 138)
+            << scene.caret->x << "," << scene.caret->y;
+    }
+    // 1066: the text cut is one run, the words under the right press (人力资源部, not "。" of
+    // one line and "部" of the next), and it is pasted at the caret the click on 每周两次课 put
+    // (it went in after 两次课: "两次课。部").
+    {
+        const questions::QuestionTable& table = *tables.Find(1066);
+        const content::FrameScene scene = content::SceneOf(table, table.frame_count);
+        int whole = 0;
+        for (const std::string& line : scene.text) {
+            whole += line.find("人力资源部") != std::string::npos ? 1 : 0;
+            EXPECT_EQ(line.find("。部"), std::string::npos) << line;
+            if (line.find("两次课") != std::string::npos) {
+                EXPECT_NE(line.find("每人力资源部周两次课"), std::string::npos) << line;
+            }
+        }
+        EXPECT_EQ(whole, 1);
     }
     // 1236: the picture set to 宽度 20 and 高度 10 stands twice as wide as it is tall, as wide
     // as its dialog showed it before (59.90 by 45.10).
@@ -920,7 +980,8 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             scene.things.begin(), scene.things.end(),
             [](const auto& thing) { return thing.kind == content::DocThing::Picture; });
         ASSERT_NE(picture, scene.things.end());
-        EXPECT_EQ(picture->at.Width(), 2 * picture->at.Height());
+        // (Each side to the nearest pixel at the page's scale.)
+        EXPECT_NEAR(picture->at.Width(), 2 * picture->at.Height(), 1);
     }
     // 1136: the title typed for the table (插入表题) stands over its middle.
     {
@@ -2153,8 +2214,9 @@ TEST(SampleFrames, EveryBarButtonDrawsAGlyphTheFontHas) {
 }
 
 // A drag's frame marks where it goes as well as where it starts ("拖到标出的目标位置"), and a
-// line drawn its end as well as its start: a figure over the target, and a line from the one to
-// the other.
+// line drawn its end as well as its start: a figure over the target, and for a drag a line from
+// the one to the other. A drawing's frame outlines what it makes in thin dotted black, as the
+// program does, not with a red figure across the text (1131's rectangle was a red frame).
 TEST(SampleFrames, ADragAndALineDrawnMarkWhereTheyGo) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     int marked = 0;
@@ -2180,13 +2242,38 @@ TEST(SampleFrames, ADragAndALineDrawnMarkWhereTheyGo) {
                                         return f.rectangle && f.rect.PtInRect(target);
                                     }))
                 << "question " << id << " frame " << row.frame << ": the target is not marked";
-            EXPECT_TRUE(std::any_of(figures.begin(), figures.end(),
-                                    [&target](const content::CourseFigure& f) {
-                                        return !f.rectangle && f.points.size() >= 2 &&
-                                               std::abs(f.points.back().x - target.x) <= 2 &&
-                                               std::abs(f.points.back().y - target.y) <= 2;
-                                    }))
-                << "question " << id << " frame " << row.frame << ": no line to the target";
+            const bool line_figure = std::any_of(
+                figures.begin(), figures.end(), [&target](const content::CourseFigure& f) {
+                    return !f.rectangle && f.points.size() >= 2 &&
+                           std::abs(f.points.back().x - target.x) <= 2 &&
+                           std::abs(f.points.back().y - target.y) <= 2;
+                });
+            EXPECT_EQ(line_figure, row.kind == questions::ActionKind::Drop)
+                << "question " << id << " frame " << row.frame
+                << (line_figure ? ": a red line across the drawing" : ": no line to the target");
+            if (row.kind == questions::ActionKind::Draw && row.method == 1) {
+                // The outline's dots along the way from start to end: dark, not red.
+                Picture picture;
+                ASSERT_TRUE(
+                    Decode(content::TableQuestionPack::FramePicture(table, row.frame), picture));
+                const bool flat = row.shape == questions::DrawnShape::Rectangle;
+                int dark = 0;
+                int red = 0;
+                for (int k = 1; k < 20; ++k) {
+                    const int x = row.start.x + (row.end.x - row.start.x) * k / 20;
+                    const int y =
+                        flat ? row.start.y : row.start.y + (row.end.y - row.start.y) * k / 20;
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const unsigned char* p = picture.At(x + dx, y);
+                        dark += p[0] < 140 && p[1] < 140 && p[2] < 140 ? 1 : 0;
+                        red += p[0] > 180 && p[1] < 90 && p[2] < 90 ? 1 : 0;
+                    }
+                }
+                EXPECT_GE(dark, 10) << "question " << id << " frame " << row.frame
+                                    << ": the drawing is not outlined";
+                EXPECT_EQ(red, 0) << "question " << id << " frame " << row.frame
+                                  << ": the drawing's outline is red";
+            }
             // A drawing's end box is about as large as its start's: it covers the end, not what
             // lies beside it (1131's and 1142's were 51 pixels wide, over the next cell).
             if (row.kind == questions::ActionKind::Draw) {
@@ -2391,7 +2478,7 @@ TEST(SampleFrames, WhatThePageDrawsFromATypedTextIsThatText) {
 // would reach (1156, 1212, 1234: 各部门 starts right of the bar), a bar from 视图 → 工具栏 over
 // the text column has the lines it would hide below it (1037), the heading moves off a bar that
 // reaches it (1203), a graphic or picture on the page has the text flow round it (1205, 1231,
-// 1234).
+// 1234), each line at its own indent.
 TEST(SampleFrames, NoBarOrGraphicStandsOverTheText) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     int obstacles = 0;
@@ -2476,6 +2563,24 @@ TEST(SampleFrames, NoBarOrGraphicStandsOverTheText) {
                         << "question " << id << " frame " << frame << ": line " << i + 1
                         << " moved aside for the bar of " << button.command;
                 }
+            }
+            // A line the text wraps round a graphic keeps its indent (1259's date, set off to
+            // the right, moved left past it to end before the rectangle).
+            const bool has_graphic = std::any_of(scene.things.begin(), scene.things.end(),
+                                                 [](const content::FrameScene::Thing& t) {
+                                                     return t.kind == content::DocThing::Shape ||
+                                                            t.kind == content::DocThing::Picture;
+                                                 });
+            for (std::size_t i = 1; i < std::min(text.size(), usual.size()) && has_graphic; ++i) {
+                const std::string own = words(text[i]);
+                const std::string was = words(usual[i]);
+                if (own.empty() || own.compare(0, 6, was, 0, 6) != 0) {
+                    continue;
+                }
+                EXPECT_GE(content::PageTextSpan(text[i]).first,
+                          content::PageTextSpan(usual[i]).first)
+                    << "question " << id << " frame " << frame << ": line " << i + 1
+                    << " moved left past its indent";
             }
             for (std::size_t n = 0; n < over.size(); ++n) {
                 const plat::Rect& o = over[n];
@@ -2576,13 +2681,15 @@ TEST(SampleFrames, APressOnATableLiesInItsCells) {
                                                    return t.kind == content::DocThing::Table &&
                                                           t.xs.size() >= 2 && t.ys.size() >= 2;
                                                });
-            // The red box of a place: the frame's figure inside it.
+            // The red box of a place: the frame's figure that has the most in common with it.
             const auto box_in = [&pack, &row](const plat::Rect& r) {
                 std::optional<plat::Rect> box;
+                int most = 0;
                 for (const content::CourseFigure& figure : pack.frames[row.frame - 1].figures) {
-                    if (figure.rectangle && figure.rect.left >= r.left - 1 &&
-                        figure.rect.right <= r.right + 1 && figure.rect.top >= r.top - 1 &&
-                        figure.rect.bottom <= r.bottom + 1) {
+                    plat::Rect common;
+                    if (figure.rectangle && common.IntersectRect(figure.rect, r) &&
+                        common.Width() * common.Height() > most) {
+                        most = common.Width() * common.Height();
                         box = figure.rect;
                     }
                 }
@@ -2632,12 +2739,44 @@ TEST(SampleFrames, APressOnATableLiesInItsCells) {
                     continue;
                 }
                 const std::optional<plat::Rect> box = box_in(r);
-                ASSERT_TRUE(box.has_value()) << where << ": no red box inside the " << what;
+                ASSERT_TRUE(box.has_value()) << where << ": no red box on the " << what;
                 ++in_cells;
                 last = cells_under(*table_at, *box);
+                const std::string box_at =
+                    std::to_string(box->left) + "," + std::to_string(box->top) + "-" +
+                    std::to_string(box->right) + "," + std::to_string(box->bottom);
                 EXPECT_FALSE(last.empty())
-                    << where << ": the " << what << "'s box " << box->left << "," << box->top << "-"
-                    << box->right << "," << box->bottom << " lies across a border";
+                    << where << ": the " << what << "'s box " << box_at << " lies across a border";
+                // Cells of one row across more than one column are the row, whole (1169's box
+                // left out 姓名 and 部门); two or more cells of one column below the head are a
+                // click in the table, its one cell (1164's lay round two).
+                std::set<std::size_t> columns;
+                std::set<std::size_t> rows;
+                for (const auto& [c, k] : last) {
+                    columns.insert(c);
+                    rows.insert(k);
+                }
+                EXPECT_FALSE(rows.size() == 1 && columns.size() > 1 &&
+                             columns.size() + 1 != table_at->xs.size())
+                    << where << ": the " << what << "'s box " << box_at << " covers "
+                    << columns.size() << " of its row's " << table_at->xs.size() - 1 << " cells";
+                EXPECT_FALSE(columns.size() == 1 && rows.size() > 1 && *rows.begin() > 0)
+                    << where << ": the " << what << "'s box " << box_at << " lies round "
+                    << rows.size() << " cells of one column";
+                // A cell's text dragged is marked whole (1164's box covered the "9" of "90").
+                if (drop && what == std::string("place") && last.size() == 1) {
+                    const auto [c, k] = last.front();
+                    const std::string* text =
+                        k == 0 ? (c < table_at->heads.size() ? &table_at->heads[c] : nullptr)
+                        : k - 1 < table_at->rows.size() && c < table_at->rows[k - 1].size()
+                            ? &table_at->rows[k - 1][c]
+                            : nullptr;
+                    if (text != nullptr && !text->empty()) {
+                        EXPECT_GE(box->Width(), content::WriterPicture::TableTextWidth(*text))
+                            << where << ": the box " << box_at << " leaves part of \"" << *text
+                            << "\" out";
+                    }
+                }
             }
             // What the step leaves on the frame it leads to.
             const int next = row.move.Target(row.frame);
@@ -2743,16 +2882,19 @@ TEST(SampleFrames, ThePagesLinesStandUnderThePlacesThatNameThem) {
     }
 }
 
-// A red box on the page lies on what its step names: on the text, the whole characters of one
-// line, as high as the line where the place allows (no character cut at its edges, no stop at
-// either end: 1238's box covered "，第二" in part, 1085's sat 5 pixels below its line), on a
-// graphic or picture, the graphic as drawn (1269's right press sat 45 pixels above the rectangle
-// drawn).
+// A red box on the page lies on what its step names, round the whole of it: on the text, the
+// whole characters of one line, as high as the line (no character cut at its edges, no stop at
+// either end: 1238's box covered "，第二" in part, 1085's sat 5 pixels below its line, 1145's
+// cut "培训" in half), on the selection bar, the margin beside one line (1001's was two and a
+// half lines high and half off the page), on a graphic or picture, the graphic as drawn (1269's
+// right press sat 45 pixels above the rectangle drawn, then covered its top two thirds; 1231's
+// cut both graphics of its group).
 TEST(SampleFrames, ARedBoxOnThePageLiesOnWhatItsStepNames) {
     const fs::path sample = test_support::PreparedSample();
     ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     int on_text = 0;
+    int on_bar = 0;
     int on_graphics = 0;
     for (const auto& [id, table] : tables.All()) {
         if (table.empty_template) {
@@ -2803,10 +2945,11 @@ TEST(SampleFrames, ARedBoxOnThePageLiesOnWhatItsStepNames) {
                 }
             }
             // (A button of a floating bar over the text carries the button's box.)
-            const bool text = content::OnPageText(table, row) && !in_thing &&
-                              centre.x >= content::kPageTextLeft &&
-                              !content::BarButtonAt(scene.window, place);
-            if (!text && !graphic) {
+            const bool on_page_text = content::OnPageText(table, row) && !in_thing &&
+                                      !content::BarButtonAt(scene.window, place);
+            const bool text = on_page_text && centre.x >= content::kPageTextLeft;
+            const bool bar = on_page_text && centre.x < content::kPageTextLeft;
+            if (!text && !bar && !graphic) {
                 continue;
             }
             if (!pack) {
@@ -2816,32 +2959,51 @@ TEST(SampleFrames, ARedBoxOnThePageLiesOnWhatItsStepNames) {
             const std::string where = "question " + std::to_string(id) + " frame " +
                                       std::to_string(row.frame) + " method " +
                                       std::to_string(row.method);
-            // The box inside the place; on the text, round the words under the place's middle.
+            // The box on the place: the frame's figure that has the most in common with it.
             std::optional<plat::Rect> box;
+            int most = 0;
             for (const content::CourseFigure& figure : pack->frames[row.frame - 1].figures) {
-                const plat::Point c{(figure.rect.left + figure.rect.right) / 2,
-                                    (figure.rect.top + figure.rect.bottom) / 2};
-                if (place.PtInRect(c) && figure.rect.left >= place.left - 1 &&
-                    figure.rect.right <= place.right + 1 && figure.rect.top >= place.top - 1 &&
-                    figure.rect.bottom <= place.bottom + 1) {
+                plat::Rect common;
+                if (figure.rectangle && common.IntersectRect(figure.rect, place) &&
+                    common.Width() * common.Height() > most) {
+                    most = common.Width() * common.Height();
                     box = figure.rect;
                 }
             }
-            ASSERT_TRUE(box.has_value()) << where << ": no red box inside the place";
+            ASSERT_TRUE(box.has_value()) << where << ": no red box on the place";
+            const std::string box_at = std::to_string(box->left) + "," + std::to_string(box->top) +
+                                       "-" + std::to_string(box->right) + "," +
+                                       std::to_string(box->bottom);
             if (graphic) {
                 ++on_graphics;
-                EXPECT_TRUE(box->left >= graphic->left - 1 && box->right <= graphic->right + 1 &&
-                            box->top >= graphic->top - 1 && box->bottom <= graphic->bottom + 1)
-                    << where << ": the box " << box->left << "," << box->top << "-" << box->right
-                    << "," << box->bottom << " is off the graphic " << graphic->left << ","
-                    << graphic->top << "-" << graphic->right << "," << graphic->bottom;
+                EXPECT_TRUE(std::abs(box->left - graphic->left) <= 1 &&
+                            std::abs(box->right - graphic->right) <= 1 &&
+                            std::abs(box->top - graphic->top) <= 1 &&
+                            std::abs(box->bottom - graphic->bottom) <= 1)
+                    << where << ": the box " << box_at << " is not round the graphic "
+                    << graphic->left << "," << graphic->top << "-" << graphic->right << ","
+                    << graphic->bottom;
+                continue;
+            }
+            const std::vector<std::string>& lines =
+                scene.text.empty() ? content::WriterPicture::Notice() : scene.text;
+            if (bar) {
+                // In the page's margin beside the line under the place's middle, that line high.
+                ++on_bar;
+                const int mid = (box->top + box->bottom) / 2;
+                EXPECT_TRUE(box->left >= content::kPageLeft &&
+                            box->right <= content::kPageTextLeft && box->Height() <= 27)
+                    << where << ": the box " << box_at << " is not the selection bar of one line";
+                for (const auto& [i, top] : content::WriterPicture::LineTops(
+                         lines.size(), content::TextObstacle(scene.things), scene.shifts)) {
+                    if (centre.y >= top - 2 && centre.y < top + 24) {
+                        EXPECT_TRUE(mid >= top && mid < top + 24)
+                            << where << ": the box " << box_at << " is off line " << i + 1;
+                    }
+                }
                 continue;
             }
             ++on_text;
-            // (A place narrower than two characters is a click between them, not a run.)
-            const bool between = box->Width() < 26;
-            const std::vector<std::string>& lines =
-                scene.text.empty() ? content::WriterPicture::Notice() : scene.text;
             const plat::Point c{(box->left + box->right) / 2, (box->top + box->bottom) / 2};
             const auto tops =
                 content::WriterPicture::LineTops(lines.size(), table_at, scene.shifts);
@@ -2876,7 +3038,8 @@ TEST(SampleFrames, ARedBoxOnThePageLiesOnWhatItsStepNames) {
                     << tops[k].second - tops[k - 1].second << " pixels below the one above";
             }
             for (const auto& [i, top] : tops) {
-                if (i == 0 || c.y < top - 2 || c.y >= top + 24) {
+                const int high = i == 0 ? 28 : 24;  // the heading's bigger letters
+                if (c.y < top - 2 || c.y >= top + high) {
                     continue;
                 }
                 // The words the step names stand under the place: the box covers their ink, not
@@ -2888,18 +3051,11 @@ TEST(SampleFrames, ARedBoxOnThePageLiesOnWhatItsStepNames) {
                     << where << ": the box " << box->top << "-" << box->bottom
                     << " leaves out part of the words of line " << i + 1 << " ("
                     << top + content::kPageInkTop << "-" << top + content::kPageInkBottom << ")";
-                if (between) {
-                    continue;
-                }
-                EXPECT_TRUE(box->top >= top - 1 && box->bottom <= top + 24)
+                EXPECT_TRUE(box->top >= top - 1 && box->bottom <= top + high)
                     << where << ": the box " << box->top << "-" << box->bottom << " leaves line "
-                    << i + 1 << " (" << top << "-" << top + 23 << ")";
-                // As high as the line and the place have in common (a press anywhere in the box
-                // is one the question takes).
-                EXPECT_GE(box->Height(),
-                          std::min(top + 24, place.bottom) - std::max(top - 1, place.top) - 1)
-                    << where << ": the box is lower than the line and the place allow";
-                const content::PageGlyphs g = content::PageGlyphsOf(lines[i], false);
+                    << i + 1 << " (" << top << "-" << top + high - 1 << ")";
+                EXPECT_GE(box->Height(), high) << where << ": the box is lower than the line";
+                const content::PageGlyphs g = content::PageGlyphsOf(lines[i], i == 0);
                 std::string covered;
                 for (std::size_t k = 0; k < g.chars.size(); ++k) {
                     const int common =
@@ -2924,6 +3080,7 @@ TEST(SampleFrames, ARedBoxOnThePageLiesOnWhatItsStepNames) {
         }
     }
     EXPECT_GT(on_text, 20);
+    EXPECT_GT(on_bar, 0);
     EXPECT_GT(on_graphics, 5);
 }
 
