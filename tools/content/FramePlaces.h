@@ -65,7 +65,7 @@ struct FrameScene {
         bool barcode = false;   // a picture that is a barcode inserted
         bool group = false;     // a graphic made of two, grouped
         // A graphic's own fill, where it is not the usual blue (the rectangle of a group taken
-        // apart keeps the group's orange).
+        // apart keeps the group's orange; a graphic the document holds beside the one worked on).
         std::optional<plat::Color> fill = std::nullopt;
         // A graphic standing over the text, which runs on under it, until a command ties it
         // into the text (排版位置 → 尾随文字段): the text flows round it from then on.
@@ -90,9 +90,6 @@ struct FrameScene {
         bool no_border = false;
         bool ellipse = false;  // a picture cut to the ellipse inside its box (剪切 → 椭圆)
         bool grey = false;     // a picture shown in greys (颜色 → 灰度)
-        // A fill of its own (a graphic the document holds beside the one worked on); none: the
-        // graphics' light blue.
-        std::optional<plat::Color> fill = std::nullopt;
         // 选择外形 → 尺寸标注: its width and height marked along its foot and right side.
         bool dimensioned = false;
         // A picture being cut to a rectangle (剪切 → 矩形): the part kept, framed, with the
