@@ -5,14 +5,17 @@
 
 #include <vector>
 
+#include "platform/gfx/Color.h"
 #include "platform/gfx/Geometry.h"
 #include "tools/content/DialogLayout.h"
 
 namespace content {
 
 // The colour a colour button (填充颜色) shows under its caption once the learner has picked with
-// it: its `value` names it.
-inline constexpr const char* kPickedColour = "浅蓝";
+// it: its `value` names it. A graphic whose dialog closes with it picked takes it as its fill,
+// which stands apart from the light blue a graphic is drawn with.
+inline constexpr const char* kPickedColour = "浅绿";
+inline constexpr plat::Color kPickedFill = plat::RGB(110, 190, 110);
 
 // The work of the buttons of `controls` (a dialog standing in `box`) that the learner pressed on
 // the frames before (`pressed`: the places pressed, a button pressed twice there twice):

@@ -14,6 +14,7 @@
 #include "tools/content/DialogDesigns.h"
 #include "tools/content/DialogLayout.h"
 #include "tools/content/DialogMeasures.h"
+#include "tools/content/DialogSettings.h"
 #include "tools/content/LearnerSteps.h"
 #include "tools/content/LearnerWords.h"
 #include "tools/content/OpenFolder.h"
@@ -687,6 +688,28 @@ void ShowChooserChoices(const questions::QuestionTable& table, const std::vector
     }
 }
 
+// A shadow's place chosen in the 阴影位置 list on the frames of `run` before `frame` gives the
+// object a shadow: the dialog's 有阴影 shows on from then (无阴影 off), as the page shows the
+// shadow once the dialog closes.
+void ShowShadowCast(const questions::QuestionTable& table, const std::vector<int>& run, int frame,
+                    std::vector<DialogControl>& controls) {
+    DialogSettings set;
+    for (const int f : run) {
+        const TableAction* row = MethodOne(table, f);
+        if (f < frame && row != nullptr) {
+            AddSetting(table, *row, set);
+        }
+    }
+    if (!set.Chose("阴影位置") || set.Chose("无") || set.Chose("无阴影")) {
+        return;
+    }
+    for (DialogControl& c : controls) {
+        if (c.look == ControlLook::Option && (c.label == "有阴影" || c.label == "无阴影")) {
+            c.checked = c.label == "有阴影";
+        }
+    }
+}
+
 // The dialog the frames of `run` show, as frame `frame` shows it: one box round the places of
 // every frame of the run, its title and its controls; nullopt where the run marks nothing.
 std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
@@ -1042,6 +1065,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
         }
     }
     ShowChooserChoices(table, run, frame, dialog.controls);
+    ShowShadowCast(table, run, frame, dialog.controls);
     return dialog;
 }
 

@@ -63,7 +63,10 @@ struct FrameScene {
         bool flipped = false;   // turned over top to bottom (垂直镜像)
         bool chosen = false;    // the graphic the learner clicked last: its handles show
         bool barcode = false;   // a picture that is a barcode inserted
-        bool group = false;     // a graphic made of two, grouped
+        // A chart made from the table (创建图表): its kind (雷达图, 柱形图, ...), its title the
+        // caption.
+        std::string chart = {};
+        bool group = false;  // a graphic made of two, grouped
         // A graphic's own fill, where it is not the usual blue (the rectangle of a group taken
         // apart keeps the group's orange; a graphic the document holds beside the one worked on).
         std::optional<plat::Color> fill = std::nullopt;
@@ -88,6 +91,9 @@ struct FrameScene {
         plat::Point shadow = {0, 0};
         bool double_border = false;
         bool no_border = false;
+        // A table's style chosen in 表格外观 (首行全列式): its head row dark, its columns or rows
+        // in bands as the style's name says. Empty or 无: the table's usual look.
+        std::string style = {};
         bool ellipse = false;  // a picture cut to the ellipse inside its box (剪切 → 椭圆)
         bool grey = false;     // a picture shown in greys (颜色 → 灰度)
         // 选择外形 → 尺寸标注: its width and height marked along its foot and right side.
@@ -95,6 +101,8 @@ struct FrameScene {
         // A picture being cut to a rectangle (剪切 → 矩形): the part kept, framed, with the
         // cropping marks at its corners and sides.
         std::optional<plat::Rect> crop = std::nullopt;
+        // ... to the ellipse inside `crop` (剪切 → 椭圆 before the double click that cuts).
+        bool crop_ellipse = false;
         // A picture cut to a rectangle: where the whole picture stood; `at` is the part kept.
         std::optional<plat::Rect> cut_from = std::nullopt;
     };

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tools/content/CommandPlaces.h"
+#include "tools/content/DialogButtons.h"
 #include "tools/content/DialogDesigns.h"
 #include "tools/content/DialogSettings.h"
 #include "tools/content/LearnerWords.h"
@@ -343,6 +344,25 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
         }
         if (r.Height() < kLeastRow) {
             CellRound(grid.ys, r.top, r.bottom, kLeastRow, 7, text);
+        }
+    }
+    // The room left below the lowest place marked is a row as high as the one above it, not a
+    // squashed foot row, where no text the learner acts on stands in the way.
+    if (const std::size_t n = grid.ys.size(); n >= 4) {
+        const int above = grid.ys[n - 2] - grid.ys[n - 3];
+        const int foot = grid.ys[n - 1] - grid.ys[n - 2];
+        const int bottom = std::min(grid.ys[n - 2] + above, kTableRoom.bottom - 1);
+        const bool marked = std::any_of(cells.begin(), cells.end(), [&grid](const plat::Rect& c) {
+            return std::abs(c.bottom - grid.ys.back()) <= 3;
+        });
+        const bool in_way =
+            std::any_of(table.actions.begin(), table.actions.end(), [&](const TableAction& action) {
+                const plat::Rect r = Box(action.rect);
+                return OnText(table, action) && r.top < bottom + 30 && r.bottom > grid.ys.back();
+            });
+        if (!marked && !in_way && foot >= 16 && foot * 4 < above * 3) {
+            grid.ys.back() = bottom;
+            thing.at.bottom = bottom + 1;
         }
     }
     thing.xs = grid.xs;
@@ -1051,7 +1071,8 @@ bool TextCommand(State& state, const TableAction& row, const std::string& comman
         command == "域" || command == "背景" || command == "显示比例" || command == "另存为" ||
         command == "保存" || command == "公式编辑器" || command == "方程组" || command == "页码" ||
         command == "保护文档" || command == "文档保护" || command == "新建" || command == "打开" ||
-        command == "数字" || command == "文件加密" || IsLinkCommand(command)) {
+        command == "数字" || command == "文件加密" || command == "插入表格" ||
+        IsLinkCommand(command)) {
         state.pending = command;
         state.typed.clear();
         return true;
@@ -1122,7 +1143,7 @@ bool TableCommand(State& state, std::size_t i, const plat::Rect& r, const std::s
         }
     } else if (command == "复制" || command == "剪切") {
         state.clipboard = SelectedText(state, command == "剪切");
-    } else if (command == "建单/双斜线表元") {
+    } else if (command == "建单/双斜线表元" || command == "创建图表") {
         state.pending = command;
         state.typed.clear();
     } else {
@@ -1335,6 +1356,46 @@ std::string FormulaOf(const std::vector<std::string>& parts, const std::string& 
     return text;
 }
 
+std::vector<std::size_t> FirstParagraph(const std::vector<std::string>& text);
+
+// The table 插入表格 puts in, as many columns and rows as typed in its 列数 and 行数 (the
+// dialog's 2 by 2 where none is), its cells empty, across the text column: below the text's
+// first paragraph where the learner put the caret nowhere, else below the caret's line. The
+// lines after it stand below it.
+void InsertTable(State& state) {
+    const int columns =
+        std::clamp(state.settings.Number("列数") > 0 ? state.settings.Number("列数") : 2, 1, 12);
+    const int rows =
+        std::clamp(state.settings.Number("行数") > 0 ? state.settings.Number("行数") : 2, 1, 12);
+    const std::vector<std::pair<std::size_t, int>> tops = Tops(state);
+    const std::vector<std::size_t> first = FirstParagraph(state.text);
+    std::optional<int> top;
+    for (const auto& [i, line_top] : tops) {
+        const bool caret_line =
+            state.caret && state.caret->y >= line_top - 2 && state.caret->y < line_top + 24;
+        const bool after_first = !state.caret && !first.empty() && i == first.back() + 1;
+        if (caret_line) {
+            top = line_top + kPageLineHeight;
+        } else if (after_first && !top) {
+            top = line_top;
+        }
+    }
+    const int row_height = 28;
+    const int at_top =
+        std::min(top.value_or(PageLineTop(2, state.shifts)), kPageBottom - 8 - row_height * rows);
+    Thing made{
+        DocThing::Table,
+        {kPageTextLeft + 20, at_top, kPageTextRight - 20 + 1, at_top + row_height * rows + 1}};
+    for (int c = 0; c <= columns; ++c) {
+        made.xs.push_back(kPageTextLeft + 20 + (kPageTextRight - kPageTextLeft - 40) * c / columns);
+    }
+    for (int r = 0; r <= rows; ++r) {
+        made.ys.push_back(at_top + row_height * r);
+    }
+    made.cleared = true;
+    state.things.insert(state.things.begin(), made);
+}
+
 void Finish(State& state) {
     const std::string command = std::exchange(state.pending, std::string());
     const bool formula = command == "公式编辑器" || command == "方程组";
@@ -1394,6 +1455,23 @@ void Finish(State& state) {
         // code the dialog offers, drawn as its caption below the bars.
         code.caption = state.typed.empty() ? std::string("1234567") : state.typed.front();
         state.things.push_back(code);
+    } else if (command == "插入表格" && !state.settings.empty() &&
+               (state.things.empty() || state.things.front().kind != DocThing::Table)) {
+        InsertTable(state);
+    } else if (command == "创建图表") {
+        // The chart stands beside the text below the table it is made from, where the short
+        // lines there leave the page's right half free.
+        const auto source = std::find_if(state.things.begin(), state.things.end(),
+                                         [](const Thing& t) { return t.kind == DocThing::Table; });
+        const int top = source != state.things.end() ? source->at.bottom + 10 : 300;
+        Thing chart{DocThing::Picture, {410, top, 740, std::min(top + 160, kPageBottom - 4)}};
+        chart.chart = "柱形图";
+        for (const char* kind : {"雷达图", "柱形图", "条形图", "折线图", "饼图", "面积图"}) {
+            chart.chart = state.settings.Chose(kind) ? kind : chart.chart;
+        }
+        const auto title = state.settings.typed.find("图表标题");
+        chart.caption = title != state.settings.typed.end() ? title->second : std::string();
+        state.things.push_back(chart);
     } else if (command == "替换" && state.typed.size() >= 2) {
         for (std::string& line : state.text) {
             for (std::size_t at = line.find(state.typed[0]); at != std::string::npos;
@@ -1696,12 +1774,23 @@ void FormatGraphic(Thing& t, const DialogSettings& set) {
         t.dotted = false;
         t.pen = std::max(t.pen, 2);
     }
-    if (set.Chose("有阴影") || set.Chose("阴影")) {
-        const bool up_left = set.Chose("左上方");
-        t.shadow = up_left ? plat::Point{-7, -7} : plat::Point{7, 7};
+    // A shadow falls where the 阴影位置 list chose (右下方 where it chose none); choosing a
+    // place for it gives the graphic one, as the dialog's 有阴影 turns on with it.
+    const std::pair<const char*, plat::Point> places[] = {
+        {"右下方", {7, 7}}, {"左上方", {-7, -7}}, {"左下方", {-7, 7}}, {"右上方", {7, -7}},
+        {"右方", {7, 0}},   {"左方", {-7, 0}},    {"上方", {0, -7}},   {"下方", {0, 7}}};
+    std::optional<plat::Point> place;
+    for (const auto& [name, offset] : places) {
+        place = !place && set.Chose(name) ? std::optional(offset) : place;
+    }
+    if (set.Chose("有阴影") || set.Chose("阴影") || (place && set.Chose("阴影位置"))) {
+        t.shadow = place.value_or(plat::Point{7, 7});
     }
     if (set.Chose("无阴影")) {
         t.shadow = {0, 0};
+    }
+    if (set.Chose("填充颜色")) {
+        t.fill = kPickedFill;
     }
 }
 
@@ -2089,6 +2178,17 @@ void Settle(State& state) {
         }
     }
     const bool table = !state.things.empty() && state.things.front().kind == DocThing::Table;
+    // The style chosen in the 表格样式 list: the table takes its look.
+    if (const std::size_t at = set.said.find("“表格样式”"); table && at != std::string::npos) {
+        const std::size_t from = set.said.find("选择“", at);
+        const std::size_t to = from == std::string::npos
+                                   ? from
+                                   : set.said.find("”", from + std::string("选择“").size());
+        if (to != std::string::npos) {
+            const std::size_t begin = from + std::string("选择“").size();
+            state.things.front().style = set.said.substr(begin, to - begin);
+        }
+    }
     if (table && (set.Number("行高") > 0 || set.Number("列宽") > 0)) {
         SizeTable(state.things.front(), set);
     }
@@ -2578,9 +2678,14 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 Thing& t = state.things[*under];
                 if (row.kind == ActionKind::DoubleClick && t.crop && t.crop->PtInRect(Centre(r))) {
                     // A double click inside the frame of a cut cuts the picture there.
-                    t.cut_from = t.at;
-                    t.at = *t.crop;
+                    if (t.crop_ellipse) {
+                        t.ellipse = true;
+                    } else {
+                        t.cut_from = t.at;
+                        t.at = *t.crop;
+                    }
                     t.crop.reset();
+                    t.crop_ellipse = false;
                 }
                 state.chosen = under;
                 state.selection.clear();
@@ -2700,8 +2805,23 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 return;
             }
             if (command == "椭圆" && state.things[*target].kind == DocThing::Picture) {
-                // 剪切 → 椭圆 cuts the picture to the ellipse inside its box.
-                state.things[*target].ellipse = true;
+                // 剪切 → 椭圆 cuts the picture to the ellipse inside its box; where a later step
+                // double-clicks the picture, the cut waits for that click, the ellipse framed
+                // with the cropping marks until then.
+                Thing& picture = state.things[*target];
+                const bool confirmed = std::any_of(
+                    question.actions.begin(), question.actions.end(),
+                    [&picture, &row](const TableAction& action) {
+                        return action.kind == ActionKind::DoubleClick && action.frame > row.frame &&
+                               Overlap(Box(action.rect), picture.at);
+                    });
+                if (confirmed) {
+                    picture.crop = picture.at;
+                    picture.crop_ellipse = true;
+                } else {
+                    picture.ellipse = true;
+                }
+                state.chosen = target;
                 return;
             }
             if (command == "分解" && state.things[*target].group) {
@@ -3424,6 +3544,13 @@ void WrapRightOfGraphics(State& state) {
     }
 }
 
+// Whether a step makes a table: inserts one, draws one, or turns text into one.
+bool MakesTable(const TableAction& row) {
+    static const std::set<std::string> making = {"插入表格", "绘制表格", "文本转换成表格",
+                                                 "文字转换成表格"};
+    return row.kind != ActionKind::RightPress && making.count(CommandLabel(row)) != 0;
+}
+
 // Whether a step makes a graphic or picture: draws one, or gives a command that inserts one.
 bool MakesGraphic(const TableAction& row) {
     static const std::set<std::string> inserting = {"自选图形", "图片",   "来自文件",   "剪贴画",
@@ -3496,6 +3623,21 @@ State Walk(const questions::QuestionTable& table, int frame,
     if (found == nullptr) {
         state.things = HeldGraphics(table);
         HoldOverlapped(table, state);
+        // The table a later frame marks is in the document from the start, unless a step on
+        // the way there makes it (1272: a formula put in first, the table right-pressed after).
+        bool made = false;
+        for (const int f : TableQuestionPack::MethodOneWay(table)) {
+            const std::vector<Thing> placed = PlacedThings(table, f);
+            if (std::any_of(placed.begin(), placed.end(),
+                            [](const Thing& t) { return t.kind == DocThing::Table; })) {
+                break;
+            }
+            const TableAction* row = MethodOne(table, f);
+            made = made || (row != nullptr && MakesTable(*row));
+        }
+        if (whole && !made) {
+            state.things.insert(state.things.begin(), *whole);
+        }
     }
     const bool sets_wrap = SetsWrap(table);
     // 不影响排文 takes the text off the graphics' sides; every other setting puts it there.

@@ -42,8 +42,6 @@ constexpr plat::Color kWhite = plat::RGB(255, 255, 255);
 constexpr plat::Color kEdge = plat::RGB(128, 128, 128);
 // A list's entry chosen: white on the system's highlight.
 constexpr plat::Color kChosen = plat::RGB(49, 106, 197);
-// The colour a colour button picked (`kPickedColour`), in its bar.
-constexpr plat::Color kPickedFill = plat::RGB(80, 150, 230);
 constexpr int kCellTextSize = 11;  // a table cell's text
 
 const char* const kPageText[] = {
@@ -1071,6 +1069,73 @@ std::vector<std::string> WriterPicture::TableRow(std::size_t row, std::size_t co
     return cells;
 }
 
+namespace {
+
+// A chart made from the table: framed, its title over it, the figures of the table's first rows
+// for its first three quarters, a series a colour, and their key below. A radar chart draws a
+// spoke a person round its middle; any other kind bars.
+void Chart(Canvas& c, const FrameScene::Thing& thing) {
+    const Rect& at = thing.at;
+    c.FillRect(at, kWhite);
+    c.FrameRect(at, kEdge);
+    Text(c, thing.caption, {at.left, at.top + 2, at.right, at.top + 20}, plat::DT_CENTER, 12, true);
+    const plat::Color colours[] = {plat::RGB(60, 100, 190), plat::RGB(200, 70, 60),
+                                   plat::RGB(70, 160, 80)};
+    const std::vector<std::string> heads = WriterPicture::TableHeads(6);
+    const std::size_t people = 5;
+    const auto figure = [](std::size_t person, std::size_t quarter) {
+        return std::atoi(WriterPicture::TableRow(person, 6)[2 + quarter].c_str());
+    };
+    const Rect plot{at.left + 10, at.top + 22, at.right - 10, at.bottom - 22};
+    if (thing.chart == "雷达图") {
+        const plat::Point middle{(plot.left + plot.right) / 2, (plot.top + plot.bottom) / 2};
+        const int radius = std::min(plot.Width(), plot.Height()) / 2 - 4;
+        const auto spoke = [&](std::size_t k, int length) {
+            const double angle = -std::numbers::pi / 2 + 2 * std::numbers::pi * k / people;
+            return plat::Point{middle.x + static_cast<int>(std::lround(length * std::cos(angle))),
+                               middle.y + static_cast<int>(std::lround(length * std::sin(angle)))};
+        };
+        c.SelectPen(Pen::Solid(plat::RGB(190, 190, 190)));
+        for (const int ring : {radius / 2, radius}) {
+            for (std::size_t k = 0; k < people; ++k) {
+                c.Line(spoke(k, ring), spoke((k + 1) % people, ring));
+            }
+        }
+        for (std::size_t k = 0; k < people; ++k) {
+            c.Line(middle, spoke(k, radius));
+        }
+        for (std::size_t q = 0; q < 3; ++q) {
+            c.SelectPen(Pen::Solid(colours[q], 2));
+            for (std::size_t k = 0; k < people; ++k) {
+                c.Line(spoke(k, radius * figure(k, q) / 100),
+                       spoke((k + 1) % people, radius * figure((k + 1) % people, q) / 100));
+            }
+        }
+    } else {
+        const int slot = plot.Width() / static_cast<int>(people);
+        for (std::size_t k = 0; k < people; ++k) {
+            for (std::size_t q = 0; q < 3; ++q) {
+                const int left =
+                    plot.left + slot * static_cast<int>(k) + 6 + 8 * static_cast<int>(q);
+                const int top = plot.bottom - plot.Height() * figure(k, q) / 100;
+                c.FillRect({left, top, left + 7, plot.bottom}, colours[q]);
+            }
+        }
+        c.SelectPen(Pen::Solid(kEdge));
+        c.Line({plot.left, plot.bottom}, {plot.right, plot.bottom});
+    }
+    c.SelectPen(Pen::Solid(kInk));
+    // The key: a quarter's colour and name.
+    for (std::size_t q = 0; q < 3; ++q) {
+        const int left = at.left + 60 + 90 * static_cast<int>(q);
+        c.FillRect({left, at.bottom - 14, left + 12, at.bottom - 6}, colours[q]);
+        Text(c, heads[2 + q], {left + 15, at.bottom - 19, left + 80, at.bottom - 2}, plat::DT_LEFT,
+             10);
+    }
+}
+
+}  // namespace
+
 void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
     const Rect& at = thing.at;
     switch (thing.kind) {
@@ -1092,18 +1157,48 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             break;
         }
         case DocThing::Table: {
+            // A table put under the text (在文字下) shows pale, the text written over it
+            // standing out from its cells.
+            const plat::Color ink = thing.behind_text ? plat::RGB(165, 165, 165) : kInk;
+            const plat::Color head_fill = thing.behind_text ? plat::RGB(240, 244, 250)
+                                          : !thing.style.empty() && thing.style != "无"
+                                              ? plat::RGB(47, 84, 150)
+                                              : plat::RGB(220, 230, 245);
             c.FillRect(at, kWhite);
             const TableLines grid = thing.xs.size() >= 2 && thing.ys.size() >= 2
                                         ? TableLines{thing.xs, thing.ys}
                                         : TableGrid(at, thing.cells);
             const std::vector<int>& cols = grid.xs;
             const std::vector<int>& rows = grid.ys;
+            // A style chosen: its head row dark, its text white; columns or rows in bands.
+            const bool styled = !thing.style.empty() && thing.style != "无";
+            const auto styled_as = [&thing](const char* mark) {
+                return thing.style.find(mark) != std::string::npos;
+            };
+            if (styled && !thing.cleared) {
+                const plat::Color band = plat::RGB(214, 227, 247);
+                for (std::size_t i = 1;
+                     i + 1 < cols.size() &&
+                     (styled_as("全列") || styled_as("列色块") || styled_as("列式"));
+                     i += 2) {
+                    c.FillRect({cols[i], rows[1], cols[i + 1], at.bottom}, band);
+                }
+                for (std::size_t r = 2;
+                     r + 1 < rows.size() &&
+                     (styled_as("全行") || styled_as("行色块") || styled_as("行式"));
+                     r += 2) {
+                    c.FillRect({at.left, rows[r], at.right, rows[r + 1]}, band);
+                }
+                if (styled_as("首列") && cols.size() >= 2) {
+                    c.FillRect({cols[0], rows[1], cols[1], at.bottom}, plat::RGB(184, 204, 236));
+                }
+            }
             // A cleared table keeps its lines, its cells empty.
             for (const Rect& cell : thing.picked) {
                 c.FillRect(cell, plat::RGB(173, 200, 240));
             }
             if (!thing.cleared) {
-                c.FillRect({at.left, at.top, at.right, rows[1]}, plat::RGB(220, 230, 245));
+                c.FillRect({at.left, at.top, at.right, rows[1]}, head_fill);
                 const std::vector<std::string> heads =
                     thing.heads.empty() ? TableHeads(cols.size() - 1) : thing.heads;
                 for (std::size_t i = 0; i + 1 < cols.size() && i < heads.size(); ++i) {
@@ -1111,12 +1206,12 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                         continue;  // the corner cell shows the slash's titles
                     }
                     Text(c, heads[i], {cols[i], at.top, cols[i + 1], rows[1]}, plat::DT_CENTER,
-                         kCellTextSize);
+                         kCellTextSize, styled, styled ? kWhite : ink);
                 }
                 for (std::size_t r = 0; r < thing.rows.size() && r + 2 < rows.size(); ++r) {
                     for (std::size_t i = 0; i < thing.rows[r].size() && i + 1 < cols.size(); ++i) {
                         Text(c, thing.rows[r][i], {cols[i], rows[r + 1], cols[i + 1], rows[r + 2]},
-                             plat::DT_CENTER, kCellTextSize);
+                             plat::DT_CENTER, kCellTextSize, false, ink);
                     }
                 }
                 // The caret in the cell clicked, after its text.
@@ -1135,7 +1230,7 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                     c.Line({x, y - 8}, {x, y + 8});
                 }
             }
-            c.SelectPen(Pen::Solid(kInk));
+            c.SelectPen(Pen::Solid(ink));
             if (!thing.slash.empty() && cols.size() >= 2 && rows.size() >= 2) {
                 // The corner cell: its slash from the top left corner, a title in each part.
                 const Rect corner{cols[0], rows[0], cols[1], rows[1]};
@@ -1291,6 +1386,10 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             }
             break;
         case DocThing::Picture: {
+            if (!thing.chart.empty()) {
+                Chart(c, thing);
+                break;
+            }
             if (thing.cut_from) {
                 // A picture cut to a rectangle shows the part of the whole picture it kept.
                 FrameScene::Thing whole = thing;
@@ -1383,7 +1482,11 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
         const Rect& k = *thing.crop;
         c.SelectPen(Pen::Solid(kInk));
         c.SelectBrush(Brush::Null());
-        c.Rectangle(k);
+        if (thing.crop_ellipse) {
+            c.Ellipse({k.left + 2, k.top + 2, k.right - 2, k.bottom - 2});
+        } else {
+            c.Rectangle(k);
+        }
         for (const plat::Point& p : HandlePoints(k)) {
             c.FillRect({p.x - 4, p.y - 4, p.x + 5, p.y + 5}, kInk);
         }
