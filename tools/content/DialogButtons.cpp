@@ -104,7 +104,8 @@ void ShowPictureChosenAgain(std::vector<DialogControl>& controls,
     }
     for (DialogControl& c : controls) {
         if (c.look == ControlLook::Panel && c.label == kPicturePreview && chosen > 1) {
-            c.value = std::to_string(chosen);
+            // (The count goes before what else the value says: 冲蚀 still washes it out.)
+            c.value = std::to_string(chosen) + c.value;
         }
     }
 }

@@ -1677,7 +1677,7 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                            control.label == kPicturePreview ? kWhite : plat::RGB(248, 247, 242));
                 if (control.label == kPicturePreview && control.checked) {
                     PreviewPicture(c, at, std::atoi(control.value.c_str()) > 1,
-                                   control.value == kWashout);
+                                   control.value.find(kWashout) != std::string::npos);
                 }
                 c.FrameRect(at, plat::RGB(145, 155, 156));
                 break;
