@@ -262,6 +262,9 @@ const char* const kPageSettings[] = {
     "“上”", "“左”", "“高度”", "“宽度”", "“有阴影”", "“线型”", "“粗细”", "“线条颜色”", "“双线”",
     "“线宽”", "“边框和底纹”", "“整页”", "“文件名”", "“删除线”", "“双删除线”", "“立体”", "“全匀齐”",
     "“四周型”", "“居中”", "“右对齐”", "“网格”",
+    // A shadow's place (1224's 右上方, 有阴影 never pressed), a fill picked (1212), a table's
+    // style (1159's 首行全列式 left the table as it was).
+    "“阴影位置”", "“填充颜色”", "“表格样式”",
     // The program's own settings the page does not draw: the status bar says them (1046's
     // 自动更新 and 1069's 5 分钟 showed on no frame).
     "“自动更新”", "“分钟”", "“保留备份”"};
@@ -269,10 +272,11 @@ const char* const kPageSettings[] = {
 // Commands whose dialog puts something on the page as it closes: a comment, a field, the page's
 // background, its zoom, a formula, the page's number (the header it stands in moves the text), the
 // name the document is saved as (in the title bar), its protection (in the status bar), a number,
-// the document made or opened in front (its name in the title bar).
-const char* const kPageCommands[] = {"批注",     "域",   "背景", "显示比例", "公式编辑器",
-                                     "方程组",   "页码", "保存", "另存为",   "保护文档",
-                                     "文档保护", "数字", "新建", "打开"};
+// the document made or opened in front (its name in the title bar), a table inserted (1132's never
+// showed), a chart made from the table (1171's).
+const char* const kPageCommands[] = {"批注", "域",   "背景",     "显示比例", "公式编辑器", "方程组",
+                                     "页码", "保存", "另存为",   "保护文档", "文档保护",   "数字",
+                                     "新建", "打开", "插入表格", "创建图表"};
 
 // The page setting the steps of a dialog make, the dialog shown on way[from] .. way[to - 1]
 // (`dialog[k]`: whether way[k] shows one) and opened from way[from - 1]; empty where they make
@@ -1935,9 +1939,9 @@ TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
         }
     }
     // The settings most questions make are among those looked at.
-    for (const int id : {1101, 1102, 1103, 1108, 1154, 1160, 1176, 1181, 1212, 1218,
-                         1234, 1262, 1014, 1074, 1075, 1076, 1128, 1129, 1187, 1202,
-                         1258, 1062, 1063, 1174, 1175, 1180, 1178, 1184, 1216, 1191}) {
+    for (const int id : {1101, 1102, 1103, 1108, 1154, 1160, 1176, 1181, 1212, 1218, 1234, 1262,
+                         1014, 1074, 1075, 1076, 1128, 1129, 1187, 1202, 1258, 1062, 1063, 1174,
+                         1175, 1180, 1178, 1184, 1216, 1191, 1224, 1159, 1132, 1171}) {
         EXPECT_EQ(seen.count(id), 1U) << "question " << id << " sets nothing the check reads";
     }
 }
