@@ -1072,7 +1072,7 @@ bool TextCommand(State& state, const TableAction& row, const std::string& comman
         command == "保存" || command == "公式编辑器" || command == "方程组" || command == "页码" ||
         command == "保护文档" || command == "文档保护" || command == "新建" || command == "打开" ||
         command == "数字" || command == "文件加密" || command == "插入表格" ||
-        IsLinkCommand(command)) {
+        command == "自定义表格" || IsLinkCommand(command)) {
         state.pending = command;
         state.typed.clear();
         return true;
@@ -1358,9 +1358,9 @@ std::string FormulaOf(const std::vector<std::string>& parts, const std::string& 
 
 std::vector<std::size_t> FirstParagraph(const std::vector<std::string>& text);
 
-// The table 插入表格 puts in, as many columns and rows as typed in its 列数 and 行数 (the
-// dialog's 2 by 2 where none is), its cells empty, across the text column: below the text's
-// first paragraph where the learner put the caret nowhere, else below the caret's line. The
+// The table 插入表格 (or 自定义表格) puts in, as many columns and rows as typed in its 列数 and
+// 行数 (the dialog's 2 by 2 where none is), its cells empty, across the text column: below the
+// text's first paragraph where the learner put the caret nowhere, else below the caret's line. The
 // lines after it stand below it.
 void InsertTable(State& state) {
     const int columns =
@@ -1455,7 +1455,7 @@ void Finish(State& state) {
         // code the dialog offers, drawn as its caption below the bars.
         code.caption = state.typed.empty() ? std::string("1234567") : state.typed.front();
         state.things.push_back(code);
-    } else if (command == "插入表格" && !state.settings.empty() &&
+    } else if ((command == "插入表格" || command == "自定义表格") && !state.settings.empty() &&
                (state.things.empty() || state.things.front().kind != DocThing::Table)) {
         InsertTable(state);
     } else if (command == "创建图表") {
@@ -3546,8 +3546,8 @@ void WrapRightOfGraphics(State& state) {
 
 // Whether a step makes a table: inserts one, draws one, or turns text into one.
 bool MakesTable(const TableAction& row) {
-    static const std::set<std::string> making = {"插入表格", "绘制表格", "文本转换成表格",
-                                                 "文字转换成表格"};
+    static const std::set<std::string> making = {"插入表格", "自定义表格", "绘制表格",
+                                                 "文本转换成表格", "文字转换成表格"};
     return row.kind != ActionKind::RightPress && making.count(CommandLabel(row)) != 0;
 }
 
