@@ -653,11 +653,14 @@ void Slide(Canvas& c, int top, const std::string& title) {
 // sky orange, its hills dark.
 void PreviewPicture(Canvas& c, const Rect& at, bool again, bool washed) {
     const Rect r{at.left + 4, at.top + 4, at.right - 4, at.bottom - 4};
-    c.FillRect(r, washed  ? plat::RGB(232, 241, 252)
+    // Washed out, every shade pale but still clearly the picture's (an evening one apart from
+    // the first, and both apart from the empty panel).
+    c.FillRect(r, washed  ? (again ? plat::RGB(250, 210, 185) : plat::RGB(185, 215, 248))
                   : again ? plat::RGB(245, 170, 110)
                           : plat::RGB(150, 195, 240));
     c.SelectPen(Pen::Null());
-    c.SelectBrush(Brush::Solid(washed  ? plat::RGB(220, 238, 222)
+    c.SelectBrush(Brush::Solid(washed
+                                   ? (again ? plat::RGB(190, 196, 190) : plat::RGB(195, 230, 195))
                                : again ? plat::RGB(60, 95, 70)
                                        : plat::RGB(90, 170, 90)));
     const auto x = [&r](int percent) { return r.left + r.Width() * percent / 100; };
@@ -1573,8 +1576,9 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                 c.FillRect(at,
                            control.label == kPicturePreview ? kWhite : plat::RGB(248, 247, 242));
                 if (control.label == kPicturePreview && control.checked) {
-                    PreviewPicture(c, at, std::atoi(control.value.c_str()) > 1,
-                                   control.value == kWashout);
+                    const bool washed = control.value.starts_with(kWashout);
+                    const std::string chosen = control.value.substr(washed ? kWashout.size() : 0);
+                    PreviewPicture(c, at, std::atoi(chosen.c_str()) > 1, washed);
                 }
                 c.FrameRect(at, plat::RGB(145, 155, 156));
                 break;
