@@ -842,14 +842,25 @@ void WriterPicture::Backdrop(Canvas& c, const std::vector<std::string>& given,
     }
 }
 
-void WriterPicture::HorizontalScrollBar(Canvas& c, const Rect& bar, int shown, int whole) {
+namespace {
+
+// A scroll bar's track, and a button on it with its arrow.
+void ScrollTrack(Canvas& c, const Rect& bar) {
     c.FillRect(bar, plat::RGB(238, 237, 229));
     c.FrameRect(bar, plat::RGB(200, 198, 188));
-    const auto button = [&c](const Rect& r, const char* glyph) {
-        c.FillRect(r, plat::RGB(225, 234, 254));
-        c.FrameRect(r, plat::RGB(150, 170, 210));
-        Text(c, glyph, r, plat::DT_CENTER, 8, false, plat::RGB(77, 97, 133));
-    };
+}
+
+void ScrollButton(Canvas& c, const Rect& r, const char* glyph) {
+    c.FillRect(r, plat::RGB(225, 234, 254));
+    c.FrameRect(r, plat::RGB(150, 170, 210));
+    Text(c, glyph, r, plat::DT_CENTER, 8, false, plat::RGB(77, 97, 133));
+}
+
+}  // namespace
+
+void WriterPicture::HorizontalScrollBar(Canvas& c, const Rect& bar, int shown, int whole) {
+    ScrollTrack(c, bar);
+    const auto button = [&c](const Rect& r, const char* glyph) { ScrollButton(c, r, glyph); };
     button({bar.left + 1, bar.top + 1, bar.left + 18, bar.bottom - 1}, "◀");
     button({bar.right - 18, bar.top + 1, bar.right - 1, bar.bottom - 1}, "▶");
     const int room = bar.Width() - 40;
@@ -861,13 +872,8 @@ void WriterPicture::HorizontalScrollBar(Canvas& c, const Rect& bar, int shown, i
 
 void WriterPicture::ScrollBar(Canvas& c) {
     const Rect bar{kScrollBarLeft, 86, kWriterWidth - 2, kPageBottom};
-    c.FillRect(bar, plat::RGB(238, 237, 229));
-    c.FrameRect(bar, plat::RGB(200, 198, 188));
-    const auto button = [&c](const Rect& r, const char* glyph) {
-        c.FillRect(r, plat::RGB(225, 234, 254));
-        c.FrameRect(r, plat::RGB(150, 170, 210));
-        Text(c, glyph, r, plat::DT_CENTER, 8, false, plat::RGB(77, 97, 133));
-    };
+    ScrollTrack(c, bar);
+    const auto button = [&c](const Rect& r, const char* glyph) { ScrollButton(c, r, glyph); };
     button({bar.left + 1, bar.top + 1, bar.right - 1, bar.top + 18}, "▲");
     c.FillRect({bar.left + 2, bar.top + 22, bar.right - 2, bar.top + 90}, plat::RGB(200, 215, 250));
     c.FrameRect({bar.left + 2, bar.top + 22, bar.right - 2, bar.top + 90},
