@@ -78,6 +78,16 @@ bool Gives(const questions::QuestionTable& table, const std::string& command) {
     return std::find(commands.begin(), commands.end(), command) != commands.end();
 }
 
+// Whether every step before frame `last` presses or double-clicks the page's words: a question
+// on selecting them, whose last frame shows what was selected.
+bool SelectsOnly(const questions::QuestionTable& table, int last) {
+    return std::all_of(table.actions.begin(), table.actions.end(), [&](const TableAction& a) {
+        return a.method != 1 || a.frame >= last ||
+               ((a.kind == ActionKind::Press || a.kind == ActionKind::DoubleClick) &&
+                OnPageText(table, a));
+    });
+}
+
 // Whether a place the learner acts on lies on the page's text (a drag from it included), not in
 // the selection bar left of it.
 bool OnText(const questions::QuestionTable& table, const TableAction& action) {
@@ -2498,9 +2508,12 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 if (state.selection.empty() && !state.chosen) {
                     state.clicked = Centre(r);
                 }
-                // The press that ends the question leaves the text the steps selected standing
-                // selected: the last frame shows what the learner made (1238's selection).
-                if (row.move.Target(row.frame) < table.frame_count) {
+                // The press that ends a question on selecting leaves the text the steps selected
+                // standing selected: the last frame shows what the learner made (1238's
+                // selection). Elsewhere it clears the selection, as a click does (1126's font
+                // shows on the words themselves).
+                if (row.move.Target(row.frame) < table.frame_count ||
+                    !SelectsOnly(table, row.frame)) {
                     state.selection.clear();
                 }
                 state.chosen.reset();

@@ -868,8 +868,14 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_GT(UnlikeBy(frames.back(), reference, line10, 40), 0.5) << "no line selected";
     }
     // 1208, 1238: the words a click and a Shift+click select stay selected on the last frame:
-    // the press any place of the page answers ends the question and takes nothing away.
-    for (const int id : {1208, 1238}) {
+    // the press any place of the page answers ends a question on selecting and takes nothing
+    // away. Where the steps worked on the selection (1126's font), that press clears it, as a
+    // click does in the program.
+    const struct {
+        int id;
+        bool kept;
+    } selections[] = {{1208, true}, {1238, true}, {1126, false}};
+    for (const auto& [id, kept] : selections) {
         const Picture last = FramesOf(sample, id).back();
         int highlighted = 0;
         for (int y = 90; y < 572; ++y) {
@@ -881,7 +887,11 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
                                    : 0;
             }
         }
-        EXPECT_GT(highlighted, 2000) << id << ": the last frame shows nothing selected";
+        if (kept) {
+            EXPECT_GT(highlighted, 2000) << id << ": the last frame shows nothing selected";
+        } else {
+            EXPECT_LT(highlighted, 50) << id << ": the click that ends it left the words selected";
+        }
     }
     // 1259: the rectangle drawn from (297, 223) to (547, 303) keeps its filled corners to the
     // end (an ellipse leaves them bare). It stands at the page's scale (A4's 210 millimetres
