@@ -1085,7 +1085,7 @@ bool TableCommand(State& state, std::size_t i, const plat::Rect& r, const std::s
         return cells;
     };
     if (command == "横向求和" || command == "横向求平均值") {
-        TableCompute(t, command == "横向求平均值");
+        TableCompute(t, command == "横向求平均值", r);
     } else if (command == "行列转置") {
         TableTranspose(t, kTableRoom.bottom);
     } else if (command == "等宽") {
