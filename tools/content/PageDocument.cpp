@@ -552,7 +552,19 @@ void EditTable(State& state, std::size_t i, const plat::Rect& r, bool columns, b
     Thing& t = state.things[i];
     std::vector<int>& lines = columns ? t.xs : t.ys;
     const plat::Point centre = Centre(r);
-    const std::optional<std::size_t> cell = TableCellAt(lines, columns ? centre.x : centre.y);
+    std::optional<std::size_t> cell = TableCellAt(lines, columns ? centre.x : centre.y);
+    // A place across several rows or columns (the selection): one inserted goes in after the
+    // last of them, or before the first.
+    if (insert) {
+        const int lo = columns ? r.left : r.top;
+        const int hi = columns ? r.right : r.bottom;
+        for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
+            const int middle = (lines[k] + lines[k + 1]) / 2;
+            if (middle >= lo && middle < hi && (after || !cell || k < *cell)) {
+                cell = k;
+            }
+        }
+    }
     if (!cell) {
         return;
     }
@@ -2031,6 +2043,37 @@ void SetOnGrid(State& state, int chars) {
     state.selection.clear();
 }
 
+// The drop cap the 首字下沉 dialog's position sets: 无 takes it away (a line it alone changed
+// goes back to the text's own look), 下沉 or 悬挂 drops the first character of the first
+// paragraph over the lines 下沉行数 says (three where none is typed).
+void SetDropCap(State& state, const DialogSettings& set) {
+    if (set.Chose("无")) {
+        for (auto it = state.looks.begin(); it != state.looks.end();) {
+            it->second.drop = 0;
+            const FrameScene::LineLook& l = it->second;
+            const bool own = l.size == 13 && !l.bold && l.spacing == 0 && l.struck == 0 &&
+                             l.script == 0 && !l.raised && !l.stretched && l.font.empty();
+            it = own ? state.looks.erase(it) : std::next(it);
+        }
+        return;
+    }
+    if (set.Chose("下沉") || set.Chose("悬挂")) {
+        if (const std::vector<std::size_t> lines = FirstParagraph(state.text); !lines.empty()) {
+            const int drop = set.Number("下沉行数");
+            state.looks[state.text[lines.front()]].drop = drop > 0 ? std::min(drop, 10) : 3;
+        }
+    }
+}
+
+// Whether the question's steps take a drop cap away: press 无 in the 首字下沉 dialog.
+bool TakesDropCapAway(const questions::QuestionTable& table) {
+    return std::any_of(table.actions.begin(), table.actions.end(), [&table](const TableAction& a) {
+        return a.method == 1 && a.IsMouseOnFrame() &&
+               DialogTitleOf(table, a.frame).value_or(std::string()) == "首字下沉" &&
+               HintWords(table, a).find("“无”") != std::string::npos;
+    });
+}
+
 // What the steps in a dialog set shows on the page as it closes.
 void Settle(State& state) {
     const DialogSettings set = std::exchange(state.settings, DialogSettings{});
@@ -2047,6 +2090,10 @@ void Settle(State& state) {
             return;
         }
         GiveLook(state, *look);
+        return;
+    }
+    if (set.dialog == "首字下沉") {
+        SetDropCap(state, set);
         return;
     }
     if (set.dialog == "段落" && set.Chose("全匀齐")) {
@@ -3520,6 +3567,13 @@ State Walk(const questions::QuestionTable& table, int frame,
         if (GivesLook(*row)) {
             SelectLines(state, ParagraphLines(state, CommandLabel(*row) == "段落"));
             break;
+        }
+    }
+    // A document whose drop cap the operation takes away shows it until then: the first
+    // character of its first paragraph dropped three lines.
+    if (TakesDropCapAway(table)) {
+        if (const std::vector<std::size_t> lines = FirstParagraph(state.text); !lines.empty()) {
+            state.looks[state.text[lines.front()]].drop = 3;
         }
     }
     // A page whose backdrop the operation clears shows it until then.
