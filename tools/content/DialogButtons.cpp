@@ -104,7 +104,9 @@ void ShowPictureChosenAgain(std::vector<DialogControl>& controls,
     }
     for (DialogControl& c : controls) {
         if (c.look == ControlLook::Panel && c.label == kPicturePreview && chosen > 1) {
-            c.value = std::to_string(chosen);
+            // (Washed out still where 冲蚀 is ticked.)
+            c.value = (c.value == kWashout ? std::string(kWashout) : std::string()) +
+                      std::to_string(chosen);
         }
     }
 }

@@ -720,11 +720,14 @@ void Slide(Canvas& c, int top, const std::string& title) {
 // sky orange, its hills dark.
 void PreviewPicture(Canvas& c, const Rect& at, bool again, bool washed) {
     const Rect r{at.left + 4, at.top + 4, at.right - 4, at.bottom - 4};
-    c.FillRect(r, washed  ? plat::RGB(232, 241, 252)
+    // Washed out, every shade pale but still clearly the picture's (an evening one apart from
+    // the first, and both apart from the empty panel).
+    c.FillRect(r, washed  ? (again ? plat::RGB(250, 210, 185) : plat::RGB(185, 215, 248))
                   : again ? plat::RGB(245, 170, 110)
                           : plat::RGB(150, 195, 240));
     c.SelectPen(Pen::Null());
-    c.SelectBrush(Brush::Solid(washed  ? plat::RGB(220, 238, 222)
+    c.SelectBrush(Brush::Solid(washed
+                                   ? (again ? plat::RGB(190, 196, 190) : plat::RGB(195, 230, 195))
                                : again ? plat::RGB(60, 95, 70)
                                        : plat::RGB(90, 170, 90)));
     const auto x = [&r](int percent) { return r.left + r.Width() * percent / 100; };
@@ -906,14 +909,25 @@ void WriterPicture::Backdrop(Canvas& c, const std::vector<std::string>& given,
     }
 }
 
-void WriterPicture::HorizontalScrollBar(Canvas& c, const Rect& bar, int shown, int whole) {
+namespace {
+
+// A scroll bar's track, and a button on it with its arrow.
+void ScrollTrack(Canvas& c, const Rect& bar) {
     c.FillRect(bar, plat::RGB(238, 237, 229));
     c.FrameRect(bar, plat::RGB(200, 198, 188));
-    const auto button = [&c](const Rect& r, const char* glyph) {
-        c.FillRect(r, plat::RGB(225, 234, 254));
-        c.FrameRect(r, plat::RGB(150, 170, 210));
-        Text(c, glyph, r, plat::DT_CENTER, 8, false, plat::RGB(77, 97, 133));
-    };
+}
+
+void ScrollButton(Canvas& c, const Rect& r, const char* glyph) {
+    c.FillRect(r, plat::RGB(225, 234, 254));
+    c.FrameRect(r, plat::RGB(150, 170, 210));
+    Text(c, glyph, r, plat::DT_CENTER, 8, false, plat::RGB(77, 97, 133));
+}
+
+}  // namespace
+
+void WriterPicture::HorizontalScrollBar(Canvas& c, const Rect& bar, int shown, int whole) {
+    ScrollTrack(c, bar);
+    const auto button = [&c](const Rect& r, const char* glyph) { ScrollButton(c, r, glyph); };
     button({bar.left + 1, bar.top + 1, bar.left + 18, bar.bottom - 1}, "◀");
     button({bar.right - 18, bar.top + 1, bar.right - 1, bar.bottom - 1}, "▶");
     const int room = bar.Width() - 40;
@@ -925,13 +939,8 @@ void WriterPicture::HorizontalScrollBar(Canvas& c, const Rect& bar, int shown, i
 
 void WriterPicture::ScrollBar(Canvas& c) {
     const Rect bar{kScrollBarLeft, 86, kWriterWidth - 2, kPageBottom};
-    c.FillRect(bar, plat::RGB(238, 237, 229));
-    c.FrameRect(bar, plat::RGB(200, 198, 188));
-    const auto button = [&c](const Rect& r, const char* glyph) {
-        c.FillRect(r, plat::RGB(225, 234, 254));
-        c.FrameRect(r, plat::RGB(150, 170, 210));
-        Text(c, glyph, r, plat::DT_CENTER, 8, false, plat::RGB(77, 97, 133));
-    };
+    ScrollTrack(c, bar);
+    const auto button = [&c](const Rect& r, const char* glyph) { ScrollButton(c, r, glyph); };
     button({bar.left + 1, bar.top + 1, bar.right - 1, bar.top + 18}, "▲");
     c.FillRect({bar.left + 2, bar.top + 22, bar.right - 2, bar.top + 90}, plat::RGB(200, 215, 250));
     c.FrameRect({bar.left + 2, bar.top + 22, bar.right - 2, bar.top + 90},
@@ -1640,8 +1649,9 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                 c.FillRect(at,
                            control.label == kPicturePreview ? kWhite : plat::RGB(248, 247, 242));
                 if (control.label == kPicturePreview && control.checked) {
-                    PreviewPicture(c, at, std::atoi(control.value.c_str()) > 1,
-                                   control.value == kWashout);
+                    const bool washed = control.value.starts_with(kWashout);
+                    const std::string chosen = control.value.substr(washed ? kWashout.size() : 0);
+                    PreviewPicture(c, at, std::atoi(chosen.c_str()) > 1, washed);
                 }
                 c.FrameRect(at, plat::RGB(145, 155, 156));
                 break;
