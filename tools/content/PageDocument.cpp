@@ -3212,6 +3212,32 @@ void LinesClearOf(const questions::QuestionTable& table, const std::optional<Thi
     }
 }
 
+// A sentence the question's table would cut in two (its line above the table, the words it goes
+// on with below) starts below the table, an empty line taking its place, where no step acts on
+// the text.
+void SentenceClearOfTable(const questions::QuestionTable& table, const std::optional<Thing>& whole,
+                          const PageShifts& shifts, std::vector<std::string>& lines) {
+    if (!whole ||
+        std::any_of(table.actions.begin(), table.actions.end(), [&table](const TableAction& a) {
+            return OnText(table, a) && !AnywhereOnPage(a);
+        })) {
+        return;
+    }
+    const auto tops = WriterPicture::LineTops(lines.size(), whole->at, shifts);
+    for (std::size_t k = 1; k + 1 < tops.size(); ++k) {
+        const auto [i, top] = tops[k];
+        const auto [next, next_top] = tops[k + 1];
+        const bool across = top < whole->at.top && next_top > whole->at.bottom && next == i + 1;
+        const bool goes_on = !lines[next].empty() && lines[next].front() != ' ' &&
+                             !lines[i].empty() && !lines[i].ends_with("。") &&
+                             !lines[i].ends_with("：") && !lines[i].ends_with(":");
+        if (across && goes_on) {
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i), "");
+            return;
+        }
+    }
+}
+
 // The page's lines for a question: the usual text, each line a place of the frames names going
 // on (or moved along) so that its text stands under the place, and the word a search looks for
 // in the week that teaches it; the text clear of the floating bars its frames show.
@@ -3540,6 +3566,7 @@ State Walk(const questions::QuestionTable& table, int frame,
     state.text = PageTextOf(table, whole);
     state.shifts = PageShiftsOf(table, whole, state.text.size());
     LinesClearOf(table, whole, state.shifts, state.text);
+    SentenceClearOfTable(table, whole, state.shifts, state.text);
     if (found == nullptr) {
         state.things = HeldGraphics(table);
         HoldOverlapped(table, state);
