@@ -1019,7 +1019,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
         }
     }
     // The entries chosen and the options pressed on the frames before stay so.
-    ShowChoicesAt(dialog.controls, pressed);
+    ShowChoicesAt(dialog.controls, dialog.title, pressed);
     ShowPicturePreview(dialog.controls, pressed);
     ShowButtonsAtWork(dialog.controls, dialog.box, pressed);
     ShowPaperChosen(dialog.controls);

@@ -145,6 +145,9 @@ struct FrameScene {
         int script = 0;
         bool raised = false;     // 立体: each character stands on a grey shade
         bool stretched = false;  // 全匀齐: its characters spread to the text's right edge
+        // 首字下沉: the lines its first character drops over (the lines after it, up to that
+        // many, start right of the character); 0: none.
+        int drop = 0;
         // The font and size the toolbar's font box shows with the caret in the line ("黑体  三号"
         // for 标题 2); empty: the text's own, 宋体 五号.
         std::string font = {};

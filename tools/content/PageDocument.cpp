@@ -562,7 +562,19 @@ void EditTable(State& state, std::size_t i, const plat::Rect& r, bool columns, b
     Thing& t = state.things[i];
     std::vector<int>& lines = columns ? t.xs : t.ys;
     const plat::Point centre = Centre(r);
-    const std::optional<std::size_t> cell = TableCellAt(lines, columns ? centre.x : centre.y);
+    std::optional<std::size_t> cell = TableCellAt(lines, columns ? centre.x : centre.y);
+    // A place across several rows or columns (the selection): one inserted goes in after the
+    // last of them, or before the first.
+    if (insert) {
+        const int lo = columns ? r.left : r.top;
+        const int hi = columns ? r.right : r.bottom;
+        for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
+            const int middle = (lines[k] + lines[k + 1]) / 2;
+            if (middle >= lo && middle < hi && (after || !cell || k < *cell)) {
+                cell = k;
+            }
+        }
+    }
     if (!cell) {
         return;
     }
@@ -1095,7 +1107,7 @@ bool TableCommand(State& state, std::size_t i, const plat::Rect& r, const std::s
         return cells;
     };
     if (command == "横向求和" || command == "横向求平均值") {
-        TableCompute(t, command == "横向求平均值");
+        TableCompute(t, command == "横向求平均值", r);
     } else if (command == "行列转置") {
         TableTranspose(t, kTableRoom.bottom);
     } else if (command == "等宽") {
@@ -2041,6 +2053,37 @@ void SetOnGrid(State& state, int chars) {
     state.selection.clear();
 }
 
+// The drop cap the 首字下沉 dialog's position sets: 无 takes it away (a line it alone changed
+// goes back to the text's own look), 下沉 or 悬挂 drops the first character of the first
+// paragraph over the lines 下沉行数 says (three where none is typed).
+void SetDropCap(State& state, const DialogSettings& set) {
+    if (set.Chose("无")) {
+        for (auto it = state.looks.begin(); it != state.looks.end();) {
+            it->second.drop = 0;
+            const FrameScene::LineLook& l = it->second;
+            const bool own = l.size == 13 && !l.bold && l.spacing == 0 && l.struck == 0 &&
+                             l.script == 0 && !l.raised && !l.stretched && l.font.empty();
+            it = own ? state.looks.erase(it) : std::next(it);
+        }
+        return;
+    }
+    if (set.Chose("下沉") || set.Chose("悬挂")) {
+        if (const std::vector<std::size_t> lines = FirstParagraph(state.text); !lines.empty()) {
+            const int drop = set.Number("下沉行数");
+            state.looks[state.text[lines.front()]].drop = drop > 0 ? std::min(drop, 10) : 3;
+        }
+    }
+}
+
+// Whether the question's steps take a drop cap away: press 无 in the 首字下沉 dialog.
+bool TakesDropCapAway(const questions::QuestionTable& table) {
+    return std::any_of(table.actions.begin(), table.actions.end(), [&table](const TableAction& a) {
+        return a.method == 1 && a.IsMouseOnFrame() &&
+               DialogTitleOf(table, a.frame).value_or(std::string()) == "首字下沉" &&
+               HintWords(table, a).find("“无”") != std::string::npos;
+    });
+}
+
 // What the steps in a dialog set shows on the page as it closes.
 void Settle(State& state) {
     const DialogSettings set = std::exchange(state.settings, DialogSettings{});
@@ -2057,6 +2100,10 @@ void Settle(State& state) {
             return;
         }
         GiveLook(state, *look);
+        return;
+    }
+    if (set.dialog == "首字下沉") {
+        SetDropCap(state, set);
         return;
     }
     if (set.dialog == "段落" && set.Chose("全匀齐")) {
@@ -3178,6 +3225,32 @@ void LinesClearOf(const questions::QuestionTable& table, const std::optional<Thi
     }
 }
 
+// A sentence the question's table would cut in two (its line above the table, the words it goes
+// on with below) starts below the table, an empty line taking its place, where no step acts on
+// the text.
+void SentenceClearOfTable(const questions::QuestionTable& table, const std::optional<Thing>& whole,
+                          const PageShifts& shifts, std::vector<std::string>& lines) {
+    if (!whole ||
+        std::any_of(table.actions.begin(), table.actions.end(), [&table](const TableAction& a) {
+            return OnText(table, a) && !AnywhereOnPage(a);
+        })) {
+        return;
+    }
+    const auto tops = WriterPicture::LineTops(lines.size(), whole->at, shifts);
+    for (std::size_t k = 1; k + 1 < tops.size(); ++k) {
+        const auto [i, top] = tops[k];
+        const auto [next, next_top] = tops[k + 1];
+        const bool across = top < whole->at.top && next_top > whole->at.bottom && next == i + 1;
+        const bool goes_on = !lines[next].empty() && lines[next].front() != ' ' &&
+                             !lines[i].empty() && !lines[i].ends_with("。") &&
+                             !lines[i].ends_with("：") && !lines[i].ends_with(":");
+        if (across && goes_on) {
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i), "");
+            return;
+        }
+    }
+}
+
 // The page's lines for a question: the usual text, each line a place of the frames names going
 // on (or moved along) so that its text stands under the place, and the word a search looks for
 // in the week that teaches it; the text clear of the floating bars its frames show.
@@ -3506,6 +3579,7 @@ State Walk(const questions::QuestionTable& table, int frame,
     state.text = PageTextOf(table, whole);
     state.shifts = PageShiftsOf(table, whole, state.text.size());
     LinesClearOf(table, whole, state.shifts, state.text);
+    SentenceClearOfTable(table, whole, state.shifts, state.text);
     if (found == nullptr) {
         state.things = HeldGraphics(table);
         HoldOverlapped(table, state);
@@ -3533,6 +3607,13 @@ State Walk(const questions::QuestionTable& table, int frame,
         if (GivesLook(*row)) {
             SelectLines(state, ParagraphLines(state, CommandLabel(*row) == "段落"));
             break;
+        }
+    }
+    // A document whose drop cap the operation takes away shows it until then: the first
+    // character of its first paragraph dropped three lines.
+    if (TakesDropCapAway(table)) {
+        if (const std::vector<std::size_t> lines = FirstParagraph(state.text); !lines.empty()) {
+            state.looks[state.text[lines.front()]].drop = 3;
         }
     }
     // A page whose backdrop the operation clears shows it until then.

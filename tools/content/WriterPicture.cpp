@@ -178,21 +178,70 @@ void StrikeThrough(Canvas& c, const std::vector<std::string>& chars, const std::
     }
 }
 
+// A drop cap's character, as tall as the three lines it drops over.
+constexpr int kDropCapSize = 70;
+
+// The first character of `line` that is not a blank; empty where it has none.
+std::string DropCapOf(const std::string& line) {
+    const PageGlyphs g = PageGlyphsOf(line, false);
+    const auto first = std::find_if(g.chars.begin(), g.chars.end(),
+                                    [](const std::string& ch) { return ch != " "; });
+    return first == g.chars.end() ? std::string() : *first;
+}
+
+// How far right a drop cap pushes line `i` and the characters after it on its own line: the
+// cap's width and a gap, where line `i` or one of the lines just before it drops its first
+// character over it.
+int DropCapShift(const std::vector<std::string>& lines, std::size_t i,
+                 const WriterPicture::Looks& looks) {
+    for (std::size_t k = 0; k < 10 && k < i; ++k) {
+        const auto look = looks.find(lines[i - k]);
+        if (look != looks.end() && look->second.drop > static_cast<int>(k)) {
+            plat::gfx::Font font;
+            font.size = kDropCapSize;
+            return Canvas::MeasureText(font, DropCapOf(lines[i - k])).cx + 6;
+        }
+    }
+    return 0;
+}
+
 // Line `i` of the page's text with its top at `y` (the first is the heading).
 void PageLine(Canvas& c, const std::vector<std::string>& lines, std::size_t i, int y,
               const WriterPicture::Looks& looks = {}) {
     const bool heading = i == 0;
     const auto look = heading ? looks.end() : looks.find(lines[i]);
+    const int shift = heading ? 0 : DropCapShift(lines, i, looks);
     if (look != looks.end()) {
         // A line a style or the font changed: its size and weight, its characters spaced out.
         const FrameScene::LineLook& l = look->second;
         std::vector<std::string> chars;
-        const std::vector<int> lefts = LookLefts(lines[i], l, &chars);
+        std::vector<int> lefts = LookLefts(lines[i], l, &chars);
         const int size = WrittenSize(l);
         // Smaller characters stand in the middle of their box: moved up to the line's usual
         // top (上标) or down to its foot (下标).
         const int top = y + ScriptDrop(l);
-        for (std::size_t k = 0; k < chars.size(); ++k) {
+        std::size_t from = 0;
+        if (l.drop > 0) {
+            // A drop cap: the first character large at the text's left edge, from the line's
+            // top down over the lines it drops, the rest of the line after it.
+            while (from < chars.size() && chars[from] == " ") {
+                ++from;
+            }
+            if (from < chars.size()) {
+                Text(c, chars[from], {kPageTextLeft, y - 12, kPageTextLeft + shift, y + 80},
+                     plat::DT_LEFT, kDropCapSize, l.bold);
+                const int moved = kPageTextLeft + shift - lefts[from + 1];
+                for (int& left : lefts) {
+                    left += moved;
+                }
+                ++from;
+            }
+        } else {
+            for (int& left : lefts) {
+                left += shift;
+            }
+        }
+        for (std::size_t k = from; k < chars.size(); ++k) {
             if (l.raised) {
                 Text(c, chars[k], {lefts[k] + 3, top, lefts[k] + 43, top + 26}, plat::DT_LEFT, size,
                      l.bold, plat::RGB(110, 110, 110));
@@ -203,8 +252,8 @@ void PageLine(Canvas& c, const std::vector<std::string>& lines, std::size_t i, i
         StrikeThrough(c, chars, lefts, top, l.struck);
         return;
     }
-    Text(c, lines[i], {80, y, kWriterWidth - 40, y + 22}, heading ? plat::DT_CENTER : plat::DT_LEFT,
-         heading ? 16 : 13, heading);
+    Text(c, lines[i], {80 + shift, y, kWriterWidth - 40, y + 22},
+         heading ? plat::DT_CENTER : plat::DT_LEFT, heading ? 16 : 13, heading);
 }
 
 // The lines to write: the usual text where none are given.
@@ -409,11 +458,29 @@ void WriterPicture::Links(Canvas& c, const std::vector<Rect>& boxes,
     }
 }
 
-void WriterPicture::LandscapeFoot(Canvas& c, const PageShifts& shifts) {
+void WriterPicture::LandscapeFoot(Canvas& c, const std::vector<std::string>& given,
+                                  const PageShifts& shifts, const Looks& looks) {
     // A landscape page is lower than it is wide: its foot, and the desk below it, show.
     const int foot = PageLineTop(kLandscapeLines + 1, shifts) - 2;
     c.FillRect({40, foot, kScrollBarLeft, kPageBottom}, plat::RGB(160, 160, 160));
     c.FillRect({44, foot, kScrollBarLeft, foot + 4}, plat::RGB(90, 90, 90));
+    // The lines the page has no room for go on at the top of the next page, below the desk.
+    const std::vector<std::string>& lines = LinesOr(given);
+    if (!LandscapeRunsOn(given)) {
+        return;
+    }
+    const int top = foot + 14;
+    c.FillRect({40, top, kScrollBarLeft, kPageBottom}, kWhite);
+    c.SelectClipRect({40, top, kScrollBarLeft, kPageBottom});
+    int y = top + 24;
+    for (std::size_t i = kLandscapeLines; i < lines.size() && y < kPageBottom; ++i, y += 26) {
+        PageLine(c, lines, i, y, looks);
+    }
+    c.ClearClip();
+}
+
+bool WriterPicture::LandscapeRunsOn(const std::vector<std::string>& given) {
+    return LinesOr(given).size() > static_cast<std::size_t>(kLandscapeLines);
 }
 
 void WriterPicture::Margins(Canvas& c, const Rect& margins, const std::vector<std::string>& given,
@@ -1682,6 +1749,14 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
             case ControlLook::Button:
                 if (!control.label.empty()) {
                     Button(c, at, control.label);
+                }
+                // A picture button that is on (a drop cap's position) stands pressed in.
+                if (control.checked) {
+                    c.FillRect({at.left + 1, at.top + 1, at.right - 1, at.bottom - 1},
+                               plat::RGB(214, 224, 240));
+                    c.FrameRect({at.left + 1, at.top + 1, at.right - 1, at.bottom - 1},
+                                plat::RGB(0, 60, 116));
+                    Text(c, control.label, at, plat::DT_CENTER, 12);
                 }
                 // A colour button shows the colour it picked in a bar under its caption.
                 if (control.value == kPickedColour) {

@@ -269,10 +269,11 @@ const char* const kPageSettings[] = {
 // Commands whose dialog puts something on the page as it closes: a comment, a field, the page's
 // background, its zoom, a formula, the page's number (the header it stands in moves the text), the
 // name the document is saved as (in the title bar), its protection (in the status bar), a number,
-// the document made or opened in front (its name in the title bar).
+// the document made or opened in front (its name in the title bar), a drop cap put in or taken
+// away.
 const char* const kPageCommands[] = {"批注",     "域",   "背景", "显示比例", "公式编辑器",
                                      "方程组",   "页码", "保存", "另存为",   "保护文档",
-                                     "文档保护", "数字", "新建", "打开"};
+                                     "文档保护", "数字", "新建", "打开",     "首字下沉"};
 
 // The page setting the steps of a dialog make, the dialog shown on way[from] .. way[to - 1]
 // (`dialog[k]`: whether way[k] shows one) and opened from way[from - 1]; empty where they make
@@ -866,6 +867,40 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         const plat::Rect line10{90, 350, 700, 366};
         EXPECT_LT(UnlikeBy(frames.front(), reference, line10, 40), 0.02);
         EXPECT_GT(UnlikeBy(frames.back(), reference, line10, 40), 0.5) << "no line selected";
+    }
+    // 1172: 横向求平均值 fills the rows its selection covers (the first three), each average
+    // rounded to hundredths (227 / 3 is 75.67, not 75.6).
+    {
+        const questions::QuestionTable& table = *tables.Find(1172);
+        const content::FrameScene scene = content::SceneOf(table, table.frame_count);
+        ASSERT_FALSE(scene.things.empty());
+        const content::FrameScene::Thing& t = scene.things.front();
+        const auto column = std::find(t.heads.begin(), t.heads.end(), "平均");
+        ASSERT_NE(column, t.heads.end());
+        std::vector<std::string> averages;
+        for (const std::vector<std::string>& row : t.rows) {
+            averages.push_back(row.at(static_cast<std::size_t>(column - t.heads.begin())));
+        }
+        EXPECT_EQ(averages, (std::vector<std::string>{"75.67", "80.00", "70.67", "", ""}));
+    }
+    // 1110, 1111, 1112 take the document's drop cap away (首字下沉 → 无): its character, three
+    // lines high at the text's left edge, crosses the gaps between the paragraph's first lines
+    // on the first frame and is gone on the last (the page had none to take away).
+    for (const int id : {1110, 1111, 1112}) {
+        const std::vector<Picture> frames = FramesOf(sample, id);
+        const auto ink = [](const Picture& p) {
+            int dark = 0;
+            for (const int y0 : {182, 208}) {
+                for (int y = y0; y < y0 + 12; ++y) {
+                    for (int x = 80; x < 140; ++x) {
+                        dark += Luma(p.At(x, y)) < 100 ? 1 : 0;
+                    }
+                }
+            }
+            return dark;
+        };
+        EXPECT_GT(ink(frames.front()), 100) << id << ": no drop cap to take away";
+        EXPECT_EQ(ink(frames.back()), 0) << id << ": the drop cap stays";
     }
     // 1208, 1238: the words a click and a Shift+click select stay selected on the last frame:
     // the press any place of the page answers ends a question on selecting and takes nothing
