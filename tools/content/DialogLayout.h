@@ -25,7 +25,8 @@ struct DialogPlace {
 enum class ControlLook { Tab, Panel, Option, Check, List, Item, Button, Edit, Combo, Label };
 
 // The label of the panel in which a dialog previews the picture its 选择图片 chose (checked: a
-// picture chosen; its value kWashout: the picture washed out, as the 冲蚀 box ticked makes it).
+// picture chosen; its value: how many pictures were chosen, from the second on, and kWashout
+// where the picture is washed out, as the 冲蚀 box ticked makes it).
 inline constexpr std::string_view kPicturePreview = "图片预览";
 inline constexpr std::string_view kWashout = "冲蚀";
 
