@@ -653,11 +653,12 @@ void Slide(Canvas& c, int top, const std::string& title) {
 // sky orange, its hills dark.
 void PreviewPicture(Canvas& c, const Rect& at, bool again, bool washed) {
     const Rect r{at.left + 4, at.top + 4, at.right - 4, at.bottom - 4};
-    c.FillRect(r, washed  ? plat::RGB(232, 241, 252)
+    // (Washed out every shade stays pale, yet the hills and an evening sky still stand out.)
+    c.FillRect(r, washed  ? (again ? plat::RGB(250, 218, 186) : plat::RGB(232, 241, 252))
                   : again ? plat::RGB(245, 170, 110)
                           : plat::RGB(150, 195, 240));
     c.SelectPen(Pen::Null());
-    c.SelectBrush(Brush::Solid(washed  ? plat::RGB(220, 238, 222)
+    c.SelectBrush(Brush::Solid(washed  ? plat::RGB(186, 222, 190)
                                : again ? plat::RGB(60, 95, 70)
                                        : plat::RGB(90, 170, 90)));
     const auto x = [&r](int percent) { return r.left + r.Width() * percent / 100; };
