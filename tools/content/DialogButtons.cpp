@@ -93,7 +93,7 @@ void ShowWizardStep(std::vector<DialogControl>& controls, const plat::Rect& box,
 }
 
 // The picture chosen again with 选择图片 replaces the one its preview showed: the preview counts
-// the pictures chosen in its value.
+// the pictures chosen in its value, which keeps saying the picture is washed out (冲蚀).
 void ShowPictureChosenAgain(std::vector<DialogControl>& controls,
                             const std::vector<plat::Rect>& pressed) {
     int chosen = 0;

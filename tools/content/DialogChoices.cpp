@@ -181,6 +181,34 @@ void ShowOpeningState(std::vector<DialogControl>& controls, const std::string& t
     }
 }
 
+void ShowGroupsOpenChoice(std::vector<DialogControl>& controls, const DialogDesign& design,
+                          const std::vector<questions::ControlSetup>& setups) {
+    if (design.options_check) {
+        return;
+    }
+    for (const auto& [name, members] : design.groups) {
+        std::vector<DialogControl*> shown;
+        for (const std::string& member : members) {
+            for (DialogControl& c : controls) {
+                if (c.look == ControlLook::Option && c.label == member) {
+                    shown.push_back(&c);
+                }
+            }
+        }
+        const bool open = shown.size() >= 2 &&
+                          std::none_of(shown.begin(), shown.end(), [&](const DialogControl* c) {
+                              return c->checked || MadeByAFrame(*c, setups);
+                          });
+        // (One the learner presses in the dialog stays off until the press: the press moves
+        // the choice to it.)
+        const auto first = std::find_if(shown.begin(), shown.end(),
+                                        [](const DialogControl* c) { return !c->marked; });
+        if (open && first != shown.end()) {
+            (*first)->checked = true;
+        }
+    }
+}
+
 void ShowChoicesAt(std::vector<DialogControl>& controls, const std::string& title,
                    const std::vector<plat::Rect>& pressed) {
     for (const plat::Rect& r : pressed) {

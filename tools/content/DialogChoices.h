@@ -63,4 +63,11 @@ std::string BoxLabel(const std::vector<DialogControl>& controls, std::size_t i);
 void ShowOpeningState(std::vector<DialogControl>& controls, const std::string& title,
                       const std::vector<questions::ControlSetup>& setups);
 
+// Of each group of option buttons `design` names (新建's 文档 and 模板) that the dialog shows
+// with none on, the first the design names that the learner does not press is on: a program
+// opens such a group with one on, and the learner's press moves it. A group with a control a
+// frame makes keeps the state the trainer gives it.
+void ShowGroupsOpenChoice(std::vector<DialogControl>& controls, const DialogDesign& design,
+                          const std::vector<questions::ControlSetup>& setups);
+
 }  // namespace content

@@ -78,6 +78,9 @@ struct FrameScene {
         bool text_beside = false;
         // A text box control (控件工具箱 → 文本框) put in a line: white in its sunken frame.
         bool control = false;
+        // A text box drawn with the 文本框 tool: white inside a thin frame, the caret at its
+        // top left waiting for its text.
+        bool text_box = false;
         // Lines the learner drew on a table, each from `first` to `second`.
         std::vector<std::pair<plat::Point, plat::Point>> strokes = {};
         // What a dialog set: a graphic's or picture's line (its width, colour, dotted) and

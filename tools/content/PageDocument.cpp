@@ -1073,7 +1073,7 @@ bool TextCommand(State& state, const TableAction& row, const std::string& comman
         command == "域" || command == "背景" || command == "显示比例" || command == "另存为" ||
         command == "保存" || command == "公式编辑器" || command == "方程组" || command == "页码" ||
         command == "保护文档" || command == "文档保护" || command == "新建" || command == "打开" ||
-        command == "数字" || command == "文件加密" || IsLinkCommand(command)) {
+        command == "数字" || command == "文件加密" || command == "查找" || IsLinkCommand(command)) {
         state.pending = command;
         state.typed.clear();
         return true;
@@ -1144,6 +1144,16 @@ bool TableCommand(State& state, std::size_t i, const plat::Rect& r, const std::s
         }
     } else if (command == "复制" || command == "剪切") {
         state.clipboard = SelectedText(state, command == "剪切");
+    } else if (command == "查找" && !state.typed.empty()) {
+        // The words found are selected where they first stand in the text.
+        for (const auto& [i, top] : Tops(state)) {
+            const std::optional<std::pair<int, int>> span =
+                i == 0 ? std::nullopt : PageWordSpan(state.text[i], state.typed.front());
+            if (span) {
+                state.selection = {{span->first, top, span->second, top + 23}};
+                break;
+            }
+        }
     } else if (command == "建单/双斜线表元") {
         state.pending = command;
         state.typed.clear();
@@ -1413,14 +1423,26 @@ void Finish(State& state) {
         Thing code{DocThing::Picture, {540, 300, 720, 372}};
         code.barcode = true;
         // It reads the code the learner typed (the first text typed in the dialog), else the
-        // code the dialog offers, drawn as its caption below the bars.
-        code.caption = state.typed.empty() ? std::string("1234567") : state.typed.front();
+        // code the dialog offers, drawn as its caption below the bars where 显示数字 was ticked.
+        if (state.settings.Chose("显示数字")) {
+            code.caption = state.typed.empty() ? std::string("1234567") : state.typed.front();
+        }
         state.things.push_back(code);
     } else if (command == "替换" && state.typed.size() >= 2) {
         for (std::string& line : state.text) {
             for (std::size_t at = line.find(state.typed[0]); at != std::string::npos;
                  at = line.find(state.typed[0], at + state.typed[1].size())) {
                 line.replace(at, state.typed[0].size(), state.typed[1]);
+            }
+        }
+    } else if (command == "查找" && !state.typed.empty()) {
+        // The words found are selected where they first stand in the text.
+        for (const auto& [i, top] : Tops(state)) {
+            const std::optional<std::pair<int, int>> span =
+                i == 0 ? std::nullopt : PageWordSpan(state.text[i], state.typed.front());
+            if (span) {
+                state.selection = {{span->first, top, span->second, top + 23}};
+                break;
             }
         }
     } else if (command == "建单/双斜线表元") {
@@ -1697,6 +1719,11 @@ void FormatGraphic(Thing& t, const DialogSettings& set) {
     }
     if (width > 0) {
         t.at.right = t.at.left + std::max(GraphicPixels(width), 24);
+        // Made wider than the room right of it, it moves left to stay on the page.
+        const int over = std::min(t.at.right - (kPageTextRight - 20), t.at.left - kPageTextLeft);
+        if (over > 0) {
+            t.at.OffsetRect(-over, 0);
+        }
     }
     // A line's weight in points on the page (1.2 pixels a point, rounded up), at most a third of
     // the graphic's shorter side, so what it frames still shows.
@@ -2511,6 +2538,9 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             // no fill, no handles, the pencil still in hand for the table's inner lines.
             drawn.table_frame =
                 row.shape == questions::DrawnShape::Rectangle && Gives(table, "绘制表格");
+            // A rectangle drawn with the 文本框 tool is a text box, the caret in it.
+            drawn.text_box = row.shape == questions::DrawnShape::Rectangle && !drawn.table_frame &&
+                             Gives(table, "文本框");
             // A rectangle whose size dialog opens with its size in millimetres stands that size
             // at the page's scale, as the dialog then shows it, about the middle of the drag.
             const std::optional<std::pair<double, double>> sized = SizeDialogOpensWith(table);
@@ -2539,7 +2569,13 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 const std::optional<BarButton> button =
                     BarButtonAt(WindowViewOf(table, row.frame), r);
                 if (button && button->name == "文本框") {
-                    state.text_box_tool = true;
+                    // With words selected the control goes in where they stand at once; else
+                    // the next press on the text puts it there.
+                    const std::size_t had = state.things.size();
+                    if (!state.selection.empty()) {
+                        PutTextBox(state, state.selection.front());
+                    }
+                    state.text_box_tool = state.things.size() == had;
                     return;
                 }
             }

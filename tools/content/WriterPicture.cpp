@@ -1318,6 +1318,13 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                 c.FillRect({at.right - 1, at.top, at.right, at.bottom}, kFace);
                 break;
             }
+            if (thing.text_box) {
+                c.SelectPen(Pen::Solid(kInk));
+                c.SelectBrush(Brush::Solid(kWhite));
+                c.Rectangle(at);
+                Caret(c, {at.left + 5, at.top + 4});
+                break;
+            }
             if (thing.shadow.x != 0 || thing.shadow.y != 0) {
                 // The shadow a dialog set: the graphic's outline, grey, offset behind it.
                 Rect behind = at;
@@ -1438,17 +1445,21 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                 }
             }
             if (thing.barcode) {
-                // A barcode: black bars of two widths on white, its digits below.
+                // A barcode: black bars of two widths on white, its digits below where it
+                // shows them.
                 c.FillRect(at, kWhite);
                 c.FrameRect(at, kEdge);
+                const int foot = thing.caption.empty() ? at.bottom - 6 : at.bottom - 18;
                 int x = at.left + 8;
                 for (int k = 0; x < at.right - 8; ++k) {
                     const int w = k % 3 == 0 ? 3 : 1;
-                    c.FillRect({x, at.top + 6, x + w, at.bottom - 18}, kInk);
+                    c.FillRect({x, at.top + 6, x + w, foot}, kInk);
                     x += w + (k % 2 == 0 ? 2 : 3);
                 }
-                Text(c, thing.caption, {at.left, at.bottom - 18, at.right, at.bottom - 2},
-                     plat::DT_CENTER, 11);
+                if (!thing.caption.empty()) {
+                    Text(c, thing.caption, {at.left, at.bottom - 18, at.right, at.bottom - 2},
+                         plat::DT_CENTER, 11);
+                }
             }
             break;
         }

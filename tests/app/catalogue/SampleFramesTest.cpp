@@ -577,17 +577,18 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
                            t.kind == content::DocThing::Picture;
                 });
             };
-            // (A press on the text after a bar's 文本框 button puts a text box in there.)
+            // (A press on the text after a bar's 文本框 button puts a text box in there; the
+            // press on the button itself with words selected puts it in where they stand.)
             const questions::TableAction* before = i > 0 ? MethodOne(table, way[i - 1]) : nullptr;
-            const bool tool =
-                before != nullptr &&
-                content::BarButtonAt(scenes[i - 1].window,
-                                     {before->rect.left, before->rect.top, before->rect.right + 1,
-                                      before->rect.bottom + 1}) &&
-                content::BarButtonAt(scenes[i - 1].window,
-                                     {before->rect.left, before->rect.top, before->rect.right + 1,
-                                      before->rect.bottom + 1})
-                        ->name == "文本框";
+            const auto text_box_button = [](const content::FrameScene& scene,
+                                            const questions::TableAction& action) {
+                const auto button = content::BarButtonAt(
+                    scene.window, {action.rect.left, action.rect.top, action.rect.right + 1,
+                                   action.rect.bottom + 1});
+                return button && button->name == "文本框";
+            };
+            const bool tool = (before != nullptr && text_box_button(scenes[i - 1], *before)) ||
+                              (text_box_button(here, *row) && !here.selection.empty());
             const bool makes = row->kind == questions::ActionKind::Draw ||
                                (here.dialog && !there.dialog) || tool ||
                                makers.count(content::CommandLabel(*row)) != 0;
@@ -1281,17 +1282,62 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_GE(lines_in(1272, false), 3) << "1272: no text over the table";
         EXPECT_GE(lines_in(1162, true), 3) << "1162: no text beside the table";
     }
-    // 1037: the press after the 控件工具箱's 文本框 puts a text box in: white in its frame on the
-    // last frame.
-    {
-        const questions::QuestionTable& table = *tables.Find(1037);
+    // 1037: the press after the 控件工具箱's 文本框 puts a text box in, 1036: the press on it with
+    // words selected puts it in there: white in its frame on the last frame.
+    for (const int id : {1037, 1036}) {
+        const questions::QuestionTable& table = *tables.Find(id);
         const content::FrameScene after = content::SceneOf(table, table.frame_count);
         const auto box = std::find_if(after.things.begin(), after.things.end(),
                                       [](const auto& thing) { return thing.control; });
-        ASSERT_NE(box, after.things.end()) << "1037: no text box";
-        const Picture last = FramesOf(sample, 1037).back();
+        ASSERT_NE(box, after.things.end()) << id << ": no text box";
+        const Picture last = FramesOf(sample, id).back();
         const plat::Rect edge{box->at.left + 4, box->at.top, box->at.right - 4, box->at.top + 2};
-        EXPECT_GT(UnlikeBy(last, reference, edge, 60), 0.5) << "1037: the text box is not drawn";
+        EXPECT_GT(UnlikeBy(last, reference, edge, 60), 0.5) << id << ": the text box is not drawn";
+    }
+    // 1194: a rectangle drawn with the 文本框 tool is a text box: white inside, the caret in it.
+    {
+        const questions::QuestionTable& table = *tables.Find(1194);
+        const content::FrameScene after = content::SceneOf(table, table.frame_count);
+        const auto box = std::find_if(after.things.begin(), after.things.end(),
+                                      [](const auto& thing) { return thing.text_box; });
+        ASSERT_NE(box, after.things.end()) << "1194: no text box";
+        const Picture last = FramesOf(sample, 1194).back();
+        const plat::Point middle{(box->at.left + box->at.right) / 2,
+                                 (box->at.top + box->at.bottom) / 2};
+        EXPECT_GT(Luma(last.At(middle.x, middle.y)), 245) << "1194: the text box is not white";
+        int caret = 0;
+        for (int y = box->at.top + 2; y < box->at.top + 28; ++y) {
+            for (int x = box->at.left + 2; x < box->at.left + 12; ++x) {
+                caret += Luma(last.At(x, y)) < 80 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(caret, 15) << "1194: no caret in the text box";
+    }
+    // 1070: the search leaves the word it found selected.
+    {
+        const questions::QuestionTable& table = *tables.Find(1070);
+        const content::FrameScene after = content::SceneOf(table, table.frame_count);
+        ASSERT_EQ(after.selection.size(), 1u) << "1070: the word found is not selected";
+        const plat::Rect& found = after.selection.front();
+        const auto line = std::find_if(after.text.begin(), after.text.end(), [](const auto& l) {
+            return l.find("the") != std::string::npos;
+        });
+        ASSERT_NE(line, after.text.end());
+        const auto span = content::PageWordSpan(*line, "the");
+        ASSERT_TRUE(span.has_value());
+        EXPECT_EQ(found.left, span->first);
+        EXPECT_EQ(found.right, span->second);
+    }
+    // 1087, 1088: the barcode stands on the page, without its digits (显示数字 left unticked).
+    for (const int id : {1087, 1088}) {
+        const questions::QuestionTable& table = *tables.Find(id);
+        const content::FrameScene after = content::SceneOf(table, table.frame_count);
+        const auto code = std::find_if(after.things.begin(), after.things.end(),
+                                       [](const auto& thing) { return thing.barcode; });
+        ASSERT_NE(code, after.things.end()) << id << ": no barcode";
+        EXPECT_TRUE(code->caption.empty()) << id << ": the barcode shows its digits";
+        EXPECT_LE(code->at.right, content::kPageTextRight - 20) << id << ": off the page";
+        EXPECT_GE(code->at.left, content::kPageTextLeft) << id << ": off the page";
     }
     // 1190: 页面底图 → 清除 takes the page's backdrop away.
     {
@@ -2501,7 +2547,8 @@ TEST(SampleFrames, WhatThePageDrawsFromATypedTextIsThatText) {
             for (const content::FrameScene::Thing& thing : content::SceneOf(table, frame).things) {
                 // (A question that types nothing shows what the dialog offers.)
                 std::vector<std::string> texts;
-                if (!typed.empty() && (thing.barcode || !thing.caption.empty())) {
+                // (A barcode without its digits draws no text.)
+                if (!typed.empty() && !thing.caption.empty()) {
                     texts.push_back(thing.caption);
                 }
                 if (!typed.empty()) {
