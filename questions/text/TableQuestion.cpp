@@ -1,6 +1,7 @@
 #include "questions/text/TableQuestion.h"
 
 #include "app/Globals.h"
+#include "engine/CFigure.h"
 #include "engine/CFrame.h"
 #include "engine/CFrameInfo.h"
 #include "engine/GetSimCursorPos.h"
@@ -126,11 +127,33 @@ bool TableQuestion::ModifiersDown(unsigned modifiers) {
 
 const TableAction* TableQuestion::FirstHit(ActionKind kind, plat::Point p) const {
     const questions::Point at{p.x, p.y};
+    const auto open = [this, kind](const TableAction& action) {
+        return action.frame == m_nCurFrame && action.kind == kind &&
+               ModifiersDown(action.modifiers) && Holds(action.condition);
+    };
     for (const TableAction& action : m_table.actions) {
-        if (action.frame == m_nCurFrame && action.kind == kind &&
-            questions::PressPlace(action).Contains(at) && ModifiersDown(action.modifiers) &&
-            Holds(action.condition)) {
+        if (open(action) && questions::PressPlace(action).Contains(at)) {
             return &action;
+        }
+    }
+    // A press inside the red box round a row's place counts as a press on the place: the learner
+    // is told to press in the box.
+    const CFrame* frame = GetCurFrameWnd();
+    if (frame == nullptr) {
+        return nullptr;
+    }
+    for (const CFigure* figure : frame->m_arrFigures) {
+        if (figure->m_nKind != CFigure::kRectangle || !figure->m_rcRect.PtInRect(p)) {
+            continue;
+        }
+        for (const TableAction& action : m_table.actions) {
+            const questions::HitRect place = questions::PressPlace(action);
+            const plat::Rect box = figure->m_rcRect;
+            const bool overlaps = place.left < box.right && box.left <= place.right &&
+                                  place.top < box.bottom && box.top <= place.bottom;
+            if (open(action) && overlaps) {
+                return &action;
+            }
         }
     }
     return nullptr;

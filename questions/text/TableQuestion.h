@@ -98,7 +98,8 @@ private:
     // Closes the menu built on the current frame when its press closes it first.
     void CloseMenuBeforePress();
     // The first row of the current frame of `kind` whose rectangle holds `p` and whose
-    // condition holds.
+    // condition holds; else the first such row whose rectangle lies in a red box of the frame
+    // that holds `p` (the box takes in the whole word, graphic or row the place is part of).
     const questions::TableAction* FirstHit(questions::ActionKind kind, plat::Point p) const;
     // Records the row's method on the current frame, then moves as the row says.
     void Accept(const questions::TableAction& action, bool by_key = false);

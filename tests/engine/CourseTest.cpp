@@ -56,6 +56,18 @@ TEST(CourseValues, FigureStringsGiveRectanglesAndPolylines) {
                                "<(1,2,3),8,1,2,3>", "<(1,2,3),1,5>", "<(1,2,3),4,1,2,3,4"}) {
         EXPECT_TRUE(CourseParser::ParseFigures(broken).empty()) << broken;
     }
+
+    // A line written as a figure reads back as a line, a two-point one too (whose four numbers
+    // alone would read as a rectangle: a drag's line drawn as a box over the words).
+    for (const Points& line :
+         {Points{{430, 317}, {444, 431}}, Points{{0, 0}, {50, 50}, {100, 0}}}) {
+        const auto read =
+            one(content::CourseWriter::FigureString({{plat::RGB(255, 0, 0), false, {}, line}}));
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->m_nKind, CFigure::kPolyline);
+        EXPECT_EQ(read->m_pPoints.front(), line.front());
+        EXPECT_EQ(read->m_pPoints.back(), line.back());
+    }
 }
 
 using CourseFile = EngineFixture;

@@ -32,8 +32,15 @@ std::string CourseWriter::FigureString(const std::vector<CourseFigure>& figures)
             out += ",4," + std::to_string(f.rect.left) + "," + std::to_string(f.rect.top) + "," +
                    std::to_string(f.rect.right) + "," + std::to_string(f.rect.bottom);
         } else {
-            out += "," + std::to_string(f.points.size() * 2);
-            for (const plat::Point& p : f.points) {
+            // A count of 4 reads as a rectangle: a line of two points goes through its middle
+            // as a third.
+            std::vector<plat::Point> points = f.points;
+            if (points.size() == 2) {
+                points.insert(points.begin() + 1,
+                              {(points[0].x + points[1].x) / 2, (points[0].y + points[1].y) / 2});
+            }
+            out += "," + std::to_string(points.size() * 2);
+            for (const plat::Point& p : points) {
                 out += "," + std::to_string(p.x) + "," + std::to_string(p.y);
             }
         }

@@ -93,7 +93,7 @@ void ShowWizardStep(std::vector<DialogControl>& controls, const plat::Rect& box,
 }
 
 // The picture chosen again with 选择图片 replaces the one its preview showed: the preview counts
-// the pictures chosen in its value.
+// the pictures chosen in its value, which keeps saying the picture is washed out (冲蚀).
 void ShowPictureChosenAgain(std::vector<DialogControl>& controls,
                             const std::vector<plat::Rect>& pressed) {
     int chosen = 0;
@@ -104,8 +104,9 @@ void ShowPictureChosenAgain(std::vector<DialogControl>& controls,
     }
     for (DialogControl& c : controls) {
         if (c.look == ControlLook::Panel && c.label == kPicturePreview && chosen > 1) {
-            // (The count goes before what else the value says: 冲蚀 still washes it out.)
-            c.value = std::to_string(chosen) + c.value;
+            // (Washed out still where 冲蚀 is ticked.)
+            c.value = (c.value == kWashout ? std::string(kWashout) : std::string()) +
+                      std::to_string(chosen);
         }
     }
 }

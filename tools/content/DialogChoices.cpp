@@ -46,6 +46,32 @@ bool BoxMadeByAFrame(const DialogControl& c, const std::vector<questions::Contro
     });
 }
 
+// The positions a drop cap's dialog offers as picture buttons, one of them on: the document's.
+const std::vector<std::string>& PictureChoices(const std::string& title) {
+    static const std::vector<std::string> kDropCap{"无", "下沉", "悬挂"};
+    static const std::vector<std::string> kNone;
+    return title == "首字下沉" ? kDropCap : kNone;
+}
+
+bool IsPictureChoice(const DialogControl& c, const std::string& title) {
+    const std::vector<std::string>& choices = PictureChoices(title);
+    return c.look == ControlLook::Button &&
+           std::find(choices.begin(), choices.end(), c.label) != choices.end();
+}
+
+// The picture button on as the dialog opens: the document has a drop cap where the question
+// takes it away (presses 无), else none.
+void ShowPictureChoiceOpen(std::vector<DialogControl>& controls, const std::string& title) {
+    const bool cancels = std::any_of(controls.begin(), controls.end(), [&](const auto& c) {
+        return c.marked && IsPictureChoice(c, title) && c.label == "无";
+    });
+    for (DialogControl& c : controls) {
+        if (IsPictureChoice(c, title)) {
+            c.checked = c.label == (cancels ? "下沉" : "无");
+        }
+    }
+}
+
 }  // namespace
 
 std::string BoxLabel(const std::vector<DialogControl>& controls, std::size_t i) {
@@ -124,6 +150,7 @@ void ShowOpeningState(std::vector<DialogControl>& controls, const std::string& t
         }
     }
     ShowZoomChosen(controls, setups);
+    ShowPictureChoiceOpen(controls, title);
     // An option a box's value names is the one on in its group (the zoom's percentage); a
     // percentage no option names leaves every percentage option off.
     for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -154,7 +181,36 @@ void ShowOpeningState(std::vector<DialogControl>& controls, const std::string& t
     }
 }
 
-void ShowChoicesAt(std::vector<DialogControl>& controls, const std::vector<plat::Rect>& pressed) {
+void ShowGroupsOpenChoice(std::vector<DialogControl>& controls, const DialogDesign& design,
+                          const std::vector<questions::ControlSetup>& setups) {
+    if (design.options_check) {
+        return;
+    }
+    for (const auto& [name, members] : design.groups) {
+        std::vector<DialogControl*> shown;
+        for (const std::string& member : members) {
+            for (DialogControl& c : controls) {
+                if (c.look == ControlLook::Option && c.label == member) {
+                    shown.push_back(&c);
+                }
+            }
+        }
+        const bool open = shown.size() >= 2 &&
+                          std::none_of(shown.begin(), shown.end(), [&](const DialogControl* c) {
+                              return c->checked || MadeByAFrame(*c, setups);
+                          });
+        // (One the learner presses in the dialog stays off until the press: the press moves
+        // the choice to it.)
+        const auto first = std::find_if(shown.begin(), shown.end(),
+                                        [](const DialogControl* c) { return !c->marked; });
+        if (open && first != shown.end()) {
+            (*first)->checked = true;
+        }
+    }
+}
+
+void ShowChoicesAt(std::vector<DialogControl>& controls, const std::string& title,
+                   const std::vector<plat::Rect>& pressed) {
     for (const plat::Rect& r : pressed) {
         for (std::size_t i = 0; i < controls.size(); ++i) {
             const DialogControl& chosen = controls[i];
@@ -178,6 +234,15 @@ void ShowChoicesAt(std::vector<DialogControl>& controls, const std::vector<plat:
                     break;
                 case ControlLook::Check:
                     controls[i].checked = !chosen.checked;
+                    break;
+                case ControlLook::Button:
+                    if (IsPictureChoice(chosen, title)) {
+                        for (DialogControl& c : controls) {
+                            if (IsPictureChoice(c, title)) {
+                                c.checked = &c == &chosen;
+                            }
+                        }
+                    }
                     break;
                 default:
                     break;

@@ -2,7 +2,8 @@
 // What the learner's presses on the earlier frames of a dialog's run leave shown on a later one:
 // the entry chosen in a list stays highlighted (the list's other entries not), an option button
 // pressed stays on (the others of its row or column off), a check box pressed is ticked or
-// cleared.
+// cleared, a picture button pressed (a drop cap's 无/下沉/悬挂) stays on (the others of its
+// group off).
 
 #include <optional>
 #include <string>
@@ -16,7 +17,8 @@
 namespace content {
 
 // `pressed`: the places the learner pressed in the dialog on the frames before, first first.
-void ShowChoicesAt(std::vector<DialogControl>& controls, const std::vector<plat::Rect>& pressed);
+void ShowChoicesAt(std::vector<DialogControl>& controls, const std::string& title,
+                   const std::vector<plat::Rect>& pressed);
 
 // A list that drops from its field (a file dialog's file types) stands open only while the
 // learner chooses in it: on the frame whose press (`now`) is one of its entries. On every other
@@ -55,9 +57,17 @@ std::string BoxLabel(const std::vector<DialogControl>& controls, std::size_t i);
 // The dialog titled `title` as it opens on the document: a box the program fills shows its value
 // (`ShownValue`; the paper's width and height as its size names them), and of a group of option
 // buttons the one a box names is on (显示比例's 75% beside a 百分比 of 75), a check box the
-// program opens ticked is (页码's 首页显示页码). The controls the frames make (`setups`) keep the
+// program opens ticked is (页码's 首页显示页码), a drop cap's 下沉 where the question takes the
+// document's drop cap away, else its 无. The controls the frames make (`setups`) keep the
 // state the trainer gives them.
 void ShowOpeningState(std::vector<DialogControl>& controls, const std::string& title,
                       const std::vector<questions::ControlSetup>& setups);
+
+// Of each group of option buttons `design` names (新建's 文档 and 模板) that the dialog shows
+// with none on, the first the design names that the learner does not press is on: a program
+// opens such a group with one on, and the learner's press moves it. A group with a control a
+// frame makes keeps the state the trainer gives it.
+void ShowGroupsOpenChoice(std::vector<DialogControl>& controls, const DialogDesign& design,
+                          const std::vector<questions::ControlSetup>& setups);
 
 }  // namespace content

@@ -1279,6 +1279,11 @@ public:
     void Setups(const std::vector<questions::ControlSetup>& setups) {
         // Where the frames make their controls is theirs: no label of another reaches over it.
         for (const questions::ControlSetup& c : setups) {
+            if (c.control.kind == questions::ControlKind::Edit ||
+                c.control.kind == questions::ControlKind::Combo) {
+                rows_.push_back({c.rect.left - 1, c.rect.top - 1, c.rect.right + 1,
+                                 std::min(c.rect.bottom, c.rect.top + 20) + 1});
+            }
             if (c.control.kind != questions::ControlKind::Button) {
                 reserved_.push_back({c.rect.left, c.rect.top, c.rect.right,
                                      std::min(c.rect.bottom, c.rect.top + 20)});
@@ -1620,6 +1625,10 @@ public:
             if (has || listed || again) {
                 continue;
             }
+            if (AfterItsCheck(label)) {
+                ++shown;
+                continue;
+            }
             const int w = TextWidth(label + ":") + 6;
             const int field = drop_down ? 150 : 110;
             // A drop-down list at the first free place from the top; a box down the first column
@@ -1634,11 +1643,13 @@ public:
             const int ys = (std::max(most_y - least_y, -1) + 6) / 6;
             for (int k = 0; k < xs * ys && !placed; ++k) {
                 const int x = least_x + 20 * (drop_down ? k % xs : k / ys);
-                const int y = least_y + 6 * (drop_down ? k / xs : k % ys);
-                if (FreeToFill({x, y, x + w + field, y + 21})) {
-                    Add(ControlLook::Label, {x, y, x + w, y + 21}, label + ":");
+                const std::optional<int> y =
+                    OnRowBeside({x, least_y + 6 * (drop_down ? k / xs : k % ys), x + w + field,
+                                 least_y + 6 * (drop_down ? k / xs : k % ys) + 21});
+                if (y && FreeToFill({x, *y, x + w + field, *y + 21})) {
+                    Add(ControlLook::Label, {x, *y, x + w, *y + 21}, label + ":");
                     Add(drop_down ? ControlLook::Combo : ControlLook::Edit,
-                        {x + w, y, x + w + field, y + 21}, "");
+                        {x + w, *y, x + w + field, *y + 21}, "");
                     // A drop-down list shows an entry that fits its label.
                     if (drop_down) {
                         controls.back().value = ShownEntry(design_, label);
@@ -1651,6 +1662,90 @@ public:
     }
 
 private:
+    // The top a box drawn to fill the dialog at `r` takes beside the boxes the frames make: on
+    // the row of one it stands next to (a few pixels off it moves onto it, clear of the unit
+    // written after that box), none where it would stand half a row off such a row.
+    std::optional<int> OnRowBeside(const Rect& r) const {
+        int top = r.top;
+        for (const Rect& m : rows_) {
+            const bool near = r.left < m.right + 160 && r.right > m.left - 160;
+            if (!near || r.top >= m.bottom || r.bottom <= m.top || r.top == m.top) {
+                continue;
+            }
+            if (std::abs(r.top - m.top) > 5) {
+                return std::nullopt;
+            }
+            top = m.top;
+            if (!Free({r.left - 30, top, r.left, top + 21})) {
+                return std::nullopt;
+            }
+        }
+        return top;
+    }
+
+    // A box drawn to fill the dialog that qualifies a check box stands after it on its row, its
+    // label after it as its unit ("☐ 自动保存时间间隔 [10] 分钟"): beside the check box where
+    // there is room, else with the check box (one drawn to fill the dialog) on the first free
+    // row. False where the design says of no such box or there is no room.
+    bool AfterItsCheck(const std::string& label) {
+        const auto unit = std::find_if(design_.units.begin(), design_.units.end(),
+                                       [&label](const auto& u) { return u.first == label; });
+        if (unit == design_.units.end()) {
+            return false;
+        }
+        const int box_width = 40;
+        const int unit_width = TextWidth(label) + 4;
+        const auto add = [&](const Rect& square) {
+            const Rect at = OptionRect(square, unit->second);
+            const int mid = (square.top + square.bottom) / 2;
+            const Rect box{at.right + 6, mid - 10, at.right + 6 + box_width, mid + 11};
+            const Rect after{box.right + 4, mid - 8, box.right + 4 + unit_width, mid + 8};
+            if (!FreeToFill(Union(box, after))) {
+                return false;
+            }
+            Add(ControlLook::Edit, box, label);
+            Add(ControlLook::Label, after, label);
+            return true;
+        };
+        const auto check = std::find_if(controls.begin(), controls.end(), [&](const auto& c) {
+            return c.look == ControlLook::Check && c.label == unit->second;
+        });
+        if (check != controls.end()) {
+            const Rect square = check->mark;
+            const bool stays = check->marked || square.Width() > 26 ||
+                               std::any_of(reserved_.begin(), reserved_.end(),
+                                           [&](const Rect& r) { return Overlaps(r, check->at); });
+            if (add(square)) {
+                return true;
+            }
+            if (stays) {
+                return false;
+            }
+        }
+        // The check box and its box together on the first free row, down the first column.
+        std::optional<DialogControl> moved;
+        if (check != controls.end()) {
+            moved = *check;
+            controls.erase(check);
+        }
+        const int w = 13 + 4 + TextWidth(unit->second) + 6 + 6 + box_width + 4 + unit_width;
+        for (int x = box_.left + 14; x + w < box_.right - 11; x += 20) {
+            for (int y = top_ + 26; y + 21 < std::min(box_.bottom, foot_) - 8; y += 6) {
+                const Rect square{x, y + 4, x + 13, y + 17};
+                if (FreeToFill({x, y, x + w, y + 21}) && add(square)) {
+                    controls.push_back({ControlLook::Check, OptionRect(square, unit->second),
+                                        unit->second, false, square});
+                    controls.back().checked = moved && moved->checked;
+                    return true;
+                }
+            }
+        }
+        if (moved) {
+            controls.push_back(*moved);
+        }
+        return false;
+    }
+
     const DialogDesign& full_;
     DialogDesign design_;  // the controls of the tab shown (all of them without tabs)
     Rect box_;
@@ -1662,6 +1757,7 @@ private:
     std::vector<Rect> made_;        // the same with the margin their red boxes take
     std::vector<Rect> no_options_;  // the entries the question marks
     std::vector<Rect> entries_;     // the same, while the lists are laid out
+    std::vector<Rect> rows_;        // the boxes and drop-down lists the frames make
 };
 
 }  // namespace

@@ -25,8 +25,8 @@ struct DialogPlace {
 enum class ControlLook { Tab, Panel, Option, Check, List, Item, Button, Edit, Combo, Label };
 
 // The label of the panel in which a dialog previews the picture its 选择图片 chose (checked: a
-// picture chosen; its value the number of pictures chosen where more than one was, then
-// kWashout where the picture is washed out, as the 冲蚀 box ticked makes it).
+// picture chosen; its value begins with kWashout where the picture is washed out, as the 冲蚀 box
+// ticked makes it, and ends with the number of pictures chosen where that is more than one).
 inline constexpr std::string_view kPicturePreview = "图片预览";
 inline constexpr std::string_view kWashout = "冲蚀";
 

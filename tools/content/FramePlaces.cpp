@@ -975,6 +975,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     }
     // What the boxes and options show before the learner sets them: the document's state.
     ShowOpeningState(dialog.controls, dialog.title, shown_setups);
+    ShowGroupsOpenChoice(dialog.controls, design, shown_setups);
     // The figures the run's frames give its boxes, as they open and as the learner types them.
     std::vector<BoxFigure> figures;
     for (int f : run) {
@@ -1042,7 +1043,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
         }
     }
     // The entries chosen and the options pressed on the frames before stay so.
-    ShowChoicesAt(dialog.controls, pressed);
+    ShowChoicesAt(dialog.controls, dialog.title, pressed);
     ShowPicturePreview(dialog.controls, pressed);
     ShowButtonsAtWork(dialog.controls, dialog.box, pressed);
     ShowPaperChosen(dialog.controls);

@@ -81,6 +81,9 @@ struct FrameScene {
         bool text_beside = false;
         // A text box control (控件工具箱 → 文本框) put in a line: white in its sunken frame.
         bool control = false;
+        // A text box drawn with the 文本框 tool: white inside a thin frame, the caret at its
+        // top left waiting for its text.
+        bool text_box = false;
         // Lines the learner drew on a table, each from `first` to `second`.
         std::vector<std::pair<plat::Point, plat::Point>> strokes = {};
         // What a dialog set: a graphic's or picture's line (its width, colour, dotted) and
@@ -153,6 +156,9 @@ struct FrameScene {
         int script = 0;
         bool raised = false;     // 立体: each character stands on a grey shade
         bool stretched = false;  // 全匀齐: its characters spread to the text's right edge
+        // 首字下沉: the lines its first character drops over (the lines after it, up to that
+        // many, start right of the character); 0: none.
+        int drop = 0;
         // The font and size the toolbar's font box shows with the caret in the line ("黑体  三号"
         // for 标题 2); empty: the text's own, 宋体 五号.
         std::string font = {};

@@ -79,6 +79,16 @@ bool Gives(const questions::QuestionTable& table, const std::string& command) {
     return std::find(commands.begin(), commands.end(), command) != commands.end();
 }
 
+// Whether every step before frame `last` presses or double-clicks the page's words: a question
+// on selecting them, whose last frame shows what was selected.
+bool SelectsOnly(const questions::QuestionTable& table, int last) {
+    return std::all_of(table.actions.begin(), table.actions.end(), [&](const TableAction& a) {
+        return a.method != 1 || a.frame >= last ||
+               ((a.kind == ActionKind::Press || a.kind == ActionKind::DoubleClick) &&
+                OnPageText(table, a));
+    });
+}
+
 // Whether a place the learner acts on lies on the page's text (a drag from it included), not in
 // the selection bar left of it.
 bool OnText(const questions::QuestionTable& table, const TableAction& action) {
@@ -572,7 +582,19 @@ void EditTable(State& state, std::size_t i, const plat::Rect& r, bool columns, b
     Thing& t = state.things[i];
     std::vector<int>& lines = columns ? t.xs : t.ys;
     const plat::Point centre = Centre(r);
-    const std::optional<std::size_t> cell = TableCellAt(lines, columns ? centre.x : centre.y);
+    std::optional<std::size_t> cell = TableCellAt(lines, columns ? centre.x : centre.y);
+    // A place across several rows or columns (the selection): one inserted goes in after the
+    // last of them, or before the first.
+    if (insert) {
+        const int lo = columns ? r.left : r.top;
+        const int hi = columns ? r.right : r.bottom;
+        for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
+            const int middle = (lines[k] + lines[k + 1]) / 2;
+            if (middle >= lo && middle < hi && (after || !cell || k < *cell)) {
+                cell = k;
+            }
+        }
+    }
     if (!cell) {
         return;
     }
@@ -1071,7 +1093,7 @@ bool TextCommand(State& state, const TableAction& row, const std::string& comman
         command == "域" || command == "背景" || command == "显示比例" || command == "另存为" ||
         command == "保存" || command == "公式编辑器" || command == "方程组" || command == "页码" ||
         command == "保护文档" || command == "文档保护" || command == "新建" || command == "打开" ||
-        command == "数字" || command == "文件加密" || command == "插入表格" ||
+        command == "数字" || command == "文件加密" || command == "查找" || command == "插入表格" ||
         command == "自定义表格" || IsLinkCommand(command)) {
         state.pending = command;
         state.typed.clear();
@@ -1106,7 +1128,7 @@ bool TableCommand(State& state, std::size_t i, const plat::Rect& r, const std::s
         return cells;
     };
     if (command == "横向求和" || command == "横向求平均值") {
-        TableCompute(t, command == "横向求平均值");
+        TableCompute(t, command == "横向求平均值", r);
     } else if (command == "行列转置") {
         TableTranspose(t, kTableRoom.bottom);
     } else if (command == "等宽") {
@@ -1143,6 +1165,16 @@ bool TableCommand(State& state, std::size_t i, const plat::Rect& r, const std::s
         }
     } else if (command == "复制" || command == "剪切") {
         state.clipboard = SelectedText(state, command == "剪切");
+    } else if (command == "查找" && !state.typed.empty()) {
+        // The words found are selected where they first stand in the text.
+        for (const auto& [i, top] : Tops(state)) {
+            const std::optional<std::pair<int, int>> span =
+                i == 0 ? std::nullopt : PageWordSpan(state.text[i], state.typed.front());
+            if (span) {
+                state.selection = {{span->first, top, span->second, top + 23}};
+                break;
+            }
+        }
     } else if (command == "建单/双斜线表元" || command == "创建图表") {
         state.pending = command;
         state.typed.clear();
@@ -1452,8 +1484,10 @@ void Finish(State& state) {
         Thing code{DocThing::Picture, {540, 300, 720, 372}};
         code.barcode = true;
         // It reads the code the learner typed (the first text typed in the dialog), else the
-        // code the dialog offers, drawn as its caption below the bars.
-        code.caption = state.typed.empty() ? std::string("1234567") : state.typed.front();
+        // code the dialog offers, drawn as its caption below the bars where 显示数字 was ticked.
+        if (state.settings.Chose("显示数字")) {
+            code.caption = state.typed.empty() ? std::string("1234567") : state.typed.front();
+        }
         state.things.push_back(code);
     } else if ((command == "插入表格" || command == "自定义表格") && !state.settings.empty() &&
                (state.things.empty() || state.things.front().kind != DocThing::Table)) {
@@ -1477,6 +1511,16 @@ void Finish(State& state) {
             for (std::size_t at = line.find(state.typed[0]); at != std::string::npos;
                  at = line.find(state.typed[0], at + state.typed[1].size())) {
                 line.replace(at, state.typed[0].size(), state.typed[1]);
+            }
+        }
+    } else if (command == "查找" && !state.typed.empty()) {
+        // The words found are selected where they first stand in the text.
+        for (const auto& [i, top] : Tops(state)) {
+            const std::optional<std::pair<int, int>> span =
+                i == 0 ? std::nullopt : PageWordSpan(state.text[i], state.typed.front());
+            if (span) {
+                state.selection = {{span->first, top, span->second, top + 23}};
+                break;
             }
         }
     } else if (command == "建单/双斜线表元") {
@@ -1753,6 +1797,11 @@ void FormatGraphic(Thing& t, const DialogSettings& set) {
     }
     if (width > 0) {
         t.at.right = t.at.left + std::max(GraphicPixels(width), 24);
+        // Made wider than the room right of it, it moves left to stay on the page.
+        const int over = std::min(t.at.right - (kPageTextRight - 20), t.at.left - kPageTextLeft);
+        if (over > 0) {
+            t.at.OffsetRect(-over, 0);
+        }
     }
     // A line's weight in points on the page (1.2 pixels a point, rounded up), at most a third of
     // the graphic's shorter side, so what it frames still shows.
@@ -2120,6 +2169,37 @@ void SetOnGrid(State& state, int chars) {
     state.selection.clear();
 }
 
+// The drop cap the 首字下沉 dialog's position sets: 无 takes it away (a line it alone changed
+// goes back to the text's own look), 下沉 or 悬挂 drops the first character of the first
+// paragraph over the lines 下沉行数 says (three where none is typed).
+void SetDropCap(State& state, const DialogSettings& set) {
+    if (set.Chose("无")) {
+        for (auto it = state.looks.begin(); it != state.looks.end();) {
+            it->second.drop = 0;
+            const FrameScene::LineLook& l = it->second;
+            const bool own = l.size == 13 && !l.bold && l.spacing == 0 && l.struck == 0 &&
+                             l.script == 0 && !l.raised && !l.stretched && l.font.empty();
+            it = own ? state.looks.erase(it) : std::next(it);
+        }
+        return;
+    }
+    if (set.Chose("下沉") || set.Chose("悬挂")) {
+        if (const std::vector<std::size_t> lines = FirstParagraph(state.text); !lines.empty()) {
+            const int drop = set.Number("下沉行数");
+            state.looks[state.text[lines.front()]].drop = drop > 0 ? std::min(drop, 10) : 3;
+        }
+    }
+}
+
+// Whether the question's steps take a drop cap away: press 无 in the 首字下沉 dialog.
+bool TakesDropCapAway(const questions::QuestionTable& table) {
+    return std::any_of(table.actions.begin(), table.actions.end(), [&table](const TableAction& a) {
+        return a.method == 1 && a.IsMouseOnFrame() &&
+               DialogTitleOf(table, a.frame).value_or(std::string()) == "首字下沉" &&
+               HintWords(table, a).find("“无”") != std::string::npos;
+    });
+}
+
 // What the steps in a dialog set shows on the page as it closes.
 void Settle(State& state) {
     const DialogSettings set = std::exchange(state.settings, DialogSettings{});
@@ -2136,6 +2216,10 @@ void Settle(State& state) {
             return;
         }
         GiveLook(state, *look);
+        return;
+    }
+    if (set.dialog == "首字下沉") {
+        SetDropCap(state, set);
         return;
     }
     if (set.dialog == "段落" && set.Chose("全匀齐")) {
@@ -2554,6 +2638,9 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             // no fill, no handles, the pencil still in hand for the table's inner lines.
             drawn.table_frame =
                 row.shape == questions::DrawnShape::Rectangle && Gives(table, "绘制表格");
+            // A rectangle drawn with the 文本框 tool is a text box, the caret in it.
+            drawn.text_box = row.shape == questions::DrawnShape::Rectangle && !drawn.table_frame &&
+                             Gives(table, "文本框");
             // A rectangle whose size dialog opens with its size in millimetres stands that size
             // at the page's scale, as the dialog then shows it, about the middle of the drag.
             const std::optional<std::pair<double, double>> sized = SizeDialogOpensWith(table);
@@ -2582,7 +2669,13 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 const std::optional<BarButton> button =
                     BarButtonAt(WindowViewOf(table, row.frame), r);
                 if (button && button->name == "文本框") {
-                    state.text_box_tool = true;
+                    // With words selected the control goes in where they stand at once; else
+                    // the next press on the text puts it there.
+                    const std::size_t had = state.things.size();
+                    if (!state.selection.empty()) {
+                        PutTextBox(state, state.selection.front());
+                    }
+                    state.text_box_tool = state.things.size() == had;
                     return;
                 }
             }
@@ -2598,9 +2691,12 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 if (state.selection.empty() && !state.chosen) {
                     state.clicked = Centre(r);
                 }
-                // The press that ends the question leaves the text the steps selected standing
-                // selected: the last frame shows what the learner made (1238's selection).
-                if (row.move.Target(row.frame) < table.frame_count) {
+                // The press that ends a question on selecting leaves the text the steps selected
+                // standing selected: the last frame shows what the learner made (1238's
+                // selection). Elsewhere it clears the selection, as a click does (1126's font
+                // shows on the words themselves).
+                if (row.move.Target(row.frame) < table.frame_count ||
+                    !SelectsOnly(table, row.frame)) {
                     state.selection.clear();
                 }
                 state.chosen.reset();
@@ -3285,6 +3381,32 @@ void LinesClearOf(const questions::QuestionTable& table, const std::optional<Thi
     }
 }
 
+// A sentence the question's table would cut in two (its line above the table, the words it goes
+// on with below) starts below the table, an empty line taking its place, where no step acts on
+// the text.
+void SentenceClearOfTable(const questions::QuestionTable& table, const std::optional<Thing>& whole,
+                          const PageShifts& shifts, std::vector<std::string>& lines) {
+    if (!whole ||
+        std::any_of(table.actions.begin(), table.actions.end(), [&table](const TableAction& a) {
+            return OnText(table, a) && !AnywhereOnPage(a);
+        })) {
+        return;
+    }
+    const auto tops = WriterPicture::LineTops(lines.size(), whole->at, shifts);
+    for (std::size_t k = 1; k + 1 < tops.size(); ++k) {
+        const auto [i, top] = tops[k];
+        const auto [next, next_top] = tops[k + 1];
+        const bool across = top < whole->at.top && next_top > whole->at.bottom && next == i + 1;
+        const bool goes_on = !lines[next].empty() && lines[next].front() != ' ' &&
+                             !lines[i].empty() && !lines[i].ends_with("。") &&
+                             !lines[i].ends_with("：") && !lines[i].ends_with(":");
+        if (across && goes_on) {
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i), "");
+            return;
+        }
+    }
+}
+
 // The page's lines for a question: the usual text, each line a place of the frames names going
 // on (or moved along) so that its text stands under the place, and the word a search looks for
 // in the week that teaches it; the text clear of the floating bars its frames show.
@@ -3620,6 +3742,7 @@ State Walk(const questions::QuestionTable& table, int frame,
     state.text = PageTextOf(table, whole);
     state.shifts = PageShiftsOf(table, whole, state.text.size());
     LinesClearOf(table, whole, state.shifts, state.text);
+    SentenceClearOfTable(table, whole, state.shifts, state.text);
     if (found == nullptr) {
         state.things = HeldGraphics(table);
         HoldOverlapped(table, state);
@@ -3662,6 +3785,13 @@ State Walk(const questions::QuestionTable& table, int frame,
         if (GivesLook(*row)) {
             SelectLines(state, ParagraphLines(state, CommandLabel(*row) == "段落"));
             break;
+        }
+    }
+    // A document whose drop cap the operation takes away shows it until then: the first
+    // character of its first paragraph dropped three lines.
+    if (TakesDropCapAway(table)) {
+        if (const std::vector<std::size_t> lines = FirstParagraph(state.text); !lines.empty()) {
+            state.looks[state.text[lines.front()]].drop = 3;
         }
     }
     // A page whose backdrop the operation clears shows it until then.

@@ -59,7 +59,7 @@ std::string* TableCellText(FrameScene::Thing& t, std::size_t col, std::size_t ro
 }
 
 // 横向求和 and 横向求平均值: each row's figures added up (or averaged) in its last cell.
-void TableCompute(FrameScene::Thing& t, bool average) {
+void TableCompute(FrameScene::Thing& t, bool average, const plat::Rect& selected) {
     // The total's column: the last with a head.
     std::size_t total = t.heads.size();
     while (total > 0 && t.heads[total - 1].empty()) {
@@ -69,7 +69,20 @@ void TableCompute(FrameScene::Thing& t, bool average) {
         return;
     }
     --total;
-    for (std::vector<std::string>& row : t.rows) {
+    // The rows the selection covers (grid row k + 1 between t.ys[k + 1] and t.ys[k + 2]).
+    std::vector<bool> chosen(t.rows.size(), false);
+    for (std::size_t k = 0; k < t.rows.size() && k + 2 < t.ys.size(); ++k) {
+        const int middle = (t.ys[k + 1] + t.ys[k + 2]) / 2;
+        chosen[k] = middle >= selected.top && middle < selected.bottom;
+    }
+    if (std::none_of(chosen.begin(), chosen.end(), [](bool c) { return c; })) {
+        chosen.assign(t.rows.size(), true);
+    }
+    for (std::size_t r = 0; r < t.rows.size(); ++r) {
+        std::vector<std::string>& row = t.rows[r];
+        if (!chosen[r]) {
+            continue;
+        }
         int sum = 0;
         int count = 0;
         for (std::size_t k = 0; k < total && k < row.size(); ++k) {
@@ -80,9 +93,15 @@ void TableCompute(FrameScene::Thing& t, bool average) {
             }
         }
         if (count > 0 && total < row.size()) {
-            row[total] =
-                average ? std::to_string(sum / count) + "." + std::to_string(sum * 10 / count % 10)
-                        : std::to_string(sum);
+            if (average) {
+                // Rounded to hundredths: 227 / 3 is 75.67, not 75.66.
+                const int hundredths = (sum * 100 + count / 2) / count;
+                const int cents = hundredths % 100;
+                row[total] = std::to_string(hundredths / 100) + (cents < 10 ? ".0" : ".") +
+                             std::to_string(cents);
+            } else {
+                row[total] = std::to_string(sum);
+            }
         }
     }
 }

@@ -26,8 +26,9 @@ std::optional<std::pair<std::size_t, std::size_t>> TableCellUnder(const FrameSce
                                                                   plat::Point p);
 // The text of a cell (row 0 the head), or nullptr past the table's text.
 std::string* TableCellText(FrameScene::Thing& t, std::size_t col, std::size_t row);
-// 横向求和 and 横向求平均值: each row's figures added up (or averaged) in its total's cell.
-void TableCompute(FrameScene::Thing& t, bool average);
+// 横向求和 and 横向求平均值: each row's figures added up (or averaged, to two decimals) in its
+// total's cell; only the rows whose middle lies in `selected` where it holds any, else all.
+void TableCompute(FrameScene::Thing& t, bool average, const plat::Rect& selected);
 // 行列转置: the rows become the columns, the head row first still, the table no lower than
 // `room_bottom`.
 void TableTranspose(FrameScene::Thing& t, int room_bottom);

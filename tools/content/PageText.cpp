@@ -111,6 +111,24 @@ std::pair<int, int> PageTextSpan(const std::string& line) {
     return {g.lefts[first], g.lefts.back()};
 }
 
+std::optional<std::pair<int, int>> PageWordSpan(const std::string& line, const std::string& word) {
+    const std::size_t at = line.find(word);
+    if (word.empty() || at == std::string::npos) {
+        return std::nullopt;
+    }
+    const PageGlyphs g = PageGlyphsOf(line, false);
+    std::size_t bytes = 0;
+    std::size_t first = 0;
+    for (; first < g.chars.size() && bytes < at; ++first) {
+        bytes += g.chars[first].size();
+    }
+    std::size_t last = first;
+    for (; last < g.chars.size() && bytes < at + word.size(); ++last) {
+        bytes += g.chars[last].size();
+    }
+    return std::pair{g.lefts[first], g.lefts[last]};
+}
+
 std::optional<std::string> PageCharUnder(const std::string& line, int x) {
     const PageGlyphs g = PageGlyphsOf(line, false);
     for (std::size_t n = 0; n < g.chars.size(); ++n) {

@@ -24,6 +24,9 @@ bool PageBlank(const std::string& c);
 bool PageStop(const std::string& c);
 // Where a line's text stands, its indent left out: its left and right edges.
 std::pair<int, int> PageTextSpan(const std::string& line);
+// Where the first `word` of `line` stands: its left and right edges; none where the line
+// holds no such word.
+std::optional<std::pair<int, int>> PageWordSpan(const std::string& line, const std::string& word);
 // The character of `line` under `x`, if any.
 std::optional<std::string> PageCharUnder(const std::string& line, int x);
 // The characters of `line` whose middles lie from `left` to `right`: [first, last + 1).

@@ -381,6 +381,10 @@ QuestionContent TableQuestionPack::Content(const questions::QuestionTable& table
                         start.x = source.right;
                     } else if (end.x < source.left) {
                         start.x = source.left;
+                    } else if (end.y >= source.bottom) {
+                        start.y = source.bottom;
+                    } else if (end.y < source.top) {
+                        start.y = source.top;
                     }
                     frame.figures.push_back({kTarget, false, {}, {start, end}});
                 }
@@ -489,7 +493,7 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
         WriterPicture::Paper(canvas, scene.paper, scene.text, scene.shifts);
     }
     if (scene.landscape) {
-        WriterPicture::LandscapeFoot(canvas, scene.shifts);
+        WriterPicture::LandscapeFoot(canvas, scene.text, scene.shifts, scene.looks);
     }
     if (scene.zoom != 100) {
         WriterPicture::Zoom(canvas, scene.zoom);
@@ -516,6 +520,8 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     DrawWindowRound(canvas, scene);
     if (n < count && scene.window.pages > 1) {
         WriterPicture::PageCount(canvas, scene.window.page, scene.window.pages);
+    } else if (n < count && scene.landscape && WriterPicture::LandscapeRunsOn(scene.text)) {
+        WriterPicture::PageCount(canvas, 1, 2);
     }
     if (scene.closed) {
         WriterPicture::NoDocument(canvas);

@@ -163,8 +163,11 @@ Rect PlaceBar(const questions::QuestionTable& table, const std::vector<int>& way
                 DialogTitleOf(table, row.frame)) {
                 continue;
             }
-            Rect box{r.left - 4, r.top - kBarButtonTop, r.left - 4 + kBarWidth,
-                     r.top - kBarButtonTop + kBarHeight};
+            // The button centred across the place, so that the red box round the place frames
+            // its icon rather than cutting through it.
+            const int left = (r.left + r.right) / 2 - 11 - 4;
+            const int top = r.top - kBarButtonTop;
+            Rect box{left, top, left + kBarWidth, top + kBarHeight};
             while (box.right > kScrollBarLeft - 2) {
                 box.left -= kBarPitch;
                 box.right -= kBarPitch;

@@ -176,21 +176,70 @@ void StrikeThrough(Canvas& c, const std::vector<std::string>& chars, const std::
     }
 }
 
+// A drop cap's character, as tall as the three lines it drops over.
+constexpr int kDropCapSize = 70;
+
+// The first character of `line` that is not a blank; empty where it has none.
+std::string DropCapOf(const std::string& line) {
+    const PageGlyphs g = PageGlyphsOf(line, false);
+    const auto first = std::find_if(g.chars.begin(), g.chars.end(),
+                                    [](const std::string& ch) { return ch != " "; });
+    return first == g.chars.end() ? std::string() : *first;
+}
+
+// How far right a drop cap pushes line `i` and the characters after it on its own line: the
+// cap's width and a gap, where line `i` or one of the lines just before it drops its first
+// character over it.
+int DropCapShift(const std::vector<std::string>& lines, std::size_t i,
+                 const WriterPicture::Looks& looks) {
+    for (std::size_t k = 0; k < 10 && k < i; ++k) {
+        const auto look = looks.find(lines[i - k]);
+        if (look != looks.end() && look->second.drop > static_cast<int>(k)) {
+            plat::gfx::Font font;
+            font.size = kDropCapSize;
+            return Canvas::MeasureText(font, DropCapOf(lines[i - k])).cx + 6;
+        }
+    }
+    return 0;
+}
+
 // Line `i` of the page's text with its top at `y` (the first is the heading).
 void PageLine(Canvas& c, const std::vector<std::string>& lines, std::size_t i, int y,
               const WriterPicture::Looks& looks = {}) {
     const bool heading = i == 0;
     const auto look = heading ? looks.end() : looks.find(lines[i]);
+    const int shift = heading ? 0 : DropCapShift(lines, i, looks);
     if (look != looks.end()) {
         // A line a style or the font changed: its size and weight, its characters spaced out.
         const FrameScene::LineLook& l = look->second;
         std::vector<std::string> chars;
-        const std::vector<int> lefts = LookLefts(lines[i], l, &chars);
+        std::vector<int> lefts = LookLefts(lines[i], l, &chars);
         const int size = WrittenSize(l);
         // Smaller characters stand in the middle of their box: moved up to the line's usual
         // top (上标) or down to its foot (下标).
         const int top = y + ScriptDrop(l);
-        for (std::size_t k = 0; k < chars.size(); ++k) {
+        std::size_t from = 0;
+        if (l.drop > 0) {
+            // A drop cap: the first character large at the text's left edge, from the line's
+            // top down over the lines it drops, the rest of the line after it.
+            while (from < chars.size() && chars[from] == " ") {
+                ++from;
+            }
+            if (from < chars.size()) {
+                Text(c, chars[from], {kPageTextLeft, y - 12, kPageTextLeft + shift, y + 80},
+                     plat::DT_LEFT, kDropCapSize, l.bold);
+                const int moved = kPageTextLeft + shift - lefts[from + 1];
+                for (int& left : lefts) {
+                    left += moved;
+                }
+                ++from;
+            }
+        } else {
+            for (int& left : lefts) {
+                left += shift;
+            }
+        }
+        for (std::size_t k = from; k < chars.size(); ++k) {
             if (l.raised) {
                 Text(c, chars[k], {lefts[k] + 3, top, lefts[k] + 43, top + 26}, plat::DT_LEFT, size,
                      l.bold, plat::RGB(110, 110, 110));
@@ -201,8 +250,8 @@ void PageLine(Canvas& c, const std::vector<std::string>& lines, std::size_t i, i
         StrikeThrough(c, chars, lefts, top, l.struck);
         return;
     }
-    Text(c, lines[i], {80, y, kWriterWidth - 40, y + 22}, heading ? plat::DT_CENTER : plat::DT_LEFT,
-         heading ? 16 : 13, heading);
+    Text(c, lines[i], {80 + shift, y, kWriterWidth - 40, y + 22},
+         heading ? plat::DT_CENTER : plat::DT_LEFT, heading ? 16 : 13, heading);
 }
 
 // The lines to write: the usual text where none are given.
@@ -407,11 +456,29 @@ void WriterPicture::Links(Canvas& c, const std::vector<Rect>& boxes,
     }
 }
 
-void WriterPicture::LandscapeFoot(Canvas& c, const PageShifts& shifts) {
+void WriterPicture::LandscapeFoot(Canvas& c, const std::vector<std::string>& given,
+                                  const PageShifts& shifts, const Looks& looks) {
     // A landscape page is lower than it is wide: its foot, and the desk below it, show.
     const int foot = PageLineTop(kLandscapeLines + 1, shifts) - 2;
     c.FillRect({40, foot, kScrollBarLeft, kPageBottom}, plat::RGB(160, 160, 160));
     c.FillRect({44, foot, kScrollBarLeft, foot + 4}, plat::RGB(90, 90, 90));
+    // The lines the page has no room for go on at the top of the next page, below the desk.
+    const std::vector<std::string>& lines = LinesOr(given);
+    if (!LandscapeRunsOn(given)) {
+        return;
+    }
+    const int top = foot + 14;
+    c.FillRect({40, top, kScrollBarLeft, kPageBottom}, kWhite);
+    c.SelectClipRect({40, top, kScrollBarLeft, kPageBottom});
+    int y = top + 24;
+    for (std::size_t i = kLandscapeLines; i < lines.size() && y < kPageBottom; ++i, y += 26) {
+        PageLine(c, lines, i, y, looks);
+    }
+    c.ClearClip();
+}
+
+bool WriterPicture::LandscapeRunsOn(const std::vector<std::string>& given) {
+    return LinesOr(given).size() > static_cast<std::size_t>(kLandscapeLines);
 }
 
 void WriterPicture::Margins(Canvas& c, const Rect& margins, const std::vector<std::string>& given,
@@ -651,11 +718,14 @@ void Slide(Canvas& c, int top, const std::string& title) {
 // sky orange, its hills dark.
 void PreviewPicture(Canvas& c, const Rect& at, bool again, bool washed) {
     const Rect r{at.left + 4, at.top + 4, at.right - 4, at.bottom - 4};
-    c.FillRect(r, washed  ? plat::RGB(232, 241, 252)
+    // Washed out, every shade pale but still clearly the picture's (an evening one apart from
+    // the first, and both apart from the empty panel).
+    c.FillRect(r, washed  ? (again ? plat::RGB(250, 210, 185) : plat::RGB(185, 215, 248))
                   : again ? plat::RGB(245, 170, 110)
                           : plat::RGB(150, 195, 240));
     c.SelectPen(Pen::Null());
-    c.SelectBrush(Brush::Solid(washed  ? plat::RGB(220, 238, 222)
+    c.SelectBrush(Brush::Solid(washed
+                                   ? (again ? plat::RGB(190, 196, 190) : plat::RGB(195, 230, 195))
                                : again ? plat::RGB(60, 95, 70)
                                        : plat::RGB(90, 170, 90)));
     const auto x = [&r](int percent) { return r.left + r.Width() * percent / 100; };
@@ -837,14 +907,25 @@ void WriterPicture::Backdrop(Canvas& c, const std::vector<std::string>& given,
     }
 }
 
-void WriterPicture::HorizontalScrollBar(Canvas& c, const Rect& bar, int shown, int whole) {
+namespace {
+
+// A scroll bar's track, and a button on it with its arrow.
+void ScrollTrack(Canvas& c, const Rect& bar) {
     c.FillRect(bar, plat::RGB(238, 237, 229));
     c.FrameRect(bar, plat::RGB(200, 198, 188));
-    const auto button = [&c](const Rect& r, const char* glyph) {
-        c.FillRect(r, plat::RGB(225, 234, 254));
-        c.FrameRect(r, plat::RGB(150, 170, 210));
-        Text(c, glyph, r, plat::DT_CENTER, 8, false, plat::RGB(77, 97, 133));
-    };
+}
+
+void ScrollButton(Canvas& c, const Rect& r, const char* glyph) {
+    c.FillRect(r, plat::RGB(225, 234, 254));
+    c.FrameRect(r, plat::RGB(150, 170, 210));
+    Text(c, glyph, r, plat::DT_CENTER, 8, false, plat::RGB(77, 97, 133));
+}
+
+}  // namespace
+
+void WriterPicture::HorizontalScrollBar(Canvas& c, const Rect& bar, int shown, int whole) {
+    ScrollTrack(c, bar);
+    const auto button = [&c](const Rect& r, const char* glyph) { ScrollButton(c, r, glyph); };
     button({bar.left + 1, bar.top + 1, bar.left + 18, bar.bottom - 1}, "◀");
     button({bar.right - 18, bar.top + 1, bar.right - 1, bar.bottom - 1}, "▶");
     const int room = bar.Width() - 40;
@@ -856,13 +937,8 @@ void WriterPicture::HorizontalScrollBar(Canvas& c, const Rect& bar, int shown, i
 
 void WriterPicture::ScrollBar(Canvas& c) {
     const Rect bar{kScrollBarLeft, 86, kWriterWidth - 2, kPageBottom};
-    c.FillRect(bar, plat::RGB(238, 237, 229));
-    c.FrameRect(bar, plat::RGB(200, 198, 188));
-    const auto button = [&c](const Rect& r, const char* glyph) {
-        c.FillRect(r, plat::RGB(225, 234, 254));
-        c.FrameRect(r, plat::RGB(150, 170, 210));
-        Text(c, glyph, r, plat::DT_CENTER, 8, false, plat::RGB(77, 97, 133));
-    };
+    ScrollTrack(c, bar);
+    const auto button = [&c](const Rect& r, const char* glyph) { ScrollButton(c, r, glyph); };
     button({bar.left + 1, bar.top + 1, bar.right - 1, bar.top + 18}, "▲");
     c.FillRect({bar.left + 2, bar.top + 22, bar.right - 2, bar.top + 90}, plat::RGB(200, 215, 250));
     c.FrameRect({bar.left + 2, bar.top + 22, bar.right - 2, bar.top + 90},
@@ -1337,6 +1413,13 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                 c.FillRect({at.right - 1, at.top, at.right, at.bottom}, kFace);
                 break;
             }
+            if (thing.text_box) {
+                c.SelectPen(Pen::Solid(kInk));
+                c.SelectBrush(Brush::Solid(kWhite));
+                c.Rectangle(at);
+                Caret(c, {at.left + 5, at.top + 4});
+                break;
+            }
             if (thing.shadow.x != 0 || thing.shadow.y != 0) {
                 // The shadow a dialog set: the graphic's outline, grey, offset behind it.
                 Rect behind = at;
@@ -1461,17 +1544,21 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                 }
             }
             if (thing.barcode) {
-                // A barcode: black bars of two widths on white, its digits below.
+                // A barcode: black bars of two widths on white, its digits below where it
+                // shows them.
                 c.FillRect(at, kWhite);
                 c.FrameRect(at, kEdge);
+                const int foot = thing.caption.empty() ? at.bottom - 6 : at.bottom - 18;
                 int x = at.left + 8;
                 for (int k = 0; x < at.right - 8; ++k) {
                     const int w = k % 3 == 0 ? 3 : 1;
-                    c.FillRect({x, at.top + 6, x + w, at.bottom - 18}, kInk);
+                    c.FillRect({x, at.top + 6, x + w, foot}, kInk);
                     x += w + (k % 2 == 0 ? 2 : 3);
                 }
-                Text(c, thing.caption, {at.left, at.bottom - 18, at.right, at.bottom - 2},
-                     plat::DT_CENTER, 11);
+                if (!thing.caption.empty()) {
+                    Text(c, thing.caption, {at.left, at.bottom - 18, at.right, at.bottom - 2},
+                         plat::DT_CENTER, 11);
+                }
             }
             break;
         }
@@ -1676,8 +1763,9 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                 c.FillRect(at,
                            control.label == kPicturePreview ? kWhite : plat::RGB(248, 247, 242));
                 if (control.label == kPicturePreview && control.checked) {
-                    PreviewPicture(c, at, std::atoi(control.value.c_str()) > 1,
-                                   control.value.find(kWashout) != std::string::npos);
+                    const bool washed = control.value.starts_with(kWashout);
+                    const std::string chosen = control.value.substr(washed ? kWashout.size() : 0);
+                    PreviewPicture(c, at, std::atoi(chosen.c_str()) > 1, washed);
                 }
                 c.FrameRect(at, plat::RGB(145, 155, 156));
                 break;
@@ -1775,6 +1863,14 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
             case ControlLook::Button:
                 if (!control.label.empty()) {
                     Button(c, at, control.label);
+                }
+                // A picture button that is on (a drop cap's position) stands pressed in.
+                if (control.checked) {
+                    c.FillRect({at.left + 1, at.top + 1, at.right - 1, at.bottom - 1},
+                               plat::RGB(214, 224, 240));
+                    c.FrameRect({at.left + 1, at.top + 1, at.right - 1, at.bottom - 1},
+                                plat::RGB(0, 60, 116));
+                    Text(c, control.label, at, plat::DT_CENTER, 12);
                 }
                 // A colour button shows the colour it picked in a bar under its caption.
                 if (control.value == kPickedColour) {

@@ -99,7 +99,11 @@ public:
     static plat::Rect OpenMenuBox(int title);
     // A page turned to landscape ends after kLandscapeLines lines: its foot over the desk.
     static constexpr int kLandscapeLines = 14;
-    static void LandscapeFoot(plat::gfx::Canvas& canvas, const PageShifts& shifts);
+    // The lines after those go on at the top of the next page, below the desk.
+    static void LandscapeFoot(plat::gfx::Canvas& canvas, const std::vector<std::string>& lines,
+                              const PageShifts& shifts, const Looks& looks = {});
+    // Whether a landscape page's text (`lines`, else the usual text) runs on to a second page.
+    static bool LandscapeRunsOn(const std::vector<std::string>& lines);
     // The page's text between the margins set: moved right by `margins.left` and down by
     // `margins.top`, its heading over the middle of the column left between the margins.
     static void Margins(plat::gfx::Canvas& canvas, const plat::Rect& margins,

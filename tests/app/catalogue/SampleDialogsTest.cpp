@@ -1385,8 +1385,10 @@ TEST(SampleDialogs, DropDownsShowAnEntryAndQualifyingBoxesStandBesideWhatTheyQua
                                   << ", where the learner chooses nothing in it";
         }
         for (const auto& [unit, check] : design.units) {
-            for (const DialogControl& c : scene.controls) {
-                if (c.look != ControlLook::Edit || c.label != unit) {
+            for (std::size_t i = 0; i < scene.controls.size(); ++i) {
+                // (A box labelled as the unit before it, "分钟:", is one too.)
+                const DialogControl& c = scene.controls[i];
+                if (c.look != ControlLook::Edit || content::BoxLabel(scene.controls, i) != unit) {
                     continue;
                 }
                 const auto row = [&c](const plat::Rect& r) {
@@ -1637,6 +1639,29 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
                     }
                 }
             }
+            // ... and one of a group of option buttons the design names is on (新建's 文档,
+            // before the learner's press moves it to 模板).
+            const content::DialogDesign& own =
+                content::DialogDesignOf(scene.dialog_title, table.id);
+            for (const auto& [name, members] : own.groups) {
+                int shown = 0;
+                int on = 0;
+                bool made = false;
+                bool unpressed = false;  // one the learner does not press, which may be on
+                for (const DialogControl& c : scene.controls) {
+                    if (c.look == ControlLook::Option &&
+                        std::find(members.begin(), members.end(), c.label) != members.end()) {
+                        ++shown;
+                        on += c.checked ? 1 : 0;
+                        made = made || MadeByAFrame(table, c);
+                        unpressed = unpressed || !c.marked;
+                    }
+                }
+                if (shown >= 2 && !made && unpressed && !own.options_check) {
+                    EXPECT_EQ(on, 1) << "question " << table.id << ": the group " << name
+                                     << " opens with " << on << " of its options on";
+                }
+            }
             // A zoom's percentage and its option, and the page drawn at it.
             const DialogControl* percent = Labelled(scene, ControlLook::Edit, "百分比");
             if (percent != nullptr) {
@@ -1818,10 +1843,28 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
 
 // A dialog reads as the program lays it out: a box's or drop-down list's label stands before it
 // (left of it on its row, or above it), a check box's or option button's square before its
-// label, and every box shows its value whole.
+// label, and every box shows its value whole. A box drawn beside one the frames make stands on
+// its row or clear of it, never half a row off (1227's 线型 and 虚实 round 粗细).
 TEST(SampleDialogs, LabelsStandBeforeTheirBoxesAndValuesShowWhole) {
     const int frames = ForEveryDialogFrame([](const questions::QuestionTable& table, int frame,
                                               const FrameScene& scene) {
+        const auto box = [](const DialogControl& c) {
+            return c.look == ControlLook::Edit || c.look == ControlLook::Combo;
+        };
+        for (const DialogControl& made : scene.controls) {
+            if (!box(made) || !MadeByAFrame(table, made)) {
+                continue;
+            }
+            for (const DialogControl& c : scene.controls) {
+                const bool beside =
+                    c.at.left < made.at.right + 60 && c.at.right > made.at.left - 60;
+                const bool straddles = c.at.top < made.at.bottom && c.at.bottom > made.at.top &&
+                                       std::abs(c.at.top - made.at.top) > 3;
+                EXPECT_FALSE(box(c) && !MadeByAFrame(table, c) && beside && straddles)
+                    << "question " << table.id << " frame " << frame << ": " << Drawn(c)
+                    << " stands half a row off " << Drawn(made);
+            }
+        }
         for (const FrameScene::Under& dialog : DialogsOf(scene)) {
             const bool units = std::any_of(
                 dialog.controls.begin(), dialog.controls.end(), [](const DialogControl& c) {

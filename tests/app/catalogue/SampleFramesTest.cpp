@@ -273,10 +273,10 @@ const char* const kPageSettings[] = {
 // background, its zoom, a formula, the page's number (the header it stands in moves the text), the
 // name the document is saved as (in the title bar), its protection (in the status bar), a number,
 // the document made or opened in front (its name in the title bar), a table inserted (1132's never
-// showed), a chart made from the table (1171's).
+// showed), a chart made from the table (1171's), a drop cap put in or taken away.
 const char* const kPageCommands[] = {"批注", "域",   "背景",     "显示比例", "公式编辑器", "方程组",
                                      "页码", "保存", "另存为",   "保护文档", "文档保护",   "数字",
-                                     "新建", "打开", "插入表格", "创建图表"};
+                                     "新建", "打开", "插入表格", "创建图表", "首字下沉"};
 
 // The page setting the steps of a dialog make, the dialog shown on way[from] .. way[to - 1]
 // (`dialog[k]`: whether way[k] shows one) and opened from way[from - 1]; empty where they make
@@ -580,17 +580,18 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
                            t.kind == content::DocThing::Picture;
                 });
             };
-            // (A press on the text after a bar's 文本框 button puts a text box in there.)
+            // (A press on the text after a bar's 文本框 button puts a text box in there; the
+            // press on the button itself with words selected puts it in where they stand.)
             const questions::TableAction* before = i > 0 ? MethodOne(table, way[i - 1]) : nullptr;
-            const bool tool =
-                before != nullptr &&
-                content::BarButtonAt(scenes[i - 1].window,
-                                     {before->rect.left, before->rect.top, before->rect.right + 1,
-                                      before->rect.bottom + 1}) &&
-                content::BarButtonAt(scenes[i - 1].window,
-                                     {before->rect.left, before->rect.top, before->rect.right + 1,
-                                      before->rect.bottom + 1})
-                        ->name == "文本框";
+            const auto text_box_button = [](const content::FrameScene& scene,
+                                            const questions::TableAction& action) {
+                const auto button = content::BarButtonAt(
+                    scene.window, {action.rect.left, action.rect.top, action.rect.right + 1,
+                                   action.rect.bottom + 1});
+                return button && button->name == "文本框";
+            };
+            const bool tool = (before != nullptr && text_box_button(scenes[i - 1], *before)) ||
+                              (text_box_button(here, *row) && !here.selection.empty());
             const bool makes = row->kind == questions::ActionKind::Draw ||
                                (here.dialog && !there.dialog) || tool ||
                                makers.count(content::CommandLabel(*row)) != 0;
@@ -871,9 +872,49 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_LT(UnlikeBy(frames.front(), reference, line10, 40), 0.02);
         EXPECT_GT(UnlikeBy(frames.back(), reference, line10, 40), 0.5) << "no line selected";
     }
+    // 1172: 横向求平均值 fills the rows its selection covers (the first three), each average
+    // rounded to hundredths (227 / 3 is 75.67, not 75.6).
+    {
+        const questions::QuestionTable& table = *tables.Find(1172);
+        const content::FrameScene scene = content::SceneOf(table, table.frame_count);
+        ASSERT_FALSE(scene.things.empty());
+        const content::FrameScene::Thing& t = scene.things.front();
+        const auto column = std::find(t.heads.begin(), t.heads.end(), "平均");
+        ASSERT_NE(column, t.heads.end());
+        std::vector<std::string> averages;
+        for (const std::vector<std::string>& row : t.rows) {
+            averages.push_back(row.at(static_cast<std::size_t>(column - t.heads.begin())));
+        }
+        EXPECT_EQ(averages, (std::vector<std::string>{"75.67", "80.00", "70.67", "", ""}));
+    }
+    // 1110, 1111, 1112 take the document's drop cap away (首字下沉 → 无): its character, three
+    // lines high at the text's left edge, crosses the gaps between the paragraph's first lines
+    // on the first frame and is gone on the last (the page had none to take away).
+    for (const int id : {1110, 1111, 1112}) {
+        const std::vector<Picture> frames = FramesOf(sample, id);
+        const auto ink = [](const Picture& p) {
+            int dark = 0;
+            for (const int y0 : {182, 208}) {
+                for (int y = y0; y < y0 + 12; ++y) {
+                    for (int x = 80; x < 140; ++x) {
+                        dark += Luma(p.At(x, y)) < 100 ? 1 : 0;
+                    }
+                }
+            }
+            return dark;
+        };
+        EXPECT_GT(ink(frames.front()), 100) << id << ": no drop cap to take away";
+        EXPECT_EQ(ink(frames.back()), 0) << id << ": the drop cap stays";
+    }
     // 1208, 1238: the words a click and a Shift+click select stay selected on the last frame:
-    // the press any place of the page answers ends the question and takes nothing away.
-    for (const int id : {1208, 1238}) {
+    // the press any place of the page answers ends a question on selecting and takes nothing
+    // away. Where the steps worked on the selection (1126's font), that press clears it, as a
+    // click does in the program.
+    const struct {
+        int id;
+        bool kept;
+    } selections[] = {{1208, true}, {1238, true}, {1126, false}};
+    for (const auto& [id, kept] : selections) {
         const Picture last = FramesOf(sample, id).back();
         int highlighted = 0;
         for (int y = 90; y < 572; ++y) {
@@ -885,7 +926,11 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
                                    : 0;
             }
         }
-        EXPECT_GT(highlighted, 2000) << id << ": the last frame shows nothing selected";
+        if (kept) {
+            EXPECT_GT(highlighted, 2000) << id << ": the last frame shows nothing selected";
+        } else {
+            EXPECT_LT(highlighted, 50) << id << ": the click that ends it left the words selected";
+        }
     }
     // 1259: the rectangle drawn from (297, 223) to (547, 303) keeps its filled corners to the
     // end (an ellipse leaves them bare). It stands at the page's scale (A4's 210 millimetres
@@ -1240,17 +1285,62 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_GE(lines_in(1272, false), 3) << "1272: no text over the table";
         EXPECT_GE(lines_in(1162, true), 3) << "1162: no text beside the table";
     }
-    // 1037: the press after the 控件工具箱's 文本框 puts a text box in: white in its frame on the
-    // last frame.
-    {
-        const questions::QuestionTable& table = *tables.Find(1037);
+    // 1037: the press after the 控件工具箱's 文本框 puts a text box in, 1036: the press on it with
+    // words selected puts it in there: white in its frame on the last frame.
+    for (const int id : {1037, 1036}) {
+        const questions::QuestionTable& table = *tables.Find(id);
         const content::FrameScene after = content::SceneOf(table, table.frame_count);
         const auto box = std::find_if(after.things.begin(), after.things.end(),
                                       [](const auto& thing) { return thing.control; });
-        ASSERT_NE(box, after.things.end()) << "1037: no text box";
-        const Picture last = FramesOf(sample, 1037).back();
+        ASSERT_NE(box, after.things.end()) << id << ": no text box";
+        const Picture last = FramesOf(sample, id).back();
         const plat::Rect edge{box->at.left + 4, box->at.top, box->at.right - 4, box->at.top + 2};
-        EXPECT_GT(UnlikeBy(last, reference, edge, 60), 0.5) << "1037: the text box is not drawn";
+        EXPECT_GT(UnlikeBy(last, reference, edge, 60), 0.5) << id << ": the text box is not drawn";
+    }
+    // 1194: a rectangle drawn with the 文本框 tool is a text box: white inside, the caret in it.
+    {
+        const questions::QuestionTable& table = *tables.Find(1194);
+        const content::FrameScene after = content::SceneOf(table, table.frame_count);
+        const auto box = std::find_if(after.things.begin(), after.things.end(),
+                                      [](const auto& thing) { return thing.text_box; });
+        ASSERT_NE(box, after.things.end()) << "1194: no text box";
+        const Picture last = FramesOf(sample, 1194).back();
+        const plat::Point middle{(box->at.left + box->at.right) / 2,
+                                 (box->at.top + box->at.bottom) / 2};
+        EXPECT_GT(Luma(last.At(middle.x, middle.y)), 245) << "1194: the text box is not white";
+        int caret = 0;
+        for (int y = box->at.top + 2; y < box->at.top + 28; ++y) {
+            for (int x = box->at.left + 2; x < box->at.left + 12; ++x) {
+                caret += Luma(last.At(x, y)) < 80 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(caret, 15) << "1194: no caret in the text box";
+    }
+    // 1070: the search leaves the word it found selected.
+    {
+        const questions::QuestionTable& table = *tables.Find(1070);
+        const content::FrameScene after = content::SceneOf(table, table.frame_count);
+        ASSERT_EQ(after.selection.size(), 1u) << "1070: the word found is not selected";
+        const plat::Rect& found = after.selection.front();
+        const auto line = std::find_if(after.text.begin(), after.text.end(), [](const auto& l) {
+            return l.find("the") != std::string::npos;
+        });
+        ASSERT_NE(line, after.text.end());
+        const auto span = content::PageWordSpan(*line, "the");
+        ASSERT_TRUE(span.has_value());
+        EXPECT_EQ(found.left, span->first);
+        EXPECT_EQ(found.right, span->second);
+    }
+    // 1087, 1088: the barcode stands on the page, without its digits (显示数字 left unticked).
+    for (const int id : {1087, 1088}) {
+        const questions::QuestionTable& table = *tables.Find(id);
+        const content::FrameScene after = content::SceneOf(table, table.frame_count);
+        const auto code = std::find_if(after.things.begin(), after.things.end(),
+                                       [](const auto& thing) { return thing.barcode; });
+        ASSERT_NE(code, after.things.end()) << id << ": no barcode";
+        EXPECT_TRUE(code->caption.empty()) << id << ": the barcode shows its digits";
+        EXPECT_LE(code->at.right, content::kPageTextRight - 20) << id << ": off the page";
+        EXPECT_GE(code->at.left, content::kPageTextLeft) << id << ": off the page";
     }
     // 1190: 页面底图 → 清除 takes the page's backdrop away.
     {
@@ -2460,7 +2550,8 @@ TEST(SampleFrames, WhatThePageDrawsFromATypedTextIsThatText) {
             for (const content::FrameScene::Thing& thing : content::SceneOf(table, frame).things) {
                 // (A question that types nothing shows what the dialog offers.)
                 std::vector<std::string> texts;
-                if (!typed.empty() && (thing.barcode || !thing.caption.empty())) {
+                // (A barcode without its digits draws no text.)
+                if (!typed.empty() && !thing.caption.empty()) {
                     texts.push_back(thing.caption);
                 }
                 if (!typed.empty()) {

@@ -1,6 +1,7 @@
 // The table interpreter at the edges that matter: inclusive rectangles, modifiers that are not
 // looked at, exact texts, radio groups, dismissed context menus, double-click mode, menus that
-// close before a press is judged, and callbacks that find their question gone or moved on.
+// close before a press is judged, presses in a red box beyond its place, and callbacks that find
+// their question gone or moved on.
 
 #include "tests/questions/scripts/ScriptFixture.h"
 
@@ -35,17 +36,38 @@ TEST_F(EdgeCases, RectanglesIncludeBothEdgesAndNothingBeyond) {
     }
 }
 
+TEST_F(EdgeCases, APressInARedBoxCountsAsAPressOnThePlaceItMarks) {
+    // The red box takes in the whole word, row or graphic its place is part of: 1145 frame 1's
+    // place is x 470-489, y 102-119 on 培 of 培训, its box round both characters; 1169 frame 2's
+    // place is x 274-668, y 363-398, its box round the whole row from x 100.
+    struct Case {
+        int id, frame, x, y;
+        bool accepted;
+    } cases[] = {{1145, 1, 480, 110, true},  {1145, 1, 494, 110, true},  {1145, 1, 480, 128, true},
+                 {1145, 1, 505, 110, false}, {1145, 1, 480, 140, false}, {1169, 2, 150, 380, true},
+                 {1169, 2, 90, 380, false}};
+    for (const Case& c : cases) {
+        ASSERT_NE(Open(c.id), nullptr);
+        Current()->GotoFrame(c.frame);
+        desk.advance(1000);
+        desk.click(Screen(c.x, c.y));
+        EXPECT_EQ(CurFrame(), c.accepted ? c.frame + 1 : c.frame)
+            << c.id << ": " << c.x << "," << c.y;
+    }
+}
+
 TEST_F(EdgeCases, APressOnAMenuTitleIsTakenOnTheTitleAsTheBarDrawsIt) {
     // The tables' boxes for these presses are of a wider bar. 1077 frame 2: x 3-29, y 20-47, the
     // bar's grip and the first pixels of 文件 (drawn at 28-73, 30-47); 1245: x 277-344, y 26-45,
-    // the gap and 工具 (313-356) beside 对象 (266-311, 30-47).
+    // the gap and 工具 (313-356) beside 对象 (266-311, 30-47). The red box round the title (1077:
+    // 29-75, 29-49; 1245: 264-311, 29-49) takes the press as well.
     struct Case {
         int id, frame, x, y;
         bool accepted;
     } cases[] = {{1077, 2, 28, 30, true},   {1077, 2, 73, 47, true},  {1077, 2, 50, 38, true},
-                 {1077, 2, 27, 38, false},  {1077, 2, 16, 33, false}, {1077, 2, 50, 29, false},
+                 {1077, 2, 27, 38, false},  {1077, 2, 16, 33, false}, {1077, 2, 50, 28, false},
                  {1245, 1, 266, 38, true},  {1245, 1, 311, 47, true}, {1245, 1, 312, 38, false},
-                 {1245, 1, 330, 38, false}, {1245, 1, 288, 48, false}};
+                 {1245, 1, 330, 38, false}, {1245, 1, 288, 50, false}};
     for (const Case& c : cases) {
         ASSERT_NE(Open(c.id), nullptr);
         Current()->GotoFrame(c.frame);
