@@ -1165,16 +1165,6 @@ bool TableCommand(State& state, std::size_t i, const plat::Rect& r, const std::s
         }
     } else if (command == "复制" || command == "剪切") {
         state.clipboard = SelectedText(state, command == "剪切");
-    } else if (command == "查找" && !state.typed.empty()) {
-        // The words found are selected where they first stand in the text.
-        for (const auto& [i, top] : Tops(state)) {
-            const std::optional<std::pair<int, int>> span =
-                i == 0 ? std::nullopt : PageWordSpan(state.text[i], state.typed.front());
-            if (span) {
-                state.selection = {{span->first, top, span->second, top + 23}};
-                break;
-            }
-        }
     } else if (command == "建单/双斜线表元" || command == "创建图表") {
         state.pending = command;
         state.typed.clear();
