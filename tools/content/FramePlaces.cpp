@@ -693,6 +693,12 @@ void ShowChooserChoices(const questions::QuestionTable& table, const std::vector
 // shadow once the dialog closes.
 void ShowShadowCast(const questions::QuestionTable& table, const std::vector<int>& run, int frame,
                     std::vector<DialogControl>& controls) {
+    const auto shadow_option = [](const DialogControl& c) {
+        return c.look == ControlLook::Option && (c.label == "有阴影" || c.label == "无阴影");
+    };
+    if (std::none_of(controls.begin(), controls.end(), shadow_option)) {
+        return;  // no dialog but one with the shadow options shows a shadow cast
+    }
     DialogSettings set;
     for (const int f : run) {
         const TableAction* row = MethodOne(table, f);
@@ -704,7 +710,7 @@ void ShowShadowCast(const questions::QuestionTable& table, const std::vector<int
         return;
     }
     for (DialogControl& c : controls) {
-        if (c.look == ControlLook::Option && (c.label == "有阴影" || c.label == "无阴影")) {
+        if (shadow_option(c)) {
             c.checked = c.label == "有阴影";
         }
     }
@@ -1066,7 +1072,6 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
         }
     }
     ShowChooserChoices(table, run, frame, dialog.controls);
-    ShowShadowCast(table, run, frame, dialog.controls);
     return dialog;
 }
 
@@ -1076,8 +1081,11 @@ namespace {
 
 // The dialogs frame `frame` shows, the one in front and those it was opened from, into `scene`.
 // They do not depend on the page, which is why naming a dialog's controls never needs the page
-// (the page's walk names the settings its dialogs make).
-void ShowDialogs(const questions::QuestionTable& table, int frame, FrameScene& scene) {
+// (the page's walk names the settings its dialogs make). `drawn`: the dialogs are drawn, not
+// only read for their controls' places and labels, so they show too what the steps before chose
+// that only changes how a control looks (a shadow chosen turns 有阴影 on), which would cost
+// naming every earlier step's control each time a label is looked up.
+void ShowDialogs(const questions::QuestionTable& table, int frame, FrameScene& scene, bool drawn) {
     if (DialogTitle(table, frame)) {
         // The dialog the frame shows, over those it was opened from.
         const std::vector<std::vector<int>> stack = DialogStack(table, frame);
@@ -1092,6 +1100,9 @@ void ShowDialogs(const questions::QuestionTable& table, int frame, FrameScene& s
                 DialogOf(table, stack[k], top ? frame : shown);
             if (!dialog) {
                 continue;
+            }
+            if (drawn) {
+                ShowShadowCast(table, stack[k], top ? frame : shown, dialog->controls);
             }
             if (!top) {
                 scene.under.push_back(std::move(*dialog));
@@ -1290,7 +1301,7 @@ void ShowPageRangeBox(FrameScene& scene) {
 FrameScene DialogSceneOf(const questions::QuestionTable& table, int frame) {
     FrameScene scene;
     if (!table.empty_template) {
-        ShowDialogs(table, frame, scene);
+        ShowDialogs(table, frame, scene, false);
     }
     return scene;
 }
@@ -1386,7 +1397,7 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     if (scene.closed || scene.exited) {
         std::erase_if(scene.buttons, [](const CommandButton& b) { return b.kept; });
     }
-    ShowDialogs(table, frame, scene);
+    ShowDialogs(table, frame, scene, true);
     ShowFormulaBox(page.formula_box, scene);
     ShowSelectedWords(table, frame, scene);
     if (scene.dialog_title == "打开") {
