@@ -203,6 +203,14 @@ std::vector<DialogDesign> Designs() {
     add({.commands = {"查找", "替换", "定位"},
          .title = "查找和替换",
          .tabs = {"查找", "替换", "定位"},
+         // 替换为 and the buttons that replace stand on the replace tab alone.
+         .pages = {{"查找",
+                    {"查找内容", "搜索", "区分大小写", "全字匹配", "使用通配符", "区分全/半角",
+                     "全部", "向下", "向上", "高级搜索", "格式", "特殊格式", "查找下一处"}},
+                   {"替换",
+                    {"查找内容", "替换为", "搜索", "区分大小写", "全字匹配", "使用通配符",
+                     "区分全/半角", "全部", "向下", "向上", "高级搜索", "格式", "特殊格式",
+                     "全部替换", "替换", "查找下一处"}}},
          .options = {"区分大小写", "全字匹配", "使用通配符", "区分全/半角"},
          .groups = {{"搜索选项",
                      {"区分大小写", "全字匹配", "使用通配符", "区分全/半角", "全部", "向下",
@@ -755,14 +763,21 @@ std::vector<DialogDesign> Designs() {
     add({.commands = {"条形码"},
          .title = "条形码",
          .tabs = {"常规", "大小"},
-         .pages = {{"常规", {"码制", "条码内容", "显示数字", "校验位"}},
-                   {"大小", {"宽度", "显示数字"}}},
+         .pages = {{"常规", {"码制", "条码内容", "显示数字", "校验位"}}, {"大小", {"宽度"}}},
          .options = {"显示数字", "校验位"},
          .options_check = true,
          .list = "码制",
          .items = {"EAN-13", "EAN-8", "UPC-A", "UPC-E", "Code 39", "Code 128"},
          .edits = {"条码内容", "宽度"},
-         .combos = {"码制"}});
+         .combos = {"码制"},
+         // At the window's top left: the kind of code above its content down the left, the
+         // check boxes beside them, the width alone on the size tab.
+         .box = {0, 50, 404, 412},
+         .placed = {{40, 136, 137, 156, "码制", true},
+                    {40, 187, 139, 204, "条码内容"},
+                    {161, 125, 173, 137, "显示数字", false, true},
+                    {161, 147, 173, 159, "校验位", false, true},
+                    {65, 264, 94, 281, "宽度"}}});
     // Commands a frame opens without a dialog of their own: a plain settings dialog.
     add({.commands = {},
          .title = "设置",
@@ -882,8 +897,6 @@ const std::vector<OwnControls>& AllOwnControls() {
          .edits = {"行号", "行高", "列号", "单元格边距", "列宽"},
          .tabs = {"行和列"},
          .whole = true},
-        // The bar code's kind and content on its first tab, its width on the size tab.
-        {.question = 1088, .command = "条形码", .whole = true},
         // The paper's orientation beside the grid's choice.
         {.question = 1181, .command = "页面设置", .whole = true},
         // The font dialog's effects as a group of option buttons, the one on opening the plain
@@ -1099,6 +1112,15 @@ DialogDesign OnTab(const DialogDesign& design, const std::string& tab) {
     for (Names* names : {&d.options, &d.buttons, &d.edits, &d.checks, &d.radios, &d.combos}) {
         std::erase_if(*names, [&on](const std::string& name) { return !on(name); });
     }
+    // A control the program shows at a place of its own on another tab is not drawn here.
+    const auto elsewhere = [&design, &on](const std::string& name) {
+        return !on(name) &&
+               std::any_of(design.pages.begin(), design.pages.end(), [&name](const auto& other) {
+                   return std::find(other.second.begin(), other.second.end(), name) !=
+                          other.second.end();
+               });
+    };
+    std::erase_if(d.placed, [&elsewhere](const PlacedControl& c) { return elsewhere(c.label); });
     if (!on(d.list)) {
         d.list.clear();
         d.items.clear();

@@ -876,8 +876,26 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
             }
         }
     }
+    // A tab the learner presses partway through a run of a dialog with pages is named by the
+    // page that holds what the frames from its press on ask for (条形码's 大小, pressed for the
+    // width after 常规's code and content); before it the dialog shows the tab it opens on.
+    std::vector<int> named_by = run;
+    for (auto f = run.begin(); !design.pages.empty() && f != run.end(); ++f) {
+        const TableAction* row = MethodOne(table, *f);
+        if (row != nullptr && row->kind == ActionKind::Press && !OnPage(table, *row) &&
+            KindOf(table, *row, box) == PlaceKind::Tab) {
+            named_by.assign(f, run.end());
+            break;
+        }
+    }
+    const auto lay_out = [&]() {
+        return named_by.size() == run.size()
+                   ? LayOutDialog(design, dialog.box, places, setups)
+                   : LayOutDialog(design, dialog.box, places_on(dialog.box, named_by),
+                                  RunSetups(table, named_by, frame));
+    };
     // One layout for every frame of the run, its controls as this frame shows them.
-    dialog.controls = LayOutDialog(design, dialog.box, places, setups);
+    dialog.controls = lay_out();
     // Where the tab strip above the highest place leaves a box no room for its label before it,
     // the strip stands a line higher.
     if (!design.tabs.empty() && !tab_marked && design.box.size() != 4 &&
@@ -900,7 +918,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
         while (!strip_begins(dialog.controls) && dialog.box.left > 0) {
             dialog.box.left = std::max(0, dialog.box.left - 8);
             places = places_in(dialog.box);
-            dialog.controls = LayOutDialog(design, dialog.box, places, setups);
+            dialog.controls = lay_out();
         }
     }
     // A press on "默认" before this frame set the dialog back to its defaults: what the learner

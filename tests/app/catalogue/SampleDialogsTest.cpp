@@ -1441,7 +1441,12 @@ TEST(SampleDialogs, ADialogShownAtOnePlaceKeepsItsLayoutInEveryQuestion) {
                                Inside(FieldOf(m), c.at);
                     });
                 });
-            if (!(c.marked || made) || c.label.empty() || c.look == ControlLook::Item) {
+            // A dialog the program shows at a place of its own draws all its controls alike (a
+            // unit beside a box shows as its value needs).
+            const bool placed =
+                content::DialogDesignOf(scene.dialog_title, table.id).box.size() == 4 &&
+                c.look != ControlLook::Label;
+            if (!(c.marked || made || placed) || c.label.empty() || c.look == ControlLook::Item) {
                 continue;
             }
             const std::string key =
@@ -1461,6 +1466,42 @@ TEST(SampleDialogs, ADialogShownAtOnePlaceKeepsItsLayoutInEveryQuestion) {
         }
     });
     EXPECT_GT(compared, 20);
+}
+
+// A tab pressed shows its own page: the controls of the other tabs leave with it (1088's 大小 kept
+// 常规's 码制 and 条码内容 in front of its 宽度; 1070's 查找 showed 替换为).
+TEST(SampleDialogs, ATabShowsItsOwnControlsOnly) {
+    struct Case {
+        int question;
+        int frame;
+        std::vector<std::string> shown;
+        std::vector<std::string> absent;
+    };
+    const std::vector<Case> cases = {
+        {1088, 2, {"码制", "条码内容", "显示数字", "校验位"}, {"宽度"}},
+        {1088, 5, {"宽度"}, {"码制", "条码内容", "显示数字", "校验位"}},
+        {1087, 2, {"码制", "条码内容"}, {"宽度"}},
+        {1070, 2, {"查找内容", "查找下一处"}, {"替换为", "全部替换"}},
+    };
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    for (const Case& k : cases) {
+        SCOPED_TRACE("question " + std::to_string(k.question) + " frame " +
+                     std::to_string(k.frame));
+        const questions::QuestionTable* table = tables.Find(k.question);
+        ASSERT_NE(table, nullptr);
+        const FrameScene scene = content::SceneOf(*table, k.frame);
+        const auto drawn = [&scene](const std::string& name) {
+            return std::any_of(scene.controls.begin(), scene.controls.end(), [&](auto& c) {
+                return c.look != ControlLook::Tab && (c.label == name || c.label == name + ":");
+            });
+        };
+        for (const std::string& name : k.shown) {
+            EXPECT_TRUE(drawn(name)) << name << " is missing";
+        }
+        for (const std::string& name : k.absent) {
+            EXPECT_FALSE(drawn(name)) << name << " stands under the tab in front";
+        }
+    }
 }
 
 namespace {
