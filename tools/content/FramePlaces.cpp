@@ -11,6 +11,7 @@
 #include "questions/text/PressPlace.h"
 #include "tools/content/DialogButtons.h"
 #include "tools/content/DialogChoices.h"
+#include "tools/content/DialogClearance.h"
 #include "tools/content/DialogDesigns.h"
 #include "tools/content/DialogLayout.h"
 #include "tools/content/DialogMeasures.h"
@@ -839,6 +840,33 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     // A dialog whose closing button the question does not press shows it at its foot, below the
     // controls its frames make.
     const std::vector<questions::ControlSetup> setups = RunSetups(table, run, frame);
+    // Widened to a dialog's least width, it ends before what the steps work on and the page's
+    // heading where its places leave it room, its tab strip whole.
+    if (design.box.size() != 4 && !only_opened) {
+        int needed = box.left + 8;
+        for (const std::string& tab : design.tabs) {
+            needed += EntryWidth(tab) + 12;
+        }
+        needed = design.tabs.empty() ? box.left : needed + 4;
+        for (int f : run) {
+            for (const plat::Rect& r : DialogParts(table, f, true)) {
+                needed = std::max(needed, r.right + 24);
+            }
+        }
+        plat::Rect narrower = box;
+        narrower.right = RightClearOf(box, needed, WorkedOnPlaces(table));
+        if (narrower.right < box.right) {
+            const std::vector<DialogPlace> there = places_in(narrower);
+            const std::vector<DialogControl> laid = LayOutDialog(design, narrower, there, setups);
+            const auto tabs = std::count_if(laid.begin(), laid.end(), [](const DialogControl& c) {
+                return c.look == ControlLook::Tab;
+            });
+            if (static_cast<std::size_t>(tabs) >= design.tabs.size()) {
+                box = narrower;
+                places = there;
+            }
+        }
+    }
     bool closer = false;
     for (const DialogPlace& place : places) {
         if (place.kind == PlaceKind::Closer) {
