@@ -1223,6 +1223,11 @@ public:
         controls.insert(controls.begin(), {ControlLook::List, frame, "", false, {}, owner});
         if (caption) {
             Add(ControlLook::Label, *caption, caption_text);
+            // A label over its list keeps its row: a box filled in beside it would read as the
+            // box it names.
+            if (caption->bottom <= frame.top + 3) {
+                made_.push_back({caption->right, caption->top, box_.right, caption->bottom});
+            }
         }
     }
 
