@@ -36,16 +36,19 @@ std::vector<plat::Rect> WorkedOnPlaces(const questions::QuestionTable& table) {
     return places;
 }
 
-int RightClearOf(const plat::Rect& box, int needed, const std::vector<plat::Rect>& clear) {
-    int right = box.right;
+std::vector<int> RightEdgesClearOf(const plat::Rect& box, int needed,
+                                   const std::vector<plat::Rect>& clear) {
+    std::vector<int> edges;
     for (const plat::Rect& r : clear) {
         const bool covered =
-            r.left < right && r.right > box.left && r.top < box.bottom && r.bottom > box.top;
+            r.left < box.right && r.right > box.left && r.top < box.bottom && r.bottom > box.top;
         if (covered && r.left - 8 >= needed) {
-            right = r.left - 8;
+            edges.push_back(r.left - 8);
         }
     }
-    return std::max(right, needed);
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    return edges;
 }
 
 }  // namespace content

@@ -13,8 +13,9 @@ namespace content {
 // The places of `table`'s steps on the page, and the heading of the page's usual text.
 std::vector<plat::Rect> WorkedOnPlaces(const questions::QuestionTable& table);
 
-// The right edge of a dialog at `box` once it ends before each of `clear` it would cover, never
-// left of `needed` (where its places and its tab strip end).
-int RightClearOf(const plat::Rect& box, int needed, const std::vector<plat::Rect>& clear);
+// The right edges at which a dialog at `box` ends before one of `clear` it covers, narrowest
+// first, none left of `needed` (where its places and its tab strip end).
+std::vector<int> RightEdgesClearOf(const plat::Rect& box, int needed,
+                                   const std::vector<plat::Rect>& clear);
 
 }  // namespace content

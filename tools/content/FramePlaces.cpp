@@ -836,9 +836,6 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
         }
         places = places_in(box);
     }
-    // 取消 stands right of the closing button: the dialog reaches past it by a button's width.
-    // A dialog whose closing button the question does not press shows it at its foot, below the
-    // controls its frames make.
     const std::vector<questions::ControlSetup> setups = RunSetups(table, run, frame);
     // Widened to a dialog's least width, it ends before what the steps work on and the page's
     // heading where its places leave it room, its tab strip whole.
@@ -853,9 +850,10 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
                 needed = std::max(needed, r.right + 24);
             }
         }
-        plat::Rect narrower = box;
-        narrower.right = RightClearOf(box, needed, WorkedOnPlaces(table));
-        if (narrower.right < box.right) {
+        // The narrowest that keeps its tab strip whole.
+        for (const int right : RightEdgesClearOf(box, needed, WorkedOnPlaces(table))) {
+            plat::Rect narrower = box;
+            narrower.right = right;
             const std::vector<DialogPlace> there = places_in(narrower);
             const std::vector<DialogControl> laid = LayOutDialog(design, narrower, there, setups);
             const auto tabs = std::count_if(laid.begin(), laid.end(), [](const DialogControl& c) {
@@ -864,9 +862,13 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
             if (static_cast<std::size_t>(tabs) >= design.tabs.size()) {
                 box = narrower;
                 places = there;
+                break;
             }
         }
     }
+    // 取消 stands right of the closing button: the dialog reaches past it by a button's width.
+    // A dialog whose closing button the question does not press shows it at its foot, below the
+    // controls its frames make.
     bool closer = false;
     for (const DialogPlace& place : places) {
         if (place.kind == PlaceKind::Closer) {

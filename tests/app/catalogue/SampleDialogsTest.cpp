@@ -19,6 +19,7 @@
 #include "platform/gfx/JpegCodec.h"
 #include "questions/QuestionTableSet.h"
 #include "tools/content/DialogChoices.h"
+#include "tools/content/DialogClearance.h"
 #include "tools/content/DialogDesigns.h"
 #include "tools/content/DialogLayout.h"
 #include "tools/content/FramePlaces.h"
@@ -1342,6 +1343,38 @@ TEST(SampleDialogs, ADialogStandsBelowTheToolbarsWithItsButtonsAtItsFoot) {
         }
     });
     EXPECT_GT(frames, 300);
+}
+
+// A dialog reaches over what the steps work on (the table or graphic pressed on the page) and over
+// the page's heading only as far as its controls need: 1224's object dialog stood over its ellipse
+// and 1159's over the heading, both carried there by a dialog's least width alone.
+TEST(SampleDialogs, ADialogKeepsClearOfWhatTheStepsWorkOn) {
+    int cleared = 0;
+    ForEveryDialogFrame([&](const questions::QuestionTable& table, int, const FrameScene& scene) {
+        const std::vector<plat::Rect> worked_on = content::WorkedOnPlaces(table);
+        for (const FrameScene::Under& dialog : DialogsOf(scene)) {
+            if (content::DialogDesignOf(dialog.title, table.id).box.size() == 4) {
+                continue;  // where the program shows it
+            }
+            for (const plat::Rect& w : worked_on) {
+                plat::Rect overlap;
+                if (w.left <= dialog.box.left + 8 || !overlap.IntersectRect(dialog.box, w)) {
+                    cleared += w.left > dialog.box.left + 8 ? 1 : 0;
+                    continue;
+                }
+                const bool needed = std::any_of(
+                    dialog.controls.begin(), dialog.controls.end(), [&w](const DialogControl& c) {
+                        return c.look != ControlLook::Panel && c.look != ControlLook::Label &&
+                               c.at.right + 40 >= w.left;
+                    });
+                EXPECT_TRUE(needed)
+                    << dialog.title << " " << dialog.box.left << "," << dialog.box.top << ","
+                    << dialog.box.right << "," << dialog.box.bottom << " covers " << w.left << ","
+                    << w.top << "," << w.right << "," << w.bottom;
+            }
+        }
+    });
+    EXPECT_GT(cleared, 100);
 }
 
 // A drop-down list shows an entry that fits its label, never an empty field, and a list that
