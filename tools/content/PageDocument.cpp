@@ -499,6 +499,7 @@ struct State {
     bool landscape = false;
     plat::Size paper{0, 0};
     plat::Rect margins{0, 0, 0, 0};
+    int columns = 1;
     std::vector<FrameScene::Note> notes;
     int zoom = 100;
     std::string document;
@@ -2115,6 +2116,16 @@ int GridCharacters(const DialogSettings& set) {
     return chars >= 5 && chars <= 60 ? chars : 0;
 }
 
+// The columns a page setup's 文档网格 tab or the 分栏 dialog sets the text in: the number typed
+// in its 栏数 box; 0 where the steps typed none there.
+int ColumnsOf(const DialogSettings& set) {
+    if (set.dialog != "页面设置" && set.dialog != "分栏") {
+        return 0;
+    }
+    const int columns = set.Number("栏数");
+    return columns >= 1 && columns <= 6 ? columns : 0;
+}
+
 // The text laid on a grid of `chars` characters a line: each character in a cell of the
 // column's width shared out among them (the line's indent kept), a line that no longer fits
 // going on below.
@@ -2227,6 +2238,9 @@ void Settle(State& state) {
         if (paper.cx < 210) {
             FitToPaper(state);
         }
+    }
+    if (const int columns = ColumnsOf(set); columns > 0) {
+        state.columns = columns;
     }
     if (const int chars = GridCharacters(set); chars > 0) {
         SetOnGrid(state, chars);
@@ -4039,6 +4053,7 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     page.landscape = state.landscape;
     page.paper = state.paper;
     page.margins = state.margins;
+    page.columns = state.columns;
     page.indents = state.indents;
     page.notes = std::move(state.notes);
     page.zoom = state.zoom;
