@@ -1381,6 +1381,19 @@ std::string FormulaOf(const std::vector<std::string>& parts, const std::string& 
 
 std::vector<std::size_t> FirstParagraph(const std::vector<std::string>& text);
 
+// The style a table dialog's steps chose in its 表格样式 list; empty where they chose none.
+std::string TableStyleOf(const DialogSettings& set) {
+    const std::size_t at = set.said.find("“表格样式”");
+    const std::size_t from = at == std::string::npos ? at : set.said.find("选择“", at);
+    const std::size_t to =
+        from == std::string::npos ? from : set.said.find("”", from + std::string("选择“").size());
+    if (to == std::string::npos) {
+        return {};
+    }
+    const std::size_t begin = from + std::string("选择“").size();
+    return set.said.substr(begin, to - begin);
+}
+
 // The table 插入表格 (or 自定义表格) puts in, as many columns and rows as typed in its 列数 and
 // 行数 (the dialog's 2 by 2 where none is), its cells empty, across the text column: below the
 // text's first paragraph where the learner put the caret nowhere, else below the caret's line. The
@@ -1409,9 +1422,17 @@ void InsertTable(State& state) {
     Thing made{
         DocThing::Table,
         {kPageTextLeft + 20, at_top, kPageTextRight - 20 + 1, at_top + row_height * rows + 1}};
+    // A 列宽 typed makes every column that wide (up to 9 in centimetres, the page's 34 pixels a
+    // centimetre), as far as the text column goes; none: the columns share the text column.
+    const int typed = state.settings.Number("列宽");
+    const int across = kPageTextRight - kPageTextLeft - 40;
+    const int wide = typed <= 0 ? 0 : typed <= 9 ? typed * 34 : SettingPixels(typed);
+    const int width = wide > 0 ? std::min(across, wide * columns) : across;
     for (int c = 0; c <= columns; ++c) {
-        made.xs.push_back(kPageTextLeft + 20 + (kPageTextRight - kPageTextLeft - 40) * c / columns);
+        made.xs.push_back(kPageTextLeft + 20 + width * c / columns);
     }
+    made.at.right = made.xs.back() + 1;
+    made.style = TableStyleOf(state.settings);
     for (int r = 0; r <= rows; ++r) {
         made.ys.push_back(at_top + row_height * r);
     }
@@ -2267,15 +2288,8 @@ void Settle(State& state) {
     }
     const bool table = !state.things.empty() && state.things.front().kind == DocThing::Table;
     // The style chosen in the 表格样式 list: the table takes its look.
-    if (const std::size_t at = set.said.find("“表格样式”"); table && at != std::string::npos) {
-        const std::size_t from = set.said.find("选择“", at);
-        const std::size_t to = from == std::string::npos
-                                   ? from
-                                   : set.said.find("”", from + std::string("选择“").size());
-        if (to != std::string::npos) {
-            const std::size_t begin = from + std::string("选择“").size();
-            state.things.front().style = set.said.substr(begin, to - begin);
-        }
+    if (std::string style = TableStyleOf(set); table && !style.empty()) {
+        state.things.front().style = std::move(style);
     }
     if (table && (set.Number("行高") > 0 || set.Number("列宽") > 0)) {
         SizeTable(state.things.front(), set);

@@ -1328,7 +1328,8 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             const auto styled_as = [&thing](const char* mark) {
                 return thing.style.find(mark) != std::string::npos;
             };
-            if (styled && !thing.cleared) {
+            // (A table put in empty, or emptied, keeps its style: the fills show without text.)
+            if (styled) {
                 const plat::Color band = plat::RGB(214, 227, 247);
                 for (std::size_t i = 1;
                      i + 1 < cols.size() &&
@@ -1349,6 +1350,9 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             // A cleared table keeps its lines, its cells empty.
             for (const Rect& cell : thing.picked) {
                 c.FillRect(cell, plat::RGB(173, 200, 240));
+            }
+            if (thing.cleared && styled) {
+                c.FillRect({at.left, at.top, at.right, rows[1]}, head_fill);
             }
             if (!thing.cleared) {
                 c.FillRect({at.left, at.top, at.right, rows[1]}, head_fill);
