@@ -2098,6 +2098,33 @@ int FontPoints(const DialogSettings& set) {
     return 0;
 }
 
+// What the toolbar's font box shows for text the font dialog formats: the 中文字体 and the 字号
+// chosen (the text's own 宋体 and 五号 for the one not chosen); empty where neither was.
+std::string FontBoxOf(const DialogSettings& set) {
+    const std::string list = "“中文字体”下拉列表中选择“";
+    const std::size_t at = set.said.rfind(list);
+    const std::size_t end = at == std::string::npos ? at : set.said.find("”", at + list.size());
+    const std::string face = end == std::string::npos
+                                 ? std::string()
+                                 : set.said.substr(at + list.size(), end - at - list.size());
+    std::string size = set.Number("字号") > 0 ? std::to_string(set.Number("字号")) : std::string();
+    if (const std::size_t sizes = set.said.find("“字号”");
+        size.empty() && sizes != std::string::npos) {
+        for (const char* name : {"初号", "小初", "一号", "小一", "二号", "小二", "三号", "小三",
+                                 "四号", "小四", "五号", "小五"}) {
+            if (set.said.find(std::string("“") + name + "”", sizes) != std::string::npos) {
+                size = name;
+                break;
+            }
+        }
+    }
+    if (face.empty() && size.empty()) {
+        return {};
+    }
+    return (face.empty() ? std::string("宋体") : face) + "  " +
+           (size.empty() ? std::string("五号") : size);
+}
+
 // The look the font dialog (alone, in a style's dialog, or the text effects') gives the text:
 // the characters spaced out by the points set, a pixel and a half a point; a size as large as
 // the page's line lets it be; bold, struck through, raised, set above or below the line as
@@ -2121,6 +2148,7 @@ std::optional<FrameScene::LineLook> FontLook(const DialogSettings& set) {
         look.struck == 0 && !look.raised && look.script == 0) {
         return std::nullopt;
     }
+    look.font = FontBoxOf(set);
     return look;
 }
 
