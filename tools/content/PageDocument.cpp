@@ -3088,12 +3088,14 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             source =
                 PageJoin(g.chars, 0, words->from) + PageJoin(g.chars, words->to, g.chars.size());
             std::string& line = state.text[target->first];
-            // Dropped past the line's end: the words start in the place they are dropped on,
-            // at its left (the place may be narrower than they are).
+            // Dropped past the end of a line with text: the words follow its text, the caret's
+            // place nearest the drop. Past a line of blanks alone: they start in the place they
+            // are dropped on, at its left (the place may be narrower than they are).
             const int end_x = PageGlyphsOf(line, target->first == 0).lefts.back();
             const int space = std::max(1, WriterPicture::TextWidth(" "));
+            const bool has_text = line.find_first_not_of(' ') != std::string::npos;
             const int start = std::max(drop.left + 1, to.x - WriterPicture::TextWidth(moved) / 2);
-            if (start > end_x) {
+            if (start > end_x && !has_text) {
                 line +=
                     std::string(static_cast<std::size_t>((start - end_x + space - 1) / space), ' ');
             }
@@ -3107,6 +3109,8 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             const std::size_t end = std::min(at + (words->to - words->from), now.chars.size());
             state.selection = {
                 {now.lefts[at], target->second, now.lefts[end], target->second + 23}};
+            state.chosen.reset();  // the selection is in the text now
+            state.chosen_too.reset();
             return;
         }
         default:
@@ -3862,8 +3866,10 @@ State Walk(const questions::QuestionTable& table, int frame,
         }
         std::vector<Thing> shown;
         Show(table, passed[i], whole, row, state, &shown);
-        // Words the frame's step drags show selected: the learner drags the selection.
-        if (row != nullptr && row->kind == ActionKind::Drop && OnText(table, *row)) {
+        // Words the frame's step drags show selected: the learner drags the selection. A
+        // graphic the steps selected before holds the selection instead: the page shows one.
+        if (row != nullptr && row->kind == ActionKind::Drop && OnText(table, *row) &&
+            !state.chosen) {
             const plat::Rect from = Box(row->rect);
             if (const std::optional<Words> words = WordsUnder(state, from)) {
                 const PageGlyphs g = PageGlyphsOf(state.text[words->line], false);
