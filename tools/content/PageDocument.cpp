@@ -3346,43 +3346,6 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
     }
 }
 
-// The heading moved along its line, clear of the floating bars that reach it (`bars`): right of
-// a bar that stands over its left part, else left of it. Left where the column has no room.
-void HeadingClearOf(const std::vector<plat::Rect>& bars, std::string& heading) {
-    constexpr int kGap = 8;
-    constexpr int kTop = 104;  // the heading's line on the usual grid
-    constexpr int kBottom = kTop + 22;
-    const auto span = [](const std::string& line) {
-        const PageGlyphs g = PageGlyphsOf(line, true);
-        std::size_t first = 0;
-        while (first < g.chars.size() && PageBlank(g.chars[first])) {
-            ++first;
-        }
-        std::size_t last = g.chars.size();
-        while (last > first && PageBlank(g.chars[last - 1])) {
-            --last;
-        }
-        return std::pair{g.lefts[first], g.lefts[last]};
-    };
-    for (const plat::Rect& bar : bars) {
-        const auto [left, right] = span(heading);
-        if (bar.top >= kBottom || bar.bottom <= kTop || bar.left >= right || bar.right <= left) {
-            continue;
-        }
-        std::string moved = heading;
-        const bool rightwards = bar.left + bar.right <= left + right;
-        for (int n = 0; n < 400 && (rightwards ? span(moved).first < bar.right + kGap
-                                               : span(moved).second > bar.left - kGap);
-             ++n) {
-            moved = rightwards ? " " + moved : moved + " ";
-        }
-        const auto [to_left, to_right] = span(moved);
-        if (to_left >= kPageTextLeft && to_right <= kPageTextRight - 24) {
-            heading = moved;
-        }
-    }
-}
-
 // The lines a floating bar standing over the text column would hide (its buttons over their
 // words) move down below it, empty lines taking their place, where no step acts on the text from
 // the bar down.
@@ -3459,7 +3422,8 @@ void SentenceClearOfTable(const questions::QuestionTable& table, const std::opti
 
 // The page's lines for a question: the usual text, each line a place of the frames names going
 // on (or moved along) so that its text stands under the place, and the word a search looks for
-// in the week that teaches it; the text clear of the floating bars its frames show.
+// in the week that teaches it. The heading stays centred on the text column: a floating bar
+// whose buttons the steps press where the question puts them may stand over it.
 std::vector<std::string> PageTextOf(const questions::QuestionTable& table,
                                     const std::optional<Thing>& whole) {
     std::vector<std::string> lines = WriterPicture::Notice();
@@ -3477,6 +3441,7 @@ std::vector<std::string> PageTextOf(const questions::QuestionTable& table,
             }
         }
     }
+    std::vector<std::pair<std::size_t, int>> places;  // each line's places, by their middles
     for (const TableAction& action : table.actions) {
         // (A press on a floating bar's button is no press on the words under the bar.)
         if (!OnText(table, action) || OnFloatingBar(table, action)) {
@@ -3491,17 +3456,11 @@ std::vector<std::string> PageTextOf(const questions::QuestionTable& table,
                  lines.size(), whole ? std::optional(whole->at) : std::nullopt, {})) {
             if (i != 0 && c.y >= top - 2 && c.y < top + 24) {
                 CoverPlace(lines[i], i, c.x);
+                places.emplace_back(i, c.x);
             }
         }
     }
-    std::vector<plat::Rect> bars = BarsOverThePage(table);
-    for (const TableAction& action : table.actions) {
-        if (const std::optional<CommandButton> button = CommandButtonOf(table, action);
-            button && CommandFloats(*button)) {
-            bars.push_back(CommandBarBox(*button));
-        }
-    }
-    HeadingClearOf(bars, lines.front());
+    KeepEdgesAlike(lines, WriterPicture::Notice(), places);
     return lines;
 }
 
