@@ -1431,6 +1431,7 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     scene.landscape = page.landscape;
     scene.paper = page.paper;
     scene.margins = page.margins;
+    scene.columns = page.columns;
     scene.notes = std::move(page.notes);
     scene.zoom = page.zoom;
     scene.document = std::move(page.document);

@@ -174,6 +174,7 @@ struct FrameScene {
     plat::Size paper{0, 0};  // the paper chosen, in millimetres; {0, 0}: A4
     // How far the margins set moved the text column's edges inwards (left, top, right, bottom).
     plat::Rect margins{0, 0, 0, 0};
+    int columns = 1;  // the columns the text is set in (栏数): it flows down one, then the next
     bool tool_strip = false;   // the table toolbar shows below the ruler
     bool drawing_bar = false;  // ... as the 绘图 bar, whose 矩形 the steps press
     // The table bar's buttons the question presses for a command, by their place on the bar

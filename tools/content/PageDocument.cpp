@@ -499,6 +499,7 @@ struct State {
     bool landscape = false;
     plat::Size paper{0, 0};
     plat::Rect margins{0, 0, 0, 0};
+    int columns = 1;
     std::vector<FrameScene::Note> notes;
     int zoom = 100;
     std::string document;
@@ -1380,6 +1381,19 @@ std::string FormulaOf(const std::vector<std::string>& parts, const std::string& 
 
 std::vector<std::size_t> FirstParagraph(const std::vector<std::string>& text);
 
+// The style a table dialog's steps chose in its 表格样式 list; empty where they chose none.
+std::string TableStyleOf(const DialogSettings& set) {
+    const std::size_t at = set.said.find("“表格样式”");
+    const std::size_t from = at == std::string::npos ? at : set.said.find("选择“", at);
+    const std::size_t to =
+        from == std::string::npos ? from : set.said.find("”", from + std::string("选择“").size());
+    if (to == std::string::npos) {
+        return {};
+    }
+    const std::size_t begin = from + std::string("选择“").size();
+    return set.said.substr(begin, to - begin);
+}
+
 // The table 插入表格 (or 自定义表格) puts in, as many columns and rows as typed in its 列数 and
 // 行数 (the dialog's 2 by 2 where none is), its cells empty, across the text column: below the
 // text's first paragraph where the learner put the caret nowhere, else below the caret's line. The
@@ -1408,9 +1422,17 @@ void InsertTable(State& state) {
     Thing made{
         DocThing::Table,
         {kPageTextLeft + 20, at_top, kPageTextRight - 20 + 1, at_top + row_height * rows + 1}};
+    // A 列宽 typed makes every column that wide (up to 9 in centimetres, the page's 34 pixels a
+    // centimetre), as far as the text column goes; none: the columns share the text column.
+    const int typed = state.settings.Number("列宽");
+    const int across = kPageTextRight - kPageTextLeft - 40;
+    const int wide = typed <= 0 ? 0 : typed <= 9 ? typed * 34 : SettingPixels(typed);
+    const int width = wide > 0 ? std::min(across, wide * columns) : across;
     for (int c = 0; c <= columns; ++c) {
-        made.xs.push_back(kPageTextLeft + 20 + (kPageTextRight - kPageTextLeft - 40) * c / columns);
+        made.xs.push_back(kPageTextLeft + 20 + width * c / columns);
     }
+    made.at.right = made.xs.back() + 1;
+    made.style = TableStyleOf(state.settings);
     for (int r = 0; r <= rows; ++r) {
         made.ys.push_back(at_top + row_height * r);
     }
@@ -2076,6 +2098,33 @@ int FontPoints(const DialogSettings& set) {
     return 0;
 }
 
+// What the toolbar's font box shows for text the font dialog formats: the 中文字体 and the 字号
+// chosen (the text's own 宋体 and 五号 for the one not chosen); empty where neither was.
+std::string FontBoxOf(const DialogSettings& set) {
+    const std::string list = "“中文字体”下拉列表中选择“";
+    const std::size_t at = set.said.rfind(list);
+    const std::size_t end = at == std::string::npos ? at : set.said.find("”", at + list.size());
+    const std::string face = end == std::string::npos
+                                 ? std::string()
+                                 : set.said.substr(at + list.size(), end - at - list.size());
+    std::string size = set.Number("字号") > 0 ? std::to_string(set.Number("字号")) : std::string();
+    if (const std::size_t sizes = set.said.find("“字号”");
+        size.empty() && sizes != std::string::npos) {
+        for (const char* name : {"初号", "小初", "一号", "小一", "二号", "小二", "三号", "小三",
+                                 "四号", "小四", "五号", "小五"}) {
+            if (set.said.find(std::string("“") + name + "”", sizes) != std::string::npos) {
+                size = name;
+                break;
+            }
+        }
+    }
+    if (face.empty() && size.empty()) {
+        return {};
+    }
+    return (face.empty() ? std::string("宋体") : face) + "  " +
+           (size.empty() ? std::string("五号") : size);
+}
+
 // The look the font dialog (alone, in a style's dialog, or the text effects') gives the text:
 // the characters spaced out by the points set, a pixel and a half a point; a size as large as
 // the page's line lets it be; bold, struck through, raised, set above or below the line as
@@ -2099,6 +2148,7 @@ std::optional<FrameScene::LineLook> FontLook(const DialogSettings& set) {
         look.struck == 0 && !look.raised && look.script == 0) {
         return std::nullopt;
     }
+    look.font = FontBoxOf(set);
     return look;
 }
 
@@ -2113,6 +2163,16 @@ int GridCharacters(const DialogSettings& set) {
     }
     const int chars = std::atoi(set.said.c_str() + at + list.size());
     return chars >= 5 && chars <= 60 ? chars : 0;
+}
+
+// The columns a page setup's 文档网格 tab or the 分栏 dialog sets the text in: the number typed
+// in its 栏数 box; 0 where the steps typed none there.
+int ColumnsOf(const DialogSettings& set) {
+    if (set.dialog != "页面设置" && set.dialog != "分栏") {
+        return 0;
+    }
+    const int columns = set.Number("栏数");
+    return columns >= 1 && columns <= 6 ? columns : 0;
 }
 
 // The text laid on a grid of `chars` characters a line: each character in a cell of the
@@ -2228,6 +2288,9 @@ void Settle(State& state) {
             FitToPaper(state);
         }
     }
+    if (const int columns = ColumnsOf(set); columns > 0) {
+        state.columns = columns;
+    }
     if (const int chars = GridCharacters(set); chars > 0) {
         SetOnGrid(state, chars);
         return;
@@ -2253,15 +2316,8 @@ void Settle(State& state) {
     }
     const bool table = !state.things.empty() && state.things.front().kind == DocThing::Table;
     // The style chosen in the 表格样式 list: the table takes its look.
-    if (const std::size_t at = set.said.find("“表格样式”"); table && at != std::string::npos) {
-        const std::size_t from = set.said.find("选择“", at);
-        const std::size_t to = from == std::string::npos
-                                   ? from
-                                   : set.said.find("”", from + std::string("选择“").size());
-        if (to != std::string::npos) {
-            const std::size_t begin = from + std::string("选择“").size();
-            state.things.front().style = set.said.substr(begin, to - begin);
-        }
+    if (std::string style = TableStyleOf(set); table && !style.empty()) {
+        state.things.front().style = std::move(style);
     }
     if (table && (set.Number("行高") > 0 || set.Number("列宽") > 0)) {
         SizeTable(state.things.front(), set);
@@ -3032,12 +3088,14 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             source =
                 PageJoin(g.chars, 0, words->from) + PageJoin(g.chars, words->to, g.chars.size());
             std::string& line = state.text[target->first];
-            // Dropped past the line's end: the words start in the place they are dropped on,
-            // at its left (the place may be narrower than they are).
+            // Dropped past the end of a line with text: the words follow its text, the caret's
+            // place nearest the drop. Past a line of blanks alone: they start in the place they
+            // are dropped on, at its left (the place may be narrower than they are).
             const int end_x = PageGlyphsOf(line, target->first == 0).lefts.back();
             const int space = std::max(1, WriterPicture::TextWidth(" "));
+            const bool has_text = line.find_first_not_of(' ') != std::string::npos;
             const int start = std::max(drop.left + 1, to.x - WriterPicture::TextWidth(moved) / 2);
-            if (start > end_x) {
+            if (start > end_x && !has_text) {
                 line +=
                     std::string(static_cast<std::size_t>((start - end_x + space - 1) / space), ' ');
             }
@@ -3051,6 +3109,8 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             const std::size_t end = std::min(at + (words->to - words->from), now.chars.size());
             state.selection = {
                 {now.lefts[at], target->second, now.lefts[end], target->second + 23}};
+            state.chosen.reset();  // the selection is in the text now
+            state.chosen_too.reset();
             return;
         }
         default:
@@ -3286,43 +3346,6 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
     }
 }
 
-// The heading moved along its line, clear of the floating bars that reach it (`bars`): right of
-// a bar that stands over its left part, else left of it. Left where the column has no room.
-void HeadingClearOf(const std::vector<plat::Rect>& bars, std::string& heading) {
-    constexpr int kGap = 8;
-    constexpr int kTop = 104;  // the heading's line on the usual grid
-    constexpr int kBottom = kTop + 22;
-    const auto span = [](const std::string& line) {
-        const PageGlyphs g = PageGlyphsOf(line, true);
-        std::size_t first = 0;
-        while (first < g.chars.size() && PageBlank(g.chars[first])) {
-            ++first;
-        }
-        std::size_t last = g.chars.size();
-        while (last > first && PageBlank(g.chars[last - 1])) {
-            --last;
-        }
-        return std::pair{g.lefts[first], g.lefts[last]};
-    };
-    for (const plat::Rect& bar : bars) {
-        const auto [left, right] = span(heading);
-        if (bar.top >= kBottom || bar.bottom <= kTop || bar.left >= right || bar.right <= left) {
-            continue;
-        }
-        std::string moved = heading;
-        const bool rightwards = bar.left + bar.right <= left + right;
-        for (int n = 0; n < 400 && (rightwards ? span(moved).first < bar.right + kGap
-                                               : span(moved).second > bar.left - kGap);
-             ++n) {
-            moved = rightwards ? " " + moved : moved + " ";
-        }
-        const auto [to_left, to_right] = span(moved);
-        if (to_left >= kPageTextLeft && to_right <= kPageTextRight - 24) {
-            heading = moved;
-        }
-    }
-}
-
 // The lines a floating bar standing over the text column would hide (its buttons over their
 // words) move down below it, empty lines taking their place, where no step acts on the text from
 // the bar down.
@@ -3399,7 +3422,8 @@ void SentenceClearOfTable(const questions::QuestionTable& table, const std::opti
 
 // The page's lines for a question: the usual text, each line a place of the frames names going
 // on (or moved along) so that its text stands under the place, and the word a search looks for
-// in the week that teaches it; the text clear of the floating bars its frames show.
+// in the week that teaches it. The heading stays centred on the text column: a floating bar
+// whose buttons the steps press where the question puts them may stand over it.
 std::vector<std::string> PageTextOf(const questions::QuestionTable& table,
                                     const std::optional<Thing>& whole) {
     std::vector<std::string> lines = WriterPicture::Notice();
@@ -3417,6 +3441,7 @@ std::vector<std::string> PageTextOf(const questions::QuestionTable& table,
             }
         }
     }
+    std::vector<std::pair<std::size_t, int>> places;  // each line's places, by their middles
     for (const TableAction& action : table.actions) {
         // (A press on a floating bar's button is no press on the words under the bar.)
         if (!OnText(table, action) || OnFloatingBar(table, action)) {
@@ -3431,17 +3456,11 @@ std::vector<std::string> PageTextOf(const questions::QuestionTable& table,
                  lines.size(), whole ? std::optional(whole->at) : std::nullopt, {})) {
             if (i != 0 && c.y >= top - 2 && c.y < top + 24) {
                 CoverPlace(lines[i], i, c.x);
+                places.emplace_back(i, c.x);
             }
         }
     }
-    std::vector<plat::Rect> bars = BarsOverThePage(table);
-    for (const TableAction& action : table.actions) {
-        if (const std::optional<CommandButton> button = CommandButtonOf(table, action);
-            button && CommandFloats(*button)) {
-            bars.push_back(CommandBarBox(*button));
-        }
-    }
-    HeadingClearOf(bars, lines.front());
+    KeepEdgesAlike(lines, WriterPicture::Notice(), places);
     return lines;
 }
 
@@ -3806,8 +3825,10 @@ State Walk(const questions::QuestionTable& table, int frame,
         }
         std::vector<Thing> shown;
         Show(table, passed[i], whole, row, state, &shown);
-        // Words the frame's step drags show selected: the learner drags the selection.
-        if (row != nullptr && row->kind == ActionKind::Drop && OnText(table, *row)) {
+        // Words the frame's step drags show selected: the learner drags the selection. A
+        // graphic the steps selected before holds the selection instead: the page shows one.
+        if (row != nullptr && row->kind == ActionKind::Drop && OnText(table, *row) &&
+            !state.chosen) {
             const plat::Rect from = Box(row->rect);
             if (const std::optional<Words> words = WordsUnder(state, from)) {
                 const PageGlyphs g = PageGlyphsOf(state.text[words->line], false);
@@ -4039,6 +4060,7 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     page.landscape = state.landscape;
     page.paper = state.paper;
     page.margins = state.margins;
+    page.columns = state.columns;
     page.indents = state.indents;
     page.notes = std::move(state.notes);
     page.zoom = state.zoom;

@@ -30,6 +30,7 @@ struct PageDocument {
     bool landscape = false;          // the page turned to landscape
     plat::Size paper{0, 0};          // the paper chosen, in millimetres; {0, 0}: A4
     plat::Rect margins{0, 0, 0, 0};  // the text column's edges moved in by the margins
+    int columns = 1;                 // the columns the text is set in (栏数)
     std::vector<FrameScene::Note> notes;  // a field, formula or comment a dialog put in
     int zoom = 100;                       // the page's zoom; 0: the whole page
     std::string document;                 // the name the document was saved as

@@ -176,4 +176,49 @@ std::string PageJoin(const std::vector<std::string>& chars, std::size_t from, st
     return out;
 }
 
+void KeepEdgesAlike(std::vector<std::string>& lines, const std::vector<std::string>& usual,
+                    const std::vector<std::pair<std::size_t, int>>& places) {
+    const auto indent = [](const std::string& line) {
+        const std::size_t n = line.find_first_not_of(' ');
+        return n == std::string::npos ? std::size_t{0} : n;
+    };
+    constexpr std::size_t kSetOff = 8;  // a line set off to the right (the signature, the date)
+    const std::size_t count = std::min(lines.size(), usual.size());
+    for (std::size_t from = 1; from < count;) {
+        // The run of lines that start at one edge on the usual page.
+        const std::size_t edge = indent(usual[from]);
+        std::size_t to = from + 1;
+        while (to < count && indent(usual[to]) == edge) {
+            ++to;
+        }
+        std::size_t moved = 0;
+        for (std::size_t i = from; i < to && edge < kSetOff; ++i) {
+            if (indent(lines[i]) > edge && usual[i].find_first_not_of(' ') != std::string::npos) {
+                moved = std::max(moved, indent(lines[i]) - edge);
+            }
+        }
+        // Each line of the run moved as far, as long as no place then lies on a stop.
+        for (int tries = 0; moved > 0 && tries < 6; ++tries) {
+            for (std::size_t i = from; i < to; ++i) {
+                if (usual[i].find_first_not_of(' ') != std::string::npos) {
+                    lines[i].insert(0, edge + moved - std::min(edge + moved, indent(lines[i])),
+                                    ' ');
+                }
+            }
+            const bool on_stop = std::any_of(places.begin(), places.end(), [&](const auto& place) {
+                const std::optional<std::string> under =
+                    place.first >= from && place.first < to
+                        ? PageCharUnder(lines[place.first], place.second)
+                        : std::nullopt;
+                return under && PageStop(*under);
+            });
+            if (!on_stop) {
+                break;
+            }
+            ++moved;
+        }
+        from = to;
+    }
+}
+
 }  // namespace content

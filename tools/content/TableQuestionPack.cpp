@@ -486,6 +486,9 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     if (!scene.font_box.empty()) {
         WriterPicture::FontBox(canvas, scene.font_box);
     }
+    if (scene.columns > 1) {
+        WriterPicture::Columns(canvas, scene.columns, scene.text);
+    }
     if (scene.margins != plat::Rect{0, 0, 0, 0}) {
         WriterPicture::Margins(canvas, scene.margins, scene.text, scene.shifts);
     }

@@ -122,10 +122,33 @@ void Button(Canvas& c, const Rect& r, const std::string& glyph, const std::strin
         DrawToolIcon(c, *icon, {(r.left + r.right) / 2 - 8, (r.top + r.bottom) / 2 - 8});
         return;
     }
-    Text(c, glyph, r, plat::DT_CENTER, 10, plat::RGB(20, 60, 150));
+    // The glyph at the size that fits inside the button's edges; a caret at its end ("ab|", a
+    // box to type in) drawn as a thin line after the letters, so that they keep a size to read.
+    const bool caret = glyph.size() > 1 && glyph.back() == '|';
+    const std::string letters = caret ? glyph.substr(0, glyph.size() - 1) : glyph;
+    const int room = r.Width() - (caret ? 8 : 4);
+    int size = 10;
+    const auto width = [&letters](int points) {
+        plat::gfx::Font font;
+        font.size = points;
+        return Canvas::MeasureText(font, letters).cx;
+    };
+    while (size > 7 && width(size) > room) {
+        --size;
+    }
+    const plat::Color ink = plat::RGB(20, 60, 150);
+    if (!caret) {
+        Text(c, glyph, r, plat::DT_CENTER, size, ink);
+        return;
+    }
+    const int left = (r.left + r.right) / 2 - (width(size) + 3) / 2;
+    Text(c, letters, {left, r.top, left + width(size) + 1, r.bottom}, plat::DT_LEFT, size, ink);
+    const int x = left + width(size) + 2;
+    c.FillRect({x, r.top + 4, x + 1, r.bottom - 4}, ink);
 }
 
-void FloatingBar(Canvas& c, const Rect& box, const std::string& name) {
+void FloatingBar(Canvas& c, const Rect& box, const std::string& name,
+                 const std::vector<Rect>& places) {
     c.FillRect(box, kBarFace);
     c.FrameRect(box, kEdge);
     const Rect title{box.left + 1, box.top + 1, box.right - 1, box.top + 14};
@@ -136,7 +159,23 @@ void FloatingBar(Canvas& c, const Rect& box, const std::string& name) {
          kWhite);
     const std::vector<Glyph> glyphs = GlyphsOf(name);
     for (std::size_t k = 0; k < glyphs.size(); ++k) {
-        const Rect button = BarButtonBox(box, k);
+        Rect button = BarButtonBox(box, k);
+        // The buttons of a bar a step presses on are as large as the place it presses, so that
+        // the red box round the place goes round the whole button: that one at the place, the
+        // others alike in the middle of their slots.
+        for (const Rect& place : places) {
+            if (Rect overlap; overlap.IntersectRect(
+                    place, {box.left, box.top + kBarButtonTop, box.right, box.bottom})) {
+                const plat::Point centre{(button.left + button.right) / 2,
+                                         (button.top + button.bottom) / 2};
+                const Rect fitted{centre.x - place.Width() / 2, place.top,
+                                  centre.x - place.Width() / 2 + place.Width(), place.bottom};
+                button = button.PtInRect(
+                             {(place.left + place.right) / 2, (place.top + place.bottom) / 2})
+                             ? place
+                             : fitted;
+            }
+        }
         if (button.right <= box.right - 3) {
             Button(c, button, glyphs[k].glyph, glyphs[k].name);
         }
@@ -150,11 +189,10 @@ void FloatingBar(Canvas& c, const Rect& box, const std::string& name) {
     }
 }
 
-// Where a bar shown at step `from` of the way stands: over the small place a later step presses
-// on the page, that place on one of its buttons (the program's bar stood there), else at the
-// page's right, below the bars shown before.
-Rect PlaceBar(const questions::QuestionTable& table, const std::vector<int>& way, std::size_t from,
-              std::size_t shown) {
+// The small place a later step of the way (after step `from`) presses on the page: a bar shown
+// at step `from` stands with one of its buttons there. nullopt where no step presses one.
+std::optional<Rect> BarPlace(const questions::QuestionTable& table, const std::vector<int>& way,
+                             std::size_t from) {
     for (std::size_t i = from + 1; i < way.size(); ++i) {
         for (const TableAction& row : table.actions) {
             const Rect r{row.rect.left, row.rect.top, row.rect.right + 1, row.rect.bottom + 1};
@@ -163,17 +201,27 @@ Rect PlaceBar(const questions::QuestionTable& table, const std::vector<int>& way
                 DialogTitleOf(table, row.frame)) {
                 continue;
             }
-            // The button centred across the place, so that the red box round the place frames
-            // its icon rather than cutting through it.
-            const int left = (r.left + r.right) / 2 - 11 - 4;
-            const int top = r.top - kBarButtonTop;
-            Rect box{left, top, left + kBarWidth, top + kBarHeight};
-            while (box.right > kScrollBarLeft - 2) {
-                box.left -= kBarPitch;
-                box.right -= kBarPitch;
-            }
-            return box;
+            return r;
         }
+    }
+    return std::nullopt;
+}
+
+// Where a bar shown at step `from` of the way stands: over the small place a later step presses
+// on the page, that place on one of its buttons (the program's bar stood there), else at the
+// page's right, below the bars shown before.
+Rect PlaceBar(const questions::QuestionTable& table, const std::vector<int>& way, std::size_t from,
+              std::size_t shown) {
+    if (const std::optional<Rect> r = BarPlace(table, way, from)) {
+        // The button centred across the place; it is drawn to the place's size.
+        const int left = (r->left + r->right) / 2 - 11 - 4;
+        const int top = r->top - kBarButtonTop;
+        Rect box{left, top, left + kBarWidth, top + kBarHeight};
+        while (box.right > kScrollBarLeft - 2) {
+            box.left -= kBarPitch;
+            box.right -= kBarPitch;
+        }
+        return box;
     }
     const int top = 128 + static_cast<int>(shown) * 56;
     return {560, top, 560 + kBarWidth, top + kBarHeight};
@@ -519,6 +567,9 @@ WindowView WindowViewOf(const questions::QuestionTable& table, int frame) {
             const auto shown = std::find(view.toolbars.begin(), view.toolbars.end(), command);
             if (shown == view.toolbars.end()) {
                 view.bar_boxes.push_back(PlaceBar(table, way, i, view.toolbars.size()));
+                if (const std::optional<Rect> place = BarPlace(table, way, i)) {
+                    view.bar_places.push_back(*place);
+                }
                 view.toolbars.push_back(command);
             } else {
                 view.bar_boxes.erase(view.bar_boxes.begin() + (shown - view.toolbars.begin()));
@@ -534,6 +585,9 @@ WindowView WindowViewOf(const questions::QuestionTable& table, int frame) {
             const auto shown = std::find(view.toolbars.begin(), view.toolbars.end(), "审阅");
             if (shown == view.toolbars.end()) {
                 view.bar_boxes.push_back(PlaceBar(table, way, i, view.toolbars.size()));
+                if (const std::optional<Rect> place = BarPlace(table, way, i)) {
+                    view.bar_places.push_back(*place);
+                }
                 view.toolbars.push_back("审阅");
             } else {
                 view.bar_boxes.erase(view.bar_boxes.begin() + (shown - view.toolbars.begin()));
@@ -549,12 +603,18 @@ WindowView WindowViewOf(const questions::QuestionTable& table, int frame) {
                                                       command) == view.toolbars.end()) {
             // 自选图形 shows its bar of shapes, the one to draw chosen.
             view.bar_boxes.push_back(PlaceBar(table, way, i, view.toolbars.size()));
+            if (const std::optional<Rect> place = BarPlace(table, way, i)) {
+                view.bar_places.push_back(*place);
+            }
             view.toolbars.push_back(command);
         } else if (i + 1 < way.size() && DialogTitleOf(table, f) == "录制新宏" &&
                    !DialogTitleOf(table, way[i + 1]) && PlaceOf(table, *step).label == "确定") {
             // 录制新宏's 确定 starts the recording: the bar that stops it shows, and the sign.
             view.recording = true;
             view.bar_boxes.push_back(PlaceBar(table, way, i, view.toolbars.size()));
+            if (const std::optional<Rect> place = BarPlace(table, way, i)) {
+                view.bar_places.push_back(*place);
+            }
             view.toolbars.push_back("停止录制");
         } else if (command == "帮助主题" || (step->kind == ActionKind::Key &&
                                              step->vk == kHelpKey && step->modifiers == 0)) {
@@ -625,7 +685,7 @@ void DrawWindowView(Canvas& c, const WindowView& view, const std::optional<plat:
         Arrange(c, view.arrangement, bottom);
     }
     for (std::size_t n = 0; n < view.toolbars.size(); ++n) {
-        FloatingBar(c, view.bar_boxes[n], view.toolbars[n]);
+        FloatingBar(c, view.bar_boxes[n], view.toolbars[n], view.bar_places);
     }
     if (view.recording) {
         // The status bar's 录制 sign, lit while a macro is recorded.

@@ -22,6 +22,8 @@ struct FrameScene;
 struct WindowView {
     std::vector<std::string> toolbars;  // floating bars shown, the first shown first ("窗体")
     std::vector<plat::Rect> bar_boxes;  // where each stands
+    // The places on the bars' buttons the steps press: each button there drawn to its place.
+    std::vector<plat::Rect> bar_places;
     std::string view;  // "大纲", "Web版式", "文档结构图", "任务窗格"; empty: page view
     std::string arrangement;  // "水平平铺", "垂直平铺", "重叠排列"; empty: one window
     // A macro being recorded: its 停止录制 bar among the floating bars, the status bar's 录制

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <numbers>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -496,6 +497,82 @@ void WriterPicture::Margins(Canvas& c, const Rect& margins, const std::vector<st
                          page.bottom - std::max(0, margins.top)});
     c.FillRect(page, kWhite);
     c.BitBlt({page.left + margins.left, page.top + margins.top}, shown);
+}
+
+void WriterPicture::Columns(Canvas& c, int columns, const std::vector<std::string>& given) {
+    if (columns < 2) {
+        return;
+    }
+    const std::vector<std::string>& lines = LinesOr(given);
+    constexpr int kGap = 26;  // two characters between columns
+    const int width = (kPageTextRight - kPageTextLeft - (columns - 1) * kGap) / columns;
+    // Each line's pieces as its column holds them: a line set off far to the right (the
+    // signature, the date) gives up blanks until it fits, as on a narrower paper.
+    std::vector<std::pair<std::string, bool>> pieces;  // a piece and whether it is the heading
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool heading = i == 0;
+        std::string line = lines[i];
+        constexpr std::size_t kSetOff = 8;
+        while (line.find_first_not_of(' ') >= kSetOff &&
+               line.find_first_not_of(' ') != std::string::npos &&
+               PageGlyphsOf(line, heading).lefts.back() - kPageTextLeft > width) {
+            line.erase(0, 1);
+        }
+        const PageGlyphs g = PageGlyphsOf(line, heading);
+        if (heading) {
+            // The heading is centred: its pieces measured from its first character.
+            std::size_t from = 0;
+            while (from < g.chars.size()) {
+                std::size_t to = from + 1;
+                while (to < g.chars.size() && g.lefts[to + 1] - g.lefts[from] <= width) {
+                    ++to;
+                }
+                pieces.push_back({PageJoin(g.chars, from, to), true});
+                from = to;
+            }
+            continue;
+        }
+        std::size_t from = 0;
+        int left = kPageTextLeft;  // the first piece keeps the line's indent
+        do {
+            std::size_t to = from;
+            while (to < g.chars.size() && g.lefts[to + 1] - left <= width) {
+                ++to;
+            }
+            to = std::max(to, std::min(from + 1, g.chars.size()));
+            // A closing mark never begins a line: it stays at the end of the one before.
+            static const std::set<std::string> kClosing = {"，", "。", "、", "：", "；", "）",
+                                                           "”",  ",",  ".",  ":",  ";",  ")"};
+            while (to < g.chars.size() && kClosing.count(g.chars[to]) != 0) {
+                ++to;
+            }
+            pieces.push_back({PageJoin(g.chars, from, to), false});
+            from = to;
+            left = from < g.chars.size() ? g.lefts[from] : left;
+        } while (from < g.chars.size());
+    }
+    // The columns balanced: each holds as many lines as the text shares out among them, as far
+    // as the window goes.
+    const std::size_t share = (pieces.size() + columns - 1) / columns;
+    c.FillRect({40, 90, kScrollBarLeft, kPageBottom}, kWhite);
+    int column = 0;
+    int y = kPageTextTop;
+    std::size_t held = 0;  // lines in the column so far
+    for (const auto& [piece, heading] : pieces) {
+        const int height = heading ? 30 : 26;
+        if (y + 22 > kPageBottom - 4 || held == share) {
+            if (++column == columns) {
+                break;  // the rest goes on to the next page
+            }
+            y = kPageTextTop;
+            held = 0;
+        }
+        ++held;
+        const int left = kPageTextLeft + column * (width + kGap);
+        Text(c, piece, {left, y, left + width, y + 22}, heading ? plat::DT_CENTER : plat::DT_LEFT,
+             heading ? 16 : 13, heading);
+        y += height;
+    }
 }
 
 void WriterPicture::Paper(Canvas& c, plat::Size paper, const std::vector<std::string>& given,
@@ -1251,7 +1328,8 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             const auto styled_as = [&thing](const char* mark) {
                 return thing.style.find(mark) != std::string::npos;
             };
-            if (styled && !thing.cleared) {
+            // (A table put in empty, or emptied, keeps its style: the fills show without text.)
+            if (styled) {
                 const plat::Color band = plat::RGB(214, 227, 247);
                 for (std::size_t i = 1;
                      i + 1 < cols.size() &&
@@ -1272,6 +1350,9 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             // A cleared table keeps its lines, its cells empty.
             for (const Rect& cell : thing.picked) {
                 c.FillRect(cell, plat::RGB(173, 200, 240));
+            }
+            if (thing.cleared && styled) {
+                c.FillRect({at.left, at.top, at.right, rows[1]}, head_fill);
             }
             if (!thing.cleared) {
                 c.FillRect({at.left, at.top, at.right, rows[1]}, head_fill);

@@ -108,6 +108,12 @@ public:
     // `margins.top`, its heading over the middle of the column left between the margins.
     static void Margins(plat::gfx::Canvas& canvas, const plat::Rect& margins,
                         const std::vector<std::string>& lines, const PageShifts& shifts);
+    // The page's text (`lines`, none the usual text) set in `columns` columns side by side, two
+    // characters apart: each line broken where its column ends, the lines flowing down the
+    // first column to the window's foot, then down the next; the heading centred over its
+    // column.
+    static void Columns(plat::gfx::Canvas& canvas, int columns,
+                        const std::vector<std::string>& lines);
     // The page on a paper of `paper` (millimetres) at the window's zoom: one narrower than A4
     // narrower, in the middle of the desk, its heading over the middle of its text (`lines`:
     // its lines, none the usual text); one wider reaching past the window, the scroll bar

@@ -481,7 +481,7 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
                 if (walk == nullptr) {
                     if (!scene.dialog && open == 0 && scene.things.empty() && !scene.blank &&
                         scene.selection.empty() && !scene.backdrop && !scene.closed &&
-                        !scene.landscape && scene.paper.cx == 0 &&
+                        !scene.landscape && scene.paper.cx == 0 && scene.columns == 1 &&
                         scene.margins == plat::Rect{0, 0, 0, 0} && !scene.tool_strip &&
                         scene.format_bar.empty() && scene.buttons.empty() && scene.window.Plain() &&
                         scene.notes.empty() && scene.looks.empty() && scene.zoom == 100 &&
@@ -2571,9 +2571,9 @@ TEST(SampleFrames, WhatThePageDrawsFromATypedTextIsThatText) {
 
 // Nothing stands over the page's text: a floating bar for a command stands beside the lines it
 // would reach (1156, 1212, 1234: 各部门 starts right of the bar), a bar from 视图 → 工具栏 over
-// the text column has the lines it would hide below it (1037), the heading moves off a bar that
-// reaches it (1203), a graphic or picture on the page has the text flow round it (1205, 1231,
-// 1234), each line at its own indent.
+// the text column has the lines it would hide below it (1037), the heading stays centred under a
+// bar whose button the steps press (1150, 1203), a graphic or picture on the page has the text flow
+// round it (1205, 1231, 1234), each line at its own indent.
 TEST(SampleFrames, NoBarOrGraphicStandsOverTheText) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     int obstacles = 0;
@@ -2623,11 +2623,36 @@ TEST(SampleFrames, NoBarOrGraphicStandsOverTheText) {
             }
             const std::vector<std::string>& text =
                 scene.text.empty() ? content::WriterPicture::Notice() : scene.text;
-            // No bar stands over the heading (1203's 图片 bar stood over its first words).
+            // The heading stays centred on the text column (1150's and 1203's stood aside for
+            // a bar), and no bar stands over it but one whose button the steps press where the
+            // question puts it (1150's 插入一行, 1203's 灰度 reach its ends).
+            const auto pressed_on = [&table](const plat::Rect& bar) {
+                return std::any_of(table.actions.begin(), table.actions.end(), [&](const auto& a) {
+                    return a.IsMouseOnFrame() && bar.PtInRect({(a.rect.left + a.rect.right) / 2,
+                                                               (a.rect.top + a.rect.bottom) / 2});
+                });
+            };
             for (const auto& [i, top] :
                  content::WriterPicture::LineTops(1, table_at, scene.shifts)) {
                 const content::PageGlyphs g = content::PageGlyphsOf(text[i], true);
+                if (scene.margins == plat::Rect{0, 0, 0, 0} && scene.paper.cx == 0 &&
+                    scene.columns == 1 && !g.chars.empty()) {
+                    std::size_t first = 0;
+                    std::size_t last = g.chars.size();
+                    while (first < last && content::PageBlank(g.chars[first])) {
+                        ++first;
+                    }
+                    while (last > first && content::PageBlank(g.chars[last - 1])) {
+                        --last;
+                    }
+                    EXPECT_NEAR(g.lefts[first] + g.lefts[last],
+                                content::kPageTextLeft + content::kPageTextRight, 16)
+                        << "question " << id << " frame " << frame << ": the heading off centre";
+                }
                 for (const plat::Rect& bar : bars) {
+                    if (pressed_on(bar)) {
+                        continue;
+                    }
                     for (std::size_t k = 0; k < g.chars.size(); ++k) {
                         EXPECT_FALSE(!content::PageBlank(g.chars[k]) && top + 4 < bar.bottom &&
                                      top + 18 > bar.top && g.lefts[k + 1] > bar.left &&
@@ -3225,4 +3250,122 @@ TEST(SampleFrames, AColumnsBoxCoversTheColumnWhole) {
         }
     }
     EXPECT_GT(columns, 3);
+}
+
+// The columns a page setup sets (栏数) show on the last frame: the text flows down each of them
+// (1179's four and 1267's three stood as one column across the page).
+TEST(SampleFrames, TheTextStandsInTheColumnsSet) {
+    const fs::path sample = test_support::PreparedSample();
+    ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    for (const auto& [id, columns] : {std::pair{1179, 4}, std::pair{1267, 3}}) {
+        const questions::QuestionTable& table = *tables.Find(id);
+        EXPECT_EQ(content::SceneOf(table, table.frame_count).columns, columns) << id;
+        const std::vector<Picture> frames = FramesOf(sample, id);
+        ASSERT_FALSE(frames.empty());
+        const Picture& last = frames.back();
+        const int gap = 26;
+        const int width =
+            (content::kPageTextRight - content::kPageTextLeft - (columns - 1) * gap) / columns;
+        for (int k = 0; k < columns; ++k) {
+            // Ink down the column, and none in the gap after it.
+            const int left = content::kPageTextLeft + k * (width + gap);
+            int ink = 0;
+            int in_gap = 0;
+            for (int y = 100; y < 560; ++y) {
+                for (int x = left; x < left + width; ++x) {
+                    ink += Luma(last.At(x, y)) < 110 ? 1 : 0;
+                }
+                for (int x = left + width + 4; x < left + width + gap - 4 && k + 1 < columns; ++x) {
+                    in_gap += Luma(last.At(x, y)) < 110 ? 1 : 0;
+                }
+            }
+            EXPECT_GT(ink, 300) << id << ": column " << k + 1 << " holds no text";
+            EXPECT_EQ(in_gap, 0) << id << ": text runs across the gap after column " << k + 1;
+        }
+    }
+}
+
+// Words dragged onto a line with text go to the caret's place nearest the drop: past the line's
+// end, right after its text (1266's and 1067's stood far right of it, where the place was);
+// onto a line of blanks alone they start where they are dropped (1255). Only what the steps
+// selected shows selected: a graphic clicked before the drag keeps its handles until the
+// words are dropped, the words then selected alone (1266 showed both at once).
+TEST(SampleFrames, WordsDroppedStandAtATextPosition) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    for (const auto& [id, words, follow] :
+         {std::tuple{1266, "人力资源部", "格式"}, std::tuple{1067, "样式与模板", "人力资源部"},
+          std::tuple{1255, "人力资源部", ""}}) {
+        const questions::QuestionTable& table = *tables.Find(id);
+        const content::FrameScene last = content::SceneOf(table, table.frame_count);
+        const std::vector<std::string>& text =
+            last.text.empty() ? content::WriterPicture::Notice() : last.text;
+        ASSERT_EQ(last.selection.size(), 1u) << id;
+        const int line = content::PageLineAt(last.selection.front().top + 4, last.shifts);
+        ASSERT_GE(line, 2) << id;
+        const std::string& dropped = text[static_cast<std::size_t>(line - 1)];
+        const std::size_t at = dropped.find(words);
+        ASSERT_NE(at, std::string::npos) << id << ": " << dropped;
+        const std::string before = dropped.substr(0, at);
+        if (*follow != '\0') {
+            EXPECT_TRUE(before.ends_with(follow)) << id << ": \"" << dropped << "\"";
+        } else {
+            EXPECT_EQ(before.find_first_not_of(' '), std::string::npos) << id;
+        }
+        for (int frame = 1; frame <= table.frame_count; ++frame) {
+            const content::FrameScene scene = content::SceneOf(table, frame);
+            const bool chosen = std::any_of(scene.things.begin(), scene.things.end(),
+                                            [](const auto& thing) { return thing.chosen; });
+            EXPECT_FALSE(chosen && !scene.selection.empty())
+                << id << " frame " << frame << ": a graphic and text selected at once";
+        }
+    }
+}
+
+// A bar's button a step presses goes whole inside the red box round its place, its glyph in it
+// (1036's 文本框 "ab|" stood wider than the box, which cut through it).
+TEST(SampleFrames, AButtonPressedOnABarFitsItsPlace) {
+    const fs::path sample = test_support::PreparedSample();
+    ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    int seen = 0;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        std::vector<Picture> frames;
+        for (const questions::TableAction& action : table.actions) {
+            if (action.kind != questions::ActionKind::Press || action.method != 1) {
+                continue;
+            }
+            const plat::Rect place{action.rect.left, action.rect.top, action.rect.right + 1,
+                                   action.rect.bottom + 1};
+            const content::FrameScene scene = content::SceneOf(table, action.frame);
+            const bool on_bar = std::any_of(
+                scene.window.bar_boxes.begin(), scene.window.bar_boxes.end(), [&](const auto& bar) {
+                    return bar.PtInRect(
+                        {(place.left + place.right) / 2, (place.top + place.bottom) / 2});
+                });
+            if (!on_bar || scene.dialog) {
+                continue;
+            }
+            if (frames.empty()) {
+                frames = FramesOf(sample, id);
+            }
+            ASSERT_GE(static_cast<int>(frames.size()), action.frame) << id;
+            const Picture& p = frames[static_cast<std::size_t>(action.frame - 1)];
+            ++seen;
+            // Beside the place, left and right of it along its height: no button's edge or
+            // glyph, the bar's face alone.
+            int drawn = 0;
+            for (int y = place.top + 1; y < place.bottom - 1; ++y) {
+                for (int x : {place.left - 4, place.left - 3, place.right + 2, place.right + 3}) {
+                    drawn += Luma(p.At(x, y)) < 200 ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(drawn, 0) << "question " << id << " frame " << action.frame
+                                << ": the button stands past its red box";
+        }
+    }
+    EXPECT_GT(seen, 0);
 }
