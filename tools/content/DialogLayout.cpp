@@ -1284,6 +1284,14 @@ public:
                 rows_.push_back({c.rect.left - 1, c.rect.top - 1, c.rect.right + 1,
                                  std::min(c.rect.bottom, c.rect.top + 20) + 1});
             }
+            // A check box or option button the frames make holds a row of a box's height about
+            // its square: what stands beside it stands on that row, not half a row off it.
+            if ((c.control.kind == questions::ControlKind::Check ||
+                 c.control.kind == questions::ControlKind::Radio) &&
+                c.rect.bottom - c.rect.top <= 20) {
+                const int mid = (c.rect.top + c.rect.bottom) / 2;
+                rows_.push_back({c.rect.left - 1, mid - 10, c.rect.right + 1, mid + 11});
+            }
             if (c.control.kind != questions::ControlKind::Button) {
                 reserved_.push_back({c.rect.left, c.rect.top, c.rect.right,
                                      std::min(c.rect.bottom, c.rect.top + 20)});
