@@ -1443,6 +1443,48 @@ public:
         }
     }
 
+    // A button the frames press alone on its row has the design's other buttons beside it, as
+    // the program sets them in a row (题注's 编号 beside 新建标签 and 自动插入题注): right of
+    // it where there is room, else left of it; a button alone in the room reads as belonging to
+    // nothing.
+    void ButtonPartners() {
+        const std::size_t made = controls.size();
+        for (std::size_t i = 0; i < made; ++i) {
+            const DialogControl b = controls[i];
+            // (A tile taller than a row, 样式管理's 新建, has room of its own beside it.)
+            if (b.look != ControlLook::Button || !b.marked || b.at.Height() > 32 ||
+                b.label == design_.closer || b.label == "确定" || b.label == "取消") {
+                continue;
+            }
+            const bool partnered =
+                std::any_of(controls.begin(), controls.end(), [&b](const DialogControl& c) {
+                    return c.look == ControlLook::Button && c.at != b.at &&
+                           c.at.top < b.at.bottom && b.at.top < c.at.bottom;
+                });
+            if (partnered) {
+                continue;
+            }
+            Rect right_end = b.at;
+            Rect left_end = b.at;
+            for (const std::string& label : design_.buttons) {
+                if (Shows(label)) {
+                    continue;
+                }
+                const int w = std::max(TextWidth(label) + 16, b.at.Width());
+                const Rect right{right_end.right + 6, b.at.top, right_end.right + 6 + w,
+                                 b.at.bottom};
+                const Rect left{left_end.left - 6 - w, b.at.top, left_end.left - 6, b.at.bottom};
+                if (FreeToFill(right)) {
+                    Add(ControlLook::Button, right, label);
+                    right_end = right;
+                } else if (FreeToFill(left)) {
+                    Add(ControlLook::Button, left, label);
+                    left_end = left;
+                }
+            }
+        }
+    }
+
     // A dialog the task only opens (its frames mark nothing in it) shows the buttons the learner
     // meets there, in a column at its right from its top, its closing button at the column's
     // foot a row below them; the controls drawn to fill it stay left of the column.
@@ -1907,6 +1949,7 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
         layout.ButtonColumn();
     }
     layout.Cancel();
+    layout.ButtonPartners();
     layout.Message();
     layout.AlignOptionGroups();
     layout.GroupLabels();
