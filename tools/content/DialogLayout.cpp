@@ -1289,6 +1289,14 @@ public:
                 rows_.push_back({c.rect.left - 1, c.rect.top - 1, c.rect.right + 1,
                                  std::min(c.rect.bottom, c.rect.top + 20) + 1});
             }
+            // A check box or option button the frames make holds a row of a box's height about
+            // its square: what stands beside it stands on that row, not half a row off it.
+            if ((c.control.kind == questions::ControlKind::Check ||
+                 c.control.kind == questions::ControlKind::Radio) &&
+                c.rect.bottom - c.rect.top <= 20) {
+                const int mid = (c.rect.top + c.rect.bottom) / 2;
+                rows_.push_back({c.rect.left - 1, mid - 10, c.rect.right + 1, mid + 11});
+            }
             if (c.control.kind != questions::ControlKind::Button) {
                 reserved_.push_back({c.rect.left, c.rect.top, c.rect.right,
                                      std::min(c.rect.bottom, c.rect.top + 20)});
@@ -1436,6 +1444,48 @@ public:
                 // A question asked for 是 has 否 beside it.
                 Add(ControlLook::Button, r, design_.closer == "是" ? "否" : "取消");
                 return;
+            }
+        }
+    }
+
+    // A button the frames press alone on its row has the design's other buttons beside it, as
+    // the program sets them in a row (题注's 编号 beside 新建标签 and 自动插入题注): right of
+    // it where there is room, else left of it; a button alone in the room reads as belonging to
+    // nothing.
+    void ButtonPartners() {
+        const std::size_t made = controls.size();
+        for (std::size_t i = 0; i < made; ++i) {
+            const DialogControl b = controls[i];
+            // (A tile taller than a row, 样式管理's 新建, has room of its own beside it.)
+            if (b.look != ControlLook::Button || !b.marked || b.at.Height() > 32 ||
+                b.label == design_.closer || b.label == "确定" || b.label == "取消") {
+                continue;
+            }
+            const bool partnered =
+                std::any_of(controls.begin(), controls.end(), [&b](const DialogControl& c) {
+                    return c.look == ControlLook::Button && c.at != b.at &&
+                           c.at.top < b.at.bottom && b.at.top < c.at.bottom;
+                });
+            if (partnered) {
+                continue;
+            }
+            Rect right_end = b.at;
+            Rect left_end = b.at;
+            for (const std::string& label : design_.buttons) {
+                if (Shows(label)) {
+                    continue;
+                }
+                const int w = std::max(TextWidth(label) + 16, b.at.Width());
+                const Rect right{right_end.right + 6, b.at.top, right_end.right + 6 + w,
+                                 b.at.bottom};
+                const Rect left{left_end.left - 6 - w, b.at.top, left_end.left - 6, b.at.bottom};
+                if (FreeToFill(right)) {
+                    Add(ControlLook::Button, right, label);
+                    right_end = right;
+                } else if (FreeToFill(left)) {
+                    Add(ControlLook::Button, left, label);
+                    left_end = left;
+                }
             }
         }
     }
@@ -1904,6 +1954,7 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
         layout.ButtonColumn();
     }
     layout.Cancel();
+    layout.ButtonPartners();
     layout.Message();
     layout.AlignOptionGroups();
     layout.GroupLabels();

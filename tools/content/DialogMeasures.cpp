@@ -282,4 +282,20 @@ void ShowLineSpacing(std::vector<DialogControl>& controls, const std::string& ti
     }
 }
 
+void ShowLineWeight(std::vector<DialogControl>& controls, const std::string& title, bool outlined) {
+    if (title != "对象属性" || !outlined) {
+        return;
+    }
+    const std::string shown = ShownValue(title, "粗细");
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        DialogControl& box = controls[i];
+        if (box.look != ControlLook::Edit || BoxLabel(controls, i) != "粗细" ||
+            (!box.value.empty() && std::atof(box.value.c_str()) != 0.0)) {
+            continue;
+        }
+        // (With its unit where the box holds one, the figure alone where the unit stands beside.)
+        box.value = UnitOf(box.value).empty() ? shown.substr(0, shown.find(' ')) : shown;
+    }
+}
+
 }  // namespace content

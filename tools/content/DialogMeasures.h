@@ -54,4 +54,9 @@ void ShowBrowseButton(std::vector<DialogControl>& controls);
 // (100 in 行高(%), 5.5 in 毫米), where a frame makes it holding a nought.
 void ShowLineSpacing(std::vector<DialogControl>& controls, const std::string& title);
 
+// The object dialog's 粗细 box opens on the line the page draws round the graphic (`outlined`:
+// the program's 0.75 磅), where a frame makes it holding a nought or nothing: a graphic drawn
+// with a line has a weight.
+void ShowLineWeight(std::vector<DialogControl>& controls, const std::string& title, bool outlined);
+
 }  // namespace content

@@ -1102,6 +1102,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     ShowButtonsAtWork(dialog.controls, dialog.box, pressed);
     ShowPaperChosen(dialog.controls);
     ShowLineSpacing(dialog.controls, dialog.title);
+    ShowLineWeight(dialog.controls, dialog.title, ThingOf(table) == DocThing::Shape);
     ShowBrowseButton(dialog.controls);
     if (design.list_drops) {
         const TableAction* row = MethodOne(table, frame);

@@ -92,6 +92,32 @@ std::optional<plat::Rect> LabelLetters(const DialogControl& control) {
     return plat::Rect{left, top, left + width, top + font.size - 1};
 }
 
+// `field` grown round the check box or option button of frame `frame`'s dialog whose square
+// holds its middle (`anywhere`: whose square or label holds it): the square whole and the label
+// the dialog draws beside it, the label's letters with a pixel clear of the box's border.
+plat::Rect WithItsLabel(const questions::QuestionTable& table, int frame, plat::Rect field,
+                        bool anywhere) {
+    const plat::Point centre{(field.left + field.right) / 2, (field.top + field.bottom) / 2};
+    for (const DialogControl& control : DialogSceneOf(table, frame).controls) {
+        const bool square =
+            control.look == ControlLook::Check || control.look == ControlLook::Option;
+        if (!square ||
+            !(control.mark.PtInRect(centre) || (anywhere && control.at.PtInRect(centre)))) {
+            continue;
+        }
+        for (const plat::Rect& part : DrawnParts(control)) {
+            field.UnionRect(field, part);
+        }
+        if (const std::optional<plat::Rect> letters = LabelLetters(control)) {
+            const plat::Rect round{letters->left - 1, letters->top - 1, letters->right + 1,
+                                   letters->bottom + 1};
+            field.UnionRect(field, round);
+        }
+        break;
+    }
+    return field;
+}
+
 // The red box of a control frame `frame` makes, round the control whole: a button, a box or a
 // drop-down list's field with its arrow, a check box or option button with the label the
 // dialog draws beside it. The box's 3-pixel border runs a pixel either side of its edge, so
@@ -112,22 +138,7 @@ std::optional<plat::Rect> ControlMark(const questions::QuestionTable& table, int
     plat::Rect field{r.left, r.top, r.right,
                      ref.kind == ControlKind::Edit ? r.bottom : std::min(r.bottom, r.top + 20)};
     if (ref.kind == ControlKind::Check || ref.kind == ControlKind::Radio) {
-        const plat::Point centre{(field.left + field.right) / 2, (field.top + field.bottom) / 2};
-        for (const DialogControl& control : DialogSceneOf(table, frame).controls) {
-            const bool square =
-                control.look == ControlLook::Check || control.look == ControlLook::Option;
-            if (square && control.mark.PtInRect(centre)) {
-                for (const plat::Rect& part : DrawnParts(control)) {
-                    field.UnionRect(field, part);
-                }
-                if (const std::optional<plat::Rect> letters = LabelLetters(control)) {
-                    const plat::Rect round{letters->left - 1, letters->top - 1, letters->right + 1,
-                                           letters->bottom + 1};
-                    field.UnionRect(field, round);
-                }
-                break;
-            }
-        }
+        field = WithItsLabel(table, frame, field, false);
     }
     return plat::Rect{field.left - 2, field.top - 2, field.right + 2, field.bottom + 2};
 }
@@ -178,8 +189,20 @@ std::optional<plat::Rect> FigureOf(const questions::QuestionTable& table,
         case ActionKind::Release:
         case ActionKind::DoubleClick:
         case ActionKind::RightPress: {
-            plat::Rect mark = DialogCloserPressed(table, action)
-                                  .value_or(PageMarkOf(table, action).value_or(MarkOf(action)));
+            const std::optional<plat::Rect> closer = DialogCloserPressed(table, action);
+            const std::optional<plat::Rect> on_page = PageMarkOf(table, action);
+            plat::Rect mark = closer.value_or(on_page.value_or(MarkOf(action)));
+            // A press on a dialog's check box or option button: round its square and its label,
+            // a few pixels off both (a box along the square's edges cuts through it).
+            if (!closer && !on_page && action.kind == ActionKind::Press) {
+                const plat::Rect press{action.rect.left, action.rect.top, action.rect.right + 1,
+                                       action.rect.bottom + 1};
+                const plat::Rect round = WithItsLabel(table, action.frame, press, true);
+                if (round != press) {
+                    mark.UnionRect(
+                        mark, {round.left - 2, round.top - 2, round.right + 2, round.bottom + 2});
+                }
+            }
             // A button on a floating bar in the margin: the box stays on the bar, not on the
             // page beside it.
             const std::optional<CommandButton> button = CommandButtonOf(table, action);

@@ -1768,6 +1768,17 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
                 EXPECT_FALSE(line->value == "无线条" && dash->value != "无线条")
                     << "线型 无线条 beside 虚实 " << dash->value;
             }
+            // A graphic the page draws with a line has a weight: the 粗细 box opens on it, the
+            // box a frame makes too (1227's outlined ellipse opened at 0).
+            const DialogControl* weight = Labelled(scene, ControlLook::Edit, "粗细");
+            const bool outlined = std::any_of(
+                scene.things.begin(), scene.things.end(),
+                [](const auto& t) { return t.kind == content::DocThing::Shape && !t.no_border; });
+            if (scene.dialog_title == "对象属性" && weight != nullptr && outlined) {
+                EXPECT_GT(std::atof(weight->value.c_str()), 0.0)
+                    << "question " << table.id << ": " << Drawn(*weight) << " opens at "
+                    << weight->value << " round an outlined graphic";
+            }
             // The sample's text is plain 五号 (the formatting bar says so): no effect of the
             // font dialog is on.
             if (scene.dialog_title == "字体") {
@@ -1917,8 +1928,9 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
 
 // A dialog reads as the program lays it out: a box's or drop-down list's label stands before it
 // (left of it on its row, or above it), a check box's or option button's square before its
-// label, and every box shows its value whole. A box drawn beside one the frames make stands on
-// its row or clear of it, never half a row off (1227's 线型 and 虚实 round 粗细).
+// label, and every box shows its value whole. A box drawn beside one the frames make (or beside
+// a check box or option button they make) stands on its row or clear of it, never half a row off
+// (1227's 线型 and 虚实 round 粗细).
 TEST(SampleDialogs, LabelsStandBeforeTheirBoxesAndValuesShowWhole) {
     const int frames = ForEveryDialogFrame([](const questions::QuestionTable& table, int frame,
                                               const FrameScene& scene) {
@@ -1926,14 +1938,21 @@ TEST(SampleDialogs, LabelsStandBeforeTheirBoxesAndValuesShowWhole) {
             return c.look == ControlLook::Edit || c.look == ControlLook::Combo;
         };
         for (const DialogControl& made : scene.controls) {
-            if (!box(made) || !MadeByAFrame(table, made)) {
+            const bool square = made.look == ControlLook::Check || made.look == ControlLook::Option;
+            if (!(box(made) || (square && made.mark.Height() <= 20)) ||
+                !MadeByAFrame(table, made)) {
                 continue;
             }
+            // (A check box or option button holds the row of a box about its square: 1038's
+            // 默认格式 stood half a row below 保留备份.)
+            const int mid = (made.mark.top + made.mark.bottom) / 2;
+            const plat::Rect row =
+                square ? plat::Rect{made.at.left, mid - 8, made.at.right, mid + 9} : made.at;
             for (const DialogControl& c : scene.controls) {
                 const bool beside =
                     c.at.left < made.at.right + 60 && c.at.right > made.at.left - 60;
-                const bool straddles = c.at.top < made.at.bottom && c.at.bottom > made.at.top &&
-                                       std::abs(c.at.top - made.at.top) > 3;
+                const bool straddles = c.at.top < row.bottom && c.at.bottom > row.top &&
+                                       std::abs(c.at.top - row.top) > 3;
                 EXPECT_FALSE(box(c) && !MadeByAFrame(table, c) && beside && straddles)
                     << "question " << table.id << " frame " << frame << ": " << Drawn(c)
                     << " stands half a row off " << Drawn(made);

@@ -726,10 +726,12 @@ std::optional<std::string> LabelStruck(const content::FrameScene& scene, const p
 // things ("选中…，单击…", "输入…，单击确定") each control it names has its box, not only the
 // button that ends the step, and a box, drop-down list or button is marked whole, not the part
 // of it round its middle, its border clear of the letters of every label of the dialog (1047's
-// 自动更新, 1127's 删除线, 1225's 锁定纵横比 and 1216's 四周型 were struck through).
+// 自动更新, 1127's 删除线, 1225's 锁定纵横比 and 1216's 四周型 were struck through); a press on a
+// check box or option button the dialog draws is boxed round its square and its label.
 TEST(SampleOperations, EveryPlaceAHintNamesCarriesARedBox) {
     int two = 0;
     int boxes = 0;
+    int squares = 0;
     for (const auto& [id, table] : Tables().All()) {
         if (!Operation(table)) {
             continue;
@@ -781,10 +783,43 @@ TEST(SampleOperations, EveryPlaceAHintNamesCarriesARedBox) {
                 }
             }
             two += named.size() > 1 ? 1 : 0;
+            // A press on a dialog's check box or option button: its box holds the square whole,
+            // clear of the border, and the label's letters (1005's 模板 was boxed along its
+            // circle, the border cutting it).
+            if (row.kind != ActionKind::Press || row.method != 1) {
+                continue;
+            }
+            const plat::Point centre{(row.rect.left + row.rect.right) / 2,
+                                     (row.rect.top + row.rect.bottom) / 2};
+            if (!scene || scene->first != row.frame) {
+                scene.emplace(row.frame, content::SceneOf(table, row.frame));
+            }
+            for (const content::DialogControl& c : scene->second.controls) {
+                const bool square = c.look == ControlLook::Option || c.look == ControlLook::Check;
+                if (!square || c.mark.Width() > 26 || !c.at.PtInRect(centre)) {
+                    continue;
+                }
+                const auto box =
+                    std::find_if(figures.begin(), figures.end(), [&](const auto& figure) {
+                        return figure.rectangle && figure.rect.PtInRect(centre);
+                    });
+                ASSERT_TRUE(box != figures.end()) << id << " frame " << row.frame;
+                const plat::Rect& r = box->rect;
+                EXPECT_TRUE(c.mark.left >= r.left + 2 && c.mark.top >= r.top + 2 &&
+                            c.mark.right <= r.right - 2 && c.mark.bottom <= r.bottom - 2)
+                    << id << " frame " << row.frame << ": the red box of " << c.label
+                    << " cuts its square";
+                const std::optional<std::string> struck = LabelStruck(scene->second, r);
+                EXPECT_FALSE(struck) << id << " frame " << row.frame << ": the red box of "
+                                     << c.label << " strikes through " << struck.value_or("");
+                ++squares;
+                break;
+            }
         }
     }
     EXPECT_GT(two, 5);
     EXPECT_GT(boxes, 100);
+    EXPECT_GT(squares, 5);
 }
 
 // A button pressed for the command another method of its frame gives is named by that command:
