@@ -153,7 +153,7 @@ std::vector<DialogDesign> Designs() {
          .radios = {"全部", "当前页", "页码范围"},
          .combos = {"名称", "打印", "每页的版数", "按纸型缩放"},
          // Where the program opens it, its 确定 and 取消 at its foot.
-         .box = {167, 198, 617, 500},
+         .box = {167, 146, 617, 500},
          // Printing to a file beside the printer's name, printing on both sides below it; the
          // page range's options down the left, the pages to print and the copies (collated)
          // right of them, the pages a sheet holds and the scaling under them.
