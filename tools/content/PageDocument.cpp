@@ -1495,6 +1495,13 @@ void Finish(State& state) {
         }
         const auto title = state.settings.typed.find("图表标题");
         chart.caption = title != state.settings.typed.end() ? title->second : std::string();
+        // Its series are the rows where the dialog's 系列产生在 is 按行, the group's first, on as
+        // the dialog opens until 按列 is chosen; else the columns.
+        const bool by_rows = state.settings.Chose("按行") ||
+                             !(state.settings.Chose("按列") || state.settings.on.contains("按列"));
+        if (source != state.things.end()) {
+            TableChartData(*source, by_rows, chart);
+        }
         state.things.push_back(chart);
     } else if (command == "替换" && state.typed.size() >= 2) {
         for (std::string& line : state.text) {
@@ -3253,8 +3260,9 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
     }
     const bool picked = std::any_of(state.things.begin(), state.things.end(),
                                     [](const Thing& t) { return !t.picked.empty(); });
-    if ((command != "复制" && command != "剪切" && command != "清除") || ClearsBackdrop(*next) ||
-        !state.selection.empty() || state.chosen || picked) {
+    const bool on_cells = ActsOnCellsSelected(command);
+    if ((command != "复制" && command != "剪切" && command != "清除" && !on_cells) ||
+        ClearsBackdrop(*next) || !state.selection.empty() || state.chosen || picked) {
         return;
     }
     // The cells of the table a place of the frame lies on, else the first sentence.
@@ -3274,9 +3282,14 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
             }
         }
         if (!t.picked.empty()) {
-            FillPicked(t);
+            if (!on_cells) {
+                FillPicked(t);
+            }
             return;
         }
+    }
+    if (on_cells) {
+        return;
     }
     for (const auto& [i, top] : Tops(state)) {
         if (i == 2) {
