@@ -4125,6 +4125,83 @@ std::optional<std::string> PageWordsAt(const questions::QuestionTable& table, in
            PageJoin(g.chars, words->from, words->to) + "”";
 }
 
+std::optional<plat::Rect> AnyPlaceMark(const questions::QuestionTable& table,
+                                       const TableAction& action) {
+    if (!AnywhereOnPage(action) || !action.IsMouseOnFrame() || table.empty_template ||
+        DialogTitleOf(table, action.frame)) {
+        return std::nullopt;
+    }
+    const State state = Walk(table, action.frame);
+    if (state.closed || state.exited || state.zoom != 100 || state.landscape || state.at_end ||
+        state.break_before || !state.looks.empty() || !state.notes.empty() || state.indents ||
+        state.margins != plat::Rect{0, 0, 0, 0}) {
+        return std::nullopt;  // a page drawn otherwise than the lines below tell
+    }
+    // What the box keeps clear of, a few pixels round: each line's text (the heading's whole
+    // line), the table, graphics and pictures.
+    constexpr int kClear = 5;
+    std::vector<plat::Rect> ink;
+    for (const auto& [i, top] : Tops(state)) {
+        if (i == 0) {
+            ink.push_back({kPageLeft, top - 2, kScrollBarLeft, top + 34});
+        } else if (const auto [left, right] = PageTextSpan(state.text[i]); left < right) {
+            ink.push_back({left, top - 1, right, top + 24});
+        }
+    }
+    for (const Thing& t : state.things) {
+        ink.push_back(
+            {t.at.left, t.at.top - (t.caption.empty() ? 0 : 30), t.at.right, t.at.bottom});
+    }
+    // The largest part of the place clear of them, on a grid of 4 pixels.
+    const plat::Rect place = MarkOf(action);
+    constexpr int kStep = 4;
+    const int columns = place.Width() / kStep;
+    const int rows = place.Height() / kStep;
+    if (columns <= 0 || rows <= 0) {
+        return std::nullopt;
+    }
+    const auto clear = [&](int col, int row) {
+        const plat::Rect cell{place.left + col * kStep, place.top + row * kStep,
+                              place.left + (col + 1) * kStep, place.top + (row + 1) * kStep};
+        return std::none_of(ink.begin(), ink.end(), [&cell](const plat::Rect& r) {
+            return cell.left < r.right + kClear && r.left - kClear < cell.right &&
+                   cell.top < r.bottom + kClear && r.top - kClear < cell.bottom;
+        });
+    };
+    std::vector<int> height(static_cast<std::size_t>(columns), 0);
+    plat::Rect best{0, 0, 0, 0};
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < columns; ++col) {
+            height[static_cast<std::size_t>(col)] =
+                clear(col, row) ? height[static_cast<std::size_t>(col)] + 1 : 0;
+        }
+        for (int col = 0; col < columns; ++col) {
+            const int h = height[static_cast<std::size_t>(col)];
+            if (h == 0) {
+                continue;
+            }
+            int left = col;
+            int right = col + 1;
+            while (left > 0 && height[static_cast<std::size_t>(left - 1)] >= h) {
+                --left;
+            }
+            while (right < columns && height[static_cast<std::size_t>(right)] >= h) {
+                ++right;
+            }
+            const plat::Rect r{place.left + left * kStep, place.top + (row + 1 - h) * kStep,
+                               place.left + right * kStep, place.top + (row + 1) * kStep};
+            if (r.Width() * r.Height() > best.Width() * best.Height()) {
+                best = r;
+            }
+        }
+    }
+    // Where the page leaves no roomy clear part, the place itself.
+    if (best.Width() < 120 || best.Height() < 48) {
+        return std::nullopt;
+    }
+    return best;
+}
+
 std::optional<plat::Rect> PageMarkOf(const questions::QuestionTable& table,
                                      const TableAction& action) {
     const plat::Rect r = Box(action.rect);

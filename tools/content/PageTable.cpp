@@ -203,6 +203,7 @@ void TableTranspose(FrameScene::Thing& t, int room_bottom) {
     t.rows.assign(turned.begin() + 1, turned.end());
     t.cells.clear();
     t.picked.clear();
+    t.turned = !t.turned;
 }
 
 }  // namespace content

@@ -178,8 +178,10 @@ std::optional<plat::Rect> FigureOf(const questions::QuestionTable& table,
         case ActionKind::Release:
         case ActionKind::DoubleClick:
         case ActionKind::RightPress: {
-            plat::Rect mark = DialogCloserPressed(table, action)
-                                  .value_or(PageMarkOf(table, action).value_or(MarkOf(action)));
+            plat::Rect mark =
+                DialogCloserPressed(table, action)
+                    .value_or(PageMarkOf(table, action)
+                                  .value_or(AnyPlaceMark(table, action).value_or(MarkOf(action))));
             // A button on a floating bar in the margin: the box stays on the bar, not on the
             // page beside it.
             const std::optional<CommandButton> button = CommandButtonOf(table, action);

@@ -1308,7 +1308,11 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                 c.FillRect(cell, plat::RGB(173, 200, 240));
             }
             if (!thing.cleared) {
-                c.FillRect({at.left, at.top, at.right, rows[1]}, head_fill);
+                if (thing.turned) {
+                    c.FillRect({at.left, at.top, cols[1], at.bottom}, head_fill);
+                } else {
+                    c.FillRect({at.left, at.top, at.right, rows[1]}, head_fill);
+                }
                 const std::vector<std::string> heads =
                     thing.heads.empty() ? TableHeads(cols.size() - 1) : thing.heads;
                 for (std::size_t i = 0; i + 1 < cols.size() && i < heads.size(); ++i) {
