@@ -266,6 +266,29 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
             whole->bottom = std::max(whole->bottom, c.bottom);
         }
     }
+    // A table every step acts on as a whole (a double click entering it, a command on its look,
+    // its layer, how the text passes it, its rows turned) stands in the place they mark, its
+    // head row at the place's top, so that the red box round the cells covered is the table,
+    // where the place holds the head and four rows (a lower one marks a part of the table).
+    const auto acts_on_whole = [&table](const plat::Rect& c) {
+        return std::any_of(
+            table.actions.begin(), table.actions.end(), [&c](const TableAction& action) {
+                return Box(action.rect) == c && (action.kind == ActionKind::DoubleClick ||
+                                                 (action.kind == ActionKind::RightPress &&
+                                                  ActsOnWholeTable(CommandLabel(action))));
+            });
+    };
+    if (!cells.empty() && std::all_of(cells.begin(), cells.end(), acts_on_whole)) {
+        plat::Rect place = cells.front();
+        for (const plat::Rect& c : cells) {
+            place.UnionRect(place, c);
+        }
+        constexpr int kRows = 5;
+        constexpr int kRowHeight = 24;
+        if (place.Height() >= kRows * kRowHeight) {
+            *whole = place;
+        }
+    }
     // A slash splits the corner cell: the cell the learner marks for it is the table's first.
     if (Gives(table, "建单/双斜线表元")) {
         whole->left = first->left;

@@ -66,6 +66,12 @@ bool ActsOnCellsSelected(const std::string& command) {
            command == "自动填充数据" || command == "合并表元";
 }
 
+bool ActsOnWholeTable(const std::string& command) {
+    return command == "表格外观" || command == "在文字下" || command == "浮于文字上方" ||
+           command == "尾随文字段" || command == "右/下绕排" || command == "两边不绕排" ||
+           command == "不影响排文" || command == "行列转置";
+}
+
 // 横向求和 and 横向求平均值: each row's figures added up (or averaged) in its last cell.
 void TableCompute(FrameScene::Thing& t, bool average, const plat::Rect& selected) {
     // The total's column: the last with a head.

@@ -29,6 +29,9 @@ std::string* TableCellText(FrameScene::Thing& t, std::size_t col, std::size_t ro
 // Whether the table's command `command` works on the cells selected (表元计算, 创建图表,
 // 自动填充数据, 合并表元): the frame that gives it shows the cells its place covers selected.
 bool ActsOnCellsSelected(const std::string& command);
+// Whether `command` works on the table as a whole, whatever cells its place covers: its look
+// (表格外观), its layer (对象层次), how the text passes it, its rows turned into columns.
+bool ActsOnWholeTable(const std::string& command);
 // 横向求和 and 横向求平均值: each row's figures added up (or averaged, to two decimals) in its
 // total's cell; only the rows whose middle lies in `selected` where it holds any, else all.
 void TableCompute(FrameScene::Thing& t, bool average, const plat::Rect& selected);
