@@ -4156,17 +4156,18 @@ std::optional<plat::Rect> AnyPlaceMark(const questions::QuestionTable& table,
     }
     const State state = Walk(table, action.frame);
     if (state.closed || state.exited || state.zoom != 100 || state.landscape || state.at_end ||
-        state.break_before || !state.looks.empty() || !state.notes.empty() || state.indents ||
+        state.break_before || !state.notes.empty() || state.indents ||
         state.margins != plat::Rect{0, 0, 0, 0}) {
         return std::nullopt;  // a page drawn otherwise than the lines below tell
     }
     // What the box keeps clear of, a few pixels round: each line's text (the heading's whole
-    // line), the table, graphics and pictures.
+    // line, and a line in a look of its own, whose characters may stand wider or drop below),
+    // the table, graphics and pictures.
     constexpr int kClear = 5;
     std::vector<plat::Rect> ink;
     for (const auto& [i, top] : Tops(state)) {
-        if (i == 0) {
-            ink.push_back({kPageLeft, top - 2, kScrollBarLeft, top + 34});
+        if (i == 0 || state.looks.contains(state.text[i])) {
+            ink.push_back({kPageLeft, top - 2, kScrollBarLeft, top + (i == 0 ? 34 : 26 * 3)});
         } else if (const auto [left, right] = PageTextSpan(state.text[i]); left < right) {
             ink.push_back({left, top - 1, right, top + 24});
         }
