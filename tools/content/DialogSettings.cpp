@@ -33,6 +33,9 @@ void AddSetting(const questions::QuestionTable& table, const questions::TableAct
             if (c.control.kind == questions::ControlKind::Edit && c.text && !c.text->empty()) {
                 settings.shown.emplace(ControlLabel(table, row.frame, c.control), *c.text);
             }
+            if (c.control.kind == questions::ControlKind::Radio && c.checked) {
+                settings.on.insert(ControlLabel(table, row.frame, c.control));
+            }
         }
     }
     if (row.condition.any_of.empty()) {

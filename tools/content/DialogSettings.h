@@ -4,6 +4,7 @@
 // landscape, a graphic's or picture's size, line and shadow, a table's borders.
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "platform/gfx/Geometry.h"
@@ -16,6 +17,7 @@ struct DialogSettings {
     std::map<std::string, std::string> typed;    // a box's label and the text typed in it
     std::map<std::string, std::string> shown;    // a box's label and the text it opened with
     std::string said;                            // the steps' hint lines: the choices made
+    std::set<std::string> on;                    // the option buttons its frames show on
     std::string dialog;                          // the dialog's command ("页面设置")
     bool Chose(const std::string& label) const;  // whether a step chose “label”
     bool empty() const { return typed.empty() && said.empty(); }

@@ -47,6 +47,9 @@ struct FrameScene {
         std::vector<std::string> slash = {};
         std::string caption = {};  // a table's title, above it
         bool cleared = false;      // a table whose cells the operation emptied
+        // A table turned (行列转置): its head's shading runs down the first column, the cells it
+        // was on.
+        bool turned = false;
         // 插入表题 chosen: the title's place above the table, framed and empty, the caret in it,
         // until the title is typed.
         bool caption_place = false;

@@ -266,6 +266,29 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
             whole->bottom = std::max(whole->bottom, c.bottom);
         }
     }
+    // A table every step acts on as a whole (a double click entering it, a command on its look,
+    // its layer, how the text passes it, its rows turned) stands in the place they mark, its
+    // head row at the place's top, so that the red box round the cells covered is the table,
+    // where the place holds the head and four rows (a lower one marks a part of the table).
+    const auto acts_on_whole = [&table](const plat::Rect& c) {
+        return std::any_of(
+            table.actions.begin(), table.actions.end(), [&c](const TableAction& action) {
+                return Box(action.rect) == c && (action.kind == ActionKind::DoubleClick ||
+                                                 (action.kind == ActionKind::RightPress &&
+                                                  ActsOnWholeTable(CommandLabel(action))));
+            });
+    };
+    if (!cells.empty() && std::all_of(cells.begin(), cells.end(), acts_on_whole)) {
+        plat::Rect place = cells.front();
+        for (const plat::Rect& c : cells) {
+            place.UnionRect(place, c);
+        }
+        constexpr int kRows = 5;
+        constexpr int kRowHeight = 24;
+        if (place.Height() >= kRows * kRowHeight) {
+            *whole = place;
+        }
+    }
     // A slash splits the corner cell: the cell the learner marks for it is the table's first.
     if (Gives(table, "建单/双斜线表元")) {
         whole->left = first->left;
@@ -1517,6 +1540,13 @@ void Finish(State& state) {
         }
         const auto title = state.settings.typed.find("图表标题");
         chart.caption = title != state.settings.typed.end() ? title->second : std::string();
+        // Its series are the rows where the dialog's 系列产生在 is 按行, the group's first, on as
+        // the dialog opens until 按列 is chosen; else the columns.
+        const bool by_rows = state.settings.Chose("按行") ||
+                             !(state.settings.Chose("按列") || state.settings.on.contains("按列"));
+        if (source != state.things.end()) {
+            TableChartData(*source, by_rows, chart);
+        }
         state.things.push_back(chart);
     } else if (command == "替换" && state.typed.size() >= 2) {
         for (std::string& line : state.text) {
@@ -3313,8 +3343,9 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
     }
     const bool picked = std::any_of(state.things.begin(), state.things.end(),
                                     [](const Thing& t) { return !t.picked.empty(); });
-    if ((command != "复制" && command != "剪切" && command != "清除") || ClearsBackdrop(*next) ||
-        !state.selection.empty() || state.chosen || picked) {
+    const bool on_cells = ActsOnCellsSelected(command);
+    if ((command != "复制" && command != "剪切" && command != "清除" && !on_cells) ||
+        ClearsBackdrop(*next) || !state.selection.empty() || state.chosen || picked) {
         return;
     }
     // The cells of the table a place of the frame lies on, else the first sentence.
@@ -3334,9 +3365,14 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
             }
         }
         if (!t.picked.empty()) {
-            FillPicked(t);
+            if (!on_cells) {
+                FillPicked(t);
+            }
             return;
         }
+    }
+    if (on_cells) {
+        return;
     }
     for (const auto& [i, top] : Tops(state)) {
         if (i == 2) {
@@ -4132,6 +4168,84 @@ std::optional<std::string> PageWordsAt(const questions::QuestionTable& table, in
     const PageGlyphs g = PageGlyphsOf(state.text[words->line], words->line == 0);
     return "第" + std::to_string(words->line + 1) + "行的“" +
            PageJoin(g.chars, words->from, words->to) + "”";
+}
+
+std::optional<plat::Rect> AnyPlaceMark(const questions::QuestionTable& table,
+                                       const TableAction& action) {
+    if (!AnywhereOnPage(action) || !action.IsMouseOnFrame() || table.empty_template ||
+        DialogTitleOf(table, action.frame)) {
+        return std::nullopt;
+    }
+    const State state = Walk(table, action.frame);
+    if (state.closed || state.exited || state.zoom != 100 || state.landscape || state.at_end ||
+        state.break_before || !state.notes.empty() || state.indents ||
+        state.margins != plat::Rect{0, 0, 0, 0}) {
+        return std::nullopt;  // a page drawn otherwise than the lines below tell
+    }
+    // What the box keeps clear of, a few pixels round: each line's text (the heading's whole
+    // line, and a line in a look of its own, whose characters may stand wider or drop below),
+    // the table, graphics and pictures.
+    constexpr int kClear = 5;
+    std::vector<plat::Rect> ink;
+    for (const auto& [i, top] : Tops(state)) {
+        if (i == 0 || state.looks.contains(state.text[i])) {
+            ink.push_back({kPageLeft, top - 2, kScrollBarLeft, top + (i == 0 ? 34 : 26 * 3)});
+        } else if (const auto [left, right] = PageTextSpan(state.text[i]); left < right) {
+            ink.push_back({left, top - 1, right, top + 24});
+        }
+    }
+    for (const Thing& t : state.things) {
+        ink.push_back(
+            {t.at.left, t.at.top - (t.caption.empty() ? 0 : 30), t.at.right, t.at.bottom});
+    }
+    // The largest part of the place clear of them, on a grid of 4 pixels.
+    const plat::Rect place = MarkOf(action);
+    constexpr int kStep = 4;
+    const int columns = place.Width() / kStep;
+    const int rows = place.Height() / kStep;
+    if (columns <= 0 || rows <= 0) {
+        return std::nullopt;
+    }
+    const auto clear = [&](int col, int row) {
+        const plat::Rect cell{place.left + col * kStep, place.top + row * kStep,
+                              place.left + (col + 1) * kStep, place.top + (row + 1) * kStep};
+        return std::none_of(ink.begin(), ink.end(), [&cell](const plat::Rect& r) {
+            return cell.left < r.right + kClear && r.left - kClear < cell.right &&
+                   cell.top < r.bottom + kClear && r.top - kClear < cell.bottom;
+        });
+    };
+    std::vector<int> height(static_cast<std::size_t>(columns), 0);
+    plat::Rect best{0, 0, 0, 0};
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < columns; ++col) {
+            height[static_cast<std::size_t>(col)] =
+                clear(col, row) ? height[static_cast<std::size_t>(col)] + 1 : 0;
+        }
+        for (int col = 0; col < columns; ++col) {
+            const int h = height[static_cast<std::size_t>(col)];
+            if (h == 0) {
+                continue;
+            }
+            int left = col;
+            int right = col + 1;
+            while (left > 0 && height[static_cast<std::size_t>(left - 1)] >= h) {
+                --left;
+            }
+            while (right < columns && height[static_cast<std::size_t>(right)] >= h) {
+                ++right;
+            }
+            const plat::Rect r{place.left + left * kStep, place.top + (row + 1 - h) * kStep,
+                               place.left + right * kStep, place.top + (row + 1) * kStep};
+            if (r.Width() * r.Height() > best.Width() * best.Height()) {
+                best = r;
+            }
+        }
+    }
+    // Where the page leaves no roomy clear part, the place itself.
+    if (best.Width() < 120 || best.Height() < 48) {
+        return std::nullopt;
+    }
+    return best;
 }
 
 std::optional<plat::Rect> PageMarkOf(const questions::QuestionTable& table,

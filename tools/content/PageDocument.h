@@ -82,6 +82,12 @@ std::optional<std::string> PageWordsAt(const questions::QuestionTable& table, in
 std::optional<plat::Rect> PageMarkOf(const questions::QuestionTable& table,
                                      const questions::TableAction& action);
 
+// The red box of a press any place of the page answers (`AnywhereOnPage`) where no dialog is
+// open: the largest part of its place the page leaves clear of text, the table, graphics and
+// pictures, so that it cuts through none of them; nullopt where no roomy part is clear.
+std::optional<plat::Rect> AnyPlaceMark(const questions::QuestionTable& table,
+                                       const questions::TableAction& action);
+
 // The red box of a place on the table frame `frame` shows, where the place's middle lies on it:
 // round the cells the place covers whole, else inside the one cell under it (round its text where
 // the place covers that); never across a border. nullopt off the table.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "tools/content/PageDocument.h"
 
@@ -58,6 +61,17 @@ std::string* TableCellText(FrameScene::Thing& t, std::size_t col, std::size_t ro
     return cells != nullptr && col < cells->size() ? &(*cells)[col] : nullptr;
 }
 
+bool ActsOnCellsSelected(const std::string& command) {
+    return command == "横向求和" || command == "横向求平均值" || command == "创建图表" ||
+           command == "自动填充数据" || command == "合并表元";
+}
+
+bool ActsOnWholeTable(const std::string& command) {
+    return command == "表格外观" || command == "在文字下" || command == "浮于文字上方" ||
+           command == "尾随文字段" || command == "右/下绕排" || command == "两边不绕排" ||
+           command == "不影响排文" || command == "行列转置";
+}
+
 // 横向求和 and 横向求平均值: each row's figures added up (or averaged) in its last cell.
 void TableCompute(FrameScene::Thing& t, bool average, const plat::Rect& selected) {
     // The total's column: the last with a head.
@@ -106,6 +120,64 @@ void TableCompute(FrameScene::Thing& t, bool average, const plat::Rect& selected
     }
 }
 
+void TableChartData(const FrameScene::Thing& t, bool by_rows, FrameScene::Thing& chart) {
+    const auto figure = [](const std::string& text) {
+        return !text.empty() && text.size() <= 8 &&
+               std::all_of(text.begin(), text.end(),
+                           [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
+    };
+    std::set<std::size_t> rows;
+    std::set<std::size_t> cols;
+    for (const plat::Rect& cell : t.picked) {
+        const plat::Point middle{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+        if (const auto at = TableCellUnder(t, middle); at && at->second > 0) {
+            cols.insert(at->first);
+            rows.insert(at->second);
+        }
+    }
+    if (rows.empty()) {
+        for (std::size_t r = 1; r <= t.rows.size(); ++r) {
+            rows.insert(r);
+        }
+        for (std::size_t c = 0; c < t.heads.size(); ++c) {
+            cols.insert(c);
+        }
+    }
+    FrameScene::Thing self = t;  // (read through TableCellText)
+    // The columns of figures in every row taken, and the rows named in their first cell.
+    std::erase_if(cols, [&](std::size_t c) {
+        return std::any_of(rows.begin(), rows.end(), [&](std::size_t r) {
+            const std::string* text = TableCellText(self, c, r);
+            return text == nullptr || !figure(*text);
+        });
+    });
+    std::erase_if(rows, [&](std::size_t r) {
+        const std::string* name = TableCellText(self, 0, r);
+        return name == nullptr || name->empty();
+    });
+    chart.heads.clear();
+    chart.rows.clear();
+    if (rows.empty() || cols.empty()) {
+        return;
+    }
+    const std::vector<std::size_t> across =
+        by_rows ? std::vector<std::size_t>(cols.begin(), cols.end())
+                : std::vector<std::size_t>(rows.begin(), rows.end());
+    const std::vector<std::size_t> series =
+        by_rows ? std::vector<std::size_t>(rows.begin(), rows.end())
+                : std::vector<std::size_t>(cols.begin(), cols.end());
+    for (const std::size_t a : across) {
+        chart.heads.push_back(*TableCellText(self, by_rows ? a : 0, by_rows ? 0 : a));
+    }
+    for (const std::size_t s : series) {
+        std::vector<std::string> line{*TableCellText(self, by_rows ? 0 : s, by_rows ? s : 0)};
+        for (const std::size_t a : across) {
+            line.push_back(*TableCellText(self, by_rows ? a : s, by_rows ? s : a));
+        }
+        chart.rows.push_back(line);
+    }
+}
+
 // 行列转置: the rows become the columns, in the table's room, the head row first still.
 void TableTranspose(FrameScene::Thing& t, int room_bottom) {
     std::vector<std::vector<std::string>> grid{t.heads};
@@ -137,6 +209,7 @@ void TableTranspose(FrameScene::Thing& t, int room_bottom) {
     t.rows.assign(turned.begin() + 1, turned.end());
     t.cells.clear();
     t.picked.clear();
+    t.turned = !t.turned;
 }
 
 }  // namespace content

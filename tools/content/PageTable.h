@@ -26,9 +26,20 @@ std::optional<std::pair<std::size_t, std::size_t>> TableCellUnder(const FrameSce
                                                                   plat::Point p);
 // The text of a cell (row 0 the head), or nullptr past the table's text.
 std::string* TableCellText(FrameScene::Thing& t, std::size_t col, std::size_t row);
+// Whether the table's command `command` works on the cells selected (表元计算, 创建图表,
+// 自动填充数据, 合并表元): the frame that gives it shows the cells its place covers selected.
+bool ActsOnCellsSelected(const std::string& command);
+// Whether `command` works on the table as a whole, whatever cells its place covers: its look
+// (表格外观), its layer (对象层次), how the text passes it, its rows turned into columns.
+bool ActsOnWholeTable(const std::string& command);
 // 横向求和 and 横向求平均值: each row's figures added up (or averaged, to two decimals) in its
 // total's cell; only the rows whose middle lies in `selected` where it holds any, else all.
 void TableCompute(FrameScene::Thing& t, bool average, const plat::Rect& selected);
+// 创建图表: the figures of the cells selected in `t` (else of its whole body) as `chart`'s series:
+// with `by_rows` a series a row, named by the row's first cell, over the columns' heads; else a
+// series a column, named by its head, over the rows' first cells. The chart keeps the names along
+// its axis as its `heads` and each series, its name first, as one of its `rows`.
+void TableChartData(const FrameScene::Thing& t, bool by_rows, FrameScene::Thing& chart);
 // 行列转置: the rows become the columns, the head row first still, the table no lower than
 // `room_bottom`.
 void TableTranspose(FrameScene::Thing& t, int room_bottom);

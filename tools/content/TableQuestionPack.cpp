@@ -191,10 +191,11 @@ std::optional<plat::Rect> FigureOf(const questions::QuestionTable& table,
         case ActionKind::RightPress: {
             const std::optional<plat::Rect> closer = DialogCloserPressed(table, action);
             const std::optional<plat::Rect> on_page = PageMarkOf(table, action);
-            plat::Rect mark = closer.value_or(on_page.value_or(MarkOf(action)));
+            const std::optional<plat::Rect> any_place = AnyPlaceMark(table, action);
+            plat::Rect mark = closer.value_or(on_page.value_or(any_place.value_or(MarkOf(action))));
             // A press on a dialog's check box or option button: round its square and its label,
             // a few pixels off both (a box along the square's edges cuts through it).
-            if (!closer && !on_page && action.kind == ActionKind::Press) {
+            if (!closer && !on_page && !any_place && action.kind == ActionKind::Press) {
                 const plat::Rect press{action.rect.left, action.rect.top, action.rect.right + 1,
                                        action.rect.bottom + 1};
                 const plat::Rect round = WithItsLabel(table, action.frame, press, true);

@@ -1224,66 +1224,100 @@ std::vector<std::string> WriterPicture::TableRow(std::size_t row, std::size_t co
 
 namespace {
 
-// A chart made from the table: framed, its title over it, the figures of the table's first rows
-// for its first three quarters, a series a colour, and their key below. A radar chart draws a
-// spoke a person round its middle; any other kind bars.
+// A chart made from the table: framed, its title over it, its series (`rows`, each its name
+// first) over the names along its axis (`heads`), a series a colour, and their key below. A
+// chart without its figures shows the quarters of the table's first five people. A radar chart
+// draws a spoke a name round its middle; any other kind bars.
 void Chart(Canvas& c, const FrameScene::Thing& thing) {
     const Rect& at = thing.at;
     c.FillRect(at, kWhite);
     c.FrameRect(at, kEdge);
     Text(c, thing.caption, {at.left, at.top + 2, at.right, at.top + 20}, plat::DT_CENTER, 12, true);
     const plat::Color colours[] = {plat::RGB(60, 100, 190), plat::RGB(200, 70, 60),
-                                   plat::RGB(70, 160, 80)};
-    const std::vector<std::string> heads = WriterPicture::TableHeads(6);
-    const std::size_t people = 5;
-    const auto figure = [](std::size_t person, std::size_t quarter) {
-        return std::atoi(WriterPicture::TableRow(person, 6)[2 + quarter].c_str());
+                                   plat::RGB(70, 160, 80),  plat::RGB(150, 90, 170),
+                                   plat::RGB(230, 150, 40), plat::RGB(60, 160, 170)};
+    std::vector<std::string> names = thing.heads;
+    std::vector<std::vector<std::string>> series = thing.rows;
+    if (names.empty() || series.empty()) {
+        names.clear();
+        series.clear();
+        const std::vector<std::string> heads = WriterPicture::TableHeads(6);
+        for (std::size_t q = 0; q < 3; ++q) {
+            series.push_back({heads[2 + q]});
+        }
+        for (std::size_t person = 0; person < 5; ++person) {
+            const std::vector<std::string> row = WriterPicture::TableRow(person, 6);
+            names.push_back(row.front());
+            for (std::size_t q = 0; q < 3; ++q) {
+                series[q].push_back(row[2 + q]);
+            }
+        }
+    }
+    series.resize(std::min(series.size(), std::size(colours)));
+    const std::size_t spokes = names.size();
+    // The figures scaled to the largest, rounded up to a tens.
+    double most = 10;
+    for (const auto& line : series) {
+        for (std::size_t k = 1; k < line.size(); ++k) {
+            most = std::max(most, std::atof(line[k].c_str()));
+        }
+    }
+    most = std::ceil(most / 10) * 10;
+    const auto figure = [&series, most](std::size_t s, std::size_t k, int length) {
+        const double v = k + 1 < series[s].size() ? std::atof(series[s][k + 1].c_str()) : 0;
+        return static_cast<int>(std::lround(length * v / most));
     };
     const Rect plot{at.left + 10, at.top + 22, at.right - 10, at.bottom - 22};
-    if (thing.chart == "雷达图") {
+    if (thing.chart == "雷达图" && spokes >= 3) {
         const plat::Point middle{(plot.left + plot.right) / 2, (plot.top + plot.bottom) / 2};
         const int radius = std::min(plot.Width(), plot.Height()) / 2 - 4;
         const auto spoke = [&](std::size_t k, int length) {
-            const double angle = -std::numbers::pi / 2 + 2 * std::numbers::pi * k / people;
+            const double angle = -std::numbers::pi / 2 + 2 * std::numbers::pi *
+                                                             static_cast<double>(k) /
+                                                             static_cast<double>(spokes);
             return plat::Point{middle.x + static_cast<int>(std::lround(length * std::cos(angle))),
                                middle.y + static_cast<int>(std::lround(length * std::sin(angle)))};
         };
         c.SelectPen(Pen::Solid(plat::RGB(190, 190, 190)));
         for (const int ring : {radius / 2, radius}) {
-            for (std::size_t k = 0; k < people; ++k) {
-                c.Line(spoke(k, ring), spoke((k + 1) % people, ring));
+            for (std::size_t k = 0; k < spokes; ++k) {
+                c.Line(spoke(k, ring), spoke((k + 1) % spokes, ring));
             }
         }
-        for (std::size_t k = 0; k < people; ++k) {
+        for (std::size_t k = 0; k < spokes; ++k) {
             c.Line(middle, spoke(k, radius));
         }
-        for (std::size_t q = 0; q < 3; ++q) {
-            c.SelectPen(Pen::Solid(colours[q], 2));
-            for (std::size_t k = 0; k < people; ++k) {
-                c.Line(spoke(k, radius * figure(k, q) / 100),
-                       spoke((k + 1) % people, radius * figure((k + 1) % people, q) / 100));
+        for (std::size_t s = 0; s < series.size(); ++s) {
+            c.SelectPen(Pen::Solid(colours[s], 2));
+            for (std::size_t k = 0; k < spokes; ++k) {
+                const std::size_t next = (k + 1) % spokes;
+                c.Line(spoke(k, figure(s, k, radius)), spoke(next, figure(s, next, radius)));
             }
         }
-    } else {
-        const int slot = plot.Width() / static_cast<int>(people);
-        for (std::size_t k = 0; k < people; ++k) {
-            for (std::size_t q = 0; q < 3; ++q) {
+    } else if (spokes > 0) {
+        const int slot = plot.Width() / static_cast<int>(spokes);
+        const int bar = std::max(2, std::min(7, (slot - 8) / static_cast<int>(series.size()) - 1));
+        for (std::size_t k = 0; k < spokes; ++k) {
+            for (std::size_t s = 0; s < series.size(); ++s) {
                 const int left =
-                    plot.left + slot * static_cast<int>(k) + 6 + 8 * static_cast<int>(q);
-                const int top = plot.bottom - plot.Height() * figure(k, q) / 100;
-                c.FillRect({left, top, left + 7, plot.bottom}, colours[q]);
+                    plot.left + slot * static_cast<int>(k) + 4 + (bar + 1) * static_cast<int>(s);
+                const int top = plot.bottom - figure(s, k, plot.Height());
+                c.FillRect({left, top, left + bar, plot.bottom}, colours[s]);
             }
         }
         c.SelectPen(Pen::Solid(kEdge));
         c.Line({plot.left, plot.bottom}, {plot.right, plot.bottom});
     }
     c.SelectPen(Pen::Solid(kInk));
-    // The key: a quarter's colour and name.
-    for (std::size_t q = 0; q < 3; ++q) {
-        const int left = at.left + 60 + 90 * static_cast<int>(q);
-        c.FillRect({left, at.bottom - 14, left + 12, at.bottom - 6}, colours[q]);
-        Text(c, heads[2 + q], {left + 15, at.bottom - 19, left + 80, at.bottom - 2}, plat::DT_LEFT,
-             10);
+    // The key: a series' colour and name.
+    const int step =
+        std::min(90, (at.Width() - 40) / static_cast<int>(std::max<std::size_t>(1, series.size())));
+    const int first = at.left + (at.Width() - step * static_cast<int>(series.size())) / 2;
+    for (std::size_t s = 0; s < series.size(); ++s) {
+        const int left = first + step * static_cast<int>(s);
+        c.FillRect({left, at.bottom - 14, left + 12, at.bottom - 6}, colours[s]);
+        Text(c, series[s].front(), {left + 15, at.bottom - 19, left + step - 2, at.bottom - 2},
+             plat::DT_LEFT, 10);
     }
 }
 
@@ -1355,7 +1389,11 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                 c.FillRect({at.left, at.top, at.right, rows[1]}, head_fill);
             }
             if (!thing.cleared) {
-                c.FillRect({at.left, at.top, at.right, rows[1]}, head_fill);
+                if (thing.turned) {
+                    c.FillRect({at.left, at.top, cols[1], at.bottom}, head_fill);
+                } else {
+                    c.FillRect({at.left, at.top, at.right, rows[1]}, head_fill);
+                }
                 const std::vector<std::string> heads =
                     thing.heads.empty() ? TableHeads(cols.size() - 1) : thing.heads;
                 for (std::size_t i = 0; i + 1 < cols.size() && i < heads.size(); ++i) {

@@ -2169,7 +2169,32 @@ TEST(SampleFrames, AMarkForAnyPlaceOfThePageStaysOnThePage) {
                 continue;
             }
             ++marks;
+            // Nor does it cut through a line's words (1161's left edge ran through five lines).
+            const content::PageDocument scene = content::PageOf(table, row.frame);
+            std::vector<plat::Rect> words;
+            if (!content::DialogTitleOf(table, row.frame) && scene.zoom == 100) {
+                for (const auto& [i, top] : content::WriterPicture::LineTops(
+                         scene.text.size(), content::TextObstacle(scene.things), scene.shifts)) {
+                    if (const auto [left, right] = content::PageTextSpan(scene.text[i]);
+                        i != 0 && left < right) {
+                        words.push_back({left, top + 2, right, top + 20});
+                    }
+                }
+            }
             for (const content::CourseFigure& figure : content.frames[row.frame - 1].figures) {
+                const plat::Rect& b = figure.rect;
+                for (const plat::Rect& w : words) {
+                    const bool across_x = (b.left > w.left && b.left < w.right) ||
+                                          (b.right > w.left && b.right < w.right);
+                    const bool across_y = (b.top > w.top && b.top < w.bottom) ||
+                                          (b.bottom > w.top && b.bottom < w.bottom);
+                    const bool beside_y = b.top < w.bottom && b.bottom > w.top;
+                    const bool beside_x = b.left < w.right && b.right > w.left;
+                    EXPECT_FALSE((across_x && beside_y) || (across_y && beside_x))
+                        << "question " << id << " frame " << row.frame << ": the mark " << b.left
+                        << "," << b.top << "-" << b.right << "," << b.bottom
+                        << " cuts the words at " << w.left << "," << w.top;
+                }
                 plat::Rect inside;
                 if (figure.rect.Width() >= 500 && figure.rect.Height() >= 300) {
                     EXPECT_TRUE(inside.IntersectRect(figure.rect, page) && inside == figure.rect)
@@ -2883,6 +2908,41 @@ TEST(SampleFrames, APressOnATableLiesInItsCells) {
                 EXPECT_FALSE(columns.size() == 1 && rows.size() > 1 && *rows.begin() > 0)
                     << where << ": the " << what << "'s box " << box_at << " lies round "
                     << rows.size() << " cells of one column";
+                // A command on the cells selected finds those its box lies round selected (1171's
+                // and 1172's sums left rows out with nothing to tell why); one on the table as a
+                // whole has its box round the whole table where the place has room for it
+                // (1159's 表格外观 lay round a block of cells).
+                const std::string command = content::CommandLabel(row);
+                if (row.kind == questions::ActionKind::RightPress &&
+                    content::ActsOnCellsSelected(command) && last.size() > 1) {
+                    for (const auto& [c, k] : last) {
+                        const plat::Rect cell{table_at->xs[c], table_at->ys[k], table_at->xs[c + 1],
+                                              table_at->ys[k + 1]};
+                        EXPECT_TRUE(k == 0 ||
+                                    std::find(table_at->picked.begin(), table_at->picked.end(),
+                                              cell) != table_at->picked.end())
+                            << where << ": " << command << "'s cell " << c << "," << k
+                            << " is not selected";
+                    }
+                }
+                const bool whole_table = row.kind == questions::ActionKind::DoubleClick ||
+                                         (row.kind == questions::ActionKind::RightPress &&
+                                          content::ActsOnWholeTable(command));
+                const bool only_whole = std::all_of(
+                    table.actions.begin(), table.actions.end(),
+                    [&](const questions::TableAction& other) {
+                        const plat::Point c{(other.rect.left + other.rect.right) / 2,
+                                            (other.rect.top + other.rect.bottom) / 2};
+                        return !other.IsMouseOnFrame() || !table_at->at.PtInRect(c) ||
+                               other.kind == questions::ActionKind::DoubleClick ||
+                               (other.kind == questions::ActionKind::RightPress &&
+                                content::ActsOnWholeTable(content::CommandLabel(other)));
+                    });
+                if (whole_table && only_whole && place.Height() >= 120) {
+                    EXPECT_EQ(last.size(), (table_at->xs.size() - 1) * (table_at->ys.size() - 1))
+                        << where << ": " << (command.empty() ? "the double click" : command)
+                        << "'s box " << box_at << " lies round part of the table";
+                }
                 // A cell's text dragged is marked whole (1164's box covered the "9" of "90").
                 if (drop && what == std::string("place") && last.size() == 1) {
                     const auto [c, k] = last.front();
