@@ -878,6 +878,22 @@ OwnControls Zoom(int question) {
                        {442, 301, 460, 313, "多页", false, true}}};
 }
 
+// The save tab of the options dialog of a question whose frames make its 保留备份 check box:
+// the other save options down one column under it, the autosave's minutes after its check box;
+// the recent files' count and the default format left of them and below.
+OwnControls SaveOptions(int question) {
+    return {.question = question,
+            .command = "选项",
+            .placed = {{412, 269, 424, 281, "自动保存时间间隔", false, true},
+                       {536, 266, 570, 285, "分钟"},
+                       {412, 291, 424, 303, "允许快速保存", false, true},
+                       {412, 313, 424, 325, "嵌入 TrueType 字体", false, true},
+                       {412, 335, 424, 347, "提示保存文档属性", false, true},
+                       {412, 357, 424, 369, "后台保存", false, true},
+                       {356, 247, 396, 266, "最近所用文件"},
+                       {330, 382, 500, 402, "默认格式", true}}};
+}
+
 const std::vector<OwnControls>& AllOwnControls() {
     static const std::vector<OwnControls> own = {
         // The page number's check boxes, the short one first where the table's first square
@@ -889,19 +905,8 @@ const std::vector<OwnControls>& AllOwnControls() {
          .list = "位置",
          .items = {"页边距", "页面顶端", "页面底端"},
          .options = {"续前节", "首页显示页码"}},
-        // The save tab's check boxes down one column under 保留备份, the one the frames make, the
-        // autosave's minutes after its check box; the recent files' count and the default format
-        // left of them and below.
-        {.question = 1025,
-         .command = "选项",
-         .placed = {{412, 269, 424, 281, "自动保存时间间隔", false, true},
-                    {536, 266, 570, 285, "分钟"},
-                    {412, 291, 424, 303, "允许快速保存", false, true},
-                    {412, 313, 424, 325, "嵌入 TrueType 字体", false, true},
-                    {412, 335, 424, 347, "提示保存文档属性", false, true},
-                    {412, 357, 424, 369, "后台保存", false, true},
-                    {356, 247, 396, 266, "最近所用文件"},
-                    {330, 382, 500, 402, "默认格式", true}}},
+        SaveOptions(1025),
+        SaveOptions(1026),
         // The font dialog's text effects: the effect and its depth.
         {.question = 1121, .command = "字体", .edits = {"立体深度"}, .combos = {"效果"}},
         // The column tab of the row and column dialog: which column and its width.
