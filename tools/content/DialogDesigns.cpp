@@ -760,14 +760,18 @@ std::vector<DialogDesign> Designs() {
          .edits = {"百分比"},
          // The percentage the page is shown at below the others: on where the page is at 100%.
          .radios = {"200%", "150%", "75%", "页宽", "文字宽度", "整页", "100%"}});
+    // The bookmarks listed under the name typed, in the order chosen below them; 隐藏书签 a
+    // check box beside that order.
     add({.commands = {"书签"},
          .title = "书签",
          .options = {"名称", "位置", "隐藏书签"},
          .groups = {{"排序依据", {"名称", "位置"}}},
-         .list = "书签",
+         .list = "书签名",
          .items = {"总则", "附则", "第一章", "第二章"},
+         .list_shown = true,
          .buttons = {"删除", "定位"},
          .edits = {"书签名"},
+         .checks = {"隐藏书签"},
          .closer = "添加"});
     // The options for saving as a web page, opened from the options dialog's save tab.
     add({.commands = {"Web 选项"},

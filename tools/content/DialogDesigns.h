@@ -48,6 +48,9 @@ struct DialogDesign {
     // The list drops from a field (the file dialogs' file types): the highest place of its column
     // is the field the learner opens, the entries below it the list dropped.
     bool list_drops = false;
+    // The list stands open under the box of its label in every question (the bookmarks under
+    // the name typed), not only where the dialog is all a question opens.
+    bool list_shown = false;
     // The lists beside it, in the order the frames mark them: each its label and entries.
     std::vector<std::pair<std::string, std::vector<std::string>>> more_lists{};
     std::vector<std::string> buttons{};  // buttons that do not close it

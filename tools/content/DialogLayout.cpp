@@ -13,6 +13,7 @@ namespace content {
 namespace {
 
 using plat::Rect;
+using DesignGroups = std::vector<std::pair<std::string, std::vector<std::string>>>;
 
 constexpr int kTitle = 22;
 
@@ -201,8 +202,28 @@ struct Wanted {
 
 // The option buttons or check boxes (`look`) of one group of `controls` (their squares in a
 // row or a column, near each other), each group by the indexes of its controls, of at least two.
+// With the design's groups (`design`), options the design puts in different groups never join
+// (1181's 无网格 under 横向 is the grid's, not the orientation's), and one parted so from its
+// neighbours is a group of its own.
 std::vector<std::vector<std::size_t>> OptionGroups(const std::vector<DialogControl>& controls,
-                                                   ControlLook look) {
+                                                   ControlLook look,
+                                                   const DesignGroups* design = nullptr) {
+    const auto group_of = [design](const std::string& label) -> const std::string* {
+        if (design != nullptr) {
+            for (const auto& [name, members] : *design) {
+                if (std::find(members.begin(), members.end(), label) != members.end()) {
+                    return &name;
+                }
+            }
+        }
+        return nullptr;
+    };
+    const auto apart = [&](const DialogControl& a, const DialogControl& b) {
+        const std::string* x = group_of(a.label);
+        const std::string* y = group_of(b.label);
+        return x != nullptr && y != nullptr && *x != *y;
+    };
+    std::vector<bool> parted(controls.size(), false);
     const auto square = [](const DialogControl& c) { return c.mark.IsRectEmpty() ? c.at : c.mark; };
     std::vector<std::size_t> members;
     for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -224,14 +245,17 @@ std::vector<std::vector<std::size_t>> OptionGroups(const std::vector<DialogContr
                 const Rect y = square(controls[members[b]]);
                 const bool row = std::abs(x.top - y.top) <= 4 && std::abs(x.left - y.left) < 220;
                 const bool column = std::abs(x.left - y.left) <= 4 && std::abs(x.top - y.top) < 60;
-                if (group[b] < 0 && (row || column)) {
+                if ((row || column) && apart(controls[groups.back()[k]], controls[members[b]])) {
+                    parted[members[b]] = true;
+                    parted[groups.back()[k]] = true;
+                } else if (group[b] < 0 && (row || column)) {
                     group[b] = group[a];
                     groups.back().push_back(members[b]);
                 }
             }
         }
     }
-    std::erase_if(groups, [](const auto& g) { return g.size() < 2; });
+    std::erase_if(groups, [&](const auto& g) { return g.size() < 2 && !parted[g.front()]; });
     return groups;
 }
 
@@ -557,7 +581,17 @@ public:
 
     void Options(const std::vector<Rect>& marked) {
         const ControlLook look = design_.options_check ? ControlLook::Check : ControlLook::Option;
-        const char* kind = design_.options_check ? "复选框" : "单选按钮";
+        // An option the design names among its check boxes is one (书签's 隐藏书签 beside the
+        // option buttons of its order).
+        const auto look_of = [&](const std::string& label) {
+            return std::find(design_.checks.begin(), design_.checks.end(), label) !=
+                           design_.checks.end()
+                       ? ControlLook::Check
+                       : look;
+        };
+        const auto kind_of = [&](const std::string& label) {
+            return look_of(label) == ControlLook::Check ? "复选框" : "单选按钮";
+        };
         // A tab without options of its own offers its option buttons (or check boxes).
         const std::vector<std::string>& options =
             design_.options.empty() ? (design_.options_check ? design_.checks : design_.radios)
@@ -576,7 +610,7 @@ public:
                     ? Rect{r.left, r.top, std::max(r.right, r.left + 19 + TextWidth(label) + 6),
                            r.bottom}
                     : OptionRect(r, label);
-            AddMarked(look, at, r, label, Quoted(label) + kind);
+            AddMarked(look_of(label), at, r, label, Quoted(label) + kind_of(label));
         }
         // One or two more of the design's options below the last, where there is room; three
         // in a free corner when the question marks none. An option the dialog shows already (a
@@ -669,13 +703,22 @@ public:
                         size = Rect{0, 0, q.Width(), q.Height()};
                     }
                 }
+                // A check box after the option buttons of a group stands a little apart.
+                int gap = 0;
                 for (; next < static_cast<std::size_t>(rows); ++next) {
-                    const int y = at->y + static_cast<int>(next) * 22;
+                    if (next > 0 && look_of(more[next]) != look_of(more[next - 1])) {
+                        gap += 8;
+                    }
+                    const int y = at->y + static_cast<int>(next) * 22 + gap;
                     const Rect square{at->x, y + 3, at->x + size.Width(),
                                       y + 3 + std::min(size.Height(), 16)};
-                    controls.push_back(
-                        {look, OptionRect(square, more[next]), more[next], false, square});
-                    controls.back().checked = one_on && next == 0;
+                    const Rect drawn = OptionRect(square, more[next]);
+                    if (gap > 0 && !FreeForOption(drawn)) {
+                        break;
+                    }
+                    controls.push_back({look_of(more[next]), drawn, more[next], false, square});
+                    controls.back().checked =
+                        one_on && next == 0 && look_of(more[next]) == ControlLook::Option;
                 }
             }
         }
@@ -687,7 +730,7 @@ public:
             const Rect at{r.left, square.top, r.left + 19 + TextWidth(more[next]) + 6,
                           square.bottom};
             if (FreeForOption(at)) {
-                controls.push_back({look, at, more[next], false, square});
+                controls.push_back({look_of(more[next]), at, more[next], false, square});
                 ++next;
             }
         }
@@ -702,7 +745,7 @@ public:
                 if (!FreeForOption(at)) {
                     break;
                 }
-                controls.push_back({look, at, label, false, square});
+                controls.push_back({look_of(label), at, label, false, square});
                 ++next;
             }
             // Where its column is taken below it, the option's partner of its group stands
@@ -716,7 +759,7 @@ public:
                     const Rect at{beside.left, beside.top,
                                   beside.right + 4 + TextWidth(more[next]) + 4, beside.bottom};
                     if (FreeForOption(at)) {
-                        controls.push_back({look, at, more[next], false, beside});
+                        controls.push_back({look_of(more[next]), at, more[next], false, beside});
                         ++next;
                     }
                 }
@@ -841,7 +884,7 @@ public:
     // under no label are the dialog's "选项".
     void GroupLabels() {
         for (const ControlLook look : {ControlLook::Option, ControlLook::Check}) {
-            for (const std::vector<std::size_t>& g : OptionGroups(controls, look)) {
+            for (const std::vector<std::size_t>& g : OptionGroups(controls, look, &full_.groups)) {
                 std::string name;
                 Rect all = controls[g.front()].at;
                 for (std::size_t i : g) {
@@ -850,7 +893,8 @@ public:
                         name = GroupOf(controls[i].label);
                     }
                 }
-                if (GroupLabelled(controls, g) || (name.empty() && look != ControlLook::Option)) {
+                if (GroupLabelled(controls, g) || (name.empty() && look != ControlLook::Option) ||
+                    (g.size() == 1 && Shows(name + ":"))) {
                     continue;
                 }
                 // A group the design names under no label, or whose label another group of its
@@ -1517,8 +1561,9 @@ public:
 
     // ... and its list with its entries, the first chosen: right under the box of the list's
     // label where the dialog shows one (宏名's box above the macros), as wide as the room left of
-    // the buttons, else under its own label at the first free place from the top.
-    void OpenedList() {
+    // the buttons, else under its own label at the first free place from the top. A list the
+    // design shows in every question (`list_shown`) stands under its box only.
+    void OpenedList(bool only_opened) {
         const bool shown = std::any_of(controls.begin(), controls.end(), [](const auto& c) {
             return c.look == ControlLook::List || c.look == ControlLook::Item;
         });
@@ -1549,8 +1594,11 @@ public:
         };
         if (box) {
             const Rect& field = controls[*box].at;
-            const Rect frame{field.left, field.bottom + 2, std::max<int>(field.right, right),
-                             field.bottom + 2 + 3 * kPitch + 6};
+            // Under a box the question makes, as wide as that box, clear of its red box.
+            const int top = field.bottom + (only_opened ? 2 : 6);
+            const Rect frame{field.left, top,
+                             only_opened ? std::max<int>(field.right, right) : field.right,
+                             top + 3 * kPitch + 6};
             if (fits(frame)) {
                 list = frame;
                 controls[*box].at.right = frame.right;
@@ -1565,7 +1613,7 @@ public:
                 caption = label;
             }
         }
-        if (!list) {
+        if (!list || (!only_opened && caption)) {
             return;
         }
         // As many rows as the room holds, three at least (where the list has as many).
@@ -1960,8 +2008,8 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
     layout.GroupLabels();
     layout.KeepGroupColumns();
     layout.Fields(setups);
-    if (only_opened) {
-        layout.OpenedList();
+    if (only_opened || design.list_shown) {
+        layout.OpenedList(only_opened);
     }
     if (options.empty()) {
         layout.Options({});
