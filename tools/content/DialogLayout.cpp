@@ -737,9 +737,20 @@ public:
         if (last) {
             const std::size_t first_below = next;
             Rect square = *last;
+            // The column goes on at the step of the question's squares above (1126's 上标 under
+            // 删除线): its rows stand evenly, none squeezed between the others.
+            int step = square.Height() + 9;
+            for (const DialogControl& c : controls) {
+                const Rect& q = c.mark;
+                const int d = last->top - q.top;
+                if ((c.look == ControlLook::Option || c.look == ControlLook::Check) &&
+                    std::abs(q.left - last->left) <= 2 && d > last->Height() && d < step) {
+                    step = d;
+                }
+            }
             for (int n = 0; n < (marked.empty() ? 3 : 2) && next < more.size(); ++n) {
-                square = {square.left, square.bottom + 9, square.right,
-                          square.bottom + 9 + square.Height()};
+                square = {square.left, square.top + step, square.right,
+                          square.top + step + square.Height()};
                 const std::string& label = more[next];
                 const Rect at = OptionRect(square, label);
                 if (!FreeForOption(at)) {
@@ -919,6 +930,32 @@ public:
                         break;
                     }
                 }
+            }
+        }
+    }
+
+    // A group of options the program shows at places of their own stands under its label (the
+    // print dialog's 页面范围 over 全部 and 当前页) before the other fields take the room above it.
+    void PlacedGroupLabels() {
+        for (const auto& [name, members] : full_.groups) {
+            std::optional<Rect> all;
+            for (const DialogControl& c : controls) {
+                const bool member =
+                    (c.look == ControlLook::Option || c.look == ControlLook::Check) &&
+                    std::find(members.begin(), members.end(), c.label) != members.end() &&
+                    PlacedAt(design_, c.mark.left, c.mark.top) != nullptr;
+                if (member) {
+                    all = all ? Union(*all, c.at) : c.at;
+                }
+            }
+            const std::string text = name + ":";
+            if (!all || Shows(text)) {
+                continue;
+            }
+            const Rect above{all->left, all->top - 19, all->left + TextWidth(text) + 4,
+                             all->top - 2};
+            if (Free(above)) {
+                Add(ControlLook::Label, above, text);
             }
         }
     }
@@ -1694,6 +1731,7 @@ public:
                 Add(ControlLook::Label, after, p.label);
             }
         }
+        PlacedGroupLabels();
         // (The buttons of a column at the dialog's right leave the room left of it to the
         // fields, their closing button too.)
         const auto in_column = [this](const DialogControl& c) {
