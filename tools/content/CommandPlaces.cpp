@@ -102,6 +102,17 @@ void IconIn(plat::gfx::Canvas& c, ToolIcon icon, const plat::Rect& at) {
     c.ClearClip();
 }
 
+// A tooltip naming `command` at `at`.
+void DrawTip(plat::gfx::Canvas& c, const std::string& command, const plat::Rect& at) {
+    c.FillRect(at, kTipFace);
+    c.FrameRect(at, kInk);
+    plat::gfx::Font font;
+    font.size = kTipFont;
+    c.SelectFont(font);
+    c.SetTextColor(kInk);
+    c.DrawText(command, at, plat::DT_CENTER | plat::DT_VCENTER | plat::DT_SINGLELINE);
+}
+
 // Whether the step after frame `frame` on the learner's way draws a rectangle on the page.
 bool DrawsARectangleNext(const questions::QuestionTable& table, int frame) {
     const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
@@ -205,7 +216,9 @@ bool CommandOnOwnBar(const CommandButton& button) {
 }
 
 std::optional<plat::Rect> CommandTipBox(const CommandButton& button) {
-    if (button.on_strip || button.kept || !ShowsIcon(button)) {
+    // A bar of its own shows its buttons' icons alone: the one pressed is named by its tooltip.
+    const bool own_bar = CommandOnOwnBar(button);
+    if ((button.on_strip && !own_bar) || button.kept || (!own_bar && !ShowsIcon(button))) {
         return std::nullopt;
     }
     plat::gfx::Font font;
@@ -281,6 +294,9 @@ void DrawCommandButtons(plat::gfx::Canvas& c, const std::vector<CommandButton>& 
                                                                        : ToolIcon::Properties;
                 IconIn(c, icon, {at.left + 1, at.top + 1, at.right - 1, at.bottom - 1});
             }
+            if (const std::optional<plat::Rect> tip = CommandTipBox(button)) {
+                DrawTip(c, button.command, *tip);
+            }
             continue;
         }
         if (button.on_strip) {
@@ -328,15 +344,9 @@ void DrawCommandButtons(plat::gfx::Canvas& c, const std::vector<CommandButton>& 
             continue;
         }
         IconIn(c, CommandIcon(button.command), {b.left + 1, b.top + 1, b.right - 1, b.bottom - 1});
-        if (!tip) {
-            continue;  // (a bar kept open: the pointer is elsewhere)
+        if (tip) {  // (none on a bar kept open: the pointer is elsewhere)
+            DrawTip(c, button.command, *tip);
         }
-        c.FillRect(*tip, kTipFace);
-        c.FrameRect(*tip, kInk);
-        font.size = kTipFont;
-        c.SelectFont(font);
-        c.SetTextColor(kInk);
-        c.DrawText(button.command, *tip, plat::DT_CENTER | plat::DT_VCENTER | plat::DT_SINGLELINE);
     }
 }
 

@@ -197,7 +197,7 @@ ToolIcon CommandIcon(const std::string& command) {
         {"拆分表元", ToolIcon::Table},
         {"等宽", ToolIcon::Table},
         {"椭圆", ToolIcon::Ellipse},
-        {"灰度", ToolIcon::Contrast},
+        {"灰度", ToolIcon::Greys},
         {"输出为图片", ToolIcon::Picture},
         {"稿纸设置", ToolIcon::PageSetup},
         {"备份管理", ToolIcon::Save},
@@ -459,6 +459,15 @@ void DrawToolIcon(Canvas& c, ToolIcon icon, Point o) {
             c.SelectBrush(Brush::Solid(kPaper));
             c.Ellipse({o.x + 2, o.y + 2, o.x + 14, o.y + 14});
             c.FillRect({o.x + 8, o.y + 4, o.x + 12, o.y + 12}, kInk);
+            break;
+        case ToolIcon::Greys:
+            // A picture in three greys, dark to light.
+            for (int k = 0; k < 3; ++k) {
+                const int grey = 70 + k * 70;
+                c.FillRect({o.x + 2 + k * 4, o.y + 3, o.x + 6 + k * 4, o.y + 13},
+                           plat::RGB(grey, grey, grey));
+            }
+            c.FrameRect({o.x + 1, o.y + 2, o.x + 15, o.y + 14}, kInk);
             break;
         case ToolIcon::Brightness:
             for (int k = 0; k < 4; ++k) {

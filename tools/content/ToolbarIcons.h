@@ -59,6 +59,7 @@ enum class ToolIcon {
     Brightness,
     Crop,
     RotateLeft,
+    Greys,
     // Commands a floating bar gives from the menus.
     PageSetup,
     Toolbox,
