@@ -1051,7 +1051,15 @@ const std::vector<OwnControls>& AllOwnControls() {
         Zoom(1075),
         // The formula editor's 插入 puts the formula on the page and leaves the editor open
         // for its 关闭.
-        {.question = 1202, .command = "公式编辑器", .closer = "插入"},
+        // Laid out as the editor 1272 shows: the operators' list in the middle, the display's
+        // options right of it, the relations' list under the 插入 the learner presses.
+        {.question = 1202,
+         .command = "公式编辑器",
+         .closer = "插入",
+         .placed = {{185, 240, 308, 287, "关系符号", false, false, true},
+                    {345, 147, 438, 283, "运算符号", false, false, true},
+                    {445, 191, 458, 204, "行内公式", false, true},
+                    {445, 213, 458, 226, "显示公式", false, true}}},
         // The caption dialog's numbering: its button opens the numbering dialog, whose check box
         // numbers captions by chapter.
         {.question = 1060,

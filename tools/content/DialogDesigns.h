@@ -22,6 +22,7 @@ struct PlacedControl {
     std::string label;
     bool drop_down = false;
     bool option = false;  // an option button or check box, its square at the place
+    bool list = false;    // a list of the design's (its list or one beside it) with its entries
 };
 
 // In a message box's words, the entry the learner chose in the dialog it stands over.

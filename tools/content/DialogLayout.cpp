@@ -934,6 +934,34 @@ public:
         }
     }
 
+    // A list the program shows at a place of its own (`p`), its label above it and as many of
+    // its entries as it holds, where the room is free.
+    void PlacedList(const PlacedControl& p) {
+        const std::vector<std::string>* entries =
+            p.label == design_.list ? &design_.items : nullptr;
+        for (const auto& [label, more] : design_.more_lists) {
+            entries = label == p.label ? &more : entries;
+        }
+        const Rect frame{p.left, p.top, p.right, p.bottom};
+        const std::string text = p.label + ":";
+        const Rect caption{p.left, p.top - 19, p.left + TextWidth(text) + 6, p.top - 2};
+        if (entries == nullptr || !FreeToFill(frame) || !Free(caption)) {
+            return;
+        }
+        constexpr int kPitch = 20;  // as the lists a question marks stand
+        controls.push_back({ControlLook::List, frame, "", false, {}, p.label});
+        for (std::size_t k = 0; k < entries->size(); ++k) {
+            const int y = frame.top + 3 + static_cast<int>(k) * kPitch;
+            if (y + kPitch > frame.bottom) {
+                break;
+            }
+            Add(ControlLook::Item, {frame.left + 3, y, frame.right - 3, y + kPitch - 2},
+                (*entries)[k]);
+            controls.back().owner = p.label;
+        }
+        Add(ControlLook::Label, caption, text);
+    }
+
     // A group of options the program shows at places of their own stands under its label (the
     // print dialog's 页面范围 over 全部 and 当前页) before the other fields take the room above it.
     void PlacedGroupLabels() {
@@ -1697,6 +1725,10 @@ public:
         for (const PlacedControl& p : design_.placed) {
             const Rect at{p.left - 1, p.top - 1, p.right + 1, p.bottom + 1};
             if (Shows(p.label)) {
+                continue;
+            }
+            if (p.list) {
+                PlacedList(p);
                 continue;
             }
             if (p.option) {
