@@ -633,6 +633,56 @@ TEST(SampleDialogs, MessagesSayWhatTheyAskAndOptionsOfAGroupLookAlike) {
                     << " stand at uneven steps, a row left empty";
             }
         }
+        // An option the design names among its check boxes, never among its option buttons,
+        // is drawn as a check box (书签's 隐藏书签); two squares one above the other of
+        // different groups of the design stand apart, the lower under its own group's label
+        // (1181's 无网格 under 横向 read as a direction).
+        const content::DialogDesign& design = content::DialogDesignOf(scene.dialog_title, table.id);
+        const auto named = [](const std::vector<std::string>& names, const std::string& label) {
+            return std::find(names.begin(), names.end(), label) != names.end();
+        };
+        const auto group_of = [&design, &named](const std::string& label) {
+            for (const auto& [name, members] : design.groups) {
+                if (named(members, label)) {
+                    return name;
+                }
+            }
+            return std::string();
+        };
+        for (const DialogControl& c : scene.controls) {
+            if (c.look != ControlLook::Option) {
+                continue;
+            }
+            EXPECT_TRUE(!named(design.checks, c.label) || named(design.radios, c.label))
+                << scene.dialog_title << ": the check box " << c.label
+                << " is drawn as an option button";
+        }
+        for (const DialogControl& up : scene.controls) {
+            for (const DialogControl& down : scene.controls) {
+                const auto square = [](const DialogControl& c) {
+                    return c.look == ControlLook::Option || c.look == ControlLook::Check;
+                };
+                if (!square(up) || !square(down) || side(up) < 0 || side(down) < 0 ||
+                    std::abs(up.mark.left - down.mark.left) > 4 || down.mark.top <= up.mark.top ||
+                    down.mark.top - up.mark.bottom > 12) {
+                    continue;
+                }
+                const std::string a = group_of(up.label);
+                const std::string b = group_of(down.label);
+                if (a.empty() || b.empty() || a == b) {
+                    continue;
+                }
+                const int mid = (down.mark.top + down.mark.bottom) / 2;
+                const bool labelled =
+                    std::any_of(scene.controls.begin(), scene.controls.end(), [&](const auto& l) {
+                        return l.look == ControlLook::Label && l.label == b + ":" &&
+                               l.at.right <= down.mark.left + 2 && l.at.top < mid &&
+                               mid < l.at.bottom;
+                    });
+                EXPECT_TRUE(labelled) << scene.dialog_title << ": " << down.label << " of " << b
+                                      << " stands in the group " << a << " of " << up.label;
+            }
+        }
         std::vector<std::string> buttons;
         for (const DialogControl& c : scene.controls) {
             if (c.look == ControlLook::Button) {
