@@ -445,9 +445,11 @@ TEST(SampleDialogs, ListsCarryTheirOwnLabelAndShowTheirEntriesWhole) {
                 EXPECT_TRUE(captioned)
                     << "the list " << Drawn(list) << " of " << list.owner << " has no label";
                 for (const DialogControl& box : scene.controls) {
-                    // A list dropped from its field stands just below it.
-                    const bool dropped = box.look == ControlLook::Combo &&
-                                         std::abs(list.at.top - box.at.bottom) <= 4 &&
+                    // A list dropped from its field stands just below it, as a list stands
+                    // under the box that takes one of its entries by name (书签名 over the
+                    // bookmarks, clear of the box's red box).
+                    const int below = box.look == ControlLook::Combo ? 4 : 8;
+                    const bool dropped = std::abs(list.at.top - box.at.bottom) <= below &&
                                          std::abs(list.at.left - box.at.left) <= 8;
                     if ((box.look == ControlLook::Edit || box.look == ControlLook::Combo) &&
                         box.label == list.owner && !dropped) {
