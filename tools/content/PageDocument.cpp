@@ -986,9 +986,9 @@ void Paste(State& state, std::optional<plat::Rect> place) {
     std::size_t k = g.chars.size();
     if (line && at) {
         k = PageCharsBetween(text, i == 0, g.lefts.front(), at->x).second;
-        // (Pasted at a place, after the words it names; after a click, at the caret it put.)
-        const std::optional<Words> named =
-            place && !at_caret ? WordsUnder(state, *place) : std::nullopt;
+        // Pasted at a place, after the words it names; after a click on words, at the caret
+        // the click put after them (where a paste follows, as the frame before shows it).
+        const std::optional<Words> named = place ? WordsUnder(state, *place) : std::nullopt;
         if (named && named->line == i && named->from < k && k < named->to) {
             k = named->to;
         }
