@@ -79,14 +79,10 @@ bool Gives(const questions::QuestionTable& table, const std::string& command) {
     return std::find(commands.begin(), commands.end(), command) != commands.end();
 }
 
-// Whether every step before frame `last` presses or double-clicks the page's words: a question
-// on selecting them, whose last frame shows what was selected.
-bool SelectsOnly(const questions::QuestionTable& table, int last) {
-    return std::all_of(table.actions.begin(), table.actions.end(), [&](const TableAction& a) {
-        return a.method != 1 || a.frame >= last ||
-               ((a.kind == ActionKind::Press || a.kind == ActionKind::DoubleClick) &&
-                OnPageText(table, a));
-    });
+// Whether a row picks the question's document (文档1) from the 窗口 menu's list of the open
+// windows ("1 文档1").
+bool SwitchesToTheDocument(const TableAction& row) {
+    return row.kind == ActionKind::MenuItem && CommandLabel(row) == "1 文档1";
 }
 
 // Whether a place the learner acts on lies on the page's text (a drag from it included), not in
@@ -2763,18 +2759,13 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             }
             state.text_caret.reset();
             if (AnywhereOnPage(row)) {
-                // With nothing selected the click's work shows as the caret where it landed.
-                if (state.selection.empty() && !state.chosen) {
+                // The click clears what is selected, as it does in the program (1126's font shows
+                // on the words themselves; 1208's and 1238's selection goes), and its work shows
+                // as the caret where it landed.
+                if (!state.chosen) {
                     state.clicked = Centre(r);
                 }
-                // The press that ends a question on selecting leaves the text the steps selected
-                // standing selected: the last frame shows what the learner made (1238's
-                // selection). Elsewhere it clears the selection, as a click does (1126's font
-                // shows on the words themselves).
-                if (row.move.Target(row.frame) < table.frame_count ||
-                    !SelectsOnly(table, row.frame)) {
-                    state.selection.clear();
-                }
+                state.selection.clear();
                 state.chosen.reset();
                 state.deselected = true;
                 return;
@@ -3843,6 +3834,18 @@ State Walk(const questions::QuestionTable& table, int frame,
     for (const TableAction& action : table.actions) {
         state.backdrop = state.backdrop || (action.method == 1 && ClearsBackdrop(action));
     }
+    // A question that brings the document to the front by the 窗口 menu's list of windows opens
+    // with another in front (文档2, blank, its name in the title bar): the document waits behind
+    // it until the step switches to it.
+    std::optional<State> behind;
+    if (std::any_of(table.actions.begin(), table.actions.end(), [](const TableAction& a) {
+            return a.method == 1 && SwitchesToTheDocument(a);
+        })) {
+        behind = std::move(state);
+        state = State{};
+        state.document = "文档2";
+        state.blank = true;
+    }
     for (std::size_t i = 0; i < passed.size(); ++i) {
         // The row that leads on: method 1, or the first row that reaches the next frame (on the
         // frame shown, method 1: what is selected for it shows).
@@ -3882,6 +3885,9 @@ State Walk(const questions::QuestionTable& table, int frame,
         }
         if (DialogTitleOf(table, passed[i])) {
             AddSetting(table, *row, state.settings);
+        }
+        if (behind && SwitchesToTheDocument(*row)) {
+            state = *std::exchange(behind, std::nullopt);
         }
         // (Only the step that takes a group apart leaves both its parts selected.)
         state.chosen_too.reset();

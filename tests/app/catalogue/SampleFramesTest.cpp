@@ -906,30 +906,29 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_GT(ink(frames.front()), 100) << id << ": no drop cap to take away";
         EXPECT_EQ(ink(frames.back()), 0) << id << ": the drop cap stays";
     }
-    // 1208, 1238: the words a click and a Shift+click select stay selected on the last frame:
-    // the press any place of the page answers ends a question on selecting and takes nothing
-    // away. Where the steps worked on the selection (1126's font), that press clears it, as a
-    // click does in the program.
-    const struct {
-        int id;
-        bool kept;
-    } selections[] = {{1208, true}, {1238, true}, {1126, false}};
-    for (const auto& [id, kept] : selections) {
-        const Picture last = FramesOf(sample, id).back();
-        int highlighted = 0;
+    // 1208, 1238: the words a click and a Shift+click select stand selected until the click
+    // anywhere in the document that ends the question clears them, as a click does in the
+    // program; 1126's click after the font clears its words too.
+    const auto highlighted = [](const Picture& p) {
+        int n = 0;
         for (int y = 90; y < 572; ++y) {
             for (int x = 42; x < 756; ++x) {
-                const unsigned char* c = last.At(x, y);
-                highlighted += std::abs(c[0] - 173) < 24 && std::abs(c[1] - 200) < 24 &&
-                                       std::abs(c[2] - 240) < 24
-                                   ? 1
-                                   : 0;
+                const unsigned char* c = p.At(x, y);
+                n += std::abs(c[0] - 173) < 24 && std::abs(c[1] - 200) < 24 &&
+                             std::abs(c[2] - 240) < 24
+                         ? 1
+                         : 0;
             }
         }
-        if (kept) {
-            EXPECT_GT(highlighted, 2000) << id << ": the last frame shows nothing selected";
-        } else {
-            EXPECT_LT(highlighted, 50) << id << ": the click that ends it left the words selected";
+        return n;
+    };
+    for (const int id : {1208, 1238, 1126}) {
+        const std::vector<Picture> frames = FramesOf(sample, id);
+        EXPECT_LT(highlighted(frames.back()), 50)
+            << id << ": the click that ends it left the words selected";
+        if (id != 1126) {
+            EXPECT_GT(highlighted(frames[frames.size() - 2]), 2000)
+                << id << ": the frame before the click shows nothing selected";
         }
     }
     // 1259: the rectangle drawn from (297, 223) to (547, 303) keeps its filled corners to the
