@@ -2386,6 +2386,27 @@ void MoveDown(Thing& t, int dy) {
     MoveBy(t, 0, dy);
 }
 
+// A graphic tied in at a paragraph's start stands in its line (the line under its middle, else
+// the nearest): its foot on the line's, and one taller than the line scaled down to the line's
+// height, its width with it, so that it covers no line above or below.
+void SitInLine(Thing& t, const std::vector<std::pair<std::size_t, int>>& tops) {
+    constexpr int kLine = 24;  // a line's height, from its top to the foot of its characters
+    const int middle = (t.at.top + t.at.bottom) / 2;
+    std::optional<int> top;
+    for (const auto& [i, y] : tops) {
+        if (i != 0 &&
+            (!top || std::abs(y + kLine / 2 - middle) < std::abs(*top + kLine / 2 - middle))) {
+            top = y;
+        }
+    }
+    if (!top || t.at.Height() <= 0) {
+        return;
+    }
+    const int high = std::min(t.at.Height(), kLine);
+    const int wide = t.at.Width() * high / t.at.Height();
+    t.at = {t.at.left, *top + kLine - high, t.at.left + wide, *top + kLine};
+}
+
 // 排版位置 → 尾随文字段 ties a graphic (the one worked on, else every one) to the paragraph beside
 // it: the text flows round it from now on. One standing clear of the text, right of its
 // paragraph's words, moves in at the paragraph's start, so that the paragraph's words flow round
@@ -2412,6 +2433,7 @@ void TieIntoText(State& state, std::optional<std::size_t> target) {
         });
         if (!beside_words) {
             t.at.OffsetRect(kPageTextLeft - t.at.left, 0);
+            SitInLine(t, tops);
         }
     }
 }
