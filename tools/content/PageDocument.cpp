@@ -3510,6 +3510,19 @@ std::vector<std::string> PageTextOf(const questions::QuestionTable& table,
         }
     }
     KeepEdgesAlike(lines, WriterPicture::Notice(), places);
+    for (const TableAction& action : table.actions) {
+        // Words dragged past the end of the signature are dropped after its text.
+        if (action.kind != ActionKind::Drop || !OnText(table, action)) {
+            continue;
+        }
+        const plat::Rect drop = Box(action.target);
+        for (const auto& [i, top] : WriterPicture::LineTops(
+                 lines.size(), whole ? std::optional(whole->at) : std::nullopt, {})) {
+            if (i != 0 && Centre(drop).y >= top - 2 && Centre(drop).y < top + 24) {
+                EndAtDrop(lines, WriterPicture::Notice(), i, drop.left);
+            }
+        }
+    }
     return lines;
 }
 
