@@ -3942,8 +3942,10 @@ State Walk(const questions::QuestionTable& table, int frame,
         const bool applies_now = state.pending == "背景" && DialogTitleOf(table, passed[i]) &&
                                  row->kind == ActionKind::Press &&
                                  PlaceOf(table, *row).label == "应用";
+        // The find dialog's 查找下一处 selects the words found at once, the dialog staying open.
+        const bool finds_now = state.pending == "查找" && FindsNext(table, *row);
         if (!state.pending.empty() &&
-            (!DialogTitleOf(table, passed[i + 1]) || inserts_now || applies_now)) {
+            (!DialogTitleOf(table, passed[i + 1]) || inserts_now || applies_now || finds_now)) {
             if (state.pending == "页码") {
                 if (std::optional<FrameScene::Note> number =
                         PageNumberOf(table, passed[i], state.settings)) {
