@@ -3428,3 +3428,99 @@ TEST(SampleFrames, AButtonPressedOnABarFitsItsPlace) {
     }
     EXPECT_GT(seen, 0);
 }
+
+// What the steps' commands leave where the learner looks: the words pasted begin at the caret
+// the frame before the paste shows (not between the characters under the click's middle: 1064,
+// 1165); the find dialog's 查找下一处 leaves the dialog open with the words found selected in view
+// above it (1070, 1072); the print names the copies and pages chosen (1247, 1248); a graphic
+// tied into the text stands in its line (1222).
+TEST(SampleFrames, WhatTheStepsLeaveStandsWhereTheLearnerLooks) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const auto lines = [](const content::FrameScene& scene) {
+        return scene.text.empty() ? content::WriterPicture::Notice() : scene.text;
+    };
+    std::set<int> pasted;
+    std::set<int> found;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        const std::vector<int> way = content::TableQuestionPack::MethodOneWay(table);
+        for (std::size_t i = 0; i + 1 < way.size(); ++i) {
+            const questions::TableAction* row = MethodOne(table, way[i]);
+            if (row == nullptr) {
+                continue;
+            }
+            if (content::FindsNext(table, *row)) {
+                const content::FrameScene after = content::SceneOf(table, way[i + 1]);
+                ASSERT_TRUE(after.dialog) << id << ": 查找下一处 closed the find dialog";
+                ASSERT_FALSE(after.selection.empty()) << id << ": nothing found is selected";
+                plat::Rect shown = after.selection.front();
+                shown.OffsetRect(0, -after.scrolled);
+                EXPECT_TRUE(shown.bottom <= after.dialog->top ||
+                            shown.top >= after.dialog->bottom ||
+                            shown.right <= after.dialog->left || shown.left >= after.dialog->right)
+                    << id << ": the words found stand under the find dialog";
+                found.insert(id);
+            }
+            if (row->kind != questions::ActionKind::MenuItem ||
+                content::CommandLabel(*row) != "粘贴") {
+                continue;
+            }
+            const content::FrameScene before = content::SceneOf(table, way[i]);
+            const content::FrameScene after = content::SceneOf(table, way[i + 1]);
+            const std::vector<std::string> old_lines = lines(before);
+            const std::vector<std::string> new_lines = lines(after);
+            if (!before.caret || before.scrolled != 0 || !before.selection.empty() ||
+                old_lines.size() != new_lines.size()) {
+                continue;
+            }
+            for (std::size_t n = 1; n < old_lines.size(); ++n) {
+                if (old_lines[n] == new_lines[n]) {
+                    continue;
+                }
+                // The line took the words in after its k-th character (its leading blanks,
+                // which a line set off to the right gives up for them, left out).
+                const content::PageGlyphs was = content::PageGlyphsOf(old_lines[n], false);
+                const content::PageGlyphs now = content::PageGlyphsOf(new_lines[n], false);
+                std::size_t lead_was = 0;
+                std::size_t lead_now = 0;
+                while (lead_was < was.chars.size() && was.chars[lead_was] == " ") {
+                    ++lead_was;
+                }
+                while (lead_now < now.chars.size() && now.chars[lead_now] == " ") {
+                    ++lead_now;
+                }
+                std::size_t k = 0;
+                while (lead_was + k < was.chars.size() && lead_now + k < now.chars.size() &&
+                       was.chars[lead_was + k] == now.chars[lead_now + k]) {
+                    ++k;
+                }
+                EXPECT_NEAR(was.lefts[lead_was + k], before.caret->x, 2)
+                    << id << ": the words pasted do not begin at the caret shown";
+                pasted.insert(id);
+            }
+        }
+    }
+    EXPECT_TRUE(pasted.count(1064) != 0 && pasted.count(1165) != 0);
+    EXPECT_EQ(found, (std::set<int>{1070, 1072}));
+
+    const struct {
+        int id;
+        const char* printed;
+    } prints[] = {{1247, "共 5 份"}, {1248, "奇数页"}};
+    for (const auto& [id, printed] : prints) {
+        const questions::QuestionTable& table = *tables.Find(id);
+        const content::WindowView view = content::WindowViewOf(table, table.frame_count);
+        EXPECT_TRUE(view.printing) << id;
+        EXPECT_EQ(view.printed, printed) << id;
+    }
+
+    const questions::QuestionTable& tied = *tables.Find(1222);
+    const content::FrameScene last = content::SceneOf(tied, tied.frame_count);
+    for (const content::FrameScene::Thing& t : last.things) {
+        if (t.kind == content::DocThing::Shape) {
+            EXPECT_LE(t.at.Height(), content::kPageLineHeight) << "1222: taller than its line";
+        }
+    }
+}
