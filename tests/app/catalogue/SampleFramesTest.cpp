@@ -511,13 +511,14 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
     // Commands that take something away, close documents, or move the rows or columns after the
     // one they insert, rearrange a table or move the text after what they paste or replace, or
     // after a page or column break; 尾随文字段 moves a graphic into its paragraph, the text round
-    // it, and a 绕排方式 command moves the text off a graphic or under it.
+    // it, a 绕排方式 command moves the text off a graphic or under it, and 窗口's 1 文档1 brings
+    // the notice to the front of the blank document.
     const std::set<std::string> removing = {
         "删除",     "剪切",       "清除",       "删除本行",     "删除本列",     "插入一行",
         "插入一列", "关闭",       "全部关闭",   "关闭当前文件", "关闭所有文件", "剪取行",
         "剪取列",   "粘贴行",     "粘贴列",     "剪切文字",     "行列转置",     "等宽",
         "粘贴",     "替换",       "椭圆",       "分页符",       "尾随文字段",   "分栏符",
-        "两边绕排", "两边不绕排", "不影响排文", "右/下绕排",    "在文字下"};
+        "两边绕排", "两边不绕排", "不影响排文", "右/下绕排",    "在文字下",     "1 文档1"};
     // Commands that put a graphic or picture on the page (or make two of one).
     const std::set<std::string> makers = {"自选图形", "图片",   "文本框", "艺术字", "肘形连接符",
                                           "幻灯片",   "条形码", "分解",   "粘贴"};
@@ -1005,7 +1006,8 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
     }
     // 1066: the text cut is one run, the words under the right press (人力资源部, not "。" of
     // one line and "部" of the next), and it is pasted at the caret the click on 每周两次课 put
-    // (it went in after 两次课: "两次课。部").
+    // after those words, as the frame before the paste shows it (it went in after 两次课:
+    // "两次课。部"; then between 每 and 周, under the click's middle).
     {
         const questions::QuestionTable& table = *tables.Find(1066);
         const content::FrameScene scene = content::SceneOf(table, table.frame_count);
@@ -1014,7 +1016,7 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             whole += line.find("人力资源部") != std::string::npos ? 1 : 0;
             EXPECT_EQ(line.find("。部"), std::string::npos) << line;
             if (line.find("两次课") != std::string::npos) {
-                EXPECT_NE(line.find("每人力资源部周两次课"), std::string::npos) << line;
+                EXPECT_NE(line.find("每周两次课人力资源部"), std::string::npos) << line;
             }
         }
         EXPECT_EQ(whole, 1);
