@@ -705,7 +705,12 @@ std::vector<DialogDesign> Designs() {
     add({.commands = {"翻译"},
          .title = "翻译",
          .list = "结果",
-         .items = {"Notice on office software training"},
+         // The translation of the text selected (the whole notice), a line a row.
+         .items = {"Notice on office software training",
+                   "To all departments:", "To raise the staff's office software skills,",
+                   "the company will hold word processing",
+                   "training next month, covering new and saved",
+                   "documents, editing and layout of text, ..."},
          .buttons = {"翻译"},
          .edits = {"文字"},
          .combos = {"源语言", "目标语言"}});

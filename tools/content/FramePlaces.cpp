@@ -237,7 +237,7 @@ std::map<int, std::string> DialogTitles(const questions::QuestionTable& table) {
             title = opens ? std::optional<std::string>(command->first) : std::nullopt;
             last_command = command->first;
         } else if (title && (next == way.back() || DialogParts(table, next).empty()) &&
-                   !SetsControl(*row)) {
+                   !SetsControl(*row) && !FindsNext(table, *row)) {
             title.reset();
         }
     }
@@ -1355,6 +1355,21 @@ FrameScene DialogSceneOf(const questions::QuestionTable& table, int frame) {
     return scene;
 }
 
+// The find dialog open over the words its 查找下一处 found: the window scrolled until they stand
+// above it (the dialog stays where it opened), as the program brings what it finds into view.
+void ScrollFoundIntoView(FrameScene& scene) {
+    if (scene.dialog_title != "查找和替换" || !scene.dialog || scene.selection.empty() ||
+        scene.scrolled != 0) {
+        return;
+    }
+    const plat::Rect& found = scene.selection.front();
+    if (found.bottom <= scene.dialog->top || found.top >= scene.dialog->bottom ||
+        found.right <= scene.dialog->left || found.left >= scene.dialog->right) {
+        return;
+    }
+    scene.scrolled = std::max(0, found.bottom + 8 - scene.dialog->top);
+}
+
 FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     FrameScene scene;
     if (table.empty_template) {
@@ -1455,6 +1470,7 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     }
     ShowStylesBesideNew(table, frame, scene);
     ShowPageRangeBox(scene);
+    ScrollFoundIntoView(scene);
     return scene;
 }
 
@@ -1532,6 +1548,14 @@ std::vector<FrameScene::Thing> PlacedThings(const questions::QuestionTable& tabl
         }
     }
     return things;
+}
+
+bool FindsNext(const questions::QuestionTable& table, const TableAction& row) {
+    const questions::FrameSetup* setup = table.SetupOf(row.frame);
+    return row.kind == ActionKind::ButtonClick && setup != nullptr &&
+           std::any_of(setup->controls.begin(), setup->controls.end(), [&row](const auto& c) {
+               return c.control == row.trigger && c.picture_stem == "btn_find";
+           });
 }
 
 bool AnywhereOnPage(const TableAction& action) {

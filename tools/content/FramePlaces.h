@@ -250,6 +250,10 @@ std::vector<FrameScene::Thing> PlacedThings(const questions::QuestionTable& tabl
 // for the graphic, from the 宽度 and 高度 boxes its frames make; nullopt where they make none.
 std::optional<std::pair<double, double>> SizeDialogOpensWith(const questions::QuestionTable& table);
 
+// Whether a row presses the find dialog's 查找下一处 (its picture btn_find): the dialog stays
+// open, the words it found selected behind it.
+bool FindsNext(const questions::QuestionTable& table, const questions::TableAction& row);
+
 // Whether a row's press is one that any place of the page answers (most of the page).
 bool AnywhereOnPage(const questions::TableAction& action);
 

@@ -79,14 +79,10 @@ bool Gives(const questions::QuestionTable& table, const std::string& command) {
     return std::find(commands.begin(), commands.end(), command) != commands.end();
 }
 
-// Whether every step before frame `last` presses or double-clicks the page's words: a question
-// on selecting them, whose last frame shows what was selected.
-bool SelectsOnly(const questions::QuestionTable& table, int last) {
-    return std::all_of(table.actions.begin(), table.actions.end(), [&](const TableAction& a) {
-        return a.method != 1 || a.frame >= last ||
-               ((a.kind == ActionKind::Press || a.kind == ActionKind::DoubleClick) &&
-                OnPageText(table, a));
-    });
+// Whether a row picks the question's document (文档1) from the 窗口 menu's list of the open
+// windows ("1 文档1").
+bool SwitchesToTheDocument(const TableAction& row) {
+    return row.kind == ActionKind::MenuItem && CommandLabel(row) == "1 文档1";
 }
 
 // Whether a place the learner acts on lies on the page's text (a drag from it included), not in
@@ -986,9 +982,9 @@ void Paste(State& state, std::optional<plat::Rect> place) {
     std::size_t k = g.chars.size();
     if (line && at) {
         k = PageCharsBetween(text, i == 0, g.lefts.front(), at->x).second;
-        // (Pasted at a place, after the words it names; after a click, at the caret it put.)
-        const std::optional<Words> named =
-            place && !at_caret ? WordsUnder(state, *place) : std::nullopt;
+        // Pasted at a place, after the words it names; after a click on words, at the caret
+        // the click put after them (where a paste follows, as the frame before shows it).
+        const std::optional<Words> named = place ? WordsUnder(state, *place) : std::nullopt;
         if (named && named->line == i && named->from < k && k < named->to) {
             k = named->to;
         }
@@ -2390,6 +2386,27 @@ void MoveDown(Thing& t, int dy) {
     MoveBy(t, 0, dy);
 }
 
+// A graphic tied in at a paragraph's start stands in its line (the line under its middle, else
+// the nearest): its foot on the line's, and one taller than the line scaled down to the line's
+// height, its width with it, so that it covers no line above or below.
+void SitInLine(Thing& t, const std::vector<std::pair<std::size_t, int>>& tops) {
+    constexpr int kLine = 24;  // a line's height, from its top to the foot of its characters
+    const int middle = (t.at.top + t.at.bottom) / 2;
+    std::optional<int> top;
+    for (const auto& [i, y] : tops) {
+        if (i != 0 &&
+            (!top || std::abs(y + kLine / 2 - middle) < std::abs(*top + kLine / 2 - middle))) {
+            top = y;
+        }
+    }
+    if (!top || t.at.Height() <= 0) {
+        return;
+    }
+    const int high = std::min(t.at.Height(), kLine);
+    const int wide = t.at.Width() * high / t.at.Height();
+    t.at = {t.at.left, *top + kLine - high, t.at.left + wide, *top + kLine};
+}
+
 // 排版位置 → 尾随文字段 ties a graphic (the one worked on, else every one) to the paragraph beside
 // it: the text flows round it from now on. One standing clear of the text, right of its
 // paragraph's words, moves in at the paragraph's start, so that the paragraph's words flow round
@@ -2416,6 +2433,7 @@ void TieIntoText(State& state, std::optional<std::size_t> target) {
         });
         if (!beside_words) {
             t.at.OffsetRect(kPageTextLeft - t.at.left, 0);
+            SitInLine(t, tops);
         }
     }
 }
@@ -2763,18 +2781,13 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             }
             state.text_caret.reset();
             if (AnywhereOnPage(row)) {
-                // With nothing selected the click's work shows as the caret where it landed.
-                if (state.selection.empty() && !state.chosen) {
+                // The click clears what is selected, as it does in the program (1126's font shows
+                // on the words themselves; 1208's and 1238's selection goes), and its work shows
+                // as the caret where it landed.
+                if (!state.chosen) {
                     state.clicked = Centre(r);
                 }
-                // The press that ends a question on selecting leaves the text the steps selected
-                // standing selected: the last frame shows what the learner made (1238's
-                // selection). Elsewhere it clears the selection, as a click does (1126's font
-                // shows on the words themselves).
-                if (row.move.Target(row.frame) < table.frame_count ||
-                    !SelectsOnly(table, row.frame)) {
-                    state.selection.clear();
-                }
+                state.selection.clear();
                 state.chosen.reset();
                 state.deselected = true;
                 return;
@@ -3497,6 +3510,19 @@ std::vector<std::string> PageTextOf(const questions::QuestionTable& table,
         }
     }
     KeepEdgesAlike(lines, WriterPicture::Notice(), places);
+    for (const TableAction& action : table.actions) {
+        // Words dragged past the end of the signature are dropped after its text.
+        if (action.kind != ActionKind::Drop || !OnText(table, action)) {
+            continue;
+        }
+        const plat::Rect drop = Box(action.target);
+        for (const auto& [i, top] : WriterPicture::LineTops(
+                 lines.size(), whole ? std::optional(whole->at) : std::nullopt, {})) {
+            if (i != 0 && Centre(drop).y >= top - 2 && Centre(drop).y < top + 24) {
+                EndAtDrop(lines, WriterPicture::Notice(), i, drop.left);
+            }
+        }
+    }
     return lines;
 }
 
@@ -3843,6 +3869,18 @@ State Walk(const questions::QuestionTable& table, int frame,
     for (const TableAction& action : table.actions) {
         state.backdrop = state.backdrop || (action.method == 1 && ClearsBackdrop(action));
     }
+    // A question that brings the document to the front by the 窗口 menu's list of windows opens
+    // with another in front (文档2, blank, its name in the title bar): the document waits behind
+    // it until the step switches to it.
+    std::optional<State> behind;
+    if (std::any_of(table.actions.begin(), table.actions.end(), [](const TableAction& a) {
+            return a.method == 1 && SwitchesToTheDocument(a);
+        })) {
+        behind = std::move(state);
+        state = State{};
+        state.document = "文档2";
+        state.blank = true;
+    }
     for (std::size_t i = 0; i < passed.size(); ++i) {
         // The row that leads on: method 1, or the first row that reaches the next frame (on the
         // frame shown, method 1: what is selected for it shows).
@@ -3883,6 +3921,9 @@ State Walk(const questions::QuestionTable& table, int frame,
         if (DialogTitleOf(table, passed[i])) {
             AddSetting(table, *row, state.settings);
         }
+        if (behind && SwitchesToTheDocument(*row)) {
+            state = *std::exchange(behind, std::nullopt);
+        }
         // (Only the step that takes a group apart leaves both its parts selected.)
         state.chosen_too.reset();
         Apply(table, *row, state);
@@ -3901,8 +3942,10 @@ State Walk(const questions::QuestionTable& table, int frame,
         const bool applies_now = state.pending == "背景" && DialogTitleOf(table, passed[i]) &&
                                  row->kind == ActionKind::Press &&
                                  PlaceOf(table, *row).label == "应用";
+        // The find dialog's 查找下一处 selects the words found at once, the dialog staying open.
+        const bool finds_now = state.pending == "查找" && FindsNext(table, *row);
         if (!state.pending.empty() &&
-            (!DialogTitleOf(table, passed[i + 1]) || inserts_now || applies_now)) {
+            (!DialogTitleOf(table, passed[i + 1]) || inserts_now || applies_now || finds_now)) {
             if (state.pending == "页码") {
                 if (std::optional<FrameScene::Note> number =
                         PageNumberOf(table, passed[i], state.settings)) {

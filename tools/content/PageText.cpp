@@ -152,6 +152,35 @@ void CoverPlace(std::string& line, std::size_t index, int x) {
     }
 }
 
+void EndAtDrop(std::vector<std::string>& lines, const std::vector<std::string>& usual,
+               std::size_t index, int x) {
+    constexpr std::size_t kSetOff = 8;  // a line set off to the right (the signature, the date)
+    const auto indent = [](const std::string& line) { return line.find_first_not_of(' '); };
+    if (index >= lines.size() || index >= usual.size() ||
+        indent(lines[index]) == std::string::npos || indent(lines[index]) < kSetOff ||
+        indent(usual[index]) != indent(lines[index])) {
+        return;
+    }
+    const int space = std::max(1, WriterPicture::TextWidth(" "));
+    const int right = PageTextSpan(lines[index]).second;
+    if (x <= right) {
+        return;
+    }
+    const std::size_t more = static_cast<std::size_t>((x - right) / space);
+    const std::size_t edge = indent(usual[index]);
+    std::size_t from = index;
+    while (from > 0 && indent(usual[from - 1]) == edge) {
+        --from;
+    }
+    for (std::size_t i = from; i < lines.size() && i < usual.size() && indent(usual[i]) == edge;
+         ++i) {
+        if (indent(lines[i]) == edge &&
+            PageTextSpan(lines[i]).second + static_cast<int>(more) * space <= kPageTextRight - 24) {
+            lines[i].insert(0, more, ' ');
+        }
+    }
+}
+
 // The characters of line `i` between `left` and `right` (by their middles): their indexes.
 std::pair<std::size_t, std::size_t> PageCharsBetween(const std::string& line, bool heading,
                                                      int left, int right) {

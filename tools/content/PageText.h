@@ -36,6 +36,11 @@ std::string PageJoin(const std::vector<std::string>& chars, std::size_t from, st
 // Writes line `index` so that a word of its text stands under `x`: a line set off to the right
 // (the signature, the date) moves along to it, a line that ends short of it goes on.
 void CoverPlace(std::string& line, std::size_t index, int x);
+// Words dropped past the end of line `index` set off to the right (the signature) follow its
+// text: the line moves along until its text ends at `x`, where they are dropped, and the lines
+// set off at one edge with it on the usual page (`usual`: the date) move as far.
+void EndAtDrop(std::vector<std::string>& lines, const std::vector<std::string>& usual,
+               std::size_t index, int x);
 // The lines that start at one edge on the usual page (`usual`) keep one edge: where `CoverPlace`
 // moved one of them right, the others of its run move as far, and further while a place
 // (`places`: a line's index and the place's middle) would lie on a stop.

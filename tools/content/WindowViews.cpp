@@ -12,6 +12,7 @@
 #include "platform/gfx/TextFormat.h"
 #include "questions/TableAction.h"
 #include "tools/content/CommandPlaces.h"
+#include "tools/content/DialogSettings.h"
 #include "tools/content/FramePlaces.h"
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/ToolbarIcons.h"
@@ -458,12 +459,27 @@ void Proofread(Canvas& c) {
     Text(c, "确定", ok, plat::DT_CENTER, 12);
 }
 
+// What the print dialog's steps chose beyond one copy of every page: the copies typed (份数),
+// the odd or even pages picked from its 打印 list.
+std::string PrintedOf(const DialogSettings& print) {
+    std::string printed;
+    if (const int copies = print.Number("份数"); copies > 1) {
+        printed = "共 " + std::to_string(copies) + " 份";
+    }
+    for (const char* pages : {"奇数页", "偶数页"}) {
+        if (print.Chose(pages)) {
+            printed += (printed.empty() ? "" : "，") + std::string(pages);
+        }
+    }
+    return printed;
+}
+
 // The document printing: the program's message over the page, naming the document and the
 // printer, its progress on a bar, and the printer's sign with "正在打印…" on the status bar.
 // Printed to a file, the document goes to no printer: the status bar alone says what is done and
 // where the file went (the steps give it no name: the program's own, beside the document in
 // 我的文档).
-void Printing(Canvas& c, bool to_file) {
+void Printing(Canvas& c, bool to_file, const std::string& printed) {
     const Rect box{260, 250, 540, 390};
     if (to_file) {
         Text(c, "已打印到文件 我的文档\\文档1.prn", {420, kStatusTop + 2, 700, kStatusTop + 24},
@@ -471,8 +487,8 @@ void Printing(Canvas& c, bool to_file) {
         return;
     }
     RaisedWindow(c, box, "正在打印", 0);
-    Text(c, "正在打印“文档1”", {box.left + 20, box.top + 32, box.right - 10, box.top + 52},
-         plat::DT_LEFT, 12);
+    Text(c, "正在打印“文档1”" + (printed.empty() ? std::string() : "，" + printed),
+         {box.left + 20, box.top + 32, box.right - 10, box.top + 52}, plat::DT_LEFT, 12);
     Text(c, "打印机：默认打印机", {box.left + 20, box.top + 54, box.right - 10, box.top + 74},
          plat::DT_LEFT, 12);
     const Rect bar{box.left + 20, box.top + 80, box.right - 20, box.top + 96};
@@ -494,8 +510,8 @@ void Printing(Canvas& c, bool to_file) {
     c.FrameRect({sign.left, sign.top + 6, sign.right, sign.top + 14}, kInk);
     c.FillRect({sign.left + 4, sign.top + 14, sign.right - 4, sign.bottom}, kWhite);
     c.FrameRect({sign.left + 4, sign.top + 12, sign.right - 4, sign.bottom}, kInk);
-    Text(c, "正在打印…", {sign.right + 6, kStatusTop + 2, sign.right + 120, kStatusTop + 24},
-         plat::DT_LEFT, 11);
+    Text(c, printed.empty() ? std::string("正在打印…") : "正在打印（" + printed + "）…",
+         {sign.right + 6, kStatusTop + 2, sign.right + 200, kStatusTop + 24}, plat::DT_LEFT, 11);
 }
 
 }  // namespace
@@ -542,6 +558,7 @@ WindowView WindowViewOf(const questions::QuestionTable& table, int frame) {
             }
         }
     }
+    DialogSettings print;  // what the steps in the print dialog chose
     for (std::size_t i = 0; i < way.size(); ++i) {
         const int f = way[i];
         if (f == frame) {
@@ -556,6 +573,9 @@ WindowView WindowViewOf(const questions::QuestionTable& table, int frame) {
         }
         if (step == nullptr) {
             continue;
+        }
+        if (DialogTitleOf(table, f) == "打印") {
+            AddSetting(table, *step, print);
         }
         const std::string command = CommandLabel(*step);
         const std::vector<std::string> panels = step->kind == ActionKind::MenuItem
@@ -625,6 +645,7 @@ WindowView WindowViewOf(const questions::QuestionTable& table, int frame) {
                         : PlaceOf(table, *step).label) == "确定") {
             // (A print dialog the 确定 leaves open for its 关闭 stands over the message.)
             view.printing = true;
+            view.printed = PrintedOf(print);
         } else if (step->kind == ActionKind::CheckClick && DialogTitleOf(table, f) == "打印" &&
                    ControlLabel(table, f, step->trigger) == "打印到文件") {
             view.to_file = !view.to_file;
@@ -694,7 +715,7 @@ void DrawWindowView(Canvas& c, const WindowView& view, const std::optional<plat:
         Text(c, "录制", sign, plat::DT_CENTER, 11, kInk, true);
     }
     if (view.printing) {
-        Printing(c, view.to_file);
+        Printing(c, view.to_file, view.printed);
     }
     if (view.proofread) {
         Proofread(c);

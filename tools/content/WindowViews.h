@@ -36,6 +36,9 @@ struct WindowView {
     bool printing = false;
     // ... to a file (打印到文件 checked): no printer's message, the status bar says so.
     bool to_file = false;
+    // What the print dialog's steps chose beyond one copy of every page, as the printing message
+    // names it: "共 5 份", "奇数页"; empty where they chose nothing of that.
+    std::string printed;
     // 校对级别's 开始: the proofreading ran, its message saying the check is complete.
     bool proofread = false;
     // The document's pages (a question whose steps turn to the next page shows a document of

@@ -511,13 +511,14 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
     // Commands that take something away, close documents, or move the rows or columns after the
     // one they insert, rearrange a table or move the text after what they paste or replace, or
     // after a page or column break; 尾随文字段 moves a graphic into its paragraph, the text round
-    // it, and a 绕排方式 command moves the text off a graphic or under it.
+    // it, a 绕排方式 command moves the text off a graphic or under it, and 窗口's 1 文档1 brings
+    // the notice to the front of the blank document.
     const std::set<std::string> removing = {
         "删除",     "剪切",       "清除",       "删除本行",     "删除本列",     "插入一行",
         "插入一列", "关闭",       "全部关闭",   "关闭当前文件", "关闭所有文件", "剪取行",
         "剪取列",   "粘贴行",     "粘贴列",     "剪切文字",     "行列转置",     "等宽",
         "粘贴",     "替换",       "椭圆",       "分页符",       "尾随文字段",   "分栏符",
-        "两边绕排", "两边不绕排", "不影响排文", "右/下绕排",    "在文字下"};
+        "两边绕排", "两边不绕排", "不影响排文", "右/下绕排",    "在文字下",     "1 文档1"};
     // Commands that put a graphic or picture on the page (or make two of one).
     const std::set<std::string> makers = {"自选图形", "图片",   "文本框", "艺术字", "肘形连接符",
                                           "幻灯片",   "条形码", "分解",   "粘贴"};
@@ -906,30 +907,29 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_GT(ink(frames.front()), 100) << id << ": no drop cap to take away";
         EXPECT_EQ(ink(frames.back()), 0) << id << ": the drop cap stays";
     }
-    // 1208, 1238: the words a click and a Shift+click select stay selected on the last frame:
-    // the press any place of the page answers ends a question on selecting and takes nothing
-    // away. Where the steps worked on the selection (1126's font), that press clears it, as a
-    // click does in the program.
-    const struct {
-        int id;
-        bool kept;
-    } selections[] = {{1208, true}, {1238, true}, {1126, false}};
-    for (const auto& [id, kept] : selections) {
-        const Picture last = FramesOf(sample, id).back();
-        int highlighted = 0;
+    // 1208, 1238: the words a click and a Shift+click select stand selected until the click
+    // anywhere in the document that ends the question clears them, as a click does in the
+    // program; 1126's click after the font clears its words too.
+    const auto highlighted = [](const Picture& p) {
+        int n = 0;
         for (int y = 90; y < 572; ++y) {
             for (int x = 42; x < 756; ++x) {
-                const unsigned char* c = last.At(x, y);
-                highlighted += std::abs(c[0] - 173) < 24 && std::abs(c[1] - 200) < 24 &&
-                                       std::abs(c[2] - 240) < 24
-                                   ? 1
-                                   : 0;
+                const unsigned char* c = p.At(x, y);
+                n += std::abs(c[0] - 173) < 24 && std::abs(c[1] - 200) < 24 &&
+                             std::abs(c[2] - 240) < 24
+                         ? 1
+                         : 0;
             }
         }
-        if (kept) {
-            EXPECT_GT(highlighted, 2000) << id << ": the last frame shows nothing selected";
-        } else {
-            EXPECT_LT(highlighted, 50) << id << ": the click that ends it left the words selected";
+        return n;
+    };
+    for (const int id : {1208, 1238, 1126}) {
+        const std::vector<Picture> frames = FramesOf(sample, id);
+        EXPECT_LT(highlighted(frames.back()), 50)
+            << id << ": the click that ends it left the words selected";
+        if (id != 1126) {
+            EXPECT_GT(highlighted(frames[frames.size() - 2]), 2000)
+                << id << ": the frame before the click shows nothing selected";
         }
     }
     // 1259: the rectangle drawn from (297, 223) to (547, 303) keeps its filled corners to the
@@ -1006,7 +1006,8 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
     }
     // 1066: the text cut is one run, the words under the right press (人力资源部, not "。" of
     // one line and "部" of the next), and it is pasted at the caret the click on 每周两次课 put
-    // (it went in after 两次课: "两次课。部").
+    // after those words, as the frame before the paste shows it (it went in after 两次课:
+    // "两次课。部"; then between 每 and 周, under the click's middle).
     {
         const questions::QuestionTable& table = *tables.Find(1066);
         const content::FrameScene scene = content::SceneOf(table, table.frame_count);
@@ -1015,7 +1016,7 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             whole += line.find("人力资源部") != std::string::npos ? 1 : 0;
             EXPECT_EQ(line.find("。部"), std::string::npos) << line;
             if (line.find("两次课") != std::string::npos) {
-                EXPECT_NE(line.find("每人力资源部周两次课"), std::string::npos) << line;
+                EXPECT_NE(line.find("每周两次课人力资源部"), std::string::npos) << line;
             }
         }
         EXPECT_EQ(whole, 1);
@@ -3428,4 +3429,100 @@ TEST(SampleFrames, AButtonPressedOnABarFitsItsPlace) {
         }
     }
     EXPECT_GT(seen, 0);
+}
+
+// What the steps' commands leave where the learner looks: the words pasted begin at the caret
+// the frame before the paste shows (not between the characters under the click's middle: 1064,
+// 1165); the find dialog's 查找下一处 leaves the dialog open with the words found selected in view
+// above it (1070, 1072); the print names the copies and pages chosen (1247, 1248); a graphic
+// tied into the text stands in its line (1222).
+TEST(SampleFrames, WhatTheStepsLeaveStandsWhereTheLearnerLooks) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const auto lines = [](const content::FrameScene& scene) {
+        return scene.text.empty() ? content::WriterPicture::Notice() : scene.text;
+    };
+    std::set<int> pasted;
+    std::set<int> found;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        const std::vector<int> way = content::TableQuestionPack::MethodOneWay(table);
+        for (std::size_t i = 0; i + 1 < way.size(); ++i) {
+            const questions::TableAction* row = MethodOne(table, way[i]);
+            if (row == nullptr) {
+                continue;
+            }
+            if (content::FindsNext(table, *row)) {
+                const content::FrameScene after = content::SceneOf(table, way[i + 1]);
+                ASSERT_TRUE(after.dialog) << id << ": 查找下一处 closed the find dialog";
+                ASSERT_FALSE(after.selection.empty()) << id << ": nothing found is selected";
+                plat::Rect shown = after.selection.front();
+                shown.OffsetRect(0, -after.scrolled);
+                EXPECT_TRUE(shown.bottom <= after.dialog->top ||
+                            shown.top >= after.dialog->bottom ||
+                            shown.right <= after.dialog->left || shown.left >= after.dialog->right)
+                    << id << ": the words found stand under the find dialog";
+                found.insert(id);
+            }
+            if (row->kind != questions::ActionKind::MenuItem ||
+                content::CommandLabel(*row) != "粘贴") {
+                continue;
+            }
+            const content::FrameScene before = content::SceneOf(table, way[i]);
+            const content::FrameScene after = content::SceneOf(table, way[i + 1]);
+            const std::vector<std::string> old_lines = lines(before);
+            const std::vector<std::string> new_lines = lines(after);
+            if (!before.caret || before.scrolled != 0 || !before.selection.empty() ||
+                old_lines.size() != new_lines.size()) {
+                continue;
+            }
+            for (std::size_t n = 1; n < old_lines.size(); ++n) {
+                if (old_lines[n] == new_lines[n]) {
+                    continue;
+                }
+                // The line took the words in after its k-th character (its leading blanks,
+                // which a line set off to the right gives up for them, left out).
+                const content::PageGlyphs was = content::PageGlyphsOf(old_lines[n], false);
+                const content::PageGlyphs now = content::PageGlyphsOf(new_lines[n], false);
+                std::size_t lead_was = 0;
+                std::size_t lead_now = 0;
+                while (lead_was < was.chars.size() && was.chars[lead_was] == " ") {
+                    ++lead_was;
+                }
+                while (lead_now < now.chars.size() && now.chars[lead_now] == " ") {
+                    ++lead_now;
+                }
+                std::size_t k = 0;
+                while (lead_was + k < was.chars.size() && lead_now + k < now.chars.size() &&
+                       was.chars[lead_was + k] == now.chars[lead_now + k]) {
+                    ++k;
+                }
+                EXPECT_NEAR(was.lefts[lead_was + k], before.caret->x, 2)
+                    << id << ": the words pasted do not begin at the caret shown";
+                pasted.insert(id);
+            }
+        }
+    }
+    EXPECT_TRUE(pasted.count(1064) != 0 && pasted.count(1165) != 0);
+    EXPECT_EQ(found, (std::set<int>{1070, 1072}));
+
+    const struct {
+        int id;
+        const char* printed;
+    } prints[] = {{1247, "共 5 份"}, {1248, "奇数页"}};
+    for (const auto& [id, printed] : prints) {
+        const questions::QuestionTable& table = *tables.Find(id);
+        const content::WindowView view = content::WindowViewOf(table, table.frame_count);
+        EXPECT_TRUE(view.printing) << id;
+        EXPECT_EQ(view.printed, printed) << id;
+    }
+
+    const questions::QuestionTable& tied = *tables.Find(1222);
+    const content::FrameScene last = content::SceneOf(tied, tied.frame_count);
+    for (const content::FrameScene::Thing& t : last.things) {
+        if (t.kind == content::DocThing::Shape) {
+            EXPECT_LE(t.at.Height(), content::kPageLineHeight) << "1222: taller than its line";
+        }
+    }
 }
