@@ -1126,6 +1126,74 @@ bool TextCommand(State& state, const TableAction& row, const std::string& comman
     return false;
 }
 
+// The largest part of `place` the page of `state` leaves clear of text, the table, graphics and
+// pictures; nullopt where no roomy part is clear.
+std::optional<plat::Rect> ClearPartOf(const State& state, const plat::Rect& place) {
+    // What the box keeps clear of, a few pixels round: each line's text (the heading's whole
+    // line, and a line in a look of its own, whose characters may stand wider or drop below),
+    // the table, graphics and pictures.
+    constexpr int kClear = 5;
+    std::vector<plat::Rect> ink;
+    for (const auto& [i, top] : Tops(state)) {
+        if (i == 0 || state.looks.contains(state.text[i])) {
+            ink.push_back({kPageLeft, top - 2, kScrollBarLeft, top + (i == 0 ? 34 : 26 * 3)});
+        } else if (const auto [left, right] = PageTextSpan(state.text[i]); left < right) {
+            ink.push_back({left, top - 1, right, top + 24});
+        }
+    }
+    for (const Thing& t : state.things) {
+        ink.push_back(
+            {t.at.left, t.at.top - (t.caption.empty() ? 0 : 30), t.at.right, t.at.bottom});
+    }
+    // The largest part of the place clear of them, on a grid of 4 pixels.
+    constexpr int kStep = 4;
+    const int columns = place.Width() / kStep;
+    const int rows = place.Height() / kStep;
+    if (columns <= 0 || rows <= 0) {
+        return std::nullopt;
+    }
+    const auto clear = [&](int col, int row) {
+        const plat::Rect cell{place.left + col * kStep, place.top + row * kStep,
+                              place.left + (col + 1) * kStep, place.top + (row + 1) * kStep};
+        return std::none_of(ink.begin(), ink.end(), [&cell](const plat::Rect& r) {
+            return cell.left < r.right + kClear && r.left - kClear < cell.right &&
+                   cell.top < r.bottom + kClear && r.top - kClear < cell.bottom;
+        });
+    };
+    std::vector<int> height(static_cast<std::size_t>(columns), 0);
+    plat::Rect best{0, 0, 0, 0};
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < columns; ++col) {
+            height[static_cast<std::size_t>(col)] =
+                clear(col, row) ? height[static_cast<std::size_t>(col)] + 1 : 0;
+        }
+        for (int col = 0; col < columns; ++col) {
+            const int h = height[static_cast<std::size_t>(col)];
+            if (h == 0) {
+                continue;
+            }
+            int left = col;
+            int right = col + 1;
+            while (left > 0 && height[static_cast<std::size_t>(left - 1)] >= h) {
+                --left;
+            }
+            while (right < columns && height[static_cast<std::size_t>(right)] >= h) {
+                ++right;
+            }
+            const plat::Rect r{place.left + left * kStep, place.top + (row + 1 - h) * kStep,
+                               place.left + right * kStep, place.top + (row + 1) * kStep};
+            if (r.Width() * r.Height() > best.Width() * best.Height()) {
+                best = r;
+            }
+        }
+    }
+    // Where the page leaves no roomy clear part, the place itself.
+    if (best.Width() < 120 || best.Height() < 48) {
+        return std::nullopt;
+    }
+    return best;
+}
+
 // Commands on the table's rows, columns and cells; whether `command` is one.
 bool TableCommand(State& state, std::size_t i, const plat::Rect& r, const std::string& command,
                   const std::string& raw) {
@@ -1153,6 +1221,8 @@ bool TableCommand(State& state, std::size_t i, const plat::Rect& r, const std::s
     };
     if (command == "横向求和" || command == "横向求平均值") {
         TableCompute(t, command == "横向求平均值", r);
+    } else if (command == "合并表元") {
+        TableMerge(t);
     } else if (command == "行列转置") {
         TableTranspose(t, kTableRoom.bottom);
     } else if (command == "等宽") {
@@ -2763,9 +2833,18 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             }
             state.text_caret.reset();
             if (AnywhereOnPage(row)) {
-                // With nothing selected the click's work shows as the caret where it landed.
+                // With nothing selected the click's work shows as the caret where it landed; a
+                // table the learner was working in (a double click entered it) shows no handles
+                // to clear, so the caret leaving it for the text is what the click does.
+                const bool in_table =
+                    state.chosen && state.things[*state.chosen].kind == DocThing::Table;
                 if (state.selection.empty() && !state.chosen) {
                     state.clicked = Centre(r);
+                } else if (state.selection.empty() && in_table) {
+                    // The click lands where its red box is: in the part of the place clear of
+                    // the text and the table.
+                    const std::optional<plat::Rect> clear = ClearPartOf(state, r);
+                    state.clicked = Centre(clear.value_or(r));
                 }
                 // The press that ends a question on selecting leaves the text the steps selected
                 // standing selected: the last frame shows what the learner made (1238's
@@ -3341,6 +3420,13 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
     if (next->kind == ActionKind::Key && ctrl) {
         command = next->vk == 'C' ? "复制" : next->vk == 'X' ? "剪切" : command;
     }
+    if (command == "创建图表") {
+        // The chart is made from the figures: the learner selects them without the totals
+        // beside them.
+        for (Thing& t : state.things) {
+            TableLeaveTotals(t);
+        }
+    }
     const bool picked = std::any_of(state.things.begin(), state.things.end(),
                                     [](const Thing& t) { return !t.picked.empty(); });
     const bool on_cells = ActsOnCellsSelected(command);
@@ -3363,6 +3449,9 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
                     t.picked.push_back(cell);
                 }
             }
+        }
+        if (command == "创建图表") {
+            TableLeaveTotals(t);
         }
         if (!t.picked.empty()) {
             if (!on_cells) {
@@ -4182,70 +4271,7 @@ std::optional<plat::Rect> AnyPlaceMark(const questions::QuestionTable& table,
         state.margins != plat::Rect{0, 0, 0, 0}) {
         return std::nullopt;  // a page drawn otherwise than the lines below tell
     }
-    // What the box keeps clear of, a few pixels round: each line's text (the heading's whole
-    // line, and a line in a look of its own, whose characters may stand wider or drop below),
-    // the table, graphics and pictures.
-    constexpr int kClear = 5;
-    std::vector<plat::Rect> ink;
-    for (const auto& [i, top] : Tops(state)) {
-        if (i == 0 || state.looks.contains(state.text[i])) {
-            ink.push_back({kPageLeft, top - 2, kScrollBarLeft, top + (i == 0 ? 34 : 26 * 3)});
-        } else if (const auto [left, right] = PageTextSpan(state.text[i]); left < right) {
-            ink.push_back({left, top - 1, right, top + 24});
-        }
-    }
-    for (const Thing& t : state.things) {
-        ink.push_back(
-            {t.at.left, t.at.top - (t.caption.empty() ? 0 : 30), t.at.right, t.at.bottom});
-    }
-    // The largest part of the place clear of them, on a grid of 4 pixels.
-    const plat::Rect place = MarkOf(action);
-    constexpr int kStep = 4;
-    const int columns = place.Width() / kStep;
-    const int rows = place.Height() / kStep;
-    if (columns <= 0 || rows <= 0) {
-        return std::nullopt;
-    }
-    const auto clear = [&](int col, int row) {
-        const plat::Rect cell{place.left + col * kStep, place.top + row * kStep,
-                              place.left + (col + 1) * kStep, place.top + (row + 1) * kStep};
-        return std::none_of(ink.begin(), ink.end(), [&cell](const plat::Rect& r) {
-            return cell.left < r.right + kClear && r.left - kClear < cell.right &&
-                   cell.top < r.bottom + kClear && r.top - kClear < cell.bottom;
-        });
-    };
-    std::vector<int> height(static_cast<std::size_t>(columns), 0);
-    plat::Rect best{0, 0, 0, 0};
-    for (int row = 0; row < rows; ++row) {
-        for (int col = 0; col < columns; ++col) {
-            height[static_cast<std::size_t>(col)] =
-                clear(col, row) ? height[static_cast<std::size_t>(col)] + 1 : 0;
-        }
-        for (int col = 0; col < columns; ++col) {
-            const int h = height[static_cast<std::size_t>(col)];
-            if (h == 0) {
-                continue;
-            }
-            int left = col;
-            int right = col + 1;
-            while (left > 0 && height[static_cast<std::size_t>(left - 1)] >= h) {
-                --left;
-            }
-            while (right < columns && height[static_cast<std::size_t>(right)] >= h) {
-                ++right;
-            }
-            const plat::Rect r{place.left + left * kStep, place.top + (row + 1 - h) * kStep,
-                               place.left + right * kStep, place.top + (row + 1) * kStep};
-            if (r.Width() * r.Height() > best.Width() * best.Height()) {
-                best = r;
-            }
-        }
-    }
-    // Where the page leaves no roomy clear part, the place itself.
-    if (best.Width() < 120 || best.Height() < 48) {
-        return std::nullopt;
-    }
-    return best;
+    return ClearPartOf(state, MarkOf(action));
 }
 
 std::optional<plat::Rect> PageMarkOf(const questions::QuestionTable& table,

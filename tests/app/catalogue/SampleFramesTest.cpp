@@ -1587,6 +1587,53 @@ TEST(SampleFrames, TextAHintNamesStandsAtItsPlace) {
 // was). A command that works on what is selected (copy, cut, clear) finds something selected,
 // and 全选 leaves the whole text highlighted. A symbol chosen in the formula editor's lists enters
 // its 公式 box (1272's stayed empty).
+// Cells merged (合并表元) show as one cell on the frame after: no grid line runs inside the
+// block, along any of the lines that parted its cells before.
+TEST(SampleFrames, CellsMergedShowAsOneCell) {
+    const fs::path sample = test_support::PreparedSample();
+    ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    int merges = 0;
+    for (const auto& [id, table] : tables.All()) {
+        const bool merges_cells =
+            std::any_of(table.actions.begin(), table.actions.end(), [](const auto& action) {
+                return action.method == 1 && content::CommandLabel(action) == "合并表元";
+            });
+        if (!merges_cells) {
+            continue;
+        }
+        ++merges;
+        const int last = table.frame_count;
+        const content::FrameScene scene = content::SceneOf(table, last);
+        ASSERT_FALSE(scene.things.empty()) << id;
+        const content::FrameScene::Thing& t = scene.things.front();
+        ASSERT_EQ(t.merged.size(), 1u) << id << ": the cells selected make one cell";
+        const plat::Rect block = t.merged.front();
+        const Picture p = FramesOf(sample, id)[static_cast<std::size_t>(last - 1)];
+        // A grid line's pixels are dark all along; the text kept in the cell crosses a few.
+        const auto dark_share = [&p](plat::Point from, plat::Point step, int count) {
+            int dark = 0;
+            for (int k = 0; k < count; ++k) {
+                dark += Luma(p.At(from.x + step.x * k, from.y + step.y * k)) < 100 ? 1 : 0;
+            }
+            return 2 * dark >= count;
+        };
+        for (const int x : t.xs) {
+            if (x > block.left && x < block.right) {
+                EXPECT_FALSE(dark_share({x, block.top + 2}, {0, 1}, block.Height() - 4))
+                    << id << ": a line inside the merged cell at x " << x;
+            }
+        }
+        for (const int y : t.ys) {
+            if (y > block.top && y < block.bottom) {
+                EXPECT_FALSE(dark_share({block.left + 2, y}, {1, 0}, block.Width() - 4))
+                    << id << ": a line inside the merged cell at y " << y;
+            }
+        }
+    }
+    EXPECT_GT(merges, 0) << "the sample merges cells (1152)";
+}
+
 TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
     const fs::path sample = test_support::PreparedSample();
     ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
