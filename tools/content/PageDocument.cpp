@@ -2583,9 +2583,10 @@ void BreakPage(State& state) {
 }
 
 // A text box control put in with the 文本框 tool by a press at `place`: it stands in its line
-// after the words the press names, the words after it moving right to make room for it, as high as
-// the line's characters; chosen, as a control just put in is.
-void PutTextBox(State& state, const plat::Rect& place) {
+// after the words the press names (`replace`: in place of the words selected there, as what is
+// put in takes the selection's place), the words after it moving right to make room for it, as
+// high as the line's characters; chosen, as a control just put in is.
+void PutTextBox(State& state, const plat::Rect& place, bool replace) {
     constexpr int kWidth = 72;
     constexpr int kGap = 8;  // clear of the words on either side
     const std::optional<Words> words = WordsUnder(state, place);
@@ -2601,10 +2602,11 @@ void PutTextBox(State& state, const plat::Rect& place) {
     std::string& text = state.text[words->line];
     const PageGlyphs g = PageGlyphsOf(text, false);
     const int space = std::max(1, WriterPicture::TextWidth(" "));
-    text = PageJoin(g.chars, 0, words->to) +
+    const std::size_t at = replace ? words->from : words->to;
+    text = PageJoin(g.chars, 0, at) +
            std::string(static_cast<std::size_t>((kWidth + 2 * kGap + space - 1) / space), ' ') +
            PageJoin(g.chars, words->to, g.chars.size());
-    const int left = g.lefts[words->to] + kGap;
+    const int left = g.lefts[at] + kGap;
     Thing box{
         DocThing::Shape,
         {left, line->second + kPageInkTop - 3, left + kWidth, line->second + kPageInkBottom + 2}};
@@ -2819,7 +2821,7 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                     // the next press on the text puts it there.
                     const std::size_t had = state.things.size();
                     if (!state.selection.empty()) {
-                        PutTextBox(state, state.selection.front());
+                        PutTextBox(state, state.selection.front(), true);
                     }
                     state.text_box_tool = state.things.size() == had;
                     return;
@@ -2828,7 +2830,7 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             if (state.text_box_tool && row.kind == ActionKind::Press && !AnywhereOnPage(row) &&
                 OnPageText(table, row)) {
                 state.text_box_tool = false;
-                PutTextBox(state, r);
+                PutTextBox(state, r, false);
                 return;
             }
             state.text_caret.reset();
