@@ -3415,9 +3415,8 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
     if (next->kind == ActionKind::Key && ctrl) {
         command = next->vk == 'C' ? "复制" : next->vk == 'X' ? "剪切" : command;
     }
-    if (command == "创建图表") {
-        // The chart is made from the figures: the learner selects them without the totals
-        // beside them.
+    if (WorksOnFigures(command)) {
+        // The learner selects the figures, without the totals beside them.
         for (Thing& t : state.things) {
             TableLeaveTotals(t);
         }
@@ -3445,7 +3444,7 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
                 }
             }
         }
-        if (command == "创建图表") {
+        if (WorksOnFigures(command)) {
             TableLeaveTotals(t);
         }
         if (!t.picked.empty()) {

@@ -196,6 +196,10 @@ void TableMerge(FrameScene::Thing& t) {
     t.picked = {block};
 }
 
+bool WorksOnFigures(const std::string& command) {
+    return command == "横向求和" || command == "横向求平均值" || command == "创建图表";
+}
+
 void TableLeaveTotals(FrameScene::Thing& t) {
     const auto totals = [&t](const plat::Rect& cell) {
         const auto at = TableCellUnder(t, {(cell.left + cell.right) / 2, cell.top + 1});

@@ -2960,12 +2960,17 @@ TEST(SampleFrames, APressOnATableLiesInItsCells) {
                 // whole has its box round the whole table where the place has room for it
                 // (1159's 表格外观 lay round a block of cells).
                 const std::string command = content::CommandLabel(row);
+                // (A command on the figures finds them selected without the column of totals
+                // beside them, where the sums go: 1171's chart charts the quarters.)
                 if (row.kind == questions::ActionKind::RightPress &&
                     content::ActsOnCellsSelected(command) && last.size() > 1) {
                     for (const auto& [c, k] : last) {
                         const plat::Rect cell{table_at->xs[c], table_at->ys[k], table_at->xs[c + 1],
                                               table_at->ys[k + 1]};
-                        EXPECT_TRUE(k == 0 ||
+                        const bool totals =
+                            content::WorksOnFigures(command) && c < table_at->heads.size() &&
+                            (table_at->heads[c] == "合计" || table_at->heads[c] == "平均");
+                        EXPECT_TRUE(k == 0 || totals ||
                                     std::find(table_at->picked.begin(), table_at->picked.end(),
                                               cell) != table_at->picked.end())
                             << where << ": " << command << "'s cell " << c << "," << k
