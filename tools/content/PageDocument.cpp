@@ -3513,9 +3513,10 @@ void LinesClearOf(const questions::QuestionTable& table, const std::optional<Thi
     }
 }
 
-// A sentence the question's table would cut in two (its line above the table, the words it goes
-// on with below) starts below the table, an empty line taking its place, where no step acts on
-// the text.
+// A paragraph the question's table would cut in two (a line of it above the table, the words it
+// goes on with below) starts below the table, empty lines taking its place, where no step acts
+// on the text: the table stands between paragraphs. A paragraph goes on in a line that starts
+// without an indent, after a line neither set off to the right nor ending on a colon.
 void SentenceClearOfTable(const questions::QuestionTable& table, const std::optional<Thing>& whole,
                           const PageShifts& shifts, std::vector<std::string>& lines) {
     if (!whole ||
@@ -3524,18 +3525,30 @@ void SentenceClearOfTable(const questions::QuestionTable& table, const std::opti
         })) {
         return;
     }
-    const auto tops = WriterPicture::LineTops(lines.size(), whole->at, shifts);
-    for (std::size_t k = 1; k + 1 < tops.size(); ++k) {
-        const auto [i, top] = tops[k];
-        const auto [next, next_top] = tops[k + 1];
-        const bool across = top < whole->at.top && next_top > whole->at.bottom && next == i + 1;
-        const bool goes_on = !lines[next].empty() && lines[next].front() != ' ' &&
-                             !lines[i].empty() && !lines[i].ends_with("。") &&
-                             !lines[i].ends_with("：") && !lines[i].ends_with(":");
-        if (across && goes_on) {
-            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i), "");
+    const auto goes_on = [&lines](std::size_t i) {
+        return i + 1 < lines.size() && !lines[i + 1].empty() && lines[i + 1].front() != ' ' &&
+               !lines[i].empty() && !lines[i].starts_with("        ") &&
+               !lines[i].ends_with("：") && !lines[i].ends_with(":");
+    };
+    // Each pass moves the paragraph down a line, until it stands whole below the table.
+    for (std::size_t pass = 0; pass < lines.size(); ++pass) {
+        const auto tops = WriterPicture::LineTops(lines.size(), whole->at, shifts);
+        std::optional<std::size_t> cut;
+        for (std::size_t k = 1; k + 1 < tops.size() && !cut; ++k) {
+            const auto [i, top] = tops[k];
+            const auto [next, next_top] = tops[k + 1];
+            if (top < whole->at.top && next_top > whole->at.bottom && next == i + 1 && goes_on(i)) {
+                cut = i;
+            }
+        }
+        if (!cut) {
             return;
         }
+        std::size_t first = *cut;
+        while (first > 1 && goes_on(first - 1)) {
+            --first;
+        }
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(first), "");
     }
 }
 
