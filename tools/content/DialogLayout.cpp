@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/gfx/Canvas.h"
 #include "tools/content/LearnerSteps.h"
@@ -1557,6 +1560,17 @@ public:
         }
     }
 
+    // The dialog's buttons in the order the program sets them: a question's design that names
+    // the button its frames press first (1060's 编号) keeps the dialog's own order for them.
+    std::vector<std::string> ProgramOrder() const {
+        const DialogDesign& own = DialogDesignOf(design_.title);
+        if (own.title == design_.title && own.buttons.size() == design_.buttons.size() &&
+            std::is_permutation(own.buttons.begin(), own.buttons.end(), design_.buttons.begin())) {
+            return own.buttons;
+        }
+        return design_.buttons;
+    }
+
     // A button the frames press alone on its row has the design's other buttons beside it, as
     // the program sets them in a row (题注's 编号 beside 新建标签 and 自动插入题注): right of
     // it where there is room, else left of it; a button alone in the room reads as belonging to
@@ -1578,9 +1592,23 @@ public:
             if (partnered) {
                 continue;
             }
+            // The row in the program's order: the buttons before the one pressed left of it,
+            // the nearest first, those after it right of it (each on the other side where its
+            // own has no room).
+            const std::vector<std::string> order = ProgramOrder();
+            const auto at = std::find(order.begin(), order.end(), b.label);
+            const std::size_t pressed =
+                at == order.end() ? 0 : static_cast<std::size_t>(at - order.begin());
+            std::vector<std::pair<std::string, bool>> partners;  // each label, and left of it
+            for (std::size_t k = pressed; k-- > 0;) {
+                partners.emplace_back(order[k], true);
+            }
+            for (std::size_t k = pressed + 1; k < order.size(); ++k) {
+                partners.emplace_back(order[k], false);
+            }
             Rect right_end = b.at;
             Rect left_end = b.at;
-            for (const std::string& label : design_.buttons) {
+            for (const auto& [label, before] : partners) {
                 if (Shows(label)) {
                     continue;
                 }
@@ -1588,12 +1616,12 @@ public:
                 const Rect right{right_end.right + 6, b.at.top, right_end.right + 6 + w,
                                  b.at.bottom};
                 const Rect left{left_end.left - 6 - w, b.at.top, left_end.left - 6, b.at.bottom};
-                if (FreeToFill(right)) {
-                    Add(ControlLook::Button, right, label);
-                    right_end = right;
-                } else if (FreeToFill(left)) {
-                    Add(ControlLook::Button, left, label);
-                    left_end = left;
+                for (const bool go_left : {before, !before}) {
+                    if (FreeToFill(go_left ? left : right)) {
+                        Add(ControlLook::Button, go_left ? left : right, label);
+                        (go_left ? left_end : right_end) = go_left ? left : right;
+                        break;
+                    }
                 }
             }
         }

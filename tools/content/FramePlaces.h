@@ -40,6 +40,9 @@ struct FrameScene {
         std::vector<std::string> heads = {};              // a table's head row, column by column
         std::vector<std::vector<std::string>> rows = {};  // a table's rows below its head
         std::vector<plat::Rect> picked = {};              // a table's cells selected, highlighted
+        // Blocks of a table's cells merged into one (合并表元): each drawn as a single cell, the
+        // lines inside it gone, the text of its cells kept in it, row by row.
+        std::vector<plat::Rect> merged = {};
         // The cell of a table the learner clicked in last (its column, grid row): the caret
         // stands after its text.
         std::optional<std::pair<std::size_t, std::size_t>> caret = std::nullopt;

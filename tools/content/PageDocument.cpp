@@ -1122,6 +1122,74 @@ bool TextCommand(State& state, const TableAction& row, const std::string& comman
     return false;
 }
 
+// The largest part of `place` the page of `state` leaves clear of text, the table, graphics and
+// pictures; nullopt where no roomy part is clear.
+std::optional<plat::Rect> ClearPartOf(const State& state, const plat::Rect& place) {
+    // What the box keeps clear of, a few pixels round: each line's text (the heading's whole
+    // line, and a line in a look of its own, whose characters may stand wider or drop below),
+    // the table, graphics and pictures.
+    constexpr int kClear = 5;
+    std::vector<plat::Rect> ink;
+    for (const auto& [i, top] : Tops(state)) {
+        if (i == 0 || state.looks.contains(state.text[i])) {
+            ink.push_back({kPageLeft, top - 2, kScrollBarLeft, top + (i == 0 ? 34 : 26 * 3)});
+        } else if (const auto [left, right] = PageTextSpan(state.text[i]); left < right) {
+            ink.push_back({left, top - 1, right, top + 24});
+        }
+    }
+    for (const Thing& t : state.things) {
+        ink.push_back(
+            {t.at.left, t.at.top - (t.caption.empty() ? 0 : 30), t.at.right, t.at.bottom});
+    }
+    // The largest part of the place clear of them, on a grid of 4 pixels.
+    constexpr int kStep = 4;
+    const int columns = place.Width() / kStep;
+    const int rows = place.Height() / kStep;
+    if (columns <= 0 || rows <= 0) {
+        return std::nullopt;
+    }
+    const auto clear = [&](int col, int row) {
+        const plat::Rect cell{place.left + col * kStep, place.top + row * kStep,
+                              place.left + (col + 1) * kStep, place.top + (row + 1) * kStep};
+        return std::none_of(ink.begin(), ink.end(), [&cell](const plat::Rect& r) {
+            return cell.left < r.right + kClear && r.left - kClear < cell.right &&
+                   cell.top < r.bottom + kClear && r.top - kClear < cell.bottom;
+        });
+    };
+    std::vector<int> height(static_cast<std::size_t>(columns), 0);
+    plat::Rect best{0, 0, 0, 0};
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < columns; ++col) {
+            height[static_cast<std::size_t>(col)] =
+                clear(col, row) ? height[static_cast<std::size_t>(col)] + 1 : 0;
+        }
+        for (int col = 0; col < columns; ++col) {
+            const int h = height[static_cast<std::size_t>(col)];
+            if (h == 0) {
+                continue;
+            }
+            int left = col;
+            int right = col + 1;
+            while (left > 0 && height[static_cast<std::size_t>(left - 1)] >= h) {
+                --left;
+            }
+            while (right < columns && height[static_cast<std::size_t>(right)] >= h) {
+                ++right;
+            }
+            const plat::Rect r{place.left + left * kStep, place.top + (row + 1 - h) * kStep,
+                               place.left + right * kStep, place.top + (row + 1) * kStep};
+            if (r.Width() * r.Height() > best.Width() * best.Height()) {
+                best = r;
+            }
+        }
+    }
+    // Where the page leaves no roomy clear part, the place itself.
+    if (best.Width() < 120 || best.Height() < 48) {
+        return std::nullopt;
+    }
+    return best;
+}
+
 // Commands on the table's rows, columns and cells; whether `command` is one.
 bool TableCommand(State& state, std::size_t i, const plat::Rect& r, const std::string& command,
                   const std::string& raw) {
@@ -1149,6 +1217,8 @@ bool TableCommand(State& state, std::size_t i, const plat::Rect& r, const std::s
     };
     if (command == "横向求和" || command == "横向求平均值") {
         TableCompute(t, command == "横向求平均值", r);
+    } else if (command == "合并表元") {
+        TableMerge(t);
     } else if (command == "行列转置") {
         TableTranspose(t, kTableRoom.bottom);
     } else if (command == "等宽") {
@@ -2531,9 +2601,10 @@ void BreakPage(State& state) {
 }
 
 // A text box control put in with the 文本框 tool by a press at `place`: it stands in its line
-// after the words the press names, the words after it moving right to make room for it, as high as
-// the line's characters; chosen, as a control just put in is.
-void PutTextBox(State& state, const plat::Rect& place) {
+// after the words the press names (`replace`: in place of the words selected there, as what is
+// put in takes the selection's place), the words after it moving right to make room for it, as
+// high as the line's characters; chosen, as a control just put in is.
+void PutTextBox(State& state, const plat::Rect& place, bool replace) {
     constexpr int kWidth = 72;
     constexpr int kGap = 8;  // clear of the words on either side
     const std::optional<Words> words = WordsUnder(state, place);
@@ -2549,10 +2620,11 @@ void PutTextBox(State& state, const plat::Rect& place) {
     std::string& text = state.text[words->line];
     const PageGlyphs g = PageGlyphsOf(text, false);
     const int space = std::max(1, WriterPicture::TextWidth(" "));
-    text = PageJoin(g.chars, 0, words->to) +
+    const std::size_t at = replace ? words->from : words->to;
+    text = PageJoin(g.chars, 0, at) +
            std::string(static_cast<std::size_t>((kWidth + 2 * kGap + space - 1) / space), ' ') +
            PageJoin(g.chars, words->to, g.chars.size());
-    const int left = g.lefts[words->to] + kGap;
+    const int left = g.lefts[at] + kGap;
     Thing box{
         DocThing::Shape,
         {left, line->second + kPageInkTop - 3, left + kWidth, line->second + kPageInkBottom + 2}};
@@ -2767,7 +2839,7 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                     // the next press on the text puts it there.
                     const std::size_t had = state.things.size();
                     if (!state.selection.empty()) {
-                        PutTextBox(state, state.selection.front());
+                        PutTextBox(state, state.selection.front(), true);
                     }
                     state.text_box_tool = state.things.size() == had;
                     return;
@@ -2776,16 +2848,25 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             if (state.text_box_tool && row.kind == ActionKind::Press && !AnywhereOnPage(row) &&
                 OnPageText(table, row)) {
                 state.text_box_tool = false;
-                PutTextBox(state, r);
+                PutTextBox(state, r, false);
                 return;
             }
             state.text_caret.reset();
             if (AnywhereOnPage(row)) {
                 // The click clears what is selected, as it does in the program (1126's font shows
                 // on the words themselves; 1208's and 1238's selection goes), and its work shows
-                // as the caret where it landed.
+                // as the caret where it landed; a table the learner was working in (a double
+                // click entered it) shows no handles to clear, so the caret leaving it for the
+                // text is what the click does.
+                const bool in_table =
+                    state.chosen && state.things[*state.chosen].kind == DocThing::Table;
                 if (!state.chosen) {
                     state.clicked = Centre(r);
+                } else if (state.selection.empty() && in_table) {
+                    // The click lands where its red box is: in the part of the place clear of
+                    // the text and the table.
+                    const std::optional<plat::Rect> clear = ClearPartOf(state, r);
+                    state.clicked = Centre(clear.value_or(r));
                 }
                 state.selection.clear();
                 state.chosen.reset();
@@ -3131,20 +3212,13 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             source =
                 PageJoin(g.chars, 0, words->from) + PageJoin(g.chars, words->to, g.chars.size());
             std::string& line = state.text[target->first];
-            // Dropped past the end of a line with text: the words follow its text, the caret's
-            // place nearest the drop. Past a line of blanks alone: they start in the place they
-            // are dropped on, at its left (the place may be narrower than they are).
+            // Dropped past the end of a line: the words follow what it holds, its text or its
+            // blanks, at the caret's place nearest the drop, as the text has no position past a
+            // line's end.
             const int end_x = PageGlyphsOf(line, target->first == 0).lefts.back();
-            const int space = std::max(1, WriterPicture::TextWidth(" "));
-            const bool has_text = line.find_first_not_of(' ') != std::string::npos;
-            const int start = std::max(drop.left + 1, to.x - WriterPicture::TextWidth(moved) / 2);
-            if (start > end_x && !has_text) {
-                line +=
-                    std::string(static_cast<std::size_t>((start - end_x + space - 1) / space), ' ');
-            }
             const PageGlyphs h = PageGlyphsOf(line, target->first == 0);
             const std::size_t at =
-                start > end_x
+                to.x > end_x
                     ? h.chars.size()
                     : PageCharsBetween(line, target->first == 0, h.lefts.front(), to.x).second;
             line = PageJoin(h.chars, 0, at) + moved + PageJoin(h.chars, at, h.chars.size());
@@ -3354,6 +3428,12 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
     if (next->kind == ActionKind::Key && ctrl) {
         command = next->vk == 'C' ? "复制" : next->vk == 'X' ? "剪切" : command;
     }
+    if (WorksOnFigures(command)) {
+        // The learner selects the figures, without the totals beside them.
+        for (Thing& t : state.things) {
+            TableLeaveTotals(t);
+        }
+    }
     const bool picked = std::any_of(state.things.begin(), state.things.end(),
                                     [](const Thing& t) { return !t.picked.empty(); });
     const bool on_cells = ActsOnCellsSelected(command);
@@ -3376,6 +3456,9 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
                     t.picked.push_back(cell);
                 }
             }
+        }
+        if (WorksOnFigures(command)) {
+            TableLeaveTotals(t);
         }
         if (!t.picked.empty()) {
             if (!on_cells) {
@@ -3443,9 +3526,10 @@ void LinesClearOf(const questions::QuestionTable& table, const std::optional<Thi
     }
 }
 
-// A sentence the question's table would cut in two (its line above the table, the words it goes
-// on with below) starts below the table, an empty line taking its place, where no step acts on
-// the text.
+// A paragraph the question's table would cut in two (a line of it above the table, the words it
+// goes on with below) starts below the table, empty lines taking its place, where no step acts
+// on the text: the table stands between paragraphs. A paragraph goes on in a line that starts
+// without an indent, after a line neither set off to the right nor ending on a colon.
 void SentenceClearOfTable(const questions::QuestionTable& table, const std::optional<Thing>& whole,
                           const PageShifts& shifts, std::vector<std::string>& lines) {
     if (!whole ||
@@ -3454,18 +3538,30 @@ void SentenceClearOfTable(const questions::QuestionTable& table, const std::opti
         })) {
         return;
     }
-    const auto tops = WriterPicture::LineTops(lines.size(), whole->at, shifts);
-    for (std::size_t k = 1; k + 1 < tops.size(); ++k) {
-        const auto [i, top] = tops[k];
-        const auto [next, next_top] = tops[k + 1];
-        const bool across = top < whole->at.top && next_top > whole->at.bottom && next == i + 1;
-        const bool goes_on = !lines[next].empty() && lines[next].front() != ' ' &&
-                             !lines[i].empty() && !lines[i].ends_with("。") &&
-                             !lines[i].ends_with("：") && !lines[i].ends_with(":");
-        if (across && goes_on) {
-            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i), "");
+    const auto goes_on = [&lines](std::size_t i) {
+        return i + 1 < lines.size() && !lines[i + 1].empty() && lines[i + 1].front() != ' ' &&
+               !lines[i].empty() && !lines[i].starts_with("        ") &&
+               !lines[i].ends_with("：") && !lines[i].ends_with(":");
+    };
+    // Each pass moves the paragraph down a line, until it stands whole below the table.
+    for (std::size_t pass = 0; pass < lines.size(); ++pass) {
+        const auto tops = WriterPicture::LineTops(lines.size(), whole->at, shifts);
+        std::optional<std::size_t> cut;
+        for (std::size_t k = 1; k + 1 < tops.size() && !cut; ++k) {
+            const auto [i, top] = tops[k];
+            const auto [next, next_top] = tops[k + 1];
+            if (top < whole->at.top && next_top > whole->at.bottom && next == i + 1 && goes_on(i)) {
+                cut = i;
+            }
+        }
+        if (!cut) {
             return;
         }
+        std::size_t first = *cut;
+        while (first > 1 && goes_on(first - 1)) {
+            --first;
+        }
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(first), "");
     }
 }
 
@@ -4225,70 +4321,7 @@ std::optional<plat::Rect> AnyPlaceMark(const questions::QuestionTable& table,
         state.margins != plat::Rect{0, 0, 0, 0}) {
         return std::nullopt;  // a page drawn otherwise than the lines below tell
     }
-    // What the box keeps clear of, a few pixels round: each line's text (the heading's whole
-    // line, and a line in a look of its own, whose characters may stand wider or drop below),
-    // the table, graphics and pictures.
-    constexpr int kClear = 5;
-    std::vector<plat::Rect> ink;
-    for (const auto& [i, top] : Tops(state)) {
-        if (i == 0 || state.looks.contains(state.text[i])) {
-            ink.push_back({kPageLeft, top - 2, kScrollBarLeft, top + (i == 0 ? 34 : 26 * 3)});
-        } else if (const auto [left, right] = PageTextSpan(state.text[i]); left < right) {
-            ink.push_back({left, top - 1, right, top + 24});
-        }
-    }
-    for (const Thing& t : state.things) {
-        ink.push_back(
-            {t.at.left, t.at.top - (t.caption.empty() ? 0 : 30), t.at.right, t.at.bottom});
-    }
-    // The largest part of the place clear of them, on a grid of 4 pixels.
-    const plat::Rect place = MarkOf(action);
-    constexpr int kStep = 4;
-    const int columns = place.Width() / kStep;
-    const int rows = place.Height() / kStep;
-    if (columns <= 0 || rows <= 0) {
-        return std::nullopt;
-    }
-    const auto clear = [&](int col, int row) {
-        const plat::Rect cell{place.left + col * kStep, place.top + row * kStep,
-                              place.left + (col + 1) * kStep, place.top + (row + 1) * kStep};
-        return std::none_of(ink.begin(), ink.end(), [&cell](const plat::Rect& r) {
-            return cell.left < r.right + kClear && r.left - kClear < cell.right &&
-                   cell.top < r.bottom + kClear && r.top - kClear < cell.bottom;
-        });
-    };
-    std::vector<int> height(static_cast<std::size_t>(columns), 0);
-    plat::Rect best{0, 0, 0, 0};
-    for (int row = 0; row < rows; ++row) {
-        for (int col = 0; col < columns; ++col) {
-            height[static_cast<std::size_t>(col)] =
-                clear(col, row) ? height[static_cast<std::size_t>(col)] + 1 : 0;
-        }
-        for (int col = 0; col < columns; ++col) {
-            const int h = height[static_cast<std::size_t>(col)];
-            if (h == 0) {
-                continue;
-            }
-            int left = col;
-            int right = col + 1;
-            while (left > 0 && height[static_cast<std::size_t>(left - 1)] >= h) {
-                --left;
-            }
-            while (right < columns && height[static_cast<std::size_t>(right)] >= h) {
-                ++right;
-            }
-            const plat::Rect r{place.left + left * kStep, place.top + (row + 1 - h) * kStep,
-                               place.left + right * kStep, place.top + (row + 1) * kStep};
-            if (r.Width() * r.Height() > best.Width() * best.Height()) {
-                best = r;
-            }
-        }
-    }
-    // Where the page leaves no roomy clear part, the place itself.
-    if (best.Width() < 120 || best.Height() < 48) {
-        return std::nullopt;
-    }
-    return best;
+    return ClearPartOf(state, MarkOf(action));
 }
 
 std::optional<plat::Rect> PageMarkOf(const questions::QuestionTable& table,

@@ -178,6 +178,39 @@ void TableChartData(const FrameScene::Thing& t, bool by_rows, FrameScene::Thing&
     }
 }
 
+void TableMerge(FrameScene::Thing& t) {
+    if (t.picked.size() < 2) {
+        return;
+    }
+    plat::Rect block = t.picked.front();
+    for (const plat::Rect& cell : t.picked) {
+        block = {std::min(block.left, cell.left), std::min(block.top, cell.top),
+                 std::max(block.right, cell.right), std::max(block.bottom, cell.bottom)};
+    }
+    // A block that takes in one merged before stands for both.
+    std::erase_if(t.merged, [&block](const plat::Rect& m) {
+        return m.left >= block.left && m.right <= block.right && m.top >= block.top &&
+               m.bottom <= block.bottom;
+    });
+    t.merged.push_back(block);
+    t.picked = {block};
+}
+
+bool WorksOnFigures(const std::string& command) {
+    return command == "横向求和" || command == "横向求平均值" || command == "创建图表";
+}
+
+void TableLeaveTotals(FrameScene::Thing& t) {
+    const auto totals = [&t](const plat::Rect& cell) {
+        const auto at = TableCellUnder(t, {(cell.left + cell.right) / 2, cell.top + 1});
+        return at && at->first < t.heads.size() &&
+               (t.heads[at->first] == "合计" || t.heads[at->first] == "平均");
+    };
+    if (!std::all_of(t.picked.begin(), t.picked.end(), totals)) {
+        std::erase_if(t.picked, totals);
+    }
+}
+
 // 行列转置: the rows become the columns, in the table's room, the head row first still.
 void TableTranspose(FrameScene::Thing& t, int room_bottom) {
     std::vector<std::vector<std::string>> grid{t.heads};

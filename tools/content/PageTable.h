@@ -40,6 +40,15 @@ void TableCompute(FrameScene::Thing& t, bool average, const plat::Rect& selected
 // series a column, named by its head, over the rows' first cells. The chart keeps the names along
 // its axis as its `heads` and each series, its name first, as one of its `rows`.
 void TableChartData(const FrameScene::Thing& t, bool by_rows, FrameScene::Thing& chart);
+// 合并表元: the cells selected in `t` become one cell, the block they make, selected still; its
+// cells keep their text. Nothing where fewer than two cells are selected.
+void TableMerge(FrameScene::Thing& t);
+// Whether `command` works on the table's figures (横向求和, 横向求平均值, 创建图表): the learner
+// selects them without the column of totals beside them, where the sums or averages go.
+bool WorksOnFigures(const std::string& command);
+// The cells selected for a command on the figures: not the column of totals (合计, 平均), where
+// other cells are selected.
+void TableLeaveTotals(FrameScene::Thing& t);
 // 行列转置: the rows become the columns, the head row first still, the table no lower than
 // `room_bottom`.
 void TableTranspose(FrameScene::Thing& t, int room_bottom);

@@ -1473,6 +1473,38 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                     c.Line({at.left, y + gap}, {at.right, y + gap});
                 }
             }
+            // Cells merged into one: the lines inside the block gone, the text of its cells
+            // kept in it, a line for each of the rows it took in.
+            for (const Rect& block : thing.merged) {
+                const bool picked = std::find(thing.picked.begin(), thing.picked.end(), block) !=
+                                    thing.picked.end();
+                c.FillRect({block.left + 1, block.top + 1, block.right, block.bottom},
+                           picked ? plat::RGB(173, 200, 240) : kWhite);
+                std::vector<std::string> lines;
+                for (std::size_t r = 0; r < thing.rows.size() && r + 2 < rows.size(); ++r) {
+                    if (rows[r + 1] < block.top || rows[r + 2] > block.bottom) {
+                        continue;
+                    }
+                    std::string line;
+                    for (std::size_t i = 0; i < thing.rows[r].size() && i + 1 < cols.size(); ++i) {
+                        if (cols[i] >= block.left && cols[i + 1] <= block.right &&
+                            !thing.rows[r][i].empty()) {
+                            line += (line.empty() ? "" : "  ") + thing.rows[r][i];
+                        }
+                    }
+                    if (!line.empty()) {
+                        lines.push_back(line);
+                    }
+                }
+                constexpr int kLine = 18;
+                int top =
+                    (block.top + block.bottom) / 2 - static_cast<int>(lines.size()) * kLine / 2;
+                for (const std::string& line : lines) {
+                    Text(c, line, {block.left, top, block.right, top + kLine}, plat::DT_CENTER,
+                         kCellTextSize, false, ink);
+                    top += kLine;
+                }
+            }
             c.SelectPen(Pen::Solid(kInk));
             for (const auto& [from, to] : thing.strokes) {
                 // A flat line from border to border of a cell splits it: the cell's text stands

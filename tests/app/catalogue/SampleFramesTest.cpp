@@ -1086,7 +1086,9 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_GT(sun(frames.back(), true), 100) << "the picture is not turned over";
         EXPECT_EQ(sun(frames.back(), false), 0);
     }
-    // 1255: the words dragged from line 8 stand at the target, no longer where they were.
+    // 1255: the words dragged from line 8 right of its end follow what the line holds once they
+    // are taken, its blanks: the text has no position past a line's end, so they stand where
+    // they stood, selected, and nothing floats at the place they were dropped on.
     {
         const std::vector<Picture> frames = FramesOf(sample, 1255);
         const auto ink = [](const Picture& p, const plat::Rect& area) {
@@ -1101,10 +1103,8 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         const plat::Rect source{429, 296, 455, 314};
         const plat::Rect target{552, 296, 590, 314};
         EXPECT_GT(ink(frames.front(), source), 20);
-        EXPECT_LT(ink(frames.back(), source), 5) << "the words stay where they were";
-        EXPECT_GT(ink(frames.back(), target), 20) << "no words at the target";
-        EXPECT_LT(ink(frames.back(), {target.left - 14, 296, target.left - 1, 314}), 5)
-            << "the words start left of the place they are dropped on";
+        EXPECT_GT(ink(frames.back(), source), 20) << "the words left the line's end";
+        EXPECT_LT(ink(frames.back(), target), 5) << "words past the line's end";
     }
     // 页码: 1063's number at the page's top (页面顶端), left (左侧), the text below it; 1062's
     // at its foot (页面底端, as the dialog shows it), centred. (Looked for the other
@@ -1588,6 +1588,53 @@ TEST(SampleFrames, TextAHintNamesStandsAtItsPlace) {
 // was). A command that works on what is selected (copy, cut, clear) finds something selected,
 // and 全选 leaves the whole text highlighted. A symbol chosen in the formula editor's lists enters
 // its 公式 box (1272's stayed empty).
+// Cells merged (合并表元) show as one cell on the frame after: no grid line runs inside the
+// block, along any of the lines that parted its cells before.
+TEST(SampleFrames, CellsMergedShowAsOneCell) {
+    const fs::path sample = test_support::PreparedSample();
+    ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    int merges = 0;
+    for (const auto& [id, table] : tables.All()) {
+        const bool merges_cells =
+            std::any_of(table.actions.begin(), table.actions.end(), [](const auto& action) {
+                return action.method == 1 && content::CommandLabel(action) == "合并表元";
+            });
+        if (!merges_cells) {
+            continue;
+        }
+        ++merges;
+        const int last = table.frame_count;
+        const content::FrameScene scene = content::SceneOf(table, last);
+        ASSERT_FALSE(scene.things.empty()) << id;
+        const content::FrameScene::Thing& t = scene.things.front();
+        ASSERT_EQ(t.merged.size(), 1u) << id << ": the cells selected make one cell";
+        const plat::Rect block = t.merged.front();
+        const Picture p = FramesOf(sample, id)[static_cast<std::size_t>(last - 1)];
+        // A grid line's pixels are dark all along; the text kept in the cell crosses a few.
+        const auto dark_share = [&p](plat::Point from, plat::Point step, int count) {
+            int dark = 0;
+            for (int k = 0; k < count; ++k) {
+                dark += Luma(p.At(from.x + step.x * k, from.y + step.y * k)) < 100 ? 1 : 0;
+            }
+            return 2 * dark >= count;
+        };
+        for (const int x : t.xs) {
+            if (x > block.left && x < block.right) {
+                EXPECT_FALSE(dark_share({x, block.top + 2}, {0, 1}, block.Height() - 4))
+                    << id << ": a line inside the merged cell at x " << x;
+            }
+        }
+        for (const int y : t.ys) {
+            if (y > block.top && y < block.bottom) {
+                EXPECT_FALSE(dark_share({block.left + 2, y}, {1, 0}, block.Width() - 4))
+                    << id << ": a line inside the merged cell at y " << y;
+            }
+        }
+    }
+    EXPECT_GT(merges, 0) << "the sample merges cells (1152)";
+}
+
 TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
     const fs::path sample = test_support::PreparedSample();
     ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
@@ -2914,12 +2961,17 @@ TEST(SampleFrames, APressOnATableLiesInItsCells) {
                 // whole has its box round the whole table where the place has room for it
                 // (1159's 表格外观 lay round a block of cells).
                 const std::string command = content::CommandLabel(row);
+                // (A command on the figures finds them selected without the column of totals
+                // beside them, where the sums go: 1171's chart charts the quarters.)
                 if (row.kind == questions::ActionKind::RightPress &&
                     content::ActsOnCellsSelected(command) && last.size() > 1) {
                     for (const auto& [c, k] : last) {
                         const plat::Rect cell{table_at->xs[c], table_at->ys[k], table_at->xs[c + 1],
                                               table_at->ys[k + 1]};
-                        EXPECT_TRUE(k == 0 ||
+                        const bool totals =
+                            content::WorksOnFigures(command) && c < table_at->heads.size() &&
+                            (table_at->heads[c] == "合计" || table_at->heads[c] == "平均");
+                        EXPECT_TRUE(k == 0 || totals ||
                                     std::find(table_at->picked.begin(), table_at->picked.end(),
                                               cell) != table_at->picked.end())
                             << where << ": " << command << "'s cell " << c << "," << k
