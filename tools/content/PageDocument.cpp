@@ -3212,13 +3212,20 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             source =
                 PageJoin(g.chars, 0, words->from) + PageJoin(g.chars, words->to, g.chars.size());
             std::string& line = state.text[target->first];
-            // Dropped past the end of a line: the words follow what it holds, its text or its
-            // blanks, at the caret's place nearest the drop, as the text has no position past a
-            // line's end.
+            // Dropped past the end of a line with text: the words follow its text, the caret's
+            // place nearest the drop. Past a line of blanks alone: they start in the place they
+            // are dropped on, at its left (the place may be narrower than they are).
             const int end_x = PageGlyphsOf(line, target->first == 0).lefts.back();
+            const int space = std::max(1, WriterPicture::TextWidth(" "));
+            const bool has_text = line.find_first_not_of(' ') != std::string::npos;
+            const int start = std::max(drop.left + 1, to.x - WriterPicture::TextWidth(moved) / 2);
+            if (start > end_x && !has_text) {
+                line +=
+                    std::string(static_cast<std::size_t>((start - end_x + space - 1) / space), ' ');
+            }
             const PageGlyphs h = PageGlyphsOf(line, target->first == 0);
             const std::size_t at =
-                to.x > end_x
+                start > end_x
                     ? h.chars.size()
                     : PageCharsBetween(line, target->first == 0, h.lefts.front(), to.x).second;
             line = PageJoin(h.chars, 0, at) + moved + PageJoin(h.chars, at, h.chars.size());

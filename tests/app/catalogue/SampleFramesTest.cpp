@@ -1086,9 +1086,7 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_GT(sun(frames.back(), true), 100) << "the picture is not turned over";
         EXPECT_EQ(sun(frames.back(), false), 0);
     }
-    // 1255: the words dragged from line 8 right of its end follow what the line holds once they
-    // are taken, its blanks: the text has no position past a line's end, so they stand where
-    // they stood, selected, and nothing floats at the place they were dropped on.
+    // 1255: the words dragged from line 8 stand at the target, no longer where they were.
     {
         const std::vector<Picture> frames = FramesOf(sample, 1255);
         const auto ink = [](const Picture& p, const plat::Rect& area) {
@@ -1103,8 +1101,10 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         const plat::Rect source{429, 296, 455, 314};
         const plat::Rect target{552, 296, 590, 314};
         EXPECT_GT(ink(frames.front(), source), 20);
-        EXPECT_GT(ink(frames.back(), source), 20) << "the words left the line's end";
-        EXPECT_LT(ink(frames.back(), target), 5) << "words past the line's end";
+        EXPECT_LT(ink(frames.back(), source), 5) << "the words stay where they were";
+        EXPECT_GT(ink(frames.back(), target), 20) << "no words at the target";
+        EXPECT_LT(ink(frames.back(), {target.left - 14, 296, target.left - 1, 314}), 5)
+            << "the words start left of the place they are dropped on";
     }
     // 页码: 1063's number at the page's top (页面顶端), left (左侧), the text below it; 1062's
     // at its foot (页面底端, as the dialog shows it), centred. (Looked for the other
