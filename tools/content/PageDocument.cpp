@@ -1942,7 +1942,11 @@ void FormatTable(Thing& t, const DialogSettings& set) {
     if (set.Number("线宽") > 0) {
         t.pen = std::clamp(set.Number("线宽") / 6, 2, 3);
     }
-    if (set.Chose("无") && set.said.find("边框") != std::string::npos) {
+    // 边框 无, or 显示外框线 and 显示内框线 both unticked: the table prints no lines, and the grid
+    // shows faint on the screen.
+    if ((set.Chose("无") && set.said.find("边框") != std::string::npos) ||
+        (set.said.find("取消选中“显示外框线”") != std::string::npos &&
+         set.said.find("取消选中“显示内框线”") != std::string::npos)) {
         t.no_border = true;
         t.double_border = false;
     }
@@ -2355,7 +2359,8 @@ void Settle(State& state) {
     if (set.Chose("双线") || set.typed.count("线宽") != 0 ||
         (table && !graphic && set.dialog != "段落" && set.typed.count("左缩进") != 0) ||
         (table && set.said.find("“表格”选项卡") != std::string::npos) ||
-        (table && !graphic && set.said.find("边框") != std::string::npos)) {
+        (table && !graphic && set.said.find("边框") != std::string::npos) ||
+        (table && set.said.find("框线”") != std::string::npos)) {
         if (table) {
             FormatTable(state.things.front(), set);
         }

@@ -265,6 +265,8 @@ const char* const kPageSettings[] = {
     // A shadow's place (1224's 右上方, 有阴影 never pressed), a fill picked (1212), a table's
     // style (1159's 首行全列式 left the table as it was).
     "“阴影位置”", "“填充颜色”", "“表格样式”",
+    // A table's printed lines turned off (1155's grid stayed black).
+    "“显示外框线”",
     // The program's own settings the page does not draw: the status bar says them (1046's
     // 自动更新 and 1069's 5 分钟 showed on no frame).
     "“自动更新”", "“分钟”", "“保留备份”"};
@@ -2031,7 +2033,7 @@ TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
     // The settings most questions make are among those looked at.
     for (const int id : {1101, 1102, 1103, 1108, 1154, 1160, 1176, 1181, 1212, 1218, 1234, 1262,
                          1014, 1074, 1075, 1076, 1128, 1129, 1187, 1202, 1258, 1062, 1063, 1174,
-                         1175, 1180, 1178, 1184, 1216, 1191, 1224, 1159, 1132, 1171}) {
+                         1175, 1180, 1178, 1184, 1216, 1191, 1224, 1159, 1132, 1171, 1155}) {
         EXPECT_EQ(seen.count(id), 1U) << "question " << id << " sets nothing the check reads";
     }
 }
