@@ -1081,6 +1081,17 @@ TEST(SampleDialogs, WhatALearnerEntersOrChoosesShowsOnTheNextFrame) {
         EXPECT_EQ(unit == scene.controls.end() ? box->value : box->value + " " + unit->label, width)
             << "frame " << frame;
     }
+    // A width typed that is not the paper's turns the paper list to 自定义大小 (1175's 150 mm).
+    const questions::QuestionTable& custom = *tables.Find(1175);
+    for (const auto& [frame, paper] :
+         {std::pair{2, "A4 (21 x 29.7 厘米)"}, {3, "自定义大小"}, {4, "自定义大小"}}) {
+        const FrameScene scene = content::SceneOf(custom, frame);
+        EXPECT_TRUE(std::any_of(scene.controls.begin(), scene.controls.end(),
+                                [paper](const DialogControl& c) {
+                                    return c.look == ControlLook::Combo && c.value == paper;
+                                }))
+            << "1175 frame " << frame << " does not show " << paper;
+    }
 }
 
 namespace {
