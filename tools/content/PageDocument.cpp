@@ -1034,7 +1034,8 @@ std::optional<FrameScene::LineLook> StyleLook(const std::string& command) {
             .size = std::max(14, 19 - level), .bold = true, .font = kFonts[level - 1]};
     }
     if (command == "页眉" || command == "页脚") {
-        return FrameScene::LineLook{.size = 11};
+        // (The toolbar's font box says the smaller size the text takes.)
+        return FrameScene::LineLook{.size = 11, .font = "宋体  小五"};
     }
     if (command == "正文") {
         return FrameScene::LineLook{};
@@ -1732,13 +1733,36 @@ std::string AlignedLine(const std::string& line, bool centred) {
     return std::string(static_cast<std::size_t>(left / space), ' ') + body;
 }
 
+int PageMillimetres(int mm);
+
+// An indent typed in the paragraph dialog as the page draws it, in the unit its box shows: the
+// margins' in millimetres at the page's scale, the first line's in the page's characters.
+int IndentPixels(const DialogSettings& set, const std::string& label) {
+    const int value = set.Number(label);
+    if (value <= 0) {
+        return 0;
+    }
+    const std::string unit = ShownValue("段落", label);
+    const auto in = [&unit](const std::string& name) {
+        return unit.size() >= name.size() &&
+               unit.compare(unit.size() - name.size(), name.size(), name) == 0;
+    };
+    if (in("字符")) {
+        return value * WriterPicture::TextWidth("字");
+    }
+    if (in("毫米")) {
+        return PageMillimetres(value);
+    }
+    return SettingPixels(value);
+}
+
 // A paragraph's indent, spacing and alignment as the page shows them: its lines moved right or
 // centred or set against the right margin, empty lines before or after it, its lines drawn closer.
 void FormatParagraph(State& state, const DialogSettings& set) {
     // The paragraph's first line stands in by its left indent and its first line's own.
-    const int left = set.Number("左缩进") > 0 ? SettingPixels(set.Number("左缩进")) : 0;
-    const int first = set.Number("首行缩进") > 0 ? SettingPixels(set.Number("首行缩进")) : 0;
-    const int right = set.Number("右缩进") > 0 ? SettingPixels(set.Number("右缩进")) : 0;
+    const int left = IndentPixels(set, "左缩进");
+    const int first = IndentPixels(set, "首行缩进");
+    const int right = IndentPixels(set, "右缩进");
     // The ruler shows where the paragraph's lines begin and end (a right indent moves only
     // their end: a short line shows it on the ruler alone).
     if (left > 0 || right > 0) {

@@ -1257,9 +1257,16 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
                          : 0;
         }
         EXPECT_GE(moved, 3) << "1102: the indent shows on fewer than three lines";
-        EXPECT_GT(content::PageTextSpan(after.text[2]).first,
-                  content::PageTextSpan(after.text[3]).first + 30)
-            << "1102: the first line stands in no further than the others";
+        // The margins' indents count millimetres, the first line's characters: 30 mm at A4's
+        // 720 pixels across its 210, 2 of the page's characters.
+        EXPECT_NEAR(content::PageTextSpan(after.text[3]).first,
+                    content::PageTextSpan(usual[3]).first + 30 * 720 / 210, 4)
+            << "1102: the left indent is not the 30 mm typed";
+        EXPECT_NEAR(content::PageTextSpan(after.text[2]).first,
+                    content::PageTextSpan(after.text[3]).first +
+                        2 * content::WriterPicture::TextWidth("字"),
+                    4)
+            << "1102: the first line stands in by other than the 2 characters typed";
     }
     // 1272: 在文字下 puts the table under the text, whose lines run on over it; 1162: 右/下绕排
     // stands lines beside the table's right.
