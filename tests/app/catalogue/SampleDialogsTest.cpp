@@ -1092,6 +1092,11 @@ TEST(SampleDialogs, WhatALearnerEntersOrChoosesShowsOnTheNextFrame) {
                                 }))
             << "1175 frame " << frame << " does not show " << paper;
     }
+    // A rule chosen in the list of rules ticks its own check (1092's 标点符号).
+    const FrameScene rules = content::SceneOf(*tables.Find(1092), 5);
+    EXPECT_TRUE(std::any_of(rules.controls.begin(), rules.controls.end(), [](const auto& c) {
+        return c.look == ControlLook::Check && c.label == "检查标点符号" && c.checked;
+    })) << "1092 frame 5: 标点符号 chosen, 检查标点符号 not ticked";
 }
 
 namespace {
