@@ -608,14 +608,24 @@ void EditTable(State& state, std::size_t i, const plat::Rect& r, bool columns, b
     const plat::Point centre = Centre(r);
     std::optional<std::size_t> cell = TableCellAt(lines, columns ? centre.x : centre.y);
     // A place across several rows or columns (the selection): one inserted goes in after the
-    // last of them, or before the first.
+    // last of them, or before the first. They are the rows the place holds whole, as its red box
+    // shows them, else those whose middle it holds.
     if (insert) {
         const int lo = columns ? r.left : r.top;
         const int hi = columns ? r.right : r.bottom;
-        for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
-            const int middle = (lines[k] + lines[k + 1]) / 2;
-            if (middle >= lo && middle < hi && (after || !cell || k < *cell)) {
-                cell = k;
+        for (const bool whole : {true, false}) {
+            std::optional<std::size_t> held;
+            for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
+                const int middle = (lines[k] + lines[k + 1]) / 2;
+                const bool in = whole ? lo <= lines[k] + 3 && hi >= lines[k + 1] - 2
+                                      : middle >= lo && middle < hi;
+                if (in && (after || !held || k < *held)) {
+                    held = k;
+                }
+            }
+            if (held) {
+                cell = held;
+                break;
             }
         }
     }
@@ -2107,6 +2117,11 @@ void OpenOn(const questions::QuestionTable& table, State& state) {
     bool zoomed = false;
     bool turned = false;
     for (int f : TableQuestionPack::MethodOneWay(table)) {
+        // A question that opens a saved document begins as the program starts: the blank 文档1
+        // in front, which the document opened then takes the place of.
+        if (DialogTitleOf(table, f) == "打开") {
+            state.blank = true;
+        }
         const questions::FrameSetup* setup = table.SetupOf(f);
         if (setup == nullptr) {
             continue;
