@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -227,6 +228,43 @@ void ShowPaperChosen(std::vector<DialogControl>& controls) {
                        c.at.left == box.at.right + 4;
             })) {
             box.value.erase(box.value.find(' '));
+        }
+    }
+}
+
+void ShowPaperCustom(std::vector<DialogControl>& controls) {
+    auto list = controls.end();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].look == ControlLook::Combo &&
+            (controls[i].label == "纸张大小" || BoxLabel(controls, i) == "纸张大小")) {
+            list = controls.begin() + static_cast<std::ptrdiff_t>(i);
+        }
+    }
+    const auto paper = list == controls.end() ? std::nullopt : PaperSize(list->value);
+    if (!paper) {
+        return;
+    }
+    // A measure in millimetres: its figure in 厘米 where the value or the label beside it says so.
+    const auto millimetres = [&controls](const DialogControl& box, const std::string& value) {
+        const bool cm = value.find("厘米") != std::string::npos ||
+                        std::any_of(controls.begin(), controls.end(), [&box](const auto& c) {
+                            return c.look == ControlLook::Label && c.label == "厘米" &&
+                                   c.at.left == box.at.right + 4;
+                        });
+        return std::atof(value.c_str()) * (cm ? 10.0 : 1.0);
+    };
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const DialogControl& box = controls[i];
+        const std::string label =
+            box.look == ControlLook::Edit ? BoxLabel(controls, i) : std::string();
+        if ((label != "宽度" && label != "高度") || box.value.empty() ||
+            std::isdigit(static_cast<unsigned char>(box.value.front())) == 0) {
+            continue;
+        }
+        const double size = std::atof((label == "宽度" ? paper->first : paper->second).c_str());
+        if (std::abs(millimetres(box, box.value) - size * 10.0) >= 0.5) {
+            list->value = "自定义大小";
+            return;
         }
     }
 }

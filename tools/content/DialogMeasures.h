@@ -46,6 +46,10 @@ std::optional<std::pair<std::string, std::string>> PaperSize(const std::string& 
 // 宽度 and 高度 boxes to its size ("A3 (29.7 x 42 厘米)": 29.7 厘米 and 42 厘米).
 void ShowPaperChosen(std::vector<DialogControl>& controls);
 
+// Sizes typed in the page setup's 宽度 and 高度 boxes that are not the paper the 纸张大小 list
+// shows turn the list to 自定义大小, as the program does.
+void ShowPaperCustom(std::vector<DialogControl>& controls);
+
 // A box naming where a file goes (保存到) has its 浏览 button right of it, where nothing stands
 // there.
 void ShowBrowseButton(std::vector<DialogControl>& controls);

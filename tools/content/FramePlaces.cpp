@@ -1101,6 +1101,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     ShowPicturePreview(dialog.controls, pressed);
     ShowButtonsAtWork(dialog.controls, dialog.box, pressed);
     ShowPaperChosen(dialog.controls);
+    ShowPaperCustom(dialog.controls);
     ShowLineSpacing(dialog.controls, dialog.title);
     ShowLineWeight(dialog.controls, dialog.title, ThingOf(table) == DocThing::Shape);
     ShowBrowseButton(dialog.controls);

@@ -604,14 +604,24 @@ void EditTable(State& state, std::size_t i, const plat::Rect& r, bool columns, b
     const plat::Point centre = Centre(r);
     std::optional<std::size_t> cell = TableCellAt(lines, columns ? centre.x : centre.y);
     // A place across several rows or columns (the selection): one inserted goes in after the
-    // last of them, or before the first.
+    // last of them, or before the first. They are the rows the place holds whole, as its red box
+    // shows them, else those whose middle it holds.
     if (insert) {
         const int lo = columns ? r.left : r.top;
         const int hi = columns ? r.right : r.bottom;
-        for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
-            const int middle = (lines[k] + lines[k + 1]) / 2;
-            if (middle >= lo && middle < hi && (after || !cell || k < *cell)) {
-                cell = k;
+        for (const bool whole : {true, false}) {
+            std::optional<std::size_t> held;
+            for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
+                const int middle = (lines[k] + lines[k + 1]) / 2;
+                const bool in = whole ? lo <= lines[k] + 3 && hi >= lines[k + 1] - 2
+                                      : middle >= lo && middle < hi;
+                if (in && (after || !held || k < *held)) {
+                    held = k;
+                }
+            }
+            if (held) {
+                cell = held;
+                break;
             }
         }
     }
@@ -1030,7 +1040,8 @@ std::optional<FrameScene::LineLook> StyleLook(const std::string& command) {
             .size = std::max(14, 19 - level), .bold = true, .font = kFonts[level - 1]};
     }
     if (command == "页眉" || command == "页脚") {
-        return FrameScene::LineLook{.size = 11};
+        // (The toolbar's font box says the smaller size the text takes.)
+        return FrameScene::LineLook{.size = 11, .font = "宋体  小五"};
     }
     if (command == "正文") {
         return FrameScene::LineLook{};
@@ -1798,13 +1809,36 @@ std::string AlignedLine(const std::string& line, bool centred) {
     return std::string(static_cast<std::size_t>(left / space), ' ') + body;
 }
 
+int PageMillimetres(int mm);
+
+// An indent typed in the paragraph dialog as the page draws it, in the unit its box shows: the
+// margins' in millimetres at the page's scale, the first line's in the page's characters.
+int IndentPixels(const DialogSettings& set, const std::string& label) {
+    const int value = set.Number(label);
+    if (value <= 0) {
+        return 0;
+    }
+    const std::string unit = ShownValue("段落", label);
+    const auto in = [&unit](const std::string& name) {
+        return unit.size() >= name.size() &&
+               unit.compare(unit.size() - name.size(), name.size(), name) == 0;
+    };
+    if (in("字符")) {
+        return value * WriterPicture::TextWidth("字");
+    }
+    if (in("毫米")) {
+        return PageMillimetres(value);
+    }
+    return SettingPixels(value);
+}
+
 // A paragraph's indent, spacing and alignment as the page shows them: its lines moved right or
 // centred or set against the right margin, empty lines before or after it, its lines drawn closer.
 void FormatParagraph(State& state, const DialogSettings& set) {
     // The paragraph's first line stands in by its left indent and its first line's own.
-    const int left = set.Number("左缩进") > 0 ? SettingPixels(set.Number("左缩进")) : 0;
-    const int first = set.Number("首行缩进") > 0 ? SettingPixels(set.Number("首行缩进")) : 0;
-    const int right = set.Number("右缩进") > 0 ? SettingPixels(set.Number("右缩进")) : 0;
+    const int left = IndentPixels(set, "左缩进");
+    const int first = IndentPixels(set, "首行缩进");
+    const int right = IndentPixels(set, "右缩进");
     // The ruler shows where the paragraph's lines begin and end (a right indent moves only
     // their end: a short line shows it on the ruler alone).
     if (left > 0 || right > 0) {
@@ -2008,7 +2042,11 @@ void FormatTable(Thing& t, const DialogSettings& set) {
     if (set.Number("线宽") > 0) {
         t.pen = std::clamp(set.Number("线宽") / 6, 2, 3);
     }
-    if (set.Chose("无") && set.said.find("边框") != std::string::npos) {
+    // 边框 无, or 显示外框线 and 显示内框线 both unticked: the table prints no lines, and the grid
+    // shows faint on the screen.
+    if ((set.Chose("无") && set.said.find("边框") != std::string::npos) ||
+        (set.said.find("取消选中“显示外框线”") != std::string::npos &&
+         set.said.find("取消选中“显示内框线”") != std::string::npos)) {
         t.no_border = true;
         t.double_border = false;
     }
@@ -2145,6 +2183,11 @@ void OpenOn(const questions::QuestionTable& table, State& state) {
     bool zoomed = false;
     bool turned = false;
     for (int f : TableQuestionPack::MethodOneWay(table)) {
+        // A question that opens a saved document begins as the program starts: the blank 文档1
+        // in front, which the document opened then takes the place of.
+        if (DialogTitleOf(table, f) == "打开") {
+            state.blank = true;
+        }
         const questions::FrameSetup* setup = table.SetupOf(f);
         if (setup == nullptr) {
             continue;
@@ -2421,7 +2464,8 @@ void Settle(State& state) {
     if (set.Chose("双线") || set.typed.count("线宽") != 0 ||
         (table && !graphic && set.dialog != "段落" && set.typed.count("左缩进") != 0) ||
         (table && set.said.find("“表格”选项卡") != std::string::npos) ||
-        (table && !graphic && set.said.find("边框") != std::string::npos)) {
+        (table && !graphic && set.said.find("边框") != std::string::npos) ||
+        (table && set.said.find("框线”") != std::string::npos)) {
         if (table) {
             FormatTable(state.things.front(), set);
         }

@@ -692,8 +692,10 @@ void DrawWindowView(Canvas& c, const WindowView& view, const std::optional<plat:
     if (view.view == "大纲") {
         Outline(c, bottom);
     } else if (view.view == "Web版式") {
-        // The page without its edges: the text runs over the whole width.
+        // The page without its edges: the text runs over the whole width, white from the ruler
+        // down (the page's top edge goes too).
         c.FillRect({0, kPageTop, kPageLeft, bottom}, kWhite);
+        c.FillRect({kPageLeft, kPageTop, kScrollBarLeft, kPageTop + 4}, kWhite);
     } else if (view.view == "文档结构图") {
         DocumentMap(c, bottom);
     } else if (view.view == "任务窗格") {

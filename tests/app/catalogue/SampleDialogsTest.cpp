@@ -1133,6 +1133,22 @@ TEST(SampleDialogs, WhatALearnerEntersOrChoosesShowsOnTheNextFrame) {
         EXPECT_EQ(unit == scene.controls.end() ? box->value : box->value + " " + unit->label, width)
             << "frame " << frame;
     }
+    // A width typed that is not the paper's turns the paper list to 自定义大小 (1175's 150 mm).
+    const questions::QuestionTable& custom = *tables.Find(1175);
+    for (const auto& [frame, paper] :
+         {std::pair{2, "A4 (21 x 29.7 厘米)"}, {3, "自定义大小"}, {4, "自定义大小"}}) {
+        const FrameScene scene = content::SceneOf(custom, frame);
+        EXPECT_TRUE(std::any_of(scene.controls.begin(), scene.controls.end(),
+                                [paper](const DialogControl& c) {
+                                    return c.look == ControlLook::Combo && c.value == paper;
+                                }))
+            << "1175 frame " << frame << " does not show " << paper;
+    }
+    // A rule chosen in the list of rules ticks its own check (1092's 标点符号).
+    const FrameScene rules = content::SceneOf(*tables.Find(1092), 5);
+    EXPECT_TRUE(std::any_of(rules.controls.begin(), rules.controls.end(), [](const auto& c) {
+        return c.look == ControlLook::Check && c.label == "检查标点符号" && c.checked;
+    })) << "1092 frame 5: 标点符号 chosen, 检查标点符号 not ticked";
 }
 
 namespace {

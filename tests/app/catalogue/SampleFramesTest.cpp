@@ -265,6 +265,8 @@ const char* const kPageSettings[] = {
     // A shadow's place (1224's 右上方, 有阴影 never pressed), a fill picked (1212), a table's
     // style (1159's 首行全列式 left the table as it was).
     "“阴影位置”", "“填充颜色”", "“表格样式”",
+    // A table's printed lines turned off (1155's grid stayed black).
+    "“显示外框线”",
     // The program's own settings the page does not draw: the status bar says them (1046's
     // 自动更新 and 1069's 5 分钟 showed on no frame).
     "“自动更新”", "“分钟”", "“保留备份”"};
@@ -1256,9 +1258,16 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
                          : 0;
         }
         EXPECT_GE(moved, 3) << "1102: the indent shows on fewer than three lines";
-        EXPECT_GT(content::PageTextSpan(after.text[2]).first,
-                  content::PageTextSpan(after.text[3]).first + 30)
-            << "1102: the first line stands in no further than the others";
+        // The margins' indents count millimetres, the first line's characters: 30 mm at A4's
+        // 720 pixels across its 210, 2 of the page's characters.
+        EXPECT_NEAR(content::PageTextSpan(after.text[3]).first,
+                    content::PageTextSpan(usual[3]).first + 30 * 720 / 210, 4)
+            << "1102: the left indent is not the 30 mm typed";
+        EXPECT_NEAR(content::PageTextSpan(after.text[2]).first,
+                    content::PageTextSpan(after.text[3]).first +
+                        2 * content::WriterPicture::TextWidth("字"),
+                    4)
+            << "1102: the first line stands in by other than the 2 characters typed";
     }
     // 1272: 在文字下 puts the table under the text, whose lines run on over it; 1162: 右/下绕排
     // stands lines beside the table's right.
@@ -2079,7 +2088,7 @@ TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
     // The settings most questions make are among those looked at.
     for (const int id : {1101, 1102, 1103, 1108, 1154, 1160, 1176, 1181, 1212, 1218, 1234, 1262,
                          1014, 1074, 1075, 1076, 1128, 1129, 1187, 1202, 1258, 1062, 1063, 1174,
-                         1175, 1180, 1178, 1184, 1216, 1191, 1224, 1159, 1132, 1171}) {
+                         1175, 1180, 1178, 1184, 1216, 1191, 1224, 1159, 1132, 1171, 1155}) {
         EXPECT_EQ(seen.count(id), 1U) << "question " << id << " sets nothing the check reads";
     }
 }
