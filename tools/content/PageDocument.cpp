@@ -1705,6 +1705,24 @@ int TighterBy(const DialogSettings& set) {
     return kPageLineHeight * (100 - std::max(n, 50)) / 100;
 }
 
+// How many empty lines each of the paragraph's `lines` can have under it with the whole
+// paragraph still on the page (its first line where it stands now, its last above the window's
+// foot); at most 7, a paragraph of one line keeping the room to that.
+int SpreadRoom(const State& state, const std::vector<std::size_t>& lines) {
+    int top = kPageBottom;
+    for (const auto& [i, t] : Tops(state)) {
+        if (i == lines.front()) {
+            top = t;
+        }
+    }
+    const int rows = (kPageBottom - top) / kPageLineHeight;
+    const int gaps = static_cast<int>(lines.size()) - 1;
+    if (gaps == 0) {
+        return 7;
+    }
+    return std::clamp((rows - static_cast<int>(lines.size())) / gaps, 0, 7);
+}
+
 // The entry the paragraph dialog's 对齐方式 list chose ("居中", "右对齐"); empty where its steps
 // chose none (文本对齐方式 aligns the characters within the line, not the paragraph).
 std::string ParagraphAlignment(const DialogSettings& set) {
@@ -1745,11 +1763,13 @@ void FormatParagraph(State& state, const DialogSettings& set) {
         state.indents = std::pair{kPageTextLeft + left, kPageTextRight - right};
     }
     const int before = SpacingLines(set.Number("段前"));
-    const int after = SpacingLines(set.Number("段后")) + LineSpacingLines(set);
+    const int after = SpacingLines(set.Number("段后"));
+    const int spread = LineSpacingLines(set);
     const int tighter = TighterBy(set);
     const std::string alignment = ParagraphAlignment(set);
     const bool aligned = alignment == "居中" || alignment == "右对齐";
-    if (left == 0 && first == 0 && before == 0 && after == 0 && tighter == 0 && !aligned) {
+    if (left == 0 && first == 0 && before == 0 && after == 0 && spread == 0 && tighter == 0 &&
+        !aligned) {
         return;
     }
     std::vector<std::size_t> lines = ParagraphLines(state, true);
@@ -1790,7 +1810,21 @@ void FormatParagraph(State& state, const DialogSettings& set) {
         }
         state.shifts = std::move(shifts);
     }
-    // An empty line put in pushes the page's last line on to the next page.
+    // A wider line spacing puts room under each of the paragraph's lines, the last one's too
+    // (the lines after it move down with it), as many lines as the page still shows the whole
+    // paragraph in. An empty line put in pushes the page's last line on to the next page.
+    if (spread > 0) {
+        const int gap = std::min(spread, SpreadRoom(state, lines));
+        for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+            for (int n = gap; n > 0; --n) {
+                state.text.insert(state.text.begin() + static_cast<std::ptrdiff_t>(*it + 1), "");
+                state.text.pop_back();
+            }
+        }
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            lines[k] += k * static_cast<std::size_t>(gap);
+        }
+    }
     for (int n = std::min(after, 7); n > 0; --n) {
         state.text.insert(state.text.begin() + static_cast<std::ptrdiff_t>(lines.back() + 1), "");
         state.text.pop_back();

@@ -2067,16 +2067,61 @@ TEST(SampleFrames, ALineSpacingOpensTheRoomItsUnitSays) {
         ++looked;
         const int n = std::atoi(said.c_str() + at + typed.size());
         const bool percent = said.find("“行高(%)”") != std::string::npos;
-        const auto blanks = [](const content::FrameScene& scene) {
+        const content::FrameScene shut = content::SceneOf(table, way[opened - 1]);
+        const content::FrameScene done = content::SceneOf(table, way.back());
+        // The empty lines under each line of the page, in the order of its lines with words.
+        const auto gaps = [](const content::FrameScene& scene) {
             const std::vector<std::string>& text =
                 scene.text.empty() ? content::WriterPicture::Notice() : scene.text;
-            return std::count(text.begin(), text.end(), std::string());
+            std::vector<std::pair<std::string, int>> under;
+            for (const std::string& line : text) {
+                if (!line.empty()) {
+                    under.emplace_back(line, 0);
+                } else if (!under.empty()) {
+                    ++under.back().second;
+                }
+            }
+            return under;
         };
-        const auto added = blanks(content::SceneOf(table, way.back())) -
-                           blanks(content::SceneOf(table, way[opened - 1]));
-        EXPECT_EQ(added, percent ? std::max(0, (n - 50) / 100) : std::min(n - 1, 7))
-            << "question " << id << ": a line spacing of " << n << (percent ? " percent" : " lines")
-            << " opens " << added << " empty lines under the paragraph";
+        const auto was = gaps(shut);
+        const auto now = gaps(done);
+        // The spacing spreads the paragraph's own lines: each of a run of them has the room the
+        // spacing adds under it, up to the paragraph's last line (whose room may run past the
+        // page's foot), not a gap after its last alone (the paragraphs the sample spaces have
+        // several lines).
+        const int each = percent ? std::max(0, (n - 50) / 100) : std::min(n - 1, 7);
+        std::size_t spread = 0;
+        std::size_t first = 0;
+        std::set<int> rooms;
+        for (std::size_t k = 0; k + 1 < std::min(was.size(), now.size()); ++k) {
+            if (now[k].second > was[k].second) {
+                first = spread++ == 0 ? k : first;
+                rooms.insert(now[k].second - was[k].second);
+            } else if (spread > 0) {
+                break;
+            }
+        }
+        if (each > 0) {
+            ASSERT_GE(spread, 2u) << "question " << id << ": a line spacing of " << n
+                                  << (percent ? " percent" : " lines")
+                                  << " leaves the paragraph's lines where they stood";
+            EXPECT_EQ(rooms.size(), 1u) << "question " << id << ": the lines spread unevenly";
+            EXPECT_TRUE(*rooms.begin() >= 1 && *rooms.begin() <= each)
+                << "question " << id << ": " << *rooms.begin() << " empty lines under each line";
+            // Capped so the paragraph stands whole on the page.
+            const std::vector<std::string>& text =
+                done.text.empty() ? content::WriterPicture::Notice() : done.text;
+            std::size_t seen = 0;
+            int last = content::kPageBottom;
+            for (const auto& [i, top] : content::WriterPicture::LineTops(
+                     text.size(), content::TextObstacle(done.things), done.shifts)) {
+                if (!text[i].empty() && seen++ == first + spread) {
+                    last = top;
+                }
+            }
+            EXPECT_LE(last + content::kPageLineHeight, content::kPageBottom)
+                << "question " << id << ": the paragraph runs past the window's foot";
+        }
         if (percent && n < 100) {
             // The paragraph's lines stand as much closer as the spacing says.
             const content::FrameScene last = content::SceneOf(table, way.back());
