@@ -2045,29 +2045,18 @@ void SizeTable(Thing& t, const DialogSettings& set) {
     // table (百分比) or given back to the program (自动) is not drawn.
     const bool rows = !set.Chose("上一行") && !set.Chose("下一行") && !set.Chose("自动");
     const bool columns = !set.Chose("上一列") && !set.Chose("下一列") && !set.Chose("百分比");
-    // A size typed over the one the box opened with (行高 15.90 made 20) scales the row or column
-    // the page draws by as much; else a height is drawn as the page draws a setting, and a width
-    // up to 9 is in centimetres: the page's 34 pixels a centimetre (A4's 21 across 720).
-    const auto scaled = [&set](const std::vector<int>& lines, int n, const char* label) {
-        const auto shown = set.shown.find(label);
-        const double from = shown == set.shown.end() ? 0 : std::atof(shown->second.c_str());
-        const double to = std::atof(set.typed.count(label) ? set.typed.at(label).c_str() : "0");
-        if (from <= 0 || to <= 0 || n < 1 || n + 1 > static_cast<int>(lines.size())) {
-            return 0;
-        }
-        return static_cast<int>((lines[n] - lines[n - 1]) * to / from + 0.5);
+    // A height is in millimetres (the unit the dialog's 度量单位 shows), a width up to 9 in
+    // centimetres and a larger one in millimetres, each at the page's scale (A4's 210 across its
+    // 720 pixels), whatever the box opened with.
+    const auto millimetres = [](int mm) {
+        return std::clamp(static_cast<int>(mm * 720.0 / 210.0 + 0.5), 12, 680);
     };
-    const int high = scaled(t.ys, set.Number("行号"), "行高");
-    const int down =
-        rows ? resize(t.ys, set.Number("行号"), high > 0 ? high : SettingPixels(set.Number("行高")))
-             : 0;
+    const int height = set.Number("行高");
+    const int down = rows && height > 0 ? resize(t.ys, set.Number("行号"), millimetres(height)) : 0;
     const int width = set.Number("列宽");
-    const int wide = scaled(t.xs, set.Number("列号"), "列宽");
-    const int across = columns ? resize(t.xs, set.Number("列号"),
-                                        wide > 0     ? wide
-                                        : width <= 9 ? width * 34
-                                                     : SettingPixels(width))
-                               : 0;
+    const int across = columns && width > 0 ? resize(t.xs, set.Number("列号"),
+                                                     width <= 9 ? width * 34 : millimetres(width))
+                                            : 0;
     t.at.bottom += down;
     t.at.right += across;
     // A table grown past the page keeps to it: its other columns narrowed alike.

@@ -1179,23 +1179,38 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         const plat::Rect sign{470, content::kPageBottom + 3, 510, content::kPageBottom + 23};
         EXPECT_GT(UnlikeBy(last, reference, sign, 60), 0.1) << "no 录制 sign";
     }
-    // 1149: 行列特征 sets row 4's 行高 from 15.90 to 20 and column 2's 列宽 from 27.40 to 45: the
-    // row and the column grow by as much on the last frame, the table with them.
+    // 行列特征's 行高 and 列宽 in millimetres give the row and the column that size at the page's
+    // scale (A4's 210 across 720 pixels), whatever the box opened with (1148's 22.10 made 15 had
+    // drawn the row shorter than before), the table growing with them.
     {
-        const questions::QuestionTable& table = *tables.Find(1149);
-        const content::FrameScene before = content::SceneOf(table, 1);
-        const content::FrameScene after = content::SceneOf(table, table.frame_count);
-        ASSERT_FALSE(before.things.empty());
-        ASSERT_FALSE(after.things.empty());
-        const content::FrameScene::Thing& was = before.things.front();
-        const content::FrameScene::Thing& is = after.things.front();
-        ASSERT_GE(is.ys.size(), 5U);
-        ASSERT_GE(is.xs.size(), 3U);
-        EXPECT_NEAR(is.ys[4] - is.ys[3], (was.ys[4] - was.ys[3]) * 20 / 15.90, 1);
-        EXPECT_NEAR(is.xs[2] - is.xs[1], (was.xs[2] - was.xs[1]) * 45 / 27.40, 1);
-        EXPECT_GT(is.at.bottom, was.at.bottom);
-        const std::vector<Picture> frames = FramesOf(sample, 1149);
-        EXPECT_GT(Unlike(frames.front(), frames.back(), is.at), 0.01) << "the table is as it was";
+        struct Sized {
+            int id;
+            int row, height;    // 行号 and 行高, in millimetres
+            int column, width;  // 列号 and 列宽, in millimetres (0: none set)
+        };
+        const auto pixels = [](int mm) { return mm * 720.0 / 210.0; };
+        for (const Sized& c : {Sized{1148, 4, 15, 0, 0}, Sized{1149, 4, 20, 2, 45}}) {
+            const questions::QuestionTable& table = *tables.Find(c.id);
+            const content::FrameScene before = content::SceneOf(table, 1);
+            const content::FrameScene after = content::SceneOf(table, table.frame_count);
+            ASSERT_FALSE(before.things.empty()) << "question " << c.id;
+            ASSERT_FALSE(after.things.empty()) << "question " << c.id;
+            const content::FrameScene::Thing& was = before.things.front();
+            const content::FrameScene::Thing& is = after.things.front();
+            ASSERT_GE(is.ys.size(), static_cast<std::size_t>(c.row + 1)) << "question " << c.id;
+            EXPECT_NEAR(is.ys[c.row] - is.ys[c.row - 1], pixels(c.height), 1)
+                << "question " << c.id << ": row " << c.row << " is not " << c.height << " mm high";
+            if (c.width > 0) {
+                ASSERT_GE(is.xs.size(), static_cast<std::size_t>(c.column + 1));
+                EXPECT_NEAR(is.xs[c.column] - is.xs[c.column - 1], pixels(c.width), 1)
+                    << "question " << c.id << ": column " << c.column << " is not " << c.width
+                    << " mm wide";
+            }
+            EXPECT_GT(is.at.bottom, was.at.bottom) << "question " << c.id;
+            const std::vector<Picture> frames = FramesOf(sample, c.id);
+            EXPECT_GT(Unlike(frames.front(), frames.back(), is.at), 0.01)
+                << "question " << c.id << ": the table is as it was";
+        }
     }
     // 1151: 等宽 evens the table's columns: they are of different widths before, alike after.
     {
