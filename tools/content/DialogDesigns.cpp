@@ -956,14 +956,14 @@ const std::vector<OwnControls>& AllOwnControls() {
          .items = {"正文", "标题 1", "标题 2", "标题 3", "默认段落字体", "页眉", "页脚", "目录 1"},
          .closer = "新建"},
         // A picture watermark: the picture, washed out, at a scale.
-        // The picture watermark chosen in the watermark list above the picture's button, its
-        // scale in the list below it.
+        // The picture watermark chosen in the watermark list above the picture's button (its
+        // kinds of watermark first, 无水印 after them), its scale in the list below it.
         {.question = 1128,
          .command = "背景",
          .checks = {"冲蚀"},
          .buttons = {"选择图片", "应用"},
          .list = "水印",
-         .items = {"无水印", "图片水印", "文字水印"},
+         .items = {"图片水印", "文字水印", "无水印"},
          .more_lists = {{"缩放", kScales}}},
         Watermark(1130),
         Watermark(1188, true),

@@ -147,8 +147,9 @@ struct FrameScene {
     // Where the ruler marks the paragraph's lines to begin and end (its left and right indents).
     std::optional<std::pair<int, int>> indents;
     int page_break = 0;
-    bool backdrop = false;  // the page shows a picture under its text
-    bool gradient = false;  // ... a gradient fill in place of the picture
+    bool backdrop = false;       // the page shows a picture under its text
+    bool gradient = false;       // ... a gradient fill in place of the picture
+    bool picture_again = false;  // ... the picture 选择图片 chose after another (an evening one)
     // How a line of the text is written where a style or the font dialog changed it.
     struct LineLook {
         int size = 13;

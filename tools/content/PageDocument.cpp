@@ -499,7 +499,8 @@ struct State {
     // A second graphic selected with `chosen`: the two parts of a group just taken apart.
     std::optional<std::size_t> chosen_too;
     bool backdrop = false;
-    bool gradient = false;  // the backdrop is a gradient fill, not a picture
+    bool gradient = false;       // the backdrop is a gradient fill, not a picture
+    bool picture_again = false;  // the backdrop is the picture chosen after another
     std::map<std::string, FrameScene::LineLook> looks;   // lines a style or the font changed
     std::map<std::string, FrameScene::LineLook> styles;  // styles made, by name, not yet applied
     bool table_gone = false;  // the operation removed the question's table
@@ -1486,11 +1487,23 @@ void Finish(State& state) {
         state.links.insert(state.links.end(), phrases.begin(), phrases.end());
         state.selection.clear();
     } else if (command == "背景") {
-        // The 渐变 tab the dialog opens on fills the page; a picture only where one was chosen.
-        state.backdrop = true;
-        state.gradient = state.settings.said.find("图片") == std::string::npos &&
-                         state.settings.said.find("纹理") == std::string::npos &&
-                         state.settings.said.find("水印") == std::string::npos;
+        // The 渐变 tab the dialog opens on fills the page; a picture only where one was chosen,
+        // the last one 选择图片 chose (as the dialog's preview showed it); 无水印 chosen after
+        // the pictures leaves the page without one.
+        const std::string& said = state.settings.said;
+        const std::size_t none = said.rfind("“无水印”");
+        const std::size_t picture = said.rfind("“选择图片”");
+        state.backdrop =
+            none == std::string::npos || (picture != std::string::npos && picture > none);
+        state.gradient = said.find("图片") == std::string::npos &&
+                         said.find("纹理") == std::string::npos &&
+                         said.find("水印") == std::string::npos;
+        int chosen = 0;
+        for (std::size_t at = said.find("“选择图片”"); at != std::string::npos;
+             at = said.find("“选择图片”", at + 1)) {
+            ++chosen;
+        }
+        state.picture_again = chosen > 1;
     } else if (command == "显示比例") {
         state.zoom = ChosenZoom(state.settings, state.typed);
     } else if ((command == "另存为" || command == "保存") &&
@@ -4112,6 +4125,7 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     page.links = std::move(state.links);
     page.backdrop = state.backdrop;
     page.gradient = state.gradient;
+    page.picture_again = state.picture_again;
     page.looks = std::move(state.looks);
     page.closed = state.closed;
     page.exited = state.exited;

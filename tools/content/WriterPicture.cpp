@@ -953,7 +953,7 @@ void WriterPicture::Desktop(Canvas& c) {
 
 void WriterPicture::Backdrop(Canvas& c, const std::vector<std::string>& given,
                              const std::optional<Rect>& table, const PageShifts& shifts,
-                             bool gradient, const Looks& looks) {
+                             bool gradient, const Looks& looks, bool again) {
     const std::vector<std::string>& lines = LinesOr(given);
     const Rect page{40, 90, kScrollBarLeft, kPageBottom};
     if (gradient) {
@@ -968,10 +968,11 @@ void WriterPicture::Backdrop(Canvas& c, const std::vector<std::string>& given,
                        plat::RGB(fade - 20 + k * 20 / bands, fade, 255));
         }
     } else {
-        // A pale landscape under the text: sky, two hills, the sun.
-        c.FillRect(page, plat::RGB(232, 241, 252));
+        // A pale landscape under the text: sky, two hills, the sun; the evening one where the
+        // picture was chosen after another (`again`), as the dialog's preview showed it.
+        c.FillRect(page, again ? plat::RGB(252, 230, 214) : plat::RGB(232, 241, 252));
         c.SelectPen(Pen::Null());
-        c.SelectBrush(Brush::Solid(plat::RGB(220, 238, 222)));
+        c.SelectBrush(Brush::Solid(again ? plat::RGB(214, 218, 212) : plat::RGB(220, 238, 222)));
         const plat::Point hills[] = {
             {page.left, page.bottom}, {page.left, 430},         {220, 360}, {430, 450}, {620, 380},
             {page.right, 420},        {page.right, page.bottom}};

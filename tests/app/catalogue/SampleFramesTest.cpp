@@ -1212,6 +1212,23 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
                 << "question " << c.id << ": the table is as it was";
         }
     }
+    // The background's watermark shows the picture the dialog held at 确定: 1128 chooses 图片水印
+    // and two pictures, the page showing the second (the evening one its preview showed), where
+    // 1130 chose one; the sky of the two differs.
+    {
+        const content::FrameScene twice =
+            content::SceneOf(*tables.Find(1128), tables.Find(1128)->frame_count);
+        const content::FrameScene once =
+            content::SceneOf(*tables.Find(1130), tables.Find(1130)->frame_count);
+        EXPECT_TRUE(twice.backdrop && !twice.gradient && twice.picture_again)
+            << "1128 shows no picture, or the first it chose";
+        EXPECT_TRUE(once.backdrop && !once.gradient && !once.picture_again)
+            << "1130 shows no picture, or another than it chose";
+        const plat::Rect sky{690, 100, 750, 125};
+        EXPECT_GT(UnlikeBy(FramesOf(sample, 1128).back(), FramesOf(sample, 1130).back(), sky, 24),
+                  0.5)
+            << "the pictures chosen look alike on the page";
+    }
     // 1151: 等宽 evens the table's columns: they are of different widths before, alike after.
     {
         const questions::QuestionTable& table = *tables.Find(1151);
