@@ -1017,11 +1017,15 @@ const std::vector<OwnControls>& AllOwnControls() {
          .buttons = {"线条颜色", "线型"}},
         {.question = 1211, .command = "对象属性", .edits = {"粗细"}, .buttons = {"线型"}},
         {.question = 1017, .command = "文件加密", .buttons = {"确定"}, .whole = true},
-        // The object's border: on which sides, how wide, and its line (solid above dashed).
+        // The object's border: on which sides, how wide, and its line (solid above dashed): the
+        // border's controls alone on the tab, so that its two options stand together above
+        // its list, not parted by the outline's and the shadow's.
         {.question = 1226,
          .command = "对象属性",
          .edits = {"边框宽度"},
-         .radios = {"实线", "虚线"}},
+         .combos = {"边框位置"},
+         .radios = {"实线", "虚线"},
+         .options = {"实线", "虚线"}},
         {.question = 1237,
          .command = "对象属性",
          .edits = {"边框宽度"},
@@ -1230,7 +1234,7 @@ std::string ShownEntry(const DialogDesign& design, const std::string& label) {
         {"颜色", "自动"},
         {"字体颜色", "自动"},
         {"阴影位置", "右下方"},
-        {"边框位置", "四周"},
+        {"边框位置", "无"},
         {"应用于", "整篇文档"},
         {"纸张大小", "A4"},
         {"节的起始位置", "新建页"},

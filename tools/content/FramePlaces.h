@@ -94,6 +94,12 @@ struct FrameScene {
         int pen = 0;  // 0: the usual line
         std::optional<plat::Color> pen_color = std::nullopt;
         bool dotted = false;
+        // The border round a graphic's box (对象属性's 边框位置, 边框宽度, 实线 and 虚线): the
+        // sides it runs along (kLeftSide | ...), its width in pixels, dashed or solid.
+        static constexpr unsigned kLeftSide = 1, kTopSide = 2, kRightSide = 4, kBottomSide = 8;
+        unsigned frame_sides = 0;
+        int frame_pen = 0;
+        bool frame_dashed = false;
         plat::Point shadow = {0, 0};
         bool double_border = false;
         bool no_border = false;

@@ -1877,6 +1877,31 @@ std::optional<plat::Color> ChosenColor(const DialogSettings& set) {
     return std::nullopt;
 }
 
+// The sides of a graphic's box the border list's entry `entry` (边框位置) names; 0 for 无 or an
+// entry it does not have.
+unsigned BorderSides(const std::string& entry) {
+    using T = FrameScene::Thing;
+    const std::pair<const char*, unsigned> sides[] = {
+        {"各边", T::kLeftSide | T::kTopSide | T::kRightSide | T::kBottomSide},
+        {"左右", T::kLeftSide | T::kRightSide},
+        {"上下", T::kTopSide | T::kBottomSide},
+        {"左边", T::kLeftSide},
+        {"右边", T::kRightSide},
+        {"上边", T::kTopSide},
+        {"下边", T::kBottomSide}};
+    for (const auto& [name, bits] : sides) {
+        if (entry == name) {
+            return bits;
+        }
+    }
+    return 0;
+}
+
+// A border's or line's weight in points on the page: 1.2 pixels a point, rounded up.
+int PointPixels(double points) {
+    return static_cast<int>(points * 6 / 5 + 0.99);
+}
+
 // A graphic's or picture's size, line and shadow as a dialog set them.
 void FormatGraphic(Thing& t, const DialogSettings& set) {
     const int height = set.Number("高度");
@@ -1902,13 +1927,30 @@ void FormatGraphic(Thing& t, const DialogSettings& set) {
         t.pen_color = color;
         t.pen = std::max(t.pen, 2);
     }
+    // The border round the box: the sides 边框位置 chose (无 takes it away), as wide as
+    // 边框宽度 says (in points), its 实线 and 虚线 options the border's, not the outline's.
+    const bool border =
+        set.said.find("“边框位置”") != std::string::npos || set.typed.count("边框宽度") != 0;
+    if (border) {
+        const std::string list = "“边框位置”下拉列表中选择“";
+        if (const std::size_t at = set.said.rfind(list); at != std::string::npos) {
+            const std::size_t from = at + list.size();
+            const std::size_t to = set.said.find("”", from);
+            t.frame_sides = BorderSides(set.said.substr(from, to - from));
+        }
+        if (const auto typed = set.typed.find("边框宽度"); typed != set.typed.end()) {
+            t.frame_pen = std::clamp(PointPixels(std::atof(typed->second.c_str())), 1, 12);
+        }
+        t.frame_dashed = set.Chose("虚线") ? true : set.Chose("实线") ? false : t.frame_dashed;
+        t.frame_pen = t.frame_sides != 0 ? std::max(t.frame_pen, 1) : t.frame_pen;
+    }
     for (const char* style : {"方点", "圆点", "虚线", "短划线", "长划线", "点划线"}) {
-        t.dotted = t.dotted || set.Chose(style);
+        t.dotted = t.dotted || (set.Chose(style) && !(border && std::string(style) == "虚线"));
     }
     if (set.Chose("无线条")) {
         t.no_border = true;
     }
-    if (set.Chose("实线")) {
+    if (set.Chose("实线") && !border) {
         t.dotted = false;
         t.pen = std::max(t.pen, 2);
     }
@@ -2138,6 +2180,29 @@ void OpenOn(const questions::QuestionTable& table, State& state) {
             if (option && !turned && (label == "横向" || label == "纵向")) {
                 turned = true;
                 state.landscape = label == "横向";
+            }
+        }
+    }
+    // The object dialog that opens with a border round the graphic (边框位置, 边框宽度 and its
+    // 虚线 on, as the table makes them) finds the graphic with that border from the first frame.
+    const auto graphic = std::find_if(state.things.begin(), state.things.end(), [](const Thing& t) {
+        return t.kind == DocThing::Shape || t.kind == DocThing::Picture;
+    });
+    for (int f : TableQuestionPack::MethodOneWay(table)) {
+        const questions::FrameSetup* setup = table.SetupOf(f);
+        if (graphic == state.things.end() || setup == nullptr ||
+            DialogTitleOf(table, f) != "对象属性") {
+            continue;
+        }
+        for (const questions::ControlSetup& c : setup->controls) {
+            const std::string label = ControlLabel(table, f, c.control);
+            if (label == "边框位置" && c.selection >= 0 &&
+                static_cast<std::size_t>(c.selection) < c.items.size()) {
+                graphic->frame_sides = BorderSides(c.items[static_cast<std::size_t>(c.selection)]);
+            } else if (label == "边框宽度" && c.text) {
+                graphic->frame_pen = std::clamp(PointPixels(std::atof(c.text->c_str())), 1, 12);
+            } else if (label == "虚线" && c.checked) {
+                graphic->frame_dashed = true;
             }
         }
     }

@@ -1229,6 +1229,51 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
                   0.5)
             << "the pictures chosen look alike on the page";
     }
+    // The object dialog's border shows along the sides of the graphic's box its 边框位置 names,
+    // as wide as its 边框宽度 (1.2 pixels a point, rounded up), solid where 实线 is chosen: the
+    // sides it does not name show none (1226 had left its ellipse as it was).
+    {
+        struct Bordered {
+            int id;
+            std::vector<int> sides;  // 0 left, 1 top, 2 right, 3 bottom
+            int points;
+        };
+        for (const Bordered& c : {Bordered{1226, {0, 2}, 6}, Bordered{1237, {0}, 8}}) {
+            const questions::QuestionTable& table = *tables.Find(c.id);
+            const content::FrameScene last = content::SceneOf(table, table.frame_count);
+            const auto graphic =
+                std::find_if(last.things.begin(), last.things.end(),
+                             [](const auto& t) { return t.kind != content::DocThing::Table; });
+            ASSERT_NE(graphic, last.things.end()) << "question " << c.id;
+            const int w = (c.points * 6 + 4) / 5;
+            EXPECT_EQ(graphic->frame_pen, w) << "question " << c.id;
+            const plat::Rect& at = graphic->at;
+            // The inside of each side, clear of the handles at its ends and middle.
+            const plat::Rect strips[] = {{at.left, at.top + 6, at.left + w, at.top + 20},
+                                         {at.left + 6, at.top, at.left + 20, at.top + w},
+                                         {at.right - w, at.top + 6, at.right, at.top + 20},
+                                         {at.left + 6, at.bottom - w, at.left + 20, at.bottom}};
+            const Picture picture = FramesOf(sample, c.id).back();
+            for (int side = 0; side < 4; ++side) {
+                const plat::Rect& r = strips[side];
+                int dark = 0;
+                for (int y = r.top; y < r.bottom; ++y) {
+                    for (int x = r.left; x < r.right; ++x) {
+                        dark += Luma(picture.At(x, y)) < 80 ? 1 : 0;
+                    }
+                }
+                const double share = static_cast<double>(dark) / (r.Width() * r.Height());
+                const bool named = std::count(c.sides.begin(), c.sides.end(), side) != 0;
+                if (named) {
+                    EXPECT_GT(share, 0.9)
+                        << "question " << c.id << ": side " << side << " shows no solid border";
+                } else {
+                    EXPECT_LT(share, 0.5)
+                        << "question " << c.id << ": side " << side << " shows a border";
+                }
+            }
+        }
+    }
     // 1151: 等宽 evens the table's columns: they are of different widths before, alike after.
     {
         const questions::QuestionTable& table = *tables.Find(1151);
