@@ -970,14 +970,14 @@ const std::vector<OwnControls>& AllOwnControls() {
          .items = {"正文", "标题 1", "标题 2", "标题 3", "默认段落字体", "页眉", "页脚", "目录 1"},
          .closer = "新建"},
         // A picture watermark: the picture, washed out, at a scale.
-        // The picture watermark chosen in the watermark list above the picture's button, its
-        // scale in the list below it.
+        // The picture watermark chosen in the watermark list above the picture's button (its
+        // kinds of watermark first, 无水印 after them), its scale in the list below it.
         {.question = 1128,
          .command = "背景",
          .checks = {"冲蚀"},
          .buttons = {"选择图片", "应用"},
          .list = "水印",
-         .items = {"无水印", "图片水印", "文字水印"},
+         .items = {"图片水印", "文字水印", "无水印"},
          .more_lists = {{"缩放", kScales}}},
         Watermark(1130),
         Watermark(1188, true),
@@ -1031,11 +1031,15 @@ const std::vector<OwnControls>& AllOwnControls() {
          .buttons = {"线条颜色", "线型"}},
         {.question = 1211, .command = "对象属性", .edits = {"粗细"}, .buttons = {"线型"}},
         {.question = 1017, .command = "文件加密", .buttons = {"确定"}, .whole = true},
-        // The object's border: on which sides, how wide, and its line (solid above dashed).
+        // The object's border: on which sides, how wide, and its line (solid above dashed): the
+        // border's controls alone on the tab, so that its two options stand together above
+        // its list, not parted by the outline's and the shadow's.
         {.question = 1226,
          .command = "对象属性",
          .edits = {"边框宽度"},
-         .radios = {"实线", "虚线"}},
+         .combos = {"边框位置"},
+         .radios = {"实线", "虚线"},
+         .options = {"实线", "虚线"}},
         {.question = 1237,
          .command = "对象属性",
          .edits = {"边框宽度"},
@@ -1252,7 +1256,7 @@ std::string ShownEntry(const DialogDesign& design, const std::string& label) {
         {"颜色", "自动"},
         {"字体颜色", "自动"},
         {"阴影位置", "右下方"},
-        {"边框位置", "四周"},
+        {"边框位置", "无"},
         {"应用于", "整篇文档"},
         {"纸张大小", "A4"},
         {"节的起始位置", "新建页"},

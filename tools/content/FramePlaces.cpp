@@ -1440,6 +1440,7 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
     scene.shifts = std::move(page.shifts);
     scene.backdrop = page.backdrop;
     scene.gradient = page.gradient;
+    scene.picture_again = page.picture_again;
     scene.looks = std::move(page.looks);
     scene.font_box = std::move(page.font_box);
     scene.closed = page.closed;

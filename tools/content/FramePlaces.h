@@ -97,6 +97,12 @@ struct FrameScene {
         int pen = 0;  // 0: the usual line
         std::optional<plat::Color> pen_color = std::nullopt;
         bool dotted = false;
+        // The border round a graphic's box (对象属性's 边框位置, 边框宽度, 实线 and 虚线): the
+        // sides it runs along (kLeftSide | ...), its width in pixels, dashed or solid.
+        static constexpr unsigned kLeftSide = 1, kTopSide = 2, kRightSide = 4, kBottomSide = 8;
+        unsigned frame_sides = 0;
+        int frame_pen = 0;
+        bool frame_dashed = false;
         plat::Point shadow = {0, 0};
         bool double_border = false;
         bool no_border = false;
@@ -150,8 +156,9 @@ struct FrameScene {
     // Where the ruler marks the paragraph's lines to begin and end (its left and right indents).
     std::optional<std::pair<int, int>> indents;
     int page_break = 0;
-    bool backdrop = false;  // the page shows a picture under its text
-    bool gradient = false;  // ... a gradient fill in place of the picture
+    bool backdrop = false;       // the page shows a picture under its text
+    bool gradient = false;       // ... a gradient fill in place of the picture
+    bool picture_again = false;  // ... the picture 选择图片 chose after another (an evening one)
     // How a line of the text is written where a style or the font dialog changed it.
     struct LineLook {
         int size = 13;

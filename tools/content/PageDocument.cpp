@@ -495,7 +495,8 @@ struct State {
     // A second graphic selected with `chosen`: the two parts of a group just taken apart.
     std::optional<std::size_t> chosen_too;
     bool backdrop = false;
-    bool gradient = false;  // the backdrop is a gradient fill, not a picture
+    bool gradient = false;       // the backdrop is a gradient fill, not a picture
+    bool picture_again = false;  // the backdrop is the picture chosen after another
     std::map<std::string, FrameScene::LineLook> looks;   // lines a style or the font changed
     std::map<std::string, FrameScene::LineLook> styles;  // styles made, by name, not yet applied
     bool table_gone = false;  // the operation removed the question's table
@@ -1563,11 +1564,23 @@ void Finish(State& state) {
         state.links.insert(state.links.end(), phrases.begin(), phrases.end());
         state.selection.clear();
     } else if (command == "背景") {
-        // The 渐变 tab the dialog opens on fills the page; a picture only where one was chosen.
-        state.backdrop = true;
-        state.gradient = state.settings.said.find("图片") == std::string::npos &&
-                         state.settings.said.find("纹理") == std::string::npos &&
-                         state.settings.said.find("水印") == std::string::npos;
+        // The 渐变 tab the dialog opens on fills the page; a picture only where one was chosen,
+        // the last one 选择图片 chose (as the dialog's preview showed it); 无水印 chosen after
+        // the pictures leaves the page without one.
+        const std::string& said = state.settings.said;
+        const std::size_t none = said.rfind("“无水印”");
+        const std::size_t picture = said.rfind("“选择图片”");
+        state.backdrop =
+            none == std::string::npos || (picture != std::string::npos && picture > none);
+        state.gradient = said.find("图片") == std::string::npos &&
+                         said.find("纹理") == std::string::npos &&
+                         said.find("水印") == std::string::npos;
+        int chosen = 0;
+        for (std::size_t at = said.find("“选择图片”"); at != std::string::npos;
+             at = said.find("“选择图片”", at + 1)) {
+            ++chosen;
+        }
+        state.picture_again = chosen > 1;
     } else if (command == "显示比例") {
         state.zoom = ChosenZoom(state.settings, state.typed);
     } else if ((command == "另存为" || command == "保存") &&
@@ -1782,6 +1795,24 @@ int TighterBy(const DialogSettings& set) {
     return kPageLineHeight * (100 - std::max(n, 50)) / 100;
 }
 
+// How many empty lines each of the paragraph's `lines` can have under it with the whole
+// paragraph still on the page (its first line where it stands now, its last above the window's
+// foot); at most 7, a paragraph of one line keeping the room to that.
+int SpreadRoom(const State& state, const std::vector<std::size_t>& lines) {
+    int top = kPageBottom;
+    for (const auto& [i, t] : Tops(state)) {
+        if (i == lines.front()) {
+            top = t;
+        }
+    }
+    const int rows = (kPageBottom - top) / kPageLineHeight;
+    const int gaps = static_cast<int>(lines.size()) - 1;
+    if (gaps == 0) {
+        return 7;
+    }
+    return std::clamp((rows - static_cast<int>(lines.size())) / gaps, 0, 7);
+}
+
 // The entry the paragraph dialog's 对齐方式 list chose ("居中", "右对齐"); empty where its steps
 // chose none (文本对齐方式 aligns the characters within the line, not the paragraph).
 std::string ParagraphAlignment(const DialogSettings& set) {
@@ -1845,11 +1876,13 @@ void FormatParagraph(State& state, const DialogSettings& set) {
         state.indents = std::pair{kPageTextLeft + left, kPageTextRight - right};
     }
     const int before = SpacingLines(set.Number("段前"));
-    const int after = SpacingLines(set.Number("段后")) + LineSpacingLines(set);
+    const int after = SpacingLines(set.Number("段后"));
+    const int spread = LineSpacingLines(set);
     const int tighter = TighterBy(set);
     const std::string alignment = ParagraphAlignment(set);
     const bool aligned = alignment == "居中" || alignment == "右对齐";
-    if (left == 0 && first == 0 && before == 0 && after == 0 && tighter == 0 && !aligned) {
+    if (left == 0 && first == 0 && before == 0 && after == 0 && spread == 0 && tighter == 0 &&
+        !aligned) {
         return;
     }
     std::vector<std::size_t> lines = ParagraphLines(state, true);
@@ -1890,7 +1923,21 @@ void FormatParagraph(State& state, const DialogSettings& set) {
         }
         state.shifts = std::move(shifts);
     }
-    // An empty line put in pushes the page's last line on to the next page.
+    // A wider line spacing puts room under each of the paragraph's lines, the last one's too
+    // (the lines after it move down with it), as many lines as the page still shows the whole
+    // paragraph in. An empty line put in pushes the page's last line on to the next page.
+    if (spread > 0) {
+        const int gap = std::min(spread, SpreadRoom(state, lines));
+        for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+            for (int n = gap; n > 0; --n) {
+                state.text.insert(state.text.begin() + static_cast<std::ptrdiff_t>(*it + 1), "");
+                state.text.pop_back();
+            }
+        }
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            lines[k] += k * static_cast<std::size_t>(gap);
+        }
+    }
     for (int n = std::min(after, 7); n > 0; --n) {
         state.text.insert(state.text.begin() + static_cast<std::ptrdiff_t>(lines.back() + 1), "");
         state.text.pop_back();
@@ -1930,6 +1977,31 @@ std::optional<plat::Color> ChosenColor(const DialogSettings& set) {
     return std::nullopt;
 }
 
+// The sides of a graphic's box the border list's entry `entry` (边框位置) names; 0 for 无 or an
+// entry it does not have.
+unsigned BorderSides(const std::string& entry) {
+    using T = FrameScene::Thing;
+    const std::pair<const char*, unsigned> sides[] = {
+        {"各边", T::kLeftSide | T::kTopSide | T::kRightSide | T::kBottomSide},
+        {"左右", T::kLeftSide | T::kRightSide},
+        {"上下", T::kTopSide | T::kBottomSide},
+        {"左边", T::kLeftSide},
+        {"右边", T::kRightSide},
+        {"上边", T::kTopSide},
+        {"下边", T::kBottomSide}};
+    for (const auto& [name, bits] : sides) {
+        if (entry == name) {
+            return bits;
+        }
+    }
+    return 0;
+}
+
+// A border's or line's weight in points on the page: 1.2 pixels a point, rounded up.
+int PointPixels(double points) {
+    return static_cast<int>(points * 6 / 5 + 0.99);
+}
+
 // A graphic's or picture's size, line and shadow as a dialog set them.
 void FormatGraphic(Thing& t, const DialogSettings& set) {
     const int height = set.Number("高度");
@@ -1955,13 +2027,30 @@ void FormatGraphic(Thing& t, const DialogSettings& set) {
         t.pen_color = color;
         t.pen = std::max(t.pen, 2);
     }
+    // The border round the box: the sides 边框位置 chose (无 takes it away), as wide as
+    // 边框宽度 says (in points), its 实线 and 虚线 options the border's, not the outline's.
+    const bool border =
+        set.said.find("“边框位置”") != std::string::npos || set.typed.count("边框宽度") != 0;
+    if (border) {
+        const std::string list = "“边框位置”下拉列表中选择“";
+        if (const std::size_t at = set.said.rfind(list); at != std::string::npos) {
+            const std::size_t from = at + list.size();
+            const std::size_t to = set.said.find("”", from);
+            t.frame_sides = BorderSides(set.said.substr(from, to - from));
+        }
+        if (const auto typed = set.typed.find("边框宽度"); typed != set.typed.end()) {
+            t.frame_pen = std::clamp(PointPixels(std::atof(typed->second.c_str())), 1, 12);
+        }
+        t.frame_dashed = set.Chose("虚线") ? true : set.Chose("实线") ? false : t.frame_dashed;
+        t.frame_pen = t.frame_sides != 0 ? std::max(t.frame_pen, 1) : t.frame_pen;
+    }
     for (const char* style : {"方点", "圆点", "虚线", "短划线", "长划线", "点划线"}) {
-        t.dotted = t.dotted || set.Chose(style);
+        t.dotted = t.dotted || (set.Chose(style) && !(border && std::string(style) == "虚线"));
     }
     if (set.Chose("无线条")) {
         t.no_border = true;
     }
-    if (set.Chose("实线")) {
+    if (set.Chose("实线") && !border) {
         t.dotted = false;
         t.pen = std::max(t.pen, 2);
     }
@@ -2115,29 +2204,18 @@ void SizeTable(Thing& t, const DialogSettings& set) {
     // table (百分比) or given back to the program (自动) is not drawn.
     const bool rows = !set.Chose("上一行") && !set.Chose("下一行") && !set.Chose("自动");
     const bool columns = !set.Chose("上一列") && !set.Chose("下一列") && !set.Chose("百分比");
-    // A size typed over the one the box opened with (行高 15.90 made 20) scales the row or column
-    // the page draws by as much; else a height is drawn as the page draws a setting, and a width
-    // up to 9 is in centimetres: the page's 34 pixels a centimetre (A4's 21 across 720).
-    const auto scaled = [&set](const std::vector<int>& lines, int n, const char* label) {
-        const auto shown = set.shown.find(label);
-        const double from = shown == set.shown.end() ? 0 : std::atof(shown->second.c_str());
-        const double to = std::atof(set.typed.count(label) ? set.typed.at(label).c_str() : "0");
-        if (from <= 0 || to <= 0 || n < 1 || n + 1 > static_cast<int>(lines.size())) {
-            return 0;
-        }
-        return static_cast<int>((lines[n] - lines[n - 1]) * to / from + 0.5);
+    // A height is in millimetres (the unit the dialog's 度量单位 shows), a width up to 9 in
+    // centimetres and a larger one in millimetres, each at the page's scale (A4's 210 across its
+    // 720 pixels), whatever the box opened with.
+    const auto millimetres = [](int mm) {
+        return std::clamp(static_cast<int>(mm * 720.0 / 210.0 + 0.5), 12, 680);
     };
-    const int high = scaled(t.ys, set.Number("行号"), "行高");
-    const int down =
-        rows ? resize(t.ys, set.Number("行号"), high > 0 ? high : SettingPixels(set.Number("行高")))
-             : 0;
+    const int height = set.Number("行高");
+    const int down = rows && height > 0 ? resize(t.ys, set.Number("行号"), millimetres(height)) : 0;
     const int width = set.Number("列宽");
-    const int wide = scaled(t.xs, set.Number("列号"), "列宽");
-    const int across = columns ? resize(t.xs, set.Number("列号"),
-                                        wide > 0     ? wide
-                                        : width <= 9 ? width * 34
-                                                     : SettingPixels(width))
-                               : 0;
+    const int across = columns && width > 0 ? resize(t.xs, set.Number("列号"),
+                                                     width <= 9 ? width * 34 : millimetres(width))
+                                            : 0;
     t.at.bottom += down;
     t.at.right += across;
     // A table grown past the page keeps to it: its other columns narrowed alike.
@@ -2211,6 +2289,29 @@ void OpenOn(const questions::QuestionTable& table, State& state) {
             if (option && !turned && (label == "横向" || label == "纵向")) {
                 turned = true;
                 state.landscape = label == "横向";
+            }
+        }
+    }
+    // The object dialog that opens with a border round the graphic (边框位置, 边框宽度 and its
+    // 虚线 on, as the table makes them) finds the graphic with that border from the first frame.
+    const auto graphic = std::find_if(state.things.begin(), state.things.end(), [](const Thing& t) {
+        return t.kind == DocThing::Shape || t.kind == DocThing::Picture;
+    });
+    for (int f : TableQuestionPack::MethodOneWay(table)) {
+        const questions::FrameSetup* setup = table.SetupOf(f);
+        if (graphic == state.things.end() || setup == nullptr ||
+            DialogTitleOf(table, f) != "对象属性") {
+            continue;
+        }
+        for (const questions::ControlSetup& c : setup->controls) {
+            const std::string label = ControlLabel(table, f, c.control);
+            if (label == "边框位置" && c.selection >= 0 &&
+                static_cast<std::size_t>(c.selection) < c.items.size()) {
+                graphic->frame_sides = BorderSides(c.items[static_cast<std::size_t>(c.selection)]);
+            } else if (label == "边框宽度" && c.text) {
+                graphic->frame_pen = std::clamp(PointPixels(std::atof(c.text->c_str())), 1, 12);
+            } else if (label == "虚线" && c.checked) {
+                graphic->frame_dashed = true;
             }
         }
     }
@@ -4279,6 +4380,7 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     page.links = std::move(state.links);
     page.backdrop = state.backdrop;
     page.gradient = state.gradient;
+    page.picture_again = state.picture_again;
     page.looks = std::move(state.looks);
     page.closed = state.closed;
     page.exited = state.exited;

@@ -22,6 +22,7 @@ struct PageDocument {
     std::vector<plat::Rect> links;          // text made a hyperlink, a box a line
     bool backdrop = false;                  // a picture under the page's text
     bool gradient = false;                  // ... a gradient fill the background dialog chose
+    bool picture_again = false;             // ... the picture chosen after another
     std::map<std::string, FrameScene::LineLook> looks;  // lines a style or the font changed
     std::string font_box;            // the toolbar's font box at the caret; empty: the text's own
     bool closed = false;             // every document closed: no page

@@ -451,7 +451,7 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     }
     if (scene.backdrop) {
         WriterPicture::Backdrop(canvas, scene.text, table_at, scene.shifts, scene.gradient,
-                                scene.looks);
+                                scene.looks, scene.picture_again);
     }
     WriterPicture::Selection(canvas, scene.selection, scene.text, table_at, scene.shifts,
                              scene.looks);

@@ -789,6 +789,41 @@ void Slide(Canvas& c, int top, const std::string& title) {
     }
 }
 
+// The border a dialog set round a graphic's box, along the inside of the sides it names (the
+// box stays where the page's text flows round it), as wide as its pen: solid, or in dashes three
+// times as long as it is wide.
+void BoxBorder(Canvas& c, const FrameScene::Thing& thing) {
+    using T = FrameScene::Thing;
+    const int w = thing.frame_pen;
+    if (thing.frame_sides == 0 || w <= 0) {
+        return;
+    }
+    const Rect& at = thing.at;
+    const Rect sides[] = {{at.left, at.top, at.left + w, at.bottom},
+                          {at.left, at.top, at.right, at.top + w},
+                          {at.right - w, at.top, at.right, at.bottom},
+                          {at.left, at.bottom - w, at.right, at.bottom}};
+    const unsigned bits[] = {T::kLeftSide, T::kTopSide, T::kRightSide, T::kBottomSide};
+    for (std::size_t k = 0; k < 4; ++k) {
+        if ((thing.frame_sides & bits[k]) == 0) {
+            continue;
+        }
+        const Rect& side = sides[k];
+        if (!thing.frame_dashed) {
+            c.FillRect(side, kInk);
+            continue;
+        }
+        const bool across = side.Width() > side.Height();
+        const int length = across ? side.Width() : side.Height();
+        for (int from = 0; from < length; from += 5 * w) {
+            const int to = std::min(length, from + 3 * w);
+            c.FillRect(across ? Rect{side.left + from, side.top, side.left + to, side.bottom}
+                              : Rect{side.left, side.top + from, side.right, side.top + to},
+                       kInk);
+        }
+    }
+}
+
 // The picture the background dialog's 选择图片 chose, as its preview shows it: the landscape the
 // page's backdrop shows (sky, two hills, the sun), in its full colours, or washed out as the page
 // shows it where 冲蚀 is ticked. A picture chosen after another (`again`) is an evening one: its
@@ -953,7 +988,7 @@ void WriterPicture::Desktop(Canvas& c) {
 
 void WriterPicture::Backdrop(Canvas& c, const std::vector<std::string>& given,
                              const std::optional<Rect>& table, const PageShifts& shifts,
-                             bool gradient, const Looks& looks) {
+                             bool gradient, const Looks& looks, bool again) {
     const std::vector<std::string>& lines = LinesOr(given);
     const Rect page{40, 90, kScrollBarLeft, kPageBottom};
     if (gradient) {
@@ -968,10 +1003,11 @@ void WriterPicture::Backdrop(Canvas& c, const std::vector<std::string>& given,
                        plat::RGB(fade - 20 + k * 20 / bands, fade, 255));
         }
     } else {
-        // A pale landscape under the text: sky, two hills, the sun.
-        c.FillRect(page, plat::RGB(232, 241, 252));
+        // A pale landscape under the text: sky, two hills, the sun; the evening one where the
+        // picture was chosen after another (`again`), as the dialog's preview showed it.
+        c.FillRect(page, again ? plat::RGB(252, 230, 214) : plat::RGB(232, 241, 252));
         c.SelectPen(Pen::Null());
-        c.SelectBrush(Brush::Solid(plat::RGB(220, 238, 222)));
+        c.SelectBrush(Brush::Solid(again ? plat::RGB(214, 218, 212) : plat::RGB(220, 238, 222)));
         const plat::Point hills[] = {
             {page.left, page.bottom}, {page.left, 430},         {220, 360}, {430, 450}, {620, 380},
             {page.right, 420},        {page.right, page.bottom}};
@@ -1714,6 +1750,7 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             break;
         }
     }
+    BoxBorder(c, thing);
     if (thing.crop) {
         // The part a cut keeps, framed, with black marks at its corners and the middles of its
         // sides, as the cropping tool shows them.

@@ -162,7 +162,7 @@ public:
     // background dialog's 渐变 tab sets.
     static void Backdrop(plat::gfx::Canvas& canvas, const std::vector<std::string>& lines,
                          const std::optional<plat::Rect>& table, const PageShifts& shifts,
-                         bool gradient = false, const Looks& looks = {});
+                         bool gradient = false, const Looks& looks = {}, bool again = false);
     // The vertical scroll bar right of the page, its previous-page and next-page buttons at its
     // foot.
     static void ScrollBar(plat::gfx::Canvas& canvas);

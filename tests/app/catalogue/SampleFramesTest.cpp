@@ -1182,23 +1182,100 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         const plat::Rect sign{470, content::kPageBottom + 3, 510, content::kPageBottom + 23};
         EXPECT_GT(UnlikeBy(last, reference, sign, 60), 0.1) << "no 录制 sign";
     }
-    // 1149: 行列特征 sets row 4's 行高 from 15.90 to 20 and column 2's 列宽 from 27.40 to 45: the
-    // row and the column grow by as much on the last frame, the table with them.
+    // 行列特征's 行高 and 列宽 in millimetres give the row and the column that size at the page's
+    // scale (A4's 210 across 720 pixels), whatever the box opened with (1148's 22.10 made 15 had
+    // drawn the row shorter than before), the table growing with them.
     {
-        const questions::QuestionTable& table = *tables.Find(1149);
-        const content::FrameScene before = content::SceneOf(table, 1);
-        const content::FrameScene after = content::SceneOf(table, table.frame_count);
-        ASSERT_FALSE(before.things.empty());
-        ASSERT_FALSE(after.things.empty());
-        const content::FrameScene::Thing& was = before.things.front();
-        const content::FrameScene::Thing& is = after.things.front();
-        ASSERT_GE(is.ys.size(), 5U);
-        ASSERT_GE(is.xs.size(), 3U);
-        EXPECT_NEAR(is.ys[4] - is.ys[3], (was.ys[4] - was.ys[3]) * 20 / 15.90, 1);
-        EXPECT_NEAR(is.xs[2] - is.xs[1], (was.xs[2] - was.xs[1]) * 45 / 27.40, 1);
-        EXPECT_GT(is.at.bottom, was.at.bottom);
-        const std::vector<Picture> frames = FramesOf(sample, 1149);
-        EXPECT_GT(Unlike(frames.front(), frames.back(), is.at), 0.01) << "the table is as it was";
+        struct Sized {
+            int id;
+            int row, height;    // 行号 and 行高, in millimetres
+            int column, width;  // 列号 and 列宽, in millimetres (0: none set)
+        };
+        const auto pixels = [](int mm) { return mm * 720.0 / 210.0; };
+        for (const Sized& c : {Sized{1148, 4, 15, 0, 0}, Sized{1149, 4, 20, 2, 45}}) {
+            const questions::QuestionTable& table = *tables.Find(c.id);
+            const content::FrameScene before = content::SceneOf(table, 1);
+            const content::FrameScene after = content::SceneOf(table, table.frame_count);
+            ASSERT_FALSE(before.things.empty()) << "question " << c.id;
+            ASSERT_FALSE(after.things.empty()) << "question " << c.id;
+            const content::FrameScene::Thing& was = before.things.front();
+            const content::FrameScene::Thing& is = after.things.front();
+            ASSERT_GE(is.ys.size(), static_cast<std::size_t>(c.row + 1)) << "question " << c.id;
+            EXPECT_NEAR(is.ys[c.row] - is.ys[c.row - 1], pixels(c.height), 1)
+                << "question " << c.id << ": row " << c.row << " is not " << c.height << " mm high";
+            if (c.width > 0) {
+                ASSERT_GE(is.xs.size(), static_cast<std::size_t>(c.column + 1));
+                EXPECT_NEAR(is.xs[c.column] - is.xs[c.column - 1], pixels(c.width), 1)
+                    << "question " << c.id << ": column " << c.column << " is not " << c.width
+                    << " mm wide";
+            }
+            EXPECT_GT(is.at.bottom, was.at.bottom) << "question " << c.id;
+            const std::vector<Picture> frames = FramesOf(sample, c.id);
+            EXPECT_GT(Unlike(frames.front(), frames.back(), is.at), 0.01)
+                << "question " << c.id << ": the table is as it was";
+        }
+    }
+    // The background's watermark shows the picture the dialog held at 确定: 1128 chooses 图片水印
+    // and two pictures, the page showing the second (the evening one its preview showed), where
+    // 1130 chose one; the sky of the two differs.
+    {
+        const content::FrameScene twice =
+            content::SceneOf(*tables.Find(1128), tables.Find(1128)->frame_count);
+        const content::FrameScene once =
+            content::SceneOf(*tables.Find(1130), tables.Find(1130)->frame_count);
+        EXPECT_TRUE(twice.backdrop && !twice.gradient && twice.picture_again)
+            << "1128 shows no picture, or the first it chose";
+        EXPECT_TRUE(once.backdrop && !once.gradient && !once.picture_again)
+            << "1130 shows no picture, or another than it chose";
+        const plat::Rect sky{690, 100, 750, 125};
+        EXPECT_GT(UnlikeBy(FramesOf(sample, 1128).back(), FramesOf(sample, 1130).back(), sky, 24),
+                  0.5)
+            << "the pictures chosen look alike on the page";
+    }
+    // The object dialog's border shows along the sides of the graphic's box its 边框位置 names,
+    // as wide as its 边框宽度 (1.2 pixels a point, rounded up), solid where 实线 is chosen: the
+    // sides it does not name show none (1226 had left its ellipse as it was).
+    {
+        struct Bordered {
+            int id;
+            std::vector<int> sides;  // 0 left, 1 top, 2 right, 3 bottom
+            int points;
+        };
+        for (const Bordered& c : {Bordered{1226, {0, 2}, 6}, Bordered{1237, {0}, 8}}) {
+            const questions::QuestionTable& table = *tables.Find(c.id);
+            const content::FrameScene last = content::SceneOf(table, table.frame_count);
+            const auto graphic =
+                std::find_if(last.things.begin(), last.things.end(),
+                             [](const auto& t) { return t.kind != content::DocThing::Table; });
+            ASSERT_NE(graphic, last.things.end()) << "question " << c.id;
+            const int w = (c.points * 6 + 4) / 5;
+            EXPECT_EQ(graphic->frame_pen, w) << "question " << c.id;
+            const plat::Rect& at = graphic->at;
+            // The inside of each side, clear of the handles at its ends and middle.
+            const plat::Rect strips[] = {{at.left, at.top + 6, at.left + w, at.top + 20},
+                                         {at.left + 6, at.top, at.left + 20, at.top + w},
+                                         {at.right - w, at.top + 6, at.right, at.top + 20},
+                                         {at.left + 6, at.bottom - w, at.left + 20, at.bottom}};
+            const Picture picture = FramesOf(sample, c.id).back();
+            for (int side = 0; side < 4; ++side) {
+                const plat::Rect& r = strips[side];
+                int dark = 0;
+                for (int y = r.top; y < r.bottom; ++y) {
+                    for (int x = r.left; x < r.right; ++x) {
+                        dark += Luma(picture.At(x, y)) < 80 ? 1 : 0;
+                    }
+                }
+                const double share = static_cast<double>(dark) / (r.Width() * r.Height());
+                const bool named = std::count(c.sides.begin(), c.sides.end(), side) != 0;
+                if (named) {
+                    EXPECT_GT(share, 0.9)
+                        << "question " << c.id << ": side " << side << " shows no solid border";
+                } else {
+                    EXPECT_LT(share, 0.5)
+                        << "question " << c.id << ": side " << side << " shows a border";
+                }
+            }
+        }
     }
     // 1151: 等宽 evens the table's columns: they are of different widths before, alike after.
     {
@@ -2124,16 +2201,61 @@ TEST(SampleFrames, ALineSpacingOpensTheRoomItsUnitSays) {
         ++looked;
         const int n = std::atoi(said.c_str() + at + typed.size());
         const bool percent = said.find("“行高(%)”") != std::string::npos;
-        const auto blanks = [](const content::FrameScene& scene) {
+        const content::FrameScene shut = content::SceneOf(table, way[opened - 1]);
+        const content::FrameScene done = content::SceneOf(table, way.back());
+        // The empty lines under each line of the page, in the order of its lines with words.
+        const auto gaps = [](const content::FrameScene& scene) {
             const std::vector<std::string>& text =
                 scene.text.empty() ? content::WriterPicture::Notice() : scene.text;
-            return std::count(text.begin(), text.end(), std::string());
+            std::vector<std::pair<std::string, int>> under;
+            for (const std::string& line : text) {
+                if (!line.empty()) {
+                    under.emplace_back(line, 0);
+                } else if (!under.empty()) {
+                    ++under.back().second;
+                }
+            }
+            return under;
         };
-        const auto added = blanks(content::SceneOf(table, way.back())) -
-                           blanks(content::SceneOf(table, way[opened - 1]));
-        EXPECT_EQ(added, percent ? std::max(0, (n - 50) / 100) : std::min(n - 1, 7))
-            << "question " << id << ": a line spacing of " << n << (percent ? " percent" : " lines")
-            << " opens " << added << " empty lines under the paragraph";
+        const auto was = gaps(shut);
+        const auto now = gaps(done);
+        // The spacing spreads the paragraph's own lines: each of a run of them has the room the
+        // spacing adds under it, up to the paragraph's last line (whose room may run past the
+        // page's foot), not a gap after its last alone (the paragraphs the sample spaces have
+        // several lines).
+        const int each = percent ? std::max(0, (n - 50) / 100) : std::min(n - 1, 7);
+        std::size_t spread = 0;
+        std::size_t first = 0;
+        std::set<int> rooms;
+        for (std::size_t k = 0; k + 1 < std::min(was.size(), now.size()); ++k) {
+            if (now[k].second > was[k].second) {
+                first = spread++ == 0 ? k : first;
+                rooms.insert(now[k].second - was[k].second);
+            } else if (spread > 0) {
+                break;
+            }
+        }
+        if (each > 0) {
+            ASSERT_GE(spread, 2u) << "question " << id << ": a line spacing of " << n
+                                  << (percent ? " percent" : " lines")
+                                  << " leaves the paragraph's lines where they stood";
+            EXPECT_EQ(rooms.size(), 1u) << "question " << id << ": the lines spread unevenly";
+            EXPECT_TRUE(*rooms.begin() >= 1 && *rooms.begin() <= each)
+                << "question " << id << ": " << *rooms.begin() << " empty lines under each line";
+            // Capped so the paragraph stands whole on the page.
+            const std::vector<std::string>& text =
+                done.text.empty() ? content::WriterPicture::Notice() : done.text;
+            std::size_t seen = 0;
+            int last = content::kPageBottom;
+            for (const auto& [i, top] : content::WriterPicture::LineTops(
+                     text.size(), content::TextObstacle(done.things), done.shifts)) {
+                if (!text[i].empty() && seen++ == first + spread) {
+                    last = top;
+                }
+            }
+            EXPECT_LE(last + content::kPageLineHeight, content::kPageBottom)
+                << "question " << id << ": the paragraph runs past the window's foot";
+        }
         if (percent && n < 100) {
             // The paragraph's lines stand as much closer as the spacing says.
             const content::FrameScene last = content::SceneOf(table, way.back());
