@@ -1845,11 +1845,14 @@ void FormatGraphic(Thing& t, const DialogSettings& set) {
             t.at.OffsetRect(-over, 0);
         }
     }
-    // A line's weight in points on the page (1.2 pixels a point, rounded up), at most a third of
-    // the graphic's shorter side, so what it frames still shows.
+    // A line's weight in points at the page's scale (1.2 pixels a point, rounded up), however
+    // much of what it frames it covers; only a line that would reach past the page's edges (the
+    // line stands on the graphic's outline, 2 pixels inside its place) is as wide as the room
+    // round the graphic lets it be.
     if (const int points = set.Number("粗细"); points > 0) {
-        const int most = std::max(2, std::min(t.at.Width(), t.at.Height()) / 3);
-        t.pen = std::clamp((points * 6 + 4) / 5, 2, most);
+        const int room = 2 + std::min({t.at.left - kPageLeft, kPageTextRight - t.at.right,
+                                       t.at.top - kPageTop, kPageBottom - t.at.bottom});
+        t.pen = std::clamp((points * 6 + 4) / 5, 2, std::max(2, 2 * room));
     }
     if (const std::optional<plat::Color> color = ChosenColor(set)) {
         t.pen_color = color;
