@@ -1489,9 +1489,11 @@ namespace {
 
 // A graphic's place as its size dialog shows it: where the question's frames make the dialog's
 // 宽度 and 高度 boxes with the size it opens with (1218's ellipse 73.10 by 62.20), the graphic is
-// as wide as its place and as high as those proportions make it, about the place's middle; never
-// lower than its place nor more than three times as high (a dialog that reads its boxes the other
-// way round leaves the place as it is).
+// as wide as its place and as high as those proportions make it, about the place's middle, where
+// that is no lower than its place nor more than three times as high. A size those proportions
+// cannot fit to the place (1198's ellipse, 67.20 high and 29.60 wide where the place lies wide)
+// stands as the dialog says at the page's scale, about the place's middle, as the frames after
+// the learner's new size draw it.
 plat::Rect ProportionedAsSized(const questions::QuestionTable& table, DocThing kind,
                                const plat::Rect& place) {
     if (kind != DocThing::Shape) {
@@ -1504,10 +1506,22 @@ plat::Rect ProportionedAsSized(const questions::QuestionTable& table, DocThing k
         return place;
     }
     const int high = static_cast<int>(place.Width() * height / width + 0.5);
-    if (high < place.Height() || high > 3 * place.Height()) {
-        return place;
-    }
     const int middle = (place.top + place.bottom) / 2;
+    if (high < place.Height() || high > 3 * place.Height()) {
+        if (width <= 9 || height <= 9) {
+            return place;
+        }
+        const int wide = GraphicPixels(width);
+        const int tall = GraphicPixels(height);
+        const int centre = (place.left + place.right) / 2;
+        plat::Rect sized{centre - wide / 2, middle - tall / 2, centre - wide / 2 + wide,
+                         middle - tall / 2 + tall};
+        // (On the page, whatever the size: moved in from an edge it would cross.)
+        sized.OffsetRect(
+            std::max(0, kPageTextLeft - sized.left) - std::max(0, sized.right - kPageTextRight),
+            std::max(0, kPageTop + 4 - sized.top) - std::max(0, sized.bottom - (kPageBottom - 4)));
+        return sized;
+    }
     return {place.left, middle - high / 2, place.right, middle - high / 2 + high};
 }
 
