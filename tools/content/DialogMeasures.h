@@ -59,4 +59,8 @@ void ShowLineSpacing(std::vector<DialogControl>& controls, const std::string& ti
 // with a line has a weight.
 void ShowLineWeight(std::vector<DialogControl>& controls, const std::string& title, bool outlined);
 
+// The barcode dialog's 宽度 box opens on the width the program inserts a barcode at (its 4 厘米,
+// in the unit that stands beside the box), where a frame makes it holding a nought or nothing.
+void ShowBarcodeWidth(std::vector<DialogControl>& controls, const std::string& title);
+
 }  // namespace content

@@ -1516,7 +1516,10 @@ void Finish(State& state) {
     } else if (command == "选择性粘贴") {
         Paste(state, std::nullopt);
     } else if (command == "条形码") {
-        Thing code{DocThing::Picture, {540, 300, 720, 372}};
+        // As wide as the dialog's 宽度 says at the page's scale, against the right margin.
+        const double cm = std::atof(ShownValue("条形码", "宽度").c_str());
+        Thing code{DocThing::Picture,
+                   {kPageRightMargin - GraphicPixels(cm * 10), 300, kPageRightMargin, 372}};
         code.barcode = true;
         // It reads the code the learner typed (the first text typed in the dialog), else the
         // code the dialog offers, drawn as its caption below the bars where 显示数字 was ticked.
@@ -1839,8 +1842,8 @@ void FormatGraphic(Thing& t, const DialogSettings& set) {
     }
     if (width > 0) {
         t.at.right = t.at.left + std::max(GraphicPixels(width), 24);
-        // Made wider than the room right of it, it moves left to stay on the page.
-        const int over = std::min(t.at.right - (kPageTextRight - 20), t.at.left - kPageTextLeft);
+        // Made wider than the room right of it, it moves left to stay inside the right margin.
+        const int over = std::min(t.at.right - kPageRightMargin, t.at.left - kPageTextLeft);
         if (over > 0) {
             t.at.OffsetRect(-over, 0);
         }
