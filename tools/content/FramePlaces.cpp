@@ -1290,8 +1290,8 @@ void ShowStylesBesideNew(const questions::QuestionTable& table, int frame, Frame
 }
 
 // The print dialog's 页码范围 option has its box for the pages beside it, holding the pages to
-// print, where the frame makes no box of that name: the controls laid out where the box stands
-// move right to make room for it.
+// print (the document's one page), where the frame makes no box of that name: the controls laid out
+// where the box stands move right to make room for it.
 void ShowPageRangeBox(FrameScene& scene) {
     if (scene.dialog_title != "打印" || !scene.dialog) {
         return;
@@ -1341,8 +1341,9 @@ void ShowPageRangeBox(FrameScene& scene) {
             c->mark.OffsetRect(shift, 0);
         }
     }
+    // (The sample's document has one page, 第1页 共1页: the range is that page.)
     DialogControl pages{ControlLook::Edit, box};
-    pages.value = "1-3";
+    pages.value = "1";
     controls.push_back(pages);
 }
 
