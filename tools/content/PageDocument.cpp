@@ -2078,6 +2078,32 @@ void SizeTable(Thing& t, const DialogSettings& set) {
     }
 }
 
+// The text effect a font dialog's 效果 list opens on (the entry the frame makes it with), where it
+// is one the page draws: the text the dialog works on has it from the first frame (1121's 空心),
+// until the learner's choice gives the text its new look.
+void ShowEffectOpenedOn(const questions::QuestionTable& table, State& state) {
+    for (int f : TableQuestionPack::MethodOneWay(table)) {
+        const questions::FrameSetup* setup = table.SetupOf(f);
+        const std::optional<std::string> title = DialogTitleOf(table, f);
+        if (setup == nullptr || (title != "文字效果" && title != "字体")) {
+            continue;
+        }
+        for (const questions::ControlSetup& c : setup->controls) {
+            const bool hollow =
+                c.control.kind == questions::ControlKind::Combo && c.selection >= 0 &&
+                static_cast<std::size_t>(c.selection) < c.items.size() &&
+                c.items[c.selection] == "空心" && ControlLabel(table, f, c.control) == "效果";
+            if (!hollow) {
+                continue;
+            }
+            for (const std::size_t i : ParagraphLines(state)) {
+                state.looks[state.text[i]].hollow = true;
+            }
+            return;
+        }
+    }
+}
+
 // The document as the question's dialogs open on it, from its first frame: the zoom the
 // first 显示比例's 百分比 box shows, the page turned to landscape where a page setup opens with
 // 横向 on. The trainer makes those controls in that state, so the page agrees with them.
@@ -2264,7 +2290,8 @@ void SetDropCap(State& state, const DialogSettings& set) {
             it->second.drop = 0;
             const FrameScene::LineLook& l = it->second;
             const bool own = l.size == 13 && !l.bold && l.spacing == 0 && l.struck == 0 &&
-                             l.script == 0 && !l.raised && !l.stretched && l.font.empty();
+                             l.script == 0 && !l.raised && !l.hollow && !l.stretched &&
+                             l.font.empty();
             it = own ? state.looks.erase(it) : std::next(it);
         }
         return;
@@ -3838,6 +3865,7 @@ State Walk(const questions::QuestionTable& table, int frame,
             break;
         }
     }
+    ShowEffectOpenedOn(table, state);
     // A document whose drop cap the operation takes away shows it until then: the first
     // character of its first paragraph dropped three lines.
     if (TakesDropCapAway(table)) {
