@@ -298,15 +298,14 @@ void ShowLineWeight(std::vector<DialogControl>& controls, const std::string& tit
     }
 }
 
-void ShowBarcodeWidth(std::vector<DialogControl>& controls, const std::string& title) {
-    if (title != "条形码") {
-        return;
-    }
-    const std::string shown = ShownValue(title, "宽度");
-    const double cm = std::atof(shown.c_str());
+void ShowSizeOpened(std::vector<DialogControl>& controls, const std::string& title) {
     for (std::size_t i = 0; i < controls.size(); ++i) {
         DialogControl& box = controls[i];
-        if (box.look != ControlLook::Edit || BoxLabel(controls, i) != "宽度" ||
+        const std::string label = BoxLabel(controls, i);
+        const std::string shown = ShownValue(title, label);
+        const double cm = std::atof(shown.c_str());
+        if (box.look != ControlLook::Edit || (label != "宽度" && label != "高度") ||
+            UnitOf(shown) != "厘米" || cm <= 0 ||
             (!box.value.empty() && std::atof(box.value.c_str()) != 0.0)) {
             continue;
         }

@@ -1103,7 +1103,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     ShowPaperChosen(dialog.controls);
     ShowLineSpacing(dialog.controls, dialog.title);
     ShowLineWeight(dialog.controls, dialog.title, ThingOf(table) == DocThing::Shape);
-    ShowBarcodeWidth(dialog.controls, dialog.title);
+    ShowSizeOpened(dialog.controls, dialog.title);
     ShowBrowseButton(dialog.controls);
     if (design.list_drops) {
         const TableAction* row = MethodOne(table, frame);
