@@ -209,6 +209,24 @@ void ShowGroupsOpenChoice(std::vector<DialogControl>& controls, const DialogDesi
     }
 }
 
+namespace {
+
+// A line's kind chosen in the 线型 list (方点, 短划线, ...) is what the 虚实 box beside it then
+// reads; 无线条 leaves the box as it was, as the line has no dash to show.
+void ShowDashChosen(std::vector<DialogControl>& controls, const DialogControl& chosen) {
+    if (chosen.owner != "线型" || chosen.label == "无线条") {
+        return;
+    }
+    const std::string dash = chosen.label;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].look == ControlLook::Combo && BoxLabel(controls, i) == "虚实") {
+            controls[i].value = dash;
+        }
+    }
+}
+
+}  // namespace
+
 void ShowChoicesAt(std::vector<DialogControl>& controls, const std::string& title,
                    const std::vector<plat::Rect>& pressed) {
     for (const plat::Rect& r : pressed) {
@@ -231,6 +249,7 @@ void ShowChoicesAt(std::vector<DialogControl>& controls, const std::string& titl
                             c.checked = true;
                         }
                     }
+                    ShowDashChosen(controls, chosen);
                     break;
                 case ControlLook::Option:
                     for (DialogControl& c : controls) {

@@ -336,4 +336,29 @@ void ShowLineWeight(std::vector<DialogControl>& controls, const std::string& tit
     }
 }
 
+void ShowSizeOpened(std::vector<DialogControl>& controls, const std::string& title) {
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        DialogControl& box = controls[i];
+        const std::string label = BoxLabel(controls, i);
+        const std::string shown = ShownValue(title, label);
+        const double cm = std::atof(shown.c_str());
+        if (box.look != ControlLook::Edit || (label != "宽度" && label != "高度") ||
+            UnitOf(shown) != "厘米" || cm <= 0 ||
+            (!box.value.empty() && std::atof(box.value.c_str()) != 0.0)) {
+            continue;
+        }
+        // The figure alone in the unit beside the box, else the figure with its unit.
+        std::string unit;
+        for (const DialogControl& c : controls) {
+            const bool beside = c.look == ControlLook::Label && c.at.left >= box.at.right &&
+                                c.at.left - box.at.right <= 8 && c.at.top < box.at.bottom &&
+                                c.at.bottom > box.at.top;
+            if (beside && (c.label == "毫米" || c.label == "厘米")) {
+                unit = c.label;
+            }
+        }
+        box.value = unit == "毫米" ? Written(cm * 10) : unit == "厘米" ? Written(cm) : shown;
+    }
+}
+
 }  // namespace content

@@ -1104,6 +1104,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     ShowPaperCustom(dialog.controls);
     ShowLineSpacing(dialog.controls, dialog.title);
     ShowLineWeight(dialog.controls, dialog.title, ThingOf(table) == DocThing::Shape);
+    ShowSizeOpened(dialog.controls, dialog.title);
     ShowBrowseButton(dialog.controls);
     if (design.list_drops) {
         const TableAction* row = MethodOne(table, frame);
@@ -1290,8 +1291,8 @@ void ShowStylesBesideNew(const questions::QuestionTable& table, int frame, Frame
 }
 
 // The print dialog's 页码范围 option has its box for the pages beside it, holding the pages to
-// print, where the frame makes no box of that name: the controls laid out where the box stands
-// move right to make room for it.
+// print (the document's one page), where the frame makes no box of that name: the controls laid out
+// where the box stands move right to make room for it.
 void ShowPageRangeBox(FrameScene& scene) {
     if (scene.dialog_title != "打印" || !scene.dialog) {
         return;
@@ -1341,8 +1342,9 @@ void ShowPageRangeBox(FrameScene& scene) {
             c->mark.OffsetRect(shift, 0);
         }
     }
+    // (The sample's document has one page, 第1页 共1页: the range is that page.)
     DialogControl pages{ControlLook::Edit, box};
-    pages.value = "1-3";
+    pages.value = "1";
     controls.push_back(pages);
 }
 
@@ -1507,9 +1509,11 @@ namespace {
 
 // A graphic's place as its size dialog shows it: where the question's frames make the dialog's
 // 宽度 and 高度 boxes with the size it opens with (1218's ellipse 73.10 by 62.20), the graphic is
-// as wide as its place and as high as those proportions make it, about the place's middle; never
-// lower than its place nor more than three times as high (a dialog that reads its boxes the other
-// way round leaves the place as it is).
+// as wide as its place and as high as those proportions make it, about the place's middle, where
+// that is no lower than its place nor more than three times as high. A size those proportions
+// cannot fit to the place (1198's ellipse, 67.20 high and 29.60 wide where the place lies wide)
+// stands as the dialog says at the page's scale, about the place's middle, as the frames after
+// the learner's new size draw it.
 plat::Rect ProportionedAsSized(const questions::QuestionTable& table, DocThing kind,
                                const plat::Rect& place) {
     if (kind != DocThing::Shape) {
@@ -1522,10 +1526,22 @@ plat::Rect ProportionedAsSized(const questions::QuestionTable& table, DocThing k
         return place;
     }
     const int high = static_cast<int>(place.Width() * height / width + 0.5);
-    if (high < place.Height() || high > 3 * place.Height()) {
-        return place;
-    }
     const int middle = (place.top + place.bottom) / 2;
+    if (high < place.Height() || high > 3 * place.Height()) {
+        if (width <= 9 || height <= 9) {
+            return place;
+        }
+        const int wide = GraphicPixels(width);
+        const int tall = GraphicPixels(height);
+        const int centre = (place.left + place.right) / 2;
+        plat::Rect sized{centre - wide / 2, middle - tall / 2, centre - wide / 2 + wide,
+                         middle - tall / 2 + tall};
+        // (On the page, whatever the size: moved in from an edge it would cross.)
+        sized.OffsetRect(
+            std::max(0, kPageTextLeft - sized.left) - std::max(0, sized.right - kPageTextRight),
+            std::max(0, kPageTop + 4 - sized.top) - std::max(0, sized.bottom - (kPageBottom - 4)));
+        return sized;
+    }
     return {place.left, middle - high / 2, place.right, middle - high / 2 + high};
 }
 

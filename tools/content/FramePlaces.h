@@ -168,6 +168,7 @@ struct FrameScene {
         // 上标 (1) or 下标 (-1): its characters smaller, raised above the line or sunk below.
         int script = 0;
         bool raised = false;     // 立体: each character stands on a grey shade
+        bool hollow = false;     // 空心: each character drawn as its outline, white inside
         bool stretched = false;  // 全匀齐: its characters spread to the text's right edge
         // 首字下沉: the lines its first character drops over (the lines after it, up to that
         // many, start right of the character); 0: none.

@@ -1606,7 +1606,10 @@ void Finish(State& state) {
     } else if (command == "选择性粘贴") {
         Paste(state, std::nullopt);
     } else if (command == "条形码") {
-        Thing code{DocThing::Picture, {540, 300, 720, 372}};
+        // As wide as the dialog's 宽度 says at the page's scale, against the right margin.
+        const double cm = std::atof(ShownValue("条形码", "宽度").c_str());
+        Thing code{DocThing::Picture,
+                   {kPageRightMargin - GraphicPixels(cm * 10), 300, kPageRightMargin, 372}};
         code.barcode = true;
         // It reads the code the learner typed (the first text typed in the dialog), else the
         // code the dialog offers, drawn as its caption below the bars where 显示数字 was ticked.
@@ -2011,17 +2014,20 @@ void FormatGraphic(Thing& t, const DialogSettings& set) {
     }
     if (width > 0) {
         t.at.right = t.at.left + std::max(GraphicPixels(width), 24);
-        // Made wider than the room right of it, it moves left to stay on the page.
-        const int over = std::min(t.at.right - (kPageTextRight - 20), t.at.left - kPageTextLeft);
+        // Made wider than the room right of it, it moves left to stay inside the right margin.
+        const int over = std::min(t.at.right - kPageRightMargin, t.at.left - kPageTextLeft);
         if (over > 0) {
             t.at.OffsetRect(-over, 0);
         }
     }
-    // A line's weight in points on the page (1.2 pixels a point, rounded up), at most a third of
-    // the graphic's shorter side, so what it frames still shows.
+    // A line's weight in points at the page's scale (1.2 pixels a point, rounded up), however
+    // much of what it frames it covers; only a line that would reach past the page's edges (the
+    // line stands on the graphic's outline, 2 pixels inside its place) is as wide as the room
+    // round the graphic lets it be.
     if (const int points = set.Number("粗细"); points > 0) {
-        const int most = std::max(2, std::min(t.at.Width(), t.at.Height()) / 3);
-        t.pen = std::clamp((points * 6 + 4) / 5, 2, most);
+        const int room = 2 + std::min({t.at.left - kPageLeft, kPageTextRight - t.at.right,
+                                       t.at.top - kPageTop, kPageBottom - t.at.bottom});
+        t.pen = std::clamp((points * 6 + 4) / 5, 2, std::max(2, 2 * room));
     }
     if (const std::optional<plat::Color> color = ChosenColor(set)) {
         t.pen_color = color;
@@ -2254,6 +2260,32 @@ void SizeTable(Thing& t, const DialogSettings& set) {
     }
 }
 
+// The text effect a font dialog's 效果 list opens on (the entry the frame makes it with), where it
+// is one the page draws: the text the dialog works on has it from the first frame (1121's 空心),
+// until the learner's choice gives the text its new look.
+void ShowEffectOpenedOn(const questions::QuestionTable& table, State& state) {
+    for (int f : TableQuestionPack::MethodOneWay(table)) {
+        const questions::FrameSetup* setup = table.SetupOf(f);
+        const std::optional<std::string> title = DialogTitleOf(table, f);
+        if (setup == nullptr || (title != "文字效果" && title != "字体")) {
+            continue;
+        }
+        for (const questions::ControlSetup& c : setup->controls) {
+            const bool hollow =
+                c.control.kind == questions::ControlKind::Combo && c.selection >= 0 &&
+                static_cast<std::size_t>(c.selection) < c.items.size() &&
+                c.items[c.selection] == "空心" && ControlLabel(table, f, c.control) == "效果";
+            if (!hollow) {
+                continue;
+            }
+            for (const std::size_t i : ParagraphLines(state)) {
+                state.looks[state.text[i]].hollow = true;
+            }
+            return;
+        }
+    }
+}
+
 // The document as the question's dialogs open on it, from its first frame: the zoom the
 // first 显示比例's 百分比 box shows, the page turned to landscape where a page setup opens with
 // 横向 on. The trainer makes those controls in that state, so the page agrees with them.
@@ -2468,7 +2500,8 @@ void SetDropCap(State& state, const DialogSettings& set) {
             it->second.drop = 0;
             const FrameScene::LineLook& l = it->second;
             const bool own = l.size == 13 && !l.bold && l.spacing == 0 && l.struck == 0 &&
-                             l.script == 0 && !l.raised && !l.stretched && l.font.empty();
+                             l.script == 0 && !l.raised && !l.hollow && !l.stretched &&
+                             l.font.empty();
             it = own ? state.looks.erase(it) : std::next(it);
         }
         return;
@@ -4106,6 +4139,7 @@ State Walk(const questions::QuestionTable& table, int frame,
             break;
         }
     }
+    ShowEffectOpenedOn(table, state);
     // A document whose drop cap the operation takes away shows it until then: the first
     // character of its first paragraph dropped three lines.
     if (TakesDropCapAway(table)) {

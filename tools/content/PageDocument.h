@@ -105,6 +105,8 @@ std::optional<plat::Rect> TextObstacle(const std::vector<FrameScene::Thing>& thi
 inline constexpr int kPageLeft = 40;
 inline constexpr int kPageTextLeft = 80;
 inline constexpr int kPageTextRight = 760;
+// The right margin the page keeps as wide as its left (what stands on the page ends there).
+inline constexpr int kPageRightMargin = kPageTextRight - (kPageTextLeft - kPageLeft);
 // The top of line `line` (1 the heading) on a page whose lines stand `shifts` off the usual
 // grid, and a line's height.
 int PageLineTop(int line, const PageShifts& shifts);

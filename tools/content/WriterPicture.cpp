@@ -245,6 +245,18 @@ void PageLine(Canvas& c, const std::vector<std::string>& lines, std::size_t i, i
                 Text(c, chars[k], {lefts[k] + 3, top, lefts[k] + 43, top + 26}, plat::DT_LEFT, size,
                      l.bold, plat::RGB(110, 110, 110));
             }
+            if (l.hollow) {
+                // Its outline: the character in ink a pixel off each way, white over it.
+                for (const plat::Point d : {plat::Point{-1, 0}, plat::Point{1, 0},
+                                            plat::Point{0, -1}, plat::Point{0, 1}}) {
+                    Text(c, chars[k],
+                         {lefts[k] + d.x, top - 2 + d.y, lefts[k] + 40 + d.x, top + 24 + d.y},
+                         plat::DT_LEFT, size, l.bold);
+                }
+                Text(c, chars[k], {lefts[k], top - 2, lefts[k] + 40, top + 24}, plat::DT_LEFT, size,
+                     l.bold, kWhite);
+                continue;
+            }
             Text(c, chars[k], {lefts[k], top - 2, lefts[k] + 40, top + 24}, plat::DT_LEFT, size,
                  l.bold);
         }

@@ -1836,6 +1836,39 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
                 EXPECT_FALSE(line->value == "无线条" && dash->value != "无线条")
                     << "线型 无线条 beside 虚实 " << dash->value;
             }
+            // A graphic's size boxes the frames make read as the page draws it: its height to
+            // its width as the 高度 box's figure to the 宽度 box's (1198's ellipse opened at 67.20
+            // high and 29.60 wide lying twice as wide as high).
+            const DialogControl* high = Labelled(scene, ControlLook::Edit, "高度");
+            const DialogControl* wide = Labelled(scene, ControlLook::Edit, "宽度");
+            const auto shape = std::find_if(
+                scene.things.begin(), scene.things.end(),
+                [](const auto& t) { return t.kind == content::DocThing::Shape && !t.control; });
+            if (scene.dialog_title == "对象属性" && high != nullptr && wide != nullptr &&
+                MadeByAFrame(table, *high) && MadeByAFrame(table, *wide) &&
+                shape != scene.things.end() && std::atof(high->value.c_str()) > 0 &&
+                std::atof(wide->value.c_str()) > 0) {
+                const double boxes =
+                    std::atof(high->value.c_str()) / std::atof(wide->value.c_str());
+                const double drawn = static_cast<double>(shape->at.Height()) / shape->at.Width();
+                EXPECT_NEAR(boxes / drawn, 1.0, 0.15)
+                    << "question " << table.id << ": 高度 " << high->value << " and 宽度 "
+                    << wide->value << " beside a graphic drawn " << shape->at.Width() << " by "
+                    << shape->at.Height();
+            }
+            // A measure the program fills opens on it, the box a frame makes holding a nought
+            // too (条形码's 宽度 opened at 0 beside 毫米).
+            for (std::size_t i = 0; i < scene.controls.size(); ++i) {
+                const DialogControl& c = scene.controls[i];
+                const std::string label = content::BoxLabel(scene.controls, i);
+                const std::string shown = content::ShownValue(scene.dialog_title, label);
+                if (c.look == ControlLook::Edit && BareNumber(c.value) &&
+                    std::atof(c.value.c_str()) == 0.0 && (label == "宽度" || label == "高度") &&
+                    std::atof(shown.c_str()) > 0) {
+                    ADD_FAILURE() << "question " << table.id << ": " << Drawn(c) << " opens at "
+                                  << c.value << " in " << scene.dialog_title << ", not " << shown;
+                }
+            }
             // A graphic the page draws with a line has a weight: the 粗细 box opens on it, the
             // box a frame makes too (1227's outlined ellipse opened at 0).
             const DialogControl* weight = Labelled(scene, ControlLook::Edit, "粗细");
@@ -1877,6 +1910,15 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
                 const std::string number = width->value.substr(0, width->value.find(' '));
                 EXPECT_NE(paper->value.find(number), std::string::npos)
                     << "宽度 " << width->value << " on paper " << paper->value;
+            }
+        }
+        // A line's kind chosen in the 线型 list is what the 虚实 box beside it reads (1212's
+        // 方点 beside 实线).
+        const DialogControl* dash = Labelled(scene, ControlLook::Combo, "虚实");
+        for (const DialogControl& c : scene.controls) {
+            if (dash != nullptr && c.look == ControlLook::Item && c.owner == "线型" && c.checked &&
+                c.label != "无线条") {
+                EXPECT_EQ(dash->value, c.label) << "question " << table.id << " frame " << frame;
             }
         }
         // Nothing a step of this dialog sets shows before the step: up to the step's own frame
