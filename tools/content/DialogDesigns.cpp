@@ -15,7 +15,7 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-const Names kFileTypes = {"Orvix 文字文档 (*.wps)", "Word 97-2003 文档 (*.doc)",
+const Names kFileTypes = {"Orvix 文字文档 (*.orvix)", "Word 97-2003 文档 (*.doc)",
                           "Word 文档 (*.docx)",     "纯文本 (*.txt)",
                           "RTF 文件 (*.rtf)",       "网页文件 (*.html)",
                           "PDF 文件 (*.pdf)",       "模板文件 (*.wpt)",
@@ -603,7 +603,7 @@ std::vector<DialogDesign> Designs() {
          .options_check = true,
          .list = "文件类型",
          .items = {"所有文件 (*.*)", "文本文件 (*.txt)", "图片文件 (*.jpg; *.png; *.bmp)",
-                   "Orvix 文字文档 (*.wps)", "RTF 文件 (*.rtf)", "网页文件 (*.html)"},
+                   "Orvix 文字文档 (*.orvix)", "RTF 文件 (*.rtf)", "网页文件 (*.html)"},
          .buttons = {"上一级", "新建文件夹", "工具"},
          .edits = {"文件名"},
          .combos = {"文件类型", "查找范围"},

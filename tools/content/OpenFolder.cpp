@@ -12,7 +12,7 @@ namespace content {
 
 namespace {
 
-constexpr const char* kOffered = "培训通知.wps";
+constexpr const char* kOffered = "培训通知.orvix";
 
 }  // namespace
 
@@ -34,7 +34,7 @@ OpenFolderView OpenFolderOn(const questions::QuestionTable& table, int frame) {
     if (up) {
         return {"桌面", {"我的文档", "我的电脑", kOffered}, kOffered};
     }
-    return {"我的文档", {"我的音乐", "我的图片", "工作计划.wps"}, ""};
+    return {"我的文档", {"我的音乐", "我的图片", "工作计划.orvix"}, ""};
 }
 
 std::string OpenedDocument() {
