@@ -3101,7 +3101,19 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                     const std::optional<Words> words = WordsUnder(state, r);
                     const auto line = LineUnder(state, Centre(r).y);
                     if (SelectsByTwoClicks(table) && row.frame == way.front()) {
+                        // The words the first click names are taken whole, as the Shift+click
+                        // takes its own: the caret stands before them (after them where the
+                        // second click lies on a line above).
                         state.text_caret = CaretAt(state, Centre(r));
+                        const TableAction* next = MethodOne(table, way[1]);
+                        if (words && line && words->line == line->first && next != nullptr) {
+                            const bool back = Centre(Box(next->rect)).y < line->second;
+                            const PageGlyphs g =
+                                PageGlyphsOf(state.text[words->line], words->line == 0);
+                            const int x = g.lefts[back ? words->to : words->from];
+                            state.text_caret = plat::Point{x, line->second};
+                            state.caret = plat::Point{x, Centre(r).y};
+                        }
                     } else if (words && line && words->line == line->first) {
                         const bool pasted = std::any_of(
                             table.actions.begin(), table.actions.end(),
