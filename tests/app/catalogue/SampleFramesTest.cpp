@@ -934,6 +934,19 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
                 << id << ": the frame before the click shows nothing selected";
         }
     }
+    // 1052: the first of two selecting clicks takes the words its red box lies round whole, as
+    // the Shift+click takes its own: the selection starts where 培训由信息中心组织 begins, not at
+    // the click's middle.
+    {
+        const questions::QuestionTable& table = *tables.Find(1052);
+        const content::FrameScene last = content::SceneOf(table, table.frame_count);
+        const questions::TableAction* first =
+            MethodOne(table, content::TableQuestionPack::MethodOneWay(table).front());
+        ASSERT_NE(first, nullptr);
+        ASSERT_FALSE(last.selection.empty());
+        EXPECT_LT(last.selection.front().left, first->rect.left + 8)
+            << "1052: the selection starts inside the words the first click names";
+    }
     // 1259: the rectangle drawn from (297, 223) to (547, 303) keeps its filled corners to the
     // end (an ellipse leaves them bare). It stands at the page's scale (A4's 210 millimetres
     // across 720 pixels) at the size its object dialog opens with (宽度 25.60, 高度 33.60: taller
