@@ -68,6 +68,14 @@ std::optional<DialogControl> UnitBeside(const std::vector<DialogControl>& contro
     return taken ? std::nullopt : std::optional(DialogControl{ControlLook::Label, beside, unit});
 }
 
+// Whether the label `unit` stands where `UnitBeside` puts a box's unit.
+bool UnitStandsBeside(const std::vector<DialogControl>& controls, const DialogControl& box,
+                      const std::string& unit) {
+    return std::any_of(controls.begin(), controls.end(), [&box, &unit](const DialogControl& c) {
+        return c.look == ControlLook::Label && c.label == unit && c.at.left == box.at.right + 4;
+    });
+}
+
 }  // namespace
 
 std::optional<std::pair<std::string, std::string>> PaperSize(const std::string& entry) {
@@ -223,10 +231,7 @@ void ShowPaperChosen(std::vector<DialogControl>& controls) {
         box.value = label == "宽度" ? size->first : size->second;
         // (Where the unit stands beside the box, the box shows the figure alone.)
         const std::string unit = UnitOf(box.value);
-        if (std::any_of(controls.begin(), controls.end(), [&box, &unit](const DialogControl& c) {
-                return c.look == ControlLook::Label && c.label == unit &&
-                       c.at.left == box.at.right + 4;
-            })) {
+        if (UnitStandsBeside(controls, box, unit)) {
             box.value.erase(box.value.find(' '));
         }
     }
@@ -246,11 +251,8 @@ void ShowPaperCustom(std::vector<DialogControl>& controls) {
     }
     // A measure in millimetres: its figure in 厘米 where the value or the label beside it says so.
     const auto millimetres = [&controls](const DialogControl& box, const std::string& value) {
-        const bool cm = value.find("厘米") != std::string::npos ||
-                        std::any_of(controls.begin(), controls.end(), [&box](const auto& c) {
-                            return c.look == ControlLook::Label && c.label == "厘米" &&
-                                   c.at.left == box.at.right + 4;
-                        });
+        const bool cm =
+            value.find("厘米") != std::string::npos || UnitStandsBeside(controls, box, "厘米");
         return std::atof(value.c_str()) * (cm ? 10.0 : 1.0);
     };
     for (std::size_t i = 0; i < controls.size(); ++i) {
