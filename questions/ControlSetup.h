@@ -29,6 +29,8 @@ struct ControlSetup {
 
     std::string NormalPicture() const { return picture_stem + "_out.jpg"; }
     std::string HoverPicture() const { return picture_stem + "_in.jpg"; }
+
+    bool operator==(const ControlSetup&) const = default;
 };
 
 }  // namespace questions

@@ -12,6 +12,8 @@ namespace questions {
 struct DragSetup {
     int cx = 0;  // size of one drag picture cell
     int cy = 0;
+
+    bool operator==(const DragSetup&) const = default;
 };
 
 struct FrameSetup {
@@ -28,6 +30,8 @@ struct FrameSetup {
     bool empty() const {
         return menus.empty() && controls.empty() && !drag && !drawing && !double_click_mode;
     }
+
+    bool operator==(const FrameSetup&) const = default;
 };
 
 }  // namespace questions

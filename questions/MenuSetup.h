@@ -26,6 +26,8 @@ struct MenuSetup {
     // Pictures that replace the hooked item's own (names in the subject's shared store).
     std::optional<std::string> hook_hover_picture;
     std::optional<std::string> hook_normal_picture;
+
+    bool operator==(const MenuSetup&) const = default;
 };
 
 }  // namespace questions

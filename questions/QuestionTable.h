@@ -41,6 +41,8 @@ struct QuestionTable {
     std::string DragPicture() const { return std::to_string(id) + "/bk_drag.jpg"; }
     // The class name the system gives the question's script ("CTM1007").
     std::string ClassName() const { return "CTM" + std::to_string(id); }
+
+    bool operator==(const QuestionTable&) const = default;
 };
 
 }  // namespace questions

@@ -21,6 +21,8 @@ struct StateTest {
     std::vector<std::string> texts;
     int selection = -1;
     std::string label;  // Selection: the item text the table names, when it names one
+
+    bool operator==(const StateTest&) const = default;
 };
 
 struct StateCondition {
@@ -29,6 +31,8 @@ struct StateCondition {
     bool AlwaysHolds() const { return any_of.empty(); }
     // Every control the condition reads.
     std::vector<ControlRef> Controls() const;
+
+    bool operator==(const StateCondition&) const = default;
 };
 
 }  // namespace questions

@@ -41,6 +41,8 @@ struct Move {
     int Target(int from) const {
         return kind == MoveKind::Next ? from + 1 : kind == MoveKind::ToFrame ? frame : from;
     }
+
+    bool operator==(const Move&) const = default;
 };
 
 // TrackPopupMenu flags.
@@ -91,6 +93,8 @@ struct TableAction {
     // The tolerance squares of a drawing.
     HitRect StartArea() const { return HitRect::Around(start, start_tolerance); }
     HitRect EndArea() const { return HitRect::Around(end, end_tolerance); }
+
+    bool operator==(const TableAction&) const = default;
 };
 
 }  // namespace questions

@@ -22,6 +22,7 @@
 #include "tools/content/OrvixMenuLabels.h"
 #include "tools/content/OrvixMenuPack.h"
 #include "tools/content/PageDocument.h"
+#include "tools/content/TableMemo.h"
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/ToolbarIcons.h"
 #include "tools/content/WindowLayout.h"
@@ -196,7 +197,14 @@ bool SetsControl(const TableAction& row) {
 // that closes it: one whose last step sets a control as the question ends (1060's box ticked)
 // stays open on the last frame. (An option pressed in a chooser with steps after it picks and
 // closes it: 1160's 边框和底纹.)
+std::vector<DialogOver> MakeOpenOver(const questions::QuestionTable& table);
+
 std::vector<DialogOver> OpenOver(const questions::QuestionTable& table) {
+    return Remembered<std::vector<DialogOver>>(table, "dialogs over", 0,
+                                               [&] { return MakeOpenOver(table); });
+}
+
+std::vector<DialogOver> MakeOpenOver(const questions::QuestionTable& table) {
     std::vector<DialogOver> over = DialogsOver(table.id);
     const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
     for (DialogOver& dialog : over) {
@@ -214,7 +222,14 @@ std::vector<DialogOver> OpenOver(const questions::QuestionTable& table) {
 // make a dialog (the dialog of the last command given, else a plain settings dialog). The press
 // that leads to the last frame, or to a frame with nothing to act on, closes the dialog; text
 // typed, a box ticked or an entry chosen never does (the next step presses its closer).
+std::map<int, std::string> MakeDialogTitles(const questions::QuestionTable& table);
+
 std::map<int, std::string> DialogTitles(const questions::QuestionTable& table) {
+    return Remembered<std::map<int, std::string>>(table, "dialog titles", 0,
+                                                  [&] { return MakeDialogTitles(table); });
+}
+
+std::map<int, std::string> MakeDialogTitles(const questions::QuestionTable& table) {
     std::map<int, std::string> titles;
     const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
     std::optional<std::string> title;
@@ -1350,7 +1365,14 @@ void ShowPageRangeBox(FrameScene& scene) {
 
 }  // namespace
 
+FrameScene MakeDialogSceneOf(const questions::QuestionTable& table, int frame);
+
 FrameScene DialogSceneOf(const questions::QuestionTable& table, int frame) {
+    return Remembered<FrameScene>(table, "dialog scene", frame,
+                                  [&] { return MakeDialogSceneOf(table, frame); });
+}
+
+FrameScene MakeDialogSceneOf(const questions::QuestionTable& table, int frame) {
     FrameScene scene;
     if (!table.empty_template) {
         ShowDialogs(table, frame, scene, false);
@@ -1373,7 +1395,13 @@ void ScrollFoundIntoView(FrameScene& scene) {
     scene.scrolled = std::max(0, found.bottom + 8 - scene.dialog->top);
 }
 
+FrameScene MakeSceneOf(const questions::QuestionTable& table, int frame);
+
 FrameScene SceneOf(const questions::QuestionTable& table, int frame) {
+    return Remembered<FrameScene>(table, "scene", frame, [&] { return MakeSceneOf(table, frame); });
+}
+
+FrameScene MakeSceneOf(const questions::QuestionTable& table, int frame) {
     FrameScene scene;
     if (table.empty_template) {
         return scene;

@@ -28,6 +28,7 @@
 #include "tools/content/OrvixMenuPack.h"
 #include "tools/content/PackWriter.h"
 #include "tools/content/PageDocument.h"
+#include "tools/content/TableMemo.h"
 #include "tools/content/TemplateIcons.h"
 #include "tools/content/TemplateWalks.h"
 #include "tools/content/ToolbarIcons.h"
@@ -588,9 +589,16 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     return jpeg ? *jpeg : std::string();
 }
 
+static std::vector<int> MethodOneWayOf(const questions::QuestionTable& table);
+
 std::vector<int> TableQuestionPack::MethodOneWay(const questions::QuestionTable& table) {
+    return Remembered<std::vector<int>>(table, "method one's way", 0,
+                                        [&] { return MethodOneWayOf(table); });
+}
+
+static std::vector<int> MethodOneWayOf(const questions::QuestionTable& table) {
     std::vector<int> way{1};
-    const int count = FrameCount(table);
+    const int count = TableQuestionPack::FrameCount(table);
     std::set<int> seen{1};
     int frame = 1;
     while (frame < count && !table.empty_template) {
