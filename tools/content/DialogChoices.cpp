@@ -46,11 +46,13 @@ bool BoxMadeByAFrame(const DialogControl& c, const std::vector<questions::Contro
     });
 }
 
-// The positions a drop cap's dialog offers as picture buttons, one of them on: the document's.
+// The choices a dialog offers as picture buttons: a drop cap's positions (one of them on, the
+// document's), a table's single and double slash.
 const std::vector<std::string>& PictureChoices(const std::string& title) {
     static const std::vector<std::string> kDropCap{"无", "下沉", "悬挂"};
+    static const std::vector<std::string> kSlash{"单斜线", "双斜线"};
     static const std::vector<std::string> kNone;
-    return title == "首字下沉" ? kDropCap : kNone;
+    return title == "首字下沉" ? kDropCap : title == "斜线表元" ? kSlash : kNone;
 }
 
 bool IsPictureChoice(const DialogControl& c, const std::string& title) {

@@ -295,7 +295,7 @@ std::vector<DialogDesign> Designs() {
          .radios = {"固定值", "最小值", "自动"},
          .combos = {"行高值是", "度量单位"}});
     add({.commands = {"建单/双斜线表元"},
-         .title = "斜线表头",
+         .title = "斜线表元",
          .options = {"单斜线", "双斜线"},
          .groups = {{"斜线", {"单斜线", "双斜线"}}},
          .list = "表头样式",
@@ -616,7 +616,7 @@ std::vector<DialogDesign> Designs() {
          .items = {"页数", "字数", "字符数(不计空格)", "字符数(计空格)", "段落数", "行数"},
          .closer = "关闭"});
     add({.commands = {"网格设置", "显示网格线"},
-         .title = "绘图网格",
+         .title = "网格设置",
          .options = {"对象与网格对齐", "在屏幕上显示网格线", "垂直间隔"},
          .options_check = true,
          .edits = {"水平间距", "垂直间距", "水平起点", "垂直起点"}});

@@ -1661,8 +1661,10 @@ void Finish(State& state) {
     } else if (command == "建单/双斜线表元") {
         for (Thing& t : state.things) {
             if (t.kind == DocThing::Table) {
-                t.slash =
-                    state.typed.empty() ? std::vector<std::string>{"项目", "姓名"} : state.typed;
+                // No title typed: the corner cell keeps its own words, under the slash.
+                const std::string own =
+                    t.heads.empty() ? WriterPicture::TableHeads(2).front() : t.heads.front();
+                t.slash = state.typed.empty() ? std::vector<std::string>{"", own} : state.typed;
             }
         }
     }
