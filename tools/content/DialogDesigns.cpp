@@ -1255,7 +1255,7 @@ std::string ShownEntry(const DialogDesign& design, const std::string& label) {
         {"虚实", "实线"},
         {"颜色", "自动"},
         {"字体颜色", "自动"},
-        {"阴影位置", "右下方"},
+        {"阴影位置", "无"},
         {"边框位置", "无"},
         {"应用于", "整篇文档"},
         {"纸张大小", "A4"},

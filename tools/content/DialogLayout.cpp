@@ -1428,14 +1428,18 @@ public:
                                                   SetupLabels(design_, c.control.kind));
             switch (c.control.kind) {
                 case questions::ControlKind::Edit: {
-                    Add(ControlLook::Edit, {r.left - 1, r.top - 1, r.right + 1, r.bottom + 1},
-                        label);
+                    // A box lower than a line of the dialog's type (1258's 第一个方程, 9 pixels
+                    // over the box of the next equation) is as high as the sample's other boxes,
+                    // grown up from its place, its label beside the whole box.
+                    Rect field{r.left - 1, r.top - 1, r.right + 1, r.bottom + 1};
+                    field.top = std::min(field.top, field.bottom - kLeastBoxHeight);
+                    Add(ControlLook::Edit, field, label);
                     const std::string text = c.text.value_or("");
                     // A password box (ES_PASSWORD) shows a star for each character.
                     controls.back().value =
                         (c.style & 0x20) != 0 ? std::string(CharacterCount(text), '*') : text;
                     if (!Qualifies(r, label)) {
-                        LabelBeside(r, label + ":");
+                        LabelBeside({r.left, field.top + 1, r.right, r.bottom}, label + ":");
                     }
                     break;
                 }

@@ -48,6 +48,10 @@ struct DialogControl {
 // question presses neither.
 inline constexpr int kFootRow = 38;
 
+// The least height of a box drawn for a place of the question's table: a 13-pixel place with
+// its border, the lowest that holds a line of the dialog's type.
+inline constexpr int kLeastBoxHeight = 15;
+
 // The width a list needs to show `entry` whole: its text and the margins round it.
 int EntryWidth(const std::string& entry);
 

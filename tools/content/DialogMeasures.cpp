@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -360,6 +361,22 @@ void ShowSizeOpened(std::vector<DialogControl>& controls, const std::string& tit
             }
         }
         box.value = unit == "毫米" ? Written(cm * 10) : unit == "厘米" ? Written(cm) : shown;
+    }
+}
+
+void ShowGraphicSize(std::vector<DialogControl>& controls, const std::string& title,
+                     const plat::Rect& drawn) {
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        DialogControl& box = controls[i];
+        const std::string label = BoxLabel(controls, i);
+        if (box.look != ControlLook::Edit || (label != "宽度" && label != "高度") ||
+            box.value != ShownValue(title, label) || UnitOf(box.value) != "毫米") {
+            continue;
+        }
+        const int pixels = label == "宽度" ? drawn.Width() : drawn.Height();
+        char figure[32];
+        std::snprintf(figure, sizeof figure, "%.2f 毫米", pixels * 210.0 / 720.0);
+        box.value = figure;
     }
 }
 

@@ -732,6 +732,22 @@ void ShowShadowCast(const questions::QuestionTable& table, const std::vector<int
     }
 }
 
+// The graphic or picture a dialog works on: the one the learner chose last, else the page's
+// first; nullptr where the page has none.
+const FrameScene::Thing* GraphicWorkedOn(const std::vector<FrameScene::Thing>& things) {
+    const FrameScene::Thing* first = nullptr;
+    for (const FrameScene::Thing& t : things) {
+        if ((t.kind != DocThing::Shape && t.kind != DocThing::Picture) || t.control) {
+            continue;
+        }
+        if (t.chosen) {
+            return &t;
+        }
+        first = first == nullptr ? &t : first;
+    }
+    return first;
+}
+
 // The dialog the frames of `run` show, as frame `frame` shows it: one box round the places of
 // every frame of the run, its title and its controls; nullopt where the run marks nothing.
 std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
@@ -1169,6 +1185,9 @@ void ShowDialogs(const questions::QuestionTable& table, int frame, FrameScene& s
             }
             if (drawn) {
                 ShowShadowCast(table, stack[k], top ? frame : shown, dialog->controls);
+                if (const FrameScene::Thing* graphic = GraphicWorkedOn(scene.things)) {
+                    ShowGraphicSize(dialog->controls, dialog->title, graphic->at);
+                }
             }
             if (!top) {
                 scene.under.push_back(std::move(*dialog));
@@ -1536,15 +1555,16 @@ std::optional<std::pair<double, double>> SizeDialogOpensWith(
 namespace {
 
 // A graphic's place as its size dialog shows it: where the question's frames make the dialog's
-// 宽度 and 高度 boxes with the size it opens with (1218's ellipse 73.10 by 62.20), the graphic is
-// as wide as its place and as high as those proportions make it, about the place's middle, where
-// that is no lower than its place nor more than three times as high. A size those proportions
-// cannot fit to the place (1198's ellipse, 67.20 high and 29.60 wide where the place lies wide)
-// stands as the dialog says at the page's scale, about the place's middle, as the frames after
-// the learner's new size draw it.
+// 宽度 and 高度 boxes with the size it opens with in millimetres (1218's ellipse 73.10 by 62.20,
+// 1198's 67.20 high and 29.60 wide, 1236's picture 59.90 by 45.10), the graphic or picture
+// stands that size at the page's scale about its place's middle, as the frames after the
+// learner's new size draw it, and the dialog's figures are the graphic's. Figures in
+// centimetres (9 or less) leave a picture its place and give a graphic as wide as its place the
+// height those proportions make, where that is no lower than its place nor more than three
+// times as high.
 plat::Rect ProportionedAsSized(const questions::QuestionTable& table, DocThing kind,
                                const plat::Rect& place) {
-    if (kind != DocThing::Shape) {
+    if (kind != DocThing::Shape && kind != DocThing::Picture) {
         return place;
     }
     const std::optional<std::pair<double, double>> opens = SizeDialogOpensWith(table);
@@ -1553,12 +1573,8 @@ plat::Rect ProportionedAsSized(const questions::QuestionTable& table, DocThing k
     if (width <= 0 || height <= 0) {
         return place;
     }
-    const int high = static_cast<int>(place.Width() * height / width + 0.5);
     const int middle = (place.top + place.bottom) / 2;
-    if (high < place.Height() || high > 3 * place.Height()) {
-        if (width <= 9 || height <= 9) {
-            return place;
-        }
+    if (width > 9 && height > 9) {
         const int wide = GraphicPixels(width);
         const int tall = GraphicPixels(height);
         const int centre = (place.left + place.right) / 2;
@@ -1569,6 +1585,10 @@ plat::Rect ProportionedAsSized(const questions::QuestionTable& table, DocThing k
             std::max(0, kPageTextLeft - sized.left) - std::max(0, sized.right - kPageTextRight),
             std::max(0, kPageTop + 4 - sized.top) - std::max(0, sized.bottom - (kPageBottom - 4)));
         return sized;
+    }
+    const int high = static_cast<int>(place.Width() * height / width + 0.5);
+    if (kind != DocThing::Shape || high < place.Height() || high > 3 * place.Height()) {
+        return place;
     }
     return {place.left, middle - high / 2, place.right, middle - high / 2 + high};
 }

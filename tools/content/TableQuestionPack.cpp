@@ -138,6 +138,10 @@ std::optional<plat::Rect> ControlMark(const questions::QuestionTable& table, int
     const questions::CreateRect& r = setup->rect;
     plat::Rect field{r.left, r.top, r.right,
                      ref.kind == ControlKind::Edit ? r.bottom : std::min(r.bottom, r.top + 20)};
+    // (A box lower than a line of type is drawn grown up from its place.)
+    if (ref.kind == ControlKind::Edit) {
+        field.top = std::min(field.top, field.bottom - (kLeastBoxHeight - 2));
+    }
     if (ref.kind == ControlKind::Check || ref.kind == ControlKind::Radio) {
         field = WithItsLabel(table, frame, field, false);
     }

@@ -1856,6 +1856,29 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
                     << wide->value << " beside a graphic drawn " << shape->at.Width() << " by "
                     << shape->at.Height();
             }
+            // ... and its size in millimetres is the graphic's at the page's scale (A4's 210
+            // across 720 pixels), whoever fills the box: 1219's ellipse opened at another's 24 by
+            // 68, 1236's picture at its 59.90 by 45.10 drawn about 50 by 33.
+            const FrameScene::Thing* graphic = nullptr;
+            for (const FrameScene::Thing& t : scene.things) {
+                if ((t.kind == content::DocThing::Shape || t.kind == content::DocThing::Picture) &&
+                    !t.control && (graphic == nullptr || (t.chosen && !graphic->chosen))) {
+                    graphic = &t;
+                }
+            }
+            for (const DialogControl* box : {high, wide}) {
+                const double figure = box != nullptr ? std::atof(box->value.c_str()) : 0.0;
+                const bool millimetres = box != nullptr && (box->value.ends_with(" 毫米") ||
+                                                            (BareNumber(box->value) && figure > 9));
+                if (scene.dialog_title != "对象属性" || graphic == nullptr || !millimetres) {
+                    continue;
+                }
+                const int drawn = box == high ? graphic->at.Height() : graphic->at.Width();
+                EXPECT_NEAR(figure, drawn * 210.0 / 720.0, 1.0)
+                    << "question " << table.id << ": " << Drawn(*box) << " opens at " << box->value
+                    << " beside a graphic drawn " << graphic->at.Width() << " by "
+                    << graphic->at.Height() << " pixels";
+            }
             // A measure the program fills opens on it, the box a frame makes holding a nought
             // too (条形码's 宽度 opened at 0 beside 毫米).
             for (std::size_t i = 0; i < scene.controls.size(); ++i) {
