@@ -962,6 +962,8 @@ const std::vector<OwnControls>& AllOwnControls() {
          .edits = {"宽度", "高度", "旋转", "缩放高度", "缩放宽度", "粗细"}},
         // A table's width and its indent from the margin: 60 (millimetres) wide set to 100.
         {.question = 1156, .command = "表格属性", .edits = {"线宽", "指定宽度", "左缩进"}},
+        // The same for a narrow table set in the middle: 38.60 wide, 71.70 in, set to 30 and 20.
+        {.question = 1157, .command = "表格属性", .edits = {"线宽", "指定宽度", "左缩进"}},
         // The styles' 管理 tab makes a style: its name, the style it is based on, and 新建.
         {.question = 1034,
          .command = "样式管理",
