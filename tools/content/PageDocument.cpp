@@ -3139,8 +3139,15 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                     if (t.crop_ellipse) {
                         t.ellipse = true;
                     } else {
+                        // The part kept stays where the picture stood: its top on the
+                        // picture's, in the middle of the picture's width, so the text
+                        // round it keeps its order.
+                        const int dx = (t.at.left + t.at.right - t.crop->left - t.crop->right) / 2;
+                        const int dy = t.at.top - t.crop->top;
                         t.cut_from = t.at;
+                        t.cut_from->OffsetRect(dx, dy);
                         t.at = *t.crop;
+                        t.at.OffsetRect(dx, dy);
                     }
                     t.crop.reset();
                     t.crop_ellipse = false;

@@ -868,6 +868,21 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_EQ(lines(c.id, last, c.columns), lines(c.id, 2, c.columns) + c.more) << c.id;
     }
 
+    // 1204: a picture cut to a rectangle keeps the part inside its cutting frame where the
+    // picture stood (its top on the picture's, in the middle of its width), so the text under
+    // the picture stays under it.
+    {
+        const questions::QuestionTable& table = *tables.Find(1204);
+        const content::FrameScene before = content::SceneOf(table, 1);
+        const content::FrameScene after = content::SceneOf(table, table.frame_count);
+        ASSERT_FALSE(before.things.empty());
+        ASSERT_FALSE(after.things.empty());
+        const plat::Rect whole = before.things.front().at;
+        const plat::Rect kept = after.things.front().at;
+        EXPECT_LT(kept.Width(), whole.Width());
+        EXPECT_EQ(kept.top, whole.top);
+        EXPECT_NEAR(kept.left + kept.right, whole.left + whole.right, 2);
+    }
     // 1001: a double click in the selection bar beside line 10 selects it.
     {
         const std::vector<Picture> frames = FramesOf(sample, 1001);
