@@ -106,6 +106,10 @@ struct FrameScene {
         plat::Point shadow = {0, 0};
         bool double_border = false;
         bool no_border = false;
+        // The block of cells whose lines a dialog set (表框特征's 单元格 tab sets the cells
+        // selected): its double and wider lines run round it and between its cells alone;
+        // nullopt: the whole table's lines.
+        std::optional<plat::Rect> lined = std::nullopt;
         // A table's style chosen in 表格外观 (首行全列式): its head row dark, its columns or rows
         // in bands as the style's name says. Empty or 无: the table's usual look.
         std::string style = {};

@@ -2158,6 +2158,15 @@ void FormatTable(Thing& t, const DialogSettings& set) {
                                   kPageTextRight - 8 - width);
         ScaleAcross(t, left, width);
     }
+    // The 单元格 tab sets the lines of the cells selected, not the table's.
+    if (set.said.find("“单元格”选项卡") != std::string::npos && !t.picked.empty()) {
+        plat::Rect block = t.picked.front();
+        for (const plat::Rect& cell : t.picked) {
+            block = {std::min(block.left, cell.left), std::min(block.top, cell.top),
+                     std::max(block.right, cell.right), std::max(block.bottom, cell.bottom)};
+        }
+        t.lined = block;
+    }
 }
 
 // The page's lines on a paper narrower than A4: a line longer than the column goes on on the
@@ -3527,6 +3536,15 @@ void FillPicked(Thing& t) {
     }
 }
 
+// Whether the question's 表框特征 sets the lines of cells: its steps press the dialog's 单元格
+// tab, which works on the cells selected (the cells the right press that opens it lies on).
+bool SetsCellLines(const questions::QuestionTable& table) {
+    return std::any_of(table.actions.begin(), table.actions.end(), [&table](const TableAction& a) {
+        return a.kind == ActionKind::Press && DialogTitleOf(table, a.frame) &&
+               PlaceOf(table, a).label == "单元格";
+    });
+}
+
 // What frame `frame` marks on the page joins the page: the question's table where it marks a
 // cell, a graphic or picture where it marks one not there yet, text right-pressed as selected.
 // A command that works on what is selected (`next`, the row that leads on) finds something
@@ -3633,7 +3651,8 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
     }
     const bool picked = std::any_of(state.things.begin(), state.things.end(),
                                     [](const Thing& t) { return !t.picked.empty(); });
-    const bool on_cells = ActsOnCellsSelected(command);
+    const bool on_cells =
+        ActsOnCellsSelected(command) || (command == "表框特征" && SetsCellLines(table));
     if ((command != "复制" && command != "剪切" && command != "清除" && !on_cells) ||
         ClearsBackdrop(*next) || !state.selection.empty() || state.chosen || picked) {
         return;

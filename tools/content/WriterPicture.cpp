@@ -1498,10 +1498,11 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                          plat::DT_LEFT, 10);
                 }
             }
-            // The borders a dialog set: none (the grid shows faint), wide, or double.
+            // The borders a dialog set: none (the grid shows faint), wide, or double; on the
+            // whole table, or round and between the cells of the block it set them for.
             if (thing.no_border) {
                 c.SelectPen({plat::gfx::PenStyle::kDot, 1, plat::RGB(200, 200, 200)});
-            } else if (thing.pen > 0) {
+            } else if (thing.pen > 0 && !thing.lined) {
                 c.SelectPen(Pen::Solid(kInk, thing.pen));
             }
             for (const int x : cols) {
@@ -1510,15 +1511,37 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             for (const int y : rows) {
                 c.Line({at.left, y}, {at.right, y});
             }
-            if (thing.double_border && !thing.no_border) {
-                const int gap = 2 + std::max(thing.pen, 1);
-                c.SelectBrush(Brush::Null());
-                c.Rectangle({at.left - gap, at.top - gap, at.right + gap, at.bottom + gap});
+            const Rect set = thing.lined.value_or(at);
+            const auto lined_col = [&set](int x) { return x >= set.left && x <= set.right; };
+            const auto lined_row = [&set](int y) { return y >= set.top && y <= set.bottom; };
+            if (thing.lined && thing.pen > 0 && !thing.no_border) {
+                c.SelectPen(Pen::Solid(kInk, thing.pen));
                 for (const int x : cols) {
-                    c.Line({x + gap, at.top}, {x + gap, at.bottom});
+                    if (lined_col(x)) {
+                        c.Line({x, set.top}, {x, set.bottom});
+                    }
                 }
                 for (const int y : rows) {
-                    c.Line({at.left, y + gap}, {at.right, y + gap});
+                    if (lined_row(y)) {
+                        c.Line({set.left, y}, {set.right, y});
+                    }
+                }
+            }
+            if (thing.double_border && !thing.no_border) {
+                // Each line doubled on its right or lower side; the left and top edges by the
+                // frame drawn round outside them.
+                const int gap = 2 + std::max(thing.pen, 1);
+                c.SelectBrush(Brush::Null());
+                c.Rectangle({set.left - gap, set.top - gap, set.right + gap, set.bottom + gap});
+                for (const int x : cols) {
+                    if (lined_col(x) && x != set.left) {
+                        c.Line({x + gap, set.top}, {x + gap, set.bottom});
+                    }
+                }
+                for (const int y : rows) {
+                    if (lined_row(y) && y != set.top) {
+                        c.Line({set.left, y + gap}, {set.right, y + gap});
+                    }
                 }
             }
             // Cells merged into one: the lines inside the block gone, the text of its cells
