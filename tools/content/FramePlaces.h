@@ -39,7 +39,8 @@ struct FrameScene {
         std::vector<int> ys = {};
         std::vector<std::string> heads = {};              // a table's head row, column by column
         std::vector<std::vector<std::string>> rows = {};  // a table's rows below its head
-        std::vector<plat::Rect> picked = {};              // a table's cells selected, highlighted
+        // A table's cells selected, highlighted; or the text selected in one cell, round it.
+        std::vector<plat::Rect> picked = {};
         // Blocks of a table's cells merged into one (合并表元): each drawn as a single cell, the
         // lines inside it gone, the text of its cells kept in it, row by row.
         std::vector<plat::Rect> merged = {};

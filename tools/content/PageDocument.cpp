@@ -3379,7 +3379,7 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 state.chosen = under;
                 return;
             }
-            // A cell's text dragged goes into the cell it is dropped on, that cell selected.
+            // A cell's text dragged goes into the cell it is dropped on, selected there.
             if (under && state.things[*under].kind == DocThing::Table) {
                 Thing& t = state.things[*under];
                 const auto from = TableCellUnder(t, Centre(r));
@@ -3389,8 +3389,7 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 if (source != nullptr && target != nullptr && source != target) {
                     *target = *source;
                     source->clear();
-                    t.picked = {{t.xs[to->first], t.ys[to->second], t.xs[to->first + 1],
-                                 t.ys[to->second + 1]}};
+                    t.picked = {TableTextBox(t, to->first, to->second, *target)};
                     state.selection.clear();
                     state.chosen = under;
                 }
@@ -4221,6 +4220,24 @@ State Walk(const questions::QuestionTable& table, int frame,
                 const PageGlyphs g = PageGlyphsOf(state.text[words->line], false);
                 state.selection = {LineBox(state, PageLineAt(Centre(from).y, state.shifts),
                                            g.lefts[words->from], g.lefts[words->to])};
+            }
+        }
+        // A cell's text the step drags shows selected, and the caret is gone: the learner
+        // drags the selection, the text alone.
+        if (row != nullptr && row->kind == ActionKind::Drop) {
+            const plat::Point from = Centre(Box(row->rect));
+            const std::optional<std::size_t> under = ThingUnder(state, Box(row->rect));
+            if (under && state.things[*under].kind == DocThing::Table &&
+                (!state.chosen || state.chosen == under)) {
+                Thing& t = state.things[*under];
+                const auto cell = TableCellUnder(t, from);
+                const std::string* text =
+                    cell ? TableCellText(t, cell->first, cell->second) : nullptr;
+                if (text != nullptr && !text->empty()) {
+                    t.picked = {TableTextBox(t, cell->first, cell->second, *text)};
+                    t.caret.reset();
+                    state.selection.clear();
+                }
             }
         }
         if (found != nullptr) {
