@@ -74,6 +74,9 @@ struct FrameScene {
         // caption.
         std::string chart = {};
         bool group = false;  // a graphic made of two, grouped
+        // A part of a group taken apart (分解): the room the group had, which the text keeps
+        // leaving it (taking a group apart moves none of the text round it).
+        std::optional<plat::Rect> room = std::nullopt;
         // A graphic's own fill, where it is not the usual blue (the rectangle of a group taken
         // apart keeps the group's orange; a graphic the document holds beside the one worked on).
         std::optional<plat::Color> fill = std::nullopt;

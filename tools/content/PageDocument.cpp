@@ -3296,6 +3296,7 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 Thing& group = state.things[*target];
                 const plat::Rect at = group.at;
                 group.group = false;
+                group.room = at;
                 group.at = {at.left, at.top, at.left + at.Width() * 2 / 3 + 2,
                             at.top + at.Height() * 2 / 3 + 2};
                 Thing box{DocThing::Shape,
@@ -3307,6 +3308,7 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 box.pen_color = group.pen_color;
                 box.dotted = group.dotted;
                 box.shadow = group.shadow;
+                box.room = at;
                 state.things.push_back(box);
                 state.chosen = target;
                 state.chosen_too = state.things.size() - 1;
@@ -3376,6 +3378,7 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 const plat::Point from = Centre(r);
                 const plat::Point to = Centre(Box(row.target));
                 state.things[*under].at.OffsetRect(to.x - from.x, to.y - from.y);
+                state.things[*under].room.reset();
                 state.chosen = under;
                 return;
             }
@@ -3913,9 +3916,10 @@ void WrapRoundGraphics(State& state) {
         const int top = at->second;
         std::vector<std::pair<int, int>> spans;
         for (const Thing& t : state.things) {
+            const plat::Rect room = t.room.value_or(t.at);
             if ((t.kind == DocThing::Shape || t.kind == DocThing::Picture) && !t.table_frame &&
-                t.at.Width() <= 300 && top + 20 > t.at.top && top + 4 < t.at.bottom) {
-                spans.emplace_back(t.at.left, t.at.right);
+                room.Width() <= 300 && top + 20 > room.top && top + 4 < room.bottom) {
+                spans.emplace_back(room.left, room.right);
             }
         }
         std::sort(spans.begin(), spans.end());
@@ -3974,9 +3978,10 @@ void WrapRoundGraphics(State& state) {
 std::vector<plat::Rect> GraphicsBeside(const State& state, int top) {
     std::vector<plat::Rect> beside;
     for (const Thing& t : state.things) {
+        const plat::Rect room = t.room.value_or(t.at);
         if ((t.kind == DocThing::Shape || t.kind == DocThing::Picture || t.text_beside) &&
-            top + 20 > t.at.top && top + 4 < t.at.bottom) {
-            beside.push_back(t.at);
+            top + 20 > room.top && top + 4 < room.bottom) {
+            beside.push_back(room);
         }
     }
     return beside;
