@@ -197,6 +197,9 @@ struct FrameScene {
     // How far the margins set moved the text column's edges inwards (left, top, right, bottom).
     plat::Rect margins{0, 0, 0, 0};
     int columns = 1;  // the columns the text is set in (栏数): it flows down one, then the next
+    // The first line set in them, the lines above it across the page (栏数 applied 插入点之后:
+    // the caret's line); 0: the whole text.
+    std::size_t columns_from = 0;
     bool tool_strip = false;   // the table toolbar shows below the ruler
     bool drawing_bar = false;  // ... as the 绘图 bar, whose 矩形 the steps press
     // The table bar's buttons the question presses for a command, by their place on the bar

@@ -520,6 +520,15 @@ struct State {
     plat::Size paper{0, 0};
     plat::Rect margins{0, 0, 0, 0};
     int columns = 1;
+    std::size_t columns_from = 0;  // the first line in the columns; 0: the whole text
+    // The caret the document holds from the first frame where a dialog works at it and no step
+    // puts it in the text: before line `line` (what is set 插入点之后 applies from there), or
+    // after its end (`at_end`: the table 插入表格 makes goes in below the line).
+    struct HeldCaret {
+        std::size_t line;
+        bool at_end;
+    };
+    std::optional<HeldCaret> held;
     std::vector<FrameScene::Note> notes;
     int zoom = 100;
     std::string document;
@@ -1539,6 +1548,7 @@ void InsertTable(State& state) {
     }
     made.cleared = true;
     state.things.insert(state.things.begin(), made);
+    state.held.reset();  // the caret goes into the table
 }
 
 void Finish(State& state) {
@@ -2572,6 +2582,9 @@ void Settle(State& state) {
     }
     if (const int columns = ColumnsOf(set); columns > 0) {
         state.columns = columns;
+        // 插入点之后: the text from the caret on goes into the columns, the lines above stay.
+        state.columns_from =
+            set.Chose("插入点之后") && state.held && !state.held->at_end ? state.held->line : 0;
     }
     if (const int chars = GridCharacters(set); chars > 0) {
         SetOnGrid(state, chars);
@@ -4053,6 +4066,40 @@ void WrapRightOfGraphics(State& state) {
     }
 }
 
+// Whether a step of the question's way puts the caret in the text: a press or double click on
+// it.
+bool PutsCaretInText(const questions::QuestionTable& table) {
+    return std::any_of(table.actions.begin(), table.actions.end(), [&table](const TableAction& a) {
+        return a.method == 1 &&
+               (a.kind == ActionKind::Press || a.kind == ActionKind::DoubleClick) &&
+               OnPageText(table, a);
+    });
+}
+
+// Whether the question's page setup (or 分栏) applies what it sets 插入点之后: from the caret
+// on.
+bool AppliesPastTheCaret(const questions::QuestionTable& table) {
+    if (!Gives(table, "页面设置") && !Gives(table, "分栏")) {
+        return false;
+    }
+    return std::any_of(table.actions.begin(), table.actions.end(), [&table](const TableAction& a) {
+        return a.method == 1 && a.kind == ActionKind::Press && DialogTitleOf(table, a.frame) &&
+               PlaceOf(table, a).label == "插入点之后";
+    });
+}
+
+// Where the caret stands for a setting applied from it where no step puts it in the text: before
+// the first paragraph of the text's second half that starts at the text's left edge (the
+// notice's 附：培训安排), else before its middle line.
+std::size_t SplitLine(const std::vector<std::string>& text) {
+    for (std::size_t i = text.size() / 2; i < text.size(); ++i) {
+        if (!text[i].empty() && text[i].front() != ' ') {
+            return i;
+        }
+    }
+    return text.size() / 2;
+}
+
 // Whether a step makes a table: inserts one, draws one, or turns text into one.
 bool MakesTable(const TableAction& row) {
     static const std::set<std::string> making = {"插入表格", "自定义表格", "绘制表格",
@@ -4161,6 +4208,14 @@ State Walk(const questions::QuestionTable& table, int frame,
                                             return OnText(table, action) && !AnywhereOnPage(action);
                                         });
     OpenOn(table, state);
+    if (!PutsCaretInText(table)) {
+        if (AppliesPastTheCaret(table)) {
+            state.held = State::HeldCaret{SplitLine(state.text), false};
+        } else if (const std::vector<std::size_t> first = FirstParagraph(state.text);
+                   !first.empty() && (Gives(table, "插入表格") || Gives(table, "自定义表格"))) {
+            state.held = State::HeldCaret{first.back(), true};
+        }
+    }
     // Text a style or the font dialog works on, where no step before selects it: the paragraph
     // it acts on shows selected from the first frame.
     for (const int f : TableQuestionPack::MethodOneWay(table)) {
@@ -4418,6 +4473,14 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     if (state.text_caret) {
         page.caret = state.text_caret;
     }
+    if (state.held && !page.caret) {
+        for (const auto& [i, top] : tops) {
+            if (i == state.held->line) {
+                const auto [first, last] = PageTextSpan(state.text[i]);
+                page.caret = plat::Point{state.held->at_end ? last + 1 : first - 3, top};
+            }
+        }
+    }
     if (state.at_end && !tops.empty()) {
         // The end of the last line, the window scrolled on until it stands whole with a blank
         // line's room below it.
@@ -4476,6 +4539,7 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     page.paper = state.paper;
     page.margins = state.margins;
     page.columns = state.columns;
+    page.columns_from = state.columns_from;
     page.indents = state.indents;
     page.notes = std::move(state.notes);
     page.zoom = state.zoom;

@@ -511,17 +511,25 @@ void WriterPicture::Margins(Canvas& c, const Rect& margins, const std::vector<st
     c.BitBlt({page.left + margins.left, page.top + margins.top}, shown);
 }
 
-void WriterPicture::Columns(Canvas& c, int columns, const std::vector<std::string>& given) {
-    if (columns < 2) {
+void WriterPicture::Columns(Canvas& c, int columns, const std::vector<std::string>& given,
+                            std::size_t from_line, const PageShifts& shifts) {
+    const std::vector<std::string>& lines = LinesOr(given);
+    if (columns < 2 || from_line >= lines.size()) {
         return;
     }
-    const std::vector<std::string>& lines = LinesOr(given);
+    // Where the columns start: the page's top, else where their first line stood.
+    int start = kPageTextTop;
+    if (from_line > 0) {
+        for (const auto& [i, top] : LineTops(lines.size(), std::nullopt, shifts)) {
+            start = i == from_line ? top : start;
+        }
+    }
     constexpr int kGap = 26;  // two characters between columns
     const int width = (kPageTextRight - kPageTextLeft - (columns - 1) * kGap) / columns;
     // Each line's pieces as its column holds them: a line set off far to the right (the
     // signature, the date) gives up blanks until it fits, as on a narrower paper.
     std::vector<std::pair<std::string, bool>> pieces;  // a piece and whether it is the heading
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (std::size_t i = from_line; i < lines.size(); ++i) {
         const bool heading = i == 0;
         std::string line = lines[i];
         constexpr std::size_t kSetOff = 8;
@@ -566,9 +574,9 @@ void WriterPicture::Columns(Canvas& c, int columns, const std::vector<std::strin
     // The columns balanced: each holds as many lines as the text shares out among them, as far
     // as the window goes.
     const std::size_t share = (pieces.size() + columns - 1) / columns;
-    c.FillRect({40, 90, kScrollBarLeft, kPageBottom}, kWhite);
+    c.FillRect({40, from_line > 0 ? start - 2 : 90, kScrollBarLeft, kPageBottom}, kWhite);
     int column = 0;
-    int y = kPageTextTop;
+    int y = start;
     std::size_t held = 0;  // lines in the column so far
     for (const auto& [piece, heading] : pieces) {
         const int height = heading ? 30 : 26;
@@ -576,7 +584,7 @@ void WriterPicture::Columns(Canvas& c, int columns, const std::vector<std::strin
             if (++column == columns) {
                 break;  // the rest goes on to the next page
             }
-            y = kPageTextTop;
+            y = start;
             held = 0;
         }
         ++held;
