@@ -859,6 +859,7 @@ struct OwnControls {
     bool whole = false;             // the dialog shows all its controls at once, whatever its tab
     bool options_by_label = false;  // its option buttons are pressed on their labels
     std::vector<PlacedControl> placed{};  // the controls it shows at places of their own
+    std::vector<int> box{};               // where the program shows it, where it has a place
 };
 
 // The background dialog of a question that lays a picture as its watermark: on its picture tab,
@@ -901,6 +902,16 @@ OwnControls SaveOptions(int question) {
                        {412, 357, 424, 369, "后台保存", false, true},
                        {356, 247, 396, 266, "最近所用文件"},
                        {330, 382, 500, 402, "默认格式", true}}};
+}
+
+// 自定义表格's dialog stands at one place, as wide as its controls (no room left of their
+// labels): its boxes down its middle (列数, 行数, then 列宽 below the 自动调整 options beside
+// them), 表格样式 under 列宽 and 确定 below, in every question.
+OwnControls CustomTable(int question) {
+    return {.question = question,
+            .command = "自定义表格",
+            .placed = {{391, 344, 475, 364, "表格样式", true}},
+            .box = {292, 158, 556, 428}};
 }
 
 const std::vector<OwnControls>& AllOwnControls() {
@@ -998,6 +1009,8 @@ const std::vector<OwnControls>& AllOwnControls() {
          .options = {"只指定行网格", "无网格", "指定行和字符网格"},
          .options_by_label = true},
         {.question = 1182, .command = "页面设置", .checks = {"使用默认跨度"}},
+        CustomTable(1134),
+        CustomTable(1135),
         // The grid tab's characters and lines per page, the grid of both pressed on the option's
         // label (a press that opened the drawing grid's dialog would leave it open over the list
         // pressed next), for this section; its columns above them.
@@ -1129,6 +1142,9 @@ const DialogDesign& DialogDesignOf(const std::string& command, int question) {
             d.options_by_label = own.options_by_label;
             if (!own.placed.empty()) {
                 d.placed = own.placed;
+            }
+            if (!own.box.empty()) {
+                d.box = own.box;
             }
         }
         return it->second;

@@ -1499,6 +1499,7 @@ FrameScene MakeSceneOf(const questions::QuestionTable& table, int frame) {
     scene.paper = page.paper;
     scene.margins = page.margins;
     scene.columns = page.columns;
+    scene.columns_from = page.columns_from;
     scene.notes = std::move(page.notes);
     scene.zoom = page.zoom;
     scene.document = std::move(page.document);

@@ -39,7 +39,8 @@ struct FrameScene {
         std::vector<int> ys = {};
         std::vector<std::string> heads = {};              // a table's head row, column by column
         std::vector<std::vector<std::string>> rows = {};  // a table's rows below its head
-        std::vector<plat::Rect> picked = {};              // a table's cells selected, highlighted
+        // A table's cells selected, highlighted; or the text selected in one cell, round it.
+        std::vector<plat::Rect> picked = {};
         // Blocks of a table's cells merged into one (合并表元): each drawn as a single cell, the
         // lines inside it gone, the text of its cells kept in it, row by row.
         std::vector<plat::Rect> merged = {};
@@ -73,6 +74,9 @@ struct FrameScene {
         // caption.
         std::string chart = {};
         bool group = false;  // a graphic made of two, grouped
+        // A part of a group taken apart (分解): the room the group had, which the text keeps
+        // leaving it (taking a group apart moves none of the text round it).
+        std::optional<plat::Rect> room = std::nullopt;
         // A graphic's own fill, where it is not the usual blue (the rectangle of a group taken
         // apart keeps the group's orange; a graphic the document holds beside the one worked on).
         std::optional<plat::Color> fill = std::nullopt;
@@ -106,6 +110,10 @@ struct FrameScene {
         plat::Point shadow = {0, 0};
         bool double_border = false;
         bool no_border = false;
+        // The block of cells whose lines a dialog set (表框特征's 单元格 tab sets the cells
+        // selected): its double and wider lines run round it and between its cells alone;
+        // nullopt: the whole table's lines.
+        std::optional<plat::Rect> lined = std::nullopt;
         // A table's style chosen in 表格外观 (首行全列式): its head row dark, its columns or rows
         // in bands as the style's name says. Empty or 无: the table's usual look.
         std::string style = {};
@@ -189,6 +197,9 @@ struct FrameScene {
     // How far the margins set moved the text column's edges inwards (left, top, right, bottom).
     plat::Rect margins{0, 0, 0, 0};
     int columns = 1;  // the columns the text is set in (栏数): it flows down one, then the next
+    // The first line set in them, the lines above it across the page (栏数 applied 插入点之后:
+    // the caret's line); 0: the whole text.
+    std::size_t columns_from = 0;
     bool tool_strip = false;   // the table toolbar shows below the ruler
     bool drawing_bar = false;  // ... as the 绘图 bar, whose 矩形 the steps press
     // The table bar's buttons the question presses for a command, by their place on the bar

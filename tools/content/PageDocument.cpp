@@ -520,6 +520,15 @@ struct State {
     plat::Size paper{0, 0};
     plat::Rect margins{0, 0, 0, 0};
     int columns = 1;
+    std::size_t columns_from = 0;  // the first line in the columns; 0: the whole text
+    // The caret the document holds from the first frame where a dialog works at it and no step
+    // puts it in the text: before line `line` (what is set 插入点之后 applies from there), or
+    // after its end (`at_end`: the table 插入表格 makes goes in below the line).
+    struct HeldCaret {
+        std::size_t line;
+        bool at_end;
+    };
+    std::optional<HeldCaret> held;
     std::vector<FrameScene::Note> notes;
     int zoom = 100;
     std::string document;
@@ -1539,6 +1548,7 @@ void InsertTable(State& state) {
     }
     made.cleared = true;
     state.things.insert(state.things.begin(), made);
+    state.held.reset();  // the caret goes into the table
 }
 
 void Finish(State& state) {
@@ -2160,6 +2170,15 @@ void FormatTable(Thing& t, const DialogSettings& set) {
                                   kPageTextRight - 8 - width);
         ScaleAcross(t, left, width);
     }
+    // The 单元格 tab sets the lines of the cells selected, not the table's.
+    if (set.said.find("“单元格”选项卡") != std::string::npos && !t.picked.empty()) {
+        plat::Rect block = t.picked.front();
+        for (const plat::Rect& cell : t.picked) {
+            block = {std::min(block.left, cell.left), std::min(block.top, cell.top),
+                     std::max(block.right, cell.right), std::max(block.bottom, cell.bottom)};
+        }
+        t.lined = block;
+    }
 }
 
 // The page's lines on a paper narrower than A4: a line longer than the column goes on on the
@@ -2565,6 +2584,9 @@ void Settle(State& state) {
     }
     if (const int columns = ColumnsOf(set); columns > 0) {
         state.columns = columns;
+        // 插入点之后: the text from the caret on goes into the columns, the lines above stay.
+        state.columns_from =
+            set.Chose("插入点之后") && state.held && !state.held->at_end ? state.held->line : 0;
     }
     if (const int chars = GridCharacters(set); chars > 0) {
         SetOnGrid(state, chars);
@@ -3296,6 +3318,7 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 Thing& group = state.things[*target];
                 const plat::Rect at = group.at;
                 group.group = false;
+                group.room = at;
                 group.at = {at.left, at.top, at.left + at.Width() * 2 / 3 + 2,
                             at.top + at.Height() * 2 / 3 + 2};
                 Thing box{DocThing::Shape,
@@ -3307,6 +3330,7 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 box.pen_color = group.pen_color;
                 box.dotted = group.dotted;
                 box.shadow = group.shadow;
+                box.room = at;
                 state.things.push_back(box);
                 state.chosen = target;
                 state.chosen_too = state.things.size() - 1;
@@ -3376,10 +3400,11 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 const plat::Point from = Centre(r);
                 const plat::Point to = Centre(Box(row.target));
                 state.things[*under].at.OffsetRect(to.x - from.x, to.y - from.y);
+                state.things[*under].room.reset();
                 state.chosen = under;
                 return;
             }
-            // A cell's text dragged goes into the cell it is dropped on, that cell selected.
+            // A cell's text dragged goes into the cell it is dropped on, selected there.
             if (under && state.things[*under].kind == DocThing::Table) {
                 Thing& t = state.things[*under];
                 const auto from = TableCellUnder(t, Centre(r));
@@ -3389,8 +3414,7 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 if (source != nullptr && target != nullptr && source != target) {
                     *target = *source;
                     source->clear();
-                    t.picked = {{t.xs[to->first], t.ys[to->second], t.xs[to->first + 1],
-                                 t.ys[to->second + 1]}};
+                    t.picked = {TableTextBox(t, to->first, to->second, *target)};
                     state.selection.clear();
                     state.chosen = under;
                 }
@@ -3536,6 +3560,15 @@ void FillPicked(Thing& t) {
     }
 }
 
+// Whether the question's 表框特征 sets the lines of cells: its steps press the dialog's 单元格
+// tab, which works on the cells selected (the cells the right press that opens it lies on).
+bool SetsCellLines(const questions::QuestionTable& table) {
+    return std::any_of(table.actions.begin(), table.actions.end(), [&table](const TableAction& a) {
+        return a.kind == ActionKind::Press && DialogTitleOf(table, a.frame) &&
+               PlaceOf(table, a).label == "单元格";
+    });
+}
+
 // What frame `frame` marks on the page joins the page: the question's table where it marks a
 // cell, a graphic or picture where it marks one not there yet, text right-pressed as selected.
 // A command that works on what is selected (`next`, the row that leads on) finds something
@@ -3642,7 +3675,8 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
     }
     const bool picked = std::any_of(state.things.begin(), state.things.end(),
                                     [](const Thing& t) { return !t.picked.empty(); });
-    const bool on_cells = ActsOnCellsSelected(command);
+    const bool on_cells =
+        ActsOnCellsSelected(command) || (command == "表框特征" && SetsCellLines(table));
     if ((command != "复制" && command != "剪切" && command != "清除" && !on_cells) ||
         ClearsBackdrop(*next) || !state.selection.empty() || state.chosen || picked) {
         return;
@@ -3904,9 +3938,10 @@ void WrapRoundGraphics(State& state) {
         const int top = at->second;
         std::vector<std::pair<int, int>> spans;
         for (const Thing& t : state.things) {
+            const plat::Rect room = t.room.value_or(t.at);
             if ((t.kind == DocThing::Shape || t.kind == DocThing::Picture) && !t.table_frame &&
-                t.at.Width() <= 300 && top + 20 > t.at.top && top + 4 < t.at.bottom) {
-                spans.emplace_back(t.at.left, t.at.right);
+                room.Width() <= 300 && top + 20 > room.top && top + 4 < room.bottom) {
+                spans.emplace_back(room.left, room.right);
             }
         }
         std::sort(spans.begin(), spans.end());
@@ -3965,9 +4000,10 @@ void WrapRoundGraphics(State& state) {
 std::vector<plat::Rect> GraphicsBeside(const State& state, int top) {
     std::vector<plat::Rect> beside;
     for (const Thing& t : state.things) {
+        const plat::Rect room = t.room.value_or(t.at);
         if ((t.kind == DocThing::Shape || t.kind == DocThing::Picture || t.text_beside) &&
-            top + 20 > t.at.top && top + 4 < t.at.bottom) {
-            beside.push_back(t.at);
+            top + 20 > room.top && top + 4 < room.bottom) {
+            beside.push_back(room);
         }
     }
     return beside;
@@ -4037,6 +4073,40 @@ void WrapRightOfGraphics(State& state) {
             state.text.insert(state.text.begin() + static_cast<std::ptrdiff_t>(i) + 1, rest);
         }
     }
+}
+
+// Whether a step of the question's way puts the caret in the text: a press or double click on
+// it.
+bool PutsCaretInText(const questions::QuestionTable& table) {
+    return std::any_of(table.actions.begin(), table.actions.end(), [&table](const TableAction& a) {
+        return a.method == 1 &&
+               (a.kind == ActionKind::Press || a.kind == ActionKind::DoubleClick) &&
+               OnPageText(table, a);
+    });
+}
+
+// Whether the question's page setup (or 分栏) applies what it sets 插入点之后: from the caret
+// on.
+bool AppliesPastTheCaret(const questions::QuestionTable& table) {
+    if (!Gives(table, "页面设置") && !Gives(table, "分栏")) {
+        return false;
+    }
+    return std::any_of(table.actions.begin(), table.actions.end(), [&table](const TableAction& a) {
+        return a.method == 1 && a.kind == ActionKind::Press && DialogTitleOf(table, a.frame) &&
+               PlaceOf(table, a).label == "插入点之后";
+    });
+}
+
+// Where the caret stands for a setting applied from it where no step puts it in the text: before
+// the first paragraph of the text's second half that starts at the text's left edge (the
+// notice's 附：培训安排), else before its middle line.
+std::size_t SplitLine(const std::vector<std::string>& text) {
+    for (std::size_t i = text.size() / 2; i < text.size(); ++i) {
+        if (!text[i].empty() && text[i].front() != ' ') {
+            return i;
+        }
+    }
+    return text.size() / 2;
 }
 
 // Whether a step makes a table: inserts one, draws one, or turns text into one.
@@ -4147,6 +4217,14 @@ State Walk(const questions::QuestionTable& table, int frame,
                                             return OnText(table, action) && !AnywhereOnPage(action);
                                         });
     OpenOn(table, state);
+    if (!PutsCaretInText(table)) {
+        if (AppliesPastTheCaret(table)) {
+            state.held = State::HeldCaret{SplitLine(state.text), false};
+        } else if (const std::vector<std::size_t> first = FirstParagraph(state.text);
+                   !first.empty() && (Gives(table, "插入表格") || Gives(table, "自定义表格"))) {
+            state.held = State::HeldCaret{first.back(), true};
+        }
+    }
     // Text a style or the font dialog works on, where no step before selects it: the paragraph
     // it acts on shows selected from the first frame.
     for (const int f : TableQuestionPack::MethodOneWay(table)) {
@@ -4211,6 +4289,24 @@ State Walk(const questions::QuestionTable& table, int frame,
                 const PageGlyphs g = PageGlyphsOf(state.text[words->line], false);
                 state.selection = {LineBox(state, PageLineAt(Centre(from).y, state.shifts),
                                            g.lefts[words->from], g.lefts[words->to])};
+            }
+        }
+        // A cell's text the step drags shows selected, and the caret is gone: the learner
+        // drags the selection, the text alone.
+        if (row != nullptr && row->kind == ActionKind::Drop) {
+            const plat::Point from = Centre(Box(row->rect));
+            const std::optional<std::size_t> under = ThingUnder(state, Box(row->rect));
+            if (under && state.things[*under].kind == DocThing::Table &&
+                (!state.chosen || state.chosen == under)) {
+                Thing& t = state.things[*under];
+                const auto cell = TableCellUnder(t, from);
+                const std::string* text =
+                    cell ? TableCellText(t, cell->first, cell->second) : nullptr;
+                if (text != nullptr && !text->empty()) {
+                    t.picked = {TableTextBox(t, cell->first, cell->second, *text)};
+                    t.caret.reset();
+                    state.selection.clear();
+                }
             }
         }
         if (found != nullptr) {
@@ -4386,6 +4482,14 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     if (state.text_caret) {
         page.caret = state.text_caret;
     }
+    if (state.held && !page.caret) {
+        for (const auto& [i, top] : tops) {
+            if (i == state.held->line) {
+                const auto [first, last] = PageTextSpan(state.text[i]);
+                page.caret = plat::Point{state.held->at_end ? last + 1 : first - 3, top};
+            }
+        }
+    }
     if (state.at_end && !tops.empty()) {
         // The end of the last line, the window scrolled on until it stands whole with a blank
         // line's room below it.
@@ -4444,6 +4548,7 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     page.paper = state.paper;
     page.margins = state.margins;
     page.columns = state.columns;
+    page.columns_from = state.columns_from;
     page.indents = state.indents;
     page.notes = std::move(state.notes);
     page.zoom = state.zoom;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/content/PageDocument.h"
+#include "tools/content/WriterPicture.h"
 
 namespace content {
 
@@ -59,6 +60,13 @@ std::string* TableCellText(FrameScene::Thing& t, std::size_t col, std::size_t ro
                                       : row - 1 < t.rows.size() ? &t.rows[row - 1]
                                                                 : nullptr;
     return cells != nullptr && col < cells->size() ? &(*cells)[col] : nullptr;
+}
+
+plat::Rect TableTextBox(const FrameScene::Thing& t, std::size_t col, std::size_t row,
+                        const std::string& text) {
+    const int half = WriterPicture::TableTextWidth(text) / 2 + 2;
+    const plat::Point mid{(t.xs[col] + t.xs[col + 1]) / 2, (t.ys[row] + t.ys[row + 1]) / 2};
+    return {mid.x - half, mid.y - 9, mid.x + half + 1, mid.y + 9};
 }
 
 bool ActsOnCellsSelected(const std::string& command) {

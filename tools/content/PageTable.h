@@ -26,6 +26,9 @@ std::optional<std::pair<std::size_t, std::size_t>> TableCellUnder(const FrameSce
                                                                   plat::Point p);
 // The text of a cell (row 0 the head), or nullptr past the table's text.
 std::string* TableCellText(FrameScene::Thing& t, std::size_t col, std::size_t row);
+// The text of cell (`col`, `row`) selected: a box round its text, as the cell centres it.
+plat::Rect TableTextBox(const FrameScene::Thing& t, std::size_t col, std::size_t row,
+                        const std::string& text);
 // Whether the table's command `command` works on the cells selected (表元计算, 创建图表,
 // 自动填充数据, 合并表元): the frame that gives it shows the cells its place covers selected.
 bool ActsOnCellsSelected(const std::string& command);

@@ -509,14 +509,15 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     if (scene.indents) {
         WriterPicture::Indents(canvas, scene.indents->first, scene.indents->second);
     }
+    // (The columns lay the text out anew; the caret stands in them.)
+    if (scene.columns > 1) {
+        WriterPicture::Columns(canvas, scene.columns, scene.text, scene.columns_from, scene.shifts);
+    }
     if (scene.caret) {
         WriterPicture::Caret(canvas, *scene.caret);
     }
     if (!scene.font_box.empty()) {
         WriterPicture::FontBox(canvas, scene.font_box);
-    }
-    if (scene.columns > 1) {
-        WriterPicture::Columns(canvas, scene.columns, scene.text);
     }
     if (scene.margins != plat::Rect{0, 0, 0, 0}) {
         WriterPicture::Margins(canvas, scene.margins, scene.text, scene.shifts);

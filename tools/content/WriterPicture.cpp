@@ -511,17 +511,25 @@ void WriterPicture::Margins(Canvas& c, const Rect& margins, const std::vector<st
     c.BitBlt({page.left + margins.left, page.top + margins.top}, shown);
 }
 
-void WriterPicture::Columns(Canvas& c, int columns, const std::vector<std::string>& given) {
-    if (columns < 2) {
+void WriterPicture::Columns(Canvas& c, int columns, const std::vector<std::string>& given,
+                            std::size_t from_line, const PageShifts& shifts) {
+    const std::vector<std::string>& lines = LinesOr(given);
+    if (columns < 2 || from_line >= lines.size()) {
         return;
     }
-    const std::vector<std::string>& lines = LinesOr(given);
+    // Where the columns start: the page's top, else where their first line stood.
+    int start = kPageTextTop;
+    if (from_line > 0) {
+        for (const auto& [i, top] : LineTops(lines.size(), std::nullopt, shifts)) {
+            start = i == from_line ? top : start;
+        }
+    }
     constexpr int kGap = 26;  // two characters between columns
     const int width = (kPageTextRight - kPageTextLeft - (columns - 1) * kGap) / columns;
     // Each line's pieces as its column holds them: a line set off far to the right (the
     // signature, the date) gives up blanks until it fits, as on a narrower paper.
     std::vector<std::pair<std::string, bool>> pieces;  // a piece and whether it is the heading
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (std::size_t i = from_line; i < lines.size(); ++i) {
         const bool heading = i == 0;
         std::string line = lines[i];
         constexpr std::size_t kSetOff = 8;
@@ -566,9 +574,9 @@ void WriterPicture::Columns(Canvas& c, int columns, const std::vector<std::strin
     // The columns balanced: each holds as many lines as the text shares out among them, as far
     // as the window goes.
     const std::size_t share = (pieces.size() + columns - 1) / columns;
-    c.FillRect({40, 90, kScrollBarLeft, kPageBottom}, kWhite);
+    c.FillRect({40, from_line > 0 ? start - 2 : 90, kScrollBarLeft, kPageBottom}, kWhite);
     int column = 0;
-    int y = kPageTextTop;
+    int y = start;
     std::size_t held = 0;  // lines in the column so far
     for (const auto& [piece, heading] : pieces) {
         const int height = heading ? 30 : 26;
@@ -576,7 +584,7 @@ void WriterPicture::Columns(Canvas& c, int columns, const std::vector<std::strin
             if (++column == columns) {
                 break;  // the rest goes on to the next page
             }
-            y = kPageTextTop;
+            y = start;
             held = 0;
         }
         ++held;
@@ -1498,10 +1506,11 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                          plat::DT_LEFT, 10);
                 }
             }
-            // The borders a dialog set: none (the grid shows faint), wide, or double.
+            // The borders a dialog set: none (the grid shows faint), wide, or double; on the
+            // whole table, or round and between the cells of the block it set them for.
             if (thing.no_border) {
                 c.SelectPen({plat::gfx::PenStyle::kDot, 1, plat::RGB(200, 200, 200)});
-            } else if (thing.pen > 0) {
+            } else if (thing.pen > 0 && !thing.lined) {
                 c.SelectPen(Pen::Solid(kInk, thing.pen));
             }
             for (const int x : cols) {
@@ -1510,15 +1519,37 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             for (const int y : rows) {
                 c.Line({at.left, y}, {at.right, y});
             }
-            if (thing.double_border && !thing.no_border) {
-                const int gap = 2 + std::max(thing.pen, 1);
-                c.SelectBrush(Brush::Null());
-                c.Rectangle({at.left - gap, at.top - gap, at.right + gap, at.bottom + gap});
+            const Rect set = thing.lined.value_or(at);
+            const auto lined_col = [&set](int x) { return x >= set.left && x <= set.right; };
+            const auto lined_row = [&set](int y) { return y >= set.top && y <= set.bottom; };
+            if (thing.lined && thing.pen > 0 && !thing.no_border) {
+                c.SelectPen(Pen::Solid(kInk, thing.pen));
                 for (const int x : cols) {
-                    c.Line({x + gap, at.top}, {x + gap, at.bottom});
+                    if (lined_col(x)) {
+                        c.Line({x, set.top}, {x, set.bottom});
+                    }
                 }
                 for (const int y : rows) {
-                    c.Line({at.left, y + gap}, {at.right, y + gap});
+                    if (lined_row(y)) {
+                        c.Line({set.left, y}, {set.right, y});
+                    }
+                }
+            }
+            if (thing.double_border && !thing.no_border) {
+                // Each line doubled on its right or lower side; the left and top edges by the
+                // frame drawn round outside them.
+                const int gap = 2 + std::max(thing.pen, 1);
+                c.SelectBrush(Brush::Null());
+                c.Rectangle({set.left - gap, set.top - gap, set.right + gap, set.bottom + gap});
+                for (const int x : cols) {
+                    if (lined_col(x) && x != set.left) {
+                        c.Line({x + gap, set.top}, {x + gap, set.bottom});
+                    }
+                }
+                for (const int y : rows) {
+                    if (lined_row(y) && y != set.top) {
+                        c.Line({set.left, y + gap}, {set.right, y + gap});
+                    }
                 }
             }
             // Cells merged into one: the lines inside the block gone, the text of its cells

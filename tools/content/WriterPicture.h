@@ -111,9 +111,11 @@ public:
     // The page's text (`lines`, none the usual text) set in `columns` columns side by side, two
     // characters apart: each line broken where its column ends, the lines flowing down the
     // first column to the window's foot, then down the next; the heading centred over its
-    // column.
+    // column. From line `from` on where it is not 0 (applied 插入点之后): the lines above it
+    // stay across the page, the columns starting where that line stood.
     static void Columns(plat::gfx::Canvas& canvas, int columns,
-                        const std::vector<std::string>& lines);
+                        const std::vector<std::string>& lines, std::size_t from = 0,
+                        const PageShifts& shifts = {});
     // The page on a paper of `paper` (millimetres) at the window's zoom: one narrower than A4
     // narrower, in the middle of the desk, its heading over the middle of its text (`lines`:
     // its lines, none the usual text); one wider reaching past the window, the scroll bar

@@ -1014,6 +1014,43 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         }
         EXPECT_EQ(parts, 2);
     }
+    // 1154: 表框特征's 单元格 tab sets the lines of the cells selected: the right press that opens
+    // it shows the cells its red box goes round selected, and the double line goes round and
+    // between those cells alone (it went round the whole table, the cells showing unselected).
+    {
+        const questions::QuestionTable& table = *tables.Find(1154);
+        const content::FrameScene first = content::SceneOf(table, 1);
+        const content::FrameScene last = content::SceneOf(table, table.frame_count);
+        const questions::TableAction* press = MethodOne(table, 1);
+        ASSERT_TRUE(press != nullptr && !first.things.empty() && !last.things.empty());
+        const std::optional<plat::Rect> mark = content::TableMarkAt(
+            table, 1,
+            {press->rect.left, press->rect.top, press->rect.right + 1, press->rect.bottom + 1});
+        const std::vector<plat::Rect>& picked = first.things.front().picked;
+        ASSERT_TRUE(mark && !picked.empty());
+        plat::Rect block = picked.front();
+        for (const plat::Rect& cell : picked) {
+            block = {std::min(block.left, cell.left), std::min(block.top, cell.top),
+                     std::max(block.right, cell.right), std::max(block.bottom, cell.bottom)};
+        }
+        EXPECT_NEAR(block.left, mark->left, 1);
+        EXPECT_NEAR(block.top, mark->top, 1);
+        EXPECT_NEAR(block.right, mark->right, 1);
+        EXPECT_NEAR(block.bottom, mark->bottom, 1);
+        const content::FrameScene::Thing& t = last.things.front();
+        EXPECT_EQ(t.lined, std::optional(block));
+        // Along the first row selected, each column's line inside the block is double, the
+        // others single; along the row below the block every line is single.
+        const Picture p = FramesOf(sample, 1154).back();
+        const auto within = std::count_if(t.xs.begin(), t.xs.end(), [&block](int x) {
+            return x >= block.left && x <= block.right;
+        });
+        const int across = t.at.right + 10 - (t.at.left - 8);
+        EXPECT_EQ(crossings(p, {t.at.left - 8, block.top + 8}, {1, 0}, across),
+                  static_cast<int>(t.xs.size() + within));
+        EXPECT_EQ(crossings(p, {t.at.left - 8, block.bottom + 8}, {1, 0}, across),
+                  static_cast<int>(t.xs.size()));
+    }
     // 1223: the circle set to 高度 40 and 宽度 30 (毫米) stands that size at the page's scale (it
     // stood 13% larger).
     {
@@ -3180,12 +3217,21 @@ TEST(SampleFrames, APressOnATableLiesInItsCells) {
                 if (t.kind != content::DocThing::Table) {
                     continue;
                 }
+                // (Dropped, the text stands selected in its cell: round the text, not the
+                // whole cell.)
+                const auto [c, r] = last.front();
+                const plat::Rect cell{t.xs[c], t.ys[r], t.xs[c + 1], t.ys[r + 1]};
+                const questions::TableAction* then = MethodOne(table, next);
                 if (drop) {
-                    const auto [c, r] = last.front();
-                    EXPECT_EQ(
-                        t.picked,
-                        (std::vector<plat::Rect>{{t.xs[c], t.ys[r], t.xs[c + 1], t.ys[r + 1]}}))
-                        << where << ": the cells selected after the drag";
+                    ASSERT_EQ(t.picked.size(), 1U) << where << ": nothing selected after the drag";
+                    const plat::Rect& text = t.picked.front();
+                    EXPECT_TRUE(text.left > cell.left && text.right < cell.right &&
+                                text.top > cell.top && text.bottom < cell.bottom)
+                        << where << ": the text dropped is not selected in its cell";
+                } else if (then != nullptr && then->kind == questions::ActionKind::Drop) {
+                    // The next step drags a cell's text: it shows selected, the caret gone.
+                    EXPECT_FALSE(t.caret) << where << ": the caret beside the text dragged";
+                    EXPECT_FALSE(t.picked.empty()) << where << ": the text dragged is not selected";
                 } else {
                     EXPECT_EQ(t.caret, std::optional<Cell>(last.front()))
                         << where << ": the caret after the click";
@@ -3525,11 +3571,39 @@ TEST(SampleFrames, AColumnsBoxCoversTheColumnWhole) {
 }
 
 // The columns a page setup sets (栏数) show on the last frame: the text flows down each of them
-// (1179's four and 1267's three stood as one column across the page).
+// (1179's four and 1267's three stood as one column across the page). Set 插入点之后, they take
+// the text from the caret on, which shows from the first frame: the lines above it stay across
+// the page as they stood (1267 showed no caret and put the whole text in its columns).
 TEST(SampleFrames, TheTextStandsInTheColumnsSet) {
     const fs::path sample = test_support::PreparedSample();
     ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    std::set<int> past_caret;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        std::string said;
+        for (const int f : content::TableQuestionPack::MethodOneWay(table)) {
+            const questions::TableAction* row = MethodOne(table, f);
+            const std::optional<std::string> title = content::DialogTitleOf(table, f);
+            if (row != nullptr && (title == "页面设置" || title == "分栏")) {
+                said += content::HintWords(table, *row);
+            }
+        }
+        if (said.find("“插入点之后”") == std::string::npos ||
+            said.find("“栏数”") == std::string::npos) {
+            continue;
+        }
+        past_caret.insert(id);
+        const std::optional<plat::Point> caret = content::SceneOf(table, 1).caret;
+        ASSERT_TRUE(caret) << id << ": no caret shows where 插入点之后 starts";
+        const std::vector<Picture> frames = FramesOf(sample, id);
+        ASSERT_FALSE(frames.empty());
+        EXPECT_LT(UnlikeBy(frames.front(), frames.back(), {42, 90, 758, caret->y - 2}, 40), 0.001)
+            << id << ": the columns start above the caret";
+    }
+    EXPECT_EQ(past_caret, (std::set<int>{1267}));
     for (const auto& [id, columns] : {std::pair{1179, 4}, std::pair{1267, 3}}) {
         const questions::QuestionTable& table = *tables.Find(id);
         EXPECT_EQ(content::SceneOf(table, table.frame_count).columns, columns) << id;
@@ -3539,12 +3613,14 @@ TEST(SampleFrames, TheTextStandsInTheColumnsSet) {
         const int gap = 26;
         const int width =
             (content::kPageTextRight - content::kPageTextLeft - (columns - 1) * gap) / columns;
+        // The columns start at the top of the text, or at the caret's line.
+        const int top = past_caret.count(id) != 0 ? content::SceneOf(table, 1).caret->y : 100;
         for (int k = 0; k < columns; ++k) {
             // Ink down the column, and none in the gap after it.
             const int left = content::kPageTextLeft + k * (width + gap);
             int ink = 0;
             int in_gap = 0;
-            for (int y = 100; y < 560; ++y) {
+            for (int y = top; y < 560; ++y) {
                 for (int x = left; x < left + width; ++x) {
                     ink += Luma(last.At(x, y)) < 110 ? 1 : 0;
                 }
@@ -3646,7 +3722,12 @@ TEST(SampleFrames, AButtonPressedOnABarFitsItsPlace) {
 // the frame before the paste shows (not between the characters under the click's middle: 1064,
 // 1165); the find dialog's 查找下一处 leaves the dialog open with the words found selected in view
 // above it (1070, 1072); the print names the copies and pages chosen (1247, 1248); a graphic
-// tied into the text stands in its line (1222).
+// tied into the text stands in its line (1222). A group taken apart (分解) moves none of the text
+// round it (1231's date moved up beside the parts); a cell's text dragged is the text selected,
+// alone, and dropped it stands selected in its new cell, its old cell empty (1164's dragged "90"
+// showed nothing selected, the caret in another cell); a table 插入表格 or 自定义表格 puts in
+// where no step clicks the text goes in below the line the caret stands at from the first frame
+// (1132, 1134, 1135 showed no caret).
 TEST(SampleFrames, WhatTheStepsLeaveStandsWhereTheLearnerLooks) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     const auto lines = [](const content::FrameScene& scene) {
@@ -3654,6 +3735,9 @@ TEST(SampleFrames, WhatTheStepsLeaveStandsWhereTheLearnerLooks) {
     };
     std::set<int> pasted;
     std::set<int> found;
+    std::set<int> taken_apart;
+    std::set<int> dragged;
+    std::set<int> tables_put_in;
     for (const auto& [id, table] : tables.All()) {
         if (table.empty_template) {
             continue;
@@ -3663,6 +3747,58 @@ TEST(SampleFrames, WhatTheStepsLeaveStandsWhereTheLearnerLooks) {
             const questions::TableAction* row = MethodOne(table, way[i]);
             if (row == nullptr) {
                 continue;
+            }
+            const std::string command = content::CommandLabel(*row);
+            if (command == "分解") {
+                EXPECT_EQ(lines(content::SceneOf(table, way[i + 1])),
+                          lines(content::SceneOf(table, way[i])))
+                    << id << ": taking the group apart moved the text round it";
+                taken_apart.insert(id);
+            }
+            if (row->kind == questions::ActionKind::Drop) {
+                content::FrameScene before = content::SceneOf(table, way[i]);
+                content::FrameScene after = content::SceneOf(table, way[i + 1]);
+                const plat::Point from{(row->rect.left + row->rect.right) / 2,
+                                       (row->rect.top + row->rect.bottom) / 2};
+                const plat::Point to{(row->target.left + row->target.right) / 2,
+                                     (row->target.top + row->target.bottom) / 2};
+                if (!before.things.empty() &&
+                    before.things.front().kind == content::DocThing::Table &&
+                    before.things.front().at.PtInRect(from) && !after.things.empty()) {
+                    content::FrameScene::Thing& was = before.things.front();
+                    content::FrameScene::Thing& now = after.things.front();
+                    const auto source = content::TableCellUnder(was, from);
+                    const auto target = content::TableCellUnder(now, to);
+                    ASSERT_TRUE(source && target) << id;
+                    const std::string text =
+                        *content::TableCellText(was, source->first, source->second);
+                    const auto round_text = [](const content::FrameScene::Thing& t,
+                                               std::pair<std::size_t, std::size_t> cell,
+                                               const std::string& words) {
+                        const plat::Rect box =
+                            content::TableTextBox(t, cell.first, cell.second, words);
+                        return t.picked == std::vector<plat::Rect>{box};
+                    };
+                    EXPECT_TRUE(round_text(was, *source, text))
+                        << id << ": the text dragged is not what shows selected";
+                    EXPECT_FALSE(was.caret) << id << ": the caret shows beside the selection";
+                    EXPECT_EQ(*content::TableCellText(now, target->first, target->second), text)
+                        << id;
+                    EXPECT_EQ(*content::TableCellText(now, source->first, source->second), "")
+                        << id;
+                    EXPECT_TRUE(round_text(now, *target, text))
+                        << id << ": the text dropped does not show selected";
+                    dragged.insert(id);
+                }
+            }
+            if (command == "插入表格" || command == "自定义表格") {
+                const content::FrameScene first = content::SceneOf(table, way.front());
+                const content::FrameScene last = content::SceneOf(table, way.back());
+                ASSERT_TRUE(first.caret) << id << ": no caret shows where the table goes";
+                ASSERT_FALSE(last.things.empty()) << id;
+                EXPECT_EQ(last.things.front().at.top, first.caret->y + content::kPageLineHeight)
+                    << id << ": the table does not go in below the caret's line";
+                tables_put_in.insert(id);
             }
             if (content::FindsNext(table, *row)) {
                 const content::FrameScene after = content::SceneOf(table, way[i + 1]);
@@ -3717,6 +3853,9 @@ TEST(SampleFrames, WhatTheStepsLeaveStandsWhereTheLearnerLooks) {
     }
     EXPECT_TRUE(pasted.count(1064) != 0 && pasted.count(1165) != 0);
     EXPECT_EQ(found, (std::set<int>{1070, 1072}));
+    EXPECT_EQ(taken_apart.count(1231), 1U);
+    EXPECT_EQ(dragged.count(1164), 1U);
+    EXPECT_EQ(tables_put_in, (std::set<int>{1132, 1134, 1135}));
 
     const struct {
         int id;
