@@ -687,12 +687,14 @@ std::vector<DialogDesign> Designs() {
          .buttons = {"打开", "删除", "设置"},
          .edits = {"备份位置"},
          .closer = "关闭"});
+    // The thesaurus looks up the first word of the text selected: with the whole notice
+    // selected, its heading's 关于, its synonyms offered below the first of them.
     add({.commands = {"同义词库"},
          .title = "同义词库",
          .list = "替换为同义词",
-         .items = {"培训", "训练", "培养", "教育"},
+         .items = {"有关", "对于", "关乎", "涉及"},
          .buttons = {"替换", "查找"},
-         .edits = {"查找", "替换为同义词"},
+         .edits = {"查阅", "替换为同义词"},
          .combos = {"含义"}});
     add({.commands = {"自动更正"},
          .title = "自动更正",
@@ -1292,7 +1294,7 @@ std::string ShownEntry(const DialogDesign& design, const std::string& label) {
         {"编码", "简体中文(GB2312)"},
         {"宏的位置", "所有活动模板和文档"},
         {"图片格式", "PNG"},
-        {"含义", "培训 (动词)"},
+        {"含义", "关于 (介词)"},
         {"规格", "20 x 20"},
         {"源语言", "中文(中国)"},
         {"目标语言", "英语(美国)"},
@@ -1348,6 +1350,9 @@ std::string ShownValue(const std::string& title, const std::string& label) {
         {{"标题格式", "宽度"}, "15 厘米"},
         {{"标题格式", "高度"}, "1.5 厘米"},
         {{"发送邮件", "主题"}, "文档1"},
+        // The word the thesaurus looks up (the first of the text selected) and its first synonym.
+        {{"同义词库", "查阅"}, "关于"},
+        {{"同义词库", "替换为同义词"}, "有关"},
         // Where the document's output goes: beside it in 我的文档, under its own name.
         {{"输出为图片", "保存到"}, "我的文档\\文档1.png"},
         {{"输出为PDF格式", "保存到"}, "我的文档\\文档1.pdf"},
