@@ -641,6 +641,14 @@ std::vector<DialogDesign> Designs() {
          .title = "文档属性",
          .command_titled = true,
          .tabs = {"常规", "摘要", "统计", "内容", "自定义"},
+         // The boxes the learner fills stand on 摘要, the tab it opens on; the others show what
+         // the program reports of the file.
+         .pages = {{"常规", {}},
+                   {"摘要", {"标题", "主题", "作者", "经理", "单位", "类别", "关键词", "备注"}},
+                   {"统计", {}},
+                   {"内容", {}},
+                   {"自定义", {}}},
+         .opens_on = "摘要",
          .list = "模板",
          .items = {"Normal.wpt", "报告.wpt", "信函.wpt"},
          .edits = {"标题", "主题", "作者", "经理", "单位", "类别", "关键词", "备注"}});

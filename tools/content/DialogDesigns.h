@@ -39,6 +39,9 @@ struct DialogDesign {
     // by their labels. A frame that shows a tab names its controls from that tab's; a design
     // without pages shows the same controls under every tab (a file dialog's places bar).
     std::vector<std::pair<std::string, std::vector<std::string>>> pages{};
+    // The tab the program opens it on where the frames ask for nothing another tab holds better
+    // (the document properties' 摘要); the first tab where empty.
+    std::string opens_on{};
     std::vector<std::string> options{};  // option buttons (or check boxes) down the dialog
     // The groups its option buttons and check boxes stand in, each under its label ("方向":
     // 纵向, 横向).

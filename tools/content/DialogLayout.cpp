@@ -419,6 +419,12 @@ public:
         std::size_t opened = 0;
         if (marked.empty() && !full_.pages.empty()) {
             opened = static_cast<std::size_t>(std::max(BestTab(tabs, wanted, -1), 0));
+            // Among equals, the tab the program opens it on.
+            const auto own = std::find(tabs.begin(), tabs.end(), full_.opens_on);
+            if (own != tabs.end() &&
+                wanted.Fit(OnTab(full_, *own)) >= wanted.Fit(OnTab(full_, tabs[opened]))) {
+                opened = static_cast<std::size_t>(own - tabs.begin());
+            }
         }
         // Unmarked, the strip stands at the top of the room, clear of the places below it.
         const int top = marked.empty() ? top_ : marked.front().top;
