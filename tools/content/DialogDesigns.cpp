@@ -578,7 +578,8 @@ std::vector<DialogDesign> Designs() {
          .items = {"图表", "表格", "公式", "图"},
          .buttons = {"新建标签", "删除标签", "编号", "自动插入题注"},
          .edits = {"题注"},
-         .combos = {"标签", "位置"}});
+         .combos = {"标签", "位置"},
+         .closes_at_top = true});
     add({.commands = {"邮件收件人", "发送", "发送邮件", "邮件收件人(以附件形式)"},
          .title = "发送邮件",
          .options = {"作为附件发送", "作为正文发送"},

@@ -63,6 +63,9 @@ struct DialogDesign {
     std::vector<std::string> radios{};   // the labels of its option buttons, Radio1 first
     std::vector<std::string> combos{};   // the labels of its drop-down lists, Combo1 first
     std::string closer = "确定";         // the button that closes it
+    // Its closing button and 取消 stand in a column at its top right (题注's), where the
+    // question presses neither: not at its foot.
+    bool closes_at_top = false;
     // What a message box says: the question it asks or what it reports, above its buttons.
     // `kChosenEntry` in it stands for the entry the learner chose in the dialog beneath,
     // `kReplacedCount` for the number of words replaced.

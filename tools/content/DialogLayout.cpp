@@ -1523,7 +1523,17 @@ public:
             }
         }
         // Where the question presses neither, the closing button stands at the dialog's foot,
-        // at its right.
+        // at its right, or at its top right where the program sets it there (取消 below it).
+        if (!closer && design_.message.empty() && design_.closes_at_top) {
+            const int left = box_.right - 16 - kImageButtonWidth;
+            const Rect r{left, top_ + 8, left + kImageButtonWidth, top_ + 8 + kImageButtonHeight};
+            if (Free(r) && Free(Rect{r.left, r.bottom + 6, r.right, r.bottom + 6 + r.Height()})) {
+                Add(ControlLook::Button, r, design_.closer);
+                closer = r;
+                closes = design_.closer;
+                KeepColumn(r);
+            }
+        }
         if (!closer && design_.message.empty()) {
             const int bottom = box_.bottom - 12;
             for (int x = box_.right - 16 - 2 * kImageButtonWidth - 8; x > box_.left && !closer;
@@ -1614,6 +1624,7 @@ public:
             }
             Rect right_end = b.at;
             Rect left_end = b.at;
+            Rect below_end = b.at;
             for (const auto& [label, before] : partners) {
                 if (Shows(label)) {
                     continue;
@@ -1622,12 +1633,21 @@ public:
                 const Rect right{right_end.right + 6, b.at.top, right_end.right + 6 + w,
                                  b.at.bottom};
                 const Rect left{left_end.left - 6 - w, b.at.top, left_end.left - 6, b.at.bottom};
+                bool added = false;
                 for (const bool go_left : {before, !before}) {
-                    if (FreeToFill(go_left ? left : right)) {
+                    if (!added && FreeToFill(go_left ? left : right)) {
                         Add(ControlLook::Button, go_left ? left : right, label);
                         (go_left ? left_end : right_end) = go_left ? left : right;
-                        break;
+                        added = true;
                     }
+                }
+                // (One the row has no room for starts a row below it, under its first button:
+                // 题注's 自动插入题注 beside its closing buttons' column.)
+                const Rect under{left_end.left, below_end.bottom + 6, left_end.left + w,
+                                 below_end.bottom + 6 + b.at.Height()};
+                if (!added && FreeToFill(under)) {
+                    Add(ControlLook::Button, under, label);
+                    below_end = under;
                 }
             }
         }
@@ -1804,10 +1824,11 @@ public:
             return c.look == ControlLook::Button && !column_.IsRectEmpty() &&
                    Overlaps(c.at, column_);
         };
+        // (Closing buttons at the dialog's top right leave the fields the room below them.)
         int closing = box_.bottom;
         for (const DialogControl& c : controls) {
             if (c.look == ControlLook::Button && (c.label == design_.closer || c.label == "确定") &&
-                !in_column(c)) {
+                !in_column(c) && !design_.closes_at_top) {
                 closing = std::min(closing, static_cast<int>(c.at.top));
             }
         }
@@ -2049,7 +2070,7 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
         }
     }
     // No closing button pressed: the foot row its own closing button takes.
-    if (closers.empty() && design.message.empty()) {
+    if (closers.empty() && design.message.empty() && !design.closes_at_top) {
         layout.KeepFoot(box.bottom - 12 - kImageButtonHeight);
     }
     for (const Rect& closer : closers) {
