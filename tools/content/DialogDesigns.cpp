@@ -1072,14 +1072,20 @@ const std::vector<OwnControls>& AllOwnControls() {
         // The formula editor's 插入 puts the formula on the page and leaves the editor open
         // for its 关闭.
         // Laid out as the editor 1272 shows: the operators' list in the middle, the display's
-        // options right of it, the relations' list under the 插入 the learner presses.
+        // options right of it, the relations' list beside it above the 插入 the learner presses,
+        // the formulas' boxes in a row below the lists.
         {.question = 1202,
          .command = "公式编辑器",
          .closer = "插入",
-         .placed = {{185, 240, 308, 287, "关系符号", false, false, true},
+         .placed = {{185, 146, 308, 189, "关系符号", false, false, true},
                     {345, 147, 438, 283, "运算符号", false, false, true},
                     {445, 191, 458, 204, "行内公式", false, true},
-                    {445, 213, 458, 226, "显示公式", false, true}}},
+                    {445, 213, 458, 226, "显示公式", false, true},
+                    // The formulas typed, in a row under the lists, as 1272's editor has them.
+                    {213, 297, 323, 317, "公式"},
+                    {407, 297, 517, 317, "第二个公式"}}},
+        // A new style made: 新建 shows its name, type and base on the 格式 page.
+        {.question = 1035, .command = "样式管理", .shows_tab = {{"新建", "格式"}}},
         // The caption dialog's numbering: its button opens the numbering dialog, whose check box
         // numbers captions by chapter.
         {.question = 1060,

@@ -1804,11 +1804,9 @@ public:
             const bool unit = std::any_of(design_.units.begin(), design_.units.end(),
                                           [&p](const auto& u) { return u.first == p.label; });
             Add(p.drop_down ? ControlLook::Combo : ControlLook::Edit, at, unit ? p.label : "");
-            // What the program's box holds on opening, else a nought.
-            const std::string shown = ShownValue(design_.title, p.label);
-            controls.back().value = p.drop_down     ? ShownEntry(design_, p.label)
-                                    : shown.empty() ? std::string("0")
-                                                    : shown;
+            // What the program's box holds on opening (a box for text, a formula, opens empty).
+            controls.back().value =
+                p.drop_down ? ShownEntry(design_, p.label) : ShownValue(design_.title, p.label);
             const int mid = (p.top + p.bottom) / 2;
             const Rect after{at.right + 4, mid - 8, at.right + 8 + TextWidth(p.label), mid + 8};
             if (!unit) {
