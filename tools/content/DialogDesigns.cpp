@@ -434,15 +434,15 @@ std::vector<DialogDesign> Designs() {
                    {"格式",
                     {"名称", "样式类型", "样式基于", "后续段落样式", "自动更新", "添加到模板",
                      "格式"}},
-                   {"管理", {"样式", "名称", "新样式名", "基于样式", "管理器", "删除", "修改"}}},
+                   {"管理", {"样式", "新样式名", "基于样式", "管理器", "删除", "修改"}}},
          .options = {"自动更新", "添加到模板"},
          .options_check = true,
          .list = "样式",
          .items = {"正文", "标题 1", "标题 2", "标题 3", "默认段落字体", "页眉", "页脚", "目录 1",
                    "清除格式", "列表段落"},
          .buttons = {"新建", "修改", "删除", "格式", "管理器", "应用"},
-         .edits = {"名称"},
-         .combos = {"样式类型", "样式基于", "后续段落样式"},
+         .edits = {"名称", "新样式名"},
+         .combos = {"样式类型", "样式基于", "后续段落样式", "基于样式"},
          .closer = "关闭"});
     // A style made or changed: its name and kind, what it is based on, and 格式 for its font or
     // paragraph.
@@ -870,6 +870,7 @@ struct OwnControls {
     bool whole = false;             // the dialog shows all its controls at once, whatever its tab
     bool options_by_label = false;  // its option buttons are pressed on their labels
     std::vector<PlacedControl> placed{};  // the controls it shows at places of their own
+    std::vector<std::pair<std::string, std::string>> shows_tab{};  // buttons that show a tab
 };
 
 // The background dialog of a question that lays a picture as its watermark: on its picture tab,
@@ -1145,6 +1146,7 @@ const DialogDesign& DialogDesignOf(const std::string& command, int question) {
             if (!own.placed.empty()) {
                 d.placed = own.placed;
             }
+            d.shows_tab = own.shows_tab;
         }
         return it->second;
     }
@@ -1293,6 +1295,7 @@ std::string ShownEntry(const DialogDesign& design, const std::string& label) {
         {"数字格式", "1, 2, 3, ..."},
         {"样式类型", "段落"},
         {"样式基于", "正文"},
+        {"基于样式", "正文"},
         {"后续段落样式", "正文"},
         {"样式", "正文"},
         {"表格样式", "(无)"},

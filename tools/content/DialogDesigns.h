@@ -84,6 +84,9 @@ struct DialogDesign {
     // its label after it as its unit ("自动保存时间间隔 [10] 分钟").
     std::vector<std::pair<std::string, std::string>> units{};
     std::vector<PlacedControl> placed{};
+    // Buttons that bring a tab's page to the front, each with that tab: a press on one shows the
+    // page as a press on the tab does (1035's 新建 the new style's 名称 and 样式基于 on 格式).
+    std::vector<std::pair<std::string, std::string>> shows_tab{};
 };
 
 // The label of the control the design shows at (`left`, `top`), give or take a few pixels;

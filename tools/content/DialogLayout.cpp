@@ -2170,9 +2170,11 @@ namespace {
 const DialogControl* FrontTab(const std::vector<DialogControl>& controls,
                               const std::vector<plat::Rect>& pressed,
                               const std::vector<plat::Rect>& to_press) {
+    // (A tab a button brings to the front is pressed at the tab's own rectangle.)
     const auto on = [](const DialogControl& c, const std::vector<plat::Rect>& places) {
-        return std::any_of(places.begin(), places.end(),
-                           [&c](const Rect& r) { return c.marked && Overlaps(c.mark, r); });
+        return std::any_of(places.begin(), places.end(), [&c](const Rect& r) {
+            return c.marked ? Overlaps(c.mark, r) : c.at == r;
+        });
     };
     const DialogControl* front = nullptr;
     for (const Rect& r : pressed) {
@@ -2217,11 +2219,9 @@ std::string TabInFront(const std::vector<DialogControl>& controls,
     }
     // Only a tab pressed, or one the learner still leaves for another, decides: else the layout's.
     const bool decided = std::any_of(controls.begin(), controls.end(), [&](const DialogControl& c) {
-        return c.look == ControlLook::Tab && c.marked &&
-               (std::any_of(pressed.begin(), pressed.end(),
-                            [&c](const Rect& r) { return Overlaps(c.mark, r); }) ||
-                std::any_of(to_press.begin(), to_press.end(),
-                            [&c](const Rect& r) { return Overlaps(c.mark, r); }));
+        const auto on = [&c](const Rect& r) { return c.marked ? Overlaps(c.mark, r) : c.at == r; };
+        return c.look == ControlLook::Tab && (std::any_of(pressed.begin(), pressed.end(), on) ||
+                                              std::any_of(to_press.begin(), to_press.end(), on));
     });
     return decided ? front->label : std::string();
 }
