@@ -107,7 +107,12 @@ std::vector<DialogDesign> Designs() {
          .edits = {"分钟", "最近所用文件", "默认字号"},
          .checks = {"保留备份", "自动保存", "允许快速保存", "后台保存"},
          .combos = {"度量单位", "默认格式", "插入内容", "删除内容", "修订行", "颜色"},
-         .units = {{"分钟", "自动保存时间间隔"}}});
+         .units = {{"分钟", "自动保存时间间隔"}},
+         // The marks of the changes tracked, one under another, their lists in one column.
+         .placed = {{362, 225, 466, 245, "插入内容", true},
+                    {362, 253, 466, 273, "删除内容", true},
+                    {362, 281, 466, 301, "修订行", true},
+                    {362, 309, 466, 329, "颜色", true}}});
     add({.commands = {"页面设置"},
          .title = "页面设置",
          .tabs = {"页边距", "纸张", "版式", "文档网格"},

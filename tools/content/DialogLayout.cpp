@@ -1855,7 +1855,12 @@ public:
                 ++shown;
                 continue;
             }
-            const int w = TextWidth(label + ":") + 6;
+            // The drop-down lists' labels take one column, as wide as the widest: the lists
+            // under each other begin at one x.
+            int w = TextWidth(label + ":") + 6;
+            for (const auto& [other, other_drops] : fields) {
+                w = drop_down && other_drops ? std::max(w, TextWidth(other + ":") + 6) : w;
+            }
             const int field = drop_down ? 150 : 110;
             // A drop-down list at the first free place from the top; a box down the first column
             // with room, then the next: the boxes of a kind (a page's four margins) read top to
@@ -1873,9 +1878,11 @@ public:
                     OnRowBeside({x, least_y + 6 * (drop_down ? k / xs : k % ys), x + w + field,
                                  least_y + 6 * (drop_down ? k / xs : k % ys) + 21});
                 if (y && FreeToFill({x, *y, x + w + field, *y + 21})) {
-                    Add(ControlLook::Label, {x, *y, x + w, *y + 21}, label + ":");
+                    const int left =
+                        drop_down ? ColumnOf({x + w, *y, x + w + field, *y + 21}, w) : x + w;
+                    Add(ControlLook::Label, {left - w, *y, left, *y + 21}, label + ":");
                     Add(drop_down ? ControlLook::Combo : ControlLook::Edit,
-                        {x + w, *y, x + w + field, *y + 21}, "");
+                        {left, *y, left + field, *y + 21}, "");
                     // A drop-down list shows an entry that fits its label.
                     if (drop_down) {
                         controls.back().value = ShownEntry(design_, label);
@@ -1888,6 +1895,25 @@ public:
     }
 
 private:
+    // The left of a drop-down list drawn to fill the dialog at `field`, its label `w` wide before
+    // it: where a drop-down list stands just above or below it, across the same columns, the
+    // list lines up under it (or over it), if there is room there; else `field`'s own.
+    int ColumnOf(const Rect& field, int w) const {
+        for (const DialogControl& c : controls) {
+            const bool next_row = (field.top - c.at.bottom >= 0 && field.top - c.at.bottom <= 12) ||
+                                  (c.at.top - field.bottom >= 0 && c.at.top - field.bottom <= 12);
+            if (c.look != ControlLook::Combo || !next_row || c.at.left == field.left ||
+                c.at.left >= field.right || field.left >= c.at.right) {
+                continue;
+            }
+            const int left = c.at.left;
+            if (FreeToFill({left - w, field.top, left + field.Width(), field.bottom})) {
+                return left;
+            }
+        }
+        return field.left;
+    }
+
     // The top a box drawn to fill the dialog at `r` takes beside the boxes the frames make: on
     // the row of one it stands next to (a few pixels off it moves onto it, clear of the unit
     // written after that box), none where it would stand half a row off such a row.
