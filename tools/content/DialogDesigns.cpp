@@ -107,7 +107,12 @@ std::vector<DialogDesign> Designs() {
          .edits = {"分钟", "最近所用文件", "默认字号"},
          .checks = {"保留备份", "自动保存", "允许快速保存", "后台保存"},
          .combos = {"度量单位", "默认格式", "插入内容", "删除内容", "修订行", "颜色"},
-         .units = {{"分钟", "自动保存时间间隔"}}});
+         .units = {{"分钟", "自动保存时间间隔"}},
+         // The marks of the changes tracked, one under another, their lists in one column.
+         .placed = {{362, 225, 466, 245, "插入内容", true},
+                    {362, 253, 466, 273, "删除内容", true},
+                    {362, 281, 466, 301, "修订行", true},
+                    {362, 309, 466, 329, "颜色", true}}});
     add({.commands = {"页面设置"},
          .title = "页面设置",
          .tabs = {"页边距", "纸张", "版式", "文档网格"},
@@ -434,15 +439,15 @@ std::vector<DialogDesign> Designs() {
                    {"格式",
                     {"名称", "样式类型", "样式基于", "后续段落样式", "自动更新", "添加到模板",
                      "格式"}},
-                   {"管理", {"样式", "名称", "新样式名", "基于样式", "管理器", "删除", "修改"}}},
+                   {"管理", {"样式", "新样式名", "基于样式", "管理器", "删除", "修改"}}},
          .options = {"自动更新", "添加到模板"},
          .options_check = true,
          .list = "样式",
          .items = {"正文", "标题 1", "标题 2", "标题 3", "默认段落字体", "页眉", "页脚", "目录 1",
                    "清除格式", "列表段落"},
          .buttons = {"新建", "修改", "删除", "格式", "管理器", "应用"},
-         .edits = {"名称"},
-         .combos = {"样式类型", "样式基于", "后续段落样式"},
+         .edits = {"名称", "新样式名"},
+         .combos = {"样式类型", "样式基于", "后续段落样式", "基于样式"},
          .closer = "关闭"});
     // A style made or changed: its name and kind, what it is based on, and 格式 for its font or
     // paragraph.
@@ -578,7 +583,8 @@ std::vector<DialogDesign> Designs() {
          .items = {"图表", "表格", "公式", "图"},
          .buttons = {"新建标签", "删除标签", "编号", "自动插入题注"},
          .edits = {"题注"},
-         .combos = {"标签", "位置"}});
+         .combos = {"标签", "位置"},
+         .closes_at_top = true});
     add({.commands = {"邮件收件人", "发送", "发送邮件", "邮件收件人(以附件形式)"},
          .title = "发送邮件",
          .options = {"作为附件发送", "作为正文发送"},
@@ -641,6 +647,14 @@ std::vector<DialogDesign> Designs() {
          .title = "文档属性",
          .command_titled = true,
          .tabs = {"常规", "摘要", "统计", "内容", "自定义"},
+         // The boxes the learner fills stand on 摘要, the tab it opens on; the others show what
+         // the program reports of the file.
+         .pages = {{"常规", {}},
+                   {"摘要", {"标题", "主题", "作者", "经理", "单位", "类别", "关键词", "备注"}},
+                   {"统计", {}},
+                   {"内容", {}},
+                   {"自定义", {}}},
+         .opens_on = "摘要",
          .list = "模板",
          .items = {"Normal.wpt", "报告.wpt", "信函.wpt"},
          .edits = {"标题", "主题", "作者", "经理", "单位", "类别", "关键词", "备注"}});
@@ -687,12 +701,14 @@ std::vector<DialogDesign> Designs() {
          .buttons = {"打开", "删除", "设置"},
          .edits = {"备份位置"},
          .closer = "关闭"});
+    // The thesaurus looks up the first word of the text selected: with the whole notice
+    // selected, its heading's 关于, its synonyms offered below the first of them.
     add({.commands = {"同义词库"},
          .title = "同义词库",
          .list = "替换为同义词",
-         .items = {"培训", "训练", "培养", "教育"},
+         .items = {"有关", "对于", "关乎", "涉及"},
          .buttons = {"替换", "查找"},
-         .edits = {"查找", "替换为同义词"},
+         .edits = {"查阅", "替换为同义词"},
          .combos = {"含义"}});
     add({.commands = {"自动更正"},
          .title = "自动更正",
@@ -860,6 +876,7 @@ struct OwnControls {
     bool options_by_label = false;  // its option buttons are pressed on their labels
     std::vector<PlacedControl> placed{};  // the controls it shows at places of their own
     std::vector<int> box{};               // where the program shows it, where it has a place
+    std::vector<std::pair<std::string, std::string>> shows_tab{};  // buttons that show a tab
 };
 
 // The background dialog of a question that lays a picture as its watermark: on its picture tab,
@@ -1076,14 +1093,20 @@ const std::vector<OwnControls>& AllOwnControls() {
         // The formula editor's 插入 puts the formula on the page and leaves the editor open
         // for its 关闭.
         // Laid out as the editor 1272 shows: the operators' list in the middle, the display's
-        // options right of it, the relations' list under the 插入 the learner presses.
+        // options right of it, the relations' list beside it above the 插入 the learner presses,
+        // the formulas' boxes in a row below the lists.
         {.question = 1202,
          .command = "公式编辑器",
          .closer = "插入",
-         .placed = {{185, 240, 308, 287, "关系符号", false, false, true},
+         .placed = {{185, 146, 308, 189, "关系符号", false, false, true},
                     {345, 147, 438, 283, "运算符号", false, false, true},
                     {445, 191, 458, 204, "行内公式", false, true},
-                    {445, 213, 458, 226, "显示公式", false, true}}},
+                    {445, 213, 458, 226, "显示公式", false, true},
+                    // The formulas typed, in a row under the lists, as 1272's editor has them.
+                    {213, 297, 323, 317, "公式"},
+                    {407, 297, 517, 317, "第二个公式"}}},
+        // A new style made: 新建 shows its name, type and base on the 格式 page.
+        {.question = 1035, .command = "样式管理", .shows_tab = {{"新建", "格式"}}},
         // The caption dialog's numbering: its button opens the numbering dialog, whose check box
         // numbers captions by chapter.
         {.question = 1060,
@@ -1146,6 +1169,7 @@ const DialogDesign& DialogDesignOf(const std::string& command, int question) {
             if (!own.box.empty()) {
                 d.box = own.box;
             }
+            d.shows_tab = own.shows_tab;
         }
         return it->second;
     }
@@ -1294,6 +1318,7 @@ std::string ShownEntry(const DialogDesign& design, const std::string& label) {
         {"数字格式", "1, 2, 3, ..."},
         {"样式类型", "段落"},
         {"样式基于", "正文"},
+        {"基于样式", "正文"},
         {"后续段落样式", "正文"},
         {"样式", "正文"},
         {"表格样式", "(无)"},
@@ -1310,7 +1335,7 @@ std::string ShownEntry(const DialogDesign& design, const std::string& label) {
         {"编码", "简体中文(GB2312)"},
         {"宏的位置", "所有活动模板和文档"},
         {"图片格式", "PNG"},
-        {"含义", "培训 (动词)"},
+        {"含义", "关于 (介词)"},
         {"规格", "20 x 20"},
         {"源语言", "中文(中国)"},
         {"目标语言", "英语(美国)"},
@@ -1366,6 +1391,9 @@ std::string ShownValue(const std::string& title, const std::string& label) {
         {{"标题格式", "宽度"}, "15 厘米"},
         {{"标题格式", "高度"}, "1.5 厘米"},
         {{"发送邮件", "主题"}, "文档1"},
+        // The word the thesaurus looks up (the first of the text selected) and its first synonym.
+        {{"同义词库", "查阅"}, "关于"},
+        {{"同义词库", "替换为同义词"}, "有关"},
         // Where the document's output goes: beside it in 我的文档, under its own name.
         {{"输出为图片", "保存到"}, "我的文档\\文档1.png"},
         {{"输出为PDF格式", "保存到"}, "我的文档\\文档1.pdf"},

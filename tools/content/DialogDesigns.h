@@ -39,6 +39,9 @@ struct DialogDesign {
     // by their labels. A frame that shows a tab names its controls from that tab's; a design
     // without pages shows the same controls under every tab (a file dialog's places bar).
     std::vector<std::pair<std::string, std::vector<std::string>>> pages{};
+    // The tab the program opens it on where the frames ask for nothing another tab holds better
+    // (the document properties' 摘要); the first tab where empty.
+    std::string opens_on{};
     std::vector<std::string> options{};  // option buttons (or check boxes) down the dialog
     // The groups its option buttons and check boxes stand in, each under its label ("方向":
     // 纵向, 横向).
@@ -60,6 +63,9 @@ struct DialogDesign {
     std::vector<std::string> radios{};   // the labels of its option buttons, Radio1 first
     std::vector<std::string> combos{};   // the labels of its drop-down lists, Combo1 first
     std::string closer = "确定";         // the button that closes it
+    // Its closing button and 取消 stand in a column at its top right (题注's), where the
+    // question presses neither: not at its foot.
+    bool closes_at_top = false;
     // What a message box says: the question it asks or what it reports, above its buttons.
     // `kChosenEntry` in it stands for the entry the learner chose in the dialog beneath,
     // `kReplacedCount` for the number of words replaced.
@@ -78,6 +84,9 @@ struct DialogDesign {
     // its label after it as its unit ("自动保存时间间隔 [10] 分钟").
     std::vector<std::pair<std::string, std::string>> units{};
     std::vector<PlacedControl> placed{};
+    // Buttons that bring a tab's page to the front, each with that tab: a press on one shows the
+    // page as a press on the tab does (1035's 新建 the new style's 名称 and 样式基于 on 格式).
+    std::vector<std::pair<std::string, std::string>> shows_tab{};
 };
 
 // The label of the control the design shows at (`left`, `top`), give or take a few pixels;

@@ -419,6 +419,12 @@ public:
         std::size_t opened = 0;
         if (marked.empty() && !full_.pages.empty()) {
             opened = static_cast<std::size_t>(std::max(BestTab(tabs, wanted, -1), 0));
+            // Among equals, the tab the program opens it on.
+            const auto own = std::find(tabs.begin(), tabs.end(), full_.opens_on);
+            if (own != tabs.end() &&
+                wanted.Fit(OnTab(full_, *own)) >= wanted.Fit(OnTab(full_, tabs[opened]))) {
+                opened = static_cast<std::size_t>(own - tabs.begin());
+            }
         }
         // Unmarked, the strip stands at the top of the room, clear of the places below it.
         const int top = marked.empty() ? top_ : marked.front().top;
@@ -1521,7 +1527,17 @@ public:
             }
         }
         // Where the question presses neither, the closing button stands at the dialog's foot,
-        // at its right.
+        // at its right, or at its top right where the program sets it there (取消 below it).
+        if (!closer && design_.message.empty() && design_.closes_at_top) {
+            const int left = box_.right - 16 - kImageButtonWidth;
+            const Rect r{left, top_ + 8, left + kImageButtonWidth, top_ + 8 + kImageButtonHeight};
+            if (Free(r) && Free(Rect{r.left, r.bottom + 6, r.right, r.bottom + 6 + r.Height()})) {
+                Add(ControlLook::Button, r, design_.closer);
+                closer = r;
+                closes = design_.closer;
+                KeepColumn(r);
+            }
+        }
         if (!closer && design_.message.empty()) {
             const int bottom = box_.bottom - 12;
             for (int x = box_.right - 16 - 2 * kImageButtonWidth - 8; x > box_.left && !closer;
@@ -1612,6 +1628,7 @@ public:
             }
             Rect right_end = b.at;
             Rect left_end = b.at;
+            Rect below_end = b.at;
             for (const auto& [label, before] : partners) {
                 if (Shows(label)) {
                     continue;
@@ -1620,12 +1637,21 @@ public:
                 const Rect right{right_end.right + 6, b.at.top, right_end.right + 6 + w,
                                  b.at.bottom};
                 const Rect left{left_end.left - 6 - w, b.at.top, left_end.left - 6, b.at.bottom};
+                bool added = false;
                 for (const bool go_left : {before, !before}) {
-                    if (FreeToFill(go_left ? left : right)) {
+                    if (!added && FreeToFill(go_left ? left : right)) {
                         Add(ControlLook::Button, go_left ? left : right, label);
                         (go_left ? left_end : right_end) = go_left ? left : right;
-                        break;
+                        added = true;
                     }
+                }
+                // (One the row has no room for starts a row below it, under its first button:
+                // 题注's 自动插入题注 beside its closing buttons' column.)
+                const Rect under{left_end.left, below_end.bottom + 6, left_end.left + w,
+                                 below_end.bottom + 6 + b.at.Height()};
+                if (!added && FreeToFill(under)) {
+                    Add(ControlLook::Button, under, label);
+                    below_end = under;
                 }
             }
         }
@@ -1782,11 +1808,9 @@ public:
             const bool unit = std::any_of(design_.units.begin(), design_.units.end(),
                                           [&p](const auto& u) { return u.first == p.label; });
             Add(p.drop_down ? ControlLook::Combo : ControlLook::Edit, at, unit ? p.label : "");
-            // What the program's box holds on opening, else a nought.
-            const std::string shown = ShownValue(design_.title, p.label);
-            controls.back().value = p.drop_down     ? ShownEntry(design_, p.label)
-                                    : shown.empty() ? std::string("0")
-                                                    : shown;
+            // What the program's box holds on opening (a box for text, a formula, opens empty).
+            controls.back().value =
+                p.drop_down ? ShownEntry(design_, p.label) : ShownValue(design_.title, p.label);
             const int mid = (p.top + p.bottom) / 2;
             const Rect after{at.right + 4, mid - 8, at.right + 8 + TextWidth(p.label), mid + 8};
             if (!unit) {
@@ -1802,10 +1826,11 @@ public:
             return c.look == ControlLook::Button && !column_.IsRectEmpty() &&
                    Overlaps(c.at, column_);
         };
+        // (Closing buttons at the dialog's top right leave the fields the room below them.)
         int closing = box_.bottom;
         for (const DialogControl& c : controls) {
             if (c.look == ControlLook::Button && (c.label == design_.closer || c.label == "确定") &&
-                !in_column(c)) {
+                !in_column(c) && !design_.closes_at_top) {
                 closing = std::min(closing, static_cast<int>(c.at.top));
             }
         }
@@ -1834,7 +1859,12 @@ public:
                 ++shown;
                 continue;
             }
-            const int w = TextWidth(label + ":") + 6;
+            // The drop-down lists' labels take one column, as wide as the widest: the lists
+            // under each other begin at one x.
+            int w = TextWidth(label + ":") + 6;
+            for (const auto& [other, other_drops] : fields) {
+                w = drop_down && other_drops ? std::max(w, TextWidth(other + ":") + 6) : w;
+            }
             const int field = drop_down ? 150 : 110;
             // A drop-down list at the first free place from the top; a box down the first column
             // with room, then the next: the boxes of a kind (a page's four margins) read top to
@@ -1852,9 +1882,11 @@ public:
                     OnRowBeside({x, least_y + 6 * (drop_down ? k / xs : k % ys), x + w + field,
                                  least_y + 6 * (drop_down ? k / xs : k % ys) + 21});
                 if (y && FreeToFill({x, *y, x + w + field, *y + 21})) {
-                    Add(ControlLook::Label, {x, *y, x + w, *y + 21}, label + ":");
+                    const int left =
+                        drop_down ? ColumnOf({x + w, *y, x + w + field, *y + 21}, w) : x + w;
+                    Add(ControlLook::Label, {left - w, *y, left, *y + 21}, label + ":");
                     Add(drop_down ? ControlLook::Combo : ControlLook::Edit,
-                        {x + w, *y, x + w + field, *y + 21}, "");
+                        {left, *y, left + field, *y + 21}, "");
                     // A drop-down list shows an entry that fits its label.
                     if (drop_down) {
                         controls.back().value = ShownEntry(design_, label);
@@ -1867,6 +1899,25 @@ public:
     }
 
 private:
+    // The left of a drop-down list drawn to fill the dialog at `field`, its label `w` wide before
+    // it: where a drop-down list stands just above or below it, across the same columns, the
+    // list lines up under it (or over it), if there is room there; else `field`'s own.
+    int ColumnOf(const Rect& field, int w) const {
+        for (const DialogControl& c : controls) {
+            const bool next_row = (field.top - c.at.bottom >= 0 && field.top - c.at.bottom <= 12) ||
+                                  (c.at.top - field.bottom >= 0 && c.at.top - field.bottom <= 12);
+            if (c.look != ControlLook::Combo || !next_row || c.at.left == field.left ||
+                c.at.left >= field.right || field.left >= c.at.right) {
+                continue;
+            }
+            const int left = c.at.left;
+            if (FreeToFill({left - w, field.top, left + field.Width(), field.bottom})) {
+                return left;
+            }
+        }
+        return field.left;
+    }
+
     // The top a box drawn to fill the dialog at `r` takes beside the boxes the frames make: on
     // the row of one it stands next to (a few pixels off it moves onto it, clear of the unit
     // written after that box), none where it would stand half a row off such a row.
@@ -2047,7 +2098,7 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
         }
     }
     // No closing button pressed: the foot row its own closing button takes.
-    if (closers.empty() && design.message.empty()) {
+    if (closers.empty() && design.message.empty() && !design.closes_at_top) {
         layout.KeepFoot(box.bottom - 12 - kImageButtonHeight);
     }
     for (const Rect& closer : closers) {
@@ -2149,9 +2200,11 @@ namespace {
 const DialogControl* FrontTab(const std::vector<DialogControl>& controls,
                               const std::vector<plat::Rect>& pressed,
                               const std::vector<plat::Rect>& to_press) {
+    // (A tab a button brings to the front is pressed at the tab's own rectangle.)
     const auto on = [](const DialogControl& c, const std::vector<plat::Rect>& places) {
-        return std::any_of(places.begin(), places.end(),
-                           [&c](const Rect& r) { return c.marked && Overlaps(c.mark, r); });
+        return std::any_of(places.begin(), places.end(), [&c](const Rect& r) {
+            return c.marked ? Overlaps(c.mark, r) : c.at == r;
+        });
     };
     const DialogControl* front = nullptr;
     for (const Rect& r : pressed) {
@@ -2196,11 +2249,9 @@ std::string TabInFront(const std::vector<DialogControl>& controls,
     }
     // Only a tab pressed, or one the learner still leaves for another, decides: else the layout's.
     const bool decided = std::any_of(controls.begin(), controls.end(), [&](const DialogControl& c) {
-        return c.look == ControlLook::Tab && c.marked &&
-               (std::any_of(pressed.begin(), pressed.end(),
-                            [&c](const Rect& r) { return Overlaps(c.mark, r); }) ||
-                std::any_of(to_press.begin(), to_press.end(),
-                            [&c](const Rect& r) { return Overlaps(c.mark, r); }));
+        const auto on = [&c](const Rect& r) { return c.marked ? Overlaps(c.mark, r) : c.at == r; };
+        return c.look == ControlLook::Tab && (std::any_of(pressed.begin(), pressed.end(), on) ||
+                                              std::any_of(to_press.begin(), to_press.end(), on));
     });
     return decided ? front->label : std::string();
 }

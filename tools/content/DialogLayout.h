@@ -84,7 +84,8 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
                                         const std::string& front = {});
 
 // The tab in front (`checked`) on a frame of a dialog's run: the last of `pressed` (the tabs the
-// learner pressed on the frames before), else, where the learner is still to press a tab
+// learner pressed on the frames before; a tab the question does not mark, that a button brought
+// to the front, by its own rectangle), else, where the learner is still to press a tab
 // (`to_press`, on this frame or later), the leftmost tab not pressed, the one the dialog opens on;
 // else the tab the layout shows.
 void ShowTabAt(std::vector<DialogControl>& controls, const std::vector<plat::Rect>& pressed,

@@ -1005,12 +1005,19 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     }
     // A dialog whose tabs hold pages of their own shows the page of the tab in front: the places
     // and the controls the frames make while that tab is in front, under the whole run's strip.
+    // A press on a button that brings a tab to the front (1035's 新建) counts as a press on that
+    // tab, the button found on the page in front as it is pressed.
+    std::map<int, plat::Rect> tab_shown_by;
+    const auto pressed_at = [&](int f, const TableAction& row) {
+        const auto shown = tab_shown_by.find(f);
+        return shown != tab_shown_by.end() ? shown->second : Box(row.rect);
+    };
     const auto presses = [&](int before) {
         std::pair<std::vector<plat::Rect>, std::vector<plat::Rect>> split;
         for (int f : run) {
             const TableAction* row = MethodOne(table, f);
             if (row != nullptr && row->kind == ActionKind::Press && !OnPage(table, *row)) {
-                (f < before ? split.first : split.second).push_back(Box(row->rect));
+                (f < before ? split.first : split.second).push_back(pressed_at(f, *row));
             }
         }
         return split;
@@ -1019,6 +1026,28 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
         const auto [before, after] = presses(f);
         return TabInFront(dialog.controls, before, after);
     };
+    for (int f : design.shows_tab.empty() ? std::vector<int>{} : run) {
+        const TableAction* row = MethodOne(table, f);
+        if (row == nullptr || row->kind != ActionKind::Press || OnPage(table, *row)) {
+            continue;
+        }
+        const std::vector<DialogControl> there = LayOutDialog(
+            design, dialog.box, places_on(dialog.box, {f}), RunSetups(table, {f}, f), in_front(f));
+        for (const DialogControl& b : there) {
+            plat::Rect common;
+            if (b.look != ControlLook::Button || !b.marked ||
+                !common.IntersectRect(b.mark, Box(row->rect))) {
+                continue;
+            }
+            for (const auto& [button, tab] : design.shows_tab) {
+                for (const DialogControl& t : dialog.controls) {
+                    if (b.label == button && t.look == ControlLook::Tab && t.label == tab) {
+                        tab_shown_by[f] = t.at;
+                    }
+                }
+            }
+        }
+    }
     const std::string front = design.pages.empty() ? std::string() : in_front(frame);
     // The boxes the frames make on the page shown: a box a frame makes under another tab (1174's
     // 纸张大小 over the margins' 左) leaves the box here showing the document's value.
@@ -1112,7 +1141,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     for (int f : run) {
         const TableAction* row = MethodOne(table, f);
         if (row != nullptr && row->kind == ActionKind::Press && !OnPage(table, *row)) {
-            (f < frame ? pressed : to_press).push_back(Box(row->rect));
+            (f < frame ? pressed : to_press).push_back(pressed_at(f, *row));
         }
     }
     ShowTabAt(dialog.controls, pressed, to_press);

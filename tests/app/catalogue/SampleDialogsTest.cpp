@@ -2173,6 +2173,37 @@ TEST(SampleDialogs, LabelsStandBeforeTheirBoxesAndValuesShowWhole) {
                         << Drawn(c) << " shows \"" << c.value << "\" without its unit in "
                         << dialog.title;
                 }
+                // Drop-down lists one under another, each labelled before it, stand in one
+                // column: their fields begin at one x (1091's 插入内容 stood out of line with
+                // 删除内容 and 修订行 under it).
+                const auto labelled_before = [&dialog](const DialogControl& box) {
+                    return std::any_of(
+                        dialog.controls.begin(), dialog.controls.end(),
+                        [&box](const DialogControl& l) {
+                            return l.look == ControlLook::Label && l.label.ends_with(":") &&
+                                   l.at.top < box.at.bottom && box.at.top < l.at.bottom &&
+                                   l.at.right <= box.at.left + 2 && l.at.right >= box.at.left - 12;
+                        });
+                };
+                // (Lists the program shows at places of their own keep them: the print dialog's
+                // 名称 above its 打印. 1189's 尺寸 stands on the row of the 透明度 box its table
+                // makes, whose unit leaves it no room under 字体.)
+                const content::DialogDesign& design =
+                    content::DialogDesignOf(dialog.title, table.id);
+                const auto placed = [&design](const DialogControl& box) {
+                    return content::PlacedAt(design, box.at.left + 1, box.at.top + 1) != nullptr;
+                };
+                for (const DialogControl& under : dialog.controls) {
+                    const bool column =
+                        c.look == ControlLook::Combo && under.look == ControlLook::Combo &&
+                        under.at.top >= c.at.bottom && under.at.top - c.at.bottom <= 12 &&
+                        under.at.left < c.at.right && c.at.left < under.at.right;
+                    const bool own_places = (placed(c) && placed(under)) || table.id == 1189;
+                    EXPECT_FALSE(column && !own_places && labelled_before(c) &&
+                                 labelled_before(under) && std::abs(c.at.left - under.at.left) > 2)
+                        << "question " << table.id << " frame " << frame << ": " << Drawn(under)
+                        << " stands out of line under " << Drawn(c) << " in " << dialog.title;
+                }
                 if (c.look == ControlLook::Edit || c.look == ControlLook::Combo) {
                     plat::gfx::Font font;
                     font.size = content::ValueFontSize(c);
