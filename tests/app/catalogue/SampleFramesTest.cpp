@@ -2602,9 +2602,10 @@ TEST(SampleFrames, ADragAndALineDrawnMarkWhereTheyGo) {
 }
 
 // A demonstration walks through its operation frame by frame: each frame shows something the one
-// before did not (the menu, the dialog with what it sets, the finished document), its last frame
-// shows the document changed where its red box and hint say, and it is filed and asked for by
-// what it shows.
+// before did not (the menu, the dialog as it opens on the document, each value set in turn, the
+// finished document), each step's red box is where it presses, its last frame shows the document
+// changed where its hint says, with no red box left, and it is filed and asked for by what it
+// shows.
 TEST(SampleFrames, ADemonstrationShowsEachStepAndWhatItMade) {
     const fs::path sample = test_support::PreparedSample();
     ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
@@ -2616,22 +2617,31 @@ TEST(SampleFrames, ADemonstrationShowsEachStepAndWhatItMade) {
         const questions::QuestionTable* table = tables.Find(walk.id);
         ASSERT_NE(table, nullptr);
         const std::vector<Picture> frames = FramesOf(sample, walk.id);
-        ASSERT_EQ(frames.size(), static_cast<std::size_t>(content::TemplateWalks::kFrames));
+        ASSERT_EQ(frames.size(), static_cast<std::size_t>(content::TemplateWalks::Frames(walk)));
         for (std::size_t n = 1; n < frames.size(); ++n) {
             EXPECT_GT(Unlike(frames[n - 1], frames[n], page), 0.01)
                 << "frames " << n << " and " << n + 1 << " show the same";
+        }
+        // Each field shows its step's value from the frame after the step's press on, not before.
+        for (std::size_t n = 2; n + 2 < frames.size(); ++n) {
+            const plat::Rect field = content::TemplateWalks::PressOf(walk, static_cast<int>(n));
+            EXPECT_GT(Unlike(frames[n - 1], frames[n], field), 0.01)
+                << "frame " << n + 1 << " does not show what frame " << n << " sets";
         }
         const plat::Rect result = content::TemplateWalks::ResultBox(walk);
         EXPECT_GT(Unlike(frames.back(), reference, result), 0.02) << "no result on the last frame";
 
         const content::QuestionContent q = content::TableQuestionPack::Content(*table);
         ASSERT_EQ(q.frames.size(), frames.size());
-        for (const content::QuestionFrame& frame : q.frames) {
-            EXPECT_EQ(frame.figures.size(), 1u) << frame.caption;
+        for (std::size_t n = 0; n + 1 < q.frames.size(); ++n) {
+            const content::QuestionFrame& frame = q.frames[n];
+            ASSERT_EQ(frame.figures.size(), 1u) << frame.caption;
+            EXPECT_EQ(frame.figures.front().rect,
+                      content::TemplateWalks::PressOf(walk, static_cast<int>(n) + 1))
+                << frame.caption;
             EXPECT_FALSE(frame.lines.empty()) << frame.caption;
         }
-        ASSERT_FALSE(q.frames.back().figures.empty());
-        EXPECT_EQ(q.frames.back().figures.front().rect, result);
+        EXPECT_TRUE(q.frames.back().figures.empty()) << "a red box left on the finished document";
         ASSERT_FALSE(q.frames.back().lines.empty());
         EXPECT_NE(q.frames.back().lines.front().text.find(walk.result), std::string::npos);
 
