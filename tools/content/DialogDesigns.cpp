@@ -933,8 +933,9 @@ const std::vector<OwnControls>& AllOwnControls() {
          .edits = {"行号", "行高", "列号", "单元格边距", "列宽"},
          .tabs = {"行和列"},
          .whole = true},
-        // The paper's orientation beside the grid's choice.
-        {.question = 1181, .command = "页面设置", .whole = true},
+        // The paper's orientation beside the grid's choice, above the margins' 应用于 and their
+        // four boxes (the paper's size and the section's start are other tabs' lists).
+        {.question = 1181, .command = "页面设置", .combos = {"应用于"}, .whole = true},
         // The font dialog's effects as a group of option buttons, the one on opening the plain
         // text's: none. Its other effects stand beside them as check boxes, none of the group's
         // (a 删除线 check box beside the 双删除线 option button reads as two kinds of one thing).
