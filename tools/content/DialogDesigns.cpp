@@ -152,23 +152,25 @@ std::vector<DialogDesign> Designs() {
          .checks = {"打印到文件", "手动双面打印", "逐份打印"},
          .radios = {"全部", "当前页", "页码范围"},
          .combos = {"名称", "打印", "每页的版数", "按纸型缩放"},
-         // Where the program opens it, its 确定 and 取消 at its foot.
-         .box = {167, 146, 617, 500},
-         // Printing to a file beside the printer's name, printing on both sides below it; the
-         // page range's options down the left, the pages to print and the copies (collated)
-         // right of them, the pages a sheet holds and the scaling under them.
-         .placed = {{503, 198, 514, 209, "打印到文件", false, true},
+         // Where the program opens it, its 确定 and 取消 at its foot, the printer's name at the
+         // top of its page.
+         .box = {167, 110, 617, 500},
+         // The printer's name at the top, printing to a file under it at its right (a row lower
+         // where a question ticks it there), printing on both sides below; the page range's
+         // options down the left, the copies (collated) right of them, the pages to print under
+         // the range and the pages a sheet holds and the scaling right of them.
+         .placed = {{225, 160, 480, 177, "名称", true},
+                    {503, 198, 514, 209, "打印到文件", false, true},
                     {324, 270, 336, 281, "手动双面打印", false, true},
                     {207, 267, 221, 276, "全部", false, true},
                     {207, 285, 221, 295, "当前页", false, true},
                     {207, 303, 221, 314, "页码范围", false, true},
                     {207, 321, 221, 331, "所选内容", false, true},
-                    {373, 295, 520, 313, "打印", true},
                     {366, 324, 399, 337, "份数"},
                     {420, 325, 432, 336, "逐份打印", false, true},
-                    {457, 267, 600, 284, "名称", true},
-                    {251, 344, 397, 360, "每页的版数", true},
-                    {251, 368, 397, 385, "按纸型缩放", true}}});
+                    {281, 347, 399, 364, "打印", true},
+                    {478, 347, 605, 364, "每页的版数", true},
+                    {478, 371, 605, 388, "按纸型缩放", true}}});
     add({.commands = {"字体", "文字效果"},
          .title = "字体",
          .tabs = {"字体", "字符间距", "文字效果"},
