@@ -1962,16 +1962,19 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
                 }
                 EXPECT_GE(blue, 100) << "frame " << g << " shows no link";
             }
-            // Printed to a file, nothing goes to the printer: the status bar says what is done
-            // (1252 showed the printer's message).
+            // Printed to a file, nothing goes to the printer: the program asks for the file's
+            // name, its 打印到文件 dialog's title bar across the page (1252 showed the printer's
+            // message, then named a file the learner never gave).
             if (command == "打印" && after.window.to_file) {
-                int status = 0;
-                for (int y = 576; y < 598; ++y) {
-                    for (int x = 410; x < 700; ++x) {
-                        status += Differs(frames[f - 1].At(x, y), frames[g - 1].At(x, y), 60);
+                const plat::Rect box = content::kPrintToFileBox;
+                int title = 0;
+                for (int y = box.top + 4; y < box.top + 20; ++y) {
+                    for (int x = box.left + 4; x < box.right - 4; ++x) {
+                        const unsigned char* c = frames[g - 1].At(x, y);
+                        title += c[2] > 180 && c[0] < 60 ? 1 : 0;
                     }
                 }
-                EXPECT_GE(status, 30) << "frame " << g << "'s status bar says nothing";
+                EXPECT_GE(title, (box.Width() - 8) * 16 / 2) << "frame " << g << " asks no file name";
                 met.insert(id);
                 continue;
             }
