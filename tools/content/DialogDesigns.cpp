@@ -861,6 +861,7 @@ struct OwnControls {
     bool whole = false;             // the dialog shows all its controls at once, whatever its tab
     bool options_by_label = false;  // its option buttons are pressed on their labels
     std::vector<PlacedControl> placed{};  // the controls it shows at places of their own
+    bool list_drops = false;              // its list drops from a field (`DialogDesign`)
 };
 
 // The background dialog of a question that lays a picture as its watermark: on its picture tab,
@@ -997,7 +998,8 @@ const std::vector<OwnControls>& AllOwnControls() {
          .list = "应用于",
          .items = {"整篇文档", "插入点之后", "本节"},
          .options = {"只指定行网格", "无网格", "指定行和字符网格"},
-         .options_by_label = true},
+         .options_by_label = true,
+         .list_drops = true},
         {.question = 1182, .command = "页面设置", .checks = {"使用默认跨度"}},
         // The grid tab's characters and lines per page, the grid of both pressed on the option's
         // label (a press that opened the drawing grid's dialog would leave it open over the list
@@ -1012,7 +1014,10 @@ const std::vector<OwnControls>& AllOwnControls() {
          .list = "应用于",
          .items = {"整篇文档", "插入点之后", "本节"},
          .options = {"指定行和字符网格", "无网格", "只指定行网格", "文字对齐字符网格"},
-         .options_by_label = true},
+         .options_by_label = true,
+         // 应用于 is the drop-down list it is on the margins tab: the entry pressed is in the
+         // list dropped from it.
+         .list_drops = true},
         // The object dialog's shadow: whether the object casts one, where, how far and how
         // dense (the pairs of option buttons the frames make are "无阴影"/"有阴影" at the top and
         // "实心阴影"/"半透明阴影" below the list).
@@ -1128,6 +1133,7 @@ const DialogDesign& DialogDesignOf(const std::string& command, int question) {
                 d.pages.clear();
             }
             d.options_by_label = own.options_by_label;
+            d.list_drops = d.list_drops || own.list_drops;
             if (!own.placed.empty()) {
                 d.placed = own.placed;
             }
