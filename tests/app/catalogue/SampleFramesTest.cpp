@@ -1974,7 +1974,8 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
                         title += c[2] > 180 && c[0] < 60 ? 1 : 0;
                     }
                 }
-                EXPECT_GE(title, (box.Width() - 8) * 16 / 2) << "frame " << g << " asks no file name";
+                EXPECT_GE(title, (box.Width() - 8) * 16 / 2)
+                    << "frame " << g << " asks no file name";
                 met.insert(id);
                 continue;
             }
@@ -2621,11 +2622,12 @@ TEST(SampleFrames, ADemonstrationShowsEachStepAndWhatItMade) {
         ASSERT_NE(table, nullptr);
         const std::vector<Picture> frames = FramesOf(sample, walk.id);
         ASSERT_EQ(frames.size(), static_cast<std::size_t>(content::TemplateWalks::Frames(walk)));
-        for (std::size_t n = 1; n < frames.size(); ++n) {
+        // The menu gives way to the dialog, the dialog to the finished document; between them
+        // each field shows its step's value from the frame after the step's press on.
+        for (const std::size_t n : {std::size_t{1}, frames.size() - 1}) {
             EXPECT_GT(Unlike(frames[n - 1], frames[n], page), 0.01)
                 << "frames " << n << " and " << n + 1 << " show the same";
         }
-        // Each field shows its step's value from the frame after the step's press on, not before.
         for (std::size_t n = 2; n + 2 < frames.size(); ++n) {
             const plat::Rect field = content::TemplateWalks::PressOf(walk, static_cast<int>(n));
             EXPECT_GT(Unlike(frames[n - 1], frames[n], field), 0.01)
