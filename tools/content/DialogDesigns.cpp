@@ -159,7 +159,7 @@ std::vector<DialogDesign> Designs() {
          // where a question ticks it there), printing on both sides below; the page range's
          // options down the left, the copies (collated) right of them, the pages to print under
          // the range and the pages a sheet holds and the scaling right of them.
-         .placed = {{225, 160, 480, 177, "名称", true},
+         .placed = {{225, 159, 480, 175, "名称", true},
                     {503, 198, 514, 209, "打印到文件", false, true},
                     {324, 270, 336, 281, "手动双面打印", false, true},
                     {207, 267, 221, 276, "全部", false, true},
