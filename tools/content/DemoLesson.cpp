@@ -43,12 +43,12 @@ std::vector<Scene> ScenesOf(const questions::QuestionTable& table) {
     std::vector<Scene> scenes;
     if (const TemplateWalk* walk = TemplateWalks::Find(table.id)) {
         const QuestionContent content = TemplateWalks::Content(*walk);
-        const plat::Rect boxes[] = {TemplateWalks::ItemBox(*walk), TemplateWalks::OkBox()};
-        for (int n = 1; n <= TemplateWalks::kFrames; ++n) {
+        const int frames = TemplateWalks::Frames(*walk);
+        for (int n = 1; n <= frames; ++n) {
             Scene scene{
                 TemplateWalks::FramePicture(*walk, n), {}, content.frames[n - 1].lines[0].text};
-            if (n < TemplateWalks::kFrames) {
-                const plat::Rect& r = boxes[n - 1];
+            if (n < frames) {
+                const plat::Rect r = TemplateWalks::PressOf(*walk, n);
                 scene.clicks.push_back({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
             }
             scenes.push_back(std::move(scene));
@@ -109,8 +109,8 @@ std::span<const ChapterLesson> DemoLesson::Lessons() {
 }
 
 int DemoLesson::Seconds(const ChapterLesson& lesson) {
-    if (TemplateWalks::Find(lesson.question) != nullptr) {
-        return TemplateWalks::kFrames * kStepSeconds;
+    if (const TemplateWalk* walk = TemplateWalks::Find(lesson.question)) {
+        return TemplateWalks::Frames(*walk) * kStepSeconds;
     }
     const questions::QuestionTableSet tables = questions::QuestionTableSet::LoadBuiltin();
     const questions::QuestionTable* table = tables.Find(lesson.question);

@@ -157,23 +157,25 @@ std::vector<DialogDesign> Designs() {
          .checks = {"打印到文件", "手动双面打印", "逐份打印"},
          .radios = {"全部", "当前页", "页码范围"},
          .combos = {"名称", "打印", "每页的版数", "按纸型缩放"},
-         // Where the program opens it, its 确定 and 取消 at its foot.
-         .box = {167, 146, 617, 500},
-         // Printing to a file beside the printer's name, printing on both sides below it; the
-         // page range's options down the left, the pages to print and the copies (collated)
-         // right of them, the pages a sheet holds and the scaling under them.
-         .placed = {{503, 198, 514, 209, "打印到文件", false, true},
+         // Where the program opens it, its 确定 and 取消 at its foot, the printer's name at the
+         // top of its page.
+         .box = {167, 110, 617, 500},
+         // The printer's name at the top, printing to a file under it at its right (a row lower
+         // where a question ticks it there), printing on both sides below; the page range's
+         // options down the left, the copies (collated) right of them, the pages to print under
+         // the range and the pages a sheet holds and the scaling right of them.
+         .placed = {{225, 159, 480, 175, "名称", true},
+                    {503, 198, 514, 209, "打印到文件", false, true},
                     {324, 270, 336, 281, "手动双面打印", false, true},
                     {207, 267, 221, 276, "全部", false, true},
                     {207, 285, 221, 295, "当前页", false, true},
                     {207, 303, 221, 314, "页码范围", false, true},
                     {207, 321, 221, 331, "所选内容", false, true},
-                    {373, 295, 520, 313, "打印", true},
                     {366, 324, 399, 337, "份数"},
                     {420, 325, 432, 336, "逐份打印", false, true},
-                    {457, 267, 600, 284, "名称", true},
-                    {251, 344, 397, 360, "每页的版数", true},
-                    {251, 368, 397, 385, "按纸型缩放", true}}});
+                    {281, 347, 399, 364, "打印", true},
+                    {478, 347, 605, 364, "每页的版数", true},
+                    {478, 371, 605, 388, "按纸型缩放", true}}});
     add({.commands = {"字体", "文字效果"},
          .title = "字体",
          .tabs = {"字体", "字符间距", "文字效果"},
@@ -877,6 +879,7 @@ struct OwnControls {
     std::vector<PlacedControl> placed{};  // the controls it shows at places of their own
     std::vector<int> box{};               // where the program shows it, where it has a place
     std::vector<std::pair<std::string, std::string>> shows_tab{};  // buttons that show a tab
+    bool list_drops = false;              // its list drops from a field (`DialogDesign`)
 };
 
 // The background dialog of a question that lays a picture as its watermark: on its picture tab,
@@ -961,8 +964,9 @@ const std::vector<OwnControls>& AllOwnControls() {
          .edits = {"行号", "行高", "列号", "单元格边距", "列宽"},
          .tabs = {"行和列"},
          .whole = true},
-        // The paper's orientation beside the grid's choice.
-        {.question = 1181, .command = "页面设置", .whole = true},
+        // The paper's orientation beside the grid's choice, above the margins' 应用于 and their
+        // four boxes (the paper's size and the section's start are other tabs' lists).
+        {.question = 1181, .command = "页面设置", .combos = {"应用于"}, .whole = true},
         // The font dialog's effects as a group of option buttons, the one on opening the plain
         // text's: none. Its other effects stand beside them as check boxes, none of the group's
         // (a 删除线 check box beside the 双删除线 option button reads as two kinds of one thing).
@@ -1024,7 +1028,8 @@ const std::vector<OwnControls>& AllOwnControls() {
          .list = "应用于",
          .items = {"整篇文档", "插入点之后", "本节"},
          .options = {"只指定行网格", "无网格", "指定行和字符网格"},
-         .options_by_label = true},
+         .options_by_label = true,
+         .list_drops = true},
         {.question = 1182, .command = "页面设置", .checks = {"使用默认跨度"}},
         CustomTable(1134),
         CustomTable(1135),
@@ -1041,7 +1046,10 @@ const std::vector<OwnControls>& AllOwnControls() {
          .list = "应用于",
          .items = {"整篇文档", "插入点之后", "本节"},
          .options = {"指定行和字符网格", "无网格", "只指定行网格", "文字对齐字符网格"},
-         .options_by_label = true},
+         .options_by_label = true,
+         // 应用于 is the drop-down list it is on the margins tab: the entry pressed is in the
+         // list dropped from it.
+         .list_drops = true},
         // The object dialog's shadow: whether the object casts one, where, how far and how
         // dense (the pairs of option buttons the frames make are "无阴影"/"有阴影" at the top and
         // "实心阴影"/"半透明阴影" below the list).
@@ -1163,6 +1171,7 @@ const DialogDesign& DialogDesignOf(const std::string& command, int question) {
                 d.pages.clear();
             }
             d.options_by_label = own.options_by_label;
+            d.list_drops = d.list_drops || own.list_drops;
             if (!own.placed.empty()) {
                 d.placed = own.placed;
             }

@@ -1351,6 +1351,24 @@ public:
 
     // The field of the drop-down list whose entries drop below `field`, marked: it shows an
     // entry the question does not pick, and the list's label stands beside it.
+    // The design's list drops from a field the frames do not press (the list is open where the
+    // learner picks in it): the field stands on the list's top edge, its label beside it.
+    void FieldOverList() {
+        const auto list = std::find_if(controls.begin(), controls.end(), [&](const auto& c) {
+            return c.look == ControlLook::List && c.owner == design_.list;
+        });
+        if (list == controls.end()) {
+            return;
+        }
+        const Rect field{list->at.left, list->at.top - 21, list->at.right, list->at.top - 1};
+        std::erase_if(controls, [&](const DialogControl& c) {
+            return c.look == ControlLook::Label && c.label == design_.list + ":";
+        });
+        Add(ControlLook::Combo, field, design_.list);
+        controls.back().value = ShownEntry(design_, design_.list);
+        LabelBeside(field, design_.list + ":");
+    }
+
     void DropDownField(const Rect& field) {
         const auto list = std::find_if(controls.begin(), controls.end(), [&](const auto& c) {
             return c.look == ControlLook::List && c.at.left <= field.left + 4 &&
@@ -2148,6 +2166,8 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
     layout.Items(Merged(sorted, PlaceKind::Item));
     if (field) {
         layout.DropDownField(*field);
+    } else if (design.list_drops) {
+        layout.FieldOverList();
     }
     layout.ChoiceButtons();
     const bool only_opened = places.empty() && setups.empty();

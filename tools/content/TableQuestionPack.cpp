@@ -347,7 +347,8 @@ int TableQuestionPack::FrameCount(const questions::QuestionTable& table) {
     if (!table.empty_template) {
         return table.frame_count;
     }
-    return TemplateWalks::Find(table.id) != nullptr ? TemplateWalks::kFrames : kTemplateFrames;
+    const TemplateWalk* walk = TemplateWalks::Find(table.id);
+    return walk != nullptr ? TemplateWalks::Frames(*walk) : kTemplateFrames;
 }
 
 QuestionContent TableQuestionPack::Content(const questions::QuestionTable& table) {

@@ -21,7 +21,7 @@ public:
     // The frames a template question's pack shows (it has no table of its own).
     static constexpr int kTemplateFrames = 2;
 
-    // The frames the question's pack shows: its table's, or a template's (TemplateWalks::kFrames
+    // The frames the question's pack shows: its table's, or a template's (TemplateWalks::Frames
     // for one the course keeps).
     static int FrameCount(const questions::QuestionTable& table);
     // Frames, hot spots, hint figures and hint lines of the question.

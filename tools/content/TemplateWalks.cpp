@@ -22,15 +22,16 @@ namespace {
 
 constexpr std::array<TemplateWalk, 5> kWalks = {{
     {1273, "插入页码", 5, 2, "位置|对齐方式|首页显示页码", "页面底端（页脚）|居中|是",
-     "页脚居中显示页码“1”", TemplateWalk::Outcome::kPageNumber},
-    {1274, "设置字体", 4, 1, "中文字体|西文字体|字号", "黑体|Arial|三号", "正文改为黑体三号字",
-     TemplateWalk::Outcome::kFont},
+     "页面底端（页脚）|居中|是", "页脚居中显示页码“1”", TemplateWalk::Outcome::kPageNumber},
+    {1274, "设置字体", 4, 1, "中文字体|西文字体|字号", "黑体|Arial|三号",
+     "宋体|Times New Roman|五号", "正文改为黑体三号字", TemplateWalk::Outcome::kFont},
     {1275, "设置段落格式", 4, 3, "对齐方式|左缩进|行距", "两端对齐|2 字符|1.5 倍行距",
-     "正文左缩进2字符，行距加大为1.5倍", TemplateWalk::Outcome::kParagraph},
-    {1276, "设置分栏", 1, 10, "栏数|网格|应用于", "2|无网格|整篇文档", "正文分为两栏",
-     TemplateWalk::Outcome::kColumns},
+     "两端对齐|0 字符|单倍行距", "正文左缩进2字符，行距加大为1.5倍",
+     TemplateWalk::Outcome::kParagraph},
+    {1276, "设置分栏", 1, 10, "栏数|网格|应用于", "2|无网格|整篇文档", "1|无网格|整篇文档",
+     "正文分为两栏", TemplateWalk::Outcome::kColumns},
     {1277, "设置页面", 1, 10, "纸张大小|页边距|方向", "A4|左右各 3.5 厘米|纵向",
-     "左右页边距加宽，正文变窄", TemplateWalk::Outcome::kMargins},
+     "A4|左右各 3.17 厘米|纵向", "左右页边距加宽，正文变窄", TemplateWalk::Outcome::kMargins},
 }};
 
 constexpr plat::Rect kDialog{200, 150, 600, 420};
@@ -83,15 +84,19 @@ std::vector<std::string> Values(const TemplateWalk& walk) {
     return Split(walk.values);
 }
 
+// "栏数为“2”", "应用于“整篇文档”"
+std::string Setting(const std::string& field, const std::string& value) {
+    const bool verb = field.ends_with("于");
+    return field + (verb ? "“" : "为“") + value + "”";
+}
+
 // "栏数为“2”、网格为“无网格”、应用于“整篇文档”"
 std::string Settings(const TemplateWalk& walk) {
     const std::vector<std::string> fields = Fields(walk);
     const std::vector<std::string> values = Values(walk);
     std::string out;
     for (std::size_t i = 0; i < fields.size() && i < values.size(); ++i) {
-        // "应用于“整篇文档”", "栏数为“2”"
-        const bool verb = fields[i].ends_with("于");
-        out += (i == 0 ? "" : "、") + fields[i] + (verb ? "“" : "为“") + values[i] + "”";
+        out += (i == 0 ? "" : "、") + Setting(fields[i], values[i]);
     }
     return out;
 }
@@ -284,6 +289,26 @@ plat::Rect TemplateWalks::PanelBox(const TemplateWalk& walk) {
             top + panel->ItemTop(panel->items) + OrvixMenuPack::kItemHeight + panel->first_y};
 }
 
+int TemplateWalks::Frames(const TemplateWalk& walk) {
+    return static_cast<int>(Fields(walk).size()) + 3;
+}
+
+plat::Rect TemplateWalks::PressOf(const TemplateWalk& walk, int n) {
+    const int fields = static_cast<int>(Fields(walk).size());
+    if (n == 1) {
+        return ItemBox(walk);
+    }
+    if (n >= 2 && n < fields + 2) {
+        return FieldBox(static_cast<std::size_t>(n - 2));
+    }
+    return n == fields + 2 ? OkBox() : plat::Rect{};
+}
+
+plat::Rect TemplateWalks::FieldBox(std::size_t field) {
+    const int top = kDialog.top + 44 + 40 * static_cast<int>(field);
+    return {kDialog.left + 150, top, kDialog.right - 40, top + 22};
+}
+
 plat::Rect TemplateWalks::OkBox() {
     return {kDialog.right - 180, kDialog.bottom - 40, kDialog.right - 105, kDialog.bottom - 17};
 }
@@ -297,8 +322,9 @@ std::string TemplateWalks::Requirement(const TemplateWalk& walk) {
 std::string TemplateWalks::FramePicture(const TemplateWalk& walk, int n) {
     plat::gfx::Bitmap bitmap(kWriterWidth, kWriterHeight);
     plat::gfx::Canvas canvas(bitmap);
-    WriterPicture::Window(canvas, n >= kFrames);
-    if (n >= kFrames) {
+    const int frames = Frames(walk);
+    WriterPicture::Window(canvas, n >= frames);
+    if (n >= frames) {
         // The document as the operation leaves it.
         canvas.FillRect(kPaper, plat::RGB(255, 255, 255));
         const std::vector<std::string>& text = WriterPicture::Notice();
@@ -317,7 +343,7 @@ std::string TemplateWalks::FramePicture(const TemplateWalk& walk, int n) {
     if (walk.outcome == TemplateWalk::Outcome::kMargins) {
         // The text area's top corners marked, as the program marks them: the margins' change
         // shows as the area narrowing.
-        const int inset = n >= kFrames ? kMarginsInset : 0;
+        const int inset = n >= frames ? kMarginsInset : 0;
         canvas.SelectPen(plat::gfx::Pen::Solid(plat::RGB(128, 128, 128)));
         for (const int x : {kBodyLeft + inset, kBodyRight - inset}) {
             const int out = x == kBodyLeft + inset ? -10 : 10;
@@ -348,23 +374,35 @@ std::string TemplateWalks::FramePicture(const TemplateWalk& walk, int n) {
                                       panel->item_x, look, k == walk.item));
             }
         }
-    } else if (n == 2) {
+    } else if (n < frames) {
+        // The dialog opens on the document as it is; each step's value shows once it is set,
+        // the field just set in front, its value selected.
         WriterPicture::Dialog(canvas, kDialog, Bare(ItemLabel(walk)));
-        int y = kDialog.top + 44;
+        const std::vector<std::string> fields = Fields(walk);
         const std::vector<std::string> values = Values(walk);
-        std::size_t k = 0;
-        for (const std::string& field : Fields(walk)) {
-            WriterPicture::Label(canvas, field + "：",
-                                 {kDialog.left + 24, y, kDialog.left + 150, y + 22}, plat::DT_LEFT);
-            const plat::Rect box{kDialog.left + 150, y, kDialog.right - 40, y + 22};
+        const std::vector<std::string> opening = Split(walk.opening);
+        const std::size_t set = static_cast<std::size_t>(n - 2);
+        for (std::size_t k = 0; k < fields.size(); ++k) {
+            const plat::Rect box = FieldBox(k);
+            WriterPicture::Label(canvas, fields[k] + "：",
+                                 {kDialog.left + 24, box.top, kDialog.left + 150, box.bottom},
+                                 plat::DT_LEFT);
             canvas.FillRect(box, plat::RGB(255, 255, 255));
             canvas.FrameRect(box, plat::RGB(127, 157, 185));
-            if (k < values.size()) {
-                WriterPicture::Label(canvas, values[k],
-                                     {box.left + 6, box.top, box.right, box.bottom}, plat::DT_LEFT);
+            const std::vector<std::string>& shown = k < set ? values : opening;
+            if (k >= shown.size()) {
+                continue;
             }
-            ++k;
-            y += 40;
+            const plat::Rect text{box.left + 6, box.top, box.right, box.bottom};
+            if (k + 1 == set) {
+                const int width = Width(shown[k], 12, false);
+                canvas.FillRect({text.left - 2, box.top + 3, text.left + width + 2, box.bottom - 3},
+                                plat::RGB(49, 106, 197));
+                WriterPicture::Label(canvas, shown[k], text, plat::DT_LEFT, 12, false,
+                                     plat::RGB(255, 255, 255));
+            } else {
+                WriterPicture::Label(canvas, shown[k], text, plat::DT_LEFT);
+            }
         }
         WriterPicture::Button(
             canvas,
@@ -381,17 +419,30 @@ QuestionContent TemplateWalks::Content(const TemplateWalk& walk) {
     q.id = walk.id;
     q.width = kWriterWidth;
     q.height = kWriterHeight;
-    const std::string hints[] = {
-        "单击菜单“" + OrvixMenuTitle(walk.title) + "”→“" + ItemLabel(walk) + "”",
-        "在“" + Bare(ItemLabel(walk)) + "”对话框中设置" + Settings(walk) + "，单击<b>确定</b>",
-        std::string(walk.task) + "完成：" + walk.result + "（红框内）",
-    };
-    const plat::Rect boxes[] = {ItemBox(walk), OkBox(), ResultBox(walk)};
-    for (int n = 1; n <= kFrames; ++n) {
+    const std::vector<std::string> fields = Fields(walk);
+    const std::vector<std::string> values = Values(walk);
+    const int frames = Frames(walk);
+    for (int n = 1; n <= frames; ++n) {
+        std::string hint;
+        if (n == 1) {
+            hint = "单击菜单“" + OrvixMenuTitle(walk.title) + "”→“" + ItemLabel(walk) + "”";
+        } else if (n < frames - 1) {
+            const std::size_t k = static_cast<std::size_t>(n - 2);
+            // "在“页面设置”对话框中将“栏数”设为“2”", then "将“网格”设为“无网格”"
+            hint = (k == 0 ? "在“" + Bare(ItemLabel(walk)) + "”对话框中" : std::string()) + "将“" +
+                   fields[k] + "”设为“" + (k < values.size() ? values[k] : std::string()) + "”";
+        } else if (n == frames - 1) {
+            hint = "单击<b>确定</b>";
+        } else {
+            // The finished document: what the operation made, no place left to press.
+            hint = std::string(walk.task) + "完成：" + walk.result;
+        }
         QuestionFrame frame;
         frame.caption = "第" + std::to_string(n) + "步";
-        frame.lines.push_back({plat::RGB(0, 0, 0), hints[n - 1]});
-        frame.figures.push_back({plat::RGB(255, 0, 0), true, boxes[n - 1], {}});
+        frame.lines.push_back({plat::RGB(0, 0, 0), hint});
+        if (n < frames) {
+            frame.figures.push_back({plat::RGB(255, 0, 0), true, PressOf(walk, n), {}});
+        }
         frame.hint_box = {560, 470, 780, 522};
         q.frames.push_back(std::move(frame));
     }
@@ -401,11 +452,12 @@ QuestionContent TemplateWalks::Content(const TemplateWalk& walk) {
 SlideScriptWriter TemplateWalks::Demonstration(const TemplateWalk& walk) {
     SlideScriptWriter w;
     w.BeginMouse();
-    const plat::Point item = Centre(ItemBox(walk));
-    const plat::Point ok = Centre(OkBox());
-    w.Goto(1).Delay(300).MoveTo(item.x, item.y).Delay(800);
-    w.Goto(2).Delay(300).MoveTo(ok.x, ok.y).Delay(800);
-    w.Goto(3).Delay(1000);
+    const int frames = Frames(walk);
+    for (int n = 1; n < frames; ++n) {
+        const plat::Point at = Centre(PressOf(walk, n));
+        w.Goto(n).Delay(300).MoveTo(at.x, at.y).Delay(800);
+    }
+    w.Goto(frames).Delay(1000);
     w.EndMouse();
     return w;
 }

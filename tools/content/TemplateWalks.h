@@ -1,9 +1,9 @@
 #pragma once
 // The template questions the sample course keeps: each walks through one real operation of the
 // word processor on frames that show it step by step (the menu opened at the command, the dialog
-// it opens with the values it sets, the document as the operation leaves it). A template judges
-// nothing: the learner watches its frames and its demonstration. The other template ids are left
-// out of the course.
+// it opens on the document as it is, each value set in turn, the document as the operation
+// leaves it). A template judges nothing: the learner watches its frames and its demonstration.
+// The other template ids are left out of the course.
 
 #include <optional>
 #include <span>
@@ -21,18 +21,18 @@ struct TemplateWalk {
     // What the finished document shows of the operation.
     enum class Outcome { kPageNumber, kFont, kParagraph, kColumns, kMargins };
     int id;
-    const char* task;    // "插入页码"
-    int title;           // the menu's bar title (1 .. 10)
-    int item;            // the command's item on the title's panel
-    const char* fields;  // the dialog's labels, separated by '|'
-    const char* values;  // what the walk sets in each of them, separated by '|'
-    const char* result;  // what the finished document shows ("正文分为两栏")
+    const char* task;     // "插入页码"
+    int title;            // the menu's bar title (1 .. 10)
+    int item;             // the command's item on the title's panel
+    const char* fields;   // the dialog's labels, separated by '|'
+    const char* values;   // what the walk sets in each of them, separated by '|'
+    const char* opening;  // what each of them shows as the dialog opens on the document
+    const char* result;   // what the finished document shows ("正文分为两栏")
     Outcome outcome;
 };
 
 class TemplateWalks {
 public:
-    static constexpr int kFrames = 3;   // the menu, the dialog, the finished document
     static constexpr int kChapter = 5;  // the demonstrations' chapter of unit study
 
     static std::span<const TemplateWalk> All();
@@ -40,18 +40,27 @@ public:
     // The point a walk is filed under: the demonstrations' chapter, named by the walk's task.
     static const KnowledgePoint& Point(const TemplateWalk& walk);
 
+    // Its frames: the menu, the dialog as it opens, the dialog after each value set, the
+    // finished document.
+    static int Frames(const TemplateWalk& walk);
+    // Where each frame's step presses (the command's item, each field in turn, the dialog's OK
+    // button); the finished document's frame presses nowhere and has an empty box.
+    static plat::Rect PressOf(const TemplateWalk& walk, int n);
+
     // The requirement: the task, then what the frames show.
     static std::string Requirement(const TemplateWalk& walk);
     static std::string FramePicture(const TemplateWalk& walk, int n);
     static QuestionContent Content(const TemplateWalk& walk);
     static SlideScriptWriter Demonstration(const TemplateWalk& walk);
 
-    // Where the command's item and the dialog's OK button lie on frames 1 and 2.
+    // Where the command's item lies on the first frame, the dialog's fields (the first 0) and
+    // its OK button on the frames after.
     static plat::Rect ItemBox(const TemplateWalk& walk);
+    static plat::Rect FieldBox(std::size_t field);
     static plat::Rect OkBox();
     // The open menu panel frame 1 shows.
     static plat::Rect PanelBox(const TemplateWalk& walk);
-    // The part of the page the finished document changes, marked on the last frame.
+    // The part of the page the finished document changes, which its last hint names.
     static plat::Rect ResultBox(const TemplateWalk& walk);
 };
 

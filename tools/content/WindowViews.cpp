@@ -474,16 +474,35 @@ std::string PrintedOf(const DialogSettings& print) {
     return printed;
 }
 
+// A button of the windows drawn here: its face, its dark edge and its caption.
+void PlainButton(Canvas& c, const Rect& r, const std::string& caption) {
+    c.FillRect(r, kFace);
+    c.FrameRect(r, plat::RGB(0, 60, 116));
+    Text(c, caption, r, plat::DT_CENTER, 12);
+}
+
+// Printing to a file, the program first asks for the file's name: its 打印到文件 dialog over the
+// page, the 文件名 box empty for the learner to type in, nothing printed yet.
+void PrintToFile(Canvas& c) {
+    const Rect box = kPrintToFileBox;
+    RaisedWindow(c, box, "打印到文件", 0);
+    Text(c, "文件名:", {box.left + 20, box.top + 44, box.left + 80, box.top + 66}, plat::DT_LEFT,
+         12);
+    const Rect name{box.left + 80, box.top + 44, box.right - 20, box.top + 66};
+    c.FillRect(name, kWhite);
+    c.FrameRect(name, kEdge);
+    c.FillRect({name.left + 4, name.top + 4, name.left + 5, name.bottom - 4}, kInk);
+    PlainButton(c, {box.right - 180, box.bottom - 36, box.right - 105, box.bottom - 13}, "确定");
+    PlainButton(c, {box.right - 95, box.bottom - 36, box.right - 20, box.bottom - 13}, "取消");
+}
+
 // The document printing: the program's message over the page, naming the document and the
 // printer, its progress on a bar, and the printer's sign with "正在打印…" on the status bar.
-// Printed to a file, the document goes to no printer: the status bar alone says what is done and
-// where the file went (the steps give it no name: the program's own, beside the document in
-// 我的文档).
+// Printed to a file, the document goes to no printer: the program asks for the file's name.
 void Printing(Canvas& c, bool to_file, const std::string& printed) {
     const Rect box{260, 250, 540, 390};
     if (to_file) {
-        Text(c, "已打印到文件 我的文档\\文档1.prn", {420, kStatusTop + 2, 700, kStatusTop + 24},
-             plat::DT_LEFT, 11);
+        PrintToFile(c);
         return;
     }
     RaisedWindow(c, box, "正在打印", 0);
@@ -499,9 +518,7 @@ void Printing(Canvas& c, bool to_file, const std::string& printed) {
     }
     const Rect cancel{(box.left + box.right) / 2 - 36, box.bottom - 34,
                       (box.left + box.right) / 2 + 36, box.bottom - 10};
-    c.FillRect(cancel, kFace);
-    c.FrameRect(cancel, plat::RGB(0, 60, 116));
-    Text(c, "取消", cancel, plat::DT_CENTER, 12);
+    PlainButton(c, cancel, "取消");
     // The status bar: the printer's sign and what it does.
     const Rect sign{420, kStatusTop + 4, 440, kStatusTop + 22};
     c.FillRect({sign.left + 4, sign.top, sign.right - 4, sign.top + 6}, kWhite);

@@ -34,7 +34,8 @@ struct WindowView {
     // The print dialog's 确定: the document goes to the printer, the printing message over the
     // page and the printer's sign on the status bar.
     bool printing = false;
-    // ... to a file (打印到文件 checked): no printer's message, the status bar says so.
+    // ... to a file (打印到文件 checked): no printer's message; the program asks for the file's
+    // name in its 打印到文件 dialog (`kPrintToFileBox`).
     bool to_file = false;
     // What the print dialog's steps chose beyond one copy of every page, as the printing message
     // names it: "共 5 份", "奇数页"; empty where they chose nothing of that.
@@ -51,6 +52,9 @@ struct WindowView {
                !printing && !proofread && page == 1;
     }
 };
+
+// Where the 打印到文件 dialog stands over the page, asking for the file's name.
+inline constexpr plat::Rect kPrintToFileBox{230, 250, 570, 376};
 
 // The window as the steps on the learner's way before frame `frame` left it.
 WindowView WindowViewOf(const questions::QuestionTable& table, int frame);

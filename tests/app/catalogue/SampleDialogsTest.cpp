@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -429,56 +430,85 @@ int ForEveryDialogFrame(Check check) {
 
 // A list is labelled by its own caption, not by a box beside it: every list shows "<label>:",
 // no box or drop-down list carries a list's label, two lists share no entry, and every entry
-// shows whole within its list.
+// shows whole within its list. A control of a question's dialog is one kind on every tab and
+// frame: a drop-down list (its list dropped under it or closed) is never a list standing open on
+// another (1191's 应用于 was a drop-down on the margins tab, a list on the grid's).
 TEST(SampleDialogs, ListsCarryTheirOwnLabelAndShowTheirEntriesWhole) {
-    const int frames =
-        ForEveryDialogFrame([](const questions::QuestionTable&, int, const FrameScene& scene) {
-            std::map<std::string, std::string> entry_list;  // entry -> its list
-            for (const DialogControl& list : scene.controls) {
-                if (list.look != ControlLook::List) {
-                    continue;
-                }
-                const bool captioned =
-                    std::any_of(scene.controls.begin(), scene.controls.end(), [&](const auto& c) {
-                        return c.look == ControlLook::Label && c.label == list.owner + ":";
-                    });
-                EXPECT_TRUE(captioned)
-                    << "the list " << Drawn(list) << " of " << list.owner << " has no label";
-                for (const DialogControl& box : scene.controls) {
-                    // A list dropped from its field stands just below it, as a list stands
-                    // under the box that takes one of its entries by name (书签名 over the
-                    // bookmarks, clear of the box's red box).
-                    const int below = box.look == ControlLook::Combo ? 4 : 8;
-                    const bool dropped = std::abs(list.at.top - box.at.bottom) <= below &&
-                                         std::abs(list.at.left - box.at.left) <= 8;
-                    if ((box.look == ControlLook::Edit || box.look == ControlLook::Combo) &&
-                        box.label == list.owner && !dropped) {
-                        ADD_FAILURE() << "the box " << Drawn(box)
-                                      << " carries the label of the list " << Drawn(list);
-                    }
+    // Per question, dialog and control: the frame where it stands open as a list, the frame
+    // where it is a drop-down list.
+    std::map<std::tuple<int, std::string, std::string>, std::pair<int, int>> kinds;
+    const int frames = ForEveryDialogFrame([&kinds](const questions::QuestionTable& table, int f,
+                                                    const FrameScene& scene) {
+        for (std::size_t i = 0; i < scene.controls.size(); ++i) {
+            const DialogControl& c = scene.controls[i];
+            if (c.look == ControlLook::Combo) {
+                const std::string label = content::BoxLabel(scene.controls, i);
+                int& seen = kinds[{table.id, scene.dialog_title, label}].second;
+                seen = seen == 0 ? f : seen;
+            }
+            const bool dropped =
+                c.look == ControlLook::List &&
+                std::any_of(scene.controls.begin(), scene.controls.end(), [&](const auto& b) {
+                    return b.look == ControlLook::Combo && std::abs(c.at.top - b.at.bottom) <= 4 &&
+                           std::abs(c.at.left - b.at.left) <= 8;
+                });
+            if (c.look == ControlLook::List && !dropped) {
+                int& seen = kinds[{table.id, scene.dialog_title, c.owner}].first;
+                seen = seen == 0 ? f : seen;
+            }
+        }
+        std::map<std::string, std::string> entry_list;  // entry -> its list
+        for (const DialogControl& list : scene.controls) {
+            if (list.look != ControlLook::List) {
+                continue;
+            }
+            const bool captioned =
+                std::any_of(scene.controls.begin(), scene.controls.end(), [&](const auto& c) {
+                    return c.look == ControlLook::Label && c.label == list.owner + ":";
+                });
+            EXPECT_TRUE(captioned)
+                << "the list " << Drawn(list) << " of " << list.owner << " has no label";
+            for (const DialogControl& box : scene.controls) {
+                // A list dropped from its field stands just below it, as a list stands
+                // under the box that takes one of its entries by name (书签名 over the
+                // bookmarks, clear of the box's red box).
+                const int below = box.look == ControlLook::Combo ? 4 : 8;
+                const bool dropped = std::abs(list.at.top - box.at.bottom) <= below &&
+                                     std::abs(list.at.left - box.at.left) <= 8;
+                if ((box.look == ControlLook::Edit || box.look == ControlLook::Combo) &&
+                    box.label == list.owner && !dropped) {
+                    ADD_FAILURE() << "the box " << Drawn(box) << " carries the label of the list "
+                                  << Drawn(list);
                 }
             }
-            for (const DialogControl& entry : scene.controls) {
-                if (entry.look != ControlLook::Item) {
-                    continue;
-                }
-                EXPECT_LE(content::EntryWidth(entry.label), entry.at.Width())
-                    << "the entry " << Drawn(entry) << " is cut off";
-                // An entry the question marks shows its words inside its place, where its red
-                // box stands (1063's 页面顶端(页眉) stuck out of it).
-                const int words = entry.at.left + 3;
-                EXPECT_TRUE(!entry.marked ||
-                            (words >= entry.mark.left - 2 &&
-                             words + content::EntryWidth(entry.label) - 8 <= entry.mark.right + 2))
-                    << "the entry " << Drawn(entry) << " reaches out of its place "
-                    << entry.mark.left << "-" << entry.mark.right;
-                const auto [it, added] = entry_list.try_emplace(entry.label, entry.owner);
-                EXPECT_TRUE(added || it->second == entry.owner)
-                    << "the entry " << Drawn(entry) << " stands in the lists " << it->second
-                    << " and " << entry.owner;
+        }
+        for (const DialogControl& entry : scene.controls) {
+            if (entry.look != ControlLook::Item) {
+                continue;
             }
-        });
+            EXPECT_LE(content::EntryWidth(entry.label), entry.at.Width())
+                << "the entry " << Drawn(entry) << " is cut off";
+            // An entry the question marks shows its words inside its place, where its red
+            // box stands (1063's 页面顶端(页眉) stuck out of it).
+            const int words = entry.at.left + 3;
+            EXPECT_TRUE(!entry.marked ||
+                        (words >= entry.mark.left - 2 &&
+                         words + content::EntryWidth(entry.label) - 8 <= entry.mark.right + 2))
+                << "the entry " << Drawn(entry) << " reaches out of its place " << entry.mark.left
+                << "-" << entry.mark.right;
+            const auto [it, added] = entry_list.try_emplace(entry.label, entry.owner);
+            EXPECT_TRUE(added || it->second == entry.owner)
+                << "the entry " << Drawn(entry) << " stands in the lists " << it->second << " and "
+                << entry.owner;
+        }
+    });
     EXPECT_GT(frames, 300);
+    for (const auto& [control, where] : kinds) {
+        const auto& [id, title, label] = control;
+        EXPECT_TRUE(where.first == 0 || where.second == 0)
+            << id << "'s " << title << " shows " << label << " as a list on frame " << where.first
+            << " and as a drop-down list on frame " << where.second;
+    }
 }
 
 // A dialog says what it asks for: one that shows nothing but buttons (a message box) has its

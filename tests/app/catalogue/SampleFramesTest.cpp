@@ -2014,16 +2014,20 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
                 }
                 EXPECT_GE(blue, 100) << "frame " << g << " shows no link";
             }
-            // Printed to a file, nothing goes to the printer: the status bar says what is done
-            // (1252 showed the printer's message).
+            // Printed to a file, nothing goes to the printer: the program asks for the file's
+            // name, its 打印到文件 dialog's title bar across the page (1252 showed the printer's
+            // message, then named a file the learner never gave).
             if (command == "打印" && after.window.to_file) {
-                int status = 0;
-                for (int y = 576; y < 598; ++y) {
-                    for (int x = 410; x < 700; ++x) {
-                        status += Differs(frames[f - 1].At(x, y), frames[g - 1].At(x, y), 60);
+                const plat::Rect box = content::kPrintToFileBox;
+                int title = 0;
+                for (int y = box.top + 4; y < box.top + 20; ++y) {
+                    for (int x = box.left + 4; x < box.right - 4; ++x) {
+                        const unsigned char* c = frames[g - 1].At(x, y);
+                        title += c[2] > 180 && c[0] < 60 ? 1 : 0;
                     }
                 }
-                EXPECT_GE(status, 30) << "frame " << g << "'s status bar says nothing";
+                EXPECT_GE(title, (box.Width() - 8) * 16 / 2)
+                    << "frame " << g << " asks no file name";
                 met.insert(id);
                 continue;
             }
@@ -2654,9 +2658,10 @@ TEST(SampleFrames, ADragAndALineDrawnMarkWhereTheyGo) {
 }
 
 // A demonstration walks through its operation frame by frame: each frame shows something the one
-// before did not (the menu, the dialog with what it sets, the finished document), its last frame
-// shows the document changed where its red box and hint say, and it is filed and asked for by
-// what it shows.
+// before did not (the menu, the dialog as it opens on the document, each value set in turn, the
+// finished document), each step's red box is where it presses, its last frame shows the document
+// changed where its hint says, with no red box left, and it is filed and asked for by what it
+// shows.
 TEST(SampleFrames, ADemonstrationShowsEachStepAndWhatItMade) {
     const fs::path sample = test_support::PreparedSample();
     ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
@@ -2668,22 +2673,32 @@ TEST(SampleFrames, ADemonstrationShowsEachStepAndWhatItMade) {
         const questions::QuestionTable* table = tables.Find(walk.id);
         ASSERT_NE(table, nullptr);
         const std::vector<Picture> frames = FramesOf(sample, walk.id);
-        ASSERT_EQ(frames.size(), static_cast<std::size_t>(content::TemplateWalks::kFrames));
-        for (std::size_t n = 1; n < frames.size(); ++n) {
+        ASSERT_EQ(frames.size(), static_cast<std::size_t>(content::TemplateWalks::Frames(walk)));
+        // The menu gives way to the dialog, the dialog to the finished document; between them
+        // each field shows its step's value from the frame after the step's press on.
+        for (const std::size_t n : {std::size_t{1}, frames.size() - 1}) {
             EXPECT_GT(Unlike(frames[n - 1], frames[n], page), 0.01)
                 << "frames " << n << " and " << n + 1 << " show the same";
+        }
+        for (std::size_t n = 2; n + 2 < frames.size(); ++n) {
+            const plat::Rect field = content::TemplateWalks::PressOf(walk, static_cast<int>(n));
+            EXPECT_GT(Unlike(frames[n - 1], frames[n], field), 0.01)
+                << "frame " << n + 1 << " does not show what frame " << n << " sets";
         }
         const plat::Rect result = content::TemplateWalks::ResultBox(walk);
         EXPECT_GT(Unlike(frames.back(), reference, result), 0.02) << "no result on the last frame";
 
         const content::QuestionContent q = content::TableQuestionPack::Content(*table);
         ASSERT_EQ(q.frames.size(), frames.size());
-        for (const content::QuestionFrame& frame : q.frames) {
-            EXPECT_EQ(frame.figures.size(), 1u) << frame.caption;
+        for (std::size_t n = 0; n + 1 < q.frames.size(); ++n) {
+            const content::QuestionFrame& frame = q.frames[n];
+            ASSERT_EQ(frame.figures.size(), 1u) << frame.caption;
+            EXPECT_EQ(frame.figures.front().rect,
+                      content::TemplateWalks::PressOf(walk, static_cast<int>(n) + 1))
+                << frame.caption;
             EXPECT_FALSE(frame.lines.empty()) << frame.caption;
         }
-        ASSERT_FALSE(q.frames.back().figures.empty());
-        EXPECT_EQ(q.frames.back().figures.front().rect, result);
+        EXPECT_TRUE(q.frames.back().figures.empty()) << "a red box left on the finished document";
         ASSERT_FALSE(q.frames.back().lines.empty());
         EXPECT_NE(q.frames.back().lines.front().text.find(walk.result), std::string::npos);
 
