@@ -1,6 +1,7 @@
 #include "tools/content/PageDocument.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <initializer_list>
@@ -1026,6 +1027,8 @@ bool IsLinkCommand(const std::string& command) {
     return command == "超链接" || command == "添加链接" || command == "链接";
 }
 
+int NamedSizeOnPage(const std::string& name);
+
 // The look a style from the 样式 menu gives its paragraph: a heading's bigger and bold, the
 // header's and footer's smaller; nullopt where `command` names no such style.
 std::optional<FrameScene::LineLook> StyleLook(const std::string& command) {
@@ -1037,12 +1040,13 @@ std::optional<FrameScene::LineLook> StyleLook(const std::string& command) {
                                              "黑体  四号", "宋体  四号", "黑体  小四",
                                              "宋体  小四", "黑体  小四", "黑体  五号"};
         const int level = command.back() - '0';
+        const std::string font = kFonts[level - 1];
         return FrameScene::LineLook{
-            .size = std::max(14, 19 - level), .bold = true, .font = kFonts[level - 1]};
+            .size = NamedSizeOnPage(font.substr(font.find("  ") + 2)), .bold = true, .font = font};
     }
     if (command == "页眉" || command == "页脚") {
         // (The toolbar's font box says the smaller size the text takes.)
-        return FrameScene::LineLook{.size = 11, .font = "宋体  小五"};
+        return FrameScene::LineLook{.size = NamedSizeOnPage("小五"), .font = "宋体  小五"};
     }
     if (command == "正文") {
         return FrameScene::LineLook{};
@@ -1070,18 +1074,36 @@ void SelectLines(State& state, const std::vector<std::size_t>& lines) {
             continue;
         }
         auto [left, right] = PageTextSpan(state.text[i]);
+        int rise = 0;
         if (const auto look = state.looks.find(state.text[i]); look != state.looks.end()) {
             right = left + WriterPicture::LookWidth(state.text[i], look->second);
+            rise = WriterPicture::LookRise(look->second);
         }
-        state.selection.push_back({left, top, right, top + 23});
+        state.selection.push_back({left, top - rise, right, top + 23});
     }
 }
 
-// The paragraph a look is given: its lines take it, and stay selected where they were.
+// Line `i` made `by` pixels taller above its characters: it and the lines after it move down.
+void MakeRoomAbove(State& state, std::size_t i, int by) {
+    if (by == 0) {
+        return;
+    }
+    PageShifts shifts(std::max(state.text.size(), state.shifts.size()));
+    for (std::size_t k = 0; k < shifts.size(); ++k) {
+        shifts[k] = PageShift(state.shifts, k) + (k >= i ? by : 0);
+    }
+    state.shifts = std::move(shifts);
+}
+
+// The paragraph a look is given: its lines take it, and stay selected where they were; a line
+// whose characters its usual height does not hold grows to hold them.
 void GiveLook(State& state, const FrameScene::LineLook& look) {
     const std::vector<std::size_t> lines = ParagraphLines(state);
     for (const std::size_t i : lines) {
+        const auto old = state.looks.find(state.text[i]);
+        const int had = old == state.looks.end() ? 0 : WriterPicture::LookRise(old->second);
         state.looks[state.text[i]] = look;
+        MakeRoomAbove(state, i, WriterPicture::LookRise(look) - had);
     }
     if (!state.selection.empty()) {
         SelectLines(state, lines);
@@ -2349,9 +2371,30 @@ void OpenOn(const questions::QuestionTable& table, State& state) {
     }
 }
 
+// The font sizes the program names, largest first, in points.
+constexpr std::pair<const char*, double> kNamedSizes[] = {
+    {"初号", 42}, {"小初", 36}, {"一号", 26}, {"小一", 24}, {"二号", 22},   {"小二", 18},
+    {"三号", 16}, {"小三", 15}, {"四号", 14}, {"小四", 12}, {"五号", 10.5}, {"小五", 9}};
+
+// The pixels a font of `points` is written in on the page: at its scale, A4's 210 millimetres
+// across 720 pixels (五号's 10.5 磅 the text's 13 pixels, 30 磅 36), at least 9.
+int PointsOnPage(double points) {
+    return std::max(9, static_cast<int>(std::lround(points * 720.0 * 25.4 / (210.0 * 72.0))));
+}
+
+// The pixels a font of the size named `name` (五号) is written in on the page; 0 for no name.
+int NamedSizeOnPage(const std::string& name) {
+    for (const auto& [size, points] : kNamedSizes) {
+        if (name == size) {
+            return PointsOnPage(points);
+        }
+    }
+    return 0;
+}
+
 // The size in points the font's 字号 was set to: a number typed, or a size chosen by its name;
 // 0 where the steps set none.
-int FontPoints(const DialogSettings& set) {
+double FontPoints(const DialogSettings& set) {
     if (set.Number("字号") > 0) {
         return set.Number("字号");
     }
@@ -2359,10 +2402,7 @@ int FontPoints(const DialogSettings& set) {
     if (list == std::string::npos) {
         return 0;
     }
-    const std::pair<const char*, int> named[] = {
-        {"初号", 42}, {"小初", 36}, {"一号", 26}, {"小一", 24}, {"二号", 22}, {"小二", 18},
-        {"三号", 16}, {"小三", 15}, {"四号", 14}, {"小四", 12}, {"五号", 11}, {"小五", 9}};
-    for (const auto& [name, points] : named) {
+    for (const auto& [name, points] : kNamedSizes) {
         if (set.said.find(std::string("“") + name + "”", list) != std::string::npos) {
             return points;
         }
@@ -2409,8 +2449,8 @@ std::optional<FrameScene::LineLook> FontLook(const DialogSettings& set) {
     if (set.Number("间距") > 0) {
         look.spacing = std::clamp(set.Number("间距") * 3 / 2, 2, 12);
     }
-    if (const int points = FontPoints(set); points > 0) {
-        look.size = std::clamp(points * 4 / 3, 9, 22);
+    if (const double points = FontPoints(set); points > 0) {
+        look.size = PointsOnPage(points);
     }
     look.bold = set.Chose("加粗");
     look.struck = set.Chose("双删除线") ? 2 : set.Chose("删除线") ? 1 : 0;
@@ -4411,7 +4451,8 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     // caret's.
     std::optional<int> at;
     if (!state.selection.empty()) {
-        at = state.selection.front().top + 4;
+        // (Near its foot: a line grown for tall characters is selected up into its room above.)
+        at = state.selection.front().bottom - 8;
     } else if (page.caret) {
         at = page.caret->y + 4;
     }

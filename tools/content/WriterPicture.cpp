@@ -204,6 +204,10 @@ int DropCapShift(const std::vector<std::string>& lines, std::size_t i,
     return 0;
 }
 
+// The tallest characters a line of the page's 26 pixels holds; taller ones (30 磅's 36 pixels)
+// make their line taller (`WriterPicture::LookRise`).
+constexpr int kTallestInLine = 20;
+
 // Line `i` of the page's text with its top at `y` (the first is the heading).
 void PageLine(Canvas& c, const std::vector<std::string>& lines, std::size_t i, int y,
               const WriterPicture::Looks& looks = {}) {
@@ -219,6 +223,8 @@ void PageLine(Canvas& c, const std::vector<std::string>& lines, std::size_t i, i
         // Smaller characters stand in the middle of their box: moved up to the line's usual
         // top (上标) or down to its foot (下标).
         const int top = y + ScriptDrop(l);
+        // Characters taller than the line holds rise from its foot into the room made above it.
+        const int rise = std::max(0, size - kTallestInLine);
         std::size_t from = 0;
         if (l.drop > 0) {
             // A drop cap: the first character large at the text's left edge, from the line's
@@ -257,8 +263,8 @@ void PageLine(Canvas& c, const std::vector<std::string>& lines, std::size_t i, i
                      l.bold, kWhite);
                 continue;
             }
-            Text(c, chars[k], {lefts[k], top - 2, lefts[k] + 40, top + 24}, plat::DT_LEFT, size,
-                 l.bold);
+            Text(c, chars[k], {lefts[k], top - 2 - rise, lefts[k] + size + 40, top + 24},
+                 plat::DT_LEFT, size, l.bold);
         }
         StrikeThrough(c, chars, lefts, top, l.struck);
         return;
@@ -384,6 +390,10 @@ int WriterPicture::LookWidth(const std::string& text, const FrameScene::LineLook
     const std::string words = indent == std::string::npos ? std::string() : text.substr(indent);
     const std::vector<int> lefts = LookLefts(words, look);
     return lefts.back() - lefts.front();
+}
+
+int WriterPicture::LookRise(const FrameScene::LineLook& look) {
+    return std::max(0, WrittenSize(look) - kTallestInLine);
 }
 
 int WriterPicture::TableTextWidth(const std::string& text) {
