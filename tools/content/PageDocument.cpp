@@ -1928,11 +1928,16 @@ void FormatParagraph(State& state, const DialogSettings& set) {
     // one its first line had.
     for (const std::size_t i : lines) {
         std::string& line = state.text[i];
+        // (The line keeps the look its style gave it: looks go by the line's text.)
+        const auto look = state.looks.find(line);
         if (i == lines.front() && first > 0) {
             line = line.substr(std::min(line.size(), line.find_first_not_of(' ')));
             line = pad(left + first) + line;
         } else if (left > 0) {
             line = pad(left) + line;
+        }
+        if (look != state.looks.end() && look->first != line) {
+            state.looks[line] = look->second;
         }
     }
     // A tighter line spacing draws the paragraph's lines closer to each other, the lines after
@@ -1978,7 +1983,10 @@ void FormatParagraph(State& state, const DialogSettings& set) {
     state.selection.clear();
     for (const auto& [i, top] : Tops(state)) {
         if (selected && std::find(lines.begin(), lines.end(), i) != lines.end()) {
-            const auto [left, right] = PageTextSpan(state.text[i]);
+            auto [left, right] = PageTextSpan(state.text[i]);
+            if (const auto look = state.looks.find(state.text[i]); look != state.looks.end()) {
+                right = left + WriterPicture::LookWidth(state.text[i], look->second);
+            }
             // (Lines drawn closer: each box as high as its line's pitch, round its ink.)
             state.selection.push_back(
                 tighter > 0 ? plat::Rect{left, top + 4, right, top + 4 + kPageLineHeight - tighter}
