@@ -859,6 +859,7 @@ struct OwnControls {
     bool whole = false;             // the dialog shows all its controls at once, whatever its tab
     bool options_by_label = false;  // its option buttons are pressed on their labels
     std::vector<PlacedControl> placed{};  // the controls it shows at places of their own
+    std::vector<int> box{};               // where the program shows it, as DialogDesign::box
 };
 
 // The background dialog of a question that lays a picture as its watermark: on its picture tab,
@@ -950,6 +951,10 @@ const std::vector<OwnControls>& AllOwnControls() {
         {.question = 1098, .command = "样式和格式", .buttons = {"修改"}},
         {.question = 1099, .command = "样式和格式", .buttons = {"删除"}},
         {.question = 1257, .command = "样式和格式", .buttons = {"修改"}},
+        // A style's 格式 → 字体 opens the font dialog where 1097's stands: the two tables mark its
+        // 字号 list's 小一 and its 确定 at one place, so 1257's first press there is the entry on
+        // the 字体 tab the dialog opens on, not a tab at its top.
+        {.question = 1257, .command = "字体", .box = {108, 113, 566, 458}},
         // A picture's width above its height: the question's 59.90 by 45.10 (millimetres) is
         // the landscape picture on the page, the 20 by 10 it sets one too.
         {.question = 1236,
@@ -1127,6 +1132,9 @@ const DialogDesign& DialogDesignOf(const std::string& command, int question) {
             d.options_by_label = own.options_by_label;
             if (!own.placed.empty()) {
                 d.placed = own.placed;
+            }
+            if (!own.box.empty()) {
+                d.box = own.box;
             }
         }
         return it->second;

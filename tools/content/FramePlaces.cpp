@@ -538,14 +538,18 @@ PlaceKind KindOf(const questions::QuestionTable& table, const TableAction& actio
     const std::optional<std::string> title = DialogTitle(table, action.frame);
     const DialogDesign& design = DialogDesignOf(title.value_or(std::string()), table.id);
     // An entry picked in a chooser opened over a dialog closes the chooser. A dialog over
-    // another where an option was chosen before (1160's 边框和底纹: 无) is not a chooser: its
+    // another where an option was chosen before (1160's 边框和底纹: 无), or an entry of its list
+    // picked without closing it (1257's font dialog: 小一, then 确定), is not a chooser: its
     // closing button closes it.
     bool chosen = false;
     if (depth > 1) {
         const std::vector<std::vector<int>> stack = DialogStack(table, action.frame);
         for (int f : stack.back()) {
             const TableAction* before = f < action.frame ? MethodOne(table, f) : nullptr;
-            chosen = chosen || (before != nullptr && SetsControl(*before));
+            chosen = chosen || (before != nullptr &&
+                                (SetsControl(*before) ||
+                                 (before->kind == ActionKind::Press &&
+                                  Box(before->rect).Height() <= 21 && !design.list.empty())));
         }
     }
     const bool picked = depth > 1 && !chosen && r.Height() <= 21 && !design.list.empty();

@@ -2562,6 +2562,53 @@ void SetDropCap(State& state, const DialogSettings& set) {
     }
 }
 
+// The style the steps change in the 样式和格式 dialog: the entry its 样式 list gives just before
+// its 修改 (1257's 标题 3); empty where the steps change none.
+std::string StyleChanged(const questions::QuestionTable& table) {
+    const std::string list = "“样式”列表中的“";
+    std::string style;
+    for (const int f : TableQuestionPack::MethodOneWay(table)) {
+        const TableAction* row = MethodOne(table, f);
+        if (row == nullptr || !row->IsMouseOnFrame() ||
+            DialogTitleOf(table, f).value_or(std::string()) != "样式和格式") {
+            continue;
+        }
+        const std::string said = HintWords(table, *row);
+        if (said.find("“修改”") != std::string::npos && !style.empty()) {
+            return style;
+        }
+        const std::size_t at = said.find(list);
+        const std::size_t end = at == std::string::npos ? at : said.find("”", at + list.size());
+        style = end == std::string::npos ? std::string()
+                                         : said.substr(at + list.size(), end - at - list.size());
+    }
+    return {};
+}
+
+// The look a changed style gives its text: the style's own (its weight, its font), with the size
+// and the effects the font dialog set in it.
+FrameScene::LineLook Restyled(FrameScene::LineLook style, const FrameScene::LineLook& set,
+                              const DialogSettings& settings) {
+    if (set.size != FrameScene::LineLook{}.size) {
+        style.size = set.size;
+    }
+    style.bold = style.bold || set.bold;
+    style.spacing = set.spacing != 0 ? set.spacing : style.spacing;
+    style.struck = std::max(style.struck, set.struck);
+    style.script = set.script != 0 ? set.script : style.script;
+    style.raised = style.raised || set.raised;
+    // The font box: the face chosen, else the style's own, and the size set, else the style's.
+    const std::size_t gap = style.font.find("  ");
+    const std::size_t set_gap = set.font.find("  ");
+    if (gap != std::string::npos && set_gap != std::string::npos) {
+        const bool face = settings.said.find("“中文字体”") != std::string::npos;
+        const bool size = FontPoints(settings) > 0;
+        style.font = (face ? set.font.substr(0, set_gap) : style.font.substr(0, gap)) + "  " +
+                     (size ? set.font.substr(set_gap + 2) : style.font.substr(gap + 2));
+    }
+    return style;
+}
+
 // Whether the question's steps take a drop cap away: press 无 in the 首字下沉 dialog.
 bool TakesDropCapAway(const questions::QuestionTable& table) {
     return std::any_of(table.actions.begin(), table.actions.end(), [&table](const TableAction& a) {
@@ -2585,6 +2632,16 @@ void Settle(State& state) {
             const auto typed = set.typed.find("名称");
             state.styles[typed != set.typed.end() ? typed->second : std::string()] = *look;
             return;
+        }
+        // A style changed keeps its own look, as big or struck as its font is set now.
+        if (set.dialog == "样式和格式") {
+            const std::vector<std::size_t> lines = ParagraphLines(state);
+            const auto own =
+                lines.empty() ? state.looks.end() : state.looks.find(state.text[lines.front()]);
+            if (own != state.looks.end()) {
+                GiveLook(state, Restyled(own->second, *look, set));
+                return;
+            }
         }
         GiveLook(state, *look);
         return;
@@ -4197,6 +4254,16 @@ State Walk(const questions::QuestionTable& table, int frame,
         if (GivesLook(*row)) {
             SelectLines(state, ParagraphLines(state, CommandLabel(*row) == "段落"));
             break;
+        }
+    }
+    // The text whose style the steps change carries that style from the first frame: its look,
+    // and the font box's font with the caret in it.
+    if (const std::optional<FrameScene::LineLook> look = StyleLook(StyleChanged(table))) {
+        for (const std::size_t i : ParagraphLines(state)) {
+            state.looks[state.text[i]] = *look;
+        }
+        if (!state.selection.empty()) {
+            SelectLines(state, ParagraphLines(state));
         }
     }
     ShowEffectOpenedOn(table, state);
