@@ -24,6 +24,7 @@
 #include "tools/content/PageDocument.h"
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/ToolbarIcons.h"
+#include "tools/content/WatermarkGroups.h"
 #include "tools/content/WindowLayout.h"
 #include "tools/content/WriterPicture.h"
 
@@ -632,12 +633,19 @@ void ShowPicturePreview(std::vector<DialogControl>& controls,
     });
     DialogControl preview{ControlLook::Panel, room, std::string(kPicturePreview)};
     preview.checked = chosen;
+    PreviewShown shown;
     // 冲蚀 ticked washes the picture out, in the preview as on the page.
-    if (std::any_of(controls.begin(), controls.end(), [](const DialogControl& c) {
-            return c.look == ControlLook::Check && c.label == kWashout && c.checked;
-        })) {
-        preview.value = std::string(kWashout);
+    shown.washed = std::any_of(controls.begin(), controls.end(), [](const DialogControl& c) {
+        return c.look == ControlLook::Check && c.label == kWashout && c.checked;
+    });
+    // The 缩放 entry chosen sizes it: a percentage of the size that fits the preview (自动).
+    for (const DialogControl& c : controls) {
+        if (c.look == ControlLook::Item && c.owner == "缩放" && c.checked &&
+            c.label.ends_with("%")) {
+            shown.scale = std::atoi(c.label.c_str());
+        }
     }
+    preview.value = PreviewValue(shown);
     controls.insert(page + 1, preview);
 }
 
@@ -1104,6 +1112,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     ShowChoicesAt(dialog.controls, dialog.title, pressed);
     ShowPicturePreview(dialog.controls, pressed);
     ShowButtonsAtWork(dialog.controls, dialog.box, pressed);
+    GroupWatermarkTab(dialog.controls);
     ShowPaperChosen(dialog.controls);
     ShowPaperCustom(dialog.controls);
     ShowLineSpacing(dialog.controls, dialog.title);
