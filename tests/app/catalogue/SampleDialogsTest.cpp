@@ -2254,61 +2254,58 @@ TEST(SampleDialogs, OptionsOfAGroupStandUnderItsLabel) {
 }
 
 // The background dialog's 水印 tab shows the picture watermark's controls and the text
-// watermark's in two boxes titled by their kinds, side by side: 1189's 颜色, 字体 and 尺寸 stood
-// among 冲蚀, 透明度 and 缩放.
-TEST(SampleDialogs, TheWatermarkTabKeepsItsPictureAndTextControlsApart) {
-    int grouped = 0;
-    ForEveryDialogFrame([&](const questions::QuestionTable& table, int frame,
-                            const FrameScene& scene) {
-        const auto box = [&scene](const char* title) {
-            const auto it = std::find_if(
-                scene.controls.begin(), scene.controls.end(), [title](const DialogControl& c) {
-                    return c.look == ControlLook::Panel && c.label == title;
-                });
-            return it == scene.controls.end() ? std::optional<plat::Rect>() : it->at;
-        };
-        const std::optional<plat::Rect> picture = box(content::kPictureWatermark);
-        const std::optional<plat::Rect> text = box(content::kTextWatermark);
-        const std::string where =
-            "question " + std::to_string(table.id) + " frame " + std::to_string(frame);
-        ASSERT_EQ(picture.has_value(), text.has_value()) << where << ": one group boxed alone";
-        if (!picture) {
-            return;
+// watermark's in two boxes titled by their kinds, side by side (1189's 颜色, 字体 and 尺寸 stood
+// among 冲蚀, 透明度 and 缩放); whether `scene` shows them so.
+bool WatermarkGroupsApart(const questions::QuestionTable& table, int frame,
+                          const FrameScene& scene) {
+    const auto box = [&scene](const char* title) {
+        const auto it = std::find_if(scene.controls.begin(), scene.controls.end(),
+                                     [title](const DialogControl& c) {
+                                         return c.look == ControlLook::Panel && c.label == title;
+                                     });
+        return it == scene.controls.end() ? std::optional<plat::Rect>() : it->at;
+    };
+    const std::optional<plat::Rect> picture = box(content::kPictureWatermark);
+    const std::optional<plat::Rect> text = box(content::kTextWatermark);
+    const std::string where =
+        "question " + std::to_string(table.id) + " frame " + std::to_string(frame);
+    EXPECT_EQ(picture.has_value(), text.has_value()) << where << ": one group boxed alone";
+    if (!picture || !text) {
+        return false;
+    }
+    plat::Rect common;
+    EXPECT_FALSE(common.IntersectRect(*picture, *text)) << where << ": the boxes overlap";
+    const auto inside = [](const plat::Rect& r, const plat::Rect& in) {
+        return r.left >= in.left && r.right <= in.right && r.top >= in.top && r.bottom <= in.bottom;
+    };
+    for (const DialogControl& c : scene.controls) {
+        const bool of_text =
+            c.label == "文字:" || c.label == "字体:" || c.label == "尺寸:" || c.label == "颜色:";
+        const bool of_picture = c.label == "选择图片" || c.label == "冲蚀" ||
+                                c.label == "透明度:" || c.label == content::kPicturePreview ||
+                                c.owner == "缩放";
+        if (of_text) {
+            EXPECT_TRUE(inside(c.at, *text)) << where << ": " << c.label << " outside 文字水印";
         }
-        ++grouped;
-        plat::Rect common;
-        EXPECT_FALSE(common.IntersectRect(*picture, *text)) << where << ": the boxes overlap";
-        const auto inside = [](const plat::Rect& r, const plat::Rect& in) {
-            return r.left >= in.left && r.right <= in.right && r.top >= in.top &&
-                   r.bottom <= in.bottom;
-        };
-        for (const DialogControl& c : scene.controls) {
-            const bool of_text = c.label == "文字:" || c.label == "字体:" || c.label == "尺寸:" ||
-                                 c.label == "颜色:";
-            const bool of_picture = c.label == "选择图片" || c.label == "冲蚀" ||
-                                    c.label == "透明度:" || c.label == content::kPicturePreview ||
-                                    c.owner == "缩放";
-            if (of_text) {
-                EXPECT_TRUE(inside(c.at, *text)) << where << ": " << c.label << " outside 文字水印";
-            }
-            if (of_picture) {
-                EXPECT_TRUE(inside(c.at, *picture))
-                    << where << ": " << c.label << " outside 图片水印";
-            }
+        if (of_picture) {
+            EXPECT_TRUE(inside(c.at, *picture)) << where << ": " << c.label << " outside 图片水印";
         }
-    });
-    EXPECT_GT(grouped, 3);
+    }
+    return true;
 }
 
 // The background dialog's preview shows the picture 选择图片 chose as the dialog makes it: in its
 // full colours, or washed out while 冲蚀 is ticked, no shade deep (1130's preview stayed in full
-// colour); as large as the 缩放 entry chosen makes it (1130's 50% left it filling the preview).
+// colour); as large as the 缩放 entry chosen makes it (1130's 50% left it filling the preview);
+// its 水印 tab in its two groups.
 TEST(SampleDialogs, APicturePreviewShowsThePictureAsTheDialogSetsIt) {
     int previews = 0;
     int washed = 0;
     int scaled = 0;
+    int grouped = 0;
     ForEveryDialogFrame([&](const questions::QuestionTable& table, int frame,
                             const FrameScene& scene) {
+        grouped += WatermarkGroupsApart(table, frame, scene) ? 1 : 0;
         const auto preview =
             std::find_if(scene.controls.begin(), scene.controls.end(), [](const DialogControl& c) {
                 return c.look == ControlLook::Panel && c.label == content::kPicturePreview &&
@@ -2367,4 +2364,5 @@ TEST(SampleDialogs, APicturePreviewShowsThePictureAsTheDialogSetsIt) {
     EXPECT_GT(previews, 3);
     EXPECT_GT(washed, 1);
     EXPECT_GT(scaled, 0);
+    EXPECT_GT(grouped, 3);
 }
