@@ -104,9 +104,10 @@ void ShowPictureChosenAgain(std::vector<DialogControl>& controls,
     }
     for (DialogControl& c : controls) {
         if (c.look == ControlLook::Panel && c.label == kPicturePreview && chosen > 1) {
-            // (Washed out still where 冲蚀 is ticked.)
-            c.value = (c.value == kWashout ? std::string(kWashout) : std::string()) +
-                      std::to_string(chosen);
+            // (Washed out still where 冲蚀 is ticked, at the scale chosen.)
+            PreviewShown shown = PreviewShownOf(c.value);
+            shown.chosen = chosen;
+            c.value = PreviewValue(shown);
         }
     }
 }

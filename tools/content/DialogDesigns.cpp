@@ -982,6 +982,10 @@ const std::vector<OwnControls>& AllOwnControls() {
         {.question = 1098, .command = "样式和格式", .buttons = {"修改"}},
         {.question = 1099, .command = "样式和格式", .buttons = {"删除"}},
         {.question = 1257, .command = "样式和格式", .buttons = {"修改"}},
+        // A style's 格式 → 字体 opens the font dialog where 1097's stands: the two tables mark its
+        // 字号 list's 小一 and its 确定 at one place, so 1257's first press there is the entry on
+        // the 字体 tab the dialog opens on, not a tab at its top.
+        {.question = 1257, .command = "字体", .box = {108, 113, 566, 458}},
         // A picture's width above its height: the question's 59.90 by 45.10 (millimetres) is
         // the landscape picture on the page, the 20 by 10 it sets one too.
         {.question = 1236,

@@ -32,6 +32,26 @@ int TextWidth(const std::string& text) {
 
 }  // namespace
 
+std::string PreviewValue(const PreviewShown& shown) {
+    return (shown.washed ? std::string(kWashout) : std::string()) +
+           (shown.chosen > 1 ? std::to_string(shown.chosen) : std::string()) +
+           (shown.scale != 100 ? "@" + std::to_string(shown.scale) : std::string());
+}
+
+PreviewShown PreviewShownOf(const std::string& value) {
+    PreviewShown shown;
+    std::string_view rest = value;
+    shown.washed = rest.starts_with(kWashout);
+    rest.remove_prefix(shown.washed ? kWashout.size() : 0);
+    const std::size_t at = rest.find('@');
+    const std::string chosen(rest.substr(0, at));
+    shown.chosen = chosen.empty() ? 1 : std::atoi(chosen.c_str());
+    if (at != std::string_view::npos) {
+        shown.scale = std::atoi(std::string(rest.substr(at + 1)).c_str());
+    }
+    return shown;
+}
+
 int EntryWidth(const std::string& entry) {
     return TextWidth(entry) + 8;
 }

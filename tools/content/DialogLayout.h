@@ -25,10 +25,21 @@ struct DialogPlace {
 enum class ControlLook { Tab, Panel, Option, Check, List, Item, Button, Edit, Combo, Label };
 
 // The label of the panel in which a dialog previews the picture its 选择图片 chose (checked: a
-// picture chosen; its value begins with kWashout where the picture is washed out, as the 冲蚀 box
-// ticked makes it, and ends with the number of pictures chosen where that is more than one).
+// picture chosen; its value says how: `PreviewValue`).
 inline constexpr std::string_view kPicturePreview = "图片预览";
 inline constexpr std::string_view kWashout = "冲蚀";
+
+// How a dialog's preview shows the picture chosen: washed out (冲蚀 ticked), the how-manyth
+// picture chosen, and its size as the 缩放 entry chosen gives it, in percent of the size that
+// fits the preview (自动, or no entry chosen: 100).
+struct PreviewShown {
+    bool washed = false;
+    int chosen = 1;
+    int scale = 100;
+};
+// The preview panel's value for `shown`, and back.
+std::string PreviewValue(const PreviewShown& shown);
+PreviewShown PreviewShownOf(const std::string& value);
 
 struct DialogControl {
     ControlLook look;

@@ -25,6 +25,7 @@
 #include "tools/content/TableMemo.h"
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/ToolbarIcons.h"
+#include "tools/content/WatermarkGroups.h"
 #include "tools/content/WindowLayout.h"
 #include "tools/content/WriterPicture.h"
 
@@ -553,14 +554,18 @@ PlaceKind KindOf(const questions::QuestionTable& table, const TableAction& actio
     const std::optional<std::string> title = DialogTitle(table, action.frame);
     const DialogDesign& design = DialogDesignOf(title.value_or(std::string()), table.id);
     // An entry picked in a chooser opened over a dialog closes the chooser. A dialog over
-    // another where an option was chosen before (1160's 边框和底纹: 无) is not a chooser: its
+    // another where an option was chosen before (1160's 边框和底纹: 无), or an entry of its list
+    // picked without closing it (1257's font dialog: 小一, then 确定), is not a chooser: its
     // closing button closes it.
     bool chosen = false;
     if (depth > 1) {
         const std::vector<std::vector<int>> stack = DialogStack(table, action.frame);
         for (int f : stack.back()) {
             const TableAction* before = f < action.frame ? MethodOne(table, f) : nullptr;
-            chosen = chosen || (before != nullptr && SetsControl(*before));
+            chosen = chosen || (before != nullptr &&
+                                (SetsControl(*before) ||
+                                 (before->kind == ActionKind::Press &&
+                                  Box(before->rect).Height() <= 21 && !design.list.empty())));
         }
     }
     const bool picked = depth > 1 && !chosen && r.Height() <= 21 && !design.list.empty();
@@ -643,12 +648,19 @@ void ShowPicturePreview(std::vector<DialogControl>& controls,
     });
     DialogControl preview{ControlLook::Panel, room, std::string(kPicturePreview)};
     preview.checked = chosen;
+    PreviewShown shown;
     // 冲蚀 ticked washes the picture out, in the preview as on the page.
-    if (std::any_of(controls.begin(), controls.end(), [](const DialogControl& c) {
-            return c.look == ControlLook::Check && c.label == kWashout && c.checked;
-        })) {
-        preview.value = std::string(kWashout);
+    shown.washed = std::any_of(controls.begin(), controls.end(), [](const DialogControl& c) {
+        return c.look == ControlLook::Check && c.label == kWashout && c.checked;
+    });
+    // The 缩放 entry chosen sizes it: a percentage of the size that fits the preview (自动).
+    for (const DialogControl& c : controls) {
+        if (c.look == ControlLook::Item && c.owner == "缩放" && c.checked &&
+            c.label.ends_with("%")) {
+            shown.scale = std::atoi(c.label.c_str());
+        }
     }
+    preview.value = PreviewValue(shown);
     controls.insert(page + 1, preview);
 }
 
@@ -1160,6 +1172,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     ShowChoicesAt(dialog.controls, dialog.title, pressed);
     ShowPicturePreview(dialog.controls, pressed);
     ShowButtonsAtWork(dialog.controls, dialog.box, pressed);
+    GroupWatermarkTab(dialog.controls);
     ShowPaperChosen(dialog.controls);
     ShowPaperCustom(dialog.controls);
     ShowLineSpacing(dialog.controls, dialog.title);

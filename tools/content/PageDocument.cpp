@@ -1,6 +1,7 @@
 #include "tools/content/PageDocument.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <initializer_list>
@@ -1035,6 +1036,8 @@ bool IsLinkCommand(const std::string& command) {
     return command == "超链接" || command == "添加链接" || command == "链接";
 }
 
+int NamedSizeOnPage(const std::string& name);
+
 // The look a style from the 样式 menu gives its paragraph: a heading's bigger and bold, the
 // header's and footer's smaller; nullopt where `command` names no such style.
 std::optional<FrameScene::LineLook> StyleLook(const std::string& command) {
@@ -1046,12 +1049,13 @@ std::optional<FrameScene::LineLook> StyleLook(const std::string& command) {
                                              "黑体  四号", "宋体  四号", "黑体  小四",
                                              "宋体  小四", "黑体  小四", "黑体  五号"};
         const int level = command.back() - '0';
+        const std::string font = kFonts[level - 1];
         return FrameScene::LineLook{
-            .size = std::max(14, 19 - level), .bold = true, .font = kFonts[level - 1]};
+            .size = NamedSizeOnPage(font.substr(font.find("  ") + 2)), .bold = true, .font = font};
     }
     if (command == "页眉" || command == "页脚") {
         // (The toolbar's font box says the smaller size the text takes.)
-        return FrameScene::LineLook{.size = 11, .font = "宋体  小五"};
+        return FrameScene::LineLook{.size = NamedSizeOnPage("小五"), .font = "宋体  小五"};
     }
     if (command == "正文") {
         return FrameScene::LineLook{};
@@ -1079,18 +1083,36 @@ void SelectLines(State& state, const std::vector<std::size_t>& lines) {
             continue;
         }
         auto [left, right] = PageTextSpan(state.text[i]);
+        int rise = 0;
         if (const auto look = state.looks.find(state.text[i]); look != state.looks.end()) {
             right = left + WriterPicture::LookWidth(state.text[i], look->second);
+            rise = WriterPicture::LookRise(look->second);
         }
-        state.selection.push_back({left, top, right, top + 23});
+        state.selection.push_back({left, top - rise, right, top + 23});
     }
 }
 
-// The paragraph a look is given: its lines take it, and stay selected where they were.
+// Line `i` made `by` pixels taller above its characters: it and the lines after it move down.
+void MakeRoomAbove(State& state, std::size_t i, int by) {
+    if (by == 0) {
+        return;
+    }
+    PageShifts shifts(std::max(state.text.size(), state.shifts.size()));
+    for (std::size_t k = 0; k < shifts.size(); ++k) {
+        shifts[k] = PageShift(state.shifts, k) + (k >= i ? by : 0);
+    }
+    state.shifts = std::move(shifts);
+}
+
+// The paragraph a look is given: its lines take it, and stay selected where they were; a line
+// whose characters its usual height does not hold grows to hold them.
 void GiveLook(State& state, const FrameScene::LineLook& look) {
     const std::vector<std::size_t> lines = ParagraphLines(state);
     for (const std::size_t i : lines) {
+        const auto old = state.looks.find(state.text[i]);
+        const int had = old == state.looks.end() ? 0 : WriterPicture::LookRise(old->second);
         state.looks[state.text[i]] = look;
+        MakeRoomAbove(state, i, WriterPicture::LookRise(look) - had);
     }
     if (!state.selection.empty()) {
         SelectLines(state, lines);
@@ -1918,11 +1940,16 @@ void FormatParagraph(State& state, const DialogSettings& set) {
     // one its first line had.
     for (const std::size_t i : lines) {
         std::string& line = state.text[i];
+        // (The line keeps the look its style gave it: looks go by the line's text.)
+        const auto look = state.looks.find(line);
         if (i == lines.front() && first > 0) {
             line = line.substr(std::min(line.size(), line.find_first_not_of(' ')));
             line = pad(left + first) + line;
         } else if (left > 0) {
             line = pad(left) + line;
+        }
+        if (look != state.looks.end() && look->first != line) {
+            state.looks[line] = look->second;
         }
     }
     // A tighter line spacing draws the paragraph's lines closer to each other, the lines after
@@ -1968,7 +1995,10 @@ void FormatParagraph(State& state, const DialogSettings& set) {
     state.selection.clear();
     for (const auto& [i, top] : Tops(state)) {
         if (selected && std::find(lines.begin(), lines.end(), i) != lines.end()) {
-            const auto [left, right] = PageTextSpan(state.text[i]);
+            auto [left, right] = PageTextSpan(state.text[i]);
+            if (const auto look = state.looks.find(state.text[i]); look != state.looks.end()) {
+                right = left + WriterPicture::LookWidth(state.text[i], look->second);
+            }
             // (Lines drawn closer: each box as high as its line's pitch, round its ink.)
             state.selection.push_back(
                 tighter > 0 ? plat::Rect{left, top + 4, right, top + 4 + kPageLineHeight - tighter}
@@ -2370,9 +2400,30 @@ void OpenOn(const questions::QuestionTable& table, State& state) {
     }
 }
 
+// The font sizes the program names, largest first, in points.
+constexpr std::pair<const char*, double> kNamedSizes[] = {
+    {"初号", 42}, {"小初", 36}, {"一号", 26}, {"小一", 24}, {"二号", 22},   {"小二", 18},
+    {"三号", 16}, {"小三", 15}, {"四号", 14}, {"小四", 12}, {"五号", 10.5}, {"小五", 9}};
+
+// The pixels a font of `points` is written in on the page: at its scale, A4's 210 millimetres
+// across 720 pixels (五号's 10.5 磅 the text's 13 pixels, 30 磅 36), at least 9.
+int PointsOnPage(double points) {
+    return std::max(9, static_cast<int>(std::lround(points * 720.0 * 25.4 / (210.0 * 72.0))));
+}
+
+// The pixels a font of the size named `name` (五号) is written in on the page; 0 for no name.
+int NamedSizeOnPage(const std::string& name) {
+    for (const auto& [size, points] : kNamedSizes) {
+        if (name == size) {
+            return PointsOnPage(points);
+        }
+    }
+    return 0;
+}
+
 // The size in points the font's 字号 was set to: a number typed, or a size chosen by its name;
 // 0 where the steps set none.
-int FontPoints(const DialogSettings& set) {
+double FontPoints(const DialogSettings& set) {
     if (set.Number("字号") > 0) {
         return set.Number("字号");
     }
@@ -2380,10 +2431,7 @@ int FontPoints(const DialogSettings& set) {
     if (list == std::string::npos) {
         return 0;
     }
-    const std::pair<const char*, int> named[] = {
-        {"初号", 42}, {"小初", 36}, {"一号", 26}, {"小一", 24}, {"二号", 22}, {"小二", 18},
-        {"三号", 16}, {"小三", 15}, {"四号", 14}, {"小四", 12}, {"五号", 11}, {"小五", 9}};
-    for (const auto& [name, points] : named) {
+    for (const auto& [name, points] : kNamedSizes) {
         if (set.said.find(std::string("“") + name + "”", list) != std::string::npos) {
             return points;
         }
@@ -2430,8 +2478,8 @@ std::optional<FrameScene::LineLook> FontLook(const DialogSettings& set) {
     if (set.Number("间距") > 0) {
         look.spacing = std::clamp(set.Number("间距") * 3 / 2, 2, 12);
     }
-    if (const int points = FontPoints(set); points > 0) {
-        look.size = std::clamp(points * 4 / 3, 9, 22);
+    if (const double points = FontPoints(set); points > 0) {
+        look.size = PointsOnPage(points);
     }
     look.bold = set.Chose("加粗");
     look.struck = set.Chose("双删除线") ? 2 : set.Chose("删除线") ? 1 : 0;
@@ -2535,6 +2583,53 @@ void SetDropCap(State& state, const DialogSettings& set) {
     }
 }
 
+// The style the steps change in the 样式和格式 dialog: the entry its 样式 list gives just before
+// its 修改 (1257's 标题 3); empty where the steps change none.
+std::string StyleChanged(const questions::QuestionTable& table) {
+    const std::string list = "“样式”列表中的“";
+    std::string style;
+    for (const int f : TableQuestionPack::MethodOneWay(table)) {
+        const TableAction* row = MethodOne(table, f);
+        if (row == nullptr || !row->IsMouseOnFrame() ||
+            DialogTitleOf(table, f).value_or(std::string()) != "样式和格式") {
+            continue;
+        }
+        const std::string said = HintWords(table, *row);
+        if (said.find("“修改”") != std::string::npos && !style.empty()) {
+            return style;
+        }
+        const std::size_t at = said.find(list);
+        const std::size_t end = at == std::string::npos ? at : said.find("”", at + list.size());
+        style = end == std::string::npos ? std::string()
+                                         : said.substr(at + list.size(), end - at - list.size());
+    }
+    return {};
+}
+
+// The look a changed style gives its text: the style's own (its weight, its font), with the size
+// and the effects the font dialog set in it.
+FrameScene::LineLook Restyled(FrameScene::LineLook style, const FrameScene::LineLook& set,
+                              const DialogSettings& settings) {
+    if (set.size != FrameScene::LineLook{}.size) {
+        style.size = set.size;
+    }
+    style.bold = style.bold || set.bold;
+    style.spacing = set.spacing != 0 ? set.spacing : style.spacing;
+    style.struck = std::max(style.struck, set.struck);
+    style.script = set.script != 0 ? set.script : style.script;
+    style.raised = style.raised || set.raised;
+    // The font box: the face chosen, else the style's own, and the size set, else the style's.
+    const std::size_t gap = style.font.find("  ");
+    const std::size_t set_gap = set.font.find("  ");
+    if (gap != std::string::npos && set_gap != std::string::npos) {
+        const bool face = settings.said.find("“中文字体”") != std::string::npos;
+        const bool size = FontPoints(settings) > 0;
+        style.font = (face ? set.font.substr(0, set_gap) : style.font.substr(0, gap)) + "  " +
+                     (size ? set.font.substr(set_gap + 2) : style.font.substr(gap + 2));
+    }
+    return style;
+}
+
 // Whether the question's steps take a drop cap away: press 无 in the 首字下沉 dialog.
 bool TakesDropCapAway(const questions::QuestionTable& table) {
     return std::any_of(table.actions.begin(), table.actions.end(), [&table](const TableAction& a) {
@@ -2558,6 +2653,16 @@ void Settle(State& state) {
             const auto typed = set.typed.find("名称");
             state.styles[typed != set.typed.end() ? typed->second : std::string()] = *look;
             return;
+        }
+        // A style changed keeps its own look, as big or struck as its font is set now.
+        if (set.dialog == "样式和格式") {
+            const std::vector<std::size_t> lines = ParagraphLines(state);
+            const auto own =
+                lines.empty() ? state.looks.end() : state.looks.find(state.text[lines.front()]);
+            if (own != state.looks.end()) {
+                GiveLook(state, Restyled(own->second, *look, set));
+                return;
+            }
         }
         GiveLook(state, *look);
         return;
@@ -4238,6 +4343,16 @@ State Walk(const questions::QuestionTable& table, int frame,
             break;
         }
     }
+    // The text whose style the steps change carries that style from the first frame: its look,
+    // and the font box's font with the caret in it.
+    if (const std::optional<FrameScene::LineLook> look = StyleLook(StyleChanged(table))) {
+        for (const std::size_t i : ParagraphLines(state)) {
+            state.looks[state.text[i]] = *look;
+        }
+        if (!state.selection.empty()) {
+            SelectLines(state, ParagraphLines(state));
+        }
+    }
     ShowEffectOpenedOn(table, state);
     // A document whose drop cap the operation takes away shows it until then: the first
     // character of its first paragraph dropped three lines.
@@ -4524,7 +4639,8 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     // caret's.
     std::optional<int> at;
     if (!state.selection.empty()) {
-        at = state.selection.front().top + 4;
+        // (Near its foot: a line grown for tall characters is selected up into its room above.)
+        at = state.selection.front().bottom - 8;
     } else if (page.caret) {
         at = page.caret->y + 4;
     }

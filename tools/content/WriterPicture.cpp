@@ -25,6 +25,7 @@
 #include "tools/content/PageDocument.h"
 #include "tools/content/PageText.h"
 #include "tools/content/ToolbarIcons.h"
+#include "tools/content/WatermarkGroups.h"
 #include "tools/content/WindowLayout.h"
 
 namespace content {
@@ -204,6 +205,10 @@ int DropCapShift(const std::vector<std::string>& lines, std::size_t i,
     return 0;
 }
 
+// The tallest characters a line of the page's 26 pixels holds; taller ones (30 磅's 36 pixels)
+// make their line taller (`WriterPicture::LookRise`).
+constexpr int kTallestInLine = 20;
+
 // Line `i` of the page's text with its top at `y` (the first is the heading).
 void PageLine(Canvas& c, const std::vector<std::string>& lines, std::size_t i, int y,
               const WriterPicture::Looks& looks = {}) {
@@ -219,6 +224,8 @@ void PageLine(Canvas& c, const std::vector<std::string>& lines, std::size_t i, i
         // Smaller characters stand in the middle of their box: moved up to the line's usual
         // top (上标) or down to its foot (下标).
         const int top = y + ScriptDrop(l);
+        // Characters taller than the line holds rise from its foot into the room made above it.
+        const int rise = std::max(0, size - kTallestInLine);
         std::size_t from = 0;
         if (l.drop > 0) {
             // A drop cap: the first character large at the text's left edge, from the line's
@@ -257,8 +264,8 @@ void PageLine(Canvas& c, const std::vector<std::string>& lines, std::size_t i, i
                      l.bold, kWhite);
                 continue;
             }
-            Text(c, chars[k], {lefts[k], top - 2, lefts[k] + 40, top + 24}, plat::DT_LEFT, size,
-                 l.bold);
+            Text(c, chars[k], {lefts[k], top - 2 - rise, lefts[k] + size + 40, top + 24},
+                 plat::DT_LEFT, size, l.bold);
         }
         StrikeThrough(c, chars, lefts, top, l.struck);
         return;
@@ -384,6 +391,10 @@ int WriterPicture::LookWidth(const std::string& text, const FrameScene::LineLook
     const std::string words = indent == std::string::npos ? std::string() : text.substr(indent);
     const std::vector<int> lefts = LookLefts(words, look);
     return lefts.back() - lefts.front();
+}
+
+int WriterPicture::LookRise(const FrameScene::LineLook& look) {
+    return std::max(0, WrittenSize(look) - kTallestInLine);
 }
 
 int WriterPicture::TableTextWidth(const std::string& text) {
@@ -844,31 +855,55 @@ void BoxBorder(Canvas& c, const FrameScene::Thing& thing) {
     }
 }
 
+// The landscape the background dialog's preview shows (sky, two hills, the sun): the evening one
+// where the picture was chosen after another (`again`), its sky orange, its hills dark. Washed
+// out (冲蚀), every shade is pale, none under 170, yet the picture stands clearly off the
+// preview's white and the evening one off the first.
+struct Landscape {
+    plat::Color sky;
+    plat::Color hills;
+    plat::Color sun;
+};
+
+Landscape LandscapeOf(bool again, bool washed) {
+    if (washed) {
+        return again ? Landscape{plat::RGB(250, 205, 175), plat::RGB(185, 192, 186),
+                                 plat::RGB(250, 236, 176)}
+                     : Landscape{plat::RGB(192, 222, 250), plat::RGB(182, 224, 188),
+                                 plat::RGB(250, 236, 176)};
+    }
+    return again
+               ? Landscape{plat::RGB(240, 150, 90), plat::RGB(50, 85, 60), plat::RGB(250, 215, 90)}
+               : Landscape{plat::RGB(110, 170, 235), plat::RGB(60, 150, 70),
+                           plat::RGB(250, 210, 60)};
+}
+
 // The picture the background dialog's 选择图片 chose, as its preview shows it: the landscape the
-// page's backdrop shows (sky, two hills, the sun), in its full colours, or washed out as the page
-// shows it where 冲蚀 is ticked. A picture chosen after another (`again`) is an evening one: its
-// sky orange, its hills dark.
-void PreviewPicture(Canvas& c, const Rect& at, bool again, bool washed) {
-    const Rect r{at.left + 4, at.top + 4, at.right - 4, at.bottom - 4};
-    // Washed out, every shade pale but still clearly the picture's (an evening one apart from
-    // the first, and both apart from the empty panel).
-    c.FillRect(r, washed  ? (again ? plat::RGB(250, 210, 185) : plat::RGB(185, 215, 248))
-                  : again ? plat::RGB(245, 170, 110)
-                          : plat::RGB(150, 195, 240));
+// page's backdrop shows, in its full colours or washed out, as large as its 缩放 makes it (100:
+// the size that fits the preview), in the middle of the preview and cut to it.
+void PreviewPicture(Canvas& c, const Rect& at, const PreviewShown& shown) {
+    const Rect room{at.left + 4, at.top + 4, at.right - 4, at.bottom - 4};
+    const int scale = std::clamp(shown.scale, 10, 500);
+    const int w = room.Width() * scale / 100;
+    const int h = room.Height() * scale / 100;
+    const plat::Point mid{(room.left + room.right) / 2, (room.top + room.bottom) / 2};
+    const Rect r{mid.x - w / 2, mid.y - h / 2, mid.x - w / 2 + w, mid.y - h / 2 + h};
+    const Landscape look = LandscapeOf(shown.chosen > 1, shown.washed);
+    const plat::gfx::Region clip = c.GetClipRegion();
+    c.IntersectClipRect(room);
+    c.FillRect(r, look.sky);
     c.SelectPen(Pen::Null());
-    c.SelectBrush(Brush::Solid(washed
-                                   ? (again ? plat::RGB(190, 196, 190) : plat::RGB(195, 230, 195))
-                               : again ? plat::RGB(60, 95, 70)
-                                       : plat::RGB(90, 170, 90)));
+    c.SelectBrush(Brush::Solid(look.hills));
     const auto x = [&r](int percent) { return r.left + r.Width() * percent / 100; };
     const auto y = [&r](int percent) { return r.top + r.Height() * percent / 100; };
     const plat::Point hills[] = {{r.left, r.bottom}, {r.left, y(70)}, {x(30), y(55)},
                                  {x(55), y(75)},     {x(80), y(58)},  {r.right, y(66)},
                                  {r.right, r.bottom}};
     c.Polygon(hills);
-    c.SelectBrush(Brush::Solid(washed ? plat::RGB(252, 240, 205) : plat::RGB(250, 215, 90)));
-    const int sun = std::max(8, r.Width() / 6);
+    c.SelectBrush(Brush::Solid(look.sun));
+    const int sun = std::max(4, r.Width() / 6);
     c.Ellipse({x(72), y(12), x(72) + sun, y(12) + sun});
+    c.SelectClipRegion(clip);
 }
 
 }  // namespace
@@ -1991,12 +2026,20 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
         const Rect& at = control.at;
         switch (control.look) {
             case ControlLook::Panel:
+                if (control.label == kPictureWatermark || control.label == kTextWatermark) {
+                    // A group's box: its edge, its title in its top edge on the page's ground.
+                    c.FrameRect(at, plat::RGB(190, 196, 200));
+                    const int width = TextWidth(control.label) + 8;
+                    const Rect title{at.left + 8, at.top - 8, at.left + 8 + width, at.top + 8};
+                    c.FillRect(title, plat::RGB(248, 247, 242));
+                    Text(c, control.label, {title.left + 4, title.top, title.right, title.bottom},
+                         plat::DT_LEFT, 12);
+                    break;
+                }
                 c.FillRect(at,
                            control.label == kPicturePreview ? kWhite : plat::RGB(248, 247, 242));
                 if (control.label == kPicturePreview && control.checked) {
-                    const bool washed = control.value.starts_with(kWashout);
-                    const std::string chosen = control.value.substr(washed ? kWashout.size() : 0);
-                    PreviewPicture(c, at, std::atoi(chosen.c_str()) > 1, washed);
+                    PreviewPicture(c, at, PreviewShownOf(control.value));
                 }
                 c.FrameRect(at, plat::RGB(145, 155, 156));
                 break;

@@ -67,6 +67,10 @@ public:
     using Looks = std::map<std::string, FrameScene::LineLook>;
     // The width of a line's words (its leading spaces left out) written as `look` has them.
     static int LookWidth(const std::string& text, const FrameScene::LineLook& look);
+    // The room a line written as `look` has the line above it give up (0 for characters the
+    // usual line holds, up to 20 pixels): the line's characters stand on its usual foot, the
+    // line and those after it moving down by as much.
+    static int LookRise(const FrameScene::LineLook& look);
     // Where the page's `count` lines stand, each by its index and top, shifted from the usual
     // grid by `shifts`, with the lines a table standing at `table` would cover moved below it, as
     // far as the page goes. Every drawing of the page's text and every box on it stands its

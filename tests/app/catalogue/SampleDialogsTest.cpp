@@ -27,6 +27,7 @@
 #include "tools/content/LearnerSteps.h"
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/ToolbarIcons.h"
+#include "tools/content/WatermarkGroups.h"
 #include "tools/content/WriterPicture.h"
 
 namespace {
@@ -2336,13 +2337,59 @@ TEST(SampleDialogs, OptionsOfAGroupStandUnderItsLabel) {
     EXPECT_GT(groups, 50);
 }
 
+// The background dialog's 水印 tab shows the picture watermark's controls and the text
+// watermark's in two boxes titled by their kinds, side by side (1189's 颜色, 字体 and 尺寸 stood
+// among 冲蚀, 透明度 and 缩放); whether `scene` shows them so.
+bool WatermarkGroupsApart(const questions::QuestionTable& table, int frame,
+                          const FrameScene& scene) {
+    const auto box = [&scene](const char* title) {
+        const auto it = std::find_if(scene.controls.begin(), scene.controls.end(),
+                                     [title](const DialogControl& c) {
+                                         return c.look == ControlLook::Panel && c.label == title;
+                                     });
+        return it == scene.controls.end() ? std::optional<plat::Rect>() : it->at;
+    };
+    const std::optional<plat::Rect> picture = box(content::kPictureWatermark);
+    const std::optional<plat::Rect> text = box(content::kTextWatermark);
+    const std::string where =
+        "question " + std::to_string(table.id) + " frame " + std::to_string(frame);
+    EXPECT_EQ(picture.has_value(), text.has_value()) << where << ": one group boxed alone";
+    if (!picture || !text) {
+        return false;
+    }
+    plat::Rect common;
+    EXPECT_FALSE(common.IntersectRect(*picture, *text)) << where << ": the boxes overlap";
+    const auto inside = [](const plat::Rect& r, const plat::Rect& in) {
+        return r.left >= in.left && r.right <= in.right && r.top >= in.top && r.bottom <= in.bottom;
+    };
+    for (const DialogControl& c : scene.controls) {
+        const bool of_text =
+            c.label == "文字:" || c.label == "字体:" || c.label == "尺寸:" || c.label == "颜色:";
+        const bool of_picture = c.label == "选择图片" || c.label == "冲蚀" ||
+                                c.label == "透明度:" || c.label == content::kPicturePreview ||
+                                c.owner == "缩放";
+        if (of_text) {
+            EXPECT_TRUE(inside(c.at, *text)) << where << ": " << c.label << " outside 文字水印";
+        }
+        if (of_picture) {
+            EXPECT_TRUE(inside(c.at, *picture)) << where << ": " << c.label << " outside 图片水印";
+        }
+    }
+    return true;
+}
+
 // The background dialog's preview shows the picture 选择图片 chose as the dialog makes it: in its
-// full colours, or washed out while 冲蚀 is ticked (1130's preview stayed in full colour).
+// full colours, or washed out while 冲蚀 is ticked, no shade deep (1130's preview stayed in full
+// colour); as large as the 缩放 entry chosen makes it (1130's 50% left it filling the preview);
+// its 水印 tab in its two groups.
 TEST(SampleDialogs, APicturePreviewShowsThePictureAsTheDialogSetsIt) {
     int previews = 0;
     int washed = 0;
+    int scaled = 0;
+    int grouped = 0;
     ForEveryDialogFrame([&](const questions::QuestionTable& table, int frame,
                             const FrameScene& scene) {
+        grouped += WatermarkGroupsApart(table, frame, scene) ? 1 : 0;
         const auto preview =
             std::find_if(scene.controls.begin(), scene.controls.end(), [](const DialogControl& c) {
                 return c.look == ControlLook::Panel && c.label == content::kPicturePreview &&
@@ -2355,15 +2402,27 @@ TEST(SampleDialogs, APicturePreviewShowsThePictureAsTheDialogSetsIt) {
             std::any_of(scene.controls.begin(), scene.controls.end(), [](const DialogControl& c) {
                 return c.look == ControlLook::Check && c.label == "冲蚀" && c.checked;
             });
-        // (Full colour: the sky's and the hills' deeper shades; washed out, every shade pale.)
+        int scale = 100;
+        for (const DialogControl& c : scene.controls) {
+            if (c.look == ControlLook::Item && c.owner == "缩放" && c.checked &&
+                c.label.ends_with("%")) {
+                scale = std::atoi(c.label.c_str());
+            }
+        }
+        // (Full colour: the sky's and the hills' deeper shades; washed out, every shade pale.
+        // The picture: what is not the empty panel's white.)
         const plat::gfx::Bitmap picture = PictureOf(table, frame);
         int deep = 0;
+        int shaded = 0;
+        int inside = 0;
         for (int y = preview->at.top + 6; y < preview->at.bottom - 6; ++y) {
             for (int x = preview->at.left + 6; x < preview->at.right - 6; ++x) {
                 const plat::Color p = picture.GetPixelColor(x, y);
-                deep += std::min({plat::GetRValue(p), plat::GetGValue(p), plat::GetBValue(p)}) < 170
-                            ? 1
-                            : 0;
+                const int least =
+                    std::min({plat::GetRValue(p), plat::GetGValue(p), plat::GetBValue(p)});
+                deep += least < 150 ? 1 : 0;
+                shaded += least < 246 ? 1 : 0;
+                ++inside;
             }
         }
         ++previews;
@@ -2375,7 +2434,19 @@ TEST(SampleDialogs, APicturePreviewShowsThePictureAsTheDialogSetsIt) {
         } else {
             EXPECT_GT(deep, 500) << where << ": the preview is washed out, 冲蚀 not ticked";
         }
+        // The picture fills the preview at 100% (自动) and more, a quarter of it at 50%.
+        const double share = static_cast<double>(shaded) / std::max(1, inside);
+        if (scale >= 100) {
+            EXPECT_GT(share, 0.9) << where << ": the picture does not fill the preview at " << scale
+                                  << "%";
+        } else {
+            ++scaled;
+            const double expected = scale * scale / 10000.0;
+            EXPECT_NEAR(share, expected, 0.1) << where << ": " << scale << "% chosen";
+        }
     });
     EXPECT_GT(previews, 3);
     EXPECT_GT(washed, 1);
+    EXPECT_GT(scaled, 0);
+    EXPECT_GT(grouped, 3);
 }

@@ -10,6 +10,7 @@
 #include <turbojpeg.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -2237,6 +2238,78 @@ TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
                          1175, 1180, 1178, 1184, 1216, 1191, 1224, 1159, 1132, 1171, 1155}) {
         EXPECT_EQ(seen.count(id), 1U) << "question " << id << " sets nothing the check reads";
     }
+}
+
+// A font size set (the font dialog's 字号, a style's) shows on the page at that size, at the
+// page's scale (A4's 210 millimetres across 720 pixels: 五号 the text's 13 pixels), the line
+// grown to hold it clear of its neighbours: the characters' ink as tall as the size makes it
+// (1117's 30 磅 was drawn 22 pixels high inside a 五号 line).
+TEST(SampleFrames, AFontSizeSetShowsAtThatSizeOnThePage) {
+    const fs::path sample = test_support::PreparedSample();
+    ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const std::map<std::string, double> named = {
+        {"初号", 42}, {"小初", 36}, {"一号", 26}, {"小一", 24}, {"二号", 22},   {"小二", 18},
+        {"三号", 16}, {"小三", 15}, {"四号", 14}, {"小四", 12}, {"五号", 10.5}, {"小五", 9}};
+    int looked = 0;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        const content::FrameScene last = content::SceneOf(table, table.frame_count);
+        if (last.looks.empty() || !last.things.empty() || last.zoom != 100 || last.columns != 1) {
+            continue;
+        }
+        const std::vector<std::string>& text =
+            last.text.empty() ? content::WriterPicture::Notice() : last.text;
+        std::vector<Picture> frames;
+        for (const auto& [i, top] :
+             content::WriterPicture::LineTops(text.size(), std::nullopt, last.shifts)) {
+            const auto look = last.looks.find(text[i]);
+            if (i == 0 || look == last.looks.end() || look->second.script != 0 ||
+                look->second.drop != 0) {
+                continue;
+            }
+            // The size the font box names: points typed, or a size by its name.
+            const std::string& font = look->second.font;
+            const std::size_t gap = font.find("  ");
+            const std::string size = gap == std::string::npos ? "" : font.substr(gap + 2);
+            const double points = named.count(size) != 0 ? named.at(size) : std::atof(size.c_str());
+            if (points <= 0) {
+                continue;
+            }
+            const int pixels = static_cast<int>(std::lround(points * 720 * 25.4 / (210 * 72)));
+            if (frames.empty()) {
+                frames = FramesOf(sample, id);
+            }
+            const Picture& p = frames.back();
+            // The ink of the line's words, from the line above's foot to the next line's top.
+            const int width = content::WriterPicture::LookWidth(text[i], look->second);
+            const int rise = content::WriterPicture::LookRise(look->second);
+            int first = -1;
+            int lowest = -1;
+            for (int y = top - rise - 6; y < top + 26; ++y) {
+                for (int x = content::kPageTextLeft; x < content::kPageTextLeft + width + 40; ++x) {
+                    if (Luma(p.At(x, y)) < 110) {
+                        first = first < 0 ? y : first;
+                        lowest = y;
+                        break;
+                    }
+                }
+            }
+            ++looked;
+            const std::string where = "question " + std::to_string(id) + " line “" + text[i] + "”";
+            ASSERT_GE(first, 0) << where << ": no words drawn";
+            const int ink = lowest - first + 1;
+            EXPECT_GE(ink, pixels * 3 / 4) << where << ": " << size << " drawn " << ink
+                                           << " pixels high, " << pixels << " expected";
+            EXPECT_LE(ink, pixels + 2) << where << ": " << size << " drawn " << ink
+                                       << " pixels high, " << pixels << " expected";
+            EXPECT_GT(first, top - rise - 6) << where << ": it reaches into the line above";
+            EXPECT_LT(lowest, top + 25) << where << ": it reaches into the line below";
+        }
+    }
+    EXPECT_GE(looked, 3);
 }
 
 // A line spacing typed in the paragraph dialog spaces the paragraph's lines as its unit says: n
