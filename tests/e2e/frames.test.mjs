@@ -90,7 +90,7 @@ test("the dialogs the questions open name their controls and give no answer away
     [1070, [200, 248], "查找和替换"],
     [1155, [0, 100], "表框特征"],
     [1148, [1, 154], "行列特征"],
-    [1243, [168, 146], "打印"],
+    [1243, [168, 111], "打印"],
     [1020, [213, 175], "选项"],
   ];
   for (const [id, [left, top], title] of dialogs) {
