@@ -879,7 +879,7 @@ struct OwnControls {
     std::vector<PlacedControl> placed{};  // the controls it shows at places of their own
     std::vector<int> box{};               // where the program shows it, where it has a place
     std::vector<std::pair<std::string, std::string>> shows_tab{};  // buttons that show a tab
-    bool list_drops = false;              // its list drops from a field (`DialogDesign`)
+    bool list_drops = false;  // its list drops from a field (`DialogDesign`)
 };
 
 // The background dialog of a question that lays a picture as its watermark: on its picture tab,
