@@ -632,6 +632,8 @@ WindowView WindowViewOf(const questions::QuestionTable& table, int frame) {
             }
         } else if (next_page(*step)) {
             view.page = std::min(view.page + 1, view.pages);
+        } else if (command == "显示网格线") {
+            view.grid = !view.grid;
         } else if (command == "页面") {
             view.view.clear();
         } else if (!ArrangementOf(command).empty()) {
@@ -717,6 +719,15 @@ void DrawWindowView(Canvas& c, const WindowView& view, const std::optional<plat:
         DocumentMap(c, bottom);
     } else if (view.view == "任务窗格") {
         TaskPane(c, bottom);
+    }
+    if (view.grid && view.view.empty()) {
+        // Dotted, faint, across the text's column: the text reads through them.
+        constexpr int kHalfLine = 13;
+        for (int y = kPageTop + 2 * kHalfLine; y < bottom - 4; y += kHalfLine) {
+            for (int x = kPageLeft + 40; x < kScrollBarLeft - 40; x += 2) {
+                c.FillRect({x, y, x + 1, y + 1}, plat::RGB(170, 170, 170));
+            }
+        }
     }
     if (view.page > 1) {
         WriterPicture::NextPage(c, bottom);

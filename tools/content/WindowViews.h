@@ -42,6 +42,9 @@ struct WindowView {
     std::string printed;
     // 校对级别's 开始: the proofreading ran, its message saying the check is complete.
     bool proofread = false;
+    // 视图 → 网格线 → 显示网格线: the drawing grid's lines across the page's text, half a line
+    // apart (its horizontal lines alone, as the grid shows them by default); again, hides them.
+    bool grid = false;
     // The document's pages (a question whose steps turn to the next page shows a document of
     // two) and the one at the window's top: the page buttons' 下一页 turns to the next.
     int pages = 1;
@@ -49,7 +52,7 @@ struct WindowView {
 
     bool Plain() const {
         return toolbars.empty() && view.empty() && arrangement.empty() && !recording && !help &&
-               !printing && !proofread && page == 1;
+               !printing && !proofread && !grid && page == 1;
     }
 };
 

@@ -2536,8 +2536,8 @@ TEST(SampleFrames, ACommandForABarOrAViewChangesTheWindow) {
     ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
     const Picture reference = BareWindow();
     const std::set<std::string> views = {
-        "大纲",     "Web版式",  "文档结构图",   "任务窗格",     "重叠排列",
-        "水平平铺", "垂直平铺", "重叠排列文件", "水平排列文件", "垂直排列文件"};
+        "大纲",     "Web版式",      "文档结构图",   "任务窗格",     "重叠排列",  "水平平铺",
+        "垂直平铺", "重叠排列文件", "水平排列文件", "垂直排列文件", "显示网格线"};
     const std::set<std::string> docked = {"常用", "格式", "自定义"};
     const plat::Rect window{0, 77, content::kWriterWidth, 574};
     int changes = 0;
