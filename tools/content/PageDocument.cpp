@@ -1697,12 +1697,6 @@ void Finish(State& state) {
                 const std::string own =
                     t.heads.empty() ? WriterPicture::TableHeads(2).front() : t.heads.front();
                 t.slash = state.typed.empty() ? std::vector<std::string>{"", own} : state.typed;
-                // A single slash parts the cell in two: the row's title over it and the
-                // column's under it; the data title is the double slash's middle part.
-                const bool single = state.settings.said.find("“单斜线”") != std::string::npos;
-                if (single && t.slash.size() >= 3) {
-                    t.slash = {t.slash.front(), t.slash.back()};
-                }
             }
         }
     }

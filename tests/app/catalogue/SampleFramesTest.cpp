@@ -884,16 +884,6 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_EQ(kept.top, whole.top);
         EXPECT_NEAR(kept.left + kept.right, whole.left + whole.right, 2);
     }
-    // 1146 and 1147: a single slash parts the corner cell in two, the row's title over it and
-    // the column's under it (1147 types a data title too, which only a double slash shows);
-    // with no title typed the cell keeps its own words under the slash.
-    for (const auto& [id, titles] : std::vector<std::pair<int, std::vector<std::string>>>{
-             {1146, {"", "姓名"}}, {1147, {"姓名", "成绩"}}}) {
-        const questions::QuestionTable& table = *tables.Find(id);
-        const content::FrameScene scene = content::SceneOf(table, table.frame_count);
-        ASSERT_FALSE(scene.things.empty()) << id;
-        EXPECT_EQ(scene.things.front().slash, titles) << id;
-    }
     // 1001: a double click in the selection bar beside line 10 selects it.
     {
         const std::vector<Picture> frames = FramesOf(sample, 1001);
