@@ -884,6 +884,14 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_EQ(kept.top, whole.top);
         EXPECT_NEAR(kept.left + kept.right, whole.left + whole.right, 2);
     }
+    // 1146: a slash made with no title typed leaves the corner cell its own words under it,
+    // no title nobody typed.
+    {
+        const questions::QuestionTable& table = *tables.Find(1146);
+        const content::FrameScene scene = content::SceneOf(table, table.frame_count);
+        ASSERT_FALSE(scene.things.empty());
+        EXPECT_EQ(scene.things.front().slash, (std::vector<std::string>{"", "姓名"}));
+    }
     // 1001: a double click in the selection bar beside line 10 selects it.
     {
         const std::vector<Picture> frames = FramesOf(sample, 1001);
