@@ -2204,8 +2204,7 @@ void FormatTable(Thing& t, const DialogSettings& set) {
     if (set.said.find("“单元格”选项卡") != std::string::npos && !t.picked.empty()) {
         plat::Rect block = t.picked.front();
         for (const plat::Rect& cell : t.picked) {
-            block = {std::min(block.left, cell.left), std::min(block.top, cell.top),
-                     std::max(block.right, cell.right), std::max(block.bottom, cell.bottom)};
+            block.UnionRect(block, cell);
         }
         t.lined = block;
     }
