@@ -2235,27 +2235,28 @@ std::vector<plat::Rect> DrawnParts(const DialogControl& c) {
 
 namespace {
 
+// Whether control `c` is pressed at one of `places`: on its mark, or, a tab a button brings to
+// the front, at the tab's own rectangle.
+bool PressedAt(const DialogControl& c, const std::vector<plat::Rect>& places) {
+    return std::any_of(places.begin(), places.end(),
+                       [&c](const Rect& r) { return c.marked ? Overlaps(c.mark, r) : c.at == r; });
+}
+
 // The tab in front by the presses (see ShowTabAt); nullptr where every tab shown is one to press,
 // and where the learner presses no tab before or after.
 const DialogControl* FrontTab(const std::vector<DialogControl>& controls,
                               const std::vector<plat::Rect>& pressed,
                               const std::vector<plat::Rect>& to_press) {
-    // (A tab a button brings to the front is pressed at the tab's own rectangle.)
-    const auto on = [](const DialogControl& c, const std::vector<plat::Rect>& places) {
-        return std::any_of(places.begin(), places.end(), [&c](const Rect& r) {
-            return c.marked ? Overlaps(c.mark, r) : c.at == r;
-        });
-    };
     const DialogControl* front = nullptr;
     for (const Rect& r : pressed) {
         for (const DialogControl& c : controls) {
-            if (c.look == ControlLook::Tab && on(c, {r})) {
+            if (c.look == ControlLook::Tab && PressedAt(c, {r})) {
                 front = &c;
             }
         }
     }
     const bool tab_to_press = std::any_of(controls.begin(), controls.end(), [&](const auto& c) {
-        return c.look == ControlLook::Tab && on(c, to_press);
+        return c.look == ControlLook::Tab && PressedAt(c, to_press);
     });
     if (front == nullptr && !to_press.empty() && !tab_to_press) {
         // No tab pressed at all: the tab the dialog opens on, at its place on the strip.
@@ -2269,7 +2270,7 @@ const DialogControl* FrontTab(const std::vector<DialogControl>& controls,
         // Before its press a tab is behind another: the leftmost the learner does not press,
         // the tab the dialog opens on.
         for (const DialogControl& c : controls) {
-            if (c.look == ControlLook::Tab && !on(c, to_press) &&
+            if (c.look == ControlLook::Tab && !PressedAt(c, to_press) &&
                 (front == nullptr || c.at.left < front->at.left)) {
                 front = &c;
             }
@@ -2289,9 +2290,7 @@ std::string TabInFront(const std::vector<DialogControl>& controls,
     }
     // Only a tab pressed, or one the learner still leaves for another, decides: else the layout's.
     const bool decided = std::any_of(controls.begin(), controls.end(), [&](const DialogControl& c) {
-        const auto on = [&c](const Rect& r) { return c.marked ? Overlaps(c.mark, r) : c.at == r; };
-        return c.look == ControlLook::Tab && (std::any_of(pressed.begin(), pressed.end(), on) ||
-                                              std::any_of(to_press.begin(), to_press.end(), on));
+        return c.look == ControlLook::Tab && (PressedAt(c, pressed) || PressedAt(c, to_press));
     });
     return decided ? front->label : std::string();
 }
