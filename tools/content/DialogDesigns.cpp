@@ -16,12 +16,17 @@ namespace {
 using Names = std::vector<std::string>;
 
 const Names kFileTypes = {"Orvix 文字文档 (*.orvix)", "Word 97-2003 文档 (*.doc)",
-                          "Word 文档 (*.docx)",     "纯文本 (*.txt)",
-                          "RTF 文件 (*.rtf)",       "网页文件 (*.html)",
-                          "PDF 文件 (*.pdf)",       "模板文件 (*.wpt)",
-                          "XML 文件 (*.xml)",       "所有文件 (*.*)"};
+                          "Word 文档 (*.docx)",       "纯文本 (*.txt)",
+                          "RTF 文件 (*.rtf)",         "网页文件 (*.html)",
+                          "PDF 文件 (*.pdf)",         "模板文件 (*.wpt)",
+                          "XML 文件 (*.xml)",         "所有文件 (*.*)"};
 
 const Names kScales = {"自动", "50%", "100%", "150%", "200%", "500%"};
+
+// What the print dialog says of the printer under its name.
+const char* const kPrinterState = "状态:  空闲";
+const char* const kPrinterType = "类型:  Orvix 虚拟打印机";
+const char* const kPrinterWhere = "位置:  LPT1:";
 
 const Names kColours = {"自动", "黑色", "深红", "红色", "橙色", "黄色",
                         "浅绿", "绿色", "浅蓝", "蓝色", "紫色", "灰色-50%"};
@@ -138,14 +143,13 @@ std::vector<DialogDesign> Designs() {
          .combos = {"应用于", "纸张大小", "节的起始位置"}});
     add({.commands = {"打印"},
          .title = "打印",
-         .tabs = {"打印机", "页面范围", "副本", "并打和缩放", "选项"},
+         // The printer, the page range, the copies and the pages a sheet holds share one page:
+         // no tab is named for a group that stands on another.
+         .tabs = {"打印机", "选项"},
          .pages = {{"打印机",
                     {"名称", "属性", "查找打印机", "打印到文件", "手动双面打印", "全部", "当前页",
                      "所选内容", "页码范围", "打印", "份数", "逐份打印", "每页的版数", "按纸型缩放",
-                     "选项"}},
-                   {"页面范围", {"全部", "当前页", "所选内容", "页码范围"}},
-                   {"副本", {"份数", "逐份打印"}},
-                   {"并打和缩放", {"每页的版数", "按纸型缩放"}},
+                     "选项", kPrinterState, kPrinterType, kPrinterWhere}},
                    {"选项", {"全部", "当前页", "打印"}}},
          .options = {"全部", "当前页", "所选内容", "页码范围", "逐份打印"},
          .groups = {{"页面范围", {"全部", "当前页", "所选内容", "页码范围"}}},
@@ -160,11 +164,15 @@ std::vector<DialogDesign> Designs() {
          // Where the program opens it, its 确定 and 取消 at its foot, the printer's name at the
          // top of its page.
          .box = {167, 110, 617, 500},
-         // The printer's name at the top, printing to a file under it at its right (a row lower
-         // where a question ticks it there), printing on both sides below; the page range's
-         // options down the left, the copies (collated) right of them, the pages to print under
-         // the range and the pages a sheet holds and the scaling right of them.
+         // The printer's name at the top, its state, type and port under it, printing to a file
+         // at their right (a row lower where a question ticks it there), printing on both sides
+         // below; the page range's options down the left, the copies (collated) right of them,
+         // the pages to print under the range and the pages a sheet holds and the scaling right
+         // of them.
          .placed = {{225, 159, 480, 175, "名称", true},
+                    {190, 185, 470, 201, kPrinterState, false, false, false, true},
+                    {190, 205, 470, 221, kPrinterType, false, false, false, true},
+                    {190, 225, 470, 241, kPrinterWhere, false, false, false, true},
                     {503, 198, 514, 209, "打印到文件", false, true},
                     {324, 270, 336, 281, "手动双面打印", false, true},
                     {207, 267, 221, 276, "全部", false, true},

@@ -23,6 +23,8 @@ struct PlacedControl {
     bool drop_down = false;
     bool option = false;  // an option button or check box, its square at the place
     bool list = false;    // a list of the design's (its list or one beside it) with its entries
+    // Words the program shows there, no control: the label is the whole line ("状态: 空闲").
+    bool words = false;
 };
 
 // In a message box's words, the entry the learner chose in the dialog it stands over.

@@ -1827,6 +1827,12 @@ public:
                 PlacedList(p);
                 continue;
             }
+            if (p.words) {
+                if (FreeToFill(at)) {
+                    Add(ControlLook::Label, at, p.label);
+                }
+                continue;
+            }
             if (p.option) {
                 const Rect square{p.left, p.top, p.right, p.bottom};
                 const Rect drawn = OptionRect(square, p.label);
