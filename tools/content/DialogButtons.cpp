@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "tools/content/DialogChoices.h"
@@ -102,12 +103,20 @@ void ShowPictureChosenAgain(std::vector<DialogControl>& controls,
             chosen += TimesPressed(c, pressed);
         }
     }
-    for (DialogControl& c : controls) {
-        if (c.look == ControlLook::Panel && c.label == kPicturePreview && chosen > 1) {
+    if (chosen < 2) {
+        return;
+    }
+    for (auto c = controls.begin(); c != controls.end(); ++c) {
+        if (c->look == ControlLook::Panel && c->label == kPicturePreview) {
             // (Washed out still where 冲蚀 is ticked, at the scale chosen.)
-            PreviewShown shown = PreviewShownOf(c.value);
+            PreviewShown shown = PreviewShownOf(c->value);
             shown.chosen = chosen;
-            c.value = PreviewValue(shown);
+            c->value = PreviewValue(shown);
+            // The name under it: the file now chosen.
+            const auto name = std::next(c);
+            if (name != controls.end() && name->label == kPictureFile) {
+                name->value = PictureFileOf(shown);
+            }
         }
     }
 }

@@ -38,6 +38,10 @@ std::string PreviewValue(const PreviewShown& shown) {
            (shown.scale != 100 ? "@" + std::to_string(shown.scale) : std::string());
 }
 
+std::string PictureFileOf(const PreviewShown& shown) {
+    return shown.chosen > 1 ? "晚霞.jpg" : "风景.jpg";
+}
+
 PreviewShown PreviewShownOf(const std::string& value) {
     PreviewShown shown;
     std::string_view rest = value;

@@ -28,6 +28,9 @@ enum class ControlLook { Tab, Panel, Option, Check, List, Item, Button, Edit, Co
 // picture chosen; its value says how: `PreviewValue`).
 inline constexpr std::string_view kPicturePreview = "图片预览";
 inline constexpr std::string_view kWashout = "冲蚀";
+// The label of the line under the preview that names the file of the picture chosen: its value
+// is the file's name, empty until a picture is chosen.
+inline constexpr std::string_view kPictureFile = "图片文件";
 
 // How a dialog's preview shows the picture chosen: washed out (冲蚀 ticked), the how-manyth
 // picture chosen, and its size as the 缩放 entry chosen gives it, in percent of the size that
@@ -37,6 +40,9 @@ struct PreviewShown {
     int chosen = 1;
     int scale = 100;
 };
+// The file of the picture `shown`, as the dialog names it under its preview: the sample's
+// pictures folder offers a landscape, then an evening one.
+std::string PictureFileOf(const PreviewShown& shown);
 // The preview panel's value for `shown`, and back.
 std::string PreviewValue(const PreviewShown& shown);
 PreviewShown PreviewShownOf(const std::string& value);

@@ -661,7 +661,21 @@ void ShowPicturePreview(std::vector<DialogControl>& controls,
         }
     }
     preview.value = PreviewValue(shown);
-    controls.insert(page + 1, preview);
+    // The file chosen is named under the picture, where the room holds both (the line stands
+    // empty until a picture is chosen).
+    constexpr int kNameRow = 18;
+    const bool named = room.Height() >= 50 + kNameRow;
+    if (named) {
+        preview.at.bottom -= kNameRow;
+    }
+    const auto at = controls.insert(page + 1, preview);
+    if (named) {
+        DialogControl name{ControlLook::Label,
+                           {room.left, room.bottom - kNameRow + 2, room.right, room.bottom},
+                           std::string(kPictureFile)};
+        name.value = chosen ? PictureFileOf(shown) : std::string();
+        controls.insert(at + 1, name);
+    }
 }
 
 // The entry the learner pressed in the list of the dialog `over` opens, on its last frame that

@@ -21,6 +21,31 @@ std::vector<DialogControl>::iterator FieldOf(std::vector<DialogControl>& control
     });
 }
 
+// A preview without the line naming its file under it (the text's fields stood below it as the
+// preview took its room) has it there once they moved out, where the row is free.
+void NamePreviewedFile(std::vector<DialogControl>& controls) {
+    const auto preview = std::find_if(controls.begin(), controls.end(), [](const DialogControl& c) {
+        return c.look == ControlLook::Panel && c.label == kPicturePreview;
+    });
+    if (preview == controls.end()) {
+        return;
+    }
+    const plat::Rect row{preview->at.left, preview->at.bottom + 2, preview->at.right,
+                         preview->at.bottom + 18};
+    const bool free = std::none_of(controls.begin(), controls.end(), [&](const DialogControl& c) {
+        plat::Rect common;
+        return c.label == kPictureFile ||
+               (c.look != ControlLook::Panel && c.look != ControlLook::Tab &&
+                common.IntersectRect(c.at, row));
+    });
+    if (free) {
+        DialogControl name{ControlLook::Label, row, std::string(kPictureFile)};
+        name.value =
+            preview->checked ? PictureFileOf(PreviewShownOf(preview->value)) : std::string();
+        controls.insert(preview + 1, name);
+    }
+}
+
 }  // namespace
 
 void GroupWatermarkTab(std::vector<DialogControl>& controls) {
@@ -117,6 +142,7 @@ void GroupWatermarkTab(std::vector<DialogControl>& controls) {
                                     kPictureWatermark},
                                    {ControlLook::Panel, {left, top, right, y + 6}, kTextWatermark}};
     controls.insert(page + 1, std::begin(boxes), std::end(boxes));
+    NamePreviewedFile(controls);
 }
 
 }  // namespace content

@@ -857,8 +857,9 @@ void BoxBorder(Canvas& c, const FrameScene::Thing& thing) {
 
 // The landscape the background dialog's preview shows (sky, two hills, the sun): the evening one
 // where the picture was chosen after another (`again`), its sky orange, its hills dark. Washed
-// out (冲蚀), every shade is pale, none under 170, yet the picture stands clearly off the
-// preview's white and the evening one off the first.
+// out (冲蚀), it is the page's pale backdrop, in the preview as the page shows it once the dialog
+// closes, yet the picture stands clearly off the preview's white and the evening one off the
+// first.
 struct Landscape {
     plat::Color sky;
     plat::Color hills;
@@ -867,10 +868,10 @@ struct Landscape {
 
 Landscape LandscapeOf(bool again, bool washed) {
     if (washed) {
-        return again ? Landscape{plat::RGB(250, 205, 175), plat::RGB(185, 192, 186),
-                                 plat::RGB(250, 236, 176)}
-                     : Landscape{plat::RGB(192, 222, 250), plat::RGB(182, 224, 188),
-                                 plat::RGB(250, 236, 176)};
+        return again ? Landscape{plat::RGB(252, 230, 214), plat::RGB(214, 218, 212),
+                                 plat::RGB(252, 240, 205)}
+                     : Landscape{plat::RGB(232, 241, 252), plat::RGB(220, 238, 222),
+                                 plat::RGB(252, 240, 205)};
     }
     return again
                ? Landscape{plat::RGB(240, 150, 90), plat::RGB(50, 85, 60), plat::RGB(250, 215, 90)}
@@ -2173,8 +2174,11 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
             case ControlLook::Label:
                 // A line whose words change with the dialog's state (a wizard's step) holds them
                 // as its value.
-                Text(c, control.value.empty() ? control.label : control.value, at, plat::DT_LEFT,
-                     12);
+                // (The preview's file line stays empty until a picture is chosen.)
+                Text(c,
+                     control.value.empty() && control.label != kPictureFile ? control.label
+                                                                            : control.value,
+                     at, plat::DT_LEFT, 12);
                 break;
         }
     }
