@@ -398,7 +398,12 @@ std::vector<DialogDesign> Designs() {
          .edits = {"透明度", "文字", "缩放"},
          .checks = {"冲蚀", "半透明"},
          .radios = {"无水印", "图片水印", "文字水印"},
-         .combos = {"颜色", "字体", "尺寸"}});
+         .combos = {"颜色", "字体", "尺寸"},
+         // The gradient's shading styles down the left of its tab, under its colour.
+         .placed = {{150, 336, 162, 348, "水平", false, true},
+                    {150, 354, 162, 366, "垂直", false, true},
+                    {150, 372, 162, 384, "斜上", false, true},
+                    {150, 390, 162, 402, "斜下", false, true}}});
     add({.commands = {"边框和底纹"},
          .title = "边框和底纹",
          .tabs = {"边框", "页面边框", "底纹"},
@@ -1364,6 +1369,12 @@ std::string ShownEntry(const DialogDesign& design, const std::string& label) {
     // The paragraph's line spacing is counted in lines: the unit beside its 行距 box.
     if (design.title == "段落" && label == "度量单位") {
         return "倍";
+    }
+    // The gradient's one colour is the light blue the page fades from (its 渐变 tab shows the
+    // gradient's options; the 水印 tab's 颜色 is the text watermark's).
+    if (design.title == "背景" && label == "颜色" &&
+        std::find(design.options.begin(), design.options.end(), "单色") != design.options.end()) {
+        return "浅蓝";
     }
     // The page number's own: where it stands on the page and how it is aligned there.
     if (design.title == "页码" && (label == "对齐方式" || label == "位置")) {

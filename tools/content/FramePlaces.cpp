@@ -16,6 +16,7 @@
 #include "tools/content/DialogLayout.h"
 #include "tools/content/DialogMeasures.h"
 #include "tools/content/DialogSettings.h"
+#include "tools/content/GradientTab.h"
 #include "tools/content/LearnerSteps.h"
 #include "tools/content/LearnerWords.h"
 #include "tools/content/OpenFolder.h"
@@ -1185,6 +1186,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     // The entries chosen and the options pressed on the frames before stay so.
     ShowChoicesAt(dialog.controls, dialog.title, pressed);
     ShowPicturePreview(dialog.controls, pressed);
+    ShowGradientVariants(dialog.controls);
     ShowButtonsAtWork(dialog.controls, dialog.box, pressed);
     GroupWatermarkTab(dialog.controls);
     ShowPaperChosen(dialog.controls);

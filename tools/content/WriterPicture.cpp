@@ -19,6 +19,7 @@
 #include "platform/gfx/Region.h"
 #include "platform/gfx/TextFormat.h"
 #include "tools/content/DialogButtons.h"
+#include "tools/content/GradientTab.h"
 #include "tools/content/MenuPainter.h"
 #include "tools/content/OrvixMenuLabels.h"
 #include "tools/content/OrvixMenuPack.h"
@@ -879,6 +880,25 @@ Landscape LandscapeOf(bool again, bool washed) {
                            plat::RGB(250, 210, 60)};
 }
 
+// The background's gradient at band `k` of `bands` from the band of its colour: light blue
+// fading to white, as pale as the dialog's transparency leaves it.
+plat::Color GradientShade(int k, int bands) {
+    const int fade = 255 - (bands - k) * 40 / bands;
+    return plat::RGB(fade - 20 + k * 20 / bands, fade, 255);
+}
+
+// A tile of the gradient tab's 变形 (its value the variant: 1 the colour at the top, 2 at the
+// foot, 3 at both edges, 4 in the middle) or its 示例, a pixel row a band.
+void GradientTile(Canvas& c, const Rect& at, int variant) {
+    const Rect r{at.left + 2, at.top + 2, at.right - 2, at.bottom - 2};
+    const int h = std::max(1, r.Height());
+    for (int y = 0; y < h; ++y) {
+        const int half = std::abs(2 * y - h);  // 0 in the middle, h at the edges
+        const int k = variant == 2 ? h - 1 - y : variant == 3 ? h - half : variant == 4 ? half : y;
+        c.FillRect({r.left, r.top + y, r.right, r.top + y + 1}, GradientShade(k, h));
+    }
+}
+
 // The picture the background dialog's 选择图片 chose, as its preview shows it: the landscape the
 // page's backdrop shows, in its full colours or washed out, as large as its 缩放 makes it (100:
 // the size that fits the preview), in the middle of the preview and cut to it.
@@ -1054,21 +1074,20 @@ void WriterPicture::Backdrop(Canvas& c, const std::vector<std::string>& given,
         for (int k = 0; k < bands; ++k) {
             const int top = page.top + page.Height() * k / bands;
             const int bottom = page.top + page.Height() * (k + 1) / bands;
-            const int fade = 255 - (bands - k) * 40 / bands;
-            c.FillRect({page.left, top, page.right, bottom},
-                       plat::RGB(fade - 20 + k * 20 / bands, fade, 255));
+            c.FillRect({page.left, top, page.right, bottom}, GradientShade(k, bands));
         }
     } else {
         // A pale landscape under the text: sky, two hills, the sun; the evening one where the
         // picture was chosen after another (`again`), as the dialog's preview showed it.
-        c.FillRect(page, again ? plat::RGB(252, 230, 214) : plat::RGB(232, 241, 252));
+        const Landscape look = LandscapeOf(again, true);
+        c.FillRect(page, look.sky);
         c.SelectPen(Pen::Null());
-        c.SelectBrush(Brush::Solid(again ? plat::RGB(214, 218, 212) : plat::RGB(220, 238, 222)));
+        c.SelectBrush(Brush::Solid(look.hills));
         const plat::Point hills[] = {
             {page.left, page.bottom}, {page.left, 430},         {220, 360}, {430, 450}, {620, 380},
             {page.right, 420},        {page.right, page.bottom}};
         c.Polygon(hills);
-        c.SelectBrush(Brush::Solid(plat::RGB(252, 240, 205)));
+        c.SelectBrush(Brush::Solid(look.sun));
         c.Ellipse({600, 130, 680, 210});
     }
     for (const auto& [i, top] : LineTops(lines.size(), table, shifts)) {
@@ -2035,6 +2054,15 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                     c.FillRect(title, plat::RGB(248, 247, 242));
                     Text(c, control.label, {title.left + 4, title.top, title.right, title.bottom},
                          plat::DT_LEFT, 12);
+                    break;
+                }
+                if (control.label.starts_with(kGradientVariant) ||
+                    control.label == kGradientSample) {
+                    // A gradient tile, the one chosen in a dark frame.
+                    c.FillRect(at, kWhite);
+                    GradientTile(c, at, std::atoi(control.value.c_str()));
+                    c.FrameRect(at,
+                                control.checked ? plat::RGB(0, 0, 0) : plat::RGB(145, 155, 156));
                     break;
                 }
                 c.FillRect(at,
