@@ -128,7 +128,8 @@ std::vector<DialogDesign> Designs() {
                     {"首页不同", "奇偶页不同", "节的起始位置", "行号", "边框", "应用于", "默认"}},
                    {"文档网格",
                     {"无网格", "只指定行网格", "指定行和字符网格", "文字对齐字符网格",
-                     "使用默认跨度", "网格", "栏数", "绘图网格", "字体设置", "应用于", "默认"}}},
+                     "使用默认跨度", "网格", "栏数", "每行字数", "字符跨度", "每页行数", "行跨度",
+                     "绘图网格", "字体设置", "应用于", "默认"}}},
          .options = {"纵向", "横向"},
          .groups = {{"方向", {"纵向", "横向"}},
                     {"网格", {"无网格", "只指定行网格", "指定行和字符网格", "文字对齐字符网格"}}},
@@ -1047,7 +1048,20 @@ const std::vector<OwnControls>& AllOwnControls() {
          .options = {"只指定行网格", "无网格", "指定行和字符网格"},
          .options_by_label = true,
          .list_drops = true},
-        {.question = 1182, .command = "页面设置", .checks = {"使用默认跨度"}},
+        // The grid tab as the program shows it round the default spans ticked: the kinds of
+        // grid at its right, the characters a line and the lines a page with their spans
+        // under the box, at the spans the page already has.
+        {.question = 1182,
+         .command = "页面设置",
+         .checks = {"使用默认跨度"},
+         .placed = {{432, 190, 444, 202, "无网格", false, true},
+                    {432, 208, 444, 220, "只指定行网格", false, true},
+                    {432, 226, 444, 238, "指定行和字符网格", false, true},
+                    {432, 244, 444, 256, "文字对齐字符网格", false, true},
+                    {300, 272, 345, 290, "每行字数"},
+                    {480, 272, 540, 290, "字符跨度"},
+                    {300, 300, 345, 318, "每页行数"},
+                    {480, 300, 540, 318, "行跨度"}}},
         CustomTable(1134),
         CustomTable(1135),
         // The grid tab's characters and lines per page, the grid of both pressed on the option's
@@ -1408,6 +1422,12 @@ std::string ShownValue(const std::string& title, const std::string& label) {
         {{"页面设置", "宽度"}, "21 厘米"},
         {{"页面设置", "高度"}, "29.7 厘米"},
         {{"页面设置", "栏数"}, "1"},
+        // The grid's default spans, which the page's text already keeps: 39 characters of 10.5
+        // 磅 across A4's text, 44 lines of 15.6 磅 down it.
+        {{"页面设置", "每行字数"}, "39"},
+        {{"页面设置", "字符跨度"}, "10.5 磅"},
+        {{"页面设置", "每页行数"}, "44"},
+        {{"页面设置", "行跨度"}, "15.6 磅"},
         // The graphic's or picture's size as the page draws it, in the millimetres the sample's
         // object questions type (the sample's ellipse, 238 by 84 pixels at 3.5 a millimetre).
         {{"对象属性", "高度"}, "24.00 毫米"},
