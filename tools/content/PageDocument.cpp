@@ -4589,7 +4589,7 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
             if (i == *state.break_before) {
                 page.page_break = top;
                 page.caret = plat::Point{PageTextSpan(state.text[i]).first - 3,
-                                         top + WriterPicture::kPageBreakDrop};
+                                         WriterPicture::PageBreakLineTop(top)};
             }
         }
     }

@@ -655,18 +655,40 @@ void WriterPicture::Zoom(Canvas& c, int percent) {
                  plat::gfx::StretchMode::kNearest);
 }
 
+namespace {
+
+// The page break's view: at least this much of the page before's blank foot, the desk between
+// the pages, and the next page's top margin above its first line.
+constexpr int kPageFootShown = 60;
+constexpr int kDeskBetweenPages = 16;
+constexpr int kNewPageMargin = 34;
+
+}  // namespace
+
+int WriterPicture::PageBreakLineTop(int top) {
+    return std::max(top, kPageTop + kPageFootShown + kDeskBetweenPages + kNewPageMargin);
+}
+
 void WriterPicture::PageBreak(Canvas& c, int top) {
+    const int moved = PageBreakLineTop(top);
     const int edge = top - 4;  // below the last line of the page before
     const plat::gfx::Bitmap after =
-        c.Target().Crop({40, edge, kScrollBarLeft, kPageBottom - kPageBreakDrop});
-    c.BitBlt({40, edge + kPageBreakDrop}, after);
-    // The rest of the page before, its foot, the desk and the next page's top margin.
-    const int foot = edge + 18;
-    const int next = foot + 16;
-    c.FillRect({40, edge, kScrollBarLeft, foot}, kWhite);
+        c.Target().Crop({40, edge, kScrollBarLeft, kPageBottom - (moved - top)});
+    const int next = moved - kNewPageMargin;  // the next page's top edge
+    const int foot = next - kDeskBetweenPages;
+    // The page before's blank rest to its foot, the desk and the next page's top margin.
+    c.FillRect({40, kPageTop, kScrollBarLeft, foot}, kWhite);
     c.FillRect({40, foot, kScrollBarLeft, next}, plat::RGB(160, 160, 160));
     c.FillRect({44, foot, kScrollBarLeft, foot + 3}, plat::RGB(90, 90, 90));
-    c.FillRect({40, next, kScrollBarLeft, edge + kPageBreakDrop}, kWhite);
+    c.FillRect({40, next, kScrollBarLeft, moved - 4}, kWhite);
+    c.BitBlt({40, moved - 4}, after);
+    // The scroll bar's thumb half way down: the view stands where the two pages meet.
+    const Rect bar{kScrollBarLeft, kPageTop, kWriterWidth - 2, kPageBottom};
+    c.FillRect({bar.left + 2, bar.top + 22, bar.right - 2, bar.top + 90}, plat::RGB(238, 237, 229));
+    const int middle = (bar.top + 22 + kPageBottom - 57) / 2;
+    const Rect thumb{bar.left + 2, middle - 34, bar.right - 2, middle + 34};
+    c.FillRect(thumb, plat::RGB(200, 215, 250));
+    c.FrameRect(thumb, plat::RGB(150, 170, 210));
 }
 
 void WriterPicture::Scrolled(Canvas& c, int dy) {

@@ -128,10 +128,12 @@ public:
                       const std::vector<std::string>& lines, const PageShifts& shifts);
     // The page shown at `percent` of its size, the desk round it; 0: the whole page.
     static void Zoom(plat::gfx::Canvas& canvas, int percent);
-    // A page break before the line whose top is `top`: the page ends below the lines above it,
-    // and the lines from there on stand on the next page, kPageBreakDrop lower, past the desk
-    // between the pages.
-    static constexpr int kPageBreakDrop = 64;
+    // A page break before the line whose top is `top`, the caret moved after it to the next
+    // page: the view scrolled to that page's top shows the blank rest of the page before down to
+    // its foot (its lines above, out of view), the desk between the pages, and the lines from
+    // the break on at the top of the next page, their first at `PageBreakLineTop(top)`: where it
+    // stood, or lower where the view needs the room above it for the page's foot.
+    static int PageBreakLineTop(int top);
     static void PageBreak(plat::gfx::Canvas& canvas, int top);
     // The page scrolled `dy` up, the scroll bar's thumb at its foot.
     static void Scrolled(plat::gfx::Canvas& canvas, int dy);
