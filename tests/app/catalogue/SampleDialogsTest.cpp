@@ -1696,11 +1696,24 @@ const DialogControl* Labelled(const FrameScene& scene, ControlLook look, const s
 // question whose design gives its own order (its table marks a tab where that order puts it)
 // differs, a tab the table marks where that order cannot stand (past tabs the order puts after
 // it), and a dialog at the window's left edge, whose tabs before a marked one find no room there
-// and follow the others.
+// and follow the others. No tab behind is named for a group the page in front shows.
 TEST(SampleDialogs, ADialogShowsItsTabsInOneOrder) {
     std::map<std::string, std::pair<int, std::vector<std::string>>> seen;  // title -> first
     int compared = 0;
     ForEveryDialogFrame([&](const questions::QuestionTable& table, int, const FrameScene& scene) {
+        // No tab behind is named for a group that stands on the page in front (the print
+        // dialog's 页面范围 tab while the page range stood on 打印机): a learner would look for
+        // the group under that tab.
+        for (const DialogControl& tab : scene.controls) {
+            if (tab.look != ControlLook::Tab || tab.checked) {
+                continue;
+            }
+            for (const DialogControl& c : scene.controls) {
+                EXPECT_FALSE(c.look == ControlLook::Label && c.label == tab.label + ":")
+                    << "question " << table.id << ": the group " << c.label
+                    << " stands in front of the tab named for it";
+            }
+        }
         const content::DialogDesign& design = content::DialogDesignOf(scene.dialog_title);
         if (design.title != scene.dialog_title ||
             content::DialogDesignOf(scene.dialog_title, table.id).tabs != design.tabs) {

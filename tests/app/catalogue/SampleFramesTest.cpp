@@ -1140,6 +1140,21 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         ASSERT_NE(line, last.text.end());
         EXPECT_EQ(content::PageTextSpan(*line).first, clicked.caret->x);
         EXPECT_GT(content::PageTextSpan(*line).first, 400) << "the date lost its place";
+        // The view shows the page before to its full height, its blank foot above the desk
+        // between the pages (its lines out of view), not that page ending under 人力资源部.
+        ASSERT_TRUE(last.caret.has_value());
+        const std::vector<Picture> frames = FramesOf(sample, 1185);
+        int ink = 0;
+        int desk = 0;
+        for (int y = 90; y < last.caret->y; ++y) {
+            for (int x = 60; x < 740 && y < last.caret->y - 60; ++x) {
+                ink += Luma(frames.back().At(x, y)) < 100 ? 1 : 0;
+            }
+            const int shade = Luma(frames.back().At(400, y));
+            desk += shade > 120 && shade < 200 ? 1 : 0;
+        }
+        EXPECT_EQ(ink, 0) << "the page before ends under its last line";
+        EXPECT_GT(desk, 8) << "no desk between the pages above the date";
     }
     // 1233: 水平镜像 turns the picture over: its sun, top right before, stands top left after.
     {
