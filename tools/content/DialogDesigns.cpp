@@ -1037,7 +1037,20 @@ const std::vector<OwnControls>& AllOwnControls() {
         // Page setup: the paper's width and height, the grid tab's columns and grid (the
         // margins' tab keeps its boxes).
         {.question = 1175, .command = "页面设置", .edits = {"宽度", "高度"}},
-        {.question = 1179, .command = "页面设置", .edits = {"栏数", "上", "下", "左", "右"}},
+        // ... its grid tab as 1182's shows it, under the columns typed.
+        {.question = 1179,
+         .command = "页面设置",
+         .edits = {"栏数", "上", "下", "左", "右"},
+         .checks = {"使用默认跨度"},
+         .placed = {{160, 250, 172, 262, "无网格", false, true},
+                    {160, 268, 172, 280, "只指定行网格", false, true},
+                    {160, 286, 172, 298, "指定行和字符网格", false, true},
+                    {160, 304, 172, 316, "文字对齐字符网格", false, true},
+                    {400, 250, 445, 268, "每行字数"},
+                    {510, 250, 570, 268, "字符跨度"},
+                    {400, 280, 445, 298, "每页行数"},
+                    {510, 280, 570, 298, "行跨度"},
+                    {340, 312, 352, 324, "使用默认跨度", false, true}}},
         // The grid tab's columns, then its grid of lines only (pressed on the option's label),
         // for the text after the insertion point.
         {.question = 1267,
