@@ -2375,7 +2375,8 @@ void OpenOn(const questions::QuestionTable& table, State& state) {
         }
     }
     // The object dialog that opens with a border round the graphic (边框位置, 边框宽度 and its
-    // 虚线 on, as the table makes them) finds the graphic with that border from the first frame.
+    // 虚线 on, as the table makes them) or a line's 粗细 finds the graphic with that border or
+    // outline from the first frame.
     const auto graphic = std::find_if(state.things.begin(), state.things.end(), [](const Thing& t) {
         return t.kind == DocThing::Shape || t.kind == DocThing::Picture;
     });
@@ -2394,6 +2395,10 @@ void OpenOn(const questions::QuestionTable& table, State& state) {
                 graphic->frame_pen = std::clamp(PointPixels(std::atof(c.text->c_str())), 1, 12);
             } else if (label == "虚线" && c.checked) {
                 graphic->frame_dashed = true;
+            } else if (label == "粗细" && c.text && std::atof(c.text->c_str()) > 0) {
+                // The outline as wide as the 粗细 the dialog opens with (1.2 pixels a point).
+                graphic->pen =
+                    std::max(2, static_cast<int>((std::atof(c.text->c_str()) * 6 + 4) / 5));
             }
         }
     }

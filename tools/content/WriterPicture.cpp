@@ -1767,7 +1767,9 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             };
             // A picture cut to an ellipse: what stood under its corners shows there again.
             const plat::gfx::Bitmap under = c.Target().Crop(at);
-            c.FillRect(at, tone(170, 210, 250));
+            // Its sky is the picture's clear ground: a fill colour set shows through there.
+            const plat::Color sky = thing.fill.value_or(plat::RGB(170, 210, 250));
+            c.FillRect(at, tone(plat::GetRValue(sky), plat::GetGValue(sky), plat::GetBValue(sky)));
             c.SelectPen(Pen::Solid(tone(40, 130, 60)));
             c.SelectBrush(Brush::Solid(tone(60, 160, 80)));
             const plat::Point hill[] = {
@@ -2146,8 +2148,17 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                                 plat::RGB(0, 60, 116));
                     Text(c, control.label, at, plat::DT_CENTER, 12);
                 }
-                // A colour button shows the colour it picked in a bar under its caption.
-                if (control.value == kPickedColour) {
+                // A colour button shows the colour it applies in a bar under its caption, and
+                // stands pressed in once it applied it.
+                if (control.label == "填充颜色") {
+                    if (control.value == kPickedColour) {
+                        c.FillRect({at.left + 1, at.top + 1, at.right - 1, at.bottom - 1},
+                                   plat::RGB(214, 224, 240));
+                        c.FrameRect({at.left + 1, at.top + 1, at.right - 1, at.bottom - 1},
+                                    plat::RGB(0, 60, 116));
+                        Text(c, control.label, {at.left, at.top, at.right, at.bottom - 3},
+                             plat::DT_CENTER, 12);
+                    }
                     c.FillRect({at.left + 8, at.bottom - 5, at.right - 8, at.bottom - 2},
                                kPickedFill);
                 }
