@@ -393,18 +393,28 @@ public:
 
     // An option button or check box at `square` with its label after it, as the program draws
     // one: to the right on its line where that is free, else to the right in two lines (where
-    // the next control of its row stands close), else above the square, else below it; to the
-    // right where nothing is free.
+    // the next control of its row stands close), else above the square, else below it, in two
+    // lines where one would reach under the next square of its row (the control, and the red box
+    // round it, holds its own square alone: 1215's 锁定纵横比); to the right where nothing is
+    // free.
     Rect OptionRect(const Rect& square, const std::string& label) const {
         const int w = TextWidth(label) + 6;
         const int mid = (square.top + square.bottom) / 2;
         const int two = TwoLineWidth(label) + 6;
+        // Whether `text` reaches over or under another square the frames make on its row.
+        const auto past_next = [this, &square](const Rect& text) {
+            return std::any_of(reserved_.begin(), reserved_.end(), [&](const Rect& r) {
+                return !Overlaps(r, square) && r.top < square.bottom && square.top < r.bottom &&
+                       r.left < text.right && text.left < r.right;
+            });
+        };
         for (const Rect& text :
              {Rect{square.right + 4, square.top, square.right + w - 2, square.bottom},
               Rect{square.right + 4, mid - 15, square.right + two - 2, mid + 15},
               Rect{square.left, square.top - 18, square.left + w, square.top - 2},
-              Rect{square.left, square.bottom + 2, square.left + w, square.bottom + 18}}) {
-            if (Free(text)) {
+              Rect{square.left, square.bottom + 2, square.left + w, square.bottom + 18},
+              Rect{square.left, square.bottom + 2, square.left + two - 6, square.bottom + 32}}) {
+            if (Free(text) && !past_next(text)) {
                 return Union(square, text);
             }
         }

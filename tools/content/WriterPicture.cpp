@@ -2102,14 +2102,19 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                     }
                 }
                 // The label beside the square (in two lines where the layout made it taller
-                // than a line), or above or below it where the layout put it so.
-                if (!on_label && at.top < box.top - 4 && at.bottom > box.bottom + 4) {
+                // than a line), or above or below it where the layout put it so (in two lines
+                // below it where that is taller than a line).
+                const bool two_beside = at.top < box.top - 4 && at.bottom > box.bottom + 4;
+                const bool two_below = at.top >= box.top - 4 && at.bottom > box.bottom + 24;
+                if (!on_label && (two_beside || two_below)) {
                     plat::gfx::Font font;
                     font.size = 12;
                     c.SelectFont(font);
                     c.SetBkMode(plat::gfx::BkMode::kTransparent);
                     c.SetTextColor(kInk);
-                    c.DrawText(control.label, {box.right + 4, at.top, at.right, at.bottom},
+                    c.DrawText(control.label,
+                               two_beside ? Rect{box.right + 4, at.top, at.right, at.bottom}
+                                          : Rect{at.left, box.bottom + 2, at.right, at.bottom},
                                plat::DT_LEFT | plat::DT_WORDBREAK);
                     break;
                 }
