@@ -1930,11 +1930,20 @@ public:
                     OnRowBeside({x, least_y + 6 * (drop_down ? k / xs : k % ys), x + w + field,
                                  least_y + 6 * (drop_down ? k / xs : k % ys) + 21});
                 if (y && FreeToFill({x, *y, x + w + field, *y + 21})) {
-                    const int left =
-                        drop_down ? ColumnOf({x + w, *y, x + w + field, *y + 21}, w) : x + w;
+                    const Rect at =
+                        drop_down
+                            ? Rect{ColumnOf({x + w, *y, x + w + field, *y + 21}, w), *y, 0, *y + 21}
+                            : BoxColumnOf({x + w, *y, x + w + field, *y + 21}, w);
+                    const int left = at.left;
+                    // (A box lined up narrower keeps the rest of its row's room for the unit
+                    // written after it.)
+                    if (!drop_down && at.right < x + w + field) {
+                        made_.push_back(
+                            {at.right, *y, std::max(x + w + field, at.right + 40), *y + 21});
+                    }
                     Add(ControlLook::Label, {left - w, *y, left, *y + 21}, label + ":");
                     Add(drop_down ? ControlLook::Combo : ControlLook::Edit,
-                        {left, *y, left + field, *y + 21}, "");
+                        {left, *y, drop_down ? left + field : at.right, *y + 21}, "");
                     // A drop-down list shows an entry that fits its label.
                     if (drop_down) {
                         controls.back().value = ShownEntry(design_, label);
@@ -1964,6 +1973,29 @@ private:
             }
         }
         return field.left;
+    }
+
+    // The field of a box drawn to fill the dialog at `field`, its label `w` wide before it:
+    // where a box narrower than `field` stands just above or below it, across the same columns,
+    // it lines up under (or over) that one, as wide as that one but wide enough for a measure, if
+    // there is room there (1206's 宽度 under the 高度 its table makes); else `field`.
+    Rect BoxColumnOf(const Rect& field, int w) const {
+        for (const DialogControl& c : controls) {
+            const bool next_row = (field.top - c.at.bottom >= 0 && field.top - c.at.bottom <= 12) ||
+                                  (c.at.top - field.bottom >= 0 && c.at.top - field.bottom <= 12);
+            if (c.look != ControlLook::Edit || !next_row || c.at.left == field.left ||
+                c.at.left >= field.right || field.left >= c.at.right ||
+                c.at.Width() >= field.Width()) {
+                continue;
+            }
+            const Rect lined{c.at.left, field.top,
+                             c.at.left + std::max(static_cast<int>(c.at.Width()), 44),
+                             field.bottom};
+            if (FreeToFill({lined.left - w, lined.top, lined.right, lined.bottom})) {
+                return lined;
+            }
+        }
+        return field;
     }
 
     // The top a box drawn to fill the dialog at `r` takes beside the boxes the frames make: on
