@@ -1028,8 +1028,8 @@ public:
     }
 
     // The option buttons of one of the design's groups the frames make in a column (1214's
-    // 无阴影 above 有阴影) keep their column to themselves: the controls drawn to fill the
-    // dialog stand beside it, not between them.
+    // 无阴影 above 有阴影) keep their column to themselves, under the group's label: the controls
+    // drawn to fill the dialog stand beside it, not between them.
     void KeepGroupColumns() {
         for (std::size_t a = 0; a < controls.size(); ++a) {
             const DialogControl& first = controls[a];
@@ -1056,6 +1056,13 @@ public:
             if (next != nullptr && next->mark.top - first.mark.bottom > 40 &&
                 pair != full_.groups.end() && pair->second.size() == 2) {
                 Reserve(Union(first.at, next->at));
+                // The column under its group's label, where there is room above it.
+                const std::string text = group + ":";
+                const Rect above{first.at.left, first.at.top - 19,
+                                 first.at.left + TextWidth(text) + 4, first.at.top - 2};
+                if (!Shows(text) && Free(above)) {
+                    Add(ControlLook::Label, above, text);
+                }
             }
         }
     }
