@@ -397,18 +397,28 @@ public:
 
     // An option button or check box at `square` with its label after it, as the program draws
     // one: to the right on its line where that is free, else to the right in two lines (where
-    // the next control of its row stands close), else above the square, else below it; to the
-    // right where nothing is free.
+    // the next control of its row stands close), else above the square, else below it, in two
+    // lines where one would reach under the next square of its row (the control, and the red box
+    // round it, holds its own square alone: 1215's 锁定纵横比); to the right where nothing is
+    // free.
     Rect OptionRect(const Rect& square, const std::string& label) const {
         const int w = TextWidth(label) + 6;
         const int mid = (square.top + square.bottom) / 2;
         const int two = TwoLineWidth(label) + 6;
+        // Whether `text` reaches over or under another square the frames make on its row.
+        const auto past_next = [this, &square](const Rect& text) {
+            return std::any_of(reserved_.begin(), reserved_.end(), [&](const Rect& r) {
+                return !Overlaps(r, square) && r.top < square.bottom && square.top < r.bottom &&
+                       r.left < text.right && text.left < r.right;
+            });
+        };
         for (const Rect& text :
              {Rect{square.right + 4, square.top, square.right + w - 2, square.bottom},
               Rect{square.right + 4, mid - 15, square.right + two - 2, mid + 15},
               Rect{square.left, square.top - 18, square.left + w, square.top - 2},
-              Rect{square.left, square.bottom + 2, square.left + w, square.bottom + 18}}) {
-            if (Free(text)) {
+              Rect{square.left, square.bottom + 2, square.left + w, square.bottom + 18},
+              Rect{square.left, square.bottom + 2, square.left + two - 6, square.bottom + 32}}) {
+            if (Free(text) && !past_next(text)) {
                 return Union(square, text);
             }
         }
@@ -1022,8 +1032,8 @@ public:
     }
 
     // The option buttons of one of the design's groups the frames make in a column (1214's
-    // 无阴影 above 有阴影) keep their column to themselves: the controls drawn to fill the
-    // dialog stand beside it, not between them.
+    // 无阴影 above 有阴影) keep their column to themselves, under the group's label: the controls
+    // drawn to fill the dialog stand beside it, not between them.
     void KeepGroupColumns() {
         for (std::size_t a = 0; a < controls.size(); ++a) {
             const DialogControl& first = controls[a];
@@ -1050,6 +1060,13 @@ public:
             if (next != nullptr && next->mark.top - first.mark.bottom > 40 &&
                 pair != full_.groups.end() && pair->second.size() == 2) {
                 Reserve(Union(first.at, next->at));
+                // The column under its group's label, where there is room above it.
+                const std::string text = group + ":";
+                const Rect above{first.at.left, first.at.top - 19,
+                                 first.at.left + TextWidth(text) + 4, first.at.top - 2};
+                if (!Shows(text) && Free(above)) {
+                    Add(ControlLook::Label, above, text);
+                }
             }
         }
     }
@@ -1930,11 +1947,20 @@ public:
                     OnRowBeside({x, least_y + 6 * (drop_down ? k / xs : k % ys), x + w + field,
                                  least_y + 6 * (drop_down ? k / xs : k % ys) + 21});
                 if (y && FreeToFill({x, *y, x + w + field, *y + 21})) {
-                    const int left =
-                        drop_down ? ColumnOf({x + w, *y, x + w + field, *y + 21}, w) : x + w;
+                    const Rect at =
+                        drop_down
+                            ? Rect{ColumnOf({x + w, *y, x + w + field, *y + 21}, w), *y, 0, *y + 21}
+                            : BoxColumnOf({x + w, *y, x + w + field, *y + 21}, w);
+                    const int left = at.left;
+                    // (A box lined up narrower keeps the rest of its row's room for the unit
+                    // written after it.)
+                    if (!drop_down && at.right < x + w + field) {
+                        made_.push_back(
+                            {at.right, *y, std::max(x + w + field, at.right + 40), *y + 21});
+                    }
                     Add(ControlLook::Label, {left - w, *y, left, *y + 21}, label + ":");
                     Add(drop_down ? ControlLook::Combo : ControlLook::Edit,
-                        {left, *y, left + field, *y + 21}, "");
+                        {left, *y, drop_down ? left + field : at.right, *y + 21}, "");
                     // A drop-down list shows an entry that fits its label.
                     if (drop_down) {
                         controls.back().value = ShownEntry(design_, label);
@@ -1964,6 +1990,29 @@ private:
             }
         }
         return field.left;
+    }
+
+    // The field of a box drawn to fill the dialog at `field`, its label `w` wide before it:
+    // where a box narrower than `field` stands just above or below it, across the same columns,
+    // it lines up under (or over) that one, as wide as that one but wide enough for a measure, if
+    // there is room there (1206's 宽度 under the 高度 its table makes); else `field`.
+    Rect BoxColumnOf(const Rect& field, int w) const {
+        for (const DialogControl& c : controls) {
+            const bool next_row = (field.top - c.at.bottom >= 0 && field.top - c.at.bottom <= 12) ||
+                                  (c.at.top - field.bottom >= 0 && c.at.top - field.bottom <= 12);
+            if (c.look != ControlLook::Edit || !next_row || c.at.left == field.left ||
+                c.at.left >= field.right || field.left >= c.at.right ||
+                c.at.Width() >= field.Width()) {
+                continue;
+            }
+            const Rect lined{c.at.left, field.top,
+                             c.at.left + std::max(static_cast<int>(c.at.Width()), 44),
+                             field.bottom};
+            if (FreeToFill({lined.left - w, lined.top, lined.right, lined.bottom})) {
+                return lined;
+            }
+        }
+        return field;
     }
 
     // The top a box drawn to fill the dialog at `r` takes beside the boxes the frames make: on

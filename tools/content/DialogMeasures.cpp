@@ -369,13 +369,17 @@ void ShowGraphicSize(std::vector<DialogControl>& controls, const std::string& ti
     for (std::size_t i = 0; i < controls.size(); ++i) {
         DialogControl& box = controls[i];
         const std::string label = BoxLabel(controls, i);
+        const std::string shown = ShownValue(title, label);
+        // (The figure alone where its unit stands beside the box.)
+        const bool beside = UnitStandsBeside(controls, box, "毫米");
         if (box.look != ControlLook::Edit || (label != "宽度" && label != "高度") ||
-            box.value != ShownValue(title, label) || UnitOf(box.value) != "毫米") {
+            UnitOf(shown) != "毫米" ||
+            (box.value != shown && !(beside && box.value + " 毫米" == shown))) {
             continue;
         }
         const int pixels = label == "宽度" ? drawn.Width() : drawn.Height();
         char figure[32];
-        std::snprintf(figure, sizeof figure, "%.2f 毫米", pixels * 210.0 / 720.0);
+        std::snprintf(figure, sizeof figure, beside ? "%.2f" : "%.2f 毫米", pixels * 210.0 / 720.0);
         box.value = figure;
     }
 }

@@ -1638,10 +1638,19 @@ void Finish(State& state) {
     } else if (command == "选择性粘贴") {
         Paste(state, std::nullopt);
     } else if (command == "条形码") {
-        // As wide as the dialog's 宽度 says at the page's scale, against the right margin.
+        // As wide as the dialog's 宽度 says at the page's scale: where the caret the document
+        // holds stands, under its line from the caret on, else against the right margin.
         const double cm = std::atof(ShownValue("条形码", "宽度").c_str());
-        Thing code{DocThing::Picture,
-                   {kPageRightMargin - GraphicPixels(cm * 10), 300, kPageRightMargin, 372}};
+        const int width = GraphicPixels(cm * 10);
+        Thing code{DocThing::Picture, {kPageRightMargin - width, 300, kPageRightMargin, 372}};
+        for (const auto& [i, top] : Tops(state)) {
+            if (state.held && i == state.held->line) {
+                const int left =
+                    std::min(PageTextSpan(state.text[i]).second + 1, kPageRightMargin - width);
+                code.at = {left, top + 30, left + width, top + 102};
+            }
+        }
+        state.held.reset();  // the caret stands after the barcode
         code.barcode = true;
         // It reads the code the learner typed (the first text typed in the dialog), else the
         // code the dialog offers, drawn as its caption below the bars where 显示数字 was ticked.
@@ -2375,7 +2384,8 @@ void OpenOn(const questions::QuestionTable& table, State& state) {
         }
     }
     // The object dialog that opens with a border round the graphic (边框位置, 边框宽度 and its
-    // 虚线 on, as the table makes them) finds the graphic with that border from the first frame.
+    // 虚线 on, as the table makes them) or a line's 粗细 finds the graphic with that border or
+    // outline from the first frame.
     const auto graphic = std::find_if(state.things.begin(), state.things.end(), [](const Thing& t) {
         return t.kind == DocThing::Shape || t.kind == DocThing::Picture;
     });
@@ -2394,6 +2404,10 @@ void OpenOn(const questions::QuestionTable& table, State& state) {
                 graphic->frame_pen = std::clamp(PointPixels(std::atof(c.text->c_str())), 1, 12);
             } else if (label == "虚线" && c.checked) {
                 graphic->frame_dashed = true;
+            } else if (label == "粗细" && c.text && std::atof(c.text->c_str()) > 0) {
+                // The outline as wide as the 粗细 the dialog opens with (1.2 pixels a point).
+                graphic->pen =
+                    std::max(2, static_cast<int>((std::atof(c.text->c_str()) * 6 + 4) / 5));
             }
         }
     }
@@ -4204,6 +4218,17 @@ bool AppliesPastTheCaret(const questions::QuestionTable& table) {
 // Where the caret stands for a setting applied from it where no step puts it in the text: before
 // the first paragraph of the text's second half that starts at the text's left edge (the
 // notice's 附：培训安排), else before its middle line.
+// The body's last line: the one before the signature (the first line set far right), where a
+// barcode inserted with no click in the text goes in after the words.
+std::size_t BodyEnd(const std::vector<std::string>& text) {
+    for (std::size_t i = 2; i < text.size(); ++i) {
+        if (text[i].rfind(std::string(20, ' '), 0) == 0) {
+            return i - 1;
+        }
+    }
+    return text.empty() ? 0 : text.size() - 1;
+}
+
 std::size_t SplitLine(const std::vector<std::string>& text) {
     for (std::size_t i = text.size() / 2; i < text.size(); ++i) {
         if (!text[i].empty() && text[i].front() != ' ') {
@@ -4327,6 +4352,8 @@ State Walk(const questions::QuestionTable& table, int frame,
         } else if (const std::vector<std::size_t> first = FirstParagraph(state.text);
                    !first.empty() && (Gives(table, "插入表格") || Gives(table, "自定义表格"))) {
             state.held = State::HeldCaret{first.back(), true};
+        } else if (Gives(table, "条形码")) {
+            state.held = State::HeldCaret{BodyEnd(state.text), true};
         }
     }
     // Text a style or the font dialog works on, where no step before selects it: the paragraph

@@ -1809,7 +1809,9 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             };
             // A picture cut to an ellipse: what stood under its corners shows there again.
             const plat::gfx::Bitmap under = c.Target().Crop(at);
-            c.FillRect(at, tone(170, 210, 250));
+            // Its sky is the picture's clear ground: a fill colour set shows through there.
+            const plat::Color sky = thing.fill.value_or(plat::RGB(170, 210, 250));
+            c.FillRect(at, tone(plat::GetRValue(sky), plat::GetGValue(sky), plat::GetBValue(sky)));
             c.SelectPen(Pen::Solid(tone(40, 130, 60)));
             c.SelectBrush(Brush::Solid(tone(60, 160, 80)));
             const plat::Point hill[] = {
@@ -2151,14 +2153,19 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                     }
                 }
                 // The label beside the square (in two lines where the layout made it taller
-                // than a line), or above or below it where the layout put it so.
-                if (!on_label && at.top < box.top - 4 && at.bottom > box.bottom + 4) {
+                // than a line), or above or below it where the layout put it so (in two lines
+                // below it where that is taller than a line).
+                const bool two_beside = at.top < box.top - 4 && at.bottom > box.bottom + 4;
+                const bool two_below = at.top >= box.top - 4 && at.bottom > box.bottom + 24;
+                if (!on_label && (two_beside || two_below)) {
                     plat::gfx::Font font;
                     font.size = 12;
                     c.SelectFont(font);
                     c.SetBkMode(plat::gfx::BkMode::kTransparent);
                     c.SetTextColor(kInk);
-                    c.DrawText(control.label, {box.right + 4, at.top, at.right, at.bottom},
+                    c.DrawText(control.label,
+                               two_beside ? Rect{box.right + 4, at.top, at.right, at.bottom}
+                                          : Rect{at.left, box.bottom + 2, at.right, at.bottom},
                                plat::DT_LEFT | plat::DT_WORDBREAK);
                     break;
                 }
@@ -2197,8 +2204,17 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                                 plat::RGB(0, 60, 116));
                     Text(c, control.label, at, plat::DT_CENTER, 12);
                 }
-                // A colour button shows the colour it picked in a bar under its caption.
-                if (control.value == kPickedColour) {
+                // A colour button shows the colour it applies in a bar under its caption, and
+                // stands pressed in once it applied it.
+                if (control.label == "填充颜色") {
+                    if (control.value == kPickedColour) {
+                        c.FillRect({at.left + 1, at.top + 1, at.right - 1, at.bottom - 1},
+                                   plat::RGB(214, 224, 240));
+                        c.FrameRect({at.left + 1, at.top + 1, at.right - 1, at.bottom - 1},
+                                    plat::RGB(0, 60, 116));
+                        Text(c, control.label, {at.left, at.top, at.right, at.bottom - 3},
+                             plat::DT_CENTER, 12);
+                    }
                     c.FillRect({at.left + 8, at.bottom - 5, at.right - 8, at.bottom - 2},
                                kPickedFill);
                 }

@@ -2105,9 +2105,9 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
 
 // A dialog reads as the program lays it out: a box's or drop-down list's label stands before it
 // (left of it on its row, or above it), a check box's or option button's square before its
-// label, and every box shows its value whole. A box drawn beside one the frames make (or beside
-// a check box or option button they make) stands on its row or clear of it, never half a row off
-// (1227's 线型 and 虚实 round 粗细).
+// label (which takes in no other square), and every box shows its value whole. A box drawn
+// beside one the frames make (or beside a check box or option button they make) stands on its
+// row or clear of it, never half a row off (1227's 线型 and 虚实 round 粗细).
 TEST(SampleDialogs, LabelsStandBeforeTheirBoxesAndValuesShowWhole) {
     const int frames = ForEveryDialogFrame([](const questions::QuestionTable& table, int frame,
                                               const FrameScene& scene) {
@@ -2168,6 +2168,16 @@ TEST(SampleDialogs, LabelsStandBeforeTheirBoxesAndValuesShowWhole) {
                     const std::vector<plat::Rect> parts = content::DrawnParts(c);
                     EXPECT_TRUE(parts.size() < 2 || parts[1].left >= parts[0].left)
                         << Drawn(c) << " has its square after its label in " << dialog.title;
+                    // Its label reaches over or under no other square (1215's 锁定纵横比 under
+                    // 相对原始图片大小's square): the control, and its red box, is its own alone.
+                    for (const DialogControl& o : dialog.controls) {
+                        plat::Rect overlap;
+                        const bool other = &o != &c && (o.look == ControlLook::Option ||
+                                                        o.look == ControlLook::Check);
+                        EXPECT_FALSE(other && overlap.IntersectRect(c.at, o.mark))
+                            << Drawn(c) << " holds the square of " << Drawn(o) << " in "
+                            << dialog.title;
+                    }
                 }
                 // A measure reads with its unit where another box of the dialog shows one and
                 // this box has room for it: the unit the program shows its value in. A box the
