@@ -23,6 +23,7 @@ struct PlacedControl {
     bool drop_down = false;
     bool option = false;  // an option button or check box, its square at the place
     bool list = false;    // a list of the design's (its list or one beside it) with its entries
+    bool button = false;  // a push button, captioned with the label
 };
 
 // In a message box's words, the entry the learner chose in the dialog it stands over.

@@ -991,16 +991,20 @@ public:
         Add(ControlLook::Label, caption, text);
     }
 
-    // A group of options the program shows at places of their own stands under its label (the
-    // print dialog's 页面范围 over 全部 and 当前页) before the other fields take the room above it.
+    // A group of options or push buttons the program shows at places of their own stands under
+    // its label (the print dialog's 页面范围 over 全部 and 当前页, 录制新宏's 将宏指定到 over
+    // 工具栏 and 键盘) before the other fields take the room above it.
     void PlacedGroupLabels() {
         for (const auto& [name, members] : full_.groups) {
             std::optional<Rect> all;
             for (const DialogControl& c : controls) {
+                // (A push button of a group, 录制新宏's 工具栏, stands at its own place.)
+                const bool button = c.look == ControlLook::Button;
+                const Rect& at = button ? c.at : c.mark;
                 const bool member =
-                    (c.look == ControlLook::Option || c.look == ControlLook::Check) &&
+                    (c.look == ControlLook::Option || c.look == ControlLook::Check || button) &&
                     std::find(members.begin(), members.end(), c.label) != members.end() &&
-                    PlacedAt(design_, c.mark.left, c.mark.top) != nullptr;
+                    PlacedAt(design_, at.left, at.top) != nullptr;
                 if (member) {
                     all = all ? Union(*all, c.at) : c.at;
                 }
@@ -1790,7 +1794,9 @@ public:
             Add(ControlLook::Item, {list->left + 3, y, list->right - 3, y + kPitch - 2},
                 design_.items[static_cast<std::size_t>(k)]);
             controls.back().owner = design_.list;
-            controls.back().checked = k == 0;
+            // A list the design shows in every question stands under the box that names its
+            // entry: nothing is chosen there while the box names none.
+            controls.back().checked = k == 0 && !design_.list_shown;
         }
         if (caption) {
             Add(ControlLook::Label, *caption, design_.list + ":");
@@ -1840,6 +1846,10 @@ public:
                 continue;
             }
             if (!FreeToFill(at)) {
+                continue;
+            }
+            if (p.button) {
+                Add(ControlLook::Button, {p.left, p.top, p.right, p.bottom}, p.label);
                 continue;
             }
             // A box that qualifies a check box has its label after it as its unit.
