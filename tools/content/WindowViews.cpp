@@ -14,6 +14,7 @@
 #include "tools/content/CommandPlaces.h"
 #include "tools/content/DialogSettings.h"
 #include "tools/content/FramePlaces.h"
+#include "tools/content/RecentFiles.h"
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/ToolbarIcons.h"
 #include "tools/content/WindowLayout.h"
@@ -228,8 +229,8 @@ Rect PlaceBar(const questions::QuestionTable& table, const std::vector<int>& way
     return {560, top, 560 + kBarWidth, top + kBarHeight};
 }
 
-// A document window of an arrangement: its title bar, then its page scaled from `page` (the
-// second document is a new, empty one).
+// A document window of an arrangement: its title bar with its name and buttons, then its page
+// scaled from `page` (the second document is a new, empty one).
 void ChildWindow(Canvas& c, const Rect& box, const plat::gfx::Bitmap& page, bool front,
                  const std::string& name) {
     c.FillRect(box, kFace);
@@ -238,6 +239,15 @@ void ChildWindow(Canvas& c, const Rect& box, const plat::gfx::Bitmap& page, bool
     c.FillRect(title, front ? kTitleBlue : kPaleTitle);
     Text(c, name, {title.left + 6, title.top, title.right, title.bottom}, plat::DT_LEFT, 11, kWhite,
          true);
+    // A window of its own has its own minimise, maximise and close buttons.
+    int left = title.right - 3 * 18;
+    for (const char* glyph : {"_", "□", "×"}) {
+        const Rect button{left, title.top + 2, left + 16, title.bottom - 2};
+        c.FillRect(button, kFace);
+        c.FrameRect(button, kEdge);
+        Text(c, glyph, button, plat::DT_CENTER, 10, kInk, true);
+        left += 18;
+    }
     const Rect body{box.left + 2, title.bottom + 1, box.right - 2, box.bottom - 2};
     c.StretchBlt(body, page, page.Bounds(), plat::gfx::StretchMode::kSmooth);
     if (!front) {
@@ -266,6 +276,8 @@ void Arrange(Canvas& c, const std::string& arrangement, int bottom) {
     }
     ChildWindow(c, back, page, false, "文档2");
     ChildWindow(c, front, page, true, "文档1");
+    // The documents no longer fill the window: its title bar names the program alone.
+    WriterPicture::ProgramTitle(c);
 }
 
 // 大纲: the text from the window's left, each paragraph with its outline mark, the outline bar
@@ -595,6 +607,7 @@ WindowView WindowViewOf(const questions::QuestionTable& table, int frame) {
             AddSetting(table, *step, print);
         }
         const std::string command = CommandLabel(*step);
+        view.recent_files = command == "最近使用的文件";
         const std::vector<std::string> panels = step->kind == ActionKind::MenuItem
                                                     ? step->item.PanelsOnTheWay()
                                                     : std::vector<std::string>{};
@@ -752,6 +765,9 @@ void DrawWindowView(Canvas& c, const WindowView& view, const std::optional<plat:
     }
     if (view.help) {
         HelpWindow(c);
+    }
+    if (view.recent_files) {
+        DrawRecentFiles(c);
     }
 }
 

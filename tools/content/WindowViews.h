@@ -49,10 +49,12 @@ struct WindowView {
     // two) and the one at the window's top: the page buttons' 下一页 turns to the next.
     int pages = 1;
     int page = 1;
+    // 文件 → 最近使用的文件, the step just before: the menu stands open on the recent files' list.
+    bool recent_files = false;
 
     bool Plain() const {
         return toolbars.empty() && view.empty() && arrangement.empty() && !recording && !help &&
-               !printing && !proofread && !grid && page == 1;
+               !printing && !proofread && !grid && page == 1 && !recent_files;
     }
 };
 
