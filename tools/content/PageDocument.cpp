@@ -3161,16 +3161,13 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             if (AnywhereOnPage(row)) {
                 // The click clears what is selected, as it does in the program (1126's font shows
                 // on the words themselves; 1208's and 1238's selection goes), and its work shows
-                // as the caret where it landed; a table the learner was working in (a double
-                // click entered it) shows no handles to clear, so the caret leaving it for the
-                // text is what the click does.
-                const bool in_table =
-                    state.chosen && state.things[*state.chosen].kind == DocThing::Table;
-                if (!state.chosen) {
-                    state.clicked = Centre(r);
-                } else if (state.selection.empty() && in_table) {
+                // as the caret where it landed: leaving a graphic, its handles go and the caret
+                // stands in the text (1209); a table the learner was working in (a double click
+                // entered it) shows no handles to clear, so the caret leaving it for the text is
+                // what the click does.
+                if (!state.chosen || state.selection.empty()) {
                     // The click lands where its red box is: in the part of the place clear of
-                    // the text and the table.
+                    // the text, the table and the graphics.
                     const std::optional<plat::Rect> clear = ClearPartOf(state, r);
                     state.clicked = Centre(clear.value_or(r));
                 }
@@ -4631,6 +4628,14 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
             }
             if (last > first) {
                 page.caret = plat::Point{x, top};
+            }
+        }
+        // Beside a picture standing between the lines (on a line of its own): after it, at its
+        // foot (1262).
+        for (const Thing& t : state.things) {
+            if (!page.caret && t.between_lines && state.clicked->y >= t.at.top &&
+                state.clicked->y < t.at.bottom) {
+                page.caret = plat::Point{t.at.right + 2, t.at.bottom - 22};
             }
         }
     }

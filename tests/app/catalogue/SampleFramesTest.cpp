@@ -2503,6 +2503,15 @@ TEST(SampleFrames, AMarkForAnyPlaceOfThePageStaysOnThePage) {
                 continue;
             }
             ++marks;
+            // A click there leaves the caret in the text where it lands, the graphic or table
+            // it leaves with its handles gone (1209).
+            const int next = row.move.Target(row.frame);
+            if (row.kind == questions::ActionKind::Press && row.method == 1 && next != row.frame &&
+                !content::DialogTitleOf(table, row.frame) && !content::DialogTitleOf(table, next)) {
+                const content::PageDocument after = content::PageOf(table, next);
+                EXPECT_TRUE(after.caret.has_value() || !after.selection.empty())
+                    << "question " << id << " frame " << next << ": the click shows no caret";
+            }
             // Nor does it cut through a line's words (1161's left edge ran through five lines).
             const content::PageDocument scene = content::PageOf(table, row.frame);
             std::vector<plat::Rect> words;
