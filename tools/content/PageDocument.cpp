@@ -1119,6 +1119,29 @@ void GiveLook(State& state, const FrameScene::LineLook& look) {
     }
 }
 
+// Whether `command` is an entry of 窗口's list of open documents ("1 文档1").
+bool WindowDocumentItem(const std::string& command) {
+    return command.size() > 2 && command[0] >= '1' && command[0] <= '9' && command[1] == ' ';
+}
+
+// The document made the window in front shows its caret: where the last click put it, else
+// before the text's first character.
+void ShowCaretOnActivation(State& state) {
+    if (!state.selection.empty() || state.chosen || state.text.empty()) {
+        return;
+    }
+    if (state.caret) {
+        state.clicked = state.caret;
+        return;
+    }
+    const std::vector<std::pair<std::size_t, int>> tops = Tops(state);
+    const PageGlyphs g = PageGlyphsOf(state.text.front(), true);
+    if (tops.empty() || tops.front().first != 0 || g.lefts.empty()) {
+        return;
+    }
+    state.text_caret = plat::Point{g.lefts.front() - 1, tops.front().second};
+}
+
 // Commands on the page's text and on what the learner selected; whether `command` is one.
 bool TextCommand(State& state, const TableAction& row, const std::string& command,
                  const std::string& raw) {
@@ -3362,6 +3385,12 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 return;
             }
             if (TextCommand(state, row, command, raw)) {
+                return;
+            }
+            if (WindowDocumentItem(command)) {
+                // 窗口's list of documents: the one chosen is the window in front, its caret
+                // showing where it stood (at the text's start where no click put it elsewhere).
+                ShowCaretOnActivation(state);
                 return;
             }
             if (command == "肘形连接符") {
