@@ -809,7 +809,8 @@ std::vector<DialogDesign> Designs() {
          .buttons = {"删除", "定位"},
          .edits = {"书签名"},
          .checks = {"隐藏书签"},
-         .closer = "添加"});
+         .closer = "添加",
+         .box = {80, 130, 480, 380}});
     // The options for saving as a web page, opened from the options dialog's save tab.
     add({.commands = {"Web 选项"},
          .title = "Web 选项",

@@ -372,10 +372,15 @@ public:
     // above it (from its left edge, else ending over its right edge, else in the narrower line a
     // row of boxes just above leaves); only where none of those is free right of it or below it
     // (a box at the dialog's edge with boxes of the table's right above it); nothing where none
-    // is.
-    void LabelBeside(const Rect& at, const std::string& text) {
+    // is. A box over the list it names an entry of (书签名 over the bookmarks) has its label
+    // above it where that is free (`above`): the label of the box and the list under it.
+    void LabelBeside(const Rect& at, const std::string& text, bool above = false) {
         const int w = TextWidth(text) + 4;
         const int mid = (at.top + at.bottom) / 2;
+        if (above && Free(Rect{at.left, at.top - 20, at.left + w, at.top - 3})) {
+            Add(ControlLook::Label, {at.left, at.top - 20, at.left + w, at.top - 3}, text);
+            return;
+        }
         for (const Rect& r : {Rect{at.left - w - 4, mid - 7, at.left - 4, mid + 7},
                               Rect{at.left - w - 4, at.top + 1, at.left - 4, at.top + 15},
                               Rect{at.left, at.top - 20, at.left + w, at.top - 3},
@@ -1487,7 +1492,8 @@ public:
                     controls.back().value =
                         (c.style & 0x20) != 0 ? std::string(CharacterCount(text), '*') : text;
                     if (!Qualifies(r, label)) {
-                        LabelBeside({r.left, field.top + 1, r.right, r.bottom}, label + ":");
+                        LabelBeside({r.left, field.top + 1, r.right, r.bottom}, label + ":",
+                                    design_.list_shown && label == design_.list);
                     }
                     break;
                 }
@@ -1744,9 +1750,12 @@ public:
             }
             const bool labelled =
                 std::any_of(controls.begin(), controls.end(), [&](const DialogControl& l) {
+                    const bool before = l.at.right <= c.at.left + 2 && l.at.top < c.at.bottom &&
+                                        c.at.top < l.at.bottom;
+                    const bool over = std::abs(l.at.left - c.at.left) <= 2 &&
+                                      l.at.bottom <= c.at.top + 2 && l.at.bottom >= c.at.top - 6;
                     return l.look == ControlLook::Label && l.label == design_.list + ":" &&
-                           l.at.right <= c.at.left + 2 && l.at.top < c.at.bottom &&
-                           c.at.top < l.at.bottom;
+                           (before || over);
                 });
             box = labelled && c.look == ControlLook::Edit ? std::optional(i) : box;
         }
