@@ -150,7 +150,7 @@ void Button(Canvas& c, const Rect& r, const std::string& glyph, const std::strin
 }
 
 void FloatingBar(Canvas& c, const Rect& box, const std::string& name,
-                 const std::vector<Rect>& places) {
+                 const std::vector<Rect>& places, const std::string& tool) {
     c.FillRect(box, kBarFace);
     c.FrameRect(box, kEdge);
     const Rect title{box.left + 1, box.top + 1, box.right - 1, box.top + 14};
@@ -183,7 +183,9 @@ void FloatingBar(Canvas& c, const Rect& box, const std::string& name,
         }
         // The shape the learner draws next (the sample's questions draw a rectangle) stands
         // chosen on the 自选图形 bar: 矩形 pressed in.
-        if (name == "自选图形" && std::string(glyphs[k].name) == "矩形") {
+        // So does a tool the step before chose, until a press puts it in (控件工具箱's 文本框).
+        if ((name == "自选图形" && std::string(glyphs[k].name) == "矩形") ||
+            (!tool.empty() && glyphs[k].name == tool)) {
             c.FillRect(button, plat::RGB(200, 215, 250));
             c.FrameRect(button, plat::RGB(20, 60, 150));
             Text(c, glyphs[k].glyph, button, plat::DT_CENTER, 10, plat::RGB(20, 60, 150));
@@ -608,6 +610,24 @@ WindowView WindowViewOf(const questions::QuestionTable& table, int frame) {
         }
         const std::string command = CommandLabel(*step);
         view.recent_files = command == "最近使用的文件";
+        view.tool.clear();
+        if (step->kind == ActionKind::Press) {
+            const Rect r{step->rect.left, step->rect.top, step->rect.right + 1,
+                         step->rect.bottom + 1};
+            // (With words selected the control goes in at once: nothing stays chosen.)
+            const TableAction* next = nullptr;
+            for (const TableAction& row : table.actions) {
+                if (i + 1 < way.size() && row.frame == way[i + 1] && row.method == 1) {
+                    next = next == nullptr ? &row : next;
+                }
+            }
+            const bool puts_in =
+                next != nullptr && next->kind == ActionKind::Press && OnPageText(table, *next);
+            if (const std::optional<BarButton> b = BarButtonAt(view, r);
+                b && b->name == "文本框" && puts_in) {
+                view.tool = b->name;
+            }
+        }
         const std::vector<std::string> panels = step->kind == ActionKind::MenuItem
                                                     ? step->item.PanelsOnTheWay()
                                                     : std::vector<std::string>{};
@@ -749,7 +769,7 @@ void DrawWindowView(Canvas& c, const WindowView& view, const std::optional<plat:
         Arrange(c, view.arrangement, bottom);
     }
     for (std::size_t n = 0; n < view.toolbars.size(); ++n) {
-        FloatingBar(c, view.bar_boxes[n], view.toolbars[n], view.bar_places);
+        FloatingBar(c, view.bar_boxes[n], view.toolbars[n], view.bar_places, view.tool);
     }
     if (view.recording) {
         // The status bar's 录制 sign, lit while a macro is recorded.
