@@ -3188,9 +3188,11 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 // stands in the text (1209); a table the learner was working in (a double click
                 // entered it) shows no handles to clear, so the caret leaving it for the text is
                 // what the click does.
-                if (!state.chosen || state.selection.empty()) {
+                if (!state.chosen && LineUnder(state, Centre(r).y)) {
+                    state.clicked = Centre(r);
+                } else if (!state.chosen || state.selection.empty()) {
                     // The click lands where its red box is: in the part of the place clear of
-                    // the text, the table and the graphics.
+                    // the text, the table and the graphics (the place's middle on no line).
                     const std::optional<plat::Rect> clear = ClearPartOf(state, r);
                     state.clicked = Centre(clear.value_or(r));
                 }
