@@ -674,14 +674,27 @@ std::vector<DialogDesign> Designs() {
          .list = "模板",
          .items = {"Normal.wpt", "报告.wpt", "信函.wpt"},
          .edits = {"标题", "主题", "作者", "经理", "单位", "类别", "关键词", "备注"}});
+    // 将宏指定到 offers two push buttons beside the macro's name, under their group's label:
+    // each opens where the macro is put (a toolbar, keys).
     add({.commands = {"录制新宏"},
          .title = "录制新宏",
-         .options = {"工具栏", "键盘"},
          .groups = {{"将宏指定到", {"工具栏", "键盘"}}},
          .list = "将宏保存在",
          .items = {"所有文档(Normal.wpt)", "文档1 (文档)"},
          .edits = {"宏名", "说明"},
-         .combos = {"将宏保存在"}});
+         .combos = {"将宏保存在"},
+         .placed = {{.left = 414,
+                     .top = 354,
+                     .right = 494,
+                     .bottom = 377,
+                     .label = "工具栏",
+                     .button = true},
+                    {.left = 504,
+                     .top = 354,
+                     .right = 584,
+                     .bottom = 377,
+                     .label = "键盘",
+                     .button = true}}});
     // The dialogs some questions only open: each shows what the learner meets there first.
     add({.commands = {"宏"},
          .title = "宏",
@@ -797,19 +810,21 @@ std::vector<DialogDesign> Designs() {
          .edits = {"百分比"},
          // The percentage the page is shown at below the others: on where the page is at 100%.
          .radios = {"200%", "150%", "75%", "页宽", "文字宽度", "整页", "100%"}});
-    // The bookmarks listed under the name typed, in the order chosen below them; 隐藏书签 a
-    // check box beside that order.
+    // The bookmarks listed under the name typed, in the order chosen below them (the sample's
+    // notice marks its parts), none chosen until a name is; 隐藏书签 a check box beside that
+    // order.
     add({.commands = {"书签"},
          .title = "书签",
          .options = {"名称", "位置", "隐藏书签"},
          .groups = {{"排序依据", {"名称", "位置"}}},
          .list = "书签名",
-         .items = {"总则", "附则", "第一章", "第二章"},
+         .items = {"联系电话", "培训安排", "培训地点", "培训时间"},
          .list_shown = true,
          .buttons = {"删除", "定位"},
          .edits = {"书签名"},
          .checks = {"隐藏书签"},
-         .closer = "添加"});
+         .closer = "添加",
+         .box = {80, 130, 480, 380}});
     // The options for saving as a web page, opened from the options dialog's save tab.
     add({.commands = {"Web 选项"},
          .title = "Web 选项",

@@ -25,6 +25,7 @@ struct PlacedControl {
     bool list = false;    // a list of the design's (its list or one beside it) with its entries
     // Words the program shows there, no control: the label is the whole line ("状态: 空闲").
     bool words = false;
+    bool button = false;  // a push button, captioned with the label
 };
 
 // In a message box's words, the entry the learner chose in the dialog it stands over.

@@ -376,10 +376,15 @@ public:
     // above it (from its left edge, else ending over its right edge, else in the narrower line a
     // row of boxes just above leaves); only where none of those is free right of it or below it
     // (a box at the dialog's edge with boxes of the table's right above it); nothing where none
-    // is.
-    void LabelBeside(const Rect& at, const std::string& text) {
+    // is. A box over the list it names an entry of (书签名 over the bookmarks) has its label
+    // above it where that is free (`above`): the label of the box and the list under it.
+    void LabelBeside(const Rect& at, const std::string& text, bool above = false) {
         const int w = TextWidth(text) + 4;
         const int mid = (at.top + at.bottom) / 2;
+        if (above && Free(Rect{at.left, at.top - 20, at.left + w, at.top - 3})) {
+            Add(ControlLook::Label, {at.left, at.top - 20, at.left + w, at.top - 3}, text);
+            return;
+        }
         for (const Rect& r : {Rect{at.left - w - 4, mid - 7, at.left - 4, mid + 7},
                               Rect{at.left - w - 4, at.top + 1, at.left - 4, at.top + 15},
                               Rect{at.left, at.top - 20, at.left + w, at.top - 3},
@@ -1005,16 +1010,20 @@ public:
         Add(ControlLook::Label, caption, text);
     }
 
-    // A group of options the program shows at places of their own stands under its label (the
-    // print dialog's 页面范围 over 全部 and 当前页) before the other fields take the room above it.
+    // A group of options or push buttons the program shows at places of their own stands under
+    // its label (the print dialog's 页面范围 over 全部 and 当前页, 录制新宏's 将宏指定到 over
+    // 工具栏 and 键盘) before the other fields take the room above it.
     void PlacedGroupLabels() {
         for (const auto& [name, members] : full_.groups) {
             std::optional<Rect> all;
             for (const DialogControl& c : controls) {
+                // (A push button of a group, 录制新宏's 工具栏, stands at its own place.)
+                const bool button = c.look == ControlLook::Button;
+                const Rect& at = button ? c.at : c.mark;
                 const bool member =
-                    (c.look == ControlLook::Option || c.look == ControlLook::Check) &&
+                    (c.look == ControlLook::Option || c.look == ControlLook::Check || button) &&
                     std::find(members.begin(), members.end(), c.label) != members.end() &&
-                    PlacedAt(design_, c.mark.left, c.mark.top) != nullptr;
+                    PlacedAt(design_, at.left, at.top) != nullptr;
                 if (member) {
                     all = all ? Union(*all, c.at) : c.at;
                 }
@@ -1504,7 +1513,8 @@ public:
                     controls.back().value =
                         (c.style & 0x20) != 0 ? std::string(CharacterCount(text), '*') : text;
                     if (!Qualifies(r, label)) {
-                        LabelBeside({r.left, field.top + 1, r.right, r.bottom}, label + ":");
+                        LabelBeside({r.left, field.top + 1, r.right, r.bottom}, label + ":",
+                                    design_.list_shown && label == design_.list);
                     }
                     break;
                 }
@@ -1761,9 +1771,12 @@ public:
             }
             const bool labelled =
                 std::any_of(controls.begin(), controls.end(), [&](const DialogControl& l) {
+                    const bool before = l.at.right <= c.at.left + 2 && l.at.top < c.at.bottom &&
+                                        c.at.top < l.at.bottom;
+                    const bool over = std::abs(l.at.left - c.at.left) <= 2 &&
+                                      l.at.bottom <= c.at.top + 2 && l.at.bottom >= c.at.top - 6;
                     return l.look == ControlLook::Label && l.label == design_.list + ":" &&
-                           l.at.right <= c.at.left + 2 && l.at.top < c.at.bottom &&
-                           c.at.top < l.at.bottom;
+                           (before || over);
                 });
             box = labelled && c.look == ControlLook::Edit ? std::optional(i) : box;
         }
@@ -1811,7 +1824,9 @@ public:
             Add(ControlLook::Item, {list->left + 3, y, list->right - 3, y + kPitch - 2},
                 design_.items[static_cast<std::size_t>(k)]);
             controls.back().owner = design_.list;
-            controls.back().checked = k == 0;
+            // A list the design shows in every question stands under the box that names its
+            // entry: nothing is chosen there while the box names none.
+            controls.back().checked = k == 0 && !design_.list_shown;
         }
         if (caption) {
             Add(ControlLook::Label, *caption, design_.list + ":");
@@ -1867,6 +1882,10 @@ public:
                 continue;
             }
             if (!FreeToFill(at)) {
+                continue;
+            }
+            if (p.button) {
+                Add(ControlLook::Button, {p.left, p.top, p.right, p.bottom}, p.label);
                 continue;
             }
             // A box that qualifies a check box has its label after it as its unit.

@@ -1119,6 +1119,29 @@ void GiveLook(State& state, const FrameScene::LineLook& look) {
     }
 }
 
+// Whether `command` is an entry of 窗口's list of open documents ("1 文档1").
+bool WindowDocumentItem(const std::string& command) {
+    return command.size() > 2 && command[0] >= '1' && command[0] <= '9' && command[1] == ' ';
+}
+
+// The document made the window in front shows its caret: where the last click put it, else
+// before the text's first character.
+void ShowCaretOnActivation(State& state) {
+    if (!state.selection.empty() || state.chosen || state.text.empty()) {
+        return;
+    }
+    if (state.caret) {
+        state.clicked = state.caret;
+        return;
+    }
+    const std::vector<std::pair<std::size_t, int>> tops = Tops(state);
+    const PageGlyphs g = PageGlyphsOf(state.text.front(), true);
+    if (tops.empty() || tops.front().first != 0 || g.lefts.empty()) {
+        return;
+    }
+    state.text_caret = plat::Point{g.lefts.front() - 1, tops.front().second};
+}
+
 // Commands on the page's text and on what the learner selected; whether `command` is one.
 bool TextCommand(State& state, const TableAction& row, const std::string& command,
                  const std::string& raw) {
@@ -3175,16 +3198,15 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             if (AnywhereOnPage(row)) {
                 // The click clears what is selected, as it does in the program (1126's font shows
                 // on the words themselves; 1208's and 1238's selection goes), and its work shows
-                // as the caret where it landed; a table the learner was working in (a double
-                // click entered it) shows no handles to clear, so the caret leaving it for the
-                // text is what the click does.
-                const bool in_table =
-                    state.chosen && state.things[*state.chosen].kind == DocThing::Table;
-                if (!state.chosen) {
+                // as the caret where it landed: leaving a graphic, its handles go and the caret
+                // stands in the text (1209); a table the learner was working in (a double click
+                // entered it) shows no handles to clear, so the caret leaving it for the text is
+                // what the click does.
+                if (!state.chosen && LineUnder(state, Centre(r).y)) {
                     state.clicked = Centre(r);
-                } else if (state.selection.empty() && in_table) {
+                } else if (!state.chosen || state.selection.empty()) {
                     // The click lands where its red box is: in the part of the place clear of
-                    // the text and the table.
+                    // the text, the table and the graphics (the place's middle on no line).
                     const std::optional<plat::Rect> clear = ClearPartOf(state, r);
                     state.clicked = Centre(clear.value_or(r));
                 }
@@ -3379,6 +3401,12 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 return;
             }
             if (TextCommand(state, row, command, raw)) {
+                return;
+            }
+            if (WindowDocumentItem(command)) {
+                // 窗口's list of documents: the one chosen is the window in front, its caret
+                // showing where it stood (at the text's start where no click put it elsewhere).
+                ShowCaretOnActivation(state);
                 return;
             }
             if (command == "肘形连接符") {
@@ -4658,6 +4686,14 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
             }
             if (last > first) {
                 page.caret = plat::Point{x, top};
+            }
+        }
+        // Beside a picture standing between the lines (on a line of its own): after it, at its
+        // foot (1262).
+        for (const Thing& t : state.things) {
+            if (!page.caret && t.between_lines && state.clicked->y >= t.at.top &&
+                state.clicked->y < t.at.bottom) {
+                page.caret = plat::Point{t.at.right + 2, t.at.bottom - 22};
             }
         }
     }

@@ -1,11 +1,13 @@
 #include "tools/content/TaskGoals.h"
 
+#include <optional>
 #include <vector>
 
 #include "tools/content/FramePlaces.h"
 #include "tools/content/KnowledgePoints.h"
 #include "tools/content/LearnerWords.h"
 #include "tools/content/TableQuestionPack.h"
+#include "tools/content/WindowViews.h"
 
 namespace content {
 
@@ -47,6 +49,26 @@ std::string TaskGoal(const questions::QuestionTable& table) {
     // Ungrouping takes a grouped graphic apart into the graphics it was made of.
     if (TrainedOperation(table) == "分解") {
         return "把组合图形分解为单个图形";
+    }
+    // A bar's 文本框 chosen and then put in at a press on the text (1037): the clicks after it
+    // only leave the control, so the task is the control put in there.
+    for (std::size_t i = 0; i + 1 < way.size(); ++i) {
+        const TableAction& tool = *way[i];
+        const TableAction& at = *way[i + 1];
+        if (tool.kind != ActionKind::Press || at.kind != ActionKind::Press ||
+            !OnPageText(table, at)) {
+            continue;
+        }
+        const plat::Rect r{tool.rect.left, tool.rect.top, tool.rect.right + 1,
+                           tool.rect.bottom + 1};
+        const std::optional<BarButton> button = BarButtonAt(WindowViewOf(table, tool.frame), r);
+        if (button && button->name == "文本框") {
+            // (The words alone: the clause before names their line.)
+            const std::string words = PlaceOf(table, at).words;
+            const std::size_t quote = words.find("“");
+            return "在" + (quote == std::string::npos ? words : words.substr(quote)) +
+                   "后插入一个文本框控件";
+        }
     }
     const TableAction& last = *way.back();
     // A way that shows the task pane and then opens the 文件 menu: the pane's links are the

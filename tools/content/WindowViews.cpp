@@ -14,6 +14,7 @@
 #include "tools/content/CommandPlaces.h"
 #include "tools/content/DialogSettings.h"
 #include "tools/content/FramePlaces.h"
+#include "tools/content/RecentFiles.h"
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/ToolbarIcons.h"
 #include "tools/content/WindowLayout.h"
@@ -149,7 +150,7 @@ void Button(Canvas& c, const Rect& r, const std::string& glyph, const std::strin
 }
 
 void FloatingBar(Canvas& c, const Rect& box, const std::string& name,
-                 const std::vector<Rect>& places) {
+                 const std::vector<Rect>& places, const std::string& tool) {
     c.FillRect(box, kBarFace);
     c.FrameRect(box, kEdge);
     const Rect title{box.left + 1, box.top + 1, box.right - 1, box.top + 14};
@@ -182,7 +183,9 @@ void FloatingBar(Canvas& c, const Rect& box, const std::string& name,
         }
         // The shape the learner draws next (the sample's questions draw a rectangle) stands
         // chosen on the 自选图形 bar: 矩形 pressed in.
-        if (name == "自选图形" && std::string(glyphs[k].name) == "矩形") {
+        // So does a tool the step before chose, until a press puts it in (控件工具箱's 文本框).
+        if ((name == "自选图形" && std::string(glyphs[k].name) == "矩形") ||
+            (!tool.empty() && glyphs[k].name == tool)) {
             c.FillRect(button, plat::RGB(200, 215, 250));
             c.FrameRect(button, plat::RGB(20, 60, 150));
             Text(c, glyphs[k].glyph, button, plat::DT_CENTER, 10, plat::RGB(20, 60, 150));
@@ -228,8 +231,8 @@ Rect PlaceBar(const questions::QuestionTable& table, const std::vector<int>& way
     return {560, top, 560 + kBarWidth, top + kBarHeight};
 }
 
-// A document window of an arrangement: its title bar, then its page scaled from `page` (the
-// second document is a new, empty one).
+// A document window of an arrangement: its title bar with its name and buttons, then its page
+// scaled from `page` (the second document is a new, empty one).
 void ChildWindow(Canvas& c, const Rect& box, const plat::gfx::Bitmap& page, bool front,
                  const std::string& name) {
     c.FillRect(box, kFace);
@@ -238,6 +241,15 @@ void ChildWindow(Canvas& c, const Rect& box, const plat::gfx::Bitmap& page, bool
     c.FillRect(title, front ? kTitleBlue : kPaleTitle);
     Text(c, name, {title.left + 6, title.top, title.right, title.bottom}, plat::DT_LEFT, 11, kWhite,
          true);
+    // A window of its own has its own minimise, maximise and close buttons.
+    int left = title.right - 3 * 18;
+    for (const char* glyph : {"_", "□", "×"}) {
+        const Rect button{left, title.top + 2, left + 16, title.bottom - 2};
+        c.FillRect(button, kFace);
+        c.FrameRect(button, kEdge);
+        Text(c, glyph, button, plat::DT_CENTER, 10, kInk, true);
+        left += 18;
+    }
     const Rect body{box.left + 2, title.bottom + 1, box.right - 2, box.bottom - 2};
     c.StretchBlt(body, page, page.Bounds(), plat::gfx::StretchMode::kSmooth);
     if (!front) {
@@ -266,6 +278,8 @@ void Arrange(Canvas& c, const std::string& arrangement, int bottom) {
     }
     ChildWindow(c, back, page, false, "文档2");
     ChildWindow(c, front, page, true, "文档1");
+    // The documents no longer fill the window: its title bar names the program alone.
+    WriterPicture::ProgramTitle(c);
 }
 
 // 大纲: the text from the window's left, each paragraph with its outline mark, the outline bar
@@ -595,6 +609,25 @@ WindowView WindowViewOf(const questions::QuestionTable& table, int frame) {
             AddSetting(table, *step, print);
         }
         const std::string command = CommandLabel(*step);
+        view.recent_files = command == "最近使用的文件";
+        view.tool.clear();
+        if (step->kind == ActionKind::Press) {
+            const Rect r{step->rect.left, step->rect.top, step->rect.right + 1,
+                         step->rect.bottom + 1};
+            // (With words selected the control goes in at once: nothing stays chosen.)
+            const TableAction* next = nullptr;
+            for (const TableAction& row : table.actions) {
+                if (i + 1 < way.size() && row.frame == way[i + 1] && row.method == 1) {
+                    next = next == nullptr ? &row : next;
+                }
+            }
+            const bool puts_in =
+                next != nullptr && next->kind == ActionKind::Press && OnPageText(table, *next);
+            if (const std::optional<BarButton> b = BarButtonAt(view, r);
+                b && b->name == "文本框" && puts_in) {
+                view.tool = b->name;
+            }
+        }
         const std::vector<std::string> panels = step->kind == ActionKind::MenuItem
                                                     ? step->item.PanelsOnTheWay()
                                                     : std::vector<std::string>{};
@@ -736,7 +769,7 @@ void DrawWindowView(Canvas& c, const WindowView& view, const std::optional<plat:
         Arrange(c, view.arrangement, bottom);
     }
     for (std::size_t n = 0; n < view.toolbars.size(); ++n) {
-        FloatingBar(c, view.bar_boxes[n], view.toolbars[n], view.bar_places);
+        FloatingBar(c, view.bar_boxes[n], view.toolbars[n], view.bar_places, view.tool);
     }
     if (view.recording) {
         // The status bar's 录制 sign, lit while a macro is recorded.
@@ -752,6 +785,9 @@ void DrawWindowView(Canvas& c, const WindowView& view, const std::optional<plat:
     }
     if (view.help) {
         HelpWindow(c);
+    }
+    if (view.recent_files) {
+        DrawRecentFiles(c);
     }
 }
 

@@ -49,10 +49,15 @@ struct WindowView {
     // two) and the one at the window's top: the page buttons' 下一页 turns to the next.
     int pages = 1;
     int page = 1;
+    // 文件 → 最近使用的文件, the step just before: the menu stands open on the recent files' list.
+    bool recent_files = false;
+    // The tool of a floating bar the step just before chose (控件工具箱's 文本框): its button
+    // stands pressed in until the next press puts the control in.
+    std::string tool;
 
     bool Plain() const {
         return toolbars.empty() && view.empty() && arrangement.empty() && !recording && !help &&
-               !printing && !proofread && !grid && page == 1;
+               !printing && !proofread && !grid && page == 1 && !recent_files;
     }
 };
 

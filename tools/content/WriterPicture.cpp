@@ -1030,10 +1030,14 @@ void WriterPicture::Note(Canvas& c, const FrameScene::Note& note) {
     }
 }
 
-void WriterPicture::NoDocument(Canvas& c) {
-    c.FillRect({0, 77, kWriterWidth, kPageBottom}, plat::RGB(160, 160, 160));
+void WriterPicture::ProgramTitle(Canvas& c) {
     c.FillRect({28, 0, 700, 26}, kTitleBlue);
     Text(c, "Orvix 文字处理", {28, 0, 700, 26}, plat::DT_LEFT, 13, true, kWhite);
+}
+
+void WriterPicture::NoDocument(Canvas& c) {
+    c.FillRect({0, 77, kWriterWidth, kPageBottom}, plat::RGB(160, 160, 160));
+    ProgramTitle(c);
     // With no document, only 新建 and 打开 have anything to work on: the other buttons' icons
     // and the font box fade towards the bar's face.
     plat::gfx::Bitmap& target = c.Target();

@@ -148,6 +148,9 @@ public:
     static void Caret(plat::gfx::Canvas& canvas, plat::Point at);
     // The title bar naming the document as it was saved.
     static void Title(plat::gfx::Canvas& canvas, const std::string& document);
+    // The title bar naming the program alone: no document, or the documents in windows of their
+    // own (窗口 → 重叠排列, 平铺), each naming itself on its own title bar.
+    static void ProgramTitle(plat::gfx::Canvas& canvas);
     // The status bar's note that the document is protected ("文档已保护") or encrypted, or of
     // what a dialog set that the page does not draw ("自动保存时间间隔：5 分钟").
     static void Protected(plat::gfx::Canvas& canvas, const std::string& words);

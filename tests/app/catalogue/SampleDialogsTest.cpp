@@ -481,6 +481,16 @@ TEST(SampleDialogs, ListsCarryTheirOwnLabelAndShowTheirEntriesWhole) {
                     ADD_FAILURE() << "the box " << Drawn(box) << " carries the label of the list "
                                   << Drawn(list);
                 }
+                // The entry chosen under a box that names one is the one it names (1183's
+                // 书签名 empty over bookmarks none of which is chosen).
+                if (box.look == ControlLook::Edit && box.label == list.owner && dropped) {
+                    for (const DialogControl& entry : scene.controls) {
+                        EXPECT_FALSE(entry.look == ControlLook::Item && entry.checked &&
+                                     entry.owner == list.owner && entry.label != box.value)
+                            << "the entry " << entry.label << " is chosen under the box "
+                            << Drawn(box) << " holding “" << box.value << "”";
+                    }
+                }
             }
         }
         for (const DialogControl& entry : scene.controls) {

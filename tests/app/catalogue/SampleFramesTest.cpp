@@ -341,9 +341,13 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
             [&](int n, const Picture& frame) {
                 SCOPED_TRACE("question " + std::to_string(id) + " frame " + std::to_string(n));
                 ASSERT_EQ(frame.width, content::kWriterWidth);
-                const int open = walk == nullptr ? content::MenuOpenedOn(table, n) : 0;
                 const content::FrameScene scene =
                     walk == nullptr ? content::SceneOf(table, n) : content::FrameScene{};
+                // (最近使用的文件 leaves the 文件 menu open on its list.)
+                const int open =
+                    walk == nullptr
+                        ? (scene.window.recent_files ? 1 : content::MenuOpenedOn(table, n))
+                        : 0;
                 // A dialog whose places reach over the toolbar covers its buttons there.
                 std::vector<plat::Rect> dialogs;
                 for (const content::FrameScene::Under& under : scene.under) {
@@ -359,8 +363,9 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
                     return;
                 }
                 // A document saved or made under a name has it in the title bar; with every
-                // document closed the title bar names the program alone.
-                if (!scene.document.empty() || scene.closed) {
+                // document closed, or the documents in windows of their own (窗口 → 重叠排列,
+                // 平铺), the title bar names the program alone.
+                if (!scene.document.empty() || scene.closed || !scene.window.arrangement.empty()) {
                     EXPECT_GT(Unlike(frame, reference, title), 0.002)
                         << "the title bar does not name " << scene.document;
                 } else {
@@ -2513,6 +2518,15 @@ TEST(SampleFrames, AMarkForAnyPlaceOfThePageStaysOnThePage) {
                 continue;
             }
             ++marks;
+            // A click there leaves the caret in the text where it lands, the graphic or table
+            // it leaves with its handles gone (1209).
+            const int next = row.move.Target(row.frame);
+            if (row.kind == questions::ActionKind::Press && row.method == 1 && next != row.frame &&
+                !content::DialogTitleOf(table, row.frame) && !content::DialogTitleOf(table, next)) {
+                const content::PageDocument after = content::PageOf(table, next);
+                EXPECT_TRUE(after.caret.has_value() || !after.selection.empty())
+                    << "question " << id << " frame " << next << ": the click shows no caret";
+            }
             // Nor does it cut through a line's words (1161's left edge ran through five lines).
             const content::PageDocument scene = content::PageOf(table, row.frame);
             std::vector<plat::Rect> words;

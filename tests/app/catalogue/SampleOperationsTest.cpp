@@ -626,7 +626,7 @@ TEST(SampleOperations, HintsNameWhatTheRedBoxMarks) {
 // A requirement reads as one task a teacher sets: a place pressed again frame after frame is
 // pressed so many times, not named twice over, and where the steps leave their aim unsaid (a
 // choice the drop cap's 无 takes back, a command whose dialog the question ends on, a graphic
-// ungrouped) the sentence closes with it.
+// ungrouped, a control put in from a bar) the sentence closes with it.
 TEST(SampleOperations, StepsReadAsOneTask) {
     const struct {
         int id;
@@ -644,6 +644,8 @@ TEST(SampleOperations, StepsReadAsOneTask) {
          "”和“文件”菜单中的“新建”“打开”命令。"},
         // The page setup's defaults undo the width typed before them.
         {1180, "依次单击“默认”按钮（恢复默认设置）、“纸张大小”列表中的"},
+        // A bar's 文本框 put in at the words pressed next; the clicks after it only leave it.
+        {1037, "和文档中任意位置，在“查找与替换”后插入一个文本框控件。"},
     };
     for (const auto& c : cases) {
         const std::string text = content::RequirementText(*Tables().Find(c.id));
