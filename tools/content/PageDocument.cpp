@@ -1591,10 +1591,10 @@ void Finish(State& state) {
         // Where it stands is found on the page as the frame shows it (a table may come later).
         state.notes.push_back({kind, state.caret.value_or(plat::Point{-1, -1}), text});
     } else if (IsLinkCommand(command)) {
-        // The words selected become the link, shown as links are once the selection is left.
+        // The words selected become the link, blue and underlined; they stay selected, as the
+        // program leaves them, until a click elsewhere leaves the selection.
         const std::vector<plat::Rect> phrases = Phrases(state);
         state.links.insert(state.links.end(), phrases.begin(), phrases.end());
-        state.selection.clear();
     } else if (command == "背景") {
         // The 渐变 tab the dialog opens on fills the page; a picture only where one was chosen,
         // the last one 选择图片 chose (as the dialog's preview showed it); 无水印 chosen after

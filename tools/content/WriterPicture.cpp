@@ -464,10 +464,15 @@ void WriterPicture::TextOver(Canvas& c, const Rect& box, const std::vector<std::
 
 void WriterPicture::Links(Canvas& c, const std::vector<Rect>& boxes,
                           const std::vector<std::string>& given, const std::optional<Rect>& table,
-                          const PageShifts& shifts) {
+                          const PageShifts& shifts, const std::vector<Rect>& selected) {
     const std::vector<std::string>& lines = LinesOr(given);
     for (const Rect& box : boxes) {
         c.FillRect(box, kWhite);
+        for (const Rect& s : selected) {
+            if (Rect both; both.IntersectRect(box, s)) {
+                c.FillRect(both, plat::RGB(173, 200, 240));
+            }
+        }
         c.SelectClipRect(box);
         for (const auto& [i, top] : LineTops(lines.size(), table, shifts)) {
             if (i != 0) {

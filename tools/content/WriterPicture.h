@@ -93,10 +93,11 @@ public:
                          const std::vector<std::string>& lines,
                          const std::optional<plat::Rect>& table, const PageShifts& shifts,
                          const Looks& looks = {});
-    // Text made a hyperlink: each box's text written again in the links' blue, underlined.
+    // Text made a hyperlink: each box's text written again in the links' blue, underlined, on
+    // the highlight where it stands in the text selected (`selected`).
     static void Links(plat::gfx::Canvas& canvas, const std::vector<plat::Rect>& boxes,
                       const std::vector<std::string>& lines, const std::optional<plat::Rect>& table,
-                      const PageShifts& shifts);
+                      const PageShifts& shifts, const std::vector<plat::Rect>& selected = {});
     // Menu title n of the bar pressed: the title under the pointer and its menu dropped down.
     static void OpenMenu(plat::gfx::Canvas& canvas, int title);
     // Where title n's menu stands dropped down on the window.
