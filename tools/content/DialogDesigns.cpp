@@ -1124,11 +1124,12 @@ const std::vector<OwnControls>& AllOwnControls() {
         {.question = 1060,
          .command = "题注",
          .buttons = {"编号", "新建标签", "删除标签", "自动插入题注"}},
-        // A link typed as its address.
+        // A link typed as its address; the places to browse for one under the link kinds.
         {.question = 1086,
          .command = "超链接",
          .edits = {"地址"},
-         .radios = {"本文档中的位置", "原有文件或网页", "电子邮件地址"}},
+         .radios = {"本文档中的位置", "原有文件或网页", "电子邮件地址"},
+         .placed = {{245, 342, 497, 428, "查找范围", false, false, true}}},
     };
     return own;
 }
