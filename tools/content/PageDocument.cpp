@@ -17,6 +17,7 @@
 #include "tools/content/DialogButtons.h"
 #include "tools/content/DialogDesigns.h"
 #include "tools/content/DialogSettings.h"
+#include "tools/content/FieldCode.h"
 #include "tools/content/LearnerWords.h"
 #include "tools/content/OpenFolder.h"
 #include "tools/content/PageTable.h"
@@ -1582,8 +1583,10 @@ void Finish(State& state) {
         text = formula && state.typed.empty() ? FormulaOf(ChosenEntries(state.settings), command)
                                               : FormulaOf(state.typed, command);
         if (command == "域") {
-            // A document property's field shows the document's name.
-            text = state.document.empty() ? "文档1" : state.document;
+            // A document property's field shows the property's value, cased as its format says;
+            // the caret held for it goes on after it.
+            text = PropertyFieldResult(state.settings.Chose("首字母大写"));
+            state.held.reset();
         }
         const Kind kind = command == "批注" ? Kind::Comment
                           : command == "域" ? Kind::Field
@@ -4327,6 +4330,11 @@ State Walk(const questions::QuestionTable& table, int frame,
         } else if (const std::vector<std::size_t> first = FirstParagraph(state.text);
                    !first.empty() && (Gives(table, "插入表格") || Gives(table, "自定义表格"))) {
             state.held = State::HeldCaret{first.back(), true};
+        } else if (Gives(table, "域")) {
+            // A field goes in at the caret: it stands from the first frame where the field will.
+            if (const auto line = LineUnder(state, InsertPlace(state, std::nullopt).y)) {
+                state.held = State::HeldCaret{line->first, true};
+            }
         }
     }
     // Text a style or the font dialog works on, where no step before selects it: the paragraph
