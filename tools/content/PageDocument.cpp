@@ -708,11 +708,20 @@ void EditTable(State& state, std::size_t i, const plat::Rect& r, bool columns, b
     }
 }
 
+// A picture between the lines (`between`) makes room for a line standing outside its edge: it
+// moves down clear of the line above, and the lines below it further (`TextObstacle`).
+void StandBetweenLines(Thing& t, bool between) {
+    t.between_lines = between && t.kind == DocThing::Picture;
+    if (t.between_lines) {
+        t.at.OffsetRect(0, WriterPicture::PictureLineOutside(t));
+    }
+}
+
 // Where the page's lines stand on a frame: round the table, if it shows.
 std::vector<std::pair<std::size_t, int>> Tops(const State& state) {
     std::vector<Thing> things = state.things;
     for (Thing& t : things) {
-        t.between_lines = state.pictures_between && t.kind == DocThing::Picture;
+        StandBetweenLines(t, state.pictures_between);
     }
     return WriterPicture::LineTops(state.text.size(), TextObstacle(things), state.shifts);
 }
@@ -4512,7 +4521,9 @@ std::optional<plat::Rect> TextObstacle(const std::vector<FrameScene::Thing>& thi
     }
     for (const Thing& t : things) {
         if (!table && t.between_lines) {
-            table = plat::Rect{t.at.left, t.at.top - 4, t.at.right, t.at.bottom};
+            const int outside = WriterPicture::PictureLineOutside(t);
+            table =
+                plat::Rect{t.at.left, t.at.top - 4 - outside, t.at.right, t.at.bottom + outside};
         }
     }
     return table;
@@ -4587,7 +4598,7 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     }
     for (Thing& t : state.things) {
         t.over_text = state.floating && (t.kind == DocThing::Shape || t.kind == DocThing::Picture);
-        t.between_lines = state.pictures_between && t.kind == DocThing::Picture;
+        StandBetweenLines(t, state.pictures_between);
     }
     PageDocument page;
     const std::vector<std::pair<std::size_t, int>> tops = Tops(state);

@@ -462,6 +462,13 @@ void WriterPicture::TextOver(Canvas& c, const Rect& box, const std::vector<std::
     c.ClearClip();
 }
 
+int WriterPicture::PictureLineOutside(const FrameScene::Thing& thing) {
+    const int width = std::max(1, thing.pen);
+    const bool drawn = thing.kind == DocThing::Picture && thing.pen > 0 && !thing.dotted &&
+                       !thing.no_border && thing.chart.empty() && !thing.cut_from;
+    return drawn && 4 * width > std::min(thing.at.Width(), thing.at.Height()) ? width / 2 : 0;
+}
+
 void WriterPicture::Links(Canvas& c, const std::vector<Rect>& boxes,
                           const std::vector<std::string>& given, const std::optional<Rect>& table,
                           const PageShifts& shifts, const std::vector<Rect>& selected) {
@@ -1805,8 +1812,7 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                 // would leave less than half the picture showing stands centred on the edge,
                 // its square corners round the picture's middle, which still shows.
                 const int width = std::max(1, thing.pen);
-                const bool centred = 4 * width > std::min(at.Width(), at.Height());
-                const int inset = centred ? 0 : width / 2;
+                const int inset = PictureLineOutside(thing) > 0 ? 0 : width / 2;
                 const Rect edge{at.left + inset, at.top + inset, at.right - inset,
                                 at.bottom - inset};
                 if (thing.dotted) {

@@ -986,6 +986,15 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
               plat::Point{at.right + 25, at.bottom + 25}}) {
             EXPECT_LT(Luma(last.At(p.x, p.y)), 60) << "1207: no line at " << p.x << "," << p.y;
         }
+        // The picture between the lines makes room for its line: no text under it, the rows
+        // just outside it clear.
+        int ink = 0;
+        for (const int y : {at.top - 33, at.bottom + 32}) {
+            for (int x = at.left - 30; x < at.right + 30; ++x) {
+                ink += Luma(last.At(x, y)) < 160 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(ink, 0) << "1207: the line stands over the text round the picture";
     }
     // 1187: the caret stands where the field goes from the first frame; the dialog's 域代码
     // shows the field chosen, then its format; the field shows the company's name, capitalised.
