@@ -1179,11 +1179,19 @@ const std::vector<OwnControls>& AllOwnControls() {
         {.question = 1060,
          .command = "题注",
          .buttons = {"编号", "新建标签", "删除标签", "自动插入题注"}},
-        // A link typed as its address.
+        // A link typed as its address; the places to browse for one under the link kinds.
         {.question = 1086,
          .command = "超链接",
          .edits = {"地址"},
-         .radios = {"本文档中的位置", "原有文件或网页", "电子邮件地址"}},
+         .radios = {"本文档中的位置", "原有文件或网页", "电子邮件地址"},
+         .placed = {{245, 342, 497, 428, "查找范围", false, false, true}}},
+        // The fields' categories left of their names, (全部) listing every field.
+        {.question = 1187,
+         .command = "域",
+         .more_lists = {{"类别",
+                         {"(全部)", "编号", "等式和公式", "链接和引用", "日期和时间", "索引和目录",
+                          "文档信息", "用户信息"}}},
+         .placed = {{190, 204, 288, 312, "类别", false, false, true}}},
     };
     return own;
 }

@@ -286,13 +286,25 @@ std::vector<std::vector<std::size_t>> OptionGroups(const std::vector<DialogContr
     return groups;
 }
 
-// Whether a label (not a box's) stands over the group `g` of `controls` or before its first.
-bool GroupLabelled(const std::vector<DialogControl>& controls, const std::vector<std::size_t>& g) {
+// Whether control `i` is one of `groups`.
+bool InAnyGroup(const std::vector<std::vector<std::size_t>>& groups, std::size_t i) {
+    return std::any_of(groups.begin(), groups.end(), [i](const std::vector<std::size_t>& g) {
+        return std::find(g.begin(), g.end(), i) != g.end();
+    });
+}
+
+// Whether a label (not a box's) stands over the group `g` of `controls` or before its first;
+// `head`, an option of the group standing alone higher in its column, is its first.
+bool GroupLabelled(const std::vector<DialogControl>& controls, const std::vector<std::size_t>& g,
+                   std::optional<std::size_t> head = std::nullopt) {
     Rect all = controls[g.front()].at;
     for (std::size_t i : g) {
         all = Union(all, controls[i].at);
     }
-    const Rect& first = controls[g.front()].at;
+    if (head) {
+        all = Union(all, controls[*head].at);
+    }
+    const Rect& first = controls[head.value_or(g.front())].at;
     return std::any_of(controls.begin(), controls.end(), [&](const DialogControl& l) {
         const bool box_label = std::any_of(controls.begin(), controls.end(), [&l](auto& box) {
             return (box.look == ControlLook::Edit || box.look == ControlLook::Combo) &&
@@ -943,7 +955,9 @@ public:
     // under no label are the dialog's "选项".
     void GroupLabels() {
         for (const ControlLook look : {ControlLook::Option, ControlLook::Check}) {
-            for (const std::vector<std::size_t>& g : OptionGroups(controls, look, &full_.groups)) {
+            const std::vector<std::vector<std::size_t>> groups =
+                OptionGroups(controls, look, &full_.groups);
+            for (const std::vector<std::size_t>& g : groups) {
                 std::string name;
                 Rect all = controls[g.front()].at;
                 for (std::size_t i : g) {
@@ -952,7 +966,23 @@ public:
                         name = GroupOf(controls[i].label);
                     }
                 }
-                if (GroupLabelled(controls, g) || (name.empty() && look != ControlLook::Option) ||
+                // An option of the design's group standing alone higher in the group's column,
+                // too far above it to join (1086's 本文档中的位置 over 原有文件或网页), heads the
+                // group: the label stands over it or before it.
+                std::optional<std::size_t> head;
+                for (std::size_t i = 0; i < controls.size() && !name.empty(); ++i) {
+                    const DialogControl& c = controls[i];
+                    if (c.look == look && c.at.top < all.top &&
+                        std::abs(c.at.left - all.left) <= 4 && GroupOf(c.label) == name &&
+                        !InAnyGroup(groups, i) && (!head || c.at.top < controls[*head].at.top)) {
+                        head = i;
+                    }
+                }
+                if (head) {
+                    all = Union(all, controls[*head].at);
+                }
+                if (GroupLabelled(controls, g, head) ||
+                    (name.empty() && look != ControlLook::Option) ||
                     (g.size() == 1 && Shows(name + ":"))) {
                     continue;
                 }
@@ -966,7 +996,7 @@ public:
                 }
                 const std::string text = name + ":";
                 const int w = TextWidth(text) + 4;
-                const Rect& first = controls[g.front()].at;
+                const Rect& first = controls[head.value_or(g.front())].at;
                 const int mid = (first.top + first.bottom) / 2;
                 for (const Rect& r : {Rect{all.left, all.top - 20, all.left + w, all.top - 3},
                                       Rect{all.left, all.top - 17, all.left + w, all.top - 3},
@@ -2423,8 +2453,24 @@ std::string SetupLabel(const DialogDesign& design, const questions::ControlRef& 
 }
 
 bool LabelsStandBefore(const std::vector<DialogControl>& controls) {
-    for (const std::vector<std::size_t>& g : OptionGroups(controls, ControlLook::Option)) {
-        if (!GroupLabelled(controls, g)) {
+    const std::vector<std::vector<std::size_t>> groups =
+        OptionGroups(controls, ControlLook::Option);
+    for (const std::vector<std::size_t>& g : groups) {
+        // An option alone higher in the group's column may head it, its label over the group.
+        Rect top = controls[g.front()].at;
+        for (std::size_t i : g) {
+            top = Union(top, controls[i].at);
+        }
+        std::optional<std::size_t> head;
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const DialogControl& c = controls[i];
+            if (c.look == ControlLook::Option && c.at.top < top.top &&
+                std::abs(c.at.left - top.left) <= 4 && !InAnyGroup(groups, i) &&
+                (!head || c.at.top < controls[*head].at.top)) {
+                head = i;
+            }
+        }
+        if (!GroupLabelled(controls, g) && !(head && GroupLabelled(controls, g, head))) {
             return false;
         }
     }

@@ -16,6 +16,7 @@
 #include "tools/content/DialogLayout.h"
 #include "tools/content/DialogMeasures.h"
 #include "tools/content/DialogSettings.h"
+#include "tools/content/FieldCode.h"
 #include "tools/content/GradientTab.h"
 #include "tools/content/LearnerSteps.h"
 #include "tools/content/LearnerWords.h"
@@ -1575,6 +1576,9 @@ FrameScene MakeSceneOf(const questions::QuestionTable& table, int frame) {
     ShowDialogs(table, frame, scene, true);
     ShowFormulaBox(page.formula_box, scene);
     ShowSelectedWords(table, frame, scene);
+    if (scene.dialog_title == "域") {
+        ShowFieldCode(scene.controls);
+    }
     if (scene.dialog_title == "打开") {
         ShowOpenFolder(OpenFolderOn(table, frame), scene.controls);
     }

@@ -17,6 +17,7 @@
 #include "tools/content/DialogButtons.h"
 #include "tools/content/DialogDesigns.h"
 #include "tools/content/DialogSettings.h"
+#include "tools/content/FieldCode.h"
 #include "tools/content/LearnerWords.h"
 #include "tools/content/OpenFolder.h"
 #include "tools/content/PageTable.h"
@@ -707,11 +708,20 @@ void EditTable(State& state, std::size_t i, const plat::Rect& r, bool columns, b
     }
 }
 
+// A picture between the lines (`between`) makes room for a line standing outside its edge: it
+// moves down clear of the line above, and the lines below it further (`TextObstacle`).
+void StandBetweenLines(Thing& t, bool between) {
+    t.between_lines = between && t.kind == DocThing::Picture;
+    if (t.between_lines) {
+        t.at.OffsetRect(0, WriterPicture::PictureLineOutside(t));
+    }
+}
+
 // Where the page's lines stand on a frame: round the table, if it shows.
 std::vector<std::pair<std::size_t, int>> Tops(const State& state) {
     std::vector<Thing> things = state.things;
     for (Thing& t : things) {
-        t.between_lines = state.pictures_between && t.kind == DocThing::Picture;
+        StandBetweenLines(t, state.pictures_between);
     }
     return WriterPicture::LineTops(state.text.size(), TextObstacle(things), state.shifts);
 }
@@ -1605,8 +1615,10 @@ void Finish(State& state) {
         text = formula && state.typed.empty() ? FormulaOf(ChosenEntries(state.settings), command)
                                               : FormulaOf(state.typed, command);
         if (command == "域") {
-            // A document property's field shows the document's name.
-            text = state.document.empty() ? "文档1" : state.document;
+            // A document property's field shows the property's value, cased as its format says;
+            // the caret held for it goes on after it.
+            text = PropertyFieldResult(state.settings.Chose("首字母大写"));
+            state.held.reset();
         }
         const Kind kind = command == "批注" ? Kind::Comment
                           : command == "域" ? Kind::Field
@@ -1614,10 +1626,10 @@ void Finish(State& state) {
         // Where it stands is found on the page as the frame shows it (a table may come later).
         state.notes.push_back({kind, state.caret.value_or(plat::Point{-1, -1}), text});
     } else if (IsLinkCommand(command)) {
-        // The words selected become the link, shown as links are once the selection is left.
+        // The words selected become the link, blue and underlined; they stay selected, as the
+        // program leaves them, until a click elsewhere leaves the selection.
         const std::vector<plat::Rect> phrases = Phrases(state);
         state.links.insert(state.links.end(), phrases.begin(), phrases.end());
-        state.selection.clear();
     } else if (command == "背景") {
         // The 渐变 tab the dialog opens on fills the page; a picture only where one was chosen,
         // the last one 选择图片 chose (as the dialog's preview showed it); 无水印 chosen after
@@ -4382,6 +4394,11 @@ State Walk(const questions::QuestionTable& table, int frame,
             state.held = State::HeldCaret{first.back(), true};
         } else if (Gives(table, "条形码")) {
             state.held = State::HeldCaret{BodyEnd(state.text), true};
+        } else if (Gives(table, "域")) {
+            // A field goes in at the caret: it stands from the first frame where the field will.
+            if (const auto line = LineUnder(state, InsertPlace(state, std::nullopt).y)) {
+                state.held = State::HeldCaret{line->first, true};
+            }
         }
     }
     // Text a style or the font dialog works on, where no step before selects it: the paragraph
@@ -4559,7 +4576,9 @@ std::optional<plat::Rect> TextObstacle(const std::vector<FrameScene::Thing>& thi
     }
     for (const Thing& t : things) {
         if (!table && t.between_lines) {
-            table = plat::Rect{t.at.left, t.at.top - 4, t.at.right, t.at.bottom};
+            const int outside = WriterPicture::PictureLineOutside(t);
+            table =
+                plat::Rect{t.at.left, t.at.top - 4 - outside, t.at.right, t.at.bottom + outside};
         }
     }
     return table;
@@ -4634,7 +4653,7 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     }
     for (Thing& t : state.things) {
         t.over_text = state.floating && (t.kind == DocThing::Shape || t.kind == DocThing::Picture);
-        t.between_lines = state.pictures_between && t.kind == DocThing::Picture;
+        StandBetweenLines(t, state.pictures_between);
     }
     PageDocument page;
     const std::vector<std::pair<std::size_t, int>> tops = Tops(state);

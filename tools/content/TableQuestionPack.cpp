@@ -461,7 +461,7 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     }
     WriterPicture::Selection(canvas, scene.selection, scene.text, table_at, scene.shifts,
                              scene.looks);
-    WriterPicture::Links(canvas, scene.links, scene.text, table_at, scene.shifts);
+    WriterPicture::Links(canvas, scene.links, scene.text, table_at, scene.shifts, scene.selection);
     for (const FrameScene::Thing& thing : scene.things) {
         WriterPicture::Thing(canvas, thing);
         if (thing.behind_text) {

@@ -463,12 +463,24 @@ void WriterPicture::TextOver(Canvas& c, const Rect& box, const std::vector<std::
     c.ClearClip();
 }
 
+int WriterPicture::PictureLineOutside(const FrameScene::Thing& thing) {
+    const int width = std::max(1, thing.pen);
+    const bool drawn = thing.kind == DocThing::Picture && thing.pen > 0 && !thing.dotted &&
+                       !thing.no_border && thing.chart.empty() && !thing.cut_from;
+    return drawn && 4 * width > std::min(thing.at.Width(), thing.at.Height()) ? width / 2 : 0;
+}
+
 void WriterPicture::Links(Canvas& c, const std::vector<Rect>& boxes,
                           const std::vector<std::string>& given, const std::optional<Rect>& table,
-                          const PageShifts& shifts) {
+                          const PageShifts& shifts, const std::vector<Rect>& selected) {
     const std::vector<std::string>& lines = LinesOr(given);
     for (const Rect& box : boxes) {
         c.FillRect(box, kWhite);
+        for (const Rect& s : selected) {
+            if (Rect both; both.IntersectRect(box, s)) {
+                c.FillRect(both, plat::RGB(173, 200, 240));
+            }
+        }
         c.SelectClipRect(box);
         for (const auto& [i, top] : LineTops(lines.size(), table, shifts)) {
             if (i != 0) {
@@ -1844,16 +1856,27 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                 c.FrameRect(at, kEdge);  // its line; 线型 → 无线条 takes it away
             }
             if (thing.pen > 0 || thing.pen_color || thing.dotted) {
-                // The border a dialog set, inside the picture's edge.
-                c.SelectPen(OutlinePen(thing, kInk));
-                c.SelectBrush(Brush::Null());
-                const int inset = std::max(1, thing.pen) / 2;
+                // The border a dialog set, inside the picture's edge; one so wide that it
+                // would leave less than half the picture showing stands centred on the edge,
+                // its square corners round the picture's middle, which still shows.
+                const int width = std::max(1, thing.pen);
+                const int inset = PictureLineOutside(thing) > 0 ? 0 : width / 2;
                 const Rect edge{at.left + inset, at.top + inset, at.right - inset,
                                 at.bottom - inset};
                 if (thing.dotted) {
                     DotAlong(c, RectanglePath(edge), thing, kInk);
-                } else {
-                    c.Rectangle(edge);
+                } else if (!thing.no_border) {
+                    const plat::Color ink = thing.pen_color.value_or(kInk);
+                    const int out = width / 2;
+                    const int in = width - out;
+                    const Rect outer{edge.left - out, edge.top - out, edge.right + out,
+                                     edge.bottom + out};
+                    const Rect inner{edge.left + in, edge.top + in, edge.right - in,
+                                     edge.bottom - in};
+                    c.FillRect({outer.left, outer.top, outer.right, inner.top}, ink);
+                    c.FillRect({outer.left, inner.bottom, outer.right, outer.bottom}, ink);
+                    c.FillRect({outer.left, inner.top, inner.left, inner.bottom}, ink);
+                    c.FillRect({inner.right, inner.top, outer.right, inner.bottom}, ink);
                 }
             }
             if (thing.barcode) {

@@ -53,6 +53,9 @@ public:
     static void Thing(plat::gfx::Canvas& canvas, const FrameScene::Thing& thing);
     // The handles of a graphic or picture selected (drawn again over what stands over it).
     static void Handles(plat::gfx::Canvas& canvas, const FrameScene::Thing& thing);
+    // How far a picture's line reaches outside its edge: half its width where it is too wide to
+    // stand inside (it leaves less than half the picture showing) and stands centred on the edge.
+    static int PictureLineOutside(const FrameScene::Thing& thing);
     // 尺寸标注's marks round a graphic standing at `at`: its width along its foot, its height
     // up its right side, each a line between arrowheads with the size in centimetres.
     static void Dimensions(plat::gfx::Canvas& canvas, const plat::Rect& at);
@@ -93,10 +96,11 @@ public:
                          const std::vector<std::string>& lines,
                          const std::optional<plat::Rect>& table, const PageShifts& shifts,
                          const Looks& looks = {});
-    // Text made a hyperlink: each box's text written again in the links' blue, underlined.
+    // Text made a hyperlink: each box's text written again in the links' blue, underlined, on
+    // the highlight where it stands in the text selected (`selected`).
     static void Links(plat::gfx::Canvas& canvas, const std::vector<plat::Rect>& boxes,
                       const std::vector<std::string>& lines, const std::optional<plat::Rect>& table,
-                      const PageShifts& shifts);
+                      const PageShifts& shifts, const std::vector<plat::Rect>& selected = {});
     // Menu title n of the bar pressed: the title under the pointer and its menu dropped down.
     static void OpenMenu(plat::gfx::Canvas& canvas, int title);
     // Where title n's menu stands dropped down on the window.

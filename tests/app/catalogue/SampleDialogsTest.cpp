@@ -2335,7 +2335,28 @@ TEST(SampleDialogs, OptionsOfAGroupStandUnderItsLabel) {
                            std::max(all.right, controls[i].at.right),
                            std::max(all.bottom, controls[i].at.bottom)};
                 }
-                const plat::Rect& first = controls[group.front()].at;
+                // An option alone a little higher in the group's column heads it: the label
+                // stands over it, not between it and the others (1086's 链接到 stood between
+                // 本文档中的位置 and the other link kinds).
+                const auto alone = [&](std::size_t i) {
+                    const plat::Rect x = square(controls[i]);
+                    return std::none_of(controls.begin(), controls.end(), [&](const auto& c) {
+                        const plat::Rect y = square(c);
+                        return &c != &controls[i] && c.look == controls[i].look &&
+                               ((std::abs(x.top - y.top) <= 4 && std::abs(x.left - y.left) < 220) ||
+                                (std::abs(x.left - y.left) <= 4 && std::abs(x.top - y.top) < 60));
+                    });
+                };
+                std::size_t head = group.front();
+                for (std::size_t i = 0; i < controls.size(); ++i) {
+                    const DialogControl& c = controls[i];
+                    if (c.look == look && c.at.top < all.top && c.at.top > all.top - 90 &&
+                        std::abs(c.at.left - all.left) <= 4 && alone(i)) {
+                        all.top = c.at.top;
+                        head = i;
+                    }
+                }
+                const plat::Rect& first = controls[head].at;
                 const bool labelled =
                     std::any_of(controls.begin(), controls.end(), [&](const DialogControl& l) {
                         const bool box_label =

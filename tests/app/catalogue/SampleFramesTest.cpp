@@ -954,14 +954,76 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         }
         return n;
     };
-    for (const int id : {1208, 1238, 1126}) {
+    // 1086's link stays selected, blue on its highlight, as the program leaves it once the
+    // dialog closes, until the click that ends the question (the edges of the link's blue
+    // letters come near the highlight's colour).
+    for (const int id : {1208, 1238, 1126, 1086}) {
         const std::vector<Picture> frames = FramesOf(sample, id);
-        EXPECT_LT(highlighted(frames.back()), 50)
+        EXPECT_LT(highlighted(frames.back()), id == 1086 ? 400 : 50)
             << id << ": the click that ends it left the words selected";
         if (id != 1126) {
             EXPECT_GT(highlighted(frames[frames.size() - 2]), 2000)
                 << id << ": the frame before the click shows nothing selected";
         }
+    }
+    // 1207: a 50-point line is too wide to stand inside the picture; it stands centred on the
+    // picture's edge, square-cornered, and the sky inside it still shows.
+    {
+        const questions::QuestionTable& table = *tables.Find(1207);
+        const content::FrameScene scene = content::SceneOf(table, table.frame_count);
+        ASSERT_FALSE(scene.things.empty());
+        const plat::Rect at = scene.things.front().at;
+        const Picture last = FramesOf(sample, 1207).back();
+        int sky = 0;
+        const int mid = (at.left + at.right) / 2;
+        for (int y = at.top + 34; y < at.top + 40; ++y) {
+            for (int x = mid - 15; x < mid + 15; ++x) {
+                const unsigned char* c = last.At(x, y);
+                sky += std::abs(c[0] - 170) < 30 && std::abs(c[1] - 210) < 30 &&
+                               std::abs(c[2] - 250) < 30
+                           ? 1
+                           : 0;
+            }
+        }
+        EXPECT_GT(sky, 150) << "1207: the line covers the picture's middle";
+        for (const plat::Point p :
+             {plat::Point{at.left + 12, at.top + 12}, plat::Point{at.left - 26, at.top - 26},
+              plat::Point{at.right + 25, at.bottom + 25}}) {
+            EXPECT_LT(Luma(last.At(p.x, p.y)), 60) << "1207: no line at " << p.x << "," << p.y;
+        }
+        // The picture between the lines makes room for its line: no text under it, the rows
+        // just outside it clear.
+        int ink = 0;
+        for (const int y : {at.top - 33, at.bottom + 32}) {
+            for (int x = at.left - 30; x < at.right + 30; ++x) {
+                ink += Luma(last.At(x, y)) < 160 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(ink, 0) << "1207: the line stands over the text round the picture";
+    }
+    // 1187: the caret stands where the field goes from the first frame; the dialog's 域代码
+    // shows the field chosen, then its format; the field shows the company's name, capitalised.
+    {
+        const questions::QuestionTable& table = *tables.Find(1187);
+        const content::FrameScene first = content::SceneOf(table, 1);
+        const content::FrameScene last = content::SceneOf(table, table.frame_count);
+        ASSERT_TRUE(first.caret.has_value()) << "1187: no caret where the field goes";
+        ASSERT_EQ(last.notes.size(), 1U);
+        EXPECT_EQ(last.notes.front().text, "Huaxin Trading");
+        EXPECT_EQ(last.notes.front().at.y, first.caret->y);
+        EXPECT_NEAR(last.notes.front().at.x, first.caret->x, 6);
+        std::vector<std::string> codes;
+        for (int f = 2; f < table.frame_count; ++f) {
+            const content::FrameScene scene = content::SceneOf(table, f);
+            for (std::size_t i = 0; i < scene.controls.size(); ++i) {
+                if (scene.controls[i].look == content::ControlLook::Edit &&
+                    content::BoxLabel(scene.controls, i) == "域代码") {
+                    codes.push_back(scene.controls[i].value);
+                }
+            }
+        }
+        EXPECT_EQ(codes, (std::vector<std::string>{"", "DOCPROPERTY Company",
+                                                   "DOCPROPERTY Company \\* Caps"}));
     }
     // 1052: the first of two selecting clicks takes the words its red box lies round whole, as
     // the Shift+click takes its own: the selection starts where 培训由信息中心组织 begins, not at
