@@ -1000,12 +1000,14 @@ const std::vector<OwnControls>& AllOwnControls() {
         {.question = 1156, .command = "表格属性", .edits = {"线宽", "指定宽度", "左缩进"}},
         // The same for a narrow table set in the middle: 38.60 wide, 71.70 in, set to 30 and 20.
         {.question = 1157, .command = "表格属性", .edits = {"线宽", "指定宽度", "左缩进"}},
-        // The styles' 管理 tab makes a style: its name, the style it is based on, and 新建.
+        // The styles' 管理 tab makes a style: its name, the style it is based on, and 新建. A
+        // paragraph style is based on a paragraph style or none: the list holds those alone,
+        // 正文 under the headings (its first row scrolled out under the label).
         {.question = 1034,
          .command = "样式管理",
          .edits = {"新样式名"},
          .list = "基于样式",
-         .items = {"正文", "标题 1", "标题 2", "标题 3", "默认段落字体", "页眉", "页脚", "目录 1"},
+         .items = {"（无样式）", "标题 1", "标题 2", "标题 3", "正文", "页眉", "页脚", "目录 1"},
          .closer = "新建"},
         // A picture watermark: the picture, washed out, at a scale.
         // The picture watermark chosen in the watermark list above the picture's button (its
