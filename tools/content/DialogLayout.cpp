@@ -19,6 +19,8 @@ using plat::Rect;
 using DesignGroups = std::vector<std::pair<std::string, std::vector<std::string>>>;
 
 constexpr int kTitle = 22;
+// The least room between an option's label and the next control of its row.
+constexpr int kLabelGap = 6;
 
 std::string Quoted(const std::string& text) {
     return "“" + text + "”";
@@ -62,6 +64,18 @@ int ArrowWidth(const DialogControl& control) {
 
 int ValueRoom(const DialogControl& control) {
     return control.at.Width() - (control.look == ControlLook::Combo ? ArrowWidth(control) + 4 : 5);
+}
+
+int OptionLabelFontSize(const DialogControl& control, int room) {
+    int size = 12;
+    plat::gfx::Font font;
+    for (; size > kLeastValueFontSize; --size) {
+        font.size = size;
+        if (plat::gfx::Canvas::MeasureText(font, control.label).cx <= room) {
+            break;
+        }
+    }
+    return size;
 }
 
 int ValueFontSize(const DialogControl& control) {
@@ -392,17 +406,53 @@ public:
     }
 
     // An option button or check box at `square` with its label after it, as the program draws
-    // one: to the right on its line where that is free, else to the right in two lines (where
-    // the next control of its row stands close), else above the square, else below it; to the
-    // right where nothing is free.
+    // one: to the right on its line where that is free, a gap short of the next control of its
+    // row (a label that runs up to the next square reads as that square's), else to the right
+    // in two lines (where the next control of its row stands close), else on its line in
+    // smaller type (`OptionLabelFontSize` draws it so), else above the square, else below it;
+    // to the right where nothing is free.
+    // An option's label right of its square on its line, a gap short of the next option's or
+    // check box's square (a box after it may qualify it: 自动保存时间间隔 [10]): in the dialog's
+    // type, else in smaller type down to `least`; none where it does not fit.
+    std::optional<Rect> LabelOnLine(const Rect& square, const std::string& label, int least) const {
+        const auto square_in = [this](const Rect& gap) {
+            const auto small = [](const Rect& r) { return r.Width() <= 26 && r.Height() <= 26; };
+            return std::any_of(
+                       controls.begin(), controls.end(),
+                       [&](const DialogControl& c) {
+                           return (c.look == ControlLook::Option || c.look == ControlLook::Check) &&
+                                  (Overlaps(gap, c.mark) || Overlaps(gap, c.at));
+                       }) ||
+                   std::any_of(reserved_.begin(), reserved_.end(),
+                               [&](const Rect& r) { return small(r) && Overlaps(gap, r); });
+        };
+        plat::gfx::Font font;
+        for (font.size = 12; font.size >= least; --font.size) {
+            const int right = square.right + 4 + plat::gfx::Canvas::MeasureText(font, label).cx;
+            const Rect text{square.right + 4, square.top, right, square.bottom};
+            if (Free(text) && !square_in({right, square.top, right + kLabelGap, square.bottom})) {
+                return text;
+            }
+        }
+        return std::nullopt;
+    }
+
     Rect OptionRect(const Rect& square, const std::string& label) const {
         const int w = TextWidth(label) + 6;
         const int mid = (square.top + square.bottom) / 2;
         const int two = TwoLineWidth(label) + 6;
+        if (const auto line = LabelOnLine(square, label, 12)) {
+            return Union(square, *line);
+        }
+        const Rect two_lines{square.right + 4, mid - 15, square.right + two - 2, mid + 15};
+        if (Free(two_lines)) {
+            return Union(square, two_lines);
+        }
+        if (const auto line = LabelOnLine(square, label, kLeastValueFontSize)) {
+            return Union(square, *line);
+        }
         for (const Rect& text :
-             {Rect{square.right + 4, square.top, square.right + w - 2, square.bottom},
-              Rect{square.right + 4, mid - 15, square.right + two - 2, mid + 15},
-              Rect{square.left, square.top - 18, square.left + w, square.top - 2},
+             {Rect{square.left, square.top - 18, square.left + w, square.top - 2},
               Rect{square.left, square.bottom + 2, square.left + w, square.bottom + 18}}) {
             if (Free(text)) {
                 return Union(square, text);
@@ -879,22 +929,28 @@ public:
             // Right of the squares, else above or below them: never before a square.
             for (int side = 0; side < 4 && !aligned; side += side == 0 ? 2 : 1) {
                 std::vector<Rect> texts;
+                bool fits = true;
                 for (std::size_t i : members) {
                     const Rect& q = controls[i].mark;
                     const int w = TextWidth(controls[i].label) + 6;
-                    // Right of its square the label reaches as far as its text: the next
-                    // square of a row may stand just after it.
-                    texts.push_back(side == 0 ? Rect{q.right + 4, q.top, q.right + w - 2, q.bottom}
+                    // Right of its square the label reaches as far as its text, a gap short of
+                    // the next square of a row (in smaller type where that takes it).
+                    const auto line = side == 0
+                                          ? LabelOnLine(q, controls[i].label, kLeastValueFontSize)
+                                          : std::nullopt;
+                    fits = fits && (side != 0 || line);
+                    texts.push_back(side == 0   ? line.value_or(q)
                                     : side == 1 ? Rect{q.left - 4 - w, q.top, q.left - 4, q.bottom}
                                     : side == 2
                                         ? Rect{q.left, q.top - 18, q.left + w, q.top - 2}
                                         : Rect{q.left, q.bottom + 2, q.left + w, q.bottom + 18});
                 }
-                aligned = std::all_of(texts.begin(), texts.end(), [&](const Rect& t) {
-                    return Free(t) && std::none_of(texts.begin(), texts.end(), [&](const Rect& u) {
-                               return &u != &t && Overlaps(t, u);
-                           });
-                });
+                aligned = fits && std::all_of(texts.begin(), texts.end(), [&](const Rect& t) {
+                              return Free(t) &&
+                                     std::none_of(texts.begin(), texts.end(), [&](const Rect& u) {
+                                         return &u != &t && Overlaps(t, u);
+                                     });
+                          });
                 if (aligned) {
                     for (std::size_t k = 0; k < members.size(); ++k) {
                         controls[members[k]].at = Union(controls[members[k]].mark, texts[k]);

@@ -2119,7 +2119,7 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                     : at.left < box.left ? Rect{at.left, at.top, box.left - 4, at.bottom}
                                          : Rect{box.right + 4, at.top, at.right, at.bottom};
                 Text(c, control.label, label, at.left < box.left ? plat::DT_RIGHT : plat::DT_LEFT,
-                     12);
+                     OptionLabelFontSize(control, label.Width()));
                 break;
             }
             case ControlLook::List:
