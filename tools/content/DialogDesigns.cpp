@@ -880,6 +880,7 @@ struct OwnControls {
     std::vector<int> box{};               // where the program shows it, where it has a place
     std::vector<std::pair<std::string, std::string>> shows_tab{};  // buttons that show a tab
     bool list_drops = false;  // its list drops from a field (`DialogDesign`)
+    std::vector<std::pair<std::string, std::string>> shown{};  // what it opens on (`DialogDesign`)
 };
 
 // The background dialog of a question that lays a picture as its watermark: on its picture tab,
@@ -981,11 +982,20 @@ const std::vector<OwnControls>& AllOwnControls() {
         {.question = 1097, .command = "样式和格式", .buttons = {"新建"}},
         {.question = 1098, .command = "样式和格式", .buttons = {"修改"}},
         {.question = 1099, .command = "样式和格式", .buttons = {"删除"}},
-        {.question = 1257, .command = "样式和格式", .buttons = {"修改"}},
+        // 1257's heading stands in 标题 3: the styles' list opens on it, its font dialog on the
+        // style's bold 三号.
+        {.question = 1257,
+         .command = "样式和格式",
+         .buttons = {"修改"},
+         .shown = {{"样式", "标题 3"}}},
         // A style's 格式 → 字体 opens the font dialog where 1097's stands: the two tables mark its
         // 字号 list's 小一 and its 确定 at one place, so 1257's first press there is the entry on
         // the 字体 tab the dialog opens on, not a tab at its top.
-        {.question = 1257, .command = "字体", .box = {108, 113, 566, 458}},
+        {.question = 1257,
+         .command = "字体",
+         .box = {108, 113, 566, 458},
+         .list_drops = true,
+         .shown = {{"字形", "加粗"}, {"字号", "三号"}}},
         // A picture's width above its height: the question's 59.90 by 45.10 (millimetres) is
         // the landscape picture on the page, the 20 by 10 it sets one too.
         {.question = 1236,
@@ -1185,6 +1195,7 @@ const DialogDesign& DialogDesignOf(const std::string& command, int question) {
                 d.box = own.box;
             }
             d.shows_tab = own.shows_tab;
+            d.shown = own.shown;
         }
         return it->second;
     }
@@ -1291,6 +1302,11 @@ const PlacedControl* PlacedAt(const DialogDesign& design, int left, int top) {
 }
 
 std::string ShownEntry(const DialogDesign& design, const std::string& label) {
+    for (const auto& [shown_label, entry] : design.shown) {
+        if (shown_label == label) {
+            return entry;
+        }
+    }
     static const std::map<std::string, std::string> kShown = {
         {"名称", "默认打印机"},
         {"打印", "范围中所有页面"},

@@ -1962,12 +1962,12 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
                     << "question " << table.id << ": " << Drawn(*weight) << " opens at "
                     << weight->value << " round an outlined graphic";
             }
-            // The sample's text is plain 五号 (the formatting bar says so): no effect of the
-            // font dialog is on.
+            // The sample's text is plain 五号 (the formatting bar says so), 1257's heading in
+            // 标题 3 三号: no effect of the font dialog is on.
             if (scene.dialog_title == "字体") {
                 const DialogControl* size = Labelled(scene, ControlLook::Combo, "字号");
                 if (size != nullptr && !MadeByAFrame(table, *size)) {
-                    EXPECT_EQ(size->value, "五号");
+                    EXPECT_EQ(size->value, table.id == 1257 ? "三号" : "五号");
                 }
                 for (const std::string& effect : content::DialogDesignOf("字体").options) {
                     const DialogControl* option = Labelled(scene, ControlLook::Option, effect);
@@ -2078,7 +2078,10 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
                 if (c.marked && c.mark.PtInRect(centre) &&
                     (c.look == ControlLook::Option || c.look == ControlLook::Item)) {
                     ++steps;
-                    EXPECT_FALSE(c.checked) << Drawn(c) << " is chosen already";
+                    // (The entry the dialog opened on stands in grey until the learner takes
+                    // it: 1257's 标题 3.)
+                    EXPECT_FALSE(c.checked && c.value != content::kEntryOpenedOn)
+                        << Drawn(c) << " is chosen already";
                 }
             }
         }
