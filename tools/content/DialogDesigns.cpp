@@ -975,6 +975,15 @@ const std::vector<OwnControls>& AllOwnControls() {
          .command = "字体",
          .radios = {"无", "双删除线", "上标", "下标"},
          .options = {"阴影", "空心", "阳文", "阴文", "小型大写字母", "全部大写字母", "隐藏文字"}},
+        // 1117's size box stands right of the font page's second row: 中文字体 above it, 字形
+        // before it on its row short of its label, as the program sets 字形 before 字号, the
+        // other lists under them, their boxes in one column.
+        {.question = 1117,
+         .command = "字体",
+         .placed = {{336, 258, 541, 275, "中文字体", true},
+                    {336, 284, 430, 301, "字形", true},
+                    {336, 310, 541, 327, "西文字体", true},
+                    {336, 336, 541, 353, "字体颜色", true}}},
         // The font dialog's character spacing: its unit and the spacing.
         {.question = 1118, .command = "字体", .edits = {"间距"}},
         // The styles dialog's button each question presses on the style chosen; the password's
