@@ -980,10 +980,11 @@ const std::vector<OwnControls>& AllOwnControls() {
         // other lists under them, their boxes in one column.
         {.question = 1117,
          .command = "字体",
-         .placed = {{336, 258, 541, 275, "中文字体", true},
+         .placed = {{476, 284, 540, 301, "字号", true},
+                    {336, 258, 557, 275, "中文字体", true},
                     {336, 284, 430, 301, "字形", true},
-                    {336, 310, 541, 327, "西文字体", true},
-                    {336, 336, 541, 353, "字体颜色", true}}},
+                    {336, 310, 557, 327, "西文字体", true},
+                    {336, 336, 557, 353, "字体颜色", true}}},
         // The font dialog's character spacing: its unit and the spacing.
         {.question = 1118, .command = "字体", .edits = {"间距"}},
         // The styles dialog's button each question presses on the style chosen; the password's

@@ -1533,7 +1533,12 @@ public:
                     // grown up from its place, its label beside the whole box.
                     Rect field{r.left - 1, r.top - 1, r.right + 1, r.bottom + 1};
                     field.top = std::min(field.top, field.bottom - kLeastBoxHeight);
-                    Add(ControlLook::Edit, field, label);
+                    // A box the program shows as a drop-down list's field (1117's 字号) has the
+                    // list's arrow after it.
+                    const bool drops = placed != nullptr && placed->drop_down;
+                    Add(drops ? ControlLook::Combo : ControlLook::Edit,
+                        drops ? Rect{field.left, field.top, field.right + 16, field.bottom} : field,
+                        label);
                     const std::string text = c.text.value_or("");
                     // A password box (ES_PASSWORD) shows a star for each character.
                     controls.back().value =
