@@ -183,6 +183,17 @@ void ShowOpeningState(std::vector<DialogControl>& controls, const std::string& t
     }
 }
 
+void ShowEntriesOpenedOn(std::vector<DialogControl>& controls, const DialogDesign& design) {
+    for (DialogControl& c : controls) {
+        for (const auto& [label, entry] : design.shown) {
+            if (c.look == ControlLook::Item && c.owner == label && c.label == entry) {
+                c.checked = true;
+                c.value = kEntryOpenedOn;
+            }
+        }
+    }
+}
+
 void ShowGroupsOpenChoice(std::vector<DialogControl>& controls, const DialogDesign& design,
                           const std::vector<questions::ControlSetup>& setups) {
     if (design.options_check) {
@@ -242,6 +253,7 @@ void ShowChoicesAt(std::vector<DialogControl>& controls, const std::string& titl
                     for (DialogControl& c : controls) {
                         if (c.look == ControlLook::Item && c.owner == chosen.owner) {
                             c.checked = &c == &chosen;
+                            c.value.clear();
                         }
                     }
                     // A rule chosen in a list of rules turns its own check on (校对规则's

@@ -63,6 +63,12 @@ std::string BoxLabel(const std::vector<DialogControl>& controls, std::size_t i);
 void ShowOpeningState(std::vector<DialogControl>& controls, const std::string& title,
                       const std::vector<questions::ControlSetup>& setups);
 
+// The entry a list shows selected as the dialog opens on text of its own (`DialogDesign::shown`:
+// 1257's 标题 3 in the styles' list, 三号 in the sizes'): selected, in the grey of a list not in
+// use (`kEntryOpenedOn`), until the learner chooses one.
+inline constexpr std::string_view kEntryOpenedOn = "{opened on}";
+void ShowEntriesOpenedOn(std::vector<DialogControl>& controls, const DialogDesign& design);
+
 // Of each group of option buttons `design` names (新建's 文档 and 模板) that the dialog shows
 // with none on, the first the design names that the learner does not press is on: a program
 // opens such a group with one on, and the learner's press moves it. A group with a control a

@@ -909,6 +909,7 @@ struct OwnControls {
     std::vector<int> box{};               // where the program shows it, where it has a place
     std::vector<std::pair<std::string, std::string>> shows_tab{};  // buttons that show a tab
     bool list_drops = false;  // its list drops from a field (`DialogDesign`)
+    std::vector<std::pair<std::string, std::string>> shown{};  // what it opens on (`DialogDesign`)
 };
 
 // The background dialog of a question that lays a picture as its watermark: on its picture tab,
@@ -1003,6 +1004,16 @@ const std::vector<OwnControls>& AllOwnControls() {
          .command = "字体",
          .radios = {"无", "双删除线", "上标", "下标"},
          .options = {"阴影", "空心", "阳文", "阴文", "小型大写字母", "全部大写字母", "隐藏文字"}},
+        // 1117's size box stands right of the font page's second row: 中文字体 above it, 字形
+        // before it on its row short of its label, as the program sets 字形 before 字号, the
+        // other lists under them, their boxes in one column.
+        {.question = 1117,
+         .command = "字体",
+         .placed = {{476, 284, 540, 301, "字号", true},
+                    {336, 258, 557, 275, "中文字体", true},
+                    {336, 284, 430, 301, "字形", true},
+                    {336, 310, 557, 327, "西文字体", true},
+                    {336, 336, 557, 353, "字体颜色", true}}},
         // The font dialog's character spacing: its unit and the spacing.
         {.question = 1118, .command = "字体", .edits = {"间距"}},
         // The styles dialog's button each question presses on the style chosen; the password's
@@ -1010,11 +1021,20 @@ const std::vector<OwnControls>& AllOwnControls() {
         {.question = 1097, .command = "样式和格式", .buttons = {"新建"}},
         {.question = 1098, .command = "样式和格式", .buttons = {"修改"}},
         {.question = 1099, .command = "样式和格式", .buttons = {"删除"}},
-        {.question = 1257, .command = "样式和格式", .buttons = {"修改"}},
+        // 1257's heading stands in 标题 3: the styles' list opens on it, its font dialog on the
+        // style's bold 三号.
+        {.question = 1257,
+         .command = "样式和格式",
+         .buttons = {"修改"},
+         .shown = {{"样式", "标题 3"}}},
         // A style's 格式 → 字体 opens the font dialog where 1097's stands: the two tables mark its
         // 字号 list's 小一 and its 确定 at one place, so 1257's first press there is the entry on
         // the 字体 tab the dialog opens on, not a tab at its top.
-        {.question = 1257, .command = "字体", .box = {108, 113, 566, 458}},
+        {.question = 1257,
+         .command = "字体",
+         .box = {108, 113, 566, 458},
+         .list_drops = true,
+         .shown = {{"字形", "加粗"}, {"字号", "三号"}}},
         // A picture's width above its height: the question's 59.90 by 45.10 (millimetres) is
         // the landscape picture on the page, the 20 by 10 it sets one too.
         {.question = 1236,
@@ -1029,12 +1049,14 @@ const std::vector<OwnControls>& AllOwnControls() {
         {.question = 1156, .command = "表格属性", .edits = {"线宽", "指定宽度", "左缩进"}},
         // The same for a narrow table set in the middle: 38.60 wide, 71.70 in, set to 30 and 20.
         {.question = 1157, .command = "表格属性", .edits = {"线宽", "指定宽度", "左缩进"}},
-        // The styles' 管理 tab makes a style: its name, the style it is based on, and 新建.
+        // The styles' 管理 tab makes a style: its name, the style it is based on, and 新建. A
+        // paragraph style is based on a paragraph style or none: the list holds those alone,
+        // 正文 under the headings (its first row scrolled out under the label).
         {.question = 1034,
          .command = "样式管理",
          .edits = {"新样式名"},
          .list = "基于样式",
-         .items = {"正文", "标题 1", "标题 2", "标题 3", "默认段落字体", "页眉", "页脚", "目录 1"},
+         .items = {"（无样式）", "标题 1", "标题 2", "标题 3", "正文", "页眉", "页脚", "目录 1"},
          .closer = "新建"},
         // A picture watermark: the picture, washed out, at a scale.
         // The picture watermark chosen in the watermark list above the picture's button (its
@@ -1246,6 +1268,7 @@ const DialogDesign& DialogDesignOf(const std::string& command, int question) {
                 d.box = own.box;
             }
             d.shows_tab = own.shows_tab;
+            d.shown = own.shown;
         }
         return it->second;
     }
@@ -1352,6 +1375,11 @@ const PlacedControl* PlacedAt(const DialogDesign& design, int left, int top) {
 }
 
 std::string ShownEntry(const DialogDesign& design, const std::string& label) {
+    for (const auto& [shown_label, entry] : design.shown) {
+        if (shown_label == label) {
+            return entry;
+        }
+    }
     static const std::map<std::string, std::string> kShown = {
         {"名称", "默认打印机"},
         {"打印", "范围中所有页面"},

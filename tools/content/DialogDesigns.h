@@ -90,6 +90,10 @@ struct DialogDesign {
     // Buttons that bring a tab's page to the front, each with that tab: a press on one shows the
     // page as a press on the tab does (1035's 新建 the new style's 名称 and 样式基于 on 格式).
     std::vector<std::pair<std::string, std::string>> shows_tab{};
+    // What its drop-down lists and lists show, by their labels, where it opens on text that is
+    // not the sample's plain text (1257's heading in 标题 3: 字形 加粗, 字号 三号): a list
+    // shows the entry selected until the learner chooses one.
+    std::vector<std::pair<std::string, std::string>> shown{};
 };
 
 // The label of the control the design shows at (`left`, `top`), give or take a few pixels;

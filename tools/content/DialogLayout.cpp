@@ -19,6 +19,8 @@ using plat::Rect;
 using DesignGroups = std::vector<std::pair<std::string, std::vector<std::string>>>;
 
 constexpr int kTitle = 22;
+// The least room between an option's label and the next control of its row.
+constexpr int kLabelGap = 6;
 
 std::string Quoted(const std::string& text) {
     return "“" + text + "”";
@@ -66,6 +68,18 @@ int ArrowWidth(const DialogControl& control) {
 
 int ValueRoom(const DialogControl& control) {
     return control.at.Width() - (control.look == ControlLook::Combo ? ArrowWidth(control) + 4 : 5);
+}
+
+int OptionLabelFontSize(const DialogControl& control, int room) {
+    int size = 12;
+    plat::gfx::Font font;
+    for (; size > kLeastValueFontSize; --size) {
+        font.size = size;
+        if (plat::gfx::Canvas::MeasureText(font, control.label).cx <= room) {
+            break;
+        }
+    }
+    return size;
 }
 
 int ValueFontSize(const DialogControl& control) {
@@ -413,29 +427,68 @@ public:
     }
 
     // An option button or check box at `square` with its label after it, as the program draws
-    // one: to the right on its line where that is free, else to the right in two lines (where
-    // the next control of its row stands close), else above the square, else below it, in two
-    // lines where one would reach under the next square of its row (the control, and the red box
-    // round it, holds its own square alone: 1215's 锁定纵横比); to the right where nothing is
-    // free.
+    // one: to the right on its line where that is free, a gap short of the next control of its
+    // row (a label that runs up to the next square reads as that square's), else to the right
+    // in two lines (where the next control of its row stands close), else on its line in
+    // smaller type (`OptionLabelFontSize` draws it so), else above the square, else below it,
+    // in two lines where one would reach under the next square of its row (the control, and the
+    // red box round it, holds its own square alone: 1215's 锁定纵横比); to the right where
+    // nothing is free.
+    // Whether `text`, a label of the option at `square`, reaches over or under another square
+    // the frames make on its row.
+    bool PastNextSquare(const Rect& square, const Rect& text) const {
+        return std::any_of(reserved_.begin(), reserved_.end(), [&](const Rect& r) {
+            return !Overlaps(r, square) && r.top < square.bottom && square.top < r.bottom &&
+                   r.left < text.right && text.left < r.right;
+        });
+    }
+
+    // An option's label right of its square on its line, a gap short of the next option's or
+    // check box's square (a box after it may qualify it: 自动保存时间间隔 [10]): in the dialog's
+    // type, else in smaller type down to `least`; none where it does not fit.
+    std::optional<Rect> LabelOnLine(const Rect& square, const std::string& label, int least) const {
+        const auto square_in = [this](const Rect& gap) {
+            const auto small = [](const Rect& r) { return r.Width() <= 26 && r.Height() <= 26; };
+            return std::any_of(
+                       controls.begin(), controls.end(),
+                       [&](const DialogControl& c) {
+                           return (c.look == ControlLook::Option || c.look == ControlLook::Check) &&
+                                  (Overlaps(gap, c.mark) || Overlaps(gap, c.at));
+                       }) ||
+                   std::any_of(reserved_.begin(), reserved_.end(),
+                               [&](const Rect& r) { return small(r) && Overlaps(gap, r); });
+        };
+        plat::gfx::Font font;
+        for (font.size = 12; font.size >= least; --font.size) {
+            const int right = square.right + 4 + plat::gfx::Canvas::MeasureText(font, label).cx;
+            const Rect text{square.right + 4, square.top, right, square.bottom};
+            if (Free(text) && !PastNextSquare(square, text) &&
+                !square_in({right, square.top, right + kLabelGap, square.bottom})) {
+                return text;
+            }
+        }
+        return std::nullopt;
+    }
+
     Rect OptionRect(const Rect& square, const std::string& label) const {
         const int w = TextWidth(label) + 6;
         const int mid = (square.top + square.bottom) / 2;
         const int two = TwoLineWidth(label) + 6;
-        // Whether `text` reaches over or under another square the frames make on its row.
-        const auto past_next = [this, &square](const Rect& text) {
-            return std::any_of(reserved_.begin(), reserved_.end(), [&](const Rect& r) {
-                return !Overlaps(r, square) && r.top < square.bottom && square.top < r.bottom &&
-                       r.left < text.right && text.left < r.right;
-            });
-        };
+        if (const auto line = LabelOnLine(square, label, 12)) {
+            return Union(square, *line);
+        }
+        const Rect two_lines{square.right + 4, mid - 15, square.right + two - 2, mid + 15};
+        if (Free(two_lines) && !PastNextSquare(square, two_lines)) {
+            return Union(square, two_lines);
+        }
+        if (const auto line = LabelOnLine(square, label, kLeastValueFontSize)) {
+            return Union(square, *line);
+        }
         for (const Rect& text :
-             {Rect{square.right + 4, square.top, square.right + w - 2, square.bottom},
-              Rect{square.right + 4, mid - 15, square.right + two - 2, mid + 15},
-              Rect{square.left, square.top - 18, square.left + w, square.top - 2},
+             {Rect{square.left, square.top - 18, square.left + w, square.top - 2},
               Rect{square.left, square.bottom + 2, square.left + w, square.bottom + 18},
               Rect{square.left, square.bottom + 2, square.left + two - 6, square.bottom + 32}}) {
-            if (Free(text) && !past_next(text)) {
+            if (Free(text) && !PastNextSquare(square, text)) {
                 return Union(square, text);
             }
         }
@@ -910,22 +963,28 @@ public:
             // Right of the squares, else above or below them: never before a square.
             for (int side = 0; side < 4 && !aligned; side += side == 0 ? 2 : 1) {
                 std::vector<Rect> texts;
+                bool fits = true;
                 for (std::size_t i : members) {
                     const Rect& q = controls[i].mark;
                     const int w = TextWidth(controls[i].label) + 6;
-                    // Right of its square the label reaches as far as its text: the next
-                    // square of a row may stand just after it.
-                    texts.push_back(side == 0 ? Rect{q.right + 4, q.top, q.right + w - 2, q.bottom}
+                    // Right of its square the label reaches as far as its text, a gap short of
+                    // the next square of a row (in smaller type where that takes it).
+                    const auto line = side == 0
+                                          ? LabelOnLine(q, controls[i].label, kLeastValueFontSize)
+                                          : std::nullopt;
+                    fits = fits && (side != 0 || line);
+                    texts.push_back(side == 0   ? line.value_or(q)
                                     : side == 1 ? Rect{q.left - 4 - w, q.top, q.left - 4, q.bottom}
                                     : side == 2
                                         ? Rect{q.left, q.top - 18, q.left + w, q.top - 2}
                                         : Rect{q.left, q.bottom + 2, q.left + w, q.bottom + 18});
                 }
-                aligned = std::all_of(texts.begin(), texts.end(), [&](const Rect& t) {
-                    return Free(t) && std::none_of(texts.begin(), texts.end(), [&](const Rect& u) {
-                               return &u != &t && Overlaps(t, u);
-                           });
-                });
+                aligned = fits && std::all_of(texts.begin(), texts.end(), [&](const Rect& t) {
+                              return Free(t) &&
+                                     std::none_of(texts.begin(), texts.end(), [&](const Rect& u) {
+                                         return &u != &t && Overlaps(t, u);
+                                     });
+                          });
                 if (aligned) {
                     for (std::size_t k = 0; k < members.size(); ++k) {
                         controls[members[k]].at = Union(controls[members[k]].mark, texts[k]);
@@ -1537,7 +1596,12 @@ public:
                     // grown up from its place, its label beside the whole box.
                     Rect field{r.left - 1, r.top - 1, r.right + 1, r.bottom + 1};
                     field.top = std::min(field.top, field.bottom - kLeastBoxHeight);
-                    Add(ControlLook::Edit, field, label);
+                    // A box the program shows as a drop-down list's field (1117's 字号) has the
+                    // list's arrow after it.
+                    const bool drops = placed != nullptr && placed->drop_down;
+                    Add(drops ? ControlLook::Combo : ControlLook::Edit,
+                        drops ? Rect{field.left, field.top, field.right + 16, field.bottom} : field,
+                        label);
                     const std::string text = c.text.value_or("");
                     // A password box (ES_PASSWORD) shows a star for each character.
                     controls.back().value =

@@ -87,6 +87,9 @@ int ValueRoom(const DialogControl& control);
 // still reads.
 inline constexpr int kLeastValueFontSize = 10;
 int ValueFontSize(const DialogControl& control);
+// The type an option's or check box's label is drawn in within `room` pixels: 12, smaller where
+// the layout left it a short line before the next control of its row, down to the same least.
+int OptionLabelFontSize(const DialogControl& control, int room);
 
 // What a control draws: an option button's or check box's square and its label (beside, above
 // or below it), every other control its box.

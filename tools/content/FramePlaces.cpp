@@ -1118,6 +1118,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     // What the boxes and options show before the learner sets them: the document's state.
     ShowOpeningState(dialog.controls, dialog.title, shown_setups);
     ShowGroupsOpenChoice(dialog.controls, design, shown_setups);
+    ShowEntriesOpenedOn(dialog.controls, design);
     // The figures the run's frames give its boxes, as they open and as the learner types them.
     std::vector<BoxFigure> figures;
     for (int f : run) {

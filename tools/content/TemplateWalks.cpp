@@ -14,6 +14,7 @@
 #include "tools/content/MenuPainter.h"
 #include "tools/content/OrvixMenuLabels.h"
 #include "tools/content/OrvixMenuPack.h"
+#include "tools/content/PageText.h"
 #include "tools/content/WriterPicture.h"
 
 namespace content {
@@ -26,7 +27,7 @@ constexpr std::array<TemplateWalk, 5> kWalks = {{
     {1274, "设置字体", 4, 1, "中文字体|西文字体|字号", "黑体|Arial|三号",
      "宋体|Times New Roman|五号", "正文改为黑体三号字", TemplateWalk::Outcome::kFont},
     {1275, "设置段落格式", 4, 3, "对齐方式|左缩进|行距", "两端对齐|2 字符|1.5 倍行距",
-     "两端对齐|0 字符|单倍行距", "正文左缩进2字符，行距加大为1.5倍",
+     "左对齐|0 字符|单倍行距", "正文左缩进2字符，行距加大为1.5倍",
      TemplateWalk::Outcome::kParagraph},
     {1276, "设置分栏", 1, 10, "栏数|网格|应用于", "2|无网格|整篇文档", "1|无网格|整篇文档",
      "正文分为两栏", TemplateWalk::Outcome::kColumns},
@@ -34,7 +35,8 @@ constexpr std::array<TemplateWalk, 5> kWalks = {{
      "A4|左右各 3.17 厘米|纵向", "左右页边距加宽，正文变窄", TemplateWalk::Outcome::kMargins},
 }};
 
-constexpr plat::Rect kDialog{200, 150, 600, 420};
+// As high as its three fields and its buttons below them.
+constexpr plat::Rect kDialog{200, 150, 600, 360};
 
 // The page as the window draws it: white from the ruler to the status bar, the heading centred
 // at its top, the body below it.
@@ -222,6 +224,49 @@ std::vector<PlacedLine> FinishedBody(const TemplateWalk& walk) {
     return out;
 }
 
+// The field's buttons at its right, as the program draws the box: a measure or a count ("0 字符",
+// "1") has up and down arrows to step it, a choice its drop-down arrow. Returns their width.
+int FieldButtons(plat::gfx::Canvas& canvas, const plat::Rect& box, const std::string& opening) {
+    constexpr int kWidth = 16;
+    const plat::Color face = plat::RGB(193, 211, 251);
+    const plat::Color ink = plat::RGB(77, 97, 133);
+    const int left = box.right - kWidth;
+    if (!opening.empty() && opening.front() >= '0' && opening.front() <= '9') {
+        const int middle = (box.top + box.bottom) / 2;
+        canvas.FillRect({left, box.top + 1, box.right - 1, middle}, face);
+        canvas.FillRect({left, middle + 1, box.right - 1, box.bottom - 1}, face);
+        WriterPicture::Label(canvas, "▲", {left, box.top + 1, box.right - 1, middle},
+                             plat::DT_CENTER, 7, false, ink);
+        WriterPicture::Label(canvas, "▼", {left, middle + 1, box.right - 1, box.bottom - 1},
+                             plat::DT_CENTER, 7, false, ink);
+        return kWidth;
+    }
+    // A setting described in words (页边距's 左右各 3.17 厘米) is no one control's value.
+    if (opening.find(' ') != std::string::npos && opening.find("厘米") != std::string::npos) {
+        return 0;
+    }
+    canvas.FillRect({left, box.top + 1, box.right - 1, box.bottom - 1}, face);
+    WriterPicture::Label(canvas, "▼", {left, box.top + 1, box.right - 1, box.bottom - 1},
+                         plat::DT_CENTER, 8, false, ink);
+    return kWidth;
+}
+
+// The body's lines selected whole, as the learner selects the text an operation on the body
+// works on before the command.
+void SelectBody(plat::gfx::Canvas& canvas) {
+    const std::vector<std::string>& lines = WriterPicture::Notice();
+    std::vector<plat::Rect> boxes;
+    for (const auto& [i, top] : WriterPicture::LineTops(lines.size(), std::nullopt, {})) {
+        if (i == 0) {
+            continue;
+        }
+        if (const auto [left, right] = PageTextSpan(lines[i]); left < right) {
+            boxes.push_back({left, top, right, top + 23});
+        }
+    }
+    WriterPicture::Selection(canvas, boxes, lines, std::nullopt, {});
+}
+
 plat::Point Centre(const plat::Rect& r) {
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
@@ -324,12 +369,18 @@ std::string TemplateWalks::FramePicture(const TemplateWalk& walk, int n) {
     plat::gfx::Canvas canvas(bitmap);
     const int frames = Frames(walk);
     WriterPicture::Window(canvas, n >= frames);
+    const bool on_body = walk.outcome == TemplateWalk::Outcome::kFont ||
+                         walk.outcome == TemplateWalk::Outcome::kParagraph;
+    if (n < frames && on_body) {
+        SelectBody(canvas);
+    }
     if (n >= frames) {
         // The document as the operation leaves it.
         canvas.FillRect(kPaper, plat::RGB(255, 255, 255));
         const std::vector<std::string>& text = WriterPicture::Notice();
+        // The heading where the window's page centres it: the operation leaves it there.
         WriterPicture::Label(canvas, text.front(),
-                             {kBodyLeft, kHeadingTop, kPaper.right - 40, kHeadingTop + 22},
+                             {kBodyLeft, kHeadingTop, kPaper.right, kHeadingTop + 22},
                              plat::DT_CENTER, 16, true);
         const std::vector<PlacedLine> body = FinishedBody(walk);
         for (const PlacedLine& line : body) {
@@ -390,10 +441,11 @@ std::string TemplateWalks::FramePicture(const TemplateWalk& walk, int n) {
             canvas.FillRect(box, plat::RGB(255, 255, 255));
             canvas.FrameRect(box, plat::RGB(127, 157, 185));
             const std::vector<std::string>& shown = k < set ? values : opening;
+            const int buttons = FieldButtons(canvas, box, k < opening.size() ? opening[k] : "");
             if (k >= shown.size()) {
                 continue;
             }
-            const plat::Rect text{box.left + 6, box.top, box.right, box.bottom};
+            const plat::Rect text{box.left + 6, box.top, box.right - buttons, box.bottom};
             if (k + 1 == set) {
                 const int width = Width(shown[k], 12, false);
                 canvas.FillRect({text.left - 2, box.top + 3, text.left + width + 2, box.bottom - 3},

@@ -19,6 +19,7 @@
 #include "platform/gfx/Region.h"
 #include "platform/gfx/TextFormat.h"
 #include "tools/content/DialogButtons.h"
+#include "tools/content/DialogChoices.h"
 #include "tools/content/GradientTab.h"
 #include "tools/content/MenuPainter.h"
 #include "tools/content/OrvixMenuLabels.h"
@@ -2204,21 +2205,24 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                     : at.left < box.left ? Rect{at.left, at.top, box.left - 4, at.bottom}
                                          : Rect{box.right + 4, at.top, at.right, at.bottom};
                 Text(c, control.label, label, at.left < box.left ? plat::DT_RIGHT : plat::DT_LEFT,
-                     12);
+                     OptionLabelFontSize(control, label.Width()));
                 break;
             }
             case ControlLook::List:
                 c.FillRect(at, kWhite);
                 c.FrameRect(at, edge);
                 break;
-            case ControlLook::Item:
-                // The entry chosen stands highlighted.
+            case ControlLook::Item: {
+                // The entry chosen stands highlighted; the one the dialog opened on in grey,
+                // the list not yet in use.
+                const bool opened_on = control.checked && control.value == kEntryOpenedOn;
                 if (control.checked) {
-                    c.FillRect(at, kChosen);
+                    c.FillRect(at, opened_on ? plat::RGB(212, 208, 200) : kChosen);
                 }
                 Text(c, control.label, {at.left + 3, at.top, at.right, at.bottom}, plat::DT_LEFT,
-                     12, false, control.checked ? kWhite : kInk);
+                     12, false, control.checked && !opened_on ? kWhite : kInk);
                 break;
+            }
             case ControlLook::Button:
                 if (!control.label.empty()) {
                     Button(c, at, control.label);

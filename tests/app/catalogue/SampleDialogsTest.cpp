@@ -329,11 +329,36 @@ bool Overlap(const DialogControl& a, const DialogControl& b) {
     return false;
 }
 
+// Whether the label right of option or check box `a`'s square ends so close before option or
+// check box `b` on its row (4 pixels or less) that it reads as `b`'s label (a box right after
+// the label is the option's own: 页码范围's pages).
+bool LabelRunsInto(const DialogControl& a, const DialogControl& b) {
+    const auto square = [](const DialogControl& c) {
+        return c.look == ControlLook::Option || c.look == ControlLook::Check;
+    };
+    if (!square(a) || !square(b)) {
+        return false;
+    }
+    const std::vector<plat::Rect> parts = content::DrawnParts(a);
+    if (parts.size() != 2 || parts[1].left <= a.mark.right || parts[1].top < a.mark.top - 4 ||
+        parts[1].bottom > a.mark.bottom + 4) {
+        return false;
+    }
+    const plat::Rect after{parts[1].right, parts[1].top, parts[1].right + 5, parts[1].bottom};
+    for (const plat::Rect& y : content::DrawnParts(b)) {
+        plat::Rect overlap;
+        if (overlap.IntersectRect(after, y) && overlap.Height() > 2) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 // Every control a text names (a place a step marks, a box, list, check box or option button a
-// frame makes) shows its label and overlaps no other control; every control stands inside its
-// dialog.
+// frame makes) shows its label and overlaps no other control, an option's label ending clear of
+// the next control of its row; every control stands inside its dialog.
 TEST(SampleDialogs, NamedControlsAreLabelledInsideTheirDialogAndClearOfOthers) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     int checked = 0;
@@ -362,6 +387,9 @@ TEST(SampleDialogs, NamedControlsAreLabelledInsideTheirDialogAndClearOfOthers) {
                 for (const DialogControl& other : scene.controls) {
                     if (&other != &c && Overlap(c, other)) {
                         ADD_FAILURE() << Drawn(c) << " overlaps " << Drawn(other);
+                    }
+                    if (&other != &c && LabelRunsInto(c, other)) {
+                        ADD_FAILURE() << Drawn(c) << "'s label runs up to " << Drawn(other);
                     }
                 }
             }
@@ -1957,12 +1985,12 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
                     << "question " << table.id << ": " << Drawn(*weight) << " opens at "
                     << weight->value << " round an outlined graphic";
             }
-            // The sample's text is plain 五号 (the formatting bar says so): no effect of the
-            // font dialog is on.
+            // The sample's text is plain 五号 (the formatting bar says so), 1257's heading in
+            // 标题 3 三号: no effect of the font dialog is on.
             if (scene.dialog_title == "字体") {
                 const DialogControl* size = Labelled(scene, ControlLook::Combo, "字号");
                 if (size != nullptr && !MadeByAFrame(table, *size)) {
-                    EXPECT_EQ(size->value, "五号");
+                    EXPECT_EQ(size->value, table.id == 1257 ? "三号" : "五号");
                 }
                 for (const std::string& effect : content::DialogDesignOf("字体").options) {
                     const DialogControl* option = Labelled(scene, ControlLook::Option, effect);
@@ -2073,7 +2101,10 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
                 if (c.marked && c.mark.PtInRect(centre) &&
                     (c.look == ControlLook::Option || c.look == ControlLook::Item)) {
                     ++steps;
-                    EXPECT_FALSE(c.checked) << Drawn(c) << " is chosen already";
+                    // (The entry the dialog opened on stands in grey until the learner takes
+                    // it: 1257's 标题 3.)
+                    EXPECT_FALSE(c.checked && c.value != content::kEntryOpenedOn)
+                        << Drawn(c) << " is chosen already";
                 }
             }
         }
