@@ -109,6 +109,9 @@ struct FrameScene {
         bool frame_dashed = false;
         plat::Point shadow = {0, 0};
         bool double_border = false;
+        // A double border's whole width in pixels, its two lines and the gap between them (the
+        // 线宽 typed at the page's scale); 0: the usual double line.
+        int double_weight = 0;
         bool no_border = false;
         // The block of cells whose lines a dialog set (表框特征's 单元格 tab sets the cells
         // selected): its double and wider lines run round it and between its cells alone;

@@ -2176,8 +2176,14 @@ void ScaleAcross(Thing& t, int left, int width) {
 // A table's borders and place as a dialog set them.
 void FormatTable(Thing& t, const DialogSettings& set) {
     t.double_border = t.double_border || set.Chose("双线");
-    if (set.Number("线宽") > 0) {
-        t.pen = std::clamp(set.Number("线宽") / 6, 2, 3);
+    if (const int points = set.Number("线宽"); points > 0) {
+        t.pen = std::clamp(points / 6, 2, 3);
+        // A double line is as wide as the weight typed, at 1.2 pixels a point (rounded up): its
+        // two lines each a third of it, the gap between them the third left.
+        if (t.double_border) {
+            t.double_weight = std::max(3 * t.pen, (points * 6 + 4) / 5);
+            t.pen = t.double_weight / 3;
+        }
     }
     // 边框 无, or 显示外框线 and 显示内框线 both unticked: the table prints no lines, and the grid
     // shows faint on the screen.

@@ -1573,7 +1573,8 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             if (thing.double_border && !thing.no_border) {
                 // Each line doubled on its right or lower side; the left and top edges by the
                 // frame drawn round outside them.
-                const int gap = 2 + std::max(thing.pen, 1);
+                const int gap = thing.double_weight > 0 ? thing.double_weight - thing.pen
+                                                        : 2 + std::max(thing.pen, 1);
                 c.SelectBrush(Brush::Null());
                 c.Rectangle({set.left - gap, set.top - gap, set.right + gap, set.bottom + gap});
                 for (const int x : cols) {

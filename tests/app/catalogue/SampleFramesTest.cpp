@@ -1057,8 +1057,15 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         const int across = t.at.right + 10 - (t.at.left - 8);
         EXPECT_EQ(crossings(p, {t.at.left - 8, block.top + 8}, {1, 0}, across),
                   static_cast<int>(t.xs.size() + within));
-        EXPECT_EQ(crossings(p, {t.at.left - 8, block.bottom + 8}, {1, 0}, across),
+        // (Near the foot of that row: the block's double line, as wide as the 12 磅 typed
+        // makes it, reaches well into the row's top.)
+        const auto foot = std::upper_bound(t.ys.begin(), t.ys.end(), block.bottom);
+        ASSERT_NE(foot, t.ys.end());
+        const int below = *foot - 6;
+        EXPECT_EQ(crossings(p, {t.at.left - 8, below}, {1, 0}, across),
                   static_cast<int>(t.xs.size()));
+        // The double line is as wide as its 12 磅 at 1.2 pixels a point.
+        EXPECT_EQ(t.double_weight, 15);
     }
     // 1223: the circle set to 高度 40 and 宽度 30 (毫米) stands that size at the page's scale (it
     // stood 13% larger).
