@@ -1522,6 +1522,11 @@ FrameScene MakeSceneOf(const questions::QuestionTable& table, int frame) {
                 scene.strip_pressed = slot;
             }
         }
+        // The eraser stays down once pressed, on every frame after its press.
+        if (button->command == "擦线" && action.method == 1 && reached != way.end() &&
+            std::find(way.begin(), reached, action.frame) != reached) {
+            scene.strip_pressed = slot;
+        }
     }
     PageDocument page = PageOf(table, frame);
     scene.things = std::move(page.things);

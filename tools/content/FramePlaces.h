@@ -96,6 +96,8 @@ struct FrameScene {
         bool text_box = false;
         // Lines the learner drew on a table, each from `first` to `second`.
         std::vector<std::pair<plat::Point, plat::Point>> strokes = {};
+        // Lines of a table's grid the learner took away with 擦线's eraser, each a cell's side.
+        std::vector<std::pair<plat::Point, plat::Point>> erased = {};
         // What a dialog set: a graphic's or picture's line (its width, colour, dotted) and
         // shadow (where it falls), a table's borders (double, their width, none).
         int pen = 0;  // 0: the usual line

@@ -562,6 +562,8 @@ struct State {
     std::optional<std::pair<int, int>> indents;  // the paragraph's indents on the ruler
     // The floating bar's 文本框 chosen: the next press on the text puts a text box there.
     bool text_box_tool = false;
+    // 擦线 pressed: the eraser takes away the line a press on the table lands nearest.
+    bool eraser = false;
     // The step before clicked the page clear of what was selected: the next frame shows nothing
     // selected, though its step right-presses a graphic.
     bool deselected = false;
@@ -1305,6 +1307,38 @@ bool TableCommand(State& state, std::size_t i, const plat::Rect& r, const std::s
         return false;
     }
     return true;
+}
+
+// The eraser's press at `at` on a table: the side of the cell under it nearest the press goes,
+// a side inside the table before the table's own edge. False where no table lies under it.
+bool EraseLine(State& state, plat::Point at) {
+    for (Thing& t : state.things) {
+        const auto cell =
+            t.kind == DocThing::Table && t.at.PtInRect(at) ? TableCellUnder(t, at) : std::nullopt;
+        if (!cell || cell->first + 1 >= t.xs.size() || cell->second + 1 >= t.ys.size()) {
+            continue;
+        }
+        const int left = t.xs[cell->first], right = t.xs[cell->first + 1];
+        const int top = t.ys[cell->second], bottom = t.ys[cell->second + 1];
+        const std::pair<plat::Point, plat::Point> sides[] = {{{left, top}, {left, bottom}},
+                                                             {{right, top}, {right, bottom}},
+                                                             {{left, top}, {right, top}},
+                                                             {{left, bottom}, {right, bottom}}};
+        const int away[] = {at.x - left, right - at.x, at.y - top, bottom - at.y};
+        const bool inner[] = {cell->first > 0, cell->first + 2 < t.xs.size(), cell->second > 0,
+                              cell->second + 2 < t.ys.size()};
+        int nearest = -1;
+        for (int k = 0; k < 4; ++k) {
+            if (nearest < 0 || (inner[k] && !inner[nearest]) ||
+                (inner[k] == inner[nearest] && away[k] < away[nearest])) {
+                nearest = k;
+            }
+        }
+        t.erased.push_back(sides[nearest]);
+        t.caret.reset();
+        return true;
+    }
+    return false;
 }
 
 // The caret a click at `at` puts in the text: between the two characters of its line nearest
@@ -3143,6 +3177,14 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             if (!ActsOnPage(table, row) || DialogCloserPressed(table, row)) {
                 return;
             }
+            if (const std::optional<CommandButton> button = CommandButtonOf(table, row);
+                button && button->command == "擦线") {
+                state.eraser = true;
+                return;
+            }
+            if (state.eraser && row.kind == ActionKind::Press && EraseLine(state, Centre(r))) {
+                return;
+            }
             if (row.kind == ActionKind::Press && OnFloatingBar(table, row)) {
                 const std::optional<BarButton> button =
                     BarButtonAt(WindowViewOf(table, row.frame), r);
@@ -3307,6 +3349,10 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             const std::string command = CommandLabel(row);
             if (ClearsBackdrop(row)) {
                 state.backdrop = false;
+                return;
+            }
+            if (command == "擦线") {
+                state.eraser = true;
                 return;
             }
             if (command == "尾随文字段") {

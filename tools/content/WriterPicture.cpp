@@ -1588,6 +1588,15 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                     }
                 }
             }
+            // A line the eraser took away: the cells either side of it run into one another.
+            const int half = std::max(thing.pen, 1) / 2 + 1;
+            for (const auto& [from, to] : thing.erased) {
+                c.FillRect(
+                    from.x == to.x
+                        ? Rect{from.x - half, from.y + half, from.x + half + 1, to.y - half + 1}
+                        : Rect{from.x + half, from.y - half, to.x - half + 1, from.y + half + 1},
+                    kWhite);
+            }
             // Cells merged into one: the lines inside the block gone, the text of its cells
             // kept in it, a line for each of the rows it took in.
             for (const Rect& block : thing.merged) {

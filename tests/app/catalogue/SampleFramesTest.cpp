@@ -3335,6 +3335,16 @@ TEST(SampleFrames, APressOnATableLiesInItsCells) {
                     // The next step drags a cell's text: it shows selected, the caret gone.
                     EXPECT_FALSE(t.caret) << where << ": the caret beside the text dragged";
                     EXPECT_FALSE(t.picked.empty()) << where << ": the text dragged is not selected";
+                } else if (const content::FrameScene here = content::SceneOf(table, row.frame);
+                           here.strip_pressed &&
+                           std::any_of(here.strip_icons.begin(), here.strip_icons.end(),
+                                       [&here](const auto& icon) {
+                                           return icon.first == *here.strip_pressed &&
+                                                  icon.second == content::ToolIcon::Eraser;
+                                       })) {
+                    // With the eraser down the click takes a line of the cell away, no caret.
+                    EXPECT_FALSE(t.caret) << where << ": the caret after the eraser's click";
+                    EXPECT_FALSE(t.erased.empty()) << where << ": the eraser took no line away";
                 } else {
                     EXPECT_EQ(t.caret, std::optional<Cell>(last.front()))
                         << where << ": the caret after the click";
