@@ -49,6 +49,8 @@ struct FrameScene {
         std::optional<std::pair<std::size_t, std::size_t>> caret = std::nullopt;
         // A table's corner cell split by a slash, with the titles typed for its parts.
         std::vector<std::string> slash = {};
+        // 单斜线 chosen: one slash, whatever titles were typed.
+        bool single_slash = false;
         std::string caption = {};  // a table's title, above it
         bool cleared = false;      // a table whose cells the operation emptied
         // A table turned (行列转置): its head's shading runs down the first column, the cells it

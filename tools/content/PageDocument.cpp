@@ -1731,6 +1731,7 @@ void Finish(State& state) {
                 const std::string own =
                     t.heads.empty() ? WriterPicture::TableHeads(2).front() : t.heads.front();
                 t.slash = state.typed.empty() ? std::vector<std::string>{"", own} : state.typed;
+                t.single_slash = state.settings.Chose("单斜线");
             }
         }
     }
@@ -3230,6 +3231,12 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             for (Thing& t : state.things) {
                 if (t.kind == DocThing::Table && t.at.PtInRect(Centre(r))) {
                     t.caret = TableCellUnder(t, Centre(r));
+                    // The caret stands in the corner cell a slash is built in where the press
+                    // takes it in (1147's press across 姓名 and 张明).
+                    if (t.xs.size() >= 2 && t.ys.size() >= 2 && r.left < t.xs[1] &&
+                        r.top < t.ys[1] && Gives(table, "建单/双斜线表元")) {
+                        t.caret = std::make_pair(std::size_t{0}, std::size_t{0});
+                    }
                 }
             }
             if (OnPageText(table, row)) {

@@ -1524,8 +1524,12 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                 const std::vector<std::string>& titles = thing.slash;
                 const int half_w = corner.Width() / 2;
                 const int half_h = corner.Height() / 2;
+                // One slash with three titles: the data title under the row's, in the part
+                // above the slash.
+                const bool stacked = thing.single_slash && titles.size() >= 3;
                 Text(c, titles.front(),
-                     {corner.left + half_w, corner.top, corner.right - 2, corner.top + half_h},
+                     {corner.left + half_w, corner.top, corner.right - 2,
+                      stacked ? corner.top + 13 : corner.top + half_h},
                      plat::DT_RIGHT, 10);
                 if (titles.size() >= 2) {
                     Text(
@@ -1533,7 +1537,11 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                         {corner.left + 2, corner.top + half_h, corner.left + half_w, corner.bottom},
                         plat::DT_LEFT, 10);
                 }
-                if (titles.size() >= 3) {
+                if (stacked) {
+                    Text(c, titles[1],
+                         {corner.left + half_w, corner.top + 13, corner.right - 2, corner.top + 26},
+                         plat::DT_RIGHT, 10);
+                } else if (titles.size() >= 3) {
                     c.Line({corner.left, corner.top}, {corner.left + half_w, corner.bottom});
                     Text(c, titles[1],
                          {corner.left + half_w - 10, corner.top + half_h, corner.right,
