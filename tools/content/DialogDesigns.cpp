@@ -323,11 +323,12 @@ std::vector<DialogDesign> Designs() {
          .options = {"拆分前合并单元格"},
          .options_check = true,
          .edits = {"列数", "行数"}});
-    add({.commands = {"插入表题"},
-         .title = "插入表题",
+    add({.commands = {"插入表题", "表题"},
+         .title = "表题",
          .options = {"表格上方", "表格下方"},
          .groups = {{"位置", {"表格上方", "表格下方"}}},
-         .edits = {"表题"}});
+         .edits = {"表题"},
+         .least_height = 200});
     add({.commands = {"对象属性", "图片属性", "设置对象格式"},
          .title = "对象属性",
          .tabs = {"颜色与线条", "大小", "版式", "图片", "文本框"},

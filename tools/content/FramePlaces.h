@@ -56,8 +56,8 @@ struct FrameScene {
         // A table turned (行列转置): its head's shading runs down the first column, the cells it
         // was on.
         bool turned = false;
-        // 插入表题 chosen: the title's place above the table, framed and empty, the caret in it,
-        // until the title is typed.
+        // 插入表题 chosen: the title's place above the table, framed, grey words in it saying
+        // how the title goes in, until the title is typed.
         bool caption_place = false;
         // A graphic the learner drew: a rectangle, or a line from the top left to the bottom
         // right corner of `at` (`rising`: from the bottom left). Else an autoshape.

@@ -1666,8 +1666,8 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                 Text(c, thing.caption, {at.left, at.top - 24, at.right, at.top - 2},
                      plat::DT_CENTER, 14, true);
             } else if (thing.caption_place) {
-                // A dotted frame over the table's middle, the caret in it where a centred title
-                // begins.
+                // A dotted frame over the table's middle, the words in it grey telling the
+                // learner how its title goes in (a double click on the table opens 表题).
                 const int middle = (at.left + at.right) / 2;
                 const Rect place{middle - 80, at.top - 23, middle + 80, at.top - 3};
                 for (int x = place.left; x < place.right; x += 4) {
@@ -1678,7 +1678,8 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                     c.FillRect({place.left, y, place.left + 1, y + 2}, kInk);
                     c.FillRect({place.right - 1, y, place.right, y + 2}, kInk);
                 }
-                Caret(c, {middle, place.top - 1});
+                Text(c, "双击表格，输入表题", place, plat::DT_CENTER, 12, false,
+                     plat::RGB(128, 128, 128));
             }
             break;
         }
