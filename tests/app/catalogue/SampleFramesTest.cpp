@@ -1116,6 +1116,19 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         // (Each side to the nearest pixel at the page's scale.)
         EXPECT_NEAR(picture->at.Width(), 2 * picture->at.Height(), 1);
     }
+    // 1147: the double click across 姓名 and 张明 puts the caret in the corner cell the slash
+    // goes in (it stood in 张明's), and 单斜线 parts that cell with one slash whatever titles
+    // are typed.
+    {
+        const questions::QuestionTable& table = *tables.Find(1147);
+        const content::FrameScene entered = content::SceneOf(table, 2);
+        const content::FrameScene last = content::SceneOf(table, table.frame_count);
+        ASSERT_FALSE(entered.things.empty() || last.things.empty());
+        EXPECT_EQ(entered.things.front().caret,
+                  std::optional(std::make_pair(std::size_t{0}, std::size_t{0})));
+        EXPECT_TRUE(last.things.front().single_slash);
+        EXPECT_EQ(last.things.front().slash.size(), 3U);
+    }
     // 1136: the title typed for the table (插入表题) stands over its middle.
     {
         const std::vector<Picture> frames = FramesOf(sample, 1136);
