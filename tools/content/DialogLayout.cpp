@@ -697,7 +697,14 @@ public:
             }
         }
         if (marked.empty() && !more.empty() && !last) {
-            const int rows = static_cast<int>(std::min<std::size_t>(3, more.size()));
+            // (The options of one group: another group's stand under their own label.)
+            std::size_t same = 1;
+            while (same < std::min<std::size_t>(3, more.size()) &&
+                   (GroupOf(more[same]).empty() || GroupOf(more[0]).empty() ||
+                    GroupOf(more[same]) == GroupOf(more[0]))) {
+                ++same;
+            }
+            const int rows = static_cast<int>(same);
             // The first free place from the top with room above it for their group's label, else
             // the first free place; none whose last row stands below the closing button (the
             // dialog's foot).
