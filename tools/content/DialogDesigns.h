@@ -73,6 +73,9 @@ struct DialogDesign {
     // `kChosenEntry` in it stands for the entry the learner chose in the dialog beneath,
     // `kReplacedCount` for the number of words replaced.
     std::string message{};
+    // Its least height where it holds a few controls alone (插入表题's 位置 and 表题): 0 for the
+    // usual dialog's.
+    int least_height = 0;
     // Its closing button takes the entry chosen in the dialog beneath out of that dialog's list
     // (a style deleted): the frames after it show the list without it.
     bool takes_out_chosen = false;

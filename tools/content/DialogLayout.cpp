@@ -342,10 +342,11 @@ public:
 
     std::vector<DialogControl> controls;
 
-    // Whether `r` lies inside the dialog, below its title bar, clear of every control so far.
-    bool Free(const Rect& r) const {
+    // Whether `r` lies inside the dialog, below its title bar, clear of every control so far
+    // (`margin` pixels in from its left edge or its page's).
+    bool Free(const Rect& r, int margin = 4) const {
         // Inside the window too, where the dialog reaches past its edge.
-        if (r.left < std::max({box_.left, 0, panel_.left}) + 4 ||
+        if (r.left < std::max({box_.left, 0, panel_.left}) + margin ||
             r.right > std::min(box_.right, 800) - 4 || r.top < top_ || r.bottom > box_.bottom - 4) {
             return false;
         }
@@ -421,6 +422,13 @@ public:
                               Rect{at.left, at.bottom + 3, at.left + w, at.bottom + 20}}) {
             if (Free(r)) {
                 Add(ControlLook::Label, r, text);
+                return;
+            }
+            // A box near the page's left edge keeps its label before it, close to the box and
+            // the edge, as the boxes of its column do (1156's 指定宽度 over 左缩进).
+            const Rect close{at.left - w - 3, mid - 7, at.left - 3, mid + 7};
+            if (r.top == at.top + 1 && Free(close, 1)) {
+                Add(ControlLook::Label, close, text);
                 return;
             }
         }
@@ -773,7 +781,14 @@ public:
             }
         }
         if (marked.empty() && !more.empty() && !last) {
-            const int rows = static_cast<int>(std::min<std::size_t>(3, more.size()));
+            // (The options of one group: another group's stand under their own label.)
+            std::size_t same = 1;
+            while (same < std::min<std::size_t>(3, more.size()) &&
+                   (GroupOf(more[same]).empty() || GroupOf(more[0]).empty() ||
+                    GroupOf(more[same]) == GroupOf(more[0]))) {
+                ++same;
+            }
+            const int rows = static_cast<int>(same);
             // The first free place from the top with room above it for their group's label, else
             // the first free place; none whose last row stands below the closing button (the
             // dialog's foot).

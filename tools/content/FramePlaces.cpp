@@ -805,9 +805,12 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     box = {box.left - 24, box.top - kDialogTitleHeight - 30, box.right + 24, box.bottom + 18};
     // At least a dialog's size (a message box's: its words in a line above its buttons), and
     // inside the window below the toolbar.
-    const std::string& message = DialogDesignOf(title, table.id).message;
+    const DialogDesign& sized = DialogDesignOf(title, table.id);
+    const std::string& message = sized.message;
     const int least_width = message.empty() ? 400 : std::max(240, EntryWidth(message) + 80);
-    const int least_height = message.empty() ? 260 : 130;
+    const int least_height = sized.least_height > 0 ? sized.least_height
+                             : message.empty()      ? 260
+                                                    : 130;
     const int cx = (box.left + box.right) / 2;
     if (box.Width() < least_width) {
         box.left = cx - least_width / 2;
@@ -1539,6 +1542,11 @@ FrameScene MakeSceneOf(const questions::QuestionTable& table, int frame) {
             if (step != nullptr && step->kind == ActionKind::Draw) {
                 scene.strip_pressed = slot;
             }
+        }
+        // The eraser stays down once pressed, on every frame after its press.
+        if (button->command == "擦线" && action.method == 1 && reached != way.end() &&
+            std::find(way.begin(), reached, action.frame) != reached) {
+            scene.strip_pressed = slot;
         }
     }
     PageDocument page = PageOf(table, frame);

@@ -49,13 +49,15 @@ struct FrameScene {
         std::optional<std::pair<std::size_t, std::size_t>> caret = std::nullopt;
         // A table's corner cell split by a slash, with the titles typed for its parts.
         std::vector<std::string> slash = {};
+        // 单斜线 chosen: one slash, whatever titles were typed.
+        bool single_slash = false;
         std::string caption = {};  // a table's title, above it
         bool cleared = false;      // a table whose cells the operation emptied
         // A table turned (行列转置): its head's shading runs down the first column, the cells it
         // was on.
         bool turned = false;
-        // 插入表题 chosen: the title's place above the table, framed and empty, the caret in it,
-        // until the title is typed.
+        // 插入表题 chosen: the title's place above the table, framed, grey words in it saying
+        // how the title goes in, until the title is typed.
         bool caption_place = false;
         // A graphic the learner drew: a rectangle, or a line from the top left to the bottom
         // right corner of `at` (`rising`: from the bottom left). Else an autoshape.
@@ -96,6 +98,8 @@ struct FrameScene {
         bool text_box = false;
         // Lines the learner drew on a table, each from `first` to `second`.
         std::vector<std::pair<plat::Point, plat::Point>> strokes = {};
+        // Lines of a table's grid the learner took away with 擦线's eraser, each a cell's side.
+        std::vector<std::pair<plat::Point, plat::Point>> erased = {};
         // What a dialog set: a graphic's or picture's line (its width, colour, dotted) and
         // shadow (where it falls), a table's borders (double, their width, none).
         int pen = 0;  // 0: the usual line
@@ -109,6 +113,9 @@ struct FrameScene {
         bool frame_dashed = false;
         plat::Point shadow = {0, 0};
         bool double_border = false;
+        // A double border's whole width in pixels, its two lines and the gap between them (the
+        // 线宽 typed at the page's scale); 0: the usual double line.
+        int double_weight = 0;
         bool no_border = false;
         // The block of cells whose lines a dialog set (表框特征's 单元格 tab sets the cells
         // selected): its double and wider lines run round it and between its cells alone;

@@ -563,6 +563,8 @@ struct State {
     std::optional<std::pair<int, int>> indents;  // the paragraph's indents on the ruler
     // The floating bar's 文本框 chosen: the next press on the text puts a text box there.
     bool text_box_tool = false;
+    // 擦线 pressed: the eraser takes away the line a press on the table lands nearest.
+    bool eraser = false;
     // The step before clicked the page clear of what was selected: the next frame shows nothing
     // selected, though its step right-presses a graphic.
     bool deselected = false;
@@ -1340,6 +1342,38 @@ bool TableCommand(State& state, std::size_t i, const plat::Rect& r, const std::s
     return true;
 }
 
+// The eraser's press at `at` on a table: the side of the cell under it nearest the press goes,
+// a side inside the table before the table's own edge. False where no table lies under it.
+bool EraseLine(State& state, plat::Point at) {
+    for (Thing& t : state.things) {
+        const auto cell =
+            t.kind == DocThing::Table && t.at.PtInRect(at) ? TableCellUnder(t, at) : std::nullopt;
+        if (!cell || cell->first + 1 >= t.xs.size() || cell->second + 1 >= t.ys.size()) {
+            continue;
+        }
+        const int left = t.xs[cell->first], right = t.xs[cell->first + 1];
+        const int top = t.ys[cell->second], bottom = t.ys[cell->second + 1];
+        const std::pair<plat::Point, plat::Point> sides[] = {{{left, top}, {left, bottom}},
+                                                             {{right, top}, {right, bottom}},
+                                                             {{left, top}, {right, top}},
+                                                             {{left, bottom}, {right, bottom}}};
+        const int away[] = {at.x - left, right - at.x, at.y - top, bottom - at.y};
+        const bool inner[] = {cell->first > 0, cell->first + 2 < t.xs.size(), cell->second > 0,
+                              cell->second + 2 < t.ys.size()};
+        int nearest = -1;
+        for (int k = 0; k < 4; ++k) {
+            if (nearest < 0 || (inner[k] && !inner[nearest]) ||
+                (inner[k] == inner[nearest] && away[k] < away[nearest])) {
+                nearest = k;
+            }
+        }
+        t.erased.push_back(sides[nearest]);
+        t.caret.reset();
+        return true;
+    }
+    return false;
+}
+
 // The caret a click at `at` puts in the text: between the two characters of its line nearest
 // the click, its top the line's top; nullopt off the text.
 std::optional<plat::Point> CaretAt(const State& state, plat::Point at) {
@@ -1741,6 +1775,7 @@ void Finish(State& state) {
                 const std::string own =
                     t.heads.empty() ? WriterPicture::TableHeads(2).front() : t.heads.front();
                 t.slash = state.typed.empty() ? std::vector<std::string>{"", own} : state.typed;
+                t.single_slash = state.settings.Chose("单斜线");
             }
         }
     }
@@ -2220,8 +2255,14 @@ void ScaleAcross(Thing& t, int left, int width) {
 // A table's borders and place as a dialog set them.
 void FormatTable(Thing& t, const DialogSettings& set) {
     t.double_border = t.double_border || set.Chose("双线");
-    if (set.Number("线宽") > 0) {
-        t.pen = std::clamp(set.Number("线宽") / 6, 2, 3);
+    if (const int points = set.Number("线宽"); points > 0) {
+        t.pen = std::clamp(points / 6, 2, 3);
+        // A double line is as wide as the weight typed, at 1.2 pixels a point (rounded up): its
+        // two lines each a third of it, the gap between them the third left.
+        if (t.double_border) {
+            t.double_weight = std::max(3 * t.pen, (points * 6 + 4) / 5);
+            t.pen = t.double_weight / 3;
+        }
     }
     // 边框 无, or 显示外框线 and 显示内框线 both unticked: the table prints no lines, and the grid
     // shows faint on the screen.
@@ -3186,6 +3227,14 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             if (!ActsOnPage(table, row) || DialogCloserPressed(table, row)) {
                 return;
             }
+            if (const std::optional<CommandButton> button = CommandButtonOf(table, row);
+                button && button->command == "擦线") {
+                state.eraser = true;
+                return;
+            }
+            if (state.eraser && row.kind == ActionKind::Press && EraseLine(state, Centre(r))) {
+                return;
+            }
             if (row.kind == ActionKind::Press && OnFloatingBar(table, row)) {
                 const std::optional<BarButton> button =
                     BarButtonAt(WindowViewOf(table, row.frame), r);
@@ -3230,6 +3279,12 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             for (Thing& t : state.things) {
                 if (t.kind == DocThing::Table && t.at.PtInRect(Centre(r))) {
                     t.caret = TableCellUnder(t, Centre(r));
+                    // The caret stands in the corner cell a slash is built in where the press
+                    // takes it in (1147's press across 姓名 and 张明).
+                    if (t.xs.size() >= 2 && t.ys.size() >= 2 && r.left < t.xs[1] &&
+                        r.top < t.ys[1] && Gives(table, "建单/双斜线表元")) {
+                        t.caret = std::make_pair(std::size_t{0}, std::size_t{0});
+                    }
                 }
             }
             if (OnPageText(table, row)) {
@@ -3349,6 +3404,10 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             const std::string command = CommandLabel(row);
             if (ClearsBackdrop(row)) {
                 state.backdrop = false;
+                return;
+            }
+            if (command == "擦线") {
+                state.eraser = true;
                 return;
             }
             if (command == "尾随文字段") {

@@ -1583,8 +1583,14 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                 const std::vector<std::string>& titles = thing.slash;
                 const int half_w = corner.Width() / 2;
                 const int half_h = corner.Height() / 2;
+                // One slash with three titles: the data title under the row's, in the part
+                // above the slash, where the cell holds two lines of titles there (1261's
+                // corner, one line high, parts them with a second slash).
+                const bool stacked =
+                    thing.single_slash && titles.size() >= 3 && corner.Height() >= 30;
                 Text(c, titles.front(),
-                     {corner.left + half_w, corner.top, corner.right - 2, corner.top + half_h},
+                     {corner.left + half_w, corner.top, corner.right - 2,
+                      stacked ? corner.top + 13 : corner.top + half_h},
                      plat::DT_RIGHT, 10);
                 if (titles.size() >= 2) {
                     Text(
@@ -1592,7 +1598,11 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                         {corner.left + 2, corner.top + half_h, corner.left + half_w, corner.bottom},
                         plat::DT_LEFT, 10);
                 }
-                if (titles.size() >= 3) {
+                if (stacked) {
+                    Text(c, titles[1],
+                         {corner.left + half_w, corner.top + 13, corner.right - 2, corner.top + 26},
+                         plat::DT_RIGHT, 10);
+                } else if (titles.size() >= 3) {
                     c.Line({corner.left, corner.top}, {corner.left + half_w, corner.bottom});
                     Text(c, titles[1],
                          {corner.left + half_w - 10, corner.top + half_h, corner.right,
@@ -1632,7 +1642,8 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             if (thing.double_border && !thing.no_border) {
                 // Each line doubled on its right or lower side; the left and top edges by the
                 // frame drawn round outside them.
-                const int gap = 2 + std::max(thing.pen, 1);
+                const int gap = thing.double_weight > 0 ? thing.double_weight - thing.pen
+                                                        : 2 + std::max(thing.pen, 1);
                 c.SelectBrush(Brush::Null());
                 c.Rectangle({set.left - gap, set.top - gap, set.right + gap, set.bottom + gap});
                 for (const int x : cols) {
@@ -1645,6 +1656,15 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                         c.Line({set.left, y + gap}, {set.right, y + gap});
                     }
                 }
+            }
+            // A line the eraser took away: the cells either side of it run into one another.
+            const int half = std::max(thing.pen, 1) / 2 + 1;
+            for (const auto& [from, to] : thing.erased) {
+                c.FillRect(
+                    from.x == to.x
+                        ? Rect{from.x - half, from.y + half, from.x + half + 1, to.y - half + 1}
+                        : Rect{from.x + half, from.y - half, to.x - half + 1, from.y + half + 1},
+                    kWhite);
             }
             // Cells merged into one: the lines inside the block gone, the text of its cells
             // kept in it, a line for each of the rows it took in.
@@ -1707,8 +1727,8 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                 Text(c, thing.caption, {at.left, at.top - 24, at.right, at.top - 2},
                      plat::DT_CENTER, 14, true);
             } else if (thing.caption_place) {
-                // A dotted frame over the table's middle, the caret in it where a centred title
-                // begins.
+                // A dotted frame over the table's middle, the words in it grey telling the
+                // learner how its title goes in (a double click on the table opens 表题).
                 const int middle = (at.left + at.right) / 2;
                 const Rect place{middle - 80, at.top - 23, middle + 80, at.top - 3};
                 for (int x = place.left; x < place.right; x += 4) {
@@ -1719,7 +1739,8 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                     c.FillRect({place.left, y, place.left + 1, y + 2}, kInk);
                     c.FillRect({place.right - 1, y, place.right, y + 2}, kInk);
                 }
-                Caret(c, {middle, place.top - 1});
+                Text(c, "双击表格，输入表题", place, plat::DT_CENTER, 12, false,
+                     plat::RGB(128, 128, 128));
             }
             break;
         }

@@ -555,7 +555,7 @@ TEST(SampleDialogs, ListsCarryTheirOwnLabelAndShowTheirEntriesWhole) {
 // labels on one side of their squares, the choices of a group the question presses as picture
 // buttons all drawn as buttons.
 TEST(SampleDialogs, MessagesSayWhatTheyAskAndOptionsOfAGroupLookAlike) {
-    const int frames = ForEveryDialogFrame([](const questions::QuestionTable& table, int,
+    const int frames = ForEveryDialogFrame([](const questions::QuestionTable& table, int f,
                                               const FrameScene& scene) {
         // 1215's two check boxes stand 38 pixels apart on one row: neither label fits on
         // one side of both squares.
@@ -707,8 +707,10 @@ TEST(SampleDialogs, MessagesSayWhatTheyAskAndOptionsOfAGroupLookAlike) {
         // An option the design names among its check boxes, never among its option buttons,
         // is drawn as a check box (书签's 隐藏书签); two squares one above the other of
         // different groups of the design stand apart, the lower under its own group's label
-        // (1181's 无网格 under 横向 read as a direction).
-        const content::DialogDesign& design = content::DialogDesignOf(scene.dialog_title, table.id);
+        // (1181's 无网格 under 横向 read as a direction; 1156's 左对齐 under 文字环绕's 环绕, in
+        // the table's dialog the object menu's 对象属性 opens: the design its command lays out).
+        const content::DialogDesign& design = content::DialogDesignOf(
+            content::DialogTitleOf(table, f).value_or(scene.dialog_title), table.id);
         const auto named = [](const std::vector<std::string>& names, const std::string& label) {
             return std::find(names.begin(), names.end(), label) != names.end();
         };

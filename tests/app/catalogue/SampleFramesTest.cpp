@@ -1124,8 +1124,15 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         const int across = t.at.right + 10 - (t.at.left - 8);
         EXPECT_EQ(crossings(p, {t.at.left - 8, block.top + 8}, {1, 0}, across),
                   static_cast<int>(t.xs.size() + within));
-        EXPECT_EQ(crossings(p, {t.at.left - 8, block.bottom + 8}, {1, 0}, across),
+        // (Near the foot of that row: the block's double line, as wide as the 12 磅 typed
+        // makes it, reaches well into the row's top.)
+        const auto foot = std::upper_bound(t.ys.begin(), t.ys.end(), block.bottom);
+        ASSERT_NE(foot, t.ys.end());
+        const int below = *foot - 6;
+        EXPECT_EQ(crossings(p, {t.at.left - 8, below}, {1, 0}, across),
                   static_cast<int>(t.xs.size()));
+        // The double line is as wide as its 12 磅 at 1.2 pixels a point.
+        EXPECT_EQ(t.double_weight, 15);
     }
     // 1223: the circle set to 高度 40 and 宽度 30 (毫米) stands that size at the page's scale (it
     // stood 13% larger).
@@ -1175,6 +1182,19 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         ASSERT_NE(picture, scene.things.end());
         // (Each side to the nearest pixel at the page's scale.)
         EXPECT_NEAR(picture->at.Width(), 2 * picture->at.Height(), 1);
+    }
+    // 1147: the double click across 姓名 and 张明 puts the caret in the corner cell the slash
+    // goes in (it stood in 张明's), and 单斜线 parts that cell with one slash whatever titles
+    // are typed.
+    {
+        const questions::QuestionTable& table = *tables.Find(1147);
+        const content::FrameScene entered = content::SceneOf(table, 2);
+        const content::FrameScene last = content::SceneOf(table, table.frame_count);
+        ASSERT_FALSE(entered.things.empty() || last.things.empty());
+        EXPECT_EQ(entered.things.front().caret,
+                  std::optional(std::make_pair(std::size_t{0}, std::size_t{0})));
+        EXPECT_TRUE(last.things.front().single_slash);
+        EXPECT_EQ(last.things.front().slash.size(), 3U);
     }
     // 1136: the title typed for the table (插入表题) stands over its middle.
     {
@@ -3422,6 +3442,16 @@ TEST(SampleFrames, APressOnATableLiesInItsCells) {
                     // The next step drags a cell's text: it shows selected, the caret gone.
                     EXPECT_FALSE(t.caret) << where << ": the caret beside the text dragged";
                     EXPECT_FALSE(t.picked.empty()) << where << ": the text dragged is not selected";
+                } else if (const content::FrameScene here = content::SceneOf(table, row.frame);
+                           here.strip_pressed &&
+                           std::any_of(here.strip_icons.begin(), here.strip_icons.end(),
+                                       [&here](const auto& icon) {
+                                           return icon.first == *here.strip_pressed &&
+                                                  icon.second == content::ToolIcon::Eraser;
+                                       })) {
+                    // With the eraser down the click takes a line of the cell away, no caret.
+                    EXPECT_FALSE(t.caret) << where << ": the caret after the eraser's click";
+                    EXPECT_FALSE(t.erased.empty()) << where << ": the eraser took no line away";
                 } else {
                     EXPECT_EQ(t.caret, std::optional<Cell>(last.front()))
                         << where << ": the caret after the click";
