@@ -1795,6 +1795,94 @@ TEST(SampleFrames, CellsMergedShowAsOneCell) {
     EXPECT_GT(merges, 0) << "the sample merges cells (1152)";
 }
 
+// Cells copied or cut from a table and pasted at a caret in a cell go in whole from that cell on
+// (1168 kept two of its four columns, from the cell right of the one its right press marked),
+// the rows down to it keeping their heights; the click that put the caret there, and a right
+// press of the paste, mark that cell.
+TEST(SampleFrames, CellsPastedGoInWholeFromTheCaretsCell) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const auto is = [](const questions::TableAction& row, const char* command, char key) {
+        const bool ctrl = (row.modifiers & static_cast<unsigned>(questions::Modifier::Ctrl)) != 0;
+        return content::CommandLabel(row) == command ||
+               (row.kind == questions::ActionKind::Key && ctrl && row.vk == key);
+    };
+    std::set<int> pasted;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        const std::vector<int> way = content::TableQuestionPack::MethodOneWay(table);
+        // The block the copy took: the texts of the cells selected, by their column and row.
+        std::map<std::pair<std::size_t, std::size_t>, std::string> block;
+        for (std::size_t i = 0; i + 1 < way.size(); ++i) {
+            const questions::TableAction* row = MethodOne(table, way[i]);
+            const bool copies = row != nullptr && (is(*row, "复制", 'C') || is(*row, "剪切", 'X'));
+            if (!copies && (block.empty() || row == nullptr || !is(*row, "粘贴", 'V'))) {
+                continue;
+            }
+            content::FrameScene before = content::SceneOf(table, way[i]);
+            if (before.things.empty() || before.things.front().kind != content::DocThing::Table) {
+                continue;
+            }
+            content::FrameScene::Thing& was = before.things.front();
+            if (copies) {
+                block.clear();
+                for (const plat::Rect& cell : was.picked) {
+                    const plat::Point middle{(cell.left + cell.right) / 2,
+                                             (cell.top + cell.bottom) / 2};
+                    if (const auto at = content::TableCellUnder(was, middle)) {
+                        const std::string* text =
+                            content::TableCellText(was, at->first, at->second);
+                        block[*at] = text != nullptr ? *text : "";
+                    }
+                }
+            }
+            if (block.empty() || !is(*row, "粘贴", 'V') || !was.caret) {
+                continue;
+            }
+            const content::FrameScene after_scene = content::SceneOf(table, way[i + 1]);
+            ASSERT_FALSE(after_scene.things.empty()) << id;
+            content::FrameScene::Thing now = after_scene.things.front();
+            const auto [col, top] = *was.caret;
+            std::size_t least_col = block.begin()->first.first;
+            std::size_t first_row = block.begin()->first.second;
+            for (const auto& [at, text] : block) {
+                least_col = std::min(least_col, at.first);
+                first_row = std::min(first_row, at.second);
+            }
+            for (const auto& [at, text] : block) {
+                const std::string* there = content::TableCellText(now, col + at.first - least_col,
+                                                                  top + at.second - first_row);
+                EXPECT_TRUE(there != nullptr && *there == text)
+                    << id << ": the cell copied with “" << text << "” is not pasted in its place";
+            }
+            for (std::size_t k = 0; k <= top && k < was.ys.size() && k < now.ys.size(); ++k) {
+                EXPECT_EQ(now.ys[k], was.ys[k]) << id << ": the paste moves row line " << k;
+            }
+            // The presses that put the caret there or paste there mark its cell.
+            for (const questions::TableAction& press : table.actions) {
+                const bool clicks = i > 0 && press.frame == way[i - 1] && press.method == 1 &&
+                                    press.kind == questions::ActionKind::Press;
+                const bool pastes = press.frame == way[i] &&
+                                    press.kind == questions::ActionKind::RightPress &&
+                                    is(press, "粘贴", 'V');
+                const std::optional<plat::Rect> mark =
+                    clicks || pastes ? content::PageMarkOf(table, press) : std::nullopt;
+                if (mark) {
+                    const plat::Point middle{(mark->left + mark->right) / 2,
+                                             (mark->top + mark->bottom) / 2};
+                    EXPECT_EQ(content::TableCellUnder(was, middle), was.caret)
+                        << id << ": the red box of frame " << press.frame
+                        << " marks a cell the caret is not in";
+                }
+            }
+            pasted.insert(id);
+        }
+    }
+    EXPECT_TRUE(pasted.count(1168) != 0 && pasted.count(1263) != 0)
+        << "1168 and 1263 paste cells at the caret";
+}
+
 TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
     const fs::path sample = test_support::PreparedSample();
     ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
