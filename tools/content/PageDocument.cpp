@@ -2277,10 +2277,21 @@ void SizeTable(Thing& t, const DialogSettings& set) {
         }
         return delta;
     };
-    // A size set for a row or column the steps then leave (上一行, 下一列, ...), in a share of the
-    // table (百分比) or given back to the program (自动) is not drawn.
+    // A size set for a row or column the steps then leave (上一行, 下一列, ...) or given back to
+    // the program (自动) is not drawn. 上一列 and 下一列 pressed before the width is typed step the
+    // column it is typed for.
     const bool rows = !set.Chose("上一行") && !set.Chose("下一行") && !set.Chose("自动");
-    const bool columns = !set.Chose("上一列") && !set.Chose("下一列") && !set.Chose("百分比");
+    const std::size_t typed_at = set.said.find("“列宽”框");
+    const auto presses = [&set, typed_at](const std::string& button, bool before) {
+        int n = 0;
+        for (std::size_t at = set.said.find("“" + button + "”"); at != std::string::npos;
+             at = set.said.find("“" + button + "”", at + 1)) {
+            n += (typed_at != std::string::npos && at < typed_at) == before ? 1 : 0;
+        }
+        return n;
+    };
+    const bool columns = presses("上一列", false) == 0 && presses("下一列", false) == 0;
+    const int column = set.Number("列号") - presses("上一列", true) + presses("下一列", true);
     // A height is in millimetres (the unit the dialog's 度量单位 shows), a width up to 9 in
     // centimetres and a larger one in millimetres, each at the page's scale (A4's 210 across its
     // 720 pixels), whatever the box opened with.
@@ -2290,13 +2301,25 @@ void SizeTable(Thing& t, const DialogSettings& set) {
     const int height = set.Number("行高");
     const int down = rows && height > 0 ? resize(t.ys, set.Number("行号"), millimetres(height)) : 0;
     const int width = set.Number("列宽");
-    const int across = columns && width > 0 ? resize(t.xs, set.Number("列号"),
-                                                     width <= 9 ? width * 34 : millimetres(width))
+    // A share (百分比) is of the table's width, the column no narrower than its widest text.
+    int share = 0;
+    if (set.Chose("百分比") && column >= 1 && column + 1 <= static_cast<int>(t.xs.size())) {
+        share = t.at.Width() * width / 100;
+        for (std::size_t row = 0; row <= t.rows.size(); ++row) {
+            if (const std::string* text =
+                    TableCellText(t, static_cast<std::size_t>(column - 1), row)) {
+                share = std::max(share, WriterPicture::TableTextWidth(*text) + 12);
+            }
+        }
+    }
+    const int across = columns && width > 0 ? resize(t.xs, column,
+                                                     share > 0    ? share
+                                                     : width <= 9 ? width * 34
+                                                                  : millimetres(width))
                                             : 0;
     t.at.bottom += down;
     t.at.right += across;
     // A table grown past the page keeps to it: its other columns narrowed alike.
-    const int column = set.Number("列号");
     if (columns && t.at.right > kTableRoom.right && column >= 1 &&
         column + 1 <= static_cast<int>(t.xs.size())) {
         const int fixed = t.xs[column] - t.xs[column - 1];

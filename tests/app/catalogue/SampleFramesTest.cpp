@@ -266,8 +266,9 @@ const char* const kPageSettings[] = {
     // A shadow's place (1224's 右上方, 有阴影 never pressed), a fill picked (1212), a table's
     // style (1159's 首行全列式 left the table as it was).
     "“阴影位置”", "“填充颜色”", "“表格样式”",
-    // A table's printed lines turned off (1155's grid stayed black).
-    "“显示外框线”",
+    // A table's printed lines turned off (1155's grid stayed black), a column's width (1158's
+    // share of 2 % left the column as wide as before).
+    "“显示外框线”", "“列宽”",
     // The program's own settings the page does not draw: the status bar says them (1046's
     // 自动更新 and 1069's 5 分钟 showed on no frame).
     "“自动更新”", "“分钟”", "“保留备份”"};
