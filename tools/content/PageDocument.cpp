@@ -1611,6 +1611,9 @@ void Finish(State& state) {
                                             : Kind::Formula;
         // Where it stands is found on the page as the frame shows it (a table may come later).
         state.notes.push_back({kind, state.caret.value_or(plat::Point{-1, -1}), text});
+        if (command != "批注") {
+            state.held.reset();  // the caret the formula or field went in at
+        }
     } else if (IsLinkCommand(command)) {
         // The words selected become the link, shown as links are once the selection is left.
         const std::vector<plat::Rect> phrases = Phrases(state);
@@ -4411,6 +4414,12 @@ State Walk(const questions::QuestionTable& table, int frame,
         } else if (const std::vector<std::size_t> first = FirstParagraph(state.text);
                    !first.empty() && (Gives(table, "插入表格") || Gives(table, "自定义表格"))) {
             state.held = State::HeldCaret{first.back(), true};
+        } else if (Gives(table, "公式编辑器") || Gives(table, "方程组") || Gives(table, "域")) {
+            // A formula or field goes in where the caret stands: after the last line above the
+            // table (InsertPlace), which shows it until the dialog puts it there.
+            if (const auto line = LineUnder(state, InsertPlace(state, std::nullopt).y)) {
+                state.held = State::HeldCaret{line->first, true};
+            }
         }
     }
     // Text a style or the font dialog works on, where no step before selects it: the paragraph
