@@ -704,6 +704,38 @@ TEST(SampleDialogs, MessagesSayWhatTheyAskAndOptionsOfAGroupLookAlike) {
                 << scene.dialog_title << ": the check box " << c.label
                 << " is drawn as an option button";
         }
+        // A list of a box's units highlights the unit that stands beside the box (1158's
+        // 列宽单位 showed none beside 厘米, and 厘米 beside 2 once 百分比 was chosen).
+        for (const DialogControl& unit : scene.controls) {
+            if (unit.look != ControlLook::Label) {
+                continue;
+            }
+            for (const DialogControl& box : scene.controls) {
+                if (box.look != ControlLook::Edit || unit.at.left != box.at.right + 4 ||
+                    unit.at.top >= box.at.bottom || unit.at.bottom <= box.at.top) {
+                    continue;
+                }
+                for (const DialogControl& entry : scene.controls) {
+                    if (entry.look == ControlLook::Item && entry.checked &&
+                        entry.owner == box.label + "单位") {
+                        EXPECT_EQ(entry.label == "百分比" ? "%" : entry.label, unit.label)
+                            << scene.dialog_title << ": " << box.label << "'s unit";
+                    }
+                }
+                const bool listed = std::any_of(
+                    scene.controls.begin(), scene.controls.end(), [&](const DialogControl& e) {
+                        return e.look == ControlLook::Item && e.owner == box.label + "单位";
+                    });
+                EXPECT_TRUE(!listed || std::any_of(scene.controls.begin(), scene.controls.end(),
+                                                   [&](const DialogControl& e) {
+                                                       return e.look == ControlLook::Item &&
+                                                              e.checked &&
+                                                              e.owner == box.label + "单位";
+                                                   }))
+                    << scene.dialog_title << ": the list of " << box.label
+                    << "'s units highlights none";
+            }
+        }
         for (const DialogControl& up : scene.controls) {
             for (const DialogControl& down : scene.controls) {
                 const auto square = [](const DialogControl& c) {
