@@ -3923,6 +3923,7 @@ TEST(SampleFrames, WhatTheStepsLeaveStandsWhereTheLearnerLooks) {
     std::set<int> taken_apart;
     std::set<int> dragged;
     std::set<int> tables_put_in;
+    std::set<int> inserted_at_caret;
     for (const auto& [id, table] : tables.All()) {
         if (table.empty_template) {
             continue;
@@ -3985,6 +3986,25 @@ TEST(SampleFrames, WhatTheStepsLeaveStandsWhereTheLearnerLooks) {
                     << id << ": the table does not go in below the caret's line";
                 tables_put_in.insert(id);
             }
+            // A formula or field goes in at the caret the first frame shows where no step puts
+            // it in the text (1272's formula went in after the date, no caret shown before).
+            const bool clicked = std::any_of(
+                table.actions.begin(), table.actions.end(), [&table](const auto& action) {
+                    return action.method == 1 &&
+                           (action.kind == questions::ActionKind::Press ||
+                            action.kind == questions::ActionKind::DoubleClick) &&
+                           content::OnPageText(table, action);
+                });
+            if ((command == "公式编辑器" || command == "方程组" || command == "域") && !clicked) {
+                const content::FrameScene first = content::SceneOf(table, way.front());
+                const content::FrameScene last = content::SceneOf(table, way.back());
+                ASSERT_TRUE(first.caret)
+                    << id << ": no caret shows where the " << command << " goes";
+                ASSERT_FALSE(last.notes.empty()) << id;
+                EXPECT_EQ(last.notes.back().at.y, first.caret->y)
+                    << id << ": the " << command << " goes in off the caret's line";
+                inserted_at_caret.insert(id);
+            }
             if (content::FindsNext(table, *row)) {
                 const content::FrameScene after = content::SceneOf(table, way[i + 1]);
                 ASSERT_TRUE(after.dialog) << id << ": 查找下一处 closed the find dialog";
@@ -4041,6 +4061,7 @@ TEST(SampleFrames, WhatTheStepsLeaveStandsWhereTheLearnerLooks) {
     EXPECT_EQ(taken_apart.count(1231), 1U);
     EXPECT_EQ(dragged.count(1164), 1U);
     EXPECT_EQ(tables_put_in, (std::set<int>{1132, 1134, 1135}));
+    EXPECT_TRUE(inserted_at_caret.count(1272) != 0 && inserted_at_caret.count(1187) != 0);
 
     const struct {
         int id;
