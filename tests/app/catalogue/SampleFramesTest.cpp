@@ -1445,6 +1445,17 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             return count;
         };
         EXPECT_GE(lines_in(1272, false), 3) << "1272: no text over the table";
+        // The table under the text keeps its look: its right edge's line is ink, not washed out.
+        const questions::QuestionTable& under = *tables.Find(1272);
+        const content::FrameScene after = content::SceneOf(under, under.frame_count);
+        const Picture last = FramesOf(sample, 1272).back();
+        ASSERT_FALSE(after.things.empty());
+        const plat::Rect& at = after.things.front().at;
+        int dark = 0;
+        for (int y = at.top + 2; y < at.bottom - 2; ++y) {
+            dark += Luma(last.At(at.right - 1, y)) < 100 ? 1 : 0;
+        }
+        EXPECT_GE(dark * 10, (at.Height() - 4) * 9) << "1272: the table under the text is faded";
         EXPECT_GE(lines_in(1162, true), 3) << "1162: no text beside the table";
     }
     // 1037: the press after the 控件工具箱's 文本框 puts a text box in, 1036: the press on it with
