@@ -308,6 +308,8 @@ std::vector<DialogDesign> Designs() {
          .buttons = {"上一行", "下一行", "上一列", "下一列", "选项", "自动调整", "平均分布",
                      "表格属性"},
          .edits = {"行号", "行高", "列号", "列宽", "单元格边距"},
+         // (Ticked or cleared each alone: check boxes.)
+         .checks = {"允许跨页断行", "标题行重复", "指定高度", "指定宽度", "为新表格记忆此尺寸"},
          .radios = {"固定值", "最小值", "自动"},
          .combos = {"行高值是", "度量单位"}});
     add({.commands = {"建单/双斜线表元"},

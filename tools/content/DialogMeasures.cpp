@@ -272,6 +272,50 @@ void ShowPaperCustom(std::vector<DialogControl>& controls) {
     }
 }
 
+void ShowUnitListChoice(std::vector<DialogControl>& controls) {
+    const std::string kUnits = "单位";
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].look != ControlLook::Edit) {
+            continue;
+        }
+        const std::string owner = BoxLabel(controls, i) + kUnits;
+        std::vector<DialogControl*> entries;
+        for (DialogControl& c : controls) {
+            if (c.look == ControlLook::Item && c.owner == owner) {
+                entries.push_back(&c);
+            }
+        }
+        if (entries.empty()) {
+            continue;
+        }
+        // The box's unit: the label beside it, else the unit after its figure.
+        const DialogControl& box = controls[i];
+        const auto beside = std::find_if(controls.begin(), controls.end(), [&box](const auto& c) {
+            return c.look == ControlLook::Label && c.at.left == box.at.right + 4 &&
+                   c.at.top < box.at.bottom && c.at.bottom > box.at.top;
+        });
+        const std::string unit = beside != controls.end() ? beside->label : UnitOf(box.value);
+        const auto chosen = std::find_if(entries.begin(), entries.end(),
+                                         [](const DialogControl* c) { return c->checked; });
+        if (chosen == entries.end()) {
+            for (DialogControl* c : entries) {
+                c->checked = c->label == unit;
+            }
+            continue;
+        }
+        const std::string now = (*chosen)->label == "百分比" ? "%" : (*chosen)->label;
+        if (unit.empty() || unit == now) {
+            continue;
+        }
+        if (beside != controls.end()) {
+            beside->label = now;
+        } else {
+            DialogControl& figure = controls[i];
+            figure.value = figure.value.substr(0, figure.value.find(' ')) + " " + now;
+        }
+    }
+}
+
 void ShowBrowseButton(std::vector<DialogControl>& controls) {
     const bool shown = std::any_of(controls.begin(), controls.end(), [](const DialogControl& c) {
         return c.look == ControlLook::Button && c.label == "浏览";

@@ -50,6 +50,11 @@ void ShowPaperChosen(std::vector<DialogControl>& controls);
 // shows turn the list to 自定义大小, as the program does.
 void ShowPaperCustom(std::vector<DialogControl>& controls);
 
+// A list of the units a box's figure is in (its label the box's and 单位: 列宽单位 for 列宽) has
+// the unit the box shows highlighted, and the box's unit follows the entry the learner chose in
+// it (百分比: the figure is a share, %).
+void ShowUnitListChoice(std::vector<DialogControl>& controls);
+
 // A box naming where a file goes (保存到) has its 浏览 button right of it, where nothing stands
 // there.
 void ShowBrowseButton(std::vector<DialogControl>& controls);

@@ -1190,6 +1190,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     }
     // The entries chosen and the options pressed on the frames before stay so.
     ShowChoicesAt(dialog.controls, dialog.title, pressed);
+    ShowUnitListChoice(dialog.controls);
     ShowPicturePreview(dialog.controls, pressed);
     ShowGradientVariants(dialog.controls);
     ShowButtonsAtWork(dialog.controls, dialog.box, pressed);

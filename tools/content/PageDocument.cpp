@@ -609,6 +609,8 @@ std::vector<plat::Rect> LinesBetween(const State& state, plat::Point from, plat:
     return boxes;
 }
 
+void KeepToRoom(Thing& t, bool columns);
+
 // A row or column of a table deleted or inserted at the place `r` (the cell the learner
 // right-pressed). The marked places follow the lines they lay on.
 void EditTable(State& state, std::size_t i, const plat::Rect& r, bool columns, bool insert,
@@ -693,7 +695,12 @@ void EditTable(State& state, std::size_t i, const plat::Rect& r, bool columns, b
     }
     t.cells = cells;
     (columns ? t.at.right : t.at.bottom) += width;
-    // A table grown past the page keeps to it, its cells narrowed (or lowered) alike.
+    KeepToRoom(t, columns);
+}
+
+// A table grown past the page keeps to it, its cells narrowed (or lowered) alike.
+void KeepToRoom(Thing& t, bool columns) {
+    std::vector<int>& lines = columns ? t.xs : t.ys;
     const int lo = columns ? t.at.left : t.at.top;
     const int hi = columns ? t.at.right : t.at.bottom;
     const int room = columns ? kTableRoom.right : kTableRoom.bottom;
@@ -926,20 +933,30 @@ std::vector<std::size_t> LinesFrom(const std::vector<int>& lines, std::size_t fi
 }
 
 // A block of cells (`rows`) pasted into table `n` from the cell at column `column`, row `row` on:
-// each cell takes the place of the one there, and the rows the table lacks are added at its foot.
+// each cell takes the place of the one there, and the rows the table lacks are added at its foot,
+// each as high as the table's lowest body row (a row of one line of text: the rows above keep
+// their heights).
 void PasteCells(State& state, std::size_t n, std::size_t column, std::size_t row,
                 const std::vector<std::vector<std::string>>& rows) {
     for (std::size_t k = 0; k < rows.size(); ++k) {
         Thing& t = state.things[n];
         std::vector<std::size_t> down = LinesFrom(t.ys, std::max<std::size_t>(row, 1), 16);
-        if (k >= down.size()) {
-            // (Inserted after the last row, the new row then stands last.)
-            const int y = t.ys[t.ys.size() - 2] + 1;
-            EditTable(state, n, {t.at.left + 1, y, t.at.left + 2, y + 1}, false, true, true);
-            down = LinesFrom(state.things[n].ys, std::max<std::size_t>(row, 1), 16);
-            if (k >= down.size()) {
-                return;
+        if (k >= down.size() && t.ys.size() >= 3) {
+            int plain = t.ys.back() - t.ys[t.ys.size() - 2];
+            for (std::size_t i = 1; i + 1 < t.ys.size(); ++i) {
+                plain = std::min(plain, std::max(t.ys[i + 1] - t.ys[i], 16));
             }
+            t.ys.push_back(t.ys.back() + plain);
+            t.rows.resize(std::max(t.rows.size(), t.ys.size() - 2));
+            for (std::vector<std::string>& cells : t.rows) {
+                cells.resize(std::max(cells.size(), t.heads.size()));
+            }
+            t.at.bottom += plain;
+            KeepToRoom(t, false);
+            down = LinesFrom(t.ys, std::max<std::size_t>(row, 1), 16);
+        }
+        if (k >= down.size()) {
+            return;
         }
         Thing& now = state.things[n];
         const std::vector<std::size_t> across = LinesFrom(now.xs, column, 36);
@@ -990,12 +1007,13 @@ void Paste(State& state, std::optional<plat::Rect> place) {
                 }
                 return;
             }
-            // Cells copied from a table take the place of those from the cell pressed (the
-            // first the place covers) on, row by row; the table grows by the rows it lacks.
-            const plat::Point corner = at_caret ? *state.caret
-                                       : place  ? plat::Point{place->left + 4, place->top + 4}
-                                                : *at;
-            const auto first = TableCellUnder(t, t.at.PtInRect(corner) ? corner : *at);
+            // Cells copied from a table take the place of those from the caret's cell, or the
+            // cell pressed (the first the place covers), on, row by row; the table grows by the
+            // rows it lacks.
+            const auto first = at_caret && t.at.PtInRect(*state.caret)
+                                   ? TableCellUnder(t, *state.caret)
+                               : place ? TableCellFrom(t, *place)
+                                       : TableCellUnder(t, *at);
             if (block && first) {
                 PasteCells(state, n, first->first, first->second, rows);
                 return;
@@ -1320,6 +1338,9 @@ bool TableCommand(State& state, std::size_t i, const plat::Rect& r, const std::s
             pasted = line_of(columns, centre);
         }
         EditTable(state, i, r, columns, true, after, pasted);
+    } else if ((command == "粘贴文字" || command == "粘贴") && state.cells &&
+               !state.cell_rows.empty()) {
+        Paste(state, r);  // a block of cells, as the menu's paste puts it in
     } else if (command == "剪切文字" || command == "粘贴文字" || command == "粘贴") {
         if (const auto cell = TableCellUnder(t, centre)) {
             if (std::string* text = TableCellText(t, cell->first, cell->second)) {
@@ -1659,6 +1680,9 @@ void Finish(State& state) {
                                             : Kind::Formula;
         // Where it stands is found on the page as the frame shows it (a table may come later).
         state.notes.push_back({kind, state.caret.value_or(plat::Point{-1, -1}), text});
+        if (command != "批注") {
+            state.held.reset();  // the caret the formula or field went in at
+        }
     } else if (IsLinkCommand(command)) {
         // The words selected become the link, blue and underlined; they stay selected, as the
         // program leaves them, until a click elsewhere leaves the selection.
@@ -2341,10 +2365,21 @@ void SizeTable(Thing& t, const DialogSettings& set) {
         }
         return delta;
     };
-    // A size set for a row or column the steps then leave (上一行, 下一列, ...), in a share of the
-    // table (百分比) or given back to the program (自动) is not drawn.
+    // A size set for a row or column the steps then leave (上一行, 下一列, ...) or given back to
+    // the program (自动) is not drawn. 上一列 and 下一列 pressed before the width is typed step the
+    // column it is typed for.
     const bool rows = !set.Chose("上一行") && !set.Chose("下一行") && !set.Chose("自动");
-    const bool columns = !set.Chose("上一列") && !set.Chose("下一列") && !set.Chose("百分比");
+    const std::size_t typed_at = set.said.find("“列宽”框");
+    const auto presses = [&set, typed_at](const std::string& button, bool before) {
+        int n = 0;
+        for (std::size_t at = set.said.find("“" + button + "”"); at != std::string::npos;
+             at = set.said.find("“" + button + "”", at + 1)) {
+            n += (typed_at != std::string::npos && at < typed_at) == before ? 1 : 0;
+        }
+        return n;
+    };
+    const bool columns = presses("上一列", false) == 0 && presses("下一列", false) == 0;
+    const int column = set.Number("列号") - presses("上一列", true) + presses("下一列", true);
     // A height is in millimetres (the unit the dialog's 度量单位 shows), a width up to 9 in
     // centimetres and a larger one in millimetres, each at the page's scale (A4's 210 across its
     // 720 pixels), whatever the box opened with.
@@ -2354,13 +2389,25 @@ void SizeTable(Thing& t, const DialogSettings& set) {
     const int height = set.Number("行高");
     const int down = rows && height > 0 ? resize(t.ys, set.Number("行号"), millimetres(height)) : 0;
     const int width = set.Number("列宽");
-    const int across = columns && width > 0 ? resize(t.xs, set.Number("列号"),
-                                                     width <= 9 ? width * 34 : millimetres(width))
+    // A share (百分比) is of the table's width, the column no narrower than its widest text.
+    int share = 0;
+    if (set.Chose("百分比") && column >= 1 && column + 1 <= static_cast<int>(t.xs.size())) {
+        share = t.at.Width() * width / 100;
+        for (std::size_t row = 0; row <= t.rows.size(); ++row) {
+            if (const std::string* text =
+                    TableCellText(t, static_cast<std::size_t>(column - 1), row)) {
+                share = std::max(share, WriterPicture::TableTextWidth(*text) + 12);
+            }
+        }
+    }
+    const int across = columns && width > 0 ? resize(t.xs, column,
+                                                     share > 0    ? share
+                                                     : width <= 9 ? width * 34
+                                                                  : millimetres(width))
                                             : 0;
     t.at.bottom += down;
     t.at.right += across;
     // A table grown past the page keeps to it: its other columns narrowed alike.
-    const int column = set.Number("列号");
     if (columns && t.at.right > kTableRoom.right && column >= 1 &&
         column + 1 <= static_cast<int>(t.xs.size())) {
         const int fixed = t.xs[column] - t.xs[column - 1];
@@ -3050,6 +3097,8 @@ void ApplyMadeStyle(const TableAction& row, State& state) {
 }
 
 bool PastesAt(const TableAction& row);
+bool PastesCellsAt(const questions::QuestionTable& table, const TableAction& row,
+                   const State& state, const Thing& t);
 
 // Whether an 对象层次 command sends a graphic down (下移一层, 置于底层) or brings it up (上移一层,
 // 置于顶层); nullopt for another command.
@@ -3221,7 +3270,7 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             return;
         }
         case ActionKind::Press:
-        case ActionKind::DoubleClick:
+        case ActionKind::DoubleClick: {
             // (A press on a dialog's closing button that any place answers closes the dialog:
             // the page keeps what is selected for the dialog's work.)
             if (!ActsOnPage(table, row) || DialogCloserPressed(table, row)) {
@@ -3276,14 +3325,22 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 state.deselected = true;
                 return;
             }
+            // (A click where cells are pasted puts the caret in the cell the block starts in.)
+            std::optional<plat::Point> in_cell;
             for (Thing& t : state.things) {
                 if (t.kind == DocThing::Table && t.at.PtInRect(Centre(r))) {
-                    t.caret = TableCellUnder(t, Centre(r));
+                    const bool pasted = PastesCellsAt(table, row, state, t);
+                    t.caret = pasted ? TableCellFrom(t, r) : TableCellUnder(t, Centre(r));
                     // The caret stands in the corner cell a slash is built in where the press
                     // takes it in (1147's press across 姓名 and 张明).
-                    if (t.xs.size() >= 2 && t.ys.size() >= 2 && r.left < t.xs[1] &&
+                    if (!pasted && t.xs.size() >= 2 && t.ys.size() >= 2 && r.left < t.xs[1] &&
                         r.top < t.ys[1] && Gives(table, "建单/双斜线表元")) {
                         t.caret = std::make_pair(std::size_t{0}, std::size_t{0});
+                    }
+                    if (pasted && t.caret) {
+                        const auto [c, k] = *t.caret;
+                        in_cell =
+                            plat::Point{(t.xs[c] + t.xs[c + 1]) / 2, (t.ys[k] + t.ys[k + 1]) / 2};
                     }
                 }
             }
@@ -3291,7 +3348,7 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 const std::optional<plat::Point> anchor = state.caret;
                 state.chosen.reset();
                 state.at_end = false;
-                state.caret = Centre(r);
+                state.caret = in_cell.value_or(Centre(r));
                 state.pressed = r;
                 for (Thing& t : state.things) {
                     t.picked.clear();
@@ -3383,13 +3440,14 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 }
                 state.chosen = under;
                 state.selection.clear();
-                state.caret = Centre(r);
+                state.caret = in_cell.value_or(Centre(r));
                 state.pressed = r;
                 for (Thing& t : state.things) {
                     t.picked.clear();
                 }
             }
             return;
+        }
         case ActionKind::RightPress:
         case ActionKind::MenuItem: {
             std::optional<std::size_t> target = state.chosen;
@@ -3744,6 +3802,35 @@ bool PastesAt(const TableAction& row) {
     const std::string command = CommandLabel(row);
     return (row.kind == ActionKind::Key && ctrl && row.vk == 'V') || command == "粘贴" ||
            command == "粘贴文字" || command == "选择性粘贴";
+}
+
+// Whether the press `row` on table `t` is where a block of cells copied from a table (not whole
+// rows) goes in: a paste from the table's context menu, or the click that puts the caret where
+// a paste of method 1 after it goes in, no press on the page between. The block starts in the
+// cell `TableCellFrom` gives: the press's red box marks it and the click's caret stands in it.
+bool PastesCellsAt(const questions::QuestionTable& table, const TableAction& row,
+                   const State& state, const Thing& t) {
+    const bool block =
+        state.cells && !state.cell_rows.empty() && state.cell_rows.front().size() < t.heads.size();
+    if (!block || t.kind != DocThing::Table || !row.IsMouseOnFrame()) {
+        return false;
+    }
+    if (PastesAt(row)) {
+        return true;
+    }
+    if (row.kind != ActionKind::Press) {
+        return false;
+    }
+    for (const int f : TableQuestionPack::MethodOneWay(table)) {
+        const TableAction* next = f > row.frame ? MethodOne(table, f) : nullptr;
+        if (next != nullptr && PastesAt(*next)) {
+            return true;
+        }
+        if (next != nullptr && next->IsMouseOnFrame() && OnPageText(table, *next)) {
+            return false;
+        }
+    }
+    return false;
 }
 
 // The cells selected for copying or cutting hold something to take: an empty one gets its row's
@@ -4453,8 +4540,9 @@ State Walk(const questions::QuestionTable& table, int frame,
             state.held = State::HeldCaret{first.back(), true};
         } else if (Gives(table, "条形码")) {
             state.held = State::HeldCaret{BodyEnd(state.text), true};
-        } else if (Gives(table, "域")) {
-            // A field goes in at the caret: it stands from the first frame where the field will.
+        } else if (Gives(table, "公式编辑器") || Gives(table, "方程组") || Gives(table, "域")) {
+            // A formula or field goes in where the caret stands: after the last line above the
+            // table (InsertPlace), which shows it until the dialog puts it there.
             if (const auto line = LineUnder(state, InsertPlace(state, std::nullopt).y)) {
                 state.held = State::HeldCaret{line->first, true};
             }
@@ -4913,6 +5001,21 @@ std::optional<plat::Rect> PageMarkOf(const questions::QuestionTable& table,
         return std::nullopt;
     }
     if (ActsOnPage(table, action) && !drag) {
+        // A press where cells are pasted: the cell the block starts in.
+        const bool pastes =
+            std::any_of(table.actions.begin(), table.actions.end(),
+                        [](const TableAction& a) { return a.method == 1 && PastesAt(a); });
+        const State state = pastes || PastesAt(action) ? Walk(table, action.frame) : State{};
+        for (const Thing& t : state.things) {
+            if (t.kind == DocThing::Table && t.at.PtInRect(c) &&
+                PastesCellsAt(table, action, state, t)) {
+                if (const auto cell = TableCellFrom(t, r)) {
+                    const auto [col, row] = *cell;
+                    return plat::Rect{t.xs[col] + 3, t.ys[row] + 3, t.xs[col + 1] - 2,
+                                      t.ys[row + 1] - 2};
+                }
+            }
+        }
         if (std::optional<plat::Rect> on_table = TableMarkAt(table, action.frame, r)) {
             return on_table;
         }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/content/PageDocument.h"
@@ -51,6 +53,25 @@ std::optional<std::pair<std::size_t, std::size_t>> TableCellUnder(const FrameSce
     const std::optional<std::size_t> row = TableCellAt(t.ys, p.y);
     if (!col || !row) {
         return std::nullopt;
+    }
+    return std::make_pair(*col, *row);
+}
+
+std::optional<std::pair<std::size_t, std::size_t>> TableCellFrom(const FrameScene::Thing& t,
+                                                                 const plat::Rect& place) {
+    const auto first = [](const std::vector<int>& lines, int from, int to) {
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+            const int covered = std::min(to, lines[i + 1]) - std::max(from, lines[i]);
+            if (2 * covered >= lines[i + 1] - lines[i]) {
+                return std::optional(i);
+            }
+        }
+        return std::optional<std::size_t>();
+    };
+    const std::optional<std::size_t> col = first(t.xs, place.left, place.right);
+    const std::optional<std::size_t> row = first(t.ys, place.top, place.bottom);
+    if (!col || !row) {
+        return TableCellUnder(t, {(place.left + place.right) / 2, (place.top + place.bottom) / 2});
     }
     return std::make_pair(*col, *row);
 }

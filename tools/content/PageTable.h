@@ -24,6 +24,11 @@ std::optional<std::size_t> TableCellAt(const std::vector<int>& lines, int v);
 // The cell of a table under `p`: its column and grid row (0 the head).
 std::optional<std::pair<std::size_t, std::size_t>> TableCellUnder(const FrameScene::Thing& t,
                                                                   plat::Point p);
+// The cell a block of cells pasted at `place` starts in: the first column and the first row of
+// which the place covers at least half (a sliver of the column before is no part of it), else
+// the cell under its middle.
+std::optional<std::pair<std::size_t, std::size_t>> TableCellFrom(const FrameScene::Thing& t,
+                                                                 const plat::Rect& place);
 // The text of a cell (row 0 the head), or nullptr past the table's text.
 std::string* TableCellText(FrameScene::Thing& t, std::size_t col, std::size_t row);
 // The text of cell (`col`, `row`) selected: a box round its text, as the cell centres it.

@@ -1494,11 +1494,9 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             break;
         }
         case DocThing::Table: {
-            // A table put under the text (在文字下) shows pale, the text written over it
-            // standing out from its cells.
-            const plat::Color ink = thing.behind_text ? plat::RGB(165, 165, 165) : kInk;
-            const plat::Color head_fill = thing.behind_text ? plat::RGB(240, 244, 250)
-                                          : !thing.style.empty() && thing.style != "无"
+            // (A table put under the text, 在文字下, keeps its look: the text is written over it.)
+            const plat::Color ink = kInk;
+            const plat::Color head_fill = !thing.style.empty() && thing.style != "无"
                                               ? plat::RGB(47, 84, 150)
                                               : plat::RGB(220, 230, 245);
             c.FillRect(at, kWhite);

@@ -43,9 +43,30 @@ std::string Drawn(const DialogControl& c) {
            std::to_string(c.at.right) + "," + std::to_string(c.at.bottom) + ")";
 }
 
+// Whether `c` is a box's unit: a label that names a box of the scene, or stands right after it.
+bool UnitOfABox(const FrameScene& scene, const DialogControl& c) {
+    return c.look == ControlLook::Label &&
+           std::any_of(scene.controls.begin(), scene.controls.end(), [&c](auto& box) {
+               return box.look == ControlLook::Edit &&
+                      (box.label == c.label ||
+                       (c.at.left == box.at.right + 4 &&
+                        std::abs((c.at.top + c.at.bottom) - (box.at.top + box.at.bottom)) <= 1));
+           });
+}
+
+// How `c` is laid out: as drawn, a box's unit by its place alone (its words follow the unit the
+// learner chooses: 列宽单位's 百分比 makes 列宽's 厘米 a %).
+std::string LaidOut(const FrameScene& scene, const DialogControl& c) {
+    DialogControl shown = c;
+    if (UnitOfABox(scene, c)) {
+        shown.label = "(unit)";
+    }
+    return Drawn(shown);
+}
+
 // The controls a frame draws, but a list that drops from its field (open only while the learner
-// chooses in it).
-std::vector<std::string> DrawnAll(const FrameScene& scene) {
+// chooses in it); with `laid_out`, as `LaidOut` gives them.
+std::vector<std::string> DrawnAll(const FrameScene& scene, bool laid_out = false) {
     std::vector<std::string> all;
     for (const DialogControl& c : scene.controls) {
         const bool dropped =
@@ -53,9 +74,10 @@ std::vector<std::string> DrawnAll(const FrameScene& scene) {
             std::any_of(scene.controls.begin(), scene.controls.end(), [&c](const auto& field) {
                 return field.look == ControlLook::Combo && field.label == c.owner;
             });
-        if (!dropped) {
-            all.push_back(Drawn(c));
+        if (dropped) {
+            continue;
         }
+        all.push_back(laid_out ? LaidOut(scene, c) : Drawn(c));
     }
     return all;
 }
@@ -110,16 +132,7 @@ TEST(SampleDialogs, ADialogKeepsItsLayoutAndDrawsEachControlOnce) {
             // stands right after it).
             std::map<std::string, int> labels;
             for (const DialogControl& c : scene.controls) {
-                const bool unit =
-                    c.look == ControlLook::Label &&
-                    std::any_of(scene.controls.begin(), scene.controls.end(), [&c](auto& box) {
-                        return box.look == ControlLook::Edit &&
-                               (box.label == c.label ||
-                                (c.at.left == box.at.right + 4 &&
-                                 std::abs((c.at.top + c.at.bottom) -
-                                          (box.at.top + box.at.bottom)) <= 1));
-                    });
-                if (!c.label.empty() && c.look != ControlLook::Item && !unit) {
+                if (!c.label.empty() && c.look != ControlLook::Item && !UnitOfABox(scene, c)) {
                     EXPECT_EQ(++labels[c.label], 1) << Drawn(c) << " drawn twice";
                 }
             }
@@ -127,10 +140,11 @@ TEST(SampleDialogs, ADialogKeepsItsLayoutAndDrawsEachControlOnce) {
             if (i + 1 < way.size() && SameDialog(scene, scenes[way[i + 1]]) &&
                 FrontTabOf(scene) == FrontTabOf(scenes[way[i + 1]])) {
                 // An entry a press adds to a list (1035's new style) is all that may come.
-                const std::vector<std::string> was = DrawnAll(scene);
+                const std::vector<std::string> was = DrawnAll(scene, true);
+                const std::vector<std::string> next = DrawnAll(scenes[way[i + 1]], true);
                 std::vector<std::string> now;
                 for (const DialogControl& c : scenes[way[i + 1]].controls) {
-                    const std::string drawn = Drawn(c);
+                    const std::string drawn = LaidOut(scenes[way[i + 1]], c);
                     const bool added = c.look == ControlLook::Item &&
                                        std::find(was.begin(), was.end(), drawn) == was.end();
                     if (!added) {
@@ -138,7 +152,7 @@ TEST(SampleDialogs, ADialogKeepsItsLayoutAndDrawsEachControlOnce) {
                     }
                 }
                 std::vector<std::string> kept_now;
-                for (const std::string& d : DrawnAll(scenes[way[i + 1]])) {
+                for (const std::string& d : next) {
                     if (std::find(now.begin(), now.end(), d) != now.end()) {
                         kept_now.push_back(d);
                     }
@@ -729,6 +743,38 @@ TEST(SampleDialogs, MessagesSayWhatTheyAskAndOptionsOfAGroupLookAlike) {
             EXPECT_TRUE(!named(design.checks, c.label) || named(design.radios, c.label))
                 << scene.dialog_title << ": the check box " << c.label
                 << " is drawn as an option button";
+        }
+        // A list of a box's units highlights the unit that stands beside the box (1158's
+        // 列宽单位 showed none beside 厘米, and 厘米 beside 2 once 百分比 was chosen).
+        for (const DialogControl& unit : scene.controls) {
+            if (unit.look != ControlLook::Label) {
+                continue;
+            }
+            for (const DialogControl& box : scene.controls) {
+                if (box.look != ControlLook::Edit || unit.at.left != box.at.right + 4 ||
+                    unit.at.top >= box.at.bottom || unit.at.bottom <= box.at.top) {
+                    continue;
+                }
+                for (const DialogControl& entry : scene.controls) {
+                    if (entry.look == ControlLook::Item && entry.checked &&
+                        entry.owner == box.label + "单位") {
+                        EXPECT_EQ(entry.label == "百分比" ? "%" : entry.label, unit.label)
+                            << scene.dialog_title << ": " << box.label << "'s unit";
+                    }
+                }
+                const bool listed = std::any_of(
+                    scene.controls.begin(), scene.controls.end(), [&](const DialogControl& e) {
+                        return e.look == ControlLook::Item && e.owner == box.label + "单位";
+                    });
+                EXPECT_TRUE(!listed || std::any_of(scene.controls.begin(), scene.controls.end(),
+                                                   [&](const DialogControl& e) {
+                                                       return e.look == ControlLook::Item &&
+                                                              e.checked &&
+                                                              e.owner == box.label + "单位";
+                                                   }))
+                    << scene.dialog_title << ": the list of " << box.label
+                    << "'s units highlights none";
+            }
         }
         for (const DialogControl& up : scene.controls) {
             for (const DialogControl& down : scene.controls) {

@@ -266,8 +266,9 @@ const char* const kPageSettings[] = {
     // A shadow's place (1224's 右上方, 有阴影 never pressed), a fill picked (1212), a table's
     // style (1159's 首行全列式 left the table as it was).
     "“阴影位置”", "“填充颜色”", "“表格样式”",
-    // A table's printed lines turned off (1155's grid stayed black).
-    "“显示外框线”",
+    // A table's printed lines turned off (1155's grid stayed black), a column's width (1158's
+    // share of 2 % left the column as wide as before).
+    "“显示外框线”", "“列宽”",
     // The program's own settings the page does not draw: the status bar says them (1046's
     // 自动更新 and 1069's 5 分钟 showed on no frame).
     "“自动更新”", "“分钟”", "“保留备份”"};
@@ -1546,6 +1547,17 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             return count;
         };
         EXPECT_GE(lines_in(1272, false), 3) << "1272: no text over the table";
+        // The table under the text keeps its look: its right edge's line is ink, not washed out.
+        const questions::QuestionTable& under = *tables.Find(1272);
+        const content::FrameScene after = content::SceneOf(under, under.frame_count);
+        const Picture last = FramesOf(sample, 1272).back();
+        ASSERT_FALSE(after.things.empty());
+        const plat::Rect& at = after.things.front().at;
+        int dark = 0;
+        for (int y = at.top + 2; y < at.bottom - 2; ++y) {
+            dark += Luma(last.At(at.right - 1, y)) < 100 ? 1 : 0;
+        }
+        EXPECT_GE(dark * 10, (at.Height() - 4) * 9) << "1272: the table under the text is faded";
         EXPECT_GE(lines_in(1162, true), 3) << "1162: no text beside the table";
     }
     // 1037: the press after the 控件工具箱's 文本框 puts a text box in, 1036: the press on it with
@@ -1895,6 +1907,94 @@ TEST(SampleFrames, CellsMergedShowAsOneCell) {
         }
     }
     EXPECT_GT(merges, 0) << "the sample merges cells (1152)";
+}
+
+// Cells copied or cut from a table and pasted at a caret in a cell go in whole from that cell on
+// (1168 kept two of its four columns, from the cell right of the one its right press marked),
+// the rows down to it keeping their heights; the click that put the caret there, and a right
+// press of the paste, mark that cell.
+TEST(SampleFrames, CellsPastedGoInWholeFromTheCaretsCell) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const auto is = [](const questions::TableAction& row, const char* command, char key) {
+        const bool ctrl = (row.modifiers & static_cast<unsigned>(questions::Modifier::Ctrl)) != 0;
+        return content::CommandLabel(row) == command ||
+               (row.kind == questions::ActionKind::Key && ctrl && row.vk == key);
+    };
+    std::set<int> pasted;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        const std::vector<int> way = content::TableQuestionPack::MethodOneWay(table);
+        // The block the copy took: the texts of the cells selected, by their column and row.
+        std::map<std::pair<std::size_t, std::size_t>, std::string> block;
+        for (std::size_t i = 0; i + 1 < way.size(); ++i) {
+            const questions::TableAction* row = MethodOne(table, way[i]);
+            const bool copies = row != nullptr && (is(*row, "复制", 'C') || is(*row, "剪切", 'X'));
+            if (!copies && (block.empty() || row == nullptr || !is(*row, "粘贴", 'V'))) {
+                continue;
+            }
+            content::FrameScene before = content::SceneOf(table, way[i]);
+            if (before.things.empty() || before.things.front().kind != content::DocThing::Table) {
+                continue;
+            }
+            content::FrameScene::Thing& was = before.things.front();
+            if (copies) {
+                block.clear();
+                for (const plat::Rect& cell : was.picked) {
+                    const plat::Point middle{(cell.left + cell.right) / 2,
+                                             (cell.top + cell.bottom) / 2};
+                    if (const auto at = content::TableCellUnder(was, middle)) {
+                        const std::string* text =
+                            content::TableCellText(was, at->first, at->second);
+                        block[*at] = text != nullptr ? *text : "";
+                    }
+                }
+            }
+            if (block.empty() || !is(*row, "粘贴", 'V') || !was.caret) {
+                continue;
+            }
+            const content::FrameScene after_scene = content::SceneOf(table, way[i + 1]);
+            ASSERT_FALSE(after_scene.things.empty()) << id;
+            content::FrameScene::Thing now = after_scene.things.front();
+            const auto [col, top] = *was.caret;
+            std::size_t least_col = block.begin()->first.first;
+            std::size_t first_row = block.begin()->first.second;
+            for (const auto& [at, text] : block) {
+                least_col = std::min(least_col, at.first);
+                first_row = std::min(first_row, at.second);
+            }
+            for (const auto& [at, text] : block) {
+                const std::string* there = content::TableCellText(now, col + at.first - least_col,
+                                                                  top + at.second - first_row);
+                EXPECT_TRUE(there != nullptr && *there == text)
+                    << id << ": the cell copied with “" << text << "” is not pasted in its place";
+            }
+            for (std::size_t k = 0; k <= top && k < was.ys.size() && k < now.ys.size(); ++k) {
+                EXPECT_EQ(now.ys[k], was.ys[k]) << id << ": the paste moves row line " << k;
+            }
+            // The presses that put the caret there or paste there mark its cell.
+            for (const questions::TableAction& press : table.actions) {
+                const bool clicks = i > 0 && press.frame == way[i - 1] && press.method == 1 &&
+                                    press.kind == questions::ActionKind::Press;
+                const bool pastes = press.frame == way[i] &&
+                                    press.kind == questions::ActionKind::RightPress &&
+                                    is(press, "粘贴", 'V');
+                const std::optional<plat::Rect> mark =
+                    clicks || pastes ? content::PageMarkOf(table, press) : std::nullopt;
+                if (mark) {
+                    const plat::Point middle{(mark->left + mark->right) / 2,
+                                             (mark->top + mark->bottom) / 2};
+                    EXPECT_EQ(content::TableCellUnder(was, middle), was.caret)
+                        << id << ": the red box of frame " << press.frame
+                        << " marks a cell the caret is not in";
+                }
+            }
+            pasted.insert(id);
+        }
+    }
+    EXPECT_TRUE(pasted.count(1168) != 0 && pasted.count(1263) != 0)
+        << "1168 and 1263 paste cells at the caret";
 }
 
 TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
@@ -3958,6 +4058,7 @@ TEST(SampleFrames, WhatTheStepsLeaveStandsWhereTheLearnerLooks) {
     std::set<int> taken_apart;
     std::set<int> dragged;
     std::set<int> tables_put_in;
+    std::set<int> inserted_at_caret;
     for (const auto& [id, table] : tables.All()) {
         if (table.empty_template) {
             continue;
@@ -4020,6 +4121,25 @@ TEST(SampleFrames, WhatTheStepsLeaveStandsWhereTheLearnerLooks) {
                     << id << ": the table does not go in below the caret's line";
                 tables_put_in.insert(id);
             }
+            // A formula or field goes in at the caret the first frame shows where no step puts
+            // it in the text (1272's formula went in after the date, no caret shown before).
+            const bool clicked = std::any_of(
+                table.actions.begin(), table.actions.end(), [&table](const auto& action) {
+                    return action.method == 1 &&
+                           (action.kind == questions::ActionKind::Press ||
+                            action.kind == questions::ActionKind::DoubleClick) &&
+                           content::OnPageText(table, action);
+                });
+            if ((command == "公式编辑器" || command == "方程组" || command == "域") && !clicked) {
+                const content::FrameScene first = content::SceneOf(table, way.front());
+                const content::FrameScene last = content::SceneOf(table, way.back());
+                ASSERT_TRUE(first.caret)
+                    << id << ": no caret shows where the " << command << " goes";
+                ASSERT_FALSE(last.notes.empty()) << id;
+                EXPECT_EQ(last.notes.back().at.y, first.caret->y)
+                    << id << ": the " << command << " goes in off the caret's line";
+                inserted_at_caret.insert(id);
+            }
             if (content::FindsNext(table, *row)) {
                 const content::FrameScene after = content::SceneOf(table, way[i + 1]);
                 ASSERT_TRUE(after.dialog) << id << ": 查找下一处 closed the find dialog";
@@ -4076,6 +4196,7 @@ TEST(SampleFrames, WhatTheStepsLeaveStandsWhereTheLearnerLooks) {
     EXPECT_EQ(taken_apart.count(1231), 1U);
     EXPECT_EQ(dragged.count(1164), 1U);
     EXPECT_EQ(tables_put_in, (std::set<int>{1132, 1134, 1135}));
+    EXPECT_TRUE(inserted_at_caret.count(1272) != 0 && inserted_at_caret.count(1187) != 0);
 
     const struct {
         int id;
