@@ -31,10 +31,11 @@ OpenFolderView OpenFolderOn(const questions::QuestionTable& table, int frame) {
             }
         }
     }
+    // Going up a folder chooses no file in it: the list shows none selected, 文件名 stays empty.
     if (up) {
-        return {"桌面", {"我的文档", "我的电脑", kOffered}, kOffered};
+        return {"桌面", {"我的文档", "我的电脑", kOffered}};
     }
-    return {"我的文档", {"我的音乐", "我的图片", "工作计划.orvix"}, ""};
+    return {"我的文档", {"我的音乐", "我的图片", "工作计划.orvix"}};
 }
 
 std::string OpenedDocument() {
@@ -55,9 +56,6 @@ void ShowOpenFolder(const OpenFolderView& view, std::vector<DialogControl>& cont
         }
         if (c.look == ControlLook::Combo && label == "查找范围") {
             c.value = view.folder;
-        }
-        if (c.look == ControlLook::Edit && label == "文件名" && c.value.empty()) {
-            c.value = view.chosen;
         }
     }
 }
@@ -93,18 +91,13 @@ void DrawOpenFolder(plat::gfx::Canvas& c, const OpenFolderView& view,
     int y = box.top + 2;
     for (const std::string& file : view.files) {
         const bool folder = file.find('.') == std::string::npos;
-        const bool chosen = file == view.chosen;
         // A folder's yellow icon, a document's white page.
         c.FillRect({box.left + 4, y + 3, box.left + 16, y + 15},
                    folder ? plat::RGB(240, 200, 80) : plat::RGB(255, 255, 255));
         c.FrameRect({box.left + 4, y + 3, box.left + 16, y + 15}, plat::RGB(120, 120, 120));
         const plat::Rect text{box.left + 20, y, box.right - 4, y + 18};
-        if (chosen) {
-            c.FillRect(text, plat::RGB(49, 106, 197));
-        }
         WriterPicture::Label(c, file, {text.left + 2, text.top, text.right, text.bottom},
-                             plat::DT_LEFT, 12, false,
-                             chosen ? plat::RGB(255, 255, 255) : plat::RGB(0, 0, 0));
+                             plat::DT_LEFT, 12, false, plat::RGB(0, 0, 0));
         y += 18;
     }
 }

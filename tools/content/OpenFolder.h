@@ -1,7 +1,7 @@
 #pragma once
 // The folder the 打开 dialog looks in, frame after frame: 我的文档 as it opens, 桌面 after each
-// press of its 上一级 button, its files listed in the dialog and the document it offers to open
-// chosen, its name in the 文件名 box.
+// press of its 上一级 button, its files listed in the dialog, none of them chosen (going up a
+// folder selects no file).
 
 #include <string>
 #include <vector>
@@ -15,18 +15,17 @@ namespace content {
 struct OpenFolderView {
     std::string folder;              // what 查找范围 shows
     std::vector<std::string> files;  // its folders and documents, top to bottom
-    std::string chosen;              // the document chosen: empty where none is
 };
 
 // The folder the 打开 dialog of frame `frame` shows.
 OpenFolderView OpenFolderOn(const questions::QuestionTable& table, int frame);
 
 // The name of the document the 打开 dialog opens when the learner presses 打开 with nothing typed:
-// the one its folder shows chosen after 上一级, without its extension.
+// the one its folder offers after 上一级, without its extension.
 std::string OpenedDocument();
 
-// Sets the 打开 dialog's 查找范围 and 文件名 to the folder `view` and the document chosen in it,
-// and brings the places bar's tab of that folder to the front.
+// Sets the 打开 dialog's 查找范围 to the folder `view` and brings the places bar's tab of that
+// folder to the front.
 void ShowOpenFolder(const OpenFolderView& view, std::vector<DialogControl>& controls);
 
 // Lists the folder's files in the room left of the dialog's buttons below its 文件名 box.
