@@ -611,6 +611,31 @@ std::vector<plat::Rect> LinesBetween(const State& state, plat::Point from, plat:
 
 void KeepToRoom(Thing& t, bool columns);
 
+// The row or column (of the grid `lines`) one inserted at the place `r` goes beside. A place
+// across several (the selection): one inserted goes in after the last of them, or before the
+// first. They are the rows the place holds whole, as its red box shows them, else those whose
+// middle it holds.
+std::optional<std::size_t> InsertedBeside(const std::vector<int>& lines, const plat::Rect& r,
+                                          bool columns, bool after) {
+    const int lo = columns ? r.left : r.top;
+    const int hi = columns ? r.right : r.bottom;
+    for (const bool whole : {true, false}) {
+        std::optional<std::size_t> held;
+        for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
+            const int middle = (lines[k] + lines[k + 1]) / 2;
+            const bool in =
+                whole ? lo <= lines[k] + 3 && hi >= lines[k + 1] - 2 : middle >= lo && middle < hi;
+            if (in && (after || !held || k < *held)) {
+                held = k;
+            }
+        }
+        if (held) {
+            return held;
+        }
+    }
+    return std::nullopt;
+}
+
 // A row or column of a table deleted or inserted at the place `r` (the cell the learner
 // right-pressed). The marked places follow the lines they lay on.
 void EditTable(State& state, std::size_t i, const plat::Rect& r, bool columns, bool insert,
@@ -619,26 +644,9 @@ void EditTable(State& state, std::size_t i, const plat::Rect& r, bool columns, b
     std::vector<int>& lines = columns ? t.xs : t.ys;
     const plat::Point centre = Centre(r);
     std::optional<std::size_t> cell = TableCellAt(lines, columns ? centre.x : centre.y);
-    // A place across several rows or columns (the selection): one inserted goes in after the
-    // last of them, or before the first. They are the rows the place holds whole, as its red box
-    // shows them, else those whose middle it holds.
     if (insert) {
-        const int lo = columns ? r.left : r.top;
-        const int hi = columns ? r.right : r.bottom;
-        for (const bool whole : {true, false}) {
-            std::optional<std::size_t> held;
-            for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
-                const int middle = (lines[k] + lines[k + 1]) / 2;
-                const bool in = whole ? lo <= lines[k] + 3 && hi >= lines[k + 1] - 2
-                                      : middle >= lo && middle < hi;
-                if (in && (after || !held || k < *held)) {
-                    held = k;
-                }
-            }
-            if (held) {
-                cell = held;
-                break;
-            }
+        if (const std::optional<std::size_t> held = InsertedBeside(lines, r, columns, after)) {
+            cell = held;
         }
     }
     if (!cell) {
@@ -1361,6 +1369,53 @@ bool TableCommand(State& state, std::size_t i, const plat::Rect& r, const std::s
         return false;
     }
     return true;
+}
+
+// A row or column the frame's step puts in at a place across several (粘贴行(后), 插入一行(后))
+// goes beside the one the learner is in: the frame shows the caret there, in the column (or
+// row) under the press's middle, so the press names the row it is for (1150, 1166).
+void ShowCaretWhereInserted(State& state, const TableAction& row) {
+    const std::string command = CommandLabel(row);
+    if (row.kind != ActionKind::RightPress || (command != "插入一行" && command != "插入一列" &&
+                                               command != "粘贴行" && command != "粘贴列")) {
+        return;
+    }
+    const plat::Rect r = Box(row.rect);
+    const std::optional<std::size_t> under = ThingUnder(state, r);
+    if (!under || state.things[*under].kind != DocThing::Table) {
+        return;
+    }
+    Thing& t = state.things[*under];
+    const bool columns = command.find("列") != std::string::npos;
+    const std::vector<int>& lines = columns ? t.xs : t.ys;
+    const int lo = columns ? r.left : r.top;
+    const int hi = columns ? r.right : r.bottom;
+    int middles = 0;  // the rows (columns) whose middle the place holds
+    for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
+        const int middle = (lines[k] + lines[k + 1]) / 2;
+        middles += middle >= lo && middle < hi ? 1 : 0;
+    }
+    if (middles < 2) {
+        return;  // a place on one row names it itself
+    }
+    if (t.caret) {
+        // A caret the learner put in the place names the row already (1138's).
+        const std::size_t k = columns ? t.caret->first : t.caret->second;
+        if (k + 1 < lines.size() && lines[k + 1] > lo && lines[k] < hi) {
+            return;
+        }
+    }
+    const std::string raw = row.command_label.empty()
+                                ? ContextCommandText(row.context_menu, row.command)
+                                : row.command_label;
+    const std::optional<std::size_t> beside =
+        InsertedBeside(lines, r, columns, raw.find("后") != std::string::npos);
+    const plat::Point centre = Centre(r);
+    const std::optional<std::size_t> across =
+        TableCellAt(columns ? t.ys : t.xs, columns ? centre.y : centre.x);
+    if (beside && across) {
+        t.caret = columns ? std::make_pair(*beside, *across) : std::make_pair(*across, *beside);
+    }
 }
 
 // The eraser's press at `at` on a table: the side of the cell under it nearest the press goes,
@@ -4641,6 +4696,9 @@ State Walk(const questions::QuestionTable& table, int frame,
                     state.selection.clear();
                 }
             }
+        }
+        if (row != nullptr) {
+            ShowCaretWhereInserted(state, *row);
         }
         if (found != nullptr) {
             for (Thing& thing : shown) {

@@ -2088,17 +2088,31 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
             // (A dialog's 关闭 button closes the dialog, not the document.)
             const bool makes = making.count(command) != 0 && (!(wraps || restacks) || graphic()) &&
                                (command != "关闭" || row->kind == questions::ActionKind::MenuItem);
-            // A row inserted stands before (or after) the row of the cell the learner is in,
-            // where the press covers that cell (1138's stood above the row under the middle of a
-            // press across four rows).
-            if (command == "插入一行") {
+            // A row inserted or pasted stands before (or after) the row of the cell the learner
+            // is in, where the press covers that cell (1138's stood above the row under the
+            // middle of a press across four rows); a press across several rows shows the caret
+            // in the one it goes beside (1150's and 1166's showed none, the row after 赵强).
+            if (command == "插入一行" || command == "粘贴行") {
                 const content::FrameScene before = content::SceneOf(table, way[i]);
                 const content::FrameScene after = content::SceneOf(table, way[i + 1]);
                 for (std::size_t n = 0; n < before.things.size() && n < after.things.size(); ++n) {
                     const content::FrameScene::Thing& t = before.things[n];
                     const content::FrameScene::Thing& now = after.things[n];
-                    if (t.kind != content::DocThing::Table || !t.caret || t.caret->second == 0 ||
-                        t.caret->second + 1 >= t.ys.size() || now.rows.size() <= t.rows.size()) {
+                    if (t.kind != content::DocThing::Table ||
+                        now.rows.size() != t.rows.size() + 1 ||
+                        !t.at.PtInRect({(row->rect.left + row->rect.right) / 2,
+                                        (row->rect.top + row->rect.bottom) / 2})) {
+                        continue;
+                    }
+                    int across = 0;  // the rows whose middle the press covers
+                    for (std::size_t k = 0; k + 1 < t.ys.size(); ++k) {
+                        const int middle = (t.ys[k] + t.ys[k + 1]) / 2;
+                        across += middle >= row->rect.top && middle < row->rect.bottom ? 1 : 0;
+                    }
+                    EXPECT_TRUE(across < 2 || t.caret.has_value())
+                        << "question " << id << " frame " << way[i]
+                        << ": no caret names the row the press across " << across << " is for";
+                    if (!t.caret || t.caret->second == 0 || t.caret->second + 1 >= t.ys.size()) {
                         continue;
                     }
                     const std::size_t r = t.caret->second - 1;  // the caret's row below the head
@@ -2106,17 +2120,19 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
                     if (y < row->rect.top || y > row->rect.bottom) {
                         continue;
                     }
-                    const auto blank = [](const std::vector<std::string>& cells) {
-                        return std::all_of(cells.begin(), cells.end(),
-                                           [](const std::string& c) { return c.empty(); });
+                    // (Row `at` of the table after is the one put in: the others are as before.)
+                    const auto put_at = [&](std::size_t at) {
+                        std::vector<std::vector<std::string>> others = now.rows;
+                        const std::vector<std::string> put = others[at];
+                        others.erase(others.begin() + static_cast<std::ptrdiff_t>(at));
+                        return others == t.rows &&
+                               (command != "插入一行" ||
+                                std::all_of(put.begin(), put.end(),
+                                            [](const std::string& c) { return c.empty(); }));
                     };
-                    const bool above = r + 1 < now.rows.size() && blank(now.rows[r]) &&
-                                       now.rows[r + 1] == t.rows[r];
-                    const bool below = r + 1 < now.rows.size() && now.rows[r] == t.rows[r] &&
-                                       blank(now.rows[r + 1]);
-                    EXPECT_TRUE(above || below)
+                    EXPECT_TRUE(put_at(r) || put_at(r + 1))
                         << "question " << id << " frame " << way[i + 1]
-                        << ": the row inserted is not beside the caret's row " << r + 1;
+                        << ": the row put in is not beside the caret's row " << r + 1;
                 }
                 continue;
             }
