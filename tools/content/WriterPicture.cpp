@@ -88,6 +88,46 @@ std::array<plat::Point, 8> HandlePoints(const Rect& r) {
              {r.right - 1, r.bottom - 1}}};
 }
 
+// A double border on the grid lines of `set` (the whole table or the block it was set for):
+// each line a band `weight` wide, centred on the grid line, of two `line`-wide strokes with the
+// gap between them. Where a band would stand past the table's edge it moves in, so the border
+// lies on the cells' edges and never outside the table; where bands cross, their gaps run into
+// one another as a double line's do.
+void DoubleLines(Canvas& c, const Rect& table, const Rect& set, const std::vector<int>& cols,
+                 const std::vector<int>& rows, int line, int weight) {
+    std::vector<int> xs;
+    std::vector<int> ys;
+    const int half = weight / 2;
+    for (const int x : cols) {
+        if (x >= set.left && x <= set.right) {
+            xs.push_back(std::clamp(x, table.left + half, table.right - weight + half));
+        }
+    }
+    for (const int y : rows) {
+        if (y >= set.top && y <= set.bottom) {
+            ys.push_back(std::clamp(y, table.top + half, table.bottom - weight + half));
+        }
+    }
+    if (xs.empty() || ys.empty()) {
+        return;
+    }
+    // `inset` 0 gives the bands, `line` the gaps inside them.
+    const auto draw = [&](int inset, plat::Color color) {
+        for (const int x : xs) {
+            c.FillRect({x - half + inset, ys.front() - half + inset, x - half + weight - inset,
+                        ys.back() - half + weight - inset},
+                       color);
+        }
+        for (const int y : ys) {
+            c.FillRect({xs.front() - half + inset, y - half + inset,
+                        xs.back() - half + weight - inset, y - half + weight - inset},
+                       color);
+        }
+    };
+    draw(0, kInk);
+    draw(line, kWhite);
+}
+
 }  // namespace
 
 void WriterPicture::Label(plat::gfx::Canvas& c, const std::string& text, const plat::Rect& r,
@@ -1624,7 +1664,8 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             const Rect set = thing.lined.value_or(at);
             const auto lined_col = [&set](int x) { return x >= set.left && x <= set.right; };
             const auto lined_row = [&set](int y) { return y >= set.top && y <= set.bottom; };
-            if (thing.lined && thing.pen > 0 && !thing.no_border) {
+            const bool doubled = thing.double_border && !thing.no_border;
+            if (thing.lined && thing.pen > 0 && !thing.no_border && !doubled) {
                 c.SelectPen(Pen::Solid(kInk, thing.pen));
                 for (const int x : cols) {
                     if (lined_col(x)) {
@@ -1637,23 +1678,10 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                     }
                 }
             }
-            if (thing.double_border && !thing.no_border) {
-                // Each line doubled on its right or lower side; the left and top edges by the
-                // frame drawn round outside them.
-                const int gap = thing.double_weight > 0 ? thing.double_weight - thing.pen
-                                                        : 2 + std::max(thing.pen, 1);
-                c.SelectBrush(Brush::Null());
-                c.Rectangle({set.left - gap, set.top - gap, set.right + gap, set.bottom + gap});
-                for (const int x : cols) {
-                    if (lined_col(x) && x != set.left) {
-                        c.Line({x + gap, set.top}, {x + gap, set.bottom});
-                    }
-                }
-                for (const int y : rows) {
-                    if (lined_row(y) && y != set.top) {
-                        c.Line({set.left, y + gap}, {set.right, y + gap});
-                    }
-                }
+            if (doubled) {
+                const int line = std::max(thing.pen, 1);
+                DoubleLines(c, at, set, cols, rows, line,
+                            thing.double_weight > 0 ? thing.double_weight : 3 * line + 2);
             }
             // A line the eraser took away: the cells either side of it run into one another.
             const int half = std::max(thing.pen, 1) / 2 + 1;

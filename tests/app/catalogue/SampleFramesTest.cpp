@@ -1125,8 +1125,11 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         const int across = t.at.right + 10 - (t.at.left - 8);
         EXPECT_EQ(crossings(p, {t.at.left - 8, block.top + 8}, {1, 0}, across),
                   static_cast<int>(t.xs.size() + within));
-        // (Near the foot of that row: the block's double line, as wide as the 12 磅 typed
-        // makes it, reaches well into the row's top.)
+        // The double line lies on the block's edges, inside the table: the head row above the
+        // block and the row below it (near its foot, clear of the line's width) keep single
+        // lines, and nothing is drawn past the table's right edge.
+        EXPECT_EQ(crossings(p, {t.at.left - 8, block.top - 8}, {1, 0}, across),
+                  static_cast<int>(t.xs.size()));
         const auto foot = std::upper_bound(t.ys.begin(), t.ys.end(), block.bottom);
         ASSERT_NE(foot, t.ys.end());
         const int below = *foot - 6;
