@@ -567,7 +567,10 @@ struct State {
     bool eraser = false;
     // The step before clicked the page clear of what was selected: the next frame shows nothing
     // selected, though its step right-presses a graphic.
-    bool deselected = false;
+    bool deselected = false;  // Where the learner last pressed or right-pressed on a table: the
+                              // cell a dialog the press
+    // opens works on (拆分表元).
+    std::optional<plat::Point> table_press;
 };
 
 std::optional<std::size_t> ThingUnder(const State& state, const plat::Rect& r) {
@@ -2775,9 +2778,35 @@ bool TakesDropCapAway(const questions::QuestionTable& table) {
     });
 }
 
+// 拆分表元 parts the cell under `p` into `columns` by `rows` equal cells, its lines drawn from
+// border to border of the cell (the cell's text stays in the first part).
+void SplitCell(Thing& t, plat::Point p, int columns, int rows) {
+    const auto cell = TableCellUnder(t, p);
+    if (!cell || cell->first + 1 >= t.xs.size() || cell->second + 1 >= t.ys.size()) {
+        return;
+    }
+    const int left = t.xs[cell->first];
+    const int right = t.xs[cell->first + 1];
+    const int top = t.ys[cell->second];
+    const int bottom = t.ys[cell->second + 1];
+    for (int k = 1; k < columns; ++k) {
+        const int x = left + (right - left) * k / columns;
+        t.strokes.push_back({{x, top}, {x, bottom}});
+    }
+    for (int k = 1; k < rows; ++k) {
+        const int y = top + (bottom - top) * k / rows;
+        t.strokes.push_back({{left, y}, {right, y}});
+    }
+}
+
 // What the steps in a dialog set shows on the page as it closes.
 void Settle(State& state) {
     const DialogSettings set = std::exchange(state.settings, DialogSettings{});
+    if (set.dialog == "拆分表元" && state.table_press && !state.things.empty() &&
+        state.things.front().kind == DocThing::Table) {
+        SplitCell(state.things.front(), *state.table_press, set.Number("列数"), set.Number("行数"));
+        return;
+    }
     // A setting the page does not draw: the status bar says it.
     if (std::string note = SettingNote(set); !note.empty()) {
         state.set_note = std::move(note);
@@ -3329,6 +3358,7 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             std::optional<plat::Point> in_cell;
             for (Thing& t : state.things) {
                 if (t.kind == DocThing::Table && t.at.PtInRect(Centre(r))) {
+                    state.table_press = Centre(r);
                     const bool pasted = PastesCellsAt(table, row, state, t);
                     t.caret = pasted ? TableCellFrom(t, r) : TableCellUnder(t, Centre(r));
                     // The caret stands in the corner cell a slash is built in where the press
@@ -3555,6 +3585,9 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             }
             const questions::QuestionTable& question = table;
             const bool table = state.things[*target].kind == DocThing::Table;
+            if (table) {
+                state.table_press = Centre(r);
+            }
             if (table && TableCommand(state, *target, r, command, raw)) {
                 return;
             }

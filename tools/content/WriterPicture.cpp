@@ -1747,6 +1747,35 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                              kCellTextSize);
                     }
                 }
+                // An upright line from border to border of a cell parts it across: the cell's
+                // text stands in the part left of its first such line (drawn first), the parts
+                // right of it are new, empty cells.
+                const auto column = std::upper_bound(cols.begin(), cols.end(), from.x);
+                const auto top = std::find(rows.begin(), rows.end(), from.y);
+                const auto first_in = [&](const std::pair<plat::Point, plat::Point>& other) {
+                    return other.first.x == other.second.x && other.first.y == from.y &&
+                           other.second.y == to.y && other.first.x > *(column - 1) &&
+                           other.first.x < *column;
+                };
+                if (from.x == to.x && column != cols.begin() && column != cols.end() &&
+                    *(column - 1) != from.x && top != rows.end() && top + 1 != rows.end() &&
+                    *(top + 1) == to.y && !thing.cleared &&
+                    &std::find_if(thing.strokes.begin(), thing.strokes.end(), first_in)->first ==
+                        &from) {
+                    const std::size_t i = static_cast<std::size_t>(column - cols.begin()) - 1;
+                    const std::size_t r = static_cast<std::size_t>(top - rows.begin());
+                    const Rect cell{*(column - 1) + 1, *top + 1, *column, *(top + 1)};
+                    c.FillRect(cell, r == 0 ? plat::RGB(220, 230, 245) : kWhite);
+                    const std::string* text =
+                        r == 0 ? nullptr
+                        : r - 1 < thing.rows.size() && i < thing.rows[r - 1].size()
+                            ? &thing.rows[r - 1][i]
+                            : nullptr;
+                    if (text != nullptr) {
+                        Text(c, *text, {cell.left, cell.top, from.x, cell.bottom}, plat::DT_CENTER,
+                             kCellTextSize);
+                    }
+                }
                 c.Line(from, to);
             }
             if (!thing.caption.empty()) {

@@ -890,6 +890,20 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_EQ(kept.top, whole.top);
         EXPECT_NEAR(kept.left + kept.right, whole.left + whole.right, 2);
     }
+    // 1153: 拆分表元 with 列数 3 parts the cell right-pressed into three: two lines cross it
+    // above its text on the last frame, none on the first.
+    {
+        const questions::QuestionTable& table = *tables.Find(1153);
+        const questions::TableAction* press = MethodOne(table, 1);
+        ASSERT_NE(press, nullptr);
+        const std::vector<Picture> frames = FramesOf(sample, 1153);
+        const auto parts = [&](const Picture& p) {
+            return crossings(p, {press->rect.left + 4, press->rect.top + 5}, {1, 0},
+                             press->rect.right - press->rect.left - 8);
+        };
+        EXPECT_EQ(parts(frames.front()), 0);
+        EXPECT_EQ(parts(frames.back()), 2);
+    }
     // 1146: a slash made with no title typed leaves the corner cell its own words under it,
     // no title nobody typed.
     {
