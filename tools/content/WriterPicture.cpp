@@ -2089,24 +2089,30 @@ void WriterPicture::FormatBar(Canvas& c, const std::vector<Rect>& made) {
 
 void WriterPicture::TableToolbar(Canvas& c, const std::vector<std::pair<int, ToolIcon>>& own,
                                  std::optional<int> pressed) {
-    // The icons follow the buttons' names (TableToolbarNames).
-    ToolIcon icons[] = {ToolIcon::Pencil,    ToolIcon::Eraser,      ToolIcon::Diagonal,
-                        ToolIcon::AlignLeft, ToolIcon::AlignCentre, ToolIcon::AlignRight,
-                        ToolIcon::Justify,   ToolIcon::Formula,     ToolIcon::Cut,
-                        ToolIcon::Copy};
+    // The icons follow the buttons' names (TableToolbarNames). A button pressed past the last
+    // one lengthens the bar to hold it, title and all, on every frame that shows the bar.
+    std::vector<ToolIcon> icons = {ToolIcon::Pencil,    ToolIcon::Eraser,      ToolIcon::Diagonal,
+                                   ToolIcon::AlignLeft, ToolIcon::AlignCentre, ToolIcon::AlignRight,
+                                   ToolIcon::Justify,   ToolIcon::Formula,     ToolIcon::Cut,
+                                   ToolIcon::Copy};
+    const std::size_t usual = icons.size();
     for (const auto& [slot, icon] : own) {
-        if (slot >= 0 && slot < static_cast<int>(std::size(icons))) {
-            icons[slot] = icon;
+        if (slot >= 0) {
+            const auto k = static_cast<std::size_t>(slot);
+            icons.resize(std::max(icons.size(), k + 1), ToolIcon::Properties);
+            icons[k] = icon;
         }
     }
-    const Rect bar = kToolStripBar;
+    Rect bar = kToolStripBar;
+    bar.right +=
+        static_cast<int>(icons.size() - usual) * kToolStripButton + (icons.size() > usual ? 2 : 0);
     c.FillRect(bar, plat::RGB(240, 238, 228));
     c.FrameRect(bar, kEdge);
     c.FillRect({bar.left + 1, bar.top + 1, bar.right - 1, kToolStrip.top}, kTitleBlue);
     Text(c, "表格和边框", {bar.left + 4, bar.top + 1, bar.right, kToolStrip.top}, plat::DT_LEFT, 10,
          false, kWhite);
     int x = kToolStrip.left + 4;
-    for (int k = 0; k < static_cast<int>(std::size(icons)); ++k) {
+    for (int k = 0; k < static_cast<int>(icons.size()); ++k) {
         if (pressed == k) {
             const Rect in{x + 1, kToolStrip.top + 2, x + kToolStripButton - 1,
                           kToolStrip.bottom - 2};

@@ -904,6 +904,22 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_EQ(parts(frames.front()), 0);
         EXPECT_EQ(parts(frames.back()), 2);
     }
+    // 1138: the 插入一行 button pressed just past the table bar's last button stands on the bar,
+    // lengthened to hold it, title strip and all, on the frame that presses it and after.
+    {
+        const questions::QuestionTable& table = *tables.Find(1138);
+        const questions::TableAction* button = nullptr;
+        for (const questions::TableAction& row : table.actions) {
+            button = row.frame == 2 && row.method == 2 ? &row : button;
+        }
+        ASSERT_NE(button, nullptr);
+        const std::vector<Picture> frames = FramesOf(sample, 1138);
+        for (std::size_t n = 1; n < frames.size(); ++n) {
+            const unsigned char* title =
+                frames[n].At(button->rect.right - 4, content::kToolStripBar.top + 5);
+            EXPECT_TRUE(title[2] > 180 && title[0] < 80) << "frame " << n + 1;
+        }
+    }
     // 1146: a slash made with no title typed leaves the corner cell its own words under it,
     // no title nobody typed.
     {
@@ -2134,6 +2150,13 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
                     EXPECT_TRUE(above || below)
                         << "question " << id << " frame " << way[i + 1]
                         << ": the row inserted is not beside the caret's row " << r + 1;
+                    // The red box of the press lies in that row.
+                    const std::optional<plat::Rect> mark = content::TableMarkAt(
+                        table, way[i],
+                        {row->rect.left, row->rect.top, row->rect.right + 1, row->rect.bottom + 1});
+                    EXPECT_TRUE(mark && mark->top >= t.ys[r + 1] && mark->bottom <= t.ys[r + 2])
+                        << "question " << id << " frame " << way[i]
+                        << ": the red box is not on the caret's row " << r + 1;
                 }
                 continue;
             }
