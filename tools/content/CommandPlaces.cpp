@@ -303,6 +303,11 @@ void DrawCommandButtons(plat::gfx::Canvas& c, const std::vector<CommandButton>& 
             const plat::Rect& b = button.at;
             // The second row's bar reaches the button (the table bar lengthened past its end);
             // the button shows the command's icon.
+            // (Within the table bar's reach the bar itself is drawn lengthened to it, the
+            // button's icon on it.)
+            if (strip_shown && b.left < kStripReach && button.toolbar == "表格和边框") {
+                continue;
+            }
             plat::Rect bar = CommandBarBox(button);
             if (strip_shown && bar.left >= kToolStrip.right - 2 &&
                 bar.left <= kToolStrip.right + 30) {

@@ -330,7 +330,7 @@ std::vector<DialogDesign> Designs() {
          .buttons = {"修改", "新建"},
          .combos = {"表格样式"}});
     add({.commands = {"拆分表元", "拆分单元格"},
-         .title = "拆分单元格",
+         .title = "拆分表元",
          .options = {"拆分前合并单元格"},
          .options_check = true,
          .edits = {"列数", "行数"}});
@@ -1530,7 +1530,7 @@ std::string ShownValue(const std::string& title, const std::string& label) {
         {{"段落", "行距"}, "1"},
         {{"样式和格式", "名称"}, "正文"},
         {{"插入表格", "列数"}, "5"},
-        {{"拆分单元格", "行数"}, "1"},
+        {{"拆分表元", "行数"}, "1"},
         {{"边框和底纹", "宽度"}, "0.5 磅"},
         // The number the 数字 dialog writes in the kind chosen.
         {{"数字", "数字"}, "12"},

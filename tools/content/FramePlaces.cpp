@@ -126,7 +126,7 @@ std::optional<std::pair<std::string, bool>> FrameCommand(const questions::Questi
 
 bool InToolStrip(const plat::Rect& r) {
     return r.top >= kToolStrip.top - 4 && r.bottom <= kToolStrip.bottom + 4 && r.Width() <= 32 &&
-           r.left < 260;
+           r.left < kStripReach;
 }
 
 bool InChrome(const plat::Rect& r) {

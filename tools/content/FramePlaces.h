@@ -250,6 +250,9 @@ inline constexpr plat::Rect kFormatBar{0, 77, 800, 101};
 // The table toolbar some frames show at the top left of the page, and its buttons' pitch.
 inline constexpr plat::Rect kToolStrip{4, 98, 236, 125};
 inline constexpr int kToolStripButton = 23;
+// A button pressed on the strip's row left of this is the table bar's (past the strip's end, on
+// the bar lengthened to it).
+inline constexpr int kStripReach = 260;
 // The bar round it, its title strip ("表格和边框", "绘图") above the buttons.
 inline constexpr plat::Rect kToolStripBar{kToolStrip.left, kToolStrip.top - 12, kToolStrip.right,
                                           kToolStrip.bottom};

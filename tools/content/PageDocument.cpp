@@ -567,7 +567,10 @@ struct State {
     bool eraser = false;
     // The step before clicked the page clear of what was selected: the next frame shows nothing
     // selected, though its step right-presses a graphic.
-    bool deselected = false;
+    bool deselected = false;  // Where the learner last pressed or right-pressed on a table: the
+                              // cell a dialog the press
+    // opens works on (拆分表元).
+    std::optional<plat::Point> table_press;
 };
 
 std::optional<std::size_t> ThingUnder(const State& state, const plat::Rect& r) {
@@ -2830,9 +2833,35 @@ bool TakesDropCapAway(const questions::QuestionTable& table) {
     });
 }
 
+// 拆分表元 parts the cell under `p` into `columns` by `rows` equal cells, its lines drawn from
+// border to border of the cell (the cell's text stays in the first part).
+void SplitCell(Thing& t, plat::Point p, int columns, int rows) {
+    const auto cell = TableCellUnder(t, p);
+    if (!cell || cell->first + 1 >= t.xs.size() || cell->second + 1 >= t.ys.size()) {
+        return;
+    }
+    const int left = t.xs[cell->first];
+    const int right = t.xs[cell->first + 1];
+    const int top = t.ys[cell->second];
+    const int bottom = t.ys[cell->second + 1];
+    for (int k = 1; k < columns; ++k) {
+        const int x = left + (right - left) * k / columns;
+        t.strokes.push_back({{x, top}, {x, bottom}});
+    }
+    for (int k = 1; k < rows; ++k) {
+        const int y = top + (bottom - top) * k / rows;
+        t.strokes.push_back({{left, y}, {right, y}});
+    }
+}
+
 // What the steps in a dialog set shows on the page as it closes.
 void Settle(State& state) {
     const DialogSettings set = std::exchange(state.settings, DialogSettings{});
+    if (set.dialog == "拆分表元" && state.table_press && !state.things.empty() &&
+        state.things.front().kind == DocThing::Table) {
+        SplitCell(state.things.front(), *state.table_press, set.Number("列数"), set.Number("行数"));
+        return;
+    }
     // A setting the page does not draw: the status bar says it.
     if (std::string note = SettingNote(set); !note.empty()) {
         state.set_note = std::move(note);
@@ -3384,6 +3413,7 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             std::optional<plat::Point> in_cell;
             for (Thing& t : state.things) {
                 if (t.kind == DocThing::Table && t.at.PtInRect(Centre(r))) {
+                    state.table_press = Centre(r);
                     const bool pasted = PastesCellsAt(table, row, state, t);
                     t.caret = pasted ? TableCellFrom(t, r) : TableCellUnder(t, Centre(r));
                     // The caret stands in the corner cell a slash is built in where the press
@@ -3610,6 +3640,9 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             }
             const questions::QuestionTable& question = table;
             const bool table = state.things[*target].kind == DocThing::Table;
+            if (table) {
+                state.table_press = Centre(r);
+            }
             if (table && TableCommand(state, *target, r, command, raw)) {
                 return;
             }
@@ -5122,10 +5155,33 @@ std::optional<plat::Rect> TableMarkAt(const questions::QuestionTable& table, int
         return std::nullopt;
     }
     const State state = Walk(table, frame);
+    // 插入一行 or 插入一列 on a press across several cells puts the row or column in beside the
+    // cell the caret is in, where the press covers it (Apply): the box marks that cell.
+    const auto inserts =
+        std::find_if(table.actions.begin(), table.actions.end(), [&](const TableAction& action) {
+            const std::string command = CommandLabel(action);
+            const plat::Point middle = Centre(Box(action.rect));
+            return action.frame == frame && (command == "插入一行" || command == "插入一列") &&
+                   std::abs(middle.x - Centre(place).x) <= 1 &&
+                   std::abs(middle.y - Centre(place).y) <= 1;
+        });
     for (const Thing& t : state.things) {
-        if (t.kind == DocThing::Table && t.at.PtInRect(Centre(place))) {
-            return TableMark(t, place);
+        if (t.kind != DocThing::Table || !t.at.PtInRect(Centre(place))) {
+            continue;
         }
+        const bool columns = inserts != table.actions.end() && CommandLabel(*inserts) == "插入一列";
+        if (inserts != table.actions.end() && state.caret && t.at.PtInRect(*state.caret) &&
+            (columns ? state.caret->x >= place.left && state.caret->x < place.right
+                     : state.caret->y >= place.top && state.caret->y < place.bottom)) {
+            const plat::Point at{columns ? state.caret->x : Centre(place).x,
+                                 columns ? Centre(place).y : state.caret->y};
+            if (const auto cell = TableCellUnder(t, at);
+                cell && cell->first + 1 < t.xs.size() && cell->second + 1 < t.ys.size()) {
+                const auto [c, k] = *cell;
+                return plat::Rect{t.xs[c] + 3, t.ys[k] + 3, t.xs[c + 1] - 2, t.ys[k + 1] - 2};
+            }
+        }
+        return TableMark(t, place);
     }
     return std::nullopt;
 }

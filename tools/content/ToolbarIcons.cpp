@@ -194,7 +194,7 @@ ToolIcon CommandIcon(const std::string& command) {
         {"剪取行", ToolIcon::Cut},
         {"剪取列", ToolIcon::Cut},
         {"合并表元", ToolIcon::Table},
-        {"拆分表元", ToolIcon::Table},
+        {"拆分表元", ToolIcon::SplitCell},
         {"等宽", ToolIcon::Table},
         {"椭圆", ToolIcon::Ellipse},
         {"灰度", ToolIcon::Greys},
@@ -438,6 +438,17 @@ void DrawToolIcon(Canvas& c, ToolIcon icon, Point o) {
             break;
         case ToolIcon::DeleteColumn:
             RowOrColumn(c, o, true, false);
+            break;
+        case ToolIcon::SplitCell:
+            // A cell parted down its middle, arrows pushing its halves apart.
+            Box(c, {o.x + 1, o.y + 2, o.x + 15, o.y + 14}, kPaper, kInk);
+            Line(c, {o.x + 8, o.y + 2}, {o.x + 8, o.y + 14}, kRed);
+            for (const int side : {-1, 1}) {
+                const int tip = o.x + 8 + side * 5;
+                Line(c, {o.x + 8 + side * 2, o.y + 8}, {tip, o.y + 8}, kBlue);
+                Line(c, {tip, o.y + 8}, {tip - side * 2, o.y + 6}, kBlue);
+                Line(c, {tip, o.y + 8}, {tip - side * 2, o.y + 10}, kBlue);
+            }
             break;
         case ToolIcon::Picture: {
             // A framed landscape: a hill and the sun.

@@ -52,6 +52,7 @@ enum class ToolIcon {
     InsertColumn,
     DeleteRow,
     DeleteColumn,
+    SplitCell,
     // The 图片 bar's.
     Picture,
     Colour,

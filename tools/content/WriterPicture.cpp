@@ -88,6 +88,46 @@ std::array<plat::Point, 8> HandlePoints(const Rect& r) {
              {r.right - 1, r.bottom - 1}}};
 }
 
+// A double border on the grid lines of `set` (the whole table or the block it was set for):
+// each line a band `weight` wide, centred on the grid line, of two `line`-wide strokes with the
+// gap between them. Where a band would stand past the table's edge it moves in, so the border
+// lies on the cells' edges and never outside the table; where bands cross, their gaps run into
+// one another as a double line's do.
+void DoubleLines(Canvas& c, const Rect& table, const Rect& set, const std::vector<int>& cols,
+                 const std::vector<int>& rows, int line, int weight) {
+    std::vector<int> xs;
+    std::vector<int> ys;
+    const int half = weight / 2;
+    for (const int x : cols) {
+        if (x >= set.left && x <= set.right) {
+            xs.push_back(std::clamp(x, table.left + half, table.right - weight + half));
+        }
+    }
+    for (const int y : rows) {
+        if (y >= set.top && y <= set.bottom) {
+            ys.push_back(std::clamp(y, table.top + half, table.bottom - weight + half));
+        }
+    }
+    if (xs.empty() || ys.empty()) {
+        return;
+    }
+    // `inset` 0 gives the bands, `line` the gaps inside them.
+    const auto draw = [&](int inset, plat::Color color) {
+        for (const int x : xs) {
+            c.FillRect({x - half + inset, ys.front() - half + inset, x - half + weight - inset,
+                        ys.back() - half + weight - inset},
+                       color);
+        }
+        for (const int y : ys) {
+            c.FillRect({xs.front() - half + inset, y - half + inset,
+                        xs.back() - half + weight - inset, y - half + weight - inset},
+                       color);
+        }
+    };
+    draw(0, kInk);
+    draw(line, kWhite);
+}
+
 }  // namespace
 
 void WriterPicture::Label(plat::gfx::Canvas& c, const std::string& text, const plat::Rect& r,
@@ -1624,7 +1664,8 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             const Rect set = thing.lined.value_or(at);
             const auto lined_col = [&set](int x) { return x >= set.left && x <= set.right; };
             const auto lined_row = [&set](int y) { return y >= set.top && y <= set.bottom; };
-            if (thing.lined && thing.pen > 0 && !thing.no_border) {
+            const bool doubled = thing.double_border && !thing.no_border;
+            if (thing.lined && thing.pen > 0 && !thing.no_border && !doubled) {
                 c.SelectPen(Pen::Solid(kInk, thing.pen));
                 for (const int x : cols) {
                     if (lined_col(x)) {
@@ -1637,23 +1678,10 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                     }
                 }
             }
-            if (thing.double_border && !thing.no_border) {
-                // Each line doubled on its right or lower side; the left and top edges by the
-                // frame drawn round outside them.
-                const int gap = thing.double_weight > 0 ? thing.double_weight - thing.pen
-                                                        : 2 + std::max(thing.pen, 1);
-                c.SelectBrush(Brush::Null());
-                c.Rectangle({set.left - gap, set.top - gap, set.right + gap, set.bottom + gap});
-                for (const int x : cols) {
-                    if (lined_col(x) && x != set.left) {
-                        c.Line({x + gap, set.top}, {x + gap, set.bottom});
-                    }
-                }
-                for (const int y : rows) {
-                    if (lined_row(y) && y != set.top) {
-                        c.Line({set.left, y + gap}, {set.right, y + gap});
-                    }
-                }
+            if (doubled) {
+                const int line = std::max(thing.pen, 1);
+                DoubleLines(c, at, set, cols, rows, line,
+                            thing.double_weight > 0 ? thing.double_weight : 3 * line + 2);
             }
             // A line the eraser took away: the cells either side of it run into one another.
             const int half = std::max(thing.pen, 1) / 2 + 1;
@@ -1716,6 +1744,35 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                             : nullptr;
                     if (text != nullptr) {
                         Text(c, *text, {cell.left, cell.top, cell.right, from.y}, plat::DT_CENTER,
+                             kCellTextSize);
+                    }
+                }
+                // An upright line from border to border of a cell parts it across: the cell's
+                // text stands in the part left of its first such line (drawn first), the parts
+                // right of it are new, empty cells.
+                const auto column = std::upper_bound(cols.begin(), cols.end(), from.x);
+                const auto top = std::find(rows.begin(), rows.end(), from.y);
+                const auto first_in = [&](const std::pair<plat::Point, plat::Point>& other) {
+                    return other.first.x == other.second.x && other.first.y == from.y &&
+                           other.second.y == to.y && other.first.x > *(column - 1) &&
+                           other.first.x < *column;
+                };
+                if (from.x == to.x && column != cols.begin() && column != cols.end() &&
+                    *(column - 1) != from.x && top != rows.end() && top + 1 != rows.end() &&
+                    *(top + 1) == to.y && !thing.cleared &&
+                    &std::find_if(thing.strokes.begin(), thing.strokes.end(), first_in)->first ==
+                        &from) {
+                    const std::size_t i = static_cast<std::size_t>(column - cols.begin()) - 1;
+                    const std::size_t r = static_cast<std::size_t>(top - rows.begin());
+                    const Rect cell{*(column - 1) + 1, *top + 1, *column, *(top + 1)};
+                    c.FillRect(cell, r == 0 ? plat::RGB(220, 230, 245) : kWhite);
+                    const std::string* text =
+                        r == 0 ? nullptr
+                        : r - 1 < thing.rows.size() && i < thing.rows[r - 1].size()
+                            ? &thing.rows[r - 1][i]
+                            : nullptr;
+                    if (text != nullptr) {
+                        Text(c, *text, {cell.left, cell.top, from.x, cell.bottom}, plat::DT_CENTER,
                              kCellTextSize);
                     }
                 }
@@ -2032,24 +2089,30 @@ void WriterPicture::FormatBar(Canvas& c, const std::vector<Rect>& made) {
 
 void WriterPicture::TableToolbar(Canvas& c, const std::vector<std::pair<int, ToolIcon>>& own,
                                  std::optional<int> pressed) {
-    // The icons follow the buttons' names (TableToolbarNames).
-    ToolIcon icons[] = {ToolIcon::Pencil,    ToolIcon::Eraser,      ToolIcon::Diagonal,
-                        ToolIcon::AlignLeft, ToolIcon::AlignCentre, ToolIcon::AlignRight,
-                        ToolIcon::Justify,   ToolIcon::Formula,     ToolIcon::Cut,
-                        ToolIcon::Copy};
+    // The icons follow the buttons' names (TableToolbarNames). A button pressed past the last
+    // one lengthens the bar to hold it, title and all, on every frame that shows the bar.
+    std::vector<ToolIcon> icons = {ToolIcon::Pencil,    ToolIcon::Eraser,      ToolIcon::Diagonal,
+                                   ToolIcon::AlignLeft, ToolIcon::AlignCentre, ToolIcon::AlignRight,
+                                   ToolIcon::Justify,   ToolIcon::Formula,     ToolIcon::Cut,
+                                   ToolIcon::Copy};
+    const std::size_t usual = icons.size();
     for (const auto& [slot, icon] : own) {
-        if (slot >= 0 && slot < static_cast<int>(std::size(icons))) {
-            icons[slot] = icon;
+        if (slot >= 0) {
+            const auto k = static_cast<std::size_t>(slot);
+            icons.resize(std::max(icons.size(), k + 1), ToolIcon::Properties);
+            icons[k] = icon;
         }
     }
-    const Rect bar = kToolStripBar;
+    Rect bar = kToolStripBar;
+    bar.right +=
+        static_cast<int>(icons.size() - usual) * kToolStripButton + (icons.size() > usual ? 2 : 0);
     c.FillRect(bar, plat::RGB(240, 238, 228));
     c.FrameRect(bar, kEdge);
     c.FillRect({bar.left + 1, bar.top + 1, bar.right - 1, kToolStrip.top}, kTitleBlue);
     Text(c, "表格和边框", {bar.left + 4, bar.top + 1, bar.right, kToolStrip.top}, plat::DT_LEFT, 10,
          false, kWhite);
     int x = kToolStrip.left + 4;
-    for (int k = 0; k < static_cast<int>(std::size(icons)); ++k) {
+    for (int k = 0; k < static_cast<int>(icons.size()); ++k) {
         if (pressed == k) {
             const Rect in{x + 1, kToolStrip.top + 2, x + kToolStripButton - 1,
                           kToolStrip.bottom - 2};

@@ -890,6 +890,36 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_EQ(kept.top, whole.top);
         EXPECT_NEAR(kept.left + kept.right, whole.left + whole.right, 2);
     }
+    // 1153: 拆分表元 with 列数 3 parts the cell right-pressed into three: two lines cross it
+    // above its text on the last frame, none on the first.
+    {
+        const questions::QuestionTable& table = *tables.Find(1153);
+        const questions::TableAction* press = MethodOne(table, 1);
+        ASSERT_NE(press, nullptr);
+        const std::vector<Picture> frames = FramesOf(sample, 1153);
+        const auto parts = [&](const Picture& p) {
+            return crossings(p, {press->rect.left + 4, press->rect.top + 5}, {1, 0},
+                             press->rect.right - press->rect.left - 8);
+        };
+        EXPECT_EQ(parts(frames.front()), 0);
+        EXPECT_EQ(parts(frames.back()), 2);
+    }
+    // 1138: the 插入一行 button pressed just past the table bar's last button stands on the bar,
+    // lengthened to hold it, title strip and all, on the frame that presses it and after.
+    {
+        const questions::QuestionTable& table = *tables.Find(1138);
+        const questions::TableAction* button = nullptr;
+        for (const questions::TableAction& row : table.actions) {
+            button = row.frame == 2 && row.method == 2 ? &row : button;
+        }
+        ASSERT_NE(button, nullptr);
+        const std::vector<Picture> frames = FramesOf(sample, 1138);
+        for (std::size_t n = 1; n < frames.size(); ++n) {
+            const unsigned char* title =
+                frames[n].At(button->rect.right - 4, content::kToolStripBar.top + 5);
+            EXPECT_TRUE(title[2] > 180 && title[0] < 80) << "frame " << n + 1;
+        }
+    }
     // 1146: a slash made with no title typed leaves the corner cell its own words under it,
     // no title nobody typed.
     {
@@ -1125,8 +1155,11 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         const int across = t.at.right + 10 - (t.at.left - 8);
         EXPECT_EQ(crossings(p, {t.at.left - 8, block.top + 8}, {1, 0}, across),
                   static_cast<int>(t.xs.size() + within));
-        // (Near the foot of that row: the block's double line, as wide as the 12 磅 typed
-        // makes it, reaches well into the row's top.)
+        // The double line lies on the block's edges, inside the table: the head row above the
+        // block and the row below it (near its foot, clear of the line's width) keep single
+        // lines, and nothing is drawn past the table's right edge.
+        EXPECT_EQ(crossings(p, {t.at.left - 8, block.top - 8}, {1, 0}, across),
+                  static_cast<int>(t.xs.size()));
         const auto foot = std::upper_bound(t.ys.begin(), t.ys.end(), block.bottom);
         ASSERT_NE(foot, t.ys.end());
         const int below = *foot - 6;
@@ -2133,6 +2166,13 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
                     EXPECT_TRUE(put_at(r) || put_at(r + 1))
                         << "question " << id << " frame " << way[i + 1]
                         << ": the row put in is not beside the caret's row " << r + 1;
+                    // The red box of the press lies in that row.
+                    const std::optional<plat::Rect> mark = content::TableMarkAt(
+                        table, way[i],
+                        {row->rect.left, row->rect.top, row->rect.right + 1, row->rect.bottom + 1});
+                    EXPECT_TRUE(mark && mark->top >= t.ys[r + 1] && mark->bottom <= t.ys[r + 2])
+                        << "question " << id << " frame " << way[i]
+                        << ": the red box is not on the caret's row " << r + 1;
                 }
                 continue;
             }
