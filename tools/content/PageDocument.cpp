@@ -5155,13 +5155,15 @@ std::optional<plat::Rect> TableMarkAt(const questions::QuestionTable& table, int
         return std::nullopt;
     }
     const State state = Walk(table, frame);
-    // 插入一行 or 插入一列 on a press across several cells puts the row or column in beside the
-    // cell the caret is in, where the press covers it (Apply): the box marks that cell.
+    // A row or column put in (插入一行, 粘贴列 …) on a press across several cells goes in beside
+    // the cell the caret is in, where the press covers it (Apply): the box marks that cell.
     const auto inserts =
         std::find_if(table.actions.begin(), table.actions.end(), [&](const TableAction& action) {
             const std::string command = CommandLabel(action);
             const plat::Point middle = Centre(Box(action.rect));
-            return action.frame == frame && (command == "插入一行" || command == "插入一列") &&
+            return action.frame == frame &&
+                   (command == "插入一行" || command == "插入一列" || command == "粘贴行" ||
+                    command == "粘贴列") &&
                    std::abs(middle.x - Centre(place).x) <= 1 &&
                    std::abs(middle.y - Centre(place).y) <= 1;
         });
@@ -5169,15 +5171,21 @@ std::optional<plat::Rect> TableMarkAt(const questions::QuestionTable& table, int
         if (t.kind != DocThing::Table || !t.at.PtInRect(Centre(place))) {
             continue;
         }
-        const bool columns = inserts != table.actions.end() && CommandLabel(*inserts) == "插入一列";
-        if (inserts != table.actions.end() && state.caret && t.at.PtInRect(*state.caret) &&
-            (columns ? state.caret->x >= place.left && state.caret->x < place.right
-                     : state.caret->y >= place.top && state.caret->y < place.bottom)) {
-            const plat::Point at{columns ? state.caret->x : Centre(place).x,
-                                 columns ? Centre(place).y : state.caret->y};
-            if (const auto cell = TableCellUnder(t, at);
-                cell && cell->first + 1 < t.xs.size() && cell->second + 1 < t.ys.size()) {
-                const auto [c, k] = *cell;
+        std::optional<std::pair<std::size_t, std::size_t>> caret = t.caret;
+        if (!caret && state.caret && t.at.PtInRect(*state.caret)) {
+            caret = TableCellUnder(t, *state.caret);
+        }
+        if (inserts != table.actions.end() && caret && caret->first + 1 < t.xs.size() &&
+            caret->second + 1 < t.ys.size()) {
+            const bool columns = CommandLabel(*inserts).find("列") != std::string::npos;
+            const auto [cc, ck] = *caret;
+            const bool covered = columns ? t.xs[cc] < place.right && t.xs[cc + 1] > place.left
+                                         : t.ys[ck] < place.bottom && t.ys[ck + 1] > place.top;
+            const std::optional<std::size_t> across =
+                TableCellAt(columns ? t.ys : t.xs, columns ? Centre(place).y : Centre(place).x);
+            if (covered && across) {
+                const std::size_t c = columns ? cc : *across;
+                const std::size_t k = columns ? *across : ck;
                 return plat::Rect{t.xs[c] + 3, t.ys[k] + 3, t.xs[c + 1] - 2, t.ys[k + 1] - 2};
             }
         }
