@@ -67,15 +67,87 @@ void ShowColourPicked(std::vector<DialogControl>& controls,
     }
 }
 
+// Whether `label` names a control one of `steps` holds.
+bool HeldByAStep(const std::vector<WizardStep>& steps, const std::string& label) {
+    return std::any_of(steps.begin(), steps.end(), [&](const WizardStep& s) {
+        return std::find(s.holds.begin(), s.holds.end(), label) != s.holds.end();
+    });
+}
+
+// A wizard's page at `step` of `steps`: the controls of the other steps hidden, 上一步 beside
+// 下一步 at its foot (greyed on the first step), the step's words under its controls, and 完成
+// in place of 下一步 on the last step.
+void ShowWizardPage(std::vector<DialogControl>& controls, const plat::Rect& box, int step,
+                    const std::vector<WizardStep>& steps) {
+    const WizardStep& page = steps[static_cast<std::size_t>(std::min<int>(step, steps.size()) - 1)];
+    controls.erase(std::remove_if(controls.begin(), controls.end(),
+                                  [&](const DialogControl& c) {
+                                      // (A box's label stands before it as a line "标题:".)
+                                      std::string held = c.label;
+                                      if (c.look == ControlLook::Label && held.ends_with(":")) {
+                                          held.pop_back();
+                                      }
+                                      return HeldByAStep(steps, held) &&
+                                             std::find(page.holds.begin(), page.holds.end(),
+                                                       held) == page.holds.end();
+                                  }),
+                   controls.end());
+    const auto button = [&](const char* label) {
+        return std::find_if(controls.begin(), controls.end(), [label](const DialogControl& c) {
+            return c.look == ControlLook::Button && c.label == label;
+        });
+    };
+    const auto next = button("下一步");
+    const plat::Rect foot = next->at;
+    const auto back = button("上一步");
+    if (back != controls.end()) {
+        back->at = {foot.left - 8 - foot.Width(), foot.top, foot.left - 8, foot.bottom};
+        if (step == 1) {
+            back->value = kUnavailable;
+        }
+    }
+    if (step >= static_cast<int>(steps.size())) {
+        next->label = "完成";
+        // (The hint names the button the learner sees.)
+        if (const std::size_t at = next->words.find("下一步"); at != std::string::npos) {
+            next->words.replace(at, std::string("下一步").size(), "完成");
+        }
+    }
+    int top = box.top + 36;
+    for (const DialogControl& c : controls) {
+        if (c.at.bottom < foot.top && c.look != ControlLook::Panel) {
+            top = std::max(top, c.at.bottom + 16);
+        }
+    }
+    for (const std::string& line : page.says) {
+        if (top + 20 > foot.top - 8) {
+            break;
+        }
+        controls.push_back(
+            {ControlLook::Label, {box.left + 24, top, box.right - 24, top + 20}, line});
+        top += 22;
+    }
+}
+
 // A wizard (a dialog with 下一步) reads at its foot the step it stands at: the first until the
-// learner presses 下一步, one further a press.
+// learner presses 下一步, one further a press; one whose steps its design gives shows each on a
+// page of its own, the step's name after its number.
 void ShowWizardStep(std::vector<DialogControl>& controls, const plat::Rect& box,
-                    const std::vector<plat::Rect>& pressed) {
-    const auto next = std::find_if(controls.begin(), controls.end(), [](const DialogControl& c) {
+                    const std::vector<plat::Rect>& pressed, const std::vector<WizardStep>& steps) {
+    auto next = std::find_if(controls.begin(), controls.end(), [](const DialogControl& c) {
         return c.look == ControlLook::Button && c.label == "下一步";
     });
     if (next == controls.end()) {
         return;
+    }
+    const int step = 1 + TimesPressed(*next, pressed);
+    std::string words = "第 " + std::to_string(step) + " 步";
+    if (!steps.empty()) {
+        ShowWizardPage(controls, box, step, steps);
+        words += "：" + steps[static_cast<std::size_t>(std::min<int>(step, steps.size()) - 1)].asks;
+        next = std::find_if(controls.begin(), controls.end(), [](const DialogControl& c) {
+            return c.look == ControlLook::Button && (c.label == "下一步" || c.label == "完成");
+        });
     }
     plat::Rect at{box.left + 16, next->at.top, next->at.left - 12, next->at.bottom};
     for (const DialogControl& c : controls) {
@@ -87,9 +159,8 @@ void ShowWizardStep(std::vector<DialogControl>& controls, const plat::Rect& box,
     if (at.Width() < 80) {
         return;
     }
-    const int step = 1 + TimesPressed(*next, pressed);
     DialogControl line{ControlLook::Label, at, "步骤"};
-    line.value = "第 " + std::to_string(step) + " 步";
+    line.value = words;
     controls.push_back(line);
 }
 
@@ -124,10 +195,11 @@ void ShowPictureChosenAgain(std::vector<DialogControl>& controls,
 }  // namespace
 
 void ShowButtonsAtWork(std::vector<DialogControl>& controls, const plat::Rect& box,
-                       const std::vector<plat::Rect>& pressed) {
+                       const std::vector<plat::Rect>& pressed,
+                       const std::vector<WizardStep>& steps) {
     StepNumbers(controls, pressed);
     ShowColourPicked(controls, pressed);
-    ShowWizardStep(controls, box, pressed);
+    ShowWizardStep(controls, box, pressed, steps);
     ShowPictureChosenAgain(controls, pressed);
 }
 

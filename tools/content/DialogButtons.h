@@ -7,6 +7,7 @@
 
 #include "platform/gfx/Color.h"
 #include "platform/gfx/Geometry.h"
+#include "tools/content/DialogDesigns.h"
 #include "tools/content/DialogLayout.h"
 
 namespace content {
@@ -16,13 +17,18 @@ namespace content {
 // which stands apart from the light blue a graphic is drawn with.
 inline constexpr const char* kPickedColour = "浅绿";
 inline constexpr plat::Color kPickedFill = plat::RGB(110, 190, 110);
+// The value of a button that cannot be pressed where it stands (a wizard's 上一步 on its first
+// step): it is drawn greyed.
+inline constexpr const char* kUnavailable = "不可用";
 
 // The work of the buttons of `controls` (a dialog standing in `box`) that the learner pressed on
 // the frames before (`pressed`: the places pressed, a button pressed twice there twice):
 // 上一行/下一行 and 上一列/下一列 step the 行号 or 列号 box by one a press, 填充颜色 shows the
 // colour it picked, a wizard's 下一步 brings on its next step (the step it stands at reads at its
-// foot), and a picture chosen again with 选择图片 shows in the preview as the next picture.
+// foot, each of `steps` on a page of its own), and a picture chosen again with 选择图片 shows in
+// the preview as the next picture.
 void ShowButtonsAtWork(std::vector<DialogControl>& controls, const plat::Rect& box,
-                       const std::vector<plat::Rect>& pressed);
+                       const std::vector<plat::Rect>& pressed,
+                       const std::vector<WizardStep>& steps);
 
 }  // namespace content

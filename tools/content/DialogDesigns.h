@@ -28,6 +28,14 @@ struct PlacedControl {
     bool button = false;  // a push button, captioned with the label
 };
 
+// One step of a wizard: what it asks (read at the wizard's foot after its number), the controls
+// that stand on its page by their labels, and the words its page says under them.
+struct WizardStep {
+    std::string asks;
+    std::vector<std::string> holds{};
+    std::vector<std::string> says{};
+};
+
 // In a message box's words, the entry the learner chose in the dialog it stands over.
 inline constexpr std::string_view kChosenEntry = "{chosen}";
 // ... how many times the replace dialog's 全部替换 replaced its words in the text.
@@ -97,6 +105,8 @@ struct DialogDesign {
     // not the sample's plain text (1257's heading in 标题 3: 字形 加粗, 字号 三号): a list
     // shows the entry selected until the learner chooses one.
     std::vector<std::pair<std::string, std::string>> shown{};
+    // A wizard's steps, first to last: each page shows its own controls, the others' stay hidden.
+    std::vector<WizardStep> steps{};
 };
 
 // The label of the control the design shows at (`left`, `top`), give or take a few pixels;

@@ -1193,7 +1193,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     ShowUnitListChoice(dialog.controls);
     ShowPicturePreview(dialog.controls, pressed);
     ShowGradientVariants(dialog.controls);
-    ShowButtonsAtWork(dialog.controls, dialog.box, pressed);
+    ShowButtonsAtWork(dialog.controls, dialog.box, pressed, design.steps);
     GroupWatermarkTab(dialog.controls);
     ShowPaperChosen(dialog.controls);
     ShowPaperCustom(dialog.controls);
@@ -1575,6 +1575,7 @@ FrameScene MakeSceneOf(const questions::QuestionTable& table, int frame) {
     scene.guarded = page.guarded;
     scene.encrypted = page.encrypted;
     scene.set_note = page.set_note;
+    scene.page_title = page.page_title;
     scene.caret = page.caret;
     scene.scrolled = page.scrolled;
     scene.page_break = page.page_break;

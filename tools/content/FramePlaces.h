@@ -151,6 +151,16 @@ struct FrameScene {
         std::string text;
     };
     std::vector<Note> notes;
+    // The title the layout wizard (版面向导) put at the page's top: its words on the top line of a
+    // frame of the size its 标题格式 set (in pixels), placed across it as its 对齐方式 says (居左,
+    // 居中, 居右, 匀齐 or 全匀齐); the text moved down below the frame, whose top is `top`.
+    struct PageTitle {
+        std::string text;
+        plat::Size size;
+        std::string align;
+        int top;
+    };
+    std::optional<PageTitle> page_title;
     int zoom = 100;          // the percentage the page is shown at; 0: the whole page
     std::string document;    // the name the document was saved as; empty: the new document's
     bool guarded = false;    // the document protected: the status bar says so

@@ -532,6 +532,7 @@ struct State {
     };
     std::optional<HeldCaret> held;
     std::vector<FrameScene::Note> notes;
+    std::optional<FrameScene::PageTitle> page_title;
     int zoom = 100;
     std::string document;
     bool guarded = false;    // the document protected
@@ -2854,6 +2855,30 @@ void SplitCell(Thing& t, plat::Point p, int columns, int rows) {
     }
 }
 
+// The title the layout wizard's steps made: the words typed in its 标题 box, framed as its
+// 标题格式 set them (the 15 × 1.5 厘米 and 匀齐 that dialog opens with where the steps set
+// none); nullopt where no title was typed.
+std::optional<FrameScene::PageTitle> PageTitleOf(const DialogSettings& set,
+                                                 const PageShifts& shifts) {
+    const auto typed = set.typed.find("标题");
+    if (typed == set.typed.end() || typed->second.empty()) {
+        return std::nullopt;
+    }
+    const int width = set.Number("宽度") > 0 ? set.Number("宽度") : 150;
+    const int height = set.Number("高度") > 0 ? set.Number("高度") : 15;
+    std::string align = "匀齐";
+    for (const char* way : {"居左", "居中", "居右", "全匀齐"}) {
+        if (set.Chose(way)) {
+            align = way;
+        }
+    }
+    return FrameScene::PageTitle{
+        typed->second,
+        {std::min(GraphicPixels(width), kPageTextRight - kPageTextLeft), GraphicPixels(height)},
+        align,
+        PageLineTop(1, shifts) - 6};
+}
+
 // What the steps in a dialog set shows on the page as it closes.
 void Settle(State& state) {
     const DialogSettings set = std::exchange(state.settings, DialogSettings{});
@@ -2865,6 +2890,10 @@ void Settle(State& state) {
     // A setting the page does not draw: the status bar says it.
     if (std::string note = SettingNote(set); !note.empty()) {
         state.set_note = std::move(note);
+        return;
+    }
+    if (set.dialog == "版面向导") {
+        state.page_title = PageTitleOf(set, state.shifts);
         return;
     }
     if (const std::optional<FrameScene::LineLook> look = FontLook(set)) {
@@ -4991,6 +5020,7 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     page.guarded = state.guarded;
     page.encrypted = state.encrypted;
     page.set_note = std::move(state.set_note);
+    page.page_title = std::move(state.page_title);
     page.text = std::move(state.text);
     page.shifts = std::move(state.shifts);
     if (state.pending == "公式编辑器") {

@@ -33,6 +33,8 @@ struct PageDocument {
     plat::Rect margins{0, 0, 0, 0};  // the text column's edges moved in by the margins
     int columns = 1;                 // the columns the text is set in (栏数)
     std::size_t columns_from = 0;    // ... from this line on (the caret's); 0: the whole text
+    // The layout wizard's title at the page's top.
+    std::optional<FrameScene::PageTitle> page_title;
     std::vector<FrameScene::Note> notes;  // a field, formula or comment a dialog put in
     int zoom = 100;                       // the page's zoom; 0: the whole page
     std::string document;                 // the name the document was saved as

@@ -500,6 +500,9 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
             DrawToolIcon(canvas, ToolIcon::Pencil, {row.start.x - 1, row.start.y - 15});
         }
     }
+    if (scene.page_title) {
+        WriterPicture::PageTitle(canvas, *scene.page_title);
+    }
     for (const FrameScene::Note& note : scene.notes) {
         WriterPicture::Note(canvas, note);
     }

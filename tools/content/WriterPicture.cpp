@@ -1004,6 +1004,48 @@ void PreviewPicture(Canvas& c, const Rect& at, const PreviewShown& shown) {
 
 }  // namespace
 
+void WriterPicture::PageTitle(Canvas& c, const FrameScene::PageTitle& title) {
+    const Rect page{40, 90, kScrollBarLeft, kPageBottom};
+    const int room = title.size.cy + 12;
+    if (title.top + room < page.bottom) {
+        const plat::gfx::Bitmap below =
+            c.Target().Crop({page.left, title.top, page.right, page.bottom - room});
+        c.BitBlt({page.left, title.top + room}, below);
+    }
+    c.FillRect({page.left, title.top, page.right, std::min(title.top + room, page.bottom)}, kWhite);
+    const Rect frame{kPageTextLeft, title.top + 6, kPageTextLeft + title.size.cx,
+                     title.top + 6 + title.size.cy};
+    c.SelectPen({plat::gfx::PenStyle::kSolid, 1, kInk});
+    c.SelectBrush(Brush::Null());
+    c.Rectangle(frame);
+    const Rect line{frame.left + 4, frame.top + 3, frame.right - 4,
+                    std::min(frame.top + 25, frame.bottom - 1)};
+    if (title.align == "居中" || title.align == "居右") {
+        Text(c, title.text, line, title.align == "居中" ? plat::DT_CENTER : plat::DT_RIGHT, 13);
+        return;
+    }
+    if (title.align != "全匀齐") {
+        Text(c, title.text, line, plat::DT_LEFT, 13);
+        return;
+    }
+    // 全匀齐 spreads the characters evenly from the line's left edge to its right.
+    std::vector<std::string> characters;
+    for (std::size_t i = 0; i < title.text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(title.text[i]);
+        const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        characters.push_back(title.text.substr(i, n));
+        i += n;
+    }
+    const int cell = line.Width() / static_cast<int>(std::max<std::size_t>(characters.size(), 1));
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const int left = line.left + static_cast<int>(i) * cell;
+        const unsigned format = i == 0                       ? plat::DT_LEFT
+                                : i + 1 == characters.size() ? plat::DT_RIGHT
+                                                             : plat::DT_CENTER;
+        Text(c, characters[i], {left, line.top, left + cell, line.bottom}, format, 13);
+    }
+}
+
 void WriterPicture::Note(Canvas& c, const FrameScene::Note& note) {
     const int width = TextWidth(note.text);
     const plat::Point at = note.at;
@@ -2306,7 +2348,12 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                 break;
             }
             case ControlLook::Button:
-                if (!control.label.empty()) {
+                if (control.value == kUnavailable) {
+                    c.FillRect(at, plat::RGB(244, 243, 238));
+                    c.FrameRect(at, plat::RGB(172, 168, 153));
+                    Text(c, control.label, at, plat::DT_CENTER, 12, false,
+                         plat::RGB(172, 168, 153));
+                } else if (!control.label.empty()) {
                     Button(c, at, control.label);
                 }
                 // A picture button that is on (a drop cap's position) stands pressed in.

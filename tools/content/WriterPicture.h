@@ -165,6 +165,8 @@ public:
     static void NextPage(plat::gfx::Canvas& canvas, int bottom);
     // A field, formula or comment a dialog put in the text.
     static void Note(plat::gfx::Canvas& canvas, const FrameScene::Note& note);
+    // The layout wizard's title in its frame at the page's top, the page below moved down.
+    static void PageTitle(plat::gfx::Canvas& canvas, const FrameScene::PageTitle& title);
     // The window with no document open: no ruler, no page, the title bar naming the program
     // alone, the toolbar's buttons dim but those that make or open a document.
     static void NoDocument(plat::gfx::Canvas& canvas);

@@ -19,10 +19,12 @@
 #include "platform/gfx/Color.h"
 #include "platform/gfx/JpegCodec.h"
 #include "questions/QuestionTableSet.h"
+#include "tools/content/DialogButtons.h"
 #include "tools/content/DialogChoices.h"
 #include "tools/content/DialogClearance.h"
 #include "tools/content/DialogDesigns.h"
 #include "tools/content/DialogLayout.h"
+#include "tools/content/DialogSettings.h"
 #include "tools/content/FramePlaces.h"
 #include "tools/content/LearnerSteps.h"
 #include "tools/content/TableQuestionPack.h"
@@ -96,6 +98,16 @@ std::string FrontTabOf(const FrameScene& scene) {
     return {};
 }
 
+// The step a wizard stands at, as its foot reads it: each step shows a page of its own.
+std::string WizardStepOf(const FrameScene& scene) {
+    for (const DialogControl& c : scene.controls) {
+        if (c.look == ControlLook::Label && c.label == "步骤") {
+            return c.value;
+        }
+    }
+    return {};
+}
+
 bool Inside(const plat::Rect& inner, const plat::Rect& outer) {
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
            inner.bottom <= outer.bottom;
@@ -138,7 +150,8 @@ TEST(SampleDialogs, ADialogKeepsItsLayoutAndDrawsEachControlOnce) {
             }
             // Another tab brings its own page to the front (the strip stays: see below).
             if (i + 1 < way.size() && SameDialog(scene, scenes[way[i + 1]]) &&
-                FrontTabOf(scene) == FrontTabOf(scenes[way[i + 1]])) {
+                FrontTabOf(scene) == FrontTabOf(scenes[way[i + 1]]) &&
+                WizardStepOf(scene) == WizardStepOf(scenes[way[i + 1]])) {
                 // An entry a press adds to a list (1035's new style) is all that may come.
                 const std::vector<std::string> was = DrawnAll(scene, true);
                 const std::vector<std::string> next = DrawnAll(scenes[way[i + 1]], true);
@@ -185,7 +198,8 @@ TEST(SampleDialogs, LaterFramesShowWhatTheLearnerEntered) {
             }
             const FrameScene later = content::SceneOf(table, next);
             if (setup == nullptr || row == nullptr || row->condition.any_of.empty() ||
-                !SameDialog(content::SceneOf(table, f), later)) {
+                !SameDialog(content::SceneOf(table, f), later) ||
+                WizardStepOf(content::SceneOf(table, f)) != WizardStepOf(later)) {
                 continue;
             }
             const questions::FrameSetup* next_setup = table.SetupOf(next);
@@ -239,6 +253,49 @@ TEST(SampleDialogs, LaterFramesShowWhatTheLearnerEntered) {
         }
     }
     EXPECT_GT(shown, 10);
+}
+
+// The page wizard (1256) shows each step on a page of its own: the title box only on the step
+// that asks for it, 上一步 greyed on the first step, 完成 in place of 下一步 on the last; what
+// the wizard made shows on the page after it.
+TEST(SampleDialogs, AWizardShowsEachStepOnItsOwnPage) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const auto button = [](const FrameScene& scene, const std::string& label) {
+        return std::find_if(scene.controls.begin(), scene.controls.end(),
+                            [&](const DialogControl& c) {
+                                return c.look == ControlLook::Button && c.label == label;
+                            });
+    };
+    const auto has = [](const FrameScene& scene, ControlLook look) {
+        return std::any_of(scene.controls.begin(), scene.controls.end(),
+                           [look](const DialogControl& c) { return c.look == look; });
+    };
+    const FrameScene first = content::SceneOf(*tables.Find(1256), 2);
+    const FrameScene title = content::SceneOf(*tables.Find(1256), 3);
+    const FrameScene last = content::SceneOf(*tables.Find(1256), 9);
+    EXPECT_EQ(WizardStepOf(first), "第 1 步：欢迎");
+    EXPECT_FALSE(has(first, ControlLook::Edit));
+    EXPECT_TRUE(has(title, ControlLook::Edit));
+    ASSERT_NE(button(first, "上一步"), first.controls.end());
+    EXPECT_EQ(button(first, "上一步")->value, content::kUnavailable);
+    EXPECT_NE(button(title, "上一步")->value, content::kUnavailable);
+    EXPECT_NE(button(title, "下一步"), title.controls.end());
+    EXPECT_EQ(button(last, "下一步"), last.controls.end());
+    EXPECT_NE(button(last, "完成"), last.controls.end());
+    EXPECT_FALSE(has(last, ControlLook::Edit));
+    // 完成 puts the title typed at the page's top, framed as 标题格式 set it (1256's 80 × 80
+    // 毫米; 1192 typed no size: the dialog's own 150 × 15, its characters spread by 全匀齐).
+    const FrameScene made = content::SceneOf(*tables.Find(1256), 10);
+    ASSERT_TRUE(made.page_title);
+    EXPECT_EQ(made.page_title->text, "创作");
+    EXPECT_EQ(made.page_title->size,
+              (plat::Size{content::GraphicPixels(80), content::GraphicPixels(80)}));
+    const FrameScene other = content::SceneOf(*tables.Find(1192), 13);
+    ASSERT_TRUE(other.page_title);
+    EXPECT_EQ(other.page_title->text, "标题");
+    EXPECT_EQ(other.page_title->size,
+              (plat::Size{content::GraphicPixels(150), content::GraphicPixels(15)}));
+    EXPECT_EQ(other.page_title->align, "全匀齐");
 }
 
 // A frame that makes a box on the formatting bar (the font question's first frame) shows the

@@ -493,8 +493,9 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
                         !scene.landscape && scene.paper.cx == 0 && scene.columns == 1 &&
                         scene.margins == plat::Rect{0, 0, 0, 0} && !scene.tool_strip &&
                         scene.format_bar.empty() && scene.buttons.empty() && scene.window.Plain() &&
-                        scene.notes.empty() && scene.looks.empty() && scene.zoom == 100 &&
-                        !scene.caret && scene.scrolled == 0 && scene.page_break == 0 &&
+                        scene.notes.empty() && !scene.page_title && scene.looks.empty() &&
+                        scene.zoom == 100 && !scene.caret && scene.scrolled == 0 &&
+                        scene.page_break == 0 &&
                         (scene.text.empty() || scene.text == content::WriterPicture::Notice())) {
                         ++bare_pages;
                         EXPECT_LT(Unlike(frame, reference, page), 0.002)
