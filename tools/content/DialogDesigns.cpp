@@ -532,7 +532,8 @@ std::vector<DialogDesign> Designs() {
          .groups = {{"链接到", {"原有文件或网页", "本文档中的位置", "电子邮件地址", "新建文档"}}},
          .list = "查找范围",
          .items = {"当前文件夹", "浏览过的网页", "最近使用过的文件", "书签", "文档顶端", "标题"},
-         .buttons = {"屏幕提示", "书签", "目标框架", "删除链接"},
+         // (删除链接 is the edit dialog's, opened on a link: the sample's texts have none.)
+         .buttons = {"屏幕提示", "书签", "目标框架"},
          .edits = {"要显示的文字", "地址", "电子邮件地址", "主题"},
          .radios = {"原有文件或网页", "本文档中的位置", "电子邮件地址"}});
     add({.commands = {"文本框"},
@@ -1516,8 +1517,6 @@ std::string ShownValue(const std::string& title, const std::string& label) {
         // Where the document's output goes: beside it in 我的文档, under its own name.
         {{"输出为图片", "保存到"}, "我的文档\\文档1.png"},
         {{"输出为PDF格式", "保存到"}, "我的文档\\文档1.pdf"},
-        // A link to the page the sample's texts link to.
-        {{"插入超链接", "地址"}, "http://www.baidu.com"},
         {{"字体", "间距"}, "0 磅"},
         // The paragraph's indents from the margins in millimetres, its first line's in
         // characters, its spacing before and after in points, its line spacing one line (in the

@@ -278,9 +278,10 @@ TEST(SampleDialogs, ToolbarBoxesPasswordsAndTitles) {
     }));
 }
 
-// The 插入超链接 dialog opened on text selected shows that text as the link's text and an
-// address to link to, on every frame that shows it, the dialog opened over it on top (1085's
-// boxes were empty).
+// The 插入超链接 dialog opened on text selected shows that text as the link's text, on every
+// frame that shows it, the dialog opened over it on top (1085's boxes were empty). The text has
+// no link yet: the dialog offers none to delete and its 地址 opens empty (it named a web page the
+// learner never typed) until 书签 chosen in 查找范围 links the text to a bookmark.
 TEST(SampleDialogs, AHyperlinkDialogShowsTheTextItLinks) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     const questions::QuestionTable& table = *tables.Find(1085);
@@ -298,6 +299,7 @@ TEST(SampleDialogs, AHyperlinkDialogShowsTheTextItLinks) {
             if ((*controls)[i].look == ControlLook::Edit) {
                 boxes[content::BoxLabel(*controls, i)] = (*controls)[i].value;
             }
+            EXPECT_NE((*controls)[i].label, "删除链接");
         }
         const std::string& text = boxes["要显示的文字"];
         EXPECT_GE(text.size(), 6u);
@@ -305,7 +307,8 @@ TEST(SampleDialogs, AHyperlinkDialogShowsTheTextItLinks) {
             std::any_of(scene.text.begin(), scene.text.end(),
                         [&text](const auto& line) { return line.find(text) != std::string::npos; }))
             << text << " is not the page's";
-        EXPECT_EQ(boxes["地址"].rfind("http://", 0), 0u) << boxes["地址"];
+        // (Frame 3 presses 书签.)
+        EXPECT_EQ(boxes["地址"], frame <= 3 ? "" : "#联系电话");
     }
 }
 
