@@ -1198,6 +1198,10 @@ const std::vector<OwnControls>& AllOwnControls() {
                     // The formulas typed, in a row under the lists, as 1272's editor has them.
                     {213, 297, 323, 317, "公式"},
                     {407, 297, 517, 317, "第二个公式"}}},
+        // The equations' relations listed above their boxes, where the dialog stood empty.
+        {.question = 1258,
+         .command = "方程组",
+         .placed = {{101, 204, 201, 314, "关系符号", false, false, true}}},
         // A new style made: 新建 shows its name, type and base on the 格式 page.
         {.question = 1035, .command = "样式管理", .shows_tab = {{"新建", "格式"}}},
         // The caption dialog's numbering: its button opens the numbering dialog, whose check box
