@@ -1165,9 +1165,10 @@ const std::vector<OwnControls>& AllOwnControls() {
          .combos = {"边框位置"},
          .radios = {"实线", "虚线"},
          .options = {"实线", "虚线"}},
+        // (The size tab it passes shows the picture's size, as every object dialog's does.)
         {.question = 1237,
          .command = "对象属性",
-         .edits = {"边框宽度"},
+         .edits = {"边框宽度", "高度", "宽度", "旋转", "缩放高度", "缩放宽度"},
          .tabs = {"大小", "颜色与线条", "版式", "图片", "文本框"}},
         // Table properties: the table's alignment, then the borders dialog its button opens.
         {.question = 1160,
