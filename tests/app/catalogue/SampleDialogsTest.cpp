@@ -1877,6 +1877,19 @@ TEST(SampleDialogs, ADialogShowsItsTabsInOneOrder) {
     EXPECT_GT(compared, 5);
 }
 
+// An object dialog's 大小 tab shows the graphic's size, whatever other tab's boxes a question
+// names itself: 1237's own 边框宽度 left its 大小 tab with its 缩放 options alone.
+TEST(SampleDialogs, AnObjectsSizeTabShowsItsSize) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const FrameScene scene = content::SceneOf(*tables.Find(1237), 2);
+    ASSERT_EQ(scene.dialog_title, "对象属性");
+    for (const char* label : {"高度", "宽度"}) {
+        const DialogControl* box = Labelled(scene, ControlLook::Edit, label);
+        ASSERT_NE(box, nullptr) << label;
+        EXPECT_TRUE(box->value.ends_with(" 毫米")) << label << " " << box->value;
+    }
+}
+
 TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
     int opened = 0;
     int steps = 0;
