@@ -544,7 +544,8 @@ std::vector<DialogDesign> Designs() {
          .groups = {{"链接到", {"原有文件或网页", "本文档中的位置", "电子邮件地址", "新建文档"}}},
          .list = "查找范围",
          .items = {"当前文件夹", "浏览过的网页", "最近使用过的文件", "书签", "文档顶端", "标题"},
-         .buttons = {"屏幕提示", "书签", "目标框架", "删除链接"},
+         // (删除链接 is the edit dialog's, opened on a link: the sample's texts have none.)
+         .buttons = {"屏幕提示", "书签", "目标框架"},
          .edits = {"要显示的文字", "地址", "电子邮件地址", "主题"},
          .radios = {"原有文件或网页", "本文档中的位置", "电子邮件地址"}});
     add({.commands = {"文本框"},
@@ -1176,9 +1177,10 @@ const std::vector<OwnControls>& AllOwnControls() {
          .combos = {"边框位置"},
          .radios = {"实线", "虚线"},
          .options = {"实线", "虚线"}},
+        // (The size tab it passes shows the picture's size, as every object dialog's does.)
         {.question = 1237,
          .command = "对象属性",
-         .edits = {"边框宽度"},
+         .edits = {"边框宽度", "高度", "宽度", "旋转", "缩放高度", "缩放宽度"},
          .tabs = {"大小", "颜色与线条", "版式", "图片", "文本框"}},
         // Table properties: the table's alignment, then the borders dialog its button opens.
         {.question = 1160,
@@ -1209,6 +1211,10 @@ const std::vector<OwnControls>& AllOwnControls() {
                     // The formulas typed, in a row under the lists, as 1272's editor has them.
                     {213, 297, 323, 317, "公式"},
                     {407, 297, 517, 317, "第二个公式"}}},
+        // The equations' relations listed above their boxes, where the dialog stood empty.
+        {.question = 1258,
+         .command = "方程组",
+         .placed = {{101, 204, 201, 314, "关系符号", false, false, true}}},
         // A new style made: 新建 shows its name, type and base on the 格式 page.
         {.question = 1035, .command = "样式管理", .shows_tab = {{"新建", "格式"}}},
         // The caption dialog's numbering: its button opens the numbering dialog, whose check box
@@ -1528,8 +1534,6 @@ std::string ShownValue(const std::string& title, const std::string& label) {
         // Where the document's output goes: beside it in 我的文档, under its own name.
         {{"输出为图片", "保存到"}, "我的文档\\文档1.png"},
         {{"输出为PDF格式", "保存到"}, "我的文档\\文档1.pdf"},
-        // A link to the page the sample's texts link to.
-        {{"插入超链接", "地址"}, "http://www.baidu.com"},
         {{"字体", "间距"}, "0 磅"},
         // The paragraph's indents from the margins in millimetres, its first line's in
         // characters, its spacing before and after in points, its line spacing one line (in the

@@ -1294,19 +1294,31 @@ void ShowDialogs(const questions::QuestionTable& table, int frame, FrameScene& s
 namespace {
 
 // A dialog that works on the text selected shows that text in its box for it (插入超链接's
-// 要显示的文字), where the frames leave the box as the program opens it.
+// 要显示的文字), where the frames leave the box as the program opens it. A new link's 地址 opens
+// empty; 书签 chosen in its 查找范围 links it to the document's first bookmark, as the bookmarks
+// dialog lists them (1085).
 void ShowSelectedWords(const questions::QuestionTable& table, int frame, FrameScene& scene) {
     std::optional<std::string> words;
     const auto show = [&](const std::string& title, std::vector<DialogControl>& controls) {
         if (title != "插入超链接") {
             return;
         }
+        const bool bookmarks =
+            std::any_of(controls.begin(), controls.end(), [](const DialogControl& c) {
+                return c.look == ControlLook::Item && c.owner == "查找范围" && c.label == "书签" &&
+                       c.checked;
+            });
         for (std::size_t i = 0; i < controls.size(); ++i) {
             DialogControl& c = controls[i];
-            if (c.look == ControlLook::Edit && c.value.empty() &&
-                BoxLabel(controls, i) == "要显示的文字") {
+            if (c.look != ControlLook::Edit || !c.value.empty()) {
+                continue;
+            }
+            const std::string label = BoxLabel(controls, i);
+            if (label == "要显示的文字") {
                 words = words ? words : PageLinkText(table, frame);
                 c.value = *words;
+            } else if (label == "地址" && bookmarks) {
+                c.value = "#" + DialogDesignOf("书签").items.front();
             }
         }
     };

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "tools/content/FramePlaces.h"
+#include "tools/content/LearnerWords.h"
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/TemplateWalks.h"
 
@@ -57,7 +58,7 @@ const std::vector<PointOperations>& Table() {
         {{3, 3, "计算表格数据"}, {"横向求和", "横向求平均值", "自动填充数据", "创建图表"}},
         {{4, 1, "页面设置与打印"},
          {"页面设置", "稿纸设置", "页码", "打印", "分页符", "分栏符", "背景", "边框和底纹",
-          "版面向导"}},
+          "版面向导", "页面底图"}},
         {{4, 2, "图形与对象"},
          {"对象属性",   "两边不绕排", "不影响排文", "右/下绕排", "尾随文字段", "自选图形", "文本框",
           "公式编辑器", "灰度",       "矩形",       "椭圆",      "下移一层",   "组合",     "分解",
@@ -150,7 +151,11 @@ std::string TrainedOperation(const questions::QuestionTable& table) {
             break;
         }
         if (std::string label = CommandLabel(*row); !label.empty()) {
-            command = label;
+            // The page's context menu files the commands of its backdrop's submenu (设置,
+            // 清除) under the backdrop, whatever their own names (清除 is text editing).
+            const bool backdrop = row->kind == ActionKind::RightPress &&
+                                  ContextSubmenu(row->context_menu, row->command) == "页面底图";
+            command = backdrop ? "页面底图" : label;
             continue;
         }
         if (row->kind == ActionKind::Key) {

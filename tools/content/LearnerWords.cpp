@@ -350,6 +350,21 @@ std::string ContextCommandWords(int menu, int command) {
     return words + Quoted(ContextCommandText(menu, command));
 }
 
+std::string ContextSubmenu(int menu, int command) {
+    static const questions::ContextMenuSet menus = questions::ContextMenuSet::LoadBuiltin();
+    const questions::ContextMenuResource* resource = menus.Find(menu);
+    std::vector<std::string> path;
+    if (resource == nullptr || !ContextPath(resource->items, command, path) || path.empty()) {
+        return {};
+    }
+    std::string text = path.back();
+    if (text.size() > 3 && text[0] == '&' && text[2] == '.') {
+        text = text.substr(3);
+    }
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
 std::string ContextCommandText(int menu, int command) {
     static const questions::ContextMenuSet menus = questions::ContextMenuSet::LoadBuiltin();
     const questions::ContextMenuResource* resource = menus.Find(menu);

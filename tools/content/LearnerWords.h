@@ -21,6 +21,9 @@ std::string ContextCommandText(int menu, int command);
 // The command as a learner finds it in the context menu: the submenus on its way first
 // ("“页面底图”→“清除”").
 std::string ContextCommandWords(int menu, int command);
+// The submenu of the context menu the command stands in, without its access letter ("页面底图");
+// empty for a command of the menu itself.
+std::string ContextSubmenu(int menu, int command);
 
 // The caption drawn on an image button ("btn_ok" -> "确定"); the stem without "btn_" for one
 // the builder has no caption for.

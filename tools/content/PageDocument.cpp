@@ -3365,17 +3365,8 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             // A rectangle drawn with the 文本框 tool is a text box, the caret in it.
             drawn.text_box = row.shape == questions::DrawnShape::Rectangle && !drawn.table_frame &&
                              Gives(table, "文本框");
-            // A rectangle whose size dialog opens with its size in millimetres stands that size
-            // at the page's scale, as the dialog then shows it, about the middle of the drag.
-            const std::optional<std::pair<double, double>> sized = SizeDialogOpensWith(table);
-            if (row.shape == questions::DrawnShape::Rectangle && !drawn.table_frame && sized &&
-                sized->first > 9 && sized->second > 9) {
-                const int wide = GraphicPixels(sized->first);
-                const int high = GraphicPixels(sized->second);
-                const plat::Point middle = Centre(at);
-                drawn.at = {middle.x - wide / 2, middle.y - high / 2, middle.x - wide / 2 + wide,
-                            middle.y - high / 2 + high};
-            }
+            // The rectangle stands where the drag made it, corner to corner: the size its
+            // 对象属性 dialog opens with is the table's own (1259's 25.60 by 33.60).
             state.things.push_back(drawn);
             if (!drawn.table_frame) {
                 state.chosen = state.things.size() - 1;

@@ -136,7 +136,7 @@ TEST(LearnerWords, MenusAndRequirementsUseTheScreensLabels) {
         // stands in; a key with its modifier.
         {1138, "编辑表格：单击表格，然后右击表格，在快捷菜单中选择“行列操作”→“插入一行(前)”。"},
         // A right click over most of the page: anywhere in the document.
-        {1190, "输入与修改文本：右击文档中任意位置，在快捷菜单中选择“页面底图”→“清除”。"},
+        {1190, "页面设置与打印：右击文档中任意位置，在快捷菜单中选择“页面底图”→“清除”。"},
         {1058, "输入与修改文本：按Ctrl+End键。"},
     };
     for (const auto& [id, text] : requirements) {

@@ -335,9 +335,10 @@ TEST(SampleDialogs, ToolbarBoxesPasswordsAndTitles) {
     }));
 }
 
-// The 插入超链接 dialog opened on text selected shows that text as the link's text and an
-// address to link to, on every frame that shows it, the dialog opened over it on top (1085's
-// boxes were empty).
+// The 插入超链接 dialog opened on text selected shows that text as the link's text, on every
+// frame that shows it, the dialog opened over it on top (1085's boxes were empty). The text has
+// no link yet: the dialog offers none to delete and its 地址 opens empty (it named a web page the
+// learner never typed) until 书签 chosen in 查找范围 links the text to a bookmark.
 TEST(SampleDialogs, AHyperlinkDialogShowsTheTextItLinks) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     const questions::QuestionTable& table = *tables.Find(1085);
@@ -355,6 +356,7 @@ TEST(SampleDialogs, AHyperlinkDialogShowsTheTextItLinks) {
             if ((*controls)[i].look == ControlLook::Edit) {
                 boxes[content::BoxLabel(*controls, i)] = (*controls)[i].value;
             }
+            EXPECT_NE((*controls)[i].label, "删除链接");
         }
         const std::string& text = boxes["要显示的文字"];
         EXPECT_GE(text.size(), 6u);
@@ -362,7 +364,8 @@ TEST(SampleDialogs, AHyperlinkDialogShowsTheTextItLinks) {
             std::any_of(scene.text.begin(), scene.text.end(),
                         [&text](const auto& line) { return line.find(text) != std::string::npos; }))
             << text << " is not the page's";
-        EXPECT_EQ(boxes["地址"].rfind("http://", 0), 0u) << boxes["地址"];
+        // (Frame 3 presses 书签.)
+        EXPECT_EQ(boxes["地址"], frame <= 3 ? "" : "#联系电话");
     }
 }
 
@@ -1931,6 +1934,19 @@ TEST(SampleDialogs, ADialogShowsItsTabsInOneOrder) {
     EXPECT_GT(compared, 5);
 }
 
+// An object dialog's 大小 tab shows the graphic's size, whatever other tab's boxes a question
+// names itself: 1237's own 边框宽度 left its 大小 tab with its 缩放 options alone.
+TEST(SampleDialogs, AnObjectsSizeTabShowsItsSize) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const FrameScene scene = content::SceneOf(*tables.Find(1237), 2);
+    ASSERT_EQ(scene.dialog_title, "对象属性");
+    for (const char* label : {"高度", "宽度"}) {
+        const DialogControl* box = Labelled(scene, ControlLook::Edit, label);
+        ASSERT_NE(box, nullptr) << label;
+        EXPECT_TRUE(box->value.ends_with(" 毫米")) << label << " " << box->value;
+    }
+}
+
 TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
     int opened = 0;
     int steps = 0;
@@ -2026,13 +2042,21 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
             // A graphic's size boxes the frames make read as the page draws it: its height to
             // its width as the 高度 box's figure to the 宽度 box's (1198's ellipse opened at 67.20
             // high and 29.60 wide lying twice as wide as high).
+            // A rectangle the learner drags out stands where the drag made it, whatever figures
+            // the table makes its boxes open with (1259: 25.60 wide and 33.60 high beside a drag
+            // of 250 by 80 pixels).
+            const bool dragged =
+                std::any_of(table.actions.begin(), table.actions.end(), [](const auto& row) {
+                    return row.kind == questions::ActionKind::Draw &&
+                           row.shape == questions::DrawnShape::Rectangle;
+                });
             const DialogControl* high = Labelled(scene, ControlLook::Edit, "高度");
             const DialogControl* wide = Labelled(scene, ControlLook::Edit, "宽度");
             const auto shape = std::find_if(
                 scene.things.begin(), scene.things.end(),
                 [](const auto& t) { return t.kind == content::DocThing::Shape && !t.control; });
             if (scene.dialog_title == "对象属性" && high != nullptr && wide != nullptr &&
-                MadeByAFrame(table, *high) && MadeByAFrame(table, *wide) &&
+                !dragged && MadeByAFrame(table, *high) && MadeByAFrame(table, *wide) &&
                 shape != scene.things.end() && std::atof(high->value.c_str()) > 0 &&
                 std::atof(wide->value.c_str()) > 0) {
                 const double boxes =
@@ -2057,7 +2081,8 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
                 const double figure = box != nullptr ? std::atof(box->value.c_str()) : 0.0;
                 const bool millimetres = box != nullptr && (box->value.ends_with(" 毫米") ||
                                                             (BareNumber(box->value) && figure > 9));
-                if (scene.dialog_title != "对象属性" || graphic == nullptr || !millimetres) {
+                if (scene.dialog_title != "对象属性" || graphic == nullptr || !millimetres ||
+                    (dragged && MadeByAFrame(table, *box))) {
                     continue;
                 }
                 const int drawn = box == high ? graphic->at.Height() : graphic->at.Width();

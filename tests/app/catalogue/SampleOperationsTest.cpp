@@ -496,6 +496,10 @@ TEST(SampleOperations, KnowledgePointsNameWhatIsTrained) {
         // Page numbers and the squared paper are the page's layout, a barcode an object.
         {1063, "页码", "页面设置与打印"},
         {1048, "稿纸设置", "页面设置与打印"},
+        // The page's backdrop cleared from its context menu is the page's, as the backdrop set
+        // is; 清除 from the 编辑 menu clears text.
+        {1190, "页面底图", "页面设置与打印"},
+        {1068, "清除", "输入与修改文本"},
         {1088, "条形码", "图形与对象"},
         // Styles are managed with the fonts; a hyperlink is an object put into the text.
         {1035, "样式管理", "设置字体与样式"},
