@@ -2742,6 +2742,22 @@ std::string StyleChanged(const questions::QuestionTable& table) {
     return {};
 }
 
+// The style the text the steps work on opens in: the one they change, else, where they give it
+// 正文 from the 样式 menu, the heading the sample's 各部门： has in 1257 (标题 3), so that 正文
+// shows its work (1122); empty where it opens plain.
+std::string StyleOpenedIn(const questions::QuestionTable& table) {
+    if (std::string changed = StyleChanged(table); !changed.empty()) {
+        return changed;
+    }
+    for (const int f : TableQuestionPack::MethodOneWay(table)) {
+        const TableAction* row = MethodOne(table, f);
+        if (row != nullptr && row->kind == ActionKind::MenuItem && CommandLabel(*row) == "正文") {
+            return "标题 3";
+        }
+    }
+    return {};
+}
+
 // The look a changed style gives its text: the style's own (its weight, its font), with the size
 // and the effects the font dialog set in it.
 FrameScene::LineLook Restyled(FrameScene::LineLook style, const FrameScene::LineLook& set,
@@ -4563,7 +4579,7 @@ State Walk(const questions::QuestionTable& table, int frame,
     }
     // The text whose style the steps change carries that style from the first frame: its look,
     // and the font box's font with the caret in it.
-    if (const std::optional<FrameScene::LineLook> look = StyleLook(StyleChanged(table))) {
+    if (const std::optional<FrameScene::LineLook> look = StyleLook(StyleOpenedIn(table))) {
         for (const std::size_t i : ParagraphLines(state)) {
             state.looks[state.text[i]] = *look;
         }
