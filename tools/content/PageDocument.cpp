@@ -1,6 +1,7 @@
 #include "tools/content/PageDocument.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -2602,6 +2603,15 @@ std::string FontBoxOf(const DialogSettings& set) {
            (size.empty() ? std::string("五号") : size);
 }
 
+// The 西文字体 the steps' words `said` choose; empty where they choose none.
+std::string WesternFontOf(const std::string& said) {
+    const std::string list = "“西文字体”下拉列表中选择“";
+    const std::size_t at = said.rfind(list);
+    const std::size_t end = at == std::string::npos ? at : said.find("”", at + list.size());
+    return end == std::string::npos ? std::string()
+                                    : said.substr(at + list.size(), end - at - list.size());
+}
+
 // The look the font dialog (alone, in a style's dialog, or the text effects') gives the text:
 // the characters spaced out by the points set, a pixel and a half a point; a size as large as
 // the page's line lets it be; bold, struck through, raised, set above or below the line as
@@ -2621,8 +2631,9 @@ std::optional<FrameScene::LineLook> FontLook(const DialogSettings& set) {
     look.struck = set.Chose("双删除线") ? 2 : set.Chose("删除线") ? 1 : 0;
     look.raised = set.Chose("立体");
     look.script = set.Chose("上标") ? 1 : set.Chose("下标") ? -1 : 0;
+    look.western = WesternFontOf(set.said);
     if (look.spacing == 0 && look.size == FrameScene::LineLook{}.size && !look.bold &&
-        look.struck == 0 && !look.raised && look.script == 0) {
+        look.struck == 0 && !look.raised && look.script == 0 && look.western.empty()) {
         return std::nullopt;
     }
     look.font = FontBoxOf(set);
@@ -2706,7 +2717,7 @@ void SetDropCap(State& state, const DialogSettings& set) {
             const FrameScene::LineLook& l = it->second;
             const bool own = l.size == 13 && !l.bold && l.spacing == 0 && l.struck == 0 &&
                              l.script == 0 && !l.raised && !l.hollow && !l.stretched &&
-                             l.font.empty();
+                             l.font.empty() && l.western.empty();
             it = own ? state.looks.erase(it) : std::next(it);
         }
         return;
@@ -2717,6 +2728,31 @@ void SetDropCap(State& state, const DialogSettings& set) {
             state.looks[state.text[lines.front()]].drop = drop > 0 ? std::min(drop, 10) : 3;
         }
     }
+}
+
+// Whether the steps' font dialog sets the 西文字体 and not the 中文字体: a face the text's
+// Chinese characters do not take (1114's Arial Black).
+bool SetsWesternFontAlone(const questions::QuestionTable& table) {
+    std::string said;
+    for (const int f : TableQuestionPack::MethodOneWay(table)) {
+        if (const TableAction* row = MethodOne(table, f); row != nullptr) {
+            said += HintWords(table, *row);
+        }
+    }
+    return !WesternFontOf(said).empty() && said.find("“中文字体”") == std::string::npos;
+}
+
+// The text's first line with Latin letters or digits (its telephone number), the lines a western
+// face shows on; the first line after the heading where none has them.
+std::vector<std::size_t> LatinParagraph(const std::vector<std::string>& text) {
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (std::any_of(text[i].begin(), text[i].end(), [](char ch) {
+                return std::isalnum(static_cast<unsigned char>(ch)) != 0;
+            })) {
+            return {i};
+        }
+    }
+    return {1};
 }
 
 // The style the steps change in the 样式和格式 dialog: the entry its 样式 list gives just before
@@ -4573,7 +4609,9 @@ State Walk(const questions::QuestionTable& table, int frame,
             break;
         }
         if (GivesLook(*row)) {
-            SelectLines(state, ParagraphLines(state, CommandLabel(*row) == "段落"));
+            SelectLines(state, SetsWesternFontAlone(table)
+                                   ? LatinParagraph(state.text)
+                                   : ParagraphLines(state, CommandLabel(*row) == "段落"));
             break;
         }
     }
