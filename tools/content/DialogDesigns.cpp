@@ -1517,11 +1517,12 @@ std::string ShownValue(const std::string& title, const std::string& label) {
         {{"插入超链接", "地址"}, "http://www.baidu.com"},
         {{"字体", "间距"}, "0 磅"},
         // The paragraph's indents from the margins in millimetres, its first line's in
-        // characters, its spacing before and after in points, its line spacing one line (in the
-        // unit of the list beside it).
+        // characters (the text's first paragraph, which the dialog works on where nothing is
+        // selected, starts a character in), its spacing before and after in points, its line
+        // spacing one line (in the unit of the list beside it).
         {{"段落", "左缩进"}, "0 毫米"},
         {{"段落", "右缩进"}, "0 毫米"},
-        {{"段落", "首行缩进"}, "0 字符"},
+        {{"段落", "首行缩进"}, "1 字符"},
         {{"段落", "段前"}, "0 磅"},
         {{"段落", "段后"}, "0 磅"},
         {{"段落", "行距"}, "1"},
