@@ -4188,6 +4188,12 @@ std::vector<std::string> PageTextOf(const questions::QuestionTable& table,
         if (!OnText(table, action) || OnFloatingBar(table, action)) {
             continue;
         }
+        // A click that puts the caret where a paste follows.
+        const bool pasted =
+            action.method == 1 && action.kind == ActionKind::Press &&
+            std::any_of(table.actions.begin(), table.actions.end(), [&action](const auto& a) {
+                return a.method == 1 && a.frame > action.frame && PastesAt(a);
+            });
         const plat::Point c = Centre(Box(action.rect));
         if (whole && whole->at.PtInRect(c)) {
             continue;  // a cell of the table
@@ -4196,7 +4202,7 @@ std::vector<std::string> PageTextOf(const questions::QuestionTable& table,
         for (const auto& [i, top] : WriterPicture::LineTops(
                  lines.size(), whole ? std::optional(whole->at) : std::nullopt, {})) {
             if (i != 0 && c.y >= top - 2 && c.y < top + 24) {
-                CoverPlace(lines[i], i, c.x);
+                CoverPlace(lines[i], i, c.x, pasted);
                 places.emplace_back(i, c.x);
             }
         }
