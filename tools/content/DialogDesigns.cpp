@@ -243,23 +243,21 @@ std::vector<DialogDesign> Designs() {
          .tabs = {"查找", "替换", "定位"},
          // 替换为 and the buttons that replace stand on the replace tab alone.
          .pages = {{"查找",
-                    {"查找内容", "搜索", "区分大小写", "全字匹配", "使用通配符", "区分全/半角",
-                     "全部", "向下", "向上", "高级搜索", "格式", "特殊格式", "查找下一处"}},
+                    {"查找内容", "区分大小写", "全字匹配", "使用通配符", "区分全/半角", "全部",
+                     "向下", "向上", "高级搜索", "格式", "特殊格式", "查找下一处"}},
                    {"替换",
-                    {"查找内容", "替换为", "搜索", "区分大小写", "全字匹配", "使用通配符",
-                     "区分全/半角", "全部", "向下", "向上", "高级搜索", "格式", "特殊格式",
-                     "全部替换", "替换", "查找下一处"}}},
+                    {"查找内容", "替换为", "区分大小写", "全字匹配", "使用通配符", "区分全/半角",
+                     "全部", "向下", "向上", "高级搜索", "格式", "特殊格式", "全部替换", "替换",
+                     "查找下一处"}}},
          .options = {"区分大小写", "全字匹配", "使用通配符", "区分全/半角"},
          .groups = {{"搜索选项",
                      {"区分大小写", "全字匹配", "使用通配符", "区分全/半角", "全部", "向下",
                       "向上"}}},
          .options_check = true,
-         .list = "搜索",
-         .items = {"全部", "向下", "向上"},
          .buttons = {"高级搜索", "格式", "特殊格式", "全部替换", "替换", "查找下一处"},
          .edits = {"查找内容", "替换为"},
+         // The direction is chosen by its option buttons alone: no list beside them says it too.
          .radios = {"全部", "向下", "向上"},
-         .combos = {"搜索"},
          .closer = "关闭"});
     add({.commands = {"表框特征", "表格属性"},
          .title = "表格属性",
@@ -1417,7 +1415,6 @@ std::string ShownEntry(const DialogDesign& design, const std::string& label) {
         {"大纲级别", "正文文本"},
         {"特殊格式", "(无)"},
         {"行距", "单倍行距"},
-        {"搜索", "全部"},
         {"线型", "单实线"},
         {"虚实", "实线"},
         {"颜色", "自动"},
@@ -1536,11 +1533,12 @@ std::string ShownValue(const std::string& title, const std::string& label) {
         {{"输出为PDF格式", "保存到"}, "我的文档\\文档1.pdf"},
         {{"字体", "间距"}, "0 磅"},
         // The paragraph's indents from the margins in millimetres, its first line's in
-        // characters, its spacing before and after in points, its line spacing one line (in the
-        // unit of the list beside it).
+        // characters (the text's first paragraph, which the dialog works on where nothing is
+        // selected, starts a character in), its spacing before and after in points, its line
+        // spacing one line (in the unit of the list beside it).
         {{"段落", "左缩进"}, "0 毫米"},
         {{"段落", "右缩进"}, "0 毫米"},
-        {{"段落", "首行缩进"}, "0 字符"},
+        {{"段落", "首行缩进"}, "1 字符"},
         {{"段落", "段前"}, "0 磅"},
         {{"段落", "段后"}, "0 磅"},
         {{"段落", "行距"}, "1"},

@@ -59,6 +59,16 @@ std::string SettingNote(const DialogSettings& settings) {
         return minutes == settings.typed.end() ? std::string()
                                                : "自动保存时间间隔：" + minutes->second + " 分钟";
     }
+    // The paragraph's 文本对齐方式 sets where its characters stand in the height of their line:
+    // on a line of one size of type the page shows no change.
+    const std::string vertical = "“文本对齐方式”下拉列表中选择“";
+    if (const std::size_t at = settings.said.rfind(vertical);
+        settings.dialog == "段落" && at != std::string::npos) {
+        const std::size_t from = at + vertical.size();
+        const std::size_t end = settings.said.find("”", from);
+        return end == std::string::npos ? std::string()
+                                        : "文本对齐方式：" + settings.said.substr(from, end - from);
+    }
     const auto it = kSwitches.find(settings.dialog);
     if (it == kSwitches.end() || !settings.Chose(it->second)) {
         return {};

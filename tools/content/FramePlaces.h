@@ -201,6 +201,9 @@ struct FrameScene {
         // The font and size the toolbar's font box shows with the caret in the line ("黑体  三号"
         // for 标题 2); empty: the text's own, 宋体 五号.
         std::string font = {};
+        // The 西文字体 its Latin letters and digits are written in ("Arial Black"); empty: the
+        // text's own.
+        std::string western = {};
     };
     std::map<std::string, LineLook> looks;  // by the line's text
     // The toolbar's font box where the caret stands in (or the selection begins on) a line a

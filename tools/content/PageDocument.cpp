@@ -1,6 +1,7 @@
 #include "tools/content/PageDocument.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -2661,6 +2662,15 @@ std::string FontBoxOf(const DialogSettings& set) {
            (size.empty() ? std::string("五号") : size);
 }
 
+// The 西文字体 the steps' words `said` choose; empty where they choose none.
+std::string WesternFontOf(const std::string& said) {
+    const std::string list = "“西文字体”下拉列表中选择“";
+    const std::size_t at = said.rfind(list);
+    const std::size_t end = at == std::string::npos ? at : said.find("”", at + list.size());
+    return end == std::string::npos ? std::string()
+                                    : said.substr(at + list.size(), end - at - list.size());
+}
+
 // The look the font dialog (alone, in a style's dialog, or the text effects') gives the text:
 // the characters spaced out by the points set, a pixel and a half a point; a size as large as
 // the page's line lets it be; bold, struck through, raised, set above or below the line as
@@ -2680,8 +2690,9 @@ std::optional<FrameScene::LineLook> FontLook(const DialogSettings& set) {
     look.struck = set.Chose("双删除线") ? 2 : set.Chose("删除线") ? 1 : 0;
     look.raised = set.Chose("立体");
     look.script = set.Chose("上标") ? 1 : set.Chose("下标") ? -1 : 0;
+    look.western = WesternFontOf(set.said);
     if (look.spacing == 0 && look.size == FrameScene::LineLook{}.size && !look.bold &&
-        look.struck == 0 && !look.raised && look.script == 0) {
+        look.struck == 0 && !look.raised && look.script == 0 && look.western.empty()) {
         return std::nullopt;
     }
     look.font = FontBoxOf(set);
@@ -2765,7 +2776,7 @@ void SetDropCap(State& state, const DialogSettings& set) {
             const FrameScene::LineLook& l = it->second;
             const bool own = l.size == 13 && !l.bold && l.spacing == 0 && l.struck == 0 &&
                              l.script == 0 && !l.raised && !l.hollow && !l.stretched &&
-                             l.font.empty();
+                             l.font.empty() && l.western.empty();
             it = own ? state.looks.erase(it) : std::next(it);
         }
         return;
@@ -2776,6 +2787,31 @@ void SetDropCap(State& state, const DialogSettings& set) {
             state.looks[state.text[lines.front()]].drop = drop > 0 ? std::min(drop, 10) : 3;
         }
     }
+}
+
+// Whether the steps' font dialog sets the 西文字体 and not the 中文字体: a face the text's
+// Chinese characters do not take (1114's Arial Black).
+bool SetsWesternFontAlone(const questions::QuestionTable& table) {
+    std::string said;
+    for (const int f : TableQuestionPack::MethodOneWay(table)) {
+        if (const TableAction* row = MethodOne(table, f); row != nullptr) {
+            said += HintWords(table, *row);
+        }
+    }
+    return !WesternFontOf(said).empty() && said.find("“中文字体”") == std::string::npos;
+}
+
+// The text's first line with Latin letters or digits (its telephone number), the lines a western
+// face shows on; the first line after the heading where none has them.
+std::vector<std::size_t> LatinParagraph(const std::vector<std::string>& text) {
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (std::any_of(text[i].begin(), text[i].end(), [](char ch) {
+                return std::isalnum(static_cast<unsigned char>(ch)) != 0;
+            })) {
+            return {i};
+        }
+    }
+    return {1};
 }
 
 // The style the steps change in the 样式和格式 dialog: the entry its 样式 list gives just before
@@ -2797,6 +2833,22 @@ std::string StyleChanged(const questions::QuestionTable& table) {
         const std::size_t end = at == std::string::npos ? at : said.find("”", at + list.size());
         style = end == std::string::npos ? std::string()
                                          : said.substr(at + list.size(), end - at - list.size());
+    }
+    return {};
+}
+
+// The style the text the steps work on opens in: the one they change, else, where they give it
+// 正文 from the 样式 menu, the heading the sample's 各部门： has in 1257 (标题 3), so that 正文
+// shows its work (1122); empty where it opens plain.
+std::string StyleOpenedIn(const questions::QuestionTable& table) {
+    if (std::string changed = StyleChanged(table); !changed.empty()) {
+        return changed;
+    }
+    for (const int f : TableQuestionPack::MethodOneWay(table)) {
+        const TableAction* row = MethodOne(table, f);
+        if (row != nullptr && row->kind == ActionKind::MenuItem && CommandLabel(*row) == "正文") {
+            return "标题 3";
+        }
     }
     return {};
 }
@@ -4244,6 +4296,12 @@ std::vector<std::string> PageTextOf(const questions::QuestionTable& table,
         if (!OnText(table, action) || OnFloatingBar(table, action)) {
             continue;
         }
+        // A click that puts the caret where a paste follows.
+        const bool pasted =
+            action.method == 1 && action.kind == ActionKind::Press &&
+            std::any_of(table.actions.begin(), table.actions.end(), [&action](const auto& a) {
+                return a.method == 1 && a.frame > action.frame && PastesAt(a);
+            });
         const plat::Point c = Centre(Box(action.rect));
         if (whole && whole->at.PtInRect(c)) {
             continue;  // a cell of the table
@@ -4252,7 +4310,7 @@ std::vector<std::string> PageTextOf(const questions::QuestionTable& table,
         for (const auto& [i, top] : WriterPicture::LineTops(
                  lines.size(), whole ? std::optional(whole->at) : std::nullopt, {})) {
             if (i != 0 && c.y >= top - 2 && c.y < top + 24) {
-                CoverPlace(lines[i], i, c.x);
+                CoverPlace(lines[i], i, c.x, pasted);
                 places.emplace_back(i, c.x);
             }
         }
@@ -4665,13 +4723,15 @@ State Walk(const questions::QuestionTable& table, int frame,
             break;
         }
         if (GivesLook(*row)) {
-            SelectLines(state, ParagraphLines(state, CommandLabel(*row) == "段落"));
+            SelectLines(state, SetsWesternFontAlone(table)
+                                   ? LatinParagraph(state.text)
+                                   : ParagraphLines(state, CommandLabel(*row) == "段落"));
             break;
         }
     }
     // The text whose style the steps change carries that style from the first frame: its look,
     // and the font box's font with the caret in it.
-    if (const std::optional<FrameScene::LineLook> look = StyleLook(StyleChanged(table))) {
+    if (const std::optional<FrameScene::LineLook> look = StyleLook(StyleOpenedIn(table))) {
         for (const std::size_t i : ParagraphLines(state)) {
             state.looks[state.text[i]] = *look;
         }

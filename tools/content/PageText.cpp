@@ -33,9 +33,15 @@ const char* const kGoesOn[][4] = {
     {"联系人：人力资源部张老师，", "传真：内线 8022，", "办公室：公司二楼", "人力资源部。"},
 };
 
+// How a line goes on where the learner clicks past its end to paste there (after the words the
+// click names): words that what is pasted completes (1064's place of the first week's class).
+const char* const kGoesOnForPaste[][4] = {
+    {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {"（改在，讲师：王芳）"},
+};
+
 // Writes line `line` so that its text covers `x`: a line set off to the right (the signature,
 // the date) moves along to it, a line that ends short of it goes on.
-void GoOn(std::string& line, std::size_t index, int x) {
+void GoOn(std::string& line, std::size_t index, int x, bool pasted) {
     // The place's middle well inside the text: a few characters of it on either side.
     constexpr int kInside = 16;
     const auto [left, right] = PageTextSpan(line);
@@ -60,7 +66,9 @@ void GoOn(std::string& line, std::size_t index, int x) {
     if (index >= std::size(kGoesOn)) {
         return;
     }
-    for (const char* words : kGoesOn[index]) {
+    const bool own =
+        pasted && index < std::size(kGoesOnForPaste) && kGoesOnForPaste[index][0] != nullptr;
+    for (const char* words : own ? kGoesOnForPaste[index] : kGoesOn[index]) {
         if (words == nullptr || PageTextSpan(line).second > x + kInside ||
             PageTextSpan(line + words).second > kPageTextRight - 24) {
             return;
@@ -141,8 +149,8 @@ std::optional<std::string> PageCharUnder(const std::string& line, int x) {
 
 // GoOn, then the line's indent a little deeper while the place falls on a stop or a space
 // between words, so that a word stands under it.
-void CoverPlace(std::string& line, std::size_t index, int x) {
-    GoOn(line, index, x);
+void CoverPlace(std::string& line, std::size_t index, int x, bool pasted) {
+    GoOn(line, index, x, pasted);
     for (int k = 0; k < 6; ++k) {
         const std::optional<std::string> under = PageCharUnder(line, x);
         if (!under || !PageStop(*under)) {

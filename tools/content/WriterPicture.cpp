@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -175,12 +176,37 @@ int ScriptDrop(const FrameScene::LineLook& look) {
     return look.script > 0 ? -4 : look.script < 0 ? 5 : 0;
 }
 
+// The font character `ch` of a line is written in as `look` has it: a Latin letter or digit in
+// its 西文字体 (the desk's faces standing in for the program's: a heavy sans for Arial Black, a
+// sans for Arial, a serif for the others), else in the text's own.
+plat::gfx::Font CharFont(const FrameScene::LineLook& look, const std::string& ch, int size) {
+    plat::gfx::Font font;
+    font.size = size;
+    font.bold = look.bold;
+    if (look.western.empty() || ch.size() != 1 ||
+        std::isalnum(static_cast<unsigned char>(ch[0])) == 0) {
+        return font;
+    }
+    const bool black = look.western.find("Black") != std::string::npos;
+    const bool sans = black || look.western.rfind("Arial", 0) == 0 || look.western == "Verdana" ||
+                      look.western == "Tahoma";
+    font.family = sans ? "DejaVu Sans" : "DejaVu Serif";
+    font.bold = font.bold || black;
+    return font;
+}
+
+// Character `ch` of a line written as `look` has it, at `size`, in `r`.
+void LookText(Canvas& c, const std::string& ch, const Rect& r, const FrameScene::LineLook& look,
+              int size, plat::Color color = kInk) {
+    c.SelectFont(CharFont(look, ch, size));
+    c.SetBkMode(plat::gfx::BkMode::kTransparent);
+    c.SetTextColor(color);
+    c.DrawText(ch, r, plat::DT_LEFT | plat::DT_SINGLELINE | plat::DT_VCENTER);
+}
+
 std::vector<int> LookLefts(const std::string& line, const FrameScene::LineLook& look,
                            std::vector<std::string>* chars = nullptr) {
     const PageGlyphs g = PageGlyphsOf(line, false);
-    plat::gfx::Font font;
-    font.size = WrittenSize(look);
-    font.bold = look.bold;
     std::vector<int> lefts;
     int x = g.lefts.empty() ? kPageTextLeft : g.lefts.front();
     std::size_t k = 0;
@@ -191,7 +217,8 @@ std::vector<int> LookLefts(const std::string& line, const FrameScene::LineLook& 
     const std::size_t first = k;
     for (; k < g.chars.size(); ++k) {
         lefts.push_back(x);
-        x += Canvas::MeasureText(font, g.chars[k]).cx + std::max(0, look.spacing);
+        x += Canvas::MeasureText(CharFont(look, g.chars[k], WrittenSize(look)), g.chars[k]).cx +
+             std::max(0, look.spacing);
     }
     lefts.push_back(x);
     if (look.stretched) {
@@ -291,23 +318,23 @@ void PageLine(Canvas& c, const std::vector<std::string>& lines, std::size_t i, i
         }
         for (std::size_t k = from; k < chars.size(); ++k) {
             if (l.raised) {
-                Text(c, chars[k], {lefts[k] + 3, top, lefts[k] + 43, top + 26}, plat::DT_LEFT, size,
-                     l.bold, plat::RGB(110, 110, 110));
+                LookText(c, chars[k], {lefts[k] + 3, top, lefts[k] + 43, top + 26}, l, size,
+                         plat::RGB(110, 110, 110));
             }
             if (l.hollow) {
                 // Its outline: the character in ink a pixel off each way, white over it.
                 for (const plat::Point d : {plat::Point{-1, 0}, plat::Point{1, 0},
                                             plat::Point{0, -1}, plat::Point{0, 1}}) {
-                    Text(c, chars[k],
-                         {lefts[k] + d.x, top - 2 + d.y, lefts[k] + 40 + d.x, top + 24 + d.y},
-                         plat::DT_LEFT, size, l.bold);
+                    LookText(c, chars[k],
+                             {lefts[k] + d.x, top - 2 + d.y, lefts[k] + 40 + d.x, top + 24 + d.y},
+                             l, size);
                 }
-                Text(c, chars[k], {lefts[k], top - 2, lefts[k] + 40, top + 24}, plat::DT_LEFT, size,
-                     l.bold, kWhite);
+                LookText(c, chars[k], {lefts[k], top - 2, lefts[k] + 40, top + 24}, l, size,
+                         kWhite);
                 continue;
             }
-            Text(c, chars[k], {lefts[k], top - 2 - rise, lefts[k] + size + 40, top + 24},
-                 plat::DT_LEFT, size, l.bold);
+            LookText(c, chars[k], {lefts[k], top - 2 - rise, lefts[k] + size + 40, top + 24}, l,
+                     size);
         }
         StrikeThrough(c, chars, lefts, top, l.struck);
         return;

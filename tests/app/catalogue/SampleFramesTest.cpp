@@ -739,7 +739,8 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
             }
             const bool styled =
                 row->kind == questions::ActionKind::MenuItem &&
-                (command.rfind("标题 ", 0) == 0 || command == "页眉" || command == "页脚");
+                (command.rfind("标题 ", 0) == 0 || command == "页眉" || command == "页脚" ||
+                 command == "正文");  // (1122's heading made body text again)
             if (styled) {
                 EXPECT_FALSE(here.selection.empty())
                     << "question " << id << ": frame " << f << " marks no text for " << command;
