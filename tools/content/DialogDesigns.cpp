@@ -1131,6 +1131,9 @@ const std::vector<OwnControls>& AllOwnControls() {
          .items = {"整篇文档", "插入点之后", "本节"},
          .options = {"指定行和字符网格", "无网格", "只指定行网格", "文字对齐字符网格"},
          .options_by_label = true,
+         // The grid's lower row of options, the one pressed and 文字对齐字符网格 beside it (its
+         // upper row would stand on 网格's list).
+         .placed = {{414, 348, 427, 361, "文字对齐字符网格", false, true}},
          // 应用于 is the drop-down list it is on the margins tab: the entry pressed is in the
          // list dropped from it.
          .list_drops = true},
@@ -1179,7 +1182,10 @@ const std::vector<OwnControls>& AllOwnControls() {
          .tabs = {"表格", "行", "边框", "列", "单元格"},
          .list = "线型",
          .items = {"单实线", "双实线", "虚线", "点划线", "粗实线"},
-         .options = {"网格", "方框", "全部", "无"}},
+         .options = {"网格", "方框", "全部", "无"},
+         // The border's line options in a column under 单线, pressed on its square.
+         .placed = {{108, 272, 125, 290, "双线", false, true},
+                    {108, 295, 125, 313, "粗线", false, true}}},
         Zoom(1074),
         Zoom(1075),
         // The formula editor's 插入 puts the formula on the page and leaves the editor open
