@@ -341,10 +341,10 @@ std::vector<DialogDesign> Designs() {
     add({.commands = {"对象属性", "图片属性", "设置对象格式"},
          .title = "对象属性",
          .tabs = {"颜色与线条", "大小", "版式", "图片", "文本框"},
-         .pages = {{"颜色与线条",
-                    {"填充颜色", "线条颜色", "线型", "颜色", "虚实", "粗细", "阴影位置", "边框位置",
-                     "边框宽度", "阴影距离", "无阴影", "有阴影", "实心阴影", "半透明阴影", "实线",
-                     "虚线", "默认"}},
+         .pages = {{"颜色与线条", {"填充颜色", "线条颜色", "线型",     "颜色",       "虚实",
+                                   "粗细",     "阴影位置", "边框位置", "边框宽度",   "阴影距离",
+                                   "无阴影",   "有阴影",   "实心阴影", "半透明阴影", "实线",
+                                   "虚线",     "默认",     "填充:",    "透明度",     "线条:"}},
                    {"大小",
                     {"高度", "宽度", "旋转", "缩放高度", "缩放宽度", "绝对值", "相对值",
                      "锁定纵横比", "相对原始图片大小", "重新设置"}},
@@ -1142,6 +1142,9 @@ const std::vector<OwnControls>& AllOwnControls() {
          .items = {"整篇文档", "插入点之后", "本节"},
          .options = {"指定行和字符网格", "无网格", "只指定行网格", "文字对齐字符网格"},
          .options_by_label = true,
+         // The grid's lower row of options, the one pressed and 文字对齐字符网格 beside it (its
+         // upper row would stand on 网格's list).
+         .placed = {{414, 348, 427, 361, "文字对齐字符网格", false, true}},
          // 应用于 is the drop-down list it is on the margins tab: the entry pressed is in the
          // list dropped from it.
          .list_drops = true},
@@ -1151,6 +1154,18 @@ const std::vector<OwnControls>& AllOwnControls() {
         {.question = 1213,
          .command = "对象属性",
          .radios = {"无阴影", "有阴影", "实心阴影", "半透明阴影"}},
+        // The colours and lines tab as the table lays it out, 无阴影 high above 有阴影: the
+        // fill's colour and transparency in the band between them, the line's weight, colour
+        // and dash under its heading beside 粗细.
+        {.question = 1214,
+         .command = "对象属性",
+         .placed = {{84, 160, 120, 176, "填充:", false, false, false, true},
+                    {150, 180, 266, 200, "填充颜色", true},
+                    {150, 206, 200, 224, "透明度"},
+                    {14, 264, 50, 280, "线条:", false, false, false, true},
+                    {91, 288, 221, 306, "颜色", true},
+                    {91, 312, 221, 330, "线型", true},
+                    {91, 336, 221, 354, "虚实", true}}},
         {.question = 1234,
          .command = "对象属性",
          .radios = {"无阴影", "有阴影", "实心阴影", "半透明阴影"}},
@@ -1191,7 +1206,10 @@ const std::vector<OwnControls>& AllOwnControls() {
          .tabs = {"表格", "行", "边框", "列", "单元格"},
          .list = "线型",
          .items = {"单实线", "双实线", "虚线", "点划线", "粗实线"},
-         .options = {"网格", "方框", "全部", "无"}},
+         .options = {"网格", "方框", "全部", "无"},
+         // The border's line options in a column under 单线, pressed on its square.
+         .placed = {{108, 272, 125, 290, "双线", false, true},
+                    {108, 295, 125, 313, "粗线", false, true}}},
         Zoom(1074),
         Zoom(1075),
         // The formula editor's 插入 puts the formula on the page and leaves the editor open
@@ -1418,6 +1436,8 @@ std::string ShownEntry(const DialogDesign& design, const std::string& label) {
         {"线型", "单实线"},
         {"虚实", "实线"},
         {"颜色", "自动"},
+        // The sample's shapes are filled light blue.
+        {"填充颜色", "浅蓝"},
         {"字体颜色", "自动"},
         {"阴影位置", "无"},
         {"边框位置", "无"},

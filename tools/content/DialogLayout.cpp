@@ -1120,16 +1120,19 @@ public:
     void PlacedGroupLabels() {
         for (const auto& [name, members] : full_.groups) {
             std::optional<Rect> all;
+            std::optional<Rect> with_marked;  // ... and those at the question's places
             for (const DialogControl& c : controls) {
                 // (A push button of a group, 录制新宏's 工具栏, stands at its own place.)
                 const bool button = c.look == ControlLook::Button;
                 const Rect& at = button ? c.at : c.mark;
-                const bool member =
+                const bool of_group =
                     (c.look == ControlLook::Option || c.look == ControlLook::Check || button) &&
-                    std::find(members.begin(), members.end(), c.label) != members.end() &&
-                    PlacedAt(design_, at.left, at.top) != nullptr;
-                if (member) {
+                    std::find(members.begin(), members.end(), c.label) != members.end();
+                if (of_group && PlacedAt(design_, at.left, at.top) != nullptr) {
                     all = all ? Union(*all, c.at) : c.at;
+                }
+                if (of_group && (c.marked || PlacedAt(design_, at.left, at.top) != nullptr)) {
+                    with_marked = with_marked ? Union(*with_marked, c.at) : c.at;
                 }
             }
             const std::string text = name + ":";
@@ -1138,8 +1141,14 @@ public:
             }
             const Rect above{all->left, all->top - 19, all->left + TextWidth(text) + 4,
                              all->top - 2};
+            // Else before its first row, where the row above is taken (1270's 单线 under the
+            // line styles' list).
+            const Rect before{with_marked->left - TextWidth(text) - 10, with_marked->top,
+                              with_marked->left - 6, with_marked->top + 19};
             if (Free(above)) {
                 Add(ControlLook::Label, above, text);
+            } else if (before.left >= box_.left + 4 && Free(before)) {
+                Add(ControlLook::Label, before, text);
             }
         }
     }

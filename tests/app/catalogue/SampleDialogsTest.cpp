@@ -804,6 +804,40 @@ TEST(SampleDialogs, MessagesSayWhatTheyAskAndOptionsOfAGroupLookAlike) {
                 << scene.dialog_title << ": the check box " << c.label
                 << " is drawn as an option button";
         }
+        // An option button alone could never be cleared, so the program draws none: each one
+        // drawn has another of its group beside it (in its column or row, or of the design's
+        // group), unless the table makes a live option button there (允许跨页断行 and 指定行和
+        // 字符网格 stood alone as option buttons where the program has check boxes).
+        const questions::FrameSetup* setup = table.SetupOf(f);
+        const auto square = [](const DialogControl& c) {
+            const std::vector<plat::Rect> parts = content::DrawnParts(c);
+            return parts.empty() ? c.at : parts[0];
+        };
+        for (const DialogControl& c : scene.controls) {
+            if (c.look != ControlLook::Option) {
+                continue;
+            }
+            const plat::Rect own = square(c);
+            const bool partnered = std::any_of(
+                scene.controls.begin(), scene.controls.end(), [&](const DialogControl& d) {
+                    if (&d == &c || d.look != ControlLook::Option) {
+                        return false;
+                    }
+                    const plat::Rect other = square(d);
+                    return std::abs(other.left - own.left) <= 4 ||
+                           std::abs(other.top - own.top) <= 4 ||
+                           (!group_of(c.label).empty() && group_of(d.label) == group_of(c.label));
+                });
+            const bool live =
+                setup != nullptr &&
+                std::any_of(setup->controls.begin(), setup->controls.end(), [&](const auto& s) {
+                    return s.control.kind == questions::ControlKind::Radio &&
+                           s.rect.left < own.right && own.left < s.rect.right &&
+                           s.rect.top < own.bottom && own.top < s.rect.bottom;
+                });
+            EXPECT_TRUE(partnered || live)
+                << scene.dialog_title << ": " << Drawn(c) << " is an option button alone";
+        }
         // A list of a box's units highlights the unit that stands beside the box (1158's
         // 列宽单位 showed none beside 厘米, and 厘米 beside 2 once 百分比 was chosen).
         for (const DialogControl& unit : scene.controls) {
