@@ -1793,6 +1793,15 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                     top += kLine;
                 }
             }
+            // Cell `cell` (row `r` of the table, its head row 0, column `i`) drawn afresh, its text
+            // kept to `room`: a line that splits the cell leaves the text in its first part.
+            const auto refill = [&](const Rect& cell, std::size_t r, std::size_t i,
+                                    const Rect& room) {
+                c.FillRect(cell, r == 0 ? plat::RGB(220, 230, 245) : kWhite);
+                if (r > 0 && r - 1 < thing.rows.size() && i < thing.rows[r - 1].size()) {
+                    Text(c, thing.rows[r - 1][i], room, plat::DT_CENTER, kCellTextSize);
+                }
+            };
             c.SelectPen(Pen::Solid(kInk));
             for (const auto& [from, to] : thing.strokes) {
                 // A flat line from border to border of a cell splits it: the cell's text stands
@@ -1802,19 +1811,10 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                 if (from.y == to.y && left != cols.end() && left + 1 != cols.end() &&
                     *(left + 1) == to.x && row != rows.begin() && row != rows.end() &&
                     *(row - 1) != from.y && !thing.cleared) {
-                    const std::size_t i = static_cast<std::size_t>(left - cols.begin());
-                    const std::size_t r = static_cast<std::size_t>(row - rows.begin()) - 1;
                     const Rect cell{*left + 1, *(row - 1) + 1, *(left + 1), *row};
-                    c.FillRect(cell, r == 0 ? plat::RGB(220, 230, 245) : kWhite);
-                    const std::string* text =
-                        r == 0 ? nullptr
-                        : r - 1 < thing.rows.size() && i < thing.rows[r - 1].size()
-                            ? &thing.rows[r - 1][i]
-                            : nullptr;
-                    if (text != nullptr) {
-                        Text(c, *text, {cell.left, cell.top, cell.right, from.y}, plat::DT_CENTER,
-                             kCellTextSize);
-                    }
+                    refill(cell, static_cast<std::size_t>(row - rows.begin()) - 1,
+                           static_cast<std::size_t>(left - cols.begin()),
+                           {cell.left, cell.top, cell.right, from.y});
                 }
                 // An upright line from border to border of a cell parts it across: the cell's
                 // text stands in the part left of its first such line (drawn first), the parts
@@ -1831,19 +1831,10 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                     *(top + 1) == to.y && !thing.cleared &&
                     &std::find_if(thing.strokes.begin(), thing.strokes.end(), first_in)->first ==
                         &from) {
-                    const std::size_t i = static_cast<std::size_t>(column - cols.begin()) - 1;
-                    const std::size_t r = static_cast<std::size_t>(top - rows.begin());
                     const Rect cell{*(column - 1) + 1, *top + 1, *column, *(top + 1)};
-                    c.FillRect(cell, r == 0 ? plat::RGB(220, 230, 245) : kWhite);
-                    const std::string* text =
-                        r == 0 ? nullptr
-                        : r - 1 < thing.rows.size() && i < thing.rows[r - 1].size()
-                            ? &thing.rows[r - 1][i]
-                            : nullptr;
-                    if (text != nullptr) {
-                        Text(c, *text, {cell.left, cell.top, from.x, cell.bottom}, plat::DT_CENTER,
-                             kCellTextSize);
-                    }
+                    refill(cell, static_cast<std::size_t>(top - rows.begin()),
+                           static_cast<std::size_t>(column - cols.begin()) - 1,
+                           {cell.left, cell.top, from.x, cell.bottom});
                 }
                 c.Line(from, to);
             }
