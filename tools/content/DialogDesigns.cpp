@@ -576,7 +576,8 @@ std::vector<DialogDesign> Designs() {
     add({.commands = {"数字"},
          .title = "数字",
          .options = {"阿拉伯数字", "中文数字"},
-         .groups = {{"数字", {"阿拉伯数字", "中文数字"}}},
+         // The number's kind under 选项: the 数字 box above holds the number itself.
+         .groups = {{"选项", {"阿拉伯数字", "中文数字"}}},
          .list = "数字类型",
          .items = {"1, 2, 3...", "一, 二, 三...", "壹, 贰, 叁...", "I, II, III...", "a, b, c...",
                    "①, ②, ③..."},

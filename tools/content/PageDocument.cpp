@@ -4706,6 +4706,9 @@ State Walk(const questions::QuestionTable& table, int frame,
             state.held = State::HeldCaret{first.back(), true};
         } else if (Gives(table, "条形码")) {
             state.held = State::HeldCaret{BodyEnd(state.text), true};
+        } else if (Gives(table, "数字") && !state.text.empty()) {
+            // The number goes in after the text's last line (PutNumber): the caret waits there.
+            state.held = State::HeldCaret{state.text.size() - 1, true};
         } else if (Gives(table, "公式编辑器") || Gives(table, "方程组") || Gives(table, "域")) {
             // A formula or field goes in where the caret stands: after the last line above the
             // table (InsertPlace), which shows it until the dialog puts it there.
