@@ -238,6 +238,30 @@ void ShowDashChosen(std::vector<DialogControl>& controls, const DialogControl& c
     }
 }
 
+// A drop cap's font, lines and distance apply to a drop cap only: with 无 on they stand greyed.
+void GreyDropCapSettings(std::vector<DialogControl>& controls, const std::string& title) {
+    if (title != "首字下沉") {
+        return;
+    }
+    const bool none = std::any_of(controls.begin(), controls.end(), [&](const auto& c) {
+        return IsPictureChoice(c, title) && c.checked && c.label == "无";
+    });
+    static const std::vector<std::string> kSettings{"字体", "下沉行数", "距正文"};
+    const auto setting = [](const std::string& label) {
+        const std::string name = label.ends_with(":") ? label.substr(0, label.size() - 1) : label;
+        return std::find(kSettings.begin(), kSettings.end(), name) != kSettings.end();
+    };
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        DialogControl& c = controls[i];
+        const bool box = c.look == ControlLook::Edit || c.look == ControlLook::Combo;
+        if ((c.look == ControlLook::Label && setting(c.label)) ||
+            (box && setting(BoxLabel(controls, i))) ||
+            ((c.look == ControlLook::List || c.look == ControlLook::Item) && setting(c.owner))) {
+            c.greyed = none;
+        }
+    }
+}
+
 }  // namespace
 
 void ShowChoicesAt(std::vector<DialogControl>& controls, const std::string& title,
@@ -282,6 +306,7 @@ void ShowChoicesAt(std::vector<DialogControl>& controls, const std::string& titl
                                 c.checked = &c == &chosen;
                             }
                         }
+                        GreyDropCapSettings(controls, title);
                     }
                     break;
                 default:

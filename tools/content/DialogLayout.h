@@ -59,6 +59,7 @@ struct DialogControl {
     // picked, the words a line shows for its state (a wizard's step).
     std::string value{};
     bool checked = false;  // a check box or option button that is on, the tab in front
+    bool greyed = false;   // not in use as the dialog stands (a drop cap's 行数 with 无 on)
 };
 
 // The height of the row at a dialog's foot that holds its closing button and 取消 where the

@@ -47,6 +47,9 @@ constexpr plat::Color kWhite = plat::RGB(255, 255, 255);
 constexpr plat::Color kEdge = plat::RGB(128, 128, 128);
 // A list's entry chosen: white on the system's highlight.
 constexpr plat::Color kChosen = plat::RGB(49, 106, 197);
+// A dialog's control not in use: grey words on the dialog's face.
+constexpr plat::Color kGreyedInk = plat::RGB(172, 168, 153);
+constexpr plat::Color kGreyedFace = kFace;
 constexpr int kCellTextSize = 11;  // a table cell's text
 
 const char* const kPageText[] = {
@@ -2351,18 +2354,22 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                 break;
             }
             case ControlLook::List:
-                c.FillRect(at, kWhite);
+                c.FillRect(at, control.greyed ? kGreyedFace : kWhite);
                 c.FrameRect(at, edge);
                 break;
             case ControlLook::Item: {
                 // The entry chosen stands highlighted; the one the dialog opened on in grey,
                 // the list not yet in use.
                 const bool opened_on = control.checked && control.value == kEntryOpenedOn;
+                const bool grey = opened_on || control.greyed;
                 if (control.checked) {
-                    c.FillRect(at, opened_on ? plat::RGB(212, 208, 200) : kChosen);
+                    c.FillRect(at, grey ? plat::RGB(212, 208, 200) : kChosen);
                 }
                 Text(c, control.label, {at.left + 3, at.top, at.right, at.bottom}, plat::DT_LEFT,
-                     12, false, control.checked && !opened_on ? kWhite : kInk);
+                     12, false,
+                     control.greyed                  ? kGreyedInk
+                     : control.checked && !opened_on ? kWhite
+                                                     : kInk);
                 break;
             }
             case ControlLook::Button:
@@ -2398,10 +2405,11 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                 }
                 break;
             case ControlLook::Edit:
-                c.FillRect(at, kWhite);
+                c.FillRect(at, control.greyed ? kGreyedFace : kWhite);
                 c.FrameRect(at, edge);
                 Text(c, control.value, {at.left + 3, at.top, at.right - 2, at.bottom},
-                     plat::DT_LEFT, ValueFontSize(control));
+                     plat::DT_LEFT, ValueFontSize(control), false,
+                     control.greyed ? kGreyedInk : kInk);
                 break;
             case ControlLook::Combo: {
                 c.FillRect(at, kWhite);
@@ -2422,7 +2430,7 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                 Text(c,
                      control.value.empty() && control.label != kPictureFile ? control.label
                                                                             : control.value,
-                     at, plat::DT_LEFT, 12);
+                     at, plat::DT_LEFT, 12, false, control.greyed ? kGreyedInk : kInk);
                 break;
         }
     }
