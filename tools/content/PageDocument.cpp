@@ -3242,6 +3242,24 @@ void PutTextBox(State& state, const plat::Rect& place, bool replace) {
     state.selection.clear();
 }
 
+// The caret after the words a press at `place` names, where a control put in there goes: the
+// frame with the 文本框 tool in hand shows it, so the press on the words reads as putting the
+// control after them.
+std::optional<plat::Point> CaretAfterWords(const State& state, const plat::Rect& place) {
+    const std::optional<Words> words = WordsUnder(state, place);
+    if (!words || words->line == 0) {
+        return std::nullopt;
+    }
+    for (const auto& [i, top] : Tops(state)) {
+        if (i == words->line) {
+            const PageGlyphs g = PageGlyphsOf(state.text[i], false);
+            // (Where the control's left edge will stand, clear of the red box on the words.)
+            return plat::Point{g.lefts[words->to] + 8, top};
+        }
+    }
+    return std::nullopt;
+}
+
 // What the learner's method-1 row on a frame does to the page on the way to the next frame.
 // A style made in a dialog before, chosen by `row` (from the 样式 list): its paragraph takes the
 // style's look.
@@ -3451,12 +3469,18 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                         PutTextBox(state, state.selection.front(), true);
                     }
                     state.text_box_tool = state.things.size() == had;
+                    const TableAction* next = MethodOne(table, row.frame + 1);
+                    if (state.text_box_tool && next != nullptr && next->kind == ActionKind::Press &&
+                        !AnywhereOnPage(*next) && OnPageText(table, *next)) {
+                        state.text_caret = CaretAfterWords(state, Box(next->rect));
+                    }
                     return;
                 }
             }
             if (state.text_box_tool && row.kind == ActionKind::Press && !AnywhereOnPage(row) &&
                 OnPageText(table, row)) {
                 state.text_box_tool = false;
+                state.text_caret.reset();
                 PutTextBox(state, r, false);
                 return;
             }

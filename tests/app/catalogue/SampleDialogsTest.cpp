@@ -2699,3 +2699,58 @@ TEST(SampleDialogs, APicturePreviewShowsThePictureAsTheDialogSetsIt) {
     EXPECT_GT(scaled, 0);
     EXPECT_GT(grouped, 3);
 }
+
+// What a step works with shows before it: the number the 数字 dialog inserts stands in its box
+// and the caret where it goes in (1083); a drop cap's settings go grey once 无 is pressed (1111,
+// 1112); with the 文本框 tool in hand the caret stands after the words the next press names,
+// where the control goes in (1037).
+TEST(SampleDialogs, AStepsSourceAndPlaceShowBeforeIt) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    {
+        const questions::QuestionTable& table = *tables.Find(1083);
+        const FrameScene dialog = content::SceneOf(table, 2);
+        bool number = false;
+        for (std::size_t i = 0; i < dialog.controls.size(); ++i) {
+            const DialogControl& c = dialog.controls[i];
+            number = number || (c.look == ControlLook::Edit &&
+                                content::BoxLabel(dialog.controls, i) == "数字" && c.value == "12");
+        }
+        EXPECT_TRUE(number) << "1083's 数字 dialog shows no box holding 12";
+        const FrameScene first = content::SceneOf(table, 1);
+        const FrameScene last = content::SceneOf(table, 3);
+        ASSERT_TRUE(first.caret.has_value()) << "1083 shows no caret before the number goes in";
+        ASSERT_TRUE(last.caret.has_value());
+        EXPECT_EQ(first.caret->y, last.caret->y) << "the number goes in at another line";
+        EXPECT_LT(first.caret->x, last.caret->x) << "the number goes in before the caret";
+    }
+    for (const auto& [id, greyed_from] : {std::pair{1111, 4}, std::pair{1112, 4}}) {
+        SCOPED_TRACE("question " + std::to_string(id));
+        const questions::QuestionTable& table = *tables.Find(id);
+        for (const int f : {greyed_from - 1, greyed_from}) {
+            const FrameScene scene = content::SceneOf(table, f);
+            int settings = 0;
+            for (std::size_t i = 0; i < scene.controls.size(); ++i) {
+                const DialogControl& c = scene.controls[i];
+                const std::string label =
+                    c.look == ControlLook::Item ? c.owner : content::BoxLabel(scene.controls, i);
+                if (label == "字体" || label == "下沉行数" || label == "距正文") {
+                    ++settings;
+                    EXPECT_EQ(c.greyed, f == greyed_from) << "frame " << f << ": " << Drawn(c);
+                }
+            }
+            EXPECT_GE(settings, 3) << "frame " << f;
+        }
+    }
+    {
+        const questions::QuestionTable& table = *tables.Find(1037);
+        const FrameScene armed = content::SceneOf(table, 3);
+        const FrameScene put = content::SceneOf(table, 4);
+        const auto control = std::find_if(put.things.begin(), put.things.end(),
+                                          [](const auto& t) { return t.control; });
+        ASSERT_NE(control, put.things.end());
+        ASSERT_TRUE(armed.caret.has_value()) << "no caret where the control goes in";
+        EXPECT_NEAR(armed.caret->x, control->at.left, 10);
+        EXPECT_LE(armed.caret->y, control->at.bottom);
+        EXPECT_GE(armed.caret->y, control->at.top - 10);
+    }
+}
