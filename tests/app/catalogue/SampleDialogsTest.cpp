@@ -178,8 +178,9 @@ TEST(SampleDialogs, ADialogKeepsItsLayoutAndDrawsEachControlOnce) {
     EXPECT_GT(kept, 50);
 }
 
-// What a step types, chooses or ticks in a dialog stays there on the next frame of that dialog
-// (unless that frame makes the control anew, standing over the picture).
+// What a step types, chooses or ticks in a dialog stays there on the next frame of that dialog,
+// beneath a dialog the step opens over it too (unless that frame makes the control anew,
+// standing over the picture).
 TEST(SampleDialogs, LaterFramesShowWhatTheLearnerEntered) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     int shown = 0;
@@ -196,10 +197,19 @@ TEST(SampleDialogs, LaterFramesShowWhatTheLearnerEntered) {
             for (const questions::TableAction& action : table.actions) {
                 row = row == nullptr && action.frame == f && action.method == 1 ? &action : row;
             }
-            const FrameScene later = content::SceneOf(table, next);
+            const FrameScene now = content::SceneOf(table, f);
+            FrameScene later = content::SceneOf(table, next);
+            // A step that opens a dialog over this one (1262's 线型 after 粗细 typed) leaves
+            // this one beneath, as the learner left it.
+            if (!SameDialog(now, later) && now.dialog && !later.under.empty() &&
+                later.under.back().box == *now.dialog &&
+                later.under.back().title == now.dialog_title) {
+                later.controls = later.under.back().controls;
+                later.dialog = now.dialog;
+                later.dialog_title = now.dialog_title;
+            }
             if (setup == nullptr || row == nullptr || row->condition.any_of.empty() ||
-                !SameDialog(content::SceneOf(table, f), later) ||
-                WizardStepOf(content::SceneOf(table, f)) != WizardStepOf(later)) {
+                !SameDialog(now, later) || WizardStepOf(now) != WizardStepOf(later)) {
                 continue;
             }
             const questions::FrameSetup* next_setup = table.SetupOf(next);
