@@ -1203,7 +1203,9 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     ShowPaperChosen(dialog.controls);
     ShowPaperCustom(dialog.controls);
     ShowLineSpacing(dialog.controls, dialog.title);
-    ShowLineWeight(dialog.controls, dialog.title, ThingOf(table) == DocThing::Shape);
+    const bool outlined = ThingOf(table) == DocThing::Shape;
+    ShowLineWeight(dialog.controls, dialog.title, outlined);
+    ShowLineColour(dialog.controls, dialog.title, outlined);
     ShowSizeOpened(dialog.controls, dialog.title);
     ShowBrowseButton(dialog.controls);
     if (design.list_drops) {
