@@ -693,7 +693,8 @@ std::string EntryPressedIn(const questions::QuestionTable& table, const DialogOv
         const plat::Rect pressed = Box(row->rect);
         for (const DialogControl& c : DialogSceneOf(table, f).controls) {
             plat::Rect common;
-            if (c.look == ControlLook::Item && c.marked && common.IntersectRect(c.mark, pressed)) {
+            if ((c.look == ControlLook::Item || c.look == ControlLook::Option) && c.marked &&
+                common.IntersectRect(c.mark, pressed)) {
                 chosen = c.label;
             }
         }
@@ -728,6 +729,35 @@ void ShowChooserChoices(const questions::QuestionTable& table, const std::vector
             if (controls[i].look == ControlLook::Combo &&
                 std::find(kinds.begin(), kinds.end(), BoxLabel(controls, i)) != kinds.end()) {
                 controls[i].value = chosen;
+            }
+        }
+    }
+}
+
+// Before a chooser opened over the dialog (the object dialog's 线型) picks an option of a group,
+// the group's box in the dialog shows the option the chooser opens on, the first of the group but
+// the one its step picks (虚实: 短划线 until 实线 is chosen), as the page draws the line. (Only
+// for a dialog drawn: the chooser's frames are laid out with this dialog beneath.)
+void ShowChooserOpening(const questions::QuestionTable& table, const std::vector<int>& run,
+                        int frame, std::vector<DialogControl>& controls) {
+    for (const DialogOver& over : DialogsOver(table.id)) {
+        const DialogDesign& chooser = DialogDesignOf(over.command);
+        if (over.confirms || over.first <= run.front() || over.first < frame ||
+            chooser.groups.empty() || !chooser.edits.empty() || !chooser.tabs.empty()) {
+            continue;
+        }
+        const std::string chosen = EntryPressedIn(table, over);
+        for (const auto& [label, members] : chooser.groups) {
+            const auto other = std::find_if(members.begin(), members.end(),
+                                            [&chosen](const auto& m) { return m != chosen; });
+            if (std::find(members.begin(), members.end(), chosen) == members.end() ||
+                other == members.end()) {
+                continue;
+            }
+            for (std::size_t i = 0; i < controls.size(); ++i) {
+                if (controls[i].look == ControlLook::Combo && BoxLabel(controls, i) == label) {
+                    controls[i].value = *other;
+                }
             }
         }
     }
@@ -1256,6 +1286,7 @@ void ShowDialogs(const questions::QuestionTable& table, int frame, FrameScene& s
             }
             if (drawn) {
                 ShowShadowCast(table, stack[k], top ? frame : shown, dialog->controls);
+                ShowChooserOpening(table, stack[k], top ? frame : shown, dialog->controls);
                 if (const FrameScene::Thing* graphic = GraphicWorkedOn(scene.things)) {
                     ShowGraphicSize(dialog->controls, dialog->title, graphic->at);
                 }
