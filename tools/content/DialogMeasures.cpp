@@ -383,6 +383,19 @@ void ShowLineWeight(std::vector<DialogControl>& controls, const std::string& tit
     }
 }
 
+void ShowLineColour(std::vector<DialogControl>& controls, const std::string& title, bool outlined) {
+    if (title != "对象属性" || !outlined) {
+        return;
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        DialogControl& list = controls[i];
+        if (list.look == ControlLook::Combo && list.value == "自动" &&
+            BoxLabel(controls, i) == "颜色") {
+            list.value = "蓝色";
+        }
+    }
+}
+
 void ShowSizeOpened(std::vector<DialogControl>& controls, const std::string& title) {
     for (std::size_t i = 0; i < controls.size(); ++i) {
         DialogControl& box = controls[i];

@@ -68,6 +68,10 @@ void ShowLineSpacing(std::vector<DialogControl>& controls, const std::string& ti
 // with a line has a weight.
 void ShowLineWeight(std::vector<DialogControl>& controls, const std::string& title, bool outlined);
 
+// The object dialog's line 颜色 names the blue the page draws a graphic's line in (`outlined`),
+// where the list shows the program's 自动: the dialog opens on the line the learner sees.
+void ShowLineColour(std::vector<DialogControl>& controls, const std::string& title, bool outlined);
+
 // A 宽度 or 高度 box the program fills in centimetres opens on that value (the barcode's 4 厘米,
 // a heading's 15 by 1.5; in the unit that stands beside the box), where a frame makes it holding
 // a nought or nothing.

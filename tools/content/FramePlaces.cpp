@@ -382,10 +382,11 @@ std::vector<std::vector<int>> DialogStack(const questions::QuestionTable& table,
 // as the learner left them on an earlier frame of the run (the text typed, the entry chosen, the
 // box ticked), or as a later frame makes them. A control a later frame makes again at the place
 // of one before is that control. What the learner did up to frame `reset` (a press that sets the
-// dialog back to its defaults) is undone.
+// dialog back to its defaults) is undone. `stepped`: the frame's own step is taken too (a dialog
+// beneath another, whose step opened the other, shows what that step typed).
 std::vector<questions::ControlSetup> RunSetups(const questions::QuestionTable& table,
                                                const std::vector<int>& run, int frame,
-                                               int reset = 0) {
+                                               int reset = 0, bool stepped = false) {
     struct Shown {
         questions::ControlSetup setup;
         int made = 0;  // the last frame up to `frame` that made it, else the first after
@@ -423,7 +424,7 @@ std::vector<questions::ControlSetup> RunSetups(const questions::QuestionTable& t
         // types a value and presses 确定 at once too: the learner meets the box as the document
         // has it and types the value there.
         const TableAction* row = MethodOne(table, f);
-        if (f == frame || later || f <= reset) {
+        if ((f == frame && !stepped) || later || f <= reset) {
             continue;
         }
         if (row == nullptr || row->condition.any_of.empty()) {
@@ -692,7 +693,8 @@ std::string EntryPressedIn(const questions::QuestionTable& table, const DialogOv
         const plat::Rect pressed = Box(row->rect);
         for (const DialogControl& c : DialogSceneOf(table, f).controls) {
             plat::Rect common;
-            if (c.look == ControlLook::Item && c.marked && common.IntersectRect(c.mark, pressed)) {
+            if ((c.look == ControlLook::Item || c.look == ControlLook::Option) && c.marked &&
+                common.IntersectRect(c.mark, pressed)) {
                 chosen = c.label;
             }
         }
@@ -727,6 +729,35 @@ void ShowChooserChoices(const questions::QuestionTable& table, const std::vector
             if (controls[i].look == ControlLook::Combo &&
                 std::find(kinds.begin(), kinds.end(), BoxLabel(controls, i)) != kinds.end()) {
                 controls[i].value = chosen;
+            }
+        }
+    }
+}
+
+// Before a chooser opened over the dialog (the object dialog's 线型) picks an option of a group,
+// the group's box in the dialog shows the option the chooser opens on, the first of the group but
+// the one its step picks (虚实: 短划线 until 实线 is chosen), as the page draws the line. (Only
+// for a dialog drawn: the chooser's frames are laid out with this dialog beneath.)
+void ShowChooserOpening(const questions::QuestionTable& table, const std::vector<int>& run,
+                        int frame, std::vector<DialogControl>& controls) {
+    for (const DialogOver& over : DialogsOver(table.id)) {
+        const DialogDesign& chooser = DialogDesignOf(over.command);
+        if (over.confirms || over.first <= run.front() || over.first < frame ||
+            chooser.groups.empty() || !chooser.edits.empty() || !chooser.tabs.empty()) {
+            continue;
+        }
+        const std::string chosen = EntryPressedIn(table, over);
+        for (const auto& [label, members] : chooser.groups) {
+            const auto other = std::find_if(members.begin(), members.end(),
+                                            [&chosen](const auto& m) { return m != chosen; });
+            if (std::find(members.begin(), members.end(), chosen) == members.end() ||
+                other == members.end()) {
+                continue;
+            }
+            for (std::size_t i = 0; i < controls.size(); ++i) {
+                if (controls[i].look == ControlLook::Combo && BoxLabel(controls, i) == label) {
+                    controls[i].value = *other;
+                }
             }
         }
     }
@@ -778,8 +809,11 @@ const FrameScene::Thing* GraphicWorkedOn(const std::vector<FrameScene::Thing>& t
 
 // The dialog the frames of `run` show, as frame `frame` shows it: one box round the places of
 // every frame of the run, its title and its controls; nullopt where the run marks nothing.
+// `stepped`: as the learner left it after the frame's step (a dialog beneath the one that step
+// opened).
 std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
-                                          const std::vector<int>& run, int frame) {
+                                          const std::vector<int>& run, int frame,
+                                          bool stepped = false) {
     const std::string title = DialogTitles(table).at(frame);
     std::vector<plat::Rect> parts;
     for (int f : run) {
@@ -898,7 +932,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
         }
         places = places_in(box);
     }
-    const std::vector<questions::ControlSetup> setups = RunSetups(table, run, frame);
+    const std::vector<questions::ControlSetup> setups = RunSetups(table, run, frame, 0, stepped);
     // Widened to a dialog's least width, it ends before what the steps work on and the page's
     // heading where its places leave it room, its tab strip whole.
     if (design.box.size() != 4 && !only_opened) {
@@ -984,7 +1018,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
         return named_by.size() == run.size()
                    ? LayOutDialog(design, dialog.box, places, setups)
                    : LayOutDialog(design, dialog.box, places_on(dialog.box, named_by),
-                                  RunSetups(table, named_by, frame));
+                                  RunSetups(table, named_by, frame, 0, stepped));
     };
     // One layout for every frame of the run, its controls as this frame shows them.
     dialog.controls = lay_out();
@@ -1032,7 +1066,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     }
     if (reset != 0) {
         dialog.controls =
-            LayOutDialog(design, dialog.box, places, RunSetups(table, run, frame, reset));
+            LayOutDialog(design, dialog.box, places, RunSetups(table, run, frame, reset, stepped));
     }
     // A dialog whose tabs hold pages of their own shows the page of the tab in front: the places
     // and the controls the frames make while that tab is in front, under the whole run's strip.
@@ -1091,9 +1125,10 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
             }
         }
         // The closing buttons the frames make stand below the pages, the same under every tab.
-        std::vector<questions::ControlSetup> on_page = RunSetups(table, shown, frame, reset);
+        std::vector<questions::ControlSetup> on_page =
+            RunSetups(table, shown, frame, reset, stepped);
         shown_setups = on_page;
-        for (const questions::ControlSetup& c : RunSetups(table, run, frame, reset)) {
+        for (const questions::ControlSetup& c : RunSetups(table, run, frame, reset, stepped)) {
             const bool closes = c.control.kind == questions::ControlKind::Button &&
                                 (ButtonCaption(c.picture_stem) == design.closer ||
                                  ButtonCaption(c.picture_stem) == "确定");
@@ -1198,7 +1233,9 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     ShowPaperChosen(dialog.controls);
     ShowPaperCustom(dialog.controls);
     ShowLineSpacing(dialog.controls, dialog.title);
-    ShowLineWeight(dialog.controls, dialog.title, ThingOf(table) == DocThing::Shape);
+    const bool outlined = ThingOf(table) == DocThing::Shape;
+    ShowLineWeight(dialog.controls, dialog.title, outlined);
+    ShowLineColour(dialog.controls, dialog.title, outlined);
     ShowSizeOpened(dialog.controls, dialog.title);
     ShowBrowseButton(dialog.controls);
     if (design.list_drops) {
@@ -1243,12 +1280,13 @@ void ShowDialogs(const questions::QuestionTable& table, int frame, FrameScene& s
                 shown = f < stack[k + (top ? 0 : 1)].front() ? f : shown;
             }
             std::optional<FrameScene::Under> dialog =
-                DialogOf(table, stack[k], top ? frame : shown);
+                DialogOf(table, stack[k], top ? frame : shown, !top);
             if (!dialog) {
                 continue;
             }
             if (drawn) {
                 ShowShadowCast(table, stack[k], top ? frame : shown, dialog->controls);
+                ShowChooserOpening(table, stack[k], top ? frame : shown, dialog->controls);
                 if (const FrameScene::Thing* graphic = GraphicWorkedOn(scene.things)) {
                     ShowGraphicSize(dialog->controls, dialog->title, graphic->at);
                 }

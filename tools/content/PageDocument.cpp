@@ -2573,6 +2573,13 @@ void OpenOn(const questions::QuestionTable& table, State& state) {
         return t.kind == DocThing::Shape || t.kind == DocThing::Picture;
     });
     for (int f : TableQuestionPack::MethodOneWay(table)) {
+        // A line the 线型 chooser's step makes solid is not solid yet: the graphic's line opens
+        // dashed, as the chooser and the 虚实 beside its button show it (1262).
+        const TableAction* row = MethodOne(table, f);
+        if (graphic != state.things.end() && row != nullptr && DialogTitleOf(table, f) == "线型" &&
+            HintWords(table, *row).find("“实线”") != std::string::npos) {
+            graphic->dotted = true;
+        }
         const questions::FrameSetup* setup = table.SetupOf(f);
         if (graphic == state.things.end() || setup == nullptr ||
             DialogTitleOf(table, f) != "对象属性") {

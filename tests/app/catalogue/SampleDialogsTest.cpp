@@ -178,8 +178,9 @@ TEST(SampleDialogs, ADialogKeepsItsLayoutAndDrawsEachControlOnce) {
     EXPECT_GT(kept, 50);
 }
 
-// What a step types, chooses or ticks in a dialog stays there on the next frame of that dialog
-// (unless that frame makes the control anew, standing over the picture).
+// What a step types, chooses or ticks in a dialog stays there on the next frame of that dialog,
+// beneath a dialog the step opens over it too (unless that frame makes the control anew,
+// standing over the picture).
 TEST(SampleDialogs, LaterFramesShowWhatTheLearnerEntered) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     int shown = 0;
@@ -196,10 +197,19 @@ TEST(SampleDialogs, LaterFramesShowWhatTheLearnerEntered) {
             for (const questions::TableAction& action : table.actions) {
                 row = row == nullptr && action.frame == f && action.method == 1 ? &action : row;
             }
-            const FrameScene later = content::SceneOf(table, next);
+            const FrameScene now = content::SceneOf(table, f);
+            FrameScene later = content::SceneOf(table, next);
+            // A step that opens a dialog over this one (1262's 线型 after 粗细 typed) leaves
+            // this one beneath, as the learner left it.
+            if (!SameDialog(now, later) && now.dialog && !later.under.empty() &&
+                later.under.back().box == *now.dialog &&
+                later.under.back().title == now.dialog_title) {
+                later.controls = later.under.back().controls;
+                later.dialog = now.dialog;
+                later.dialog_title = now.dialog_title;
+            }
             if (setup == nullptr || row == nullptr || row->condition.any_of.empty() ||
-                !SameDialog(content::SceneOf(table, f), later) ||
-                WizardStepOf(content::SceneOf(table, f)) != WizardStepOf(later)) {
+                !SameDialog(now, later) || WizardStepOf(now) != WizardStepOf(later)) {
                 continue;
             }
             const questions::FrameSetup* next_setup = table.SetupOf(next);
@@ -1984,6 +1994,7 @@ TEST(SampleDialogs, AnObjectsSizeTabShowsItsSize) {
 TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
     int opened = 0;
     int steps = 0;
+    int dashes = 0;
     ForEveryDialogFrame([&](const questions::QuestionTable& table, int frame,
                             const FrameScene& scene) {
         const std::vector<int> way = content::TableQuestionPack::MethodOneWay(table);
@@ -1991,6 +2002,31 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
         const bool first =
             at == way.begin() ||
             content::DialogSceneOf(table, *(at - 1)).dialog_title != scene.dialog_title;
+        // The object dialog's 虚实 names the line the page draws round the graphic: dashed
+        // where it opens on 短划线 (1262's picture, before 线型's chooser makes it solid).
+        const DialogControl* line_dash = Labelled(scene, ControlLook::Combo, "虚实");
+        const auto drawn =
+            std::find_if(scene.things.begin(), scene.things.end(), [](const auto& t) {
+                return (t.kind == content::DocThing::Shape ||
+                        t.kind == content::DocThing::Picture) &&
+                       !t.control;
+            });
+        // (Until a chooser opens over it: back from one, it shows what the chooser picked,
+        // which the page takes on 确定.)
+        auto back = at;
+        while (scene.dialog_title == "对象属性" && back != way.begin() &&
+               content::DialogSceneOf(table, *(back - 1)).dialog_title == scene.dialog_title) {
+            --back;
+        }
+        const bool from_page =
+            back == way.begin() || !content::DialogSceneOf(table, *(back - 1)).dialog;
+        if (scene.dialog_title == "对象属性" && from_page && line_dash != nullptr &&
+            drawn != scene.things.end() &&
+            (line_dash->value == "实线" || line_dash->value == "短划线")) {
+            ++dashes;
+            EXPECT_EQ(drawn->dotted, line_dash->value == "短划线")
+                << "question " << table.id << ": 虚实 " << line_dash->value;
+        }
         if (first) {
             ++opened;
             for (std::size_t i = 0; i < scene.controls.size(); ++i) {
@@ -2306,6 +2342,7 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
     });
     EXPECT_GT(opened, 100);
     EXPECT_GT(steps, 50);
+    EXPECT_GT(dashes, 1);
 }
 
 // A dialog reads as the program lays it out: a box's or drop-down list's label stands before it
