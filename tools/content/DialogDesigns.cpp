@@ -1011,7 +1011,15 @@ const std::vector<OwnControls>& AllOwnControls() {
          .whole = true},
         // The paper's orientation beside the grid's choice, above the margins' 应用于 and their
         // four boxes (the paper's size and the section's start are other tabs' lists).
-        {.question = 1181, .command = "页面设置", .combos = {"应用于"}, .whole = true},
+        // The grid's four kinds stand two a row from the table's 无网格 under 横向, beside their
+        // 网格: label, their squares the orientation's size.
+        {.question = 1181,
+         .command = "页面设置",
+         .combos = {"应用于"},
+         .whole = true,
+         .placed = {{520, 225, 535, 237, "只指定行网格", false, true},
+                    {398, 243, 413, 255, "指定行和字符网格", false, true},
+                    {520, 243, 535, 255, "文字对齐字符网格", false, true}}},
         // The font dialog's effects as a group of option buttons, the one on opening the plain
         // text's: none. Its other effects stand beside them as check boxes, none of the group's
         // (a 删除线 check box beside the 双删除线 option button reads as two kinds of one thing).

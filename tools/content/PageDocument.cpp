@@ -2368,6 +2368,7 @@ void FormatTable(Thing& t, const DialogSettings& set) {
         const int left = std::min(kPageTextLeft + PageMillimetres(set.Number("左缩进")),
                                   kPageTextRight - 8 - width);
         ScaleAcross(t, left, width);
+        TableFitRows(t);
     }
     // The 单元格 tab sets the lines of the cells selected, not the table's.
     if (set.said.find("“单元格”选项卡") != std::string::npos && !t.picked.empty()) {

@@ -36,6 +36,44 @@ int TableAddCell(std::vector<int>& lines, std::size_t i, bool after) {
     return width;
 }
 
+void TableFitRows(FrameScene::Thing& t) {
+    const std::vector<int> was = t.ys;
+    int grown = 0;
+    for (std::size_t row = 0; row + 1 < was.size(); ++row) {
+        std::size_t lines = 1;
+        for (std::size_t col = 0; col + 1 < t.xs.size(); ++col) {
+            if (const std::string* text = TableCellText(t, col, row); text != nullptr) {
+                const int room = t.xs[col + 1] - t.xs[col] - WriterPicture::kTableTextPad;
+                lines = std::max(lines, WriterPicture::TableTextLines(*text, room).size());
+            }
+        }
+        const int need = static_cast<int>(lines) * WriterPicture::kTableLineHeight + 4;
+        grown += lines > 1 ? std::max(0, need - (was[row + 1] - was[row])) : 0;
+        t.ys[row + 1] = was[row + 1] + grown;
+    }
+    if (grown == 0) {
+        return;
+    }
+    // A place in the table moves down by what the rows above it grew.
+    const auto y = [&](int v) {
+        int by = 0;
+        for (std::size_t k = 0; k < was.size() && was[k] <= v; ++k) {
+            by = t.ys[k] - was[k];
+        }
+        return v + by;
+    };
+    for (std::vector<plat::Rect>* boxes : {&t.cells, &t.picked}) {
+        for (plat::Rect& box : *boxes) {
+            box = {box.left, y(box.top), box.right, y(box.bottom)};
+        }
+    }
+    for (auto& [a, b] : t.strokes) {
+        a.y = y(a.y);
+        b.y = y(b.y);
+    }
+    t.at.bottom = y(t.at.bottom);
+}
+
 // The cell of `lines` that holds `v`.
 std::optional<std::size_t> TableCellAt(const std::vector<int>& lines, int v) {
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {

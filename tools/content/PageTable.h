@@ -19,6 +19,9 @@ int TableDropCell(std::vector<int>& lines, std::size_t i);
 // Adds a cell as wide as the one from lines[i] to lines[i + 1], before or after it; the added
 // width.
 int TableAddCell(std::vector<int>& lines, std::size_t i, bool after);
+// The rows of `t` grown, where a cell's text wraps in its narrowed column, to hold its lines
+// (the table's foot, and the cells and selections below a grown row, moving down with them).
+void TableFitRows(FrameScene::Thing& t);
 // The cell of `lines` that holds `v`.
 std::optional<std::size_t> TableCellAt(const std::vector<int>& lines, int v);
 // The cell of a table under `p`: its column and grid row (0 the head).

@@ -78,6 +78,29 @@ void Text(Canvas& c, const std::string& text, const Rect& r, unsigned format, in
     WriterPicture::Label(c, text, r, format, size, bold, color);
 }
 
+// A table cell's text centred in `cell`; text wider than the cell wraps onto lines stacked in
+// its middle where the cell is tall enough to hold them (the rows of a table made narrower
+// grow to), else it stays on one line.
+void CellText(Canvas& c, const std::string& text, const Rect& cell, bool bold, plat::Color color) {
+    const std::vector<std::string> lines =
+        WriterPicture::TableTextLines(text, cell.Width() - WriterPicture::kTableTextPad);
+    const int line = WriterPicture::kTableLineHeight;
+    if (lines.size() == 1 || line * static_cast<int>(lines.size()) > cell.Height()) {
+        Text(c, text, cell, plat::DT_CENTER, kCellTextSize, bold, color);
+        return;
+    }
+    // A character wider than its column is cut off at the cell's borders.
+    const plat::gfx::Region clip = c.GetClipRegion();
+    c.IntersectClipRect({cell.left + 1, cell.top + 1, cell.right, cell.bottom});
+    int top = (cell.top + cell.bottom - line * static_cast<int>(lines.size())) / 2;
+    for (const std::string& words : lines) {
+        Text(c, words, {cell.left, top, cell.right, top + line}, plat::DT_CENTER, kCellTextSize,
+             bold, color);
+        top += line;
+    }
+    c.SelectClipRegion(clip);
+}
+
 // The eight handles of a selected or cropped object: its corners and the middles of its sides.
 std::array<plat::Point, 8> HandlePoints(const Rect& r) {
     const int mx = (r.left + r.right) / 2;
@@ -473,6 +496,27 @@ int WriterPicture::TableTextWidth(const std::string& text) {
     plat::gfx::Font font;
     font.size = kCellTextSize;
     return Canvas::MeasureText(font, text).cx;
+}
+
+std::vector<std::string> WriterPicture::TableTextLines(const std::string& text, int width) {
+    if (TableTextWidth(text) <= width) {
+        return {text};
+    }
+    std::vector<std::string> lines{std::string()};
+    for (std::size_t i = 0; i < text.size();) {
+        // One UTF-8 character: its lead byte and the continuation bytes after it.
+        std::size_t n = 1;
+        while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) {
+            ++n;
+        }
+        const std::string ch = text.substr(i, n);
+        if (!lines.back().empty() && TableTextWidth(lines.back() + ch) > width) {
+            lines.emplace_back();
+        }
+        lines.back() += ch;
+        i += n;
+    }
+    return lines;
 }
 
 std::vector<std::pair<std::size_t, int>> WriterPicture::LineTops(std::size_t count,
@@ -1660,13 +1704,13 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                     if (i == 0 && !thing.slash.empty()) {
                         continue;  // the corner cell shows the slash's titles
                     }
-                    Text(c, heads[i], {cols[i], at.top, cols[i + 1], rows[1]}, plat::DT_CENTER,
-                         kCellTextSize, styled, styled ? kWhite : ink);
+                    CellText(c, heads[i], {cols[i], at.top, cols[i + 1], rows[1]}, styled,
+                             styled ? kWhite : ink);
                 }
                 for (std::size_t r = 0; r < thing.rows.size() && r + 2 < rows.size(); ++r) {
                     for (std::size_t i = 0; i < thing.rows[r].size() && i + 1 < cols.size(); ++i) {
-                        Text(c, thing.rows[r][i], {cols[i], rows[r + 1], cols[i + 1], rows[r + 2]},
-                             plat::DT_CENTER, kCellTextSize, false, ink);
+                        CellText(c, thing.rows[r][i],
+                                 {cols[i], rows[r + 1], cols[i + 1], rows[r + 2]}, false, ink);
                     }
                 }
                 // The caret in the cell clicked, after its text.

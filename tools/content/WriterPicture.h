@@ -64,6 +64,13 @@ public:
     static const std::vector<std::string>& Notice();
     // The width of a table cell's text as the table draws it.
     static int TableTextWidth(const std::string& text);
+    // A table cell's text in the lines a cell `width` wide holds it in, broken between
+    // characters (a single character wider than the cell stays on a line of its own).
+    static std::vector<std::string> TableTextLines(const std::string& text, int width);
+    // The height of a line of a table cell's text.
+    static constexpr int kTableLineHeight = 14;
+    // The room a cell keeps clear round its text, both sides together.
+    static constexpr int kTableTextPad = 4;
     // The width of a line's text (or of a part of it) as the page draws it.
     static int TextWidth(const std::string& text, bool heading = false);
     // The lines a style or the font dialog changed, by their text, and how they are written.

@@ -1535,6 +1535,42 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
                   before.text.empty() ? content::WriterPicture::Notice() : before.text)
             << "1156: the text moves in place of the table";
     }
+    // 1157: the table made 30 mm wide wraps its cells' text onto lines inside their cells, its
+    // rows growing to hold them (the text ran over the borders into the next cells); 1156's
+    // wider table, whose text fits, keeps its rows.
+    for (const int id : {1157, 1156}) {
+        const questions::QuestionTable& table = *tables.Find(id);
+        const content::FrameScene before = content::SceneOf(table, 1);
+        content::FrameScene after = content::SceneOf(table, table.frame_count);
+        ASSERT_FALSE(after.things.empty());
+        content::FrameScene::Thing& t = after.things.front();
+        bool wrapped = false;
+        for (std::size_t row = 0; row + 1 < t.ys.size(); ++row) {
+            for (std::size_t col = 0; col + 1 < t.xs.size(); ++col) {
+                const std::string* text = content::TableCellText(t, col, row);
+                if (text == nullptr) {
+                    continue;
+                }
+                const int room = t.xs[col + 1] - t.xs[col];
+                const std::vector<std::string> lines = content::WriterPicture::TableTextLines(
+                    *text, room - content::WriterPicture::kTableTextPad);
+                wrapped = wrapped || lines.size() > 1;
+                EXPECT_LE(static_cast<int>(lines.size()) * content::WriterPicture::kTableLineHeight,
+                          t.ys[row + 1] - t.ys[row])
+                    << id << ": row " << row << " is too low for " << *text << "'s lines";
+                for (const std::string& line : lines) {
+                    EXPECT_TRUE(content::WriterPicture::TableTextWidth(line) <= room ||
+                                content::WriterPicture::TableTextLines(line, 0).size() == 1)
+                        << id << ": " << line << " runs over its cell's borders";
+                }
+            }
+        }
+        EXPECT_EQ(wrapped, id == 1157) << id;
+        if (id == 1156 && !before.things.empty()) {
+            const content::FrameScene::Thing& was = before.things.front();
+            EXPECT_EQ(t.at.Height(), was.at.Height()) << "1156's rows grow with no text to wrap";
+        }
+    }
     {
         const questions::QuestionTable& table = *tables.Find(1102);
         const content::FrameScene after = content::SceneOf(table, table.frame_count);
