@@ -10,6 +10,7 @@
 #include "platform/gfx/Canvas.h"
 #include "tools/content/DialogChoices.h"
 #include "tools/content/DialogDesigns.h"
+#include "tools/content/WindowLayout.h"
 
 namespace content {
 
@@ -436,7 +437,8 @@ void ShowGraphicSize(std::vector<DialogControl>& controls, const std::string& ti
         }
         const int pixels = label == "宽度" ? drawn.Width() : drawn.Height();
         char figure[32];
-        std::snprintf(figure, sizeof figure, beside ? "%.2f" : "%.2f 毫米", pixels * 210.0 / 720.0);
+        std::snprintf(figure, sizeof figure, beside ? "%.2f" : "%.2f 毫米",
+                      MillimetresOnPage(pixels));
         box.value = figure;
     }
 }

@@ -10,6 +10,7 @@
 #include "questions/StateCondition.h"
 #include "tools/content/FramePlaces.h"
 #include "tools/content/LearnerWords.h"
+#include "tools/content/WindowLayout.h"
 
 namespace content {
 
@@ -122,8 +123,7 @@ plat::Rect MarginsOf(const DialogSettings& settings) {
         if (typed == settings.typed.end() || shown == settings.shown.end()) {
             return 0;
         }
-        return static_cast<int>(
-            (std::atof(typed->second.c_str()) - std::atof(shown->second.c_str())) * 720 / 210);
+        return PagePixels(std::atof(typed->second.c_str()) - std::atof(shown->second.c_str()));
     };
     return {moved("左"), moved("上"), moved("右"), moved("下")};
 }
@@ -134,7 +134,7 @@ int SettingPixels(int value) {
 
 int GraphicPixels(double value) {
     return value <= 9 ? SettingPixels(static_cast<int>(value))
-                      : std::clamp(static_cast<int>(value * 720 / 210 + 0.5), 12, 680);
+                      : std::clamp(PagePixels(value), 12, 680);
 }
 
 }  // namespace content

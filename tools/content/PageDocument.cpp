@@ -2040,8 +2040,6 @@ std::string AlignedLine(const std::string& line, bool centred) {
     return std::string(static_cast<std::size_t>(left / space), ' ') + body;
 }
 
-int PageMillimetres(int mm);
-
 // An indent typed in the paragraph dialog as the page draws it, in the unit its box shows: the
 // margins' in millimetres at the page's scale, the first line's in the page's characters.
 int IndentPixels(const DialogSettings& set, const std::string& label) {
@@ -2058,7 +2056,7 @@ int IndentPixels(const DialogSettings& set, const std::string& label) {
         return value * WriterPicture::TextWidth("字");
     }
     if (in("毫米")) {
-        return PageMillimetres(value);
+        return PagePixels(value);
     }
     return SettingPixels(value);
 }
@@ -2308,12 +2306,6 @@ void MoveBy(Thing& t, int dx, int dy) {
     }
 }
 
-// A length in millimetres across the page as it draws it: an A4 page, 210 millimetres wide.
-int PageMillimetres(int mm) {
-    constexpr int kPageEdge = 40;  // the page's left edge on the desk
-    return mm * (kScrollBarLeft - kPageEdge) / 210;
-}
-
 // A table stretched or narrowed across the page to stand from `left`, `width` wide: its grid,
 // cells and the lines drawn on it keep their places within it.
 void ScaleAcross(Thing& t, int left, int width) {
@@ -2364,9 +2356,9 @@ void FormatTable(Thing& t, const DialogSettings& set) {
     // edge; its 指定宽度 gives it its width, the columns keeping their shares of it.
     if (set.typed.count("左缩进") != 0 && set.dialog != "段落") {
         const int width =
-            set.Number("指定宽度") >= 20 ? PageMillimetres(set.Number("指定宽度")) : t.at.Width();
-        const int left = std::min(kPageTextLeft + PageMillimetres(set.Number("左缩进")),
-                                  kPageTextRight - 8 - width);
+            set.Number("指定宽度") >= 20 ? PagePixels(set.Number("指定宽度")) : t.at.Width();
+        const int left =
+            std::min(kPageTextLeft + PagePixels(set.Number("左缩进")), kPageTextRight - 8 - width);
         ScaleAcross(t, left, width);
         TableFitRows(t);
     }
@@ -2384,8 +2376,9 @@ void FormatTable(Thing& t, const DialogSettings& set) {
 // next line, broken after the last character that fits; a line set off to the right (the
 // signature, the date) moves left until it ends inside the column.
 void FitToPaper(State& state) {
-    // The page stands from 40 to kPageTextRight on A4; its margin is 40 on either side.
-    const int right = 40 + (kPageTextRight - 40) * state.paper.cx / 210 - 40;
+    // The page stands from 40 as wide as the paper at the page's scale; its margin is 40 on
+    // either side.
+    const int right = 40 + PagePixels(state.paper.cx) - 40;
     // (A line set off to the right by its blanks, the signature or the date, gives them up as
     // far as it must; a paragraph's first line keeps its indent and wraps.)
     constexpr std::size_t kSetOff = 8;
@@ -2444,9 +2437,7 @@ void SizeTable(Thing& t, const DialogSettings& set) {
     // A height is in millimetres (the unit the dialog's 度量单位 shows), a width up to 9 in
     // centimetres and a larger one in millimetres, each at the page's scale (A4's 210 across its
     // 720 pixels), whatever the box opened with.
-    const auto millimetres = [](int mm) {
-        return std::clamp(static_cast<int>(mm * 720.0 / 210.0 + 0.5), 12, 680);
-    };
+    const auto millimetres = [](int mm) { return std::clamp(PagePixels(mm), 12, 680); };
     const int height = set.Number("行高");
     const int down = rows && height > 0 ? resize(t.ys, set.Number("行号"), millimetres(height)) : 0;
     const int width = set.Number("列宽");
@@ -2612,7 +2603,7 @@ constexpr std::pair<const char*, double> kNamedSizes[] = {
 // The pixels a font of `points` is written in on the page: at its scale, A4's 210 millimetres
 // across 720 pixels (五号's 10.5 磅 the text's 13 pixels, 30 磅 36), at least 9.
 int PointsOnPage(double points) {
-    return std::max(9, static_cast<int>(std::lround(points * 720.0 * 25.4 / (210.0 * 72.0))));
+    return std::max(9, PagePixels(points * 25.4 / 72.0));
 }
 
 // The pixels a font of the size named `name` (五号) is written in on the page; 0 for no name.

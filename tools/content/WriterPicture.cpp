@@ -737,7 +737,7 @@ void WriterPicture::Columns(Canvas& c, int columns, const std::vector<std::strin
 void WriterPicture::Paper(Canvas& c, plat::Size paper, const std::vector<std::string>& given,
                           const PageShifts& shifts) {
     const Rect page{40, 90, kScrollBarLeft, kPageBottom};
-    const int width = page.Width() * paper.cx / 210;
+    const int width = PagePixels(paper.cx);
     if (width > page.Width()) {
         // Wider than the window: the scroll bar across the page's foot, its thumb the part shown.
         HorizontalScrollBar(c, {0, kPageBottom - 17, kScrollBarLeft, kPageBottom}, page.Width(),
@@ -2117,9 +2117,9 @@ void WriterPicture::Handles(Canvas& c, const FrameScene::Thing& thing) {
 }
 
 void WriterPicture::Dimensions(Canvas& c, const Rect& at) {
-    // A4's 210 millimetres across the page's 720 pixels; the sizes in centimetres.
+    // The sizes in centimetres, at the page's scale.
     const auto centimetres = [](int pixels) {
-        const int hundredths = (pixels * 2100 + 360) / 720;
+        const int hundredths = static_cast<int>(std::lround(MillimetresOnPage(pixels) * 10));
         const std::string whole = std::to_string(hundredths / 100);
         const std::string part = std::to_string(100 + hundredths % 100).substr(1);
         return whole + "." + part + "厘米";
