@@ -2546,7 +2546,8 @@ void OpenOn(const questions::QuestionTable& table, State& state) {
             continue;
         }
         const std::optional<std::string> title = DialogTitleOf(table, f);
-        if (title != "显示比例" && title != "页面设置") {
+        const bool saving = title == "另存为" || title == "保存";
+        if (title != "显示比例" && title != "页面设置" && !saving) {
             continue;
         }
         for (const questions::ControlSetup& c : setup->controls) {
@@ -2560,6 +2561,12 @@ void OpenOn(const questions::QuestionTable& table, State& state) {
                 zoomed = true;
                 const int percent = std::atoi(c.text->c_str());
                 state.zoom = percent >= 10 && percent <= 500 ? percent : state.zoom;
+            }
+            // The save dialog offers the name the document has: the title bar names it so.
+            if (box && saving && label == "文件名" && state.document.empty()) {
+                const std::size_t dot = c.text->rfind('.');
+                state.document =
+                    dot == std::string::npos || dot == 0 ? *c.text : c.text->substr(0, dot);
             }
             if (option && !turned && (label == "横向" || label == "纵向")) {
                 turned = true;
