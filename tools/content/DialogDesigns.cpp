@@ -427,7 +427,9 @@ std::vector<DialogDesign> Designs() {
          .items = {"宋体", "黑体", "楷体_GB2312", "仿宋_GB2312", "隶书", "幼圆", "华文行楷"},
          .buttons = {"无", "下沉", "悬挂"},
          .edits = {"下沉行数", "距正文"},
-         .combos = {"字体"}});
+         .combos = {"字体"},
+         // The page draws a drop cap in the text's own 宋体: the list opens on it.
+         .shown = {{"字体", "宋体"}}});
     add({.commands = {"文字方向"},
          .title = "文字方向",
          .options = {"横排", "竖排", "从右到左竖排", "从左到右竖排", "逆时针旋转 90°"},
