@@ -583,8 +583,9 @@ std::vector<DialogDesign> Designs() {
          .list = "数字类型",
          .items = {"1, 2, 3...", "一, 二, 三...", "壹, 贰, 叁...", "I, II, III...", "a, b, c...",
                    "①, ②, ③..."},
-         .edits = {"数字"},
-         .combos = {"数字格式"}});
+         // (No 数字格式 list where the question makes none: the format goes with the kind
+         // chosen above, which the picture could not follow as the learner picks it.)
+         .edits = {"数字"}});
     add({.commands = {"域"},
          .title = "域",
          .options = {"更新时保留原格式"},
@@ -1099,6 +1100,8 @@ const std::vector<OwnControls>& AllOwnControls() {
         // Page setup: the paper's width and height, the grid tab's columns and grid (the
         // margins' tab keeps its boxes).
         {.question = 1175, .command = "页面设置", .edits = {"宽度", "高度"}},
+        // 1084 picks the number's format in a 数字格式 list of its own.
+        {.question = 1084, .command = "数字", .combos = {"数字格式"}},
         // ... its grid tab as 1182's shows it, under the columns typed.
         {.question = 1179,
          .command = "页面设置",
