@@ -208,14 +208,19 @@ void ShowGroupsOpenChoice(std::vector<DialogControl>& controls, const DialogDesi
                 }
             }
         }
+        // (The option buttons a frame makes keep the state the trainer gives them: where it
+        // gives them all off, one of the others is on, 1181's 无网格 off beside 只指定行网格.)
         const bool open = shown.size() >= 2 &&
-                          std::none_of(shown.begin(), shown.end(), [&](const DialogControl* c) {
-                              return c->checked || MadeByAFrame(*c, setups);
+                          std::none_of(shown.begin(), shown.end(),
+                                       [](const DialogControl* c) { return c->checked; }) &&
+                          std::any_of(shown.begin(), shown.end(), [&](const DialogControl* c) {
+                              return !MadeByAFrame(*c, setups);
                           });
         // (One the learner presses in the dialog stays off until the press: the press moves
         // the choice to it.)
-        const auto first = std::find_if(shown.begin(), shown.end(),
-                                        [](const DialogControl* c) { return !c->marked; });
+        const auto first = std::find_if(shown.begin(), shown.end(), [&](const DialogControl* c) {
+            return !c->marked && !MadeByAFrame(*c, setups);
+        });
         if (open && first != shown.end()) {
             (*first)->checked = true;
         }

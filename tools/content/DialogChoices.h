@@ -71,8 +71,9 @@ void ShowEntriesOpenedOn(std::vector<DialogControl>& controls, const DialogDesig
 
 // Of each group of option buttons `design` names (新建's 文档 and 模板) that the dialog shows
 // with none on, the first the design names that the learner does not press is on: a program
-// opens such a group with one on, and the learner's press moves it. A group with a control a
-// frame makes keeps the state the trainer gives it.
+// opens such a group with one on, and the learner's press moves it. The controls a frame makes
+// keep the state the trainer gives them: a group with one of them on stays so, and where they
+// are all off the first of the others is on.
 void ShowGroupsOpenChoice(std::vector<DialogControl>& controls, const DialogDesign& design,
                           const std::vector<questions::ControlSetup>& setups);
 

@@ -427,7 +427,9 @@ std::vector<DialogDesign> Designs() {
          .items = {"宋体", "黑体", "楷体_GB2312", "仿宋_GB2312", "隶书", "幼圆", "华文行楷"},
          .buttons = {"无", "下沉", "悬挂"},
          .edits = {"下沉行数", "距正文"},
-         .combos = {"字体"}});
+         .combos = {"字体"},
+         // The page draws a drop cap in the text's own 宋体: the list opens on it.
+         .shown = {{"字体", "宋体"}}});
     add({.commands = {"文字方向"},
          .title = "文字方向",
          .options = {"横排", "竖排", "从右到左竖排", "从左到右竖排", "逆时针旋转 90°"},
@@ -581,8 +583,9 @@ std::vector<DialogDesign> Designs() {
          .list = "数字类型",
          .items = {"1, 2, 3...", "一, 二, 三...", "壹, 贰, 叁...", "I, II, III...", "a, b, c...",
                    "①, ②, ③..."},
-         .edits = {"数字"},
-         .combos = {"数字格式"}});
+         // (No 数字格式 list where the question makes none: the format goes with the kind
+         // chosen above, which the picture could not follow as the learner picks it.)
+         .edits = {"数字"}});
     add({.commands = {"域"},
          .title = "域",
          .options = {"更新时保留原格式"},
@@ -1097,6 +1100,8 @@ const std::vector<OwnControls>& AllOwnControls() {
         // Page setup: the paper's width and height, the grid tab's columns and grid (the
         // margins' tab keeps its boxes).
         {.question = 1175, .command = "页面设置", .edits = {"宽度", "高度"}},
+        // 1084 picks the number's format in a 数字格式 list of its own.
+        {.question = 1084, .command = "数字", .combos = {"数字格式"}},
         // ... its grid tab as 1182's shows it, under the columns typed.
         {.question = 1179,
          .command = "页面设置",

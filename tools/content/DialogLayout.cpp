@@ -1364,19 +1364,30 @@ public:
         const std::string caption_text = owner + ":";
         const int caption_width = TextWidth(caption_text) + 6;
         const int most_above = above;
-        std::optional<Rect> caption;
-        int caption_side = 0;  // above the list, left of it (-1) or right of it (1)
-        for (int a = above; a >= 0 && !caption; --a) {
-            const int top = list.front().top - a * pitch - 3;
-            const Rect r{left - 3, top - 19, left - 3 + caption_width, top - 1};
-            if (Free(r)) {
-                caption = r;
-                above = a;
+        // The rows kept down to the entry the list opens on where it stands above the first
+        // marked one (1112's 宋体 over 黑体): the label goes beside them before they scroll out.
+        int least = 0;
+        for (const auto& [label, entry] : design_.shown) {
+            for (int row = 0; label == owner && row < most_above; ++row) {
+                if (names[(static_cast<std::size_t>(offset) + static_cast<std::size_t>(row)) %
+                          names.size()] == entry) {
+                    least = most_above - row;
+                }
             }
         }
-        // Rows left out above for the label: the list scrolled, its entries keep their names.
-        offset += most_above - above;
-        if (!caption) {
+        std::optional<Rect> caption;
+        int caption_side = 0;  // above the list, left of it (-1) or right of it (1)
+        const auto caption_above = [&](int from, int to) {
+            for (int a = from; a >= to && !caption; --a) {
+                const int top = list.front().top - a * pitch - 3;
+                const Rect r{left - 3, top - 19, left - 3 + caption_width, top - 1};
+                if (Free(r)) {
+                    caption = r;
+                    above = a;
+                }
+            }
+        };
+        const auto caption_beside = [&] {
             const int top = list.front().top - above * pitch;
             for (const Rect& r : {Rect{left - 8 - caption_width, top + 1, left - 8, top + 19},
                                   Rect{right + 8, top + 1, right + 8 + caption_width, top + 19}}) {
@@ -1385,7 +1396,21 @@ public:
                     caption_side = r.left < left ? -1 : 1;
                 }
             }
+        };
+        caption_above(above, least);
+        if (!caption && least > 0) {
+            above = least;
+            caption_beside();
+            if (!caption) {
+                above = most_above;
+                caption_above(least - 1, 0);
+            }
         }
+        if (!caption) {
+            caption_beside();
+        }
+        // Rows left out above for the label: the list scrolled, its entries keep their names.
+        offset += most_above - above;
         const int first_top = list.front().top - above * pitch;
         const std::size_t first_control = controls.size();
         std::vector<bool> used(names.size(), false);

@@ -1616,9 +1616,13 @@ void NewDocument(State& state) {
     state.blank = true;
 }
 
-// The number the 数字 dialog puts in, at the end of the line the caret is in (else of the text):
-// the number its 数字 box holds, written in the kind the steps chose (the 数字格式 list's entry,
-// else the 数字类型 list's).
+// The line of the text that leaves a blank for the number 数字 puts in, and the line.
+constexpr std::size_t kNumberBlankLine = 7;
+constexpr const char* kNumberBlank = "    培训次数：";
+
+// The number the 数字 dialog puts in, at the end of the line the caret is in (or waits in),
+// else of the text: the number its 数字 box holds, written in the kind the steps chose (the
+// 数字格式 list's entry, else the 数字类型 list's).
 void PutNumber(State& state) {
     static const std::pair<const char*, const char*> kWritten[] = {
         {"I,II,III", "XII"},      {"I, II, III", "XII"},  {"i,ii,iii", "xii"},
@@ -1642,7 +1646,9 @@ void PutNumber(State& state) {
     if (state.text.empty()) {
         state.text = WriterPicture::Notice();
     }
-    const int line = state.caret ? PageLineAt(state.caret->y, state.shifts) - 1 : -1;
+    const int line = state.caret  ? PageLineAt(state.caret->y, state.shifts) - 1
+                     : state.held ? static_cast<int>(state.held->line)
+                                  : -1;
     std::string& in = line >= 1 && line < static_cast<int>(state.text.size())
                           ? state.text[static_cast<std::size_t>(line)]
                           : state.text.back();
@@ -2537,7 +2543,8 @@ void OpenOn(const questions::QuestionTable& table, State& state) {
             continue;
         }
         const std::optional<std::string> title = DialogTitleOf(table, f);
-        if (title != "显示比例" && title != "页面设置") {
+        const bool saving = title == "另存为" || title == "保存";
+        if (title != "显示比例" && title != "页面设置" && !saving) {
             continue;
         }
         for (const questions::ControlSetup& c : setup->controls) {
@@ -2551,6 +2558,12 @@ void OpenOn(const questions::QuestionTable& table, State& state) {
                 zoomed = true;
                 const int percent = std::atoi(c.text->c_str());
                 state.zoom = percent >= 10 && percent <= 500 ? percent : state.zoom;
+            }
+            // The save dialog offers the name the document has: the title bar names it so.
+            if (box && saving && label == "文件名" && state.document.empty()) {
+                const std::size_t dot = c.text->rfind('.');
+                state.document =
+                    dot == std::string::npos || dot == 0 ? *c.text : c.text->substr(0, dot);
             }
             if (option && !turned && (label == "横向" || label == "纵向")) {
                 turned = true;
@@ -4313,6 +4326,11 @@ std::vector<std::string> PageTextOf(const questions::QuestionTable& table,
             }
         }
     }
+    // The number 数字 puts in has its blank in the text: the count of the training's sessions
+    // (two a week for six weeks), after its time and place.
+    if (Gives(table, "数字")) {
+        lines.insert(lines.begin() + kNumberBlankLine, kNumberBlank);
+    }
     std::vector<std::pair<std::size_t, int>> places;  // each line's places, by their middles
     for (const TableAction& action : table.actions) {
         // (A press on a floating bar's button is no press on the words under the bar.)
@@ -4729,9 +4747,9 @@ State Walk(const questions::QuestionTable& table, int frame,
             state.held = State::HeldCaret{first.back(), true};
         } else if (Gives(table, "条形码")) {
             state.held = State::HeldCaret{BodyEnd(state.text), true};
-        } else if (Gives(table, "数字") && !state.text.empty()) {
-            // The number goes in after the text's last line (PutNumber): the caret waits there.
-            state.held = State::HeldCaret{state.text.size() - 1, true};
+        } else if (Gives(table, "数字") && state.text.size() > kNumberBlankLine) {
+            // The number goes in at the caret (PutNumber): it waits in the text's blank for it.
+            state.held = State::HeldCaret{kNumberBlankLine, true};
         } else if (Gives(table, "公式编辑器") || Gives(table, "方程组") || Gives(table, "域")) {
             // A formula or field goes in where the caret stands: after the last line above the
             // table (InsertPlace), which shows it until the dialog puts it there.
