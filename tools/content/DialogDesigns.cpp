@@ -486,21 +486,32 @@ std::vector<DialogDesign> Designs() {
          .message = "是否从文档中删除样式“" + std::string(kChosenEntry) + "”？",
          .takes_out_chosen = true,
          .box = {250, 232, 550, 345}});
-    // A page's title set up page by page: its text, its format in a dialog of its own, whether
-    // it shows on every page; 下一步 on the last page finishes.
+    // A page's title set up page by page: its text, where it stands, its format in a dialog of
+    // its own, whether it and the page number show on every page; 下一步 on the last page
+    // finishes. Each page's choices stand at the program's own places, clear of the other
+    // pages' controls (the 标题 box, 标题格式), so every page shows what it asks about.
     add({.commands = {"版面向导"},
          .title = "版面向导",
+         .options = {"版面顶端", "版面底端"},
+         .groups = {{"标题位置", {"版面顶端", "版面底端"}}},
          .buttons = {"标题格式", "上一步"},
          .edits = {"标题"},
          .checks = {"在每页显示标题", "显示页码"},
          .closer = "下一步",
+         .box = {218, 175, 635, 452},
+         .placed = {{242, 252, 255, 265, "版面顶端", false, true},
+                    {242, 276, 255, 289, "版面底端", false, true},
+                    {351, 206, 364, 219, "在每页显示标题", false, true},
+                    {242, 206, 255, 219, "显示页码", false, true}},
          .steps = {
              {"欢迎",
               {},
               {"欢迎使用版面向导。", "本向导帮助您为文档设置标题、标题的格式",
                "和页码。单击“下一步”继续。"}},
              {"标题", {"标题"}, {"请输入显示在版面顶端的标题。"}},
-             {"标题位置", {}, {"标题排在版面顶端的标题框中，", "正文排在标题框之下。"}},
+             {"标题位置",
+              {"标题位置", "版面顶端", "版面底端"},
+              {"选择标题框在版面上的位置，", "正文排在标题框之外。"}},
              {"标题格式",
               {"标题格式"},
               {"单击“标题格式”，设置标题的字号、", "对齐方式和标题框的宽度、高度。"}},

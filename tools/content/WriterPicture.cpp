@@ -1094,6 +1094,11 @@ void WriterPicture::PageTitle(Canvas& c, const FrameScene::PageTitle& title) {
     c.Rectangle(frame);
     const Rect line{frame.left + 4, frame.top + 3, frame.right - 4,
                     std::min(frame.top + 25, frame.bottom - 1)};
+    if (!title.page_number.empty()) {
+        Text(c, title.page_number,
+             {frame.left + 4, frame.bottom - 22, frame.right - 4, frame.bottom - 2}, plat::DT_RIGHT,
+             13);
+    }
     if (title.align == "居中" || title.align == "居右") {
         Text(c, title.text, line, title.align == "居中" ? plat::DT_CENTER : plat::DT_RIGHT, 13);
         return;
