@@ -1258,12 +1258,19 @@ const std::vector<OwnControls>& AllOwnControls() {
         {.question = 1060,
          .command = "题注",
          .buttons = {"编号", "新建标签", "删除标签", "自动插入题注"}},
-        // A link typed as its address; the places to browse for one under the link kinds.
+        // A link typed as its address; the places to browse for one under the link kinds, the
+        // document's own places beside 本文档中的位置, on which the dialog opens.
         {.question = 1086,
          .command = "超链接",
          .edits = {"地址"},
          .radios = {"本文档中的位置", "原有文件或网页", "电子邮件地址"},
-         .placed = {{245, 342, 497, 428, "查找范围", false, false, true}}},
+         // (The document's places listed beside 本文档中的位置, not among the places to
+         // browse.)
+         .list = "查找范围",
+         .items = {"当前文件夹", "浏览过的网页", "最近使用过的文件", "我的文档"},
+         .more_lists = {{"文档中的位置", {"文档顶端", "标题", "书签"}}},
+         .placed = {{370, 140, 497, 205, "文档中的位置", false, false, true},
+                    {245, 342, 497, 428, "查找范围", false, false, true}}},
         // The fields' categories left of their names, (全部) listing every field.
         {.question = 1187,
          .command = "域",
