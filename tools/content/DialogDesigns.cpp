@@ -1271,13 +1271,16 @@ const std::vector<OwnControls>& AllOwnControls() {
          .more_lists = {{"文档中的位置", {"文档顶端", "标题", "书签"}}},
          .placed = {{370, 140, 497, 205, "文档中的位置", false, false, true},
                     {245, 342, 497, 428, "查找范围", false, false, true}}},
-        // The fields' categories left of their names, (全部) listing every field.
+        // The fields' categories left of their names, (全部) listing every field; the property a
+        // 文档属性 field shows, under its formats.
         {.question = 1187,
          .command = "域",
          .more_lists = {{"类别",
                          {"(全部)", "编号", "等式和公式", "链接和引用", "日期和时间", "索引和目录",
                           "文档信息", "用户信息"}}},
-         .placed = {{190, 204, 288, 312, "类别", false, false, true}}},
+         .placed = {{190, 204, 288, 312, "类别", false, false, true},
+                    {452, 262, 556, 279, "属性", true},
+                    {405, 290, 418, 303, "更新时保留原格式", false, true}}},
     };
     return own;
 }

@@ -2461,11 +2461,12 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                      control.greyed ? kGreyedInk : kInk);
                 break;
             case ControlLook::Combo: {
-                c.FillRect(at, kWhite);
+                c.FillRect(at, control.greyed ? kGreyedFace : kWhite);
                 c.FrameRect(at, edge);
                 const int arrow = ArrowWidth(control);
                 Text(c, control.value, {at.left + 3, at.top, at.right - arrow - 1, at.bottom},
-                     plat::DT_LEFT, ValueFontSize(control));
+                     plat::DT_LEFT, ValueFontSize(control), false,
+                     control.greyed ? kGreyedInk : kInk);
                 c.FillRect({at.right - arrow, at.top + 1, at.right - 1, at.bottom - 1},
                            plat::RGB(193, 211, 251));
                 Text(c, "▼", {at.right - arrow, at.top + 1, at.right - 1, at.bottom - 1},
