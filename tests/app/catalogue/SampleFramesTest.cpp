@@ -1065,6 +1065,20 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
                                                    "DOCPROPERTY Company \\* Caps"}));
         EXPECT_EQ(properties, (std::vector<std::string>{"(Company)", "Company", "Company"}));
     }
+    // 1086: the link dialog opens on 本文档中的位置 with the document's places listed beside it,
+    // where the room under it would stand empty; the places to browse list none of them.
+    {
+        const content::FrameScene scene = content::SceneOf(*tables.Find(1086), 2);
+        std::vector<std::string> places;
+        std::vector<std::string> browsed;
+        for (const content::DialogControl& c : scene.controls) {
+            if (c.look == content::ControlLook::Item) {
+                (c.owner == "文档中的位置" ? places : browsed).push_back(c.label);
+            }
+        }
+        EXPECT_EQ(places, (std::vector<std::string>{"文档顶端", "标题", "书签"}));
+        EXPECT_EQ(std::count(browsed.begin(), browsed.end(), "书签"), 0);
+    }
     // 1052: the first of two selecting clicks takes the words its red box lies round whole, as
     // the Shift+click takes its own: the selection starts where 培训由信息中心组织 begins, not at
     // the click's middle.
