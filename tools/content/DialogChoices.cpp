@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "tools/content/DialogDesigns.h"
@@ -132,10 +134,15 @@ void ShowOpeningState(std::vector<DialogControl>& controls, const std::string& t
             paper = PaperSize(c.value);
         }
     }
-    // The check boxes the program opens ticked: the page number shows on the first page too.
+    // The check boxes the program opens ticked: the page number shows on the first page too,
+    // and the layout wizard numbers the pages it lays out.
+    constexpr std::pair<std::string_view, std::string_view> kOpenTicked[] = {
+        {"页码", "首页显示页码"}, {"版面向导", "显示页码"}};
     for (DialogControl& c : controls) {
-        if (c.look == ControlLook::Check && title == "页码" && c.label == "首页显示页码" &&
-            !MadeByAFrame(c, setups)) {
+        const bool ticked =
+            std::any_of(std::begin(kOpenTicked), std::end(kOpenTicked),
+                        [&](const auto& t) { return title == t.first && c.label == t.second; });
+        if (c.look == ControlLook::Check && ticked && !MadeByAFrame(c, setups)) {
             c.checked = true;
         }
     }

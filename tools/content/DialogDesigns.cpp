@@ -488,21 +488,32 @@ std::vector<DialogDesign> Designs() {
          .message = "是否从文档中删除样式“" + std::string(kChosenEntry) + "”？",
          .takes_out_chosen = true,
          .box = {250, 232, 550, 345}});
-    // A page's title set up page by page: its text, its format in a dialog of its own, whether
-    // it shows on every page; 下一步 on the last page finishes.
+    // A page's title set up page by page: its text, where it stands, its format in a dialog of
+    // its own, whether it and the page number show on every page; 下一步 on the last page
+    // finishes. Each page's choices stand at the program's own places, clear of the other
+    // pages' controls (the 标题 box, 标题格式), so every page shows what it asks about.
     add({.commands = {"版面向导"},
          .title = "版面向导",
+         .options = {"版面顶端", "版面底端"},
+         .groups = {{"标题位置", {"版面顶端", "版面底端"}}},
          .buttons = {"标题格式", "上一步"},
          .edits = {"标题"},
          .checks = {"在每页显示标题", "显示页码"},
          .closer = "下一步",
+         .box = {218, 175, 635, 452},
+         .placed = {{242, 252, 255, 265, "版面顶端", false, true},
+                    {242, 276, 255, 289, "版面底端", false, true},
+                    {351, 206, 364, 219, "在每页显示标题", false, true},
+                    {242, 206, 255, 219, "显示页码", false, true}},
          .steps = {
              {"欢迎",
               {},
               {"欢迎使用版面向导。", "本向导帮助您为文档设置标题、标题的格式",
                "和页码。单击“下一步”继续。"}},
              {"标题", {"标题"}, {"请输入显示在版面顶端的标题。"}},
-             {"标题位置", {}, {"标题排在版面顶端的标题框中，", "正文排在标题框之下。"}},
+             {"标题位置",
+              {"标题位置", "版面顶端", "版面底端"},
+              {"选择标题框在版面上的位置，", "正文排在标题框之外。"}},
              {"标题格式",
               {"标题格式"},
               {"单击“标题格式”，设置标题的字号、", "对齐方式和标题框的宽度、高度。"}},
@@ -1252,19 +1263,29 @@ const std::vector<OwnControls>& AllOwnControls() {
         {.question = 1060,
          .command = "题注",
          .buttons = {"编号", "新建标签", "删除标签", "自动插入题注"}},
-        // A link typed as its address; the places to browse for one under the link kinds.
+        // A link typed as its address; the places to browse for one under the link kinds, the
+        // document's own places beside 本文档中的位置, on which the dialog opens.
         {.question = 1086,
          .command = "超链接",
          .edits = {"地址"},
          .radios = {"本文档中的位置", "原有文件或网页", "电子邮件地址"},
-         .placed = {{245, 342, 497, 428, "查找范围", false, false, true}}},
-        // The fields' categories left of their names, (全部) listing every field.
+         // (The document's places listed beside 本文档中的位置, not among the places to
+         // browse.)
+         .list = "查找范围",
+         .items = {"当前文件夹", "浏览过的网页", "最近使用过的文件", "我的文档"},
+         .more_lists = {{"文档中的位置", {"文档顶端", "标题", "书签"}}},
+         .placed = {{370, 140, 497, 205, "文档中的位置", false, false, true},
+                    {245, 342, 497, 428, "查找范围", false, false, true}}},
+        // The fields' categories left of their names, (全部) listing every field; the property a
+        // 文档属性 field shows, under its formats.
         {.question = 1187,
          .command = "域",
          .more_lists = {{"类别",
                          {"(全部)", "编号", "等式和公式", "链接和引用", "日期和时间", "索引和目录",
                           "文档信息", "用户信息"}}},
-         .placed = {{190, 204, 288, 312, "类别", false, false, true}}},
+         .placed = {{190, 204, 288, 312, "类别", false, false, true},
+                    {452, 262, 556, 279, "属性", true},
+                    {405, 290, 418, 303, "更新时保留原格式", false, true}}},
     };
     return own;
 }

@@ -42,6 +42,14 @@ void ShowFieldCode(std::vector<DialogControl>& controls) {
     if (!code.empty() && caps) {
         code += " \\* Caps";
     }
+    // The property a 文档属性 field shows (the company, as the field's code names it), greyed
+    // until that field is chosen.
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].look == ControlLook::Combo && BoxLabel(controls, i) == "属性") {
+            controls[i].value = kFieldProperty;
+            controls[i].greyed = !code.starts_with("DOCPROPERTY");
+        }
+    }
     for (std::size_t i = 0; i < controls.size(); ++i) {
         if (controls[i].look != ControlLook::Edit || BoxLabel(controls, i) != "域代码") {
             continue;

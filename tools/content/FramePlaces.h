@@ -153,12 +153,15 @@ struct FrameScene {
     std::vector<Note> notes;
     // The title the layout wizard (版面向导) put at the page's top: its words on the top line of a
     // frame of the size its 标题格式 set (in pixels), placed across it as its 对齐方式 says (居左,
-    // 居中, 居右, 匀齐 or 全匀齐); the text moved down below the frame, whose top is `top`.
+    // 居中, 居右, 匀齐 or 全匀齐); the text moved down below the frame, whose top is `top`. The
+    // page's number stands at the frame's foot on its right where the wizard numbers the pages
+    // (its 显示页码 left ticked); empty where it does not.
     struct PageTitle {
         std::string text;
         plat::Size size;
         std::string align;
         int top;
+        std::string page_number{};
     };
     std::optional<PageTitle> page_title;
     int zoom = 100;          // the percentage the page is shown at; 0: the whole page

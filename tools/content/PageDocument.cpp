@@ -2921,7 +2921,8 @@ void SplitCell(Thing& t, plat::Point p, int columns, int rows) {
 
 // The title the layout wizard's steps made: the words typed in its 标题 box, framed as its
 // 标题格式 set them (the 15 × 1.5 厘米 and 匀齐 that dialog opens with where the steps set
-// none); nullopt where no title was typed.
+// none), numbered as the first page unless a step cleared 显示页码; nullopt where no title was
+// typed.
 std::optional<FrameScene::PageTitle> PageTitleOf(const DialogSettings& set,
                                                  const PageShifts& shifts) {
     const auto typed = set.typed.find("标题");
@@ -2940,7 +2941,9 @@ std::optional<FrameScene::PageTitle> PageTitleOf(const DialogSettings& set,
         typed->second,
         {std::min(GraphicPixels(width), kPageTextRight - kPageTextLeft), GraphicPixels(height)},
         align,
-        PageLineTop(1, shifts) - 6};
+        PageLineTop(1, shifts) - 6,
+        // (显示页码 opens ticked: a step that presses it clears it.)
+        set.Chose("显示页码") ? std::string() : std::string("第 1 页")};
 }
 
 // What the steps in a dialog set shows on the page as it closes.

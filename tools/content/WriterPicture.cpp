@@ -1094,6 +1094,11 @@ void WriterPicture::PageTitle(Canvas& c, const FrameScene::PageTitle& title) {
     c.Rectangle(frame);
     const Rect line{frame.left + 4, frame.top + 3, frame.right - 4,
                     std::min(frame.top + 25, frame.bottom - 1)};
+    if (!title.page_number.empty()) {
+        Text(c, title.page_number,
+             {frame.left + 4, frame.bottom - 22, frame.right - 4, frame.bottom - 2}, plat::DT_RIGHT,
+             13);
+    }
     if (title.align == "居中" || title.align == "居右") {
         Text(c, title.text, line, title.align == "居中" ? plat::DT_CENTER : plat::DT_RIGHT, 13);
         return;
@@ -2456,11 +2461,12 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                      control.greyed ? kGreyedInk : kInk);
                 break;
             case ControlLook::Combo: {
-                c.FillRect(at, kWhite);
+                c.FillRect(at, control.greyed ? kGreyedFace : kWhite);
                 c.FrameRect(at, edge);
                 const int arrow = ArrowWidth(control);
                 Text(c, control.value, {at.left + 3, at.top, at.right - arrow - 1, at.bottom},
-                     plat::DT_LEFT, ValueFontSize(control));
+                     plat::DT_LEFT, ValueFontSize(control), false,
+                     control.greyed ? kGreyedInk : kInk);
                 c.FillRect({at.right - arrow, at.top + 1, at.right - 1, at.bottom - 1},
                            plat::RGB(193, 211, 251));
                 Text(c, "▼", {at.right - arrow, at.top + 1, at.right - 1, at.bottom - 1},

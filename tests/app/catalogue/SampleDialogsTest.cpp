@@ -293,11 +293,32 @@ TEST(SampleDialogs, AWizardShowsEachStepOnItsOwnPage) {
     EXPECT_EQ(button(last, "下一步"), last.controls.end());
     EXPECT_NE(button(last, "完成"), last.controls.end());
     EXPECT_FALSE(has(last, ControlLook::Edit));
+    // A page that asks for a choice shows the controls it is made with, as the program opens
+    // them, though the question presses none of them: 标题位置 with 版面顶端 on, 页面选项 with
+    // 显示页码 ticked.
+    const auto on = [](const FrameScene& scene, ControlLook look, const std::string& label) {
+        const auto c = std::find_if(
+            scene.controls.begin(), scene.controls.end(),
+            [&](const DialogControl& c) { return c.look == look && c.label == label; });
+        return c == scene.controls.end() ? std::optional<bool>() : std::optional<bool>(c->checked);
+    };
+    const FrameScene place = content::SceneOf(*tables.Find(1256), 4);
+    const FrameScene options = content::SceneOf(*tables.Find(1256), 8);
+    EXPECT_EQ(WizardStepOf(place), "第 3 步：标题位置");
+    EXPECT_EQ(on(place, ControlLook::Option, "版面顶端"), true);
+    EXPECT_EQ(on(place, ControlLook::Option, "版面底端"), false);
+    EXPECT_EQ(WizardStepOf(options), "第 5 步：页面选项");
+    EXPECT_EQ(on(options, ControlLook::Check, "显示页码"), true);
+    EXPECT_EQ(on(options, ControlLook::Check, "在每页显示标题"), false);
+    EXPECT_EQ(on(title, ControlLook::Option, "版面顶端"), std::nullopt);
+    EXPECT_EQ(on(title, ControlLook::Check, "显示页码"), std::nullopt);
     // 完成 puts the title typed at the page's top, framed as 标题格式 set it (1256's 80 × 80
-    // 毫米; 1192 typed no size: the dialog's own 150 × 15, its characters spread by 全匀齐).
+    // 毫米; 1192 typed no size: the dialog's own 150 × 15, its characters spread by 全匀齐),
+    // and the page numbered as 显示页码 left it.
     const FrameScene made = content::SceneOf(*tables.Find(1256), 10);
     ASSERT_TRUE(made.page_title);
     EXPECT_EQ(made.page_title->text, "创作");
+    EXPECT_EQ(made.page_title->page_number, "第 1 页");
     EXPECT_EQ(made.page_title->size,
               (plat::Size{content::GraphicPixels(80), content::GraphicPixels(80)}));
     const FrameScene other = content::SceneOf(*tables.Find(1192), 13);
@@ -1245,11 +1266,15 @@ TEST(SampleDialogs, WhatALearnerEntersOrChoosesShowsOnTheNextFrame) {
             // or check box it presses.
             std::vector<plat::Rect> changed;
             const questions::FrameSetup* next_setup = table.SetupOf(next);
+            // (A wizard's next page shows that page's controls, the box typed in left behind on
+            // the page before: 1256's 标题 typed as 下一步 is pressed.)
+            const bool page_turned = WizardStepOf(scene) != WizardStepOf(later);
             for (const questions::StateTest& test : row->condition.any_of.empty()
                                                         ? std::vector<questions::StateTest>{}
                                                         : row->condition.any_of.front()) {
                 const questions::ControlSetup* made = table.SetupOf(f, test.control);
-                if (made == nullptr || made->rect.top < 86 || !Changes(*made, test)) {
+                if (made == nullptr || made->rect.top < 86 || page_turned ||
+                    !Changes(*made, test)) {
                     continue;
                 }
                 const plat::Rect field = FieldOf(*made);

@@ -1035,7 +1035,8 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_EQ(ink, 0) << "1207: the line stands over the text round the picture";
     }
     // 1187: the caret stands where the field goes from the first frame; the dialog's 域代码
-    // shows the field chosen, then its format; the field shows the company's name, capitalised.
+    // shows the field chosen, then its format, and its 属性 the property the code names, greyed
+    // until 文档属性 is chosen; the field shows the company's name, capitalised.
     {
         const questions::QuestionTable& table = *tables.Find(1187);
         const content::FrameScene first = content::SceneOf(table, 1);
@@ -1046,17 +1047,37 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_EQ(last.notes.front().at.y, first.caret->y);
         EXPECT_NEAR(last.notes.front().at.x, first.caret->x, 6);
         std::vector<std::string> codes;
+        std::vector<std::string> properties;
         for (int f = 2; f < table.frame_count; ++f) {
             const content::FrameScene scene = content::SceneOf(table, f);
             for (std::size_t i = 0; i < scene.controls.size(); ++i) {
-                if (scene.controls[i].look == content::ControlLook::Edit &&
-                    content::BoxLabel(scene.controls, i) == "域代码") {
-                    codes.push_back(scene.controls[i].value);
+                const content::DialogControl& c = scene.controls[i];
+                const std::string label = content::BoxLabel(scene.controls, i);
+                if (c.look == content::ControlLook::Edit && label == "域代码") {
+                    codes.push_back(c.value);
+                }
+                if (c.look == content::ControlLook::Combo && label == "属性") {
+                    properties.push_back(c.greyed ? "(" + c.value + ")" : c.value);
                 }
             }
         }
         EXPECT_EQ(codes, (std::vector<std::string>{"", "DOCPROPERTY Company",
                                                    "DOCPROPERTY Company \\* Caps"}));
+        EXPECT_EQ(properties, (std::vector<std::string>{"(Company)", "Company", "Company"}));
+    }
+    // 1086: the link dialog opens on 本文档中的位置 with the document's places listed beside it,
+    // where the room under it would stand empty; the places to browse list none of them.
+    {
+        const content::FrameScene scene = content::SceneOf(*tables.Find(1086), 2);
+        std::vector<std::string> places;
+        std::vector<std::string> browsed;
+        for (const content::DialogControl& c : scene.controls) {
+            if (c.look == content::ControlLook::Item) {
+                (c.owner == "文档中的位置" ? places : browsed).push_back(c.label);
+            }
+        }
+        EXPECT_EQ(places, (std::vector<std::string>{"文档顶端", "标题", "书签"}));
+        EXPECT_EQ(std::count(browsed.begin(), browsed.end(), "书签"), 0);
     }
     // 1052: the first of two selecting clicks takes the words its red box lies round whole, as
     // the Shift+click takes its own: the selection starts where 培训由信息中心组织 begins, not at
