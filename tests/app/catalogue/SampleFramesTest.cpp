@@ -2844,6 +2844,27 @@ TEST(SampleFrames, AMarkForAnyPlaceOfThePageStaysOnThePage) {
 // A command that shows a bar (视图 → 工具栏 → 窗体) or changes the view or the windows (大纲, 文档
 // 结构图, 水平平铺, the document tabs' 排列 commands) changes the frame it leads to; the table bar,
 // once a step presses one of its buttons, still stands on the frame that press leads to.
+// A graphic the learner draws stands selected with its object's bar, as it does once clicked
+// again: 1259's 对象 bar showed only on the frame that presses it, not on the rectangle just drawn.
+TEST(SampleFrames, AGraphicDrawnShowsItsObjectBarFromTheDrawingOn) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const questions::QuestionTable& table = *tables.Find(1259);
+    std::optional<plat::Rect> bar;
+    for (const int frame : {3, 4, 5}) {
+        const content::FrameScene scene = content::SceneOf(table, frame);
+        const auto object = std::find_if(scene.buttons.begin(), scene.buttons.end(),
+                                         [](const auto& b) { return b.toolbar == "对象"; });
+        ASSERT_NE(object, scene.buttons.end()) << "frame " << frame << " shows no 对象 bar";
+        const plat::Rect box = content::CommandBarBox(*object);
+        EXPECT_EQ(box, bar.value_or(box)) << "frame " << frame << ": the bar moves";
+        bar = box;
+    }
+    const content::FrameScene before = content::SceneOf(table, 2);
+    EXPECT_TRUE(std::none_of(before.buttons.begin(), before.buttons.end(), [](const auto& b) {
+        return b.toolbar == "对象";
+    })) << "the bar shows before the rectangle is drawn";
+}
+
 TEST(SampleFrames, ACommandForABarOrAViewChangesTheWindow) {
     const fs::path sample = test_support::PreparedSample();
     ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
