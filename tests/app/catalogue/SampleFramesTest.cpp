@@ -999,8 +999,9 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
                 << id << ": the frame before the click shows nothing selected";
         }
     }
-    // 1207: a 50-point line is too wide to stand inside the picture; it stands centred on the
-    // picture's edge, square-cornered, and the sky inside it still shows.
+    // 1207: a 50-point line is too wide to stand inside the picture; it frames it from outside,
+    // square-cornered, and the whole picture shows inside it (centred on the edge it covered
+    // the sun and most of the picture).
     {
         const questions::QuestionTable& table = *tables.Find(1207);
         const content::FrameScene scene = content::SceneOf(table, table.frame_count);
@@ -1020,15 +1021,21 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         }
         EXPECT_GT(sky, 150) << "1207: the line covers the picture's middle";
         for (const plat::Point p :
-             {plat::Point{at.left + 12, at.top + 12}, plat::Point{at.left - 26, at.top - 26},
-              plat::Point{at.right + 25, at.bottom + 25}}) {
+             {plat::Point{at.left - 4, at.top - 4}, plat::Point{at.left - 56, at.top - 56},
+              plat::Point{at.right + 55, at.bottom + 55}, plat::Point{at.right + 3, at.top + 30}}) {
             EXPECT_LT(Luma(last.At(p.x, p.y)), 60) << "1207: no line at " << p.x << "," << p.y;
         }
+        // The corners of the picture itself show: the sky at its top left, the hill at its
+        // bottom left.
+        for (const plat::Point p :
+             {plat::Point{at.left + 4, at.top + 4}, plat::Point{at.left + 4, at.bottom - 4}}) {
+            EXPECT_GT(Luma(last.At(p.x, p.y)), 60) << "1207: the line covers " << p.x << "," << p.y;
+        }
         // The picture between the lines makes room for its line: no text under it, the rows
-        // just outside it clear.
+        // just outside the line and its handles clear.
         int ink = 0;
-        for (const int y : {at.top - 33, at.bottom + 32}) {
-            for (int x = at.left - 30; x < at.right + 30; ++x) {
+        for (const int y : {at.top - 66, at.bottom + 66}) {
+            for (int x = at.left - 60; x < at.right + 60; ++x) {
                 ink += Luma(last.At(x, y)) < 160 ? 1 : 0;
             }
         }
