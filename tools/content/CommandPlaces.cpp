@@ -176,6 +176,22 @@ std::vector<CommandButton> CommandButtonsOn(const questions::QuestionTable& tabl
             }
         }
     }
+    // A graphic a step before drew stands selected, and the program shows its object's bar
+    // with it: the 对象 bar a later frame presses stands there from the drawing on, open as a
+    // floating bar stays (1259's rectangle showed it only once clicked again).
+    const bool drew = std::any_of(table.actions.begin(), table.actions.end(), [&](const auto& a) {
+        return a.frame < frame && a.method == 1 && a.kind == ActionKind::Draw;
+    });
+    for (const TableAction& action : table.actions) {
+        std::optional<CommandButton> button =
+            drew && action.frame > frame ? CommandButtonOf(table, action) : std::nullopt;
+        if (button && CommandFloats(*button) && button->toolbar == "对象" &&
+            std::none_of(buttons.begin(), buttons.end(),
+                         [](const CommandButton& b) { return b.toolbar == "对象"; })) {
+            button->kept = true;
+            buttons.push_back(std::move(*button));
+        }
+    }
     // The floating bars of the frames before, nearest first, where the frame shows no bar of
     // that name or at that place of its own.
     for (int before = frame - 1; before >= 1; --before) {

@@ -1179,15 +1179,13 @@ const std::vector<OwnControls>& AllOwnControls() {
         {.question = 1213,
          .command = "对象属性",
          .radios = {"无阴影", "有阴影", "实心阴影", "半透明阴影"}},
-        // The colours and lines tab as the table lays it out, 无阴影 high above 有阴影: the
-        // fill's colour and transparency in the band between them, the line's weight, colour
-        // and dash under its heading beside 粗细.
+        // The colours and lines tab as the table lays it out, 无阴影 high above 有阴影: the two
+        // framed as the shadow's group, nothing else in the band between them (the fill, which
+        // the question leaves alone, has no room on the tab), the line's weight, colour and dash
+        // under its heading beside 粗细.
         {.question = 1214,
          .command = "对象属性",
-         .placed = {{84, 160, 120, 176, "填充:", false, false, false, true},
-                    {150, 180, 266, 200, "填充颜色", true},
-                    {150, 206, 200, 224, "透明度"},
-                    {14, 264, 50, 280, "线条:", false, false, false, true},
+         .placed = {{14, 264, 50, 280, "线条:", false, false, false, true},
                     {91, 288, 221, 306, "颜色", true},
                     {91, 312, 221, 330, "线型", true},
                     {91, 336, 221, 354, "虚实", true}}},

@@ -1181,7 +1181,8 @@ public:
                                            [&group](const auto& g) { return g.first == group; });
             if (next != nullptr && next->mark.top - first.mark.bottom > 40 &&
                 pair != full_.groups.end() && pair->second.size() == 2) {
-                Reserve(Union(first.at, next->at));
+                const Rect column = Union(first.at, next->at);
+                Reserve(column);
                 // The column under its group's label, where there is room above it.
                 const std::string text = group + ":";
                 const Rect above{first.at.left, first.at.top - 19,
@@ -1189,8 +1190,28 @@ public:
                 if (!Shows(text) && Free(above)) {
                     Add(ControlLook::Label, above, text);
                 }
+                GroupFrame(Union(column, above), group);
             }
         }
+    }
+
+    // The frame round a pair of options kept apart in their column (`held`, their label over
+    // them), so that they read as one group: across the page to the first control beside
+    // them, the room inside it kept clear of the controls drawn to fill the dialog.
+    void GroupFrame(const Rect& held, const std::string& group) {
+        if (panel_.IsRectEmpty()) {
+            return;
+        }
+        Rect frame{std::max(held.left - 6, panel_.left + 2), held.top - 4, panel_.right - 6,
+                   held.bottom + 2};
+        for (const DialogControl& c : controls) {
+            if (c.look != ControlLook::Panel && c.look != ControlLook::Tab &&
+                c.at.left >= held.right && Overlaps(c.at, frame)) {
+                frame.right = std::min(frame.right, static_cast<int>(c.at.left) - 6);
+            }
+        }
+        Reserve(frame);
+        controls.push_back({ControlLook::Panel, frame, group});
     }
 
     // What a message box says, on the first free line from the top of its room.

@@ -765,7 +765,8 @@ void ShowChooserOpening(const questions::QuestionTable& table, const std::vector
 
 // A shadow's place chosen in the 阴影位置 list on the frames of `run` before `frame` gives the
 // object a shadow: the dialog's 有阴影 shows on from then (无阴影 off), as the page shows the
-// shadow once the dialog closes.
+// shadow once the dialog closes. 有阴影 chosen there casts it where the page draws it, at the
+// bottom right: a 阴影位置 list no frame makes says 右下方 from then, no longer 无.
 void ShowShadowCast(const questions::QuestionTable& table, const std::vector<int>& run, int frame,
                     std::vector<DialogControl>& controls) {
     const auto shadow_option = [](const DialogControl& c) {
@@ -779,6 +780,30 @@ void ShowShadowCast(const questions::QuestionTable& table, const std::vector<int
         const TableAction* row = MethodOne(table, f);
         if (f < frame && row != nullptr) {
             AddSetting(table, *row, set);
+        }
+    }
+    // (A list of places a frame makes shows its own entry, over the one drawn.)
+    const bool made = std::any_of(run.begin(), run.end(), [&table](int f) {
+        const questions::FrameSetup* setup = table.SetupOf(f);
+        return setup != nullptr &&
+               std::any_of(setup->controls.begin(), setup->controls.end(), [](const auto& c) {
+                   return c.control.kind == questions::ControlKind::Combo &&
+                          std::find(c.items.begin(), c.items.end(), "右下方") != c.items.end();
+               });
+    });
+    if (set.Chose("有阴影") && !set.Chose("阴影位置") && !made) {
+        // (The list drawn to fill the dialog goes by the label before it on its row.)
+        for (const DialogControl& label : controls) {
+            if (label.look != ControlLook::Label || label.label != "阴影位置:") {
+                continue;
+            }
+            for (DialogControl& c : controls) {
+                if (c.look == ControlLook::Combo && !c.marked && c.value == "无" &&
+                    std::abs(c.at.left - label.at.right) <= 8 && c.at.top < label.at.bottom &&
+                    label.at.top < c.at.bottom) {
+                    c.value = "右下方";
+                }
+            }
         }
     }
     if (!set.Chose("阴影位置") || set.Chose("无") || set.Chose("无阴影")) {

@@ -582,7 +582,7 @@ int WriterPicture::PictureLineOutside(const FrameScene::Thing& thing) {
     const int width = std::max(1, thing.pen);
     const bool drawn = thing.kind == DocThing::Picture && thing.pen > 0 && !thing.dotted &&
                        !thing.no_border && thing.chart.empty() && !thing.cut_from;
-    return drawn && 4 * width > std::min(thing.at.Width(), thing.at.Height()) ? width / 2 : 0;
+    return drawn && 4 * width > std::min(thing.at.Width(), thing.at.Height()) ? width : 0;
 }
 
 void WriterPicture::Links(Canvas& c, const std::vector<Rect>& boxes,
@@ -2046,10 +2046,10 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             }
             if (thing.pen > 0 || thing.pen_color || thing.dotted) {
                 // The border a dialog set, inside the picture's edge; one so wide that it
-                // would leave less than half the picture showing stands centred on the edge,
-                // its square corners round the picture's middle, which still shows.
+                // would leave less than half the picture showing stands outside the edge, a
+                // square-cornered frame round the whole picture.
                 const int width = std::max(1, thing.pen);
-                const int inset = PictureLineOutside(thing) > 0 ? 0 : width / 2;
+                const int inset = PictureLineOutside(thing) > 0 ? width / 2 - width : width / 2;
                 const Rect edge{at.left + inset, at.top + inset, at.right - inset,
                                 at.bottom - inset};
                 if (thing.dotted) {
@@ -2113,8 +2113,11 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
 
 void WriterPicture::Handles(Canvas& c, const FrameScene::Thing& thing) {
     if (thing.chosen && thing.kind != DocThing::Table && !thing.crop) {
-        // The object selected: a small square at each handle.
-        for (const plat::Point& p : HandlePoints(thing.at)) {
+        // The object selected: a small square at each handle (on the outer edge of a line
+        // standing outside a picture).
+        Rect around = thing.at;
+        around.InflateRect(PictureLineOutside(thing), PictureLineOutside(thing));
+        for (const plat::Point& p : HandlePoints(around)) {
             c.FillRect({p.x - 3, p.y - 3, p.x + 4, p.y + 4}, kWhite);
             c.FrameRect({p.x - 3, p.y - 3, p.x + 4, p.y + 4}, kInk);
         }

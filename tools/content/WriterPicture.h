@@ -53,8 +53,8 @@ public:
     static void Thing(plat::gfx::Canvas& canvas, const FrameScene::Thing& thing);
     // The handles of a graphic or picture selected (drawn again over what stands over it).
     static void Handles(plat::gfx::Canvas& canvas, const FrameScene::Thing& thing);
-    // How far a picture's line reaches outside its edge: half its width where it is too wide to
-    // stand inside (it leaves less than half the picture showing) and stands centred on the edge.
+    // How far a picture's line reaches outside its edge: its whole width where it is too wide to
+    // stand inside (it would leave less than half the picture showing) and frames the picture.
     static int PictureLineOutside(const FrameScene::Thing& thing);
     // 尺寸标注's marks round a graphic standing at `at`: its width along its foot, its height
     // up its right side, each a line between arrowheads with the size in centimetres.

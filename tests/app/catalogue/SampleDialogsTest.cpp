@@ -2648,6 +2648,62 @@ TEST(SampleDialogs, OptionsOfAGroupStandUnderItsLabel) {
     EXPECT_GT(groups, 50);
 }
 
+// A pair of a group's options the table sets far apart in one column stands in one frame with
+// its label, nothing else inside it (1214's 填充 stood between 无阴影 and 有阴影, which read as a
+// setting of the line's below); and the object dialog's 阴影位置 says where the shadow 有阴影
+// casts falls, unless a frame makes the list (its own entry shows then).
+TEST(SampleDialogs, APairOfOptionsFarApartIsFramedAsOneGroup) {
+    int framed = 0;
+    ForEveryDialogFrame([&framed](const questions::QuestionTable& table, int,
+                                  const FrameScene& scene) {
+        const content::DialogDesign& design = content::DialogDesignOf(scene.dialog_title, table.id);
+        for (const auto& [group, members] : design.groups) {
+            if (members.size() != 2) {
+                continue;
+            }
+            const DialogControl* first = Labelled(scene, ControlLook::Option, members[0]);
+            const DialogControl* second = Labelled(scene, ControlLook::Option, members[1]);
+            if (first == nullptr || second == nullptr || first->mark.IsRectEmpty() ||
+                second->mark.IsRectEmpty() || std::abs(first->mark.left - second->mark.left) > 4 ||
+                std::abs(first->mark.top - second->mark.top) <= 60) {
+                continue;
+            }
+            ++framed;
+            const auto frame = std::find_if(
+                scene.controls.begin(), scene.controls.end(),
+                [&](const auto& c) { return c.look == ControlLook::Panel && c.label == group; });
+            ASSERT_NE(frame, scene.controls.end()) << group << " has no frame";
+            EXPECT_TRUE(Inside(first->at, frame->at) && Inside(second->at, frame->at))
+                << group << ": " << Drawn(*first) << ", " << Drawn(*second);
+            for (const DialogControl& c : scene.controls) {
+                plat::Rect common;
+                EXPECT_TRUE(&c == first || &c == second || &*frame == &c ||
+                            c.look == ControlLook::Panel || c.look == ControlLook::Label ||
+                            !common.IntersectRect(c.at, frame->at))
+                    << Drawn(c) << " stands in " << group << "'s frame";
+            }
+        }
+    });
+    EXPECT_GE(framed, 4);  // 1214's 颜色与线条 tab, 1225's 大小 tab
+
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const struct {
+        int question;
+        int frame;
+        const char* place;
+    } kPlaces[] = {
+        {1214, 3, "无"},      // before 有阴影
+        {1214, 5, "右下方"},  // after: where the page draws the shadow
+        {1234, 4, "无"},      // the list its frame makes, open on its own entry
+    };
+    for (const auto& c : kPlaces) {
+        const FrameScene scene = content::SceneOf(*tables.Find(c.question), c.frame);
+        const DialogControl* place = Labelled(scene, ControlLook::Combo, "阴影位置");
+        ASSERT_NE(place, nullptr) << c.question;
+        EXPECT_EQ(place->value, c.place) << "question " << c.question << " frame " << c.frame;
+    }
+}
+
 // The background dialog's 水印 tab shows the picture watermark's controls and the text
 // watermark's in two boxes titled by their kinds, side by side (1189's 颜色, 字体 and 尺寸 stood
 // among 冲蚀, 透明度 and 缩放); whether `scene` shows them so.

@@ -999,8 +999,9 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
                 << id << ": the frame before the click shows nothing selected";
         }
     }
-    // 1207: a 50-point line is too wide to stand inside the picture; it stands centred on the
-    // picture's edge, square-cornered, and the sky inside it still shows.
+    // 1207: a 50-point line is too wide to stand inside the picture; it frames it from outside,
+    // square-cornered, and the whole picture shows inside it (centred on the edge it covered
+    // the sun and most of the picture).
     {
         const questions::QuestionTable& table = *tables.Find(1207);
         const content::FrameScene scene = content::SceneOf(table, table.frame_count);
@@ -1020,15 +1021,21 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         }
         EXPECT_GT(sky, 150) << "1207: the line covers the picture's middle";
         for (const plat::Point p :
-             {plat::Point{at.left + 12, at.top + 12}, plat::Point{at.left - 26, at.top - 26},
-              plat::Point{at.right + 25, at.bottom + 25}}) {
+             {plat::Point{at.left - 4, at.top - 4}, plat::Point{at.left - 56, at.top - 56},
+              plat::Point{at.right + 55, at.bottom + 55}, plat::Point{at.right + 3, at.top + 30}}) {
             EXPECT_LT(Luma(last.At(p.x, p.y)), 60) << "1207: no line at " << p.x << "," << p.y;
         }
+        // The corners of the picture itself show: the sky at its top left, the hill at its
+        // bottom left.
+        for (const plat::Point p :
+             {plat::Point{at.left + 4, at.top + 4}, plat::Point{at.left + 4, at.bottom - 4}}) {
+            EXPECT_GT(Luma(last.At(p.x, p.y)), 60) << "1207: the line covers " << p.x << "," << p.y;
+        }
         // The picture between the lines makes room for its line: no text under it, the rows
-        // just outside it clear.
+        // just outside the line and its handles clear.
         int ink = 0;
-        for (const int y : {at.top - 33, at.bottom + 32}) {
-            for (int x = at.left - 30; x < at.right + 30; ++x) {
+        for (const int y : {at.top - 66, at.bottom + 66}) {
+            for (int x = at.left - 60; x < at.right + 60; ++x) {
                 ink += Luma(last.At(x, y)) < 160 ? 1 : 0;
             }
         }
@@ -2865,6 +2872,27 @@ TEST(SampleFrames, AMarkForAnyPlaceOfThePageStaysOnThePage) {
 // A command that shows a bar (视图 → 工具栏 → 窗体) or changes the view or the windows (大纲, 文档
 // 结构图, 水平平铺, the document tabs' 排列 commands) changes the frame it leads to; the table bar,
 // once a step presses one of its buttons, still stands on the frame that press leads to.
+// A graphic the learner draws stands selected with its object's bar, as it does once clicked
+// again: 1259's 对象 bar showed only on the frame that presses it, not on the rectangle just drawn.
+TEST(SampleFrames, AGraphicDrawnShowsItsObjectBarFromTheDrawingOn) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const questions::QuestionTable& table = *tables.Find(1259);
+    std::optional<plat::Rect> bar;
+    for (const int frame : {3, 4, 5}) {
+        const content::FrameScene scene = content::SceneOf(table, frame);
+        const auto object = std::find_if(scene.buttons.begin(), scene.buttons.end(),
+                                         [](const auto& b) { return b.toolbar == "对象"; });
+        ASSERT_NE(object, scene.buttons.end()) << "frame " << frame << " shows no 对象 bar";
+        const plat::Rect box = content::CommandBarBox(*object);
+        EXPECT_EQ(box, bar.value_or(box)) << "frame " << frame << ": the bar moves";
+        bar = box;
+    }
+    const content::FrameScene before = content::SceneOf(table, 2);
+    EXPECT_TRUE(std::none_of(before.buttons.begin(), before.buttons.end(), [](const auto& b) {
+        return b.toolbar == "对象";
+    })) << "the bar shows before the rectangle is drawn";
+}
+
 TEST(SampleFrames, ACommandForABarOrAViewChangesTheWindow) {
     const fs::path sample = test_support::PreparedSample();
     ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
