@@ -1907,6 +1907,10 @@ PlaceName PlaceOf(const questions::QuestionTable& table, const TableAction& acti
         if (AnywhereOnPage(action)) {
             return {"文档", "文档中任意位置", false, false};
         }
+        // With the eraser in hand a press on the table names the line it takes away.
+        if (std::optional<std::string> line = TableLineWordsAt(table, action)) {
+            return {"表格线", *line, false, false};
+        }
         const DocThing thing = ThingAt(table, action);
         const std::string name = ThingName(thing);
         if (thing == DocThing::Text) {

@@ -202,6 +202,26 @@ void CellRound(std::vector<int>& lines, int lo, int hi, int least, int margin, b
     lines = kept;
 }
 
+// Whether `action` is a press on the page made with 擦线's eraser in hand: a step of a frame
+// before its own took it up, from the 表格和边框 bar or the table's menu.
+bool WithEraser(const questions::QuestionTable& table, const TableAction& action) {
+    if (action.kind != ActionKind::Press || !ActsOnPage(table, action) || AnywhereOnPage(action)) {
+        return false;
+    }
+    const auto takes_eraser = [&table](const TableAction& a) {
+        if (CommandLabel(a) == "擦线") {
+            return true;
+        }
+        const std::optional<CommandButton> button =
+            a.kind == ActionKind::Press ? CommandButtonOf(table, a) : std::nullopt;
+        return button && button->command == "擦线";
+    };
+    return std::any_of(
+               table.actions.begin(), table.actions.end(),
+               [&](const TableAction& a) { return a.frame < action.frame && takes_eraser(a); }) &&
+           !takes_eraser(action);
+}
+
 // The places of the frames up to `frames` that lie on the table standing at `at` but are no
 // cell of it (`cells`): a cell's text pressed or dragged (`second`: true), a line pressed, where
 // a drag goes.
@@ -368,9 +388,31 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
             }
         }
     }
+    // The eraser's press is a thin strip along the line it takes away: a line of the grid runs
+    // through its middle, along its length.
+    std::vector<plat::Rect> strips;
+    for (const TableAction& action : table.actions) {
+        const plat::Rect r = Box(action.rect);
+        if (action.frame > frames || !WithEraser(table, action) || !thing.at.PtInRect(Centre(r))) {
+            continue;
+        }
+        strips.push_back(r);
+        const bool across = r.Width() >= r.Height();
+        std::vector<int>& grid_lines = across ? grid.ys : grid.xs;
+        const int lo = across ? r.top : r.left;
+        const int hi = across ? r.bottom : r.right;
+        if (std::none_of(grid_lines.begin(), grid_lines.end(),
+                         [lo, hi](int l) { return l >= lo && l < hi; })) {
+            grid_lines.insert(std::upper_bound(grid_lines.begin(), grid_lines.end(), (lo + hi) / 2),
+                              (lo + hi) / 2);
+        }
+    }
     // A press on a cell's text or a drag's ends lie in one cell: where a line of the grid runs
     // through one, the cell is drawn round it.
     for (const auto& [r, text] : small) {
+        if (std::find(strips.begin(), strips.end(), r) != strips.end()) {
+            continue;
+        }
         if (r.Width() < kLeastColumn) {
             CellRound(grid.xs, r.left, r.right, kLeastColumn, 4, text);
         }
@@ -1423,32 +1465,64 @@ void ShowCaretWhereInserted(State& state, const TableAction& row) {
     }
 }
 
-// The eraser's press at `at` on a table: the side of the cell under it nearest the press goes,
-// a side inside the table before the table's own edge. False where no table lies under it.
+// The line of a table's grid the eraser's press at `at` takes away: the side of the cell under it
+// nearest the press, a side inside the table before the table's own edge; `block` the cell and
+// its neighbour across that side, which become one.
+struct SideErased {
+    std::pair<plat::Point, plat::Point> side;
+    std::optional<plat::Rect> block;  // nullopt: the table's own edge
+};
+
+std::optional<SideErased> SideUnder(const Thing& t, plat::Point at) {
+    const auto cell =
+        t.kind == DocThing::Table && t.at.PtInRect(at) ? TableCellUnder(t, at) : std::nullopt;
+    if (!cell || cell->first + 1 >= t.xs.size() || cell->second + 1 >= t.ys.size()) {
+        return std::nullopt;
+    }
+    const auto [c, k] = *cell;
+    const int left = t.xs[c], right = t.xs[c + 1];
+    const int top = t.ys[k], bottom = t.ys[k + 1];
+    const std::pair<plat::Point, plat::Point> sides[] = {{{left, top}, {left, bottom}},
+                                                         {{right, top}, {right, bottom}},
+                                                         {{left, top}, {right, top}},
+                                                         {{left, bottom}, {right, bottom}}};
+    const int away[] = {at.x - left, right - at.x, at.y - top, bottom - at.y};
+    const bool inner[] = {c > 0, c + 2 < t.xs.size(), k > 0, k + 2 < t.ys.size()};
+    int nearest = -1;
+    for (int n = 0; n < 4; ++n) {
+        if (nearest < 0 || (inner[n] && !inner[nearest]) ||
+            (inner[n] == inner[nearest] && away[n] < away[nearest])) {
+            nearest = n;
+        }
+    }
+    SideErased erased{sides[nearest], std::nullopt};
+    if (inner[nearest]) {
+        const plat::Rect blocks[] = {{t.xs[c - (c > 0)], top, right, bottom},
+                                     {left, top, t.xs[std::min(c + 2, t.xs.size() - 1)], bottom},
+                                     {left, t.ys[k - (k > 0)], right, bottom},
+                                     {left, top, right, t.ys[std::min(k + 2, t.ys.size() - 1)]}};
+        erased.block = blocks[nearest];
+    }
+    return erased;
+}
+
+// The eraser's press at `at` on a table takes away the line SideUnder names: the two cells either
+// side of it one cell, their text in it together. False where no table lies under it.
 bool EraseLine(State& state, plat::Point at) {
     for (Thing& t : state.things) {
-        const auto cell =
-            t.kind == DocThing::Table && t.at.PtInRect(at) ? TableCellUnder(t, at) : std::nullopt;
-        if (!cell || cell->first + 1 >= t.xs.size() || cell->second + 1 >= t.ys.size()) {
+        const std::optional<SideErased> erased = SideUnder(t, at);
+        if (!erased) {
             continue;
         }
-        const int left = t.xs[cell->first], right = t.xs[cell->first + 1];
-        const int top = t.ys[cell->second], bottom = t.ys[cell->second + 1];
-        const std::pair<plat::Point, plat::Point> sides[] = {{{left, top}, {left, bottom}},
-                                                             {{right, top}, {right, bottom}},
-                                                             {{left, top}, {right, top}},
-                                                             {{left, bottom}, {right, bottom}}};
-        const int away[] = {at.x - left, right - at.x, at.y - top, bottom - at.y};
-        const bool inner[] = {cell->first > 0, cell->first + 2 < t.xs.size(), cell->second > 0,
-                              cell->second + 2 < t.ys.size()};
-        int nearest = -1;
-        for (int k = 0; k < 4; ++k) {
-            if (nearest < 0 || (inner[k] && !inner[nearest]) ||
-                (inner[k] == inner[nearest] && away[k] < away[nearest])) {
-                nearest = k;
-            }
+        t.erased.push_back(erased->side);
+        if (const std::optional<plat::Rect> block = erased->block) {
+            // (A block that takes in one merged before stands for both.)
+            std::erase_if(t.merged, [&block](const plat::Rect& m) {
+                return m.left >= block->left && m.right <= block->right && m.top >= block->top &&
+                       m.bottom <= block->bottom;
+            });
+            t.merged.push_back(*block);
         }
-        t.erased.push_back(sides[nearest]);
         t.caret.reset();
         return true;
     }
@@ -5185,6 +5259,36 @@ std::optional<std::string> PageWordsAt(const questions::QuestionTable& table, in
            PageJoin(g.chars, words->from, words->to) + "”";
 }
 
+bool ErasesTableLine(const questions::QuestionTable& table, const TableAction& action) {
+    return !table.empty_template && WithEraser(table, action);
+}
+
+std::optional<std::string> TableLineWordsAt(const questions::QuestionTable& table,
+                                            const TableAction& action) {
+    if (!ErasesTableLine(table, action)) {
+        return std::nullopt;
+    }
+    State state = Walk(table, action.frame);
+    const plat::Point c = Centre(Box(action.rect));
+    for (Thing& t : state.things) {
+        const std::optional<SideErased> erased = SideUnder(t, c);
+        if (!erased) {
+            continue;
+        }
+        // The line goes by the text of the cell above it, or left of it.
+        const auto [from, to] = erased->side;
+        const bool across = from.y == to.y;
+        const auto cell = TableCellUnder(t, across ? plat::Point{(from.x + to.x) / 2, from.y - 2}
+                                                   : plat::Point{from.x - 2, (from.y + to.y) / 2});
+        const std::string* text = cell ? TableCellText(t, cell->first, cell->second) : nullptr;
+        if (text == nullptr || text->empty()) {
+            return std::string("表格线");
+        }
+        return "表格中“" + *text + "”" + (across ? "下方" : "右侧") + "的表格线";
+    }
+    return std::nullopt;
+}
+
 std::optional<plat::Rect> AnyPlaceMark(const questions::QuestionTable& table,
                                        const TableAction& action) {
     if (!AnywhereOnPage(action) || !action.IsMouseOnFrame() || table.empty_template ||
@@ -5298,6 +5402,17 @@ std::optional<plat::Rect> TableMarkAt(const questions::QuestionTable& table, int
     for (const Thing& t : state.things) {
         if (t.kind != DocThing::Table || !t.at.PtInRect(Centre(place))) {
             continue;
+        }
+        // With the eraser in hand a press takes a line away: the box lies along that line, the
+        // length of the cell's side, within the place.
+        if (const std::optional<SideErased> erased =
+                state.eraser ? SideUnder(t, Centre(place)) : std::nullopt) {
+            const auto [from, to] = erased->side;
+            const plat::Rect along = from.y == to.y
+                                         ? plat::Rect{from.x + 3, from.y - 5, to.x - 2, from.y + 6}
+                                         : plat::Rect{from.x - 5, from.y + 3, from.x + 6, to.y - 2};
+            plat::Rect mark;
+            return mark.IntersectRect(along, place) ? mark : along;
         }
         std::optional<std::pair<std::size_t, std::size_t>> caret = t.caret;
         if (!caret && state.caret && t.at.PtInRect(*state.caret)) {

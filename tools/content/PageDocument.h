@@ -78,6 +78,15 @@ int PageFoundCount(const questions::QuestionTable& table, int frame);
 std::optional<std::string> PageWordsAt(const questions::QuestionTable& table, int frame,
                                        const plat::Rect& place);
 
+// Whether `action` is a press on the page with 擦线's eraser in hand (taken up on an earlier
+// frame): it takes away a line of the table, not a place in its text.
+bool ErasesTableLine(const questions::QuestionTable& table, const questions::TableAction& action);
+
+// How a hint names the line of the table the eraser's press `action` takes away, by the text of
+// the cell above it or left of it ("表格中“60”下方的表格线"); nullopt for any other press.
+std::optional<std::string> TableLineWordsAt(const questions::QuestionTable& table,
+                                            const questions::TableAction& action);
+
 // The red box of a press on the page's text or on a graphic or picture, where it is not the
 // place itself: on the text, round the whole characters of the words the place lies on in the
 // line under its middle, as high as the line where the place allows; on a graphic, the part of the
@@ -94,7 +103,8 @@ std::optional<plat::Rect> AnyPlaceMark(const questions::QuestionTable& table,
 
 // The red box of a place on the table frame `frame` shows, where the place's middle lies on it:
 // round the cells the place covers whole, else inside the one cell under it (round its text where
-// the place covers that); never across a border. nullopt off the table.
+// the place covers that); never across a border, but with the eraser in hand along the line its
+// press takes away. nullopt off the table.
 std::optional<plat::Rect> TableMarkAt(const questions::QuestionTable& table, int frame,
                                       const plat::Rect& place);
 

@@ -3485,12 +3485,70 @@ TEST(SampleFrames, EveryTableColumnIsHeaded) {
     EXPECT_GT(columns, 20);
 }
 
+namespace {
+
+// The eraser's press (1144's) lies on a line of the table: its box runs along one line inside the
+// table, within the side of one cell, the eraser shown down; on the frame it leads to that line is
+// gone, no caret stands in the table, and the cells either side of it are one, their text in it.
+void ExpectOnTheLineErased(const questions::QuestionTable& table, const questions::TableAction& row,
+                           const content::FrameScene::Thing& t, const plat::Rect& box,
+                           const std::string& where) {
+    const content::FrameScene here = content::SceneOf(table, row.frame);
+    EXPECT_TRUE(here.strip_pressed && std::any_of(here.strip_icons.begin(), here.strip_icons.end(),
+                                                  [&here](const auto& icon) {
+                                                      return icon.first == *here.strip_pressed &&
+                                                             icon.second ==
+                                                                 content::ToolIcon::Eraser;
+                                                  }))
+        << where << ": the eraser is not shown down";
+    const bool across = box.Width() >= box.Height();
+    const std::vector<int>& lines = across ? t.ys : t.xs;
+    std::vector<int> under;
+    for (std::size_t k = 1; k + 1 < lines.size(); ++k) {
+        if (lines[k] > (across ? box.top : box.left) &&
+            lines[k] < (across ? box.bottom : box.right)) {
+            under.push_back(lines[k]);
+        }
+    }
+    ASSERT_EQ(under.size(), 1U) << where << " lies on no one line inside the table";
+    const std::vector<int>& along = across ? t.xs : t.ys;
+    const int lo = across ? box.left : box.top;
+    const int hi = across ? box.right : box.bottom;
+    const auto side = std::upper_bound(along.begin(), along.end(), lo);
+    ASSERT_TRUE(side != along.begin() && side != along.end()) << where << " runs off the table";
+    EXPECT_TRUE(hi <= *side + 1 && hi - lo >= (*side - *(side - 1)) / 2)
+        << where << " is not along one cell's side";
+    const int next = row.move.Target(row.frame);
+    for (const content::FrameScene::Thing& after : content::SceneOf(table, next).things) {
+        if (after.kind != content::DocThing::Table) {
+            continue;
+        }
+        EXPECT_FALSE(after.caret) << where << ": the caret after the eraser's click";
+        const bool gone = std::any_of(after.erased.begin(), after.erased.end(), [&](const auto& e) {
+            return across ? e.first.y == under.front() && e.second.y == under.front()
+                          : e.first.x == under.front() && e.second.x == under.front();
+        });
+        EXPECT_TRUE(gone) << where << ": the line under it stays on frame " << next;
+        const bool one = std::any_of(after.merged.begin(), after.merged.end(), [&](const auto& m) {
+            return across ? m.top < under.front() && m.bottom > under.front() && m.left <= lo &&
+                                m.right >= hi - 1
+                          : m.left < under.front() && m.right > under.front() && m.top <= lo &&
+                                m.bottom >= hi - 1;
+        });
+        EXPECT_TRUE(one) << where << ": the cells either side of the line are not one on frame "
+                         << next;
+    }
+}
+
+}  // namespace
+
 // A figure a text names a table's cell by ("单击表格中的“83”") stands in that one cell of the
 // table the frame shows (1151's "83" stood twice). A red box on the table lies in the cells the
 // frame draws: a press on a cell inside that cell's borders, a press on more than one cell round
-// whole cells, never across a border (1144's box lay on the line under "77", 1164's drag stood on
-// the border of "67"'s column and across three rows). A click in a cell shows the caret there on
-// the frame it leads to, and a cell's text dragged shows selected in exactly the cell it went to.
+// whole cells, never across a border (1164's drag stood on the border of "67"'s column and across
+// three rows), but for the eraser's, which lies on the line it takes away. A click in a cell shows
+// the caret there on the frame it leads to, and a cell's text dragged shows selected in exactly
+// the cell it went to.
 TEST(SampleFrames, APressOnATableLiesInItsCells) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     int named = 0;
@@ -3583,10 +3641,15 @@ TEST(SampleFrames, APressOnATableLiesInItsCells) {
                 const std::optional<plat::Rect> box = box_in(r);
                 ASSERT_TRUE(box.has_value()) << where << ": no red box on the " << what;
                 ++in_cells;
-                last = cells_under(*table_at, *box);
                 const std::string box_at =
                     std::to_string(box->left) + "," + std::to_string(box->top) + "-" +
                     std::to_string(box->right) + "," + std::to_string(box->bottom);
+                if (content::ErasesTableLine(table, row)) {
+                    ExpectOnTheLineErased(table, row, *table_at, *box,
+                                          where + ": the box " + box_at);
+                    continue;
+                }
+                last = cells_under(*table_at, *box);
                 EXPECT_FALSE(last.empty())
                     << where << ": the " << what << "'s box " << box_at << " lies across a border";
                 // Cells of one row across more than one column are the row, whole (1169's box
@@ -3685,16 +3748,6 @@ TEST(SampleFrames, APressOnATableLiesInItsCells) {
                     // The next step drags a cell's text: it shows selected, the caret gone.
                     EXPECT_FALSE(t.caret) << where << ": the caret beside the text dragged";
                     EXPECT_FALSE(t.picked.empty()) << where << ": the text dragged is not selected";
-                } else if (const content::FrameScene here = content::SceneOf(table, row.frame);
-                           here.strip_pressed &&
-                           std::any_of(here.strip_icons.begin(), here.strip_icons.end(),
-                                       [&here](const auto& icon) {
-                                           return icon.first == *here.strip_pressed &&
-                                                  icon.second == content::ToolIcon::Eraser;
-                                       })) {
-                    // With the eraser down the click takes a line of the cell away, no caret.
-                    EXPECT_FALSE(t.caret) << where << ": the caret after the eraser's click";
-                    EXPECT_FALSE(t.erased.empty()) << where << ": the eraser took no line away";
                 } else {
                     EXPECT_EQ(t.caret, std::optional<Cell>(last.front()))
                         << where << ": the caret after the click";
