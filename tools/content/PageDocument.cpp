@@ -513,6 +513,8 @@ struct State {
     std::vector<std::string> clipboard;
     bool cells = false;  // the clipboard holds a table's cells, not a run of text
     std::vector<std::vector<std::string>> cell_rows;  // those cells, row by row
+    std::vector<int> cell_widths;                     // their columns' widths, left to right
+    int cell_height = 20;                             // the height of their rows
     std::optional<plat::Point> caret;                 // where the learner last clicked in the text
     std::optional<plat::Rect> pressed;                // the place that click was on
     // A command whose dialog does its work when it closes, and the texts typed in it.
@@ -615,6 +617,7 @@ std::vector<plat::Rect> LinesBetween(const State& state, plat::Point from, plat:
 }
 
 void KeepToRoom(Thing& t, bool columns);
+void MoveBy(Thing& t, int dx, int dy);
 
 // The row or column (of the grid `lines`) one inserted at the place `r` goes beside. A place
 // across several (the selection): one inserted goes in after the last of them, or before the
@@ -779,11 +782,15 @@ std::vector<std::string> SelectedText(State& state, bool take) {
     }
     // Cells selected in a table, kept as the block they make, row by row.
     std::map<std::size_t, std::map<std::size_t, std::string>> rows;
+    std::map<std::size_t, int> widths;
+    int height = 20;
     for (Thing& t : state.things) {
         for (const plat::Rect& cell : t.picked) {
             if (const auto at = TableCellUnder(t, Centre(cell))) {
                 if (std::string* text = TableCellText(t, at->first, at->second)) {
                     rows[at->second][at->first] = *text;
+                    widths[at->first] = t.xs[at->first + 1] - t.xs[at->first];
+                    height = t.ys[at->second + 1] - t.ys[at->second];
                     if (take) {
                         text->clear();
                     }
@@ -799,6 +806,11 @@ std::vector<std::string> SelectedText(State& state, bool take) {
     }
     if (!rows.empty()) {
         state.cell_rows.clear();
+        state.cell_widths.clear();
+        for (const auto& [column, width] : widths) {
+            state.cell_widths.push_back(width);
+        }
+        state.cell_height = height;
         for (const auto& [row, cells] : rows) {
             state.cell_rows.emplace_back();
             for (const auto& [column, text] : cells) {
@@ -981,6 +993,38 @@ void PasteCells(State& state, std::size_t n, std::size_t column, std::size_t row
     }
 }
 
+// Cells copied from a table pasted in the text go in as a table of their own below the line
+// (`line`), their columns as wide and rows as high as they were, none of them a head row; the
+// lines keep their places and what stands below the line moves down to make room for it.
+void PasteCellsBelow(State& state, std::size_t line) {
+    std::optional<int> top;
+    for (const auto& [i, line_top] : Tops(state)) {
+        top = i == line ? std::optional(line_top + kPageLineHeight) : top;
+    }
+    if (!top) {
+        return;
+    }
+    Thing made{DocThing::Table, {kPageTextLeft + 20, *top, kPageTextLeft + 20, *top}};
+    made.xs.push_back(made.at.left);
+    for (std::size_t c = 0; c < state.cell_rows.front().size(); ++c) {
+        made.xs.push_back(made.xs.back() +
+                          (c < state.cell_widths.size() ? state.cell_widths[c] : 100));
+    }
+    for (std::size_t r = 0; r <= state.cell_rows.size(); ++r) {
+        made.ys.push_back(*top + state.cell_height * static_cast<int>(r));
+    }
+    made.at = {made.xs.front(), made.ys.front(), made.xs.back() + 1, made.ys.back() + 1};
+    made.heads = state.cell_rows.front();
+    made.rows.assign(state.cell_rows.begin() + 1, state.cell_rows.end());
+    made.headless = true;
+    for (Thing& t : state.things) {
+        if (t.at.top >= *top - 2) {
+            MoveBy(t, 0, made.at.Height());
+        }
+    }
+    state.things.insert(state.things.begin(), made);
+}
+
 // What is pasted goes in where the learner clicked (`place`, else the place of the last click):
 // into the table's cells there, else into the line at the caret, after the words the click names
 // (the end of the last line where the learner clicked nowhere).
@@ -995,16 +1039,6 @@ void Paste(State& state, std::optional<plat::Rect> place) {
         words = {"办公软件应用"};
     }
     std::string joined;
-    if (block) {
-        // Cells from a table go into the text row by row.
-        for (const std::vector<std::string>& row : state.cell_rows) {
-            std::string line;
-            for (const std::string& cell : row) {
-                line += (line.empty() ? "" : " ") + cell;
-            }
-            joined += (joined.empty() ? "" : "；") + line;
-        }
-    }
     for (const std::string& w : block ? std::vector<std::string>{} : words) {
         joined += (joined.empty() || !state.cells ? "" : " ") + w;
     }
@@ -1041,6 +1075,10 @@ void Paste(State& state, std::optional<plat::Rect> place) {
     }
     const auto line = at ? LineUnder(state, at->y) : std::nullopt;
     const std::size_t i = line ? line->first : state.text.size() - 1;
+    if (block) {
+        PasteCellsBelow(state, i);
+        return;
+    }
     std::string& text = state.text[i];
     const PageGlyphs g = PageGlyphsOf(text, i == 0);
     std::size_t k = g.chars.size();
@@ -1052,9 +1090,6 @@ void Paste(State& state, std::optional<plat::Rect> place) {
         if (named && named->line == i && named->from < k && k < named->to) {
             k = named->to;
         }
-    }
-    if (block && k > 0 && !PageBlank(g.chars[k - 1])) {
-        joined.insert(0, " ");
     }
     text = PageJoin(g.chars, 0, k) + joined + PageJoin(g.chars, k, g.chars.size());
     // A line set off to the right by blanks gives them up for what it took in, as far as it must
@@ -4918,8 +4953,14 @@ std::optional<plat::Rect> TextObstacle(const std::vector<FrameScene::Thing>& thi
     std::optional<plat::Rect> table;
     for (const Thing& t : things) {
         if (t.kind == DocThing::Table && !t.behind_text && !t.text_beside) {
-            table = t.at;
-            table->top -= t.caption.empty() ? 0 : 26;
+            // Tables one above another (cells pasted as a table of their own) keep the lines
+            // out of the whole stretch they take.
+            plat::Rect at = t.at;
+            at.top -= t.caption.empty() ? 0 : 26;
+            table = table ? plat::Rect{std::min(table->left, at.left), std::min(table->top, at.top),
+                                       std::max(table->right, at.right),
+                                       std::max(table->bottom, at.bottom)}
+                          : at;
         }
     }
     for (const Thing& t : things) {

@@ -4133,8 +4133,9 @@ TEST(SampleFrames, AButtonPressedOnABarFitsItsPlace) {
 }
 
 // What the steps' commands leave where the learner looks: the words pasted begin at the caret
-// the frame before the paste shows (not between the characters under the click's middle: 1064,
-// 1165); the find dialog's 查找下一处 leaves the dialog open with the words found selected in view
+// the frame before the paste shows (not between the characters under the click's middle: 1064);
+// cells copied from a table and pasted in the text make a table below the caret's line (1165);
+// the find dialog's 查找下一处 leaves the dialog open with the words found selected in view
 // above it (1070, 1072); the print names the copies and pages chosen (1247, 1248); a graphic
 // tied into the text stands in its line (1222). A group taken apart (分解) moves none of the text
 // round it (1231's date moved up beside the parts); a cell's text dragged is the text selected,
@@ -4148,6 +4149,7 @@ TEST(SampleFrames, WhatTheStepsLeaveStandsWhereTheLearnerLooks) {
         return scene.text.empty() ? content::WriterPicture::Notice() : scene.text;
     };
     std::set<int> pasted;
+    std::map<int, std::vector<std::vector<std::string>>> cells_pasted;
     std::set<int> found;
     std::set<int> taken_apart;
     std::set<int> dragged;
@@ -4254,6 +4256,23 @@ TEST(SampleFrames, WhatTheStepsLeaveStandsWhereTheLearnerLooks) {
             const content::FrameScene after = content::SceneOf(table, way[i + 1]);
             const std::vector<std::string> old_lines = lines(before);
             const std::vector<std::string> new_lines = lines(after);
+            // Cells pasted in the text go in as a table of their own below the caret's line,
+            // the lines as they were, the tables there moved down below it.
+            if (before.caret && after.things.size() == before.things.size() + 1 &&
+                after.things.front().kind == content::DocThing::Table) {
+                const content::FrameScene::Thing& made = after.things.front();
+                EXPECT_EQ(new_lines, old_lines) << id << ": the paste moved the lines";
+                EXPECT_GT(made.at.top, before.caret->y) << id;
+                EXPECT_LT(made.at.top, before.caret->y + 2 * content::kPageLineHeight) << id;
+                EXPECT_TRUE(made.headless) << id;
+                for (std::size_t n = 1; n < after.things.size(); ++n) {
+                    EXPECT_GE(after.things[n].at.top, made.at.bottom)
+                        << id << ": the pasted cells cover what stood below the caret";
+                }
+                cells_pasted[id] = {made.heads};
+                cells_pasted[id].insert(cells_pasted[id].end(), made.rows.begin(), made.rows.end());
+                continue;
+            }
             if (!before.caret || before.scrolled != 0 || !before.selection.empty() ||
                 old_lines.size() != new_lines.size()) {
                 continue;
@@ -4285,7 +4304,10 @@ TEST(SampleFrames, WhatTheStepsLeaveStandsWhereTheLearnerLooks) {
             }
         }
     }
-    EXPECT_TRUE(pasted.count(1064) != 0 && pasted.count(1165) != 0);
+    EXPECT_EQ(pasted.count(1064), 1U);
+    // (1165's copied cells showed as a line of text, "67 90；84 68；61 85".)
+    EXPECT_EQ(cells_pasted[1165],
+              (std::vector<std::vector<std::string>>{{"67", "90"}, {"84", "68"}, {"61", "85"}}));
     EXPECT_EQ(found, (std::set<int>{1070, 1072}));
     EXPECT_EQ(taken_apart.count(1231), 1U);
     EXPECT_EQ(dragged.count(1164), 1U);
