@@ -2373,13 +2373,13 @@ void ScaleAcross(Thing& t, int left, int width) {
 
 // A table's borders and place as a dialog set them.
 void FormatTable(Thing& t, const DialogSettings& set) {
-    t.double_border = t.double_border || set.Chose("双线");
+    t.double_border = (t.double_border || set.Chose("双线")) && !set.Chose("单线");
     if (const int points = set.Number("线宽"); points > 0) {
-        t.pen = std::clamp(points / 6, 2, 3);
-        // A double line is as wide as the weight typed, at 1.2 pixels a point (rounded up): its
-        // two lines each a third of it, the gap between them the third left.
+        // A line is as wide as the weight typed, at 1.2 pixels a point (rounded up); a double
+        // line's two lines each a third of it, the gap between them the third left.
+        t.pen = std::max(2, PointPixels(points));
         if (t.double_border) {
-            t.double_weight = std::max(3 * t.pen, (points * 6 + 4) / 5);
+            t.double_weight = std::max(3 * std::clamp(points / 6, 2, 3), PointPixels(points));
             t.pen = t.double_weight / 3;
         }
     }
@@ -2608,10 +2608,19 @@ void OpenOn(const questions::QuestionTable& table, State& state) {
     const auto graphic = std::find_if(state.things.begin(), state.things.end(), [](const Thing& t) {
         return t.kind == DocThing::Shape || t.kind == DocThing::Picture;
     });
+    const auto lined = std::find_if(state.things.begin(), state.things.end(),
+                                    [](const Thing& t) { return t.kind == DocThing::Table; });
     for (int f : TableQuestionPack::MethodOneWay(table)) {
         // A line the 线型 chooser's step makes solid is not solid yet: the graphic's line opens
         // dashed, as the chooser and the 虚实 beside its button show it (1262).
         const TableAction* row = MethodOne(table, f);
+        // A table whose borders the 边框和底纹 dialog's step makes single lines opens with
+        // double ones, as that dialog opens on 双线 (1270).
+        if (lined != state.things.end() && row != nullptr &&
+            DialogTitleOf(table, f) == "边框和底纹" &&
+            HintWords(table, *row).find("“单线”") != std::string::npos) {
+            lined->double_border = true;
+        }
         if (graphic != state.things.end() && row != nullptr && DialogTitleOf(table, f) == "线型" &&
             HintWords(table, *row).find("“实线”") != std::string::npos) {
             graphic->dotted = true;

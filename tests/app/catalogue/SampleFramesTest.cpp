@@ -1170,6 +1170,44 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         // The double line is as wide as its 12 磅 at 1.2 pixels a point.
         EXPECT_EQ(t.double_weight, 15);
     }
+    // 1270: the table's double lines, which the borders dialog its 边框和底纹 button opens shows
+    // on 双线 (the press opened nothing, the tab opening on 双线 over single lines), turn
+    // single and as wide as the 5 磅 typed, at 1.2 pixels a point (they were 2 pixels).
+    {
+        const questions::QuestionTable& table = *tables.Find(1270);
+        const content::FrameScene first = content::SceneOf(table, 1);
+        const content::FrameScene last = content::SceneOf(table, table.frame_count);
+        ASSERT_TRUE(!first.things.empty() && !last.things.empty());
+        EXPECT_TRUE(first.things.front().double_border);
+        const content::FrameScene borders = content::DialogSceneOf(table, 5);
+        EXPECT_EQ(borders.dialog_title, "边框和底纹");
+        const auto on = [&borders](const std::string& label) {
+            return std::any_of(borders.controls.begin(), borders.controls.end(),
+                               [&label](const content::DialogControl& c) {
+                                   return c.look == content::ControlLook::Option &&
+                                          c.label == label && c.checked;
+                               });
+        };
+        EXPECT_TRUE(on("双线") && !on("单线"));
+        EXPECT_FALSE(last.things.front().double_border);
+        EXPECT_EQ(last.things.front().pen, 6);
+    }
+    // A list near the dialog's left edge keeps its label before it, closer to it where the edge
+    // leaves no more room (1270's and 1221's 线型 stood right of their lists).
+    for (const auto& [id, frame] : {std::pair{1270, 3}, std::pair{1221, 3}}) {
+        const content::FrameScene scene = content::DialogSceneOf(*tables.Find(id), frame);
+        std::optional<plat::Rect> label;
+        int entries_left = 800;
+        for (const content::DialogControl& c : scene.controls) {
+            if (c.look == content::ControlLook::Label && c.label == "线型:") {
+                label = c.at;
+            } else if (c.look == content::ControlLook::Item && c.owner == "线型") {
+                entries_left = std::min(entries_left, static_cast<int>(c.at.left));
+            }
+        }
+        ASSERT_TRUE(label.has_value()) << id;
+        EXPECT_LE(label->right, entries_left) << id << ": 线型's label stands after its list";
+    }
     // 1223: the circle set to 高度 40 and 宽度 30 (毫米) stands that size at the page's scale (it
     // stood 13% larger).
     {
