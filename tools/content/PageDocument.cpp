@@ -3710,7 +3710,25 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 state.flow = *flow;
                 // A table set to 右/下绕排 lets the text by on its right.
                 if (target && state.things[*target].kind == DocThing::Table) {
-                    state.things[*target].text_beside = *flow == State::Flow::Right;
+                    Thing& t = state.things[*target];
+                    // The lines after the table run on beside it, from its top: the room left
+                    // above it stays blank, the lines before it where they were.
+                    std::optional<std::size_t> after;
+                    for (const auto& [i, top] : Tops(state)) {
+                        after = !after && top >= t.at.bottom ? std::optional(i) : after;
+                    }
+                    t.text_beside = *flow == State::Flow::Right;
+                    for (int pass = 0; after && t.text_beside && pass < 8; ++pass) {
+                        const std::vector<std::pair<std::size_t, int>> tops = Tops(state);
+                        const auto line = std::find_if(tops.begin(), tops.end(),
+                                                       [&](auto& l) { return l.first == *after; });
+                        if (line == tops.end() || line->second + 4 >= t.at.top) {
+                            break;
+                        }
+                        state.text.insert(state.text.begin() + static_cast<std::ptrdiff_t>(*after),
+                                          "");
+                        ++*after;
+                    }
                 }
                 return;
             }

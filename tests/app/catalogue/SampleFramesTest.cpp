@@ -1668,6 +1668,30 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         }
         EXPECT_GE(dark * 10, (at.Height() - 4) * 9) << "1272: the table under the text is faded";
         EXPECT_GE(lines_in(1162, true), 3) << "1162: no text beside the table";
+        // The lines above the table keep their places, the room above it blank: the first line
+        // after it stands beside it, not above it (1162's 培训地点 moved up over it).
+        const questions::QuestionTable& beside = *tables.Find(1162);
+        const content::FrameScene before = content::SceneOf(beside, 1);
+        const content::FrameScene wrapped = content::SceneOf(beside, beside.frame_count);
+        ASSERT_FALSE(before.things.empty() || wrapped.things.empty());
+        const int table_top = before.things.front().at.top;
+        const auto texts = [](const content::FrameScene& scene) {
+            std::map<int, std::string> at;
+            const std::vector<std::string>& text =
+                scene.text.empty() ? content::WriterPicture::Notice() : scene.text;
+            for (const auto& [i, top] : content::WriterPicture::LineTops(
+                     text.size(), content::TextObstacle(scene.things), scene.shifts)) {
+                at[top] = text[i];
+            }
+            return at;
+        };
+        std::map<int, std::string> above_before = texts(before);
+        std::map<int, std::string> above_after = texts(wrapped);
+        std::erase_if(above_before, [&](const auto& line) { return line.first >= table_top; });
+        std::erase_if(above_after, [&](const auto& line) {
+            return line.first >= table_top || line.second.empty();
+        });
+        EXPECT_EQ(above_after, above_before) << "1162: the lines above the table moved";
     }
     // 1037: the press after the 控件工具箱's 文本框 puts a text box in, 1036: the press on it with
     // words selected puts it in there: white in its frame on the last frame.
