@@ -410,7 +410,9 @@ std::vector<DialogDesign> Designs() {
          .title = "边框和底纹",
          .tabs = {"边框", "页面边框", "底纹"},
          .options = {"无", "方框", "全部", "网格", "自定义", "阴影", "三维"},
-         .groups = {{"设置", {"无", "方框", "全部", "网格", "自定义", "阴影", "三维"}}},
+         // (A table's borders dialog chooses its lines' kind: 1270's 单线.)
+         .groups = {{"设置", {"无", "方框", "全部", "网格", "自定义", "阴影", "三维"}},
+                    {"边框", {"单线", "双线", "粗线"}}},
          .list = "线型",
          .items = {"单实线", "点线", "短划线", "点划线", "双点划线", "双实线", "三实线", "粗细线",
                    "波浪线", "细粗线"},
@@ -1223,14 +1225,23 @@ const std::vector<OwnControls>& AllOwnControls() {
          .command = "表框特征",
          .radios = {"左对齐", "居中"},
          .buttons = {"边框和底纹"}},
-        // Table properties' border tab: a line style and width, then the borders dialog's grid.
+        // Table properties' border tab: a line style and width, then the borders dialog its
+        // button opens, where the border's lines are chosen.
         {.question = 1270,
          .command = "表框特征",
          .tabs = {"表格", "行", "边框", "列", "单元格"},
+         .buttons = {"边框和底纹"},
          .list = "线型",
          .items = {"单实线", "双实线", "虚线", "点划线", "粗实线"},
-         .options = {"网格", "方框", "全部", "无"},
-         // The border's line options in a column under 单线, pressed on its square.
+         // Where it stands under the borders dialog, whose 确定 closes both.
+         .box = {0, 110, 306, 410},
+         // The table's double lines, until the borders dialog makes them single.
+         .shown = {{"线型", "双实线"}}},
+        // The borders dialog: the border's line options in a column under 单线, pressed on its
+        // square.
+        {.question = 1270,
+         .command = "边框和底纹",
+         .options = {"单线", "双线", "粗线"},
          .placed = {{108, 272, 125, 290, "双线", false, true},
                     {108, 295, 125, 313, "粗线", false, true}}},
         Zoom(1074),
@@ -1400,6 +1411,7 @@ std::vector<DialogOver> DialogsOver(int question) {
         // The table's 边框和底纹 button opens the borders dialog over its properties; its 确定,
         // after 无 is chosen, confirms both (the question ends on it).
         {1160, 5, 6, "边框和底纹", true},
+        {1270, 5, 6, "边框和底纹", true},
         // The options dialog's Web 选项 button opens the web page's options, closed by 确定.
         {1020, 4, 4, "Web 选项"},
         // The program tells how many it replaced; its 确定 leads back to the find dialog.

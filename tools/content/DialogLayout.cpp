@@ -1408,9 +1408,12 @@ public:
                 }
             }
         };
+        // (Before the list, closer to it where the dialog's edge leaves no more room, as a box
+        // near the edge keeps its label: 1270's 线型; after it only where neither fits.)
         const auto caption_beside = [&] {
             const int top = list.front().top - above * pitch;
             for (const Rect& r : {Rect{left - 8 - caption_width, top + 1, left - 8, top + 19},
+                                  Rect{left - 4 - caption_width, top + 1, left - 4, top + 19},
                                   Rect{right + 8, top + 1, right + 8 + caption_width, top + 19}}) {
                 if (!caption && Free(r)) {
                     caption = r;

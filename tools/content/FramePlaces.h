@@ -53,6 +53,7 @@ struct FrameScene {
         bool single_slash = false;
         std::string caption = {};  // a table's title, above it
         bool cleared = false;      // a table whose cells the operation emptied
+        bool headless = false;     // a table of cells pasted from another's body: no head row
         // A table turned (行列转置): its head's shading runs down the first column, the cells it
         // was on.
         bool turned = false;

@@ -555,6 +555,8 @@ struct State {
     std::vector<std::string> clipboard;
     bool cells = false;  // the clipboard holds a table's cells, not a run of text
     std::vector<std::vector<std::string>> cell_rows;  // those cells, row by row
+    std::vector<int> cell_widths;                     // their columns' widths, left to right
+    int cell_height = 20;                             // the height of their rows
     std::optional<plat::Point> caret;                 // where the learner last clicked in the text
     std::optional<plat::Rect> pressed;                // the place that click was on
     // A command whose dialog does its work when it closes, and the texts typed in it.
@@ -657,6 +659,7 @@ std::vector<plat::Rect> LinesBetween(const State& state, plat::Point from, plat:
 }
 
 void KeepToRoom(Thing& t, bool columns);
+void MoveBy(Thing& t, int dx, int dy);
 
 // The row or column (of the grid `lines`) one inserted at the place `r` goes beside. A place
 // across several (the selection): one inserted goes in after the last of them, or before the
@@ -821,11 +824,15 @@ std::vector<std::string> SelectedText(State& state, bool take) {
     }
     // Cells selected in a table, kept as the block they make, row by row.
     std::map<std::size_t, std::map<std::size_t, std::string>> rows;
+    std::map<std::size_t, int> widths;
+    int height = 20;
     for (Thing& t : state.things) {
         for (const plat::Rect& cell : t.picked) {
             if (const auto at = TableCellUnder(t, Centre(cell))) {
                 if (std::string* text = TableCellText(t, at->first, at->second)) {
                     rows[at->second][at->first] = *text;
+                    widths[at->first] = t.xs[at->first + 1] - t.xs[at->first];
+                    height = t.ys[at->second + 1] - t.ys[at->second];
                     if (take) {
                         text->clear();
                     }
@@ -841,6 +848,11 @@ std::vector<std::string> SelectedText(State& state, bool take) {
     }
     if (!rows.empty()) {
         state.cell_rows.clear();
+        state.cell_widths.clear();
+        for (const auto& [column, width] : widths) {
+            state.cell_widths.push_back(width);
+        }
+        state.cell_height = height;
         for (const auto& [row, cells] : rows) {
             state.cell_rows.emplace_back();
             for (const auto& [column, text] : cells) {
@@ -1023,6 +1035,38 @@ void PasteCells(State& state, std::size_t n, std::size_t column, std::size_t row
     }
 }
 
+// Cells copied from a table pasted in the text go in as a table of their own below the line
+// (`line`), their columns as wide and rows as high as they were, none of them a head row; the
+// lines keep their places and what stands below the line moves down to make room for it.
+void PasteCellsBelow(State& state, std::size_t line) {
+    std::optional<int> top;
+    for (const auto& [i, line_top] : Tops(state)) {
+        top = i == line ? std::optional(line_top + kPageLineHeight) : top;
+    }
+    if (!top) {
+        return;
+    }
+    Thing made{DocThing::Table, {kPageTextLeft + 20, *top, kPageTextLeft + 20, *top}};
+    made.xs.push_back(made.at.left);
+    for (std::size_t c = 0; c < state.cell_rows.front().size(); ++c) {
+        made.xs.push_back(made.xs.back() +
+                          (c < state.cell_widths.size() ? state.cell_widths[c] : 100));
+    }
+    for (std::size_t r = 0; r <= state.cell_rows.size(); ++r) {
+        made.ys.push_back(*top + state.cell_height * static_cast<int>(r));
+    }
+    made.at = {made.xs.front(), made.ys.front(), made.xs.back() + 1, made.ys.back() + 1};
+    made.heads = state.cell_rows.front();
+    made.rows.assign(state.cell_rows.begin() + 1, state.cell_rows.end());
+    made.headless = true;
+    for (Thing& t : state.things) {
+        if (t.at.top >= *top - 2) {
+            MoveBy(t, 0, made.at.Height());
+        }
+    }
+    state.things.insert(state.things.begin(), made);
+}
+
 // What is pasted goes in where the learner clicked (`place`, else the place of the last click):
 // into the table's cells there, else into the line at the caret, after the words the click names
 // (the end of the last line where the learner clicked nowhere).
@@ -1037,16 +1081,6 @@ void Paste(State& state, std::optional<plat::Rect> place) {
         words = {"办公软件应用"};
     }
     std::string joined;
-    if (block) {
-        // Cells from a table go into the text row by row.
-        for (const std::vector<std::string>& row : state.cell_rows) {
-            std::string line;
-            for (const std::string& cell : row) {
-                line += (line.empty() ? "" : " ") + cell;
-            }
-            joined += (joined.empty() ? "" : "；") + line;
-        }
-    }
     for (const std::string& w : block ? std::vector<std::string>{} : words) {
         joined += (joined.empty() || !state.cells ? "" : " ") + w;
     }
@@ -1083,6 +1117,10 @@ void Paste(State& state, std::optional<plat::Rect> place) {
     }
     const auto line = at ? LineUnder(state, at->y) : std::nullopt;
     const std::size_t i = line ? line->first : state.text.size() - 1;
+    if (block) {
+        PasteCellsBelow(state, i);
+        return;
+    }
     std::string& text = state.text[i];
     const PageGlyphs g = PageGlyphsOf(text, i == 0);
     std::size_t k = g.chars.size();
@@ -1094,9 +1132,6 @@ void Paste(State& state, std::optional<plat::Rect> place) {
         if (named && named->line == i && named->from < k && k < named->to) {
             k = named->to;
         }
-    }
-    if (block && k > 0 && !PageBlank(g.chars[k - 1])) {
-        joined.insert(0, " ");
     }
     text = PageJoin(g.chars, 0, k) + joined + PageJoin(g.chars, k, g.chars.size());
     // A line set off to the right by blanks gives them up for what it took in, as far as it must
@@ -2410,13 +2445,13 @@ void ScaleAcross(Thing& t, int left, int width) {
 
 // A table's borders and place as a dialog set them.
 void FormatTable(Thing& t, const DialogSettings& set) {
-    t.double_border = t.double_border || set.Chose("双线");
+    t.double_border = (t.double_border || set.Chose("双线")) && !set.Chose("单线");
     if (const int points = set.Number("线宽"); points > 0) {
-        t.pen = std::clamp(points / 6, 2, 3);
-        // A double line is as wide as the weight typed, at 1.2 pixels a point (rounded up): its
-        // two lines each a third of it, the gap between them the third left.
+        // A line is as wide as the weight typed, at 1.2 pixels a point (rounded up); a double
+        // line's two lines each a third of it, the gap between them the third left.
+        t.pen = std::max(2, PointPixels(points));
         if (t.double_border) {
-            t.double_weight = std::max(3 * t.pen, (points * 6 + 4) / 5);
+            t.double_weight = std::max(3 * std::clamp(points / 6, 2, 3), PointPixels(points));
             t.pen = t.double_weight / 3;
         }
     }
@@ -2651,10 +2686,19 @@ void OpenOn(const questions::QuestionTable& table, State& state) {
     const auto graphic = std::find_if(state.things.begin(), state.things.end(), [](const Thing& t) {
         return t.kind == DocThing::Shape || t.kind == DocThing::Picture;
     });
+    const auto lined = std::find_if(state.things.begin(), state.things.end(),
+                                    [](const Thing& t) { return t.kind == DocThing::Table; });
     for (int f : TableQuestionPack::MethodOneWay(table)) {
         // A line the 线型 chooser's step makes solid is not solid yet: the graphic's line opens
         // dashed, as the chooser and the 虚实 beside its button show it (1262).
         const TableAction* row = MethodOne(table, f);
+        // A table whose borders the 边框和底纹 dialog's step makes single lines opens with
+        // double ones, as that dialog opens on 双线 (1270).
+        if (lined != state.things.end() && row != nullptr &&
+            DialogTitleOf(table, f) == "边框和底纹" &&
+            HintWords(table, *row).find("“单线”") != std::string::npos) {
+            lined->double_border = true;
+        }
         if (graphic != state.things.end() && row != nullptr && DialogTitleOf(table, f) == "线型" &&
             HintWords(table, *row).find("“实线”") != std::string::npos) {
             graphic->dotted = true;
@@ -3747,7 +3791,25 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 state.flow = *flow;
                 // A table set to 右/下绕排 lets the text by on its right.
                 if (target && state.things[*target].kind == DocThing::Table) {
-                    state.things[*target].text_beside = *flow == State::Flow::Right;
+                    Thing& t = state.things[*target];
+                    // The lines after the table run on beside it, from its top: the room left
+                    // above it stays blank, the lines before it where they were.
+                    std::optional<std::size_t> after;
+                    for (const auto& [i, top] : Tops(state)) {
+                        after = !after && top >= t.at.bottom ? std::optional(i) : after;
+                    }
+                    t.text_beside = *flow == State::Flow::Right;
+                    for (int pass = 0; after && t.text_beside && pass < 8; ++pass) {
+                        const std::vector<std::pair<std::size_t, int>> tops = Tops(state);
+                        const auto line = std::find_if(tops.begin(), tops.end(),
+                                                       [&](auto& l) { return l.first == *after; });
+                        if (line == tops.end() || line->second + 4 >= t.at.top) {
+                            break;
+                        }
+                        state.text.insert(state.text.begin() + static_cast<std::ptrdiff_t>(*after),
+                                          "");
+                        ++*after;
+                    }
                 }
                 return;
             }
@@ -5004,8 +5066,14 @@ std::optional<plat::Rect> TextObstacle(const std::vector<FrameScene::Thing>& thi
     std::optional<plat::Rect> table;
     for (const Thing& t : things) {
         if (t.kind == DocThing::Table && !t.behind_text && !t.text_beside) {
-            table = t.at;
-            table->top -= t.caption.empty() ? 0 : 26;
+            // Tables one above another (cells pasted as a table of their own) keep the lines
+            // out of the whole stretch they take.
+            plat::Rect at = t.at;
+            at.top -= t.caption.empty() ? 0 : 26;
+            table = table ? plat::Rect{std::min(table->left, at.left), std::min(table->top, at.top),
+                                       std::max(table->right, at.right),
+                                       std::max(table->bottom, at.bottom)}
+                          : at;
         }
     }
     for (const Thing& t : things) {

@@ -1700,7 +1700,7 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             if (!thing.cleared) {
                 if (thing.turned) {
                     c.FillRect({at.left, at.top, cols[1], at.bottom}, head_fill);
-                } else {
+                } else if (!thing.headless) {
                     c.FillRect({at.left, at.top, at.right, rows[1]}, head_fill);
                 }
                 const std::vector<std::string> heads =

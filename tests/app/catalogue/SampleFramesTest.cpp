@@ -1198,6 +1198,44 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         // The double line is as wide as its 12 磅 at 1.2 pixels a point.
         EXPECT_EQ(t.double_weight, 15);
     }
+    // 1270: the table's double lines, which the borders dialog its 边框和底纹 button opens shows
+    // on 双线 (the press opened nothing, the tab opening on 双线 over single lines), turn
+    // single and as wide as the 5 磅 typed, at 1.2 pixels a point (they were 2 pixels).
+    {
+        const questions::QuestionTable& table = *tables.Find(1270);
+        const content::FrameScene first = content::SceneOf(table, 1);
+        const content::FrameScene last = content::SceneOf(table, table.frame_count);
+        ASSERT_TRUE(!first.things.empty() && !last.things.empty());
+        EXPECT_TRUE(first.things.front().double_border);
+        const content::FrameScene borders = content::DialogSceneOf(table, 5);
+        EXPECT_EQ(borders.dialog_title, "边框和底纹");
+        const auto on = [&borders](const std::string& label) {
+            return std::any_of(borders.controls.begin(), borders.controls.end(),
+                               [&label](const content::DialogControl& c) {
+                                   return c.look == content::ControlLook::Option &&
+                                          c.label == label && c.checked;
+                               });
+        };
+        EXPECT_TRUE(on("双线") && !on("单线"));
+        EXPECT_FALSE(last.things.front().double_border);
+        EXPECT_EQ(last.things.front().pen, 6);
+    }
+    // A list near the dialog's left edge keeps its label before it, closer to it where the edge
+    // leaves no more room (1270's and 1221's 线型 stood right of their lists).
+    for (const auto& [id, frame] : {std::pair{1270, 3}, std::pair{1221, 3}}) {
+        const content::FrameScene scene = content::DialogSceneOf(*tables.Find(id), frame);
+        std::optional<plat::Rect> label;
+        int entries_left = 800;
+        for (const content::DialogControl& c : scene.controls) {
+            if (c.look == content::ControlLook::Label && c.label == "线型:") {
+                label = c.at;
+            } else if (c.look == content::ControlLook::Item && c.owner == "线型") {
+                entries_left = std::min(entries_left, static_cast<int>(c.at.left));
+            }
+        }
+        ASSERT_TRUE(label.has_value()) << id;
+        EXPECT_LE(label->right, entries_left) << id << ": 线型's label stands after its list";
+    }
     // 1223: the circle set to 高度 40 and 宽度 30 (毫米) stands that size at the page's scale (it
     // stood 13% larger).
     {
@@ -1658,6 +1696,30 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         }
         EXPECT_GE(dark * 10, (at.Height() - 4) * 9) << "1272: the table under the text is faded";
         EXPECT_GE(lines_in(1162, true), 3) << "1162: no text beside the table";
+        // The lines above the table keep their places, the room above it blank: the first line
+        // after it stands beside it, not above it (1162's 培训地点 moved up over it).
+        const questions::QuestionTable& beside = *tables.Find(1162);
+        const content::FrameScene before = content::SceneOf(beside, 1);
+        const content::FrameScene wrapped = content::SceneOf(beside, beside.frame_count);
+        ASSERT_FALSE(before.things.empty() || wrapped.things.empty());
+        const int table_top = before.things.front().at.top;
+        const auto texts = [](const content::FrameScene& scene) {
+            std::map<int, std::string> at;
+            const std::vector<std::string>& text =
+                scene.text.empty() ? content::WriterPicture::Notice() : scene.text;
+            for (const auto& [i, top] : content::WriterPicture::LineTops(
+                     text.size(), content::TextObstacle(scene.things), scene.shifts)) {
+                at[top] = text[i];
+            }
+            return at;
+        };
+        std::map<int, std::string> above_before = texts(before);
+        std::map<int, std::string> above_after = texts(wrapped);
+        std::erase_if(above_before, [&](const auto& line) { return line.first >= table_top; });
+        std::erase_if(above_after, [&](const auto& line) {
+            return line.first >= table_top || line.second.empty();
+        });
+        EXPECT_EQ(above_after, above_before) << "1162: the lines above the table moved";
     }
     // 1037: the press after the 控件工具箱's 文本框 puts a text box in, 1036: the press on it with
     // words selected puts it in there: white in its frame on the last frame.
@@ -4235,8 +4297,9 @@ TEST(SampleFrames, AButtonPressedOnABarFitsItsPlace) {
 }
 
 // What the steps' commands leave where the learner looks: the words pasted begin at the caret
-// the frame before the paste shows (not between the characters under the click's middle: 1064,
-// 1165); the find dialog's 查找下一处 leaves the dialog open with the words found selected in view
+// the frame before the paste shows (not between the characters under the click's middle: 1064);
+// cells copied from a table and pasted in the text make a table below the caret's line (1165);
+// the find dialog's 查找下一处 leaves the dialog open with the words found selected in view
 // above it (1070, 1072); the print names the copies and pages chosen (1247, 1248); a graphic
 // tied into the text stands in its line (1222). A group taken apart (分解) moves none of the text
 // round it (1231's date moved up beside the parts); a cell's text dragged is the text selected,
@@ -4250,6 +4313,7 @@ TEST(SampleFrames, WhatTheStepsLeaveStandsWhereTheLearnerLooks) {
         return scene.text.empty() ? content::WriterPicture::Notice() : scene.text;
     };
     std::set<int> pasted;
+    std::map<int, std::vector<std::vector<std::string>>> cells_pasted;
     std::set<int> found;
     std::set<int> taken_apart;
     std::set<int> dragged;
@@ -4356,6 +4420,23 @@ TEST(SampleFrames, WhatTheStepsLeaveStandsWhereTheLearnerLooks) {
             const content::FrameScene after = content::SceneOf(table, way[i + 1]);
             const std::vector<std::string> old_lines = lines(before);
             const std::vector<std::string> new_lines = lines(after);
+            // Cells pasted in the text go in as a table of their own below the caret's line,
+            // the lines as they were, the tables there moved down below it.
+            if (before.caret && after.things.size() == before.things.size() + 1 &&
+                after.things.front().kind == content::DocThing::Table) {
+                const content::FrameScene::Thing& made = after.things.front();
+                EXPECT_EQ(new_lines, old_lines) << id << ": the paste moved the lines";
+                EXPECT_GT(made.at.top, before.caret->y) << id;
+                EXPECT_LT(made.at.top, before.caret->y + 2 * content::kPageLineHeight) << id;
+                EXPECT_TRUE(made.headless) << id;
+                for (std::size_t n = 1; n < after.things.size(); ++n) {
+                    EXPECT_GE(after.things[n].at.top, made.at.bottom)
+                        << id << ": the pasted cells cover what stood below the caret";
+                }
+                cells_pasted[id] = {made.heads};
+                cells_pasted[id].insert(cells_pasted[id].end(), made.rows.begin(), made.rows.end());
+                continue;
+            }
             if (!before.caret || before.scrolled != 0 || !before.selection.empty() ||
                 old_lines.size() != new_lines.size()) {
                 continue;
@@ -4387,7 +4468,10 @@ TEST(SampleFrames, WhatTheStepsLeaveStandsWhereTheLearnerLooks) {
             }
         }
     }
-    EXPECT_TRUE(pasted.count(1064) != 0 && pasted.count(1165) != 0);
+    EXPECT_EQ(pasted.count(1064), 1U);
+    // (1165's copied cells showed as a line of text, "67 90；84 68；61 85".)
+    EXPECT_EQ(cells_pasted[1165],
+              (std::vector<std::vector<std::string>>{{"67", "90"}, {"84", "68"}, {"61", "85"}}));
     EXPECT_EQ(found, (std::set<int>{1070, 1072}));
     EXPECT_EQ(taken_apart.count(1231), 1U);
     EXPECT_EQ(dragged.count(1164), 1U);
