@@ -557,6 +557,9 @@ struct State {
     // Pictures stand between the lines, the text above and below them (no step of the question
     // works on the text, whose lines the pictures move).
     bool pictures_between = false;
+    // The object dialog opens with 嵌入型 on (1216): the graphics stand in the text on a line of
+    // their own, the lines beside them moved below, until a wrap is set.
+    bool graphics_inline = false;
     // A click anywhere on the page with nothing selected: the caret it put in the text, shown on
     // the frame after it.
     std::optional<plat::Point> clicked;
@@ -730,10 +733,12 @@ void KeepToRoom(Thing& t, bool columns) {
     }
 }
 
-// A picture between the lines (`between`) makes room for a line standing outside its edge: it
-// moves down clear of the line above, and the lines below it further (`TextObstacle`).
-void StandBetweenLines(Thing& t, bool between) {
-    t.between_lines = between && t.kind == DocThing::Picture;
+// A picture between the lines (`between`), or a shape set in the text (`shapes`), makes room
+// for a line standing outside its edge: it moves down clear of the line above, and the lines
+// below it further (`TextObstacle`).
+void StandBetweenLines(Thing& t, bool between, bool shapes) {
+    t.between_lines =
+        (between && t.kind == DocThing::Picture) || (shapes && t.kind == DocThing::Shape);
     if (t.between_lines) {
         t.at.OffsetRect(0, WriterPicture::PictureLineOutside(t));
     }
@@ -743,7 +748,7 @@ void StandBetweenLines(Thing& t, bool between) {
 std::vector<std::pair<std::size_t, int>> Tops(const State& state) {
     std::vector<Thing> things = state.things;
     for (Thing& t : things) {
-        StandBetweenLines(t, state.pictures_between);
+        StandBetweenLines(t, state.pictures_between, state.graphics_inline);
     }
     return WriterPicture::LineTops(state.text.size(), TextObstacle(things), state.shifts);
 }
@@ -2595,6 +2600,9 @@ void OpenOn(const questions::QuestionTable& table, State& state) {
                 graphic->frame_pen = std::clamp(PointPixels(std::atof(c.text->c_str())), 1, 12);
             } else if (label == "虚线" && c.checked) {
                 graphic->frame_dashed = true;
+            } else if (label == "嵌入型" && c.checked) {
+                state.graphics_inline = true;  // in the text, not over it
+                state.floating = false;
             } else if (label == "粗细" && c.text && std::atof(c.text->c_str()) > 0) {
                 // The outline as wide as the 粗细 the dialog opens with (1.2 pixels a point).
                 graphic->pen =
@@ -3008,6 +3016,7 @@ void Settle(State& state) {
     }
     if (set.Chose("四周型")) {
         state.floating = false;
+        state.graphics_inline = false;
         state.flow = State::Flow::Round;
     }
     if (set.Chose("横向")) {
@@ -4896,7 +4905,7 @@ State Walk(const questions::QuestionTable& table, int frame,
             Settle(state);
         }
     }
-    if (!state.floating) {
+    if (!state.floating && !state.graphics_inline) {
         switch (state.flow) {
             case State::Flow::Round:
                 WrapRoundGraphics(state);
@@ -5006,7 +5015,7 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     }
     for (Thing& t : state.things) {
         t.over_text = state.floating && (t.kind == DocThing::Shape || t.kind == DocThing::Picture);
-        StandBetweenLines(t, state.pictures_between);
+        StandBetweenLines(t, state.pictures_between, state.graphics_inline);
     }
     PageDocument page;
     const std::vector<std::pair<std::size_t, int>> tops = Tops(state);
