@@ -1336,10 +1336,15 @@ TEST(SampleDialogs, WhatALearnerEntersOrChoosesShowsOnTheNextFrame) {
     EXPECT_GT(entered, 10);
     EXPECT_GT(chosen, 10);
     EXPECT_GT(worked, 10);
-    // The page setup's "默认" sets back the width typed before it: the frame after shows the box
-    // as the dialog made it, and the paper chosen then (A3) sets the width to its own.
+    // The page setup's "默认" puts the program's own paper back (A4, 21 厘米 wide) in place of
+    // the width the dialog opened with and the one typed; the paper chosen then (A3) sets the
+    // width to its own. The paper list has the paper the boxes show highlighted: 自定义大小 for
+    // a width no paper has.
     const questions::QuestionTable& setup = *tables.Find(1180);
-    for (const auto& [frame, width] : {std::pair{3, "2 厘米"}, {4, "1 厘米"}, {5, "29.7 厘米"}}) {
+    for (const auto& [frame, width, paper] : {std::tuple{2, "1 厘米", "自定义大小"},
+                                              {3, "2 厘米", "自定义大小"},
+                                              {4, "21 厘米", "A4 (21 x 29.7 厘米)"},
+                                              {5, "29.7 厘米", "A3 (29.7 x 42 厘米)"}}) {
         const FrameScene scene = content::SceneOf(setup, frame);
         const auto box =
             std::find_if(scene.controls.begin(), scene.controls.end(), [](const DialogControl& c) {
@@ -1353,6 +1358,13 @@ TEST(SampleDialogs, WhatALearnerEntersOrChoosesShowsOnTheNextFrame) {
             });
         EXPECT_EQ(unit == scene.controls.end() ? box->value : box->value + " " + unit->label, width)
             << "frame " << frame;
+        std::vector<std::string> highlighted;
+        for (const DialogControl& c : scene.controls) {
+            if (c.look == ControlLook::Item && c.owner == "纸张大小" && c.checked) {
+                highlighted.push_back(c.label);
+            }
+        }
+        EXPECT_EQ(highlighted, std::vector<std::string>{paper}) << "frame " << frame;
     }
     // A width typed that is not the paper's turns the paper list to 自定义大小 (1175's 150 mm).
     const questions::QuestionTable& custom = *tables.Find(1175);
