@@ -3003,6 +3003,15 @@ void Settle(State& state) {
         if (paper.cx < 210) {
             FitToPaper(state);
         }
+        // A paper wider than A4 reaches past the window's right edge, which shows it only by
+        // the scroll bar: the status bar names its size.
+        const auto centimetres = [](int mm) {
+            return std::to_string(mm / 10) + (mm % 10 == 0 ? "" : "." + std::to_string(mm % 10));
+        };
+        if (paper.cx > 210) {
+            state.set_note =
+                "纸张：" + centimetres(paper.cx) + " x " + centimetres(paper.cy) + " 厘米";
+        }
     }
     if (const int columns = ColumnsOf(set); columns > 0) {
         state.columns = columns;
