@@ -538,11 +538,11 @@ struct State {
     std::string document;
     bool guarded = false;    // the document protected
     bool encrypted = false;  // the document encrypted
-    std::string set_note;    // what a dialog set that the page does not draw (SettingNote)
-    // The graphics stand over the text, which runs on under them, until a command ties them into
-    // it (排版位置 → 尾随文字段) or sets how the text wraps round them (绕排方式, the 对象属性
-    // dialog's 四周型): the text then flows past them as `flow` says. 不影响排文 sets them over
-    // the text again.
+    std::string set_note;    // what a setting does that the page does not draw (SettingNote)
+    // The graphics stand over the text, which runs on under them, until a command moves one into
+    // its paragraph's line (排版位置 → 尾随文字段 on one clear of the words) or sets how the text
+    // wraps round them (绕排方式, the 对象属性 dialog's 四周型): the text then flows past them as
+    // `flow` says. 不影响排文 sets them over the text again.
     bool floating = false;
     enum class Flow {
         Round,  // on both sides of a graphic
@@ -3112,11 +3112,12 @@ void SitInLine(Thing& t, const std::vector<std::pair<std::size_t, int>>& tops) {
 }
 
 // 排版位置 → 尾随文字段 ties a graphic (the one worked on, else every one) to the paragraph beside
-// it: the text flows round it from now on. One standing clear of the text, right of its
-// paragraph's words, moves in at the paragraph's start, so that the paragraph's words flow round
-// it. A table tied in moves in to the paragraph's start too, its left edge on the text's.
+// it: where it stands, not how the text passes it. One standing clear of the text, right of its
+// paragraph's words, moves in at the paragraph's start, and the paragraph's words flow round it.
+// One beside the words stays where it is, the text as it was, and the status bar names the
+// position set. A table tied in moves in to the paragraph's start too, its left edge on the
+// text's.
 void TieIntoText(State& state, std::optional<std::size_t> target) {
-    state.floating = false;
     const std::vector<std::pair<std::size_t, int>> tops = Tops(state);
     for (std::size_t i = 0; i < state.things.size(); ++i) {
         Thing& t = state.things[i];
@@ -3138,6 +3139,9 @@ void TieIntoText(State& state, std::optional<std::size_t> target) {
         if (!beside_words) {
             t.at.OffsetRect(kPageTextLeft - t.at.left, 0);
             SitInLine(t, tops);
+            state.floating = false;
+        } else {
+            state.set_note = "排版位置：尾随文字段";
         }
     }
 }
