@@ -1704,17 +1704,17 @@ void InsertTable(State& state) {
     const int row_height = 28;
     const int at_top =
         std::min(top.value_or(PageLineTop(2, state.shifts)), kPageBottom - 8 - row_height * rows);
-    Thing made{
-        DocThing::Table,
-        {kPageTextLeft + 20, at_top, kPageTextRight - 20 + 1, at_top + row_height * rows + 1}};
+    Thing made{DocThing::Table,
+               {kPageTextLeft, at_top, kPageTextRight - 40 + 1, at_top + row_height * rows + 1}};
     // A 列宽 typed makes every column that wide (up to 9 in centimetres, the page's 34 pixels a
     // centimetre), as far as the text column goes; none: the columns share the text column.
     const int typed = state.settings.Number("列宽");
+    // (Its left edge on the text's, its right short of the window's edge.)
     const int across = kPageTextRight - kPageTextLeft - 40;
     const int wide = typed <= 0 ? 0 : typed <= 9 ? typed * 34 : SettingPixels(typed);
     const int width = wide > 0 ? std::min(across, wide * columns) : across;
     for (int c = 0; c <= columns; ++c) {
-        made.xs.push_back(kPageTextLeft + 20 + width * c / columns);
+        made.xs.push_back(kPageTextLeft + width * c / columns);
     }
     made.at.right = made.xs.back() + 1;
     made.style = TableStyleOf(state.settings);
