@@ -1097,6 +1097,8 @@ const std::vector<OwnControls>& AllOwnControls() {
         // Page setup: the paper's width and height, the grid tab's columns and grid (the
         // margins' tab keeps its boxes).
         {.question = 1175, .command = "页面设置", .edits = {"宽度", "高度"}},
+        // The find tab as short as the program shows it: its tabs just above 查找内容.
+        {.question = 1070, .command = "查找", .box = {160, 384, 567, 546}},
         // ... 1180's paper tab: 高度 under 宽度 at its width, the paper list below them (scrolled
         // down a row under its label, A3 at its top and A4 under it), and 应用于 at the foot,
         // above the closing buttons.
