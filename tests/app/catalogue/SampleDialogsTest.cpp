@@ -1366,6 +1366,22 @@ TEST(SampleDialogs, WhatALearnerEntersOrChoosesShowsOnTheNextFrame) {
         }
         EXPECT_EQ(highlighted, std::vector<std::string>{paper}) << "frame " << frame;
     }
+    // A3 reaches past the window's edge: the status bar names the paper the page now has.
+    EXPECT_EQ(content::SceneOf(setup, 6).set_note, "纸张：29.7 x 42 厘米");
+    // 1216's 版式 tab opens on 嵌入型: its ellipse stands in the text on a line of its own, not
+    // over the text, until 四周型 has the text wrap round it.
+    const questions::QuestionTable& wrap = *tables.Find(1216);
+    int ellipses = 0;
+    for (int frame = 1; frame <= wrap.frame_count; ++frame) {
+        for (const content::FrameScene::Thing& t : content::SceneOf(wrap, frame).things) {
+            if (t.kind == content::DocThing::Shape) {
+                ++ellipses;
+                EXPECT_FALSE(t.over_text) << "frame " << frame;
+                EXPECT_EQ(t.between_lines, frame < wrap.frame_count) << "frame " << frame;
+            }
+        }
+    }
+    EXPECT_EQ(ellipses, wrap.frame_count);
     // A width typed that is not the paper's turns the paper list to 自定义大小 (1175's 150 mm).
     const questions::QuestionTable& custom = *tables.Find(1175);
     for (const auto& [frame, paper] :
