@@ -1110,11 +1110,22 @@ const std::vector<OwnControls>& AllOwnControls() {
         Watermark(1130),
         Watermark(1188, true),
         Watermark(1189),
+        // 1084 picks the number's format in a 数字格式 list of its own.
+        {.question = 1084, .command = "数字", .combos = {"数字格式"}},
+        // The find tab as short as the program shows it: its tabs just above 查找内容.
+        {.question = 1070, .command = "查找", .box = {160, 384, 567, 546}},
         // Page setup: the paper's width and height, the grid tab's columns and grid (the
         // margins' tab keeps its boxes).
         {.question = 1175, .command = "页面设置", .edits = {"宽度", "高度"}},
-        // 1084 picks the number's format in a 数字格式 list of its own.
-        {.question = 1084, .command = "数字", .combos = {"数字格式"}},
+        // ... 1180's paper tab: 高度 under 宽度 at its width, the paper list below them (scrolled
+        // down a row under its label, A3 at its top and A4 under it), and 应用于 at the foot,
+        // above the closing buttons.
+        {.question = 1180,
+         .command = "页面设置",
+         .list = "纸张大小",
+         .items = {"Legal", "A3 (29.7 x 42 厘米)", "A4 (21 x 29.7 厘米)", "A5 (14.8 x 21 厘米)",
+                   "Letter", "信封 #10", "自定义大小"},
+         .placed = {{294, 225, 342, 239, "高度"}, {430, 392, 575, 410, "应用于", true}}},
         // ... its grid tab as 1182's shows it, under the columns typed.
         {.question = 1179,
          .command = "页面设置",

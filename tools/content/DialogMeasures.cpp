@@ -239,7 +239,53 @@ void ShowPaperChosen(std::vector<DialogControl>& controls) {
     }
 }
 
+// A 纸张大小 list of entries the learner has chosen none of yet has the paper the 宽度 and 高度
+// boxes show highlighted as the one it opens on, 自定义大小 where no entry names that size.
+void ShowPaperInList(std::vector<DialogControl>& controls) {
+    std::vector<DialogControl*> entries;
+    for (DialogControl& c : controls) {
+        if (c.look == ControlLook::Item && c.owner == "纸张大小") {
+            if (c.checked) {
+                return;
+            }
+            entries.push_back(&c);
+        }
+    }
+    double width = 0;
+    double height = 0;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const std::string label =
+            controls[i].look == ControlLook::Edit ? BoxLabel(controls, i) : std::string();
+        if (label != "宽度" && label != "高度") {
+            continue;
+        }
+        // (A box left empty shows the page setup's own figure, the paper it opens on.)
+        const DialogControl& box = controls[i];
+        const std::string value = box.value.empty() ? ShownValue("页面设置", label) : box.value;
+        const bool mm =
+            value.find("毫米") != std::string::npos || UnitStandsBeside(controls, box, "毫米");
+        (label == "宽度" ? width : height) = std::atof(value.c_str()) / (mm ? 10.0 : 1.0);
+    }
+    if (entries.empty() || width <= 0 || height <= 0) {
+        return;
+    }
+    DialogControl* shown = nullptr;
+    for (DialogControl* c : entries) {
+        const auto size = PaperSize(c->label);
+        if (size ? std::abs(std::atof(size->first.c_str()) - width) < 0.05 &&
+                       std::abs(std::atof(size->second.c_str()) - height) < 0.05
+                 : c->label == "自定义大小" && shown == nullptr) {
+            shown = c;
+        }
+    }
+    if (shown != nullptr) {
+        shown->checked = true;
+        shown->value = kEntryOpenedOn;
+    }
+}
+
 void ShowPaperCustom(std::vector<DialogControl>& controls) {
+    ShowPaperInList(controls);
     auto list = controls.end();
     for (std::size_t i = 0; i < controls.size(); ++i) {
         if (controls[i].look == ControlLook::Combo &&

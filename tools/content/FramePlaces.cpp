@@ -458,6 +458,11 @@ std::vector<questions::ControlSetup> RunSetups(const questions::QuestionTable& t
     std::vector<questions::ControlSetup> setups;
     for (const Shown& s : shown) {
         setups.push_back(s.setup);
+        // 默认 puts the program's own figures back in the boxes the dialog opened with: the
+        // box shows what the program fills in, not what the document had (1180's 宽度 1).
+        if (reset != 0 && s.made <= reset && s.setup.control.kind == questions::ControlKind::Edit) {
+            setups.back().text.reset();
+        }
     }
     return setups;
 }

@@ -83,8 +83,9 @@ struct FrameScene {
         // A graphic's own fill, where it is not the usual blue (the rectangle of a group taken
         // apart keeps the group's orange; a graphic the document holds beside the one worked on).
         std::optional<plat::Color> fill = std::nullopt;
-        // A graphic standing over the text, which runs on under it, until a command ties it
-        // into the text (排版位置 → 尾随文字段): the text flows round it from then on.
+        // A graphic standing over the text, which runs on under it, until a command sets how
+        // the text wraps round it or moves it into its paragraph's line (排版位置 → 尾随文字段
+        // on one clear of the words): the text flows round it from then on.
         bool over_text = false;
         // A table or graphic put under the text (对象层次 → 在文字下): the lines run on over it,
         // written on it.

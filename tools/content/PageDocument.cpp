@@ -582,11 +582,11 @@ struct State {
     std::string document;
     bool guarded = false;    // the document protected
     bool encrypted = false;  // the document encrypted
-    std::string set_note;    // what a dialog set that the page does not draw (SettingNote)
-    // The graphics stand over the text, which runs on under them, until a command ties them into
-    // it (排版位置 → 尾随文字段) or sets how the text wraps round them (绕排方式, the 对象属性
-    // dialog's 四周型): the text then flows past them as `flow` says. 不影响排文 sets them over
-    // the text again.
+    std::string set_note;    // what a setting does that the page does not draw (SettingNote)
+    // The graphics stand over the text, which runs on under them, until a command moves one into
+    // its paragraph's line (排版位置 → 尾随文字段 on one clear of the words) or sets how the text
+    // wraps round them (绕排方式, the 对象属性 dialog's 四周型): the text then flows past them as
+    // `flow` says. 不影响排文 sets them over the text again.
     bool floating = false;
     enum class Flow {
         Round,  // on both sides of a graphic
@@ -601,6 +601,9 @@ struct State {
     // Pictures stand between the lines, the text above and below them (no step of the question
     // works on the text, whose lines the pictures move).
     bool pictures_between = false;
+    // The object dialog opens with 嵌入型 on (1216): the graphics stand in the text on a line of
+    // their own, the lines beside them moved below, until a wrap is set.
+    bool graphics_inline = false;
     // A click anywhere on the page with nothing selected: the caret it put in the text, shown on
     // the frame after it.
     std::optional<plat::Point> clicked;
@@ -775,10 +778,12 @@ void KeepToRoom(Thing& t, bool columns) {
     }
 }
 
-// A picture between the lines (`between`) makes room for a line standing outside its edge: it
-// moves down clear of the line above, and the lines below it further (`TextObstacle`).
-void StandBetweenLines(Thing& t, bool between) {
-    t.between_lines = between && t.kind == DocThing::Picture;
+// A picture between the lines (`between`), or a shape set in the text (`shapes`), makes room
+// for a line standing outside its edge: it moves down clear of the line above, and the lines
+// below it further (`TextObstacle`).
+void StandBetweenLines(Thing& t, bool between, bool shapes) {
+    t.between_lines =
+        (between && t.kind == DocThing::Picture) || (shapes && t.kind == DocThing::Shape);
     if (t.between_lines) {
         t.at.OffsetRect(0, WriterPicture::PictureLineOutside(t));
     }
@@ -788,7 +793,7 @@ void StandBetweenLines(Thing& t, bool between) {
 std::vector<std::pair<std::size_t, int>> Tops(const State& state) {
     std::vector<Thing> things = state.things;
     for (Thing& t : things) {
-        StandBetweenLines(t, state.pictures_between);
+        StandBetweenLines(t, state.pictures_between, state.graphics_inline);
     }
     return WriterPicture::LineTops(state.text.size(), TextObstacle(things), state.shifts);
 }
@@ -1814,17 +1819,17 @@ void InsertTable(State& state) {
     const int row_height = 28;
     const int at_top =
         std::min(top.value_or(PageLineTop(2, state.shifts)), kPageBottom - 8 - row_height * rows);
-    Thing made{
-        DocThing::Table,
-        {kPageTextLeft + 20, at_top, kPageTextRight - 20 + 1, at_top + row_height * rows + 1}};
+    Thing made{DocThing::Table,
+               {kPageTextLeft, at_top, kPageTextRight - 40 + 1, at_top + row_height * rows + 1}};
     // A 列宽 typed makes every column that wide (up to 9 in centimetres, the page's 34 pixels a
     // centimetre), as far as the text column goes; none: the columns share the text column.
     const int typed = state.settings.Number("列宽");
+    // (Its left edge on the text's, its right short of the window's edge.)
     const int across = kPageTextRight - kPageTextLeft - 40;
     const int wide = typed <= 0 ? 0 : typed <= 9 ? typed * 34 : SettingPixels(typed);
     const int width = wide > 0 ? std::min(across, wide * columns) : across;
     for (int c = 0; c <= columns; ++c) {
-        made.xs.push_back(kPageTextLeft + 20 + width * c / columns);
+        made.xs.push_back(kPageTextLeft + width * c / columns);
     }
     made.at.right = made.xs.back() + 1;
     made.style = TableStyleOf(state.settings);
@@ -2717,6 +2722,9 @@ void OpenOn(const questions::QuestionTable& table, State& state) {
                 graphic->frame_pen = std::clamp(PointPixels(std::atof(c.text->c_str())), 1, 12);
             } else if (label == "虚线" && c.checked) {
                 graphic->frame_dashed = true;
+            } else if (label == "嵌入型" && c.checked) {
+                state.graphics_inline = true;  // in the text, not over it
+                state.floating = false;
             } else if (label == "粗细" && c.text && std::atof(c.text->c_str()) > 0) {
                 // The outline as wide as the 粗细 the dialog opens with (1.2 pixels a point).
                 graphic->pen =
@@ -3120,6 +3128,15 @@ void Settle(State& state) {
         if (paper.cx < 210) {
             FitToPaper(state);
         }
+        // A paper wider than A4 reaches past the window's right edge, which shows it only by
+        // the scroll bar: the status bar names its size.
+        const auto centimetres = [](int mm) {
+            return std::to_string(mm / 10) + (mm % 10 == 0 ? "" : "." + std::to_string(mm % 10));
+        };
+        if (paper.cx > 210) {
+            state.set_note =
+                "纸张：" + centimetres(paper.cx) + " x " + centimetres(paper.cy) + " 厘米";
+        }
     }
     if (const int columns = ColumnsOf(set); columns > 0) {
         state.columns = columns;
@@ -3133,6 +3150,7 @@ void Settle(State& state) {
     }
     if (set.Chose("四周型")) {
         state.floating = false;
+        state.graphics_inline = false;
         state.flow = State::Flow::Round;
     }
     if (set.Chose("横向")) {
@@ -3219,11 +3237,12 @@ void SitInLine(Thing& t, const std::vector<std::pair<std::size_t, int>>& tops) {
 }
 
 // 排版位置 → 尾随文字段 ties a graphic (the one worked on, else every one) to the paragraph beside
-// it: the text flows round it from now on. One standing clear of the text, right of its
-// paragraph's words, moves in at the paragraph's start, so that the paragraph's words flow round
-// it. A table tied in moves in to the paragraph's start too, its left edge on the text's.
+// it: where it stands, not how the text passes it. One standing clear of the text, right of its
+// paragraph's words, moves in at the paragraph's start, and the paragraph's words flow round it.
+// One beside the words stays where it is, the text as it was, and the status bar names the
+// position set. A table tied in moves in to the paragraph's start too, its left edge on the
+// text's.
 void TieIntoText(State& state, std::optional<std::size_t> target) {
-    state.floating = false;
     const std::vector<std::pair<std::size_t, int>> tops = Tops(state);
     for (std::size_t i = 0; i < state.things.size(); ++i) {
         Thing& t = state.things[i];
@@ -3245,6 +3264,9 @@ void TieIntoText(State& state, std::optional<std::size_t> target) {
         if (!beside_words) {
             t.at.OffsetRect(kPageTextLeft - t.at.left, 0);
             SitInLine(t, tops);
+            state.floating = false;
+        } else {
+            state.set_note = "排版位置：尾随文字段";
         }
     }
 }
@@ -5044,7 +5066,7 @@ State Walk(const questions::QuestionTable& table, int frame,
             Settle(state);
         }
     }
-    if (!state.floating) {
+    if (!state.floating && !state.graphics_inline) {
         switch (state.flow) {
             case State::Flow::Round:
                 WrapRoundGraphics(state);
@@ -5160,7 +5182,7 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     }
     for (Thing& t : state.things) {
         t.over_text = state.floating && (t.kind == DocThing::Shape || t.kind == DocThing::Picture);
-        StandBetweenLines(t, state.pictures_between);
+        StandBetweenLines(t, state.pictures_between, state.graphics_inline);
     }
     PageDocument page;
     const std::vector<std::pair<std::size_t, int>> tops = Tops(state);

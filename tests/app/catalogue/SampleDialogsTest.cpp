@@ -1361,10 +1361,15 @@ TEST(SampleDialogs, WhatALearnerEntersOrChoosesShowsOnTheNextFrame) {
     EXPECT_GT(entered, 10);
     EXPECT_GT(chosen, 10);
     EXPECT_GT(worked, 10);
-    // The page setup's "默认" sets back the width typed before it: the frame after shows the box
-    // as the dialog made it, and the paper chosen then (A3) sets the width to its own.
+    // The page setup's "默认" puts the program's own paper back (A4, 21 厘米 wide) in place of
+    // the width the dialog opened with and the one typed; the paper chosen then (A3) sets the
+    // width to its own. The paper list has the paper the boxes show highlighted: 自定义大小 for
+    // a width no paper has.
     const questions::QuestionTable& setup = *tables.Find(1180);
-    for (const auto& [frame, width] : {std::pair{3, "2 厘米"}, {4, "1 厘米"}, {5, "29.7 厘米"}}) {
+    for (const auto& [frame, width, paper] : {std::tuple{2, "1 厘米", "自定义大小"},
+                                              {3, "2 厘米", "自定义大小"},
+                                              {4, "21 厘米", "A4 (21 x 29.7 厘米)"},
+                                              {5, "29.7 厘米", "A3 (29.7 x 42 厘米)"}}) {
         const FrameScene scene = content::SceneOf(setup, frame);
         const auto box =
             std::find_if(scene.controls.begin(), scene.controls.end(), [](const DialogControl& c) {
@@ -1378,7 +1383,30 @@ TEST(SampleDialogs, WhatALearnerEntersOrChoosesShowsOnTheNextFrame) {
             });
         EXPECT_EQ(unit == scene.controls.end() ? box->value : box->value + " " + unit->label, width)
             << "frame " << frame;
+        std::vector<std::string> highlighted;
+        for (const DialogControl& c : scene.controls) {
+            if (c.look == ControlLook::Item && c.owner == "纸张大小" && c.checked) {
+                highlighted.push_back(c.label);
+            }
+        }
+        EXPECT_EQ(highlighted, std::vector<std::string>{paper}) << "frame " << frame;
     }
+    // A3 reaches past the window's edge: the status bar names the paper the page now has.
+    EXPECT_EQ(content::SceneOf(setup, 6).set_note, "纸张：29.7 x 42 厘米");
+    // 1216's 版式 tab opens on 嵌入型: its ellipse stands in the text on a line of its own, not
+    // over the text, until 四周型 has the text wrap round it.
+    const questions::QuestionTable& wrap = *tables.Find(1216);
+    int ellipses = 0;
+    for (int frame = 1; frame <= wrap.frame_count; ++frame) {
+        for (const content::FrameScene::Thing& t : content::SceneOf(wrap, frame).things) {
+            if (t.kind == content::DocThing::Shape) {
+                ++ellipses;
+                EXPECT_FALSE(t.over_text) << "frame " << frame;
+                EXPECT_EQ(t.between_lines, frame < wrap.frame_count) << "frame " << frame;
+            }
+        }
+    }
+    EXPECT_EQ(ellipses, wrap.frame_count);
     // A width typed that is not the paper's turns the paper list to 自定义大小 (1175's 150 mm).
     const questions::QuestionTable& custom = *tables.Find(1175);
     for (const auto& [frame, paper] :

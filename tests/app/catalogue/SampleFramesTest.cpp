@@ -2016,11 +2016,12 @@ TEST(SampleFrames, TextAHintNamesStandsAtItsPlace) {
 // A command that computes, pastes, inserts, replaces, splits a cell or selects shows what it made
 // on the first frame after it without a dialog: the page there (outside the dialogs) is not the
 // page before the command. So does one whose result the window shows: the text flowing round a
-// graphic tied to it, or as a 绕排方式 command sets, a table tied to the text, the text after a
-// page or column break on a new page, the caret at the text's end (Ctrl+End), the formula or
-// slide object inserted, the help window, the document printing, the document closed (1217,
-// 1185, 1058, 1202, 1053, 1243, 1163, 1186, 1196, 1199, 1200, 1009 and 1240 showed the page as it
-// was). A command that works on what is selected (copy, cut, clear) finds something selected,
+// graphic tied in at its paragraph's start (one beside the words keeps the text as it was, the
+// status bar naming the position set), or as a 绕排方式 command sets, a table tied to the text, the
+// text after a page or column break on a new page, the caret at the text's end (Ctrl+End), the
+// formula or slide object inserted, the help window, the document printing, the document closed
+// (1217, 1185, 1058, 1202, 1053, 1243, 1163, 1186, 1196, 1199, 1200, 1009 and 1240 showed the page
+// as it was). A command that works on what is selected (copy, cut, clear) finds something selected,
 // and 全选 leaves the whole text highlighted. A symbol chosen in the formula editor's lists enters
 // its 公式 box (1272's stayed empty).
 // Cells merged (合并表元) show as one cell on the frame after: no grid line runs inside the
@@ -2423,6 +2424,12 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
                 }
                 EXPECT_GE(title, (box.Width() - 8) * 16 / 2)
                     << "frame " << g << " asks no file name";
+                met.insert(id);
+                continue;
+            }
+            // 尾随文字段 on a graphic beside the words sets where it stands, not how the text
+            // passes it: the status bar names the position set, the page as it was.
+            if (command == "尾随文字段" && after.set_note == "排版位置：尾随文字段") {
                 met.insert(id);
                 continue;
             }
@@ -3365,10 +3372,12 @@ TEST(SampleFrames, NoBarOrGraphicStandsOverTheText) {
         if (table.empty_template) {
             continue;
         }
-        // 不影响排文 puts a graphic over the text (1199).
+        // 不影响排文 puts a graphic over the text (1199); 尾随文字段 ties one beside the words to
+        // its paragraph and leaves the text passing it as it was (1217, 1269).
         const bool put_over =
             std::any_of(table.actions.begin(), table.actions.end(), [](const auto& action) {
-                return action.method == 1 && content::CommandLabel(action) == "不影响排文";
+                return action.method == 1 && (content::CommandLabel(action) == "不影响排文" ||
+                                              content::CommandLabel(action) == "尾随文字段");
             });
         for (int frame = 1; frame <= table.frame_count; ++frame) {
             const content::FrameScene scene = content::SceneOf(table, frame);
