@@ -510,6 +510,9 @@ struct State {
     std::optional<std::size_t> caption_for;
     std::vector<std::string> text;  // the page's lines
     PageShifts shifts;              // how they stand off the usual grid
+    // The room (pixels) the line spacing the paragraph dialog opens on puts under each line of
+    // the paragraph it works on (1105's 2.50 倍); 0: the text's single spacing.
+    int spaced = 0;
     std::vector<std::string> clipboard;
     bool cells = false;  // the clipboard holds a table's cells, not a run of text
     std::vector<std::vector<std::string>> cell_rows;  // those cells, row by row
@@ -2063,6 +2066,21 @@ int IndentPixels(const DialogSettings& set, const std::string& label) {
     return SettingPixels(value);
 }
 
+// Each of `lines` (a paragraph's) with `by` pixels more room under it, its last too: the lines
+// after each move down by as much (up, `by` below 0).
+void SpreadLines(State& state, const std::vector<std::size_t>& lines, int by) {
+    if (lines.empty() || by == 0) {
+        return;
+    }
+    PageShifts shifts(std::max(lines.back() + 2, state.shifts.size()));
+    for (std::size_t i = 0; i < shifts.size(); ++i) {
+        const auto above = static_cast<int>(
+            std::count_if(lines.begin(), lines.end(), [i](std::size_t l) { return l < i; }));
+        shifts[i] = PageShift(state.shifts, i) + by * above;
+    }
+    state.shifts = std::move(shifts);
+}
+
 // A paragraph's indent, spacing and alignment as the page shows them: its lines moved right or
 // centred or set against the right margin, empty lines before or after it, its lines drawn closer.
 void FormatParagraph(State& state, const DialogSettings& set) {
@@ -2079,6 +2097,16 @@ void FormatParagraph(State& state, const DialogSettings& set) {
     const int after = SpacingLines(set.Number("段后"));
     const int spread = LineSpacingLines(set);
     const int tighter = TighterBy(set);
+    // A line spacing set takes the place of the one the paragraph had (its lines where they
+    // stood before it, what was selected with them).
+    if (state.spaced > 0 && (spread > 0 || tighter > 0 || set.typed.count("行距") != 0)) {
+        const std::vector<std::size_t> lines = ParagraphLines(state, true);
+        SpreadLines(state, lines, -state.spaced);
+        state.spaced = 0;
+        if (!state.selection.empty()) {
+            SelectLines(state, lines);
+        }
+    }
     const std::string alignment = ParagraphAlignment(set);
     const bool aligned = alignment == "居中" || alignment == "右对齐";
     if (left == 0 && first == 0 && before == 0 && after == 0 && spread == 0 && tighter == 0 &&
@@ -2523,6 +2551,36 @@ void ShowEffectOpenedOn(const questions::QuestionTable& table, State& state) {
             }
             for (const std::size_t i : ParagraphLines(state)) {
                 state.looks[state.text[i]].hollow = true;
+            }
+            return;
+        }
+    }
+}
+
+// The line spacing the paragraph dialog's 行距 box opens on, in lines (倍), where the table makes
+// it wider than a single line (1105's 2.50): the paragraph the dialog works on stands that far
+// apart from the first frame, so that the dialog opens on what the page shows.
+void ShowLineSpacingOpenedOn(const questions::QuestionTable& table, State& state) {
+    for (int f : TableQuestionPack::MethodOneWay(table)) {
+        const questions::FrameSetup* setup = table.SetupOf(f);
+        if (setup == nullptr || DialogTitleOf(table, f) != "段落") {
+            continue;
+        }
+        for (const questions::ControlSetup& c : setup->controls) {
+            if (c.control.kind != questions::ControlKind::Edit || !c.text ||
+                ControlLabel(table, f, c.control) != "行距") {
+                continue;
+            }
+            const double lines = std::atof(c.text->c_str());
+            if (lines <= 1 || lines > 8) {
+                return;
+            }
+            const bool selected = !state.selection.empty();
+            const std::vector<std::size_t> paragraph = ParagraphLines(state, true);
+            state.spaced = static_cast<int>(std::lround((lines - 1) * kPageLineHeight));
+            SpreadLines(state, paragraph, state.spaced);
+            if (selected) {
+                SelectLines(state, paragraph);
             }
             return;
         }
@@ -4775,6 +4833,7 @@ State Walk(const questions::QuestionTable& table, int frame,
         }
     }
     ShowEffectOpenedOn(table, state);
+    ShowLineSpacingOpenedOn(table, state);
     // A document whose drop cap the operation takes away shows it until then: the first
     // character of its first paragraph dropped three lines.
     if (TakesDropCapAway(table)) {

@@ -2721,6 +2721,50 @@ TEST(SampleFrames, ALineSpacingOpensTheRoomItsUnitSays) {
     EXPECT_GE(looked, 2);  // 1105's 8 lines, 1106's 50 percent
 }
 
+// A paragraph dialog whose 行距 box the table opens wider than a line (1105's 2.50 倍) opens on
+// the paragraph it works on spaced so: the selected lines stand that many lines apart on the
+// frame the dialog opens on, and do not where the learner's spacing took its place.
+TEST(SampleFrames, AParagraphStandsAsFarApartAsItsDialogOpensOn) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    int looked = 0;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        const std::vector<int> way = content::TableQuestionPack::MethodOneWay(table);
+        for (const int f : way) {
+            const questions::FrameSetup* setup = table.SetupOf(f);
+            if (setup == nullptr || content::DialogTitleOf(table, f) != "段落") {
+                continue;
+            }
+            double lines = 0;
+            for (const questions::ControlSetup& c : setup->controls) {
+                if (c.control.kind == questions::ControlKind::Edit && c.text &&
+                    content::ControlLabel(table, f, c.control) == "行距") {
+                    lines = std::atof(c.text->c_str());
+                }
+            }
+            if (lines <= 1) {
+                break;
+            }
+            ++looked;
+            const auto pitch = [](const content::FrameScene& scene) {
+                return scene.selection.size() < 2 ? 0
+                                                  : scene.selection[1].top - scene.selection[0].top;
+            };
+            const int opened = pitch(content::SceneOf(table, f));
+            const int spaced = static_cast<int>(std::lround(lines * content::kPageLineHeight));
+            EXPECT_NEAR(opened, spaced, 2)
+                << "question " << id << ": the dialog opens on " << lines
+                << " lines, the paragraph's lines stand " << opened << " pixels apart";
+            const int done = pitch(content::SceneOf(table, way.back()));
+            EXPECT_NE(done, opened) << "question " << id << ": the spacing set shows no change";
+            break;
+        }
+    }
+    EXPECT_GE(looked, 1);  // 1105
+}
+
 // A place a step presses for the command the frame's menu or context menu gives (the same
 // command by another way, leading where the command leads) stands on a button the frame draws
 // there: a press on the page's bare text, margin or the desk beside it opens no dialog.
