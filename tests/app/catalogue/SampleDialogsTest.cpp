@@ -345,6 +345,35 @@ TEST(SampleDialogs, ToolbarBoxesPasswordsAndTitles) {
     }));
 }
 
+// The styles dialog shows its list from 正文, the style the others are based on, and opens on
+// the style of the heading it changes; the paragraph dialog a style's 格式 opens shows that
+// style's paragraph (1098's 标题 3 starts at the margin, not a character in).
+TEST(SampleDialogs, AStyleDialogOpensOnTheStyleItChanges) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    for (const int id : {1098, 1099, 1257}) {
+        const FrameScene styles = content::SceneOf(*tables.Find(id), 2);
+        ASSERT_EQ(styles.dialog_title, "样式和格式") << "question " << id;
+        EXPECT_TRUE(std::any_of(styles.controls.begin(), styles.controls.end(),
+                                [](const auto& c) {
+                                    return c.look == ControlLook::Item && c.owner == "样式" &&
+                                           c.label == "正文";
+                                }))
+            << "question " << id << ": the styles' list shows no 正文";
+    }
+    const FrameScene styles = content::SceneOf(*tables.Find(1098), 2);
+    EXPECT_TRUE(std::any_of(styles.controls.begin(), styles.controls.end(), [](const auto& c) {
+        return c.look == ControlLook::Item && c.label == "标题 3" && c.checked;
+    }));
+    const FrameScene paragraph = content::SceneOf(*tables.Find(1098), 5);
+    ASSERT_EQ(paragraph.dialog_title, "段落");
+    const auto first =
+        std::find_if(paragraph.controls.begin(), paragraph.controls.end(), [](const auto& c) {
+            return c.look == ControlLook::Edit && Inside({250, 291, 289, 303}, c.at);
+        });
+    ASSERT_NE(first, paragraph.controls.end());
+    EXPECT_EQ(std::atof(first->value.c_str()), 0.0) << "首行缩进 opens on " << first->value;
+}
+
 // The 插入超链接 dialog opened on text selected shows that text as the link's text, on every
 // frame that shows it, the dialog opened over it on top (1085's boxes were empty). The text has
 // no link yet: the dialog offers none to delete and its 地址 opens empty (it named a web page the
