@@ -1233,6 +1233,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     ShowPaperChosen(dialog.controls);
     ShowPaperCustom(dialog.controls);
     ShowLineSpacing(dialog.controls, dialog.title);
+    ShowFontSize(dialog.controls, dialog.title, ShownEntry(design, "字号"));
     const bool outlined = ThingOf(table) == DocThing::Shape;
     ShowLineWeight(dialog.controls, dialog.title, outlined);
     ShowLineColour(dialog.controls, dialog.title, outlined);
