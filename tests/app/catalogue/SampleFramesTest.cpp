@@ -3115,6 +3115,17 @@ TEST(SampleFrames, ADemonstrationShowsEachStepAndWhatItMade) {
             EXPECT_GT(Unlike(frames[n - 1], frames[n], field), 0.01)
                 << "frame " << n + 1 << " does not show what frame " << n << " sets";
         }
+        // A font picked from a list (1274's 黑体, Arial, 三号) is pressed on its entry in the list
+        // dropped under its field, and the toolbar's font box names the font and size set.
+        if (walk.outcome == content::TemplateWalk::Outcome::kFont) {
+            for (std::size_t k = 0; k + 3 < frames.size(); ++k) {
+                EXPECT_GT(content::TemplateWalks::PressOf(walk, static_cast<int>(k) + 2).top,
+                          content::TemplateWalks::FieldBox(k).bottom - 1)
+                    << "field " << k << " is set without its list dropped";
+            }
+            EXPECT_GT(Unlike(frames.back(), reference, {700, 54, 796, 73}), 0.02)
+                << "the font box names the font the body had";
+        }
         const plat::Rect result = content::TemplateWalks::ResultBox(walk);
         EXPECT_GT(Unlike(frames.back(), reference, result), 0.02) << "no result on the last frame";
         // The operations change the body: the heading stays where the window centres it.
