@@ -1605,6 +1605,7 @@ FrameScene MakeSceneOf(const questions::QuestionTable& table, int frame) {
     scene.things = std::move(page.things);
     scene.selection = std::move(page.selection);
     scene.links = std::move(page.links);
+    scene.pictures = std::move(page.pictures);
     scene.text = std::move(page.text);
     scene.shifts = std::move(page.shifts);
     scene.backdrop = page.backdrop;

@@ -494,6 +494,7 @@ struct State {
     std::vector<Thing> things;
     std::vector<plat::Rect> selection;
     std::vector<plat::Rect> links;  // text made a hyperlink
+    std::vector<plat::Rect> pictures;  // text pasted as a picture (选择性粘贴's 图片), a box each
     std::optional<std::size_t> chosen;
     // A second graphic selected with `chosen`: the two parts of a group just taken apart.
     std::optional<std::size_t> chosen_too;
@@ -987,7 +988,7 @@ void PasteCells(State& state, std::size_t n, std::size_t column, std::size_t row
 // What is pasted goes in where the learner clicked (`place`, else the place of the last click):
 // into the table's cells there, else into the line at the caret, after the words the click names
 // (the end of the last line where the learner clicked nowhere).
-void Paste(State& state, std::optional<plat::Rect> place) {
+std::optional<plat::Rect> Paste(State& state, std::optional<plat::Rect> place) {
     // A paste from the menu, a key or the toolbar goes in at the caret the last click left.
     const bool at_caret = !place && state.pressed && state.caret;
     place = place ? place : state.pressed;
@@ -1021,7 +1022,7 @@ void Paste(State& state, std::optional<plat::Rect> place) {
                     EditTable(state, n, {at->x, at->y, at->x + 1, at->y + 1}, false, true, true,
                               *row);
                 }
-                return;
+                return std::nullopt;
             }
             // Cells copied from a table take the place of those from the caret's cell, or the
             // cell pressed (the first the place covers), on, row by row; the table grows by the
@@ -1032,14 +1033,14 @@ void Paste(State& state, std::optional<plat::Rect> place) {
                                        : TableCellUnder(t, *at);
             if (block && first) {
                 PasteCells(state, n, first->first, first->second, rows);
-                return;
+                return std::nullopt;
             }
             if (const auto cell = TableCellUnder(t, *at)) {
                 if (std::string* text = TableCellText(t, cell->first, cell->second)) {
                     *text = words.front();
                 }
             }
-            return;
+            return std::nullopt;
         }
     }
     const auto line = at ? LineUnder(state, at->y) : std::nullopt;
@@ -1059,7 +1060,8 @@ void Paste(State& state, std::optional<plat::Rect> place) {
     if (block && k > 0 && !PageBlank(g.chars[k - 1])) {
         joined.insert(0, " ");
     }
-    text = PageJoin(g.chars, 0, k) + joined + PageJoin(g.chars, k, g.chars.size());
+    const std::string before = PageJoin(g.chars, 0, k);
+    text = before + joined + PageJoin(g.chars, k, g.chars.size());
     // A line set off to the right by blanks gives them up for what it took in, as far as it must
     // to stay inside the margin.
     while (!text.empty() && text.front() == ' ' &&
@@ -1069,6 +1071,17 @@ void Paste(State& state, std::optional<plat::Rect> place) {
     // The text pasted shows selected no more; the caret after it.
     state.selection.clear();
     state.text_caret.reset();
+    // Where the pasted words stand on their line.
+    const PageGlyphs now = PageGlyphsOf(text, i == 0);
+    const std::size_t from = PageGlyphsOf(before, i == 0).chars.size();
+    const std::size_t to = from + PageGlyphsOf(joined, false).chars.size();
+    for (const auto& [n, top] : Tops(state)) {
+        if (n == i && to < now.lefts.size() + 1 && from < now.lefts.size()) {
+            const int right = to < now.lefts.size() ? now.lefts[to] : PageTextSpan(text).second;
+            return plat::Rect{now.lefts[from], top, right, top + 23};
+        }
+    }
+    return std::nullopt;
 }
 
 // The page's context menu's 页面底图 → 清除: the page loses its backdrop.
@@ -1792,7 +1805,11 @@ void Finish(State& state) {
     } else if (command == "文件加密" && !state.settings.dialog.empty()) {
         state.encrypted = true;
     } else if (command == "选择性粘贴") {
-        Paste(state, std::nullopt);
+        // Pasted as a picture (图片, 图片(Windows 元文件)) the words stand in a picture's box.
+        const std::optional<plat::Rect> at = Paste(state, std::nullopt);
+        if (at && state.settings.said.find("“图片") != std::string::npos) {
+            state.pictures.push_back(*at);
+        }
     } else if (command == "条形码") {
         // As wide as the dialog's 宽度 says at the page's scale: where the caret the document
         // holds stands, under its line from the caret on, else against the right margin.
@@ -5146,6 +5163,7 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     page.things = std::move(state.things);
     page.selection = std::move(state.selection);
     page.links = std::move(state.links);
+    page.pictures = std::move(state.pictures);
     page.backdrop = state.backdrop;
     page.gradient = state.gradient;
     page.picture_again = state.picture_again;

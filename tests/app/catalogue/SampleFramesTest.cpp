@@ -4366,3 +4366,17 @@ TEST(SampleFrames, WhatTheStepsLeaveStandsWhereTheLearnerLooks) {
         }
     }
 }
+
+// Words pasted as a picture (1065's 选择性粘贴 → 图片(Windows 元文件)) go in where the caret
+// stood and stand in a picture's box as wide as they are, which plain text has not.
+TEST(SampleFrames, TextPastedAsAPictureStandsInItsBox) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const questions::QuestionTable& table = *tables.Find(1065);
+    EXPECT_TRUE(content::SceneOf(table, table.frame_count - 1).pictures.empty());
+    const content::FrameScene done = content::SceneOf(table, table.frame_count);
+    ASSERT_EQ(done.pictures.size(), 1u);
+    EXPECT_TRUE(std::any_of(done.text.begin(), done.text.end(), [](const std::string& line) {
+        return line.find("本周五样式与模板") != std::string::npos;
+    }));
+    EXPECT_NEAR(done.pictures.front().Width(), content::WriterPicture::TextWidth("样式与模板"), 4);
+}
