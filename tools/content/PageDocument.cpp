@@ -2580,11 +2580,13 @@ void ShowEffectOpenedOn(const questions::QuestionTable& table, State& state) {
 void ShowLineSpacingOpenedOn(const questions::QuestionTable& table, State& state) {
     for (int f : TableQuestionPack::MethodOneWay(table)) {
         const questions::FrameSetup* setup = table.SetupOf(f);
-        if (setup == nullptr || DialogTitleOf(table, f) != "段落") {
+        if (setup == nullptr) {
             continue;
         }
         for (const questions::ControlSetup& c : setup->controls) {
+            // (The figure first: the dialog and the label are asked of a box over a line.)
             if (c.control.kind != questions::ControlKind::Edit || !c.text ||
+                std::atof(c.text->c_str()) <= 1 || DialogTitleOf(table, f) != "段落" ||
                 ControlLabel(table, f, c.control) != "行距") {
                 continue;
             }
