@@ -191,11 +191,17 @@ void ShowOpeningState(std::vector<DialogControl>& controls, const std::string& t
 }
 
 void ShowEntriesOpenedOn(std::vector<DialogControl>& controls, const DialogDesign& design) {
-    for (DialogControl& c : controls) {
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        DialogControl& c = controls[i];
         for (const auto& [label, entry] : design.shown) {
             if (c.look == ControlLook::Item && c.owner == label && c.label == entry) {
                 c.checked = true;
                 c.value = kEntryOpenedOn;
+            }
+            // A box showing the program's value for the plain text shows the text's own.
+            if (c.look == ControlLook::Edit && c.value == ShownValue(design.title, label) &&
+                BoxLabel(controls, i) == label) {
+                c.value = entry;
             }
         }
     }

@@ -65,7 +65,8 @@ void ShowOpeningState(std::vector<DialogControl>& controls, const std::string& t
 
 // The entry a list shows selected as the dialog opens on text of its own (`DialogDesign::shown`:
 // 1257's 标题 3 in the styles' list, 三号 in the sizes'): selected, in the grey of a list not in
-// use (`kEntryOpenedOn`), until the learner chooses one.
+// use (`kEntryOpenedOn`), until the learner chooses one; a box it names shows its value where it
+// shows the program's for the plain text (1098's heading, 首行缩进 0 字符).
 inline constexpr std::string_view kEntryOpenedOn = "{opened on}";
 void ShowEntriesOpenedOn(std::vector<DialogControl>& controls, const DialogDesign& design);
 

@@ -466,6 +466,7 @@ std::vector<DialogDesign> Designs() {
          .list = "样式",
          .items = {"正文", "标题 1", "标题 2", "标题 3", "默认段落字体", "页眉", "页脚", "目录 1",
                    "清除格式", "列表段落"},
+         .list_from_top = true,
          .buttons = {"新建", "修改", "删除", "格式", "管理器", "应用"},
          .edits = {"名称", "新样式名"},
          .combos = {"样式类型", "样式基于", "后续段落样式", "基于样式"},
@@ -1058,7 +1059,15 @@ const std::vector<OwnControls>& AllOwnControls() {
         // The styles dialog's button each question presses on the style chosen; the password's
         // 确定 opens the dialog that asks for it again.
         {.question = 1097, .command = "样式和格式", .buttons = {"新建"}},
-        {.question = 1098, .command = "样式和格式", .buttons = {"修改"}},
+        {.question = 1098,
+         .command = "样式和格式",
+         .buttons = {"修改"},
+         .shown = {{"样式", "标题 3"}}},
+        // 1098's style is the heading's 标题 3: its paragraph starts at the margin, at the
+        // heading's outline level.
+        {.question = 1098,
+         .command = "段落",
+         .shown = {{"首行缩进", "0 字符"}, {"大纲级别", "3 级"}}},
         {.question = 1099, .command = "样式和格式", .buttons = {"删除"}},
         // 1257's heading stands in 标题 3: the styles' list opens on it, its font dialog on the
         // style's bold 三号.

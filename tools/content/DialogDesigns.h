@@ -66,6 +66,9 @@ struct DialogDesign {
     // The list stands open under the box of its label in every question (the bookmarks under
     // the name typed), not only where the dialog is all a question opens.
     bool list_shown = false;
+    // The list shows its first entries (the styles' 正文): where its label has no room above
+    // them it stands beside the list's top row, the list not scrolled for it.
+    bool list_from_top = false;
     // The lists beside it, in the order the frames mark them: each its label and entries.
     std::vector<std::pair<std::string, std::vector<std::string>>> more_lists{};
     std::vector<std::string> buttons{};  // buttons that do not close it

@@ -1406,6 +1406,17 @@ public:
                     caption = r;
                     above = a;
                 }
+                // A list that shows its first entries keeps them in view, its label beside its top
+                // row, where the label has no room above it (1098's 正文 over 标题 1).
+                for (const Rect& side :
+                     {Rect{left - 8 - caption_width, top + 4, left - 8, top + 22},
+                      Rect{right + 8, top + 4, right + 8 + caption_width, top + 22}}) {
+                    if (!caption && design_.list_from_top && owner == design_.list &&
+                        a == most_above && a > 0 && Free(side)) {
+                        caption = side;
+                        caption_side = side.left < left ? -1 : 1;
+                    }
+                }
             }
         };
         // (Before the list, closer to it where the dialog's edge leaves no more room, as a box

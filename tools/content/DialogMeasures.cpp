@@ -414,6 +414,20 @@ void ShowLineSpacing(std::vector<DialogControl>& controls, const std::string& ti
     }
 }
 
+void ShowFontSize(std::vector<DialogControl>& controls, const std::string& title,
+                  const std::string& size) {
+    if (title != "字体" || size.empty()) {
+        return;
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        DialogControl& box = controls[i];
+        if ((box.look == ControlLook::Edit || box.look == ControlLook::Combo) &&
+            BoxLabel(controls, i) == "字号" && (box.value.empty() || box.value == "0")) {
+            box.value = size;
+        }
+    }
+}
+
 void ShowLineWeight(std::vector<DialogControl>& controls, const std::string& title, bool outlined) {
     if (title != "对象属性" || !outlined) {
         return;

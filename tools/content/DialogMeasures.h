@@ -63,6 +63,12 @@ void ShowBrowseButton(std::vector<DialogControl>& controls);
 // (100 in 行高(%), 5.5 in 毫米), where a frame makes it holding a nought.
 void ShowLineSpacing(std::vector<DialogControl>& controls, const std::string& title);
 
+// The font dialog's 字号 box opens on the size of the text it works on (`size`: the sample's
+// 五号), where a frame makes it holding a nought or nothing: the trainer's box for the size the
+// learner types, over a picture that shows what the text has (1117).
+void ShowFontSize(std::vector<DialogControl>& controls, const std::string& title,
+                  const std::string& size);
+
 // The object dialog's 粗细 box opens on the line the page draws round the graphic (`outlined`:
 // the program's 0.75 磅), where a frame makes it holding a nought or nothing: a graphic drawn
 // with a line has a weight.

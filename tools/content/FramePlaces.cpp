@@ -1263,6 +1263,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     ShowPaperChosen(dialog.controls);
     ShowPaperCustom(dialog.controls);
     ShowLineSpacing(dialog.controls, dialog.title);
+    ShowFontSize(dialog.controls, dialog.title, ShownEntry(design, "字号"));
     const bool outlined = ThingOf(table) == DocThing::Shape;
     ShowLineWeight(dialog.controls, dialog.title, outlined);
     ShowLineColour(dialog.controls, dialog.title, outlined);
@@ -1634,6 +1635,7 @@ FrameScene MakeSceneOf(const questions::QuestionTable& table, int frame) {
     scene.things = std::move(page.things);
     scene.selection = std::move(page.selection);
     scene.links = std::move(page.links);
+    scene.pictures = std::move(page.pictures);
     scene.text = std::move(page.text);
     scene.shifts = std::move(page.shifts);
     scene.backdrop = page.backdrop;

@@ -176,6 +176,7 @@ struct FrameScene {
     std::vector<Thing> things;
     std::vector<plat::Rect> selection;  // text selected on the page, highlighted behind it
     std::vector<plat::Rect> links;      // text made a hyperlink: blue, underlined
+    std::vector<plat::Rect> pictures;   // text pasted as a picture: framed as the picture's box
     std::vector<std::string> text;      // the page's lines, the heading first (none: the usual)
     PageShifts shifts;  // how they stand off the usual grid (WriterPicture::LineTops)
     // The caret where a command left it (Ctrl+End, 分页符), as the window shows it, the page

@@ -536,6 +536,7 @@ struct State {
     std::vector<Thing> things;
     std::vector<plat::Rect> selection;
     std::vector<plat::Rect> links;  // text made a hyperlink
+    std::vector<plat::Rect> pictures;  // text pasted as a picture (选择性粘贴's 图片), a box each
     std::optional<std::size_t> chosen;
     // A second graphic selected with `chosen`: the two parts of a group just taken apart.
     std::optional<std::size_t> chosen_too;
@@ -552,6 +553,9 @@ struct State {
     std::optional<std::size_t> caption_for;
     std::vector<std::string> text;  // the page's lines
     PageShifts shifts;              // how they stand off the usual grid
+    // The room (pixels) the line spacing the paragraph dialog opens on puts under each line of
+    // the paragraph it works on (1105's 2.50 倍); 0: the text's single spacing.
+    int spaced = 0;
     std::vector<std::string> clipboard;
     bool cells = false;  // the clipboard holds a table's cells, not a run of text
     std::vector<std::vector<std::string>> cell_rows;  // those cells, row by row
@@ -1075,7 +1079,7 @@ void PasteCellsBelow(State& state, std::size_t line) {
 // What is pasted goes in where the learner clicked (`place`, else the place of the last click):
 // into the table's cells there, else into the line at the caret, after the words the click names
 // (the end of the last line where the learner clicked nowhere).
-void Paste(State& state, std::optional<plat::Rect> place) {
+std::optional<plat::Rect> Paste(State& state, std::optional<plat::Rect> place) {
     // A paste from the menu, a key or the toolbar goes in at the caret the last click left.
     const bool at_caret = !place && state.pressed && state.caret;
     place = place ? place : state.pressed;
@@ -1099,7 +1103,7 @@ void Paste(State& state, std::optional<plat::Rect> place) {
                     EditTable(state, n, {at->x, at->y, at->x + 1, at->y + 1}, false, true, true,
                               *row);
                 }
-                return;
+                return std::nullopt;
             }
             // Cells copied from a table take the place of those from the caret's cell, or the
             // cell pressed (the first the place covers), on, row by row; the table grows by the
@@ -1110,21 +1114,21 @@ void Paste(State& state, std::optional<plat::Rect> place) {
                                        : TableCellUnder(t, *at);
             if (block && first) {
                 PasteCells(state, n, first->first, first->second, rows);
-                return;
+                return std::nullopt;
             }
             if (const auto cell = TableCellUnder(t, *at)) {
                 if (std::string* text = TableCellText(t, cell->first, cell->second)) {
                     *text = words.front();
                 }
             }
-            return;
+            return std::nullopt;
         }
     }
     const auto line = at ? LineUnder(state, at->y) : std::nullopt;
     const std::size_t i = line ? line->first : state.text.size() - 1;
     if (block) {
         PasteCellsBelow(state, i);
-        return;
+        return std::nullopt;
     }
     std::string& text = state.text[i];
     const PageGlyphs g = PageGlyphsOf(text, i == 0);
@@ -1138,7 +1142,8 @@ void Paste(State& state, std::optional<plat::Rect> place) {
             k = named->to;
         }
     }
-    text = PageJoin(g.chars, 0, k) + joined + PageJoin(g.chars, k, g.chars.size());
+    const std::string before = PageJoin(g.chars, 0, k);
+    text = before + joined + PageJoin(g.chars, k, g.chars.size());
     // A line set off to the right by blanks gives them up for what it took in, as far as it must
     // to stay inside the margin.
     while (!text.empty() && text.front() == ' ' &&
@@ -1148,6 +1153,17 @@ void Paste(State& state, std::optional<plat::Rect> place) {
     // The text pasted shows selected no more; the caret after it.
     state.selection.clear();
     state.text_caret.reset();
+    // Where the pasted words stand on their line.
+    const PageGlyphs now = PageGlyphsOf(text, i == 0);
+    const std::size_t from = PageGlyphsOf(before, i == 0).chars.size();
+    const std::size_t to = from + PageGlyphsOf(joined, false).chars.size();
+    for (const auto& [n, top] : Tops(state)) {
+        if (n == i && to < now.lefts.size() + 1 && from < now.lefts.size()) {
+            const int right = to < now.lefts.size() ? now.lefts[to] : PageTextSpan(text).second;
+            return plat::Rect{now.lefts[from], top, right, top + 23};
+        }
+    }
+    return std::nullopt;
 }
 
 // The page's context menu's 页面底图 → 清除: the page loses its backdrop.
@@ -1909,7 +1925,11 @@ void Finish(State& state) {
     } else if (command == "文件加密" && !state.settings.dialog.empty()) {
         state.encrypted = true;
     } else if (command == "选择性粘贴") {
-        Paste(state, std::nullopt);
+        // Pasted as a picture (图片, 图片(Windows 元文件)) the words stand in a picture's box.
+        const std::optional<plat::Rect> at = Paste(state, std::nullopt);
+        if (at && state.settings.said.find("“图片") != std::string::npos) {
+            state.pictures.push_back(*at);
+        }
     } else if (command == "条形码") {
         // As wide as the dialog's 宽度 says at the page's scale: where the caret the document
         // holds stands, under its line from the caret on, else against the right margin.
@@ -2181,6 +2201,21 @@ int IndentPixels(const DialogSettings& set, const std::string& label) {
     return SettingPixels(value);
 }
 
+// Each of `lines` (a paragraph's) with `by` pixels more room under it, its last too: the lines
+// after each move down by as much (up, `by` below 0).
+void SpreadLines(State& state, const std::vector<std::size_t>& lines, int by) {
+    if (lines.empty() || by == 0) {
+        return;
+    }
+    PageShifts shifts(std::max(lines.back() + 2, state.shifts.size()));
+    for (std::size_t i = 0; i < shifts.size(); ++i) {
+        const auto above = static_cast<int>(
+            std::count_if(lines.begin(), lines.end(), [i](std::size_t l) { return l < i; }));
+        shifts[i] = PageShift(state.shifts, i) + by * above;
+    }
+    state.shifts = std::move(shifts);
+}
+
 // A paragraph's indent, spacing and alignment as the page shows them: its lines moved right or
 // centred or set against the right margin, empty lines before or after it, its lines drawn closer.
 void FormatParagraph(State& state, const DialogSettings& set) {
@@ -2197,6 +2232,16 @@ void FormatParagraph(State& state, const DialogSettings& set) {
     const int after = SpacingLines(set.Number("段后"));
     const int spread = LineSpacingLines(set);
     const int tighter = TighterBy(set);
+    // A line spacing set takes the place of the one the paragraph had (its lines where they
+    // stood before it, what was selected with them).
+    if (state.spaced > 0 && (spread > 0 || tighter > 0 || set.typed.count("行距") != 0)) {
+        const std::vector<std::size_t> lines = ParagraphLines(state, true);
+        SpreadLines(state, lines, -state.spaced);
+        state.spaced = 0;
+        if (!state.selection.empty()) {
+            SelectLines(state, lines);
+        }
+    }
     const std::string alignment = ParagraphAlignment(set);
     const bool aligned = alignment == "居中" || alignment == "右对齐";
     if (left == 0 && first == 0 && before == 0 && after == 0 && spread == 0 && tighter == 0 &&
@@ -2634,6 +2679,38 @@ void ShowEffectOpenedOn(const questions::QuestionTable& table, State& state) {
             }
             for (const std::size_t i : ParagraphLines(state)) {
                 state.looks[state.text[i]].hollow = true;
+            }
+            return;
+        }
+    }
+}
+
+// The line spacing the paragraph dialog's 行距 box opens on, in lines (倍), where the table makes
+// it wider than a single line (1105's 2.50): the paragraph the dialog works on stands that far
+// apart from the first frame, so that the dialog opens on what the page shows.
+void ShowLineSpacingOpenedOn(const questions::QuestionTable& table, State& state) {
+    for (int f : TableQuestionPack::MethodOneWay(table)) {
+        const questions::FrameSetup* setup = table.SetupOf(f);
+        if (setup == nullptr) {
+            continue;
+        }
+        for (const questions::ControlSetup& c : setup->controls) {
+            // (The figure first: the dialog and the label are asked of a box over a line.)
+            if (c.control.kind != questions::ControlKind::Edit || !c.text ||
+                std::atof(c.text->c_str()) <= 1 || DialogTitleOf(table, f) != "段落" ||
+                ControlLabel(table, f, c.control) != "行距") {
+                continue;
+            }
+            const double lines = std::atof(c.text->c_str());
+            if (lines <= 1 || lines > 8) {
+                return;
+            }
+            const bool selected = !state.selection.empty();
+            const std::vector<std::size_t> paragraph = ParagraphLines(state, true);
+            state.spaced = static_cast<int>(std::lround((lines - 1) * kPageLineHeight));
+            SpreadLines(state, paragraph, state.spaced);
+            if (selected) {
+                SelectLines(state, paragraph);
             }
             return;
         }
@@ -4945,6 +5022,7 @@ State Walk(const questions::QuestionTable& table, int frame,
         }
     }
     ShowEffectOpenedOn(table, state);
+    ShowLineSpacingOpenedOn(table, state);
     // A document whose drop cap the operation takes away shows it until then: the first
     // character of its first paragraph dropped three lines.
     if (TakesDropCapAway(table)) {
@@ -5263,6 +5341,7 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     page.things = std::move(state.things);
     page.selection = std::move(state.selection);
     page.links = std::move(state.links);
+    page.pictures = std::move(state.pictures);
     page.backdrop = state.backdrop;
     page.gradient = state.gradient;
     page.picture_again = state.picture_again;

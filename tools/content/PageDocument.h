@@ -20,6 +20,7 @@ struct PageDocument {
     std::vector<FrameScene::Thing> things;  // a table first, then graphics and pictures
     std::vector<plat::Rect> selection;      // text selected, a box a line
     std::vector<plat::Rect> links;          // text made a hyperlink, a box a line
+    std::vector<plat::Rect> pictures;       // text pasted as a picture, a box each
     bool backdrop = false;                  // a picture under the page's text
     bool gradient = false;                  // ... a gradient fill the background dialog chose
     bool picture_again = false;             // ... the picture chosen after another

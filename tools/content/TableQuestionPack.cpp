@@ -462,6 +462,11 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     WriterPicture::Selection(canvas, scene.selection, scene.text, table_at, scene.shifts,
                              scene.looks);
     WriterPicture::Links(canvas, scene.links, scene.text, table_at, scene.shifts, scene.selection);
+    // Words pasted as a picture stand in the picture's thin grey box.
+    for (const plat::Rect& at : scene.pictures) {
+        canvas.FrameRect({at.left - 2, at.top + 1, at.right + 2, at.bottom},
+                         plat::RGB(128, 128, 128));
+    }
     for (const FrameScene::Thing& thing : scene.things) {
         WriterPicture::Thing(canvas, thing);
         if (thing.behind_text) {

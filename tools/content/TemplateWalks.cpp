@@ -271,6 +271,83 @@ plat::Point Centre(const plat::Rect& r) {
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
+// The entries a field's drop-down list offers, top to bottom; empty for a field without a list
+// (a measure stepped by its arrows, a setting described in words).
+std::vector<std::string> ListEntries(const std::string& field) {
+    static const std::pair<const char*, const char*> kLists[] = {
+        {"中文字体", "宋体|仿宋|黑体|楷体|隶书|幼圆"},
+        {"西文字体", "Times New Roman|Arial|Arial Black|Courier New|Tahoma|Verdana"},
+        {"字号", "初号|小初|一号|小一|二号|小二|三号|小三|四号|小四|五号|小五"},
+        {"对齐方式", "左对齐|两端对齐|居中|右对齐|分散对齐"},
+        {"行距", "单倍行距|1.5 倍行距|2 倍行距|最小值|固定值|多倍行距"},
+    };
+    for (const auto& [name, entries] : kLists) {
+        if (field == name) {
+            return Split(entries);
+        }
+    }
+    return {};
+}
+
+// The list a step drops to pick field `k`'s value from: its entries in view (at most six, the
+// value among them, the one it opens on too where they fit) and the value's row; nothing where
+// the step sets a value the field does not pick from a list, or leaves the field as it opened.
+struct DroppedList {
+    std::vector<std::string> entries;
+    std::size_t picked = 0;
+    plat::Rect box;  // the list, under its field
+};
+
+constexpr int kEntryHeight = 18;
+constexpr std::size_t kEntriesShown = 6;
+
+std::optional<DroppedList> DropOf(const TemplateWalk& walk, std::size_t k) {
+    const std::vector<std::string> fields = Fields(walk);
+    const std::vector<std::string> values = Values(walk);
+    const std::vector<std::string> opening = Split(walk.opening);
+    if (k >= fields.size() || k >= values.size() || k >= opening.size() ||
+        values[k] == opening[k]) {
+        return std::nullopt;
+    }
+    const std::vector<std::string> all = ListEntries(fields[k]);
+    const auto at = std::find(all.begin(), all.end(), values[k]);
+    if (at == all.end()) {
+        return std::nullopt;
+    }
+    const std::size_t value = static_cast<std::size_t>(at - all.begin());
+    const std::size_t shown = std::min(kEntriesShown, all.size());
+    const std::size_t first = std::min(value > 2 ? value - 2 : 0, all.size() - shown);
+    DroppedList list;
+    list.entries.assign(all.begin() + static_cast<std::ptrdiff_t>(first),
+                        all.begin() + static_cast<std::ptrdiff_t>(first + shown));
+    list.picked = value - first;
+    const plat::Rect field = TemplateWalks::FieldBox(k);
+    list.box = {field.left, field.bottom, field.right,
+                field.bottom + static_cast<int>(shown) * kEntryHeight + 2};
+    return list;
+}
+
+plat::Rect EntryBox(const DroppedList& list, std::size_t row) {
+    const int top = list.box.top + 1 + static_cast<int>(row) * kEntryHeight;
+    return {list.box.left + 1, top, list.box.right - 1, top + kEntryHeight};
+}
+
+// The list dropped under its field, the entry the step picks lit.
+void DrawDropped(plat::gfx::Canvas& canvas, const DroppedList& list) {
+    canvas.FillRect(list.box, plat::RGB(255, 255, 255));
+    canvas.FrameRect(list.box, plat::RGB(0, 0, 0));
+    for (std::size_t row = 0; row < list.entries.size(); ++row) {
+        const plat::Rect r = EntryBox(list, row);
+        const bool lit = row == list.picked;
+        if (lit) {
+            canvas.FillRect(r, plat::RGB(49, 106, 197));
+        }
+        WriterPicture::Label(canvas, list.entries[row], {r.left + 5, r.top, r.right, r.bottom},
+                             plat::DT_LEFT, 12, false,
+                             lit ? plat::RGB(255, 255, 255) : plat::RGB(0, 0, 0));
+    }
+}
+
 }  // namespace
 
 std::span<const TemplateWalk> TemplateWalks::All() {
@@ -344,7 +421,12 @@ plat::Rect TemplateWalks::PressOf(const TemplateWalk& walk, int n) {
         return ItemBox(walk);
     }
     if (n >= 2 && n < fields + 2) {
-        return FieldBox(static_cast<std::size_t>(n - 2));
+        // A value picked from a list: the press is on its entry in the list dropped.
+        const auto k = static_cast<std::size_t>(n - 2);
+        if (const std::optional<DroppedList> list = DropOf(walk, k)) {
+            return EntryBox(*list, list->picked);
+        }
+        return FieldBox(k);
     }
     return n == fields + 2 ? OkBox() : plat::Rect{};
 }
@@ -383,12 +465,38 @@ std::string TemplateWalks::FramePicture(const TemplateWalk& walk, int n) {
                              {kBodyLeft, kHeadingTop, kPaper.right, kHeadingTop + 22},
                              plat::DT_CENTER, 16, true);
         const std::vector<PlacedLine> body = FinishedBody(walk);
+        // The body the operation worked on stays selected, in its new look.
+        for (const PlacedLine& line : on_body ? body : std::vector<PlacedLine>{}) {
+            const std::size_t first = line.text.find_first_not_of(' ');
+            if (first == std::string::npos || line.right) {
+                continue;
+            }
+            // (From its first character: the spaces that set a line in stay unlit.)
+            const int lead =
+                first == 0 ? 0 : Width(line.text.substr(0, first), line.size, line.bold);
+            const int width = Width(line.text, line.size, line.bold);
+            canvas.FillRect({line.at.left + lead, line.at.top, line.at.left + width,
+                             line.at.top + std::max(23, line.size + 10)},
+                            plat::RGB(173, 200, 240));
+        }
         for (const PlacedLine& line : body) {
             WriterPicture::Label(canvas, line.text, line.at,
                                  line.right ? plat::DT_RIGHT : plat::DT_LEFT, line.size, line.bold);
         }
         if (walk.outcome == TemplateWalk::Outcome::kPageNumber) {
             WriterPicture::Label(canvas, "1", kFooterNumber, plat::DT_CENTER, 13);
+        }
+        // The toolbar's font box says the font and size the selected body now has.
+        if (walk.outcome == TemplateWalk::Outcome::kFont) {
+            const std::vector<std::string> fields = Fields(walk);
+            const std::vector<std::string> values = Values(walk);
+            std::string font;
+            for (const char* name : {"中文字体", "字号"}) {
+                const auto at = std::find(fields.begin(), fields.end(), name);
+                const auto k = static_cast<std::size_t>(at - fields.begin());
+                font += k < values.size() ? (font.empty() ? "" : "  ") + values[k] : "";
+            }
+            WriterPicture::FontBox(canvas, font);
         }
     }
     if (walk.outcome == TemplateWalk::Outcome::kMargins) {
@@ -461,6 +569,10 @@ std::string TemplateWalks::FramePicture(const TemplateWalk& walk, int n) {
             {kDialog.right - 95, kDialog.bottom - 40, kDialog.right - 20, kDialog.bottom - 17},
             "取消");
         WriterPicture::Button(canvas, OkBox(), "确定");
+        // The field this frame's step picks from has its list dropped over what stands below.
+        if (const std::optional<DroppedList> list = DropOf(walk, set)) {
+            DrawDropped(canvas, *list);
+        }
     }
     auto jpeg = plat::gfx::EncodeJpeg(bitmap, kFrameJpegQuality);
     return jpeg ? *jpeg : std::string();

@@ -366,6 +366,71 @@ TEST(SampleDialogs, ToolbarBoxesPasswordsAndTitles) {
     }));
 }
 
+// The styles dialog shows its list from 正文, the style the others are based on, and opens on
+// the style of the heading it changes; the paragraph dialog a style's 格式 opens shows that
+// style's paragraph (1098's 标题 3 starts at the margin, not a character in).
+TEST(SampleDialogs, AStyleDialogOpensOnTheStyleItChanges) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    for (const int id : {1098, 1099, 1257}) {
+        const FrameScene styles = content::SceneOf(*tables.Find(id), 2);
+        ASSERT_EQ(styles.dialog_title, "样式和格式") << "question " << id;
+        EXPECT_TRUE(std::any_of(styles.controls.begin(), styles.controls.end(),
+                                [](const auto& c) {
+                                    return c.look == ControlLook::Item && c.owner == "样式" &&
+                                           c.label == "正文";
+                                }))
+            << "question " << id << ": the styles' list shows no 正文";
+    }
+    const FrameScene styles = content::SceneOf(*tables.Find(1098), 2);
+    EXPECT_TRUE(std::any_of(styles.controls.begin(), styles.controls.end(), [](const auto& c) {
+        return c.look == ControlLook::Item && c.label == "标题 3" && c.checked;
+    }));
+    const FrameScene paragraph = content::SceneOf(*tables.Find(1098), 5);
+    ASSERT_EQ(paragraph.dialog_title, "段落");
+    const auto first =
+        std::find_if(paragraph.controls.begin(), paragraph.controls.end(), [](const auto& c) {
+            return c.look == ControlLook::Edit && Inside({250, 291, 289, 303}, c.at);
+        });
+    ASSERT_NE(first, paragraph.controls.end());
+    EXPECT_EQ(std::atof(first->value.c_str()), 0.0) << "首行缩进 opens on " << first->value;
+}
+
+// The font dialog's 字号 box a frame makes at a nought (the trainer's box the learner types the
+// size into) shows the size the text has under it: 1117's 五号, never a size of 0.
+TEST(SampleDialogs, AFontSizeBoxOpensOnTheTextsSize) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    int looked = 0;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        for (const int f : content::TableQuestionPack::MethodOneWay(table)) {
+            const questions::FrameSetup* setup = table.SetupOf(f);
+            if (setup == nullptr || content::DialogTitleOf(table, f) != "字体") {
+                continue;
+            }
+            for (const questions::ControlSetup& c : setup->controls) {
+                if (!c.text || std::atof(c.text->c_str()) != 0.0 ||
+                    content::ControlLabel(table, f, c.control) != "字号") {
+                    continue;
+                }
+                ++looked;
+                const FrameScene scene = content::SceneOf(table, f);
+                const plat::Point middle{(c.rect.left + c.rect.right) / 2,
+                                         (c.rect.top + c.rect.bottom) / 2};
+                const auto box = std::find_if(
+                    scene.controls.begin(), scene.controls.end(), [&middle](const auto& d) {
+                        return (d.look == ControlLook::Edit || d.look == ControlLook::Combo) &&
+                               d.at.PtInRect(middle);
+                    });
+                ASSERT_NE(box, scene.controls.end()) << "question " << id << " frame " << f;
+                EXPECT_EQ(box->value, "五号") << "question " << id << " frame " << f;
+            }
+        }
+    }
+    EXPECT_GE(looked, 1);  // 1117
+}
+
 // The 插入超链接 dialog opened on text selected shows that text as the link's text, on every
 // frame that shows it, the dialog opened over it on top (1085's boxes were empty). The text has
 // no link yet: the dialog offers none to delete and its 地址 opens empty (it named a web page the

@@ -2818,6 +2818,50 @@ TEST(SampleFrames, ALineSpacingOpensTheRoomItsUnitSays) {
     EXPECT_GE(looked, 2);  // 1105's 8 lines, 1106's 50 percent
 }
 
+// A paragraph dialog whose 行距 box the table opens wider than a line (1105's 2.50 倍) opens on
+// the paragraph it works on spaced so: the selected lines stand that many lines apart on the
+// frame the dialog opens on, and do not where the learner's spacing took its place.
+TEST(SampleFrames, AParagraphStandsAsFarApartAsItsDialogOpensOn) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    int looked = 0;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        const std::vector<int> way = content::TableQuestionPack::MethodOneWay(table);
+        for (const int f : way) {
+            const questions::FrameSetup* setup = table.SetupOf(f);
+            if (setup == nullptr || content::DialogTitleOf(table, f) != "段落") {
+                continue;
+            }
+            double lines = 0;
+            for (const questions::ControlSetup& c : setup->controls) {
+                if (c.control.kind == questions::ControlKind::Edit && c.text &&
+                    content::ControlLabel(table, f, c.control) == "行距") {
+                    lines = std::atof(c.text->c_str());
+                }
+            }
+            if (lines <= 1) {
+                break;
+            }
+            ++looked;
+            const auto pitch = [](const content::FrameScene& scene) {
+                return scene.selection.size() < 2 ? 0
+                                                  : scene.selection[1].top - scene.selection[0].top;
+            };
+            const int opened = pitch(content::SceneOf(table, f));
+            const int spaced = static_cast<int>(std::lround(lines * content::kPageLineHeight));
+            EXPECT_NEAR(opened, spaced, 2)
+                << "question " << id << ": the dialog opens on " << lines
+                << " lines, the paragraph's lines stand " << opened << " pixels apart";
+            const int done = pitch(content::SceneOf(table, way.back()));
+            EXPECT_NE(done, opened) << "question " << id << ": the spacing set shows no change";
+            break;
+        }
+    }
+    EXPECT_GE(looked, 1);  // 1105
+}
+
 // A place a step presses for the command the frame's menu or context menu gives (the same
 // command by another way, leading where the command leads) stands on a button the frame draws
 // there: a press on the page's bare text, margin or the desk beside it opens no dialog.
@@ -3188,6 +3232,17 @@ TEST(SampleFrames, ADemonstrationShowsEachStepAndWhatItMade) {
             const plat::Rect field = content::TemplateWalks::PressOf(walk, static_cast<int>(n));
             EXPECT_GT(Unlike(frames[n - 1], frames[n], field), 0.01)
                 << "frame " << n + 1 << " does not show what frame " << n << " sets";
+        }
+        // A font picked from a list (1274's 黑体, Arial, 三号) is pressed on its entry in the list
+        // dropped under its field, and the toolbar's font box names the font and size set.
+        if (walk.outcome == content::TemplateWalk::Outcome::kFont) {
+            for (std::size_t k = 0; k + 3 < frames.size(); ++k) {
+                EXPECT_GT(content::TemplateWalks::PressOf(walk, static_cast<int>(k) + 2).top,
+                          content::TemplateWalks::FieldBox(k).bottom - 1)
+                    << "field " << k << " is set without its list dropped";
+            }
+            EXPECT_GT(Unlike(frames.back(), reference, {700, 54, 796, 73}), 0.02)
+                << "the font box names the font the body had";
         }
         const plat::Rect result = content::TemplateWalks::ResultBox(walk);
         EXPECT_GT(Unlike(frames.back(), reference, result), 0.02) << "no result on the last frame";
@@ -4505,4 +4560,18 @@ TEST(SampleFrames, WhatTheStepsLeaveStandsWhereTheLearnerLooks) {
             EXPECT_LE(t.at.Height(), content::kPageLineHeight) << "1222: taller than its line";
         }
     }
+}
+
+// Words pasted as a picture (1065's 选择性粘贴 → 图片(Windows 元文件)) go in where the caret
+// stood and stand in a picture's box as wide as they are, which plain text has not.
+TEST(SampleFrames, TextPastedAsAPictureStandsInItsBox) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const questions::QuestionTable& table = *tables.Find(1065);
+    EXPECT_TRUE(content::SceneOf(table, table.frame_count - 1).pictures.empty());
+    const content::FrameScene done = content::SceneOf(table, table.frame_count);
+    ASSERT_EQ(done.pictures.size(), 1u);
+    EXPECT_TRUE(std::any_of(done.text.begin(), done.text.end(), [](const std::string& line) {
+        return line.find("本周五样式与模板") != std::string::npos;
+    }));
+    EXPECT_NEAR(done.pictures.front().Width(), content::WriterPicture::TextWidth("样式与模板"), 4);
 }
