@@ -1421,10 +1421,10 @@ DialogDesign OnTab(const DialogDesign& design, const std::string& tab) {
 std::vector<DialogOver> DialogsOver(int question) {
     static const std::vector<DialogOver> all = {
         // The object dialog's line: its colour and its dash picked in the choosers its buttons
-        // open.
+        // open (1262's drop from the buttons as their panels, the dialog's 确定 next).
         {1211, 4, 4, "线型"},
-        {1262, 4, 4, "线条颜色"},
-        {1262, 6, 6, "线型"},
+        {1262, 4, 4, "线条颜色", false, "线条颜色"},
+        {1262, 6, 6, "线型", false, "线型"},
         // The title's format, set in its own dialog from the page wizard.
         {1192, 7, 8, "标题格式"},
         {1256, 6, 6, "标题格式"},

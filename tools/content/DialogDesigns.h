@@ -137,13 +137,16 @@ const std::vector<std::string>* PageOf(const DialogDesign& design, const std::st
 // the dialog `command` opens, drawn over the dialog the frame before showed. An entry whose
 // frames lie within another's is opened from that one. Its closing button closes it alone, the
 // other staying open, unless the other's closing button opened it (`confirms`: the password
-// asked again once the first is confirmed), which closes both.
+// asked again once the first is confirmed), which closes both. A chooser that drops from a
+// button of the other (`drops_from`: its label) is no dialog but the button's drop-down panel,
+// hanging from it with no title bar and no closing buttons, closed by the entry picked.
 struct DialogOver {
     int question;
     int first;
     int last;
     std::string command;
     bool confirms = false;
+    std::string drops_from{};
 };
 
 // The dialogs question `question` opens from others, the outer first.

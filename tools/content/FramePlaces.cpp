@@ -16,6 +16,7 @@
 #include "tools/content/DialogLayout.h"
 #include "tools/content/DialogMeasures.h"
 #include "tools/content/DialogSettings.h"
+#include "tools/content/DropPanel.h"
 #include "tools/content/FieldCode.h"
 #include "tools/content/GradientTab.h"
 #include "tools/content/LearnerSteps.h"
@@ -713,13 +714,26 @@ std::string EntryPressedIn(const questions::QuestionTable& table, const DialogOv
 void ShowChooserChoices(const questions::QuestionTable& table, const std::vector<int>& run,
                         int frame, std::vector<DialogControl>& controls) {
     for (const DialogOver& over : DialogsOver(table.id)) {
-        if (over.confirms || over.first <= run.front() || over.last >= frame) {
-            continue;
-        }
         // A chooser: a list to pick from, with no boxes or tabs of its own.
         const DialogDesign& chooser = DialogDesignOf(over.command);
-        if (chooser.list.empty() || !chooser.edits.empty() || !chooser.combos.empty() ||
-            !chooser.tabs.empty()) {
+        if (over.confirms || chooser.list.empty() || !chooser.edits.empty() ||
+            !chooser.combos.empty() || !chooser.tabs.empty()) {
+            continue;
+        }
+        // A chooser that drops from a button as its panel: the button sets what it picks, the
+        // dialog has no drop-down list of its own for it, and the button shows the pick.
+        const auto button = std::find_if(controls.begin(), controls.end(), [&over](const auto& c) {
+            return !over.drops_from.empty() && c.look == ControlLook::Button &&
+                   c.label == over.drops_from;
+        });
+        if (button != controls.end()) {
+            if (over.first > run.front() && over.last < frame) {
+                button->value = EntryPressedIn(table, over);
+            }
+            TakeOutListOfPanel(chooser, controls);
+            continue;
+        }
+        if (over.first <= run.front() || over.last >= frame) {
             continue;
         }
         const std::string chosen = EntryPressedIn(table, over);
@@ -748,7 +762,18 @@ void ShowChooserOpening(const questions::QuestionTable& table, const std::vector
     for (const DialogOver& over : DialogsOver(table.id)) {
         const DialogDesign& chooser = DialogDesignOf(over.command);
         if (over.confirms || over.first <= run.front() || over.first < frame ||
-            chooser.groups.empty() || !chooser.edits.empty() || !chooser.tabs.empty()) {
+            !chooser.edits.empty() || !chooser.tabs.empty()) {
+            continue;
+        }
+        // A button that drops a palette shows the colour it opens on (自动).
+        const auto button = std::find_if(controls.begin(), controls.end(), [&over](const auto& c) {
+            return !over.drops_from.empty() && c.look == ControlLook::Button &&
+                   c.label == over.drops_from;
+        });
+        if (button != controls.end() && chooser.groups.empty() && !chooser.items.empty()) {
+            button->value = chooser.items.front();
+        }
+        if (chooser.groups.empty()) {
             continue;
         }
         const std::string chosen = EntryPressedIn(table, over);
@@ -763,6 +788,10 @@ void ShowChooserOpening(const questions::QuestionTable& table, const std::vector
                 if (controls[i].look == ControlLook::Combo && BoxLabel(controls, i) == label) {
                     controls[i].value = *other;
                 }
+            }
+            // (The line button that drops the kinds shows the line it opens on.)
+            if (button != controls.end()) {
+                button->value = *other;
             }
         }
     }
@@ -1326,9 +1355,23 @@ void ShowDialogs(const questions::QuestionTable& table, int frame, FrameScene& s
                 scene.under.push_back(std::move(*dialog));
                 continue;
             }
+            // A chooser that drops from a button of the dialog beneath is that button's panel.
+            for (const DialogOver& over : OpenOver(table)) {
+                if (over.drops_from.empty() || frame < over.first || frame > over.last ||
+                    scene.under.empty()) {
+                    continue;
+                }
+                if (auto panel = DropPanelOf(DialogDesignOf(over.command), over.drops_from,
+                                             scene.under.back().controls, dialog->controls)) {
+                    dialog->box = panel->box;
+                    dialog->controls = std::move(panel->controls);
+                    scene.dialog_panel = true;
+                }
+            }
             // A dialog opened over another leaves the other's title bar in sight where its own
             // controls allow: its top comes down below that bar.
-            for (const FrameScene::Under& under : scene.under) {
+            for (const FrameScene::Under& under :
+                 scene.dialog_panel ? std::vector<FrameScene::Under>{} : scene.under) {
                 const int below = under.box.top + kDialogTitleHeight + 6;
                 const bool room = std::all_of(dialog->controls.begin(), dialog->controls.end(),
                                               [below](const DialogControl& c) {

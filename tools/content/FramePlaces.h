@@ -30,6 +30,9 @@ enum class DocThing { Text, Table, Shape, Picture, Tabs };
 struct FrameScene {
     std::optional<plat::Rect> dialog;  // the dialog's outer box, title bar included
     std::string dialog_title;
+    // The dialog is the drop-down panel of a button of the dialog beneath (`DialogOver`'s
+    // `drops_from`): no title bar, no closing buttons; `dialog_title` names its chooser still.
+    bool dialog_panel = false;
     struct Thing {
         DocThing kind;
         plat::Rect at;

@@ -574,7 +574,8 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
         WriterPicture::DialogControls(canvas, under.controls);
     }
     if (scene.dialog) {
-        WriterPicture::Dialog(canvas, *scene.dialog, scene.dialog_title);
+        WriterPicture::Dialog(canvas, *scene.dialog,
+                              scene.dialog_panel ? std::string() : scene.dialog_title);
     }
     // The dialog's controls: its marked places, the boxes the frame makes (empty: the learner
     // types what the question asks) and the rest of its design.

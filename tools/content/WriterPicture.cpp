@@ -21,6 +21,7 @@
 #include "platform/gfx/TextFormat.h"
 #include "tools/content/DialogButtons.h"
 #include "tools/content/DialogChoices.h"
+#include "tools/content/DropPanel.h"
 #include "tools/content/GradientTab.h"
 #include "tools/content/MenuPainter.h"
 #include "tools/content/OrvixMenuLabels.h"
@@ -2417,8 +2418,17 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                 if (control.checked) {
                     c.FillRect(at, grey ? plat::RGB(212, 208, 200) : kChosen);
                 }
-                Text(c, control.label, {at.left + 3, at.top, at.right, at.bottom}, plat::DT_LEFT,
-                     12, false,
+                // A palette's colour: its swatch before its name.
+                int name_left = at.left + 3;
+                if (const auto colour = PaletteColour(control.label);
+                    colour && control.value == kPaletteSwatch) {
+                    const Rect swatch{at.left + 3, at.top + 3, at.left + 15, at.bottom - 3};
+                    c.FillRect(swatch, *colour);
+                    c.FrameRect(swatch, plat::RGB(128, 128, 128));
+                    name_left = swatch.right + 4;
+                }
+                Text(c, control.label, {name_left, at.top, at.right, at.bottom}, plat::DT_LEFT, 12,
+                     false,
                      control.greyed                  ? kGreyedInk
                      : control.checked && !opened_on ? kWhite
                                                      : kInk);
@@ -2455,6 +2465,17 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                     c.FillRect({at.left + 8, at.bottom - 5, at.right - 8, at.bottom - 2},
                                kPickedFill);
                 }
+                // A button that drops a panel of colours or of line kinds shows the one picked
+                // (as the dialog opened, the line's own) in that bar: its colour, its line.
+                if (!control.value.empty() && control.value != kUnavailable) {
+                    if (const auto colour = PaletteColour(control.value)) {
+                        c.FillRect({at.left + 8, at.bottom - 5, at.right - 8, at.bottom - 2},
+                                   *colour);
+                    } else if (control.label == "线型") {
+                        LineSample(c, {at.left + 8, at.bottom - 6, at.right - 8, at.bottom - 1},
+                                   control.value, kInk);
+                    }
+                }
                 break;
             case ControlLook::Edit:
                 c.FillRect(at, control.greyed ? kGreyedFace : kWhite);
@@ -2477,6 +2498,11 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                 break;
             }
             case ControlLook::Label:
+                // A piece of a line kind before its option.
+                if (control.owner == kLineSample) {
+                    LineSample(c, at, control.value, kInk);
+                    break;
+                }
                 // A line whose words change with the dialog's state (a wizard's step) holds them
                 // as its value.
                 // (The preview's file line stays empty until a picture is chosen.)
@@ -2486,6 +2512,20 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                      at, plat::DT_LEFT, 12, false, control.greyed ? kGreyedInk : kInk);
                 break;
         }
+    }
+}
+
+void WriterPicture::LineSample(Canvas& c, const Rect& at, const std::string& kind,
+                               plat::Color ink) {
+    // Across the middle of `at`: solid, or in dashes (dots for 圆点 and 方点).
+    const int y = (at.top + at.bottom) / 2;
+    if (!BrokenLine(kind)) {
+        c.FillRect({at.left, y - 1, at.right, y + 1}, ink);
+        return;
+    }
+    const int dash = kind == "圆点" || kind == "方点" ? 2 : kind == "长划线" ? 9 : 5;
+    for (int x = at.left; x < at.right; x += dash + 3) {
+        c.FillRect({x, y - 1, std::min(at.right, x + dash), y + 1}, ink);
     }
 }
 

@@ -216,6 +216,10 @@ public:
     static void Place(plat::gfx::Canvas& canvas, const plat::Rect& at, const PlaceName& place);
     // A dialog button with its caption (without a mark).
     static void Button(plat::gfx::Canvas& canvas, const plat::Rect& at, const std::string& caption);
+    // A piece of the line of kind `kind` (实线, 短划线, 圆点, ...) across `at`, as a line
+    // button's panel and its bar show it.
+    static void LineSample(plat::gfx::Canvas& canvas, const plat::Rect& at, const std::string& kind,
+                           plat::Color ink);
 };
 
 }  // namespace content

@@ -1299,7 +1299,8 @@ TEST(SampleDialogs, WhatALearnerEntersOrChoosesShowsOnTheNextFrame) {
                     << gone << " is still listed after its deletion";
             }
             // An entry chosen in a chooser a button opened (the object dialog's 线型, 线条颜色),
-            // closing it: the dialog beneath shows it in a drop-down list.
+            // closing it: the dialog beneath shows it in a drop-down list, or, where the chooser
+            // is the button's drop-down panel, on that button (its colour, its line).
             for (const content::DialogOver& over : content::DialogsOver(id)) {
                 const content::DialogDesign& chooser = content::DialogDesignOf(over.command);
                 if (over.last != f || over.confirms || row->kind != questions::ActionKind::Press ||
@@ -1310,15 +1311,20 @@ TEST(SampleDialogs, WhatALearnerEntersOrChoosesShowsOnTheNextFrame) {
                 const plat::Point centre{(row->rect.left + row->rect.right) / 2,
                                          (row->rect.top + row->rect.bottom) / 2};
                 for (const DialogControl& entry : scene.controls) {
-                    if (entry.look != ControlLook::Item || !entry.marked ||
-                        !entry.mark.PtInRect(centre)) {
+                    const bool picks =
+                        entry.look == ControlLook::Item ||
+                        (!over.drops_from.empty() && entry.look == ControlLook::Option);
+                    if (!picks || !entry.marked || !entry.mark.PtInRect(centre)) {
                         continue;
                     }
                     ++chosen;
                     EXPECT_TRUE(std::any_of(later.controls.begin(), later.controls.end(),
-                                            [&entry](const DialogControl& c) {
-                                                return c.look == ControlLook::Combo &&
-                                                       c.value == entry.label;
+                                            [&](const DialogControl& c) {
+                                                return c.value == entry.label &&
+                                                       (over.drops_from.empty()
+                                                            ? c.look == ControlLook::Combo
+                                                            : c.look == ControlLook::Button &&
+                                                                  c.label == over.drops_from);
                                             }))
                         << entry.label << " chosen in the " << over.command
                         << " dialog shows nowhere beneath";
@@ -1660,9 +1666,37 @@ TEST(SampleDialogs, ADialogClosesAloneOnThePressOfItsClosingButton) {
 TEST(SampleDialogs, ADialogStandsBelowTheToolbarsWithItsButtonsAtItsFoot) {
     const int frames = ForEveryDialogFrame([](const questions::QuestionTable& table, int,
                                               const FrameScene& scene) {
-        for (const FrameScene::Under& dialog : DialogsOf(scene)) {
+        const std::vector<FrameScene::Under> dialogs = DialogsOf(scene);
+        for (std::size_t k = 0; k < dialogs.size(); ++k) {
+            const FrameScene::Under& dialog = dialogs[k];
             const plat::Rect& box = dialog.box;
             const std::vector<DialogControl>* controls = &dialog.controls;
+            // A button's drop-down panel is no dialog: it hangs from a button of the dialog
+            // beneath, its top left at the button's foot, and holds no button to close it.
+            if (scene.dialog_panel && k + 1 == dialogs.size()) {
+                ASSERT_GE(k, 1U) << dialog.title << " drops from no dialog";
+                EXPECT_TRUE(std::any_of(dialogs[k - 1].controls.begin(),
+                                        dialogs[k - 1].controls.end(),
+                                        [&box](const auto& c) {
+                                            return c.look == ControlLook::Button &&
+                                                   c.at.bottom == box.top && c.at.left == box.left;
+                                        }))
+                    << dialog.title << " hangs from no button of the dialog beneath";
+                EXPECT_TRUE(
+                    std::none_of(controls->begin(), controls->end(),
+                                 [](const auto& c) { return c.look == ControlLook::Button; }))
+                    << dialog.title << " drops with a button of its own";
+                // (It shows what the button sets now: one colour or line kind highlighted or on.)
+                EXPECT_EQ(std::count_if(controls->begin(), controls->end(),
+                                        [](const auto& c) {
+                                            return (c.look == ControlLook::Item ||
+                                                    c.look == ControlLook::Option) &&
+                                                   c.checked;
+                                        }),
+                          1)
+                    << dialog.title << " shows no one setting as the button has it";
+                continue;
+            }
             // A message box says what it asks in a line of its own (a box's unit is no message).
             const bool message = std::any_of(controls->begin(), controls->end(), [&](auto& c) {
                 return c.look == ControlLook::Label && !c.label.ends_with(":") &&
@@ -2121,8 +2155,16 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
             at == way.begin() ||
             content::DialogSceneOf(table, *(at - 1)).dialog_title != scene.dialog_title;
         // The object dialog's 虚实 names the line the page draws round the graphic: dashed
-        // where it opens on 短划线 (1262's picture, before 线型's chooser makes it solid).
+        // where it opens on 短划线; where the 线型 button drops the line kinds as its panel, the
+        // button's line does, with no 虚实 beside it (1262's picture, before the panel's 实线
+        // makes it solid).
         const DialogControl* line_dash = Labelled(scene, ControlLook::Combo, "虚实");
+        const DialogControl* line_button = Labelled(scene, ControlLook::Button, "线型");
+        if (line_button != nullptr && !line_button->value.empty()) {
+            EXPECT_EQ(line_dash, nullptr)
+                << "question " << table.id << ": 虚实 beside 线型's " << line_button->value;
+            line_dash = line_button;
+        }
         const auto drawn =
             std::find_if(scene.things.begin(), scene.things.end(), [](const auto& t) {
                 return (t.kind == content::DocThing::Shape ||
