@@ -1561,7 +1561,14 @@ public:
             }
         }
         const Rect frame{left - 3, first_top - 3, right + 3, bottom};
+        // A list holding more entries than it shows has a scroll bar (ListScrollRoom).
+        const auto shown = static_cast<int>(controls.size() - first_control);
+        const bool scrolls = shown < static_cast<int>(names.size());
         controls.insert(controls.begin(), {ControlLook::List, frame, "", false, {}, owner});
+        if (scrolls) {
+            controls.front().entries = static_cast<int>(names.size());
+            controls.front().first_shown = offset % static_cast<int>(names.size());
+        }
         if (caption) {
             Add(ControlLook::Label, *caption, caption_text);
             // A label over its list keeps its row: a box filled in beside it would read as the
@@ -1570,6 +1577,49 @@ public:
                 made_.push_back({caption->right, caption->top, box_.right, caption->bottom});
             }
         }
+    }
+
+    // The scroll bars of the lists that hold more entries than they show stand right of their
+    // entries where the dialog has room beside them when all else stands, else over their ends:
+    // nothing laid out moves for them.
+    void ListScrollRoom() {
+        for (DialogControl& list : controls) {
+            if (list.look != ControlLook::List || list.entries <= 0) {
+                continue;
+            }
+            Rect strip{list.at.right, list.at.top, list.at.right + kListScrollWidth,
+                       list.at.bottom};
+            const bool inside =
+                strip.right <= std::min(box_.right, 800) - 4 && strip.bottom <= box_.bottom - 4;
+            strip.InflateRect(2, 2);
+            const bool free =
+                inside &&
+                std::none_of(
+                    controls.begin(), controls.end(),
+                    [&](const DialogControl& c) {
+                        const bool own = (c.look == ControlLook::Item && c.owner == list.owner) ||
+                                         DropsOver(c, list) || &c == &list;
+                        return !own && c.look != ControlLook::Panel && Overlaps(strip, c.at);
+                    }) &&
+                std::none_of(reserved_.begin(), reserved_.end(),
+                             [&strip](const Rect& at) { return Overlaps(strip, at); });
+            if (!free) {
+                continue;
+            }
+            for (DialogControl& c : controls) {
+                if (DropsOver(c, list)) {
+                    c.at.right += kListScrollWidth;
+                }
+            }
+            list.at.right += kListScrollWidth;
+        }
+    }
+
+    // Whether `c` is the field `list` drops from, as wide as the list on its top edge.
+    static bool DropsOver(const DialogControl& c, const DialogControl& list) {
+        return c.look == ControlLook::Combo && c.label == list.owner && c.at.left == list.at.left &&
+               c.at.right == list.at.right && c.at.bottom <= list.at.top &&
+               c.at.bottom >= list.at.top - 4;
     }
 
     // The field of the drop-down list whose entries drop below `field`, marked: it shows an
@@ -2464,6 +2514,7 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
         layout.Options({});
         layout.GroupLabels();
     }
+    layout.ListScrollRoom();
     return std::move(layout.controls);
 }
 

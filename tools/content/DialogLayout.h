@@ -60,6 +60,10 @@ struct DialogControl {
     std::string value{};
     bool checked = false;  // a check box or option button that is on, the tab in front
     bool greyed = false;   // not in use as the dialog stands (a drop cap's 行数 with 无 on)
+    // A list holding more entries than it shows: how many it holds and the first it shows, for
+    // its scroll bar (none where it shows them all).
+    int entries = 0;
+    int first_shown = 0;
 };
 
 // The height of the row at a dialog's foot that holds its closing button and 取消 where the
@@ -69,6 +73,9 @@ inline constexpr int kFootRow = 38;
 // The least height of a box drawn for a place of the question's table: a 13-pixel place with
 // its border, the lowest that holds a line of the dialog's type.
 inline constexpr int kLeastBoxHeight = 15;
+
+// The width of the scroll bar down a list that holds more entries than it shows.
+inline constexpr int kListScrollWidth = 15;
 
 // The width a list needs to show `entry` whole: its text and the margins round it.
 int EntryWidth(const std::string& entry);

@@ -3734,6 +3734,9 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 }
                 state.selection.clear();
                 state.chosen.reset();
+                for (Thing& t : state.things) {
+                    t.picked.clear();
+                }
                 state.deselected = true;
                 return;
             }
@@ -4307,6 +4310,50 @@ bool SetsCellLines(const questions::QuestionTable& table) {
     });
 }
 
+// The cells of table `t` below its head row whose middles `r` holds, or (`whole`) that `r`
+// holds whole, to the few pixels a red box drawn along the grid lines misses them by.
+std::vector<plat::Rect> CellsWithin(const Thing& t, const plat::Rect& r, bool whole = false) {
+    plat::Rect edge = r;
+    edge.InflateRect(2, 2);
+    std::vector<plat::Rect> cells;
+    for (std::size_t c = 0; c + 1 < t.xs.size(); ++c) {
+        for (std::size_t k = 1; k + 1 < t.ys.size(); ++k) {
+            const plat::Rect cell{t.xs[c], t.ys[k], t.xs[c + 1], t.ys[k + 1]};
+            if (whole ? cell.left >= edge.left && cell.top >= edge.top &&
+                            cell.right <= edge.right && cell.bottom <= edge.bottom
+                      : r.PtInRect(Centre(cell))) {
+                cells.push_back(cell);
+            }
+        }
+    }
+    return cells;
+}
+
+// Whether a right press of frame `frame` that opens the table's properties (表框特征, 行列特征)
+// lies on a block of the table's cells, not on the whole table: the learner right-presses cells
+// selected, and the frame shows them selected.
+bool RightPressesBlock(const questions::QuestionTable& table, int frame, const State& state) {
+    if (state.things.empty() || state.things.front().kind != DocThing::Table) {
+        return false;
+    }
+    const Thing& t = state.things.front();
+    if (t.xs.size() < 2 || t.ys.size() < 3) {
+        return false;
+    }
+    const std::size_t all = (t.xs.size() - 1) * (t.ys.size() - 2);
+    return std::any_of(table.actions.begin(), table.actions.end(), [&](const TableAction& a) {
+        if (a.frame != frame || a.kind != ActionKind::RightPress) {
+            return false;
+        }
+        const std::string command = CommandLabel(a);
+        if (command != "表框特征" && command != "行列特征") {
+            return false;
+        }
+        const std::size_t n = CellsWithin(t, MarkOf(a), true).size();
+        return n > 0 && n < all;
+    });
+}
+
 // What frame `frame` marks on the page joins the page: the question's table where it marks a
 // cell, a graphic or picture where it marks one not there yet, text right-pressed as selected.
 // A command that works on what is selected (`next`, the row that leads on) finds something
@@ -4413,10 +4460,12 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
     }
     const bool picked = std::any_of(state.things.begin(), state.things.end(),
                                     [](const Thing& t) { return !t.picked.empty(); });
+    const bool copying = command == "复制" || command == "剪切" || command == "清除";
     const bool on_cells =
         ActsOnCellsSelected(command) || (command == "表框特征" && SetsCellLines(table));
-    if ((command != "复制" && command != "剪切" && command != "清除" && !on_cells) ||
-        ClearsBackdrop(*next) || !state.selection.empty() || state.chosen || picked) {
+    const bool block = !copying && !on_cells && RightPressesBlock(table, frame, state);
+    if ((!copying && !on_cells && !block) || ClearsBackdrop(*next) || !state.selection.empty() ||
+        state.chosen || picked) {
         return;
     }
     // The cells of the table a place of the frame lies on, else the first sentence.
@@ -4427,23 +4476,19 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
             continue;
         }
         Thing& t = state.things.front();
-        for (std::size_t c = 0; c + 1 < t.xs.size(); ++c) {
-            for (std::size_t k = 1; k + 1 < t.ys.size(); ++k) {
-                const plat::Rect cell{t.xs[c], t.ys[k], t.xs[c + 1], t.ys[k + 1]};
-                if (r.PtInRect(Centre(cell))) {
-                    t.picked.push_back(cell);
-                }
-            }
-        }
+        t.picked = block ? CellsWithin(t, MarkOf(action), true) : CellsWithin(t, r);
         if (WorksOnFigures(command)) {
             TableLeaveTotals(t);
         }
         if (!t.picked.empty()) {
-            if (!on_cells) {
+            if (copying) {
                 FillPicked(t);
             }
             return;
         }
+    }
+    if (!copying && !on_cells) {
+        return;
     }
     if (on_cells) {
         return;

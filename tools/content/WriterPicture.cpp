@@ -1310,6 +1310,24 @@ void ScrollButton(Canvas& c, const Rect& r, const char* glyph) {
     Text(c, glyph, r, plat::DT_CENTER, 8, false, plat::RGB(77, 97, 133));
 }
 
+// A list's scroll bar at `bar`: its buttons at its ends, its thumb standing for the `shown`
+// entries from `first` among the `whole` the list holds.
+void ListScrollBar(Canvas& c, const Rect& bar, int shown, int first, int whole) {
+    ScrollTrack(c, bar);
+    ScrollButton(c, {bar.left, bar.top, bar.right, bar.top + kListScrollWidth}, "▲");
+    ScrollButton(c, {bar.left, bar.bottom - kListScrollWidth, bar.right, bar.bottom}, "▼");
+    const int top = bar.top + kListScrollWidth + 1;
+    const int room = bar.bottom - kListScrollWidth - 1 - top;
+    if (room < 8 || whole <= 0) {
+        return;
+    }
+    const int length = std::clamp(room * shown / whole, 8, room);
+    const int start = top + std::min(room - length, room * first / whole);
+    const Rect thumb{bar.left + 1, start, bar.right - 1, start + length};
+    c.FillRect(thumb, plat::RGB(200, 215, 250));
+    c.FrameRect(thumb, plat::RGB(150, 170, 210));
+}
+
 }  // namespace
 
 void WriterPicture::HorizontalScrollBar(Canvas& c, const Rect& bar, int shown, int whole) {
@@ -2512,6 +2530,21 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                      at, plat::DT_LEFT, 12, false, control.greyed ? kGreyedInk : kInk);
                 break;
         }
+    }
+    // A list's scroll bar stands over its entries' right ends: its thumb where the entries shown
+    // stand among all it holds.
+    for (const DialogControl& list : controls) {
+        if (list.look != ControlLook::List || list.entries <= 0) {
+            continue;
+        }
+        const auto shown = std::count_if(controls.begin(), controls.end(), [&list](auto& item) {
+            return item.look == ControlLook::Item && item.owner == list.owner &&
+                   item.at.top >= list.at.top && item.at.bottom <= list.at.bottom;
+        });
+        ListScrollBar(c,
+                      {list.at.right - kListScrollWidth - 1, list.at.top + 1, list.at.right - 1,
+                       list.at.bottom - 1},
+                      static_cast<int>(shown), list.first_shown, list.entries);
     }
 }
 

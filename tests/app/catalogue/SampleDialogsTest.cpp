@@ -632,6 +632,30 @@ int ForEveryDialogFrame(Check check) {
 // shows whole within its list. A control of a question's dialog is one kind on every tab and
 // frame: a drop-down list (its list dropped under it or closed) is never a list standing open on
 // another (1191's 应用于 was a drop-down on the margins tab, a list on the grid's).
+// 字号 shows six of its twelve sizes: its list has a scroll bar, its thumb from the first size
+// shown (1097's plain list read as the whole of it), and the entries stay inside the list.
+TEST(SampleDialogs, AListHoldingMoreThanItShowsScrolls) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    for (const auto& [id, frame] : {std::pair{1097, 7}, std::pair{1257, 5}}) {
+        SCOPED_TRACE(id);
+        const FrameScene scene = content::SceneOf(*tables.Find(id), frame);
+        const auto list =
+            std::find_if(scene.controls.begin(), scene.controls.end(), [](const DialogControl& c) {
+                return c.look == ControlLook::List && c.owner == "字号";
+            });
+        ASSERT_NE(list, scene.controls.end());
+        EXPECT_EQ(list->entries, 12);
+        for (const DialogControl& c : scene.controls) {
+            if (c.look == ControlLook::Item && c.owner == "字号") {
+                EXPECT_GE(c.at.left, list->at.left);
+                EXPECT_LE(c.at.right, list->at.right - content::kListScrollWidth);
+                EXPECT_EQ(c.label == "一号", c.at.top < list->at.top + 6) << c.label;
+            }
+        }
+        EXPECT_EQ(list->first_shown, 2);  // 初号 and 小初 above it
+    }
+}
+
 TEST(SampleDialogs, ListsCarryTheirOwnLabelAndShowTheirEntriesWhole) {
     // Per question, dialog and control: the frame where it stands open as a list, the frame
     // where it is a drop-down list.

@@ -1236,6 +1236,38 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         ASSERT_TRUE(label.has_value()) << id;
         EXPECT_LE(label->right, entries_left) << id << ": 线型's label stands after its list";
     }
+    // A right press for 表框特征 or 行列特征 on a block of cells: the frame shows the cells its red
+    // box goes round selected (1157's 3x3 block stood unselected; 1148's box leaves out 合计),
+    // and a click on the page clears them (1270's last frame).
+    for (const int id : {1148, 1157, 1270}) {
+        SCOPED_TRACE(id);
+        const questions::QuestionTable& table = *tables.Find(id);
+        const auto press = std::find_if(
+            table.actions.begin(), table.actions.end(), [](const questions::TableAction& a) {
+                return a.frame == 1 && a.kind == questions::ActionKind::RightPress;
+            });
+        ASSERT_NE(press, table.actions.end());
+        const content::FrameScene first = content::SceneOf(table, 1);
+        const std::optional<plat::Rect> mark = content::TableMarkAt(
+            table, 1,
+            {press->rect.left, press->rect.top, press->rect.right + 1, press->rect.bottom + 1});
+        ASSERT_TRUE(mark && !first.things.empty() && !first.things.front().picked.empty());
+        const std::vector<plat::Rect>& picked = first.things.front().picked;
+        plat::Rect block = picked.front();
+        for (const plat::Rect& cell : picked) {
+            block = {std::min(block.left, cell.left), std::min(block.top, cell.top),
+                     std::max(block.right, cell.right), std::max(block.bottom, cell.bottom)};
+        }
+        EXPECT_NEAR(block.left, mark->left, 2);
+        EXPECT_NEAR(block.top, mark->top, 2);
+        EXPECT_NEAR(block.right, mark->right, 2);
+        EXPECT_NEAR(block.bottom, mark->bottom, 2);
+        if (id == 1270) {
+            const content::FrameScene last = content::SceneOf(table, table.frame_count);
+            ASSERT_FALSE(last.things.empty());
+            EXPECT_TRUE(last.things.front().picked.empty());
+        }
+    }
     // 1223: the circle set to 高度 40 and 宽度 30 (毫米) stands that size at the page's scale (it
     // stood 13% larger).
     {
