@@ -2115,7 +2115,7 @@ void WriterPicture::Handles(Canvas& c, const FrameScene::Thing& thing) {
     if (thing.chosen && thing.kind != DocThing::Table && !thing.crop) {
         // The object selected: a small square at each handle (on the outer edge of a line
         // standing outside a picture).
-        Rect around = thing.at;
+        Rect around = thing.grouped_in.value_or(thing.at);
         around.InflateRect(PictureLineOutside(thing), PictureLineOutside(thing));
         for (const plat::Point& p : HandlePoints(around)) {
             c.FillRect({p.x - 3, p.y - 3, p.x + 4, p.y + 4}, kWhite);
