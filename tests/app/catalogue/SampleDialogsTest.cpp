@@ -2107,6 +2107,20 @@ TEST(SampleDialogs, AnObjectsSizeTabShowsItsSize) {
         ASSERT_NE(box, nullptr) << label;
         EXPECT_TRUE(box->value.ends_with(" 毫米")) << label << " " << box->value;
     }
+    // 1206's 高度 box, made at 0 on the frame its 大小 tab shows, opens on the picture's height
+    // at the page's scale (A4's 210 across 720 pixels), as 宽度 beside it does its width.
+    const FrameScene size = content::SceneOf(*tables.Find(1206), 3);
+    const auto picture = std::find_if(size.things.begin(), size.things.end(), [](const auto& t) {
+        return t.kind == content::DocThing::Picture;
+    });
+    ASSERT_NE(picture, size.things.end());
+    for (const char* label : {"高度", "宽度"}) {
+        const DialogControl* box = Labelled(size, ControlLook::Edit, label);
+        ASSERT_NE(box, nullptr) << label;
+        const int drawn = std::string(label) == "高度" ? picture->at.Height() : picture->at.Width();
+        EXPECT_NEAR(std::atof(box->value.c_str()), drawn * 210.0 / 720.0, 0.1)
+            << label << " " << box->value;
+    }
 }
 
 TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
