@@ -2441,8 +2441,8 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                                 plat::RGB(0, 60, 116));
                     Text(c, control.label, at, plat::DT_CENTER, 12);
                 }
-                // A colour button shows the colour it applies in a bar under its caption, and
-                // stands pressed in once it applied it.
+                // A colour button shows the colour it applies in a swatch before its caption
+                // and a bar under it, and stands pressed in once it applied it.
                 if (control.label == "填充颜色") {
                     if (control.value == kPickedColour) {
                         c.FillRect({at.left + 1, at.top + 1, at.right - 1, at.bottom - 1},
@@ -2454,6 +2454,11 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                     }
                     c.FillRect({at.left + 8, at.bottom - 5, at.right - 8, at.bottom - 2},
                                kPickedFill);
+                    const int side = std::max(6, at.Height() - 12);
+                    const Rect swatch{at.left + 6, at.top + 4, at.left + 6 + side,
+                                      at.top + 4 + side};
+                    c.FillRect(swatch, kPickedFill);
+                    c.FrameRect(swatch, kInk);
                 }
                 break;
             case ControlLook::Edit:
