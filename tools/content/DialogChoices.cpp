@@ -243,15 +243,20 @@ void ShowGroupsOpenChoice(std::vector<DialogControl>& controls, const DialogDesi
 namespace {
 
 // A line's kind chosen in the 线型 list (方点, 短划线, ...) is what the 虚实 box beside it then
-// reads; 无线条 leaves the box as it was, as the line has no dash to show.
+// reads; with 无线条 the line has no dash to show: the box stands greyed on what it read, its
+// label greyed with it (a drop-down never shows empty).
 void ShowDashChosen(std::vector<DialogControl>& controls, const DialogControl& chosen) {
-    if (chosen.owner != "线型" || chosen.label == "无线条") {
+    if (chosen.owner != "线型") {
         return;
     }
-    const std::string dash = chosen.label;
+    const bool none = chosen.label == "无线条";
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        if (controls[i].look == ControlLook::Combo && BoxLabel(controls, i) == "虚实") {
-            controls[i].value = dash;
+        DialogControl& c = controls[i];
+        if (c.look == ControlLook::Combo && BoxLabel(controls, i) == "虚实") {
+            c.value = none ? c.value : chosen.label;
+            c.greyed = none;
+        } else if (c.look == ControlLook::Label && (c.label == "虚实:" || c.label == "虚实")) {
+            c.greyed = none;
         }
     }
 }

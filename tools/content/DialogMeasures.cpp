@@ -490,9 +490,11 @@ void ShowGraphicSize(std::vector<DialogControl>& controls, const std::string& ti
         const std::string shown = ShownValue(title, label);
         // (The figure alone where its unit stands beside the box.)
         const bool beside = UnitStandsBeside(controls, box, "毫米");
+        // (A box a frame makes holding a nought or nothing is the one the program fills.)
+        const bool nought = box.value.empty() || std::atof(box.value.c_str()) == 0.0;
         if (box.look != ControlLook::Edit || (label != "宽度" && label != "高度") ||
             UnitOf(shown) != "毫米" ||
-            (box.value != shown && !(beside && box.value + " 毫米" == shown))) {
+            (box.value != shown && !(beside && box.value + " 毫米" == shown) && !nought)) {
             continue;
         }
         const int pixels = label == "宽度" ? drawn.Width() : drawn.Height();

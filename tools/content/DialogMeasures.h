@@ -83,9 +83,10 @@ void ShowLineColour(std::vector<DialogControl>& controls, const std::string& tit
 // a nought or nothing.
 void ShowSizeOpened(std::vector<DialogControl>& controls, const std::string& title);
 
-// The object dialog's 高度 and 宽度 boxes that show the program's own value open on the size of
-// the graphic the page draws (`drawn`), in millimetres at the page's scale (A4's 210 across its
-// 720 pixels): the dialog measures the graphic the learner sees.
+// The object dialog's 高度 and 宽度 boxes that show the program's own value (a frame's box holding
+// a nought or nothing is that box too: 1206's 高度) open on the size of the graphic the page
+// draws (`drawn`), in millimetres at the page's scale (A4's 210 across its 720 pixels): the
+// dialog measures the graphic the learner sees.
 void ShowGraphicSize(std::vector<DialogControl>& controls, const std::string& title,
                      const plat::Rect& drawn);
 

@@ -80,6 +80,9 @@ struct FrameScene {
         // caption.
         std::string chart = {};
         bool group = false;  // a graphic made of two, grouped
+        // A graphic the learner grouped with another (组合): the box round the group, where
+        // the handles show while it is selected.
+        std::optional<plat::Rect> grouped_in = std::nullopt;
         // A part of a group taken apart (分解): the room the group had, which the text keeps
         // leaving it (taking a group apart moves none of the text round it).
         std::optional<plat::Rect> room = std::nullopt;

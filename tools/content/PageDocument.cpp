@@ -3854,6 +3854,13 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                     t.crop.reset();
                     t.crop_ellipse = false;
                 }
+                // Shift+click adds the graphic to the one selected: both show selected, for the
+                // command after that works on them together (组合).
+                const bool adds =
+                    (row.modifiers & static_cast<unsigned>(questions::Modifier::Shift)) != 0 &&
+                    state.chosen && *state.chosen != *under && t.kind == DocThing::Shape &&
+                    state.things[*state.chosen].kind == DocThing::Shape;
+                state.chosen_too = adds ? state.chosen : std::nullopt;
                 state.chosen = under;
                 state.selection.clear();
                 state.caret = in_cell.value_or(Centre(r));
@@ -4021,6 +4028,19 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                     picture.ellipse = true;
                 }
                 state.chosen = target;
+                return;
+            }
+            if (command == "组合" && state.chosen && state.chosen_too) {
+                // The graphics selected become one group: each keeps its place and look, the
+                // group's handles round them both.
+                Thing& first = state.things[*state.chosen];
+                Thing& second = state.things[*state.chosen_too];
+                const plat::Rect round{std::min(first.at.left, second.at.left),
+                                       std::min(first.at.top, second.at.top),
+                                       std::max(first.at.right, second.at.right),
+                                       std::max(first.at.bottom, second.at.bottom)};
+                first.grouped_in = round;
+                second.grouped_in = round;
                 return;
             }
             if (command == "分解" && state.things[*target].group) {
@@ -5155,8 +5175,11 @@ State Walk(const questions::QuestionTable& table, int frame,
         if (behind && SwitchesToTheDocument(*row)) {
             state = *std::exchange(behind, std::nullopt);
         }
-        // (Only the step that takes a group apart leaves both its parts selected.)
-        state.chosen_too.reset();
+        // (Only the step that takes a group apart leaves both its parts selected, and a
+        // Shift+click both graphics for the 组合 after it.)
+        if (CommandLabel(*row) != "组合") {
+            state.chosen_too.reset();
+        }
         Apply(table, *row, state);
         // The 数字 dialog puts a number in at each press of its 确定 and stays open for the
         // next, until 关闭: the page behind it shows the number at once.

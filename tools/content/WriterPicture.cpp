@@ -2134,7 +2134,7 @@ void WriterPicture::Handles(Canvas& c, const FrameScene::Thing& thing) {
     if (thing.chosen && thing.kind != DocThing::Table && !thing.crop) {
         // The object selected: a small square at each handle (on the outer edge of a line
         // standing outside a picture).
-        Rect around = thing.at;
+        Rect around = thing.grouped_in.value_or(thing.at);
         around.InflateRect(PictureLineOutside(thing), PictureLineOutside(thing));
         for (const plat::Point& p : HandlePoints(around)) {
             c.FillRect({p.x - 3, p.y - 3, p.x + 4, p.y + 4}, kWhite);
@@ -2469,8 +2469,8 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                                 plat::RGB(0, 60, 116));
                     Text(c, control.label, at, plat::DT_CENTER, 12);
                 }
-                // A colour button shows the colour it applies in a bar under its caption, and
-                // stands pressed in once it applied it.
+                // A colour button shows the colour it applies in a swatch before its caption
+                // and a bar under it, and stands pressed in once it applied it.
                 if (control.label == "填充颜色") {
                     if (control.value == kPickedColour) {
                         c.FillRect({at.left + 1, at.top + 1, at.right - 1, at.bottom - 1},
@@ -2482,6 +2482,11 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                     }
                     c.FillRect({at.left + 8, at.bottom - 5, at.right - 8, at.bottom - 2},
                                kPickedFill);
+                    const int side = std::max(6, at.Height() - 12);
+                    const Rect swatch{at.left + 6, at.top + 4, at.left + 6 + side,
+                                      at.top + 4 + side};
+                    c.FillRect(swatch, kPickedFill);
+                    c.FrameRect(swatch, kInk);
                 }
                 // A button that drops a panel of colours or of line kinds shows the one picked
                 // (as the dialog opened, the line's own) in that bar: its colour, its line.

@@ -2165,6 +2165,20 @@ TEST(SampleDialogs, AnObjectsSizeTabShowsItsSize) {
         ASSERT_NE(box, nullptr) << label;
         EXPECT_TRUE(box->value.ends_with(" 毫米")) << label << " " << box->value;
     }
+    // 1206's 高度 box, made at 0 on the frame its 大小 tab shows, opens on the picture's height
+    // at the page's scale (A4's 210 across 720 pixels), as 宽度 beside it does its width.
+    const FrameScene size = content::SceneOf(*tables.Find(1206), 3);
+    const auto picture = std::find_if(size.things.begin(), size.things.end(), [](const auto& t) {
+        return t.kind == content::DocThing::Picture;
+    });
+    ASSERT_NE(picture, size.things.end());
+    for (const char* label : {"高度", "宽度"}) {
+        const DialogControl* box = Labelled(size, ControlLook::Edit, label);
+        ASSERT_NE(box, nullptr) << label;
+        const int drawn = std::string(label) == "高度" ? picture->at.Height() : picture->at.Width();
+        EXPECT_NEAR(std::atof(box->value.c_str()), drawn * 210.0 / 720.0, 0.1)
+            << label << " " << box->value;
+    }
 }
 
 TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
@@ -2402,12 +2416,16 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
             }
         }
         // A line's kind chosen in the 线型 list is what the 虚实 box beside it reads (1212's
-        // 方点 beside 实线).
+        // 方点 beside 实线); 无线条 leaves it greyed (1221's read 实线 as if in use).
         const DialogControl* dash = Labelled(scene, ControlLook::Combo, "虚实");
         for (const DialogControl& c : scene.controls) {
-            if (dash != nullptr && c.look == ControlLook::Item && c.owner == "线型" && c.checked &&
-                c.label != "无线条") {
-                EXPECT_EQ(dash->value, c.label) << "question " << table.id << " frame " << frame;
+            if (dash != nullptr && c.look == ControlLook::Item && c.owner == "线型" && c.checked) {
+                const bool none = c.label == "无线条";
+                if (!none) {
+                    EXPECT_EQ(dash->value, c.label)
+                        << "question " << table.id << " frame " << frame;
+                }
+                EXPECT_EQ(dash->greyed, none) << "question " << table.id << " frame " << frame;
             }
         }
         // Nothing a step of this dialog sets shows before the step: up to the step's own frame

@@ -1151,6 +1151,32 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         }
         EXPECT_EQ(parts, 2);
     }
+    // 1230: Shift+click adds the circle to the ellipse selected (it took the ellipse's place),
+    // and 组合 makes them one group, its handles round both (the page stayed as it was).
+    {
+        const questions::QuestionTable& table = *tables.Find(1230);
+        for (const int frame : {3, table.frame_count}) {
+            const content::FrameScene scene = content::SceneOf(table, frame);
+            std::vector<plat::Rect> shapes;
+            std::vector<std::optional<plat::Rect>> groups;
+            for (const content::FrameScene::Thing& t : scene.things) {
+                if (t.kind == content::DocThing::Shape) {
+                    EXPECT_TRUE(t.chosen) << "frame " << frame << ": a graphic without handles";
+                    shapes.push_back(t.at);
+                    groups.push_back(t.grouped_in);
+                }
+            }
+            ASSERT_EQ(shapes.size(), 2u) << "frame " << frame;
+            const plat::Rect round{std::min(shapes[0].left, shapes[1].left),
+                                   std::min(shapes[0].top, shapes[1].top),
+                                   std::max(shapes[0].right, shapes[1].right),
+                                   std::max(shapes[0].bottom, shapes[1].bottom)};
+            const std::optional<plat::Rect> group =
+                frame == 3 ? std::nullopt : std::optional(round);
+            EXPECT_EQ(groups, (std::vector<std::optional<plat::Rect>>{group, group}))
+                << "frame " << frame;
+        }
+    }
     // 1154: 表框特征's 单元格 tab sets the lines of the cells selected: the right press that opens
     // it shows the cells its red box goes round selected, and the double line goes round and
     // between those cells alone (it went round the whole table, the cells showing unselected).
