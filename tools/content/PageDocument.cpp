@@ -4147,7 +4147,17 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 state.caption_for = target;
                 state.things[*target].caption_place = true;
             } else if (table && command == "清除") {
-                state.things[*target].cleared = true;
+                // The cells selected lose their text, the table and its other cells staying;
+                // with none selected the whole table's cells.
+                Thing& t = state.things[*target];
+                for (const plat::Rect& cell : t.picked) {
+                    const auto at = TableCellUnder(t, Centre(cell));
+                    if (std::string* text =
+                            at ? TableCellText(t, at->first, at->second) : nullptr) {
+                        text->clear();
+                    }
+                }
+                t.cleared = t.picked.empty();
             } else if (command == "灰度" && state.things[*target].kind == DocThing::Picture) {
                 state.things[*target].grey = true;
             } else if (command == "水平镜像" || command == "垂直镜像") {
@@ -4392,6 +4402,31 @@ bool SetsCellLines(const questions::QuestionTable& table) {
     });
 }
 
+// The block of cells the click on the frame before `frame` covered (1137's two rows of figures,
+// before 清除 from the menu): the learner dragged across them, and they stand selected, without
+// the caret. A click in one cell leaves the caret there.
+void PickBlockClicked(const questions::QuestionTable& table, int frame, Thing& t, State& state) {
+    const TableAction* click = MethodOne(table, frame - 1);
+    if (click == nullptr || click->kind != ActionKind::Press || !click->IsMouseOnFrame()) {
+        return;
+    }
+    const plat::Rect r = Box(click->rect);
+    std::vector<plat::Rect> cells;
+    for (std::size_t c = 0; c + 1 < t.xs.size(); ++c) {
+        for (std::size_t k = 0; k + 1 < t.ys.size(); ++k) {
+            const plat::Rect cell{t.xs[c], t.ys[k], t.xs[c + 1], t.ys[k + 1]};
+            if (r.PtInRect(Centre(cell))) {
+                cells.push_back(cell);
+            }
+        }
+    }
+    if (cells.size() > 1) {
+        t.picked = std::move(cells);
+        t.caret.reset();
+        state.caret.reset();
+    }
+}
+
 // What frame `frame` marks on the page joins the page: the question's table where it marks a
 // cell, a graphic or picture where it marks one not there yet, text right-pressed as selected.
 // A command that works on what is selected (`next`, the row that leads on) finds something
@@ -4498,6 +4533,11 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
     }
     const bool picked = std::any_of(state.things.begin(), state.things.end(),
                                     [](const Thing& t) { return !t.picked.empty(); });
+    if (command == "清除" && state.chosen && state.things[*state.chosen].kind == DocThing::Table &&
+        state.selection.empty() && !picked) {
+        PickBlockClicked(table, frame, state.things[*state.chosen], state);
+        return;
+    }
     const bool on_cells =
         ActsOnCellsSelected(command) || (command == "表框特征" && SetsCellLines(table));
     if ((command != "复制" && command != "剪切" && command != "清除" && !on_cells) ||

@@ -1509,6 +1509,29 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
                 << "question " << c.id << ": the table is as it was";
         }
     }
+    // 清除 after a click that covers a block of cells empties those cells alone: 1137's two rows
+    // of figures stand selected before it, and the table, its head row and its names stay (it
+    // had shown only the caret and then emptied the whole table).
+    {
+        const questions::QuestionTable& table = *tables.Find(1137);
+        const content::FrameScene before = content::SceneOf(table, 2);
+        const content::FrameScene after = content::SceneOf(table, table.frame_count);
+        ASSERT_FALSE(before.things.empty());
+        ASSERT_FALSE(after.things.empty());
+        EXPECT_EQ(before.things.front().picked.size(), 8U) << "1137's block is not selected";
+        const content::FrameScene::Thing& is = after.things.front();
+        const content::FrameScene::Thing& was = before.things.front();
+        EXPECT_FALSE(is.cleared) << "1137 empties the whole table";
+        EXPECT_EQ(is.heads, was.heads);
+        ASSERT_EQ(is.rows.size(), was.rows.size());
+        for (std::size_t row = 0; row < is.rows.size(); ++row) {
+            for (std::size_t c = 0; c < is.rows[row].size(); ++c) {
+                const bool block = row < 2 && c >= 2;
+                EXPECT_EQ(is.rows[row][c], block ? std::string() : was.rows[row][c])
+                    << "1137's row " << row + 1 << ", column " << c + 1;
+            }
+        }
+    }
     // The background's watermark shows the picture the dialog held at 确定: 1128 chooses 图片水印
     // and two pictures, the page showing the second (the evening one its preview showed), where
     // 1130 chose one; the sky of the two differs.
