@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "tools/content/DialogChoices.h"
@@ -52,6 +53,53 @@ void StepNumbers(std::vector<DialogControl>& controls, const std::vector<plat::R
             if (number > 0) {
                 box.value = std::to_string(std::max(1, number + steps));
             }
+        }
+    }
+}
+
+// The 行列特征 dialog's rule for a row's height reads one way across it. A step to another row
+// (上一行, 下一行) shows that row's own rule, the one the dialog opened with (固定值), until an
+// option pressed after the step (自动) sets it; 自动 on turns 固定值 and 最小值 off, wherever it
+// stands; and the 行高值是 list shows the option that is on.
+void ShowRowHeightRule(std::vector<DialogControl>& controls,
+                       const std::vector<plat::Rect>& pressed) {
+    static constexpr const char* kRules[] = {"固定值", "最小值", "自动"};
+    const auto rule = [](const DialogControl& c) {
+        return c.look == ControlLook::Option &&
+               std::find(std::begin(kRules), std::end(kRules), c.label) != std::end(kRules);
+    };
+    // The last press on a stepping button, and the option pressed last after it.
+    std::optional<std::size_t> step;
+    std::string after;
+    for (std::size_t k = 0; k < pressed.size(); ++k) {
+        for (const DialogControl& c : controls) {
+            if (TimesPressed(c, {pressed[k]}) == 0) {
+                continue;
+            }
+            if (c.look == ControlLook::Button && (c.label == "上一行" || c.label == "下一行")) {
+                step = k;
+                after.clear();
+            } else if (rule(c)) {
+                after = c.label;
+            }
+        }
+    }
+    std::string on;
+    for (const DialogControl& c : controls) {
+        on = rule(c) && c.checked && (on.empty() || c.label == "自动") ? c.label : on;
+    }
+    if (step) {
+        on = after.empty() ? kRules[0] : after;
+    }
+    if (on.empty()) {
+        return;
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        DialogControl& c = controls[i];
+        if (rule(c)) {
+            c.checked = c.label == on;
+        } else if (c.look == ControlLook::Combo && BoxLabel(controls, i) == "行高值是") {
+            c.value = on;
         }
     }
 }
@@ -198,6 +246,7 @@ void ShowButtonsAtWork(std::vector<DialogControl>& controls, const plat::Rect& b
                        const std::vector<plat::Rect>& pressed,
                        const std::vector<WizardStep>& steps) {
     StepNumbers(controls, pressed);
+    ShowRowHeightRule(controls, pressed);
     ShowColourPicked(controls, pressed);
     ShowWizardStep(controls, box, pressed, steps);
     ShowPictureChosenAgain(controls, pressed);

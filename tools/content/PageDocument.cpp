@@ -2568,6 +2568,13 @@ void FitToPaper(State& state) {
     }
 }
 
+// A row's height set in the 行列特征 dialog as the page draws it: a number up to 9 in
+// centimetres (the unit the dialog's 度量单位 shows for it), a larger one in millimetres, at the
+// page's scale (A4's 210 millimetres across its 720 pixels).
+int RowPixels(double height) {
+    return std::clamp(PagePixels(height <= 9 ? height * 10 : height), 12, 680);
+}
+
 // A row's height and a column's width as the 行列特征 dialog set them: the row numbered 行号 (the
 // head row the first) as high as 行高, the column numbered 列号 as wide as 列宽; the rows and
 // columns after it move with its edge.
@@ -2584,10 +2591,20 @@ void SizeTable(Thing& t, const DialogSettings& set) {
         }
         return delta;
     };
-    // A size set for a row or column the steps then leave (上一行, 下一列, ...) or given back to
-    // the program (自动) is not drawn. 上一列 and 下一列 pressed before the width is typed step the
-    // column it is typed for.
-    const bool rows = !set.Chose("上一行") && !set.Chose("下一行") && !set.Chose("自动");
+    // A row's height stays with the row it was typed for when the steps then step to another
+    // (上一行, 下一行): the dialog keeps each row's own, and 自动 chosen after the step is the
+    // other row's. Given back to the program (自动) before any step it is not drawn; as a least
+    // height (最小值) the row keeps a greater height it has.
+    const std::size_t row_typed = set.said.find("“行高”框");
+    const auto after_row_typed = [&set, row_typed](const char* words) {
+        return set.said.find(words, row_typed == std::string::npos ? 0 : row_typed);
+    };
+    const std::size_t stepped = std::min(after_row_typed("“上一行”"), after_row_typed("“下一行”"));
+    const bool rows =
+        after_row_typed("“自动”") == std::string::npos || after_row_typed("“自动”") > stepped;
+    const bool least = after_row_typed("“最小值”") < stepped;
+    // A size set for a column the steps then leave (上一列, 下一列) is not drawn. 上一列 and 下一列
+    // pressed before the width is typed step the column it is typed for.
     const std::size_t typed_at = set.said.find("“列宽”框");
     const auto presses = [&set, typed_at](const std::string& button, bool before) {
         int n = 0;
@@ -2599,12 +2616,17 @@ void SizeTable(Thing& t, const DialogSettings& set) {
     };
     const bool columns = presses("上一列", false) == 0 && presses("下一列", false) == 0;
     const int column = set.Number("列号") - presses("上一列", true) + presses("下一列", true);
-    // A height is in millimetres (the unit the dialog's 度量单位 shows), a width up to 9 in
-    // centimetres and a larger one in millimetres, each at the page's scale (A4's 210 across its
-    // 720 pixels), whatever the box opened with.
+    // A height as `RowPixels` draws it, a width up to 9 in centimetres and a larger one in
+    // millimetres, each at the page's scale (A4's 210 across its 720 pixels), whatever the box
+    // opened with.
     const auto millimetres = [](int mm) { return std::clamp(PagePixels(mm), 12, 680); };
     const int height = set.Number("行高");
-    const int down = rows && height > 0 ? resize(t.ys, set.Number("行号"), millimetres(height)) : 0;
+    const int row = set.Number("行号");
+    int high = height > 0 ? RowPixels(height) : 0;
+    if (least && row >= 1 && row + 1 <= static_cast<int>(t.ys.size())) {
+        high = std::max(high, t.ys[row] - t.ys[row - 1]);
+    }
+    const int down = rows && high > 0 ? resize(t.ys, row, high) : 0;
     const int width = set.Number("列宽");
     // A share (百分比) is of the table's width, the column no narrower than its widest text.
     int share = 0;
@@ -2624,12 +2646,15 @@ void SizeTable(Thing& t, const DialogSettings& set) {
                                             : 0;
     t.at.bottom += down;
     t.at.right += across;
-    // A table grown past the page keeps to it: its other columns narrowed alike.
-    if (columns && t.at.right > kTableRoom.right && column >= 1 &&
+    // A table grown past the text column's right margin (A4's 40 pixels inside the page's
+    // edge) keeps to it, or to where it stood where that was further: its other columns
+    // narrowed alike.
+    const int margin = std::max(xs.back() + 1, 40 + PagePixels(210) - 40);
+    if (columns && t.at.right > margin && column >= 1 &&
         column + 1 <= static_cast<int>(t.xs.size())) {
         const int fixed = t.xs[column] - t.xs[column - 1];
         const int others = t.at.right - t.at.left - fixed;
-        const int room = kTableRoom.right - t.at.left - fixed;
+        const int room = margin - t.at.left - fixed;
         std::vector<int> fitted = {t.xs.front()};
         for (std::size_t k = 1; k < t.xs.size(); ++k) {
             const int wide = t.xs[k] - t.xs[k - 1];
@@ -2714,6 +2739,66 @@ void ShowLineSpacingOpenedOn(const questions::QuestionTable& table, State& state
             }
             return;
         }
+    }
+}
+
+// The row the 行列特征 dialog opens on (its 行号 box) as high as its 行高 box says, from the
+// first frame (1149's head row at 15.90 millimetres, 1271's at 1 centimetre), so that the
+// dialog opens on what the page shows and a height typed reads against it.
+void ShowRowHeightOpenedOn(const questions::QuestionTable& table, State& state) {
+    if (state.things.empty() || state.things.front().kind != DocThing::Table) {
+        return;
+    }
+    for (int f : TableQuestionPack::MethodOneWay(table)) {
+        const questions::FrameSetup* setup = table.SetupOf(f);
+        if (setup == nullptr || DialogTitleOf(table, f) != "行列特征") {
+            continue;
+        }
+        int row = 0;
+        double height = 0;
+        for (const questions::ControlSetup& c : setup->controls) {
+            if (c.control.kind != questions::ControlKind::Edit || !c.text) {
+                continue;
+            }
+            const std::string label = ControlLabel(table, f, c.control);
+            row = label == "行号" ? std::atoi(c.text->c_str()) : row;
+            height = label == "行高" ? std::atof(c.text->c_str()) : height;
+        }
+        if (row < 1 || height <= 0) {
+            continue;
+        }
+        // The row grows upwards, the places marked on the rows below keeping their lines: the
+        // text above the table moves up as far as it must to stay clear of it, a line above it
+        // standing its usual 24 pixels over the table (the heading a little under the page's
+        // top at most); where that is too far the row stays as it was.
+        Thing& t = state.things.front();
+        if (row + 1 > static_cast<int>(t.ys.size())) {
+            return;
+        }
+        const int delta = RowPixels(height) - (t.ys[row] - t.ys[row - 1]);
+        const int top = t.at.top - delta;
+        int lift = 0;
+        std::size_t over = 0;  // the lines above the table
+        for (const auto& [i, line_top] : Tops(state)) {
+            // (A blank line between them gives way: it goes on below the table.)
+            if (line_top < t.at.top && state.text[i].find_first_not_of(' ') != std::string::npos) {
+                over = std::max(over, i + 1);
+                lift = std::max(lift, line_top + 25 - top);
+            }
+        }
+        constexpr int kMostLift = 12;
+        if (delta <= 0 || lift > kMostLift || (lift > 0 && !state.shifts.empty())) {
+            return;
+        }
+        for (std::size_t k = 0; k < static_cast<std::size_t>(row); ++k) {
+            t.ys[k] -= delta;
+        }
+        t.at.top = top;
+        if (lift > 0) {
+            state.shifts.assign(over, -lift);
+            state.shifts.push_back(0);
+        }
+        return;
     }
 }
 
@@ -4085,7 +4170,17 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 state.caption_for = target;
                 state.things[*target].caption_place = true;
             } else if (table && command == "清除") {
-                state.things[*target].cleared = true;
+                // The cells selected lose their text, the table and its other cells staying;
+                // with none selected the whole table's cells.
+                Thing& t = state.things[*target];
+                for (const plat::Rect& cell : t.picked) {
+                    const auto at = TableCellUnder(t, Centre(cell));
+                    if (std::string* text =
+                            at ? TableCellText(t, at->first, at->second) : nullptr) {
+                        text->clear();
+                    }
+                }
+                t.cleared = t.picked.empty();
             } else if (command == "灰度" && state.things[*target].kind == DocThing::Picture) {
                 state.things[*target].grey = true;
             } else if (command == "水平镜像" || command == "垂直镜像") {
@@ -4374,6 +4469,31 @@ bool RightPressesBlock(const questions::QuestionTable& table, int frame, const S
     });
 }
 
+// The block of cells the click on the frame before `frame` covered (1137's two rows of figures,
+// before 清除 from the menu): the learner dragged across them, and they stand selected, without
+// the caret. A click in one cell leaves the caret there.
+void PickBlockClicked(const questions::QuestionTable& table, int frame, Thing& t, State& state) {
+    const TableAction* click = MethodOne(table, frame - 1);
+    if (click == nullptr || click->kind != ActionKind::Press || !click->IsMouseOnFrame()) {
+        return;
+    }
+    const plat::Rect r = Box(click->rect);
+    std::vector<plat::Rect> cells;
+    for (std::size_t c = 0; c + 1 < t.xs.size(); ++c) {
+        for (std::size_t k = 0; k + 1 < t.ys.size(); ++k) {
+            const plat::Rect cell{t.xs[c], t.ys[k], t.xs[c + 1], t.ys[k + 1]};
+            if (r.PtInRect(Centre(cell))) {
+                cells.push_back(cell);
+            }
+        }
+    }
+    if (cells.size() > 1) {
+        t.picked = std::move(cells);
+        t.caret.reset();
+        state.caret.reset();
+    }
+}
+
 // What frame `frame` marks on the page joins the page: the question's table where it marks a
 // cell, a graphic or picture where it marks one not there yet, text right-pressed as selected.
 // A command that works on what is selected (`next`, the row that leads on) finds something
@@ -4480,6 +4600,11 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
     }
     const bool picked = std::any_of(state.things.begin(), state.things.end(),
                                     [](const Thing& t) { return !t.picked.empty(); });
+    if (command == "清除" && state.chosen && state.things[*state.chosen].kind == DocThing::Table &&
+        state.selection.empty() && !picked) {
+        PickBlockClicked(table, frame, state.things[*state.chosen], state);
+        return;
+    }
     const bool copying = command == "复制" || command == "剪切" || command == "清除";
     const bool on_cells =
         ActsOnCellsSelected(command) || (command == "表框特征" && SetsCellLines(table));
@@ -5088,6 +5213,7 @@ State Walk(const questions::QuestionTable& table, int frame,
     }
     ShowEffectOpenedOn(table, state);
     ShowLineSpacingOpenedOn(table, state);
+    ShowRowHeightOpenedOn(table, state);
     // A document whose drop cap the operation takes away shows it until then: the first
     // character of its first paragraph dropped three lines.
     if (TakesDropCapAway(table)) {

@@ -269,6 +269,8 @@ const char* const kPageSettings[] = {
     // A table's printed lines turned off (1155's grid stayed black), a column's width (1158's
     // share of 2 % left the column as wide as before).
     "“显示外框线”", "“列宽”",
+    // A row's height (1271's 张明 at 3 厘米 stayed as high as before).
+    "“行高”",
     // The program's own settings the page does not draw: the status bar says them (1046's
     // 自动更新 and 1069's 5 分钟 showed on no frame).
     "“自动更新”", "“分钟”", "“保留备份”"};
@@ -1520,15 +1522,21 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
     }
     // 行列特征's 行高 and 列宽 in millimetres give the row and the column that size at the page's
     // scale (A4's 210 across 720 pixels), whatever the box opened with (1148's 22.10 made 15 had
-    // drawn the row shorter than before), the table growing with them.
+    // drawn the row shorter than before), the table growing with them; 1271's 3 厘米 at 最小值
+    // stays with 张明's row after 上一行 (it had been dropped). The head row the dialog opens on
+    // is as high as its 行高 box says from the first frame, and a column widened keeps the table
+    // inside the text column's right margin (1149's had run to the page's edge).
     {
         struct Sized {
             int id;
+            double opened;      // the head row's 行高 as the dialog opens, in millimetres (0:
+                                // no room above the table for it)
             int row, height;    // 行号 and 行高, in millimetres
             int column, width;  // 列号 and 列宽, in millimetres (0: none set)
         };
-        const auto pixels = [](int mm) { return mm * 720.0 / 210.0; };
-        for (const Sized& c : {Sized{1148, 4, 15, 0, 0}, Sized{1149, 4, 20, 2, 45}}) {
+        const auto pixels = [](double mm) { return mm * 720.0 / 210.0; };
+        for (const Sized& c : {Sized{1148, 0, 4, 15, 0, 0}, Sized{1149, 15.9, 4, 20, 2, 45},
+                               Sized{1271, 10, 2, 30, 0, 0}}) {
             const questions::QuestionTable& table = *tables.Find(c.id);
             const content::FrameScene before = content::SceneOf(table, 1);
             const content::FrameScene after = content::SceneOf(table, table.frame_count);
@@ -1536,6 +1544,14 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             ASSERT_FALSE(after.things.empty()) << "question " << c.id;
             const content::FrameScene::Thing& was = before.things.front();
             const content::FrameScene::Thing& is = after.things.front();
+            ASSERT_GE(was.ys.size(), 2U) << "question " << c.id;
+            if (c.opened > 0) {
+                EXPECT_NEAR(was.ys[1] - was.ys[0], pixels(c.opened), 1)
+                    << "question " << c.id
+                    << ": the head row is not as high as the dialog opens on";
+            }
+            EXPECT_LE(is.at.right, std::max(was.at.right, 720))
+                << "question " << c.id << ": the table passes the margin";
             ASSERT_GE(is.ys.size(), static_cast<std::size_t>(c.row + 1)) << "question " << c.id;
             EXPECT_NEAR(is.ys[c.row] - is.ys[c.row - 1], pixels(c.height), 1)
                 << "question " << c.id << ": row " << c.row << " is not " << c.height << " mm high";
@@ -1549,6 +1565,29 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             const std::vector<Picture> frames = FramesOf(sample, c.id);
             EXPECT_GT(Unlike(frames.front(), frames.back(), is.at), 0.01)
                 << "question " << c.id << ": the table is as it was";
+        }
+    }
+    // 清除 after a click that covers a block of cells empties those cells alone: 1137's two rows
+    // of figures stand selected before it, and the table, its head row and its names stay (it
+    // had shown only the caret and then emptied the whole table).
+    {
+        const questions::QuestionTable& table = *tables.Find(1137);
+        const content::FrameScene before = content::SceneOf(table, 2);
+        const content::FrameScene after = content::SceneOf(table, table.frame_count);
+        ASSERT_FALSE(before.things.empty());
+        ASSERT_FALSE(after.things.empty());
+        EXPECT_EQ(before.things.front().picked.size(), 8U) << "1137's block is not selected";
+        const content::FrameScene::Thing& is = after.things.front();
+        const content::FrameScene::Thing& was = before.things.front();
+        EXPECT_FALSE(is.cleared) << "1137 empties the whole table";
+        EXPECT_EQ(is.heads, was.heads);
+        ASSERT_EQ(is.rows.size(), was.rows.size());
+        for (std::size_t row = 0; row < is.rows.size(); ++row) {
+            for (std::size_t c = 0; c < is.rows[row].size(); ++c) {
+                const bool block = row < 2 && c >= 2;
+                EXPECT_EQ(is.rows[row][c], block ? std::string() : was.rows[row][c])
+                    << "1137's row " << row + 1 << ", column " << c + 1;
+            }
         }
     }
     // The background's watermark shows the picture the dialog held at 确定: 1128 chooses 图片水印
