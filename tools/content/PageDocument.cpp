@@ -902,6 +902,44 @@ std::pair<std::size_t, std::size_t> WholeCharsIn(const PageGlyphs& g, int left, 
     return {from, to};
 }
 
+// Whether a character is a figure of a date: a digit, or a Chinese numeral.
+bool DateFigure(const std::string& ch) {
+    static const std::vector<std::string> numerals = {"〇", "零", "一", "二", "三", "四",
+                                                      "五", "六", "七", "八", "九", "十"};
+    return (ch.size() == 1 && ch[0] >= '0' && ch[0] <= '9') ||
+           std::find(numerals.begin(), numerals.end(), ch) != numerals.end();
+}
+
+// The word of a date run [from, to) that the characters [in_from, in_to) lie within: a date
+// breaks after the unit that closes each figure (年, 月, 日, 号). The run itself where it is
+// no date or the characters reach over a break.
+std::pair<std::size_t, std::size_t> DateWordOf(const PageGlyphs& g, std::size_t from,
+                                               std::size_t to, std::size_t in_from,
+                                               std::size_t in_to) {
+    const auto unit = [&](std::size_t k) {
+        const std::string& ch = g.chars[k];
+        return k > from && DateFigure(g.chars[k - 1]) &&
+               (ch == "年" || ch == "月" || ch == "日" || ch == "号");
+    };
+    in_from = std::max(in_from, from);
+    in_to = std::min(in_to, to);
+    if (in_from >= in_to || !DateFigure(g.chars[from])) {
+        return {from, to};
+    }
+    std::size_t start = from;
+    for (std::size_t k = from; k < to; ++k) {
+        if (!unit(k)) {
+            continue;
+        }
+        if (in_from > k) {
+            start = k + 1;  // the place lies past this word
+            continue;
+        }
+        return in_to <= k + 1 ? std::pair{start, k + 1} : std::pair{from, to};
+    }
+    return {start, to};
+}
+
 std::optional<Words> WordsUnder(const State& state, const plat::Rect& place) {
     // A run this short is named whole (a date, a name, a sentence's clause).
     constexpr std::size_t kWhole = 10;
@@ -961,7 +999,10 @@ std::optional<Words> WordsUnder(const State& state, const plat::Rect& place) {
             --best_to;
         }
     }
-    return Words{line->first, best_from, best_to};
+    // A place within one word of a date names that word, as the program's word breaks take it:
+    // a double click on the year selects 二〇一五年, not the whole date (1056).
+    const std::pair<std::size_t, std::size_t> word = DateWordOf(g, best_from, best_to, from, to);
+    return Words{line->first, word.first, word.second};
 }
 
 // The red box of a press on the page's text, on line `line` (its index and top): round the words

@@ -138,6 +138,10 @@ TEST(LearnerWords, MenusAndRequirementsUseTheScreensLabels) {
         // A right click over most of the page: anywhere in the document.
         {1190, "页面设置与打印：右击文档中任意位置，在快捷菜单中选择“页面底图”→“清除”。"},
         {1058, "输入与修改文本：按Ctrl+End键。"},
+        // A double click on the year names the word it selects, as the date breaks after 年;
+        // a click on the text before a graphic is selected only puts the caret.
+        {1056, "选定文字：双击第9行的“二〇一五年”。"},
+        {1209, "图形与对象：依次单击第15行的“讲师”、图形和文档中任意位置。"},
     };
     for (const auto& [id, text] : requirements) {
         EXPECT_EQ(content::RequirementText(*tables.Find(id)), text) << id;
