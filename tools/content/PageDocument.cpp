@@ -5469,6 +5469,46 @@ std::optional<std::string> PageWordsAt(const questions::QuestionTable& table, in
            PageJoin(g.chars, words->from, words->to) + "”";
 }
 
+std::optional<std::string> TableLineAt(const questions::QuestionTable& table, int frame,
+                                       const plat::Rect& place) {
+    if (table.empty_template) {
+        return std::nullopt;
+    }
+    State state = Walk(table, frame);
+    for (Thing& t : state.things) {
+        if (t.kind != DocThing::Table || !t.at.PtInRect(Centre(place)) || t.xs.size() < 2 ||
+            t.ys.size() < 2) {
+            continue;
+        }
+        // The cells whose middles the place covers, across and down.
+        const auto covered = [](const std::vector<int>& edges, int from, int to) {
+            std::vector<std::size_t> cells;
+            for (std::size_t k = 0; k + 1 < edges.size(); ++k) {
+                const int middle = (edges[k] + edges[k + 1]) / 2;
+                if (middle >= from && middle <= to) {
+                    cells.push_back(k);
+                }
+            }
+            return cells;
+        };
+        const std::vector<std::size_t> across = covered(t.xs, place.left, place.right);
+        const std::vector<std::size_t> down = covered(t.ys, place.top, place.bottom);
+        // (Named where the question's command works on that line as a whole: 删除本列, 删除本行.)
+        const bool column = across.size() == 1 && down.size() >= 2 && Gives(table, "删除本列");
+        const bool row = down.size() == 1 && across.size() >= 2 && Gives(table, "删除本行");
+        if (!column && !row) {
+            return std::nullopt;
+        }
+        const std::string* name =
+            column ? TableCellText(t, across.front(), 0) : TableCellText(t, 0, down.front());
+        if (name == nullptr || name->empty()) {
+            return std::nullopt;
+        }
+        return "表格中的“" + *name + (column ? "”列" : "”行");
+    }
+    return std::nullopt;
+}
+
 bool ErasesTableLine(const questions::QuestionTable& table, const TableAction& action) {
     return !table.empty_template && WithEraser(table, action);
 }

@@ -142,6 +142,10 @@ TEST(LearnerWords, MenusAndRequirementsUseTheScreensLabels) {
         // a click on the text before a graphic is selected only puts the caret.
         {1056, "选定文字：双击第9行的“二〇一五年”。"},
         {1209, "图形与对象：依次单击第15行的“讲师”、图形和文档中任意位置。"},
+        // A column or row the question deletes is named by its head or first cell.
+        {1141,
+         "编辑表格：单击表格中的“二季度”列，然后右击表格中的“二季度”列，在快捷菜单中选择"
+         "“行列操作”→“删除本列”。"},
     };
     for (const auto& [id, text] : requirements) {
         EXPECT_EQ(content::RequirementText(*tables.Find(id)), text) << id;
