@@ -422,6 +422,14 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
                         EXPECT_GT(Share(frame, *tip, TipYellow), 0.5)
                             << "no tooltip names " << button.command;
                     }
+                    // A bar kept open from before has no pointer over it: no tooltip.
+                    content::CommandButton hovered = button;
+                    hovered.kept = false;
+                    const std::optional<plat::Rect> tip = content::CommandTipBox(hovered);
+                    if (button.kept && tip && !covered_by_menu_or_dialog(*tip)) {
+                        EXPECT_LT(Share(frame, *tip, TipYellow), 0.2)
+                            << "a tooltip names " << button.command << " on a bar kept open";
+                    }
                 }
                 // A floating bar the frame before showed stays open (its title checked above
                 // where nothing covers it), unless a step there gives the command of its name
