@@ -45,6 +45,9 @@ constexpr plat::Color kFace = plat::RGB(240, 238, 228);
 constexpr plat::Color kEdge = plat::RGB(128, 128, 128);
 constexpr plat::Color kInk = plat::RGB(0, 0, 0);
 constexpr plat::Color kTitleBlue = plat::RGB(0, 84, 227);
+// A button standing pressed in: the bars' chosen tool's pale blue, edged dark blue.
+constexpr plat::Color kPressedFace = plat::RGB(200, 215, 250);
+constexpr plat::Color kPressedEdge = plat::RGB(20, 60, 150);
 
 plat::Rect Box(const questions::HitRect& r) {
     return {r.left, r.top, r.right + 1, r.bottom + 1};
@@ -271,7 +274,7 @@ plat::Rect CommandBarBox(const CommandButton& button) {
 }
 
 void DrawCommandButtons(plat::gfx::Canvas& c, const std::vector<CommandButton>& buttons,
-                        bool strip_shown) {
+                        bool strip_shown, const std::vector<std::string>& on) {
     c.SetBkMode(plat::gfx::BkMode::kTransparent);
     for (const CommandButton& button : buttons) {
         plat::gfx::Font font;
@@ -354,8 +357,14 @@ void DrawCommandButtons(plat::gfx::Canvas& c, const std::vector<CommandButton>& 
         c.DrawText(button.toolbar,
                    {bar.left + (whole ? 3 : 1), bar.top + 1, bar.right, bar.top + kBarTitle},
                    plat::DT_LEFT | plat::DT_VCENTER | plat::DT_SINGLELINE);
-        c.FillRect(b, plat::RGB(212, 208, 200));
-        c.FrameRect(b, kEdge);
+        // A toggle whose bar or view stands shown: pressed in, as the window's own bars draw
+        // a tool chosen.
+        const bool pressed_in = std::find(on.begin(), on.end(), button.command) != on.end();
+        c.FillRect(b, pressed_in ? kPressedFace : plat::RGB(212, 208, 200));
+        c.FrameRect(b, pressed_in ? kPressedEdge : kEdge);
+        if (pressed_in) {  // (edged twice, to show round an icon that fills the button)
+            c.FrameRect({b.left - 1, b.top - 1, b.right + 1, b.bottom + 1}, kPressedEdge);
+        }
         const std::optional<plat::Rect> tip = CommandTipBox(button);
         if (!ShowsIcon(button)) {
             font.size = kLabelFont;

@@ -54,8 +54,9 @@ bool CommandOnOwnBar(const CommandButton& button);
 std::optional<plat::Rect> CommandTipBox(const CommandButton& button);
 
 // Draws the buttons with their bars; `strip_shown` when the table bar stands on the second row
-// already (a button past its end lengthens it).
+// already (a button past its end lengthens it). A floating bar's button whose command names one
+// of `on` (a bar or view the window shows) stands pressed in, as a toggle the steps pressed does.
 void DrawCommandButtons(plat::gfx::Canvas& canvas, const std::vector<CommandButton>& buttons,
-                        bool strip_shown);
+                        bool strip_shown, const std::vector<std::string>& on = {});
 
 }  // namespace content

@@ -1977,6 +1977,12 @@ PlaceName PlaceOf(const questions::QuestionTable& table, const TableAction& acti
             }
             return {name, "第" + std::to_string(line) + "行的" + name, false, false};
         }
+        // A place over a column or row of the table names it by its head or first cell.
+        if (thing == DocThing::Table) {
+            if (std::optional<std::string> line = TableLineAt(table, action.frame, r)) {
+                return {name, *line, false, false};
+            }
+        }
         // What the page holds goes by what it is, unquoted: quotes mark a label the learner reads.
         return {name, name, false, false};
     }

@@ -145,6 +145,7 @@ const std::vector<KnowledgePoint>& KnowledgePoints() {
 std::string TrainedOperation(const questions::QuestionTable& table) {
     std::string command;
     std::string thing;
+    bool caret_only = false;
     for (int frame : TableQuestionPack::MethodOneWay(table)) {
         const TableAction* row = MethodOne(table, frame);
         if (row == nullptr) {
@@ -178,9 +179,14 @@ std::string TrainedOperation(const questions::QuestionTable& table) {
             thing = thing.empty() ? "菜单栏" : thing;
         } else if (place.toolbar && place.label != "工具栏") {
             command = place.label;
-        } else if (thing.empty() && !place.label.empty() && !InDialog(table, *row)) {
+        } else if ((thing.empty() ||
+                    (caret_only && (place.label == "图形" || place.label == "图片"))) &&
+                   !place.label.empty() && !InDialog(table, *row)) {
             thing =
                 row->kind == ActionKind::Drop && place.label == "文字" ? "拖动文字" : place.label;
+            // A plain click on the text only puts the caret there: a graphic or picture the
+            // steps select after it is what the question works on (1209).
+            caret_only = thing == "文字" && row->kind == ActionKind::Press && row->modifiers == 0;
         }
     }
     return command.empty() ? thing : command;

@@ -902,6 +902,44 @@ std::pair<std::size_t, std::size_t> WholeCharsIn(const PageGlyphs& g, int left, 
     return {from, to};
 }
 
+// Whether a character is a figure of a date: a digit, or a Chinese numeral.
+bool DateFigure(const std::string& ch) {
+    static const std::vector<std::string> numerals = {"〇", "零", "一", "二", "三", "四",
+                                                      "五", "六", "七", "八", "九", "十"};
+    return (ch.size() == 1 && ch[0] >= '0' && ch[0] <= '9') ||
+           std::find(numerals.begin(), numerals.end(), ch) != numerals.end();
+}
+
+// The word of a date run [from, to) that the characters [in_from, in_to) lie within: a date
+// breaks after the unit that closes each figure (年, 月, 日, 号). The run itself where it is
+// no date or the characters reach over a break.
+std::pair<std::size_t, std::size_t> DateWordOf(const PageGlyphs& g, std::size_t from,
+                                               std::size_t to, std::size_t in_from,
+                                               std::size_t in_to) {
+    const auto unit = [&](std::size_t k) {
+        const std::string& ch = g.chars[k];
+        return k > from && DateFigure(g.chars[k - 1]) &&
+               (ch == "年" || ch == "月" || ch == "日" || ch == "号");
+    };
+    in_from = std::max(in_from, from);
+    in_to = std::min(in_to, to);
+    if (in_from >= in_to || !DateFigure(g.chars[from])) {
+        return {from, to};
+    }
+    std::size_t start = from;
+    for (std::size_t k = from; k < to; ++k) {
+        if (!unit(k)) {
+            continue;
+        }
+        if (in_from > k) {
+            start = k + 1;  // the place lies past this word
+            continue;
+        }
+        return in_to <= k + 1 ? std::pair{start, k + 1} : std::pair{from, to};
+    }
+    return {start, to};
+}
+
 std::optional<Words> WordsUnder(const State& state, const plat::Rect& place) {
     // A run this short is named whole (a date, a name, a sentence's clause).
     constexpr std::size_t kWhole = 10;
@@ -961,7 +999,10 @@ std::optional<Words> WordsUnder(const State& state, const plat::Rect& place) {
             --best_to;
         }
     }
-    return Words{line->first, best_from, best_to};
+    // A place within one word of a date names that word, as the program's word breaks take it:
+    // a double click on the year selects 二〇一五年, not the whole date (1056).
+    const std::pair<std::size_t, std::size_t> word = DateWordOf(g, best_from, best_to, from, to);
+    return Words{line->first, word.first, word.second};
 }
 
 // The red box of a press on the page's text, on line `line` (its index and top): round the words
@@ -5620,6 +5661,46 @@ std::optional<std::string> PageWordsAt(const questions::QuestionTable& table, in
     const PageGlyphs g = PageGlyphsOf(state.text[words->line], words->line == 0);
     return "第" + std::to_string(words->line + 1) + "行的“" +
            PageJoin(g.chars, words->from, words->to) + "”";
+}
+
+std::optional<std::string> TableLineAt(const questions::QuestionTable& table, int frame,
+                                       const plat::Rect& place) {
+    if (table.empty_template) {
+        return std::nullopt;
+    }
+    State state = Walk(table, frame);
+    for (Thing& t : state.things) {
+        if (t.kind != DocThing::Table || !t.at.PtInRect(Centre(place)) || t.xs.size() < 2 ||
+            t.ys.size() < 2) {
+            continue;
+        }
+        // The cells whose middles the place covers, across and down.
+        const auto covered = [](const std::vector<int>& edges, int from, int to) {
+            std::vector<std::size_t> cells;
+            for (std::size_t k = 0; k + 1 < edges.size(); ++k) {
+                const int middle = (edges[k] + edges[k + 1]) / 2;
+                if (middle >= from && middle <= to) {
+                    cells.push_back(k);
+                }
+            }
+            return cells;
+        };
+        const std::vector<std::size_t> across = covered(t.xs, place.left, place.right);
+        const std::vector<std::size_t> down = covered(t.ys, place.top, place.bottom);
+        // (Named where the question's command works on that line as a whole: 删除本列, 删除本行.)
+        const bool column = across.size() == 1 && down.size() >= 2 && Gives(table, "删除本列");
+        const bool row = down.size() == 1 && across.size() >= 2 && Gives(table, "删除本行");
+        if (!column && !row) {
+            return std::nullopt;
+        }
+        const std::string* name =
+            column ? TableCellText(t, across.front(), 0) : TableCellText(t, 0, down.front());
+        if (name == nullptr || name->empty()) {
+            return std::nullopt;
+        }
+        return "表格中的“" + *name + (column ? "”列" : "”行");
+    }
+    return std::nullopt;
 }
 
 bool ErasesTableLine(const questions::QuestionTable& table, const TableAction& action) {

@@ -79,6 +79,13 @@ int PageFoundCount(const questions::QuestionTable& table, int frame);
 std::optional<std::string> PageWordsAt(const questions::QuestionTable& table, int frame,
                                        const plat::Rect& place);
 
+// How a hint names the column or row of the table a place on frame `frame` covers, where the
+// question deletes that line (删除本列, 删除本行): a place over two or more cells of one column,
+// that column by its head ("表格中的“二季度”列"); over two or more of one row, that row by its
+// first cell ("表格中的“赵强”行"); nullopt for any other place.
+std::optional<std::string> TableLineAt(const questions::QuestionTable& table, int frame,
+                                       const plat::Rect& place);
+
 // Whether `action` is a press on the page with 擦线's eraser in hand (taken up on an earlier
 // frame): it takes away a line of the table, not a place in its text.
 bool ErasesTableLine(const questions::QuestionTable& table, const questions::TableAction& action);

@@ -201,7 +201,7 @@ ToolIcon CommandIcon(const std::string& command) {
         {"输出为图片", ToolIcon::Picture},
         {"稿纸设置", ToolIcon::PageSetup},
         {"备份管理", ToolIcon::Save},
-        {"输出为PDF格式", ToolIcon::Save},
+        {"输出为PDF格式", ToolIcon::Pdf},
     };
     for (const auto& [name, icon] : kIcons) {
         if (command == name) {
@@ -538,6 +538,26 @@ void DrawToolIcon(Canvas& c, ToolIcon icon, Point o) {
             Box(c, {o.x + 2, o.y + 7, o.x + 14, o.y + 15}, kYellow, plat::RGB(160, 120, 30));
             c.FillRect({o.x + 7, o.y + 9, o.x + 9, o.y + 13}, kInk);
             break;
+        case ToolIcon::Pdf: {
+            // A sheet with a red band across its foot, PDF on it in white.
+            Page(c, o);
+            Box(c, {o.x + 1, o.y + 8, o.x + 16, o.y + 15}, kRed, plat::RGB(150, 20, 20));
+            // The letters three pixels wide and five high, a row of bits each.
+            static const char* const kLetters[3][5] = {{"111", "101", "111", "100", "100"},
+                                                       {"110", "101", "101", "101", "110"},
+                                                       {"111", "100", "110", "100", "100"}};
+            for (int k = 0; k < 3; ++k) {
+                for (int y = 0; y < 5; ++y) {
+                    for (int x = 0; x < 3; ++x) {
+                        if (kLetters[k][y][x] == '1') {
+                            const int left = o.x + 3 + 4 * k + x;
+                            c.FillRect({left, o.y + 9 + y, left + 1, o.y + 10 + y}, kPaper);
+                        }
+                    }
+                }
+            }
+            break;
+        }
     }
 }
 

@@ -66,6 +66,7 @@ enum class ToolIcon {
     Toolbox,
     CloseAll,
     Lock,
+    Pdf,
 };
 
 struct ToolButton {

@@ -792,7 +792,12 @@ void DrawWindowView(Canvas& c, const WindowView& view, const std::optional<plat:
 }
 
 void DrawWindowRound(Canvas& c, const FrameScene& scene) {
-    DrawCommandButtons(c, scene.buttons, scene.tool_strip);
+    // The bars and the view the steps turned on: their buttons stand pressed in.
+    std::vector<std::string> on = scene.window.toolbars;
+    if (!scene.window.view.empty()) {
+        on.push_back(scene.window.view);
+    }
+    DrawCommandButtons(c, scene.buttons, scene.tool_strip, on);
     std::optional<Rect> tabs;
     bool one_tab = false;
     for (const FrameScene::Thing& thing : scene.things) {

@@ -138,6 +138,14 @@ TEST(LearnerWords, MenusAndRequirementsUseTheScreensLabels) {
         // A right click over most of the page: anywhere in the document.
         {1190, "页面设置与打印：右击文档中任意位置，在快捷菜单中选择“页面底图”→“清除”。"},
         {1058, "输入与修改文本：按Ctrl+End键。"},
+        // A double click on the year names the word it selects, as the date breaks after 年;
+        // a click on the text before a graphic is selected only puts the caret.
+        {1056, "选定文字：双击第9行的“二〇一五年”。"},
+        {1209, "图形与对象：依次单击第15行的“讲师”、图形和文档中任意位置。"},
+        // A column or row the question deletes is named by its head or first cell.
+        {1141,
+         "编辑表格：单击表格中的“二季度”列，然后右击表格中的“二季度”列，在快捷菜单中选择"
+         "“行列操作”→“删除本列”。"},
     };
     for (const auto& [id, text] : requirements) {
         EXPECT_EQ(content::RequirementText(*tables.Find(id)), text) << id;

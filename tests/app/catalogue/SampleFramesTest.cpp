@@ -424,6 +424,14 @@ TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
                         EXPECT_GT(Share(frame, *tip, TipYellow), 0.5)
                             << "no tooltip names " << button.command;
                     }
+                    // A bar kept open from before has no pointer over it: no tooltip.
+                    content::CommandButton hovered = button;
+                    hovered.kept = false;
+                    const std::optional<plat::Rect> tip = content::CommandTipBox(hovered);
+                    if (button.kept && tip && !covered_by_menu_or_dialog(*tip)) {
+                        EXPECT_LT(Share(frame, *tip, TipYellow), 0.2)
+                            << "a tooltip names " << button.command << " on a bar kept open";
+                    }
                 }
                 // A floating bar the frame before showed stays open (its title checked above
                 // where nothing covers it), unless a step there gives the command of its name
@@ -3115,6 +3123,7 @@ TEST(SampleFrames, ACommandForABarOrAViewChangesTheWindow) {
     int changes = 0;
     int strips = 0;
     int bar_buttons = 0;
+    int toggles = 0;
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     for (const auto& [id, table] : tables.All()) {
         if (table.empty_template) {
@@ -3150,6 +3159,19 @@ TEST(SampleFrames, ACommandForABarOrAViewChangesTheWindow) {
             ++changes;
             EXPECT_GT(Unlike(after, before, window), 0.004)
                 << "question " << id << ": frame " << way[i + 1] << " shows nothing of " << command;
+            // The floating bar's button that gives the same command stands pressed in while its
+            // bar or view shows (1032's 控件工具箱): its edge dark blue.
+            for (const content::CommandButton& b : content::SceneOf(table, way[i + 1]).buttons) {
+                if (b.command == command && !b.on_strip) {
+                    ++toggles;
+                    EXPECT_GT(
+                        Share(after, {b.at.left - 1, b.at.top, b.at.left, b.at.bottom},
+                              [](const unsigned char* c) { return c[2] > 90 && c[2] > c[0] + 40; }),
+                        0.8)
+                        << "question " << id << ": " << command << " not pressed in on frame "
+                        << way[i + 1];
+                }
+            }
             if (command == "文档结构图") {
                 // The pane pushes the page right: the page's left part stands beside it.
                 int moved = 0;
@@ -3196,6 +3218,7 @@ TEST(SampleFrames, ACommandForABarOrAViewChangesTheWindow) {
     EXPECT_GT(changes, 10);
     EXPECT_GT(strips, 2);
     EXPECT_GT(bar_buttons, 0);
+    EXPECT_GT(toggles, 0);
 }
 
 // A bar's button that draws its glyph as text draws one the font has, never the box of a

@@ -511,6 +511,12 @@ TEST(SampleOperations, KnowledgePointsNameWhatIsTrained) {
         {1138, "插入一行", "编辑表格"},
         {1147, "建单/双斜线表元", "编辑表格"},
         {1142, "画线", "编辑表格"},
+        // A plain click on the text only puts the caret: the graphic selected after it is what
+        // the question works on; a Shift-click after it selects the words between.
+        {1209, "图形", "图形与对象"},
+        {1201, "图形", "图形与对象"},
+        {1208, "文字", "选定文字"},
+        {1145, "文字", "选定文字"},
     };
     for (const auto& c : cases) {
         const questions::QuestionTable& table = *Tables().Find(c.id);
