@@ -171,10 +171,10 @@ std::string ShortcutOf(const questions::QuestionTable& table, const TableAction&
     return {};
 }
 
-// Whether `action` presses 选择图片 right after the frame that pressed it: it chooses another
-// picture in place of the one the preview shows, as its hint says.
-bool ChosenAgain(const questions::QuestionTable& table, const TableAction& action) {
-    const std::string words = PlaceWords(table, action);
+// Whether `action`, pressing the place `words` names, presses 选择图片 right after the frame that
+// pressed it: it chooses another picture in place of the one the preview shows, as its hint says.
+bool ChosenAgain(const questions::QuestionTable& table, const TableAction& action,
+                 const std::string& words) {
     if (!words.starts_with("“选择图片”")) {
         return false;
     }
@@ -202,9 +202,12 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
     std::string words;
     switch (action.kind) {
         case ActionKind::Press:
-            if (hint && ChosenAgain(table, action)) {
-                words = ShiftWords(table, action, hint) + "再次单击" + place("单击") +
-                        "，换选另一张图片";
+            if (hint && InDialog(table, action)) {
+                const std::string at = PlaceWords(table, action);
+                words = ChosenAgain(table, action, at)
+                            ? ShiftWords(table, action, hint) + "再次单击<b>红框</b>处的" + at +
+                                  "，换选另一张图片"
+                            : ShiftWords(table, action, hint) + "单击<b>红框</b>处的" + at;
                 break;
             }
             words = ShiftWords(table, action, hint) + "单击" + place("单击");
