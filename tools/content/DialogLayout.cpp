@@ -82,6 +82,12 @@ int OptionLabelFontSize(const DialogControl& control, int room) {
     return size;
 }
 
+int LabelFontSize(const DialogControl& control) {
+    return TextWidth(control.label) <= control.at.Width()
+               ? 12
+               : OptionLabelFontSize(control, control.at.Width());
+}
+
 int ValueFontSize(const DialogControl& control) {
     int size = 12;
     plat::gfx::Font font;
@@ -420,6 +426,20 @@ public:
                               Rect{at.right - w, at.top - 17, at.right, at.top - 3},
                               Rect{at.right + 4, mid - 7, at.right + 4 + w, mid + 7},
                               Rect{at.left, at.bottom + 3, at.left + w, at.bottom + 20}}) {
+            // Where no line above is free either, the label before the box in smaller type
+            // rather than after it (1268's 阴影距离 under 阴影位置's list): the painter sizes
+            // a label's type to its place (`LabelFontSize`).
+            if (r.left == at.right + 4) {
+                plat::gfx::Font font;
+                for (font.size = 11; font.size >= kLeastValueFontSize; --font.size) {
+                    const int small = plat::gfx::Canvas::MeasureText(font, text).cx + 2;
+                    const Rect before{at.left - small - 4, mid - 7, at.left - 4, mid + 7};
+                    if (Free(before)) {
+                        Add(ControlLook::Label, before, text);
+                        return;
+                    }
+                }
+            }
             if (Free(r)) {
                 Add(ControlLook::Label, r, text);
                 return;

@@ -99,6 +99,11 @@ int ValueFontSize(const DialogControl& control);
 // the layout left it a short line before the next control of its row, down to the same least.
 int OptionLabelFontSize(const DialogControl& control, int room);
 
+// The type a label is drawn in: the dialog's 12 pixels, smaller where its place is narrower than
+// that (a box's label before it where the row has no room for more), down to the least that
+// still reads.
+int LabelFontSize(const DialogControl& control);
+
 // What a control draws: an option button's or check box's square and its label (beside, above
 // or below it), every other control its box.
 std::vector<plat::Rect> DrawnParts(const DialogControl& control);

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "questions/text/PressPlace.h"
+#include "tools/content/ButtonsPressedApart.h"
 #include "tools/content/DialogButtons.h"
 #include "tools/content/DialogChoices.h"
 #include "tools/content/DialogClearance.h"
@@ -1289,6 +1290,14 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     ShowGradientVariants(dialog.controls);
     ShowButtonsAtWork(dialog.controls, dialog.box, pressed, design.steps);
     GroupWatermarkTab(dialog.controls);
+    {
+        const TableAction* row = MethodOne(table, frame);
+        std::optional<plat::Rect> now;
+        if (row != nullptr && row->kind == ActionKind::Press && !OnPage(table, *row)) {
+            now = pressed_at(frame, *row);
+        }
+        StandButtonsWherePressed(dialog.controls, pressed, now, to_press);
+    }
     ShowPaperChosen(dialog.controls);
     ShowPaperCustom(dialog.controls);
     ShowLineSpacing(dialog.controls, dialog.title);

@@ -171,6 +171,19 @@ std::string ShortcutOf(const questions::QuestionTable& table, const TableAction&
     return {};
 }
 
+// Whether `action`, pressing the place `words` names, presses 选择图片 right after the frame that
+// pressed it: it chooses another picture in place of the one the preview shows, as its hint says.
+bool ChosenAgain(const questions::QuestionTable& table, const TableAction& action,
+                 const std::string& words) {
+    if (!words.starts_with("“选择图片”")) {
+        return false;
+    }
+    return std::any_of(table.actions.begin(), table.actions.end(), [&](const TableAction& row) {
+        return row.frame == action.frame - 1 && row.kind == ActionKind::Press &&
+               PlaceWords(table, row) == words;
+    });
+}
+
 std::string Words(const questions::QuestionTable& table, const TableAction& action, bool hint) {
     // Where the frame asks the learner to act: the red box of the hint (in a dialog with the
     // control it marks, as a menu step names its item), or the place by the name the frame
@@ -189,6 +202,14 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
     std::string words;
     switch (action.kind) {
         case ActionKind::Press:
+            if (hint && InDialog(table, action)) {
+                const std::string at = PlaceWords(table, action);
+                words = ChosenAgain(table, action, at)
+                            ? ShiftWords(table, action, hint) + "再次单击<b>红框</b>处的" + at +
+                                  "，换选另一张图片"
+                            : ShiftWords(table, action, hint) + "单击<b>红框</b>处的" + at;
+                break;
+            }
             words = ShiftWords(table, action, hint) + "单击" + place("单击");
             break;
         case ActionKind::Release:
@@ -248,6 +269,12 @@ bool SameMarkedClick(const questions::QuestionTable& table, const TableAction& a
 std::string Times(int n) {
     static const char* const kTimes[] = {"", "", "两次", "三次", "四次"};
     return n < static_cast<int>(std::size(kTimes)) ? kTimes[n] : std::to_string(n) + "次";
+}
+
+// What pressing a place again does, where the picture does not say it by itself: 选择图片
+// pressed again chooses another picture in place of the one it chose.
+std::string AgainSays(const std::string& place, int times) {
+    return times > 1 && place.starts_with("“选择图片”") ? "（第二次换选另一张图片）" : "";
 }
 
 }  // namespace
@@ -470,7 +497,8 @@ std::string RequirementText(const questions::QuestionTable& table) {
                 places += (k == 0                    ? ""
                            : k + 1 == pressed.size() ? "和"
                                                      : "、") +
-                          Times(pressed[k].second) + pressed[k].first;
+                          Times(pressed[k].second) + pressed[k].first +
+                          AgainSays(pressed[k].first, pressed[k].second);
             }
             const char* press = way[i]->kind == ActionKind::DoubleClick ? "双击" : "单击";
             clauses.push_back(pressed.size() == 1 ? press + places

@@ -2532,7 +2532,8 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                 Text(c,
                      control.value.empty() && control.label != kPictureFile ? control.label
                                                                             : control.value,
-                     at, plat::DT_LEFT, 12, false, control.greyed ? kGreyedInk : kInk);
+                     at, plat::DT_LEFT, control.value.empty() ? LabelFontSize(control) : 12, false,
+                     control.greyed ? kGreyedInk : kInk);
                 break;
         }
     }

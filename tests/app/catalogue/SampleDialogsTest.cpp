@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -119,6 +120,15 @@ bool BareNumber(const std::string& text) {
            text.front() != '.';
 }
 
+// Whether `at` lies in the place a step of `table` presses (a pixel either way).
+bool StandsInARedBox(const questions::QuestionTable& table, const plat::Rect& at) {
+    return std::any_of(table.actions.begin(), table.actions.end(), [&at](const auto& row) {
+        return row.kind == questions::ActionKind::Press && at.left >= row.rect.left - 1 &&
+               at.right <= row.rect.right + 1 && at.top >= row.rect.top - 1 &&
+               at.bottom <= row.rect.bottom + 1;
+    });
+}
+
 plat::Rect FieldOf(const questions::ControlSetup& c) {
     return {c.rect.left, c.rect.top, c.rect.right, std::min(c.rect.bottom, c.rect.top + 20)};
 }
@@ -153,8 +163,27 @@ TEST(SampleDialogs, ADialogKeepsItsLayoutAndDrawsEachControlOnce) {
                 FrontTabOf(scene) == FrontTabOf(scenes[way[i + 1]]) &&
                 WizardStepOf(scene) == WizardStepOf(scenes[way[i + 1]])) {
                 // An entry a press adds to a list (1035's new style) is all that may come.
-                const std::vector<std::string> was = DrawnAll(scene, true);
-                const std::vector<std::string> next = DrawnAll(scenes[way[i + 1]], true);
+                // A button the frames press at places apart stands in each frame's red box
+                // (1128's 选择图片): its move to the place pressed is no new layout.
+                std::set<std::string> moved;
+                for (const DialogControl& c : scenes[way[i + 1]].controls) {
+                    const auto before = std::find_if(
+                        scene.controls.begin(), scene.controls.end(), [&c](const DialogControl& b) {
+                            return b.look == ControlLook::Button && b.label == c.label &&
+                                   !Inside(b.at, c.at);
+                        });
+                    if (c.look == ControlLook::Button && before != scene.controls.end() &&
+                        StandsInARedBox(table, c.at) && StandsInARedBox(table, before->at)) {
+                        moved.insert(LaidOut(scenes[way[i + 1]], c));
+                        moved.insert(LaidOut(scene, *before));
+                    }
+                }
+                const auto unmoved = [&moved](std::vector<std::string> all) {
+                    std::erase_if(all, [&moved](const std::string& d) { return moved.count(d); });
+                    return all;
+                };
+                const std::vector<std::string> was = unmoved(DrawnAll(scene, true));
+                const std::vector<std::string> next = unmoved(DrawnAll(scenes[way[i + 1]], true));
                 std::vector<std::string> now;
                 for (const DialogControl& c : scenes[way[i + 1]].controls) {
                     const std::string drawn = LaidOut(scenes[way[i + 1]], c);
@@ -2599,11 +2628,11 @@ TEST(SampleDialogs, LabelsStandBeforeTheirBoxesAndValuesShowWhole) {
                                             (column && l.at.bottom <= c.at.top + 2);
                         // Boxes the table puts where its own places leave no room before
                         // them: 1149's at the window's edge under a row of its boxes, 1261's
-                        // beside its 单斜线 button under another box, 1268's at the window's
-                        // edge under a drop-down list.
+                        // beside its 单斜线 button under another box. (1268's 阴影距离, at the
+                        // window's edge under a drop-down list, has its label before it in
+                        // smaller type.)
                         const bool crowded = (table.id == 1149 && c.label == "单元格边距") ||
-                                             (table.id == 1261 && c.label == "列标题") ||
-                                             (table.id == 1268 && c.label == "阴影距离");
+                                             (table.id == 1261 && c.label == "列标题");
                         EXPECT_TRUE(before || crowded) << Drawn(c) << " has its label " << Drawn(l)
                                                        << " after it in " << dialog.title;
                     }
@@ -2920,6 +2949,31 @@ bool WatermarkGroupsApart(const questions::QuestionTable& table, int frame,
         }
     }
     return true;
+}
+
+// A button pressed on two frames at places far apart (1128's 选择图片, its second press 18
+// pixels higher than its first) stands on each frame inside the red box of that frame's press,
+// its caption whole: the layout's one button round both presses was cut through by the first.
+TEST(SampleDialogs, AButtonPressedAtPlacesApartStandsInEachRedBox) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const questions::QuestionTable& table = *tables.Find(1128);
+    for (const int frame : {4, 5}) {
+        const auto press =
+            std::find_if(table.actions.begin(), table.actions.end(), [&](const auto& row) {
+                return row.frame == frame && row.kind == questions::ActionKind::Press;
+            });
+        ASSERT_NE(press, table.actions.end()) << "frame " << frame;
+        const FrameScene scene = content::SceneOf(table, frame);
+        const auto button =
+            std::find_if(scene.controls.begin(), scene.controls.end(), [](const DialogControl& c) {
+                return c.look == ControlLook::Button && c.label == "选择图片";
+            });
+        ASSERT_NE(button, scene.controls.end()) << "frame " << frame;
+        EXPECT_TRUE(
+            button->at.left >= press->rect.left - 1 && button->at.right <= press->rect.right + 1 &&
+            button->at.top >= press->rect.top - 1 && button->at.bottom <= press->rect.bottom + 1)
+            << "frame " << frame << ": " << Drawn(*button) << " outside its red box";
+    }
 }
 
 // The background dialog's preview shows the picture 选择图片 chose as the dialog makes it: in its

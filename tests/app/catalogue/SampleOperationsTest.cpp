@@ -642,7 +642,8 @@ TEST(SampleOperations, StepsReadAsOneTask) {
         int id;
         const char* words;
     } cases[] = {
-        {1128, "两次“选择图片”按钮、“缩放”列表中的“100%”"},
+        // (选择图片 pressed again chooses another picture: the requirement says why twice.)
+        {1128, "两次“选择图片”按钮（第二次换选另一张图片）、“缩放”列表中的“100%”"},
         {1092, "“标点符号”和两次“确定”。"},
         {1112, "依次单击“字体”列表中的“黑体”、“无”按钮和“确定”，取消首字下沉。"},
         {1260, "“翻译(T)...”，打开“翻译”对话框。"},
