@@ -313,6 +313,23 @@ std::string PageSettingOf(const questions::QuestionTable& table, const std::vect
     return {};
 }
 
+// The smallest box round the cells `cells` (one of them at least).
+plat::Rect BoxRound(const std::vector<plat::Rect>& cells) {
+    plat::Rect box = cells.front();
+    for (const plat::Rect& cell : cells) {
+        box.UnionRect(box, cell);
+    }
+    return box;
+}
+
+// Expects every side of `box` within `slack` pixels of `mark`'s.
+void ExpectSidesNear(const plat::Rect& box, const plat::Rect& mark, int slack) {
+    EXPECT_NEAR(box.left, mark.left, slack);
+    EXPECT_NEAR(box.top, mark.top, slack);
+    EXPECT_NEAR(box.right, mark.right, slack);
+    EXPECT_NEAR(box.bottom, mark.bottom, slack);
+}
+
 }  // namespace
 
 TEST(SampleFrames, EveryFrameShowsTheTitleTheMenuBarAndTheToolbarIcons) {
@@ -1201,15 +1218,8 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             {press->rect.left, press->rect.top, press->rect.right + 1, press->rect.bottom + 1});
         const std::vector<plat::Rect>& picked = first.things.front().picked;
         ASSERT_TRUE(mark && !picked.empty());
-        plat::Rect block = picked.front();
-        for (const plat::Rect& cell : picked) {
-            block = {std::min(block.left, cell.left), std::min(block.top, cell.top),
-                     std::max(block.right, cell.right), std::max(block.bottom, cell.bottom)};
-        }
-        EXPECT_NEAR(block.left, mark->left, 1);
-        EXPECT_NEAR(block.top, mark->top, 1);
-        EXPECT_NEAR(block.right, mark->right, 1);
-        EXPECT_NEAR(block.bottom, mark->bottom, 1);
+        const plat::Rect block = BoxRound(picked);
+        ExpectSidesNear(block, *mark, 1);
         const content::FrameScene::Thing& t = last.things.front();
         EXPECT_EQ(t.lined, std::optional(block));
         // Along the first row selected, each column's line inside the block is double, the
@@ -1289,15 +1299,7 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             {press->rect.left, press->rect.top, press->rect.right + 1, press->rect.bottom + 1});
         ASSERT_TRUE(mark && !first.things.empty() && !first.things.front().picked.empty());
         const std::vector<plat::Rect>& picked = first.things.front().picked;
-        plat::Rect block = picked.front();
-        for (const plat::Rect& cell : picked) {
-            block = {std::min(block.left, cell.left), std::min(block.top, cell.top),
-                     std::max(block.right, cell.right), std::max(block.bottom, cell.bottom)};
-        }
-        EXPECT_NEAR(block.left, mark->left, 2);
-        EXPECT_NEAR(block.top, mark->top, 2);
-        EXPECT_NEAR(block.right, mark->right, 2);
-        EXPECT_NEAR(block.bottom, mark->bottom, 2);
+        ExpectSidesNear(BoxRound(picked), *mark, 2);
         if (id == 1270) {
             const content::FrameScene last = content::SceneOf(table, table.frame_count);
             ASSERT_FALSE(last.things.empty());
