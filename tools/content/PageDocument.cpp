@@ -2143,12 +2143,10 @@ std::vector<std::size_t> ParagraphLines(const State& state, bool several) {
     return lines;
 }
 
-// The page's lines a paragraph spacing of `points` (段前, 段后: in 磅) makes room for, to the
-// nearest: a line of the text's 五号 is about 15.6 points. The page stands its lines on a grid of
-// lines: a spacing under half a line still opens one, so what the learner set shows (1107's
-// 段后 5).
-int SpacingLines(int points) {
-    return points > 0 ? std::clamp((points * 10 + 78) / 156, 1, 7) : 0;
+// A paragraph spacing of `points` (段前, 段后: in 磅, a point 25.4/72 millimetres) at the
+// page's scale, in pixels: 1107's 段后 5 opens a third of the room its 段前 15 does.
+int SpacingPixels(int points) {
+    return points > 0 ? std::min(PagePixels(points * 25.4 / 72.0), 7 * kPageLineHeight) : 0;
 }
 
 // The lines' room a line spacing adds under a paragraph's line: a spacing of n lines (行距 8; the
@@ -2258,7 +2256,7 @@ void SpreadLines(State& state, const std::vector<std::size_t>& lines, int by) {
 }
 
 // A paragraph's indent, spacing and alignment as the page shows them: its lines moved right or
-// centred or set against the right margin, empty lines before or after it, its lines drawn closer.
+// centred or set against the right margin, room before or after it, its lines drawn closer.
 void FormatParagraph(State& state, const DialogSettings& set) {
     // The paragraph's first line stands in by its left indent and its first line's own.
     const int left = IndentPixels(set, "左缩进");
@@ -2269,8 +2267,8 @@ void FormatParagraph(State& state, const DialogSettings& set) {
     if (left > 0 || right > 0) {
         state.indents = std::pair{kPageTextLeft + left, kPageTextRight - right};
     }
-    const int before = SpacingLines(set.Number("段前"));
-    const int after = SpacingLines(set.Number("段后"));
+    const int before = SpacingPixels(set.Number("段前"));
+    const int after = SpacingPixels(set.Number("段后"));
     const int spread = LineSpacingLines(set);
     const int tighter = TighterBy(set);
     // A line spacing set takes the place of the one the paragraph had (its lines where they
@@ -2347,16 +2345,14 @@ void FormatParagraph(State& state, const DialogSettings& set) {
             lines[k] += k * static_cast<std::size_t>(gap);
         }
     }
-    for (int n = std::min(after, 7); n > 0; --n) {
-        state.text.insert(state.text.begin() + static_cast<std::ptrdiff_t>(lines.back() + 1), "");
-        state.text.pop_back();
-    }
-    for (int n = before; n > 0; --n) {
-        state.text.insert(state.text.begin() + static_cast<std::ptrdiff_t>(lines.front()), "");
-        state.text.pop_back();
-        for (std::size_t& i : lines) {
-            ++i;
+    // Room before the paragraph lowers it and the lines after it; room after it, those after.
+    if (before > 0 || after > 0) {
+        PageShifts shifts(std::max(lines.back() + 2, state.shifts.size()));
+        for (std::size_t i = 0; i < shifts.size(); ++i) {
+            shifts[i] = PageShift(state.shifts, i) + (i >= lines.front() ? before : 0) +
+                        (i > lines.back() ? after : 0);
         }
+        state.shifts = std::move(shifts);
     }
     // What was selected stays selected where its lines now stand.
     state.selection.clear();

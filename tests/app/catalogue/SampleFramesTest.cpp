@@ -2925,6 +2925,57 @@ TEST(SampleFrames, ALineSpacingOpensTheRoomItsUnitSays) {
     EXPECT_GE(looked, 2);  // 1105's 8 lines, 1106's 50 percent
 }
 
+// 段前 and 段后 typed in the paragraph dialog (in 磅, a point 25.4/72 millimetres) open room above
+// and below the paragraph at the page's scale, its words unchanged: 1107's 段后 5 a third of its
+// 段前 15 (both were drawn a whole line).
+TEST(SampleFrames, AParagraphSpacingOpensRoomInProportionToItsPoints) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const auto typed = [](const std::string& said, const std::string& box) {
+        const std::string words = "在“" + box + "”框中输入“";
+        const std::size_t at = said.find(words);
+        const double points =
+            at == std::string::npos ? 0 : std::atof(said.c_str() + at + words.size());
+        return content::PagePixels(points * 25.4 / 72.0);
+    };
+    int looked = 0;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        const std::vector<int> way = content::TableQuestionPack::MethodOneWay(table);
+        std::string said;
+        std::size_t opened = way.size();
+        for (std::size_t i = 0; i < way.size(); ++i) {
+            if (content::DialogTitleOf(table, way[i]) != "段落") {
+                continue;
+            }
+            opened = std::min(opened, i);
+            if (const questions::TableAction* row = MethodOne(table, way[i])) {
+                said += content::HintWords(table, *row);
+            }
+        }
+        const int before = typed(said, "段前");
+        const int after = typed(said, "段后");
+        if (opened == 0 || (before == 0 && after == 0)) {
+            continue;
+        }
+        ++looked;
+        const content::FrameScene shut = content::SceneOf(table, way[opened - 1]);
+        const content::FrameScene done = content::SceneOf(table, way.back());
+        const std::string where = "question " + std::to_string(id);
+        EXPECT_EQ(done.text, shut.text) << where << ": the spacing changed the page's lines";
+        // Each line moves down by the room opened above it: none, 段前's, or both.
+        std::set<int> moved;
+        for (std::size_t i = 0; i < std::max(done.text.size(), std::size_t{2}); ++i) {
+            moved.insert(content::PageShift(done.shifts, i) - content::PageShift(shut.shifts, i));
+        }
+        std::set<int> expected{0, before, before + after};
+        EXPECT_EQ(moved, expected)
+            << where << ": 段前 " << before << " and 段后 " << after << " pixels expected";
+    }
+    EXPECT_GE(looked, 2);
+}
+
 // A paragraph dialog whose 行距 box the table opens wider than a line (1105's 2.50 倍) opens on
 // the paragraph it works on spaced so: the selected lines stand that many lines apart on the
 // frame the dialog opens on, and do not where the learner's spacing took its place.
