@@ -2856,8 +2856,10 @@ TEST(SampleDialogs, OptionsOfAGroupStandUnderItsLabel) {
 
 // A pair of a group's options the table sets far apart in one column stands in one frame with
 // its label, nothing else inside it (1214's 填充 stood between 无阴影 and 有阴影, which read as a
-// setting of the line's below); and the object dialog's 阴影位置 says where the shadow 有阴影
-// casts falls, unless a frame makes the list (its own entry shows then).
+// setting of the line's below) but the check boxes beside and between them, which are the
+// group's settings (1225's 锁定纵横比 stood outside a narrow 缩放 frame); and the object dialog's
+// 阴影位置 says where the shadow 有阴影 casts falls, unless a frame makes the list (its own entry
+// shows then).
 TEST(SampleDialogs, APairOfOptionsFarApartIsFramedAsOneGroup) {
     int framed = 0;
     ForEveryDialogFrame([&framed](const questions::QuestionTable& table, int,
@@ -2882,7 +2884,15 @@ TEST(SampleDialogs, APairOfOptionsFarApartIsFramedAsOneGroup) {
             EXPECT_TRUE(Inside(first->at, frame->at) && Inside(second->at, frame->at))
                 << group << ": " << Drawn(*first) << ", " << Drawn(*second);
             for (const DialogControl& c : scene.controls) {
+                // A check box beside the pair, between them, is a setting of the group.
+                const bool setting = c.look == ControlLook::Check && c.at.left >= first->at.right &&
+                                     c.at.top > first->at.top && c.at.bottom < second->at.bottom;
                 plat::Rect common;
+                if (setting) {
+                    EXPECT_TRUE(Inside(c.at, frame->at))
+                        << Drawn(c) << " stands beside " << group << " outside its frame";
+                    continue;
+                }
                 EXPECT_TRUE(&c == first || &c == second || &*frame == &c ||
                             c.look == ControlLook::Panel || c.look == ControlLook::Label ||
                             !common.IntersectRect(c.at, frame->at))
