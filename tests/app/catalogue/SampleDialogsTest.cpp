@@ -1308,6 +1308,24 @@ std::vector<FrameScene::Under> DialogsOf(const FrameScene& scene) {
 
 }  // namespace
 
+// A picture covers its box whole: a fill colour set in 对象属性 lies behind it, and the picture's
+// sky shows as it did before the dialog (1235's sky turned the fill's green).
+TEST(SampleDialogs, AFillColourSetOnAPictureLeavesItsSky) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const questions::QuestionTable& table = *tables.Find(1235);
+    const FrameScene last = content::SceneOf(table, table.frame_count);
+    const auto picture = std::find_if(last.things.begin(), last.things.end(), [](const auto& t) {
+        return t.kind == content::DocThing::Picture;
+    });
+    ASSERT_NE(picture, last.things.end());
+    ASSERT_TRUE(picture->fill.has_value());
+    // The sky: the top left, above the hills and left of the sun.
+    const plat::Rect& at = picture->at;
+    const plat::Rect sky{at.left + 6, at.top + 6, at.left + at.Width() / 3,
+                         at.top + at.Height() / 4};
+    EXPECT_EQ(Unlike(PictureOf(table, 1), PictureOf(table, table.frame_count), sky), 0);
+}
+
 // What a step types, ticks or chooses in a dialog shows on the next frame of that dialog, in the
 // picture: the box's pixels carry the text typed, the check box its tick, the drop-down list the
 // entry chosen, and an entry of a list the learner presses stands highlighted (an option button
