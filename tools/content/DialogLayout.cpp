@@ -1217,15 +1217,21 @@ public:
 
     // The frame round a pair of options kept apart in their column (`held`, their label over
     // them), so that they read as one group: across the page to the first control beside
-    // them, the room inside it kept clear of the controls drawn to fill the dialog.
+    // them, the room inside it kept clear of the controls drawn to fill the dialog. A check
+    // box beside the pair and wholly between its top and bottom is a setting of the group
+    // (缩放's 锁定纵横比 beside 绝对值 and 相对值): the frame holds it.
     void GroupFrame(const Rect& held, const std::string& group) {
         if (panel_.IsRectEmpty()) {
             return;
         }
         Rect frame{std::max(held.left - 6, panel_.left + 2), held.top - 4, panel_.right - 6,
                    held.bottom + 2};
+        const auto setting = [&frame](const DialogControl& c) {
+            return c.look == ControlLook::Check && c.at.top > frame.top &&
+                   c.at.bottom < frame.bottom;
+        };
         for (const DialogControl& c : controls) {
-            if (c.look != ControlLook::Panel && c.look != ControlLook::Tab &&
+            if (c.look != ControlLook::Panel && c.look != ControlLook::Tab && !setting(c) &&
                 c.at.left >= held.right && Overlaps(c.at, frame)) {
                 frame.right = std::min(frame.right, static_cast<int>(c.at.left) - 6);
             }

@@ -2033,9 +2033,9 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             };
             // A picture cut to an ellipse: what stood under its corners shows there again.
             const plat::gfx::Bitmap under = c.Target().Crop(at);
-            // Its sky is the picture's clear ground: a fill colour set shows through there.
-            const plat::Color sky = thing.fill.value_or(plat::RGB(170, 210, 250));
-            c.FillRect(at, tone(plat::GetRValue(sky), plat::GetGValue(sky), plat::GetBValue(sky)));
+            // The picture covers its box whole, its sky too: a fill colour set lies behind it
+            // and does not show.
+            c.FillRect(at, tone(170, 210, 250));
             c.SelectPen(Pen::Solid(tone(40, 130, 60)));
             c.SelectBrush(Brush::Solid(tone(60, 160, 80)));
             const plat::Point hill[] = {
@@ -2470,21 +2470,28 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                     Text(c, control.label, at, plat::DT_CENTER, 12);
                 }
                 // A colour button shows the colour it applies in a swatch before its caption
-                // and a bar under it, and stands pressed in once it applied it.
+                // and a bar under it, and stands pressed in once it applied it, its caption
+                // then naming the colour after the swatch where the button is wide enough.
                 if (control.label == "填充颜色") {
+                    const int side = std::max(6, at.Height() - 12);
+                    const Rect swatch{at.left + 6, at.top + 4, at.left + 6 + side,
+                                      at.top + 4 + side};
                     if (control.value == kPickedColour) {
                         c.FillRect({at.left + 1, at.top + 1, at.right - 1, at.bottom - 1},
                                    plat::RGB(214, 224, 240));
                         c.FrameRect({at.left + 1, at.top + 1, at.right - 1, at.bottom - 1},
                                     plat::RGB(0, 60, 116));
-                        Text(c, control.label, {at.left, at.top, at.right, at.bottom - 3},
-                             plat::DT_CENTER, 12);
+                        const std::string named = control.label + " " + kPickedColour;
+                        const Rect room{swatch.right + 2, at.top, at.right - 2, at.bottom - 3};
+                        if (TextWidth(named) <= room.Width()) {
+                            Text(c, named, room, plat::DT_CENTER, 12);
+                        } else {
+                            Text(c, control.label, {at.left, at.top, at.right, at.bottom - 3},
+                                 plat::DT_CENTER, 12);
+                        }
                     }
                     c.FillRect({at.left + 8, at.bottom - 5, at.right - 8, at.bottom - 2},
                                kPickedFill);
-                    const int side = std::max(6, at.Height() - 12);
-                    const Rect swatch{at.left + 6, at.top + 4, at.left + 6 + side,
-                                      at.top + 4 + side};
                     c.FillRect(swatch, kPickedFill);
                     c.FrameRect(swatch, kInk);
                 }

@@ -1308,6 +1308,24 @@ std::vector<FrameScene::Under> DialogsOf(const FrameScene& scene) {
 
 }  // namespace
 
+// A picture covers its box whole: a fill colour set in 对象属性 lies behind it, and the picture's
+// sky shows as it did before the dialog (1235's sky turned the fill's green).
+TEST(SampleDialogs, AFillColourSetOnAPictureLeavesItsSky) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const questions::QuestionTable& table = *tables.Find(1235);
+    const FrameScene last = content::SceneOf(table, table.frame_count);
+    const auto picture = std::find_if(last.things.begin(), last.things.end(), [](const auto& t) {
+        return t.kind == content::DocThing::Picture;
+    });
+    ASSERT_NE(picture, last.things.end());
+    ASSERT_TRUE(picture->fill.has_value());
+    // The sky: the top left, above the hills and left of the sun.
+    const plat::Rect& at = picture->at;
+    const plat::Rect sky{at.left + 6, at.top + 6, at.left + at.Width() / 3,
+                         at.top + at.Height() / 4};
+    EXPECT_EQ(Unlike(PictureOf(table, 1), PictureOf(table, table.frame_count), sky), 0);
+}
+
 // What a step types, ticks or chooses in a dialog shows on the next frame of that dialog, in the
 // picture: the box's pixels carry the text typed, the check box its tick, the drop-down list the
 // entry chosen, and an entry of a list the learner presses stands highlighted (an option button
@@ -2856,8 +2874,10 @@ TEST(SampleDialogs, OptionsOfAGroupStandUnderItsLabel) {
 
 // A pair of a group's options the table sets far apart in one column stands in one frame with
 // its label, nothing else inside it (1214's 填充 stood between 无阴影 and 有阴影, which read as a
-// setting of the line's below); and the object dialog's 阴影位置 says where the shadow 有阴影
-// casts falls, unless a frame makes the list (its own entry shows then).
+// setting of the line's below) but the check boxes beside and between them, which are the
+// group's settings (1225's 锁定纵横比 stood outside a narrow 缩放 frame); and the object dialog's
+// 阴影位置 says where the shadow 有阴影 casts falls, unless a frame makes the list (its own entry
+// shows then).
 TEST(SampleDialogs, APairOfOptionsFarApartIsFramedAsOneGroup) {
     int framed = 0;
     ForEveryDialogFrame([&framed](const questions::QuestionTable& table, int,
@@ -2882,7 +2902,15 @@ TEST(SampleDialogs, APairOfOptionsFarApartIsFramedAsOneGroup) {
             EXPECT_TRUE(Inside(first->at, frame->at) && Inside(second->at, frame->at))
                 << group << ": " << Drawn(*first) << ", " << Drawn(*second);
             for (const DialogControl& c : scene.controls) {
+                // A check box beside the pair, between them, is a setting of the group.
+                const bool setting = c.look == ControlLook::Check && c.at.left >= first->at.right &&
+                                     c.at.top > first->at.top && c.at.bottom < second->at.bottom;
                 plat::Rect common;
+                if (setting) {
+                    EXPECT_TRUE(Inside(c.at, frame->at))
+                        << Drawn(c) << " stands beside " << group << " outside its frame";
+                    continue;
+                }
                 EXPECT_TRUE(&c == first || &c == second || &*frame == &c ||
                             c.look == ControlLook::Panel || c.look == ControlLook::Label ||
                             !common.IntersectRect(c.at, frame->at))
