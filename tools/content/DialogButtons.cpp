@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -102,6 +103,50 @@ void ShowRowHeightRule(std::vector<DialogControl>& controls,
             c.value = on;
         }
     }
+}
+
+// The 行列特征 dialog keeps each row's height: a row stepped to (上一行, 下一行) shows in 行高 the
+// height the dialog opened with or had typed for it (`figures`, in the order the boxes took
+// them), not the one typed for the row stepped from.
+void ShowSteppedRowHeight(std::vector<DialogControl>& controls,
+                          const std::vector<plat::Rect>& pressed,
+                          const std::vector<BoxFigure>& figures) {
+    const auto box = [&](const char* label) -> DialogControl* {
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            if (controls[i].look == ControlLook::Edit && BoxLabel(controls, i) == label) {
+                return &controls[i];
+            }
+        }
+        return nullptr;
+    };
+    DialogControl* row = box("行号");
+    DialogControl* height = box("行高");
+    const bool stepped = std::any_of(controls.begin(), controls.end(), [&](const DialogControl& c) {
+        return c.look == ControlLook::Button && (c.label == "上一行" || c.label == "下一行") &&
+               TimesPressed(c, pressed) > 0;
+    });
+    if (row == nullptr || height == nullptr || !stepped) {
+        return;
+    }
+    std::map<int, std::string> heights;
+    int at = 0;
+    for (const BoxFigure& figure : figures) {
+        plat::Rect common;
+        if (common.IntersectRect(row->at, figure.at)) {
+            at = std::atoi(figure.text.c_str());
+        } else if (common.IntersectRect(height->at, figure.at) && at > 0) {
+            heights[at] = figure.text;
+        }
+    }
+    const auto known = heights.find(std::atoi(row->value.c_str()));
+    if (known == heights.end()) {
+        return;
+    }
+    // (The unit the box shows after its figure stays.)
+    const std::size_t figure_end = height->value.find(' ');
+    height->value =
+        known->second +
+        (figure_end == std::string::npos ? std::string() : height->value.substr(figure_end));
 }
 
 // A colour button pressed shows the colour it picked under its caption.
@@ -243,10 +288,11 @@ void ShowPictureChosenAgain(std::vector<DialogControl>& controls,
 }  // namespace
 
 void ShowButtonsAtWork(std::vector<DialogControl>& controls, const plat::Rect& box,
-                       const std::vector<plat::Rect>& pressed,
-                       const std::vector<WizardStep>& steps) {
+                       const std::vector<plat::Rect>& pressed, const std::vector<WizardStep>& steps,
+                       const std::vector<BoxFigure>& figures) {
     StepNumbers(controls, pressed);
     ShowRowHeightRule(controls, pressed);
+    ShowSteppedRowHeight(controls, pressed, figures);
     ShowColourPicked(controls, pressed);
     ShowWizardStep(controls, box, pressed, steps);
     ShowPictureChosenAgain(controls, pressed);

@@ -9,6 +9,7 @@
 #include "platform/gfx/Geometry.h"
 #include "tools/content/DialogDesigns.h"
 #include "tools/content/DialogLayout.h"
+#include "tools/content/DialogMeasures.h"
 
 namespace content {
 
@@ -24,12 +25,13 @@ inline constexpr const char* kUnavailable = "不可用";
 // The work of the buttons of `controls` (a dialog standing in `box`) that the learner pressed on
 // the frames before (`pressed`: the places pressed, a button pressed twice there twice):
 // 上一行/下一行 and 上一列/下一列 step the 行号 or 列号 box by one a press (行列特征's rule for a
-// row's height reading one way across the dialog, the row stepped to showing its own), 填充颜色
+// row's height reading one way across the dialog, the row stepped to showing its own rule and
+// the height `figures` gave it, the figures its boxes took by then in order), 填充颜色
 // shows the colour it picked, a wizard's 下一步 brings on its next step (the step it stands at
 // reads at its foot, each of `steps` on a page of its own), and a picture chosen again with
 // 选择图片 shows in the preview as the next picture.
 void ShowButtonsAtWork(std::vector<DialogControl>& controls, const plat::Rect& box,
-                       const std::vector<plat::Rect>& pressed,
-                       const std::vector<WizardStep>& steps);
+                       const std::vector<plat::Rect>& pressed, const std::vector<WizardStep>& steps,
+                       const std::vector<BoxFigure>& figures);
 
 }  // namespace content

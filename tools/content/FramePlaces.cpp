@@ -1219,12 +1219,16 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     ShowEntriesOpenedOn(dialog.controls, design);
     // The figures the run's frames give its boxes, as they open and as the learner types them.
     std::vector<BoxFigure> figures;
+    std::vector<BoxFigure> figures_by_now;  // those the boxes took by this frame
     for (int f : run) {
         if (const questions::FrameSetup* setup = table.SetupOf(f)) {
             for (const questions::ControlSetup& c : setup->controls) {
                 if (c.control.kind == questions::ControlKind::Edit && c.text) {
                     figures.push_back(
                         {{c.rect.left, c.rect.top, c.rect.right, c.rect.bottom}, *c.text});
+                    if (f <= frame) {
+                        figures_by_now.push_back(figures.back());
+                    }
                 }
             }
         }
@@ -1238,6 +1242,9 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
                 !test.texts.empty()) {
                 figures.push_back({{c->rect.left, c->rect.top, c->rect.right, c->rect.bottom},
                                    test.texts.front()});
+                if (f < frame) {
+                    figures_by_now.push_back(figures.back());
+                }
             }
         }
     }
@@ -1288,7 +1295,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     ShowUnitListChoice(dialog.controls);
     ShowPicturePreview(dialog.controls, pressed);
     ShowGradientVariants(dialog.controls);
-    ShowButtonsAtWork(dialog.controls, dialog.box, pressed, design.steps);
+    ShowButtonsAtWork(dialog.controls, dialog.box, pressed, design.steps, figures_by_now);
     GroupWatermarkTab(dialog.controls);
     {
         const TableAction* row = MethodOne(table, frame);

@@ -2779,6 +2779,34 @@ void ShowLineSpacingOpenedOn(const questions::QuestionTable& table, State& state
     }
 }
 
+// The row the 行列特征 dialog opens on, its 行号 box counting the head row as the first, and
+// the height its 行高 box opens with, from the first frame that makes both: nullopt where none.
+struct RowOpened {
+    int row = 0;
+    double height = 0;
+};
+std::optional<RowOpened> RowOpenedOn(const questions::QuestionTable& table) {
+    for (int f : TableQuestionPack::MethodOneWay(table)) {
+        const questions::FrameSetup* setup = table.SetupOf(f);
+        if (setup == nullptr || DialogTitleOf(table, f) != "行列特征") {
+            continue;
+        }
+        RowOpened opened;
+        for (const questions::ControlSetup& c : setup->controls) {
+            if (c.control.kind != questions::ControlKind::Edit || !c.text) {
+                continue;
+            }
+            const std::string label = ControlLabel(table, f, c.control);
+            opened.row = label == "行号" ? std::atoi(c.text->c_str()) : opened.row;
+            opened.height = label == "行高" ? std::atof(c.text->c_str()) : opened.height;
+        }
+        if (opened.row >= 1 && opened.height > 0) {
+            return opened;
+        }
+    }
+    return std::nullopt;
+}
+
 // The row the 行列特征 dialog opens on (its 行号 box) as high as its 行高 box says, from the
 // first frame (1149's head row at 15.90 millimetres, 1271's at 1 centimetre), so that the
 // dialog opens on what the page shows and a height typed reads against it.
@@ -2786,24 +2814,9 @@ void ShowRowHeightOpenedOn(const questions::QuestionTable& table, State& state) 
     if (state.things.empty() || state.things.front().kind != DocThing::Table) {
         return;
     }
-    for (int f : TableQuestionPack::MethodOneWay(table)) {
-        const questions::FrameSetup* setup = table.SetupOf(f);
-        if (setup == nullptr || DialogTitleOf(table, f) != "行列特征") {
-            continue;
-        }
-        int row = 0;
-        double height = 0;
-        for (const questions::ControlSetup& c : setup->controls) {
-            if (c.control.kind != questions::ControlKind::Edit || !c.text) {
-                continue;
-            }
-            const std::string label = ControlLabel(table, f, c.control);
-            row = label == "行号" ? std::atoi(c.text->c_str()) : row;
-            height = label == "行高" ? std::atof(c.text->c_str()) : height;
-        }
-        if (row < 1 || height <= 0) {
-            continue;
-        }
+    if (const std::optional<RowOpened> opened = RowOpenedOn(table)) {
+        const int row = opened->row;
+        const double height = opened->height;
         // The row grows upwards, the places marked on the rows below keeping their lines: the
         // text above the table moves up as far as it must to stay clear of it, a line above it
         // standing its usual 24 pixels over the table (the heading a little under the page's
@@ -4506,6 +4519,35 @@ bool RightPressesBlock(const questions::QuestionTable& table, int frame, const S
     });
 }
 
+// The block of cells right-pressed for 行列特征 reaches up to the row the dialog opens on where
+// that stands above it (1271's 行号 1, the head row over the figures pressed): the dialog opens
+// on the first row selected, so the learner sees which row it names.
+void PickUpToRowOpened(const questions::QuestionTable& table, Thing& t) {
+    const std::optional<RowOpened> opened = RowOpenedOn(table);
+    if (!opened || t.picked.empty() || opened->row >= static_cast<int>(t.ys.size())) {
+        return;
+    }
+    const int top = t.ys[static_cast<std::size_t>(opened->row - 1)];
+    int first = t.picked.front().top;
+    for (const plat::Rect& cell : t.picked) {
+        first = std::min(first, cell.top);
+    }
+    if (top >= first) {
+        return;
+    }
+    std::vector<plat::Rect> above;
+    for (const plat::Rect& cell : t.picked) {
+        if (cell.top != first) {
+            continue;
+        }
+        for (std::size_t k = static_cast<std::size_t>(opened->row - 1);
+             k + 1 < t.ys.size() && t.ys[k] < first; ++k) {
+            above.push_back({cell.left, t.ys[k], cell.right, t.ys[k + 1]});
+        }
+    }
+    t.picked.insert(t.picked.begin(), above.begin(), above.end());
+}
+
 // The block of cells the click on the frame before `frame` covered (1137's two rows of figures,
 // before 清除 from the menu): the learner dragged across them, and they stand selected, without
 // the caret. A click in one cell leaves the caret there.
@@ -4659,6 +4701,9 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
         }
         Thing& t = state.things.front();
         t.picked = block ? CellsWithin(t, MarkOf(action), true) : CellsWithin(t, r);
+        if (block && command == "行列特征") {
+            PickUpToRowOpened(table, t);
+        }
         if (WorksOnFigures(command)) {
             TableLeaveTotals(t);
         }

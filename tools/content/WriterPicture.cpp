@@ -1722,6 +1722,10 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                 } else if (!thing.headless) {
                     c.FillRect({at.left, at.top, at.right, rows[1]}, head_fill);
                 }
+                // Head cells selected show the selection over the head's fill.
+                for (const Rect& cell : thing.picked) {
+                    c.FillRect(cell, plat::RGB(173, 200, 240));
+                }
                 const std::vector<std::string> heads =
                     thing.heads.empty() ? TableHeads(cols.size() - 1) : thing.heads;
                 for (std::size_t i = 0; i + 1 < cols.size() && i < heads.size(); ++i) {

@@ -1285,7 +1285,9 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
     // A right press for 表框特征 or 行列特征 on a block of cells: the frame shows the cells its red
     // box goes round selected (1157's 3x3 block stood unselected; 1148's box leaves out 合计),
     // and a click on the page clears them (1270's last frame).
-    for (const int id : {1148, 1157, 1270}) {
+    // 行列特征 opening on the head row (1148's and 1271's 行号 1) finds the block reaching up into
+    // it: the dialog opens on the first row selected.
+    for (const int id : {1148, 1157, 1270, 1271}) {
         SCOPED_TRACE(id);
         const questions::QuestionTable& table = *tables.Find(id);
         const auto press = std::find_if(
@@ -1298,8 +1300,10 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             table, 1,
             {press->rect.left, press->rect.top, press->rect.right + 1, press->rect.bottom + 1});
         ASSERT_TRUE(mark && !first.things.empty() && !first.things.front().picked.empty());
-        const std::vector<plat::Rect>& picked = first.things.front().picked;
-        ExpectSidesNear(BoxRound(picked), *mark, 2);
+        const content::FrameScene::Thing& t = first.things.front();
+        plat::Rect reach = *mark;
+        reach.top = id == 1148 || id == 1271 ? t.ys.front() : reach.top;
+        ExpectSidesNear(BoxRound(t.picked), reach, 2);
         if (id == 1270) {
             const content::FrameScene last = content::SceneOf(table, table.frame_count);
             ASSERT_FALSE(last.things.empty());
@@ -1576,6 +1580,39 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             EXPECT_GT(Unlike(frames.front(), frames.back(), is.at), 0.01)
                 << "question " << c.id << ": the table is as it was";
         }
+    }
+    // 1271's block right-pressed reaching up into the head row 行列特征 opens on shows selected
+    // over the head's fill, and 上一行 back to that row shows its own 1 厘米 in 行高, not the 3
+    // typed for 张明's row.
+    {
+        const questions::QuestionTable& table = *tables.Find(1271);
+        const content::FrameScene first = content::SceneOf(table, 1);
+        ASSERT_FALSE(first.things.empty());
+        const content::FrameScene::Thing& t = first.things.front();
+        ASSERT_FALSE(t.picked.empty());
+        const plat::Rect block = BoxRound(t.picked);
+        const std::vector<Picture> frames = FramesOf(sample, 1271);
+        ASSERT_FALSE(frames.empty());
+        const plat::Point head{block.left + 4, t.ys[0] + 4};    // 一季度's head cell
+        const plat::Point name{t.xs[0] + 4, t.ys[0] + 4};       // 姓名's, not selected
+        const plat::Point figure{block.left + 4, t.ys[1] + 4};  // 张明's 一季度, selected
+        EXPECT_FALSE(
+            Differs(frames.front().At(head.x, head.y), frames.front().At(figure.x, figure.y), 24))
+            << "the head cell selected is not drawn selected";
+        EXPECT_TRUE(
+            Differs(frames.front().At(head.x, head.y), frames.front().At(name.x, name.y), 24));
+        const content::FrameScene stepped = content::SceneOf(table, 5);
+        const auto box = [&](const char* label) {
+            for (std::size_t i = 0; i < stepped.controls.size(); ++i) {
+                if (stepped.controls[i].look == content::ControlLook::Edit &&
+                    content::BoxLabel(stepped.controls, i) == label) {
+                    return stepped.controls[i].value;
+                }
+            }
+            return std::string("(none)");
+        };
+        EXPECT_EQ(box("行号"), "1");
+        EXPECT_EQ(std::atof(box("行高").c_str()), 1.0) << box("行高");
     }
     // 清除 after a click that covers a block of cells empties those cells alone: 1137's two rows
     // of figures stand selected before it, and the table, its head row and its names stay (it
