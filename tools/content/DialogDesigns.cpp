@@ -1613,6 +1613,9 @@ std::string ShownValue(const std::string& title, const std::string& label) {
         // The word the thesaurus looks up (the first of the text selected) and its first synonym.
         {{"同义词库", "查阅"}, "关于"},
         {{"同义词库", "替换为同义词"}, "有关"},
+        // The replacement the list opens with selected: its text to replace and what replaces it.
+        {{"自动更正", "替换"}, "(c)"},
+        {{"自动更正", "替换为"}, "©"},
         // Where the document's output goes: beside it in 我的文档, under its own name.
         {{"输出为图片", "保存到"}, "我的文档\\文档1.png"},
         {{"输出为PDF格式", "保存到"}, "我的文档\\文档1.pdf"},

@@ -2198,10 +2198,13 @@ public:
                 continue;
             }
             // The drop-down lists' labels take one column, as wide as the widest: the lists
-            // under each other begin at one x.
+            // under each other begin at one x. A box's label is as wide as that of the box that
+            // names the list's entry, the list under it: the boxes begin at one x (自动更正's
+            // 替换 over 替换为).
             int w = TextWidth(label + ":") + 6;
             for (const auto& [other, other_drops] : fields) {
-                w = drop_down && other_drops ? std::max(w, TextWidth(other + ":") + 6) : w;
+                const bool lined = drop_down ? other_drops : !other_drops && other == design_.list;
+                w = lined ? std::max(w, TextWidth(other + ":") + 6) : w;
             }
             const int field = drop_down ? 150 : 110;
             // A drop-down list at the first free place from the top; a box down the first column

@@ -8,6 +8,7 @@
 
 #include "questions/ControlSetup.h"
 #include "questions/StateCondition.h"
+#include "tools/content/DialogDesigns.h"
 #include "tools/content/FramePlaces.h"
 #include "tools/content/LearnerWords.h"
 #include "tools/content/WindowLayout.h"
@@ -59,6 +60,12 @@ std::string SettingNote(const DialogSettings& settings) {
         const auto minutes = settings.typed.find("分钟");
         return minutes == settings.typed.end() ? std::string()
                                                : "自动保存时间间隔：" + minutes->second + " 分钟";
+    }
+    // The mail leaves with 发送 (the dialog is the same whichever command of the 文件 menu
+    // opened it): the page stays as it was, the status bar says it went.
+    if (settings.Chose("发送") && DialogDesignOf(settings.dialog).title == "发送邮件") {
+        return settings.Chose("作为正文发送") ? "邮件已发送（文档作为正文）"
+                                              : "邮件已发送（文档作为附件）";
     }
     // The paragraph's 文本对齐方式 sets where its characters stand in the height of their line:
     // on a line of one size of type the page shows no change.

@@ -40,7 +40,8 @@ plat::Size PaperOf(const DialogSettings& settings);
 plat::Rect MarginsOf(const DialogSettings& settings);
 
 // What the steps set in a dialog whose setting the page does not draw, as the status bar says it
-// once the dialog closes ("自动保存时间间隔：5 分钟", "保留备份：已关闭"); empty for any other.
+// once the dialog closes ("自动保存时间间隔：5 分钟", "保留备份：已关闭", the mail sent); empty
+// for any other.
 std::string SettingNote(const DialogSettings& settings);
 
 // A length set in a dialog as the page draws it: a number up to 9 counts characters (or

@@ -2228,6 +2228,29 @@ TEST(SampleDialogs, AnObjectsSizeTabShowsItsSize) {
     }
 }
 
+// 自动更正 opens on its list's first entry selected: its two boxes name that entry and begin at
+// one x. A mail sent leaves the page as it was and the status bar says it went, whichever 文件
+// command opened the dialog.
+TEST(SampleDialogs, AutoCorrectNamesItsSelectedEntryAndASentMailSaysSo) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const FrameScene scene = content::SceneOf(*tables.Find(1080), 2);
+    std::map<std::string, const DialogControl*> boxes;
+    for (std::size_t i = 0; i < scene.controls.size(); ++i) {
+        if (scene.controls[i].look == ControlLook::Edit) {
+            boxes[content::BoxLabel(scene.controls, i)] = &scene.controls[i];
+        }
+    }
+    ASSERT_TRUE(boxes.count("替换") && boxes.count("替换为"));
+    EXPECT_EQ(boxes["替换"]->value, "(c)");
+    EXPECT_EQ(boxes["替换为"]->value, "©");
+    EXPECT_EQ(boxes["替换"]->at.left, boxes["替换为"]->at.left);
+    for (const int id : {1042, 1081}) {
+        const questions::QuestionTable& table = *tables.Find(id);
+        EXPECT_EQ(content::SceneOf(table, table.frame_count).set_note, "邮件已发送（文档作为附件）")
+            << id;
+    }
+}
+
 TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
     int opened = 0;
     int steps = 0;
