@@ -2048,10 +2048,18 @@ void Finish(State& state) {
                 if (t.single_slash && t.slash.size() >= 3 && t.ys.size() >= 2 &&
                     t.ys[1] - t.ys[0] < kTwoLines) {
                     const int delta = t.ys[0] + kTwoLines - t.ys[1];
+                    const int below = t.ys[1] - 3;
                     for (std::size_t k = 1; k < t.ys.size(); ++k) {
                         t.ys[k] += delta;
                     }
                     t.at.bottom += delta;
+                    // The places marked on the table follow the lines they lay on.
+                    for (std::vector<plat::Rect>* boxes : {&t.cells, &t.picked}) {
+                        for (plat::Rect& r : *boxes) {
+                            r.top += r.top >= below ? delta : 0;
+                            r.bottom += r.bottom >= below ? delta : 0;
+                        }
+                    }
                 }
             }
         }
