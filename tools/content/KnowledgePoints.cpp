@@ -146,6 +146,7 @@ std::string TrainedOperation(const questions::QuestionTable& table) {
     std::string command;
     std::string thing;
     bool caret_only = false;
+    bool clicked = false;  // the thing named by a plain click alone
     for (int frame : TableQuestionPack::MethodOneWay(table)) {
         const TableAction* row = MethodOne(table, frame);
         if (row == nullptr) {
@@ -171,7 +172,10 @@ std::string TrainedOperation(const questions::QuestionTable& table) {
             continue;
         }
         if (row->kind == ActionKind::Drop) {
-            thing = thing.empty() ? "拖动文字" : thing;
+            // Words dragged after a plain click (on the text, or on a graphic beside them):
+            // the click only sets the caret or picks the graphic, the drag moves the text (1266).
+            const bool words = !row->IsMouseOnFrame() || PlaceOf(table, *row).label == "文字";
+            thing = thing.empty() || (clicked && words) ? "拖动文字" : thing;
             continue;
         }
         const PlaceName place = row->IsMouseOnFrame() ? PlaceOf(table, *row) : PlaceName{};
@@ -186,7 +190,8 @@ std::string TrainedOperation(const questions::QuestionTable& table) {
                 row->kind == ActionKind::Drop && place.label == "文字" ? "拖动文字" : place.label;
             // A plain click on the text only puts the caret there: a graphic or picture the
             // steps select after it is what the question works on (1209).
-            caret_only = thing == "文字" && row->kind == ActionKind::Press && row->modifiers == 0;
+            clicked = row->kind == ActionKind::Press && row->modifiers == 0;
+            caret_only = thing == "文字" && clicked;
         }
     }
     return command.empty() ? thing : command;

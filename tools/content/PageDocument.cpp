@@ -2041,6 +2041,26 @@ void Finish(State& state) {
                     t.heads.empty() ? WriterPicture::TableHeads(2).front() : t.heads.front();
                 t.slash = state.typed.empty() ? std::vector<std::string>{"", own} : state.typed;
                 t.single_slash = state.settings.Chose("单斜线");
+                // Three titles over one slash: the head row grows to two lines, the row's and
+                // the data's titles one under the other above the slash, the column's below it,
+                // none crossed by it (the rows below move down with it).
+                constexpr int kTwoLines = 40;
+                if (t.single_slash && t.slash.size() >= 3 && t.ys.size() >= 2 &&
+                    t.ys[1] - t.ys[0] < kTwoLines) {
+                    const int delta = t.ys[0] + kTwoLines - t.ys[1];
+                    const int below = t.ys[1] - 3;
+                    for (std::size_t k = 1; k < t.ys.size(); ++k) {
+                        t.ys[k] += delta;
+                    }
+                    t.at.bottom += delta;
+                    // The places marked on the table follow the lines they lay on.
+                    for (std::vector<plat::Rect>* boxes : {&t.cells, &t.picked}) {
+                        for (plat::Rect& r : *boxes) {
+                            r.top += r.top >= below ? delta : 0;
+                            r.bottom += r.bottom >= below ? delta : 0;
+                        }
+                    }
+                }
             }
         }
     }
@@ -4342,6 +4362,13 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
     }
 }
 
+// Whether frame `frame`'s step is a plain click (no key held) on the page, off the text.
+bool PlainClickOn(const questions::QuestionTable& table, int frame) {
+    const TableAction* row = MethodOne(table, frame);
+    return row != nullptr && row->kind == ActionKind::Press && row->modifiers == 0 &&
+           row->IsMouseOnFrame() && !OnText(table, *row) && !InDialog(table, *row);
+}
+
 // A graphic or picture as the document holds it at the place `at` a frame marks on it: clear of
 // the text the learner acts on (a line the learner drags from or presses on stands above or
 // below it, its words in the open), where what is left of it is still a graphic.
@@ -4946,8 +4973,12 @@ bool BreakOverflow(State& state, std::size_t i) {
 // column (a line set off to the right, a date, keeps its indent: its words go on whole right of
 // the graphic, else below it). Graphics side by side on a line are one obstacle; one as wide as
 // most of the column is left alone.
-void WrapRoundGraphics(State& state) {
+void WrapRoundGraphics(State& state, bool wrap_set) {
     constexpr int kGap = 6;
+    // A graphic standing below a line's characters leaves the line whole (1266's ellipse under
+    // line 5); where the question sets the wrap, one a few pixels under them already pushes the
+    // words aside, so that the wrap it changes shows (1199's, before 不影响排文).
+    const int foot = wrap_set ? 20 : kPageInkBottom;
     // (Where the lines stand changes only where a line broke in two.)
     std::vector<std::pair<std::size_t, int>> tops = Tops(state);
     for (std::size_t i = 1; i < state.text.size() && i < 200; ++i) {
@@ -4961,7 +4992,7 @@ void WrapRoundGraphics(State& state) {
         for (const Thing& t : state.things) {
             const plat::Rect room = t.room.value_or(t.at);
             if ((t.kind == DocThing::Shape || t.kind == DocThing::Picture) && !t.table_frame &&
-                room.Width() <= 300 && top + 20 > room.top && top + 4 < room.bottom) {
+                room.Width() <= 300 && top + foot > room.top && top + 4 < room.bottom) {
                 spans.emplace_back(room.left, room.right);
             }
         }
@@ -5337,15 +5368,19 @@ State Walk(const questions::QuestionTable& table, int frame,
         }
         std::vector<Thing> shown;
         Show(table, passed[i], whole, row, state, &shown);
-        // Words the frame's step drags show selected: the learner drags the selection. A
-        // graphic the steps selected before holds the selection instead: the page shows one.
+        // Words the frame's step drags show selected: the learner drags the selection, which
+        // takes the place of a graphic a plain click selected before (1266's ellipse): the
+        // page shows one. A graphic selected otherwise holds the selection instead.
+        const bool clicked_graphic = state.chosen && i > 0 && PlainClickOn(table, passed[i - 1]);
         if (row != nullptr && row->kind == ActionKind::Drop && OnText(table, *row) &&
-            !state.chosen) {
+            (!state.chosen || clicked_graphic)) {
             const plat::Rect from = Box(row->rect);
             if (const std::optional<Words> words = WordsUnder(state, from)) {
                 const PageGlyphs g = PageGlyphsOf(state.text[words->line], false);
                 state.selection = {LineBox(state, PageLineAt(Centre(from).y, state.shifts),
                                            g.lefts[words->from], g.lefts[words->to])};
+                state.chosen.reset();
+                state.chosen_too.reset();
             }
         }
         // A cell's text the step drags shows selected, and the caret is gone: the learner
@@ -5423,7 +5458,7 @@ State Walk(const questions::QuestionTable& table, int frame,
     if (!state.floating && !state.graphics_inline) {
         switch (state.flow) {
             case State::Flow::Round:
-                WrapRoundGraphics(state);
+                WrapRoundGraphics(state, SetsWrap(table));
                 break;
             case State::Flow::Clear:
                 ClearGraphics(state);

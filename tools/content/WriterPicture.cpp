@@ -1766,8 +1766,8 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                 const int half_w = corner.Width() / 2;
                 const int half_h = corner.Height() / 2;
                 // One slash with three titles: the data title under the row's, in the part
-                // above the slash, where the cell holds two lines of titles there (1261's
-                // corner, one line high, parts them with a second slash).
+                // above the slash, where the cell holds two lines of titles there (the page
+                // grows such a corner to two lines as the slash is made).
                 const bool stacked =
                     thing.single_slash && titles.size() >= 3 && corner.Height() >= 30;
                 Text(c, titles.front(),

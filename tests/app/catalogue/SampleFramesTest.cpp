@@ -3763,7 +3763,9 @@ TEST(SampleFrames, NoBarOrGraphicStandsOverTheText) {
             for (std::size_t n = 0; n < over.size(); ++n) {
                 const plat::Rect& o = over[n];
                 const int ink_top = n < graphics ? 8 : content::kPageInkTop;
-                const int ink_bottom = n < graphics ? 20 : content::kPageInkBottom;
+                // (A graphic below the characters' foot stands under the line, not over it:
+                // 1266's ellipse under line 5.)
+                const int ink_bottom = content::kPageInkBottom;
                 ++obstacles;
                 for (const auto& [i, top] :
                      content::WriterPicture::LineTops(text.size(), table_at, scene.shifts)) {

@@ -517,6 +517,9 @@ TEST(SampleOperations, KnowledgePointsNameWhatIsTrained) {
         {1201, "图形", "图形与对象"},
         {1208, "文字", "选定文字"},
         {1145, "文字", "选定文字"},
+        // A plain click on a graphic before the words are dragged only picks it: the drag
+        // moves the text.
+        {1266, "拖动文字", "输入与修改文本"},
     };
     for (const auto& c : cases) {
         const questions::QuestionTable& table = *Tables().Find(c.id);
