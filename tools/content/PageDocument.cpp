@@ -4362,13 +4362,6 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
     }
 }
 
-// Whether frame `frame`'s step is a plain click (no key held) on the page, off the text.
-bool PlainClickOn(const questions::QuestionTable& table, int frame) {
-    const TableAction* row = MethodOne(table, frame);
-    return row != nullptr && row->kind == ActionKind::Press && row->modifiers == 0 &&
-           row->IsMouseOnFrame() && !OnText(table, *row) && !InDialog(table, *row);
-}
-
 // A graphic or picture as the document holds it at the place `at` a frame marks on it: clear of
 // the text the learner acts on (a line the learner drags from or presses on stands above or
 // below it, its words in the open), where what is left of it is still a graphic.
@@ -5368,19 +5361,15 @@ State Walk(const questions::QuestionTable& table, int frame,
         }
         std::vector<Thing> shown;
         Show(table, passed[i], whole, row, state, &shown);
-        // Words the frame's step drags show selected: the learner drags the selection, which
-        // takes the place of a graphic a plain click selected before (1266's ellipse): the
-        // page shows one. A graphic selected otherwise holds the selection instead.
-        const bool clicked_graphic = state.chosen && i > 0 && PlainClickOn(table, passed[i - 1]);
+        // Words the frame's step drags show selected: the learner drags the selection. A
+        // graphic the steps selected before holds the selection instead: the page shows one.
         if (row != nullptr && row->kind == ActionKind::Drop && OnText(table, *row) &&
-            (!state.chosen || clicked_graphic)) {
+            !state.chosen) {
             const plat::Rect from = Box(row->rect);
             if (const std::optional<Words> words = WordsUnder(state, from)) {
                 const PageGlyphs g = PageGlyphsOf(state.text[words->line], false);
                 state.selection = {LineBox(state, PageLineAt(Centre(from).y, state.shifts),
                                            g.lefts[words->from], g.lefts[words->to])};
-                state.chosen.reset();
-                state.chosen_too.reset();
             }
         }
         // A cell's text the step drags shows selected, and the caret is gone: the learner
