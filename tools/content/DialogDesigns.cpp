@@ -1225,6 +1225,12 @@ const std::vector<OwnControls>& AllOwnControls() {
          .edits = {"粗细"},
          .buttons = {"线条颜色", "线型"}},
         {.question = 1211, .command = "对象属性", .edits = {"粗细"}, .buttons = {"线型"}},
+        // The line's kind picked in the 线型 list, which opens on the picture's solid frame: no
+        // 虚实 drop-down beside it for the same setting.
+        {.question = 1235,
+         .command = "对象属性",
+         .combos = {"颜色", "线型", "阴影位置", "边框位置"},
+         .shown = {{"线型", "实线"}}},
         {.question = 1017, .command = "文件加密", .buttons = {"确定"}, .whole = true},
         // The object's border: on which sides, how wide, and its line (solid above dashed): the
         // border's controls alone on the tab, so that its two options stand together above
