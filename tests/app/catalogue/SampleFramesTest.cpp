@@ -313,6 +313,25 @@ std::string PageSettingOf(const questions::QuestionTable& table, const std::vect
     return {};
 }
 
+// What the hints of the frames of `way` in the dialog titled `title` say, and the index in `way`
+// of the first of them (way.size() where the dialog never shows).
+std::pair<std::string, std::size_t> SaidInDialog(const questions::QuestionTable& table,
+                                                 const std::vector<int>& way,
+                                                 const std::string& title) {
+    std::string said;
+    std::size_t opened = way.size();
+    for (std::size_t i = 0; i < way.size(); ++i) {
+        if (content::DialogTitleOf(table, way[i]) != title) {
+            continue;
+        }
+        opened = std::min(opened, i);
+        if (const questions::TableAction* row = MethodOne(table, way[i])) {
+            said += content::HintWords(table, *row);
+        }
+    }
+    return {said, opened};
+}
+
 // The smallest box round the cells `cells` (one of them at least).
 plat::Rect BoxRound(const std::vector<plat::Rect>& cells) {
     plat::Rect box = cells.front();
@@ -2869,17 +2888,7 @@ TEST(SampleFrames, ALineSpacingOpensTheRoomItsUnitSays) {
             continue;
         }
         const std::vector<int> way = content::TableQuestionPack::MethodOneWay(table);
-        std::string said;
-        std::size_t opened = way.size();
-        for (std::size_t i = 0; i < way.size(); ++i) {
-            if (content::DialogTitleOf(table, way[i]) != "段落") {
-                continue;
-            }
-            opened = std::min(opened, i);
-            if (const questions::TableAction* row = MethodOne(table, way[i])) {
-                said += content::HintWords(table, *row);
-            }
-        }
+        const auto [said, opened] = SaidInDialog(table, way, "段落");
         const std::string typed = "在“行距”框中输入“";
         const std::size_t at = said.find(typed);
         if (opened == 0 || at == std::string::npos) {
@@ -2980,17 +2989,7 @@ TEST(SampleFrames, AParagraphSpacingOpensRoomInProportionToItsPoints) {
             continue;
         }
         const std::vector<int> way = content::TableQuestionPack::MethodOneWay(table);
-        std::string said;
-        std::size_t opened = way.size();
-        for (std::size_t i = 0; i < way.size(); ++i) {
-            if (content::DialogTitleOf(table, way[i]) != "段落") {
-                continue;
-            }
-            opened = std::min(opened, i);
-            if (const questions::TableAction* row = MethodOne(table, way[i])) {
-                said += content::HintWords(table, *row);
-            }
-        }
+        const auto [said, opened] = SaidInDialog(table, way, "段落");
         const int before = typed(said, "段前");
         const int after = typed(said, "段后");
         if (opened == 0 || (before == 0 && after == 0)) {
