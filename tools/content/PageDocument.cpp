@@ -2704,20 +2704,24 @@ void SizeTable(Thing& t, const DialogSettings& set) {
     t.at.bottom += down;
     t.at.right += across;
     // A table grown past the text column's right margin (A4's 40 pixels inside the page's
-    // edge) keeps to it, or to where it stood where that was further: its other columns
-    // narrowed alike.
+    // edge) keeps to it, or to where it stood where that was further: the columns after the one
+    // widened narrowed alike, those before it as they were (1149's 姓名 beside 部门 widened),
+    // or all the others where the columns after it cannot give the room.
     const int margin = std::max(xs.back() + 1, 40 + PagePixels(210) - 40);
     if (columns && t.at.right > margin && column >= 1 &&
         column + 1 <= static_cast<int>(t.xs.size())) {
         const int fixed = t.xs[column] - t.xs[column - 1];
-        const int others = t.at.right - t.at.left - fixed;
-        const int room = margin - t.at.left - fixed;
+        const int before = t.xs[column - 1] - t.at.left;
+        const int after = t.at.right - t.xs[column];
+        const bool after_only = after > 0 && margin - t.xs[column] >= after / 2;
+        const int others = after_only ? after : t.at.right - t.at.left - fixed;
+        const int room = margin - t.at.left - fixed - (after_only ? before : 0);
         std::vector<int> fitted = {t.xs.front()};
         for (std::size_t k = 1; k < t.xs.size(); ++k) {
             const int wide = t.xs[k] - t.xs[k - 1];
-            fitted.push_back(fitted.back() + (static_cast<int>(k) == column || others <= 0
-                                                  ? wide
-                                                  : wide * room / others));
+            const bool kept = static_cast<int>(k) == column || others <= 0 ||
+                              (after_only && static_cast<int>(k) < column);
+            fitted.push_back(fitted.back() + (kept ? wide : wide * room / others));
         }
         t.xs = fitted;
         t.at.right = t.xs.back() + 1;
@@ -2800,12 +2804,16 @@ void ShowLineSpacingOpenedOn(const questions::QuestionTable& table, State& state
 }
 
 // The row the 行列特征 dialog opens on, its 行号 box counting the head row as the first, and
-// the height its 行高 box opens with, from the first frame that makes both: nullopt where none.
+// the height its 行高 box opens with, from the first frame that makes both, with the column its
+// 列号 box opens on in any of its frames: nullopt where none makes the row.
 struct RowOpened {
     int row = 0;
     double height = 0;
+    int column = 0;  // its 列号 where the dialog shows a column too (0: none)
 };
 std::optional<RowOpened> RowOpenedOn(const questions::QuestionTable& table) {
+    std::optional<RowOpened> found;
+    int column = 0;
     for (int f : TableQuestionPack::MethodOneWay(table)) {
         const questions::FrameSetup* setup = table.SetupOf(f);
         if (setup == nullptr || DialogTitleOf(table, f) != "行列特征") {
@@ -2819,12 +2827,16 @@ std::optional<RowOpened> RowOpenedOn(const questions::QuestionTable& table) {
             const std::string label = ControlLabel(table, f, c.control);
             opened.row = label == "行号" ? std::atoi(c.text->c_str()) : opened.row;
             opened.height = label == "行高" ? std::atof(c.text->c_str()) : opened.height;
+            column = label == "列号" && column == 0 ? std::atoi(c.text->c_str()) : column;
         }
-        if (opened.row >= 1 && opened.height > 0) {
-            return opened;
+        if (!found && opened.row >= 1 && opened.height > 0) {
+            found = opened;
         }
     }
-    return std::nullopt;
+    if (found) {
+        found->column = column;
+    }
+    return found;
 }
 
 // The row the 行列特征 dialog opens on (its 行号 box) as high as its 行高 box says, from the
@@ -4541,7 +4553,9 @@ bool RightPressesBlock(const questions::QuestionTable& table, int frame, const S
 
 // The block of cells right-pressed for 行列特征 reaches up to the row the dialog opens on where
 // that stands above it (1271's 行号 1, the head row over the figures pressed): the dialog opens
-// on the first row selected, so the learner sees which row it names.
+// on the first row selected, so the learner sees which row it names. A dialog that opens on a
+// column left of the block too (1149's 列号 1 beside its 行号 1) opens on the table's first
+// cell, not on the block: the block stays as its red box holds it.
 void PickUpToRowOpened(const questions::QuestionTable& table, Thing& t) {
     const std::optional<RowOpened> opened = RowOpenedOn(table);
     if (!opened || t.picked.empty() || opened->row >= static_cast<int>(t.ys.size())) {
@@ -4549,10 +4563,15 @@ void PickUpToRowOpened(const questions::QuestionTable& table, Thing& t) {
     }
     const int top = t.ys[static_cast<std::size_t>(opened->row - 1)];
     int first = t.picked.front().top;
+    int leftmost = t.picked.front().left;
     for (const plat::Rect& cell : t.picked) {
         first = std::min(first, cell.top);
+        leftmost = std::min(leftmost, cell.left);
     }
-    if (top >= first) {
+    const bool column_left = opened->column >= 1 &&
+                             opened->column < static_cast<int>(t.xs.size()) &&
+                             t.xs[static_cast<std::size_t>(opened->column)] <= leftmost;
+    if (top >= first || column_left) {
         return;
     }
     std::vector<plat::Rect> above;

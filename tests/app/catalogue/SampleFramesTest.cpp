@@ -1558,7 +1558,8 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
     // drawn the row shorter than before), the table growing with them; 1271's 3 厘米 at 最小值
     // stays with 张明's row after 上一行 (it had been dropped). The head row the dialog opens on
     // is as high as its 行高 box says from the first frame, and a column widened keeps the table
-    // inside the text column's right margin (1149's had run to the page's edge).
+    // inside the text column's right margin (1149's had run to the page's edge), the columns
+    // before it as they were (1149's 姓名 had narrowed with the others).
     {
         struct Sized {
             int id;
@@ -1593,12 +1594,28 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
                 EXPECT_NEAR(is.xs[c.column] - is.xs[c.column - 1], pixels(c.width), 1)
                     << "question " << c.id << ": column " << c.column << " is not " << c.width
                     << " mm wide";
+                for (int k = 1; k < c.column; ++k) {
+                    EXPECT_EQ(is.xs[k] - is.xs[k - 1], was.xs[k] - was.xs[k - 1])
+                        << "question " << c.id << ": column " << k << " moved with column "
+                        << c.column;
+                }
             }
             EXPECT_GT(is.at.bottom, was.at.bottom) << "question " << c.id;
             const std::vector<Picture> frames = FramesOf(sample, c.id);
             EXPECT_GT(Unlike(frames.front(), frames.back(), is.at), 0.01)
                 << "question " << c.id << ": the table is as it was";
         }
+    }
+    // 1149's dialog opens on 行号 1 beside 列号 1, the table's first cell, not the block: the
+    // block selected is the one its red box holds, under the head row.
+    {
+        const questions::QuestionTable& table = *tables.Find(1149);
+        const content::FrameScene first = content::SceneOf(table, 1);
+        ASSERT_FALSE(first.things.empty());
+        const content::FrameScene::Thing& t = first.things.front();
+        ASSERT_FALSE(t.picked.empty());
+        ASSERT_GE(t.ys.size(), 2U);
+        EXPECT_GE(BoxRound(t.picked).top, t.ys[1]) << "1149's head row is selected";
     }
     // 1271's block right-pressed reaching up into the head row 行列特征 opens on shows selected
     // over the head's fill, and 上一行 back to that row shows its own 1 厘米 in 行高, not the 3
