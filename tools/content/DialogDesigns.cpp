@@ -1011,6 +1011,9 @@ const std::vector<OwnControls>& AllOwnControls() {
         SaveOptions(1026),
         // The font dialog's text effects: the effect and its depth.
         {.question = 1121, .command = "字体", .edits = {"立体深度"}, .combos = {"效果"}},
+        // 1148's row heights are in points: its head row's 22.10 and the 15 typed for 王芳's
+        // row, a row of the text's 五号 about 16 points high.
+        {.question = 1148, .command = "行列特征", .shown = {{"度量单位", "磅"}}},
         // The column tab of the row and column dialog: which column and its width.
         {.question = 1158,
          .command = "行列特征",

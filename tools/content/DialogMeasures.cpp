@@ -136,6 +136,15 @@ void ShowMeasures(std::vector<DialogControl>& controls, const std::string& title
                   const std::string& measure, const std::vector<questions::ControlSetup>& setups,
                   const std::vector<BoxFigure>& figures) {
     std::vector<DialogControl> units;  // the units that stand beside their boxes
+    // A row dialog whose unit list its design opens on points (1148's row heights) measures its
+    // boxes in points.
+    std::string measured_in = measure;
+    for (std::size_t i = 0; i < controls.size() && title == "行列特征"; ++i) {
+        if (controls[i].look == ControlLook::Combo && controls[i].value == "磅" &&
+            BoxLabel(controls, i) == "度量单位") {
+            measured_in = "磅";
+        }
+    }
     for (std::size_t i = 0; i < controls.size(); ++i) {
         DialogControl& box = controls[i];
         // The dialog's own unit list names the question's unit.
@@ -159,8 +168,8 @@ void ShowMeasures(std::vector<DialogControl>& controls, const std::string& title
             continue;
         }
         std::string unit = UnitOf(ShownValue(title, BoxLabel(controls, i)));
-        if (unit == "厘米" && !measure.empty()) {
-            unit = measure;
+        if (unit == "厘米" && !measured_in.empty()) {
+            unit = measured_in;
         }
         if (unit.empty()) {
             continue;

@@ -624,6 +624,7 @@ struct State {
                               // cell a dialog the press
     // opens works on (拆分表元).
     std::optional<plat::Point> table_press;
+    bool rows_in_points = false;  // the 行列特征 dialog measures rows in points (1148)
 };
 
 std::optional<std::size_t> ThingUnder(const State& state, const plat::Rect& r) {
@@ -2626,16 +2627,23 @@ void FitToPaper(State& state) {
 }
 
 // A row's height set in the 行列特征 dialog as the page draws it: a number up to 9 in
-// centimetres (the unit the dialog's 度量单位 shows for it), a larger one in millimetres, at the
-// page's scale (A4's 210 millimetres across its 720 pixels).
-int RowPixels(double height) {
-    return std::clamp(PagePixels(height <= 9 ? height * 10 : height), 12, 680);
+// centimetres (the unit the dialog's 度量单位 shows for it), a larger one in millimetres, or in
+// points where the dialog measures in points, at the page's scale (A4's 210 millimetres across
+// its 720 pixels).
+int RowPixels(double height, bool points = false) {
+    const double millimetres = points ? height * 25.4 / 72.0 : height <= 9 ? height * 10 : height;
+    return std::clamp(PagePixels(millimetres), 12, 680);
+}
+
+// Whether the question's 行列特征 dialog measures rows in points (its 度量单位 opens on 磅).
+bool RowsInPoints(const questions::QuestionTable& table) {
+    return ShownEntry(DialogDesignOf("行列特征", table.id), "度量单位") == "磅";
 }
 
 // A row's height and a column's width as the 行列特征 dialog set them: the row numbered 行号 (the
 // head row the first) as high as 行高, the column numbered 列号 as wide as 列宽; the rows and
-// columns after it move with its edge.
-void SizeTable(Thing& t, const DialogSettings& set) {
+// columns after it move with its edge. `points`: the dialog measures rows in points.
+void SizeTable(Thing& t, const DialogSettings& set, bool points) {
     const std::vector<int> xs = t.xs;
     const std::vector<int> ys = t.ys;
     const auto resize = [](std::vector<int>& lines, int n, int size) {
@@ -2679,7 +2687,7 @@ void SizeTable(Thing& t, const DialogSettings& set) {
     const auto millimetres = [](int mm) { return std::clamp(PagePixels(mm), 12, 680); };
     const int height = set.Number("行高");
     const int row = set.Number("行号");
-    int high = height > 0 ? RowPixels(height) : 0;
+    int high = height > 0 ? RowPixels(height, points) : 0;
     if (least && row >= 1 && row + 1 <= static_cast<int>(t.ys.size())) {
         high = std::max(high, t.ys[row] - t.ys[row - 1]);
     }
@@ -2857,7 +2865,7 @@ void ShowRowHeightOpenedOn(const questions::QuestionTable& table, State& state) 
         if (row + 1 > static_cast<int>(t.ys.size())) {
             return;
         }
-        const int delta = RowPixels(height) - (t.ys[row] - t.ys[row - 1]);
+        const int delta = RowPixels(height, RowsInPoints(table)) - (t.ys[row] - t.ys[row - 1]);
         const int top = t.at.top - delta;
         int lift = 0;
         std::size_t over = 0;  // the lines above the table
@@ -3418,7 +3426,7 @@ void Settle(State& state) {
         state.things.front().style = std::move(style);
     }
     if (table && (set.Number("行高") > 0 || set.Number("列宽") > 0)) {
-        SizeTable(state.things.front(), set);
+        SizeTable(state.things.front(), set, state.rows_in_points);
     }
     if (set.Chose("双线") || set.typed.count("线宽") != 0 ||
         (table && !graphic && set.dialog != "段落" && set.typed.count("左缩进") != 0) ||
@@ -5339,6 +5347,7 @@ State Walk(const questions::QuestionTable& table, int frame,
     ShowEffectOpenedOn(table, state);
     ShowLineSpacingOpenedOn(table, state);
     ShowRowHeightOpenedOn(table, state);
+    state.rows_in_points = RowsInPoints(table);
     // A document whose drop cap the operation takes away shows it until then: the first
     // character of its first paragraph dropped three lines.
     if (TakesDropCapAway(table)) {

@@ -1553,9 +1553,10 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         const plat::Rect sign{470, content::kPageBottom + 3, 510, content::kPageBottom + 23};
         EXPECT_GT(UnlikeBy(last, reference, sign, 60), 0.1) << "no 录制 sign";
     }
-    // 行列特征's 行高 and 列宽 in millimetres give the row and the column that size at the page's
-    // scale (A4's 210 across 720 pixels), whatever the box opened with (1148's 22.10 made 15 had
-    // drawn the row shorter than before), the table growing with them; 1271's 3 厘米 at 最小值
+    // 行列特征's 行高 and 列宽 in millimetres (1148's 行高 in points) give the row and the column
+    // that size at the page's scale (A4's 210 across 720 pixels), whatever the box opened with,
+    // the table growing or shrinking with them (1148's 15 points had drawn 王芳's row taller
+    // than its head row's 22.10, and that row lower than the dialog said); 1271's 3 厘米 at 最小值
     // stays with 张明's row after 上一行 (it had been dropped). The head row the dialog opens on
     // is as high as its 行高 box says from the first frame, and a column widened keeps the table
     // inside the text column's right margin (1149's had run to the page's edge), the columns
@@ -1563,14 +1564,18 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
     {
         struct Sized {
             int id;
-            double opened;      // the head row's 行高 as the dialog opens, in millimetres (0:
-                                // no room above the table for it)
-            int row, height;    // 行号 and 行高, in millimetres
+            double opened;      // the head row's 行高 as the dialog opens
+            int row, height;    // 行号 and 行高
             int column, width;  // 列号 and 列宽, in millimetres (0: none set)
+            bool points;        // the rows' heights are in points, not millimetres
         };
         const auto pixels = [](double mm) { return mm * 720.0 / 210.0; };
-        for (const Sized& c : {Sized{1148, 0, 4, 15, 0, 0}, Sized{1149, 15.9, 4, 20, 2, 45},
-                               Sized{1271, 10, 2, 30, 0, 0}}) {
+        for (const Sized& c :
+             {Sized{1148, 22.1, 4, 15, 0, 0, true}, Sized{1149, 15.9, 4, 20, 2, 45, false},
+              Sized{1271, 10, 2, 30, 0, 0, false}}) {
+            const auto high = [&c, &pixels](double size) {
+                return pixels(c.points ? size * 25.4 / 72.0 : size);
+            };
             const questions::QuestionTable& table = *tables.Find(c.id);
             const content::FrameScene before = content::SceneOf(table, 1);
             const content::FrameScene after = content::SceneOf(table, table.frame_count);
@@ -1579,16 +1584,13 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             const content::FrameScene::Thing& was = before.things.front();
             const content::FrameScene::Thing& is = after.things.front();
             ASSERT_GE(was.ys.size(), 2U) << "question " << c.id;
-            if (c.opened > 0) {
-                EXPECT_NEAR(was.ys[1] - was.ys[0], pixels(c.opened), 1)
-                    << "question " << c.id
-                    << ": the head row is not as high as the dialog opens on";
-            }
+            EXPECT_NEAR(was.ys[1] - was.ys[0], high(c.opened), 1)
+                << "question " << c.id << ": the head row is not as high as the dialog opens on";
             EXPECT_LE(is.at.right, std::max(was.at.right, 720))
                 << "question " << c.id << ": the table passes the margin";
             ASSERT_GE(is.ys.size(), static_cast<std::size_t>(c.row + 1)) << "question " << c.id;
-            EXPECT_NEAR(is.ys[c.row] - is.ys[c.row - 1], pixels(c.height), 1)
-                << "question " << c.id << ": row " << c.row << " is not " << c.height << " mm high";
+            EXPECT_NEAR(is.ys[c.row] - is.ys[c.row - 1], high(c.height), 1)
+                << "question " << c.id << ": row " << c.row << " is not " << c.height << " high";
             if (c.width > 0) {
                 ASSERT_GE(is.xs.size(), static_cast<std::size_t>(c.column + 1));
                 EXPECT_NEAR(is.xs[c.column] - is.xs[c.column - 1], pixels(c.width), 1)
@@ -1600,7 +1602,12 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
                         << c.column;
                 }
             }
-            EXPECT_GT(is.at.bottom, was.at.bottom) << "question " << c.id;
+            ASSERT_GE(was.ys.size(), static_cast<std::size_t>(c.row + 1));
+            EXPECT_EQ(is.at.bottom - was.at.bottom,
+                      (is.ys[c.row] - is.ys[c.row - 1]) - (was.ys[c.row] - was.ys[c.row - 1]))
+                << "question " << c.id << ": the table does not grow or shrink with its row";
+            EXPECT_EQ(is.ys[c.row] - is.ys[c.row - 1] < is.ys[1] - is.ys[0], c.height < c.opened)
+                << "question " << c.id << ": row " << c.row << " against the head row";
             const std::vector<Picture> frames = FramesOf(sample, c.id);
             EXPECT_GT(Unlike(frames.front(), frames.back(), is.at), 0.01)
                 << "question " << c.id << ": the table is as it was";
