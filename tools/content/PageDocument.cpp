@@ -2817,11 +2817,13 @@ void ShowLineSpacingOpenedOn(const questions::QuestionTable& table, State& state
 struct RowOpened {
     int row = 0;
     double height = 0;
-    int column = 0;  // its 列号 where the dialog shows a column too (0: none)
+    int column = 0;    // its 列号 where the dialog shows a column too (0: none)
+    double width = 0;  // that column's 列宽 as the dialog opens (0: none)
 };
 std::optional<RowOpened> RowOpenedOn(const questions::QuestionTable& table) {
     std::optional<RowOpened> found;
     int column = 0;
+    double width = 0;
     for (int f : TableQuestionPack::MethodOneWay(table)) {
         const questions::FrameSetup* setup = table.SetupOf(f);
         if (setup == nullptr || DialogTitleOf(table, f) != "行列特征") {
@@ -2836,6 +2838,7 @@ std::optional<RowOpened> RowOpenedOn(const questions::QuestionTable& table) {
             opened.row = label == "行号" ? std::atoi(c.text->c_str()) : opened.row;
             opened.height = label == "行高" ? std::atof(c.text->c_str()) : opened.height;
             column = label == "列号" && column == 0 ? std::atoi(c.text->c_str()) : column;
+            width = label == "列宽" && width == 0 ? std::atof(c.text->c_str()) : width;
         }
         if (!found && opened.row >= 1 && opened.height > 0) {
             found = opened;
@@ -2843,18 +2846,46 @@ std::optional<RowOpened> RowOpenedOn(const questions::QuestionTable& table) {
     }
     if (found) {
         found->column = column;
+        found->width = width;
     }
     return found;
 }
 
+// The column the 行列特征 dialog opens on (its 列号 box) as wide as its 列宽 box says (in
+// millimetres, up to 9 in centimetres), from the first frame: the line after it moves, the
+// column after it taking up the difference, where no place marked on the table runs along
+// that line and that column keeps the least width a column has (1149's 姓名 at 27.40).
+void ShowColumnWidthOpenedOn(const RowOpened& opened, Thing& t) {
+    const int c = opened.column;
+    if (c < 1 || opened.width <= 0 || c + 2 > static_cast<int>(t.xs.size())) {
+        return;
+    }
+    const std::size_t line = static_cast<std::size_t>(c);
+    const int wide =
+        std::clamp(PagePixels(opened.width <= 9 ? opened.width * 10 : opened.width), 12, 680);
+    const int moved = t.xs[line - 1] + wide;
+    const auto along = [&t, &line](const plat::Rect& r) {
+        return std::abs(r.left - t.xs[line]) <= 3 || std::abs(r.right - t.xs[line]) <= 3;
+    };
+    constexpr int kNarrowest = 36;
+    if (std::any_of(t.cells.begin(), t.cells.end(), along) ||
+        std::any_of(t.picked.begin(), t.picked.end(), along) ||
+        t.xs[line + 1] - moved < kNarrowest) {
+        return;
+    }
+    t.xs[line] = moved;
+}
+
 // The row the 行列特征 dialog opens on (its 行号 box) as high as its 行高 box says, from the
 // first frame (1149's head row at 15.90 millimetres, 1271's at 1 centimetre), so that the
-// dialog opens on what the page shows and a height typed reads against it.
+// dialog opens on what the page shows and a height typed reads against it; the column it
+// opens on as wide as its 列宽 says.
 void ShowRowHeightOpenedOn(const questions::QuestionTable& table, State& state) {
     if (state.things.empty() || state.things.front().kind != DocThing::Table) {
         return;
     }
     if (const std::optional<RowOpened> opened = RowOpenedOn(table)) {
+        ShowColumnWidthOpenedOn(*opened, state.things.front());
         const int row = opened->row;
         const double height = opened->height;
         // The row grows upwards, the places marked on the rows below keeping their lines: the

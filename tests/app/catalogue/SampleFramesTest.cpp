@@ -1560,18 +1560,20 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
     // stays with 张明's row after 上一行 (it had been dropped). The head row the dialog opens on
     // is as high as its 行高 box says from the first frame, and a column widened keeps the table
     // inside the text column's right margin (1149's had run to the page's edge), the columns
-    // before it as they were (1149's 姓名 had narrowed with the others).
+    // before it as they were (1149's 姓名 had narrowed with the others), and the column the
+    // dialog opens on is as wide as its 列宽 box says from the first frame.
     {
         struct Sized {
             int id;
-            double opened;      // the head row's 行高 as the dialog opens
-            int row, height;    // 行号 and 行高
-            int column, width;  // 列号 and 列宽, in millimetres (0: none set)
-            bool points;        // the rows' heights are in points, not millimetres
+            double opened;             // the head row's 行高 as the dialog opens
+            int row, height;           // 行号 and 行高
+            int column, width;         // 列号 and 列宽, in millimetres (0: none set)
+            bool points;               // the rows' heights are in points, not millimetres
+            double column_opened = 0;  // the first column's 列宽 as the dialog opens (0: none)
         };
         const auto pixels = [](double mm) { return mm * 720.0 / 210.0; };
         for (const Sized& c :
-             {Sized{1148, 22.1, 4, 15, 0, 0, true}, Sized{1149, 15.9, 4, 20, 2, 45, false},
+             {Sized{1148, 22.1, 4, 15, 0, 0, true}, Sized{1149, 15.9, 4, 20, 2, 45, false, 27.4},
               Sized{1271, 10, 2, 30, 0, 0, false}}) {
             const auto high = [&c, &pixels](double size) {
                 return pixels(c.points ? size * 25.4 / 72.0 : size);
@@ -1586,6 +1588,12 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             ASSERT_GE(was.ys.size(), 2U) << "question " << c.id;
             EXPECT_NEAR(was.ys[1] - was.ys[0], high(c.opened), 1)
                 << "question " << c.id << ": the head row is not as high as the dialog opens on";
+            if (c.column_opened > 0) {
+                ASSERT_GE(was.xs.size(), 2U);
+                EXPECT_NEAR(was.xs[1] - was.xs[0], pixels(c.column_opened), 1)
+                    << "question " << c.id
+                    << ": the first column is not as wide as the dialog opens on";
+            }
             EXPECT_LE(is.at.right, std::max(was.at.right, 720))
                 << "question " << c.id << ": the table passes the margin";
             ASSERT_GE(is.ys.size(), static_cast<std::size_t>(c.row + 1)) << "question " << c.id;
