@@ -2899,8 +2899,8 @@ TEST(SampleDialogs, OptionsOfAGroupStandUnderItsLabel) {
 // its label, nothing else inside it (1214's 填充 stood between 无阴影 and 有阴影, which read as a
 // setting of the line's below) but the check boxes beside and between them, which are the
 // group's settings (1225's 锁定纵横比 stood outside a narrow 缩放 frame); and the object dialog's
-// 阴影位置 says where the shadow 有阴影 casts falls, unless a frame makes the list (its own entry
-// shows then).
+// 阴影位置 says where the shadow 有阴影 casts falls, the list a frame makes too unless its step
+// picks that place (its own entry 无 shows then, so that the pick changes it).
 TEST(SampleDialogs, APairOfOptionsFarApartIsFramedAsOneGroup) {
     int framed = 0;
     ForEveryDialogFrame([&framed](const questions::QuestionTable& table, int,
@@ -2951,7 +2951,8 @@ TEST(SampleDialogs, APairOfOptionsFarApartIsFramedAsOneGroup) {
     } kPlaces[] = {
         {1214, 3, "无"},      // before 有阴影
         {1214, 5, "右下方"},  // after: where the page draws the shadow
-        {1234, 4, "无"},      // the list its frame makes, open on its own entry
+        {1234, 4, "右下方"},  // the list its frame makes, before its step picks 左上方
+        {1213, 3, "无"},      // one whose step picks 右下方: the pick shows
     };
     for (const auto& c : kPlaces) {
         const FrameScene scene = content::SceneOf(*tables.Find(c.question), c.frame);
