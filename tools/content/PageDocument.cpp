@@ -3708,10 +3708,11 @@ void Restack(State& state, std::size_t i, bool down) {
 }
 
 // A layer command on the only graphic of the page would change nothing the learner sees: the
-// document holds a second graphic it overlaps, a rectangle over its lower right, under it where
+// document holds a second graphic it overlaps, a rectangle over its right side, under it where
 // the command sends it down (it then goes under the rectangle), over it where the command
 // brings it up. (A little larger than the graphic and clear of its middle, so that a press on the
-// graphic is on it.)
+// graphic is on it; its edge only a strip into the graphic's box, so that the red box round the
+// press on the graphic holds the graphic alone, 1229's circle.)
 void HoldOverlapped(const questions::QuestionTable& table, State& state) {
     std::optional<bool> down;
     for (const std::string& command : Commands(table)) {
@@ -3727,9 +3728,9 @@ void HoldOverlapped(const questions::QuestionTable& table, State& state) {
         return;
     }
     const plat::Rect at = state.things[graphics.front()].at;
-    Thing other{DocThing::Shape,
-                {at.left + at.Width() / 2 + 4, at.top + at.Height() / 2 + 4,
-                 at.right + at.Width() * 3 / 4, at.bottom + at.Height() * 2 / 3}};
+    const int left = at.right - 12;
+    const int top = at.top + at.Height() / 3;
+    Thing other{DocThing::Shape, {left, top, left + at.Width() * 6 / 5, top + at.Height() * 6 / 5}};
     other.drawn = questions::DrawnShape::Rectangle;
     other.fill = plat::RGB(250, 215, 150);
     state.things.insert(

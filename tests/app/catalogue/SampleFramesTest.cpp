@@ -1223,6 +1223,29 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
                 << "frame " << frame;
         }
     }
+    // 1229: the rectangle the page holds for 下移一层 to go under overlaps the circle only by a
+    // strip, so that the red boxes of the click and the right press go round the circle alone
+    // (they held both, though only the circle was then selected).
+    {
+        const questions::QuestionTable& table = *tables.Find(1229);
+        const content::FrameScene scene = content::SceneOf(table, 1);
+        std::vector<plat::Rect> shapes;  // the circle first
+        for (const content::FrameScene::Thing& t : scene.things) {
+            if (t.kind == content::DocThing::Shape) {
+                const bool circle = t.drawn != questions::DrawnShape::Rectangle;
+                shapes.insert(circle ? shapes.begin() : shapes.end(), t.at);
+            }
+        }
+        ASSERT_EQ(shapes.size(), 2u);
+        plat::Rect common;
+        EXPECT_TRUE(common.IntersectRect(shapes[0], shapes[1])) << "the two do not overlap";
+        for (const questions::TableAction& press : table.actions) {
+            if (press.IsMouseOnFrame() && (press.frame == 1 || press.method == 2)) {
+                EXPECT_EQ(content::PageMarkOf(table, press), std::optional(shapes[0]))
+                    << "frame " << press.frame << " method " << press.method;
+            }
+        }
+    }
     // 1154: 表框特征's 单元格 tab sets the lines of the cells selected: the right press that opens
     // it shows the cells its red box goes round selected, and the double line goes round and
     // between those cells alone (it went round the whole table, the cells showing unselected).
