@@ -3448,24 +3448,27 @@ void MoveDown(Thing& t, int dy) {
 }
 
 // A graphic tied in at a paragraph's start stands in its line (the line under its middle, else
-// the nearest): its foot on the line's, and one taller than the line scaled down to the line's
-// height, its width with it, so that it covers no line above or below.
-void SitInLine(Thing& t, const std::vector<std::pair<std::size_t, int>>& tops) {
+// the nearest): its foot on the line's and its size kept; the line grows above its characters to
+// hold one taller than it, so that it covers no line above or below. The line and the room it
+// grows by; nullopt where the page has no line for it.
+std::optional<std::pair<std::size_t, int>> SitInLine(
+    Thing& t, const std::vector<std::pair<std::size_t, int>>& tops) {
     constexpr int kLine = 24;  // a line's height, from its top to the foot of its characters
     const int middle = (t.at.top + t.at.bottom) / 2;
-    std::optional<int> top;
+    std::optional<std::pair<std::size_t, int>> line;
     for (const auto& [i, y] : tops) {
-        if (i != 0 &&
-            (!top || std::abs(y + kLine / 2 - middle) < std::abs(*top + kLine / 2 - middle))) {
-            top = y;
+        if (i != 0 && (!line || std::abs(y + kLine / 2 - middle) <
+                                    std::abs(line->second + kLine / 2 - middle))) {
+            line = std::make_pair(i, y);
         }
     }
-    if (!top || t.at.Height() <= 0) {
-        return;
+    if (!line || t.at.Height() <= 0) {
+        return std::nullopt;
     }
-    const int high = std::min(t.at.Height(), kLine);
-    const int wide = t.at.Width() * high / t.at.Height();
-    t.at = {t.at.left, *top + kLine - high, t.at.left + wide, *top + kLine};
+    const int room = std::max(t.at.Height() - kLine, 0);
+    const int foot = line->second + room + kLine;
+    t.at = {t.at.left, foot - t.at.Height(), t.at.right, foot};
+    return std::make_pair(line->first, room);
 }
 
 // 排版位置 → 尾随文字段 ties a graphic (the one worked on, else every one) to the paragraph beside
@@ -3495,7 +3498,9 @@ void TieIntoText(State& state, std::optional<std::size_t> target) {
         });
         if (!beside_words) {
             t.at.OffsetRect(kPageTextLeft - t.at.left, 0);
-            SitInLine(t, tops);
+            if (const auto line = SitInLine(t, tops)) {
+                MakeRoomAbove(state, line->first, line->second);
+            }
             state.floating = false;
         } else {
             state.set_note = "排版位置：尾随文字段";

@@ -4787,13 +4787,30 @@ TEST(SampleFrames, WhatTheStepsLeaveStandsWhereTheLearnerLooks) {
         EXPECT_EQ(view.printed, printed) << id;
     }
 
+    // 1222's ellipse keeps its size (it shrank to the line's height): its line grows to hold it,
+    // the words of the line above and the line below clear of it.
     const questions::QuestionTable& tied = *tables.Find(1222);
+    const content::FrameScene first = content::SceneOf(tied, 1);
     const content::FrameScene last = content::SceneOf(tied, tied.frame_count);
-    for (const content::FrameScene::Thing& t : last.things) {
-        if (t.kind == content::DocThing::Shape) {
-            EXPECT_LE(t.at.Height(), content::kPageLineHeight) << "1222: taller than its line";
-        }
-    }
+    const auto shape = [](const content::FrameScene& scene) {
+        const auto it = std::find_if(scene.things.begin(), scene.things.end(), [](const auto& t) {
+            return t.kind == content::DocThing::Shape;
+        });
+        return it == scene.things.end() ? plat::Rect{} : it->at;
+    };
+    const plat::Rect was = shape(first);
+    const plat::Rect now = shape(last);
+    EXPECT_EQ(now.Size(), was.Size()) << "1222: the ellipse changed its size";
+    const auto line = std::find_if(last.text.begin(), last.text.end(), [](const auto& words) {
+        return words.find("附：培训安排") != std::string::npos;
+    });
+    ASSERT_NE(line, last.text.end());
+    const int n = static_cast<int>(line - last.text.begin()) + 1;
+    EXPECT_EQ(now.bottom, content::PageLineTop(n, last.shifts) + 24) << "1222: off its line's foot";
+    EXPECT_GE(now.top, content::PageLineTop(n - 1, last.shifts) + content::kPageInkBottom)
+        << "1222: over the line above";
+    EXPECT_GE(content::PageLineTop(n + 1, last.shifts) + content::kPageInkTop, now.bottom)
+        << "1222: over the line below";
 }
 
 // Words pasted as a picture (1065's 选择性粘贴 → 图片(Windows 元文件)) go in where the caret
