@@ -3223,6 +3223,31 @@ TEST(SampleFrames, AGraphicDrawnShowsItsObjectBarFromTheDrawingOn) {
     })) << "the bar shows before the rectangle is drawn";
 }
 
+// A picture framed for cropping (1204's 矩形, before the double click cuts it) shows the 图片
+// bar's crop button pressed in, as the tool in use: nothing on the bar said the crop was on.
+TEST(SampleFrames, APictureFramedForCroppingShowsItsCropButtonPressedIn) {
+    const fs::path sample = test_support::PreparedSample();
+    ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const questions::QuestionTable& table = *tables.Find(1204);
+    const std::vector<Picture> frames = FramesOf(sample, 1204);
+    const auto blue = [](const unsigned char* c) { return c[2] > 90 && c[2] > c[0] + 40; };
+    for (const int frame : {1, 2, 3}) {
+        const content::FrameScene scene = content::SceneOf(table, frame);
+        const bool framed = std::any_of(scene.things.begin(), scene.things.end(),
+                                        [](const auto& t) { return t.crop.has_value(); });
+        EXPECT_EQ(framed, frame == 2) << "frame " << frame;
+        for (const content::CommandButton& b : scene.buttons) {
+            if (b.toolbar == "图片" && b.command == "矩形") {
+                const plat::Rect edge{b.at.left, b.at.top, b.at.left + 1, b.at.bottom};
+                EXPECT_EQ(Share(frames[frame - 1], edge, blue) > 0.8, framed)
+                    << "frame " << frame << ": the 矩形 button "
+                    << (framed ? "not pressed in" : "pressed in");
+            }
+        }
+    }
+}
+
 TEST(SampleFrames, ACommandForABarOrAViewChangesTheWindow) {
     const fs::path sample = test_support::PreparedSample();
     ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
