@@ -2680,7 +2680,33 @@ TEST(SampleDialogs, LabelsStandBeforeTheirBoxesAndValuesShowWhole) {
                 }
                 if (c.look == ControlLook::Option || c.look == ControlLook::Check) {
                     const std::vector<plat::Rect> parts = content::DrawnParts(c);
-                    EXPECT_TRUE(parts.size() < 2 || parts[1].left >= parts[0].left)
+                    // (Before its square only where the next square of its row stands too close
+                    // for it after, and no square of its row stands before it to take it: 1215's
+                    // 锁定纵横比.)
+                    const bool first_of_row =
+                        parts.size() == 2 &&
+                        std::none_of(dialog.controls.begin(), dialog.controls.end(),
+                                     [&](const DialogControl& o) {
+                                         return &o != &c &&
+                                                (o.look == ControlLook::Option ||
+                                                 o.look == ControlLook::Check) &&
+                                                o.at.top < c.at.bottom && c.at.top < o.at.bottom &&
+                                                o.at.left < parts[0].left;
+                                     });
+                    plat::gfx::Font least;
+                    least.size = content::kLeastValueFontSize;
+                    const int label_width = plat::gfx::Canvas::MeasureText(least, c.label).cx;
+                    const bool next_close = std::any_of(
+                        dialog.controls.begin(), dialog.controls.end(), [&](const auto& o) {
+                            return &o != &c && !o.mark.IsRectEmpty() &&
+                                   (o.look == ControlLook::Option ||
+                                    o.look == ControlLook::Check) &&
+                                   o.mark.top < c.at.bottom && c.at.top < o.mark.bottom &&
+                                   o.mark.left >= c.at.right &&
+                                   o.mark.left - c.at.right < label_width;
+                        });
+                    EXPECT_TRUE(parts.size() < 2 || parts[1].left >= parts[0].left ||
+                                (first_of_row && next_close))
                         << Drawn(c) << " has its square after its label in " << dialog.title;
                     // Its label reaches over or under no other square (1215's 锁定纵横比 under
                     // 相对原始图片大小's square): the control, and its red box, is its own alone.
@@ -2783,6 +2809,20 @@ TEST(SampleDialogs, LabelsStandBeforeTheirBoxesAndValuesShowWhole) {
         }
     });
     EXPECT_GT(frames, 300);
+
+    // 1215's two check boxes stand 26 pixels apart on one row: each label on its square's row,
+    // beside it (锁定纵横比 wrapped in two lines under its square, whose red box touched the
+    // next one).
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const FrameScene scene = content::SceneOf(*tables.Find(1215), 2);
+    for (const char* label : {"锁定纵横比", "相对原始图片大小"}) {
+        const DialogControl* check = Labelled(scene, ControlLook::Check, label);
+        ASSERT_NE(check, nullptr) << label;
+        const std::vector<plat::Rect> parts = content::DrawnParts(*check);
+        ASSERT_EQ(parts.size(), 2u) << label;
+        EXPECT_TRUE(parts[1].top < parts[0].bottom && parts[0].top < parts[1].bottom)
+            << label << "'s label is off its square's row";
+    }
 }
 
 // The option buttons of one group (their squares in a row or a column, near each other) stand
