@@ -1836,6 +1836,11 @@ std::string FormulaOf(const std::vector<std::string>& parts, const std::string& 
     return text;
 }
 
+// The formula the formula editor opens on where its steps compose none (pick no symbol, type
+// nothing): one of its lists' symbols, which its 插入 puts in as it stands (1202; an empty
+// frame put in said nothing of what was inserted).
+constexpr const char* kFormulaOpenedOn = "a + b ≥ c";
+
 std::vector<std::size_t> FirstParagraph(const std::vector<std::string>& text);
 
 // The style a table dialog's steps chose in its 表格样式 list; empty where they chose none.
@@ -1906,6 +1911,9 @@ void Finish(State& state) {
         std::string text;
         text = formula && state.typed.empty() ? FormulaOf(ChosenEntries(state.settings), command)
                                               : FormulaOf(state.typed, command);
+        if (command == "公式编辑器" && text.empty()) {
+            text = kFormulaOpenedOn;
+        }
         if (command == "域") {
             // A document property's field shows the property's value, cased as its format says;
             // the caret held for it goes on after it.
@@ -5672,6 +5680,18 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     page.shifts = std::move(state.shifts);
     if (state.pending == "公式编辑器") {
         page.formula_box = FormulaOf(ChosenEntries(state.settings), state.pending);
+        // (Before a step picks its symbols the box is empty; it holds the formula opened on
+        // where no step will.)
+        if (page.formula_box.empty()) {
+            DialogSettings all;
+            for (const int f : TableQuestionPack::MethodOneWay(table)) {
+                if (const TableAction* row = MethodOne(table, f)) {
+                    AddSetting(table, *row, all);
+                }
+            }
+            page.formula_box =
+                ChosenEntries(all).empty() && all.typed.empty() ? kFormulaOpenedOn : "";
+        }
     }
     return page;
 }

@@ -1246,6 +1246,26 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             }
         }
     }
+    // 1202: the formula editor whose steps pick no symbol opens on a formula in its 公式 box,
+    // and its 插入 puts that formula in at the caret (an empty dashed frame said nothing).
+    {
+        const questions::QuestionTable& table = *tables.Find(1202);
+        const content::FrameScene editor = content::SceneOf(table, 2);
+        std::string box;
+        for (std::size_t i = 0; i < editor.controls.size(); ++i) {
+            if (editor.controls[i].look == content::ControlLook::Edit &&
+                content::BoxLabel(editor.controls, i) == "公式") {
+                box = editor.controls[i].value;
+            }
+        }
+        EXPECT_FALSE(box.empty()) << "1202: the editor opens with nothing in its 公式 box";
+        const content::FrameScene last = content::SceneOf(table, table.frame_count);
+        const auto formula = std::find_if(last.notes.begin(), last.notes.end(), [](const auto& n) {
+            return n.kind == content::FrameScene::Note::Kind::Formula;
+        });
+        ASSERT_NE(formula, last.notes.end()) << "1202: no formula put in";
+        EXPECT_EQ(formula->text, box) << "1202: the formula put in is not the editor's";
+    }
     // 1154: 表框特征's 单元格 tab sets the lines of the cells selected: the right press that opens
     // it shows the cells its red box goes round selected, and the double line goes round and
     // between those cells alone (it went round the whole table, the cells showing unselected).
