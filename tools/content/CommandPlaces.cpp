@@ -105,6 +105,15 @@ void IconIn(plat::gfx::Canvas& c, ToolIcon icon, const plat::Rect& at) {
     c.ClearClip();
 }
 
+// What a button's tooltip says: the command's name, where that alone would not say what the
+// button does the work with it (the 图片 bar's 矩形 and 椭圆 crop the picture to that shape).
+std::string TipOf(const CommandButton& button) {
+    if (button.toolbar == "图片" && (button.command == "矩形" || button.command == "椭圆")) {
+        return button.command + "裁剪";
+    }
+    return button.command;
+}
+
 // A tooltip naming `command` at `at`.
 void DrawTip(plat::gfx::Canvas& c, const std::string& command, const plat::Rect& at) {
     c.FillRect(at, kTipFace);
@@ -243,7 +252,7 @@ std::optional<plat::Rect> CommandTipBox(const CommandButton& button) {
     plat::gfx::Font font;
     font.size = kTipFont;
     const plat::Rect bar = CommandBarBox(button);
-    const int width = plat::gfx::Canvas::MeasureText(font, button.command).cx + 10;
+    const int width = plat::gfx::Canvas::MeasureText(font, TipOf(button)).cx + 10;
     const int left = std::max(2, bar.right - width);
     return plat::Rect{left, bar.bottom + 2, left + width, bar.bottom + 2 + kTipHeight};
 }
@@ -306,7 +315,14 @@ void DrawCommandButtons(plat::gfx::Canvas& c, const std::vector<CommandButton>& 
             for (int k = 0; k <= kBarNeighbours; ++k) {
                 const plat::Rect at{b.left - (kBarNeighbours - k) * b.Width(), b.top,
                                     b.right - (kBarNeighbours - k) * b.Width(), b.bottom};
-                c.FrameRect(at, plat::RGB(190, 188, 178));
+                // (The button the steps left on stands pressed in: a crop waiting for its cut.)
+                if (k == kBarNeighbours &&
+                    std::find(on.begin(), on.end(), button.command) != on.end()) {
+                    c.FillRect(at, kPressedFace);
+                    c.FrameRect(at, kPressedEdge);
+                } else {
+                    c.FrameRect(at, plat::RGB(190, 188, 178));
+                }
                 const ToolIcon icon = k == kBarNeighbours              ? CommandIcon(button.command)
                                       : button.toolbar == "图片"       ? kPictureBarButtons[k]
                                       : button.toolbar == "表格和边框" ? kTableBarButtons[k]
@@ -314,7 +330,7 @@ void DrawCommandButtons(plat::gfx::Canvas& c, const std::vector<CommandButton>& 
                 IconIn(c, icon, {at.left + 1, at.top + 1, at.right - 1, at.bottom - 1});
             }
             if (const std::optional<plat::Rect> tip = CommandTipBox(button)) {
-                DrawTip(c, button.command, *tip);
+                DrawTip(c, TipOf(button), *tip);
             }
             continue;
         }
@@ -375,7 +391,7 @@ void DrawCommandButtons(plat::gfx::Canvas& c, const std::vector<CommandButton>& 
         }
         IconIn(c, CommandIcon(button.command), {b.left + 1, b.top + 1, b.right - 1, b.bottom - 1});
         if (tip) {  // (none on a bar kept open: the pointer is elsewhere)
-            DrawTip(c, button.command, *tip);
+            DrawTip(c, TipOf(button), *tip);
         }
     }
 }

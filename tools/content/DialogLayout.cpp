@@ -459,9 +459,9 @@ public:
     // row (a label that runs up to the next square reads as that square's), else to the right
     // in two lines (where the next control of its row stands close), else on its line in
     // smaller type (`OptionLabelFontSize` draws it so), else above the square, else below it,
-    // in two lines where one would reach under the next square of its row (the control, and the
-    // red box round it, holds its own square alone: 1215's 锁定纵横比); to the right where
-    // nothing is free.
+    // else before it on its line, else in two lines below it where one would reach under the
+    // next square of its row (the control, and the red box round it, holds its own square
+    // alone: 1215's 锁定纵横比); to the right where nothing is free.
     // Whether `text`, a label of the option at `square`, reaches over or under another square
     // the frames make on its row.
     bool PastNextSquare(const Rect& square, const Rect& text) const {
@@ -514,11 +514,26 @@ public:
         }
         for (const Rect& text :
              {Rect{square.left, square.top - 18, square.left + w, square.top - 2},
-              Rect{square.left, square.bottom + 2, square.left + w, square.bottom + 18},
-              Rect{square.left, square.bottom + 2, square.left + two - 6, square.bottom + 32}}) {
+              Rect{square.left, square.bottom + 2, square.left + w, square.bottom + 18}}) {
             if (Free(text) && !PastNextSquare(square, text)) {
                 return Union(square, text);
             }
+        }
+        // The next square of its row too close for the label after it, above or below it: the
+        // label before the square on its line, its own beside it and clear of the next (1215's
+        // 锁定纵横比 before its square, 相对原始图片大小 after its own).
+        plat::gfx::Font font;
+        for (font.size = 12; font.size >= kLeastValueFontSize; --font.size) {
+            const int width = plat::gfx::Canvas::MeasureText(font, label).cx;
+            const Rect text{square.left - 4 - width, square.top, square.left - 4, square.bottom};
+            if (Free(text, 1)) {
+                return Union(square, text);
+            }
+        }
+        const Rect two_below{square.left, square.bottom + 2, square.left + two - 6,
+                             square.bottom + 32};
+        if (Free(two_below) && !PastNextSquare(square, two_below)) {
+            return Union(square, two_below);
         }
         return {square.left, square.top, square.right + 4 + w, square.bottom};
     }

@@ -801,7 +801,7 @@ void ShowChooserOpening(const questions::QuestionTable& table, const std::vector
 // A shadow's place chosen in the 阴影位置 list on the frames of `run` before `frame` gives the
 // object a shadow: the dialog's 有阴影 shows on from then (无阴影 off), as the page shows the
 // shadow once the dialog closes. 有阴影 chosen there casts it where the page draws it, at the
-// bottom right: a 阴影位置 list no frame makes says 右下方 from then, no longer 无.
+// bottom right: the 阴影位置 list says 右下方 from then, no longer 无, until a step picks in it.
 void ShowShadowCast(const questions::QuestionTable& table, const std::vector<int>& run, int frame,
                     std::vector<DialogControl>& controls) {
     const auto shadow_option = [](const DialogControl& c) {
@@ -817,25 +817,26 @@ void ShowShadowCast(const questions::QuestionTable& table, const std::vector<int
             AddSetting(table, *row, set);
         }
     }
-    // (A list of places a frame makes shows its own entry, over the one drawn.)
-    const bool made = std::any_of(run.begin(), run.end(), [&table](int f) {
-        const questions::FrameSetup* setup = table.SetupOf(f);
-        return setup != nullptr &&
-               std::any_of(setup->controls.begin(), setup->controls.end(), [](const auto& c) {
-                   return c.control.kind == questions::ControlKind::Combo &&
-                          std::find(c.items.begin(), c.items.end(), "右下方") != c.items.end();
-               });
-    });
-    if (set.Chose("有阴影") && !set.Chose("阴影位置") && !made) {
+    if (set.Chose("有阴影") && !set.Chose("阴影位置")) {
+        // The list a frame makes, named by its label, says it too, unless its step picks 右下方
+        // itself, which would then change nothing the learner sees (1213 picks it from 无).
+        DialogSettings all;
+        for (const int f : run) {
+            if (const TableAction* row = MethodOne(table, f)) {
+                AddSetting(table, *row, all);
+            }
+        }
+        const bool made_says = !all.Chose("右下方");
         // (The list drawn to fill the dialog goes by the label before it on its row.)
         for (const DialogControl& label : controls) {
             if (label.look != ControlLook::Label || label.label != "阴影位置:") {
                 continue;
             }
             for (DialogControl& c : controls) {
-                if (c.look == ControlLook::Combo && !c.marked && c.value == "无" &&
-                    std::abs(c.at.left - label.at.right) <= 8 && c.at.top < label.at.bottom &&
-                    label.at.top < c.at.bottom) {
+                const bool before = std::abs(c.at.left - label.at.right) <= 8 &&
+                                    c.at.top < label.at.bottom && label.at.top < c.at.bottom;
+                if (c.look == ControlLook::Combo && c.value == "无" &&
+                    (before || (made_says && c.label == "阴影位置"))) {
                     c.value = "右下方";
                 }
             }

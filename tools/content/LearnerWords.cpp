@@ -215,9 +215,19 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
         case ActionKind::Release:
             words = "在" + place("松开") + "松开鼠标左键";
             break;
-        case ActionKind::DoubleClick:
+        case ActionKind::DoubleClick: {
             words = "双击" + place("双击");
+            // A double click on a dialog's button that also closes the dialog, the steps after
+            // the single click left out (1202's 插入, which then needs no 关闭): the hint says so.
+            const std::optional<std::string> title =
+                hint && InDialog(table, action) ? DialogTitleOf(table, action.frame) : std::nullopt;
+            const int to = action.move.Target(action.frame);
+            const std::string label = title ? PlaceOf(table, action).label : std::string();
+            if (title && !label.empty() && to > action.frame + 1 && !DialogTitleOf(table, to)) {
+                words += "，" + label + "后即关闭“" + *title + "”对话框";
+            }
             break;
+        }
         case ActionKind::RightPress:
             words = "右击" + place("右击") + "，在快捷菜单中选择" +
                     ContextCommandWords(action.context_menu, action.command);

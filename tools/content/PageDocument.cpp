@@ -1837,6 +1837,11 @@ std::string FormulaOf(const std::vector<std::string>& parts, const std::string& 
     return text;
 }
 
+// The formula the formula editor opens on where its steps compose none (pick no symbol, type
+// nothing): one of its lists' symbols, which its 插入 puts in as it stands (1202; an empty
+// frame put in said nothing of what was inserted).
+constexpr const char* kFormulaOpenedOn = "a + b ≥ c";
+
 std::vector<std::size_t> FirstParagraph(const std::vector<std::string>& text);
 
 // The style a table dialog's steps chose in its 表格样式 list; empty where they chose none.
@@ -1907,6 +1912,9 @@ void Finish(State& state) {
         std::string text;
         text = formula && state.typed.empty() ? FormulaOf(ChosenEntries(state.settings), command)
                                               : FormulaOf(state.typed, command);
+        if (command == "公式编辑器" && text.empty()) {
+            text = kFormulaOpenedOn;
+        }
         if (command == "域") {
             // A document property's field shows the property's value, cased as its format says;
             // the caret held for it goes on after it.
@@ -3499,24 +3507,27 @@ void MoveDown(Thing& t, int dy) {
 }
 
 // A graphic tied in at a paragraph's start stands in its line (the line under its middle, else
-// the nearest): its foot on the line's, and one taller than the line scaled down to the line's
-// height, its width with it, so that it covers no line above or below.
-void SitInLine(Thing& t, const std::vector<std::pair<std::size_t, int>>& tops) {
+// the nearest): its foot on the line's and its size kept; the line grows above its characters to
+// hold one taller than it, so that it covers no line above or below. The line and the room it
+// grows by; nullopt where the page has no line for it.
+std::optional<std::pair<std::size_t, int>> SitInLine(
+    Thing& t, const std::vector<std::pair<std::size_t, int>>& tops) {
     constexpr int kLine = 24;  // a line's height, from its top to the foot of its characters
     const int middle = (t.at.top + t.at.bottom) / 2;
-    std::optional<int> top;
+    std::optional<std::pair<std::size_t, int>> line;
     for (const auto& [i, y] : tops) {
-        if (i != 0 &&
-            (!top || std::abs(y + kLine / 2 - middle) < std::abs(*top + kLine / 2 - middle))) {
-            top = y;
+        if (i != 0 && (!line || std::abs(y + kLine / 2 - middle) <
+                                    std::abs(line->second + kLine / 2 - middle))) {
+            line = std::make_pair(i, y);
         }
     }
-    if (!top || t.at.Height() <= 0) {
-        return;
+    if (!line || t.at.Height() <= 0) {
+        return std::nullopt;
     }
-    const int high = std::min(t.at.Height(), kLine);
-    const int wide = t.at.Width() * high / t.at.Height();
-    t.at = {t.at.left, *top + kLine - high, t.at.left + wide, *top + kLine};
+    const int room = std::max(t.at.Height() - kLine, 0);
+    const int foot = line->second + room + kLine;
+    t.at = {t.at.left, foot - t.at.Height(), t.at.right, foot};
+    return std::make_pair(line->first, room);
 }
 
 // 排版位置 → 尾随文字段 ties a graphic (the one worked on, else every one) to the paragraph beside
@@ -3546,7 +3557,9 @@ void TieIntoText(State& state, std::optional<std::size_t> target) {
         });
         if (!beside_words) {
             t.at.OffsetRect(kPageTextLeft - t.at.left, 0);
-            SitInLine(t, tops);
+            if (const auto line = SitInLine(t, tops)) {
+                MakeRoomAbove(state, line->first, line->second);
+            }
             state.floating = false;
         } else {
             state.set_note = "排版位置：尾随文字段";
@@ -3759,10 +3772,11 @@ void Restack(State& state, std::size_t i, bool down) {
 }
 
 // A layer command on the only graphic of the page would change nothing the learner sees: the
-// document holds a second graphic it overlaps, a rectangle over its lower right, under it where
+// document holds a second graphic it overlaps, a rectangle over its right side, under it where
 // the command sends it down (it then goes under the rectangle), over it where the command
 // brings it up. (A little larger than the graphic and clear of its middle, so that a press on the
-// graphic is on it.)
+// graphic is on it; its edge only a strip into the graphic's box, so that the red box round the
+// press on the graphic holds the graphic alone, 1229's circle.)
 void HoldOverlapped(const questions::QuestionTable& table, State& state) {
     std::optional<bool> down;
     for (const std::string& command : Commands(table)) {
@@ -3778,9 +3792,9 @@ void HoldOverlapped(const questions::QuestionTable& table, State& state) {
         return;
     }
     const plat::Rect at = state.things[graphics.front()].at;
-    Thing other{DocThing::Shape,
-                {at.left + at.Width() / 2 + 4, at.top + at.Height() / 2 + 4,
-                 at.right + at.Width() * 3 / 4, at.bottom + at.Height() * 2 / 3}};
+    const int left = at.right - 12;
+    const int top = at.top + at.Height() / 3;
+    Thing other{DocThing::Shape, {left, top, left + at.Width() * 6 / 5, top + at.Height() * 6 / 5}};
     other.drawn = questions::DrawnShape::Rectangle;
     other.fill = plat::RGB(250, 215, 150);
     state.things.insert(
@@ -5725,6 +5739,18 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     page.shifts = std::move(state.shifts);
     if (state.pending == "公式编辑器") {
         page.formula_box = FormulaOf(ChosenEntries(state.settings), state.pending);
+        // (Before a step picks its symbols the box is empty; it holds the formula opened on
+        // where no step will.)
+        if (page.formula_box.empty()) {
+            DialogSettings all;
+            for (const int f : TableQuestionPack::MethodOneWay(table)) {
+                if (const TableAction* row = MethodOne(table, f)) {
+                    AddSetting(table, *row, all);
+                }
+            }
+            page.formula_box =
+                ChosenEntries(all).empty() && all.typed.empty() ? kFormulaOpenedOn : "";
+        }
     }
     return page;
 }

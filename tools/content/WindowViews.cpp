@@ -797,6 +797,13 @@ void DrawWindowRound(Canvas& c, const FrameScene& scene) {
     if (!scene.window.view.empty()) {
         on.push_back(scene.window.view);
     }
+    // A picture framed for cropping: the 图片 bar's crop button stays pressed in until the
+    // double click cuts it.
+    for (const FrameScene::Thing& thing : scene.things) {
+        if (thing.crop) {
+            on.push_back(thing.crop_ellipse ? "椭圆" : "矩形");
+        }
+    }
     DrawCommandButtons(c, scene.buttons, scene.tool_strip, on);
     std::optional<Rect> tabs;
     bool one_tab = false;

@@ -2680,7 +2680,33 @@ TEST(SampleDialogs, LabelsStandBeforeTheirBoxesAndValuesShowWhole) {
                 }
                 if (c.look == ControlLook::Option || c.look == ControlLook::Check) {
                     const std::vector<plat::Rect> parts = content::DrawnParts(c);
-                    EXPECT_TRUE(parts.size() < 2 || parts[1].left >= parts[0].left)
+                    // (Before its square only where the next square of its row stands too close
+                    // for it after, and no square of its row stands before it to take it: 1215's
+                    // 锁定纵横比.)
+                    const bool first_of_row =
+                        parts.size() == 2 &&
+                        std::none_of(dialog.controls.begin(), dialog.controls.end(),
+                                     [&](const DialogControl& o) {
+                                         return &o != &c &&
+                                                (o.look == ControlLook::Option ||
+                                                 o.look == ControlLook::Check) &&
+                                                o.at.top < c.at.bottom && c.at.top < o.at.bottom &&
+                                                o.at.left < parts[0].left;
+                                     });
+                    plat::gfx::Font least;
+                    least.size = content::kLeastValueFontSize;
+                    const int label_width = plat::gfx::Canvas::MeasureText(least, c.label).cx;
+                    const bool next_close = std::any_of(
+                        dialog.controls.begin(), dialog.controls.end(), [&](const auto& o) {
+                            return &o != &c && !o.mark.IsRectEmpty() &&
+                                   (o.look == ControlLook::Option ||
+                                    o.look == ControlLook::Check) &&
+                                   o.mark.top < c.at.bottom && c.at.top < o.mark.bottom &&
+                                   o.mark.left >= c.at.right &&
+                                   o.mark.left - c.at.right < label_width;
+                        });
+                    EXPECT_TRUE(parts.size() < 2 || parts[1].left >= parts[0].left ||
+                                (first_of_row && next_close))
                         << Drawn(c) << " has its square after its label in " << dialog.title;
                     // Its label reaches over or under no other square (1215's 锁定纵横比 under
                     // 相对原始图片大小's square): the control, and its red box, is its own alone.
@@ -2783,6 +2809,20 @@ TEST(SampleDialogs, LabelsStandBeforeTheirBoxesAndValuesShowWhole) {
         }
     });
     EXPECT_GT(frames, 300);
+
+    // 1215's two check boxes stand 26 pixels apart on one row: each label on its square's row,
+    // beside it (锁定纵横比 wrapped in two lines under its square, whose red box touched the
+    // next one).
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const FrameScene scene = content::SceneOf(*tables.Find(1215), 2);
+    for (const char* label : {"锁定纵横比", "相对原始图片大小"}) {
+        const DialogControl* check = Labelled(scene, ControlLook::Check, label);
+        ASSERT_NE(check, nullptr) << label;
+        const std::vector<plat::Rect> parts = content::DrawnParts(*check);
+        ASSERT_EQ(parts.size(), 2u) << label;
+        EXPECT_TRUE(parts[1].top < parts[0].bottom && parts[0].top < parts[1].bottom)
+            << label << "'s label is off its square's row";
+    }
 }
 
 // The option buttons of one group (their squares in a row or a column, near each other) stand
@@ -2899,8 +2939,8 @@ TEST(SampleDialogs, OptionsOfAGroupStandUnderItsLabel) {
 // its label, nothing else inside it (1214's 填充 stood between 无阴影 and 有阴影, which read as a
 // setting of the line's below) but the check boxes beside and between them, which are the
 // group's settings (1225's 锁定纵横比 stood outside a narrow 缩放 frame); and the object dialog's
-// 阴影位置 says where the shadow 有阴影 casts falls, unless a frame makes the list (its own entry
-// shows then).
+// 阴影位置 says where the shadow 有阴影 casts falls, the list a frame makes too unless its step
+// picks that place (its own entry 无 shows then, so that the pick changes it).
 TEST(SampleDialogs, APairOfOptionsFarApartIsFramedAsOneGroup) {
     int framed = 0;
     ForEveryDialogFrame([&framed](const questions::QuestionTable& table, int,
@@ -2951,7 +2991,8 @@ TEST(SampleDialogs, APairOfOptionsFarApartIsFramedAsOneGroup) {
     } kPlaces[] = {
         {1214, 3, "无"},      // before 有阴影
         {1214, 5, "右下方"},  // after: where the page draws the shadow
-        {1234, 4, "无"},      // the list its frame makes, open on its own entry
+        {1234, 4, "右下方"},  // the list its frame makes, before its step picks 左上方
+        {1213, 3, "无"},      // one whose step picks 右下方: the pick shows
     };
     for (const auto& c : kPlaces) {
         const FrameScene scene = content::SceneOf(*tables.Find(c.question), c.frame);

@@ -1223,6 +1223,49 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
                 << "frame " << frame;
         }
     }
+    // 1229: the rectangle the page holds for 下移一层 to go under overlaps the circle only by a
+    // strip, so that the red boxes of the click and the right press go round the circle alone
+    // (they held both, though only the circle was then selected).
+    {
+        const questions::QuestionTable& table = *tables.Find(1229);
+        const content::FrameScene scene = content::SceneOf(table, 1);
+        std::vector<plat::Rect> shapes;  // the circle first
+        for (const content::FrameScene::Thing& t : scene.things) {
+            if (t.kind == content::DocThing::Shape) {
+                const bool circle = t.drawn != questions::DrawnShape::Rectangle;
+                shapes.insert(circle ? shapes.begin() : shapes.end(), t.at);
+            }
+        }
+        ASSERT_EQ(shapes.size(), 2u);
+        plat::Rect common;
+        EXPECT_TRUE(common.IntersectRect(shapes[0], shapes[1])) << "the two do not overlap";
+        for (const questions::TableAction& press : table.actions) {
+            if (press.IsMouseOnFrame() && (press.frame == 1 || press.method == 2)) {
+                EXPECT_EQ(content::PageMarkOf(table, press), std::optional(shapes[0]))
+                    << "frame " << press.frame << " method " << press.method;
+            }
+        }
+    }
+    // 1202: the formula editor whose steps pick no symbol opens on a formula in its 公式 box,
+    // and its 插入 puts that formula in at the caret (an empty dashed frame said nothing).
+    {
+        const questions::QuestionTable& table = *tables.Find(1202);
+        const content::FrameScene editor = content::SceneOf(table, 2);
+        std::string box;
+        for (std::size_t i = 0; i < editor.controls.size(); ++i) {
+            if (editor.controls[i].look == content::ControlLook::Edit &&
+                content::BoxLabel(editor.controls, i) == "公式") {
+                box = editor.controls[i].value;
+            }
+        }
+        EXPECT_FALSE(box.empty()) << "1202: the editor opens with nothing in its 公式 box";
+        const content::FrameScene last = content::SceneOf(table, table.frame_count);
+        const auto formula = std::find_if(last.notes.begin(), last.notes.end(), [](const auto& n) {
+            return n.kind == content::FrameScene::Note::Kind::Formula;
+        });
+        ASSERT_NE(formula, last.notes.end()) << "1202: no formula put in";
+        EXPECT_EQ(formula->text, box) << "1202: the formula put in is not the editor's";
+    }
     // 1154: 表框特征's 单元格 tab sets the lines of the cells selected: the right press that opens
     // it shows the cells its red box goes round selected, and the double line goes round and
     // between those cells alone (it went round the whole table, the cells showing unselected).
@@ -3232,6 +3275,31 @@ TEST(SampleFrames, AGraphicDrawnShowsItsObjectBarFromTheDrawingOn) {
     })) << "the bar shows before the rectangle is drawn";
 }
 
+// A picture framed for cropping (1204's 矩形, before the double click cuts it) shows the 图片
+// bar's crop button pressed in, as the tool in use: nothing on the bar said the crop was on.
+TEST(SampleFrames, APictureFramedForCroppingShowsItsCropButtonPressedIn) {
+    const fs::path sample = test_support::PreparedSample();
+    ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const questions::QuestionTable& table = *tables.Find(1204);
+    const std::vector<Picture> frames = FramesOf(sample, 1204);
+    const auto blue = [](const unsigned char* c) { return c[2] > 90 && c[2] > c[0] + 40; };
+    for (const int frame : {1, 2, 3}) {
+        const content::FrameScene scene = content::SceneOf(table, frame);
+        const bool framed = std::any_of(scene.things.begin(), scene.things.end(),
+                                        [](const auto& t) { return t.crop.has_value(); });
+        EXPECT_EQ(framed, frame == 2) << "frame " << frame;
+        for (const content::CommandButton& b : scene.buttons) {
+            if (b.toolbar == "图片" && b.command == "矩形") {
+                const plat::Rect edge{b.at.left, b.at.top, b.at.left + 1, b.at.bottom};
+                EXPECT_EQ(Share(frames[frame - 1], edge, blue) > 0.8, framed)
+                    << "frame " << frame << ": the 矩形 button "
+                    << (framed ? "not pressed in" : "pressed in");
+            }
+        }
+    }
+}
+
 TEST(SampleFrames, ACommandForABarOrAViewChangesTheWindow) {
     const fs::path sample = test_support::PreparedSample();
     ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
@@ -4796,13 +4864,30 @@ TEST(SampleFrames, WhatTheStepsLeaveStandsWhereTheLearnerLooks) {
         EXPECT_EQ(view.printed, printed) << id;
     }
 
+    // 1222's ellipse keeps its size (it shrank to the line's height): its line grows to hold it,
+    // the words of the line above and the line below clear of it.
     const questions::QuestionTable& tied = *tables.Find(1222);
+    const content::FrameScene first = content::SceneOf(tied, 1);
     const content::FrameScene last = content::SceneOf(tied, tied.frame_count);
-    for (const content::FrameScene::Thing& t : last.things) {
-        if (t.kind == content::DocThing::Shape) {
-            EXPECT_LE(t.at.Height(), content::kPageLineHeight) << "1222: taller than its line";
-        }
-    }
+    const auto shape = [](const content::FrameScene& scene) {
+        const auto it = std::find_if(scene.things.begin(), scene.things.end(), [](const auto& t) {
+            return t.kind == content::DocThing::Shape;
+        });
+        return it == scene.things.end() ? plat::Rect{} : it->at;
+    };
+    const plat::Rect was = shape(first);
+    const plat::Rect now = shape(last);
+    EXPECT_EQ(now.Size(), was.Size()) << "1222: the ellipse changed its size";
+    const auto line = std::find_if(last.text.begin(), last.text.end(), [](const auto& words) {
+        return words.find("附：培训安排") != std::string::npos;
+    });
+    ASSERT_NE(line, last.text.end());
+    const int n = static_cast<int>(line - last.text.begin()) + 1;
+    EXPECT_EQ(now.bottom, content::PageLineTop(n, last.shifts) + 24) << "1222: off its line's foot";
+    EXPECT_GE(now.top, content::PageLineTop(n - 1, last.shifts) + content::kPageInkBottom)
+        << "1222: over the line above";
+    EXPECT_GE(content::PageLineTop(n + 1, last.shifts) + content::kPageInkTop, now.bottom)
+        << "1222: over the line below";
 }
 
 // Words pasted as a picture (1065's 选择性粘贴 → 图片(Windows 元文件)) go in where the caret
