@@ -1538,6 +1538,19 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         const plat::Rect bar{20, content::kPageBottom - 15, 740, content::kPageBottom - 2};
         EXPECT_GT(UnlikeBy(FramesOf(sample, 1180).back(), reference, bar, 40), 0.3)
             << "1180: no scroll bar across the A3 page";
+        // A landscape page is A4 on its side at the page's scale: wider than the window, the
+        // scroll bar across its foot and its heading over the middle of its 297 millimetres
+        // (1181's 横向 chosen; 1177 opens on it until 纵向 gives the page back its A4 width).
+        const plat::Rect heading_end{560, 100, 700, 128};
+        for (const auto& [id, first, landscape] :
+             {std::tuple{1181, false, true}, {1177, true, true}, {1177, false, false}}) {
+            const std::vector<Picture> frames = FramesOf(sample, id);
+            const Picture& shown = first ? frames.front() : frames.back();
+            EXPECT_EQ(UnlikeBy(shown, reference, bar, 40) > 0.3, landscape)
+                << id << (first ? " first" : " last") << " frame: scroll bar";
+            EXPECT_EQ(UnlikeBy(shown, reference, heading_end, 60) > 0.05, landscape)
+                << id << (first ? " first" : " last") << " frame: heading";
+        }
     }
     // 1090: 录制新宏's 确定 starts the recording: the bar that stops it floats over the page and
     // the status bar's 录制 sign is lit.
