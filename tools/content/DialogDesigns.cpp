@@ -1126,6 +1126,21 @@ const std::vector<OwnControls>& AllOwnControls() {
         // Page setup: the paper's width and height, the grid tab's columns and grid (the
         // margins' tab keeps its boxes).
         {.question = 1175, .command = "页面设置", .edits = {"宽度", "高度"}},
+        // ... 1178's 方向 at the right of its four margins, clear of the 毫米 after each box.
+        {.question = 1178,
+         .command = "页面设置",
+         .placed = {{440, 217, 452, 229, "纵向", false, true},
+                    {440, 239, 452, 251, "横向", false, true}}},
+        // ... 1184's margins in one column under the 上 and 下 its table makes, each with 毫米
+        // after it, 方向 at their right clear of the units, 应用于 beside 装订线位置.
+        {.question = 1184,
+         .command = "页面设置",
+         .placed = {{294, 343, 341, 357, "左"},
+                    {294, 367, 341, 381, "右"},
+                    {294, 391, 341, 405, "装订线位置"},
+                    {440, 297, 452, 309, "纵向", false, true},
+                    {440, 319, 452, 331, "横向", false, true},
+                    {430, 391, 575, 408, "应用于", true}}},
         // ... 1180's paper tab: 高度 under 宽度 at its width, the paper list below them (scrolled
         // down a row under its label, A3 at its top and A4 under it), and 应用于 at the foot,
         // above the closing buttons.

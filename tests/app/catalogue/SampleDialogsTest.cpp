@@ -2470,6 +2470,27 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
                     EXPECT_FALSE(set(check)) << effect << " is ticked";
                 }
             }
+            // The page setup's four margins stand in one column, as wide, their figures alike:
+            // each with its unit in its box or each with it beside (1184's 上 and 下, which its
+            // table makes narrow at the right, had stood apart from 左 and 右).
+            if (scene.dialog_title == "页面设置") {
+                std::vector<const DialogControl*> margins;
+                for (const char* side : {"上", "下", "左", "右"}) {
+                    if (const DialogControl* box = Labelled(scene, ControlLook::Edit, side)) {
+                        margins.push_back(box);
+                    }
+                }
+                for (const DialogControl* box : margins) {
+                    const DialogControl& first = *margins.front();
+                    EXPECT_TRUE(box->at.left == first.at.left && box->at.right == first.at.right)
+                        << "question " << table.id << ": " << Drawn(*box) << " out of line with "
+                        << Drawn(first);
+                    EXPECT_EQ(box->value.find(' ') == std::string::npos,
+                              first.value.find(' ') == std::string::npos)
+                        << "question " << table.id << ": " << box->value << " beside "
+                        << first.value;
+                }
+            }
             // The page's orientation.
             if (const DialogControl* wide = Labelled(scene, ControlLook::Option, "横向")) {
                 EXPECT_EQ(wide->checked, scene.landscape)
