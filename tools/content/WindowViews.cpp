@@ -582,12 +582,22 @@ WindowView WindowViewOf(const questions::QuestionTable& table, int frame) {
         return row.kind == ActionKind::Press && row.rect.left >= kScrollBarLeft &&
                row.rect.top >= kScrollBarFoot && !DialogTitleOf(table, row.frame);
     };
+    DialogSettings printed;  // what the print dialog's steps choose, on the way to its 确定
     for (const int f : way) {
+        const bool in_print = DialogTitleOf(table, f) == "打印";
         for (const TableAction& row : table.actions) {
             if (row.frame == f && row.method == 1 && next_page(row)) {
                 view.pages = 2;
             }
+            if (row.frame == f && row.method == 1 && in_print) {
+                AddSetting(table, row, printed);
+            }
         }
+    }
+    // A document printed by its odd or even pages has pages of both: the notice and its second
+    // page, the form its readers hand in.
+    if (printed.Chose("奇数页") || printed.Chose("偶数页")) {
+        view.pages = 2;
     }
     DialogSettings print;  // what the steps in the print dialog chose
     for (std::size_t i = 0; i < way.size(); ++i) {

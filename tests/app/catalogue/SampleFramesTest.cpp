@@ -4766,15 +4766,19 @@ TEST(SampleFrames, WhatTheStepsLeaveStandsWhereTheLearnerLooks) {
     EXPECT_EQ(tables_put_in, (std::set<int>{1132, 1134, 1135}));
     EXPECT_TRUE(inserted_at_caret.count(1272) != 0 && inserted_at_caret.count(1187) != 0);
 
+    // The odd or even pages printed are pages the document has: it shows two from the first
+    // frame (1249 had printed the even pages of a one-page document).
     const struct {
         int id;
         const char* printed;
-    } prints[] = {{1247, "共 5 份"}, {1248, "奇数页"}};
-    for (const auto& [id, printed] : prints) {
+        int pages;
+    } prints[] = {{1247, "共 5 份", 1}, {1248, "奇数页", 2}, {1249, "偶数页", 2}};
+    for (const auto& [id, printed, pages] : prints) {
         const questions::QuestionTable& table = *tables.Find(id);
         const content::WindowView view = content::WindowViewOf(table, table.frame_count);
         EXPECT_TRUE(view.printing) << id;
         EXPECT_EQ(view.printed, printed) << id;
+        EXPECT_EQ(content::WindowViewOf(table, 1).pages, pages) << id;
     }
 
     const questions::QuestionTable& tied = *tables.Find(1222);
