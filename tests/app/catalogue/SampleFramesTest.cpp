@@ -2609,6 +2609,16 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
                 met.insert(id);
                 continue;
             }
+            // Printing whose box the learner closed (1244's 关闭) goes on behind the status bar's
+            // printer's sign.
+            if (after.window.printing && !after.window.printing_box) {
+                const plat::Rect sign{420, content::kPageBottom + 2, 600,
+                                      content::kPageBottom + 24};
+                EXPECT_GT(UnlikeBy(frames[g - 1], frames[f - 1], sign, 60), 0.05)
+                    << "frame " << g << " shows no printer's sign";
+                met.insert(id);
+                continue;
+            }
             std::vector<plat::Rect> over = {content::kToolStripBar};
             for (const content::FrameScene* scene : {&before, &after}) {
                 // (The message of the dialog's last press stands where the dialog stood.)
