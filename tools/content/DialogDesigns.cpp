@@ -821,6 +821,12 @@ std::vector<DialogDesign> Designs() {
          .options_check = true,
          .list = "校对规则",
          .items = {"常用词语", "标点符号", "数字与单位", "英文拼写", "重复字词", "成语搭配"}});
+    // The print dialog's 确定 sends the document to the printer: the program shows its progress
+    // until the learner closes the box, the printing going on behind it.
+    add({.commands = {"正在打印"},
+         .title = "正在打印",
+         .closer = "关闭",
+         .message = "正在打印“文档1”，当前页"});
     add({.commands = {"替换完成"},
          .title = "查找和替换",
          .message = "已完成对文档的搜索，共替换 " + std::string(kReplacedCount) + " 处。"});
@@ -942,6 +948,8 @@ struct OwnControls {
     std::vector<std::pair<std::string, std::string>> shows_tab{};  // buttons that show a tab
     bool list_drops = false;  // its list drops from a field (`DialogDesign`)
     std::vector<std::pair<std::string, std::string>> shown{};  // what it opens on (`DialogDesign`)
+    std::vector<std::pair<std::string, Names>>
+        pages{};  // its tabs' controls, where not the design's
 };
 
 // The background dialog of a question that lays a picture as its watermark: on its picture tab,
@@ -1128,7 +1136,41 @@ const std::vector<OwnControls>& AllOwnControls() {
         {.question = 1070, .command = "查找", .box = {160, 384, 567, 546}},
         // Page setup: the paper's width and height, the grid tab's columns and grid (the
         // margins' tab keeps its boxes).
+        // 1244 sets the page range on the print dialog's 选项 tab: the range stands there alone,
+        // its 打印机 tab holding the printer, the copies and the pages a sheet holds.
+        {.question = 1244,
+         .command = "打印",
+         .placed = {{225, 159, 480, 175, "名称", true},
+                    {190, 185, 470, 201, kPrinterState, false, false, false, true},
+                    {190, 205, 470, 221, kPrinterType, false, false, false, true},
+                    {190, 225, 470, 241, kPrinterWhere, false, false, false, true},
+                    {503, 198, 514, 209, "打印到文件", false, true},
+                    {324, 270, 336, 281, "手动双面打印", false, true},
+                    {366, 324, 399, 337, "份数"},
+                    {420, 325, 432, 336, "逐份打印", false, true},
+                    {281, 347, 399, 364, "打印", true},
+                    {478, 347, 605, 364, "每页的版数", true},
+                    {478, 371, 605, 388, "按纸型缩放", true}},
+         .pages = {{"打印机",
+                    {"名称", "属性", "查找打印机", "打印到文件", "手动双面打印", "份数", "逐份打印",
+                     "每页的版数", "按纸型缩放", kPrinterState, kPrinterType, kPrinterWhere}},
+                   {"选项", {"全部", "当前页", "打印"}}}},
         {.question = 1175, .command = "页面设置", .edits = {"宽度", "高度"}},
+        // ... 1178's 方向 at the right of its four margins, clear of the 毫米 after each box.
+        {.question = 1178,
+         .command = "页面设置",
+         .placed = {{440, 217, 452, 229, "纵向", false, true},
+                    {440, 239, 452, 251, "横向", false, true}}},
+        // ... 1184's margins in one column under the 上 and 下 its table makes, each with 毫米
+        // after it, 方向 at their right clear of the units, 应用于 beside 装订线位置.
+        {.question = 1184,
+         .command = "页面设置",
+         .placed = {{294, 343, 341, 357, "左"},
+                    {294, 367, 341, 381, "右"},
+                    {294, 391, 341, 405, "装订线位置"},
+                    {440, 297, 452, 309, "纵向", false, true},
+                    {440, 319, 452, 331, "横向", false, true},
+                    {430, 391, 575, 408, "应用于", true}}},
         // ... 1180's paper tab: 高度 under 宽度 at its width, the paper list below them (scrolled
         // down a row under its label, A3 at its top and A4 under it), and 应用于 at the foot,
         // above the closing buttons.
@@ -1379,6 +1421,9 @@ const DialogDesign& DialogDesignOf(const std::string& command, int question) {
             }
             d.shows_tab = own.shows_tab;
             d.shown = own.shown;
+            if (!own.pages.empty()) {
+                d.pages = own.pages;
+            }
         }
         return it->second;
     }
@@ -1445,6 +1490,9 @@ std::vector<DialogOver> DialogsOver(int question) {
         {1020, 4, 4, "Web 选项"},
         // The program tells how many it replaced; its 确定 leads back to the find dialog.
         {1071, 4, 4, "替换完成"},
+        // The print dialog's 确定 closes it and prints: the printing's box follows alone, closed
+        // by its 关闭.
+        {1244, 5, 5, "正在打印", true, {}, true},
         // 设置 opens the rules the chosen level checks.
         {1092, 4, 5, "校对规则"},
         // The password is typed again in a dialog of its own once the first is confirmed.

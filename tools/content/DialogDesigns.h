@@ -147,6 +147,9 @@ struct DialogOver {
     std::string command;
     bool confirms = false;
     std::string drops_from{};
+    // The button of the dialog beneath that opens it closes that one (the print dialog's 确定
+    // starts the printing, whose box follows): it stands alone.
+    bool alone = false;
 };
 
 // The dialogs question `question` opens from others, the outer first.

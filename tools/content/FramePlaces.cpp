@@ -326,6 +326,10 @@ std::vector<std::vector<int>> DialogStack(const questions::QuestionTable& table,
         std::vector<int> open = {-1};
         for (std::size_t k = 0; k < over.size(); ++k) {
             if (over[k].first <= frame && frame <= over[k].last) {
+                // (One whose opening closed the dialog beneath stands alone.)
+                if (over[k].alone) {
+                    open.clear();
+                }
                 open.push_back(static_cast<int>(k));
             }
         }

@@ -535,7 +535,7 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
         WriterPicture::Paper(canvas, scene.paper, scene.text, scene.shifts);
     }
     if (scene.landscape) {
-        WriterPicture::LandscapeFoot(canvas, scene.text, scene.shifts, scene.looks);
+        WriterPicture::LandscapePage(canvas, scene.text, scene.shifts);
     }
     if (scene.zoom != 100) {
         WriterPicture::Zoom(canvas, scene.zoom);
@@ -562,8 +562,6 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     DrawWindowRound(canvas, scene);
     if (n < count && scene.window.pages > 1) {
         WriterPicture::PageCount(canvas, scene.window.page, scene.window.pages);
-    } else if (n < count && scene.landscape && WriterPicture::LandscapeRunsOn(scene.text)) {
-        WriterPicture::PageCount(canvas, 1, 2);
     }
     if (scene.closed) {
         WriterPicture::NoDocument(canvas);

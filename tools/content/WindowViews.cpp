@@ -474,13 +474,13 @@ void Proofread(Canvas& c) {
 }
 
 // What the print dialog's steps chose beyond one copy of every page: the copies typed (份数),
-// the odd or even pages picked from its 打印 list.
+// the current page alone, the odd or even pages picked from its 打印 list.
 std::string PrintedOf(const DialogSettings& print) {
     std::string printed;
     if (const int copies = print.Number("份数"); copies > 1) {
         printed = "共 " + std::to_string(copies) + " 份";
     }
-    for (const char* pages : {"奇数页", "偶数页"}) {
+    for (const char* pages : {"当前页", "奇数页", "偶数页"}) {
         if (print.Chose(pages)) {
             printed += (printed.empty() ? "" : "，") + std::string(pages);
         }
@@ -510,15 +510,8 @@ void PrintToFile(Canvas& c) {
     PlainButton(c, {box.right - 95, box.bottom - 36, box.right - 20, box.bottom - 13}, "取消");
 }
 
-// The document printing: the program's message over the page, naming the document and the
-// printer, its progress on a bar, and the printer's sign with "正在打印…" on the status bar.
-// Printed to a file, the document goes to no printer: the program asks for the file's name.
-void Printing(Canvas& c, bool to_file, const std::string& printed) {
-    const Rect box{260, 250, 540, 390};
-    if (to_file) {
-        PrintToFile(c);
-        return;
-    }
+// The printing's box: the document and the printer it goes to, its progress on a bar.
+void PrintingBox(Canvas& c, const Rect& box, const std::string& printed) {
     RaisedWindow(c, box, "正在打印", 0);
     Text(c, "正在打印“文档1”" + (printed.empty() ? std::string() : "，" + printed),
          {box.left + 20, box.top + 32, box.right - 10, box.top + 52}, plat::DT_LEFT, 12);
@@ -533,6 +526,20 @@ void Printing(Canvas& c, bool to_file, const std::string& printed) {
     const Rect cancel{(box.left + box.right) / 2 - 36, box.bottom - 34,
                       (box.left + box.right) / 2 + 36, box.bottom - 10};
     PlainButton(c, cancel, "取消");
+}
+
+// The document printing: the program's message over the page, naming the document and the
+// printer, its progress on a bar, and the printer's sign with "正在打印…" on the status bar.
+// Printed to a file, the document goes to no printer: the program asks for the file's name.
+void Printing(Canvas& c, bool to_file, const std::string& printed, bool shown) {
+    const Rect box{260, 250, 540, 390};
+    if (to_file) {
+        PrintToFile(c);
+        return;
+    }
+    if (shown) {
+        PrintingBox(c, box, printed);
+    }
     // The status bar: the printer's sign and what it does.
     const Rect sign{420, kStatusTop + 4, 440, kStatusTop + 22};
     c.FillRect({sign.left + 4, sign.top, sign.right - 4, sign.top + 6}, kWhite);
@@ -582,12 +589,22 @@ WindowView WindowViewOf(const questions::QuestionTable& table, int frame) {
         return row.kind == ActionKind::Press && row.rect.left >= kScrollBarLeft &&
                row.rect.top >= kScrollBarFoot && !DialogTitleOf(table, row.frame);
     };
+    DialogSettings printed;  // what the print dialog's steps choose, on the way to its 确定
     for (const int f : way) {
+        const bool in_print = DialogTitleOf(table, f) == "打印";
         for (const TableAction& row : table.actions) {
             if (row.frame == f && row.method == 1 && next_page(row)) {
                 view.pages = 2;
             }
+            if (row.frame == f && row.method == 1 && in_print) {
+                AddSetting(table, row, printed);
+            }
         }
+    }
+    // A document printed by its odd or even pages has pages of both: the notice and its second
+    // page, the form its readers hand in.
+    if (printed.Chose("奇数页") || printed.Chose("偶数页")) {
+        view.pages = 2;
     }
     DialogSettings print;  // what the steps in the print dialog chose
     for (std::size_t i = 0; i < way.size(); ++i) {
@@ -698,6 +715,8 @@ WindowView WindowViewOf(const questions::QuestionTable& table, int frame) {
             // (A print dialog the 确定 leaves open for its 关闭 stands over the message.)
             view.printing = true;
             view.printed = PrintedOf(print);
+        } else if (DialogTitleOf(table, f) == "正在打印") {
+            view.printing_box = false;  // closed: the printing goes on behind the sign
         } else if (step->kind == ActionKind::CheckClick && DialogTitleOf(table, f) == "打印" &&
                    ControlLabel(table, f, step->trigger) == "打印到文件") {
             view.to_file = !view.to_file;
@@ -705,6 +724,10 @@ WindowView WindowViewOf(const questions::QuestionTable& table, int frame) {
                    i + 1 < way.size() && !DialogTitleOf(table, way[i + 1])) {
             view.proofread = true;
         }
+    }
+    // (A frame that shows the printing's box as a dialog draws it there.)
+    if (view.printing && DialogTitleOf(table, frame) == "正在打印") {
+        view.printing_box = false;
     }
     return view;
 }
@@ -778,7 +801,7 @@ void DrawWindowView(Canvas& c, const WindowView& view, const std::optional<plat:
         Text(c, "录制", sign, plat::DT_CENTER, 11, kInk, true);
     }
     if (view.printing) {
-        Printing(c, view.to_file, view.printed);
+        Printing(c, view.to_file, view.printed, view.printing_box);
     }
     if (view.proofread) {
         Proofread(c);

@@ -34,6 +34,9 @@ struct WindowView {
     // The print dialog's 确定: the document goes to the printer, the printing message over the
     // page and the printer's sign on the status bar.
     bool printing = false;
+    // ... its box over the page: the box the question shows as a dialog of its own (1244's,
+    // closed by 关闭) is not drawn here, and once closed the printer's sign stays alone.
+    bool printing_box = true;
     // ... to a file (打印到文件 checked): no printer's message; the program asks for the file's
     // name in its 打印到文件 dialog (`kPrintToFileBox`).
     bool to_file = false;

@@ -609,29 +609,21 @@ void WriterPicture::Links(Canvas& c, const std::vector<Rect>& boxes,
     }
 }
 
-void WriterPicture::LandscapeFoot(Canvas& c, const std::vector<std::string>& given,
-                                  const PageShifts& shifts, const Looks& looks) {
-    // A landscape page is lower than it is wide: its foot, and the desk below it, show.
-    const int foot = PageLineTop(kLandscapeLines + 1, shifts) - 2;
-    c.FillRect({40, foot, kScrollBarLeft, kPageBottom}, plat::RGB(160, 160, 160));
-    c.FillRect({44, foot, kScrollBarLeft, foot + 4}, plat::RGB(90, 90, 90));
-    // The lines the page has no room for go on at the top of the next page, below the desk.
+void WriterPicture::LandscapePage(Canvas& c, const std::vector<std::string>& given,
+                                  const PageShifts& shifts) {
+    // A4 turned on its side at the page's scale: 297 millimetres across reach past the window,
+    // the scroll bar across the page's foot, and its 210 millimetres run below the window's foot,
+    // so the text stays on its one page. The heading stands over the middle of the wider column.
+    const Rect page{40, 90, kScrollBarLeft, kPageBottom};
+    const int width = PagePixels(297);
     const std::vector<std::string>& lines = LinesOr(given);
-    if (!LandscapeRunsOn(given)) {
-        return;
-    }
-    const int top = foot + 14;
-    c.FillRect({40, top, kScrollBarLeft, kPageBottom}, kWhite);
-    c.SelectClipRect({40, top, kScrollBarLeft, kPageBottom});
-    int y = top + 24;
-    for (std::size_t i = kLandscapeLines; i < lines.size() && y < kPageBottom; ++i, y += 26) {
-        PageLine(c, lines, i, y, looks);
-    }
+    const int top = PageLineTop(1, shifts);
+    c.FillRect({page.left, top, page.right, top + 22}, kWhite);
+    c.SelectClipRect({page.left, top, page.right, top + 22});
+    Text(c, lines.front(), {80, top, page.left + width - 40, top + 22}, plat::DT_CENTER, 16, true);
     c.ClearClip();
-}
-
-bool WriterPicture::LandscapeRunsOn(const std::vector<std::string>& given) {
-    return LinesOr(given).size() > static_cast<std::size_t>(kLandscapeLines);
+    HorizontalScrollBar(c, {0, kPageBottom - 17, kScrollBarLeft, kPageBottom}, page.Width(),
+                        width);
 }
 
 void WriterPicture::Margins(Canvas& c, const Rect& margins, const std::vector<std::string>& given,

@@ -112,13 +112,11 @@ public:
     static void OpenMenu(plat::gfx::Canvas& canvas, int title);
     // Where title n's menu stands dropped down on the window.
     static plat::Rect OpenMenuBox(int title);
-    // A page turned to landscape ends after kLandscapeLines lines: its foot over the desk.
-    static constexpr int kLandscapeLines = 14;
-    // The lines after those go on at the top of the next page, below the desk.
-    static void LandscapeFoot(plat::gfx::Canvas& canvas, const std::vector<std::string>& lines,
-                              const PageShifts& shifts, const Looks& looks = {});
-    // Whether a landscape page's text (`lines`, else the usual text) runs on to a second page.
-    static bool LandscapeRunsOn(const std::vector<std::string>& lines);
+    // A page turned to landscape: A4 on its side at the page's scale, wider than the window
+    // (the scroll bar across its foot) and taller, its heading over the middle of its text
+    // (`lines`, none the usual text).
+    static void LandscapePage(plat::gfx::Canvas& canvas, const std::vector<std::string>& lines,
+                              const PageShifts& shifts);
     // The page's text between the margins set: moved right by `margins.left` and down by
     // `margins.top`, its heading over the middle of the column left between the margins.
     static void Margins(plat::gfx::Canvas& canvas, const plat::Rect& margins,

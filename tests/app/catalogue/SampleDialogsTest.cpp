@@ -2470,6 +2470,27 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
                     EXPECT_FALSE(set(check)) << effect << " is ticked";
                 }
             }
+            // The page setup's four margins stand in one column, as wide, their figures alike:
+            // each with its unit in its box or each with it beside (1184's 上 and 下, which its
+            // table makes narrow at the right, had stood apart from 左 and 右).
+            if (scene.dialog_title == "页面设置") {
+                std::vector<const DialogControl*> margins;
+                for (const char* side : {"上", "下", "左", "右"}) {
+                    if (const DialogControl* box = Labelled(scene, ControlLook::Edit, side)) {
+                        margins.push_back(box);
+                    }
+                }
+                for (const DialogControl* box : margins) {
+                    const DialogControl& first = *margins.front();
+                    EXPECT_TRUE(box->at.left == first.at.left && box->at.right == first.at.right)
+                        << "question " << table.id << ": " << Drawn(*box) << " out of line with "
+                        << Drawn(first);
+                    EXPECT_EQ(box->value.find(' ') == std::string::npos,
+                              first.value.find(' ') == std::string::npos)
+                        << "question " << table.id << ": " << box->value << " beside "
+                        << first.value;
+                }
+            }
             // The page's orientation.
             if (const DialogControl* wide = Labelled(scene, ControlLook::Option, "横向")) {
                 EXPECT_EQ(wide->checked, scene.landscape)
@@ -3194,4 +3215,28 @@ TEST(SampleDialogs, AStepsSourceAndPlaceShowBeforeIt) {
         EXPECT_LE(armed.caret->y, control->at.bottom);
         EXPECT_GE(armed.caret->y, control->at.top - 10);
     }
+}
+
+// The print dialog closes by its 确定, which prints: 1244's shows no 关闭 beside 确定 and 取消,
+// its page range on the 选项 tab alone, and the printing's box, over the page alone, is what
+// its 关闭 closes, the printer's sign on the status bar naming the current page after it (its
+// 确定 had left the dialog open for a 关闭 of its own).
+TEST(SampleDialogs, ThePrintDialogClosesByItsOkAndItsPrintingBoxByItsClose) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const questions::QuestionTable& table = *tables.Find(1244);
+    for (int f = 2; f <= 4; ++f) {
+        const FrameScene scene = content::SceneOf(table, f);
+        EXPECT_EQ(scene.dialog_title, "打印") << "frame " << f;
+        EXPECT_EQ(Labelled(scene, ControlLook::Button, "关闭"), nullptr) << "frame " << f;
+    }
+    EXPECT_EQ(Labelled(content::SceneOf(table, 2), ControlLook::Option, "当前页"), nullptr)
+        << "the 打印机 tab repeats the page range";
+    const FrameScene box = content::SceneOf(table, 5);
+    EXPECT_EQ(box.dialog_title, "正在打印");
+    EXPECT_TRUE(box.under.empty()) << "the print dialog stays open under the printing's box";
+    EXPECT_NE(Labelled(box, ControlLook::Button, "关闭"), nullptr);
+    const FrameScene done = content::SceneOf(table, table.frame_count);
+    EXPECT_FALSE(done.dialog.has_value());
+    EXPECT_TRUE(done.window.printing && !done.window.printing_box);
+    EXPECT_EQ(done.window.printed, "当前页");
 }

@@ -1581,6 +1581,19 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         const plat::Rect bar{20, content::kPageBottom - 15, 740, content::kPageBottom - 2};
         EXPECT_GT(UnlikeBy(FramesOf(sample, 1180).back(), reference, bar, 40), 0.3)
             << "1180: no scroll bar across the A3 page";
+        // A landscape page is A4 on its side at the page's scale: wider than the window, the
+        // scroll bar across its foot and its heading over the middle of its 297 millimetres
+        // (1181's 横向 chosen; 1177 opens on it until 纵向 gives the page back its A4 width).
+        const plat::Rect heading_end{560, 100, 700, 128};
+        for (const auto& [id, first, landscape] :
+             {std::tuple{1181, false, true}, {1177, true, true}, {1177, false, false}}) {
+            const std::vector<Picture> frames = FramesOf(sample, id);
+            const Picture& shown = first ? frames.front() : frames.back();
+            EXPECT_EQ(UnlikeBy(shown, reference, bar, 40) > 0.3, landscape)
+                << id << (first ? " first" : " last") << " frame: scroll bar";
+            EXPECT_EQ(UnlikeBy(shown, reference, heading_end, 60) > 0.05, landscape)
+                << id << (first ? " first" : " last") << " frame: heading";
+        }
     }
     // 1090: 录制新宏's 确定 starts the recording: the bar that stops it floats over the page and
     // the status bar's 录制 sign is lit.
@@ -2668,6 +2681,16 @@ TEST(SampleFrames, WhatACommandMakesShowsAfterIt) {
             // 尾随文字段 on a graphic beside the words sets where it stands, not how the text
             // passes it: the status bar names the position set, the page as it was.
             if (command == "尾随文字段" && after.set_note == "排版位置：尾随文字段") {
+                met.insert(id);
+                continue;
+            }
+            // Printing whose box the learner closed (1244's 关闭) goes on behind the status bar's
+            // printer's sign.
+            if (after.window.printing && !after.window.printing_box) {
+                const plat::Rect sign{420, content::kPageBottom + 2, 600,
+                                      content::kPageBottom + 24};
+                EXPECT_GT(UnlikeBy(frames[g - 1], frames[f - 1], sign, 60), 0.05)
+                    << "frame " << g << " shows no printer's sign";
                 met.insert(id);
                 continue;
             }
@@ -4853,15 +4876,19 @@ TEST(SampleFrames, WhatTheStepsLeaveStandsWhereTheLearnerLooks) {
     EXPECT_EQ(tables_put_in, (std::set<int>{1132, 1134, 1135}));
     EXPECT_TRUE(inserted_at_caret.count(1272) != 0 && inserted_at_caret.count(1187) != 0);
 
+    // The odd or even pages printed are pages the document has: it shows two from the first
+    // frame (1249 had printed the even pages of a one-page document).
     const struct {
         int id;
         const char* printed;
-    } prints[] = {{1247, "共 5 份"}, {1248, "奇数页"}};
-    for (const auto& [id, printed] : prints) {
+        int pages;
+    } prints[] = {{1247, "共 5 份", 1}, {1248, "奇数页", 2}, {1249, "偶数页", 2}};
+    for (const auto& [id, printed, pages] : prints) {
         const questions::QuestionTable& table = *tables.Find(id);
         const content::WindowView view = content::WindowViewOf(table, table.frame_count);
         EXPECT_TRUE(view.printing) << id;
         EXPECT_EQ(view.printed, printed) << id;
+        EXPECT_EQ(content::WindowViewOf(table, 1).pages, pages) << id;
     }
 
     // 1222's ellipse keeps its size (it shrank to the line's height): its line grows to hold it,
