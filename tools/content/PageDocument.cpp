@@ -2194,24 +2194,6 @@ int TighterBy(const DialogSettings& set) {
     return kPageLineHeight * (100 - std::max(n, 50)) / 100;
 }
 
-// How many empty lines each of the paragraph's `lines` can have under it with the whole
-// paragraph still on the page (its first line where it stands now, its last above the window's
-// foot); at most 7, a paragraph of one line keeping the room to that.
-int SpreadRoom(const State& state, const std::vector<std::size_t>& lines) {
-    int top = kPageBottom;
-    for (const auto& [i, t] : Tops(state)) {
-        if (i == lines.front()) {
-            top = t;
-        }
-    }
-    const int rows = (kPageBottom - top) / kPageLineHeight;
-    const int gaps = static_cast<int>(lines.size()) - 1;
-    if (gaps == 0) {
-        return 7;
-    }
-    return std::clamp((rows - static_cast<int>(lines.size())) / gaps, 0, 7);
-}
-
 // The entry the paragraph dialog's 对齐方式 list chose ("居中", "右对齐"); empty where its steps
 // chose none (文本对齐方式 aligns the characters within the line, not the paragraph).
 std::string ParagraphAlignment(const DialogSettings& set) {
@@ -2351,19 +2333,20 @@ void FormatParagraph(State& state, const DialogSettings& set) {
         state.shifts = std::move(shifts);
     }
     // A wider line spacing puts room under each of the paragraph's lines, the last one's too
-    // (the lines after it move down with it), as many lines as the page still shows the whole
-    // paragraph in. An empty line put in pushes the page's last line on to the next page.
+    // (the lines after it move down with it), as much as the spacing says: the lines it takes
+    // past the window's foot stand below it, as the program keeps the view where it was. An
+    // empty line put in pushes the page's last line on to the next page, never the paragraph's
+    // own lines and their room.
     if (spread > 0) {
-        const int gap = std::min(spread, SpreadRoom(state, lines));
+        const std::size_t gap = static_cast<std::size_t>(spread);
+        const std::size_t size = state.text.size();
         for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
-            for (int n = gap; n > 0; --n) {
-                state.text.insert(state.text.begin() + static_cast<std::ptrdiff_t>(*it + 1), "");
-                state.text.pop_back();
-            }
+            state.text.insert(state.text.begin() + static_cast<std::ptrdiff_t>(*it + 1), gap, "");
         }
         for (std::size_t k = 0; k < lines.size(); ++k) {
-            lines[k] += k * static_cast<std::size_t>(gap);
+            lines[k] += k * gap;
         }
+        state.text.resize(std::max(size, lines.back() + 1 + gap));
     }
     // Room before the paragraph lowers it and the lines after it; room after it, those after.
     if (before > 0 || after > 0) {

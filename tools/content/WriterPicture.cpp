@@ -558,7 +558,12 @@ void WriterPicture::Selection(Canvas& c, const std::vector<Rect>& boxes,
                               const Looks& looks) {
     // The highlight behind the text: the lines it covers are written again over it.
     const std::vector<std::string>& lines = LinesOr(given);
-    for (const Rect& box : boxes) {
+    for (const Rect& selected : boxes) {
+        // (A line selected past the window's foot stays out of the status bar, as its words do.)
+        Rect box;
+        if (!box.IntersectRect(selected, {40, 90, kScrollBarLeft, kPageBottom})) {
+            continue;
+        }
         c.FillRect(box, plat::RGB(173, 200, 240));
         c.SelectClipRect(box);
         for (const auto& [i, top] : LineTops(lines.size(), table, shifts)) {

@@ -2877,7 +2877,7 @@ TEST(SampleFrames, AFontSizeSetShowsAtThatSizeOnThePage) {
 }
 
 // A line spacing typed in the paragraph dialog spaces the paragraph's lines as its unit says: n
-// lines (倍) leave n - 1 empty lines under it, as many as the page shows; a percentage of the line
+// lines (倍) leave n - 1 empty lines under it; a percentage of the line
 // below 100 (1106's 50 in 行高(%)) draws them closer by as much (1106's stood as before), never
 // opening room under the paragraph.
 TEST(SampleFrames, ALineSpacingOpensTheRoomItsUnitSays) {
@@ -2921,11 +2921,10 @@ TEST(SampleFrames, ALineSpacingOpensTheRoomItsUnitSays) {
         // several lines).
         const int each = percent ? std::max(0, (n - 50) / 100) : std::min(n - 1, 7);
         std::size_t spread = 0;
-        std::size_t first = 0;
         std::set<int> rooms;
         for (std::size_t k = 0; k + 1 < std::min(was.size(), now.size()); ++k) {
             if (now[k].second > was[k].second) {
-                first = spread++ == 0 ? k : first;
+                ++spread;
                 rooms.insert(now[k].second - was[k].second);
             } else if (spread > 0) {
                 break;
@@ -2936,21 +2935,10 @@ TEST(SampleFrames, ALineSpacingOpensTheRoomItsUnitSays) {
                                   << (percent ? " percent" : " lines")
                                   << " leaves the paragraph's lines where they stood";
             EXPECT_EQ(rooms.size(), 1u) << "question " << id << ": the lines spread unevenly";
-            EXPECT_TRUE(*rooms.begin() >= 1 && *rooms.begin() <= each)
+            // As much room as the spacing says, though it takes the paragraph's last lines past
+            // the window's foot (1105's 8 stood its lines seven lines apart to keep them in view).
+            EXPECT_EQ(*rooms.begin(), each)
                 << "question " << id << ": " << *rooms.begin() << " empty lines under each line";
-            // Capped so the paragraph stands whole on the page.
-            const std::vector<std::string>& text =
-                done.text.empty() ? content::WriterPicture::Notice() : done.text;
-            std::size_t seen = 0;
-            int last = content::kPageBottom;
-            for (const auto& [i, top] : content::WriterPicture::LineTops(
-                     text.size(), content::TextObstacle(done.things), done.shifts)) {
-                if (!text[i].empty() && seen++ == first + spread) {
-                    last = top;
-                }
-            }
-            EXPECT_LE(last + content::kPageLineHeight, content::kPageBottom)
-                << "question " << id << ": the paragraph runs past the window's foot";
         }
         if (percent && n < 100) {
             // The paragraph's lines stand as much closer as the spacing says.
