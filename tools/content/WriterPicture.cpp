@@ -349,14 +349,20 @@ void PageLine(Canvas& c, const std::vector<std::string>& lines, std::size_t i, i
                          plat::RGB(110, 110, 110));
             }
             if (l.hollow) {
-                // Its outline: the character in ink a pixel off each way, white over it.
-                for (const plat::Point d : {plat::Point{-1, 0}, plat::Point{1, 0},
-                                            plat::Point{0, -1}, plat::Point{0, 1}}) {
+                // Its outline: the character in bold ink a pixel off each way, the corners
+                // too, the bold character in white over it (at the page's size a plain stroke
+                // leaves no white inside the outline: the word read as bold type).
+                FrameScene::LineLook thick = l;
+                thick.bold = true;
+                for (const plat::Point d :
+                     {plat::Point{-1, 0}, plat::Point{1, 0}, plat::Point{0, -1}, plat::Point{0, 1},
+                      plat::Point{-1, -1}, plat::Point{1, -1}, plat::Point{-1, 1},
+                      plat::Point{1, 1}}) {
                     LookText(c, chars[k],
                              {lefts[k] + d.x, top - 2 + d.y, lefts[k] + 40 + d.x, top + 24 + d.y},
-                             l, size);
+                             thick, size);
                 }
-                LookText(c, chars[k], {lefts[k], top - 2, lefts[k] + 40, top + 24}, l, size,
+                LookText(c, chars[k], {lefts[k], top - 2, lefts[k] + 40, top + 24}, thick, size,
                          kWhite);
                 continue;
             }
