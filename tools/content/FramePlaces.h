@@ -239,7 +239,10 @@ struct FrameScene {
     // pressed in (a drawing tool the step before chose, the step of the frame drawing with it).
     std::vector<std::pair<int, ToolIcon>> strip_icons;
     std::optional<int> strip_pressed;
-    std::vector<plat::Rect> format_bar;   // the boxes the frame makes on the formatting bar
+    std::vector<plat::Rect> format_bar;  // the boxes the frame makes on the formatting bar
+    // The style the formatting bar's style box reads where the bar shows: the entry the frame's
+    // own box opens on, and on the frames after a pick there the style picked (the bar stays).
+    std::string format_style;
     std::vector<CommandButton> buttons;   // buttons the frame's steps press for a command
     WindowView window;                    // the bars, view and windows the steps before showed
     std::vector<DialogControl> controls;  // the dialog's controls, its marked places among them
@@ -298,6 +301,11 @@ inline constexpr int kDialogTitleHeight = 22;
 inline constexpr int kDialogHighest = 50;
 
 FrameScene SceneOf(const questions::QuestionTable& table, int frame);
+
+// The style method 1's `row` picks in the formatting bar's style box (1193's 文本); nullopt where
+// it picks nothing there.
+std::optional<std::string> StyleBoxChoice(const questions::QuestionTable& table,
+                                          const questions::TableAction& row);
 
 // The things under the places frame `frame` acts on (a table's cells one by one, text right-
 // pressed as its own), without what earlier frames left on the page.

@@ -1245,6 +1245,15 @@ std::optional<FrameScene::LineLook> StyleLook(const std::string& command) {
     return std::nullopt;
 }
 
+// The look a style of the formatting bar's list gives its paragraph: the 样式 menu's styles as
+// the menu gives them, 文本 the face and size the sample's 1097 makes it with (黑体, 小一).
+std::optional<FrameScene::LineLook> ListedStyleLook(const std::string& style) {
+    if (style == "文本") {
+        return FrameScene::LineLook{.size = NamedSizeOnPage("小一"), .font = "黑体  小一"};
+    }
+    return StyleLook(style);
+}
+
 // Whether method 1's row `row` gives text a look: a style chosen from a menu, the font dialog.
 bool GivesLook(const TableAction& row) {
     if (row.kind != ActionKind::MenuItem && row.kind != ActionKind::RightPress) {
@@ -3723,6 +3732,13 @@ void HoldOverlapped(const questions::QuestionTable& table, State& state) {
 void Apply(const questions::QuestionTable& table, const TableAction& row, State& state) {
     const plat::Rect r = Box(row.rect);
     ApplyMadeStyle(row, state);
+    // A style the list offers (not one made in a dialog before) picked in the formatting bar.
+    if (const std::optional<std::string> style = StyleBoxChoice(table, row);
+        style && state.styles.count(*style) == 0) {
+        if (const std::optional<FrameScene::LineLook> look = ListedStyleLook(*style)) {
+            GiveLook(state, *look);
+        }
+    }
     if (state.caption_for && !row.condition.any_of.empty()) {
         for (const questions::StateTest& test : row.condition.any_of.front()) {
             if (test.what == questions::StateTest::What::Text && !test.texts.empty()) {
@@ -5283,7 +5299,7 @@ State Walk(const questions::QuestionTable& table, int frame,
             (OnPageText(table, *row) && !AnywhereOnPage(*row))) {
             break;
         }
-        if (GivesLook(*row)) {
+        if (GivesLook(*row) || StyleBoxChoice(table, *row)) {
             SelectLines(state, SetsWesternFontAlone(table)
                                    ? LatinParagraph(state.text)
                                    : ParagraphLines(state, CommandLabel(*row) == "段落"));

@@ -549,8 +549,8 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
         WriterPicture::Protected(canvas, scene.set_note);
     }
     // The bars stand over the page.
-    if (!scene.format_bar.empty()) {
-        WriterPicture::FormatBar(canvas, scene.format_bar);
+    if (!scene.format_bar.empty() || !scene.format_style.empty()) {
+        WriterPicture::FormatBar(canvas, scene.format_bar, scene.format_style, scene.font_box);
     }
     if (scene.tool_strip) {
         if (scene.drawing_bar) {

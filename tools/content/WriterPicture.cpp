@@ -2201,18 +2201,23 @@ void WriterPicture::Dimensions(Canvas& c, const Rect& at) {
     Text(c, height, {x + 5, centre - 8, x + 85, centre + 8}, plat::DT_LEFT, 10, false, ink);
 }
 
-void WriterPicture::FormatBar(Canvas& c, const std::vector<Rect>& made) {
+void WriterPicture::FormatBar(Canvas& c, const std::vector<Rect>& made, const std::string& style,
+                              const std::string& font) {
     c.FillRect(kFormatBar, plat::RGB(240, 238, 228));
     c.FillRect({kFormatBar.left, kFormatBar.bottom - 1, kFormatBar.right, kFormatBar.bottom},
                plat::RGB(200, 198, 188));
-    // The boxes where the frames make theirs, each showing the text's own format.
+    // The boxes where the frames make theirs, each showing the text's own format; the style box
+    // the style of the paragraph, under the frame's own box too (its list opens on it).
+    const std::size_t gap = font.find("  ");
+    const bool own = gap != std::string::npos;
     const struct {
         Rect at;
-        const char* text;
-    } boxes[] = {
-        {{10, 79, 87, 99}, "正文"}, {{91, 79, 206, 99}, "宋体"}, {{210, 79, 254, 99}, "五号"}};
+        std::string text;
+    } boxes[] = {{{10, 79, 87, 99}, style.empty() ? "正文" : style},
+                 {{91, 79, 206, 99}, own ? font.substr(0, gap) : "宋体"},
+                 {{210, 79, 254, 99}, own ? font.substr(gap + 2) : "五号"}};
     for (const auto& box : boxes) {
-        if (std::any_of(made.begin(), made.end(), [&box](const Rect& r) {
+        if (&box != &boxes[0] && std::any_of(made.begin(), made.end(), [&box](const Rect& r) {
                 Rect overlap;
                 return overlap.IntersectRect(r, box.at);
             })) {
