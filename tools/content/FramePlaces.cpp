@@ -1302,6 +1302,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     ShowPicturePreview(dialog.controls, pressed);
     ShowGradientVariants(dialog.controls);
     ShowButtonsAtWork(dialog.controls, dialog.box, pressed, design.steps, figures_by_now);
+    ShowAddWantingAName(dialog.controls, dialog.title);
     GroupWatermarkTab(dialog.controls);
     {
         const TableAction* row = MethodOne(table, frame);
