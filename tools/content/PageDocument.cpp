@@ -4876,11 +4876,21 @@ std::vector<std::string> PageTextOf(const questions::QuestionTable& table,
         if (whole && whole->at.PtInRect(c)) {
             continue;  // a cell of the table
         }
+        const std::vector<std::pair<std::size_t, int>> tops = WriterPicture::LineTops(
+            lines.size(), whole ? std::optional(whole->at) : std::nullopt, {});
+        // Words dragged to a line set off to the right (the signature).
+        const bool to_signature =
+            action.kind == ActionKind::Drop &&
+            std::any_of(tops.begin(), tops.end(), [&](const std::pair<std::size_t, int>& t) {
+                const int y = Centre(Box(action.target)).y;
+                const std::size_t indent = lines[t.first].find_first_not_of(' ');
+                return t.first != 0 && y >= t.second - 2 && y < t.second + 24 &&
+                       indent != std::string::npos && indent >= 8;
+            });
         // (On the usual grid: the page's shifts keep each line under the places that name it.)
-        for (const auto& [i, top] : WriterPicture::LineTops(
-                 lines.size(), whole ? std::optional(whole->at) : std::nullopt, {})) {
+        for (const auto& [i, top] : tops) {
             if (i != 0 && c.y >= top - 2 && c.y < top + 24) {
-                CoverPlace(lines[i], i, c.x, pasted);
+                CoverPlace(lines[i], i, c.x, pasted, to_signature);
                 places.emplace_back(i, c.x);
             }
         }

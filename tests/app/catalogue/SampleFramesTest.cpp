@@ -4483,7 +4483,7 @@ TEST(SampleFrames, TheTextStandsInTheColumnsSet) {
 TEST(SampleFrames, WordsDroppedStandAtATextPosition) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     for (const auto& [id, words, follow] :
-         {std::tuple{1266, "人力资源部", "格式"}, std::tuple{1067, "样式与模板", "人力资源部"},
+         {std::tuple{1266, "人力资源部", "格式"}, std::tuple{1067, "职工培训中心", "人力资源部"},
           std::tuple{1255, "人力资源部", ""}}) {
         const questions::QuestionTable& table = *tables.Find(id);
         const content::FrameScene last = content::SceneOf(table, table.frame_count);
