@@ -1742,6 +1742,7 @@ FrameScene MakeSceneOf(const questions::QuestionTable& table, int frame) {
     scene.scrolled = page.scrolled;
     scene.page_break = page.page_break;
     scene.indents = page.indents;
+    scene.tab_stops = page.tab_stops;
     // With every document closed the window draws no bar kept open from before.
     if (scene.closed || scene.exited) {
         std::erase_if(scene.buttons, [](const CommandButton& b) { return b.kept; });
@@ -1860,6 +1861,10 @@ bool FindsNext(const questions::QuestionTable& table, const TableAction& row) {
            });
 }
 
+bool OnRuler(const plat::Rect& r) {
+    return r.top >= kToolbarBottom - 2 && (r.top + r.bottom) / 2 <= kPageTop + 2 && r.Width() < 60;
+}
+
 bool AnywhereOnPage(const TableAction& action) {
     const plat::Rect r = Box(action.rect);
     return (action.kind == ActionKind::Press || action.kind == ActionKind::RightPress) &&
@@ -1976,7 +1981,7 @@ PlaceName PlaceOf(const questions::QuestionTable& table, const TableAction& acti
         }
         return {"工具栏", "工具栏", true, false};
     }
-    if (r.top >= kToolbarBottom - 2 && (r.top + r.bottom) / 2 <= kPageTop + 2 && r.Width() < 60) {
+    if (OnRuler(r)) {
         return {"标尺", "标尺上标出的位置", false, false};
     }
     if (r.left >= kScrollBarLeft && r.top >= kScrollBarFoot) {

@@ -192,6 +192,7 @@ struct FrameScene {
     int scrolled = 0;
     // Where the ruler marks the paragraph's lines to begin and end (its left and right indents).
     std::optional<std::pair<int, int>> indents;
+    std::vector<int> tab_stops;  // the left tab stops the learner set on the ruler, by their x
     int page_break = 0;
     bool backdrop = false;       // the page shows a picture under its text
     bool gradient = false;       // ... a gradient fill in place of the picture
@@ -321,6 +322,8 @@ bool FindsNext(const questions::QuestionTable& table, const questions::TableActi
 
 // Whether a row's press is one that any place of the page answers (most of the page).
 bool AnywhereOnPage(const questions::TableAction& action);
+// Whether a press's place `r` lies on the ruler, below the toolbar and above the page.
+bool OnRuler(const plat::Rect& r);
 
 // The red box of a row's place: the place the learner presses (`questions::PressPlace`: a menu
 // title pressed is the title as the bar draws it), held to the page when any place of the page

@@ -614,6 +614,7 @@ struct State {
     // 分页符 put at the caret: the page's lines from this one on stand on a new page.
     std::optional<std::size_t> break_before;
     std::optional<std::pair<int, int>> indents;  // the paragraph's indents on the ruler
+    std::vector<int> tab_stops;                  // the tab stops set on the ruler, by their x
     // The floating bar's 文本框 chosen: the next press on the text puts a text box there.
     bool text_box_tool = false;
     // 擦线 pressed: the eraser takes away the line a press on the table lands nearest.
@@ -3831,6 +3832,11 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
         }
         case ActionKind::Press:
         case ActionKind::DoubleClick: {
+            // A click on the ruler sets a left tab stop there, which the ruler shows.
+            if (row.kind == ActionKind::Press && OnRuler(r) && !DialogTitleOf(table, row.frame)) {
+                state.tab_stops.push_back(Centre(r).x);
+                return;
+            }
             // (A press on a dialog's closing button that any place answers closes the dialog:
             // the page keeps what is selected for the dialog's work.)
             if (!ActsOnPage(table, row) || DialogCloserPressed(table, row)) {
@@ -5664,6 +5670,7 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     page.columns = state.columns;
     page.columns_from = state.columns_from;
     page.indents = state.indents;
+    page.tab_stops = state.tab_stops;
     page.notes = std::move(state.notes);
     page.zoom = state.zoom;
     page.document = std::move(state.document);

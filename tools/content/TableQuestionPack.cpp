@@ -518,6 +518,7 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     if (scene.indents) {
         WriterPicture::Indents(canvas, scene.indents->first, scene.indents->second);
     }
+    WriterPicture::TabStops(canvas, scene.tab_stops);
     // (The columns lay the text out anew; the caret stands in them.)
     if (scene.columns > 1) {
         WriterPicture::Columns(canvas, scene.columns, scene.text, scene.columns_from, scene.shifts);

@@ -864,6 +864,13 @@ void WriterPicture::Indents(Canvas& c, int left, int right) {
     }
 }
 
+void WriterPicture::TabStops(Canvas& c, const std::vector<int>& xs) {
+    for (const int x : xs) {
+        c.FillRect({x, 79, x + 2, 87}, kInk);
+        c.FillRect({x, 85, x + 7, 87}, kInk);
+    }
+}
+
 void WriterPicture::FontBox(Canvas& c, const std::string& font) {
     const Rect box{700, 54, 796, 73};
     c.FillRect(box, kWhite);

@@ -151,6 +151,8 @@ public:
     // The scroll bar's thumb moved down to the bar's foot, above its buttons: the window shows
     // the page's foot.
     static void ThumbAtFoot(plat::gfx::Canvas& canvas);
+    // The ruler's left tab stop marks (an L standing on its foot) at `xs`.
+    static void TabStops(plat::gfx::Canvas& canvas, const std::vector<int>& xs);
     // The ruler's indent marks: where the paragraph's lines begin (`left`) and end (`right`).
     static void Indents(plat::gfx::Canvas& canvas, int left, int right);
     // The toolbar's font box showing `font` ("黑体  三号") in place of the text's own.
