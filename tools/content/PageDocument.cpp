@@ -5826,7 +5826,27 @@ std::optional<plat::Rect> AnyPlaceMark(const questions::QuestionTable& table,
         state.margins != plat::Rect{0, 0, 0, 0}) {
         return std::nullopt;  // a page drawn otherwise than the lines below tell
     }
-    return ClearPartOf(state, MarkOf(action));
+    const plat::Rect place = MarkOf(action);
+    // A click whose only work is where the caret lands (nothing selected to clear, no graphic to
+    // leave) puts it on the line under the place's middle: its box is that line's room right of
+    // its words, so that the box names the line the caret goes to (1119), where a box over many
+    // lines would have the learner expect the caret on the line clicked.
+    if (action.kind == ActionKind::Press && state.selection.empty() && !state.chosen) {
+        if (const auto line = LineUnder(state, Centre(place).y); line && line->first != 0) {
+            const plat::Rect band{
+                std::max(place.left, PageTextSpan(state.text[line->first]).second + 8),
+                line->second - 1, std::min(place.right, kScrollBarLeft - 2), line->second + 24};
+            const bool clear =
+                std::none_of(state.things.begin(), state.things.end(), [&band](const Thing& t) {
+                    plat::Rect overlap;
+                    return overlap.IntersectRect(t.at, band);
+                });
+            if (clear && band.Width() >= 60) {
+                return band;
+            }
+        }
+    }
+    return ClearPartOf(state, place);
 }
 
 std::optional<plat::Rect> PageMarkOf(const questions::QuestionTable& table,

@@ -3120,10 +3120,11 @@ TEST(SampleFrames, AMarkForAnyPlaceOfThePageStaysOnThePage) {
             // A click there leaves the caret in the text where it lands, the graphic or table
             // it leaves with its handles gone (1209).
             const int next = row.move.Target(row.frame);
+            std::optional<content::PageDocument> after;
             if (row.kind == questions::ActionKind::Press && row.method == 1 && next != row.frame &&
                 !content::DialogTitleOf(table, row.frame) && !content::DialogTitleOf(table, next)) {
-                const content::PageDocument after = content::PageOf(table, next);
-                EXPECT_TRUE(after.caret.has_value() || !after.selection.empty())
+                after = content::PageOf(table, next);
+                EXPECT_TRUE(after->caret.has_value() || !after->selection.empty())
                     << "question " << id << " frame " << next << ": the click shows no caret";
             }
             // Nor does it cut through a line's words (1161's left edge ran through five lines).
@@ -3151,6 +3152,13 @@ TEST(SampleFrames, AMarkForAnyPlaceOfThePageStaysOnThePage) {
                         << "question " << id << " frame " << row.frame << ": the mark " << b.left
                         << "," << b.top << "-" << b.right << "," << b.bottom
                         << " cuts the words at " << w.left << "," << w.top;
+                }
+                // A mark a line high names the line the click puts the caret on (1119's ran down
+                // fourteen lines, the caret on one of them whatever the line clicked).
+                if (after && after->caret && b.Height() < 30) {
+                    EXPECT_TRUE(after->caret->y >= b.top - 2 && after->caret->y < b.bottom)
+                        << "question " << id << " frame " << next << ": the caret at "
+                        << after->caret->y << " beside the mark's line at " << b.top;
                 }
                 plat::Rect inside;
                 if (figure.rect.Width() >= 500 && figure.rect.Height() >= 300) {
