@@ -298,4 +298,21 @@ void ShowButtonsAtWork(std::vector<DialogControl>& controls, const plat::Rect& b
     ShowPictureChosenAgain(controls, pressed);
 }
 
+void ShowAddWantingAName(std::vector<DialogControl>& controls, const std::string& title) {
+    if (title != "书签") {
+        return;
+    }
+    bool named = true;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].look == ControlLook::Edit && BoxLabel(controls, i) == "书签名") {
+            named = !controls[i].value.empty();
+        }
+    }
+    for (DialogControl& c : controls) {
+        if (c.look == ControlLook::Button && c.label == "添加" && !named) {
+            c.value = kUnavailable;
+        }
+    }
+}
+
 }  // namespace content

@@ -3,6 +3,7 @@
 // another: the frames after a press on one show what it did (the row or column it stepped to,
 // the colour it picked, the wizard's next step, the next picture chosen).
 
+#include <string>
 #include <vector>
 
 #include "platform/gfx/Color.h"
@@ -33,5 +34,9 @@ inline constexpr const char* kUnavailable = "不可用";
 void ShowButtonsAtWork(std::vector<DialogControl>& controls, const plat::Rect& box,
                        const std::vector<plat::Rect>& pressed, const std::vector<WizardStep>& steps,
                        const std::vector<BoxFigure>& figures);
+
+// 书签's 添加 adds the name its 书签名 box holds: while the box is empty it cannot be pressed and
+// stands greyed, the name the learner types there bringing it on.
+void ShowAddWantingAName(std::vector<DialogControl>& controls, const std::string& title);
 
 }  // namespace content

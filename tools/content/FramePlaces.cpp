@@ -143,6 +143,12 @@ bool OnFormatBar(const questions::ControlSetup& c) {
                        [&c](int left) { return std::abs(c.rect.left - left) <= 3; });
 }
 
+// The formatting bar's style box, the first of its boxes.
+bool IsStyleBox(const questions::ControlSetup& c) {
+    return OnFormatBar(c) && c.control.kind == questions::ControlKind::Combo &&
+           std::abs(c.rect.left - kFormatBarBoxes[0]) <= 3;
+}
+
 // The places of the frame a dialog holds: presses and the controls the frame makes (a box or
 // drop-down list with the room of its label, unless `bare`).
 std::vector<plat::Rect> DialogParts(const questions::QuestionTable& table, int frame,
@@ -1301,6 +1307,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     ShowPicturePreview(dialog.controls, pressed);
     ShowGradientVariants(dialog.controls);
     ShowButtonsAtWork(dialog.controls, dialog.box, pressed, design.steps, figures_by_now);
+    ShowAddWantingAName(dialog.controls, dialog.title);
     GroupWatermarkTab(dialog.controls);
     {
         const TableAction* row = MethodOne(table, frame);
@@ -1640,12 +1647,26 @@ FrameScene MakeSceneOf(const questions::QuestionTable& table, int frame) {
                 scene.format_bar.push_back(
                     {c.rect.left, c.rect.top, c.rect.right, c.rect.top + 20});
             }
+            if (IsStyleBox(c) && c.selection >= 0 &&
+                static_cast<std::size_t>(c.selection) < c.items.size()) {
+                scene.format_style = c.items[static_cast<std::size_t>(c.selection)];
+            }
         }
     }
     // The table bar shows from the frame whose steps press it on: pressing its button leaves
     // it standing.
     const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
     const auto reached = std::find(way.begin(), way.end(), frame);
+    // A style picked in the formatting bar's box leaves the bar standing, the box reading it.
+    if (reached != way.end()) {
+        for (auto f = way.begin(); f != reached; ++f) {
+            if (const TableAction* row = MethodOne(table, *f)) {
+                if (std::optional<std::string> style = StyleBoxChoice(table, *row)) {
+                    scene.format_style = std::move(*style);
+                }
+            }
+        }
+    }
     for (const TableAction& action : table.actions) {
         const bool before =
             action.frame == frame ||
@@ -1726,6 +1747,7 @@ FrameScene MakeSceneOf(const questions::QuestionTable& table, int frame) {
     scene.scrolled = page.scrolled;
     scene.page_break = page.page_break;
     scene.indents = page.indents;
+    scene.tab_stops = page.tab_stops;
     // With every document closed the window draws no bar kept open from before.
     if (scene.closed || scene.exited) {
         std::erase_if(scene.buttons, [](const CommandButton& b) { return b.kept; });
@@ -1844,6 +1866,10 @@ bool FindsNext(const questions::QuestionTable& table, const TableAction& row) {
            });
 }
 
+bool OnRuler(const plat::Rect& r) {
+    return r.top >= kToolbarBottom - 2 && (r.top + r.bottom) / 2 <= kPageTop + 2 && r.Width() < 60;
+}
+
 bool AnywhereOnPage(const TableAction& action) {
     const plat::Rect r = Box(action.rect);
     return (action.kind == ActionKind::Press || action.kind == ActionKind::RightPress) &&
@@ -1960,7 +1986,7 @@ PlaceName PlaceOf(const questions::QuestionTable& table, const TableAction& acti
         }
         return {"工具栏", "工具栏", true, false};
     }
-    if (r.top >= kToolbarBottom - 2 && (r.top + r.bottom) / 2 <= kPageTop + 2 && r.Width() < 60) {
+    if (OnRuler(r)) {
         return {"标尺", "标尺上标出的位置", false, false};
     }
     if (r.left >= kScrollBarLeft && r.top >= kScrollBarFoot) {
@@ -2095,6 +2121,25 @@ std::string ControlLabel(const questions::QuestionTable& table, int frame,
     }
     return SetupLabel(DialogDesignOf(it == titles.end() ? std::string() : it->second, table.id),
                       ref, items);
+}
+
+std::optional<std::string> StyleBoxChoice(const questions::QuestionTable& table,
+                                          const TableAction& row) {
+    const questions::FrameSetup* setup = table.SetupOf(row.frame);
+    if (setup == nullptr || row.method != 1 || row.kind != ActionKind::ComboChange ||
+        row.condition.any_of.empty()) {
+        return std::nullopt;
+    }
+    const bool on_box = std::any_of(setup->controls.begin(), setup->controls.end(),
+                                    [&row](const questions::ControlSetup& c) {
+                                        return c.control == row.trigger && IsStyleBox(c);
+                                    });
+    for (const questions::StateTest& test : row.condition.any_of.front()) {
+        if (on_box && test.what == questions::StateTest::What::Selection && !test.label.empty()) {
+            return test.label;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace content

@@ -192,6 +192,7 @@ struct FrameScene {
     int scrolled = 0;
     // Where the ruler marks the paragraph's lines to begin and end (its left and right indents).
     std::optional<std::pair<int, int>> indents;
+    std::vector<int> tab_stops;  // the left tab stops the learner set on the ruler, by their x
     int page_break = 0;
     bool backdrop = false;       // the page shows a picture under its text
     bool gradient = false;       // ... a gradient fill in place of the picture
@@ -239,7 +240,10 @@ struct FrameScene {
     // pressed in (a drawing tool the step before chose, the step of the frame drawing with it).
     std::vector<std::pair<int, ToolIcon>> strip_icons;
     std::optional<int> strip_pressed;
-    std::vector<plat::Rect> format_bar;   // the boxes the frame makes on the formatting bar
+    std::vector<plat::Rect> format_bar;  // the boxes the frame makes on the formatting bar
+    // The style the formatting bar's style box reads where the bar shows: the entry the frame's
+    // own box opens on, and on the frames after a pick there the style picked (the bar stays).
+    std::string format_style;
     std::vector<CommandButton> buttons;   // buttons the frame's steps press for a command
     WindowView window;                    // the bars, view and windows the steps before showed
     std::vector<DialogControl> controls;  // the dialog's controls, its marked places among them
@@ -299,6 +303,11 @@ inline constexpr int kDialogHighest = 50;
 
 FrameScene SceneOf(const questions::QuestionTable& table, int frame);
 
+// The style method 1's `row` picks in the formatting bar's style box (1193's 文本); nullopt where
+// it picks nothing there.
+std::optional<std::string> StyleBoxChoice(const questions::QuestionTable& table,
+                                          const questions::TableAction& row);
+
 // The things under the places frame `frame` acts on (a table's cells one by one, text right-
 // pressed as its own), without what earlier frames left on the page.
 std::vector<FrameScene::Thing> PlacedThings(const questions::QuestionTable& table, int frame);
@@ -313,6 +322,8 @@ bool FindsNext(const questions::QuestionTable& table, const questions::TableActi
 
 // Whether a row's press is one that any place of the page answers (most of the page).
 bool AnywhereOnPage(const questions::TableAction& action);
+// Whether a press's place `r` lies on the ruler, below the toolbar and above the page.
+bool OnRuler(const plat::Rect& r);
 
 // The red box of a row's place: the place the learner presses (`questions::PressPlace`: a menu
 // title pressed is the title as the bar draws it), held to the page when any place of the page

@@ -614,6 +614,7 @@ struct State {
     // 分页符 put at the caret: the page's lines from this one on stand on a new page.
     std::optional<std::size_t> break_before;
     std::optional<std::pair<int, int>> indents;  // the paragraph's indents on the ruler
+    std::vector<int> tab_stops;                  // the tab stops set on the ruler, by their x
     // The floating bar's 文本框 chosen: the next press on the text puts a text box there.
     bool text_box_tool = false;
     // 擦线 pressed: the eraser takes away the line a press on the table lands nearest.
@@ -1244,6 +1245,15 @@ std::optional<FrameScene::LineLook> StyleLook(const std::string& command) {
         return FrameScene::LineLook{};
     }
     return std::nullopt;
+}
+
+// The look a style of the formatting bar's list gives its paragraph: the 样式 menu's styles as
+// the menu gives them, 文本 the face and size the sample's 1097 makes it with (黑体, 小一).
+std::optional<FrameScene::LineLook> ListedStyleLook(const std::string& style) {
+    if (style == "文本") {
+        return FrameScene::LineLook{.size = NamedSizeOnPage("小一"), .font = "黑体  小一"};
+    }
+    return StyleLook(style);
 }
 
 // Whether method 1's row `row` gives text a look: a style chosen from a menu, the font dialog.
@@ -2203,24 +2213,6 @@ int TighterBy(const DialogSettings& set) {
     return kPageLineHeight * (100 - std::max(n, 50)) / 100;
 }
 
-// How many empty lines each of the paragraph's `lines` can have under it with the whole
-// paragraph still on the page (its first line where it stands now, its last above the window's
-// foot); at most 7, a paragraph of one line keeping the room to that.
-int SpreadRoom(const State& state, const std::vector<std::size_t>& lines) {
-    int top = kPageBottom;
-    for (const auto& [i, t] : Tops(state)) {
-        if (i == lines.front()) {
-            top = t;
-        }
-    }
-    const int rows = (kPageBottom - top) / kPageLineHeight;
-    const int gaps = static_cast<int>(lines.size()) - 1;
-    if (gaps == 0) {
-        return 7;
-    }
-    return std::clamp((rows - static_cast<int>(lines.size())) / gaps, 0, 7);
-}
-
 // The entry the paragraph dialog's 对齐方式 list chose ("居中", "右对齐"); empty where its steps
 // chose none (文本对齐方式 aligns the characters within the line, not the paragraph).
 std::string ParagraphAlignment(const DialogSettings& set) {
@@ -2360,19 +2352,20 @@ void FormatParagraph(State& state, const DialogSettings& set) {
         state.shifts = std::move(shifts);
     }
     // A wider line spacing puts room under each of the paragraph's lines, the last one's too
-    // (the lines after it move down with it), as many lines as the page still shows the whole
-    // paragraph in. An empty line put in pushes the page's last line on to the next page.
+    // (the lines after it move down with it), as much as the spacing says: the lines it takes
+    // past the window's foot stand below it, as the program keeps the view where it was. An
+    // empty line put in pushes the page's last line on to the next page, never the paragraph's
+    // own lines and their room.
     if (spread > 0) {
-        const int gap = std::min(spread, SpreadRoom(state, lines));
+        const std::size_t gap = static_cast<std::size_t>(spread);
+        const std::size_t size = state.text.size();
         for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
-            for (int n = gap; n > 0; --n) {
-                state.text.insert(state.text.begin() + static_cast<std::ptrdiff_t>(*it + 1), "");
-                state.text.pop_back();
-            }
+            state.text.insert(state.text.begin() + static_cast<std::ptrdiff_t>(*it + 1), gap, "");
         }
         for (std::size_t k = 0; k < lines.size(); ++k) {
-            lines[k] += k * static_cast<std::size_t>(gap);
+            lines[k] += k * gap;
         }
+        state.text.resize(std::max(size, lines.back() + 1 + gap));
     }
     // Room before the paragraph lowers it and the lines after it; room after it, those after.
     if (before > 0 || after > 0) {
@@ -3805,6 +3798,13 @@ void HoldOverlapped(const questions::QuestionTable& table, State& state) {
 void Apply(const questions::QuestionTable& table, const TableAction& row, State& state) {
     const plat::Rect r = Box(row.rect);
     ApplyMadeStyle(row, state);
+    // A style the list offers (not one made in a dialog before) picked in the formatting bar.
+    if (const std::optional<std::string> style = StyleBoxChoice(table, row);
+        style && state.styles.count(*style) == 0) {
+        if (const std::optional<FrameScene::LineLook> look = ListedStyleLook(*style)) {
+            GiveLook(state, *look);
+        }
+    }
     if (state.caption_for && !row.condition.any_of.empty()) {
         for (const questions::StateTest& test : row.condition.any_of.front()) {
             if (test.what == questions::StateTest::What::Text && !test.texts.empty()) {
@@ -3897,6 +3897,11 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
         }
         case ActionKind::Press:
         case ActionKind::DoubleClick: {
+            // A click on the ruler sets a left tab stop there, which the ruler shows.
+            if (row.kind == ActionKind::Press && OnRuler(r) && !DialogTitleOf(table, row.frame)) {
+                state.tab_stops.push_back(Centre(r).x);
+                return;
+            }
             // (A press on a dialog's closing button that any place answers closes the dialog:
             // the page keeps what is selected for the dialog's work.)
             if (!ActsOnPage(table, row) || DialogCloserPressed(table, row)) {
@@ -4949,11 +4954,21 @@ std::vector<std::string> PageTextOf(const questions::QuestionTable& table,
         if (whole && whole->at.PtInRect(c)) {
             continue;  // a cell of the table
         }
+        const std::vector<std::pair<std::size_t, int>> tops = WriterPicture::LineTops(
+            lines.size(), whole ? std::optional(whole->at) : std::nullopt, {});
+        // Words dragged to a line set off to the right (the signature).
+        const bool to_signature =
+            action.kind == ActionKind::Drop &&
+            std::any_of(tops.begin(), tops.end(), [&](const std::pair<std::size_t, int>& t) {
+                const int y = Centre(Box(action.target)).y;
+                const std::size_t indent = lines[t.first].find_first_not_of(' ');
+                return t.first != 0 && y >= t.second - 2 && y < t.second + 24 &&
+                       indent != std::string::npos && indent >= 8;
+            });
         // (On the usual grid: the page's shifts keep each line under the places that name it.)
-        for (const auto& [i, top] : WriterPicture::LineTops(
-                 lines.size(), whole ? std::optional(whole->at) : std::nullopt, {})) {
+        for (const auto& [i, top] : tops) {
             if (i != 0 && c.y >= top - 2 && c.y < top + 24) {
-                CoverPlace(lines[i], i, c.x, pasted);
+                CoverPlace(lines[i], i, c.x, pasted, to_signature);
                 places.emplace_back(i, c.x);
             }
         }
@@ -5372,7 +5387,7 @@ State Walk(const questions::QuestionTable& table, int frame,
             (OnPageText(table, *row) && !AnywhereOnPage(*row))) {
             break;
         }
-        if (GivesLook(*row)) {
+        if (GivesLook(*row) || StyleBoxChoice(table, *row)) {
             SelectLines(state, SetsWesternFontAlone(table)
                                    ? LatinParagraph(state.text)
                                    : ParagraphLines(state, CommandLabel(*row) == "段落"));
@@ -5728,6 +5743,7 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     page.columns = state.columns;
     page.columns_from = state.columns_from;
     page.indents = state.indents;
+    page.tab_stops = state.tab_stops;
     page.notes = std::move(state.notes);
     page.zoom = state.zoom;
     page.document = std::move(state.document);
@@ -5895,7 +5911,27 @@ std::optional<plat::Rect> AnyPlaceMark(const questions::QuestionTable& table,
         state.margins != plat::Rect{0, 0, 0, 0}) {
         return std::nullopt;  // a page drawn otherwise than the lines below tell
     }
-    return ClearPartOf(state, MarkOf(action));
+    const plat::Rect place = MarkOf(action);
+    // A click whose only work is where the caret lands (nothing selected to clear, no graphic to
+    // leave) puts it on the line under the place's middle: its box is that line's room right of
+    // its words, so that the box names the line the caret goes to (1119), where a box over many
+    // lines would have the learner expect the caret on the line clicked.
+    if (action.kind == ActionKind::Press && state.selection.empty() && !state.chosen) {
+        if (const auto line = LineUnder(state, Centre(place).y); line && line->first != 0) {
+            const plat::Rect band{
+                std::max(place.left, PageTextSpan(state.text[line->first]).second + 8),
+                line->second - 1, std::min(place.right, kScrollBarLeft - 2), line->second + 24};
+            const bool clear =
+                std::none_of(state.things.begin(), state.things.end(), [&band](const Thing& t) {
+                    plat::Rect overlap;
+                    return overlap.IntersectRect(t.at, band);
+                });
+            if (clear && band.Width() >= 60) {
+                return band;
+            }
+        }
+    }
+    return ClearPartOf(state, place);
 }
 
 std::optional<plat::Rect> PageMarkOf(const questions::QuestionTable& table,

@@ -52,6 +52,7 @@ struct PageDocument {
     std::string formula_box;
     // Where the ruler marks the paragraph's lines to begin and end, set by its indents.
     std::optional<std::pair<int, int>> indents;
+    std::vector<int> tab_stops;  // the left tab stops set on the ruler, by their x
 };
 
 PageDocument PageOf(const questions::QuestionTable& table, int frame);

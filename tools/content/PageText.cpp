@@ -39,9 +39,14 @@ const char* const kGoesOnForPaste[][4] = {
     {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {"（改在，讲师：王芳）"},
 };
 
+// Words that belong after the signature (人力资源部), written past the end of a line where the
+// learner drags words from to after it (1067): they stand there misplaced until moved, so that
+// both lines read whole once they are.
+constexpr const char* kSignatureWords = "职工培训中心";
+
 // Writes line `line` so that its text covers `x`: a line set off to the right (the signature,
 // the date) moves along to it, a line that ends short of it goes on.
-void GoOn(std::string& line, std::size_t index, int x, bool pasted) {
+void GoOn(std::string& line, std::size_t index, int x, bool pasted, bool to_signature) {
     // The place's middle well inside the text: a few characters of it on either side.
     constexpr int kInside = 16;
     const auto [left, right] = PageTextSpan(line);
@@ -60,6 +65,12 @@ void GoOn(std::string& line, std::size_t index, int x, bool pasted) {
         line =
             std::string(static_cast<std::size_t>(std::max(0, want - kPageTextLeft) / space), ' ') +
             body;
+        return;
+    }
+    if (to_signature) {
+        if (PageTextSpan(line + kSignatureWords).second <= kPageTextRight - 24) {
+            line += kSignatureWords;
+        }
         return;
     }
     // Its own words, part by part, as far as the column goes.
@@ -149,8 +160,8 @@ std::optional<std::string> PageCharUnder(const std::string& line, int x) {
 
 // GoOn, then the line's indent a little deeper while the place falls on a stop or a space
 // between words, so that a word stands under it.
-void CoverPlace(std::string& line, std::size_t index, int x, bool pasted) {
-    GoOn(line, index, x, pasted);
+void CoverPlace(std::string& line, std::size_t index, int x, bool pasted, bool to_signature) {
+    GoOn(line, index, x, pasted, to_signature);
     for (int k = 0; k < 6; ++k) {
         const std::optional<std::string> under = PageCharUnder(line, x);
         if (!under || !PageStop(*under)) {

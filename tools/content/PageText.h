@@ -35,8 +35,11 @@ std::pair<std::size_t, std::size_t> PageCharsBetween(const std::string& line, bo
 std::string PageJoin(const std::vector<std::string>& chars, std::size_t from, std::size_t to);
 // Writes line `index` so that a word of its text stands under `x`: a line set off to the right
 // (the signature, the date) moves along to it, a line that ends short of it goes on (where
-// `pasted`, a paste follows the click there, with words after which what is pasted reads on).
-void CoverPlace(std::string& line, std::size_t index, int x, bool pasted = false);
+// `pasted`, a paste follows the click there, with words after which what is pasted reads on;
+// where `to_signature`, the words there are dragged to after the signature, with words that
+// belong there).
+void CoverPlace(std::string& line, std::size_t index, int x, bool pasted = false,
+                bool to_signature = false);
 // Words dropped past the end of line `index` set off to the right (the signature) follow its
 // text: the line moves along until its text ends at `x`, where they are dropped, and the lines
 // set off at one edge with it on the usual page (`usual`: the date) move as far.

@@ -518,6 +518,7 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     if (scene.indents) {
         WriterPicture::Indents(canvas, scene.indents->first, scene.indents->second);
     }
+    WriterPicture::TabStops(canvas, scene.tab_stops);
     // (The columns lay the text out anew; the caret stands in them.)
     if (scene.columns > 1) {
         WriterPicture::Columns(canvas, scene.columns, scene.text, scene.columns_from, scene.shifts);
@@ -549,8 +550,8 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
         WriterPicture::Protected(canvas, scene.set_note);
     }
     // The bars stand over the page.
-    if (!scene.format_bar.empty()) {
-        WriterPicture::FormatBar(canvas, scene.format_bar);
+    if (!scene.format_bar.empty() || !scene.format_style.empty()) {
+        WriterPicture::FormatBar(canvas, scene.format_bar, scene.format_style, scene.font_box);
     }
     if (scene.tool_strip) {
         if (scene.drawing_bar) {

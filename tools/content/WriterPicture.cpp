@@ -349,14 +349,20 @@ void PageLine(Canvas& c, const std::vector<std::string>& lines, std::size_t i, i
                          plat::RGB(110, 110, 110));
             }
             if (l.hollow) {
-                // Its outline: the character in ink a pixel off each way, white over it.
-                for (const plat::Point d : {plat::Point{-1, 0}, plat::Point{1, 0},
-                                            plat::Point{0, -1}, plat::Point{0, 1}}) {
+                // Its outline: the character in bold ink a pixel off each way, the corners
+                // too, the bold character in white over it (at the page's size a plain stroke
+                // leaves no white inside the outline: the word read as bold type).
+                FrameScene::LineLook thick = l;
+                thick.bold = true;
+                for (const plat::Point d :
+                     {plat::Point{-1, 0}, plat::Point{1, 0}, plat::Point{0, -1}, plat::Point{0, 1},
+                      plat::Point{-1, -1}, plat::Point{1, -1}, plat::Point{-1, 1},
+                      plat::Point{1, 1}}) {
                     LookText(c, chars[k],
                              {lefts[k] + d.x, top - 2 + d.y, lefts[k] + 40 + d.x, top + 24 + d.y},
-                             l, size);
+                             thick, size);
                 }
-                LookText(c, chars[k], {lefts[k], top - 2, lefts[k] + 40, top + 24}, l, size,
+                LookText(c, chars[k], {lefts[k], top - 2, lefts[k] + 40, top + 24}, thick, size,
                          kWhite);
                 continue;
             }
@@ -558,7 +564,12 @@ void WriterPicture::Selection(Canvas& c, const std::vector<Rect>& boxes,
                               const Looks& looks) {
     // The highlight behind the text: the lines it covers are written again over it.
     const std::vector<std::string>& lines = LinesOr(given);
-    for (const Rect& box : boxes) {
+    for (const Rect& selected : boxes) {
+        // (A line selected past the window's foot stays out of the status bar, as its words do.)
+        Rect box;
+        if (!box.IntersectRect(selected, {40, 90, kScrollBarLeft, kPageBottom})) {
+            continue;
+        }
         c.FillRect(box, plat::RGB(173, 200, 240));
         c.SelectClipRect(box);
         for (const auto& [i, top] : LineTops(lines.size(), table, shifts)) {
@@ -842,6 +853,13 @@ void WriterPicture::Indents(Canvas& c, int left, int right) {
         for (int k = 0; k < 6; ++k) {
             c.FillRect({x - k, 80 + k, x + k + 1, 81 + k}, plat::RGB(70, 90, 140));
         }
+    }
+}
+
+void WriterPicture::TabStops(Canvas& c, const std::vector<int>& xs) {
+    for (const int x : xs) {
+        c.FillRect({x, 79, x + 2, 87}, kInk);
+        c.FillRect({x, 85, x + 7, 87}, kInk);
     }
 }
 
@@ -2182,18 +2200,23 @@ void WriterPicture::Dimensions(Canvas& c, const Rect& at) {
     Text(c, height, {x + 5, centre - 8, x + 85, centre + 8}, plat::DT_LEFT, 10, false, ink);
 }
 
-void WriterPicture::FormatBar(Canvas& c, const std::vector<Rect>& made) {
+void WriterPicture::FormatBar(Canvas& c, const std::vector<Rect>& made, const std::string& style,
+                              const std::string& font) {
     c.FillRect(kFormatBar, plat::RGB(240, 238, 228));
     c.FillRect({kFormatBar.left, kFormatBar.bottom - 1, kFormatBar.right, kFormatBar.bottom},
                plat::RGB(200, 198, 188));
-    // The boxes where the frames make theirs, each showing the text's own format.
+    // The boxes where the frames make theirs, each showing the text's own format; the style box
+    // the style of the paragraph, under the frame's own box too (its list opens on it).
+    const std::size_t gap = font.find("  ");
+    const bool own = gap != std::string::npos;
     const struct {
         Rect at;
-        const char* text;
-    } boxes[] = {
-        {{10, 79, 87, 99}, "正文"}, {{91, 79, 206, 99}, "宋体"}, {{210, 79, 254, 99}, "五号"}};
+        std::string text;
+    } boxes[] = {{{10, 79, 87, 99}, style.empty() ? "正文" : style},
+                 {{91, 79, 206, 99}, own ? font.substr(0, gap) : "宋体"},
+                 {{210, 79, 254, 99}, own ? font.substr(gap + 2) : "五号"}};
     for (const auto& box : boxes) {
-        if (std::any_of(made.begin(), made.end(), [&box](const Rect& r) {
+        if (&box != &boxes[0] && std::any_of(made.begin(), made.end(), [&box](const Rect& r) {
                 Rect overlap;
                 return overlap.IntersectRect(r, box.at);
             })) {

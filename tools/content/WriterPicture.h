@@ -149,6 +149,8 @@ public:
     // The scroll bar's thumb moved down to the bar's foot, above its buttons: the window shows
     // the page's foot.
     static void ThumbAtFoot(plat::gfx::Canvas& canvas);
+    // The ruler's left tab stop marks (an L standing on its foot) at `xs`.
+    static void TabStops(plat::gfx::Canvas& canvas, const std::vector<int>& xs);
     // The ruler's indent marks: where the paragraph's lines begin (`left`) and end (`right`).
     static void Indents(plat::gfx::Canvas& canvas, int left, int right);
     // The toolbar's font box showing `font` ("黑体  三号") in place of the text's own.
@@ -194,8 +196,11 @@ public:
     static void HorizontalScrollBar(plat::gfx::Canvas& canvas, const plat::Rect& bar, int shown,
                                     int whole);
     // The formatting bar at kFormatBar: style, font and size boxes, bold, italic, underline; no
-    // box of its own where the frame makes one (`made`).
-    static void FormatBar(plat::gfx::Canvas& canvas, const std::vector<plat::Rect>& made);
+    // font or size box of its own where the frame makes one (`made`), else the face and size
+    // of `font` ("黑体  小一"; 宋体 五号 where empty); the style box always, reading `style`
+    // (正文 where empty).
+    static void FormatBar(plat::gfx::Canvas& canvas, const std::vector<plat::Rect>& made,
+                          const std::string& style, const std::string& font);
     // The "表格和边框" toolbar at kToolStrip, titled above its buttons; the buttons at the places
     // `own` names show those icons, the one at `pressed` pressed in.
     static void TableToolbar(plat::gfx::Canvas& canvas,

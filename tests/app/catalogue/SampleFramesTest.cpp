@@ -2975,7 +2975,7 @@ TEST(SampleFrames, AFontSizeSetShowsAtThatSizeOnThePage) {
 }
 
 // A line spacing typed in the paragraph dialog spaces the paragraph's lines as its unit says: n
-// lines (倍) leave n - 1 empty lines under it, as many as the page shows; a percentage of the line
+// lines (倍) leave n - 1 empty lines under it; a percentage of the line
 // below 100 (1106's 50 in 行高(%)) draws them closer by as much (1106's stood as before), never
 // opening room under the paragraph.
 TEST(SampleFrames, ALineSpacingOpensTheRoomItsUnitSays) {
@@ -3019,11 +3019,10 @@ TEST(SampleFrames, ALineSpacingOpensTheRoomItsUnitSays) {
         // several lines).
         const int each = percent ? std::max(0, (n - 50) / 100) : std::min(n - 1, 7);
         std::size_t spread = 0;
-        std::size_t first = 0;
         std::set<int> rooms;
         for (std::size_t k = 0; k + 1 < std::min(was.size(), now.size()); ++k) {
             if (now[k].second > was[k].second) {
-                first = spread++ == 0 ? k : first;
+                ++spread;
                 rooms.insert(now[k].second - was[k].second);
             } else if (spread > 0) {
                 break;
@@ -3034,21 +3033,10 @@ TEST(SampleFrames, ALineSpacingOpensTheRoomItsUnitSays) {
                                   << (percent ? " percent" : " lines")
                                   << " leaves the paragraph's lines where they stood";
             EXPECT_EQ(rooms.size(), 1u) << "question " << id << ": the lines spread unevenly";
-            EXPECT_TRUE(*rooms.begin() >= 1 && *rooms.begin() <= each)
+            // As much room as the spacing says, though it takes the paragraph's last lines past
+            // the window's foot (1105's 8 stood its lines seven lines apart to keep them in view).
+            EXPECT_EQ(*rooms.begin(), each)
                 << "question " << id << ": " << *rooms.begin() << " empty lines under each line";
-            // Capped so the paragraph stands whole on the page.
-            const std::vector<std::string>& text =
-                done.text.empty() ? content::WriterPicture::Notice() : done.text;
-            std::size_t seen = 0;
-            int last = content::kPageBottom;
-            for (const auto& [i, top] : content::WriterPicture::LineTops(
-                     text.size(), content::TextObstacle(done.things), done.shifts)) {
-                if (!text[i].empty() && seen++ == first + spread) {
-                    last = top;
-                }
-            }
-            EXPECT_LE(last + content::kPageLineHeight, content::kPageBottom)
-                << "question " << id << ": the paragraph runs past the window's foot";
         }
         if (percent && n < 100) {
             // The paragraph's lines stand as much closer as the spacing says.
@@ -3230,10 +3218,11 @@ TEST(SampleFrames, AMarkForAnyPlaceOfThePageStaysOnThePage) {
             // A click there leaves the caret in the text where it lands, the graphic or table
             // it leaves with its handles gone (1209).
             const int next = row.move.Target(row.frame);
+            std::optional<content::PageDocument> after;
             if (row.kind == questions::ActionKind::Press && row.method == 1 && next != row.frame &&
                 !content::DialogTitleOf(table, row.frame) && !content::DialogTitleOf(table, next)) {
-                const content::PageDocument after = content::PageOf(table, next);
-                EXPECT_TRUE(after.caret.has_value() || !after.selection.empty())
+                after = content::PageOf(table, next);
+                EXPECT_TRUE(after->caret.has_value() || !after->selection.empty())
                     << "question " << id << " frame " << next << ": the click shows no caret";
             }
             // Nor does it cut through a line's words (1161's left edge ran through five lines).
@@ -3261,6 +3250,13 @@ TEST(SampleFrames, AMarkForAnyPlaceOfThePageStaysOnThePage) {
                         << "question " << id << " frame " << row.frame << ": the mark " << b.left
                         << "," << b.top << "-" << b.right << "," << b.bottom
                         << " cuts the words at " << w.left << "," << w.top;
+                }
+                // A mark a line high names the line the click puts the caret on (1119's ran down
+                // fourteen lines, the caret on one of them whatever the line clicked).
+                if (after && after->caret && b.Height() < 30) {
+                    EXPECT_TRUE(after->caret->y >= b.top - 2 && after->caret->y < b.bottom)
+                        << "question " << id << " frame " << next << ": the caret at "
+                        << after->caret->y << " beside the mark's line at " << b.top;
                 }
                 plat::Rect inside;
                 if (figure.rect.Width() >= 500 && figure.rect.Height() >= 300) {
@@ -4618,7 +4614,7 @@ TEST(SampleFrames, TheTextStandsInTheColumnsSet) {
 TEST(SampleFrames, WordsDroppedStandAtATextPosition) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     for (const auto& [id, words, follow] :
-         {std::tuple{1266, "人力资源部", "格式"}, std::tuple{1067, "样式与模板", "人力资源部"},
+         {std::tuple{1266, "人力资源部", "格式"}, std::tuple{1067, "职工培训中心", "人力资源部"},
           std::tuple{1255, "人力资源部", ""}}) {
         const questions::QuestionTable& table = *tables.Find(id);
         const content::FrameScene last = content::SceneOf(table, table.frame_count);
