@@ -1119,6 +1119,10 @@ const std::vector<OwnControls>& AllOwnControls() {
         Watermark(1130),
         Watermark(1188, true),
         Watermark(1189),
+        // 1261 presses the slash button the dialog sets below 单斜线 (1146 presses that one, at
+        // the same dialog's top): 双斜线, whose two slashes part the head cell into the three
+        // titles it types.
+        {.question = 1261, .command = "建单/双斜线表元", .buttons = {"双斜线", "单斜线"}},
         // 1084 picks the number's format in a 数字格式 list of its own.
         {.question = 1084, .command = "数字", .combos = {"数字格式"}},
         // The find tab as short as the program shows it: its tabs just above 查找内容.
