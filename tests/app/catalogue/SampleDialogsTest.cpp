@@ -3003,27 +3003,44 @@ bool WatermarkGroupsApart(const questions::QuestionTable& table, int frame,
 }
 
 // A button pressed on two frames at places far apart (1128's 选择图片, its second press 18
-// pixels higher than its first) stands on each frame inside the red box of that frame's press,
-// its caption whole: the layout's one button round both presses was cut through by the first.
-TEST(SampleDialogs, AButtonPressedAtPlacesApartStandsInEachRedBox) {
+// pixels higher and wider than its first) stands still where the places meet: the same on
+// every frame of its dialog, each red box round its caption's middle and its width, clear of
+// the 水印 list above it.
+TEST(SampleDialogs, AButtonPressedAtPlacesApartStandsStillInBothRedBoxes) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     const questions::QuestionTable& table = *tables.Find(1128);
-    for (const int frame : {4, 5}) {
-        const auto press =
-            std::find_if(table.actions.begin(), table.actions.end(), [&](const auto& row) {
-                return row.frame == frame && row.kind == questions::ActionKind::Press;
-            });
-        ASSERT_NE(press, table.actions.end()) << "frame " << frame;
+    std::optional<plat::Rect> stood;
+    for (const int frame : {4, 5, 6}) {
         const FrameScene scene = content::SceneOf(table, frame);
         const auto button =
             std::find_if(scene.controls.begin(), scene.controls.end(), [](const DialogControl& c) {
                 return c.look == ControlLook::Button && c.label == "选择图片";
             });
         ASSERT_NE(button, scene.controls.end()) << "frame " << frame;
-        EXPECT_TRUE(
-            button->at.left >= press->rect.left - 1 && button->at.right <= press->rect.right + 1 &&
-            button->at.top >= press->rect.top - 1 && button->at.bottom <= press->rect.bottom + 1)
-            << "frame " << frame << ": " << Drawn(*button) << " outside its red box";
+        if (stood) {
+            EXPECT_EQ(button->at, *stood)
+                << "frame " << frame << ": " << Drawn(*button) << " moved";
+        }
+        stood = button->at;
+        for (const DialogControl& c : scene.controls) {
+            if (c.look == ControlLook::Item && c.owner == "水印") {
+                EXPECT_GE(button->at.top, c.at.bottom + 6)
+                    << "frame " << frame << ": " << Drawn(*button) << " touches " << Drawn(c);
+            }
+        }
+        const auto press =
+            std::find_if(table.actions.begin(), table.actions.end(), [&](const auto& row) {
+                return row.frame == frame && row.kind == questions::ActionKind::Press;
+            });
+        if (frame == 6) {
+            continue;
+        }
+        ASSERT_NE(press, table.actions.end()) << "frame " << frame;
+        const int middle = (button->at.top + button->at.bottom) / 2;
+        EXPECT_TRUE(button->at.left >= press->rect.left - 1 &&
+                    button->at.right <= press->rect.right + 1 && middle > press->rect.top + 3 &&
+                    middle < press->rect.bottom - 3)
+            << "frame " << frame << ": " << Drawn(*button) << " off its red box";
     }
 }
 
