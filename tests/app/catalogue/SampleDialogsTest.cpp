@@ -3002,6 +3002,42 @@ bool WatermarkGroupsApart(const questions::QuestionTable& table, int frame,
     return true;
 }
 
+// Two questions that tick one check box of one dialog at places a row apart (1252's and 1253's
+// 打印到文件, the same requirement) show the same dialog round it: every control but the
+// closing buttons, which both tables press at one place, and the tab's page reaching down to
+// them, stands as far from the check box.
+TEST(SampleDialogs, OneDialogStandsAlikeRoundTheBoxItsQuestionsTick) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const FrameScene high = content::SceneOf(*tables.Find(1252), 2);
+    const FrameScene low = content::SceneOf(*tables.Find(1253), 2);
+    const auto box = [](const FrameScene& scene) {
+        const auto c =
+            std::find_if(scene.controls.begin(), scene.controls.end(), [](const DialogControl& c) {
+                return c.look == ControlLook::Check && c.label == "打印到文件";
+            });
+        return c == scene.controls.end() ? std::optional<plat::Rect>{} : std::optional(c->at);
+    };
+    ASSERT_TRUE(box(high) && box(low));
+    const int dy = box(low)->top - box(high)->top;
+    ASSERT_NE(dy, 0) << "the tables tick it at one place";
+    int compared = 0;
+    for (const DialogControl& c : high.controls) {
+        if ((c.look == ControlLook::Button && (c.label == "确定" || c.label == "取消")) ||
+            (c.look == ControlLook::Panel && c.at.bottom > 461)) {
+            continue;
+        }
+        plat::Rect moved = c.at;
+        moved.OffsetRect(0, dy);
+        const bool same =
+            std::any_of(low.controls.begin(), low.controls.end(), [&](const DialogControl& l) {
+                return l.look == c.look && l.label == c.label && l.at == moved;
+            });
+        EXPECT_TRUE(same) << Drawn(c) << " stands elsewhere in 1253";
+        ++compared;
+    }
+    EXPECT_GT(compared, 10);
+}
+
 // A button pressed on two frames at places far apart (1128's 选择图片, its second press 18
 // pixels higher and wider than its first) stands still where the places meet: the same on
 // every frame of its dialog, each red box round its caption's middle and its width, clear of
