@@ -42,6 +42,25 @@ void StandButtonsWherePressed(std::vector<DialogControl>& controls,
         if (!apart) {
             continue;
         }
+        // Places that share a part (1128's 选择图片, its second press 18 pixels above its first
+        // and wider): the button stands still in that part, at the height of the lowest place,
+        // each red box round its caption's middle.
+        plat::Rect common = places.front();
+        const bool shared = std::all_of(places.begin(), places.end(), [&common](const auto& r) {
+            plat::Rect both;
+            const bool over = both.IntersectRect(common, r);
+            common = both;
+            return over;
+        });
+        if (shared) {
+            int height = places.front().Height();
+            for (const plat::Rect& r : places) {
+                height = std::min(height, r.Height());
+            }
+            const int middle = (common.top + common.bottom) / 2;
+            c.at = {common.left, middle - height / 2, common.right, middle - height / 2 + height};
+            continue;
+        }
         const auto before = std::find_if(pressed.rbegin(), pressed.rend(),
                                          [&c](const plat::Rect& r) { return Over(c.at, r); });
         const auto after = std::find_if(later.begin(), later.end(),

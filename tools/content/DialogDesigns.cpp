@@ -31,6 +31,31 @@ const char* const kPrinterWhere = "位置:  LPT1:";
 const Names kColours = {"自动", "黑色", "深红", "红色", "橙色", "黄色",
                         "浅绿", "绿色", "浅蓝", "蓝色", "紫色", "灰色-50%"};
 
+// The print dialog's printer page, `up` pixels higher where a question's dialog stands higher.
+std::vector<PlacedControl> PrinterPlaces(int up) {
+    std::vector<PlacedControl> placed = {
+        {225, 159, 480, 175, "名称", true},
+        {190, 185, 470, 201, kPrinterState, false, false, false, true},
+        {190, 205, 470, 221, kPrinterType, false, false, false, true},
+        {190, 225, 470, 241, kPrinterWhere, false, false, false, true},
+        {503, 198, 514, 209, "打印到文件", false, true},
+        {324, 270, 336, 281, "手动双面打印", false, true},
+        {207, 267, 221, 276, "全部", false, true},
+        {207, 285, 221, 295, "当前页", false, true},
+        {207, 303, 221, 314, "页码范围", false, true},
+        {207, 321, 221, 331, "所选内容", false, true},
+        {366, 324, 399, 337, "份数"},
+        {420, 325, 432, 336, "逐份打印", false, true},
+        {281, 347, 399, 364, "打印", true},
+        {478, 347, 605, 364, "每页的版数", true},
+        {478, 371, 605, 388, "按纸型缩放", true}};
+    for (PlacedControl& p : placed) {
+        p.top -= up;
+        p.bottom -= up;
+    }
+    return placed;
+}
+
 std::vector<DialogDesign> Designs() {
     std::vector<DialogDesign> d;
     auto add = [&d](DialogDesign design) { d.push_back(std::move(design)); };
@@ -170,21 +195,7 @@ std::vector<DialogDesign> Designs() {
          // below; the page range's options down the left, the copies (collated) right of them,
          // the pages to print under the range and the pages a sheet holds and the scaling right
          // of them.
-         .placed = {{225, 159, 480, 175, "名称", true},
-                    {190, 185, 470, 201, kPrinterState, false, false, false, true},
-                    {190, 205, 470, 221, kPrinterType, false, false, false, true},
-                    {190, 225, 470, 241, kPrinterWhere, false, false, false, true},
-                    {503, 198, 514, 209, "打印到文件", false, true},
-                    {324, 270, 336, 281, "手动双面打印", false, true},
-                    {207, 267, 221, 276, "全部", false, true},
-                    {207, 285, 221, 295, "当前页", false, true},
-                    {207, 303, 221, 314, "页码范围", false, true},
-                    {207, 321, 221, 331, "所选内容", false, true},
-                    {366, 324, 399, 337, "份数"},
-                    {420, 325, 432, 336, "逐份打印", false, true},
-                    {281, 347, 399, 364, "打印", true},
-                    {478, 347, 605, 364, "每页的版数", true},
-                    {478, 371, 605, 388, "按纸型缩放", true}}});
+         .placed = PrinterPlaces(0)});
     add({.commands = {"字体", "文字效果"},
          .title = "字体",
          .tabs = {"字体", "字符间距", "文字效果"},
@@ -1130,6 +1141,17 @@ const std::vector<OwnControls>& AllOwnControls() {
         Watermark(1130),
         Watermark(1188, true),
         Watermark(1189),
+        // 1252 ticks 打印到文件 a row higher than 1253 and the other print questions: its whole
+        // print dialog stands that row higher, laid out as theirs round the check box, its 确定
+        // and 取消 at its foot where the tables press them alike.
+        {.question = 1252,
+         .command = "打印",
+         .placed = PrinterPlaces(18),
+         .box = {167, 92, 617, 500}},
+        // 1261 presses the slash button the dialog sets below 单斜线 (1146 presses that one, at
+        // the same dialog's top): 双斜线, whose two slashes part the head cell into the three
+        // titles it types.
+        {.question = 1261, .command = "建单/双斜线表元", .buttons = {"双斜线", "单斜线"}},
         // 1084 picks the number's format in a 数字格式 list of its own.
         {.question = 1084, .command = "数字", .combos = {"数字格式"}},
         // The find tab as short as the program shows it: its tabs just above 查找内容.

@@ -1822,6 +1822,44 @@ public:
                     break;
             }
         }
+        LabelsOnOneSide();
+    }
+
+    // The boxes of one column read alike: where a box's label found room only after it (1261's
+    // 列标题, a button before it), the labels before the other boxes of its column stand after
+    // theirs too, where that is free.
+    void LabelsOnOneSide() {
+        const auto label_of = [this](const DialogControl& box, bool after) {
+            return std::find_if(controls.begin(), controls.end(), [&](const DialogControl& l) {
+                return l.look == ControlLook::Label && l.label == box.label + ":" &&
+                       l.at.top < box.at.bottom && box.at.top < l.at.bottom &&
+                       std::abs(after ? l.at.left - box.at.right : box.at.left - l.at.right) <= 4;
+            });
+        };
+        const auto in_column = [](const DialogControl& a, const DialogControl& b) {
+            return a.look == ControlLook::Edit && b.look == ControlLook::Edit &&
+                   std::abs(a.at.left - b.at.left) <= 2 && std::abs(a.at.right - b.at.right) <= 2;
+        };
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            if (controls[i].look != ControlLook::Edit ||
+                label_of(controls[i], true) == controls.end()) {
+                continue;
+            }
+            for (std::size_t k = 0; k < controls.size(); ++k) {
+                if (k == i || !in_column(controls[i], controls[k])) {
+                    continue;
+                }
+                const auto before = label_of(controls[k], false);
+                if (before == controls.end()) {
+                    continue;
+                }
+                const Rect at{controls[k].at.right + 3, before->at.top,
+                              controls[k].at.right + 3 + before->at.Width(), before->at.bottom};
+                const Rect was = before->at;
+                before->at = {};  // (not in the way of its own new place)
+                before->at = Free(at) ? at : was;
+            }
+        }
     }
 
     // A box that qualifies a check box: the check box (on) before it, its label after it as its

@@ -2060,12 +2060,12 @@ void Finish(State& state) {
                     t.heads.empty() ? WriterPicture::TableHeads(2).front() : t.heads.front();
                 t.slash = state.typed.empty() ? std::vector<std::string>{"", own} : state.typed;
                 t.single_slash = state.settings.Chose("单斜线");
-                // Three titles over one slash: the head row grows to two lines, the row's and
-                // the data's titles one under the other above the slash, the column's below it,
-                // none crossed by it (the rows below move down with it).
+                // Three titles: the head row grows to two lines (the rows below move down with
+                // it). Over one slash the row's and the data's titles stand one under the other
+                // above it, the column's below it; two slashes give each title a part of its
+                // own, none crossed by a slash.
                 constexpr int kTwoLines = 40;
-                if (t.single_slash && t.slash.size() >= 3 && t.ys.size() >= 2 &&
-                    t.ys[1] - t.ys[0] < kTwoLines) {
+                if (t.slash.size() >= 3 && t.ys.size() >= 2 && t.ys[1] - t.ys[0] < kTwoLines) {
                     const int delta = t.ys[0] + kTwoLines - t.ys[1];
                     const int below = t.ys[1] - 3;
                     for (std::size_t k = 1; k < t.ys.size(); ++k) {

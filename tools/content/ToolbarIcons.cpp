@@ -195,6 +195,7 @@ ToolIcon CommandIcon(const std::string& command) {
         {"剪取列", ToolIcon::Cut},
         {"合并表元", ToolIcon::Table},
         {"拆分表元", ToolIcon::SplitCell},
+        {"建单/双斜线表元", ToolIcon::SlashHead},
         {"等宽", ToolIcon::Table},
         {"椭圆", ToolIcon::Ellipse},
         {"灰度", ToolIcon::Greys},
@@ -438,6 +439,12 @@ void DrawToolIcon(Canvas& c, ToolIcon icon, Point o) {
             break;
         case ToolIcon::DeleteColumn:
             RowOrColumn(c, o, true, false);
+            break;
+        case ToolIcon::SlashHead:
+            // A table whose head cell, top left and as large as two, is crossed by its slash.
+            Grid(c, o);
+            c.FillRect({o.x + 2, o.y + 3, o.x + 10, o.y + 10}, kPaper);
+            Line(c, {o.x + 1, o.y + 2}, {o.x + 10, o.y + 10}, kRed);
             break;
         case ToolIcon::SplitCell:
             // A cell parted down its middle, arrows pushing its halves apart.

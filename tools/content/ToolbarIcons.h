@@ -53,6 +53,7 @@ enum class ToolIcon {
     DeleteRow,
     DeleteColumn,
     SplitCell,
+    SlashHead,
     // The 图片 bar's.
     Picture,
     Colour,

@@ -1771,7 +1771,6 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             if (!thing.slash.empty() && cols.size() >= 2 && rows.size() >= 2) {
                 // The corner cell: its slash from the top left corner, a title in each part.
                 const Rect corner{cols[0], rows[0], cols[1], rows[1]};
-                c.Line({corner.left, corner.top}, {corner.right, corner.bottom});
                 const std::vector<std::string>& titles = thing.slash;
                 const int half_w = corner.Width() / 2;
                 const int half_h = corner.Height() / 2;
@@ -1780,9 +1779,15 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                 // grows such a corner to two lines as the slash is made).
                 const bool stacked =
                     thing.single_slash && titles.size() >= 3 && corner.Height() >= 30;
+                // Two slashes in a corner of two lines: the upper one ends halfway down the
+                // cell's right side, the row's title above it, the data's under it at the right.
+                const bool parted =
+                    !thing.single_slash && titles.size() >= 3 && corner.Height() >= 30;
+                c.Line({corner.left, corner.top},
+                       {corner.right, parted ? corner.top + half_h : corner.bottom});
                 Text(c, titles.front(),
                      {corner.left + half_w, corner.top, corner.right - 2,
-                      stacked ? corner.top + 13 : corner.top + half_h},
+                      stacked || parted ? corner.top + 13 : corner.top + half_h},
                      plat::DT_RIGHT, 10);
                 if (titles.size() >= 2) {
                     Text(
@@ -1793,6 +1798,12 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                 if (stacked) {
                     Text(c, titles[1],
                          {corner.left + half_w, corner.top + 13, corner.right - 2, corner.top + 26},
+                         plat::DT_RIGHT, 10);
+                } else if (parted) {
+                    c.Line({corner.left, corner.top}, {corner.left + half_w, corner.bottom});
+                    Text(c, titles[1],
+                         {corner.left + half_w, corner.top + half_h, corner.right - 2,
+                          corner.bottom},
                          plat::DT_RIGHT, 10);
                 } else if (titles.size() >= 3) {
                     c.Line({corner.left, corner.top}, {corner.left + half_w, corner.bottom});

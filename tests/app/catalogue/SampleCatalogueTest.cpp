@@ -183,9 +183,16 @@ TEST(LearnerWords, DialogControlsGoByTheirLabels) {
             bool drawn = false;
             for (const content::DialogControl& control : scene.controls) {
                 plat::Rect overlap;
-                drawn = drawn || (control.look != content::ControlLook::Panel &&
-                                  control.look != content::ControlLook::List &&
-                                  overlap.IntersectRect(control.at, place) && overlap == place);
+                // (A button pressed at places apart stands still between them, each across its
+                // width and over the most of its height: 1128's 选择图片.)
+                const bool across =
+                    control.look == content::ControlLook::Button &&
+                    overlap.IntersectRect(control.at, place) && overlap.left == control.at.left &&
+                    overlap.right == control.at.right && 2 * overlap.Height() > control.at.Height();
+                drawn = drawn || across ||
+                        (control.look != content::ControlLook::Panel &&
+                         control.look != content::ControlLook::List &&
+                         overlap.IntersectRect(control.at, place) && overlap == place);
             }
             EXPECT_TRUE(drawn) << id << " frame " << action.frame << ": the place at " << place.left
                                << "," << place.top << " is on no control";

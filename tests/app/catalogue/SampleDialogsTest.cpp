@@ -2690,11 +2690,11 @@ TEST(SampleDialogs, LabelsStandBeforeTheirBoxesAndValuesShowWhole) {
                                             (column && l.at.bottom <= c.at.top + 2);
                         // Boxes the table puts where its own places leave no room before
                         // them: 1149's at the window's edge under a row of its boxes, 1261's
-                        // beside its 单斜线 button under another box. (1268's 阴影距离, at the
-                        // window's edge under a drop-down list, has its label before it in
-                        // smaller type.)
-                        const bool crowded = (table.id == 1149 && c.label == "单元格边距") ||
-                                             (table.id == 1261 && c.label == "列标题");
+                        // beside its slash buttons, its column's other boxes then alike.
+                        // (1268's 阴影距离, at the window's edge under a drop-down list, has its
+                        // label before it in smaller type.)
+                        const bool crowded =
+                            (table.id == 1149 && c.label == "单元格边距") || table.id == 1261;
                         EXPECT_TRUE(before || crowded) << Drawn(c) << " has its label " << Drawn(l)
                                                        << " after it in " << dialog.title;
                     }
@@ -3064,28 +3064,81 @@ bool WatermarkGroupsApart(const questions::QuestionTable& table, int frame,
     return true;
 }
 
+// Two questions that tick one check box of one dialog at places a row apart (1252's and 1253's
+// 打印到文件, the same requirement) show the same dialog round it: every control but the
+// closing buttons, which both tables press at one place, and the tab's page reaching down to
+// them, stands as far from the check box.
+TEST(SampleDialogs, OneDialogStandsAlikeRoundTheBoxItsQuestionsTick) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const FrameScene high = content::SceneOf(*tables.Find(1252), 2);
+    const FrameScene low = content::SceneOf(*tables.Find(1253), 2);
+    const auto box = [](const FrameScene& scene) {
+        const auto c =
+            std::find_if(scene.controls.begin(), scene.controls.end(), [](const DialogControl& c) {
+                return c.look == ControlLook::Check && c.label == "打印到文件";
+            });
+        return c == scene.controls.end() ? std::optional<plat::Rect>{} : std::optional(c->at);
+    };
+    ASSERT_TRUE(box(high) && box(low));
+    const int dy = box(low)->top - box(high)->top;
+    ASSERT_NE(dy, 0) << "the tables tick it at one place";
+    int compared = 0;
+    for (const DialogControl& c : high.controls) {
+        if ((c.look == ControlLook::Button && (c.label == "确定" || c.label == "取消")) ||
+            (c.look == ControlLook::Panel && c.at.bottom > 461)) {
+            continue;
+        }
+        plat::Rect moved = c.at;
+        moved.OffsetRect(0, dy);
+        const bool same =
+            std::any_of(low.controls.begin(), low.controls.end(), [&](const DialogControl& l) {
+                return l.look == c.look && l.label == c.label && l.at == moved;
+            });
+        EXPECT_TRUE(same) << Drawn(c) << " stands elsewhere in 1253";
+        ++compared;
+    }
+    EXPECT_GT(compared, 10);
+}
+
 // A button pressed on two frames at places far apart (1128's 选择图片, its second press 18
-// pixels higher than its first) stands on each frame inside the red box of that frame's press,
-// its caption whole: the layout's one button round both presses was cut through by the first.
-TEST(SampleDialogs, AButtonPressedAtPlacesApartStandsInEachRedBox) {
+// pixels higher and wider than its first) stands still where the places meet: the same on
+// every frame of its dialog, each red box round its caption's middle and its width, clear of
+// the 水印 list above it.
+TEST(SampleDialogs, AButtonPressedAtPlacesApartStandsStillInBothRedBoxes) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     const questions::QuestionTable& table = *tables.Find(1128);
-    for (const int frame : {4, 5}) {
-        const auto press =
-            std::find_if(table.actions.begin(), table.actions.end(), [&](const auto& row) {
-                return row.frame == frame && row.kind == questions::ActionKind::Press;
-            });
-        ASSERT_NE(press, table.actions.end()) << "frame " << frame;
+    std::optional<plat::Rect> stood;
+    for (const int frame : {4, 5, 6}) {
         const FrameScene scene = content::SceneOf(table, frame);
         const auto button =
             std::find_if(scene.controls.begin(), scene.controls.end(), [](const DialogControl& c) {
                 return c.look == ControlLook::Button && c.label == "选择图片";
             });
         ASSERT_NE(button, scene.controls.end()) << "frame " << frame;
-        EXPECT_TRUE(
-            button->at.left >= press->rect.left - 1 && button->at.right <= press->rect.right + 1 &&
-            button->at.top >= press->rect.top - 1 && button->at.bottom <= press->rect.bottom + 1)
-            << "frame " << frame << ": " << Drawn(*button) << " outside its red box";
+        if (stood) {
+            EXPECT_EQ(button->at, *stood)
+                << "frame " << frame << ": " << Drawn(*button) << " moved";
+        }
+        stood = button->at;
+        for (const DialogControl& c : scene.controls) {
+            if (c.look == ControlLook::Item && c.owner == "水印") {
+                EXPECT_GE(button->at.top, c.at.bottom + 6)
+                    << "frame " << frame << ": " << Drawn(*button) << " touches " << Drawn(c);
+            }
+        }
+        const auto press =
+            std::find_if(table.actions.begin(), table.actions.end(), [&](const auto& row) {
+                return row.frame == frame && row.kind == questions::ActionKind::Press;
+            });
+        if (frame == 6) {
+            continue;
+        }
+        ASSERT_NE(press, table.actions.end()) << "frame " << frame;
+        const int middle = (button->at.top + button->at.bottom) / 2;
+        EXPECT_TRUE(button->at.left >= press->rect.left - 1 &&
+                    button->at.right <= press->rect.right + 1 && middle > press->rect.top + 3 &&
+                    middle < press->rect.bottom - 3)
+            << "frame " << frame << ": " << Drawn(*button) << " off its red box";
     }
 }
 

@@ -1434,6 +1434,18 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_TRUE(last.things.front().single_slash);
         EXPECT_EQ(last.things.front().slash.size(), 3U);
     }
+    // 1261 presses the button below 单斜线: 双斜线 parts the corner for its three titles, the
+    // head row grown to two lines to hold them.
+    {
+        const questions::QuestionTable& table = *tables.Find(1261);
+        const content::FrameScene last = content::SceneOf(table, table.frame_count);
+        ASSERT_FALSE(last.things.empty());
+        const content::FrameScene::Thing& t = last.things.front();
+        EXPECT_FALSE(t.single_slash);
+        EXPECT_EQ(t.slash, (std::vector<std::string>{"年级", "班级", "成绩"}));
+        ASSERT_GE(t.ys.size(), 2U);
+        EXPECT_GE(t.ys[1] - t.ys[0], 40);
+    }
     // 1136: the title typed for the table (插入表题) stands over its middle.
     {
         const std::vector<Picture> frames = FramesOf(sample, 1136);
