@@ -469,6 +469,12 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
                                  : std::vector<std::string>(grid.xs.size() - 1));
     }
     DistinctFigures(thing);
+    // The column 自动填充数据 works on holds the figures its fill goes on from, empty below them.
+    for (const TableAction& action : table.actions) {
+        if (action.kind == ActionKind::RightPress && CommandLabel(action) == "自动填充数据") {
+            TableLeaveForFill(thing, Box(action.rect));
+        }
+    }
     return thing;
 }
 
@@ -1467,6 +1473,8 @@ bool TableCommand(State& state, std::size_t i, const plat::Rect& r, const std::s
         TableCompute(t, command == "横向求平均值", r);
     } else if (command == "合并表元") {
         TableMerge(t);
+    } else if (command == "自动填充数据") {
+        TableFillSeries(t, r);
     } else if (command == "行列转置") {
         TableTranspose(t, kTableRoom.bottom);
     } else if (command == "等宽") {

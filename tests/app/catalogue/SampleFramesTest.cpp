@@ -998,6 +998,28 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         }
         EXPECT_EQ(averages, (std::vector<std::string>{"75.67", "80.00", "70.67", "", ""}));
     }
+    // 1173: 自动填充数据 completes the column selected, its empty cells going on from the two
+    // figures above them by their step; the document opens with them empty, so the fill shows.
+    {
+        const questions::QuestionTable& table = *tables.Find(1173);
+        const auto column = [&](int frame) {
+            const content::FrameScene scene = content::SceneOf(table, frame);
+            std::vector<std::string> cells;
+            if (scene.things.empty()) {
+                return cells;
+            }
+            const content::FrameScene::Thing& t = scene.things.front();
+            const auto head = std::find(t.heads.begin(), t.heads.end(), "一季度");
+            for (const std::vector<std::string>& row : t.rows) {
+                if (head != t.heads.end()) {
+                    cells.push_back(row.at(static_cast<std::size_t>(head - t.heads.begin())));
+                }
+            }
+            return cells;
+        };
+        EXPECT_EQ(column(1), (std::vector<std::string>{"66", "83", "", ""}));
+        EXPECT_EQ(column(table.frame_count), (std::vector<std::string>{"66", "83", "100", "117"}));
+    }
     // 1110, 1111, 1112 take the document's drop cap away (首字下沉 → 无): its character, three
     // lines high at the text's left edge, crosses the gaps between the paragraph's first lines
     // on the first frame and is gone on the last (the page had none to take away).
