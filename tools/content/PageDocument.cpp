@@ -475,6 +475,19 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
             TableLeaveForFill(thing, Box(action.rect));
         }
     }
+    // Cells cut and pasted into another column hold figures typed in the wrong place (1263).
+    const auto place_of = [&table](const char* command) {
+        std::optional<plat::Rect> place;
+        for (const TableAction& action : table.actions) {
+            if (action.kind == ActionKind::RightPress && CommandLabel(action) == command) {
+                place = place.value_or(Box(action.rect));
+            }
+        }
+        return place;
+    };
+    if (const auto cut = place_of("剪切文字"), paste = place_of("粘贴文字"); cut && paste) {
+        TableMisplaceFigures(thing, *cut, *paste);
+    }
     return thing;
 }
 
@@ -5948,6 +5961,24 @@ std::optional<plat::Rect> TableMarkAt(const questions::QuestionTable& table, int
                 const std::size_t k = columns ? *across : ck;
                 return plat::Rect{t.xs[c] + 3, t.ys[k] + 3, t.xs[c + 1] - 2, t.ys[k + 1] - 2};
             }
+        }
+        // A right press that cuts or copies the block selected marks the block whole: what
+        // the command takes (1263's two cells of 合计).
+        const auto takes =
+            std::any_of(table.actions.begin(), table.actions.end(), [&](const TableAction& a) {
+                const std::string command = CommandLabel(a);
+                return a.frame == frame && a.kind == ActionKind::RightPress &&
+                       Box(a.rect) == place && (command == "剪切文字" || command == "复制文字");
+            });
+        if (takes && t.picked.size() >= 2 &&
+            std::all_of(t.picked.begin(), t.picked.end(), [&place](const plat::Rect& cell) {
+                return place.PtInRect(Centre(cell));
+            })) {
+            plat::Rect block = t.picked.front();
+            for (const plat::Rect& cell : t.picked) {
+                block.UnionRect(block, cell);
+            }
+            return plat::Rect{block.left, block.top, block.right + 1, block.bottom + 1};
         }
         return TableMark(t, place);
     }

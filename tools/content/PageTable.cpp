@@ -324,6 +324,26 @@ void TableFillSeries(FrameScene::Thing& t, const plat::Rect& place) {
     }
 }
 
+void TableMisplaceFigures(FrameScene::Thing& t, const plat::Rect& cut, const plat::Rect& paste) {
+    const auto [cols, rows] = BodyUnder(t, cut);
+    const auto from = TableCellFrom(t, paste);
+    if (cols.empty() || rows.empty() || !from || from->second == 0 ||
+        std::find(cols.begin(), cols.end(), from->first) != cols.end()) {
+        return;
+    }
+    for (std::size_t i = 0; i < cols.size(); ++i) {
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const std::size_t row = from->second - 1 + k;
+            const std::size_t col = from->first + i;
+            if (row >= t.rows.size() || col >= t.rows[row].size() ||
+                cols[i] >= t.rows[rows[k]].size()) {
+                continue;
+            }
+            t.rows[rows[k]][cols[i]] = std::exchange(t.rows[row][col], std::string());
+        }
+    }
+}
+
 bool WorksOnFigures(const std::string& command) {
     return command == "横向求和" || command == "横向求平均值" || command == "创建图表";
 }

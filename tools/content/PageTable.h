@@ -57,6 +57,10 @@ void TableLeaveForFill(FrameScene::Thing& t, const plat::Rect& place);
 // 自动填充数据: the empty body cells under `place` continue, column by column, the figures
 // above them by the step between the last two (one after a lone figure).
 void TableFillSeries(FrameScene::Thing& t, const plat::Rect& place);
+// Cells a question cuts at `cut` and pastes at `paste`, in another column, hold figures typed
+// in the wrong place: the cells the paste goes into (from the one `TableCellFrom` gives, as
+// many as are cut) stand empty, and their figures stand in the cells cut, row for row.
+void TableMisplaceFigures(FrameScene::Thing& t, const plat::Rect& cut, const plat::Rect& paste);
 // 合并表元: the cells selected in `t` become one cell, the block they make, selected still; its
 // cells keep their text. Nothing where fewer than two cells are selected.
 void TableMerge(FrameScene::Thing& t);

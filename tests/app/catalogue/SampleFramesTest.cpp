@@ -1020,6 +1020,53 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_EQ(column(1), (std::vector<std::string>{"66", "83", "", ""}));
         EXPECT_EQ(column(table.frame_count), (std::vector<std::string>{"66", "83", "100", "117"}));
     }
+    // 1263: the two figures cut from the 合计 column are 张明's and 李华's 一季度, typed in the
+    // wrong cells: the paste puts them back where the heads say, the column of totals left empty,
+    // and the cut's red box holds both cells it takes.
+    {
+        const questions::QuestionTable& table = *tables.Find(1263);
+        const auto column = [&](int frame, const char* head) {
+            const content::FrameScene scene = content::SceneOf(table, frame);
+            std::vector<std::string> cells;
+            if (scene.things.empty()) {
+                return cells;
+            }
+            const content::FrameScene::Thing& t = scene.things.front();
+            const auto at = std::find(t.heads.begin(), t.heads.end(), head);
+            for (const std::vector<std::string>& row : t.rows) {
+                if (at != t.heads.end()) {
+                    cells.push_back(row.at(static_cast<std::size_t>(at - t.heads.begin())));
+                }
+            }
+            return cells;
+        };
+        const std::vector<std::string> quarter = column(table.frame_count, "一季度");
+        ASSERT_GE(quarter.size(), 2u);
+        EXPECT_EQ(column(1, "一季度").at(0), "");
+        EXPECT_EQ(column(1, "一季度").at(1), "");
+        std::vector<std::string> cut = column(1, "合计");
+        std::erase(cut, std::string());
+        EXPECT_EQ(cut, (std::vector<std::string>{quarter[0], quarter[1]}));
+        const std::vector<std::string> totals = column(table.frame_count, "合计");
+        EXPECT_TRUE(std::all_of(totals.begin(), totals.end(),
+                                [](const std::string& cell) { return cell.empty(); }));
+        const content::FrameScene first = content::SceneOf(table, 1);
+        ASSERT_FALSE(first.things.empty());
+        for (const questions::TableAction& row : table.actions) {
+            if (row.kind != questions::ActionKind::RightPress ||
+                content::CommandLabel(row) != "剪切文字") {
+                continue;
+            }
+            const std::optional<plat::Rect> mark = content::PageMarkOf(table, row);
+            ASSERT_TRUE(mark.has_value());
+            ASSERT_EQ(first.things.front().picked.size(), 2u);
+            for (const plat::Rect& cell : first.things.front().picked) {
+                EXPECT_TRUE(mark->left <= cell.left && mark->right >= cell.right &&
+                            mark->top <= cell.top && mark->bottom >= cell.bottom)
+                    << "the cut's red box leaves out a cell it takes";
+            }
+        }
+    }
     // 1110, 1111, 1112 take the document's drop cap away (首字下沉 → 无): its character, three
     // lines high at the text's left edge, crosses the gaps between the paragraph's first lines
     // on the first frame and is gone on the last (the page had none to take away).
@@ -4024,7 +4071,14 @@ TEST(SampleFrames, APressOnATableLiesInItsCells) {
                              columns.size() + 1 != table_at->xs.size())
                     << where << ": the " << what << "'s box " << box_at << " covers "
                     << columns.size() << " of its row's " << table_at->xs.size() - 1 << " cells";
-                EXPECT_FALSE(columns.size() == 1 && rows.size() > 1 && *rows.begin() > 0)
+                // (A right press that cuts or copies the cells selected has its box round what
+                // it takes: 1263's two cells of 合计.)
+                const bool takes_block = row.kind == questions::ActionKind::RightPress &&
+                                         (content::CommandLabel(row) == "剪切文字" ||
+                                          content::CommandLabel(row) == "复制文字") &&
+                                         table_at->picked.size() == last.size();
+                EXPECT_FALSE(columns.size() == 1 && rows.size() > 1 && *rows.begin() > 0 &&
+                             !takes_block)
                     << where << ": the " << what << "'s box " << box_at << " lies round "
                     << rows.size() << " cells of one column";
                 // A command on the cells selected finds those its box lies round selected (1171's
