@@ -1998,6 +1998,10 @@ PlaceName PlaceOf(const questions::QuestionTable& table, const TableAction& acti
             if (std::optional<std::string> line = TableLineAt(table, action.frame, r)) {
                 return {name, *line, false, false};
             }
+            // A click on the block of cells the page shows selected names them.
+            if (action.kind == ActionKind::Press && OnCellsSelected(table, action.frame, r)) {
+                return {name, kCellsSelectedWords, false, false};
+            }
         }
         // What the page holds goes by what it is, unquoted: quotes mark a label the learner reads.
         return {name, name, false, false};

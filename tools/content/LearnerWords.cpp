@@ -148,6 +148,9 @@ std::string WindowPlaceWords(const questions::QuestionTable& table, const TableA
     if (place.words.find("选定栏") != std::string::npos) {
         return "选定栏";
     }
+    if (place.words == kCellsSelectedWords) {
+        return "选定单元格";
+    }
     return place.label;
 }
 

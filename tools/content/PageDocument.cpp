@@ -4725,6 +4725,15 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
         PickBlockClicked(table, frame, state.things[*state.chosen], state);
         return;
     }
+    // The click before 清除 on a block of cells finds the block selected already, as the learner
+    // left it: the click's red box lies round the cells the page shows selected (1137).
+    const TableAction* after = MethodOne(table, next->move.Target(frame));
+    if (next->kind == ActionKind::Press && after != nullptr && after->frame == frame + 1 &&
+        CommandLabel(*after) == "清除" && !state.things.empty() &&
+        state.things.front().kind == DocThing::Table && state.selection.empty() && !picked) {
+        PickBlockClicked(table, frame + 1, state.things.front(), state);
+        return;
+    }
     const bool copying = command == "复制" || command == "剪切" || command == "清除";
     const bool on_cells =
         ActsOnCellsSelected(command) || (command == "表框特征" && SetsCellLines(table));
@@ -5787,6 +5796,19 @@ std::optional<std::string> TableLineAt(const questions::QuestionTable& table, in
         return "表格中的“" + *name + (column ? "”列" : "”行");
     }
     return std::nullopt;
+}
+
+bool OnCellsSelected(const questions::QuestionTable& table, int frame, const plat::Rect& place) {
+    if (table.empty_template) {
+        return false;
+    }
+    const State state = Walk(table, frame);
+    return std::any_of(state.things.begin(), state.things.end(), [&place](const Thing& t) {
+        return t.kind == DocThing::Table && t.picked.size() >= 2 &&
+               std::all_of(t.picked.begin(), t.picked.end(), [&place](const plat::Rect& cell) {
+                   return place.PtInRect(Centre(cell));
+               });
+    });
 }
 
 bool ErasesTableLine(const questions::QuestionTable& table, const TableAction& action) {

@@ -1712,6 +1712,16 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         ASSERT_FALSE(before.things.empty());
         ASSERT_FALSE(after.things.empty());
         EXPECT_EQ(before.things.front().picked.size(), 8U) << "1137's block is not selected";
+        // The click before 清除 is on the block the page shows selected from the first frame,
+        // and its hint says so: a click alone selects no block (it had asked to click the table
+        // and shown a drag's selection on the frame after).
+        const content::FrameScene first = content::SceneOf(table, 1);
+        ASSERT_FALSE(first.things.empty());
+        EXPECT_EQ(first.things.front().picked, before.things.front().picked);
+        const questions::TableAction* click = MethodOne(table, 1);
+        ASSERT_NE(click, nullptr);
+        EXPECT_NE(content::HintWords(table, *click).find("选定单元格"), std::string::npos)
+            << content::HintWords(table, *click);
         const content::FrameScene::Thing& is = after.things.front();
         const content::FrameScene::Thing& was = before.things.front();
         EXPECT_FALSE(is.cleared) << "1137 empties the whole table";
