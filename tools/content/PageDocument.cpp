@@ -4101,6 +4101,9 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             // 对象层次 → 在文字下: the table or graphic goes under the text, which runs over it.
             if (command == "在文字下" && target) {
                 state.things[*target].behind_text = true;
+                // The status bar names the layer, so that the lines over the table read as its
+                // work, not as a page laid out wrong (1272).
+                state.set_note = "对象层次：在文字下";
                 return;
             }
             // On a page of one column a column break starts the next column on the next page.

@@ -1937,6 +1937,17 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             dark += Luma(last.At(at.right - 1, y)) < 100 ? 1 : 0;
         }
         EXPECT_GE(dark * 10, (at.Height() - 4) * 9) << "1272: the table under the text is faded";
+        // The status bar names the layer the lines run over the table by.
+        EXPECT_EQ(after.set_note, "对象层次：在文字下");
+        // The formula editor's two lists take a symbol at different gestures: the hints say
+        // which (关系符号's ≥ at a double click, 运算符号's × at a click).
+        for (const auto& [frame, gesture] :
+             {std::pair{2, "要双击才插入"}, std::pair{3, "单击即插入"}}) {
+            const questions::TableAction* row = MethodOne(under, frame);
+            ASSERT_NE(row, nullptr);
+            EXPECT_NE(content::HintWords(under, *row).find(gesture), std::string::npos)
+                << "1272 frame " << frame << ": " << content::HintWords(under, *row);
+        }
         EXPECT_GE(lines_in(1162, true), 3) << "1162: no text beside the table";
         // The lines above the table keep their places, the room above it blank: the first line
         // after it stands beside it, not above it (1162's 培训地点 moved up over it).
