@@ -224,6 +224,10 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
                                   "，换选另一张图片"
                             : ShiftWords(table, action, hint) + "单击<b>红框</b>处的" + at +
                                   SymbolInsertedWords(table, action);
+                // A press that closes the dialog beneath too says so: the learner sees both go.
+                if (const std::optional<std::string> beneath = DialogClosedAlong(table, action)) {
+                    words += "，“" + *beneath + "”对话框随之关闭";
+                }
                 break;
             }
             words = ShiftWords(table, action, hint) + "单击" + place("单击");
