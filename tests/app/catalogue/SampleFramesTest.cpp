@@ -1353,6 +1353,17 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_TRUE(on("双线") && !on("单线"));
         EXPECT_FALSE(last.things.front().double_border);
         EXPECT_EQ(last.things.front().pen, 6);
+        // The picture shows them so: along a body row each of the table's lines is crossed once,
+        // not twice as on the first frame (the cells no longer boxed apart).
+        const content::FrameScene::Thing& t = last.things.front();
+        ASSERT_GE(t.ys.size(), 3U);
+        const int across = t.at.right + 10 - (t.at.left - 8);
+        const int row = (t.ys[1] + t.ys[2]) / 2 + 8;
+        const std::vector<Picture> frames = FramesOf(sample, 1270);
+        EXPECT_EQ(crossings(frames.back(), {t.at.left - 8, row}, {1, 0}, across),
+                  static_cast<int>(t.xs.size()));
+        EXPECT_EQ(crossings(frames.front(), {t.at.left - 8, row}, {1, 0}, across),
+                  2 * static_cast<int>(t.xs.size()));
     }
     // A list near the dialog's left edge keeps its label before it, closer to it where the edge
     // leaves no more room (1270's and 1221's 线型 stood right of their lists).
