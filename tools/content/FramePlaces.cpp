@@ -2029,6 +2029,10 @@ PlaceName PlaceOf(const questions::QuestionTable& table, const TableAction& acti
             if (std::optional<std::string> line = TableLineAt(table, action.frame, r)) {
                 return {name, *line, false, false};
             }
+            // A click on the block of cells the page shows selected names them.
+            if (action.kind == ActionKind::Press && OnCellsSelected(table, action.frame, r)) {
+                return {name, kCellsSelectedWords, false, false};
+            }
         }
         // What the page holds goes by what it is, unquoted: quotes mark a label the learner reads.
         return {name, name, false, false};
@@ -2067,6 +2071,50 @@ std::optional<plat::Rect> DialogCloserPressed(const questions::QuestionTable& ta
 
 std::optional<std::string> DialogTitleOf(const questions::QuestionTable& table, int frame) {
     return DialogTitle(table, frame);
+}
+
+std::optional<std::string> DialogClosedAlong(const questions::QuestionTable& table,
+                                             const TableAction& action) {
+    if (!DialogTitle(table, action.frame) || DialogTitle(table, action.move.Target(action.frame))) {
+        return std::nullopt;
+    }
+    // (A dialog over another whose closing press confirms both, `DialogOver::confirms`, opened
+    // by a button of the other: one its closing button opened, the password asked again, goes
+    // with it as the learner expects.)
+    const std::vector<DialogOver> over = DialogsOver(table.id);
+    const bool confirms = std::any_of(over.begin(), over.end(), [&](const DialogOver& d) {
+        const TableAction* opener = MethodOne(table, d.first - 1);
+        const std::optional<std::string> beneath = DialogTitle(table, d.first - 1);
+        return d.confirms && d.first <= action.frame && action.frame <= d.last &&
+               opener != nullptr && beneath &&
+               PlaceOf(table, *opener).label != DialogDesignOf(*beneath, table.id).closer;
+    });
+    const std::vector<std::vector<int>> stack = DialogStack(table, action.frame);
+    if (!confirms || stack.size() < 2 || stack.front().empty()) {
+        return std::nullopt;
+    }
+    const int opened_on = stack.front().front();
+    std::optional<std::string> beneath = DialogTitle(table, opened_on);
+    if (!beneath || beneath == DialogTitle(table, action.frame)) {
+        return std::nullopt;
+    }
+    // Titled as its frames show it: by its design, or by the menu command that opened it where
+    // the design is titled by its command (the table's 表框特征 given from the 对象属性 item).
+    const DialogDesign& design = DialogDesignOf(*beneath, table.id);
+    if (HasDialogDesign(*beneath) && !design.command_titled) {
+        return design.title;
+    }
+    const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
+    const auto opened = std::find(way.begin(), way.end(), opened_on);
+    if (design.command_titled && opened != way.begin() && opened != way.end()) {
+        const TableAction* row = MethodOne(table, *(opened - 1));
+        if (row != nullptr && row->kind == ActionKind::MenuItem) {
+            if (const auto command = CommandOf(*row)) {
+                return command->first;
+            }
+        }
+    }
+    return beneath;
 }
 
 std::string CommandLabel(const TableAction& action) {

@@ -354,6 +354,14 @@ std::string CommandLabel(const questions::TableAction& action);
 // The title of the dialog frame `frame` shows, if it shows one.
 std::optional<std::string> DialogTitleOf(const questions::QuestionTable& table, int frame);
 
+// The title of the dialog beneath the one `action` presses in, as its frames show it, where the
+// press closes both: a press in a dialog that a button of another opened and whose closing
+// confirms both (`DialogOver::confirms`), leading to a frame with no dialog (1270's 确定 in
+// 边框和底纹 closes 对象属性 too); nullopt for any other (the password asked again after the
+// first dialog's own 确定).
+std::optional<std::string> DialogClosedAlong(const questions::QuestionTable& table,
+                                             const questions::TableAction& action);
+
 // Frame `frame`'s dialogs alone (`dialog`, `dialog_title`, `controls`, `under`), without walking
 // its page: what naming or marking a dialog's controls needs.
 FrameScene DialogSceneOf(const questions::QuestionTable& table, int frame);

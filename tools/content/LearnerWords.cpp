@@ -148,6 +148,9 @@ std::string WindowPlaceWords(const questions::QuestionTable& table, const TableA
     if (place.words.find("选定栏") != std::string::npos) {
         return "选定栏";
     }
+    if (place.words == kCellsSelectedWords) {
+        return "选定单元格";
+    }
     return place.label;
 }
 
@@ -184,6 +187,18 @@ bool ChosenAgain(const questions::QuestionTable& table, const TableAction& actio
     });
 }
 
+// What a press or double click on a symbol of the formula editor's lists does, where its hint
+// says it: the symbol goes into the formula at the gesture the step gives, which differs from
+// list to list (1272: 关系符号's at a double click, 运算符号's at a click).
+std::string SymbolInsertedWords(const questions::QuestionTable& table, const TableAction& action) {
+    if (DialogTitleOf(table, action.frame) != "公式编辑器" ||
+        PlaceWords(table, action).find("列表中的") == std::string::npos) {
+        return {};
+    }
+    return action.kind == ActionKind::DoubleClick ? "，将它插入公式（这个列表要双击才插入）"
+                                                  : "，将它插入公式（这个列表单击即插入）";
+}
+
 std::string Words(const questions::QuestionTable& table, const TableAction& action, bool hint) {
     // Where the frame asks the learner to act: the red box of the hint (in a dialog with the
     // control it marks, as a menu step names its item), or the place by the name the frame
@@ -207,7 +222,12 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
                 words = ChosenAgain(table, action, at)
                             ? ShiftWords(table, action, hint) + "再次单击<b>红框</b>处的" + at +
                                   "，换选另一张图片"
-                            : ShiftWords(table, action, hint) + "单击<b>红框</b>处的" + at;
+                            : ShiftWords(table, action, hint) + "单击<b>红框</b>处的" + at +
+                                  SymbolInsertedWords(table, action);
+                // A press that closes the dialog beneath too says so: the learner sees both go.
+                if (const std::optional<std::string> beneath = DialogClosedAlong(table, action)) {
+                    words += "，“" + *beneath + "”对话框随之关闭";
+                }
                 break;
             }
             words = ShiftWords(table, action, hint) + "单击" + place("单击");
@@ -217,6 +237,9 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
             break;
         case ActionKind::DoubleClick: {
             words = "双击" + place("双击");
+            if (hint && InDialog(table, action)) {
+                words += SymbolInsertedWords(table, action);
+            }
             // A double click on a dialog's button that also closes the dialog, the steps after
             // the single click left out (1202's 插入, which then needs no 关闭): the hint says so.
             const std::optional<std::string> title =

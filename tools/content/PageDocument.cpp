@@ -469,6 +469,25 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
                                  : std::vector<std::string>(grid.xs.size() - 1));
     }
     DistinctFigures(thing);
+    // The column 自动填充数据 works on holds the figures its fill goes on from, empty below them.
+    for (const TableAction& action : table.actions) {
+        if (action.kind == ActionKind::RightPress && CommandLabel(action) == "自动填充数据") {
+            TableLeaveForFill(thing, Box(action.rect));
+        }
+    }
+    // Cells cut and pasted into another column hold figures typed in the wrong place (1263).
+    const auto place_of = [&table](const char* command) {
+        std::optional<plat::Rect> place;
+        for (const TableAction& action : table.actions) {
+            if (action.kind == ActionKind::RightPress && CommandLabel(action) == command) {
+                place = place.value_or(Box(action.rect));
+            }
+        }
+        return place;
+    };
+    if (const auto cut = place_of("剪切文字"), paste = place_of("粘贴文字"); cut && paste) {
+        TableMisplaceFigures(thing, *cut, *paste);
+    }
     return thing;
 }
 
@@ -1478,6 +1497,8 @@ bool TableCommand(State& state, std::size_t i, const plat::Rect& r, const std::s
         TableCompute(t, command == "横向求平均值", r);
     } else if (command == "合并表元") {
         TableMerge(t);
+    } else if (command == "自动填充数据") {
+        TableFillSeries(t, r);
     } else if (command == "行列转置") {
         TableTranspose(t, kTableRoom.bottom);
     } else if (command == "等宽") {
@@ -4150,6 +4171,9 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             // 对象层次 → 在文字下: the table or graphic goes under the text, which runs over it.
             if (command == "在文字下" && target) {
                 state.things[*target].behind_text = true;
+                // The status bar names the layer, so that the lines over the table read as its
+                // work, not as a page laid out wrong (1272).
+                state.set_note = "对象层次：在文字下";
                 return;
             }
             // On a page of one column a column break starts the next column on the next page.
@@ -4779,6 +4803,15 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
     if (command == "清除" && state.chosen && state.things[*state.chosen].kind == DocThing::Table &&
         state.selection.empty() && !picked) {
         PickBlockClicked(table, frame, state.things[*state.chosen], state);
+        return;
+    }
+    // The click before 清除 on a block of cells finds the block selected already, as the learner
+    // left it: the click's red box lies round the cells the page shows selected (1137).
+    const TableAction* after = MethodOne(table, next->move.Target(frame));
+    if (next->kind == ActionKind::Press && after != nullptr && after->frame == frame + 1 &&
+        CommandLabel(*after) == "清除" && !state.things.empty() &&
+        state.things.front().kind == DocThing::Table && state.selection.empty() && !picked) {
+        PickBlockClicked(table, frame + 1, state.things.front(), state);
         return;
     }
     const bool copying = command == "复制" || command == "剪切" || command == "清除";
@@ -5869,6 +5902,19 @@ std::optional<std::string> TableLineAt(const questions::QuestionTable& table, in
     return std::nullopt;
 }
 
+bool OnCellsSelected(const questions::QuestionTable& table, int frame, const plat::Rect& place) {
+    if (table.empty_template) {
+        return false;
+    }
+    const State state = Walk(table, frame);
+    return std::any_of(state.things.begin(), state.things.end(), [&place](const Thing& t) {
+        return t.kind == DocThing::Table && t.picked.size() >= 2 &&
+               std::all_of(t.picked.begin(), t.picked.end(), [&place](const plat::Rect& cell) {
+                   return place.PtInRect(Centre(cell));
+               });
+    });
+}
+
 bool ErasesTableLine(const questions::QuestionTable& table, const TableAction& action) {
     return !table.empty_template && WithEraser(table, action);
 }
@@ -6061,6 +6107,24 @@ std::optional<plat::Rect> TableMarkAt(const questions::QuestionTable& table, int
                 const std::size_t k = columns ? *across : ck;
                 return plat::Rect{t.xs[c] + 3, t.ys[k] + 3, t.xs[c + 1] - 2, t.ys[k + 1] - 2};
             }
+        }
+        // A right press that cuts or copies the block selected marks the block whole: what
+        // the command takes (1263's two cells of 合计).
+        const auto takes =
+            std::any_of(table.actions.begin(), table.actions.end(), [&](const TableAction& a) {
+                const std::string command = CommandLabel(a);
+                return a.frame == frame && a.kind == ActionKind::RightPress &&
+                       Box(a.rect) == place && (command == "剪切文字" || command == "复制文字");
+            });
+        if (takes && t.picked.size() >= 2 &&
+            std::all_of(t.picked.begin(), t.picked.end(), [&place](const plat::Rect& cell) {
+                return place.PtInRect(Centre(cell));
+            })) {
+            plat::Rect block = t.picked.front();
+            for (const plat::Rect& cell : t.picked) {
+                block.UnionRect(block, cell);
+            }
+            return plat::Rect{block.left, block.top, block.right + 1, block.bottom + 1};
         }
         return TableMark(t, place);
     }

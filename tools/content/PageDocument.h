@@ -87,6 +87,14 @@ std::optional<std::string> PageWordsAt(const questions::QuestionTable& table, in
 std::optional<std::string> TableLineAt(const questions::QuestionTable& table, int frame,
                                        const plat::Rect& place);
 
+// How a requirement names a block of cells the page shows selected: a click on it keeps it
+// for the command after (1137's 清除).
+inline constexpr const char* kCellsSelectedWords = "表格中选定的单元格";
+
+// Whether `place` on frame `frame` lies round a block of two or more cells of the table that
+// the frame shows selected.
+bool OnCellsSelected(const questions::QuestionTable& table, int frame, const plat::Rect& place);
+
 // Whether `action` is a press on the page with 擦线's eraser in hand (taken up on an earlier
 // frame): it takes away a line of the table, not a place in its text.
 bool ErasesTableLine(const questions::QuestionTable& table, const questions::TableAction& action);

@@ -263,6 +263,87 @@ void TableMerge(FrameScene::Thing& t) {
     t.picked = {block};
 }
 
+namespace {
+
+// The columns and body rows (indexes into `t.rows`) whose middles `place` covers.
+std::pair<std::vector<std::size_t>, std::vector<std::size_t>> BodyUnder(const FrameScene::Thing& t,
+                                                                        const plat::Rect& place) {
+    std::vector<std::size_t> cols;
+    std::vector<std::size_t> rows;
+    for (std::size_t c = 0; c + 1 < t.xs.size(); ++c) {
+        const int middle = (t.xs[c] + t.xs[c + 1]) / 2;
+        if (middle >= place.left && middle <= place.right) {
+            cols.push_back(c);
+        }
+    }
+    for (std::size_t k = 1; k + 1 < t.ys.size() && k - 1 < t.rows.size(); ++k) {
+        const int middle = (t.ys[k] + t.ys[k + 1]) / 2;
+        if (middle >= place.top && middle <= place.bottom) {
+            rows.push_back(k - 1);
+        }
+    }
+    return {cols, rows};
+}
+
+bool IsFigure(const std::string& text) {
+    return !text.empty() && text.size() <= 8 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+void TableLeaveForFill(FrameScene::Thing& t, const plat::Rect& place) {
+    const auto [cols, rows] = BodyUnder(t, place);
+    for (const std::size_t c : cols) {
+        int figures = 0;
+        for (const std::size_t r : rows) {
+            if (c < t.rows[r].size() && IsFigure(t.rows[r][c]) && ++figures > 2) {
+                t.rows[r][c].clear();
+            }
+        }
+    }
+}
+
+void TableFillSeries(FrameScene::Thing& t, const plat::Rect& place) {
+    const auto [cols, rows] = BodyUnder(t, place);
+    for (const std::size_t c : cols) {
+        std::vector<int> above;
+        for (const std::size_t r : rows) {
+            if (c >= t.rows[r].size()) {
+                continue;
+            }
+            std::string& cell = t.rows[r][c];
+            if (IsFigure(cell)) {
+                above.push_back(std::stoi(cell));
+            } else if (cell.empty() && !above.empty()) {
+                const int step = above.size() >= 2 ? above.back() - above[above.size() - 2] : 1;
+                above.push_back(above.back() + step);
+                cell = std::to_string(above.back());
+            }
+        }
+    }
+}
+
+void TableMisplaceFigures(FrameScene::Thing& t, const plat::Rect& cut, const plat::Rect& paste) {
+    const auto [cols, rows] = BodyUnder(t, cut);
+    const auto from = TableCellFrom(t, paste);
+    if (cols.empty() || rows.empty() || !from || from->second == 0 ||
+        std::find(cols.begin(), cols.end(), from->first) != cols.end()) {
+        return;
+    }
+    for (std::size_t i = 0; i < cols.size(); ++i) {
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const std::size_t row = from->second - 1 + k;
+            const std::size_t col = from->first + i;
+            if (row >= t.rows.size() || col >= t.rows[row].size() ||
+                cols[i] >= t.rows[rows[k]].size()) {
+                continue;
+            }
+            t.rows[rows[k]][cols[i]] = std::exchange(t.rows[row][col], std::string());
+        }
+    }
+}
+
 bool WorksOnFigures(const std::string& command) {
     return command == "横向求和" || command == "横向求平均值" || command == "创建图表";
 }

@@ -51,6 +51,16 @@ void TableCompute(FrameScene::Thing& t, bool average, const plat::Rect& selected
 // series a column, named by its head, over the rows' first cells. The chart keeps the names along
 // its axis as its `heads` and each series, its name first, as one of its `rows`.
 void TableChartData(const FrameScene::Thing& t, bool by_rows, FrameScene::Thing& chart);
+// The cells 自动填充数据 completes: in each column whose middle `place` covers, the body rows
+// under it after their first two figures stand empty, so that the fill shows its work.
+void TableLeaveForFill(FrameScene::Thing& t, const plat::Rect& place);
+// 自动填充数据: the empty body cells under `place` continue, column by column, the figures
+// above them by the step between the last two (one after a lone figure).
+void TableFillSeries(FrameScene::Thing& t, const plat::Rect& place);
+// Cells a question cuts at `cut` and pastes at `paste`, in another column, hold figures typed
+// in the wrong place: the cells the paste goes into (from the one `TableCellFrom` gives, as
+// many as are cut) stand empty, and their figures stand in the cells cut, row for row.
+void TableMisplaceFigures(FrameScene::Thing& t, const plat::Rect& cut, const plat::Rect& paste);
 // 合并表元: the cells selected in `t` become one cell, the block they make, selected still; its
 // cells keep their text. Nothing where fewer than two cells are selected.
 void TableMerge(FrameScene::Thing& t);

@@ -28,6 +28,7 @@
 #include "tools/content/DialogSettings.h"
 #include "tools/content/FramePlaces.h"
 #include "tools/content/LearnerSteps.h"
+#include "tools/content/LearnerWords.h"
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/ToolbarIcons.h"
 #include "tools/content/WatermarkGroups.h"
@@ -1709,6 +1710,30 @@ TEST(SampleDialogs, ADialogClosesAloneOnThePressOfItsClosingButton) {
     // A dialog opened over another where an option is chosen stays open for its own 确定
     // (1160's 边框和底纹 after 无).
     EXPECT_EQ(content::DialogSceneOf(*tables.Find(1160), 6).dialog_title, "边框和底纹");
+    // A 确定 that confirms both dialogs, the one beneath having opened this one by a button of
+    // its own, says in its hint that the one beneath goes too, named as its frames title it; one
+    // that closes its own dialog alone, or confirms the first dialog's 确定 (the password asked
+    // again), says nothing of the kind.
+    const struct {
+        int question;
+        int frame;
+        const char* closed;  // nullptr: the dialog beneath stays
+    } along[] = {{1270, 6, "对象属性"},
+                 {1160, 6, "对象属性"},
+                 {1017, 5, nullptr},
+                 {1020, 4, nullptr},
+                 {1257, 6, nullptr}};
+    for (const auto& a : along) {
+        const questions::TableAction* row = method_one(*tables.Find(a.question), a.frame);
+        ASSERT_NE(row, nullptr) << a.question;
+        const std::string hint = content::HintWords(*tables.Find(a.question), *row);
+        EXPECT_EQ(hint.find("对话框随之关闭") != std::string::npos, a.closed != nullptr)
+            << a.question << ": " << hint;
+        if (a.closed != nullptr) {
+            EXPECT_NE(hint.find("“" + std::string(a.closed) + "”对话框随之关闭"), std::string::npos)
+                << a.question << ": " << hint;
+        }
+    }
     // The dialog under stays open after the 确定 of the one opened over it, on the last frame
     // too; a press the page answers with a dialog open is on its closing button.
     const struct {

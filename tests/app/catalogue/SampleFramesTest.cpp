@@ -998,6 +998,75 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         }
         EXPECT_EQ(averages, (std::vector<std::string>{"75.67", "80.00", "70.67", "", ""}));
     }
+    // 1173: 自动填充数据 completes the column selected, its empty cells going on from the two
+    // figures above them by their step; the document opens with them empty, so the fill shows.
+    {
+        const questions::QuestionTable& table = *tables.Find(1173);
+        const auto column = [&](int frame) {
+            const content::FrameScene scene = content::SceneOf(table, frame);
+            std::vector<std::string> cells;
+            if (scene.things.empty()) {
+                return cells;
+            }
+            const content::FrameScene::Thing& t = scene.things.front();
+            const auto head = std::find(t.heads.begin(), t.heads.end(), "一季度");
+            for (const std::vector<std::string>& row : t.rows) {
+                if (head != t.heads.end()) {
+                    cells.push_back(row.at(static_cast<std::size_t>(head - t.heads.begin())));
+                }
+            }
+            return cells;
+        };
+        EXPECT_EQ(column(1), (std::vector<std::string>{"66", "83", "", ""}));
+        EXPECT_EQ(column(table.frame_count), (std::vector<std::string>{"66", "83", "100", "117"}));
+    }
+    // 1263: the two figures cut from the 合计 column are 张明's and 李华's 一季度, typed in the
+    // wrong cells: the paste puts them back where the heads say, the column of totals left empty,
+    // and the cut's red box holds both cells it takes.
+    {
+        const questions::QuestionTable& table = *tables.Find(1263);
+        const auto column = [&](int frame, const char* head) {
+            const content::FrameScene scene = content::SceneOf(table, frame);
+            std::vector<std::string> cells;
+            if (scene.things.empty()) {
+                return cells;
+            }
+            const content::FrameScene::Thing& t = scene.things.front();
+            const auto at = std::find(t.heads.begin(), t.heads.end(), head);
+            for (const std::vector<std::string>& row : t.rows) {
+                if (at != t.heads.end()) {
+                    cells.push_back(row.at(static_cast<std::size_t>(at - t.heads.begin())));
+                }
+            }
+            return cells;
+        };
+        const std::vector<std::string> quarter = column(table.frame_count, "一季度");
+        ASSERT_GE(quarter.size(), 2u);
+        EXPECT_EQ(column(1, "一季度").at(0), "");
+        EXPECT_EQ(column(1, "一季度").at(1), "");
+        std::vector<std::string> cut = column(1, "合计");
+        std::erase(cut, std::string());
+        EXPECT_EQ(cut, (std::vector<std::string>{quarter[0], quarter[1]}));
+        const std::vector<std::string> totals = column(table.frame_count, "合计");
+        EXPECT_TRUE(std::all_of(totals.begin(), totals.end(),
+                                [](const std::string& cell) { return cell.empty(); }));
+        const content::FrameScene first = content::SceneOf(table, 1);
+        ASSERT_FALSE(first.things.empty());
+        for (const questions::TableAction& row : table.actions) {
+            if (row.kind != questions::ActionKind::RightPress ||
+                content::CommandLabel(row) != "剪切文字") {
+                continue;
+            }
+            const std::optional<plat::Rect> mark = content::PageMarkOf(table, row);
+            ASSERT_TRUE(mark.has_value());
+            ASSERT_EQ(first.things.front().picked.size(), 2u);
+            for (const plat::Rect& cell : first.things.front().picked) {
+                EXPECT_TRUE(mark->left <= cell.left && mark->right >= cell.right &&
+                            mark->top <= cell.top && mark->bottom >= cell.bottom)
+                    << "the cut's red box leaves out a cell it takes";
+            }
+        }
+    }
     // 1110, 1111, 1112 take the document's drop cap away (首字下沉 → 无): its character, three
     // lines high at the text's left edge, crosses the gaps between the paragraph's first lines
     // on the first frame and is gone on the last (the page had none to take away).
@@ -1327,6 +1396,17 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_TRUE(on("双线") && !on("单线"));
         EXPECT_FALSE(last.things.front().double_border);
         EXPECT_EQ(last.things.front().pen, 6);
+        // The picture shows them so: along a body row each of the table's lines is crossed once,
+        // not twice as on the first frame (the cells no longer boxed apart).
+        const content::FrameScene::Thing& t = last.things.front();
+        ASSERT_GE(t.ys.size(), 3U);
+        const int across = t.at.right + 10 - (t.at.left - 8);
+        const int row = (t.ys[1] + t.ys[2]) / 2 + 8;
+        const std::vector<Picture> frames = FramesOf(sample, 1270);
+        EXPECT_EQ(crossings(frames.back(), {t.at.left - 8, row}, {1, 0}, across),
+                  static_cast<int>(t.xs.size()));
+        EXPECT_EQ(crossings(frames.front(), {t.at.left - 8, row}, {1, 0}, across),
+                  2 * static_cast<int>(t.xs.size()));
     }
     // A list near the dialog's left edge keeps its label before it, closer to it where the edge
     // leaves no more room (1270's and 1221's 线型 stood right of their lists).
@@ -1743,6 +1823,16 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         ASSERT_FALSE(before.things.empty());
         ASSERT_FALSE(after.things.empty());
         EXPECT_EQ(before.things.front().picked.size(), 8U) << "1137's block is not selected";
+        // The click before 清除 is on the block the page shows selected from the first frame,
+        // and its hint says so: a click alone selects no block (it had asked to click the table
+        // and shown a drag's selection on the frame after).
+        const content::FrameScene first = content::SceneOf(table, 1);
+        ASSERT_FALSE(first.things.empty());
+        EXPECT_EQ(first.things.front().picked, before.things.front().picked);
+        const questions::TableAction* click = MethodOne(table, 1);
+        ASSERT_NE(click, nullptr);
+        EXPECT_NE(content::HintWords(table, *click).find("选定单元格"), std::string::npos)
+            << content::HintWords(table, *click);
         const content::FrameScene::Thing& is = after.things.front();
         const content::FrameScene::Thing& was = before.things.front();
         EXPECT_FALSE(is.cleared) << "1137 empties the whole table";
@@ -1958,6 +2048,17 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             dark += Luma(last.At(at.right - 1, y)) < 100 ? 1 : 0;
         }
         EXPECT_GE(dark * 10, (at.Height() - 4) * 9) << "1272: the table under the text is faded";
+        // The status bar names the layer the lines run over the table by.
+        EXPECT_EQ(after.set_note, "对象层次：在文字下");
+        // The formula editor's two lists take a symbol at different gestures: the hints say
+        // which (关系符号's ≥ at a double click, 运算符号's × at a click).
+        for (const auto& [frame, gesture] :
+             {std::pair{2, "要双击才插入"}, std::pair{3, "单击即插入"}}) {
+            const questions::TableAction* row = MethodOne(under, frame);
+            ASSERT_NE(row, nullptr);
+            EXPECT_NE(content::HintWords(under, *row).find(gesture), std::string::npos)
+                << "1272 frame " << frame << ": " << content::HintWords(under, *row);
+        }
         EXPECT_GE(lines_in(1162, true), 3) << "1162: no text beside the table";
         // The lines above the table keep their places, the room above it blank: the first line
         // after it stands beside it, not above it (1162's 培训地点 moved up over it).
@@ -4133,7 +4234,14 @@ TEST(SampleFrames, APressOnATableLiesInItsCells) {
                              columns.size() + 1 != table_at->xs.size())
                     << where << ": the " << what << "'s box " << box_at << " covers "
                     << columns.size() << " of its row's " << table_at->xs.size() - 1 << " cells";
-                EXPECT_FALSE(columns.size() == 1 && rows.size() > 1 && *rows.begin() > 0)
+                // (A right press that cuts or copies the cells selected has its box round what
+                // it takes: 1263's two cells of 合计.)
+                const bool takes_block = row.kind == questions::ActionKind::RightPress &&
+                                         (content::CommandLabel(row) == "剪切文字" ||
+                                          content::CommandLabel(row) == "复制文字") &&
+                                         table_at->picked.size() == last.size();
+                EXPECT_FALSE(columns.size() == 1 && rows.size() > 1 && *rows.begin() > 0 &&
+                             !takes_block)
                     << where << ": the " << what << "'s box " << box_at << " lies round "
                     << rows.size() << " cells of one column";
                 // A command on the cells selected finds those its box lies round selected (1171's
