@@ -1307,7 +1307,11 @@ const std::vector<OwnControls>& AllOwnControls() {
          .edits = {"边框宽度"},
          .combos = {"边框位置"},
          .radios = {"实线", "虚线"},
-         .options = {"实线", "虚线"}},
+         .options = {"实线", "虚线"},
+         // The table sets 虚线 far below 实线: the line's colour (the frame's black) stands in
+         // the band between them.
+         .placed = {{70, 168, 180, 186, "颜色", true}},
+         .shown = {{"颜色", "黑色"}}},
         // (The size tab it passes shows the picture's size, as every object dialog's does.)
         {.question = 1237,
          .command = "对象属性",
