@@ -1771,6 +1771,18 @@ public:
                     // grown up from its place, its label beside the whole box.
                     Rect field{r.left - 1, r.top - 1, r.right + 1, r.bottom + 1};
                     field.top = std::min(field.top, field.bottom - kLeastBoxHeight);
+                    // A box just under another of its column, a few pixels narrower (1258's
+                    // 第二个方程), is drawn as wide as that one: the boxes of a column end
+                    // alike, the typing staying where the frames make it.
+                    for (const questions::ControlSetup& above : setups) {
+                        const int wider = above.rect.right - c.rect.right;
+                        if (above.control.kind == questions::ControlKind::Edit &&
+                            std::abs(above.rect.left - c.rect.left) <= 2 && wider > 0 &&
+                            wider <= 12 && above.rect.bottom <= c.rect.top &&
+                            c.rect.top - above.rect.bottom <= 12) {
+                            field.right = above.rect.right + 1;
+                        }
+                    }
                     // A box the program shows as a drop-down list's field (1117's 字号) has the
                     // list's arrow after it.
                     const bool drops = placed != nullptr && placed->drop_down;
