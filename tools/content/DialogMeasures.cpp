@@ -514,4 +514,33 @@ void ShowGraphicSize(std::vector<DialogControl>& controls, const std::string& ti
     }
 }
 
+void ShowGraphicScale(std::vector<DialogControl>& controls, const std::string& title,
+                      const std::vector<BoxFigure>& figures) {
+    if (title != "对象属性") {
+        return;
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const std::string label = BoxLabel(controls, i);
+        if (controls[i].look != ControlLook::Edit || (label != "宽度" && label != "高度")) {
+            continue;
+        }
+        // The figure the box opened with: the first a frame put at its place.
+        const auto opening = std::find_if(figures.begin(), figures.end(), [&](const auto& f) {
+            plat::Rect overlap;
+            return overlap.IntersectRect(f.at, controls[i].at);
+        });
+        const double opened = opening != figures.end() ? std::atof(opening->text.c_str()) : 0.0;
+        const double typed = std::atof(controls[i].value.c_str());
+        if (opened <= 0.0 || typed <= 0.0) {
+            continue;
+        }
+        const long percent = std::lround(typed / opened * 100.0);
+        for (std::size_t k = 0; k < controls.size(); ++k) {
+            if (controls[k].look == ControlLook::Edit && BoxLabel(controls, k) == "缩放" + label) {
+                controls[k].value = std::to_string(percent) + "%";
+            }
+        }
+    }
+}
+
 }  // namespace content

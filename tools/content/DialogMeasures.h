@@ -90,4 +90,10 @@ void ShowSizeOpened(std::vector<DialogControl>& controls, const std::string& tit
 void ShowGraphicSize(std::vector<DialogControl>& controls, const std::string& title,
                      const plat::Rect& drawn);
 
+// The object dialog's 缩放宽度 and 缩放高度 boxes follow the 宽度 and 高度 the learner types: the
+// share of the figure the box opened with (`figures`, the first at its place) the new one is
+// (20 毫米 of a picture 59.90 across: 33%).
+void ShowGraphicScale(std::vector<DialogControl>& controls, const std::string& title,
+                      const std::vector<BoxFigure>& figures);
+
 }  // namespace content

@@ -1261,6 +1261,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     }
     ShowMeasures(dialog.controls, dialog.title, MeasureOf(dialog.controls, dialog.title, figures),
                  setups, figures);
+    ShowGraphicScale(dialog.controls, dialog.title, figures);
     // No empty band under the title bar: the dialog begins a little above its highest control
     // (one the program shows at a place of its own keeps that place).
     if (design.box.size() != 4 && !dialog.controls.empty()) {

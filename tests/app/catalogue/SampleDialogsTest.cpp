@@ -2251,6 +2251,21 @@ TEST(SampleDialogs, AnObjectsSizeTabShowsItsSize) {
         EXPECT_NEAR(std::atof(box->value.c_str()), drawn * 210.0 / 720.0, 0.1)
             << label << " " << box->value;
     }
+    // Its 缩放 boxes follow the size typed, as shares of the size it opened on (1236's picture
+    // of 59.90 by 45.10 sized to 20 by 10 read 100% in both); 100% before anything is typed.
+    const struct {
+        int frame;
+        const char* wide;
+        const char* high;
+    } scales[] = {{2, "100%", "100%"}, {3, "33%", "100%"}, {4, "33%", "22%"}};
+    for (const auto& s : scales) {
+        const FrameScene scaled = content::SceneOf(*tables.Find(1236), s.frame);
+        const DialogControl* wide = Labelled(scaled, ControlLook::Edit, "缩放宽度");
+        const DialogControl* high = Labelled(scaled, ControlLook::Edit, "缩放高度");
+        ASSERT_TRUE(wide != nullptr && high != nullptr) << "frame " << s.frame;
+        EXPECT_EQ(wide->value, s.wide) << "frame " << s.frame;
+        EXPECT_EQ(high->value, s.high) << "frame " << s.frame;
+    }
 }
 
 // 自动更正 opens on its list's first entry selected: its two boxes name that entry and begin at
