@@ -1299,6 +1299,16 @@ const std::vector<OwnControls>& AllOwnControls() {
          .combos = {"颜色", "线型", "阴影位置", "边框位置"},
          .shown = {{"线型", "实线"}}},
         {.question = 1017, .command = "文件加密", .buttons = {"确定"}, .whole = true},
+        // The summary's other boxes down the column of 标题 and 主题, as wide, their labels
+        // ending where those two's do.
+        {.question = 1041,
+         .command = "摘要信息",
+         .placed = {{302, 251, 536, 265, "作者"},
+                    {302, 275, 536, 289, "经理"},
+                    {302, 299, 536, 313, "单位"},
+                    {302, 323, 536, 337, "类别"},
+                    {302, 347, 536, 361, "关键词"},
+                    {302, 371, 536, 385, "备注"}}},
         // The object's border: on which sides, how wide, and its line (solid above dashed): the
         // border's controls alone on the tab, so that its two options stand together above
         // its list, not parted by the outline's and the shadow's.
