@@ -524,10 +524,12 @@ void ShowGraphicScale(std::vector<DialogControl>& controls, const std::string& t
         if (controls[i].look != ControlLook::Edit || (label != "宽度" && label != "高度")) {
             continue;
         }
-        // The figure the box opened with: the first a frame put at its place.
+        // The figure the box opened with: the first a frame put at its place (not one of a box
+        // of another tab the box only overlaps).
+        const plat::Rect& at = controls[i].at;
         const auto opening = std::find_if(figures.begin(), figures.end(), [&](const auto& f) {
-            plat::Rect overlap;
-            return overlap.IntersectRect(f.at, controls[i].at);
+            return std::abs(f.at.left - 1 - at.left) <= 2 &&
+                   std::abs(f.at.bottom + 1 - at.bottom) <= 2;
         });
         const double opened = opening != figures.end() ? std::atof(opening->text.c_str()) : 0.0;
         const double typed = std::atof(controls[i].value.c_str());
