@@ -207,6 +207,32 @@ void ShowEntriesOpenedOn(std::vector<DialogControl>& controls, const DialogDesig
     }
 }
 
+void ShowLineKindOpenedOn(std::vector<DialogControl>& controls, const std::string& title,
+                          bool outlined) {
+    if (title != "对象属性") {
+        return;
+    }
+    std::string kind = outlined ? "实线" : "";
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].look == ControlLook::Combo && BoxLabel(controls, i) == "虚实") {
+            kind = controls[i].value;
+        }
+    }
+    const auto in_list = [](const DialogControl& c) {
+        return c.look == ControlLook::Item && c.owner == "线型";
+    };
+    if (kind.empty() || std::any_of(controls.begin(), controls.end(),
+                                    [&](const auto& c) { return in_list(c) && c.checked; })) {
+        return;
+    }
+    for (DialogControl& c : controls) {
+        if (in_list(c) && c.label == kind) {
+            c.checked = true;
+            c.value = kEntryOpenedOn;
+        }
+    }
+}
+
 void ShowGroupsOpenChoice(std::vector<DialogControl>& controls, const DialogDesign& design,
                           const std::vector<questions::ControlSetup>& setups) {
     if (design.options_check) {

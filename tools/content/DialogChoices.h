@@ -70,6 +70,11 @@ void ShowOpeningState(std::vector<DialogControl>& controls, const std::string& t
 inline constexpr std::string_view kEntryOpenedOn = "{opened on}";
 void ShowEntriesOpenedOn(std::vector<DialogControl>& controls, const DialogDesign& design);
 
+// The object dialog's 线型 list opens on the kind of line the graphic has, as its 虚实 list
+// reads it (the shape's 实线 the page draws, `outlined`), where no entry is chosen yet.
+void ShowLineKindOpenedOn(std::vector<DialogControl>& controls, const std::string& title,
+                          bool outlined);
+
 // Of each group of option buttons `design` names (新建's 文档 and 模板) that the dialog shows
 // with none on, the first the design names that the learner does not press is on: a program
 // opens such a group with one on, and the learner's press moves it. The controls a frame makes

@@ -1228,6 +1228,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     ShowOpeningState(dialog.controls, dialog.title, shown_setups);
     ShowGroupsOpenChoice(dialog.controls, design, shown_setups);
     ShowEntriesOpenedOn(dialog.controls, design);
+    ShowLineKindOpenedOn(dialog.controls, dialog.title, ThingOf(table) == DocThing::Shape);
     // The figures the run's frames give its boxes, as they open and as the learner types them.
     std::vector<BoxFigure> figures;
     std::vector<BoxFigure> figures_by_now;  // those the boxes took by this frame

@@ -2268,6 +2268,22 @@ TEST(SampleDialogs, AnObjectsSizeTabShowsItsSize) {
     }
 }
 
+// The object dialog's 线型 list opens on the shape's line, as its 虚实 list reads it, and the
+// learner's choice moves the highlight (1212's list opened with nothing highlighted).
+TEST(SampleDialogs, AnObjectsLineListOpensOnItsLine) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    for (const auto& [frame, kind] : {std::pair{3, "实线"}, std::pair{6, "方点"}}) {
+        const FrameScene scene = content::SceneOf(*tables.Find(1212), frame);
+        std::vector<std::string> highlighted;
+        for (const DialogControl& c : scene.controls) {
+            if (c.look == ControlLook::Item && c.owner == "线型" && c.checked) {
+                highlighted.push_back(c.label);
+            }
+        }
+        EXPECT_EQ(highlighted, std::vector<std::string>{kind}) << "frame " << frame;
+    }
+}
+
 // 自动更正 opens on its list's first entry selected: its two boxes name that entry and begin at
 // one x. A mail sent leaves the page as it was and the status bar says it went, whichever 文件
 // command opened the dialog.
