@@ -1299,6 +1299,13 @@ const std::vector<OwnControls>& AllOwnControls() {
          .combos = {"颜色", "线型", "阴影位置", "边框位置"},
          .shown = {{"线型", "实线"}}},
         {.question = 1017, .command = "文件加密", .buttons = {"确定"}, .whole = true},
+        // The title's size and its box's width and height in the column of the 对齐方式 list the
+        // table makes, as narrow as it.
+        {.question = 1192,
+         .command = "标题格式",
+         .placed = {{297, 267, 345, 283, "字号"},
+                    {297, 291, 345, 307, "宽度"},
+                    {297, 315, 345, 331, "高度"}}},
         // The summary's other boxes down the column of 标题 and 主题, as wide, their labels
         // ending where those two's do.
         {.question = 1041,
