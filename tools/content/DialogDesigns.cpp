@@ -797,8 +797,8 @@ std::vector<DialogDesign> Designs() {
          .items = {"Notice on office software training",
                    "To all departments:", "To raise the staff's office software skills,",
                    "the company will hold word processing",
-                   "training next month, covering new and saved",
-                   "documents, editing and layout of text, ..."},
+                   "training next month: creating and saving",
+                   "documents, editing and formatting text, ..."},
          .buttons = {"翻译"},
          .edits = {"文字"},
          .combos = {"源语言", "目标语言"}});
@@ -1691,6 +1691,9 @@ std::string ShownValue(const std::string& title, const std::string& label) {
         {{"发送邮件", "主题"}, "文档1"},
         // The word the thesaurus looks up (the first of the text selected) and its first synonym.
         {{"同义词库", "查阅"}, "关于"},
+        // The text to translate: the selection the dialog opens on (the whole notice), which its
+        // 结果 already shows translated.
+        {{"翻译", "文字"}, "关于举办办公软件应用培训的通知 各部门：为提高员工使用办公软件的水平，"},
         {{"同义词库", "替换为同义词"}, "有关"},
         // The replacement the list opens with selected: its text to replace and what replaces it.
         {{"自动更正", "替换"}, "(c)"},
