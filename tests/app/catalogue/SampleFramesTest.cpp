@@ -1473,21 +1473,22 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             << scene.caret->x << "," << scene.caret->y;
     }
     // 1066: the text cut is one run, the words under the right press (人力资源部, not "。" of
-    // one line and "部" of the next), and it is pasted at the caret the click on 每周两次课 put
+    // one line and "部" of the next), and it is pasted at the caret the click on 详情请咨询 put
     // after those words, as the frame before the paste shows it (it went in after 两次课:
-    // "两次课。部"; then between 每 and 周, under the click's middle).
+    // "两次课。部"; then between 每 and 周, under the click's middle), where the line reads on
+    // with it (the office to ask, not "每周两次课人力资源部，").
     {
         const questions::QuestionTable& table = *tables.Find(1066);
         const content::FrameScene scene = content::SceneOf(table, table.frame_count);
         int whole = 0;
+        int reads = 0;
         for (const std::string& line : scene.text) {
             whole += line.find("人力资源部") != std::string::npos ? 1 : 0;
             EXPECT_EQ(line.find("。部"), std::string::npos) << line;
-            if (line.find("两次课") != std::string::npos) {
-                EXPECT_NE(line.find("每周两次课人力资源部"), std::string::npos) << line;
-            }
+            reads += line.find("详情请咨询人力资源部）") != std::string::npos ? 1 : 0;
         }
         EXPECT_EQ(whole, 1);
+        EXPECT_EQ(reads, 1) << "1066: the pasted words do not finish the line's sentence";
     }
     // 1236: the picture set to 宽度 20 and 高度 10 stands twice as wide as it is tall, as wide
     // as its dialog showed it before (59.90 by 45.10).
