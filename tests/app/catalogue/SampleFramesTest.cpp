@@ -1490,6 +1490,28 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_EQ(whole, 1);
         EXPECT_EQ(reads, 1) << "1066: the pasted words do not finish the line's sentence";
     }
+    // 1239: the elbow connector stands selected as a shape just drawn, its handles round the
+    // whole connector (not round one of its three lines, nor none at all).
+    {
+        const questions::QuestionTable& table = *tables.Find(1239);
+        const content::FrameScene scene = content::SceneOf(table, table.frame_count);
+        int parts = 0;
+        int chosen = 0;
+        for (const auto& thing : scene.things) {
+            if (thing.kind != content::DocThing::Shape) {
+                continue;
+            }
+            ++parts;
+            chosen += thing.chosen ? 1 : 0;
+            ASSERT_TRUE(thing.grouped_in.has_value());
+            EXPECT_TRUE(thing.grouped_in->left <= thing.at.left &&
+                        thing.grouped_in->right >= thing.at.right &&
+                        thing.grouped_in->top <= thing.at.top &&
+                        thing.grouped_in->bottom >= thing.at.bottom);
+        }
+        EXPECT_EQ(parts, 3);
+        EXPECT_EQ(chosen, 1) << "1239: the connector shows no handles";
+    }
     // 1236: the picture set to 宽度 20 and 高度 10 stands twice as wide as it is tall, as wide
     // as its dialog showed it before (59.90 by 45.10).
     {
