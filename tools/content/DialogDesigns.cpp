@@ -1573,6 +1573,8 @@ std::string ShownEntry(const DialogDesign& design, const std::string& label) {
         {"查找范围", "我的文档"},
         {"度量单位", "厘米"},
         {"对齐方式", "匀齐"},
+        // The plain text's characters stand at the foot of their line (1265's table opens its
+        // live list of 居上, 居中 and 居下 on 居下 too).
         {"文本对齐方式", "居下"},
         {"大纲级别", "正文文本"},
         {"特殊格式", "(无)"},
