@@ -545,7 +545,12 @@ std::vector<DialogDesign> Designs() {
          .groups = {{"虚实", {"实线", "短划线", "圆点"}}},
          .list = "线型",
          .items = {"无线条", "实线", "圆点", "方点", "短划线", "长划线", "双线"}});
-    add({.commands = {"确认密码"}, .title = "确认密码", .edits = {"再次键入密码"}});
+    // The password asked again: its box on the left, 确定 and 取消 in a column at the right,
+    // 取消 beside the box.
+    add({.commands = {"确认密码"},
+         .title = "确认密码",
+         .edits = {"再次键入密码"},
+         .box = {130, 212, 600, 322}});
     // The dialogs a dialog's own buttons open over it: the encryption's kind (文件加密's 高级),
     // a link's tip and a caption's numbering.
     add({.commands = {"高级"},
