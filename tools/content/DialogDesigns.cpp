@@ -806,7 +806,9 @@ std::vector<DialogDesign> Designs() {
                    "documents, editing and formatting text, ..."},
          .buttons = {"翻译"},
          .edits = {"文字"},
-         .combos = {"源语言", "目标语言"}});
+         .combos = {"源语言", "目标语言"},
+         // 文字 as wide as the list under it.
+         .placed = {{247, 238, 490, 259, "文字"}}});
     add({.commands = {"插入表格", "自定义表格"},
          .title = "插入表格",
          .options = {"固定列宽", "根据内容调整", "根据窗口调整"},
@@ -1698,9 +1700,9 @@ std::string ShownValue(const std::string& title, const std::string& label) {
         {{"发送邮件", "主题"}, "文档1"},
         // The word the thesaurus looks up (the first of the text selected) and its first synonym.
         {{"同义词库", "查阅"}, "关于"},
-        // The text to translate: the selection the dialog opens on (the whole notice), which its
-        // 结果 already shows translated.
-        {{"翻译", "文字"}, "关于举办办公软件应用培训的通知 各部门：为提高员工使用办公软件的水平，"},
+        // The text to translate: the selection the dialog opens on (the whole notice), as far as
+        // the box shows it, which its 结果 already shows translated.
+        {{"翻译", "文字"}, "关于举办办公软件应用培训的通知 各部门："},
         {{"同义词库", "替换为同义词"}, "有关"},
         // The replacement the list opens with selected: its text to replace and what replaces it.
         {{"自动更正", "替换"}, "(c)"},
