@@ -545,7 +545,12 @@ std::vector<DialogDesign> Designs() {
          .groups = {{"虚实", {"实线", "短划线", "圆点"}}},
          .list = "线型",
          .items = {"无线条", "实线", "圆点", "方点", "短划线", "长划线", "双线"}});
-    add({.commands = {"确认密码"}, .title = "确认密码", .edits = {"再次键入密码"}});
+    // The password asked again: its box on the left, 确定 and 取消 in a column at the right,
+    // 取消 beside the box.
+    add({.commands = {"确认密码"},
+         .title = "确认密码",
+         .edits = {"再次键入密码"},
+         .box = {130, 212, 600, 322}});
     // The dialogs a dialog's own buttons open over it: the encryption's kind (文件加密's 高级),
     // a link's tip and a caption's numbering.
     add({.commands = {"高级"},
@@ -797,11 +802,13 @@ std::vector<DialogDesign> Designs() {
          .items = {"Notice on office software training",
                    "To all departments:", "To raise the staff's office software skills,",
                    "the company will hold word processing",
-                   "training next month, covering new and saved",
-                   "documents, editing and layout of text, ..."},
+                   "training next month: creating and saving",
+                   "documents, editing and formatting text, ..."},
          .buttons = {"翻译"},
          .edits = {"文字"},
-         .combos = {"源语言", "目标语言"}});
+         .combos = {"源语言", "目标语言"},
+         // 文字 as wide as the list under it.
+         .placed = {{247, 238, 490, 259, "文字"}}});
     add({.commands = {"插入表格", "自定义表格"},
          .title = "插入表格",
          .options = {"固定列宽", "根据内容调整", "根据窗口调整"},
@@ -1594,6 +1601,8 @@ std::string ShownEntry(const DialogDesign& design, const std::string& label) {
         {"查找范围", "我的文档"},
         {"度量单位", "厘米"},
         {"对齐方式", "匀齐"},
+        // The plain text's characters stand at the foot of their line (1265's table opens its
+        // live list of 居上, 居中 and 居下 on 居下 too).
         {"文本对齐方式", "居下"},
         {"大纲级别", "正文文本"},
         {"特殊格式", "(无)"},
@@ -1712,6 +1721,9 @@ std::string ShownValue(const std::string& title, const std::string& label) {
         {{"发送邮件", "主题"}, "文档1"},
         // The word the thesaurus looks up (the first of the text selected) and its first synonym.
         {{"同义词库", "查阅"}, "关于"},
+        // The text to translate: the selection the dialog opens on (the whole notice), as far as
+        // the box shows it, which its 结果 already shows translated.
+        {{"翻译", "文字"}, "关于举办办公软件应用培训的通知 各部门："},
         {{"同义词库", "替换为同义词"}, "有关"},
         // The replacement the list opens with selected: its text to replace and what replaces it.
         {{"自动更正", "替换"}, "(c)"},

@@ -1035,12 +1035,18 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     }
     // 取消 stands right of the closing button: the dialog reaches past it by a button's width.
     // A dialog whose closing button the question does not press shows it at its foot, below the
-    // controls its frames make.
+    // controls its frames make. One the program shows at a place of its own with room under its
+    // closing button keeps its width, 取消 under that button (确认密码).
     bool closer = false;
     for (const DialogPlace& place : places) {
         if (place.kind == PlaceKind::Closer) {
             closer = true;
-            box.right = std::max(box.right, std::min(800, place.at.right + place.at.Width() + 20));
+            const bool room_under =
+                design.box.size() == 4 && place.at.bottom + 6 + place.at.Height() <= box.bottom - 4;
+            if (!room_under) {
+                box.right =
+                    std::max(box.right, std::min(800, place.at.right + place.at.Width() + 20));
+            }
         }
     }
     for (const questions::ControlSetup& c : setups) {

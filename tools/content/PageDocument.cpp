@@ -4230,14 +4230,18 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             }
             if (command == "肘形连接符") {
                 // The connector drawn with the tool: three lines at right angles, in the open
-                // right of the signature.
+                // right of the signature, selected as a shape just drawn is, its handles round
+                // the whole connector.
+                const plat::Rect whole{420, 300, 640, 340};
                 for (const plat::Rect& at :
                      {plat::Rect{420, 300, 530, 301}, plat::Rect{529, 300, 530, 340},
                       plat::Rect{529, 339, 640, 340}}) {
                     Thing part{DocThing::Shape, at};
                     part.drawn = questions::DrawnShape::Line;
+                    part.grouped_in = whole;
                     state.things.push_back(part);
                 }
+                state.chosen = state.things.size() - 2;
                 return;
             }
             if (!target) {

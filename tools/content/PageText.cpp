@@ -34,9 +34,20 @@ const char* const kGoesOn[][4] = {
 };
 
 // How a line goes on where the learner clicks past its end to paste there (after the words the
-// click names): words that what is pasted completes (1064's place of the first week's class).
+// click names): words that what is pasted completes (1064's place of the first week's class,
+// 1066's office to ask when the classes change).
 const char* const kGoesOnForPaste[][4] = {
-    {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {"（改在，讲师：王芳）"},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {"（课程如有变动，", "详情请咨询）"},
+    {"（改在，讲师：王芳）"},
 };
 
 // Words that belong after the signature (人力资源部), written past the end of a line where the

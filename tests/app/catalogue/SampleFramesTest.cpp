@@ -1473,21 +1473,44 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             << scene.caret->x << "," << scene.caret->y;
     }
     // 1066: the text cut is one run, the words under the right press (人力资源部, not "。" of
-    // one line and "部" of the next), and it is pasted at the caret the click on 每周两次课 put
+    // one line and "部" of the next), and it is pasted at the caret the click on 详情请咨询 put
     // after those words, as the frame before the paste shows it (it went in after 两次课:
-    // "两次课。部"; then between 每 and 周, under the click's middle).
+    // "两次课。部"; then between 每 and 周, under the click's middle), where the line reads on
+    // with it (the office to ask, not "每周两次课人力资源部，").
     {
         const questions::QuestionTable& table = *tables.Find(1066);
         const content::FrameScene scene = content::SceneOf(table, table.frame_count);
         int whole = 0;
+        int reads = 0;
         for (const std::string& line : scene.text) {
             whole += line.find("人力资源部") != std::string::npos ? 1 : 0;
             EXPECT_EQ(line.find("。部"), std::string::npos) << line;
-            if (line.find("两次课") != std::string::npos) {
-                EXPECT_NE(line.find("每周两次课人力资源部"), std::string::npos) << line;
-            }
+            reads += line.find("详情请咨询人力资源部）") != std::string::npos ? 1 : 0;
         }
         EXPECT_EQ(whole, 1);
+        EXPECT_EQ(reads, 1) << "1066: the pasted words do not finish the line's sentence";
+    }
+    // 1239: the elbow connector stands selected as a shape just drawn, its handles round the
+    // whole connector (not round one of its three lines, nor none at all).
+    {
+        const questions::QuestionTable& table = *tables.Find(1239);
+        const content::FrameScene scene = content::SceneOf(table, table.frame_count);
+        int parts = 0;
+        int chosen = 0;
+        for (const auto& thing : scene.things) {
+            if (thing.kind != content::DocThing::Shape) {
+                continue;
+            }
+            ++parts;
+            chosen += thing.chosen ? 1 : 0;
+            ASSERT_TRUE(thing.grouped_in.has_value());
+            EXPECT_TRUE(thing.grouped_in->left <= thing.at.left &&
+                        thing.grouped_in->right >= thing.at.right &&
+                        thing.grouped_in->top <= thing.at.top &&
+                        thing.grouped_in->bottom >= thing.at.bottom);
+        }
+        EXPECT_EQ(parts, 3);
+        EXPECT_EQ(chosen, 1) << "1239: the connector shows no handles";
     }
     // 1236: the picture set to 宽度 20 and 高度 10 stands twice as wide as it is tall, as wide
     // as its dialog showed it before (59.90 by 45.10).
