@@ -106,10 +106,11 @@ void IconIn(plat::gfx::Canvas& c, ToolIcon icon, const plat::Rect& at) {
 }
 
 // What a button's tooltip says: the command's name, where that alone would not say what the
-// button does the work with it (the 图片 bar's 矩形 and 椭圆 crop the picture to that shape).
+// button does the work with it (the 图片 bar's 矩形 and 椭圆 cut the picture to that shape, as
+// the picture's menu has them under 剪切: 矩形剪切).
 std::string TipOf(const CommandButton& button) {
     if (button.toolbar == "图片" && (button.command == "矩形" || button.command == "椭圆")) {
-        return button.command + "裁剪";
+        return button.command + "剪切";
     }
     return button.command;
 }
@@ -258,7 +259,7 @@ std::optional<plat::Rect> CommandTipBox(const CommandButton& button) {
 }
 
 std::string CommandButtonWords(const CommandButton& button) {
-    return "“" + button.toolbar + "”工具栏上的“" + button.command + "”按钮";
+    return "“" + button.toolbar + "”工具栏上的“" + TipOf(button) + "”按钮";
 }
 
 plat::Rect CommandBarBox(const CommandButton& button) {
