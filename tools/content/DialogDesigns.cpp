@@ -1328,8 +1328,9 @@ const std::vector<OwnControls>& AllOwnControls() {
          .items = {"单实线", "双实线", "虚线", "点划线", "粗实线"},
          // Where it stands under the borders dialog, whose 确定 closes both.
          .box = {0, 110, 306, 410},
-         // The table's double lines, until the borders dialog makes them single.
-         .shown = {{"线型", "双实线"}}},
+         // The table's double lines, until the borders dialog makes them single; the rows
+         // selected, 26 pixels high on the page, 7.6 millimetres.
+         .shown = {{"线型", "双实线"}, {"指定高度", "7.6 毫米"}}},
         // The borders dialog: the border's line options in a column under 单线, pressed on its
         // square.
         {.question = 1270,

@@ -1780,6 +1780,35 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         ASSERT_GE(t.ys.size(), 2U);
         EXPECT_GE(BoxRound(t.picked).top, t.ys[1]) << "1149's head row is selected";
     }
+    // 1270's 对象属性 opens on its 行 tab with the selected rows' own height in 指定高度, at the
+    // page's scale (it had said 12.2 毫米 over rows 26 pixels high).
+    {
+        const questions::QuestionTable& table = *tables.Find(1270);
+        const content::FrameScene opened = content::SceneOf(table, 2);
+        ASSERT_FALSE(opened.things.empty());
+        const content::FrameScene::Thing& t = opened.things.front();
+        ASSERT_FALSE(t.picked.empty());
+        const plat::Rect block = BoxRound(t.picked);
+        std::string shown;
+        for (std::size_t i = 0; i < opened.controls.size(); ++i) {
+            if (content::BoxLabel(opened.controls, i) == "指定高度") {
+                shown = opened.controls[i].value;
+            }
+        }
+        ASSERT_FALSE(shown.empty()) << "no 指定高度 on the 行 tab";
+        const double pixels = std::atof(shown.c_str()) * 720.0 / 210.0;
+        int rows = 0;
+        for (std::size_t k = 1; k < t.ys.size(); ++k) {
+            const int middle = (t.ys[k - 1] + t.ys[k]) / 2;
+            if (middle > block.top && middle < block.bottom) {
+                ++rows;
+                // (To the pixel: a tenth of a millimetre is a third of one.)
+                EXPECT_NEAR(t.ys[k] - t.ys[k - 1], pixels, 1.5)
+                    << "row " << k << " is not " << shown << " high";
+            }
+        }
+        EXPECT_GT(rows, 0) << "no row selected";
+    }
     // 1271's block right-pressed reaching up into the head row 行列特征 opens on shows selected
     // over the head's fill, and 上一行 back to that row shows its own 1 厘米 in 行高, not the 3
     // typed for 张明's row.
