@@ -1515,7 +1515,8 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_EQ(last.things.front().slash.size(), 3U);
     }
     // 1261 presses the button below 单斜线: 双斜线 parts the corner for its three titles, the
-    // head row grown to two lines to hold them.
+    // head row two lines high at least to hold them, and the table is one they head: grades
+    // across, places by score down, classes in it (it had been names and quarterly figures).
     {
         const questions::QuestionTable& table = *tables.Find(1261);
         const content::FrameScene last = content::SceneOf(table, table.frame_count);
@@ -1525,6 +1526,26 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_EQ(t.slash, (std::vector<std::string>{"年级", "班级", "成绩"}));
         ASSERT_GE(t.ys.size(), 2U);
         EXPECT_GE(t.ys[1] - t.ys[0], 40);
+        ASSERT_GE(t.heads.size(), 2U);
+        ASSERT_FALSE(t.rows.empty());
+        EXPECT_EQ(t.heads[1], "一年级");
+        EXPECT_EQ(t.rows[0][0], "第一名");
+        EXPECT_EQ(t.rows[0][1].rfind("一(", 0), 0U) << t.rows[0][1];
+    }
+    // The place a slash header is marked on is the corner cell whole, the head row as high as
+    // the place (1261's had held 姓名 and two names under it, 1147's 姓名 and 张明), and nothing
+    // stands in it for the titles to replace.
+    for (const int id : {1147, 1261}) {
+        const questions::QuestionTable& table = *tables.Find(id);
+        const content::FrameScene first = content::SceneOf(table, 1);
+        ASSERT_FALSE(first.things.empty() || table.actions.empty()) << "question " << id;
+        const content::FrameScene::Thing& t = first.things.front();
+        const auto& place = table.actions.front().rect;
+        ASSERT_GE(t.ys.size(), 2U) << "question " << id;
+        EXPECT_NEAR(t.ys[0], place.top, 3) << "question " << id;
+        EXPECT_NEAR(t.ys[1], place.bottom, 3) << "question " << id;
+        ASSERT_FALSE(t.heads.empty()) << "question " << id;
+        EXPECT_EQ(t.heads[0].empty(), id == 1261) << "question " << id;
     }
     // 1136: the title typed for the table (插入表题) stands over its middle.
     {
@@ -4064,9 +4085,13 @@ TEST(SampleFrames, EveryTableColumnIsHeaded) {
             // Every column has room for a figure and every row for a line of text: no sliver
             // between the edges of two places marked on it (1168's column 21 pixels wide and
             // rows 9 high between its selection and the cells clicked).
+            // (A corner cell may stand empty where the first column's words head their rows:
+            // 1261's, left for the slash header its steps build.)
+            const bool row_heads =
+                !t.rows.empty() && !t.rows.front().empty() && !t.rows.front().front().empty();
             for (std::size_t c = 0; c + 1 < t.xs.size(); ++c) {
                 ++columns;
-                EXPECT_TRUE(c < t.heads.size() && !t.heads[c].empty())
+                EXPECT_TRUE((c == 0 && row_heads) || (c < t.heads.size() && !t.heads[c].empty()))
                     << "question " << id << ": column " << c + 1 << " of " << t.xs.size() - 1
                     << " (" << t.xs[c] << "-" << t.xs[c + 1] << ") has no head";
                 EXPECT_GE(t.xs[c + 1] - t.xs[c], 36)
