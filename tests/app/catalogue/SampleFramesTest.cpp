@@ -1321,13 +1321,23 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         const questions::QuestionTable& table = *tables.Find(1202);
         const content::FrameScene editor = content::SceneOf(table, 2);
         std::string box;
+        plat::Rect box_at{};
         for (std::size_t i = 0; i < editor.controls.size(); ++i) {
             if (editor.controls[i].look == content::ControlLook::Edit &&
                 content::BoxLabel(editor.controls, i) == "公式") {
                 box = editor.controls[i].value;
+                box_at = editor.controls[i].at;
             }
         }
         EXPECT_FALSE(box.empty()) << "1202: the editor opens with nothing in its 公式 box";
+        // Its 插入 stands right under that box, which it puts in, not under a list of symbols.
+        const auto insert = std::find_if(
+            table.actions.begin(), table.actions.end(),
+            [](const auto& a) { return a.frame == 2 && a.kind == questions::ActionKind::Press; });
+        ASSERT_NE(insert, table.actions.end());
+        EXPECT_TRUE(box_at.bottom <= insert->rect.top && box_at.bottom + 30 > insert->rect.top &&
+                    box_at.left < insert->rect.right && box_at.right > insert->rect.left)
+            << "1202: 插入 does not stand under the 公式 box";
         const content::FrameScene last = content::SceneOf(table, table.frame_count);
         const auto formula = std::find_if(last.notes.begin(), last.notes.end(), [](const auto& n) {
             return n.kind == content::FrameScene::Note::Kind::Formula;
