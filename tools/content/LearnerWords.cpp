@@ -518,7 +518,11 @@ std::string RequirementText(const questions::QuestionTable& table) {
             // frame, is one place pressed so many times ("两次“确定”").
             std::vector<std::pair<std::string, int>> pressed;
             for (std::size_t k = 0; k < run; ++k) {
-                const std::string words = PlaceWords(table, *way[i + k]);
+                std::string words = PlaceWords(table, *way[i + k]);
+                // A press that closes the dialog beneath too says so, as its hint does.
+                if (const auto beneath = DialogClosedAlong(table, *way[i + k])) {
+                    words += "（“" + *beneath + "”对话框随之关闭）";
+                }
                 if (!pressed.empty() && pressed.back().first == words) {
                     ++pressed.back().second;
                 } else {
