@@ -1338,6 +1338,9 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_TRUE(box_at.bottom <= insert->rect.top && box_at.bottom + 30 > insert->rect.top &&
                     box_at.left < insert->rect.right && box_at.right > insert->rect.left)
             << "1202: 插入 does not stand under the 公式 box";
+        EXPECT_NE(content::HintWords(table, *insert).find("将“公式”框中的公式插入文档"),
+                  std::string::npos)
+            << "1202: the hint on 插入 does not say what it puts in";
         const content::FrameScene last = content::SceneOf(table, table.frame_count);
         const auto formula = std::find_if(last.notes.begin(), last.notes.end(), [](const auto& n) {
             return n.kind == content::FrameScene::Note::Kind::Formula;
