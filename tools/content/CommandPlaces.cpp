@@ -90,12 +90,14 @@ plat::Rect FloatingButton(const CommandButton& button, const plat::Rect& bar) {
             button.at.bottom};
 }
 
-// Whether a floating bar's button is too small for the command's name: it shows its icon.
+std::string TipOf(const CommandButton& button);
+
+// Whether a floating bar's button is too small for the name it shows: it shows its icon.
 bool ShowsIcon(const CommandButton& button) {
     plat::gfx::Font font;
     font.size = kLabelFont;
     const plat::Rect b = FloatingButton(button, CommandBarBox(button));
-    return plat::gfx::Canvas::MeasureText(font, button.command).cx > b.Width() - 4;
+    return plat::gfx::Canvas::MeasureText(font, TipOf(button)).cx > b.Width() - 4;
 }
 
 // Draws `icon` in the middle of `at`, cut to it.
@@ -105,11 +107,12 @@ void IconIn(plat::gfx::Canvas& c, ToolIcon icon, const plat::Rect& at) {
     c.ClearClip();
 }
 
-// What a button's tooltip says: the command's name, where that alone would not say what the
-// button does the work with it (the 图片 bar's 矩形 and 椭圆 crop the picture to that shape).
+// What a button's tooltip, or its caption where it shows one, says: the command's name, where that
+// alone would not say what the button does the work with it (the 图片 bar's 矩形 and 椭圆 cut the
+// picture to that shape, as the picture's menu has them under 剪切: 矩形剪切).
 std::string TipOf(const CommandButton& button) {
     if (button.toolbar == "图片" && (button.command == "矩形" || button.command == "椭圆")) {
-        return button.command + "裁剪";
+        return button.command + "剪切";
     }
     return button.command;
 }
@@ -258,7 +261,7 @@ std::optional<plat::Rect> CommandTipBox(const CommandButton& button) {
 }
 
 std::string CommandButtonWords(const CommandButton& button) {
-    return "“" + button.toolbar + "”工具栏上的“" + button.command + "”按钮";
+    return "“" + button.toolbar + "”工具栏上的“" + TipOf(button) + "”按钮";
 }
 
 plat::Rect CommandBarBox(const CommandButton& button) {
@@ -386,7 +389,7 @@ void DrawCommandButtons(plat::gfx::Canvas& c, const std::vector<CommandButton>& 
             font.size = kLabelFont;
             c.SelectFont(font);
             c.SetTextColor(kInk);
-            c.DrawText(button.command, b, plat::DT_CENTER | plat::DT_VCENTER | plat::DT_SINGLELINE);
+            c.DrawText(TipOf(button), b, plat::DT_CENTER | plat::DT_VCENTER | plat::DT_SINGLELINE);
             continue;
         }
         IconIn(c, CommandIcon(button.command), {b.left + 1, b.top + 1, b.right - 1, b.bottom - 1});

@@ -1356,8 +1356,9 @@ const std::vector<OwnControls>& AllOwnControls() {
          .items = {"单实线", "双实线", "虚线", "点划线", "粗实线"},
          // Where it stands under the borders dialog, whose 确定 closes both.
          .box = {0, 110, 306, 410},
-         // The table's double lines, until the borders dialog makes them single.
-         .shown = {{"线型", "双实线"}}},
+         // The table's double lines, until the borders dialog makes them single; the rows
+         // selected, 26 pixels high on the page, 7.6 millimetres.
+         .shown = {{"线型", "双实线"}, {"指定高度", "7.6 毫米"}}},
         // The borders dialog: the border's line options in a column under 单线, pressed on its
         // square.
         {.question = 1270,
@@ -1369,19 +1370,18 @@ const std::vector<OwnControls>& AllOwnControls() {
         Zoom(1075),
         // The formula editor's 插入 puts the formula on the page and leaves the editor open
         // for its 关闭.
-        // Laid out as the editor 1272 shows: the operators' list in the middle, the display's
-        // options right of it, the relations' list beside it above the 插入 the learner presses,
-        // the formulas' boxes in a row below the lists.
+        // The formulas' boxes in a row at the top, the 插入 the learner presses under the 公式
+        // box it puts in, the lists of symbols that build a formula right of and below them,
+        // the display's options between, 关闭 at the foot.
         {.question = 1202,
          .command = "公式编辑器",
          .closer = "插入",
-         .placed = {{185, 146, 308, 189, "关系符号", false, false, true},
-                    {345, 147, 438, 283, "运算符号", false, false, true},
-                    {445, 191, 458, 204, "行内公式", false, true},
-                    {445, 213, 458, 226, "显示公式", false, true},
-                    // The formulas typed, in a row under the lists, as 1272's editor has them.
-                    {213, 297, 323, 317, "公式"},
-                    {407, 297, 517, 317, "第二个公式"}}},
+         .placed = {{213, 152, 323, 172, "公式"},
+                    {407, 152, 517, 172, "第二个公式"},
+                    {560, 146, 680, 189, "关系符号", false, false, true},
+                    {345, 195, 438, 331, "运算符号", false, false, true},
+                    {460, 213, 473, 226, "行内公式", false, true},
+                    {460, 235, 473, 248, "显示公式", false, true}}},
         // The equations' relations listed above their boxes, where the dialog stood empty.
         {.question = 1258,
          .command = "方程组",

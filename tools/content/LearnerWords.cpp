@@ -199,6 +199,16 @@ std::string SymbolInsertedWords(const questions::QuestionTable& table, const Tab
                                                   : "，将它插入公式（这个列表单击即插入）";
 }
 
+// What the formula editor's 插入 puts in, where its hint says it: the formula its 公式 box
+// holds, which the learner sees there (1202's editor opens holding one).
+std::string FormulaInsertedWords(const questions::QuestionTable& table, const TableAction& action) {
+    if (DialogTitleOf(table, action.frame) != "公式编辑器" ||
+        PlaceOf(table, action).label != "插入") {
+        return {};
+    }
+    return "，将“公式”框中的公式插入文档";
+}
+
 std::string Words(const questions::QuestionTable& table, const TableAction& action, bool hint) {
     // Where the frame asks the learner to act: the red box of the hint (in a dialog with the
     // control it marks, as a menu step names its item), or the place by the name the frame
@@ -223,7 +233,8 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
                             ? ShiftWords(table, action, hint) + "再次单击<b>红框</b>处的" + at +
                                   "，换选另一张图片"
                             : ShiftWords(table, action, hint) + "单击<b>红框</b>处的" + at +
-                                  SymbolInsertedWords(table, action);
+                                  SymbolInsertedWords(table, action) +
+                                  FormulaInsertedWords(table, action);
                 // A press that closes the dialog beneath too says so: the learner sees both go.
                 if (const std::optional<std::string> beneath = DialogClosedAlong(table, action)) {
                     words += "，“" + *beneath + "”对话框随之关闭";
@@ -518,7 +529,11 @@ std::string RequirementText(const questions::QuestionTable& table) {
             // frame, is one place pressed so many times ("两次“确定”").
             std::vector<std::pair<std::string, int>> pressed;
             for (std::size_t k = 0; k < run; ++k) {
-                const std::string words = PlaceWords(table, *way[i + k]);
+                std::string words = PlaceWords(table, *way[i + k]);
+                // A press that closes the dialog beneath too says so, as its hint does.
+                if (const auto beneath = DialogClosedAlong(table, *way[i + k])) {
+                    words += "（“" + *beneath + "”对话框随之关闭）";
+                }
                 if (!pressed.empty() && pressed.back().first == words) {
                     ++pressed.back().second;
                 } else {

@@ -251,6 +251,50 @@ std::vector<std::pair<plat::Rect, bool>> SmallPlacesOn(const questions::Question
 
 // The question's one table: round the places every frame marks on it, with its grid lines
 // running along their edges, clear of the text the learner acts on, its cells filled.
+// Whether the steps type `title` into a title box of the slash header dialog.
+bool SlashTitled(const questions::QuestionTable& table, const std::string& title) {
+    if (!Gives(table, "建单/双斜线表元")) {
+        return false;
+    }
+    return std::any_of(table.actions.begin(), table.actions.end(), [&title](const TableAction& a) {
+        return std::any_of(
+            a.condition.any_of.begin(), a.condition.any_of.end(), [&title](const auto& tests) {
+                return std::any_of(tests.begin(), tests.end(), [&title](const auto& t) {
+                    return t.what == questions::StateTest::What::Text &&
+                           std::find(t.texts.begin(), t.texts.end(), title) != t.texts.end();
+                });
+            });
+    });
+}
+
+// The head row of a table of classes placed by score in each grade: the corner empty for its
+// slash header, a grade a column.
+std::vector<std::string> GradeHeads(std::size_t columns) {
+    const char* grades[] = {"一年级", "二年级", "三年级", "四年级", "五年级", "六年级"};
+    std::vector<std::string> row(columns);
+    for (std::size_t i = 1; i < columns; ++i) {
+        row[i] = grades[(i - 1) % std::size(grades)];
+    }
+    return row;
+}
+
+// Row `row` of that table: the place (第一名 first), then the class at that place in each grade,
+// by its grade and number ("二(3)班"): a text names a cell by its words, so no two cells alike.
+std::vector<std::string> GradeRow(std::size_t row, std::size_t columns) {
+    const char* places[] = {"第一名", "第二名", "第三名", "第四名", "第五名", "第六名"};
+    const char* grades[] = {"一", "二", "三", "四", "五", "六"};
+    constexpr std::size_t kClasses = 6;
+    std::vector<std::string> cells(columns);
+    cells[0] = places[row % std::size(places)];
+    for (std::size_t i = 1; i < columns; ++i) {
+        // Each grade its own order, every class once down its column.
+        const std::size_t number = (row * (i % 2 == 1 ? 1 : kClasses - 1) + i * 2) % kClasses;
+        cells[i] = std::string(grades[(i - 1) % std::size(grades)]) + "(" +
+                   std::to_string(number + 1) + ")班";
+    }
+    return cells;
+}
+
 std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int frames) {
     std::optional<plat::Rect> whole;
     std::optional<plat::Rect> first;
@@ -439,6 +483,14 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
             thing.at.bottom = bottom + 1;
         }
     }
+    // A slash header's corner cell is the place the learner marks for it, whole: the head row
+    // as high as that place, room for the titles between the slashes, no line across it (1261's
+    // place had held the head cell and two names below it).
+    if (Gives(table, "建单/双斜线表元") && grid.ys.size() >= 3) {
+        const int top = first->top + 3;
+        const int bottom = first->bottom - 3;
+        std::erase_if(grid.ys, [top, bottom](int y) { return y > top && y < bottom; });
+    }
     thing.xs = grid.xs;
     thing.ys = grid.ys;
     // The columns wide enough for a figure hold the table's text; a sliver beside a marked cell
@@ -460,13 +512,23 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
     if (Gives(table, "横向求平均值") && heads.size() >= 2) {
         heads.back() = "平均";
     }
+    // A slash header titled 年级, 班级 and 成绩 heads a table of those: the grades across its
+    // head row, the places by score down its first column, the class in each.
+    const bool ranking = SlashTitled(table, "年级");
+    if (ranking) {
+        heads = GradeHeads(wide.size());
+    }
     thing.heads = spread(heads);
     // Rows too low for a line of text (a sliver between two marked cells) stay empty.
     std::size_t filled = 0;
     for (std::size_t r = 0; r + 2 < grid.ys.size(); ++r) {
-        thing.rows.push_back(grid.ys[r + 2] - grid.ys[r + 1] >= 16
-                                 ? spread(WriterPicture::TableRow(filled++, wide.size()))
-                                 : std::vector<std::string>(grid.xs.size() - 1));
+        if (grid.ys[r + 2] - grid.ys[r + 1] < 16) {
+            thing.rows.emplace_back(grid.xs.size() - 1);
+            continue;
+        }
+        const std::size_t n = filled++;
+        thing.rows.push_back(
+            spread(ranking ? GradeRow(n, wide.size()) : WriterPicture::TableRow(n, wide.size())));
     }
     DistinctFigures(thing);
     // The column 自动填充数据 works on holds the figures its fill goes on from, empty below them.

@@ -1733,6 +1733,10 @@ TEST(SampleDialogs, ADialogClosesAloneOnThePressOfItsClosingButton) {
             EXPECT_NE(hint.find("“" + std::string(a.closed) + "”对话框随之关闭"), std::string::npos)
                 << a.question << ": " << hint;
         }
+        // The requirement says it as the hint does.
+        const std::string requirement = content::RequirementText(*tables.Find(a.question));
+        EXPECT_EQ(requirement.find("对话框随之关闭") != std::string::npos, a.closed != nullptr)
+            << a.question << ": " << requirement;
     }
     // The dialog under stays open after the 确定 of the one opened over it, on the last frame
     // too; a press the page answers with a dialog open is on its closing button.

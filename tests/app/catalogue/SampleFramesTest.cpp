@@ -1321,13 +1321,26 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         const questions::QuestionTable& table = *tables.Find(1202);
         const content::FrameScene editor = content::SceneOf(table, 2);
         std::string box;
+        plat::Rect box_at{};
         for (std::size_t i = 0; i < editor.controls.size(); ++i) {
             if (editor.controls[i].look == content::ControlLook::Edit &&
                 content::BoxLabel(editor.controls, i) == "公式") {
                 box = editor.controls[i].value;
+                box_at = editor.controls[i].at;
             }
         }
         EXPECT_FALSE(box.empty()) << "1202: the editor opens with nothing in its 公式 box";
+        // Its 插入 stands right under that box, which it puts in, not under a list of symbols.
+        const auto insert = std::find_if(
+            table.actions.begin(), table.actions.end(),
+            [](const auto& a) { return a.frame == 2 && a.kind == questions::ActionKind::Press; });
+        ASSERT_NE(insert, table.actions.end());
+        EXPECT_TRUE(box_at.bottom <= insert->rect.top && box_at.bottom + 30 > insert->rect.top &&
+                    box_at.left < insert->rect.right && box_at.right > insert->rect.left)
+            << "1202: 插入 does not stand under the 公式 box";
+        EXPECT_NE(content::HintWords(table, *insert).find("将“公式”框中的公式插入文档"),
+                  std::string::npos)
+            << "1202: the hint on 插入 does not say what it puts in";
         const content::FrameScene last = content::SceneOf(table, table.frame_count);
         const auto formula = std::find_if(last.notes.begin(), last.notes.end(), [](const auto& n) {
             return n.kind == content::FrameScene::Note::Kind::Formula;
@@ -1538,7 +1551,8 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_EQ(last.things.front().slash.size(), 3U);
     }
     // 1261 presses the button below 单斜线: 双斜线 parts the corner for its three titles, the
-    // head row grown to two lines to hold them.
+    // head row two lines high at least to hold them, and the table is one they head: grades
+    // across, places by score down, classes in it (it had been names and quarterly figures).
     {
         const questions::QuestionTable& table = *tables.Find(1261);
         const content::FrameScene last = content::SceneOf(table, table.frame_count);
@@ -1548,6 +1562,26 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_EQ(t.slash, (std::vector<std::string>{"年级", "班级", "成绩"}));
         ASSERT_GE(t.ys.size(), 2U);
         EXPECT_GE(t.ys[1] - t.ys[0], 40);
+        ASSERT_GE(t.heads.size(), 2U);
+        ASSERT_FALSE(t.rows.empty());
+        EXPECT_EQ(t.heads[1], "一年级");
+        EXPECT_EQ(t.rows[0][0], "第一名");
+        EXPECT_EQ(t.rows[0][1].rfind("一(", 0), 0U) << t.rows[0][1];
+    }
+    // The place a slash header is marked on is the corner cell whole, the head row as high as
+    // the place (1261's had held 姓名 and two names under it, 1147's 姓名 and 张明), and nothing
+    // stands in it for the titles to replace.
+    for (const int id : {1147, 1261}) {
+        const questions::QuestionTable& table = *tables.Find(id);
+        const content::FrameScene first = content::SceneOf(table, 1);
+        ASSERT_FALSE(first.things.empty() || table.actions.empty()) << "question " << id;
+        const content::FrameScene::Thing& t = first.things.front();
+        const auto& place = table.actions.front().rect;
+        ASSERT_GE(t.ys.size(), 2U) << "question " << id;
+        EXPECT_NEAR(t.ys[0], place.top, 3) << "question " << id;
+        EXPECT_NEAR(t.ys[1], place.bottom, 3) << "question " << id;
+        ASSERT_FALSE(t.heads.empty()) << "question " << id;
+        EXPECT_EQ(t.heads[0].empty(), id == 1261) << "question " << id;
     }
     // 1136: the title typed for the table (插入表题) stands over its middle.
     {
@@ -1802,6 +1836,35 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         ASSERT_FALSE(t.picked.empty());
         ASSERT_GE(t.ys.size(), 2U);
         EXPECT_GE(BoxRound(t.picked).top, t.ys[1]) << "1149's head row is selected";
+    }
+    // 1270's 对象属性 opens on its 行 tab with the selected rows' own height in 指定高度, at the
+    // page's scale (it had said 12.2 毫米 over rows 26 pixels high).
+    {
+        const questions::QuestionTable& table = *tables.Find(1270);
+        const content::FrameScene opened = content::SceneOf(table, 2);
+        ASSERT_FALSE(opened.things.empty());
+        const content::FrameScene::Thing& t = opened.things.front();
+        ASSERT_FALSE(t.picked.empty());
+        const plat::Rect block = BoxRound(t.picked);
+        std::string shown;
+        for (std::size_t i = 0; i < opened.controls.size(); ++i) {
+            if (content::BoxLabel(opened.controls, i) == "指定高度") {
+                shown = opened.controls[i].value;
+            }
+        }
+        ASSERT_FALSE(shown.empty()) << "no 指定高度 on the 行 tab";
+        const double pixels = std::atof(shown.c_str()) * 720.0 / 210.0;
+        int rows = 0;
+        for (std::size_t k = 1; k < t.ys.size(); ++k) {
+            const int middle = (t.ys[k - 1] + t.ys[k]) / 2;
+            if (middle > block.top && middle < block.bottom) {
+                ++rows;
+                // (To the pixel: a tenth of a millimetre is a third of one.)
+                EXPECT_NEAR(t.ys[k] - t.ys[k - 1], pixels, 1.5)
+                    << "row " << k << " is not " << shown << " high";
+            }
+        }
+        EXPECT_GT(rows, 0) << "no row selected";
     }
     // 1271's block right-pressed reaching up into the head row 行列特征 opens on shows selected
     // over the head's fill, and 上一行 back to that row shows its own 1 厘米 in 行高, not the 3
@@ -4058,9 +4121,13 @@ TEST(SampleFrames, EveryTableColumnIsHeaded) {
             // Every column has room for a figure and every row for a line of text: no sliver
             // between the edges of two places marked on it (1168's column 21 pixels wide and
             // rows 9 high between its selection and the cells clicked).
+            // (A corner cell may stand empty where the first column's words head their rows:
+            // 1261's, left for the slash header its steps build.)
+            const bool row_heads =
+                !t.rows.empty() && !t.rows.front().empty() && !t.rows.front().front().empty();
             for (std::size_t c = 0; c + 1 < t.xs.size(); ++c) {
                 ++columns;
-                EXPECT_TRUE(c < t.heads.size() && !t.heads[c].empty())
+                EXPECT_TRUE((c == 0 && row_heads) || (c < t.heads.size() && !t.heads[c].empty()))
                     << "question " << id << ": column " << c + 1 << " of " << t.xs.size() - 1
                     << " (" << t.xs[c] << "-" << t.xs[c + 1] << ") has no head";
                 EXPECT_GE(t.xs[c + 1] - t.xs[c], 36)
