@@ -2211,18 +2211,19 @@ void WriterPicture::Dimensions(Canvas& c, const Rect& at) {
 }
 
 void WriterPicture::FormatBar(Canvas& c, const std::vector<Rect>& made, const std::string& style,
-                              const std::string& font) {
-    // The bar docks below the toolbar: the ruler and the page move down its height, the view
-    // losing as much at its foot; the scroll bar's top moves down with them, its foot's buttons
-    // staying where they are.
-    const int high = kFormatBar.Height();
-    const int foot = kPageBottom - 57;  // the scroll bar's line-down button
-    const plat::gfx::Bitmap view =
-        c.Target().Crop({0, kFormatBar.top, kScrollBarLeft, kPageBottom - high});
-    const plat::gfx::Bitmap bar =
-        c.Target().Crop({kScrollBarLeft, kFormatBar.top, kWriterWidth, foot - high});
-    c.BitBlt({0, kFormatBar.bottom}, view);
-    c.BitBlt({kScrollBarLeft, kFormatBar.bottom}, bar);
+                              const std::string& font, bool docked) {
+    // (The scroll bar's foot keeps its buttons: its top moves down as far as its line-down
+    // button.)
+    if (docked) {
+        const int high = kFormatBar.Height();
+        const int foot = kPageBottom - 57;  // the scroll bar's line-down button
+        const plat::gfx::Bitmap view =
+            c.Target().Crop({0, kFormatBar.top, kScrollBarLeft, kPageBottom - high});
+        const plat::gfx::Bitmap bar =
+            c.Target().Crop({kScrollBarLeft, kFormatBar.top, kWriterWidth, foot - high});
+        c.BitBlt({0, kFormatBar.bottom}, view);
+        c.BitBlt({kScrollBarLeft, kFormatBar.bottom}, bar);
+    }
     c.FillRect(kFormatBar, plat::RGB(240, 238, 228));
     c.FillRect({kFormatBar.left, kFormatBar.bottom - 1, kFormatBar.right, kFormatBar.bottom},
                plat::RGB(200, 198, 188));
