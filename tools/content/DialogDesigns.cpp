@@ -1137,7 +1137,9 @@ const std::vector<OwnControls>& AllOwnControls() {
          .buttons = {"选择图片", "应用"},
          .list = "水印",
          .items = {"图片水印", "文字水印", "无水印"},
-         .more_lists = {{"缩放", kScales}}},
+         .more_lists = {{"缩放", kScales}},
+         // (The document has none: the list opens on 无水印.)
+         .shown = {{"水印", "无水印"}}},
         Watermark(1130),
         Watermark(1188, true),
         Watermark(1189),
