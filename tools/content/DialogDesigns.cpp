@@ -1144,7 +1144,9 @@ const std::vector<OwnControls>& AllOwnControls() {
          .buttons = {"选择图片", "应用"},
          .list = "水印",
          .items = {"图片水印", "文字水印", "无水印"},
-         .more_lists = {{"缩放", kScales}}},
+         .more_lists = {{"缩放", kScales}},
+         // (The document has none: the list opens on 无水印.)
+         .shown = {{"水印", "无水印"}}},
         Watermark(1130),
         Watermark(1188, true),
         Watermark(1189),
@@ -1166,7 +1168,8 @@ const std::vector<OwnControls>& AllOwnControls() {
         // Page setup: the paper's width and height, the grid tab's columns and grid (the
         // margins' tab keeps its boxes).
         // 1244 sets the page range on the print dialog's 选项 tab: the range stands there alone,
-        // its 打印机 tab holding the printer, the copies and the pages a sheet holds.
+        // its 打印机 tab holding the printer, the copies (where the others hold the range, so
+        // the tab reads whole), the 打印 list and the pages a sheet holds, as the others do.
         {.question = 1244,
          .command = "打印",
          .placed = {{225, 159, 480, 175, "名称", true},
@@ -1175,15 +1178,16 @@ const std::vector<OwnControls>& AllOwnControls() {
                     {190, 225, 470, 241, kPrinterWhere, false, false, false, true},
                     {503, 198, 514, 209, "打印到文件", false, true},
                     {324, 270, 336, 281, "手动双面打印", false, true},
-                    {366, 324, 399, 337, "份数"},
-                    {420, 325, 432, 336, "逐份打印", false, true},
+                    {236, 270, 269, 283, "份数"},
+                    {207, 296, 219, 307, "逐份打印", false, true},
                     {281, 347, 399, 364, "打印", true},
                     {478, 347, 605, 364, "每页的版数", true},
                     {478, 371, 605, 388, "按纸型缩放", true}},
          .pages = {{"打印机",
                     {"名称", "属性", "查找打印机", "打印到文件", "手动双面打印", "份数", "逐份打印",
-                     "每页的版数", "按纸型缩放", kPrinterState, kPrinterType, kPrinterWhere}},
-                   {"选项", {"全部", "当前页", "打印"}}}},
+                     "打印", "每页的版数", "按纸型缩放", kPrinterState, kPrinterType,
+                     kPrinterWhere}},
+                   {"选项", {"全部", "当前页"}}}},
         {.question = 1175, .command = "页面设置", .edits = {"宽度", "高度"}},
         // ... 1178's 方向 at the right of its four margins, clear of the 毫米 after each box.
         {.question = 1178,

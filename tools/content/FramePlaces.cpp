@@ -2179,6 +2179,16 @@ std::string ControlLabel(const questions::QuestionTable& table, int frame,
                       ref, items);
 }
 
+bool FormatBarDocks(const questions::QuestionTable& table, int frame) {
+    const auto shows = [&table](int f) {
+        const FrameScene scene = SceneOf(table, f);
+        return !scene.format_bar.empty() || !scene.format_style.empty();
+    };
+    const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
+    const auto at = std::find(way.begin(), way.end(), frame);
+    return shows(frame) && at != way.end() && std::all_of(at, way.end(), shows);
+}
+
 std::optional<std::string> StyleBoxChoice(const questions::QuestionTable& table,
                                           const TableAction& row) {
     const questions::FrameSetup* setup = table.SetupOf(row.frame);

@@ -308,6 +308,12 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame);
 std::optional<std::string> StyleBoxChoice(const questions::QuestionTable& table,
                                           const questions::TableAction& row);
 
+// Whether the formatting bar stands docked below the toolbar on frame `frame`, the ruler and page
+// moved down its height: where it shows there and on every frame of method 1's way after it. A
+// bar that goes again (1115's size box, the page then pressed where it stands without the bar)
+// stands over the window on its frame alone.
+bool FormatBarDocks(const questions::QuestionTable& table, int frame);
+
 // The things under the places frame `frame` acts on (a table's cells one by one, text right-
 // pressed as its own), without what earlier frames left on the page.
 std::vector<FrameScene::Thing> PlacedThings(const questions::QuestionTable& table, int frame);

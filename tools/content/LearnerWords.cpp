@@ -187,6 +187,16 @@ bool ChosenAgain(const questions::QuestionTable& table, const TableAction& actio
     });
 }
 
+// Whether method 1 clicked the ruler (setting a tab stop) on a frame before `action`'s: a click on
+// the text after it moves the caret to a paragraph whose tab stops the ruler then shows (1119).
+bool RulerClickedBefore(const questions::QuestionTable& table, const TableAction& action) {
+    return std::any_of(table.actions.begin(), table.actions.end(), [&](const TableAction& row) {
+        return row.method == 1 && row.frame < action.frame && row.kind == ActionKind::Press &&
+               OnRuler({row.rect.left, row.rect.top, row.rect.right, row.rect.bottom}) &&
+               !DialogTitleOf(table, row.frame);
+    });
+}
+
 // What a press or double click on a symbol of the formula editor's lists does, where its hint
 // says it: the symbol goes into the formula at the gesture the step gives, which differs from
 // list to list (1272: 关系符号's at a double click, 运算符号's at a click).
@@ -242,6 +252,12 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
                 break;
             }
             words = ShiftWords(table, action, hint) + "单击" + place("单击");
+            if (hint && OnRuler({action.rect.left, action.rect.top, action.rect.right,
+                                 action.rect.bottom})) {
+                words += "，在插入点所在的段落设置制表位";
+            } else if (hint && RulerClickedBefore(table, action) && OnPageText(table, action)) {
+                words += "，插入点移入该段，标尺显示该段的制表位";
+            }
             break;
         case ActionKind::Release:
             words = "在" + place("松开") + "松开鼠标左键";

@@ -695,7 +695,8 @@ struct State {
     // 分页符 put at the caret: the page's lines from this one on stand on a new page.
     std::optional<std::size_t> break_before;
     std::optional<std::pair<int, int>> indents;  // the paragraph's indents on the ruler
-    std::vector<int> tab_stops;                  // the tab stops set on the ruler, by their x
+    // The tab stops set on the ruler, by their x, in the paragraph of each line that holds them.
+    std::map<std::size_t, std::vector<int>> tab_stops;
     // The floating bar's 文本框 chosen: the next press on the text puts a text box there.
     bool text_box_tool = false;
     // 擦线 pressed: the eraser takes away the line a press on the table lands nearest.
@@ -893,6 +894,13 @@ std::optional<std::pair<std::size_t, int>> LineUnder(const State& state, int y) 
         }
     }
     return std::nullopt;
+}
+
+// The line the caret stands on, where the learner put it in the text.
+std::optional<std::size_t> CaretLine(const State& state) {
+    const std::optional<plat::Point> at = state.clicked ? state.clicked : state.caret;
+    const auto line = at ? LineUnder(state, at->y) : std::nullopt;
+    return line ? std::optional(line->first) : std::nullopt;
 }
 
 // The text selected (the boxes' characters, line by line) and, with `take`, taken out of the
@@ -3982,7 +3990,10 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
         case ActionKind::DoubleClick: {
             // A click on the ruler sets a left tab stop there, which the ruler shows.
             if (row.kind == ActionKind::Press && OnRuler(r) && !DialogTitleOf(table, row.frame)) {
-                state.tab_stops.push_back(Centre(r).x);
+                // (In the caret's paragraph, which it leaves standing; the text's start where
+                // the learner has not put it anywhere.)
+                state.tab_stops[CaretLine(state).value_or(0)].push_back(Centre(r).x);
+                state.clicked = state.caret;
                 return;
             }
             // (A press on a dialog's closing button that any place answers closes the dialog:
@@ -5478,6 +5489,27 @@ State Walk(const questions::QuestionTable& table, int frame,
             }
         }
     }
+    // A click on the ruler first sets its tab stop in the paragraph the caret stands in: the
+    // caret waits at the start of the line the way's first click on the text goes to, so the
+    // ruler shows the stop while the caret stays in that paragraph (1119).
+    if (const std::vector<int> way = TableQuestionPack::MethodOneWay(table); !way.empty()) {
+        const TableAction* first = MethodOne(table, way.front());
+        if (first != nullptr && first->kind == ActionKind::Press && OnRuler(Box(first->rect)) &&
+            !DialogTitleOf(table, first->frame)) {
+            for (const int f : way) {
+                const TableAction* row = MethodOne(table, f);
+                if (row == nullptr || !OnPageText(table, *row) || AnywhereOnPage(*row)) {
+                    continue;
+                }
+                if (const auto line = LineUnder(state, Centre(Box(row->rect)).y)) {
+                    state.caret = plat::Point{PageTextSpan(state.text[line->first]).first,
+                                              line->second + kPageLineHeight / 2};
+                    state.clicked = state.caret;
+                }
+                break;
+            }
+        }
+    }
     // Text a style or the font dialog works on, where no step before selects it: the paragraph
     // it acts on shows selected from the first frame.
     for (const int f : TableQuestionPack::MethodOneWay(table)) {
@@ -5842,7 +5874,11 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     page.columns = state.columns;
     page.columns_from = state.columns_from;
     page.indents = state.indents;
-    page.tab_stops = state.tab_stops;
+    // The ruler shows the tab stops of the paragraph the caret is in.
+    if (const auto stops = state.tab_stops.find(CaretLine(state).value_or(0));
+        stops != state.tab_stops.end()) {
+        page.tab_stops = stops->second;
+    }
     page.notes = std::move(state.notes);
     page.zoom = state.zoom;
     page.document = std::move(state.document);

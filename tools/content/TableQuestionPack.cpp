@@ -208,6 +208,16 @@ std::optional<plat::Rect> FigureOf(const questions::QuestionTable& table,
                     mark.UnionRect(
                         mark, {round.left - 2, round.top - 2, round.right + 2, round.bottom + 2});
                 }
+                // A button the frame draws partly off the place pressed (1128's 选择图片,
+                // standing still between its two presses, which lie apart): the box holds the
+                // part of the place on the button, where a press both hits it and counts.
+                for (const DialogControl& c : SceneOf(table, action.frame).controls) {
+                    plat::Rect on;
+                    if (c.look == ControlLook::Button && on.IntersectRect(press, c.at) &&
+                        on != c.at && on != press && on.Height() >= kLeastBoxHeight - 3) {
+                        mark = on;
+                    }
+                }
             }
             // A button on a floating bar in the margin: the box stays on the bar, not on the
             // page beside it.
@@ -551,7 +561,8 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
     }
     // The bars stand over the page.
     if (!scene.format_bar.empty() || !scene.format_style.empty()) {
-        WriterPicture::FormatBar(canvas, scene.format_bar, scene.format_style, scene.font_box);
+        WriterPicture::FormatBar(canvas, scene.format_bar, scene.format_style, scene.font_box,
+                                 FormatBarDocks(table, n));
     }
     if (scene.tool_strip) {
         if (scene.drawing_bar) {

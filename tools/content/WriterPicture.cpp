@@ -633,8 +633,7 @@ void WriterPicture::LandscapePage(Canvas& c, const std::vector<std::string>& giv
     c.SelectClipRect({page.left, top, page.right, top + 22});
     Text(c, lines.front(), {80, top, page.left + width - 40, top + 22}, plat::DT_CENTER, 16, true);
     c.ClearClip();
-    HorizontalScrollBar(c, {0, kPageBottom - 17, kScrollBarLeft, kPageBottom}, page.Width(),
-                        width);
+    HorizontalScrollBar(c, {0, kPageBottom - 17, kScrollBarLeft, kPageBottom}, page.Width(), width);
 }
 
 void WriterPicture::Margins(Canvas& c, const Rect& margins, const std::vector<std::string>& given,
@@ -2212,7 +2211,19 @@ void WriterPicture::Dimensions(Canvas& c, const Rect& at) {
 }
 
 void WriterPicture::FormatBar(Canvas& c, const std::vector<Rect>& made, const std::string& style,
-                              const std::string& font) {
+                              const std::string& font, bool docked) {
+    // (The scroll bar's foot keeps its buttons: its top moves down as far as its line-down
+    // button.)
+    if (docked) {
+        const int high = kFormatBar.Height();
+        const int foot = kPageBottom - 57;  // the scroll bar's line-down button
+        const plat::gfx::Bitmap view =
+            c.Target().Crop({0, kFormatBar.top, kScrollBarLeft, kPageBottom - high});
+        const plat::gfx::Bitmap bar =
+            c.Target().Crop({kScrollBarLeft, kFormatBar.top, kWriterWidth, foot - high});
+        c.BitBlt({0, kFormatBar.bottom}, view);
+        c.BitBlt({kScrollBarLeft, kFormatBar.bottom}, bar);
+    }
     c.FillRect(kFormatBar, plat::RGB(240, 238, 228));
     c.FillRect({kFormatBar.left, kFormatBar.bottom - 1, kFormatBar.right, kFormatBar.bottom},
                plat::RGB(200, 198, 188));

@@ -69,8 +69,9 @@ TEST(SampleBars, AStylePickedOnTheFormattingBarStaysOnIt) {
     EXPECT_GE(picks, 2);  // 1097, 1193
 }
 
-// A click on the ruler sets a tab stop where it lands: its mark shows on the ruler from the frame
-// after on (1119's frames before and after the click were the same).
+// A click on the ruler sets a tab stop where it lands, in the caret's paragraph: its mark shows on
+// the ruler from the frame after on while the caret stays in that paragraph (1119's frames before
+// and after the click were the same, then its stop showed wherever the caret went).
 TEST(SampleBars, AClickOnTheRulerShowsItsTabStop) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     int clicks = 0;
@@ -100,7 +101,18 @@ TEST(SampleBars, AClickOnTheRulerShowsItsTabStop) {
                 };
                 EXPECT_EQ(ink(way[k]), 0) << id << ": a tab stop before the click";
                 EXPECT_GE(ink(way[k + 1]), 4) << id << ": no tab stop where the ruler was clicked";
-                EXPECT_GE(ink(way.back()), 4) << id << ": the tab stop is gone at the end";
+                // The stop is the paragraph's the caret stood in: the ruler shows it while the
+                // caret is on that line, and not where the caret went to another.
+                const std::optional<plat::Point> set = content::SceneOf(table, way[k]).caret;
+                ASSERT_TRUE(set.has_value()) << id << ": no caret shows where the stop goes";
+                for (std::size_t j = k + 1; j < way.size(); ++j) {
+                    const std::optional<plat::Point> caret = content::SceneOf(table, way[j]).caret;
+                    const bool there = caret && caret->y == set->y;
+                    EXPECT_EQ(ink(way[j]) >= 4, there)
+                        << id << " frame " << way[j] << ": the ruler "
+                        << (there ? "lost the stop of the caret's paragraph"
+                                  : "shows a stop the caret's paragraph does not hold");
+                }
             }
         }
     }

@@ -853,18 +853,24 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
                     over.back().InflateRect(4, 4);
                 }
             }
+            // (The page under a docked formatting bar stands the bar's height lower.)
+            const auto lower = [&table](int frame) {
+                return content::FormatBarDocks(table, frame) ? content::kFormatBar.Height() : 0;
+            };
+            const int from = lower(f);
+            const int to = lower(g);
             int drawn = 0;
             int kept = 0;
-            for (int y = 90; y < 572; y += 2) {
+            for (int y = 90; y + std::max(from, to) < 572; y += 2) {
                 for (int x = 42; x < 758; x += 2) {
-                    if (!Differs(frames[f - 1].At(x, y), reference.At(x, y), 60) ||
+                    if (!Differs(frames[f - 1].At(x, y + from), reference.At(x, y), 60) ||
                         std::any_of(over.begin(), over.end(), [x, y](const plat::Rect& r) {
                             return r.PtInRect({x, y});
                         })) {
                         continue;
                     }
                     ++drawn;
-                    kept += Differs(frames[g - 1].At(x, y), reference.At(x, y), 60) ? 1 : 0;
+                    kept += Differs(frames[g - 1].At(x, y + to), reference.At(x, y), 60) ? 1 : 0;
                 }
             }
             if (drawn >= 80) {
@@ -3124,8 +3130,12 @@ TEST(SampleFrames, AFontSizeSetShowsAtThatSizeOnThePage) {
         const std::vector<std::string>& text =
             last.text.empty() ? content::WriterPicture::Notice() : last.text;
         std::vector<Picture> frames;
-        for (const auto& [i, top] :
+        // (The formatting bar docked over the page moves it down the bar's height.)
+        const int docked =
+            content::FormatBarDocks(table, table.frame_count) ? content::kFormatBar.Height() : 0;
+        for (auto [i, top] :
              content::WriterPicture::LineTops(text.size(), std::nullopt, last.shifts)) {
+            top += docked;
             const auto look = last.looks.find(text[i]);
             if (i == 0 || look == last.looks.end() || look->second.script != 0 ||
                 look->second.drop != 0) {
