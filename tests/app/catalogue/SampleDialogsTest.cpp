@@ -2274,6 +2274,20 @@ TEST(SampleDialogs, AutoCorrectNamesItsSelectedEntryAndASentMailSaysSo) {
         EXPECT_EQ(content::SceneOf(table, table.frame_count).set_note, "邮件已发送（文档作为附件）")
             << id;
     }
+    // 1081's 收件人 list runs from its top down to 最近的联系人, the entry pressed, one entry
+    // under another (three rows stood empty between 通讯簿 and it).
+    std::vector<plat::Rect> entries;
+    for (const DialogControl& c : content::SceneOf(*tables.Find(1081), 2).controls) {
+        if (c.look == ControlLook::Item && c.owner == "收件人") {
+            entries.push_back(c.at);
+        }
+    }
+    ASSERT_GE(entries.size(), 2u);
+    std::sort(entries.begin(), entries.end(),
+              [](const plat::Rect& a, const plat::Rect& b) { return a.top < b.top; });
+    for (std::size_t k = 1; k < entries.size(); ++k) {
+        EXPECT_LE(entries[k].top - entries[k - 1].bottom, 6) << "a gap above entry " << k;
+    }
 }
 
 TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
