@@ -2288,6 +2288,13 @@ TEST(SampleDialogs, AutoCorrectNamesItsSelectedEntryAndASentMailSaysSo) {
     for (std::size_t k = 1; k < entries.size(); ++k) {
         EXPECT_LE(entries[k].top - entries[k - 1].bottom, 6) << "a gap above entry " << k;
     }
+    // 1085's 查找范围, the places to browse for a file or a page once 原有文件或网页 is chosen,
+    // lists none of the document's own places (文档顶端 and 标题 stood under 书签).
+    for (const DialogControl& c : content::SceneOf(*tables.Find(1085), 3).controls) {
+        EXPECT_FALSE(c.look == ControlLook::Item && c.owner == "查找范围" &&
+                     (c.label == "文档顶端" || c.label == "标题"))
+            << Drawn(c) << " is a place of the document's among the places to browse";
+    }
 }
 
 TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
