@@ -544,7 +544,9 @@ std::vector<DialogDesign> Designs() {
          .options = {"实线", "短划线", "圆点"},
          .groups = {{"虚实", {"实线", "短划线", "圆点"}}},
          .list = "线型",
-         .items = {"无线条", "实线", "圆点", "方点", "短划线", "长划线", "双线"}});
+         // (The round dots before the solid line, which the square dots follow: dropped from
+         // its button, the list scrolls to the line's own kind with the one picked under it.)
+         .items = {"无线条", "圆点", "实线", "方点", "短划线", "长划线", "双线"}});
     add({.commands = {"确认密码"}, .title = "确认密码", .edits = {"再次键入密码"}});
     // The dialogs a dialog's own buttons open over it: the encryption's kind (文件加密's 高级),
     // a link's tip and a caption's numbering.
@@ -1501,8 +1503,9 @@ DialogDesign OnTab(const DialogDesign& design, const std::string& tab) {
 std::vector<DialogOver> DialogsOver(int question) {
     static const std::vector<DialogOver> all = {
         // The object dialog's line: its colour and its dash picked in the choosers its buttons
-        // open (1262's drop from the buttons as their panels, the dialog's 确定 next).
-        {1211, 4, 4, "线型"},
+        // open, dropped from the buttons as their panels (1262's, the dialog's 确定 next; 1211's
+        // line kinds as a drop-down list, the entry picked a row under its button).
+        {1211, 4, 4, "线型", false, "线型"},
         {1262, 4, 4, "线条颜色", false, "线条颜色"},
         {1262, 6, 6, "线型", false, "线型"},
         // The title's format, set in its own dialog from the page wizard.
