@@ -570,8 +570,9 @@ std::vector<DialogDesign> Designs() {
          .options = {"原有文件或网页", "本文档中的位置", "电子邮件地址", "新建文档"},
          .groups = {{"链接到", {"原有文件或网页", "本文档中的位置", "电子邮件地址", "新建文档"}}},
          .list = "查找范围",
-         // The places to browse for a file or a page (书签 the browser's), not the document's
-         // own places, which stand beside 本文档中的位置.
+         // The places to browse for a file or a page (书签 among them, which browses the
+         // bookmarks a link may go to), not the document's own 文档顶端 and 标题, which stand
+         // beside 本文档中的位置.
          .items = {"当前文件夹", "浏览过的网页", "最近使用过的文件", "书签", "我的文档", "桌面"},
          // (删除链接 is the edit dialog's, opened on a link: the sample's texts have none.)
          .buttons = {"屏幕提示", "书签", "目标框架"},
