@@ -544,7 +544,9 @@ std::vector<DialogDesign> Designs() {
          .options = {"实线", "短划线", "圆点"},
          .groups = {{"虚实", {"实线", "短划线", "圆点"}}},
          .list = "线型",
-         .items = {"无线条", "实线", "圆点", "方点", "短划线", "长划线", "双线"}});
+         // (The round dots before the solid line, which the square dots follow: dropped from
+         // its button, the list scrolls to the line's own kind with the one picked under it.)
+         .items = {"无线条", "圆点", "实线", "方点", "短划线", "长划线", "双线"}});
     // The password asked again: its box on the left, 确定 and 取消 in a column at the right,
     // 取消 beside the box.
     add({.commands = {"确认密码"},
@@ -573,7 +575,10 @@ std::vector<DialogDesign> Designs() {
          .options = {"原有文件或网页", "本文档中的位置", "电子邮件地址", "新建文档"},
          .groups = {{"链接到", {"原有文件或网页", "本文档中的位置", "电子邮件地址", "新建文档"}}},
          .list = "查找范围",
-         .items = {"当前文件夹", "浏览过的网页", "最近使用过的文件", "书签", "文档顶端", "标题"},
+         // The places to browse for a file or a page (书签 among them, which browses the
+         // bookmarks a link may go to), not the document's own 文档顶端 and 标题, which stand
+         // beside 本文档中的位置.
+         .items = {"当前文件夹", "浏览过的网页", "最近使用过的文件", "书签", "我的文档", "桌面"},
          // (删除链接 is the edit dialog's, opened on a link: the sample's texts have none.)
          .buttons = {"屏幕提示", "书签", "目标框架"},
          .edits = {"要显示的文字", "地址", "电子邮件地址", "主题"},
@@ -654,7 +659,9 @@ std::vector<DialogDesign> Designs() {
          .options = {"作为附件发送", "作为正文发送"},
          .groups = {{"发送方式", {"作为附件发送", "作为正文发送"}}},
          .list = "收件人",
-         .items = {"通讯簿", "最近的联系人"},
+         // The address book with its contacts under it, then the recent ones: the list runs
+         // down to 最近的联系人 without a gap.
+         .items = {"通讯簿", "张明", "李华", "最近的联系人"},
          .buttons = {"通讯簿", "附件", "抄送"},
          .edits = {"收件人", "主题", "抄送"},
          .closer = "发送"});
@@ -1529,8 +1536,9 @@ DialogDesign OnTab(const DialogDesign& design, const std::string& tab) {
 std::vector<DialogOver> DialogsOver(int question) {
     static const std::vector<DialogOver> all = {
         // The object dialog's line: its colour and its dash picked in the choosers its buttons
-        // open (1262's drop from the buttons as their panels, the dialog's 确定 next).
-        {1211, 4, 4, "线型"},
+        // open, dropped from the buttons as their panels (1262's, the dialog's 确定 next; 1211's
+        // line kinds as a drop-down list, the entry picked a row under its button).
+        {1211, 4, 4, "线型", false, "线型"},
         {1262, 4, 4, "线条颜色", false, "线条颜色"},
         {1262, 6, 6, "线型", false, "线型"},
         // The title's format, set in its own dialog from the page wizard.

@@ -134,6 +134,55 @@ std::optional<DropPanel> LineKinds(const DialogDesign& chooser, const plat::Rect
     return panel;
 }
 
+// The chooser's list of line kinds hanging from the button as a drop-down list does, scrolled
+// so that the entry picked keeps its row: as many kinds above it as fit under the button, those
+// after it below, down to the list's end (1211's 方点 a row under the button, 实线 above it);
+// the kind the line has (`opened_on`) highlighted.
+std::optional<DropPanel> ListedKinds(const DialogDesign& chooser, const plat::Rect& button,
+                                     const DialogControl& picked, const std::string& opened_on) {
+    const auto at = std::find(chooser.items.begin(), chooser.items.end(), picked.label);
+    const int pitch = picked.at.Height();
+    if (at == chooser.items.end() || pitch <= 0) {
+        return std::nullopt;
+    }
+    const int k = static_cast<int>(at - chooser.items.begin());
+    const int count = static_cast<int>(chooser.items.size());
+    const int above = std::min(k, (picked.at.top - button.bottom) / pitch);
+    if (above < 0) {
+        return std::nullopt;
+    }
+    const int top = picked.at.top - above * pitch;
+    DropPanel panel;
+    // (Its frame's top on the button's foot where the rows above take all the room.)
+    const plat::Rect frame{button.left, std::max(static_cast<int>(button.bottom), top - 1),
+                           std::max(button.right, picked.at.right + 3 + kListScrollWidth),
+                           top + (count - k + above) * pitch + 1};
+    DialogControl list{ControlLook::List, frame, "", false, {}, chooser.list};
+    if (above < k) {
+        list.entries = count;
+        list.first_shown = k - above;
+    }
+    panel.controls.push_back(std::move(list));
+    for (int i = k - above; i < count; ++i) {
+        const int y = top + (i - k + above) * pitch;
+        DialogControl entry{ControlLook::Item,
+                            {picked.at.left, y, picked.at.right, y + pitch},
+                            chooser.items[static_cast<std::size_t>(i)]};
+        entry.owner = chooser.list;
+        // The kind the line has now highlighted, until the learner picks another.
+        entry.checked = entry.label == opened_on;
+        if (i == k) {
+            entry.at = picked.at;
+            entry.marked = true;
+            entry.mark = picked.mark;
+            entry.words = picked.words;
+        }
+        panel.controls.push_back(std::move(entry));
+    }
+    panel.box = frame;
+    return panel;
+}
+
 }  // namespace
 
 std::optional<DropPanel> DropPanelOf(const DialogDesign& chooser, const std::string& button,
@@ -149,7 +198,8 @@ std::optional<DropPanel> DropPanelOf(const DialogDesign& chooser, const std::str
         return LineKinds(chooser, from->at, *option);
     }
     if (const DialogControl* entry = Marked(laid, ControlLook::Item)) {
-        return Palette(chooser, from->at, *entry);
+        return PaletteColour(entry->label) ? Palette(chooser, from->at, *entry)
+                                           : ListedKinds(chooser, from->at, *entry, "实线");
     }
     return std::nullopt;
 }

@@ -2783,7 +2783,26 @@ void SizeTable(Thing& t, const DialogSettings& set, bool points) {
     if (least && row >= 1 && row + 1 <= static_cast<int>(t.ys.size())) {
         high = std::max(high, t.ys[row] - t.ys[row - 1]);
     }
-    const int down = rows && high > 0 ? resize(t.ys, row, high) : 0;
+    int down = rows && high > 0 ? resize(t.ys, row, high) : 0;
+    // 自动 chosen for the row the steps went on to gives it back to the program, which draws it
+    // one line of text high, as the table's lowest row (1271's head row after 上一行).
+    const std::size_t automatic = after_row_typed("“自动”");
+    if (rows && stepped != std::string::npos && automatic != std::string::npos) {
+        int other = row;
+        for (const auto& [button, step] : {std::pair{"“上一行”", -1}, std::pair{"“下一行”", 1}}) {
+            for (std::size_t at = set.said.find(button, stepped); at < automatic;
+                 at = set.said.find(button, at + 1)) {
+                other += step;
+            }
+        }
+        int lowest = 0;
+        for (std::size_t k = 1; k < ys.size(); ++k) {
+            lowest = lowest == 0 ? ys[k] - ys[k - 1] : std::min(lowest, ys[k] - ys[k - 1]);
+        }
+        if (other != row) {
+            down += resize(t.ys, other, lowest);
+        }
+    }
     const int width = set.Number("列宽");
     // A share (百分比) is of the table's width, the column no narrower than its widest text.
     int share = 0;

@@ -715,10 +715,18 @@ TEST(SampleDialogs, ListsCarryTheirOwnLabelAndShowTheirEntriesWhole) {
             if (list.look != ControlLook::List) {
                 continue;
             }
+            // (A list a button drops hangs from the button, which names it: 1211's 线型.)
             const bool captioned =
-                std::any_of(scene.controls.begin(), scene.controls.end(), [&](const auto& c) {
-                    return c.look == ControlLook::Label && c.label == list.owner + ":";
-                });
+                std::any_of(scene.controls.begin(), scene.controls.end(),
+                            [&](const auto& c) {
+                                return c.look == ControlLook::Label && c.label == list.owner + ":";
+                            }) ||
+                (scene.dialog_panel && !scene.under.empty() &&
+                 std::any_of(scene.under.back().controls.begin(), scene.under.back().controls.end(),
+                             [&](const auto& b) {
+                                 return b.look == ControlLook::Button && b.label == list.owner &&
+                                        b.at.bottom == list.at.top;
+                             }));
             EXPECT_TRUE(captioned)
                 << "the list " << Drawn(list) << " of " << list.owner << " has no label";
             for (const DialogControl& box : scene.controls) {
@@ -2308,6 +2316,43 @@ TEST(SampleDialogs, AutoCorrectNamesItsSelectedEntryAndASentMailSaysSo) {
         const questions::QuestionTable& table = *tables.Find(id);
         EXPECT_EQ(content::SceneOf(table, table.frame_count).set_note, "邮件已发送（文档作为附件）")
             << id;
+    }
+    // 1081's 收件人 list runs from its top down to 最近的联系人, the entry pressed, one entry
+    // under another (three rows stood empty between 通讯簿 and it).
+    std::vector<plat::Rect> entries;
+    for (const DialogControl& c : content::SceneOf(*tables.Find(1081), 2).controls) {
+        if (c.look == ControlLook::Item && c.owner == "收件人") {
+            entries.push_back(c.at);
+        }
+    }
+    ASSERT_GE(entries.size(), 2u);
+    std::sort(entries.begin(), entries.end(),
+              [](const plat::Rect& a, const plat::Rect& b) { return a.top < b.top; });
+    for (std::size_t k = 1; k < entries.size(); ++k) {
+        EXPECT_LE(entries[k].top - entries[k - 1].bottom, 6) << "a gap above entry " << k;
+    }
+    // 1211's 线型 drops its list of line kinds from its button (it opened as a dialog over the
+    // object dialog), 方点 at the question's place under the line's own 实线.
+    {
+        const FrameScene scene = content::SceneOf(*tables.Find(1211), 4);
+        EXPECT_TRUE(scene.dialog_panel);
+        const DialogControl* picked = nullptr;
+        const DialogControl* now = nullptr;
+        for (const DialogControl& c : scene.controls) {
+            picked = c.look == ControlLook::Item && c.marked ? &c : picked;
+            now = c.look == ControlLook::Item && c.checked ? &c : now;
+        }
+        ASSERT_TRUE(picked != nullptr && now != nullptr);
+        EXPECT_EQ(picked->label, "方点");
+        EXPECT_EQ(now->label, "实线");
+        EXPECT_EQ(now->at.bottom, picked->at.top);
+    }
+    // 1085's 查找范围, the places to browse for a file or a page once 原有文件或网页 is chosen,
+    // lists none of the document's own places (文档顶端 and 标题 stood under 书签).
+    for (const DialogControl& c : content::SceneOf(*tables.Find(1085), 3).controls) {
+        EXPECT_FALSE(c.look == ControlLook::Item && c.owner == "查找范围" &&
+                     (c.label == "文档顶端" || c.label == "标题"))
+            << Drawn(c) << " is a place of the document's among the places to browse";
     }
 }
 

@@ -1781,11 +1781,12 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             int column, width;         // 列号 and 列宽, in millimetres (0: none set)
             bool points;               // the rows' heights are in points, not millimetres
             double column_opened = 0;  // the first column's 列宽 as the dialog opens (0: none)
+            int automatic = 0;         // the row stepped to and given back to 自动 (0: none)
         };
         const auto pixels = [](double mm) { return mm * 720.0 / 210.0; };
         for (const Sized& c :
              {Sized{1148, 22.1, 4, 15, 0, 0, true}, Sized{1149, 15.9, 4, 20, 2, 45, false, 27.4},
-              Sized{1271, 10, 2, 30, 0, 0, false}}) {
+              Sized{1271, 10, 2, 30, 0, 0, false, 0, 1}}) {
             const auto high = [&c, &pixels](double size) {
                 return pixels(c.points ? size * 25.4 / 72.0 : size);
             };
@@ -1822,11 +1823,26 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
                 }
             }
             ASSERT_GE(was.ys.size(), static_cast<std::size_t>(c.row + 1));
-            EXPECT_EQ(is.at.bottom - was.at.bottom,
-                      (is.ys[c.row] - is.ys[c.row - 1]) - (was.ys[c.row] - was.ys[c.row - 1]))
-                << "question " << c.id << ": the table does not grow or shrink with its row";
-            EXPECT_EQ(is.ys[c.row] - is.ys[c.row - 1] < is.ys[1] - is.ys[0], c.height < c.opened)
-                << "question " << c.id << ": row " << c.row << " against the head row";
+            const auto high_of = [](const content::FrameScene::Thing& t, int n) {
+                return t.ys[n] - t.ys[n - 1];
+            };
+            int grown = high_of(is, c.row) - high_of(was, c.row);
+            if (c.automatic > 0) {
+                // A row given back to 自动 is one line of text high, as the lowest row the table
+                // opened with (1271's head row had kept its 1 厘米).
+                int lowest = high_of(was, 1);
+                for (std::size_t k = 2; k < was.ys.size(); ++k) {
+                    lowest = std::min(lowest, high_of(was, static_cast<int>(k)));
+                }
+                EXPECT_EQ(high_of(is, c.automatic), lowest)
+                    << "question " << c.id << ": row " << c.automatic << " is not as high as 自动";
+                grown += high_of(is, c.automatic) - high_of(was, c.automatic);
+            } else {
+                EXPECT_EQ(high_of(is, c.row) < high_of(is, 1), c.height < c.opened)
+                    << "question " << c.id << ": row " << c.row << " against the head row";
+            }
+            EXPECT_EQ(is.at.bottom - was.at.bottom, grown)
+                << "question " << c.id << ": the table does not grow or shrink with its rows";
             const std::vector<Picture> frames = FramesOf(sample, c.id);
             EXPECT_GT(Unlike(frames.front(), frames.back(), is.at), 0.01)
                 << "question " << c.id << ": the table is as it was";
