@@ -257,8 +257,13 @@ void ShowGroupsOpenChoice(std::vector<DialogControl>& controls, const DialogDesi
                           });
         // (One the learner presses in the dialog stays off until the press: the press moves
         // the choice to it.)
+        // A group the design says what it shows opens on that member, pressed or not (1270's
+        // borders dialog on the 单线 its table's 线型 list beneath it chose).
+        const auto said = std::find_if(design.shown.begin(), design.shown.end(),
+                                       [&name](const auto& s) { return s.first == name; });
         const auto first = std::find_if(shown.begin(), shown.end(), [&](const DialogControl* c) {
-            return !c->marked && !MadeByAFrame(*c, setups);
+            return said != design.shown.end() ? c->label == said->second
+                                              : !c->marked && !MadeByAFrame(*c, setups);
         });
         if (open && first != shown.end()) {
             (*first)->checked = true;
