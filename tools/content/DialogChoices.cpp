@@ -233,6 +233,22 @@ void ShowLineKindOpenedOn(std::vector<DialogControl>& controls, const std::strin
     }
 }
 
+void ShowLineKindOfBorderOption(std::vector<DialogControl>& controls) {
+    const bool doubled = std::any_of(controls.begin(), controls.end(), [](const DialogControl& c) {
+        return c.look == ControlLook::Option && c.label == "双线" && c.checked;
+    });
+    if (!doubled) {
+        return;
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        DialogControl& c = controls[i];
+        if (c.look == ControlLook::Combo && BoxLabel(controls, i) == "线型" &&
+            c.value == "单实线") {
+            c.value = "双实线";
+        }
+    }
+}
+
 void ShowGroupsOpenChoice(std::vector<DialogControl>& controls, const DialogDesign& design,
                           const std::vector<questions::ControlSetup>& setups) {
     if (design.options_check) {
@@ -257,13 +273,8 @@ void ShowGroupsOpenChoice(std::vector<DialogControl>& controls, const DialogDesi
                           });
         // (One the learner presses in the dialog stays off until the press: the press moves
         // the choice to it.)
-        // A group the design says what it shows opens on that member, pressed or not (1270's
-        // borders dialog on the 单线 its table's 线型 list beneath it chose).
-        const auto said = std::find_if(design.shown.begin(), design.shown.end(),
-                                       [&name](const auto& s) { return s.first == name; });
         const auto first = std::find_if(shown.begin(), shown.end(), [&](const DialogControl* c) {
-            return said != design.shown.end() ? c->label == said->second
-                                              : !c->marked && !MadeByAFrame(*c, setups);
+            return !c->marked && !MadeByAFrame(*c, setups);
         });
         if (open && first != shown.end()) {
             (*first)->checked = true;

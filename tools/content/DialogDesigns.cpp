@@ -1364,14 +1364,12 @@ const std::vector<OwnControls>& AllOwnControls() {
          // selected, 26 pixels high on the page, 7.6 millimetres.
          .shown = {{"线型", "双实线"}, {"指定高度", "7.6 毫米"}}},
         // The borders dialog: the border's line options in a column under 单线, pressed on its
-        // square; it opens on the single line the 线型 list beneath it chose, as its own 线型
-        // box reads.
+        // square.
         {.question = 1270,
          .command = "边框和底纹",
          .options = {"单线", "双线", "粗线"},
          .placed = {{108, 272, 125, 290, "双线", false, true},
-                    {108, 295, 125, 313, "粗线", false, true}},
-         .shown = {{"边框", "单线"}}},
+                    {108, 295, 125, 313, "粗线", false, true}}},
         Zoom(1074),
         Zoom(1075),
         // The formula editor's 插入 puts the formula on the page and leaves the editor open

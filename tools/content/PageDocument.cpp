@@ -3073,7 +3073,7 @@ void OpenOn(const questions::QuestionTable& table, State& state) {
         // dashed, as the chooser and the 虚实 beside its button show it (1262).
         const TableAction* row = MethodOne(table, f);
         // A table whose borders the 边框和底纹 dialog's step makes single lines opens with
-        // double ones, as the 线型 list of its properties opens on 双实线 (1270).
+        // double ones, as that dialog opens on 双线 (1270).
         if (lined != state.things.end() && row != nullptr &&
             DialogTitleOf(table, f) == "边框和底纹" &&
             HintWords(table, *row).find("“单线”") != std::string::npos) {
