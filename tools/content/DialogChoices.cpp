@@ -233,6 +233,22 @@ void ShowLineKindOpenedOn(std::vector<DialogControl>& controls, const std::strin
     }
 }
 
+void ShowLineKindOfBorderOption(std::vector<DialogControl>& controls) {
+    const bool doubled = std::any_of(controls.begin(), controls.end(), [](const DialogControl& c) {
+        return c.look == ControlLook::Option && c.label == "双线" && c.checked;
+    });
+    if (!doubled) {
+        return;
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        DialogControl& c = controls[i];
+        if (c.look == ControlLook::Combo && BoxLabel(controls, i) == "线型" &&
+            c.value == "单实线") {
+            c.value = "双实线";
+        }
+    }
+}
+
 void ShowGroupsOpenChoice(std::vector<DialogControl>& controls, const DialogDesign& design,
                           const std::vector<questions::ControlSetup>& setups) {
     if (design.options_check) {

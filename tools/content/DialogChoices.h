@@ -16,6 +16,11 @@
 
 namespace content {
 
+// The 线型 box of a dialog whose 边框 options choose its lines' kind (边框和底纹) reads the
+// kind the option on says: 双实线 under 双线, until the learner presses 单线 (1270). Call after
+// ShowChoicesAt.
+void ShowLineKindOfBorderOption(std::vector<DialogControl>& controls);
+
 // `pressed`: the places the learner pressed in the dialog on the frames before, first first.
 void ShowChoicesAt(std::vector<DialogControl>& controls, const std::string& title,
                    const std::vector<plat::Rect>& pressed);

@@ -2456,6 +2456,30 @@ private:
 
 }  // namespace
 
+namespace {
+
+// A button whose place reaches down onto a list under it (1270's 边框和底纹 over its 线型 list)
+// is drawn short of the list's top by a gap, so the two read as two controls; the place pressed
+// stays the question's.
+void StandButtonsClearOfLists(std::vector<DialogControl>& controls) {
+    constexpr int kGap = 3;
+    for (DialogControl& b : controls) {
+        if (b.look != ControlLook::Button) {
+            continue;
+        }
+        for (const DialogControl& l : controls) {
+            const bool under = l.look == ControlLook::List && l.at.left < b.at.right &&
+                               b.at.left < l.at.right && l.at.top > (b.at.top + b.at.bottom) / 2 &&
+                               l.at.top < b.at.bottom + kGap;
+            if (under && l.at.top - kGap - b.at.top >= 16) {
+                b.at.bottom = l.at.top - kGap;
+            }
+        }
+    }
+}
+
+}  // namespace
+
 std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::Rect& box,
                                         const std::vector<DialogPlace>& places,
                                         const std::vector<questions::ControlSetup>& setups,
@@ -2609,6 +2633,7 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
         layout.GroupLabels();
     }
     layout.ListScrollRoom();
+    StandButtonsClearOfLists(layout.controls);
     return std::move(layout.controls);
 }
 

@@ -1311,6 +1311,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     }
     // The entries chosen and the options pressed on the frames before stay so.
     ShowChoicesAt(dialog.controls, dialog.title, pressed);
+    ShowLineKindOfBorderOption(dialog.controls);
     ShowUnitListChoice(dialog.controls);
     ShowPicturePreview(dialog.controls, pressed);
     ShowGradientVariants(dialog.controls);

@@ -45,6 +45,8 @@ constexpr plat::Color kFace = plat::RGB(236, 233, 216);
 constexpr plat::Color kTitleBlue = plat::RGB(0, 84, 227);
 constexpr plat::Color kInk = plat::RGB(0, 0, 0);
 constexpr plat::Color kWhite = plat::RGB(255, 255, 255);
+// The light blue the sample's graphics are filled with until the learner gives them a fill.
+constexpr plat::Color kGraphicFill = plat::RGB(150, 190, 240);
 constexpr plat::Color kEdge = plat::RGB(128, 128, 128);
 // A list's entry chosen: white on the system's highlight.
 constexpr plat::Color kChosen = plat::RGB(49, 106, 197);
@@ -1989,7 +1991,7 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                 }
             }
             c.SelectPen(OutlinePen(thing, plat::RGB(30, 80, 160)));
-            c.SelectBrush(Brush::Solid(thing.fill.value_or(plat::RGB(150, 190, 240))));
+            c.SelectBrush(Brush::Solid(thing.fill.value_or(kGraphicFill)));
             if (thing.group) {
                 // Two graphics grouped: an ellipse with a rectangle over its lower right.
                 c.Ellipse({at.left + 2, at.top + 2, at.left + at.Width() * 2 / 3,
@@ -2510,10 +2512,15 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                                 plat::RGB(0, 60, 116));
                     Text(c, control.label, at, plat::DT_CENTER, 12);
                 }
-                // A colour button shows the colour it applies in a swatch before its caption
-                // and a bar under it, and stands pressed in once it applied it, its caption
-                // then naming the colour after the swatch where the button is wide enough.
+                // A colour button shows the graphic's own fill in a swatch before its caption
+                // and a bar under it until the learner presses it; then it stands pressed in,
+                // showing the colour it applied, its caption naming that colour after the
+                // swatch where the button is wide enough.
                 if (control.label == "填充颜色") {
+                    const plat::Color shows =
+                        control.value == kPickedColour
+                            ? kPickedFill
+                            : PaletteColour(control.value).value_or(kGraphicFill);
                     const int side = std::max(6, at.Height() - 12);
                     const Rect swatch{at.left + 6, at.top + 4, at.left + 6 + side,
                                       at.top + 4 + side};
@@ -2531,9 +2538,8 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                                  plat::DT_CENTER, 12);
                         }
                     }
-                    c.FillRect({at.left + 8, at.bottom - 5, at.right - 8, at.bottom - 2},
-                               kPickedFill);
-                    c.FillRect(swatch, kPickedFill);
+                    c.FillRect({at.left + 8, at.bottom - 5, at.right - 8, at.bottom - 2}, shows);
+                    c.FillRect(swatch, shows);
                     c.FrameRect(swatch, kInk);
                 }
                 // A button that drops a panel of colours or of line kinds shows the one picked

@@ -1413,6 +1413,17 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
                                });
         };
         EXPECT_TRUE(on("双线") && !on("单线"));
+        // Its 线型 box reads the kind its option on says: 双实线, then 单实线 once 单线 is
+        // pressed.
+        const auto reads = [](const content::FrameScene& scene, const std::string& kind) {
+            return std::any_of(scene.controls.begin(), scene.controls.end(),
+                               [&kind](const content::DialogControl& c) {
+                                   return c.look == content::ControlLook::Combo && c.value == kind;
+                               });
+        };
+        const content::FrameScene single = content::DialogSceneOf(table, 6);
+        EXPECT_TRUE(reads(borders, "双实线") && !reads(borders, "单实线"));
+        EXPECT_TRUE(reads(single, "单实线") && !reads(single, "双实线"));
         EXPECT_FALSE(last.things.front().double_border);
         EXPECT_EQ(last.things.front().pen, 6);
         // The picture shows them so: along a body row each of the table's lines is crossed once,
