@@ -1601,9 +1601,10 @@ void ShowPageRangeBox(FrameScene& scene) {
             c->mark.OffsetRect(shift, 0);
         }
     }
-    // (The sample's document has one page, 第1页 共1页: the range is that page.)
+    // The box stays empty while another option is chosen, as the program opens it; once the
+    // learner chooses 页码范围 it holds the document's one page (第1页 共1页).
     DialogControl pages{ControlLook::Edit, box};
-    pages.value = "1";
+    pages.value = option->checked ? "1" : "";
     controls.push_back(pages);
 }
 
