@@ -273,8 +273,13 @@ void ShowGroupsOpenChoice(std::vector<DialogControl>& controls, const DialogDesi
                           });
         // (One the learner presses in the dialog stays off until the press: the press moves
         // the choice to it.)
+        // The option the design says the dialog opens on, where it names the group (1160's
+        // 设置: 全部, the table's every line), else the first.
+        const auto named = std::find_if(design.shown.begin(), design.shown.end(),
+                                        [&name](const auto& s) { return s.first == name; });
         const auto first = std::find_if(shown.begin(), shown.end(), [&](const DialogControl* c) {
-            return !c->marked && !MadeByAFrame(*c, setups);
+            return !c->marked && !MadeByAFrame(*c, setups) &&
+                   (named == design.shown.end() || c->label == named->second);
         });
         if (open && first != shown.end()) {
             (*first)->checked = true;

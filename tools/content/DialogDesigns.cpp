@@ -1370,6 +1370,8 @@ const std::vector<OwnControls>& AllOwnControls() {
          // The table's double lines, until the borders dialog makes them single; the rows
          // selected, 26 pixels high on the page, 7.6 millimetres.
          .shown = {{"线型", "双实线"}, {"指定高度", "7.6 毫米"}}},
+        // The borders dialog opens on the table as the page draws it: every line of its grid.
+        {.question = 1160, .command = "边框和底纹", .shown = {{"设置", "全部"}}},
         // The borders dialog: the border's line options in a column under 单线, pressed on its
         // square.
         {.question = 1270,
