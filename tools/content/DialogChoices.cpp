@@ -291,18 +291,24 @@ namespace {
 
 // A line's kind chosen in the 线型 list (方点, 短划线, ...) is what the 虚实 box beside it then
 // reads; with 无线条 the line has no dash to show: the box stands greyed on what it read, its
-// label greyed with it (a drop-down never shows empty).
+// label greyed with it (a drop-down never shows empty). The line's 颜色 box above it greys with
+// it: there is no line left to colour.
 void ShowDashChosen(std::vector<DialogControl>& controls, const DialogControl& chosen) {
     if (chosen.owner != "线型") {
         return;
     }
     const bool none = chosen.label == "无线条";
+    const auto of_line = [](const std::string& name) { return name == "虚实" || name == "颜色"; };
     for (std::size_t i = 0; i < controls.size(); ++i) {
         DialogControl& c = controls[i];
-        if (c.look == ControlLook::Combo && BoxLabel(controls, i) == "虚实") {
-            c.value = none ? c.value : chosen.label;
+        if (c.look == ControlLook::Combo && of_line(BoxLabel(controls, i))) {
+            if (BoxLabel(controls, i) == "虚实" && !none) {
+                c.value = chosen.label;
+            }
             c.greyed = none;
-        } else if (c.look == ControlLook::Label && (c.label == "虚实:" || c.label == "虚实")) {
+        } else if (c.look == ControlLook::Label &&
+                   of_line(c.label.ends_with(":") ? c.label.substr(0, c.label.size() - 1)
+                                                  : c.label)) {
             c.greyed = none;
         }
     }

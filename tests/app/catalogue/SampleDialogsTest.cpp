@@ -2612,8 +2612,10 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
             }
         }
         // A line's kind chosen in the 线型 list is what the 虚实 box beside it reads (1212's
-        // 方点 beside 实线); 无线条 leaves it greyed (1221's read 实线 as if in use).
+        // 方点 beside 实线); 无线条 leaves it greyed (1221's read 实线 as if in use), the line's
+        // 颜色 box beside it greyed too (1221's read 蓝色 as if in use).
         const DialogControl* dash = Labelled(scene, ControlLook::Combo, "虚实");
+        const DialogControl* colour = Labelled(scene, ControlLook::Combo, "颜色");
         for (const DialogControl& c : scene.controls) {
             if (dash != nullptr && c.look == ControlLook::Item && c.owner == "线型" && c.checked) {
                 const bool none = c.label == "无线条";
@@ -2622,6 +2624,10 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
                         << "question " << table.id << " frame " << frame;
                 }
                 EXPECT_EQ(dash->greyed, none) << "question " << table.id << " frame " << frame;
+                if (colour != nullptr) {
+                    EXPECT_EQ(colour->greyed, none)
+                        << "颜色 question " << table.id << " frame " << frame;
+                }
             }
         }
         // Nothing a step of this dialog sets shows before the step: up to the step's own frame
