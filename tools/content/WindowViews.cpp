@@ -231,8 +231,8 @@ Rect PlaceBar(const questions::QuestionTable& table, const std::vector<int>& way
     return {560, top, 560 + kBarWidth, top + kBarHeight};
 }
 
-// A document window of an arrangement: its title bar with its name and buttons, then its page
-// scaled from `page` (the second document is a new, empty one).
+// A document window of an arrangement: its title bar with its name and buttons, then the part of
+// `page` it has room for, at the page's own size (the second document is a new, empty one).
 void ChildWindow(Canvas& c, const Rect& box, const plat::gfx::Bitmap& page, bool front,
                  const std::string& name) {
     c.FillRect(box, kFace);
@@ -251,12 +251,16 @@ void ChildWindow(Canvas& c, const Rect& box, const plat::gfx::Bitmap& page, bool
         left += 18;
     }
     const Rect body{box.left + 2, title.bottom + 1, box.right - 2, box.bottom - 2};
-    c.StretchBlt(body, page, page.Bounds(), plat::gfx::StretchMode::kSmooth);
+    // The page keeps its size: the window shows its top left part, clipped at the window's
+    // scroll bar, which runs down the window's right edge at its own width.
+    const int bar_width = page.Width() - kScrollBarLeft;
+    const int shown = std::min(body.Width() - bar_width, kScrollBarLeft);
+    c.BitBlt({body.left, body.top}, page, {0, 0, shown, std::min(body.Height(), page.Height())});
+    c.StretchBlt({body.right - bar_width, body.top, body.right, body.bottom}, page,
+                 {kScrollBarLeft, 0, page.Width(), page.Height()}, plat::gfx::StretchMode::kSmooth);
     if (!front) {
-        // Its page, empty, at the place the scaled page stands.
-        const double sx = static_cast<double>(body.Width()) / page.Width();
-        const Rect sheet{body.left + static_cast<int>(kPageLeft * sx) + 1, body.top + 2,
-                         body.left + static_cast<int>(kScrollBarLeft * sx) - 1, body.bottom};
+        // Its page, empty, where the page stands.
+        const Rect sheet{body.left + kPageLeft + 1, body.top + 2, body.left + shown, body.bottom};
         c.FillRect(sheet, kWhite);
     }
 }

@@ -2212,8 +2212,8 @@ void WriterPicture::Dimensions(Canvas& c, const Rect& at) {
     Text(c, height, {x + 5, centre - 8, x + 85, centre + 8}, plat::DT_LEFT, 10, false, ink);
 }
 
-void WriterPicture::FormatBar(Canvas& c, const std::vector<Rect>& made, const std::string& style,
-                              const std::string& font, bool docked) {
+void WriterPicture::FormatBar(Canvas& c, const std::vector<Rect>& /*made*/,
+                              const std::string& style, const std::string& font, bool docked) {
     // (The scroll bar's foot keeps its buttons: its top moves down as far as its line-down
     // button.)
     if (docked) {
@@ -2229,8 +2229,9 @@ void WriterPicture::FormatBar(Canvas& c, const std::vector<Rect>& made, const st
     c.FillRect(kFormatBar, plat::RGB(240, 238, 228));
     c.FillRect({kFormatBar.left, kFormatBar.bottom - 1, kFormatBar.right, kFormatBar.bottom},
                plat::RGB(200, 198, 188));
-    // The boxes where the frames make theirs, each showing the text's own format; the style box
-    // the style of the paragraph, under the frame's own box too (its list opens on it).
+    // The boxes, each showing the text's own format, under the frame's own box too (its list
+    // opens on it, 1115's size box on the 五号 the toolbar reads); the style box the style of the
+    // paragraph.
     const std::size_t gap = font.find("  ");
     const bool own = gap != std::string::npos;
     const struct {
@@ -2240,12 +2241,6 @@ void WriterPicture::FormatBar(Canvas& c, const std::vector<Rect>& made, const st
                  {{91, 79, 206, 99}, own ? font.substr(0, gap) : "宋体"},
                  {{210, 79, 254, 99}, own ? font.substr(gap + 2) : "五号"}};
     for (const auto& box : boxes) {
-        if (&box != &boxes[0] && std::any_of(made.begin(), made.end(), [&box](const Rect& r) {
-                Rect overlap;
-                return overlap.IntersectRect(r, box.at);
-            })) {
-            continue;
-        }
         c.FillRect(box.at, kWhite);
         c.FrameRect(box.at, plat::RGB(127, 157, 185));
         Text(c, box.text, {box.at.left + 3, box.at.top, box.at.right - 17, box.at.bottom},
