@@ -4873,6 +4873,10 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
                     // A graphic the question takes apart is a group.
                     state.things.back().group =
                         placed.kind == DocThing::Shape && Gives(table, "分解");
+                    // The tabs name the document in front as its title bar does.
+                    if (placed.kind == DocThing::Tabs) {
+                        state.things.back().caption = state.document;
+                    }
                     if (found != nullptr) {
                         found->push_back(state.things.back());
                     }
@@ -5491,6 +5495,11 @@ State Walk(const questions::QuestionTable& table, int frame,
                                             return OnText(table, action) && !AnywhereOnPage(action);
                                         });
     OpenOn(table, state);
+    if (Gives(table, "全部关闭") || Gives(table, "关闭所有文件")) {
+        // Closing them all asks nothing of documents already saved: the one in front is such a
+        // document, its file name in the title bar and on its tab.
+        state.document = "培训通知";
+    }
     if (!PutsCaretInText(table)) {
         if (AppliesPastTheCaret(table)) {
             state.held = State::HeldCaret{SplitLine(state.text), false};
