@@ -1459,9 +1459,10 @@ bool TextCommand(State& state, const TableAction& row, const std::string& comman
     // Commands whose dialog does the work when it closes.
     if (command == "选择性粘贴" || command == "条形码" || command == "替换" || command == "批注" ||
         command == "域" || command == "背景" || command == "显示比例" || command == "另存为" ||
-        command == "保存" || command == "公式编辑器" || command == "方程组" || command == "页码" ||
-        command == "保护文档" || command == "文档保护" || command == "新建" || command == "打开" ||
-        command == "数字" || command == "文件加密" || command == "查找" || command == "插入表格" ||
+        command == "保存" || command == "另存为模板" || command == "公式编辑器" ||
+        command == "方程组" || command == "页码" || command == "保护文档" ||
+        command == "文档保护" || command == "新建" || command == "打开" || command == "数字" ||
+        command == "文件加密" || command == "查找" || command == "插入表格" ||
         command == "自定义表格" || IsLinkCommand(command)) {
         state.pending = command;
         state.typed.clear();
@@ -2055,8 +2056,9 @@ void Finish(State& state) {
         state.picture_again = chosen > 1;
     } else if (command == "显示比例") {
         state.zoom = ChosenZoom(state.settings, state.typed);
-    } else if ((command == "另存为" || command == "保存") &&
+    } else if ((command == "另存为" || command == "保存" || command == "另存为模板") &&
                (!state.typed.empty() || !state.settings.dialog.empty())) {
+        // A template saved names the window as a document saved does: the name typed.
         const std::string name = SavedName(state);
         const std::size_t dot = name.rfind('.');
         state.document = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
@@ -4871,6 +4873,10 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
                     // A graphic the question takes apart is a group.
                     state.things.back().group =
                         placed.kind == DocThing::Shape && Gives(table, "分解");
+                    // The tabs name the document in front as its title bar does.
+                    if (placed.kind == DocThing::Tabs) {
+                        state.things.back().caption = state.document;
+                    }
                     if (found != nullptr) {
                         found->push_back(state.things.back());
                     }
@@ -5489,6 +5495,11 @@ State Walk(const questions::QuestionTable& table, int frame,
                                             return OnText(table, action) && !AnywhereOnPage(action);
                                         });
     OpenOn(table, state);
+    if (Gives(table, "全部关闭") || Gives(table, "关闭所有文件")) {
+        // Closing them all asks nothing of documents already saved: the one in front is such a
+        // document, its file name in the title bar and on its tab.
+        state.document = "培训通知";
+    }
     if (!PutsCaretInText(table)) {
         if (AppliesPastTheCaret(table)) {
             state.held = State::HeldCaret{SplitLine(state.text), false};

@@ -362,14 +362,14 @@ void TaskPane(Canvas& c, int bottom) {
     }
 }
 
-void Tabs(Canvas& c, bool one_tab) {
+void Tabs(Canvas& c, bool one_tab, const std::string& front) {
     const Rect strip{0, kTabStripTop, kWidth, kStatusTop};
     c.FillRect(strip, kFace);
     c.FrameRect({strip.left, strip.top, strip.right, strip.top + 1}, kEdge);
     const Rect tab{4, strip.top + 3, 84, strip.top + 30};
     c.FillRect(tab, kWhite);
     c.FrameRect(tab, kEdge);
-    Text(c, one_tab ? "文档2" : "文档1", tab, plat::DT_CENTER);
+    Text(c, one_tab ? "文档2" : front.empty() ? "文档1" : front, tab, plat::DT_CENTER);
     if (!one_tab) {
         const Rect other{tab.right + 2, tab.top + 2, tab.right + 82, tab.bottom};
         c.FrameRect(other, kEdge);
@@ -763,10 +763,10 @@ std::optional<BarButton> BarButtonAt(const WindowView& view, const plat::Rect& p
 }
 
 void DrawWindowView(Canvas& c, const WindowView& view, const std::optional<plat::Rect>& tabs,
-                    bool one_tab) {
+                    bool one_tab, const std::string& front) {
     const int bottom = tabs ? kTabStripTop : kStatusTop;
     if (tabs) {
-        Tabs(c, one_tab);
+        Tabs(c, one_tab, front);
     }
     if (view.view == "大纲") {
         Outline(c, bottom);
@@ -834,13 +834,15 @@ void DrawWindowRound(Canvas& c, const FrameScene& scene) {
     DrawCommandButtons(c, scene.buttons, scene.tool_strip, on);
     std::optional<Rect> tabs;
     bool one_tab = false;
+    std::string front;
     for (const FrameScene::Thing& thing : scene.things) {
         if (thing.kind == DocThing::Tabs) {
             tabs = thing.at;
             one_tab = thing.cleared;
+            front = thing.caption;
         }
     }
-    DrawWindowView(c, scene.window, tabs, one_tab);
+    DrawWindowView(c, scene.window, tabs, one_tab, front);
 }
 
 }  // namespace content

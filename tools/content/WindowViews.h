@@ -87,9 +87,11 @@ std::optional<BarButton> BarButtonAt(const WindowView& view, const plat::Rect& p
 std::vector<std::string> BarGlyphs();
 
 // Draws the view over the window painted with the page and its things; `tabs`, where the frame
-// shows the document tabs (`one_tab` after the front document is closed).
+// shows the document tabs (`one_tab` after the front document is closed; `front` the name the
+// first tab reads, empty: 文档1).
 void DrawWindowView(plat::gfx::Canvas& canvas, const WindowView& view,
-                    const std::optional<plat::Rect>& tabs, bool one_tab);
+                    const std::optional<plat::Rect>& tabs, bool one_tab,
+                    const std::string& front = {});
 
 // Draws what the window shows round the page of `scene`: the buttons its steps press for a
 // command, then its view, arrangement, document tabs and floating bars.

@@ -1675,8 +1675,10 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             const Rect tab{at.left + 4, at.top + 2, at.left + 84, at.bottom};
             c.FillRect(tab, kWhite);
             c.FrameRect(tab, kEdge);
-            // With the first document closed, the second stands alone, in front.
-            Text(c, thing.cleared ? "文档2" : "文档1", tab, plat::DT_CENTER, 12);
+            // With the first document closed, the second stands alone, in front. The first
+            // reads the name it was saved as, else 文档1.
+            const std::string first = thing.caption.empty() ? "文档1" : thing.caption;
+            Text(c, thing.cleared ? "文档2" : first, tab, plat::DT_CENTER, 12);
             if (!thing.cleared) {
                 const Rect other{tab.right + 2, at.top + 4, tab.right + 82, at.bottom};
                 c.FrameRect(other, kEdge);
