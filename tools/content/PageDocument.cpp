@@ -19,6 +19,7 @@
 #include "tools/content/DialogDesigns.h"
 #include "tools/content/DialogSettings.h"
 #include "tools/content/FieldCode.h"
+#include "tools/content/FramePlaces.h"
 #include "tools/content/LearnerWords.h"
 #include "tools/content/OpenFolder.h"
 #include "tools/content/PageTable.h"
@@ -295,6 +296,16 @@ std::vector<std::string> GradeRow(std::size_t row, std::size_t columns) {
     return cells;
 }
 
+// Whether the steps centre the table from the 对齐方式 of its properties dialog (1160: 表框特征,
+// titled 对象属性), which opens on 左对齐.
+bool CentresTable(const questions::QuestionTable& table) {
+    return std::any_of(table.actions.begin(), table.actions.end(), [&table](const TableAction& a) {
+        return a.kind == ActionKind::RadioClick &&
+               ControlLabel(table, a.frame, a.trigger) == "居中" &&
+               DialogTitleOf(table, a.frame) == "表框特征";
+    });
+}
+
 std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int frames) {
     std::optional<plat::Rect> whole;
     std::optional<plat::Rect> first;
@@ -414,6 +425,15 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
     while (grid.xs.size() > 3 && grid.xs[1] - grid.xs[0] < 36) {
         grid.xs.erase(grid.xs.begin());
         thing.at.left = grid.xs.front();
+    }
+    // A table the learner centres stands flush with the text's left edge, as the 左对齐 its dialog
+    // opens on sets it, its first column taking the room where no marked cell starts there: 居中
+    // then moves it clearly into the middle of the text column.
+    if (CentresTable(table) && grid.xs.size() > 2 && grid.xs.front() > kPageTextLeft &&
+        std::none_of(cells.begin(), cells.end(),
+                     [&grid](const plat::Rect& c) { return c.left <= grid.xs.front() + 3; })) {
+        grid.xs.front() = kPageTextLeft;
+        thing.at.left = kPageTextLeft;
     }
     // A table the learner evens (等宽) starts with columns of different widths, so that
     // evening them shows: each line between columns that no marked place runs along moves by
