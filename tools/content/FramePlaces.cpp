@@ -1602,7 +1602,8 @@ void ShowPageRangeBox(FrameScene& scene) {
         }
     }
     // The box stays empty while another option is chosen, as the program opens it; once the
-    // learner chooses 页码范围 it holds the document's one page (第1页 共1页).
+    // learner chooses 页码范围 it holds the page the insertion point is on, the document's one
+    // page (第1页 共1页), as the hint that chooses it says.
     DialogControl pages{ControlLook::Edit, box};
     pages.value = option->checked ? "1" : "";
     controls.push_back(pages);

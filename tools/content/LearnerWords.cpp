@@ -35,16 +35,39 @@ std::string Quoted(const std::string& text) {
     return "“" + text + "”";
 }
 
+// Where a print dialog's box holds what the learner did not type, where it comes from: 份数
+// opening on more than one copy keeps the copies of the last print, as the program keeps them
+// until it closes; 页码范围 chosen fills its box with the page the insertion point is on (the
+// document's one page, 第1页 on the status bar).
+std::string PrintBoxWords(const questions::QuestionTable& table, int frame, const StateTest& test,
+                          const std::string& label) {
+    if (DialogTitleOf(table, frame) != "打印") {
+        return {};
+    }
+    if (label == "份数" && test.what == StateTest::What::Text) {
+        const questions::ControlSetup* setup = table.SetupOf(frame, test.control);
+        const std::string was = setup != nullptr ? setup->text.value_or("") : "";
+        return was.empty() || was == "1" ? std::string()
+                                         : "（框中的" + Quoted(was) + "是上次打印的份数）";
+    }
+    return label == "页码范围" && test.what == StateTest::What::Checked
+               ? "（右边的框自动填入插入点所在的第1页）"
+               : std::string();
+}
+
 // The clause a single control test asks for, naming the control by its label in the dialog.
 std::string TestWords(const questions::QuestionTable& table, int frame, const StateTest& test) {
     const bool radio = test.control.kind == ControlKind::Radio;
-    const std::string name = Quoted(ControlLabel(table, frame, test.control));
+    const std::string label = ControlLabel(table, frame, test.control);
+    const std::string name = Quoted(label);
+    const std::string print = PrintBoxWords(table, frame, test, label);
     switch (test.what) {
         case StateTest::What::Text:
-            return test.texts.empty() ? "清空" + name + "框"
-                                      : "在" + name + "框中输入" + Quoted(test.texts.front());
+            return test.texts.empty()
+                       ? "清空" + name + "框"
+                       : "在" + name + "框中输入" + Quoted(test.texts.front()) + print;
         case StateTest::What::Checked:
-            return "选中" + name + (radio ? "单选按钮" : "复选框");
+            return "选中" + name + (radio ? "单选按钮" : "复选框") + print;
         case StateTest::What::Unchecked:
             return "取消选中" + name + (radio ? "单选按钮" : "复选框");
         case StateTest::What::Selection: {

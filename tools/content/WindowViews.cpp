@@ -478,7 +478,8 @@ void Proofread(Canvas& c) {
 }
 
 // What the print dialog's steps chose beyond one copy of every page: the copies typed (份数),
-// the current page alone, the odd or even pages picked from its 打印 list.
+// the current page alone or the page range's page, the odd or even pages picked from its 打印
+// list.
 std::string PrintedOf(const DialogSettings& print) {
     std::string printed;
     if (const int copies = print.Number("份数"); copies > 1) {
@@ -488,6 +489,10 @@ std::string PrintedOf(const DialogSettings& print) {
         if (print.Chose(pages)) {
             printed += (printed.empty() ? "" : "，") + std::string(pages);
         }
+    }
+    // 页码范围's box holds the page the insertion point was on, the document's one page.
+    if (print.Chose("页码范围")) {
+        printed += (printed.empty() ? "" : "，") + std::string("第 1 页");
     }
     return printed;
 }

@@ -5125,7 +5125,10 @@ TEST(SampleFrames, WhatTheStepsLeaveStandsWhereTheLearnerLooks) {
         int id;
         const char* printed;
         int pages;
-    } prints[] = {{1247, "共 5 份", 1}, {1248, "奇数页", 2}, {1249, "偶数页", 2}};
+    } prints[] = {{1247, "共 5 份", 1},
+                  {1248, "奇数页", 2},
+                  {1249, "偶数页", 2},
+                  {1243, "共 2 份，第 1 页", 1}};
     for (const auto& [id, printed, pages] : prints) {
         const questions::QuestionTable& table = *tables.Find(id);
         const content::WindowView view = content::WindowViewOf(table, table.frame_count);
@@ -5133,6 +5136,28 @@ TEST(SampleFrames, WhatTheStepsLeaveStandsWhereTheLearnerLooks) {
         EXPECT_EQ(view.printed, printed) << id;
         EXPECT_EQ(content::WindowViewOf(table, 1).pages, pages) << id;
     }
+    // What 1243's print dialog holds that the learner did not type is explained where it asks
+    // for the step: the 3 copies it opens on are the last print's, the page range's 1 the page
+    // the insertion point is on. 1247's 份数, opening on one copy, needs no word.
+    const std::string range = content::RequirementText(*tables.Find(1243));
+    EXPECT_NE(range.find("（框中的“3”是上次打印的份数）"), std::string::npos) << range;
+    EXPECT_NE(range.find("插入点所在的第1页"), std::string::npos) << range;
+    EXPECT_EQ(content::RequirementText(*tables.Find(1247)).find("上次打印"), std::string::npos);
+
+    // 1160's table stands flush with the text's left edge while its dialog says 左对齐, and 居中
+    // puts it in the middle of the text column (it stood 20 pixels in and moved 10).
+    const questions::QuestionTable& centred = *tables.Find(1160);
+    const auto table_at = [](const content::FrameScene& scene) {
+        const auto it = std::find_if(scene.things.begin(), scene.things.end(), [](const auto& t) {
+            return t.kind == content::DocThing::Table;
+        });
+        return it == scene.things.end() ? plat::Rect{} : it->at;
+    };
+    const plat::Rect left_aligned = table_at(content::SceneOf(centred, 3));
+    const plat::Rect in_middle = table_at(content::SceneOf(centred, centred.frame_count));
+    EXPECT_EQ(left_aligned.left, content::kPageTextLeft);
+    EXPECT_NEAR(in_middle.left + in_middle.right, content::kPageTextLeft + content::kPageTextRight,
+                4);
 
     // 1222's ellipse keeps its size (it shrank to the line's height): its line grows to hold it,
     // the words of the line above and the line below clear of it.
