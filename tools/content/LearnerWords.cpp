@@ -9,6 +9,7 @@
 
 #include "questions/ContextMenuSet.h"
 #include "tools/content/CommandPlaces.h"
+#include "tools/content/DialogButtons.h"
 #include "tools/content/FramePlaces.h"
 #include "tools/content/KnowledgePoints.h"
 #include "tools/content/OrvixMenuLabels.h"
@@ -121,11 +122,20 @@ std::string ShiftWords(const questions::QuestionTable& table, const TableAction&
 }
 
 // How a requirement names the place a row acts on; a button that sets the dialog back to its
-// defaults says so, as what was entered before it is gone.
+// defaults says so, as what was entered before it is gone, and a colour button names the colour
+// a press applies, the one its bar shows.
 std::string PlaceWords(const questions::QuestionTable& table, const TableAction& action) {
     const PlaceName place = PlaceOf(table, action);
-    return place.label == "默认" && InDialog(table, action) ? place.words + "（恢复默认设置）"
-                                                            : place.words;
+    if (!InDialog(table, action)) {
+        return place.words;
+    }
+    if (place.label == "默认") {
+        return place.words + "（恢复默认设置）";
+    }
+    if (place.label == "填充颜色") {
+        return place.words + "（填充" + kPickedColour + "）";
+    }
+    return place.words;
 }
 
 // What the red box of a hint marks outside a dialog, by what the frame draws there: a button by

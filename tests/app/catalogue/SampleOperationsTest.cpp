@@ -658,6 +658,8 @@ TEST(SampleOperations, StepsReadAsOneTask) {
          "”和“文件”菜单中的“新建”“打开”命令。"},
         // The page setup's defaults undo the width typed before them.
         {1180, "依次单击“默认”按钮（恢复默认设置）、“纸张大小”列表中的"},
+        // One press on 填充颜色 applies the colour its bar shows: the text names it.
+        {1221, "依次单击“颜色与线条”选项卡、“填充颜色”按钮（填充浅绿）和“线型”列表中的“无线条”"},
         // A bar's 文本框 put in at the words pressed next; the clicks after it only leave it.
         {1037, "和文档中任意位置，在“查找与替换”后插入一个文本框控件。"},
     };
