@@ -1370,6 +1370,20 @@ TEST(SampleDialogs, AFillColourButtonShowsTheFillItHasAndTheColourItApplies) {
     }
 }
 
+// A graphic whose object dialog opens with a 粗细 has an outline that wide from the first frame,
+// 1.2 pixels a point: the usual 0.75 磅 two pixels, a thinner line (1221's 0.20) one.
+TEST(SampleDialogs, AGraphicsOutlineIsAsWideAsTheWeightItsDialogOpensWith) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    for (const auto& [id, pen] : {std::pair{1221, 1}, std::pair{1235, 2}, std::pair{1214, 4}}) {
+        const FrameScene first = content::SceneOf(*tables.Find(id), 1);
+        const auto graphic = std::find_if(first.things.begin(), first.things.end(), [](auto& t) {
+            return t.kind == content::DocThing::Shape || t.kind == content::DocThing::Picture;
+        });
+        ASSERT_NE(graphic, first.things.end()) << id;
+        EXPECT_EQ(graphic->pen, pen) << id;
+    }
+}
+
 // What a step types, ticks or chooses in a dialog shows on the next frame of that dialog, in the
 // picture: the box's pixels carry the text typed, the check box its tick, the drop-down list the
 // entry chosen, and an entry of a list the learner presses stands highlighted (an option button
