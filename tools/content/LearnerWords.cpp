@@ -229,6 +229,20 @@ std::string FormulaInsertedWords(const questions::QuestionTable& table, const Ta
     return "，将“公式”框中的公式插入文档";
 }
 
+// Whether `action` types the object dialog's 粗细 after method 1 chose 无线条 there on a frame
+// before: the graphic shows no line, the weight kept for a line chosen again, as its hint says.
+bool WeightWithoutLine(const questions::QuestionTable& table, const TableAction& action) {
+    if (action.kind != ActionKind::EditChange || DialogTitleOf(table, action.frame) != "对象属性" ||
+        ControlLabel(table, action.frame, action.trigger) != "粗细") {
+        return false;
+    }
+    return std::any_of(table.actions.begin(), table.actions.end(), [&](const TableAction& row) {
+        return row.method == 1 && row.frame < action.frame && row.kind == ActionKind::Press &&
+               DialogTitleOf(table, row.frame) == "对象属性" &&
+               PlaceOf(table, row).label == "无线条";
+    });
+}
+
 std::string Words(const questions::QuestionTable& table, const TableAction& action, bool hint) {
     // Where the frame asks the learner to act: the red box of the hint (in a dialog with the
     // control it marks, as a menu step names its item), or the place by the name the frame
@@ -310,7 +324,9 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
             break;
         }
         default:
-            return ControlWords(table, action);
+            return hint && WeightWithoutLine(table, action)
+                       ? ControlWords(table, action) + "（已选无线条，粗细留待重选线型时生效）"
+                       : ControlWords(table, action);
     }
     // A press that counts only while the frame's controls are set asks for them first.
     const std::string condition = Joined(ConditionWords(table, action));
