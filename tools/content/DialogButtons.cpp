@@ -315,4 +315,13 @@ void ShowAddWantingAName(std::vector<DialogControl>& controls, const std::string
     }
 }
 
+void ShowPictureUnfilled(std::vector<DialogControl>& controls, bool picture) {
+    for (DialogControl& c : controls) {
+        if (picture && c.look == ControlLook::Button && c.label == "填充颜色" &&
+            c.value != kPickedColour) {
+            c.value = kNoFill;
+        }
+    }
+}
+
 }  // namespace content

@@ -19,6 +19,9 @@ namespace content {
 // which stands apart from the light blue a graphic is drawn with.
 inline constexpr const char* kPickedColour = "浅绿";
 inline constexpr plat::Color kPickedFill = plat::RGB(110, 190, 110);
+// The value of a colour button whose graphic has no fill of its own (a picture): its swatch
+// stands empty, crossed through.
+inline constexpr const char* kNoFill = "无填充颜色";
 // The value of a button that cannot be pressed where it stands (a wizard's 上一步 on its first
 // step): it is drawn greyed.
 inline constexpr const char* kUnavailable = "不可用";
@@ -34,6 +37,10 @@ inline constexpr const char* kUnavailable = "不可用";
 void ShowButtonsAtWork(std::vector<DialogControl>& controls, const plat::Rect& box,
                        const std::vector<plat::Rect>& pressed, const std::vector<WizardStep>& steps,
                        const std::vector<BoxFigure>& figures);
+
+// A picture has no fill of its own: the object dialog's 填充颜色 (`picture`) shows none until
+// the learner presses it.
+void ShowPictureUnfilled(std::vector<DialogControl>& controls, bool picture);
 
 // 书签's 添加 adds the name its 书签名 box holds: while the box is empty it cannot be pressed and
 // stands greyed, the name the learner types there bringing it on.

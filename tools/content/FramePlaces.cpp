@@ -1333,6 +1333,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     const bool outlined = ThingOf(table) == DocThing::Shape;
     ShowLineWeight(dialog.controls, dialog.title, outlined);
     ShowLineColour(dialog.controls, dialog.title, outlined);
+    ShowPictureUnfilled(dialog.controls, ThingOf(table) == DocThing::Picture);
     ShowSizeOpened(dialog.controls, dialog.title);
     ShowBrowseButton(dialog.controls);
     if (design.list_drops) {

@@ -9,6 +9,7 @@
 
 #include "questions/ContextMenuSet.h"
 #include "tools/content/CommandPlaces.h"
+#include "tools/content/DialogButtons.h"
 #include "tools/content/FramePlaces.h"
 #include "tools/content/KnowledgePoints.h"
 #include "tools/content/OrvixMenuLabels.h"
@@ -144,11 +145,20 @@ std::string ShiftWords(const questions::QuestionTable& table, const TableAction&
 }
 
 // How a requirement names the place a row acts on; a button that sets the dialog back to its
-// defaults says so, as what was entered before it is gone.
+// defaults says so, as what was entered before it is gone, and a colour button names the colour
+// a press applies, the one its bar shows.
 std::string PlaceWords(const questions::QuestionTable& table, const TableAction& action) {
     const PlaceName place = PlaceOf(table, action);
-    return place.label == "默认" && InDialog(table, action) ? place.words + "（恢复默认设置）"
-                                                            : place.words;
+    if (!InDialog(table, action)) {
+        return place.words;
+    }
+    if (place.label == "默认") {
+        return place.words + "（恢复默认设置）";
+    }
+    if (place.label == "填充颜色") {
+        return place.words + "（填充" + kPickedColour + "）";
+    }
+    return place.words;
 }
 
 // What the red box of a hint marks outside a dialog, by what the frame draws there: a button by
@@ -242,6 +252,20 @@ std::string FormulaInsertedWords(const questions::QuestionTable& table, const Ta
     return "，将“公式”框中的公式插入文档";
 }
 
+// Whether `action` types the object dialog's 粗细 after method 1 chose 无线条 there on a frame
+// before: the graphic shows no line, the weight kept for a line chosen again, as its hint says.
+bool WeightWithoutLine(const questions::QuestionTable& table, const TableAction& action) {
+    if (action.kind != ActionKind::EditChange || DialogTitleOf(table, action.frame) != "对象属性" ||
+        ControlLabel(table, action.frame, action.trigger) != "粗细") {
+        return false;
+    }
+    return std::any_of(table.actions.begin(), table.actions.end(), [&](const TableAction& row) {
+        return row.method == 1 && row.frame < action.frame && row.kind == ActionKind::Press &&
+               DialogTitleOf(table, row.frame) == "对象属性" &&
+               PlaceOf(table, row).label == "无线条";
+    });
+}
+
 std::string Words(const questions::QuestionTable& table, const TableAction& action, bool hint) {
     // Where the frame asks the learner to act: the red box of the hint (in a dialog with the
     // control it marks, as a menu step names its item), or the place by the name the frame
@@ -323,7 +347,9 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
             break;
         }
         default:
-            return ControlWords(table, action);
+            return hint && WeightWithoutLine(table, action)
+                       ? ControlWords(table, action) + "（已选无线条，粗细留待重选线型时生效）"
+                       : ControlWords(table, action);
     }
     // A press that counts only while the frame's controls are set asks for them first.
     const std::string condition = Joined(ConditionWords(table, action));

@@ -3142,9 +3142,11 @@ void OpenOn(const questions::QuestionTable& table, State& state) {
                 state.graphics_inline = true;  // in the text, not over it
                 state.floating = false;
             } else if (label == "粗细" && c.text && std::atof(c.text->c_str()) > 0) {
-                // The outline as wide as the 粗细 the dialog opens with (1.2 pixels a point).
+                // The outline as wide as the 粗细 the dialog opens with (1.2 pixels a point):
+                // the usual line's 0.75 磅 two pixels, a thinner one (1221's 0.20) a hairline.
+                const double points = std::atof(c.text->c_str());
                 graphic->pen =
-                    std::max(2, static_cast<int>((std::atof(c.text->c_str()) * 6 + 4) / 5));
+                    points < 0.75 ? 1 : std::max(2, static_cast<int>((points * 6 + 4) / 5));
             }
         }
     }

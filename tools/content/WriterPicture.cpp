@@ -2510,18 +2510,21 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                     Text(c, control.label, at, plat::DT_CENTER, 12);
                 }
                 // A colour button shows the graphic's own fill in a swatch before its caption
-                // and a bar under it until the learner presses it; then it stands pressed in,
-                // showing the colour it applied, its caption naming that colour after the
-                // swatch where the button is wide enough.
+                // (an empty one crossed through for a graphic with none) and, as a split colour
+                // button does, the colour a press applies in a bar under the caption; once
+                // pressed it stands pressed in, its swatch that colour too, its caption naming
+                // it after the swatch where the button is wide enough.
                 if (control.label == "填充颜色") {
-                    const plat::Color shows =
-                        control.value == kPickedColour
-                            ? kPickedFill
-                            : PaletteColour(control.value).value_or(kGraphicFill);
+                    const bool picked = control.value == kPickedColour;
+                    const std::optional<plat::Color> fill =
+                        picked ? std::optional(kPickedFill)
+                        : control.value == kNoFill
+                            ? std::nullopt
+                            : std::optional(PaletteColour(control.value).value_or(kGraphicFill));
                     const int side = std::max(6, at.Height() - 12);
                     const Rect swatch{at.left + 6, at.top + 4, at.left + 6 + side,
                                       at.top + 4 + side};
-                    if (control.value == kPickedColour) {
+                    if (picked) {
                         c.FillRect({at.left + 1, at.top + 1, at.right - 1, at.bottom - 1},
                                    plat::RGB(214, 224, 240));
                         c.FrameRect({at.left + 1, at.top + 1, at.right - 1, at.bottom - 1},
@@ -2535,13 +2538,19 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                                  plat::DT_CENTER, 12);
                         }
                     }
-                    c.FillRect({at.left + 8, at.bottom - 5, at.right - 8, at.bottom - 2}, shows);
-                    c.FillRect(swatch, shows);
+                    c.FillRect({at.left + 8, at.bottom - 5, at.right - 8, at.bottom - 2},
+                               kPickedFill);
+                    c.FillRect(swatch, fill.value_or(kWhite));
+                    if (!fill) {
+                        c.SelectPen(Pen::Solid(kGreyedInk));
+                        c.Line({swatch.left, swatch.bottom - 1}, {swatch.right - 1, swatch.top});
+                    }
                     c.FrameRect(swatch, kInk);
                 }
                 // A button that drops a panel of colours or of line kinds shows the one picked
                 // (as the dialog opened, the line's own) in that bar: its colour, its line.
-                if (!control.value.empty() && control.value != kUnavailable) {
+                if (!control.value.empty() && control.value != kUnavailable &&
+                    control.label != "填充颜色") {
                     if (const auto colour = PaletteColour(control.value)) {
                         c.FillRect({at.left + 8, at.bottom - 5, at.right - 8, at.bottom - 2},
                                    *colour);

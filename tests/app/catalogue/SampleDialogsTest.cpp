@@ -1335,6 +1335,55 @@ TEST(SampleDialogs, AFillColourSetOnAPictureLeavesItsSky) {
     EXPECT_EQ(Unlike(PictureOf(table, 1), PictureOf(table, table.frame_count), sky), 0);
 }
 
+// The object dialog's 填充颜色 shows the graphic's own fill in its swatch (a shape's light blue,
+// a picture's none) and, before it is pressed as after, the 浅绿 a press applies in the bar under
+// its caption, the colour its hint and requirement name (SampleOperations.StepsReadAsOneTask).
+TEST(SampleDialogs, AFillColourButtonShowsTheFillItHasAndTheColourItApplies) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const struct {
+        int id;
+        int frame;
+        const char* value;
+    } cases[] = {{1221, 3, ""},  // (the shape's own light blue)
+                 {1235, 3, content::kNoFill},
+                 {1235, 4, content::kPickedColour},
+                 {1212, 5, content::kPickedColour}};
+    auto near = [](plat::Color p, plat::Color q) {
+        return std::abs(plat::GetRValue(p) - plat::GetRValue(q)) < 24 &&
+               std::abs(plat::GetGValue(p) - plat::GetGValue(q)) < 24 &&
+               std::abs(plat::GetBValue(p) - plat::GetBValue(q)) < 24;
+    };
+    for (const auto& c : cases) {
+        const questions::QuestionTable& table = *tables.Find(c.id);
+        const FrameScene scene = content::SceneOf(table, c.frame);
+        const auto button =
+            std::find_if(scene.controls.begin(), scene.controls.end(), [](const DialogControl& d) {
+                return d.look == ControlLook::Button && d.label == "填充颜色";
+            });
+        ASSERT_NE(button, scene.controls.end()) << c.id << " frame " << c.frame;
+        EXPECT_EQ(button->value, c.value) << c.id << " frame " << c.frame;
+        const plat::gfx::Bitmap picture = PictureOf(table, c.frame);
+        const plat::Rect& at = button->at;
+        EXPECT_TRUE(near(picture.GetPixelColor((at.left + at.right) / 2, at.bottom - 4),
+                         content::kPickedFill))
+            << c.id << " frame " << c.frame << ": the bar shows another colour";
+    }
+}
+
+// A graphic whose object dialog opens with a 粗细 has an outline that wide from the first frame,
+// 1.2 pixels a point: the usual 0.75 磅 two pixels, a thinner line (1221's 0.20) one.
+TEST(SampleDialogs, AGraphicsOutlineIsAsWideAsTheWeightItsDialogOpensWith) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    for (const auto& [id, pen] : {std::pair{1221, 1}, std::pair{1235, 2}, std::pair{1214, 4}}) {
+        const FrameScene first = content::SceneOf(*tables.Find(id), 1);
+        const auto graphic = std::find_if(first.things.begin(), first.things.end(), [](auto& t) {
+            return t.kind == content::DocThing::Shape || t.kind == content::DocThing::Picture;
+        });
+        ASSERT_NE(graphic, first.things.end()) << id;
+        EXPECT_EQ(graphic->pen, pen) << id;
+    }
+}
+
 // What a step types, ticks or chooses in a dialog shows on the next frame of that dialog, in the
 // picture: the box's pixels carry the text typed, the check box its tick, the drop-down list the
 // entry chosen, and an entry of a list the learner presses stands highlighted (an option button

@@ -610,6 +610,10 @@ TEST(SampleOperations, HintsNameWhatTheRedBoxMarks) {
         // A row inserted from a button past the table toolbar's own.
         {1138, 2, 2, "单击<b>红框</b>处的“表格和边框”工具栏上的“插入一行”按钮"},
         {1136, 1, 1, "右击<b>红框</b>处的表格，在快捷菜单中选择“插入表题”"},
+        // A colour button names the colour a press applies; a weight typed once 无线条 is
+        // chosen says why the page shows no line.
+        {1212, 4, 1, "单击<b>红框</b>处的“填充颜色”按钮（填充浅绿）"},
+        {1221, 5, 1, "在“粗细”框中输入“1”（已选无线条，粗细留待重选线型时生效）"},
     };
     for (const auto& c : cases) {
         const questions::QuestionTable& table = *Tables().Find(c.id);
@@ -658,6 +662,8 @@ TEST(SampleOperations, StepsReadAsOneTask) {
          "”和“文件”菜单中的“新建”“打开”命令。"},
         // The page setup's defaults undo the width typed before them.
         {1180, "依次单击“默认”按钮（恢复默认设置）、“纸张大小”列表中的"},
+        // One press on 填充颜色 applies the colour its bar shows: the text names it.
+        {1221, "依次单击“颜色与线条”选项卡、“填充颜色”按钮（填充浅绿）和“线型”列表中的“无线条”"},
         // A bar's 文本框 put in at the words pressed next; the clicks after it only leave it.
         {1037, "和文档中任意位置，在“查找与替换”后插入一个文本框控件。"},
     };
