@@ -3917,6 +3917,22 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             GiveLook(state, *look);
         }
     }
+    // A size picked in the formatting bar's 字号 box: the text selected takes it, and the font
+    // box reads it with the selection there (1115's 三号).
+    if (const std::optional<std::string> size = SizeBoxChoice(table, row)) {
+        const std::vector<std::size_t> lines = ParagraphLines(state);
+        if (const int pixels = NamedSizeOnPage(*size);
+            pixels > 0 && !state.selection.empty() && !lines.empty()) {
+            // (The rest of the look the text had stays: only its size changes.)
+            const auto had = state.looks.find(state.text[lines.front()]);
+            FrameScene::LineLook look =
+                had == state.looks.end() ? FrameScene::LineLook{} : had->second;
+            const std::string font = look.font.empty() ? "宋体  五号" : look.font;
+            look.size = pixels;
+            look.font = font.substr(0, font.find("  ")) + "  " + *size;
+            GiveLook(state, look);
+        }
+    }
     if (state.caption_for && !row.condition.any_of.empty()) {
         for (const questions::StateTest& test : row.condition.any_of.front()) {
             if (test.what == questions::StateTest::What::Text && !test.texts.empty()) {
@@ -4058,19 +4074,24 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             }
             state.text_caret.reset();
             if (AnywhereOnPage(row)) {
+                // (Under a docked formatting bar the page stands the bar's height lower.)
+                plat::Rect place = r;
+                if (FormatBarDocks(table, row.frame)) {
+                    place.OffsetRect(0, -kFormatBar.Height());
+                }
                 // The click clears what is selected, as it does in the program (1126's font shows
                 // on the words themselves; 1208's and 1238's selection goes), and its work shows
                 // as the caret where it landed: leaving a graphic, its handles go and the caret
                 // stands in the text (1209); a table the learner was working in (a double click
                 // entered it) shows no handles to clear, so the caret leaving it for the text is
                 // what the click does.
-                if (!state.chosen && LineUnder(state, Centre(r).y)) {
-                    state.clicked = Centre(r);
+                if (!state.chosen && LineUnder(state, Centre(place).y)) {
+                    state.clicked = Centre(place);
                 } else if (!state.chosen || state.selection.empty()) {
                     // The click lands where its red box is: in the part of the place clear of
                     // the text, the table and the graphics (the place's middle on no line).
-                    const std::optional<plat::Rect> clear = ClearPartOf(state, r);
-                    state.clicked = Centre(clear.value_or(r));
+                    const std::optional<plat::Rect> clear = ClearPartOf(state, place);
+                    state.clicked = Centre(clear.value_or(place));
                 }
                 state.selection.clear();
                 state.chosen.reset();
@@ -5548,7 +5569,7 @@ State Walk(const questions::QuestionTable& table, int frame,
             (OnPageText(table, *row) && !AnywhereOnPage(*row))) {
             break;
         }
-        if (GivesLook(*row) || StyleBoxChoice(table, *row)) {
+        if (GivesLook(*row) || StyleBoxChoice(table, *row) || SizeBoxChoice(table, *row)) {
             SelectLines(state, SetsWesternFontAlone(table)
                                    ? LatinParagraph(state.text)
                                    : ParagraphLines(state, CommandLabel(*row) == "段落"));
@@ -6077,6 +6098,10 @@ std::optional<std::string> TableLineWordsAt(const questions::QuestionTable& tabl
     return std::nullopt;
 }
 
+// The red box of a press any place of the page answers at `place` on the page `state` draws.
+std::optional<plat::Rect> PageAnyPlaceMark(const State& state, const TableAction& action,
+                                           const plat::Rect& place);
+
 std::optional<plat::Rect> AnyPlaceMark(const questions::QuestionTable& table,
                                        const TableAction& action) {
     if (!AnywhereOnPage(action) || !action.IsMouseOnFrame() || table.empty_template ||
@@ -6089,7 +6114,20 @@ std::optional<plat::Rect> AnyPlaceMark(const questions::QuestionTable& table,
         state.margins != plat::Rect{0, 0, 0, 0}) {
         return std::nullopt;  // a page drawn otherwise than the lines below tell
     }
-    const plat::Rect place = MarkOf(action);
+    // (The page under a docked formatting bar stands the bar's height lower: the place is found
+    // on the page as drawn.)
+    const int docked = FormatBarDocks(table, action.frame) ? kFormatBar.Height() : 0;
+    plat::Rect place = MarkOf(action);
+    place.OffsetRect(0, -docked);
+    std::optional<plat::Rect> mark = PageAnyPlaceMark(state, action, place);
+    if (mark) {
+        mark->OffsetRect(0, docked);
+    }
+    return mark;
+}
+
+std::optional<plat::Rect> PageAnyPlaceMark(const State& state, const TableAction& action,
+                                           const plat::Rect& place) {
     // A click whose only work is where the caret lands (nothing selected to clear, no graphic to
     // leave) puts it on the line under the place's middle: its box is that line's room right of
     // its words, so that the box names the line the caret goes to (1119), where a box over many

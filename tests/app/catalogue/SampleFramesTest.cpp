@@ -863,10 +863,15 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
             int kept = 0;
             for (int y = 90; y + std::max(from, to) < 572; y += 2) {
                 for (int x = 42; x < 758; x += 2) {
+                    // (What stands over the page stands where the frames draw it, the page
+                    // under it lowered or not.)
+                    const auto covered = [&over, x](int at) {
+                        return std::any_of(over.begin(), over.end(), [x, at](const plat::Rect& r) {
+                            return r.PtInRect({x, at});
+                        });
+                    };
                     if (!Differs(frames[f - 1].At(x, y + from), reference.At(x, y), 60) ||
-                        std::any_of(over.begin(), over.end(), [x, y](const plat::Rect& r) {
-                            return r.PtInRect({x, y});
-                        })) {
+                        covered(y + from) || covered(y + to)) {
                         continue;
                     }
                     ++drawn;
