@@ -217,6 +217,9 @@ struct FrameScene {
         // The 西文字体 its Latin letters and digits are written in ("Arial Black"); empty: the
         // text's own.
         std::string western = {};
+        // The 中文字体 its Chinese characters are written in ("仿宋_GB2312"); empty: the text's
+        // own 宋体.
+        std::string face = {};
     };
     std::map<std::string, LineLook> looks;  // by the line's text
     // The toolbar's font box where the caret stands in (or the selection begins on) a line a

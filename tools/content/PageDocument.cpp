@@ -3205,6 +3205,15 @@ std::string WesternFontOf(const std::string& said) {
                                     : said.substr(at + list.size(), end - at - list.size());
 }
 
+// The 中文字体 the steps' words `said` choose; empty where they choose none.
+std::string ChineseFontOf(const std::string& said) {
+    const std::string list = "“中文字体”下拉列表中选择“";
+    const std::size_t at = said.rfind(list);
+    const std::size_t end = at == std::string::npos ? at : said.find("”", at + list.size());
+    return end == std::string::npos ? std::string()
+                                    : said.substr(at + list.size(), end - at - list.size());
+}
+
 // The look the font dialog (alone, in a style's dialog, or the text effects') gives the text:
 // the characters spaced out by the points set, a pixel and a half a point; a size as large as
 // the page's line lets it be; bold, struck through, raised, set above or below the line as
@@ -3225,8 +3234,10 @@ std::optional<FrameScene::LineLook> FontLook(const DialogSettings& set) {
     look.raised = set.Chose("立体");
     look.script = set.Chose("上标") ? 1 : set.Chose("下标") ? -1 : 0;
     look.western = WesternFontOf(set.said);
+    look.face = ChineseFontOf(set.said);
     if (look.spacing == 0 && look.size == FrameScene::LineLook{}.size && !look.bold &&
-        look.struck == 0 && !look.raised && look.script == 0 && look.western.empty()) {
+        look.struck == 0 && !look.raised && look.script == 0 && look.western.empty() &&
+        look.face.empty()) {
         return std::nullopt;
     }
     look.font = FontBoxOf(set);
@@ -3310,7 +3321,7 @@ void SetDropCap(State& state, const DialogSettings& set) {
             const FrameScene::LineLook& l = it->second;
             const bool own = l.size == 13 && !l.bold && l.spacing == 0 && l.struck == 0 &&
                              l.script == 0 && !l.raised && !l.hollow && !l.stretched &&
-                             l.font.empty() && l.western.empty();
+                             l.font.empty() && l.western.empty() && l.face.empty();
             it = own ? state.looks.erase(it) : std::next(it);
         }
         return;
