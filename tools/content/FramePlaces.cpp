@@ -1670,7 +1670,19 @@ FrameScene MakeSceneOf(const questions::QuestionTable& table, int frame) {
     const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
     const auto reached = std::find(way.begin(), way.end(), frame);
     // A style picked in the formatting bar's box leaves the bar standing, the box reading it.
+    // The bar a frame before made its boxes on stays too: the learner showed it, and the
+    // program keeps it docked (1113, 1115).
     if (reached != way.end()) {
+        for (auto f = way.begin(); f != reached && scene.format_bar.empty(); ++f) {
+            if (const questions::FrameSetup* setup = table.SetupOf(*f)) {
+                for (const questions::ControlSetup& c : setup->controls) {
+                    if (OnFormatBar(c)) {
+                        scene.format_bar.push_back(
+                            {c.rect.left, c.rect.top, c.rect.right, c.rect.top + 20});
+                    }
+                }
+            }
+        }
         for (auto f = way.begin(); f != reached; ++f) {
             if (const TableAction* row = MethodOne(table, *f)) {
                 if (std::optional<std::string> style = StyleBoxChoice(table, *row)) {
@@ -2184,25 +2196,33 @@ std::string ControlLabel(const questions::QuestionTable& table, int frame,
 }
 
 bool FormatBarDocks(const questions::QuestionTable& table, int frame) {
-    const auto shows = [&table](int f) {
-        const FrameScene scene = SceneOf(table, f);
-        return !scene.format_bar.empty() || !scene.format_style.empty();
-    };
+    // (A frame that makes a box on the bar shows it, and the frames after keep it, a style
+    // picked there too: it stands to the last frame from the first that makes a box on it.)
     const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
     const auto at = std::find(way.begin(), way.end(), frame);
-    return shows(frame) && at != way.end() && std::all_of(at, way.end(), shows);
+    return at != way.end() && std::any_of(way.begin(), std::next(at), [&table](int f) {
+               const questions::FrameSetup* setup = table.SetupOf(f);
+               return setup != nullptr &&
+                      std::any_of(setup->controls.begin(), setup->controls.end(), OnFormatBar);
+           });
 }
 
-std::optional<std::string> StyleBoxChoice(const questions::QuestionTable& table,
-                                          const TableAction& row) {
+namespace {
+
+// The entry method 1's `row` picks in the formatting bar's box at `left`; nullopt where it picks
+// nothing there.
+std::optional<std::string> FormatBarChoice(const questions::QuestionTable& table,
+                                           const TableAction& row, int left) {
     const questions::FrameSetup* setup = table.SetupOf(row.frame);
     if (setup == nullptr || row.method != 1 || row.kind != ActionKind::ComboChange ||
         row.condition.any_of.empty()) {
         return std::nullopt;
     }
     const bool on_box = std::any_of(setup->controls.begin(), setup->controls.end(),
-                                    [&row](const questions::ControlSetup& c) {
-                                        return c.control == row.trigger && IsStyleBox(c);
+                                    [&row, left](const questions::ControlSetup& c) {
+                                        return c.control == row.trigger && OnFormatBar(c) &&
+                                               c.control.kind == questions::ControlKind::Combo &&
+                                               std::abs(c.rect.left - left) <= 3;
                                     });
     for (const questions::StateTest& test : row.condition.any_of.front()) {
         if (on_box && test.what == questions::StateTest::What::Selection && !test.label.empty()) {
@@ -2210,6 +2230,18 @@ std::optional<std::string> StyleBoxChoice(const questions::QuestionTable& table,
         }
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> StyleBoxChoice(const questions::QuestionTable& table,
+                                          const TableAction& row) {
+    return FormatBarChoice(table, row, kFormatBarBoxes[0]);
+}
+
+std::optional<std::string> SizeBoxChoice(const questions::QuestionTable& table,
+                                         const TableAction& row) {
+    return FormatBarChoice(table, row, kFormatBarBoxes[2]);
 }
 
 }  // namespace content

@@ -217,6 +217,9 @@ struct FrameScene {
         // The 西文字体 its Latin letters and digits are written in ("Arial Black"); empty: the
         // text's own.
         std::string western = {};
+        // The 中文字体 its Chinese characters are written in ("仿宋_GB2312"); empty: the text's
+        // own 宋体.
+        std::string face = {};
     };
     std::map<std::string, LineLook> looks;  // by the line's text
     // The toolbar's font box where the caret stands in (or the selection begins on) a line a
@@ -308,10 +311,14 @@ FrameScene SceneOf(const questions::QuestionTable& table, int frame);
 std::optional<std::string> StyleBoxChoice(const questions::QuestionTable& table,
                                           const questions::TableAction& row);
 
+// The size method 1's `row` picks in the formatting bar's 字号 box (1115's 三号); nullopt where it
+// picks nothing there.
+std::optional<std::string> SizeBoxChoice(const questions::QuestionTable& table,
+                                         const questions::TableAction& row);
+
 // Whether the formatting bar stands docked below the toolbar on frame `frame`, the ruler and page
-// moved down its height: where it shows there and on every frame of method 1's way after it. A
-// bar that goes again (1115's size box, the page then pressed where it stands without the bar)
-// stands over the window on its frame alone.
+// moved down its height: from the first frame of method 1's way that makes a box on it to the
+// last, as the bar the learner showed stays (1113's font box, 1115's size box).
 bool FormatBarDocks(const questions::QuestionTable& table, int frame);
 
 // The things under the places frame `frame` acts on (a table's cells one by one, text right-

@@ -3227,6 +3227,15 @@ std::string WesternFontOf(const std::string& said) {
                                     : said.substr(at + list.size(), end - at - list.size());
 }
 
+// The 中文字体 the steps' words `said` choose; empty where they choose none.
+std::string ChineseFontOf(const std::string& said) {
+    const std::string list = "“中文字体”下拉列表中选择“";
+    const std::size_t at = said.rfind(list);
+    const std::size_t end = at == std::string::npos ? at : said.find("”", at + list.size());
+    return end == std::string::npos ? std::string()
+                                    : said.substr(at + list.size(), end - at - list.size());
+}
+
 // The look the font dialog (alone, in a style's dialog, or the text effects') gives the text:
 // the characters spaced out by the points set, a pixel and a half a point; a size as large as
 // the page's line lets it be; bold, struck through, raised, set above or below the line as
@@ -3247,8 +3256,10 @@ std::optional<FrameScene::LineLook> FontLook(const DialogSettings& set) {
     look.raised = set.Chose("立体");
     look.script = set.Chose("上标") ? 1 : set.Chose("下标") ? -1 : 0;
     look.western = WesternFontOf(set.said);
+    look.face = ChineseFontOf(set.said);
     if (look.spacing == 0 && look.size == FrameScene::LineLook{}.size && !look.bold &&
-        look.struck == 0 && !look.raised && look.script == 0 && look.western.empty()) {
+        look.struck == 0 && !look.raised && look.script == 0 && look.western.empty() &&
+        look.face.empty()) {
         return std::nullopt;
     }
     look.font = FontBoxOf(set);
@@ -3332,7 +3343,7 @@ void SetDropCap(State& state, const DialogSettings& set) {
             const FrameScene::LineLook& l = it->second;
             const bool own = l.size == 13 && !l.bold && l.spacing == 0 && l.struck == 0 &&
                              l.script == 0 && !l.raised && !l.hollow && !l.stretched &&
-                             l.font.empty() && l.western.empty();
+                             l.font.empty() && l.western.empty() && l.face.empty();
             it = own ? state.looks.erase(it) : std::next(it);
         }
         return;
@@ -3939,6 +3950,22 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             GiveLook(state, *look);
         }
     }
+    // A size picked in the formatting bar's 字号 box: the text selected takes it, and the font
+    // box reads it with the selection there (1115's 三号).
+    if (const std::optional<std::string> size = SizeBoxChoice(table, row)) {
+        const std::vector<std::size_t> lines = ParagraphLines(state);
+        if (const int pixels = NamedSizeOnPage(*size);
+            pixels > 0 && !state.selection.empty() && !lines.empty()) {
+            // (The rest of the look the text had stays: only its size changes.)
+            const auto had = state.looks.find(state.text[lines.front()]);
+            FrameScene::LineLook look =
+                had == state.looks.end() ? FrameScene::LineLook{} : had->second;
+            const std::string font = look.font.empty() ? "宋体  五号" : look.font;
+            look.size = pixels;
+            look.font = font.substr(0, font.find("  ")) + "  " + *size;
+            GiveLook(state, look);
+        }
+    }
     if (state.caption_for && !row.condition.any_of.empty()) {
         for (const questions::StateTest& test : row.condition.any_of.front()) {
             if (test.what == questions::StateTest::What::Text && !test.texts.empty()) {
@@ -4080,19 +4107,24 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             }
             state.text_caret.reset();
             if (AnywhereOnPage(row)) {
+                // (Under a docked formatting bar the page stands the bar's height lower.)
+                plat::Rect place = r;
+                if (FormatBarDocks(table, row.frame)) {
+                    place.OffsetRect(0, -kFormatBar.Height());
+                }
                 // The click clears what is selected, as it does in the program (1126's font shows
                 // on the words themselves; 1208's and 1238's selection goes), and its work shows
                 // as the caret where it landed: leaving a graphic, its handles go and the caret
                 // stands in the text (1209); a table the learner was working in (a double click
                 // entered it) shows no handles to clear, so the caret leaving it for the text is
                 // what the click does.
-                if (!state.chosen && LineUnder(state, Centre(r).y)) {
-                    state.clicked = Centre(r);
+                if (!state.chosen && LineUnder(state, Centre(place).y)) {
+                    state.clicked = Centre(place);
                 } else if (!state.chosen || state.selection.empty()) {
                     // The click lands where its red box is: in the part of the place clear of
                     // the text, the table and the graphics (the place's middle on no line).
-                    const std::optional<plat::Rect> clear = ClearPartOf(state, r);
-                    state.clicked = Centre(clear.value_or(r));
+                    const std::optional<plat::Rect> clear = ClearPartOf(state, place);
+                    state.clicked = Centre(clear.value_or(place));
                 }
                 state.selection.clear();
                 state.chosen.reset();
@@ -5570,7 +5602,7 @@ State Walk(const questions::QuestionTable& table, int frame,
             (OnPageText(table, *row) && !AnywhereOnPage(*row))) {
             break;
         }
-        if (GivesLook(*row) || StyleBoxChoice(table, *row)) {
+        if (GivesLook(*row) || StyleBoxChoice(table, *row) || SizeBoxChoice(table, *row)) {
             SelectLines(state, SetsWesternFontAlone(table)
                                    ? LatinParagraph(state.text)
                                    : ParagraphLines(state, CommandLabel(*row) == "段落"));
@@ -6099,6 +6131,10 @@ std::optional<std::string> TableLineWordsAt(const questions::QuestionTable& tabl
     return std::nullopt;
 }
 
+// The red box of a press any place of the page answers at `place` on the page `state` draws.
+std::optional<plat::Rect> PageAnyPlaceMark(const State& state, const TableAction& action,
+                                           const plat::Rect& place);
+
 std::optional<plat::Rect> AnyPlaceMark(const questions::QuestionTable& table,
                                        const TableAction& action) {
     if (!AnywhereOnPage(action) || !action.IsMouseOnFrame() || table.empty_template ||
@@ -6111,7 +6147,20 @@ std::optional<plat::Rect> AnyPlaceMark(const questions::QuestionTable& table,
         state.margins != plat::Rect{0, 0, 0, 0}) {
         return std::nullopt;  // a page drawn otherwise than the lines below tell
     }
-    const plat::Rect place = MarkOf(action);
+    // (The page under a docked formatting bar stands the bar's height lower: the place is found
+    // on the page as drawn.)
+    const int docked = FormatBarDocks(table, action.frame) ? kFormatBar.Height() : 0;
+    plat::Rect place = MarkOf(action);
+    place.OffsetRect(0, -docked);
+    std::optional<plat::Rect> mark = PageAnyPlaceMark(state, action, place);
+    if (mark) {
+        mark->OffsetRect(0, docked);
+    }
+    return mark;
+}
+
+std::optional<plat::Rect> PageAnyPlaceMark(const State& state, const TableAction& action,
+                                           const plat::Rect& place) {
     // A click whose only work is where the caret lands (nothing selected to clear, no graphic to
     // leave) puts it on the line under the place's middle: its box is that line's room right of
     // its words, so that the box names the line the caret goes to (1119), where a box over many

@@ -224,10 +224,44 @@ plat::gfx::Font CharFont(const FrameScene::LineLook& look, const std::string& ch
     return font;
 }
 
+// Whether character `ch` of a line is in a 中文字体 of the brush (仿宋, 楷体): the desk has only
+// its sans CJK face, so the slant of those faces' strokes stands for them, the text visibly set
+// in another face than the page's own.
+bool InBrushFace(const FrameScene::LineLook& look, const std::string& ch) {
+    return ch.size() > 1 && (look.face.rfind("仿宋", 0) == 0 || look.face.rfind("楷体", 0) == 0);
+}
+
+// Character `ch` written in `font` and `color` in `r`, leant right: each row of it moved by a
+// fifth of its height above the box's foot.
+void LeantText(Canvas& c, const std::string& ch, const Rect& r, const plat::gfx::Font& font,
+               plat::Color color) {
+    const int lean = r.Height() / 5;
+    plat::gfx::Bitmap written;
+    if (!written.Create(Canvas::MeasureText(font, ch).cx + 2, r.Height())) {
+        return;
+    }
+    {
+        Canvas w(written);
+        w.SelectFont(font);
+        w.SetBkMode(plat::gfx::BkMode::kTransparent);
+        w.SetTextColor(color);
+        w.DrawText(ch, written.Bounds(), plat::DT_LEFT | plat::DT_SINGLELINE | plat::DT_VCENTER);
+    }
+    for (int y = 0; y < written.Height(); ++y) {
+        c.AlphaBlend({r.left + lean * (written.Height() - 1 - y) / written.Height(), r.top + y},
+                     written, {0, y, written.Width(), y + 1});
+    }
+}
+
 // Character `ch` of a line written as `look` has it, at `size`, in `r`.
 void LookText(Canvas& c, const std::string& ch, const Rect& r, const FrameScene::LineLook& look,
               int size, plat::Color color = kInk) {
-    c.SelectFont(CharFont(look, ch, size));
+    const plat::gfx::Font font = CharFont(look, ch, size);
+    if (InBrushFace(look, ch)) {
+        LeantText(c, ch, r, font, color);
+        return;
+    }
+    c.SelectFont(font);
     c.SetBkMode(plat::gfx::BkMode::kTransparent);
     c.SetTextColor(color);
     c.DrawText(ch, r, plat::DT_LEFT | plat::DT_SINGLELINE | plat::DT_VCENTER);

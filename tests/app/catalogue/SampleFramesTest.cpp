@@ -863,10 +863,15 @@ TEST(SampleFrames, ThePageKeepsWhatTheFrameBeforeShowed) {
             int kept = 0;
             for (int y = 90; y + std::max(from, to) < 572; y += 2) {
                 for (int x = 42; x < 758; x += 2) {
+                    // (What stands over the page stands where the frames draw it, the page
+                    // under it lowered or not.)
+                    const auto covered = [&over, x](int at) {
+                        return std::any_of(over.begin(), over.end(), [x, at](const plat::Rect& r) {
+                            return r.PtInRect({x, at});
+                        });
+                    };
                     if (!Differs(frames[f - 1].At(x, y + from), reference.At(x, y), 60) ||
-                        std::any_of(over.begin(), over.end(), [x, y](const plat::Rect& r) {
-                            return r.PtInRect({x, y});
-                        })) {
+                        covered(y + from) || covered(y + to)) {
                         continue;
                     }
                     ++drawn;
@@ -3208,6 +3213,55 @@ TEST(SampleFrames, AFontSizeSetShowsAtThatSizeOnThePage) {
         }
     }
     EXPECT_GE(looked, 3);
+}
+
+// A 中文字体 chosen for text shows on the page in a face other than the page's own: 1113's
+// 仿宋_GB2312 left 各部门： drawn as the bare page draws it. (黑体 is the desk's own sans face, the
+// page's 宋体 drawn in it too.)
+TEST(SampleFrames, AChineseFontChosenShowsOnThePage) {
+    const fs::path sample = test_support::PreparedSample();
+    ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const Picture reference = BareWindow();
+    int looked = 0;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        const content::FrameScene last = content::SceneOf(table, table.frame_count);
+        // (On the page as the bare one lays it out, the lines where they stood.)
+        if (last.looks.empty() || !last.things.empty() || !last.selection.empty() ||
+            last.zoom != 100 || last.columns != 1 ||
+            std::any_of(last.shifts.begin(), last.shifts.end(), [](int by) { return by != 0; })) {
+            continue;
+        }
+        const std::vector<std::string>& text =
+            last.text.empty() ? content::WriterPicture::Notice() : last.text;
+        // (The formatting bar docked over the page moves it down the bar's height.)
+        const int docked =
+            content::FormatBarDocks(table, table.frame_count) ? content::kFormatBar.Height() : 0;
+        for (const auto [i, top] :
+             content::WriterPicture::LineTops(text.size(), std::nullopt, last.shifts)) {
+            const auto look = last.looks.find(text[i]);
+            if (i == 0 || look == last.looks.end() || look->second.face.empty() ||
+                look->second.face.rfind("宋体", 0) == 0 ||
+                look->second.face.rfind("黑体", 0) == 0) {
+                continue;
+            }
+            const Picture p = FramesOf(sample, id).back();
+            const int width = content::WriterPicture::LookWidth(text[i], look->second);
+            int unlike = 0;
+            for (int y = top; y < top + 24; ++y) {
+                for (int x = content::kPageTextLeft; x < content::kPageTextLeft + width; ++x) {
+                    unlike += Differs(p.At(x, y + docked), reference.At(x, y), 60) ? 1 : 0;
+                }
+            }
+            ++looked;
+            EXPECT_GE(unlike, 30) << "question " << id << " line “" << text[i] << "” shows its "
+                                  << look->second.face << " as the page's own face";
+        }
+    }
+    EXPECT_GE(looked, 1);
 }
 
 // A line spacing typed in the paragraph dialog spaces the paragraph's lines as its unit says: n
