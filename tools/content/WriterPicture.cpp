@@ -2478,6 +2478,22 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                 }
                 // A palette's colour: its swatch before its name.
                 int name_left = at.left + 3;
+                if (control.ticks) {
+                    // A rule of a check list: its own box before its name, ticked once chosen.
+                    const int side = std::min(13, at.Height() - 4);
+                    const Rect box{at.left + 3, (at.top + at.bottom - side) / 2, at.left + 3 + side,
+                                   (at.top + at.bottom + side) / 2};
+                    c.FillRect(box, kWhite);
+                    c.FrameRect(box, plat::RGB(28, 81, 128));
+                    if (control.checked && !opened_on) {
+                        c.SelectPen(Pen::Solid(kInk, 2));
+                        const int s = box.Width();
+                        c.MoveTo({box.left + s / 5, box.top + s / 2});
+                        c.LineTo({box.left + s * 2 / 5, box.bottom - s / 4});
+                        c.LineTo({box.right - s / 5, box.top + s / 5});
+                    }
+                    name_left = box.right + 4;
+                }
                 if (const auto colour = PaletteColour(control.label);
                     colour && control.value == kPaletteSwatch) {
                     const Rect swatch{at.left + 3, at.top + 3, at.left + 15, at.bottom - 3};
