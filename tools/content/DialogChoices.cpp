@@ -356,13 +356,6 @@ void ShowChoicesAt(std::vector<DialogControl>& controls, const std::string& titl
                             c.value.clear();
                         }
                     }
-                    // A rule chosen in a list of rules turns its own check on (校对规则's
-                    // 标点符号: 检查标点符号).
-                    for (DialogControl& c : controls) {
-                        if (c.look == ControlLook::Check && c.label == "检查" + chosen.label) {
-                            c.checked = true;
-                        }
-                    }
                     ShowDashChosen(controls, chosen);
                     break;
                 case ControlLook::Option:

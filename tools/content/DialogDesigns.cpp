@@ -840,12 +840,12 @@ std::vector<DialogDesign> Designs() {
          .options_check = true,
          .buttons = {"设置", "重新检查", "自定义词典"},
          .combos = {"校对方式"}});
+    // The rules the level checks, each ticked in the list itself.
     add({.commands = {"校对规则"},
          .title = "校对规则",
-         .options = {"检查常用词语", "检查标点符号", "检查数字与单位"},
-         .options_check = true,
          .list = "校对规则",
-         .items = {"常用词语", "标点符号", "数字与单位", "英文拼写", "重复字词", "成语搭配"}});
+         .items = {"常用词语", "标点符号", "数字与单位", "英文拼写", "重复字词", "成语搭配"},
+         .list_ticks = true});
     // The print dialog's 确定 sends the document to the printer: the program shows its progress
     // until the learner closes the box, the printing going on behind it.
     add({.commands = {"正在打印"},

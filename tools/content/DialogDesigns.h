@@ -69,6 +69,9 @@ struct DialogDesign {
     // The list shows its first entries (the styles' 正文): where its label has no room above
     // them it stands beside the list's top row, the list not scrolled for it.
     bool list_from_top = false;
+    // Each entry of the list carries its own check box (a list of rules to check): the entry
+    // the learner chooses is ticked, the list holding the settings, not boxes beside it.
+    bool list_ticks = false;
     // The lists beside it, in the order the frames mark them: each its label and entries.
     std::vector<std::pair<std::string, std::vector<std::string>>> more_lists{};
     std::vector<std::string> buttons{};  // buttons that do not close it

@@ -2634,6 +2634,11 @@ std::vector<DialogControl> LayOutDialog(const DialogDesign& design, const plat::
     }
     layout.ListScrollRoom();
     StandButtonsClearOfLists(layout.controls);
+    if (design.list_ticks) {
+        for (DialogControl& c : layout.controls) {
+            c.ticks = c.look == ControlLook::Item && c.owner == design.list;
+        }
+    }
     return std::move(layout.controls);
 }
 

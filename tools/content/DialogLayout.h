@@ -64,6 +64,8 @@ struct DialogControl {
     // its scroll bar (none where it shows them all).
     int entries = 0;
     int first_shown = 0;
+    // An entry of a list whose entries carry their own check boxes: ticked while `checked`.
+    bool ticks = false;
 };
 
 // The height of the row at a dialog's foot that holds its closing button and 取消 where the

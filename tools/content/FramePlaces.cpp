@@ -1743,6 +1743,7 @@ FrameScene MakeSceneOf(const questions::QuestionTable& table, int frame) {
     PageDocument page = PageOf(table, frame);
     scene.things = std::move(page.things);
     scene.selection = std::move(page.selection);
+    scene.selection_idle = page.selection_idle;
     scene.links = std::move(page.links);
     scene.pictures = std::move(page.pictures);
     scene.text = std::move(page.text);

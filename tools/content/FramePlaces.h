@@ -75,7 +75,10 @@ struct FrameScene {
         bool mirrored = false;  // turned over left to right (水平镜像)
         bool flipped = false;   // turned over top to bottom (垂直镜像)
         bool chosen = false;    // the graphic the learner clicked last: its handles show
-        bool barcode = false;   // a picture that is a barcode inserted
+        // The caret in the graphic's own text, the learner typing there: its frame hatched, no
+        // handles, the text's selection behind it idle.
+        bool typing = false;
+        bool barcode = false;  // a picture that is a barcode inserted
         // A chart made from the table (创建图表): its kind (雷达图, 柱形图, ...), its title the
         // caption.
         std::string chart = {};
@@ -181,9 +184,11 @@ struct FrameScene {
     // stays from the frame that first shows it until the operation changes it.
     std::vector<Thing> things;
     std::vector<plat::Rect> selection;  // text selected on the page, highlighted behind it
-    std::vector<plat::Rect> links;      // text made a hyperlink: blue, underlined
-    std::vector<plat::Rect> pictures;   // text pasted as a picture: framed as the picture's box
-    std::vector<std::string> text;      // the page's lines, the heading first (none: the usual)
+    // The selection idle, grey: the caret stands in a graphic's text (`Thing::typing`).
+    bool selection_idle = false;
+    std::vector<plat::Rect> links;     // text made a hyperlink: blue, underlined
+    std::vector<plat::Rect> pictures;  // text pasted as a picture: framed as the picture's box
+    std::vector<std::string> text;     // the page's lines, the heading first (none: the usual)
     PageShifts shifts;  // how they stand off the usual grid (WriterPicture::LineTops)
     // The caret where a command left it (Ctrl+End, 分页符), as the window shows it, the page
     // scrolled up by `scrolled` to show it; `page_break`: the top of the first line a page break

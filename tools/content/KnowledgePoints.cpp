@@ -173,7 +173,8 @@ std::string TrainedOperation(const questions::QuestionTable& table) {
         }
         if (row->kind == ActionKind::Drop) {
             // Words dragged after a plain click (on the text, or on a graphic beside them):
-            // the click only sets the caret or picks the graphic, the drag moves the text (1266).
+            // the click only sets the caret or ends the typing in the graphic, the drag moves
+            // the text (1266).
             const bool words = !row->IsMouseOnFrame() || PlaceOf(table, *row).label == "文字";
             thing = thing.empty() || (clicked && words) ? "拖动文字" : thing;
             continue;

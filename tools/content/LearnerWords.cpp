@@ -299,6 +299,11 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
                 break;
             }
             words = ShiftWords(table, action, hint) + "单击" + place("单击");
+            if (hint && HandsCaretBackToText(table, action)) {
+                // The page opens typing in the graphic: the click ends it, and the words the
+                // next step drags stand selected in the text, as the learner left them.
+                words += "，结束图形中的文字输入，回到正文中已选定的文字";
+            }
             if (hint && OnRuler({action.rect.left, action.rect.top, action.rect.right,
                                  action.rect.bottom})) {
                 words += "，在插入点所在的段落设置制表位";

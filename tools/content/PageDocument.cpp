@@ -639,6 +639,8 @@ struct State {
     std::vector<plat::Rect> links;  // text made a hyperlink
     std::vector<plat::Rect> pictures;  // text pasted as a picture (选择性粘贴's 图片), a box each
     std::optional<std::size_t> chosen;
+    // The graphic whose text the caret stands in (`HandsCaretBackToText`).
+    std::optional<std::size_t> typing_in;
     // A second graphic selected with `chosen`: the two parts of a group just taken apart.
     std::optional<std::size_t> chosen_too;
     bool backdrop = false;
@@ -4229,6 +4231,12 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                 return;
             }
             if (std::optional<std::size_t> under = ThingUnder(state, r)) {
+                if (state.typing_in == under) {
+                    // The click ends the typing in the graphic: the caret goes back to the
+                    // text, where the words stand selected.
+                    state.typing_in.reset();
+                    return;
+                }
                 Thing& t = state.things[*under];
                 if (row.kind == ActionKind::DoubleClick && t.crop && t.crop->PtInRect(Centre(r))) {
                     // A double click inside the frame of a cut cuts the picture there.
@@ -5664,6 +5672,18 @@ State Walk(const questions::QuestionTable& table, int frame,
         }
         std::vector<Thing> shown;
         Show(table, passed[i], whole, row, state, &shown);
+        // A question that opens typing in a graphic, the words its drag moves selected behind
+        // it: the click on the graphic hands the caret back to them (1266).
+        if (i == 0 && row != nullptr && HandsCaretBackToText(table, *row)) {
+            const TableAction* next = MethodOne(table, TableQuestionPack::MethodOneWay(table)[1]);
+            const plat::Rect from = Box(next->rect);
+            if (const std::optional<Words> words = WordsUnder(state, from)) {
+                const PageGlyphs g = PageGlyphsOf(state.text[words->line], false);
+                state.selection = {LineBox(state, PageLineAt(Centre(from).y, state.shifts),
+                                           g.lefts[words->from], g.lefts[words->to])};
+            }
+            state.typing_in = ThingUnder(state, Box(row->rect));
+        }
         // Words the frame's step drags show selected: the learner drags the selection. A
         // graphic the steps selected before holds the selection instead: the page shows one.
         if (row != nullptr && row->kind == ActionKind::Drop && OnText(table, *row) &&
@@ -5813,6 +5833,26 @@ bool SelectsByTwoClicks(const questions::QuestionTable& table) {
     return true;
 }
 
+bool HandsCaretBackToText(const questions::QuestionTable& table, const TableAction& action) {
+    if (action.kind != ActionKind::Press || action.method != 1 || action.modifiers != 0) {
+        return false;
+    }
+    const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
+    if (way.size() < 2 || action.frame != way.front()) {
+        return false;
+    }
+    const TableAction* next = MethodOne(table, way[1]);
+    if (next == nullptr || next->kind != ActionKind::Drop || !OnText(table, *next)) {
+        return false;
+    }
+    // (The graphic as the frame places it: the words a place names come from the page itself.)
+    const plat::Point middle = Centre(Box(action.rect));
+    const std::vector<Thing> placed = PlacedThings(table, action.frame);
+    return std::any_of(placed.begin(), placed.end(), [&middle](const Thing& t) {
+        return t.kind == DocThing::Shape && t.at.PtInRect(middle);
+    });
+}
+
 bool CarriesSelection(const questions::QuestionTable& table, const TableAction& action) {
     if ((action.modifiers & static_cast<unsigned>(questions::Modifier::Shift)) != 0) {
         return true;
@@ -5846,6 +5886,9 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     }
     if (state.chosen && state.chosen_too) {
         state.things[*state.chosen_too].chosen = true;
+    }
+    if (state.typing_in) {
+        state.things[*state.typing_in].typing = true;
     }
     for (FrameScene::Note& note : state.notes) {
         if (note.kind == FrameScene::Note::Kind::PageNumber) {
@@ -5943,6 +5986,7 @@ PageDocument PageOf(const questions::QuestionTable& table, int frame) {
     }
     page.things = std::move(state.things);
     page.selection = std::move(state.selection);
+    page.selection_idle = state.typing_in.has_value() && !page.selection.empty();
     page.links = std::move(state.links);
     page.pictures = std::move(state.pictures);
     page.backdrop = state.backdrop;

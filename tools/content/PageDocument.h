@@ -19,6 +19,7 @@ namespace content {
 struct PageDocument {
     std::vector<FrameScene::Thing> things;  // a table first, then graphics and pictures
     std::vector<plat::Rect> selection;      // text selected, a box a line
+    bool selection_idle = false;            // ... idle: the caret in a graphic's text
     std::vector<plat::Rect> links;          // text made a hyperlink, a box a line
     std::vector<plat::Rect> pictures;       // text pasted as a picture, a box each
     bool backdrop = false;                  // a picture under the page's text
@@ -65,6 +66,13 @@ bool SelectsByTwoClicks(const questions::QuestionTable& table);
 // Whether `action` carries the selection on to its place: a press with Shift, or the second
 // click of a selection by two clicks; the hints and the demonstration hold Shift down for it.
 bool CarriesSelection(const questions::QuestionTable& table, const questions::TableAction& action);
+
+// Whether `action` is a question's first step, a click on a graphic, and its next drags words of
+// the text (1266): the question opens with the caret in the graphic's text and the words the drag
+// moves selected, idle, in the text; the click hands the caret back to the text, where the
+// selection then stands for the drag to move.
+bool HandsCaretBackToText(const questions::QuestionTable& table,
+                          const questions::TableAction& action);
 
 // The text a hyperlink made of what is selected on frame `frame` shows (插入超链接's
 // 要显示的文字): the phrases (between stops) the selection lies in, line after line.

@@ -470,7 +470,7 @@ std::string TableQuestionPack::FramePicture(const questions::QuestionTable& tabl
                                 scene.looks, scene.picture_again);
     }
     WriterPicture::Selection(canvas, scene.selection, scene.text, table_at, scene.shifts,
-                             scene.looks);
+                             scene.looks, scene.selection_idle);
     WriterPicture::Links(canvas, scene.links, scene.text, table_at, scene.shifts, scene.selection);
     // Words pasted as a picture stand in the picture's thin grey box.
     for (const plat::Rect& at : scene.pictures) {

@@ -597,7 +597,7 @@ void WriterPicture::Page(Canvas& c, const std::vector<std::string>& given,
 void WriterPicture::Selection(Canvas& c, const std::vector<Rect>& boxes,
                               const std::vector<std::string>& given,
                               const std::optional<Rect>& table, const PageShifts& shifts,
-                              const Looks& looks) {
+                              const Looks& looks, bool idle) {
     // The highlight behind the text: the lines it covers are written again over it.
     const std::vector<std::string>& lines = LinesOr(given);
     for (const Rect& selected : boxes) {
@@ -606,7 +606,7 @@ void WriterPicture::Selection(Canvas& c, const std::vector<Rect>& boxes,
         if (!box.IntersectRect(selected, {40, 90, kScrollBarLeft, kPageBottom})) {
             continue;
         }
-        c.FillRect(box, plat::RGB(173, 200, 240));
+        c.FillRect(box, idle ? plat::RGB(212, 212, 212) : plat::RGB(173, 200, 240));
         c.SelectClipRect(box);
         for (const auto& [i, top] : LineTops(lines.size(), table, shifts)) {
             PageLine(c, lines, i, top, looks);
@@ -2193,6 +2193,28 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
 }
 
 void WriterPicture::Handles(Canvas& c, const FrameScene::Thing& thing) {
+    if (thing.typing) {
+        // The caret in the graphic's text: a hatched frame round its box, the caret in its
+        // middle.
+        Rect frame = thing.at;
+        frame.InflateRect(4, 4);
+        c.SelectPen(Pen::Solid(plat::RGB(110, 110, 110)));
+        for (const Rect& band : {Rect{frame.left, frame.top, frame.right, frame.top + 4},
+                                 Rect{frame.left, frame.bottom - 4, frame.right, frame.bottom},
+                                 Rect{frame.left, frame.top, frame.left + 4, frame.bottom},
+                                 Rect{frame.right - 4, frame.top, frame.right, frame.bottom}}) {
+            c.SelectClipRect(band);
+            for (int d = 0; d < frame.Width() + frame.Height(); d += 4) {
+                c.MoveTo({frame.left + d, frame.top});
+                c.LineTo({frame.left + d - frame.Height(), frame.bottom});
+            }
+            c.ClearClip();
+        }
+        const plat::Point middle{(thing.at.left + thing.at.right) / 2,
+                                 (thing.at.top + thing.at.bottom) / 2};
+        c.FillRect({middle.x, middle.y - 8, middle.x + 1, middle.y + 8}, kInk);
+        return;
+    }
     if (thing.chosen && thing.kind != DocThing::Table && !thing.crop) {
         // The object selected: a small square at each handle (on the outer edge of a line
         // standing outside a picture).
@@ -2512,6 +2534,22 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                 }
                 // A palette's colour: its swatch before its name.
                 int name_left = at.left + 3;
+                if (control.ticks) {
+                    // A rule of a check list: its own box before its name, ticked once chosen.
+                    const int side = std::min(13, at.Height() - 4);
+                    const Rect box{at.left + 3, (at.top + at.bottom - side) / 2, at.left + 3 + side,
+                                   (at.top + at.bottom + side) / 2};
+                    c.FillRect(box, kWhite);
+                    c.FrameRect(box, plat::RGB(28, 81, 128));
+                    if (control.checked && !opened_on) {
+                        c.SelectPen(Pen::Solid(kInk, 2));
+                        const int s = box.Width();
+                        c.MoveTo({box.left + s / 5, box.top + s / 2});
+                        c.LineTo({box.left + s * 2 / 5, box.bottom - s / 4});
+                        c.LineTo({box.right - s / 5, box.top + s / 5});
+                    }
+                    name_left = box.right + 4;
+                }
                 if (const auto colour = PaletteColour(control.label);
                     colour && control.value == kPaletteSwatch) {
                     const Rect swatch{at.left + 3, at.top + 3, at.left + 15, at.bottom - 3};

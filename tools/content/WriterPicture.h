@@ -93,11 +93,12 @@ public:
     static void Page(plat::gfx::Canvas& canvas, const std::vector<std::string>& lines,
                      const std::optional<plat::Rect>& table, const PageShifts& shifts,
                      const Looks& looks = {});
-    // Text selected on the page: each box highlighted behind its text.
+    // Text selected on the page: each box highlighted behind its text, in grey where the
+    // selection is idle (the caret in a graphic's text).
     static void Selection(plat::gfx::Canvas& canvas, const std::vector<plat::Rect>& boxes,
                           const std::vector<std::string>& lines,
                           const std::optional<plat::Rect>& table, const PageShifts& shifts,
-                          const Looks& looks = {});
+                          const Looks& looks = {}, bool idle = false);
     // The page's text written again over what stands in `box` (a table put under the text).
     static void TextOver(plat::gfx::Canvas& canvas, const plat::Rect& box,
                          const std::vector<std::string>& lines,

@@ -1618,11 +1618,22 @@ TEST(SampleDialogs, WhatALearnerEntersOrChoosesShowsOnTheNextFrame) {
                                 }))
             << "1175 frame " << frame << " does not show " << paper;
     }
-    // A rule chosen in the list of rules ticks its own check (1092's 标点符号).
-    const FrameScene rules = content::SceneOf(*tables.Find(1092), 5);
-    EXPECT_TRUE(std::any_of(rules.controls.begin(), rules.controls.end(), [](const auto& c) {
-        return c.look == ControlLook::Check && c.label == "检查标点符号" && c.checked;
-    })) << "1092 frame 5: 标点符号 chosen, 检查标点符号 not ticked";
+    // The rules are ticked in their list, one control a rule: the rule chosen is ticked, the
+    // others not, and no check box beside the list repeats them (1092's 标点符号).
+    for (const auto& [frame, ticked] : {std::pair{4, ""}, std::pair{5, "标点符号"}}) {
+        const FrameScene rules = content::SceneOf(*tables.Find(1092), frame);
+        int entries = 0;
+        for (const DialogControl& c : rules.controls) {
+            EXPECT_NE(c.look, ControlLook::Check) << "1092 frame " << frame << ": " << c.label;
+            if (c.look == ControlLook::Item && c.owner == "校对规则") {
+                ++entries;
+                EXPECT_TRUE(c.ticks) << "1092 frame " << frame << ": " << c.label << " has no box";
+                EXPECT_EQ(c.checked, c.label == ticked)
+                    << "1092 frame " << frame << ": " << c.label;
+            }
+        }
+        EXPECT_EQ(entries, 6) << "1092 frame " << frame;
+    }
 }
 
 namespace {

@@ -4941,6 +4941,30 @@ TEST(SampleFrames, WordsDroppedStandAtATextPosition) {
                 << id << " frame " << frame << ": a graphic and text selected at once";
         }
     }
+    // 1266 opens with the caret in its ellipse's text and the words its drag moves selected,
+    // idle, in the text: the click on the ellipse hands the caret back, leaving the ellipse
+    // without handles and the words selected for the drag.
+    const questions::QuestionTable& typing = *tables.Find(1266);
+    const auto drag = std::find_if(typing.actions.begin(), typing.actions.end(), [](const auto& a) {
+        return a.method == 1 && a.kind == questions::ActionKind::Drop;
+    });
+    ASSERT_NE(drag, typing.actions.end());
+    const plat::Rect words{drag->rect.left, drag->rect.top, drag->rect.right + 1,
+                           drag->rect.bottom + 1};
+    for (const auto& [frame, idle] : {std::pair{1, true}, std::pair{2, false}}) {
+        const content::FrameScene scene = content::SceneOf(typing, frame);
+        ASSERT_EQ(scene.selection.size(), 1u) << "1266 frame " << frame;
+        plat::Rect both;
+        EXPECT_TRUE(both.IntersectRect(scene.selection.front(), words)) << "1266 frame " << frame;
+        EXPECT_EQ(scene.selection_idle, idle) << "1266 frame " << frame;
+        EXPECT_EQ(std::count_if(scene.things.begin(), scene.things.end(),
+                                [](const auto& t) { return t.typing; }),
+                  idle ? 1 : 0)
+            << "1266 frame " << frame;
+        EXPECT_TRUE(std::none_of(scene.things.begin(), scene.things.end(),
+                                 [](const auto& t) { return t.chosen; }))
+            << "1266 frame " << frame;
+    }
 }
 
 // A bar's button a step presses goes whole inside the red box round its place, its glyph in it
