@@ -110,7 +110,13 @@ std::vector<DialogDesign> Designs() {
                    "XOR 加密", "DES 加密"},
          .buttons = {"高级", "清除密码", "修改密码", "帮助", "证书"},
          .edits = {"打开权限密码", "再次键入密码", "修改权限密码", "再次键入修改密码"},
-         .radios = {"不加密", "加密文档", "只读推荐"}});
+         .radios = {"不加密", "加密文档", "只读推荐"},
+         // One layout in every question: the open password's box over the way to encrypt, as
+         // the questions that type the password and choose the way mark them.
+         .box = {182, 82, 580, 345},
+         .placed = {{316, 251, 460, 265, "打开权限密码"},
+                    {267, 299, 286, 312, "不加密", false, true},
+                    {267, 318, 286, 331, "加密文档", false, true}}});
     add({.commands = {"选项"},
          .title = "选项",
          .tabs = {"视图", "编辑", "常规与保存", "文件位置", "修订", "中文版式", "打印", "拼写检查",
@@ -1317,6 +1323,9 @@ const std::vector<OwnControls>& AllOwnControls() {
          .combos = {"颜色", "线型", "阴影位置", "边框位置"},
          .shown = {{"线型", "实线"}}},
         {.question = 1017, .command = "文件加密", .buttons = {"确定"}, .whole = true},
+        // The button beside the open password is 确定 there, which asks for the password again
+        // (确认密码); 高级 opens the encryption's kind (1019).
+        {.question = 1018, .command = "文件加密", .buttons = {"确定"}, .whole = true},
         // The title's size and its box's width and height in the column of the 对齐方式 list the
         // table makes, as narrow as it.
         {.question = 1192,
