@@ -111,10 +111,14 @@ std::vector<DialogDesign> Designs() {
          .buttons = {"高级", "清除密码", "修改密码", "帮助", "证书"},
          .edits = {"打开权限密码", "再次键入密码", "修改权限密码", "再次键入修改密码"},
          .radios = {"不加密", "加密文档", "只读推荐"},
-         // One layout in every question: the open password's box over the way to encrypt, as
-         // the questions that type the password and choose the way mark them.
-         .box = {182, 82, 580, 345},
-         .placed = {{316, 251, 460, 265, "打开权限密码"},
+         // One layout in every question: the scope at the top, the passwords' boxes over the way
+         // to encrypt, as the questions that type the password and choose the way mark them,
+         // the buttons in a column at their right.
+         .box = {182, 82, 580, 344},
+         .placed = {{212, 150, 225, 163, "仅对本文档加密", false, true},
+                    {212, 170, 225, 183, "对以后的新文档加密", false, true},
+                    {316, 225, 460, 239, "修改权限密码"},
+                    {316, 251, 460, 265, "打开权限密码"},
                     {267, 299, 286, 312, "不加密", false, true},
                     {267, 318, 286, 331, "加密文档", false, true}}});
     add({.commands = {"选项"},
