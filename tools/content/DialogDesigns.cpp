@@ -910,7 +910,13 @@ std::vector<DialogDesign> Designs() {
          .options = {"在页边显示批注", "打印时包含批注"},
          .options_check = true,
          .buttons = {"删除批注"},
-         .edits = {"批注内容", "作者", "日期"}});
+         .edits = {"批注内容", "作者", "日期"},
+         // One column: whose and when over what it says, the check boxes under that.
+         .box = {440, 216, 690, 448},
+         .placed = {{519, 256, 670, 274, "作者"},
+                    {519, 282, 670, 300, "日期"},
+                    {462, 386, 475, 399, "在页边显示批注", false, true},
+                    {462, 406, 475, 419, "打印时包含批注", false, true}}});
     add({.commands = {"条形码"},
          .title = "条形码",
          .tabs = {"常规", "大小"},

@@ -5511,9 +5511,10 @@ State Walk(const questions::QuestionTable& table, int frame,
         } else if (Gives(table, "数字") && state.text.size() > kNumberBlankLine) {
             // The number goes in at the caret (PutNumber): it waits in the text's blank for it.
             state.held = State::HeldCaret{kNumberBlankLine, true};
-        } else if (Gives(table, "公式编辑器") || Gives(table, "方程组") || Gives(table, "域")) {
-            // A formula or field goes in where the caret stands: after the last line above the
-            // table (InsertPlace), which shows it until the dialog puts it there.
+        } else if (Gives(table, "公式编辑器") || Gives(table, "方程组") || Gives(table, "域") ||
+                   Gives(table, "批注")) {
+            // A formula, field or comment goes in where the caret stands: after the last line
+            // above the table (InsertPlace), which shows it until the dialog puts it there.
             if (const auto line = LineUnder(state, InsertPlace(state, std::nullopt).y)) {
                 state.held = State::HeldCaret{line->first, true};
             }
@@ -5679,8 +5680,12 @@ State Walk(const questions::QuestionTable& table, int frame,
                                  PlaceOf(table, *row).label == "应用";
         // The find dialog's 查找下一处 selects the words found at once, the dialog staying open.
         const bool finds_now = state.pending == "查找" && FindsNext(table, *row);
-        if (!state.pending.empty() &&
-            (!DialogTitleOf(table, passed[i + 1]) || inserts_now || applies_now || finds_now)) {
+        // The comment typed in the 批注 box shows at its place in the text as it is typed, the
+        // dialog still open (1082's last frame).
+        const bool comments_now =
+            state.pending == "批注" && row->kind == ActionKind::EditChange && !state.typed.empty();
+        if (!state.pending.empty() && (!DialogTitleOf(table, passed[i + 1]) || inserts_now ||
+                                       applies_now || finds_now || comments_now)) {
             if (state.pending == "页码") {
                 if (std::optional<FrameScene::Note> number =
                         PageNumberOf(table, passed[i], state.settings)) {
