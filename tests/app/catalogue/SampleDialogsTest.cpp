@@ -3368,6 +3368,22 @@ TEST(SampleDialogs, AStepsSourceAndPlaceShowBeforeIt) {
         }
     }
     {
+        // 1018's scope applies to an encrypted document: greyed while 不加密 is on (frame 2),
+        // in use once 加密文档 is chosen.
+        const questions::QuestionTable& table = *tables.Find(1018);
+        for (const int f : {2, 3}) {
+            int scope = 0;
+            for (const DialogControl& c : content::SceneOf(table, f).controls) {
+                if (c.look == ControlLook::Option &&
+                    (c.label == "仅对本文档加密" || c.label == "对以后的新文档加密")) {
+                    ++scope;
+                    EXPECT_EQ(c.greyed, f == 2) << "question 1018 frame " << f << ": " << Drawn(c);
+                }
+            }
+            EXPECT_EQ(scope, 2) << "question 1018 frame " << f;
+        }
+    }
+    {
         const questions::QuestionTable& table = *tables.Find(1037);
         const FrameScene armed = content::SceneOf(table, 3);
         const FrameScene put = content::SceneOf(table, 4);
