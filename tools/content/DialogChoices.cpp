@@ -340,6 +340,22 @@ void GreyDropCapSettings(std::vector<DialogControl>& controls, const std::string
 
 }  // namespace
 
+void GreyEncryptionScope(std::vector<DialogControl>& controls, const std::string& title) {
+    if (title != "文件加密") {
+        return;
+    }
+    const bool plain = std::any_of(controls.begin(), controls.end(), [](const DialogControl& c) {
+        return c.look == ControlLook::Option && c.label == "不加密" && c.checked;
+    });
+    for (DialogControl& c : controls) {
+        if ((c.look == ControlLook::Option &&
+             (c.label == "仅对本文档加密" || c.label == "对以后的新文档加密")) ||
+            (c.look == ControlLook::Label && c.label == "加密范围:")) {
+            c.greyed = plain;
+        }
+    }
+}
+
 void ShowChoicesAt(std::vector<DialogControl>& controls, const std::string& title,
                    const std::vector<plat::Rect>& pressed) {
     for (const plat::Rect& r : pressed) {

@@ -16,6 +16,10 @@
 
 namespace content {
 
+// 文件加密's scope (仅对本文档加密, 对以后的新文档加密 and their label) applies to a document
+// encrypted only: with 不加密 on it stands greyed. Call after the options show their state.
+void GreyEncryptionScope(std::vector<DialogControl>& controls, const std::string& title);
+
 // The 线型 box of a dialog whose 边框 options choose its lines' kind (边框和底纹) reads the
 // kind the option on says: 双实线 under 双线, until the learner presses 单线 (1270). Call after
 // ShowChoicesAt.

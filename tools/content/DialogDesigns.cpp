@@ -110,7 +110,17 @@ std::vector<DialogDesign> Designs() {
                    "XOR 加密", "DES 加密"},
          .buttons = {"高级", "清除密码", "修改密码", "帮助", "证书"},
          .edits = {"打开权限密码", "再次键入密码", "修改权限密码", "再次键入修改密码"},
-         .radios = {"不加密", "加密文档", "只读推荐"}});
+         .radios = {"不加密", "加密文档", "只读推荐"},
+         // One layout in every question: the scope at the top, the passwords' boxes over the way
+         // to encrypt, as the questions that type the password and choose the way mark them,
+         // the buttons in a column at their right.
+         .box = {182, 82, 580, 344},
+         .placed = {{212, 150, 225, 163, "仅对本文档加密", false, true},
+                    {212, 170, 225, 183, "对以后的新文档加密", false, true},
+                    {316, 225, 460, 239, "修改权限密码"},
+                    {316, 251, 460, 265, "打开权限密码"},
+                    {267, 299, 286, 312, "不加密", false, true},
+                    {267, 318, 286, 331, "加密文档", false, true}}});
     add({.commands = {"选项"},
          .title = "选项",
          .tabs = {"视图", "编辑", "常规与保存", "文件位置", "修订", "中文版式", "打印", "拼写检查",
@@ -900,7 +910,13 @@ std::vector<DialogDesign> Designs() {
          .options = {"在页边显示批注", "打印时包含批注"},
          .options_check = true,
          .buttons = {"删除批注"},
-         .edits = {"批注内容", "作者", "日期"}});
+         .edits = {"批注内容", "作者", "日期"},
+         // One column: whose and when over what it says, the check boxes under that.
+         .box = {440, 216, 690, 448},
+         .placed = {{519, 256, 670, 274, "作者"},
+                    {519, 282, 670, 300, "日期"},
+                    {462, 386, 475, 399, "在页边显示批注", false, true},
+                    {462, 406, 475, 419, "打印时包含批注", false, true}}});
     add({.commands = {"条形码"},
          .title = "条形码",
          .tabs = {"常规", "大小"},
@@ -1317,6 +1333,9 @@ const std::vector<OwnControls>& AllOwnControls() {
          .combos = {"颜色", "线型", "阴影位置", "边框位置"},
          .shown = {{"线型", "实线"}}},
         {.question = 1017, .command = "文件加密", .buttons = {"确定"}, .whole = true},
+        // The button beside the open password is 确定 there, which asks for the password again
+        // (确认密码); 高级 opens the encryption's kind (1019).
+        {.question = 1018, .command = "文件加密", .buttons = {"确定"}, .whole = true},
         // The title's size and its box's width and height in the column of the 对齐方式 list the
         // table makes, as narrow as it.
         {.question = 1192,

@@ -1353,6 +1353,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
         }
     }
     ShowChooserChoices(table, run, frame, dialog.controls);
+    GreyEncryptionScope(dialog.controls, dialog.title);
     return dialog;
 }
 

@@ -14,9 +14,11 @@
 #include "tools/content/KnowledgePoints.h"
 #include "tools/content/OrvixMenuLabels.h"
 #include "tools/content/PageDocument.h"
+#include "tools/content/TableQuestionPack.h"
 #include "tools/content/TaskGoals.h"
 #include "tools/content/TemplateWalks.h"
 #include "tools/content/TrainedTasks.h"
+#include "tools/content/WindowViews.h"
 
 namespace content {
 
@@ -233,6 +235,41 @@ bool RulerClickedBefore(const questions::QuestionTable& table, const TableAction
 // What a press or double click on a symbol of the formula editor's lists does, where its hint
 // says it: the symbol goes into the formula at the gesture the step gives, which differs from
 // list to list (1272: 关系符号's at a double click, 运算符号's at a click).
+const TableAction* MethodOne(const questions::QuestionTable& table, int frame);
+
+// What the presses on the page after a bar's 文本框 do (1037), for their hints: the first puts
+// the control in after the words pressed, the next leaves the control, its handles going, and a
+// press on the page after that ends the putting in.
+std::string TextBoxToolWords(const questions::QuestionTable& table, const TableAction& action) {
+    if (action.method != 1 || action.kind != ActionKind::Press) {
+        return {};
+    }
+    const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
+    const auto at = std::find(way.begin(), way.end(), action.frame);
+    for (auto f = way.begin(); f != at && at != way.end(); ++f) {
+        const TableAction* tool = MethodOne(table, *f);
+        if (tool == nullptr || tool->kind != ActionKind::Press || at - f > 3) {
+            continue;
+        }
+        const plat::Rect r{tool->rect.left, tool->rect.top, tool->rect.right + 1,
+                           tool->rect.bottom + 1};
+        const std::optional<BarButton> button = BarButtonAt(WindowViewOf(table, *f), r);
+        if (!button || button->name != "文本框") {
+            continue;
+        }
+        if (at - f == 1 && !AnywhereOnPage(action)) {
+            return "，在这段文字后插入文本框控件";
+        }
+        if (at - f == 2) {
+            return "，取消对文本框控件的选定";
+        }
+        if (at - f == 3 && AnywhereOnPage(action)) {
+            return "，结束文本框控件的插入";
+        }
+    }
+    return {};
+}
+
 std::string SymbolInsertedWords(const questions::QuestionTable& table, const TableAction& action) {
     if (DialogTitleOf(table, action.frame) != "公式编辑器" ||
         PlaceWords(table, action).find("列表中的") == std::string::npos) {
@@ -303,6 +340,9 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
                 // The page opens typing in the graphic: the click ends it, and the words the
                 // next step drags stand selected in the text, as the learner left them.
                 words += "，结束图形中的文字输入，回到正文中已选定的文字";
+            }
+            if (hint) {
+                words += TextBoxToolWords(table, action);
             }
             if (hint && OnRuler({action.rect.left, action.rect.top, action.rect.right,
                                  action.rect.bottom})) {

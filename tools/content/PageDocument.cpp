@@ -3833,24 +3833,6 @@ void PutTextBox(State& state, const plat::Rect& place, bool replace) {
     state.selection.clear();
 }
 
-// The caret after the words a press at `place` names, where a control put in there goes: the
-// frame with the 文本框 tool in hand shows it, so the press on the words reads as putting the
-// control after them.
-std::optional<plat::Point> CaretAfterWords(const State& state, const plat::Rect& place) {
-    const std::optional<Words> words = WordsUnder(state, place);
-    if (!words || words->line == 0) {
-        return std::nullopt;
-    }
-    for (const auto& [i, top] : Tops(state)) {
-        if (i == words->line) {
-            const PageGlyphs g = PageGlyphsOf(state.text[i], false);
-            // (Where the control's left edge will stand, clear of the red box on the words.)
-            return plat::Point{g.lefts[words->to] + 8, top};
-        }
-    }
-    return std::nullopt;
-}
-
 // What the learner's method-1 row on a frame does to the page on the way to the next frame.
 // A style made in a dialog before, chosen by `row` (from the 样式 list): its paragraph takes the
 // style's look.
@@ -4092,11 +4074,6 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
                         PutTextBox(state, state.selection.front(), true);
                     }
                     state.text_box_tool = state.things.size() == had;
-                    const TableAction* next = MethodOne(table, row.frame + 1);
-                    if (state.text_box_tool && next != nullptr && next->kind == ActionKind::Press &&
-                        !AnywhereOnPage(*next) && OnPageText(table, *next)) {
-                        state.text_caret = CaretAfterWords(state, Box(next->rect));
-                    }
                     return;
                 }
             }
@@ -5022,54 +4999,6 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
     }
 }
 
-// The lines a floating bar standing over the text column would hide (its buttons over their
-// words) move down below it, empty lines taking their place, where no step acts on the text from
-// the bar down.
-void LinesClearOf(const questions::QuestionTable& table, const std::optional<Thing>& whole,
-                  const PageShifts& shifts, std::vector<std::string>& lines) {
-    const std::optional<plat::Rect> at = whole ? std::optional(whole->at) : std::nullopt;
-    for (const plat::Rect& bar : BarsOverThePage(table)) {
-        const bool acted_below =
-            std::any_of(table.actions.begin(), table.actions.end(), [&](const TableAction& a) {
-                return OnText(table, a) && !AnywhereOnPage(a) && Centre(Box(a.rect)).y > bar.top &&
-                       !OnFloatingBar(table, a);
-            });
-        if (acted_below) {
-            continue;
-        }
-        const auto hidden = [&](std::size_t i, int top) {
-            if (i == 0 || top + kPageInkBottom <= bar.top || top + kPageInkTop >= bar.bottom) {
-                return false;
-            }
-            const PageGlyphs g = PageGlyphsOf(lines[i], false);
-            for (std::size_t k = 0; k < g.chars.size(); ++k) {
-                if (!PageBlank(g.chars[k]) && g.lefts[k + 1] > bar.left && g.lefts[k] < bar.right) {
-                    return true;
-                }
-            }
-            return false;
-        };
-        std::optional<std::size_t> first;
-        for (const auto& [i, top] : WriterPicture::LineTops(lines.size(), at, shifts)) {
-            if (hidden(i, top)) {
-                first = i;
-                break;
-            }
-        }
-        for (int n = 0; first && n < 4; ++n) {
-            const auto tops = WriterPicture::LineTops(lines.size(), at, shifts);
-            const auto line = std::find_if(tops.begin(), tops.end(),
-                                           [&](const auto& t) { return t.first == *first; });
-            if (line == tops.end() || line->second + kPageInkTop >= bar.bottom) {
-                break;
-            }
-            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(*first), "");
-            lines.pop_back();
-            ++*first;
-        }
-    }
-}
-
 // A paragraph the question's table would cut in two (a line of it above the table, the words it
 // goes on with below) starts below the table, empty lines taking its place, where no step acts
 // on the text: the table stands between paragraphs. A paragraph goes on in a line that starts
@@ -5524,7 +5453,6 @@ State Walk(const questions::QuestionTable& table, int frame,
     State state;
     state.text = PageTextOf(table, whole);
     state.shifts = PageShiftsOf(table, whole, state.text.size());
-    LinesClearOf(table, whole, state.shifts, state.text);
     SentenceClearOfTable(table, whole, state.shifts, state.text);
     if (found == nullptr) {
         state.things = HeldGraphics(table);
@@ -5573,9 +5501,10 @@ State Walk(const questions::QuestionTable& table, int frame,
         } else if (Gives(table, "数字") && state.text.size() > kNumberBlankLine) {
             // The number goes in at the caret (PutNumber): it waits in the text's blank for it.
             state.held = State::HeldCaret{kNumberBlankLine, true};
-        } else if (Gives(table, "公式编辑器") || Gives(table, "方程组") || Gives(table, "域")) {
-            // A formula or field goes in where the caret stands: after the last line above the
-            // table (InsertPlace), which shows it until the dialog puts it there.
+        } else if (Gives(table, "公式编辑器") || Gives(table, "方程组") || Gives(table, "域") ||
+                   Gives(table, "批注")) {
+            // A formula, field or comment goes in where the caret stands: after the last line
+            // above the table (InsertPlace), which shows it until the dialog puts it there.
             if (const auto line = LineUnder(state, InsertPlace(state, std::nullopt).y)) {
                 state.held = State::HeldCaret{line->first, true};
             }
@@ -5753,8 +5682,12 @@ State Walk(const questions::QuestionTable& table, int frame,
                                  PlaceOf(table, *row).label == "应用";
         // The find dialog's 查找下一处 selects the words found at once, the dialog staying open.
         const bool finds_now = state.pending == "查找" && FindsNext(table, *row);
-        if (!state.pending.empty() &&
-            (!DialogTitleOf(table, passed[i + 1]) || inserts_now || applies_now || finds_now)) {
+        // The comment typed in the 批注 box shows at its place in the text as it is typed, the
+        // dialog still open (1082's last frame).
+        const bool comments_now =
+            state.pending == "批注" && row->kind == ActionKind::EditChange && !state.typed.empty();
+        if (!state.pending.empty() && (!DialogTitleOf(table, passed[i + 1]) || inserts_now ||
+                                       applies_now || finds_now || comments_now)) {
             if (state.pending == "页码") {
                 if (std::optional<FrameScene::Note> number =
                         PageNumberOf(table, passed[i], state.settings)) {
@@ -6284,7 +6217,15 @@ std::optional<plat::Rect> PageMarkOf(const questions::QuestionTable& table,
                        : std::optional(plat::Rect{kPageLeft + 2, line->second - 1,
                                                   kPageTextLeft - 2, line->second + 24});
         }
-        return TextMark(state, *line, r);
+        plat::Rect mark = TextMark(state, *line, r);
+        // A floating bar standing just under the words: the box ends above its title bar.
+        for (const plat::Rect& over : BarsOverThePage(table)) {
+            if (mark.left < over.right && mark.right > over.left && mark.top < over.top &&
+                mark.bottom >= over.top) {
+                mark.bottom = over.top - 1;
+            }
+        }
+        return mark;
     }
     // A graphic or picture the place lies on: the whole of it as drawn (two a 组合 takes
     // together), so that the box goes round it rather than across it.

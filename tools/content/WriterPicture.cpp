@@ -2467,15 +2467,17 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                 const int left = on_label ? box.left + 2 : (box.left + box.right - side) / 2;
                 const Rect square{left, (box.top + box.bottom - side) / 2, left + side,
                                   (box.top + box.bottom + side) / 2};
+                // (An option not in use as the dialog stands: greyed, its dot too.)
+                const plat::Color mark_ink = control.greyed ? kGreyedInk : kInk;
                 if (control.look == ControlLook::Option) {
-                    c.SelectPen(Pen::Solid(plat::RGB(28, 81, 128)));
-                    c.SelectBrush(Brush::Solid(kWhite));
+                    c.SelectPen(Pen::Solid(control.greyed ? kGreyedInk : plat::RGB(28, 81, 128)));
+                    c.SelectBrush(Brush::Solid(control.greyed ? kGreyedFace : kWhite));
                     c.Ellipse(square);
                     if (control.checked) {
                         // The dot of an option button on, large enough to read in a small one.
                         const int inset = std::max(2, side / 4);
-                        c.SelectPen(Pen::Solid(kInk));
-                        c.SelectBrush(Brush::Solid(kInk));
+                        c.SelectPen(Pen::Solid(mark_ink));
+                        c.SelectBrush(Brush::Solid(mark_ink));
                         c.Ellipse({square.left + inset, square.top + inset, square.right - inset,
                                    square.bottom - inset});
                     }
@@ -2517,7 +2519,7 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                     : at.left < box.left ? Rect{at.left, at.top, box.left - 4, at.bottom}
                                          : Rect{box.right + 4, at.top, at.right, at.bottom};
                 Text(c, control.label, label, at.left < box.left ? plat::DT_RIGHT : plat::DT_LEFT,
-                     OptionLabelFontSize(control, label.Width()));
+                     OptionLabelFontSize(control, label.Width()), false, mark_ink);
                 break;
             }
             case ControlLook::List:

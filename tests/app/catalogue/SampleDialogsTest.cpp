@@ -3428,16 +3428,40 @@ TEST(SampleDialogs, AStepsSourceAndPlaceShowBeforeIt) {
         }
     }
     {
+        // 1018's scope applies to an encrypted document: greyed while 不加密 is on (frame 2),
+        // in use once 加密文档 is chosen.
+        const questions::QuestionTable& table = *tables.Find(1018);
+        for (const int f : {2, 3}) {
+            int scope = 0;
+            for (const DialogControl& c : content::SceneOf(table, f).controls) {
+                if (c.look == ControlLook::Option &&
+                    (c.label == "仅对本文档加密" || c.label == "对以后的新文档加密")) {
+                    ++scope;
+                    EXPECT_EQ(c.greyed, f == 2) << "question 1018 frame " << f << ": " << Drawn(c);
+                }
+            }
+            EXPECT_EQ(scope, 2) << "question 1018 frame " << f;
+        }
+    }
+    {
         const questions::QuestionTable& table = *tables.Find(1037);
         const FrameScene armed = content::SceneOf(table, 3);
         const FrameScene put = content::SceneOf(table, 4);
         const auto control = std::find_if(put.things.begin(), put.things.end(),
                                           [](const auto& t) { return t.control; });
         ASSERT_NE(control, put.things.end());
-        ASSERT_TRUE(armed.caret.has_value()) << "no caret where the control goes in";
-        EXPECT_NEAR(armed.caret->x, control->at.left, 10);
-        EXPECT_LE(armed.caret->y, control->at.bottom);
-        EXPECT_GE(armed.caret->y, control->at.top - 10);
+        // The press that puts it in is still to come: no caret waits where it goes in, and the
+        // control stands after the words pressed, on their line.
+        EXPECT_FALSE(armed.caret.has_value() && std::abs(armed.caret->x - control->at.left) < 12)
+            << "a caret where the control goes in before the press";
+        const questions::TableAction* press = nullptr;
+        for (const questions::TableAction& a : table.actions) {
+            press = a.frame == 3 && a.method == 1 ? &a : press;
+        }
+        ASSERT_NE(press, nullptr);
+        EXPECT_GT(control->at.left, (press->rect.left + press->rect.right) / 2);
+        EXPECT_LE(control->at.top, press->rect.bottom);
+        EXPECT_GE(control->at.bottom, press->rect.top);
     }
 }
 

@@ -4035,7 +4035,7 @@ TEST(SampleFrames, WhatThePageDrawsFromATypedTextIsThatText) {
 
 // Nothing stands over the page's text: a floating bar for a command stands beside the lines it
 // would reach (1156, 1212, 1234: 各部门 starts right of the bar), a bar from 视图 → 工具栏 over
-// the text column has the lines it would hide below it (1037), the heading stays centred under a
+// the text column floats over no words the steps press (1037), the heading stays centred under a
 // bar whose button the steps press (1150, 1203), a graphic or picture on the page has the text flow
 // round it (1205, 1231, 1234), each line at its own indent.
 TEST(SampleFrames, NoBarOrGraphicStandsOverTheText) {
@@ -4080,12 +4080,23 @@ TEST(SampleFrames, NoBarOrGraphicStandsOverTheText) {
                     bars.push_back(content::CommandBarBox(button));
                 }
             }
-            // The bars shown from 视图 → 工具栏 (1037's 控件工具箱 stood over 查找与替换), held
-            // to the ink of the lines they reach.
+            // The bars shown from 视图 → 工具栏 float over the text as the program shows them,
+            // the lines left where they stood, but over no words a step on from here presses
+            // (1037's 控件工具箱 stood over 查找与替换): a press inside one is on its button.
             const std::size_t graphics = over.size();
             for (const plat::Rect& bar : scene.window.bar_boxes) {
-                over.push_back(bar);
                 bars.push_back(bar);
+                for (const questions::TableAction& a : table.actions) {
+                    const plat::Rect r{a.rect.left, a.rect.top, a.rect.right, a.rect.bottom};
+                    if (!a.IsMouseOnFrame() || a.frame < frame || content::AnywhereOnPage(a) ||
+                        bar.PtInRect({(r.left + r.right) / 2, (r.top + r.bottom) / 2})) {
+                        continue;
+                    }
+                    EXPECT_FALSE(r.left < bar.right && r.right > bar.left && r.top < bar.bottom &&
+                                 r.bottom > bar.top)
+                        << "question " << id << " frame " << frame << ": the bar at " << bar.left
+                        << "," << bar.top << " over the place pressed on frame " << a.frame;
+                }
             }
             const std::vector<std::string>& text =
                 scene.text.empty() ? content::WriterPicture::Notice() : scene.text;
@@ -4765,7 +4776,16 @@ TEST(SampleFrames, ARedBoxOnThePageLiesOnWhatItsStepNames) {
                 EXPECT_TRUE(box->top >= top - 1 && box->bottom <= top + high)
                     << where << ": the box " << box->top << "-" << box->bottom << " leaves line "
                     << i + 1 << " (" << top << "-" << top + high - 1 << ")";
-                EXPECT_GE(box->Height(), high) << where << ": the box is lower than the line";
+                // (A bar from 视图 → 工具栏 just under the words: the box ends above its title
+                // bar, over the words' ink, 1037's 查找与替换.)
+                const bool over_bar =
+                    std::any_of(scene.window.bar_boxes.begin(), scene.window.bar_boxes.end(),
+                                [&](const plat::Rect& b) {
+                                    return box->bottom < b.top && b.top < top + high &&
+                                           box->right > b.left && box->left < b.right;
+                                });
+                EXPECT_GE(box->Height(), over_bar ? 12 : high)
+                    << where << ": the box is lower than the line";
                 const content::PageGlyphs g = content::PageGlyphsOf(lines[i], i == 0);
                 std::string covered;
                 for (std::size_t k = 0; k < g.chars.size(); ++k) {
