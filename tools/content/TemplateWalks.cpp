@@ -11,6 +11,7 @@
 #include "platform/gfx/Pen.h"
 #include "platform/gfx/TextFormat.h"
 #include "simshell/MenuPanelTable.h"
+#include "tools/content/ColumnsPageSetup.h"
 #include "tools/content/MenuPainter.h"
 #include "tools/content/OrvixMenuLabels.h"
 #include "tools/content/OrvixMenuPack.h"
@@ -267,6 +268,17 @@ void SelectBody(plat::gfx::Canvas& canvas) {
     WriterPicture::Selection(canvas, boxes, lines, std::nullopt, {});
 }
 
+// The 分栏 walk's settings as its page setup dialog opens (`opening`) or as its steps set them.
+ColumnsPageSetup::Settings ColumnsSettings(const char* text) {
+    const std::vector<std::string> v = Split(text);
+    return {v.size() > 0 ? v[0] : std::string(), v.size() > 1 ? v[1] : std::string(),
+            v.size() > 2 ? v[2] : std::string()};
+}
+
+bool InPageSetup(const TemplateWalk& walk) {
+    return walk.outcome == TemplateWalk::Outcome::kColumns;
+}
+
 plat::Point Centre(const plat::Rect& r) {
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
@@ -420,6 +432,10 @@ plat::Rect TemplateWalks::PressOf(const TemplateWalk& walk, int n) {
     if (n == 1) {
         return ItemBox(walk);
     }
+    if (n >= 2 && n < fields + 2 && InPageSetup(walk)) {
+        return ColumnsPageSetup::PressOf(ColumnsSettings(walk.values),
+                                         static_cast<std::size_t>(n - 2));
+    }
     if (n >= 2 && n < fields + 2) {
         // A value picked from a list: the press is on its entry in the list dropped.
         const auto k = static_cast<std::size_t>(n - 2);
@@ -441,9 +457,9 @@ plat::Rect TemplateWalks::OkBox() {
 }
 
 std::string TemplateWalks::Requirement(const TemplateWalk& walk) {
-    return std::string(walk.task) + "：看本题各步画面的演示：单击菜单“" +
-           OrvixMenuTitle(walk.title) + "”→“" + ItemLabel(walk) + "”，在“" + Bare(ItemLabel(walk)) +
-           "”对话框中设置" + Settings(walk) + "，单击“确定”，" + walk.result + "。";
+    return std::string(walk.task) + "：单击菜单“" + OrvixMenuTitle(walk.title) + "”→“" +
+           ItemLabel(walk) + "”，在“" + Bare(ItemLabel(walk)) + "”对话框中设置" + Settings(walk) +
+           "，单击“确定”，" + walk.result + "。";
 }
 
 std::string TemplateWalks::FramePicture(const TemplateWalk& walk, int n) {
@@ -533,6 +549,9 @@ std::string TemplateWalks::FramePicture(const TemplateWalk& walk, int n) {
                                       panel->item_x, look, k == walk.item));
             }
         }
+    } else if (n < frames && InPageSetup(walk)) {
+        ColumnsPageSetup::Draw(canvas, ColumnsSettings(walk.opening), ColumnsSettings(walk.values),
+                               static_cast<std::size_t>(n - 2));
     } else if (n < frames) {
         // The dialog opens on the document as it is; each step's value shows once it is set,
         // the field just set in front, its value selected.
@@ -590,6 +609,10 @@ QuestionContent TemplateWalks::Content(const TemplateWalk& walk) {
         std::string hint;
         if (n == 1) {
             hint = "单击菜单“" + OrvixMenuTitle(walk.title) + "”→“" + ItemLabel(walk) + "”";
+        } else if (n < frames - 1 && InPageSetup(walk)) {
+            hint =
+                ColumnsPageSetup::Hint(ColumnsSettings(walk.opening), ColumnsSettings(walk.values),
+                                       static_cast<std::size_t>(n - 2));
         } else if (n < frames - 1) {
             const std::size_t k = static_cast<std::size_t>(n - 2);
             // "在“页面设置”对话框中将“栏数”设为“2”", then "将“网格”设为“无网格”"
@@ -618,7 +641,11 @@ SlideScriptWriter TemplateWalks::Demonstration(const TemplateWalk& walk) {
     w.BeginMouse();
     const int frames = Frames(walk);
     for (int n = 1; n < frames; ++n) {
-        const plat::Point at = Centre(PressOf(walk, n));
+        const int fields = static_cast<int>(Fields(walk).size());
+        const plat::Point at = InPageSetup(walk) && n >= 2 && n < fields + 2
+                                   ? ColumnsPageSetup::PointOf(ColumnsSettings(walk.values),
+                                                               static_cast<std::size_t>(n - 2))
+                                   : Centre(PressOf(walk, n));
         w.Goto(n).Delay(300).MoveTo(at.x, at.y).Delay(800);
     }
     w.Goto(frames).Delay(1000);
