@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/gfx/Font.h"
 #include "tools/content/WriterPicture.h"
 
 namespace content {
@@ -49,6 +50,25 @@ std::size_t EntryOf(const std::string& applies) {
         }
     }
     return kApplies.size() - 1;
+}
+
+int Width12(const std::string& text) {
+    plat::gfx::Font font;
+    font.size = 12;
+    return plat::gfx::Canvas::MeasureText(font, text).cx;
+}
+
+// The dotted frame round the label of the control that has the focus.
+void FocusFrame(plat::gfx::Canvas& canvas, const plat::Rect& r) {
+    const plat::Color ink = plat::RGB(0, 0, 0);
+    for (int x = r.left; x < r.right; x += 2) {
+        canvas.FillRect({x, r.top, x + 1, r.top + 1}, ink);
+        canvas.FillRect({x, r.bottom - 1, x + 1, r.bottom}, ink);
+    }
+    for (int y = r.top; y < r.bottom; y += 2) {
+        canvas.FillRect({r.left, y, r.left + 1, y + 1}, ink);
+        canvas.FillRect({r.right - 1, y, r.right, y + 1}, ink);
+    }
 }
 
 DialogControl Labelled(const plat::Rect& at, const std::string& text) {
@@ -112,6 +132,22 @@ void ColumnsPageSetup::Draw(plat::gfx::Canvas& canvas, const Settings& opening,
                             const Settings& values, std::size_t set) {
     WriterPicture::Dialog(canvas, kBox, "页面设置");
     WriterPicture::DialogControls(canvas, Controls(opening, values, set));
+    // The control the last step clicked has the focus: the count stepped shows its value
+    // selected, the option turned on its label framed.
+    if (set == 1) {
+        const int width = Width12(values.count);
+        const plat::Rect text{kCountBox.left + 2, kCountBox.top + 3, kCountBox.left + 5 + width,
+                              kCountBox.bottom - 3};
+        canvas.FillRect(text, plat::RGB(49, 106, 197));
+        WriterPicture::Label(canvas, values.count,
+                             {text.left + 1, kCountBox.top, kUpArrow.left, kCountBox.bottom},
+                             plat::DT_LEFT, 12, false, plat::RGB(255, 255, 255));
+    } else if (set == 2) {
+        const plat::Rect row = GridRow(GridRowOf(values.grid));
+        // (The label stands right of the option's 13-pixel circle.)
+        const int left = row.left + 2 + 13 + 2;
+        FocusFrame(canvas, {left, row.top + 1, left + Width12(values.grid) + 5, row.bottom - 1});
+    }
     // The count's up and down arrows, which step it.
     const plat::Color face = plat::RGB(193, 211, 251);
     const plat::Color ink = plat::RGB(77, 97, 133);

@@ -47,6 +47,8 @@ constexpr int kBodyTop = 138;
 constexpr int kBodyLeft = 80;
 constexpr int kBodyRight = 740;
 constexpr plat::Rect kFooterNumber{370, 540, 430, 562};
+// The room between two columns.
+constexpr int kColumnGap = 30;
 // How far wider margins move the text area's edges in.
 constexpr int kMarginsInset = 70;
 
@@ -192,8 +194,7 @@ std::vector<PlacedLine> FinishedBody(const TemplateWalk& walk) {
             right -= kMarginsInset;
             break;
     }
-    constexpr int kGap = 30;
-    const int column_width = (right - left - (columns - 1) * kGap) / columns;
+    const int column_width = (right - left - (columns - 1) * kColumnGap) / columns;
     std::vector<std::pair<std::string, bool>> lines;
     if (walk.outcome == TemplateWalk::Outcome::kPageNumber) {
         // The body stays as it was; the page's foot makes room for the number.
@@ -210,12 +211,17 @@ std::vector<PlacedLine> FinishedBody(const TemplateWalk& walk) {
             lines.push_back({std::move(line), paragraph.right});
         }
     }
-    const std::size_t per_column = (lines.size() + columns - 1) / columns;
+    // Columns set for the whole document take the heading too: the first column runs from
+    // under it to the page's foot before the text goes on at the top of the next, as the
+    // program fills columns.
+    const std::size_t per_column =
+        columns == 1 ? lines.size() : static_cast<std::size_t>((bottom - 22 - kBodyTop) / step + 1);
     std::vector<PlacedLine> out;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int column = static_cast<int>(i / per_column);
-        const int top = kBodyTop + static_cast<int>(i % per_column) * step;
-        const int x = left + column * (column_width + kGap);
+        const int first = column == 0 ? kBodyTop : kHeadingTop;
+        const int top = first + static_cast<int>(i - column * per_column) * step;
+        const int x = left + column * (column_width + kColumnGap);
         if (top + step > bottom + (step - 22)) {
             continue;
         }
@@ -401,6 +407,14 @@ plat::Rect TemplateWalks::ResultBox(const TemplateWalk& walk) {
     return {box.left - 6, box.top - 4, box.right + 6, std::min(box.bottom + 4, kPaper.bottom - 1)};
 }
 
+plat::Rect TemplateWalks::HeadingBox(const TemplateWalk& walk) {
+    if (walk.outcome == TemplateWalk::Outcome::kColumns) {
+        return {kBodyLeft, kHeadingTop, kBodyLeft + (kBodyRight - kBodyLeft - kColumnGap) / 2,
+                kHeadingTop + 22};
+    }
+    return {kBodyLeft, kHeadingTop, kPaper.right, kHeadingTop + 22};
+}
+
 plat::Rect TemplateWalks::ItemBox(const TemplateWalk& walk) {
     const simshell::MenuPanelSpec* panel = simshell::FindMenuPanel(TwoDigits(walk.title));
     if (panel == nullptr) {
@@ -476,10 +490,10 @@ std::string TemplateWalks::FramePicture(const TemplateWalk& walk, int n) {
         // The document as the operation leaves it.
         canvas.FillRect(kPaper, plat::RGB(255, 255, 255));
         const std::vector<std::string>& text = WriterPicture::Notice();
-        // The heading where the window's page centres it: the operation leaves it there.
-        WriterPicture::Label(canvas, text.front(),
-                             {kBodyLeft, kHeadingTop, kPaper.right, kHeadingTop + 22},
-                             plat::DT_CENTER, 16, true);
+        // The heading where the window's page centres it: the operation leaves it there, but
+        // for columns set for the whole document, which centre it over the first.
+        WriterPicture::Label(canvas, text.front(), TemplateWalks::HeadingBox(walk), plat::DT_CENTER,
+                             16, true);
         const std::vector<PlacedLine> body = FinishedBody(walk);
         // The body the operation worked on stays selected, in its new look.
         for (const PlacedLine& line : on_body ? body : std::vector<PlacedLine>{}) {
