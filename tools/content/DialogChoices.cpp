@@ -35,17 +35,18 @@ bool MadeByAFrame(const DialogControl& c, const std::vector<questions::ControlSe
     });
 }
 
-// Whether a box of `controls` is one a frame makes as a box (the learner types in it): a check box
-// a frame makes on another tab at its place (1182's 使用默认跨度 over the margins' 下) does not
-// take its value away.
-bool BoxMadeByAFrame(const DialogControl& c, const std::vector<questions::ControlSetup>& setups) {
-    return std::any_of(setups.begin(), setups.end(), [&c](const questions::ControlSetup& s) {
+// The setup of the box a frame makes at `c`'s place (an edit or a list; a check box a frame makes
+// on another tab at its place, 1182's 使用默认跨度 over the margins' 下, is none), if any.
+const questions::ControlSetup* BoxSetupAt(const DialogControl& c,
+                                          const std::vector<questions::ControlSetup>& setups) {
+    const auto made = std::find_if(setups.begin(), setups.end(), [&c](const auto& s) {
         const plat::Rect field{s.rect.left, s.rect.top, s.rect.right,
                                std::min(s.rect.bottom, s.rect.top + 20)};
         return (s.control.kind == questions::ControlKind::Edit ||
                 s.control.kind == questions::ControlKind::Combo) &&
                Overlaps(field, c.at);
     });
+    return made == setups.end() ? nullptr : &*made;
 }
 
 // The choices a dialog offers as picture buttons: a drop cap's positions (one of them on, the
@@ -148,7 +149,14 @@ void ShowOpeningState(std::vector<DialogControl>& controls, const std::string& t
     }
     for (std::size_t i = 0; i < controls.size(); ++i) {
         DialogControl& c = controls[i];
-        if (c.look != ControlLook::Edit || !c.value.empty() || BoxMadeByAFrame(c, setups)) {
+        // A box a frame makes keeps the text the table gives it; one it never gives a text (no
+        // initial text, not even an empty one) shows the program's value in the picture under
+        // the trainer's box, the figure alone, its unit beside as the learner types the figure
+        // (1129's 透明度 0 %).
+        const questions::ControlSetup* made = BoxSetupAt(c, setups);
+        if (c.look != ControlLook::Edit || !c.value.empty() ||
+            (made != nullptr &&
+             (made->control.kind == questions::ControlKind::Combo || made->text))) {
             continue;
         }
         const std::string label = BoxLabel(controls, i);
@@ -156,6 +164,9 @@ void ShowOpeningState(std::vector<DialogControl>& controls, const std::string& t
             c.value = label == "宽度" ? paper->first : paper->second;
         } else {
             c.value = ShownValue(title, label);
+        }
+        if (made != nullptr) {
+            c.value = c.value.substr(0, c.value.find(' '));
         }
     }
     ShowZoomChosen(controls, setups);

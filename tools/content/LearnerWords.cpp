@@ -10,6 +10,7 @@
 #include "questions/ContextMenuSet.h"
 #include "tools/content/CommandPlaces.h"
 #include "tools/content/DialogButtons.h"
+#include "tools/content/DialogLayout.h"
 #include "tools/content/FramePlaces.h"
 #include "tools/content/KnowledgePoints.h"
 #include "tools/content/OrvixMenuLabels.h"
@@ -222,6 +223,17 @@ bool ChosenAgain(const questions::QuestionTable& table, const TableAction& actio
     });
 }
 
+// Which picture a press of 选择图片 takes, where its hint says it: no file dialog opens, the
+// button takes the picture chosen last (the sample's landscape), a press again the next one,
+// each named as the preview names it.
+std::string PictureTakenWords(const std::string& words, bool again) {
+    if (!words.starts_with("“选择图片”")) {
+        return {};
+    }
+    const std::string file = PictureFileOf({.chosen = again ? 2 : 1});
+    return again ? "，换选另一张图片“" + file + "”" : "，选用上次选过的图片“" + file + "”";
+}
+
 // Whether method 1 clicked the ruler (setting a tab stop) on a frame before `action`'s: a click on
 // the text after it moves the caret to a paragraph whose tab stops the ruler then shows (1119).
 bool RulerClickedBefore(const questions::QuestionTable& table, const TableAction& action) {
@@ -323,12 +335,10 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
         case ActionKind::Press:
             if (hint && InDialog(table, action)) {
                 const std::string at = PlaceWords(table, action);
-                words = ChosenAgain(table, action, at)
-                            ? ShiftWords(table, action, hint) + "再次单击<b>红框</b>处的" + at +
-                                  "，换选另一张图片"
-                            : ShiftWords(table, action, hint) + "单击<b>红框</b>处的" + at +
-                                  SymbolInsertedWords(table, action) +
-                                  FormulaInsertedWords(table, action);
+                const bool again = ChosenAgain(table, action, at);
+                words = ShiftWords(table, action, hint) + (again ? "再次单击" : "单击") +
+                        "<b>红框</b>处的" + at + PictureTakenWords(at, again) +
+                        SymbolInsertedWords(table, action) + FormulaInsertedWords(table, action);
                 // A press that closes the dialog beneath too says so: the learner sees both go.
                 if (const std::optional<std::string> beneath = DialogClosedAlong(table, action)) {
                     words += "，“" + *beneath + "”对话框随之关闭";

@@ -11,6 +11,7 @@
 #include "platform/gfx/Pen.h"
 #include "platform/gfx/TextFormat.h"
 #include "simshell/MenuPanelTable.h"
+#include "tools/content/ColumnsPageSetup.h"
 #include "tools/content/MenuPainter.h"
 #include "tools/content/OrvixMenuLabels.h"
 #include "tools/content/OrvixMenuPack.h"
@@ -46,6 +47,8 @@ constexpr int kBodyTop = 138;
 constexpr int kBodyLeft = 80;
 constexpr int kBodyRight = 740;
 constexpr plat::Rect kFooterNumber{370, 540, 430, 562};
+// The room between two columns.
+constexpr int kColumnGap = 30;
 // How far wider margins move the text area's edges in.
 constexpr int kMarginsInset = 70;
 
@@ -191,8 +194,7 @@ std::vector<PlacedLine> FinishedBody(const TemplateWalk& walk) {
             right -= kMarginsInset;
             break;
     }
-    constexpr int kGap = 30;
-    const int column_width = (right - left - (columns - 1) * kGap) / columns;
+    const int column_width = (right - left - (columns - 1) * kColumnGap) / columns;
     std::vector<std::pair<std::string, bool>> lines;
     if (walk.outcome == TemplateWalk::Outcome::kPageNumber) {
         // The body stays as it was; the page's foot makes room for the number.
@@ -209,12 +211,17 @@ std::vector<PlacedLine> FinishedBody(const TemplateWalk& walk) {
             lines.push_back({std::move(line), paragraph.right});
         }
     }
-    const std::size_t per_column = (lines.size() + columns - 1) / columns;
+    // Columns set for the whole document take the heading too: the first column runs from
+    // under it to the page's foot before the text goes on at the top of the next, as the
+    // program fills columns.
+    const std::size_t per_column =
+        columns == 1 ? lines.size() : static_cast<std::size_t>((bottom - 22 - kBodyTop) / step + 1);
     std::vector<PlacedLine> out;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int column = static_cast<int>(i / per_column);
-        const int top = kBodyTop + static_cast<int>(i % per_column) * step;
-        const int x = left + column * (column_width + kGap);
+        const int first = column == 0 ? kBodyTop : kHeadingTop;
+        const int top = first + static_cast<int>(i - column * per_column) * step;
+        const int x = left + column * (column_width + kColumnGap);
         if (top + step > bottom + (step - 22)) {
             continue;
         }
@@ -265,6 +272,17 @@ void SelectBody(plat::gfx::Canvas& canvas) {
         }
     }
     WriterPicture::Selection(canvas, boxes, lines, std::nullopt, {});
+}
+
+// The 分栏 walk's settings as its page setup dialog opens (`opening`) or as its steps set them.
+ColumnsPageSetup::Settings ColumnsSettings(const char* text) {
+    const std::vector<std::string> v = Split(text);
+    return {v.size() > 0 ? v[0] : std::string(), v.size() > 1 ? v[1] : std::string(),
+            v.size() > 2 ? v[2] : std::string()};
+}
+
+bool InPageSetup(const TemplateWalk& walk) {
+    return walk.outcome == TemplateWalk::Outcome::kColumns;
 }
 
 plat::Point Centre(const plat::Rect& r) {
@@ -389,6 +407,14 @@ plat::Rect TemplateWalks::ResultBox(const TemplateWalk& walk) {
     return {box.left - 6, box.top - 4, box.right + 6, std::min(box.bottom + 4, kPaper.bottom - 1)};
 }
 
+plat::Rect TemplateWalks::HeadingBox(const TemplateWalk& walk) {
+    if (walk.outcome == TemplateWalk::Outcome::kColumns) {
+        return {kBodyLeft, kHeadingTop, kBodyLeft + (kBodyRight - kBodyLeft - kColumnGap) / 2,
+                kHeadingTop + 22};
+    }
+    return {kBodyLeft, kHeadingTop, kPaper.right, kHeadingTop + 22};
+}
+
 plat::Rect TemplateWalks::ItemBox(const TemplateWalk& walk) {
     const simshell::MenuPanelSpec* panel = simshell::FindMenuPanel(TwoDigits(walk.title));
     if (panel == nullptr) {
@@ -420,6 +446,10 @@ plat::Rect TemplateWalks::PressOf(const TemplateWalk& walk, int n) {
     if (n == 1) {
         return ItemBox(walk);
     }
+    if (n >= 2 && n < fields + 2 && InPageSetup(walk)) {
+        return ColumnsPageSetup::PressOf(ColumnsSettings(walk.values),
+                                         static_cast<std::size_t>(n - 2));
+    }
     if (n >= 2 && n < fields + 2) {
         // A value picked from a list: the press is on its entry in the list dropped.
         const auto k = static_cast<std::size_t>(n - 2);
@@ -441,9 +471,9 @@ plat::Rect TemplateWalks::OkBox() {
 }
 
 std::string TemplateWalks::Requirement(const TemplateWalk& walk) {
-    return std::string(walk.task) + "：看本题各步画面的演示：单击菜单“" +
-           OrvixMenuTitle(walk.title) + "”→“" + ItemLabel(walk) + "”，在“" + Bare(ItemLabel(walk)) +
-           "”对话框中设置" + Settings(walk) + "，单击“确定”，" + walk.result + "。";
+    return std::string(walk.task) + "：单击菜单“" + OrvixMenuTitle(walk.title) + "”→“" +
+           ItemLabel(walk) + "”，在“" + Bare(ItemLabel(walk)) + "”对话框中设置" + Settings(walk) +
+           "，单击“确定”，" + walk.result + "。";
 }
 
 std::string TemplateWalks::FramePicture(const TemplateWalk& walk, int n) {
@@ -460,10 +490,10 @@ std::string TemplateWalks::FramePicture(const TemplateWalk& walk, int n) {
         // The document as the operation leaves it.
         canvas.FillRect(kPaper, plat::RGB(255, 255, 255));
         const std::vector<std::string>& text = WriterPicture::Notice();
-        // The heading where the window's page centres it: the operation leaves it there.
-        WriterPicture::Label(canvas, text.front(),
-                             {kBodyLeft, kHeadingTop, kPaper.right, kHeadingTop + 22},
-                             plat::DT_CENTER, 16, true);
+        // The heading where the window's page centres it: the operation leaves it there, but
+        // for columns set for the whole document, which centre it over the first.
+        WriterPicture::Label(canvas, text.front(), TemplateWalks::HeadingBox(walk), plat::DT_CENTER,
+                             16, true);
         const std::vector<PlacedLine> body = FinishedBody(walk);
         // The body the operation worked on stays selected, in its new look.
         for (const PlacedLine& line : on_body ? body : std::vector<PlacedLine>{}) {
@@ -533,6 +563,9 @@ std::string TemplateWalks::FramePicture(const TemplateWalk& walk, int n) {
                                       panel->item_x, look, k == walk.item));
             }
         }
+    } else if (n < frames && InPageSetup(walk)) {
+        ColumnsPageSetup::Draw(canvas, ColumnsSettings(walk.opening), ColumnsSettings(walk.values),
+                               static_cast<std::size_t>(n - 2));
     } else if (n < frames) {
         // The dialog opens on the document as it is; each step's value shows once it is set,
         // the field just set in front, its value selected.
@@ -590,6 +623,10 @@ QuestionContent TemplateWalks::Content(const TemplateWalk& walk) {
         std::string hint;
         if (n == 1) {
             hint = "单击菜单“" + OrvixMenuTitle(walk.title) + "”→“" + ItemLabel(walk) + "”";
+        } else if (n < frames - 1 && InPageSetup(walk)) {
+            hint =
+                ColumnsPageSetup::Hint(ColumnsSettings(walk.opening), ColumnsSettings(walk.values),
+                                       static_cast<std::size_t>(n - 2));
         } else if (n < frames - 1) {
             const std::size_t k = static_cast<std::size_t>(n - 2);
             // "在“页面设置”对话框中将“栏数”设为“2”", then "将“网格”设为“无网格”"
@@ -618,7 +655,11 @@ SlideScriptWriter TemplateWalks::Demonstration(const TemplateWalk& walk) {
     w.BeginMouse();
     const int frames = Frames(walk);
     for (int n = 1; n < frames; ++n) {
-        const plat::Point at = Centre(PressOf(walk, n));
+        const int fields = static_cast<int>(Fields(walk).size());
+        const plat::Point at = InPageSetup(walk) && n >= 2 && n < fields + 2
+                                   ? ColumnsPageSetup::PointOf(ColumnsSettings(walk.values),
+                                                               static_cast<std::size_t>(n - 2))
+                                   : Centre(PressOf(walk, n));
         w.Goto(n).Delay(300).MoveTo(at.x, at.y).Delay(800);
     }
     w.Goto(frames).Delay(1000);

@@ -60,6 +60,9 @@ public:
     static plat::Rect OkBox();
     // The open menu panel frame 1 shows.
     static plat::Rect PanelBox(const TemplateWalk& walk);
+    // Where the finished document's heading stands: centred on the page, or over the first
+    // column where the walk sets columns for the whole document.
+    static plat::Rect HeadingBox(const TemplateWalk& walk);
     // The part of the page the finished document changes, which its last hint names.
     static plat::Rect ResultBox(const TemplateWalk& walk);
 };

@@ -2180,6 +2180,21 @@ bool MadeByAFrame(const questions::QuestionTable& table, const DialogControl& c)
     return false;
 }
 
+// Whether a box a frame makes at `c` starts with a text the table gives it (an empty one too):
+// one the table never gives a text shows the program's value, the trainer's box laid over it.
+bool TextGiven(const questions::QuestionTable& table, const DialogControl& c) {
+    for (const questions::FrameSetup& setup : table.setups) {
+        for (const questions::ControlSetup& made : setup.controls) {
+            plat::Rect overlap;
+            if (made.control.kind == questions::ControlKind::Edit && made.text.has_value() &&
+                overlap.IntersectRect(FieldOf(made), c.at)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // The control of `look` labelled `label` (a box by the label drawn beside it).
 const DialogControl* Labelled(const FrameScene& scene, ControlLook look, const std::string& label) {
     for (std::size_t i = 0; i < scene.controls.size(); ++i) {
@@ -2464,7 +2479,10 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
             ++opened;
             for (std::size_t i = 0; i < scene.controls.size(); ++i) {
                 const DialogControl& c = scene.controls[i];
-                if (MadeByAFrame(table, c)) {
+                // (A box the trainer makes with no text at all shows the program's value under
+                // it: 1129's 透明度 0.)
+                if (MadeByAFrame(table, c) &&
+                    (c.look != ControlLook::Edit || TextGiven(table, c))) {
                     continue;
                 }
                 const std::string label = content::BoxLabel(scene.controls, i);

@@ -3864,9 +3864,16 @@ TEST(SampleFrames, ADemonstrationShowsEachStepAndWhatItMade) {
         }
         const plat::Rect result = content::TemplateWalks::ResultBox(walk);
         EXPECT_GT(Unlike(frames.back(), reference, result), 0.02) << "no result on the last frame";
-        // The operations change the body: the heading stays where the window centres it.
-        EXPECT_LT(Unlike(frames.back(), reference, {200, 102, 640, 128}), 0.005)
-            << "the heading moved on the last frame";
+        // The operations change the body: the heading stays where the window centres it, but
+        // for columns set for the whole document, which take it into the first.
+        if (walk.outcome == content::TemplateWalk::Outcome::kColumns) {
+            EXPECT_GT(Unlike(frames.back(), reference, content::TemplateWalks::HeadingBox(walk)),
+                      0.02)
+                << "the heading still spans both columns";
+        } else {
+            EXPECT_LT(Unlike(frames.back(), reference, {200, 102, 640, 128}), 0.005)
+                << "the heading moved on the last frame";
+        }
 
         const content::QuestionContent q = content::TableQuestionPack::Content(*table);
         ASSERT_EQ(q.frames.size(), frames.size());

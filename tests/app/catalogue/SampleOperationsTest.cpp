@@ -640,6 +640,32 @@ TEST(SampleOperations, HintsNameWhatTheRedBoxMarks) {
     }
 }
 
+// No chooser opens after 选择图片 (the tables give it no frame): each press's hint names the
+// picture the button takes, and the frame after names that file under the preview.
+TEST(SampleOperations, APictureChosenIsTheOneItsHintNames) {
+    int presses = 0;
+    for (const auto& [id, table] : Tables().All()) {
+        for (const TableAction& row :
+             table.empty_template ? std::vector<TableAction>{} : table.actions) {
+            const std::string hint = content::HintWords(table, row);
+            if (row.method != 1 || hint.find("“选择图片”按钮") == std::string::npos) {
+                continue;
+            }
+            ++presses;
+            std::string file;
+            for (const content::DialogControl& c :
+                 content::SceneOf(table, row.frame + 1).controls) {
+                file = c.label == content::kPictureFile ? c.value : file;
+            }
+            ASSERT_FALSE(file.empty()) << id << " frame " << row.frame + 1 << " names no picture";
+            EXPECT_NE(hint.find("“" + file + "”"), std::string::npos)
+                << id << " frame " << row.frame << ": " << hint << " (the preview shows " << file
+                << ")";
+        }
+    }
+    EXPECT_GE(presses, 5) << "1128's two presses, 1130's, 1188's and 1189's";
+}
+
 // A requirement reads as one task a teacher sets: a place pressed again frame after frame is
 // pressed so many times, not named twice over, and where the steps leave their aim unsaid (a
 // choice the drop cap's 无 takes back, a command whose dialog the question ends on, a graphic
