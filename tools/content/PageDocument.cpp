@@ -2924,6 +2924,44 @@ void ShowLineSpacingOpenedOn(const questions::QuestionTable& table, State& state
     }
 }
 
+// The paragraph whose 首行缩进 the 段落 dialog's box opens at 0 starts its first line at the
+// margin from the first frame, as the box says (1101): the indent typed is then the whole of
+// the first line's, not one more than the character the plain text's first line has.
+void ShowFirstIndentOpenedOn(const questions::QuestionTable& table, State& state) {
+    for (int f : TableQuestionPack::MethodOneWay(table)) {
+        const questions::FrameSetup* setup = table.SetupOf(f);
+        if (setup == nullptr) {
+            continue;
+        }
+        for (const questions::ControlSetup& c : setup->controls) {
+            if (c.control.kind != questions::ControlKind::Edit || !c.text ||
+                c.text->find_first_not_of("0. ") != std::string::npos ||
+                DialogTitleOf(table, f) != "段落" ||
+                ControlLabel(table, f, c.control) != "首行缩进") {
+                continue;
+            }
+            const std::vector<std::size_t> paragraph = ParagraphLines(state, true);
+            if (paragraph.empty()) {
+                return;
+            }
+            std::string& line = state.text[paragraph.front()];
+            const std::size_t words = line.find_first_not_of(' ');
+            if (words == std::string::npos || words == 0) {
+                return;
+            }
+            const std::string flush = line.substr(words);
+            if (const auto look = state.looks.find(line); look != state.looks.end()) {
+                state.looks[flush] = look->second;
+            }
+            line = flush;
+            if (!state.selection.empty()) {
+                SelectLines(state, paragraph);
+            }
+            return;
+        }
+    }
+}
+
 // The row the 行列特征 dialog opens on, its 行号 box counting the head row as the first, and
 // the height its 行高 box opens with, from the first frame that makes both, with the column its
 // 列号 box opens on in any of its frames: nullopt where none makes the row.
@@ -5567,6 +5605,7 @@ State Walk(const questions::QuestionTable& table, int frame,
     }
     ShowEffectOpenedOn(table, state);
     ShowLineSpacingOpenedOn(table, state);
+    ShowFirstIndentOpenedOn(table, state);
     ShowRowHeightOpenedOn(table, state);
     state.rows_in_points = RowsInPoints(table);
     // A document whose drop cap the operation takes away shows it until then: the first
