@@ -5153,9 +5153,15 @@ std::vector<std::string> PageTextOf(const questions::QuestionTable& table,
             continue;
         }
         const plat::Rect drop = Box(action.target);
+        const int from_y = Centre(Box(action.rect)).y;
         for (const auto& [i, top] : WriterPicture::LineTops(
                  lines.size(), whole ? std::optional(whole->at) : std::nullopt, {})) {
-            if (i != 0 && Centre(drop).y >= top - 2 && Centre(drop).y < top + 24) {
+            if (i == 0 || Centre(drop).y < top - 2 || Centre(drop).y >= top + 24) {
+                continue;
+            }
+            // (Dragged along its own line: the line goes on to the drop, not along to it.)
+            const bool own_line = from_y >= top - 2 && from_y < top + 24;
+            if (!own_line || !LeadBeforeDrop(lines[i], drop.left, Centre(drop).x)) {
                 EndAtDrop(lines, WriterPicture::Notice(), i, drop.left);
             }
         }

@@ -1668,7 +1668,9 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_GT(sun(frames.back(), true), 100) << "the picture is not turned over";
         EXPECT_EQ(sun(frames.back(), false), 0);
     }
-    // 1255: the words dragged from line 8 stand at the target, no longer where they were.
+    // 1255: the words dragged along line 8 past its end land at its end, after the company's
+    // name that stood after them: the line ends where the drop's box begins, and nothing
+    // stands in the blank past it, where no text can go.
     {
         const std::vector<Picture> frames = FramesOf(sample, 1255);
         const auto ink = [](const Picture& p, const plat::Rect& area) {
@@ -1683,10 +1685,12 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         const plat::Rect source{429, 296, 455, 314};
         const plat::Rect target{552, 296, 590, 314};
         EXPECT_GT(ink(frames.front(), source), 20);
-        EXPECT_LT(ink(frames.back(), source), 5) << "the words stay where they were";
-        EXPECT_GT(ink(frames.back(), target), 20) << "no words at the target";
-        EXPECT_LT(ink(frames.back(), {target.left - 14, 296, target.left - 1, 314}), 5)
-            << "the words start left of the place they are dropped on";
+        for (const Picture* frame : {&frames.front(), &frames.back()}) {
+            EXPECT_GT(ink(*frame, {target.left - 14, 296, target.left, 314}), 20)
+                << "the line does not end at the place dropped on";
+            EXPECT_LT(ink(*frame, {target.left + 4, 296, target.right, 314}), 5)
+                << "words stand past the line's end";
+        }
     }
     // 页码: 1063's number at the page's top (页面顶端), left (左侧), the text below it; 1062's
     // at its foot (页面底端, as the dialog shows it), centred. (Looked for the other
@@ -4854,15 +4858,16 @@ TEST(SampleFrames, TheTextStandsInTheColumnsSet) {
 }
 
 // Words dragged onto a line with text go to the caret's place nearest the drop: past the line's
-// end, right after its text (1266's and 1067's stood far right of it, where the place was);
-// onto a line of blanks alone they start where they are dropped (1255). Only what the steps
+// end, right after its text (1266's and 1067's stood far right of it, where the place was;
+// 1255's, dragged along their own line, after the company's name that followed them, where
+// they had stood in the blank past the line's end). Only what the steps
 // selected shows selected: a graphic clicked before the drag keeps its handles until the
 // words are dropped, the words then selected alone (1266 showed both at once).
 TEST(SampleFrames, WordsDroppedStandAtATextPosition) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     for (const auto& [id, words, follow] :
          {std::tuple{1266, "人力资源部", "格式"}, std::tuple{1067, "职工培训中心", "人力资源部"},
-          std::tuple{1255, "人力资源部", ""}}) {
+          std::tuple{1255, "人力资源部", "华兴科技公司"}}) {
         const questions::QuestionTable& table = *tables.Find(id);
         const content::FrameScene last = content::SceneOf(table, table.frame_count);
         const std::vector<std::string>& text =
