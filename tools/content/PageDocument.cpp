@@ -2806,14 +2806,21 @@ void SizeTable(Thing& t, const DialogSettings& set, bool points) {
         }
     }
     const int width = set.Number("列宽");
-    // A share (百分比) is of the table's width, the column no narrower than its widest text.
+    // A share (百分比) is of the table's width, as typed, the column no narrower than a
+    // character of its text and the cell's margins: its text wraps there, a character or two a
+    // line, and its rows grow to hold the lines (1158's 2 % of a 616-pixel table, 12 pixels).
     int share = 0;
+    const auto column_text = [&t, column](std::size_t row) {
+        return TableCellText(t, static_cast<std::size_t>(column - 1), row);
+    };
     if (set.Chose("百分比") && column >= 1 && column + 1 <= static_cast<int>(t.xs.size())) {
-        share = t.at.Width() * width / 100;
+        share = std::max(1, t.at.Width() * width / 100);
         for (std::size_t row = 0; row <= t.rows.size(); ++row) {
-            if (const std::string* text =
-                    TableCellText(t, static_cast<std::size_t>(column - 1), row)) {
-                share = std::max(share, WriterPicture::TableTextWidth(*text) + 12);
+            const std::string* text = column_text(row);
+            for (const std::string& ch :
+                 text == nullptr ? std::vector<std::string>() : PageGlyphsOf(*text, false).chars) {
+                share = std::max(
+                    share, WriterPicture::TableTextWidth(ch) + WriterPicture::kTableTextPad + 2);
             }
         }
     }
@@ -2822,6 +2829,19 @@ void SizeTable(Thing& t, const DialogSettings& set, bool points) {
                                                      : width <= 9 ? width * 34
                                                                   : millimetres(width))
                                             : 0;
+    for (std::size_t row = 0; share > 0 && across != 0 && row + 2 <= t.ys.size(); ++row) {
+        const std::string* text = column_text(row);
+        const int lines = text == nullptr
+                              ? 1
+                              : static_cast<int>(WriterPicture::TableTextLines(
+                                                     *text, share - WriterPicture::kTableTextPad)
+                                                     .size());
+        const int high = lines * WriterPicture::kTableLineHeight + 6;
+        const int n = static_cast<int>(row) + 1;
+        if (high > t.ys[row + 1] - t.ys[row]) {
+            down += resize(t.ys, n, high);
+        }
+    }
     t.at.bottom += down;
     t.at.right += across;
     // A table grown past the text column's right margin (A4's 40 pixels inside the page's
