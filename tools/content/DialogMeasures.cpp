@@ -535,12 +535,16 @@ void ShowColumnWidth(std::vector<DialogControl>& controls, const std::string& ti
         if (box.look != ControlLook::Edit || BoxLabel(controls, i) != "列宽") {
             continue;
         }
+        // (The 列 tab's units beside the box; a box in 毫米 shows the figure its own frame
+        // gives it, which the column is drawn at: 1149's 27.40.)
         const bool percent = UnitStandsBeside(controls, box, "%");
-        const bool beside = percent || UnitStandsBeside(controls, box, "厘米");
+        if (!percent && !UnitStandsBeside(controls, box, "厘米")) {
+            continue;
+        }
         const double figure = percent ? 100.0 * wide / std::max(1, xs.back() - xs.front())
                                       : MillimetresOnPage(wide) / 10.0;
         char text[32];
-        std::snprintf(text, sizeof text, beside ? "%.2f" : "%.2f 厘米", figure);
+        std::snprintf(text, sizeof text, "%.2f", figure);
         box.value = text;
     }
 }
