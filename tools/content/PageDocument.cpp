@@ -550,6 +550,11 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
     if (const auto cut = place_of("剪切文字"), paste = place_of("粘贴文字"); cut && paste) {
         TableMisplaceFigures(thing, *cut, *paste);
     }
+    for (const TableAction& action : table.actions) {
+        if (action.method == 1 && action.kind == ActionKind::Drop) {
+            TableTotalTypedAside(thing, Centre(Box(action.rect)), Centre(Box(action.target)));
+        }
+    }
     return thing;
 }
 
@@ -3094,6 +3099,42 @@ void ShowRowHeightOpenedOn(const questions::QuestionTable& table, State& state) 
     }
 }
 
+// A table stands after a paragraph, never in the middle of one: where the lines above it end
+// inside a paragraph whose rest would go on below the table, and the rest's lines fit above it
+// with the text moved up a little (12 pixels at most, a line standing its usual 24 pixels over
+// the table), they move up and the paragraph ends above it (1164's 图形与图片的插入… stood
+// under the table, the sentence before it broken off).
+void KeepParagraphAboveTable(State& state) {
+    // (A caret held in the text waits on its line as the page first lays it: 1272's formula.)
+    if (state.things.empty() || state.things.front().kind != DocThing::Table ||
+        !state.shifts.empty() || state.held) {
+        return;
+    }
+    const int top = state.things.front().at.top;
+    std::size_t over = 0;  // the lines above the table
+    for (const auto& [i, line_top] : Tops(state)) {
+        over = line_top < top ? std::max(over, i + 1) : over;
+    }
+    const auto goes_on = [&state](std::size_t i) {
+        return i < state.text.size() && !state.text[i].empty() && state.text[i].front() != ' ';
+    };
+    if (over < 2 || !goes_on(over)) {
+        return;
+    }
+    std::size_t end = over;  // the paragraph's lines past the table's top
+    while (goes_on(end)) {
+        ++end;
+    }
+    const int last_top = WriterPicture::LineTops(end, std::nullopt, {}).back().second;
+    const int lift = last_top + 25 - top;
+    constexpr int kMostLift = 12;
+    if (lift <= 0 || lift > kMostLift) {
+        return;
+    }
+    state.shifts.assign(end, -lift);
+    state.shifts.push_back(0);
+}
+
 // The document as the question's dialogs open on it, from its first frame: the zoom the
 // first 显示比例's 百分比 box shows, the page turned to landscape where a page setup opens with
 // 横向 on. The trainer makes those controls in that state, so the page agrees with them.
@@ -5633,6 +5674,7 @@ State Walk(const questions::QuestionTable& table, int frame,
     ShowLineSpacingOpenedOn(table, state);
     ShowFirstIndentOpenedOn(table, state);
     ShowRowHeightOpenedOn(table, state);
+    KeepParagraphAboveTable(state);
     state.rows_in_points = RowsInPoints(table);
     // A document whose drop cap the operation takes away shows it until then: the first
     // character of its first paragraph dropped three lines.

@@ -426,7 +426,19 @@ QuestionContent TableQuestionPack::Content(const questions::QuestionTable& table
                     } else if (end.y < source.top) {
                         start.y = source.top;
                     }
-                    frame.figures.push_back({kTarget, false, {}, {start, end}});
+                    // A figure dragged along a table's row to a cell further on runs its line
+                    // along the grid line above the row, clear of the cells' figures between
+                    // (1164's 90 to 合计 went through 73).
+                    const std::optional<plat::Rect> cell_from =
+                        TableMarkAt(table, row->frame, from);
+                    const std::optional<plat::Rect> cell_to = TableMarkAt(table, row->frame, to);
+                    std::vector<plat::Point> line{start, end};
+                    if (cell_from && cell_to && cell_from->top < cell_to->bottom &&
+                        cell_to->top < cell_from->bottom && std::abs(end.x - start.x) > 40) {
+                        line.insert(line.begin() + 1, {(start.x + end.x) / 2,
+                                                       std::min(cell_from->top, cell_to->top) - 5});
+                    }
+                    frame.figures.push_back({kTarget, false, {}, line});
                 }
             }
         }

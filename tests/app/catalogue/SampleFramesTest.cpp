@@ -4857,6 +4857,51 @@ TEST(SampleFrames, TheTextStandsInTheColumnsSet) {
     }
 }
 
+// A figure dragged along a table's row into its 合计 reads as the row's total typed a cell too
+// early, and the table stands after the paragraph above it: 1164's 90 went into 合计 beside
+// figures adding up to 313, the other totals empty, the table broke the sentence of the first
+// paragraph, and the drag's line ran through 73 in the cell between.
+TEST(SampleFrames, AFigureDraggedIntoTheTotalIsTheRowsTotal) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const questions::QuestionTable& table = *tables.Find(1164);
+    const content::FrameScene last = content::SceneOf(table, table.frame_count);
+    const auto grid = std::find_if(last.things.begin(), last.things.end(), [](const auto& t) {
+        return t.kind == content::DocThing::Table;
+    });
+    ASSERT_NE(grid, last.things.end());
+    const auto total = std::find(grid->heads.begin(), grid->heads.end(), "合计");
+    ASSERT_NE(total, grid->heads.end());
+    const auto column = static_cast<std::size_t>(total - grid->heads.begin());
+    bool dropped = false;
+    for (const std::vector<std::string>& row : grid->rows) {
+        int sum = 0;
+        for (std::size_t c = 2; c < row.size(); ++c) {
+            sum += c != column && !row[c].empty() ? std::atoi(row[c].c_str()) : 0;
+        }
+        ASSERT_GT(row.size(), column);
+        EXPECT_EQ(row[column], std::to_string(sum)) << row.front();
+        dropped = dropped || row[column] == "90";
+    }
+    EXPECT_TRUE(dropped);
+    // The first paragraph's lines all stand above the table.
+    const std::vector<std::string>& text =
+        last.text.empty() ? content::WriterPicture::Notice() : last.text;
+    for (const auto& [i, top] :
+         content::WriterPicture::LineTops(text.size(), grid->at, last.shifts)) {
+        if (text[i].find("请各部门组织员工按时参加") != std::string::npos) {
+            EXPECT_LT(top, grid->at.top) << "the table breaks the paragraph";
+        }
+    }
+    // The drag's line passes over the row, clear of the figures between.
+    const content::QuestionContent content = content::TableQuestionPack::Content(table);
+    const std::vector<content::CourseFigure>& figures = content.frames.at(1).figures;
+    const auto line = std::find_if(figures.begin(), figures.end(),
+                                   [](const content::CourseFigure& f) { return !f.rectangle; });
+    ASSERT_NE(line, figures.end());
+    ASSERT_EQ(line->points.size(), 3u);
+    EXPECT_LE(line->points[1].y, std::min(line->points.front().y, line->points.back().y) - 10);
+}
+
 // Words dragged onto a line with text go to the caret's place nearest the drop: past the line's
 // end, right after its text (1266's and 1067's stood far right of it, where the place was;
 // 1255's, dragged along their own line, after the company's name that followed them, where
