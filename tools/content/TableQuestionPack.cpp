@@ -406,11 +406,9 @@ QuestionContent TableQuestionPack::Content(const questions::QuestionTable& table
                     row->kind == ActionKind::Drop ? Outline(row->target) : DrawEndMark(*row);
                 const plat::Rect from =
                     row->kind == ActionKind::Drop ? Outline(row->rect) : Outline(row->StartArea());
-                frame.figures.push_back(
-                    {kTarget,
-                     true,
-                     row->kind == ActionKind::Drop ? DropMark(table, *row, row->target) : to,
-                     {}});
+                const plat::Rect target_mark =
+                    row->kind == ActionKind::Drop ? DropMark(table, *row, row->target) : to;
+                frame.figures.push_back({kTarget, true, target_mark, {}});
                 if (row->kind == ActionKind::Drop) {
                     // (From the edge of the source's box that faces the target: the line leaves
                     // the words dragged readable.)
@@ -426,17 +424,13 @@ QuestionContent TableQuestionPack::Content(const questions::QuestionTable& table
                     } else if (end.y < source.top) {
                         start.y = source.top;
                     }
-                    // A figure dragged along a table's row to a cell further on runs its line
-                    // along the grid line above the row, clear of the cells' figures between
-                    // (1164's 90 to 合计 went through 73).
-                    const std::optional<plat::Rect> cell_from =
-                        TableMarkAt(table, row->frame, from);
-                    const std::optional<plat::Rect> cell_to = TableMarkAt(table, row->frame, to);
+                    // Dragged along its row or line to a place further on, the line bends over
+                    // the row, clear of what stands between (1164's 90 to 合计 went through 73).
                     std::vector<plat::Point> line{start, end};
-                    if (cell_from && cell_to && cell_from->top < cell_to->bottom &&
-                        cell_to->top < cell_from->bottom && std::abs(end.x - start.x) > 40) {
+                    if (source.top < target_mark.bottom && target_mark.top < source.bottom &&
+                        std::abs(end.x - start.x) > 40) {
                         line.insert(line.begin() + 1, {(start.x + end.x) / 2,
-                                                       std::min(cell_from->top, cell_to->top) - 5});
+                                                       std::min(source.top, target_mark.top) - 5});
                     }
                     frame.figures.push_back({kTarget, false, {}, line});
                 }
