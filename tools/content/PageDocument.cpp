@@ -4866,6 +4866,50 @@ void PickUpToRowOpened(const questions::QuestionTable& table, Thing& t) {
     t.picked.insert(t.picked.begin(), above.begin(), above.end());
 }
 
+// The block of cells right-pressed for 行列特征 reaches left to the column the dialog opens on
+// where that stands left of it and the dialog opens on no row (1158's 列号 1 beside the
+// figures pressed): the dialog opens on the first column selected, so the learner sees which
+// column it names; its rows stay the block's.
+void PickFromColumnOpened(const questions::QuestionTable& table, Thing& t) {
+    if (t.picked.empty() || RowOpenedOn(table)) {
+        return;
+    }
+    int column = 0;
+    for (int f : TableQuestionPack::MethodOneWay(table)) {
+        const questions::FrameSetup* setup = table.SetupOf(f);
+        if (setup == nullptr || column != 0 || DialogTitleOf(table, f) != "行列特征") {
+            continue;
+        }
+        for (const questions::ControlSetup& c : setup->controls) {
+            if (c.control.kind == questions::ControlKind::Edit && c.text &&
+                ControlLabel(table, f, c.control) == "列号") {
+                column = std::atoi(c.text->c_str());
+            }
+        }
+    }
+    if (column < 1 || column >= static_cast<int>(t.xs.size())) {
+        return;
+    }
+    const int left = t.xs[static_cast<std::size_t>(column - 1)];
+    int leftmost = t.picked.front().left;
+    for (const plat::Rect& cell : t.picked) {
+        leftmost = std::min(leftmost, cell.left);
+    }
+    std::vector<plat::Rect> before;
+    for (const plat::Rect& cell : t.picked) {
+        if (cell.left != leftmost) {
+            continue;
+        }
+        for (std::size_t k = static_cast<std::size_t>(column - 1);
+             k + 1 < t.xs.size() && t.xs[k] < leftmost; ++k) {
+            before.push_back({t.xs[k], cell.top, t.xs[k + 1], cell.bottom});
+        }
+    }
+    if (left < leftmost) {
+        t.picked.insert(t.picked.begin(), before.begin(), before.end());
+    }
+}
+
 // The block of cells the click on the frame before `frame` covered (1137's two rows of figures,
 // before 清除 from the menu): the learner dragged across them, and they stand selected, without
 // the caret. A click in one cell leaves the caret there.
@@ -5034,6 +5078,7 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
         t.picked = block ? CellsWithin(t, MarkOf(action), true) : CellsWithin(t, r);
         if (block && command == "行列特征") {
             PickUpToRowOpened(table, t);
+            PickFromColumnOpened(table, t);
         }
         if (WorksOnFigures(command)) {
             TableLeaveTotals(t);

@@ -462,10 +462,11 @@ TEST(SampleDialogs, AFontSizeBoxOpensOnTheTextsSize) {
     EXPECT_GE(looked, 1);  // 1117
 }
 
-// The 行列特征 dialog's 列宽 shows the width of the column its 列号 names as the page draws it,
-// until the trainer lays its own box there, and the share typed is drawn as typed: 1158's 列宽
-// opened at 0.20 厘米 beside columns about 3 厘米 wide, and its 2 % of the table stood 45 pixels
-// wide, as wide as 一季度 written on one line.
+// The 行列特征 dialog opens on the first column selected, its 列宽 shows the width of the column
+// its 列号 names as the page draws it, until the trainer lays its own box there, and the share
+// typed is drawn as typed: 1158's 列号 1 stood beside a block from 一季度, its 列宽 opened at
+// 0.20 厘米 beside columns about 3 厘米 wide, and its 2 % of the table stood 45 pixels wide, as
+// wide as 一季度 written on one line.
 TEST(SampleDialogs, AColumnsWidthIsTheOneThePageDraws) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     const questions::QuestionTable& table = *tables.Find(1158);
@@ -494,6 +495,12 @@ TEST(SampleDialogs, AColumnsWidthIsTheOneThePageDraws) {
                     0.01);
     }
     const auto [before, unused] = columns(1);
+    // The dialog opens on the first column selected: the block right-pressed reaches column 1.
+    ASSERT_FALSE(before.picked.empty());
+    EXPECT_TRUE(
+        std::any_of(before.picked.begin(), before.picked.end(),
+                    [&before](const plat::Rect& cell) { return cell.left == before.xs[0]; }))
+        << "列号 1 beside a block that starts at 一季度";
     const auto [after, unused_too] = columns(table.frame_count);
     ASSERT_GE(after.xs.size(), 4u);
     ASSERT_GE(after.ys.size(), 2u);
