@@ -514,6 +514,41 @@ void ShowGraphicSize(std::vector<DialogControl>& controls, const std::string& ti
     }
 }
 
+void ShowColumnWidth(std::vector<DialogControl>& controls, const std::string& title,
+                     const std::vector<int>& xs, bool made) {
+    if (title != "行列特征" || made || xs.size() < 2) {
+        return;
+    }
+    int column = 0;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].look == ControlLook::Edit && BoxLabel(controls, i) == "列号") {
+            column = std::atoi(controls[i].value.c_str());
+        }
+    }
+    if (column < 1 || static_cast<std::size_t>(column) >= xs.size()) {
+        return;
+    }
+    const int wide =
+        xs[static_cast<std::size_t>(column)] - xs[static_cast<std::size_t>(column) - 1];
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        DialogControl& box = controls[i];
+        if (box.look != ControlLook::Edit || BoxLabel(controls, i) != "列宽") {
+            continue;
+        }
+        // (The 列 tab's units beside the box; a box in 毫米 shows the figure its own frame
+        // gives it, which the column is drawn at: 1149's 27.40.)
+        const bool percent = UnitStandsBeside(controls, box, "%");
+        if (!percent && !UnitStandsBeside(controls, box, "厘米")) {
+            continue;
+        }
+        const double figure = percent ? 100.0 * wide / std::max(1, xs.back() - xs.front())
+                                      : MillimetresOnPage(wide) / 10.0;
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", figure);
+        box.value = text;
+    }
+}
+
 void ShowGraphicScale(std::vector<DialogControl>& controls, const std::string& title,
                       const std::vector<BoxFigure>& figures) {
     if (title != "对象属性") {

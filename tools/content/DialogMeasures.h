@@ -90,6 +90,15 @@ void ShowSizeOpened(std::vector<DialogControl>& controls, const std::string& tit
 void ShowGraphicSize(std::vector<DialogControl>& controls, const std::string& title,
                      const plat::Rect& drawn);
 
+// The 行列特征 dialog's 列宽 box shows the width of the column its 列号 box names, as the page
+// draws the table's columns (`xs`, their lines), in the unit beside the box where that is the
+// 列 tab's: 厘米 at the page's scale, % of the table's width. From the frame the trainer makes
+// its own box on (`made`: on this frame or before) the box keeps the trainer's figure or the
+// learner's; before that it shows the column's (1158's 姓名 3.15 厘米, then 一季度's 2.89 once
+// 上一列 steps there).
+void ShowColumnWidth(std::vector<DialogControl>& controls, const std::string& title,
+                     const std::vector<int>& xs, bool made);
+
 // The object dialog's 缩放宽度 and 缩放高度 boxes follow the 宽度 and 高度 the learner types: the
 // share of the figure the box opened with (`figures`, the first at its place) the new one is
 // (20 毫米 of a picture 59.90 across: 33%).

@@ -864,6 +864,33 @@ void ShowShadowCast(const questions::QuestionTable& table, const std::vector<int
 
 // The graphic or picture a dialog works on: the one the learner chose last, else the page's
 // first; nullptr where the page has none.
+// The table the page draws, if any.
+const FrameScene::Thing* TableOnPage(const std::vector<FrameScene::Thing>& things) {
+    const auto table = std::find_if(things.begin(), things.end(), [](const FrameScene::Thing& t) {
+        return t.kind == DocThing::Table;
+    });
+    return table == things.end() ? nullptr : &*table;
+}
+
+// Whether the trainer makes its own 列宽 box on frame `frame` of dialog run `run` or before it:
+// from then on the box shows the trainer's figure, or the learner's.
+bool ColumnWidthMade(const questions::QuestionTable& table, const std::vector<int>& run,
+                     int frame) {
+    for (const int f : run) {
+        const questions::FrameSetup* setup = f <= frame ? table.SetupOf(f) : nullptr;
+        if (setup == nullptr) {
+            continue;
+        }
+        for (const questions::ControlSetup& c : setup->controls) {
+            if (c.control.kind == questions::ControlKind::Edit &&
+                ControlLabel(table, f, c.control) == "列宽") {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 const FrameScene::Thing* GraphicWorkedOn(const std::vector<FrameScene::Thing>& things) {
     const FrameScene::Thing* first = nullptr;
     for (const FrameScene::Thing& t : things) {
@@ -1388,6 +1415,11 @@ void ShowDialogs(const questions::QuestionTable& table, int frame, FrameScene& s
                 ShowChooserOpening(table, stack[k], top ? frame : shown, dialog->controls);
                 if (const FrameScene::Thing* graphic = GraphicWorkedOn(scene.things)) {
                     ShowGraphicSize(dialog->controls, dialog->title, graphic->at);
+                }
+                if (const FrameScene::Thing* grid = TableOnPage(scene.things);
+                    grid != nullptr && dialog->title == "行列特征") {
+                    ShowColumnWidth(dialog->controls, dialog->title, grid->xs,
+                                    ColumnWidthMade(table, stack[k], top ? frame : shown));
                 }
             }
             if (!top) {

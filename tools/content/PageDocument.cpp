@@ -570,6 +570,11 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
     if (const auto cut = place_of("剪切文字"), paste = place_of("粘贴文字"); cut && paste) {
         TableMisplaceFigures(thing, *cut, *paste);
     }
+    for (const TableAction& action : table.actions) {
+        if (action.method == 1 && action.kind == ActionKind::Drop) {
+            TableTotalTypedAside(thing, Centre(Box(action.rect)), Centre(Box(action.target)));
+        }
+    }
     return thing;
 }
 
@@ -2828,14 +2833,21 @@ void SizeTable(Thing& t, const DialogSettings& set, bool points) {
         }
     }
     const int width = set.Number("列宽");
-    // A share (百分比) is of the table's width, the column no narrower than its widest text.
+    // A share (百分比) is of the table's width, as typed, the column no narrower than a
+    // character of its text and the cell's margins: its text wraps there, a character or two a
+    // line, and its rows grow to hold the lines (1158's 2 % of a 616-pixel table, 12 pixels).
     int share = 0;
+    const auto column_text = [&t, column](std::size_t row) {
+        return TableCellText(t, static_cast<std::size_t>(column - 1), row);
+    };
     if (set.Chose("百分比") && column >= 1 && column + 1 <= static_cast<int>(t.xs.size())) {
-        share = t.at.Width() * width / 100;
+        share = std::max(1, t.at.Width() * width / 100);
         for (std::size_t row = 0; row <= t.rows.size(); ++row) {
-            if (const std::string* text =
-                    TableCellText(t, static_cast<std::size_t>(column - 1), row)) {
-                share = std::max(share, WriterPicture::TableTextWidth(*text) + 12);
+            const std::string* text = column_text(row);
+            for (const std::string& ch :
+                 text == nullptr ? std::vector<std::string>() : PageGlyphsOf(*text, false).chars) {
+                share = std::max(
+                    share, WriterPicture::TableTextWidth(ch) + WriterPicture::kTableTextPad + 2);
             }
         }
     }
@@ -2844,6 +2856,19 @@ void SizeTable(Thing& t, const DialogSettings& set, bool points) {
                                                      : width <= 9 ? width * 34
                                                                   : millimetres(width))
                                             : 0;
+    for (std::size_t row = 0; share > 0 && across != 0 && row + 2 <= t.ys.size(); ++row) {
+        const std::string* text = column_text(row);
+        const int lines = text == nullptr
+                              ? 1
+                              : static_cast<int>(WriterPicture::TableTextLines(
+                                                     *text, share - WriterPicture::kTableTextPad)
+                                                     .size());
+        const int high = lines * WriterPicture::kTableLineHeight + 6;
+        const int n = static_cast<int>(row) + 1;
+        if (high > t.ys[row + 1] - t.ys[row]) {
+            down += resize(t.ys, n, high);
+        }
+    }
     t.at.bottom += down;
     t.at.right += across;
     // A table grown past the text column's right margin (A4's 40 pixels inside the page's
@@ -2939,6 +2964,44 @@ void ShowLineSpacingOpenedOn(const questions::QuestionTable& table, State& state
             state.spaced = static_cast<int>(std::lround((lines - 1) * kPageLineHeight));
             SpreadLines(state, paragraph, state.spaced);
             if (selected) {
+                SelectLines(state, paragraph);
+            }
+            return;
+        }
+    }
+}
+
+// The paragraph whose 首行缩进 the 段落 dialog's box opens at 0 starts its first line at the
+// margin from the first frame, as the box says (1101): the indent typed is then the whole of
+// the first line's, not one more than the character the plain text's first line has.
+void ShowFirstIndentOpenedOn(const questions::QuestionTable& table, State& state) {
+    for (int f : TableQuestionPack::MethodOneWay(table)) {
+        const questions::FrameSetup* setup = table.SetupOf(f);
+        if (setup == nullptr) {
+            continue;
+        }
+        for (const questions::ControlSetup& c : setup->controls) {
+            if (c.control.kind != questions::ControlKind::Edit || !c.text ||
+                c.text->find_first_not_of("0. ") != std::string::npos ||
+                DialogTitleOf(table, f) != "段落" ||
+                ControlLabel(table, f, c.control) != "首行缩进") {
+                continue;
+            }
+            const std::vector<std::size_t> paragraph = ParagraphLines(state, true);
+            if (paragraph.empty()) {
+                return;
+            }
+            std::string& line = state.text[paragraph.front()];
+            const std::size_t words = line.find_first_not_of(' ');
+            if (words == std::string::npos || words == 0) {
+                return;
+            }
+            const std::string flush = line.substr(words);
+            if (const auto look = state.looks.find(line); look != state.looks.end()) {
+                state.looks[flush] = look->second;
+            }
+            line = flush;
+            if (!state.selection.empty()) {
                 SelectLines(state, paragraph);
             }
             return;
@@ -3056,6 +3119,42 @@ void ShowRowHeightOpenedOn(const questions::QuestionTable& table, State& state) 
         }
         return;
     }
+}
+
+// A table stands after a paragraph, never in the middle of one: where the lines above it end
+// inside a paragraph whose rest would go on below the table, and the rest's lines fit above it
+// with the text moved up a little (12 pixels at most, a line standing its usual 24 pixels over
+// the table), they move up and the paragraph ends above it (1164's 图形与图片的插入… stood
+// under the table, the sentence before it broken off).
+void KeepParagraphAboveTable(State& state) {
+    // (A caret held in the text waits on its line as the page first lays it: 1272's formula.)
+    if (state.things.empty() || state.things.front().kind != DocThing::Table ||
+        !state.shifts.empty() || state.held) {
+        return;
+    }
+    const int top = state.things.front().at.top;
+    std::size_t over = 0;  // the lines above the table
+    for (const auto& [i, line_top] : Tops(state)) {
+        over = line_top < top ? std::max(over, i + 1) : over;
+    }
+    const auto goes_on = [&state](std::size_t i) {
+        return i < state.text.size() && !state.text[i].empty() && state.text[i].front() != ' ';
+    };
+    if (over < 2 || !goes_on(over)) {
+        return;
+    }
+    std::size_t end = over;  // the paragraph's lines past the table's top
+    while (goes_on(end)) {
+        ++end;
+    }
+    const int last_top = WriterPicture::LineTops(end, std::nullopt, {}).back().second;
+    const int lift = last_top + 25 - top;
+    constexpr int kMostLift = 12;
+    if (lift <= 0 || lift > kMostLift) {
+        return;
+    }
+    state.shifts.assign(end, -lift);
+    state.shifts.push_back(0);
 }
 
 // The document as the question's dialogs open on it, from its first frame: the zoom the
@@ -4806,6 +4905,50 @@ void PickUpToRowOpened(const questions::QuestionTable& table, Thing& t) {
     t.picked.insert(t.picked.begin(), above.begin(), above.end());
 }
 
+// The block of cells right-pressed for 行列特征 reaches left to the column the dialog opens on
+// where that stands left of it and the dialog opens on no row (1158's 列号 1 beside the
+// figures pressed): the dialog opens on the first column selected, so the learner sees which
+// column it names; its rows stay the block's.
+void PickFromColumnOpened(const questions::QuestionTable& table, Thing& t) {
+    if (t.picked.empty() || RowOpenedOn(table)) {
+        return;
+    }
+    int column = 0;
+    for (int f : TableQuestionPack::MethodOneWay(table)) {
+        const questions::FrameSetup* setup = table.SetupOf(f);
+        if (setup == nullptr || column != 0 || DialogTitleOf(table, f) != "行列特征") {
+            continue;
+        }
+        for (const questions::ControlSetup& c : setup->controls) {
+            if (c.control.kind == questions::ControlKind::Edit && c.text &&
+                ControlLabel(table, f, c.control) == "列号") {
+                column = std::atoi(c.text->c_str());
+            }
+        }
+    }
+    if (column < 1 || column >= static_cast<int>(t.xs.size())) {
+        return;
+    }
+    const int left = t.xs[static_cast<std::size_t>(column - 1)];
+    int leftmost = t.picked.front().left;
+    for (const plat::Rect& cell : t.picked) {
+        leftmost = std::min(leftmost, cell.left);
+    }
+    std::vector<plat::Rect> before;
+    for (const plat::Rect& cell : t.picked) {
+        if (cell.left != leftmost) {
+            continue;
+        }
+        for (std::size_t k = static_cast<std::size_t>(column - 1);
+             k + 1 < t.xs.size() && t.xs[k] < leftmost; ++k) {
+            before.push_back({t.xs[k], cell.top, t.xs[k + 1], cell.bottom});
+        }
+    }
+    if (left < leftmost) {
+        t.picked.insert(t.picked.begin(), before.begin(), before.end());
+    }
+}
+
 // The block of cells the click on the frame before `frame` covered (1137's two rows of figures,
 // before 清除 from the menu): the learner dragged across them, and they stand selected, without
 // the caret. A click in one cell leaves the caret there.
@@ -4974,6 +5117,7 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
         t.picked = block ? CellsWithin(t, MarkOf(action), true) : CellsWithin(t, r);
         if (block && command == "行列特征") {
             PickUpToRowOpened(table, t);
+            PickFromColumnOpened(table, t);
         }
         if (WorksOnFigures(command)) {
             TableLeaveTotals(t);
@@ -5106,9 +5250,15 @@ std::vector<std::string> PageTextOf(const questions::QuestionTable& table,
             continue;
         }
         const plat::Rect drop = Box(action.target);
+        const int from_y = Centre(Box(action.rect)).y;
         for (const auto& [i, top] : WriterPicture::LineTops(
                  lines.size(), whole ? std::optional(whole->at) : std::nullopt, {})) {
-            if (i != 0 && Centre(drop).y >= top - 2 && Centre(drop).y < top + 24) {
+            if (i == 0 || Centre(drop).y < top - 2 || Centre(drop).y >= top + 24) {
+                continue;
+            }
+            // (Dragged along its own line: the line goes on to the drop, not along to it.)
+            const bool own_line = from_y >= top - 2 && from_y < top + 24;
+            if (!own_line || !LeadBeforeDrop(lines[i], drop.left, Centre(drop).x)) {
                 EndAtDrop(lines, WriterPicture::Notice(), i, drop.left);
             }
         }
@@ -5558,7 +5708,9 @@ State Walk(const questions::QuestionTable& table, int frame,
     }
     ShowEffectOpenedOn(table, state);
     ShowLineSpacingOpenedOn(table, state);
+    ShowFirstIndentOpenedOn(table, state);
     ShowRowHeightOpenedOn(table, state);
+    KeepParagraphAboveTable(state);
     state.rows_in_points = RowsInPoints(table);
     // A document whose drop cap the operation takes away shows it until then: the first
     // character of its first paragraph dropped three lines.

@@ -344,6 +344,63 @@ void TableMisplaceFigures(FrameScene::Thing& t, const plat::Rect& cut, const pla
     }
 }
 
+void TableTotalTypedAside(FrameScene::Thing& t, plat::Point from, plat::Point to) {
+    const auto source = TableCellUnder(t, from);
+    const auto target = TableCellUnder(t, to);
+    if (!source || !target || source->second != target->second || source->second == 0 ||
+        source->first == target->first || target->first >= t.heads.size() ||
+        t.heads[target->first] != "合计" || source->second - 1 >= t.rows.size()) {
+        return;
+    }
+    const std::size_t total = target->first;
+    const std::size_t moved = source->first;
+    std::vector<std::string>& row = t.rows[source->second - 1];
+    if (moved >= row.size() || !IsFigure(row[moved]) || total >= row.size() ||
+        !row[total].empty()) {
+        return;
+    }
+    // The figures of a row but its total's, those of the columns `but` leaves out too.
+    const auto figures = [total](const std::vector<std::string>& cells, std::size_t but) {
+        std::vector<std::size_t> at;
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            if (c != total && c != but && IsFigure(cells[c])) {
+                at.push_back(c);
+            }
+        }
+        return at;
+    };
+    const int sum = std::stoi(row[moved]);
+    const std::vector<std::size_t> rest = figures(row, moved);
+    int had = 0;
+    for (const std::size_t c : rest) {
+        had += std::stoi(row[c]);
+    }
+    if (rest.empty() || had <= 0 || sum < static_cast<int>(rest.size())) {
+        return;
+    }
+    // The rest scaled to add up to the total, the last taking what rounding leaves.
+    int given = 0;
+    for (std::size_t k = 0; k < rest.size(); ++k) {
+        const int figure =
+            k + 1 == rest.size() ? sum - given : std::max(1, std::stoi(row[rest[k]]) * sum / had);
+        row[rest[k]] = std::to_string(figure);
+        given += figure;
+    }
+    for (std::vector<std::string>& other : t.rows) {
+        if (&other == &row || total >= other.size() || !other[total].empty()) {
+            continue;
+        }
+        int added = 0;
+        const std::vector<std::size_t> at = figures(other, total);
+        for (const std::size_t c : at) {
+            added += std::stoi(other[c]);
+        }
+        if (!at.empty()) {
+            other[total] = std::to_string(added);
+        }
+    }
+}
+
 bool WorksOnFigures(const std::string& command) {
     return command == "横向求和" || command == "横向求平均值" || command == "创建图表";
 }

@@ -61,6 +61,11 @@ void TableFillSeries(FrameScene::Thing& t, const plat::Rect& place);
 // in the wrong place: the cells the paste goes into (from the one `TableCellFrom` gives, as
 // many as are cut) stand empty, and their figures stand in the cells cut, row for row.
 void TableMisplaceFigures(FrameScene::Thing& t, const plat::Rect& cut, const plat::Rect& paste);
+// A row's total typed a cell too early: where a figure is dragged from cell `from` along its
+// row into the row's 合计 cell at `to`, the other rows show their totals there and the row's
+// figures left after the drag add up to it, so that the table reads right once it is moved
+// (1164's 90 dragged from 三季度 to 合计).
+void TableTotalTypedAside(FrameScene::Thing& t, plat::Point from, plat::Point to);
 // 合并表元: the cells selected in `t` become one cell, the block they make, selected still; its
 // cells keep their text. Nothing where fewer than two cells are selected.
 void TableMerge(FrameScene::Thing& t);

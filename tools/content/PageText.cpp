@@ -55,6 +55,11 @@ const char* const kGoesOnForPaste[][4] = {
 // both lines read whole once they are.
 constexpr const char* kSignatureWords = "职工培训中心";
 
+// The words that stand before the signature (人力资源部): the company's name, written after it
+// where the learner drags the signature along its line to after them (1255), a space between
+// them so that the words dragged are the signature alone.
+constexpr const char* kSignatureLead = " 华兴科技公司";
+
 // Writes line `line` so that its text covers `x`: a line set off to the right (the signature,
 // the date) moves along to it, a line that ends short of it goes on.
 void GoOn(std::string& line, std::size_t index, int x, bool pasted, bool to_signature) {
@@ -180,6 +185,20 @@ void CoverPlace(std::string& line, std::size_t index, int x, bool pasted, bool t
         }
         line.insert(0, " ");
     }
+}
+
+bool LeadBeforeDrop(std::string& line, int drop_left, int drop_middle) {
+    constexpr std::size_t kSetOff = 8;  // a line set off to the right (the signature, the date)
+    const std::size_t indent = line.find_first_not_of(' ');
+    if (indent == std::string::npos || indent < kSetOff || PageTextSpan(line).second >= drop_left) {
+        return false;
+    }
+    const int end = PageTextSpan(line + kSignatureLead).second;
+    if (end < drop_left - 8 || end >= drop_middle || end > kPageTextRight - 24) {
+        return false;
+    }
+    line += kSignatureLead;
+    return true;
 }
 
 void EndAtDrop(std::vector<std::string>& lines, const std::vector<std::string>& usual,

@@ -40,6 +40,12 @@ std::string PageJoin(const std::vector<std::string>& chars, std::size_t from, st
 // belong there).
 void CoverPlace(std::string& line, std::size_t index, int x, bool pasted = false,
                 bool to_signature = false);
+// Words dragged along their own line set off to the right (the signature) past its end land at
+// its end: the line goes on after them with words that belong before them, misplaced there
+// until the learner moves them, so that its end stands in the drop's box (`drop_left` to
+// `drop_middle`) and the line reads whole once they are moved (1255's company before its
+// 人力资源部). Whether the line went on.
+bool LeadBeforeDrop(std::string& line, int drop_left, int drop_middle);
 // Words dropped past the end of line `index` set off to the right (the signature) follow its
 // text: the line moves along until its text ends at `x`, where they are dropped, and the lines
 // set off at one edge with it on the usual page (`usual`: the date) move as far.

@@ -406,11 +406,9 @@ QuestionContent TableQuestionPack::Content(const questions::QuestionTable& table
                     row->kind == ActionKind::Drop ? Outline(row->target) : DrawEndMark(*row);
                 const plat::Rect from =
                     row->kind == ActionKind::Drop ? Outline(row->rect) : Outline(row->StartArea());
-                frame.figures.push_back(
-                    {kTarget,
-                     true,
-                     row->kind == ActionKind::Drop ? DropMark(table, *row, row->target) : to,
-                     {}});
+                const plat::Rect target_mark =
+                    row->kind == ActionKind::Drop ? DropMark(table, *row, row->target) : to;
+                frame.figures.push_back({kTarget, true, target_mark, {}});
                 if (row->kind == ActionKind::Drop) {
                     // (From the edge of the source's box that faces the target: the line leaves
                     // the words dragged readable.)
@@ -426,7 +424,15 @@ QuestionContent TableQuestionPack::Content(const questions::QuestionTable& table
                     } else if (end.y < source.top) {
                         start.y = source.top;
                     }
-                    frame.figures.push_back({kTarget, false, {}, {start, end}});
+                    // Dragged along its row or line to a place further on, the line bends over
+                    // the row, clear of what stands between (1164's 90 to 合计 went through 73).
+                    std::vector<plat::Point> line{start, end};
+                    if (source.top < target_mark.bottom && target_mark.top < source.bottom &&
+                        std::abs(end.x - start.x) > 40) {
+                        line.insert(line.begin() + 1, {(start.x + end.x) / 2,
+                                                       std::min(source.top, target_mark.top) - 5});
+                    }
+                    frame.figures.push_back({kTarget, false, {}, line});
                 }
             }
         }

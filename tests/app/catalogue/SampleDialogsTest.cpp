@@ -32,6 +32,7 @@
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/ToolbarIcons.h"
 #include "tools/content/WatermarkGroups.h"
+#include "tools/content/WindowLayout.h"
 #include "tools/content/WriterPicture.h"
 
 namespace {
@@ -459,6 +460,54 @@ TEST(SampleDialogs, AFontSizeBoxOpensOnTheTextsSize) {
         }
     }
     EXPECT_GE(looked, 1);  // 1117
+}
+
+// The 行列特征 dialog opens on the first column selected, its 列宽 shows the width of the column
+// its 列号 names as the page draws it, until the trainer lays its own box there, and the share
+// typed is drawn as typed: 1158's 列号 1 stood beside a block from 一季度, its 列宽 opened at
+// 0.20 厘米 beside columns about 3 厘米 wide, and its 2 % of the table stood 45 pixels wide, as
+// wide as 一季度 written on one line.
+TEST(SampleDialogs, AColumnsWidthIsTheOneThePageDraws) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const questions::QuestionTable& table = *tables.Find(1158);
+    const auto columns = [&table](int frame) {
+        const FrameScene scene = content::SceneOf(table, frame);
+        const auto grid = std::find_if(scene.things.begin(), scene.things.end(), [](const auto& t) {
+            return t.kind == content::DocThing::Table;
+        });
+        std::map<std::string, std::string> boxes;
+        for (std::size_t i = 0; i < scene.controls.size(); ++i) {
+            if (scene.controls[i].look == ControlLook::Edit) {
+                boxes[content::BoxLabel(scene.controls, i)] = scene.controls[i].value;
+            }
+        }
+        return std::pair{grid == scene.things.end() ? FrameScene::Thing{} : *grid, boxes};
+    };
+    // Frame 3 opens on 列号 1, frame 5 shows 一季度, the third, after 上一列.
+    for (const auto& [frame, column] : {std::pair{3, 1}, std::pair{5, 3}}) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        const auto [grid, boxes] = columns(frame);
+        ASSERT_GT(grid.xs.size(), static_cast<std::size_t>(column));
+        EXPECT_EQ(boxes.at("列号"), std::to_string(column));
+        const int wide = grid.xs[static_cast<std::size_t>(column)] -
+                         grid.xs[static_cast<std::size_t>(column) - 1];
+        EXPECT_NEAR(std::atof(boxes.at("列宽").c_str()), content::MillimetresOnPage(wide) / 10.0,
+                    0.01);
+    }
+    const auto [before, unused] = columns(1);
+    // The dialog opens on the first column selected: the block right-pressed reaches column 1.
+    ASSERT_FALSE(before.picked.empty());
+    EXPECT_TRUE(
+        std::any_of(before.picked.begin(), before.picked.end(),
+                    [&before](const plat::Rect& cell) { return cell.left == before.xs[0]; }))
+        << "列号 1 beside a block that starts at 一季度";
+    const auto [after, unused_too] = columns(table.frame_count);
+    ASSERT_GE(after.xs.size(), 4u);
+    ASSERT_GE(after.ys.size(), 2u);
+    const int table_wide = before.xs.back() - before.xs.front();
+    EXPECT_LE(after.xs[3] - after.xs[2], table_wide / 25) << "2 % of the table";
+    EXPECT_GT(after.ys[1] - after.ys[0], before.ys[1] - before.ys[0])
+        << "一季度 wraps and its head row grows to hold it";
 }
 
 // The 插入超链接 dialog opened on text selected shows that text as the link's text, on every

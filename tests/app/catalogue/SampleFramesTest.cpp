@@ -1673,7 +1673,9 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_GT(sun(frames.back(), true), 100) << "the picture is not turned over";
         EXPECT_EQ(sun(frames.back(), false), 0);
     }
-    // 1255: the words dragged from line 8 stand at the target, no longer where they were.
+    // 1255: the words dragged along line 8 past its end land at its end, after the company's
+    // name that stood after them: the line ends where the drop's box begins, and nothing
+    // stands in the blank past it, where no text can go.
     {
         const std::vector<Picture> frames = FramesOf(sample, 1255);
         const auto ink = [](const Picture& p, const plat::Rect& area) {
@@ -1688,10 +1690,12 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         const plat::Rect source{429, 296, 455, 314};
         const plat::Rect target{552, 296, 590, 314};
         EXPECT_GT(ink(frames.front(), source), 20);
-        EXPECT_LT(ink(frames.back(), source), 5) << "the words stay where they were";
-        EXPECT_GT(ink(frames.back(), target), 20) << "no words at the target";
-        EXPECT_LT(ink(frames.back(), {target.left - 14, 296, target.left - 1, 314}), 5)
-            << "the words start left of the place they are dropped on";
+        for (const Picture* frame : {&frames.front(), &frames.back()}) {
+            EXPECT_GT(ink(*frame, {target.left - 14, 296, target.left, 314}), 20)
+                << "the line does not end at the place dropped on";
+            EXPECT_LT(ink(*frame, {target.left + 4, 296, target.right, 314}), 5)
+                << "words stand past the line's end";
+        }
     }
     // 页码: 1063's number at the page's top (页面顶端), left (左侧), the text below it; 1062's
     // at its foot (页面底端, as the dialog shows it), centred. (Looked for the other
@@ -4934,16 +4938,62 @@ TEST(SampleFrames, TheTextStandsInTheColumnsSet) {
     }
 }
 
+// A figure dragged along a table's row into its 合计 reads as the row's total typed a cell too
+// early, and the table stands after the paragraph above it: 1164's 90 went into 合计 beside
+// figures adding up to 313, the other totals empty, the table broke the sentence of the first
+// paragraph, and the drag's line ran through 73 in the cell between.
+TEST(SampleFrames, AFigureDraggedIntoTheTotalIsTheRowsTotal) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const questions::QuestionTable& table = *tables.Find(1164);
+    const content::FrameScene last = content::SceneOf(table, table.frame_count);
+    const auto grid = std::find_if(last.things.begin(), last.things.end(), [](const auto& t) {
+        return t.kind == content::DocThing::Table;
+    });
+    ASSERT_NE(grid, last.things.end());
+    const auto total = std::find(grid->heads.begin(), grid->heads.end(), "合计");
+    ASSERT_NE(total, grid->heads.end());
+    const auto column = static_cast<std::size_t>(total - grid->heads.begin());
+    bool dropped = false;
+    for (const std::vector<std::string>& row : grid->rows) {
+        int sum = 0;
+        for (std::size_t c = 2; c < row.size(); ++c) {
+            sum += c != column && !row[c].empty() ? std::atoi(row[c].c_str()) : 0;
+        }
+        ASSERT_GT(row.size(), column);
+        EXPECT_EQ(row[column], std::to_string(sum)) << row.front();
+        dropped = dropped || row[column] == "90";
+    }
+    EXPECT_TRUE(dropped);
+    // The first paragraph's lines all stand above the table.
+    const std::vector<std::string>& text =
+        last.text.empty() ? content::WriterPicture::Notice() : last.text;
+    for (const auto& [i, top] :
+         content::WriterPicture::LineTops(text.size(), grid->at, last.shifts)) {
+        if (text[i].find("请各部门组织员工按时参加") != std::string::npos) {
+            EXPECT_LT(top, grid->at.top) << "the table breaks the paragraph";
+        }
+    }
+    // The drag's line passes over the row, clear of the figures between.
+    const content::QuestionContent content = content::TableQuestionPack::Content(table);
+    const std::vector<content::CourseFigure>& figures = content.frames.at(1).figures;
+    const auto line = std::find_if(figures.begin(), figures.end(),
+                                   [](const content::CourseFigure& f) { return !f.rectangle; });
+    ASSERT_NE(line, figures.end());
+    ASSERT_EQ(line->points.size(), 3u);
+    EXPECT_LE(line->points[1].y, std::min(line->points.front().y, line->points.back().y) - 10);
+}
+
 // Words dragged onto a line with text go to the caret's place nearest the drop: past the line's
-// end, right after its text (1266's and 1067's stood far right of it, where the place was);
-// onto a line of blanks alone they start where they are dropped (1255). Only what the steps
+// end, right after its text (1266's and 1067's stood far right of it, where the place was;
+// 1255's, dragged along their own line, after the company's name that followed them, where
+// they had stood in the blank past the line's end). Only what the steps
 // selected shows selected: a graphic clicked before the drag keeps its handles until the
 // words are dropped, the words then selected alone (1266 showed both at once).
 TEST(SampleFrames, WordsDroppedStandAtATextPosition) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     for (const auto& [id, words, follow] :
          {std::tuple{1266, "人力资源部", "格式"}, std::tuple{1067, "职工培训中心", "人力资源部"},
-          std::tuple{1255, "人力资源部", ""}}) {
+          std::tuple{1255, "人力资源部", "华兴科技公司"}}) {
         const questions::QuestionTable& table = *tables.Find(id);
         const content::FrameScene last = content::SceneOf(table, table.frame_count);
         const std::vector<std::string>& text =
