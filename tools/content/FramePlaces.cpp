@@ -26,6 +26,7 @@
 #include "tools/content/OrvixMenuLabels.h"
 #include "tools/content/OrvixMenuPack.h"
 #include "tools/content/PageDocument.h"
+#include "tools/content/PageTable.h"
 #include "tools/content/TableMemo.h"
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/ToolbarIcons.h"
@@ -2037,6 +2038,10 @@ PlaceName PlaceOf(const questions::QuestionTable& table, const TableAction& acti
         }
         // A place over a column or row of the table names it by its head or first cell.
         if (thing == DocThing::Table) {
+            if (action.kind == ActionKind::RightPress &&
+                RightPressesTableSelected(CommandLabel(action))) {
+                return {name, kTableSelectedWords, false, false};
+            }
             if (std::optional<std::string> line = TableLineAt(table, action.frame, r)) {
                 return {name, *line, false, false};
             }

@@ -174,6 +174,9 @@ std::string WindowPlaceWords(const questions::QuestionTable& table, const TableA
     if (place.words == kCellsSelectedWords) {
         return "选定单元格";
     }
+    if (place.words == kTableSelectedWords) {
+        return "选定表格";
+    }
     return place.label;
 }
 

@@ -1599,6 +1599,9 @@ bool TableCommand(State& state, std::size_t i, const plat::Rect& r, const std::s
             t.xs[k] = t.at.left + width * static_cast<int>(k) / static_cast<int>(n);
         }
         t.cells.clear();  // the lines no longer run along the places marked before
+        if (!t.picked.empty()) {
+            t.picked = TableCells(t);  // the table stays selected, its cells evened
+        }
     } else if (command == "复制行" || command == "复制列" || command == "剪取行" ||
                command == "剪取列") {
         const bool columns = command.find("列") != std::string::npos;
@@ -4934,6 +4937,14 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
         CommandLabel(*after) == "清除" && !state.things.empty() &&
         state.things.front().kind == DocThing::Table && state.selection.empty() && !picked) {
         PickBlockClicked(table, frame + 1, state.things.front(), state);
+        return;
+    }
+    // The table the learner right-presses to even its columns shows selected whole, as 等宽
+    // evens every column of the cells selected.
+    if (next->kind == ActionKind::RightPress && RightPressesTableSelected(command) &&
+        !state.things.empty() && state.things.front().kind == DocThing::Table &&
+        state.selection.empty() && !picked && !state.chosen) {
+        state.things.front().picked = TableCells(state.things.front());
         return;
     }
     const bool copying = command == "复制" || command == "剪切" || command == "清除";

@@ -2046,6 +2046,23 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         const std::vector<Picture> frames = FramesOf(sample, 1151);
         const plat::Rect at = content::SceneOf(table, 2).things.at(0).at;
         EXPECT_GT(Unlike(frames[0], frames[1], at), 0.01) << "frame 2 shows the table of frame 1";
+        // The table right-pressed shows selected whole, every column of it evened, until the
+        // click on 66 puts the caret in it.
+        const auto selected = [&table](int frame) {
+            const content::FrameScene scene = content::SceneOf(table, frame);
+            const content::FrameScene::Thing& t = scene.things.at(0);
+            plat::Rect block = t.picked.empty() ? plat::Rect{} : t.picked.front();
+            for (const plat::Rect& cell : t.picked) {
+                block.UnionRect(block, cell);
+            }
+            return t.picked.size() > 1 && std::abs(block.left - t.at.left) <= 1 &&
+                   std::abs(block.right - t.at.right) <= 1 && std::abs(block.top - t.at.top) <= 1 &&
+                   std::abs(block.bottom - t.at.bottom) <= 1;
+        };
+        EXPECT_TRUE(selected(1)) << "1151's table is not selected whole before 等宽";
+        EXPECT_TRUE(selected(2)) << "1151's table is not selected whole after 等宽";
+        EXPECT_TRUE(content::SceneOf(table, 3).things.at(0).picked.empty())
+            << "the click on 66 leaves 1151's table selected";
     }
     // 1197: 插入 → 自选图形 shows the bar of shapes, the rectangle to draw chosen, before the
     // drag draws it.
