@@ -1806,8 +1806,6 @@ std::optional<std::pair<double, double>> SizeDialogOpensWith(
     return std::make_pair(width, height);
 }
 
-namespace {
-
 // A graphic's place as its size dialog shows it: where the question's frames make the dialog's
 // 宽度 and 高度 boxes with the size it opens with in millimetres (1218's ellipse 73.10 by 62.20,
 // 1198's 67.20 high and 29.60 wide, 1236's picture 59.90 by 45.10), the graphic or picture
@@ -1846,8 +1844,6 @@ plat::Rect ProportionedAsSized(const questions::QuestionTable& table, DocThing k
     }
     return {place.left, middle - high / 2, place.right, middle - high / 2 + high};
 }
-
-}  // namespace
 
 std::vector<FrameScene::Thing> PlacedThings(const questions::QuestionTable& table, int frame) {
     std::vector<FrameScene::Thing> things;

@@ -4022,8 +4022,13 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             // A rectangle drawn with the 文本框 tool is a text box, the caret in it.
             drawn.text_box = row.shape == questions::DrawnShape::Rectangle && !drawn.table_frame &&
                              Gives(table, "文本框");
-            // The rectangle stands where the drag made it, corner to corner: the size its
-            // 对象属性 dialog opens with is the table's own (1259's 25.60 by 33.60).
+            // The rectangle stands where the drag made it, corner to corner, unless its
+            // 对象属性 dialog opens with figures of another size: those are the rectangle's, as
+            // the dialog shows them, and it stands that size about the drag's middle (1259's
+            // 25.60 wide and 33.60 high), as a graphic the document holds does.
+            if (!drawn.table_frame && !drawn.text_box) {
+                drawn.at = ProportionedAsSized(table, DocThing::Shape, drawn.at);
+            }
             state.things.push_back(drawn);
             if (!drawn.table_frame) {
                 state.chosen = state.things.size() - 1;

@@ -1221,10 +1221,11 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             << "1052: the selection starts inside the words the first click names";
     }
     // 1259: the rectangle drawn from (297, 223) to (547, 303) keeps its filled corners to the
-    // end (an ellipse leaves them bare). It stands where the drag made it, corner to corner (it
-    // stood 88 by 115 about the drag's middle, the size its object dialog opens with), then at
-    // the size the dialog sets once it closes (高度 50, 宽度 60 millimetres at the page's scale,
-    // A4's 210 across 720 pixels), from the same top left corner.
+    // end (an ellipse leaves them bare). It stands about the drag's middle at the size its
+    // object dialog opens with (宽度 25.60, 高度 33.60 millimetres at the page's scale, A4's 210
+    // across 720 pixels: the dialog opened on a shape taller than wide beside a rectangle
+    // drawn 250 by 80), then at the size the dialog sets once it closes (高度 50, 宽度 60), from
+    // the same top left corner.
     {
         const questions::QuestionTable& table = *tables.Find(1259);
         const std::vector<Picture> frames = FramesOf(sample, 1259);
@@ -1238,12 +1239,14 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             for (const content::FrameScene::Thing& thing : scene.things) {
                 at = thing.kind == content::DocThing::Shape ? thing.at : at;
             }
-            EXPECT_EQ(at.TopLeft(), (plat::Point{297, 223})) << "frame " << n + 1;
+            EXPECT_NEAR(at.left, (297 + 547 - pixels(25.60)) / 2, 1) << "frame " << n + 1;
+            EXPECT_NEAR(at.top, (223 + 303 - pixels(33.60)) / 2, 1) << "frame " << n + 1;
             if (n + 1 == frames.size()) {
                 EXPECT_NEAR(at.Width(), pixels(60), 1);
                 EXPECT_NEAR(at.Height(), pixels(50), 1);
             } else {
-                EXPECT_EQ(at, (plat::Rect{297, 223, 548, 304})) << "frame " << n + 1;
+                EXPECT_NEAR(at.Width(), pixels(25.60), 1) << "frame " << n + 1;
+                EXPECT_NEAR(at.Height(), pixels(33.60), 1) << "frame " << n + 1;
             }
             for (const plat::Rect& corner :
                  {plat::Rect{at.left + 2, at.top + 2, at.left + 6, at.top + 6},
