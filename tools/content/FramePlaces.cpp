@@ -241,6 +241,8 @@ std::map<int, std::string> DialogTitles(const questions::QuestionTable& table) {
                                                   [&] { return MakeDialogTitles(table); });
 }
 
+DocThing ThingAt(const questions::QuestionTable& table, const TableAction& action);
+
 std::map<int, std::string> MakeDialogTitles(const questions::QuestionTable& table) {
     std::map<int, std::string> titles;
     const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
@@ -266,6 +268,16 @@ std::map<int, std::string> MakeDialogTitles(const questions::QuestionTable& tabl
         } else if (title && (next == way.back() || DialogParts(table, next).empty()) &&
                    !SetsControl(*row) && !FindsNext(table, *row)) {
             title.reset();
+        }
+    }
+    // A double click on a graphic opens its 对象属性 dialog: where it is the way's last step,
+    // the last frame shows the dialog it opened (1201).
+    if (way.size() >= 2 && titles.count(way.back()) == 0 &&
+        titles.count(way[way.size() - 2]) == 0) {
+        const TableAction* row = MethodOne(table, way[way.size() - 2]);
+        if (row != nullptr && row->kind == ActionKind::DoubleClick &&
+            row->move.Target(row->frame) == way.back() && ThingAt(table, *row) == DocThing::Shape) {
+            titles[way.back()] = "对象属性";
         }
     }
     // The dialogs the steps open from another, by their own commands.

@@ -223,6 +223,30 @@ bool RulerClickedBefore(const questions::QuestionTable& table, const TableAction
     });
 }
 
+const TableAction* MethodOne(const questions::QuestionTable& table, int frame);
+
+// Whether `action` clicks the text on the frame before one whose step double-clicks the graphic:
+// the caret goes into the text, the graphic not selected yet, so that the double click is what
+// takes it (1201's click on 讲师).
+bool LeavesGraphicForText(const questions::QuestionTable& table, const TableAction& action) {
+    if (action.kind != ActionKind::Press || !OnPageText(table, action) || AnywhereOnPage(action)) {
+        return false;
+    }
+    const TableAction* next = MethodOne(table, action.move.Target(action.frame));
+    return next != nullptr && next->kind == ActionKind::DoubleClick &&
+           PlaceOf(table, *next).label == "图形";
+}
+
+// The dialog a double click on the page opens on the frame it leads to (a graphic's 对象属性),
+// where it opens one.
+std::optional<std::string> DialogDoubleClickOpens(const questions::QuestionTable& table,
+                                                  const TableAction& action) {
+    if (action.kind != ActionKind::DoubleClick || InDialog(table, action)) {
+        return std::nullopt;
+    }
+    return DialogTitleOf(table, action.move.Target(action.frame));
+}
+
 // What a press or double click on a symbol of the formula editor's lists does, where its hint
 // says it: the symbol goes into the formula at the gesture the step gives, which differs from
 // list to list (1272: 关系符号's at a double click, 运算符号's at a click).
@@ -283,6 +307,8 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
                 words += "，在插入点所在的段落设置制表位";
             } else if (hint && RulerClickedBefore(table, action) && OnPageText(table, action)) {
                 words += "，插入点移入该段，标尺显示该段的制表位";
+            } else if (hint && LeavesGraphicForText(table, action)) {
+                words += "，插入点移到文字中，图形此时未被选定";
             }
             break;
         case ActionKind::Release:
@@ -292,6 +318,10 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
             words = "双击" + place("双击");
             if (hint && InDialog(table, action)) {
                 words += SymbolInsertedWords(table, action);
+            }
+            if (const std::optional<std::string> opens = DialogDoubleClickOpens(table, action);
+                hint && opens) {
+                words += "，打开“" + *opens + "”对话框";
             }
             // A double click on a dialog's button that also closes the dialog, the steps after
             // the single click left out (1202's 插入, which then needs no 关闭): the hint says so.

@@ -2407,7 +2407,10 @@ TEST(SampleFrames, ADialogTheTaskOpensIsOpenOnTheLastFrame) {
                 return c.look == look && (label.empty() || c.label == label);
             });
         };
-        for (const std::string& button : design.buttons) {
+        // (A dialog of tabs opens on its first: the buttons of that tab's page.)
+        const content::DialogDesign shown =
+            design.tabs.empty() ? design : content::OnTab(design, design.tabs.front());
+        for (const std::string& button : shown.buttons) {
             EXPECT_EQ(count(content::ControlLook::Button, button), 1)
                 << "question " << id << ": no “" << button << "” button";
         }

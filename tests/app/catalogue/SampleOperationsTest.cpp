@@ -610,6 +610,12 @@ TEST(SampleOperations, HintsNameWhatTheRedBoxMarks) {
         // A row inserted from a button past the table toolbar's own.
         {1138, 2, 2, "单击<b>红框</b>处的“表格和边框”工具栏上的“插入一行”按钮"},
         {1136, 1, 1, "右击<b>红框</b>处的表格，在快捷菜单中选择“插入表题”"},
+        // The table the page shows selected whole for 等宽, which evens all its columns.
+        {1151, 1, 1, "右击<b>红框</b>处的选定表格，在快捷菜单中选择“行列操作”→“等宽”"},
+        // A click that leaves the graphic for the text says so, and so does the double click
+        // that opens its dialog.
+        {1201, 1, 1, "单击<b>红框</b>处的文字，插入点移到文字中，图形此时未被选定"},
+        {1201, 2, 1, "双击<b>红框</b>处的图形，打开“对象属性”对话框"},
     };
     for (const auto& c : cases) {
         const questions::QuestionTable& table = *Tables().Find(c.id);
