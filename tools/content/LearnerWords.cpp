@@ -225,6 +225,26 @@ bool RulerClickedBefore(const questions::QuestionTable& table, const TableAction
 
 const TableAction* MethodOne(const questions::QuestionTable& table, int frame);
 
+// Whether `action` clicks any place of the page on the frame before one whose step clicks the
+// graphic: a click between two on the graphic (1259's, after drawing it) deselects it so that
+// the next selects it again.
+bool DeselectsGraphic(const questions::QuestionTable& table, const TableAction& action) {
+    if (action.kind != ActionKind::Press || !AnywhereOnPage(action)) {
+        return false;
+    }
+    const TableAction* next = MethodOne(table, action.move.Target(action.frame));
+    return next != nullptr && next->kind == ActionKind::Press && !AnywhereOnPage(*next) &&
+           PlaceOf(table, *next).label == "图形";
+}
+
+// Whether `action` clicks the graphic the click before it deselected.
+bool ReselectsGraphic(const questions::QuestionTable& table, const TableAction& action) {
+    return std::any_of(table.actions.begin(), table.actions.end(), [&](const TableAction& row) {
+        return row.method == 1 && row.frame != action.frame &&
+               row.move.Target(row.frame) == action.frame && DeselectsGraphic(table, row);
+    });
+}
+
 // Whether `action` clicks the text on the frame before one whose step double-clicks the graphic:
 // the caret goes into the text, the graphic not selected yet, so that the double click is what
 // takes it (1201's click on 讲师).
@@ -309,6 +329,10 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
                 words += "，插入点移入该段，标尺显示该段的制表位";
             } else if (hint && LeavesGraphicForText(table, action)) {
                 words += "，插入点移到文字中，图形此时未被选定";
+            } else if (hint && DeselectsGraphic(table, action)) {
+                words += "，取消图形的选定";
+            } else if (hint && ReselectsGraphic(table, action)) {
+                words += "，重新选定图形";
             }
             break;
         case ActionKind::Release:
