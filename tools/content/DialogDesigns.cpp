@@ -1326,6 +1326,9 @@ const std::vector<OwnControls>& AllOwnControls() {
          .edits = {"粗细"},
          .buttons = {"线条颜色", "线型"}},
         {.question = 1211, .command = "对象属性", .edits = {"粗细"}, .buttons = {"线型"}},
+        // The dialog a double click on the ellipse opens, as the question's last frame shows it:
+        // above and left of the ellipse, which stays in sight, selected.
+        {.question = 1201, .command = "对象属性", .box = {2, 86, 384, 308}},
         // The line's kind picked in the 线型 list, which opens on the picture's solid frame: no
         // 虚实 drop-down beside it for the same setting.
         {.question = 1235,

@@ -26,6 +26,7 @@
 #include "tools/content/OrvixMenuLabels.h"
 #include "tools/content/OrvixMenuPack.h"
 #include "tools/content/PageDocument.h"
+#include "tools/content/PageTable.h"
 #include "tools/content/TableMemo.h"
 #include "tools/content/TableQuestionPack.h"
 #include "tools/content/ToolbarIcons.h"
@@ -240,6 +241,8 @@ std::map<int, std::string> DialogTitles(const questions::QuestionTable& table) {
                                                   [&] { return MakeDialogTitles(table); });
 }
 
+DocThing ThingAt(const questions::QuestionTable& table, const TableAction& action);
+
 std::map<int, std::string> MakeDialogTitles(const questions::QuestionTable& table) {
     std::map<int, std::string> titles;
     const std::vector<int> way = TableQuestionPack::MethodOneWay(table);
@@ -265,6 +268,16 @@ std::map<int, std::string> MakeDialogTitles(const questions::QuestionTable& tabl
         } else if (title && (next == way.back() || DialogParts(table, next).empty()) &&
                    !SetsControl(*row) && !FindsNext(table, *row)) {
             title.reset();
+        }
+    }
+    // A double click on a graphic opens its 对象属性 dialog: where it is the way's last step,
+    // the last frame shows the dialog it opened (1201).
+    if (way.size() >= 2 && titles.count(way.back()) == 0 &&
+        titles.count(way[way.size() - 2]) == 0) {
+        const TableAction* row = MethodOne(table, way[way.size() - 2]);
+        if (row != nullptr && row->kind == ActionKind::DoubleClick &&
+            row->move.Target(row->frame) == way.back() && ThingAt(table, *row) == DocThing::Shape) {
+            titles[way.back()] = "对象属性";
         }
     }
     // The dialogs the steps open from another, by their own commands.
@@ -1852,8 +1865,6 @@ std::optional<std::pair<double, double>> SizeDialogOpensWith(
     return std::make_pair(width, height);
 }
 
-namespace {
-
 // A graphic's place as its size dialog shows it: where the question's frames make the dialog's
 // 宽度 and 高度 boxes with the size it opens with in millimetres (1218's ellipse 73.10 by 62.20,
 // 1198's 67.20 high and 29.60 wide, 1236's picture 59.90 by 45.10), the graphic or picture
@@ -1892,8 +1903,6 @@ plat::Rect ProportionedAsSized(const questions::QuestionTable& table, DocThing k
     }
     return {place.left, middle - high / 2, place.right, middle - high / 2 + high};
 }
-
-}  // namespace
 
 std::vector<FrameScene::Thing> PlacedThings(const questions::QuestionTable& table, int frame) {
     std::vector<FrameScene::Thing> things;
@@ -2084,6 +2093,10 @@ PlaceName PlaceOf(const questions::QuestionTable& table, const TableAction& acti
         }
         // A place over a column or row of the table names it by its head or first cell.
         if (thing == DocThing::Table) {
+            if (action.kind == ActionKind::RightPress &&
+                RightPressesTableSelected(CommandLabel(action))) {
+                return {name, kTableSelectedWords, false, false};
+            }
             if (std::optional<std::string> line = TableLineAt(table, action.frame, r)) {
                 return {name, *line, false, false};
             }

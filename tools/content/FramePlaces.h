@@ -334,6 +334,11 @@ std::vector<FrameScene::Thing> PlacedThings(const questions::QuestionTable& tabl
 // for the graphic, from the 宽度 and 高度 boxes its frames make; nullopt where they make none.
 std::optional<std::pair<double, double>> SizeDialogOpensWith(const questions::QuestionTable& table);
 
+// A graphic's or picture's `place` as the size its 对象属性 dialog opens with makes it (the
+// dialog's figures are the graphic's); `place` itself where the frames make no such figures.
+plat::Rect ProportionedAsSized(const questions::QuestionTable& table, DocThing kind,
+                               const plat::Rect& place);
+
 // Whether a row presses the find dialog's 查找下一处 (its picture btn_find): the dialog stays
 // open, the words it found selected behind it.
 bool FindsNext(const questions::QuestionTable& table, const questions::TableAction& row);

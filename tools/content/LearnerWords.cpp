@@ -187,6 +187,9 @@ std::string WindowPlaceWords(const questions::QuestionTable& table, const TableA
     if (place.words == kCellsSelectedWords) {
         return "选定单元格";
     }
+    if (place.words == kTableSelectedWords) {
+        return "选定表格";
+    }
     return place.label;
 }
 
@@ -242,6 +245,50 @@ bool RulerClickedBefore(const questions::QuestionTable& table, const TableAction
                OnRuler({row.rect.left, row.rect.top, row.rect.right, row.rect.bottom}) &&
                !DialogTitleOf(table, row.frame);
     });
+}
+
+const TableAction* MethodOne(const questions::QuestionTable& table, int frame);
+
+// Whether `action` clicks any place of the page on the frame before one whose step clicks the
+// graphic: a click between two on the graphic (1259's, after drawing it) deselects it so that
+// the next selects it again.
+bool DeselectsGraphic(const questions::QuestionTable& table, const TableAction& action) {
+    if (action.kind != ActionKind::Press || !AnywhereOnPage(action)) {
+        return false;
+    }
+    const TableAction* next = MethodOne(table, action.move.Target(action.frame));
+    return next != nullptr && next->kind == ActionKind::Press && !AnywhereOnPage(*next) &&
+           PlaceOf(table, *next).label == "图形";
+}
+
+// Whether `action` clicks the graphic the click before it deselected.
+bool ReselectsGraphic(const questions::QuestionTable& table, const TableAction& action) {
+    return std::any_of(table.actions.begin(), table.actions.end(), [&](const TableAction& row) {
+        return row.method == 1 && row.frame != action.frame &&
+               row.move.Target(row.frame) == action.frame && DeselectsGraphic(table, row);
+    });
+}
+
+// Whether `action` clicks the text on the frame before one whose step double-clicks the graphic:
+// the caret goes into the text, the graphic not selected yet, so that the double click is what
+// takes it (1201's click on 讲师).
+bool LeavesGraphicForText(const questions::QuestionTable& table, const TableAction& action) {
+    if (action.kind != ActionKind::Press || !OnPageText(table, action) || AnywhereOnPage(action)) {
+        return false;
+    }
+    const TableAction* next = MethodOne(table, action.move.Target(action.frame));
+    return next != nullptr && next->kind == ActionKind::DoubleClick &&
+           PlaceOf(table, *next).label == "图形";
+}
+
+// The dialog a double click on the page opens on the frame it leads to (a graphic's 对象属性),
+// where it opens one.
+std::optional<std::string> DialogDoubleClickOpens(const questions::QuestionTable& table,
+                                                  const TableAction& action) {
+    if (action.kind != ActionKind::DoubleClick || InDialog(table, action)) {
+        return std::nullopt;
+    }
+    return DialogTitleOf(table, action.move.Target(action.frame));
 }
 
 // What a press or double click on a symbol of the formula editor's lists does, where its hint
@@ -359,6 +406,12 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
                 words += "，在插入点所在的段落设置制表位";
             } else if (hint && RulerClickedBefore(table, action) && OnPageText(table, action)) {
                 words += "，插入点移入该段，标尺显示该段的制表位";
+            } else if (hint && LeavesGraphicForText(table, action)) {
+                words += "，插入点移到文字中，图形此时未被选定";
+            } else if (hint && DeselectsGraphic(table, action)) {
+                words += "，取消图形的选定";
+            } else if (hint && ReselectsGraphic(table, action)) {
+                words += "，重新选定图形";
             }
             break;
         case ActionKind::Release:
@@ -368,6 +421,10 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
             words = "双击" + place("双击");
             if (hint && InDialog(table, action)) {
                 words += SymbolInsertedWords(table, action);
+            }
+            if (const std::optional<std::string> opens = DialogDoubleClickOpens(table, action);
+                hint && opens) {
+                words += "，打开“" + *opens + "”对话框";
             }
             // A double click on a dialog's button that also closes the dialog, the steps after
             // the single click left out (1202's 插入, which then needs no 关闭): the hint says so.

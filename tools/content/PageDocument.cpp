@@ -1606,6 +1606,9 @@ bool TableCommand(State& state, std::size_t i, const plat::Rect& r, const std::s
             t.xs[k] = t.at.left + width * static_cast<int>(k) / static_cast<int>(n);
         }
         t.cells.clear();  // the lines no longer run along the places marked before
+        if (!t.picked.empty()) {
+            t.picked = TableCells(t);  // the table stays selected, its cells evened
+        }
     } else if (command == "复制行" || command == "复制列" || command == "剪取行" ||
                command == "剪取列") {
         const bool columns = command.find("列") != std::string::npos;
@@ -4131,8 +4134,13 @@ void Apply(const questions::QuestionTable& table, const TableAction& row, State&
             // A rectangle drawn with the 文本框 tool is a text box, the caret in it.
             drawn.text_box = row.shape == questions::DrawnShape::Rectangle && !drawn.table_frame &&
                              Gives(table, "文本框");
-            // The rectangle stands where the drag made it, corner to corner: the size its
-            // 对象属性 dialog opens with is the table's own (1259's 25.60 by 33.60).
+            // The rectangle stands where the drag made it, corner to corner, unless its
+            // 对象属性 dialog opens with figures of another size: those are the rectangle's, as
+            // the dialog shows them, and it stands that size about the drag's middle (1259's
+            // 25.60 wide and 33.60 high), as a graphic the document holds does.
+            if (!drawn.table_frame && !drawn.text_box) {
+                drawn.at = ProportionedAsSized(table, DocThing::Shape, drawn.at);
+            }
             state.things.push_back(drawn);
             if (!drawn.table_frame) {
                 state.chosen = state.things.size() - 1;
@@ -5096,6 +5104,14 @@ void Show(const questions::QuestionTable& table, int frame, const std::optional<
         CommandLabel(*after) == "清除" && !state.things.empty() &&
         state.things.front().kind == DocThing::Table && state.selection.empty() && !picked) {
         PickBlockClicked(table, frame + 1, state.things.front(), state);
+        return;
+    }
+    // The table the learner right-presses to even its columns shows selected whole, as 等宽
+    // evens every column of the cells selected.
+    if (next->kind == ActionKind::RightPress && RightPressesTableSelected(command) &&
+        !state.things.empty() && state.things.front().kind == DocThing::Table &&
+        state.selection.empty() && !picked && !state.chosen) {
+        state.things.front().picked = TableCells(state.things.front());
         return;
     }
     const bool copying = command == "复制" || command == "剪切" || command == "清除";

@@ -98,6 +98,9 @@ std::optional<std::string> TableLineAt(const questions::QuestionTable& table, in
 // How a requirement names a block of cells the page shows selected: a click on it keeps it
 // for the command after (1137's 清除).
 inline constexpr const char* kCellsSelectedWords = "表格中选定的单元格";
+// How a requirement names the table the page shows selected whole for the command its right
+// press gives (等宽).
+inline constexpr const char* kTableSelectedWords = "选定的表格";
 
 // Whether `place` on frame `frame` lies round a block of two or more cells of the table that
 // the frame shows selected.

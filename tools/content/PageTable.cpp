@@ -139,6 +139,20 @@ bool ActsOnWholeTable(const std::string& command) {
            command == "不影响排文" || command == "行列转置";
 }
 
+bool RightPressesTableSelected(const std::string& command) {
+    return command == "等宽";
+}
+
+std::vector<plat::Rect> TableCells(const FrameScene::Thing& t) {
+    std::vector<plat::Rect> cells;
+    for (std::size_t c = 0; c + 1 < t.xs.size(); ++c) {
+        for (std::size_t k = 0; k + 1 < t.ys.size(); ++k) {
+            cells.push_back({t.xs[c], t.ys[k], t.xs[c + 1], t.ys[k + 1]});
+        }
+    }
+    return cells;
+}
+
 // 横向求和 and 横向求平均值: each row's figures added up (or averaged) in its last cell.
 void TableCompute(FrameScene::Thing& t, bool average, const plat::Rect& selected) {
     // The total's column: the last with a head.

@@ -43,6 +43,11 @@ bool ActsOnCellsSelected(const std::string& command);
 // Whether `command` works on the table as a whole, whatever cells its place covers: its look
 // (表格外观), its layer (对象层次), how the text passes it, its rows turned into columns.
 bool ActsOnWholeTable(const std::string& command);
+// Whether the learner selects the whole table before right-pressing it for `command` (等宽, which
+// evens the columns of the cells selected: all of them, as its result shows).
+bool RightPressesTableSelected(const std::string& command);
+// Every cell of `t`, its head row's too: the whole table selected.
+std::vector<plat::Rect> TableCells(const FrameScene::Thing& t);
 // 横向求和 and 横向求平均值: each row's figures added up (or averaged, to two decimals) in its
 // total's cell; only the rows whose middle lies in `selected` where it holds any, else all.
 void TableCompute(FrameScene::Thing& t, bool average, const plat::Rect& selected);

@@ -89,6 +89,13 @@ std::string TaskGoal(const questions::QuestionTable& table) {
     if (!label.empty() && item.find("...") != std::string::npos) {
         return "打开“" + label + "”对话框";
     }
+    // So does a way that ends on a double click opening one (a graphic's 对象属性).
+    if (last.kind == ActionKind::DoubleClick && !DialogTitleOf(table, last.frame)) {
+        if (const std::optional<std::string> title =
+                DialogTitleOf(table, last.move.Target(last.frame))) {
+            return "打开“" + *title + "”对话框";
+        }
+    }
     return {};
 }
 

@@ -2612,21 +2612,15 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
             // A graphic's size boxes the frames make read as the page draws it: its height to
             // its width as the 高度 box's figure to the 宽度 box's (1198's ellipse opened at 67.20
             // high and 29.60 wide lying twice as wide as high).
-            // A rectangle the learner drags out stands where the drag made it, whatever figures
-            // the table makes its boxes open with (1259: 25.60 wide and 33.60 high beside a drag
-            // of 250 by 80 pixels).
-            const bool dragged =
-                std::any_of(table.actions.begin(), table.actions.end(), [](const auto& row) {
-                    return row.kind == questions::ActionKind::Draw &&
-                           row.shape == questions::DrawnShape::Rectangle;
-                });
+            // A rectangle the learner drags out is no exception (1259's opened at 25.60 wide and
+            // 33.60 high beside a drag of 250 by 80 pixels).
             const DialogControl* high = Labelled(scene, ControlLook::Edit, "高度");
             const DialogControl* wide = Labelled(scene, ControlLook::Edit, "宽度");
             const auto shape = std::find_if(
                 scene.things.begin(), scene.things.end(),
                 [](const auto& t) { return t.kind == content::DocThing::Shape && !t.control; });
             if (scene.dialog_title == "对象属性" && high != nullptr && wide != nullptr &&
-                !dragged && MadeByAFrame(table, *high) && MadeByAFrame(table, *wide) &&
+                MadeByAFrame(table, *high) && MadeByAFrame(table, *wide) &&
                 shape != scene.things.end() && std::atof(high->value.c_str()) > 0 &&
                 std::atof(wide->value.c_str()) > 0) {
                 const double boxes =
@@ -2651,8 +2645,7 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
                 const double figure = box != nullptr ? std::atof(box->value.c_str()) : 0.0;
                 const bool millimetres = box != nullptr && (box->value.ends_with(" 毫米") ||
                                                             (BareNumber(box->value) && figure > 9));
-                if (scene.dialog_title != "对象属性" || graphic == nullptr || !millimetres ||
-                    (dragged && MadeByAFrame(table, *box))) {
+                if (scene.dialog_title != "对象属性" || graphic == nullptr || !millimetres) {
                     continue;
                 }
                 const int drawn = box == high ? graphic->at.Height() : graphic->at.Width();

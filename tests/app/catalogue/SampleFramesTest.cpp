@@ -1226,10 +1226,11 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             << "1052: the selection starts inside the words the first click names";
     }
     // 1259: the rectangle drawn from (297, 223) to (547, 303) keeps its filled corners to the
-    // end (an ellipse leaves them bare). It stands where the drag made it, corner to corner (it
-    // stood 88 by 115 about the drag's middle, the size its object dialog opens with), then at
-    // the size the dialog sets once it closes (高度 50, 宽度 60 millimetres at the page's scale,
-    // A4's 210 across 720 pixels), from the same top left corner.
+    // end (an ellipse leaves them bare). It stands about the drag's middle at the size its
+    // object dialog opens with (宽度 25.60, 高度 33.60 millimetres at the page's scale, A4's 210
+    // across 720 pixels: the dialog opened on a shape taller than wide beside a rectangle
+    // drawn 250 by 80), then at the size the dialog sets once it closes (高度 50, 宽度 60), from
+    // the same top left corner.
     {
         const questions::QuestionTable& table = *tables.Find(1259);
         const std::vector<Picture> frames = FramesOf(sample, 1259);
@@ -1243,12 +1244,14 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             for (const content::FrameScene::Thing& thing : scene.things) {
                 at = thing.kind == content::DocThing::Shape ? thing.at : at;
             }
-            EXPECT_EQ(at.TopLeft(), (plat::Point{297, 223})) << "frame " << n + 1;
+            EXPECT_NEAR(at.left, (297 + 547 - pixels(25.60)) / 2, 1) << "frame " << n + 1;
+            EXPECT_NEAR(at.top, (223 + 303 - pixels(33.60)) / 2, 1) << "frame " << n + 1;
             if (n + 1 == frames.size()) {
                 EXPECT_NEAR(at.Width(), pixels(60), 1);
                 EXPECT_NEAR(at.Height(), pixels(50), 1);
             } else {
-                EXPECT_EQ(at, (plat::Rect{297, 223, 548, 304})) << "frame " << n + 1;
+                EXPECT_NEAR(at.Width(), pixels(25.60), 1) << "frame " << n + 1;
+                EXPECT_NEAR(at.Height(), pixels(33.60), 1) << "frame " << n + 1;
             }
             for (const plat::Rect& corner :
                  {plat::Rect{at.left + 2, at.top + 2, at.left + 6, at.top + 6},
@@ -2055,6 +2058,23 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         const std::vector<Picture> frames = FramesOf(sample, 1151);
         const plat::Rect at = content::SceneOf(table, 2).things.at(0).at;
         EXPECT_GT(Unlike(frames[0], frames[1], at), 0.01) << "frame 2 shows the table of frame 1";
+        // The table right-pressed shows selected whole, every column of it evened, until the
+        // click on 66 puts the caret in it.
+        const auto selected = [&table](int frame) {
+            const content::FrameScene scene = content::SceneOf(table, frame);
+            const content::FrameScene::Thing& t = scene.things.at(0);
+            plat::Rect block = t.picked.empty() ? plat::Rect{} : t.picked.front();
+            for (const plat::Rect& cell : t.picked) {
+                block.UnionRect(block, cell);
+            }
+            return t.picked.size() > 1 && std::abs(block.left - t.at.left) <= 1 &&
+                   std::abs(block.right - t.at.right) <= 1 && std::abs(block.top - t.at.top) <= 1 &&
+                   std::abs(block.bottom - t.at.bottom) <= 1;
+        };
+        EXPECT_TRUE(selected(1)) << "1151's table is not selected whole before 等宽";
+        EXPECT_TRUE(selected(2)) << "1151's table is not selected whole after 等宽";
+        EXPECT_TRUE(content::SceneOf(table, 3).things.at(0).picked.empty())
+            << "the click on 66 leaves 1151's table selected";
     }
     // 1197: 插入 → 自选图形 shows the bar of shapes, the rectangle to draw chosen, before the
     // drag draws it.
@@ -2396,7 +2416,10 @@ TEST(SampleFrames, ADialogTheTaskOpensIsOpenOnTheLastFrame) {
                 return c.look == look && (label.empty() || c.label == label);
             });
         };
-        for (const std::string& button : design.buttons) {
+        // (A dialog of tabs opens on its first: the buttons of that tab's page.)
+        const content::DialogDesign shown =
+            design.tabs.empty() ? design : content::OnTab(design, design.tabs.front());
+        for (const std::string& button : shown.buttons) {
             EXPECT_EQ(count(content::ControlLook::Button, button), 1)
                 << "question " << id << ": no “" << button << "” button";
         }

@@ -614,6 +614,14 @@ TEST(SampleOperations, HintsNameWhatTheRedBoxMarks) {
         // chosen says why the page shows no line.
         {1212, 4, 1, "单击<b>红框</b>处的“填充颜色”按钮（填充浅绿）"},
         {1221, 5, 1, "在“粗细”框中输入“1”（已选无线条，粗细留待重选线型时生效）"},
+        // The table the page shows selected whole for 等宽, which evens all its columns.
+        {1151, 1, 1, "右击<b>红框</b>处的选定表格，在快捷菜单中选择“行列操作”→“等宽”"},
+        // A click that leaves the graphic says so, and so does the one that takes it again or
+        // opens its dialog.
+        {1259, 3, 1, "单击<b>红框</b>内的任意位置，取消图形的选定"},
+        {1259, 4, 1, "单击<b>红框</b>处的图形，重新选定图形"},
+        {1201, 1, 1, "单击<b>红框</b>处的文字，插入点移到文字中，图形此时未被选定"},
+        {1201, 2, 1, "双击<b>红框</b>处的图形，打开“对象属性”对话框"},
     };
     for (const auto& c : cases) {
         const questions::QuestionTable& table = *Tables().Find(c.id);
