@@ -21,9 +21,13 @@ bool Overlaps(const plat::Rect& a, const plat::Rect& b) {
     return overlap.IntersectRect(a, b);
 }
 
-// Two option buttons of one group: in one column or on one row of the dialog.
+// Two option buttons of one group: in one column or on one row of the dialog (a row's circles
+// level, where one's mark is the taller place a press names: 1191's 指定行和字符网格 beside
+// 文字对齐字符网格).
 bool OneGroup(const DialogControl& a, const DialogControl& b) {
-    return std::abs(a.mark.left - b.mark.left) <= 4 || std::abs(a.mark.top - b.mark.top) <= 4;
+    const auto middle = [](const plat::Rect& r) { return (r.top + r.bottom) / 2; };
+    return std::abs(a.mark.left - b.mark.left) <= 4 || std::abs(a.mark.top - b.mark.top) <= 4 ||
+           std::abs(middle(a.mark) - middle(b.mark)) <= 4;
 }
 
 // Whether a frame makes a control over `c`: the trainer shows that one as the table sets it.
