@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <set>
 #include <string>
@@ -3246,6 +3247,19 @@ int GridCharacters(const DialogSettings& set) {
     return chars >= 5 && chars <= 60 ? chars : 0;
 }
 
+// The lines a page holds on that grid: the 网格 list's "<characters> x <lines>"; 0 where the
+// steps set no grid of characters.
+int GridLines(const DialogSettings& set) {
+    const std::string list = "“网格”下拉列表中选择“";
+    const std::size_t at = set.said.rfind(list);
+    if (GridCharacters(set) == 0) {
+        return 0;
+    }
+    const std::size_t by = set.said.find(" x ", at + list.size());
+    const int lines = by == std::string::npos ? 0 : std::atoi(set.said.c_str() + by + 3);
+    return lines >= 5 && lines <= 60 ? lines : 0;
+}
+
 // The columns a page setup's 文档网格 tab or the 分栏 dialog sets the text in: the number typed
 // in its 栏数 box; 0 where the steps typed none there.
 int ColumnsOf(const DialogSettings& set) {
@@ -3256,10 +3270,12 @@ int ColumnsOf(const DialogSettings& set) {
     return columns >= 1 && columns <= 6 ? columns : 0;
 }
 
-// The text laid on a grid of `chars` characters a line: each character in a cell of the
-// column's width shared out among them (the line's indent kept), a line that no longer fits
-// going on below.
-void SetOnGrid(State& state, int chars) {
+// The text laid on a grid of `chars` characters a line and `rows` lines a page: each character
+// in a cell of the column's width shared out among them (the line's indent kept), a line that
+// no longer fits going on below; each line in a row of the page's height shared out among the
+// rows, the page's usual 44 lines standing kPageLineHeight apart (no rows: the lines' pitch
+// kept).
+void SetOnGrid(State& state, int chars, int rows) {
     const int pitch = (kPageTextRight - kPageTextLeft) / chars;
     const std::size_t count = state.text.size();
     std::vector<std::string> lines{state.text.front()};
@@ -3296,6 +3312,12 @@ void SetOnGrid(State& state, int chars) {
         }
         FrameScene::LineLook& look = state.looks[state.text[i]];
         look.spacing = std::max(0, pitch - look.size);
+    }
+    if (rows > 0) {
+        constexpr int kUsualRows = 44;
+        std::vector<std::size_t> body(state.text.size() - 1);
+        std::iota(body.begin(), body.end(), std::size_t{1});
+        SpreadLines(state, body, kPageLineHeight * kUsualRows / rows - kPageLineHeight);
     }
     state.selection.clear();
 }
@@ -3541,7 +3563,7 @@ void Settle(State& state) {
             set.Chose("插入点之后") && state.held && !state.held->at_end ? state.held->line : 0;
     }
     if (const int chars = GridCharacters(set); chars > 0) {
-        SetOnGrid(state, chars);
+        SetOnGrid(state, chars, GridLines(set));
         return;
     }
     if (set.Chose("四周型")) {
