@@ -237,6 +237,18 @@ void ShowLineKindOpenedOn(std::vector<DialogControl>& controls, const std::strin
     }
 }
 
+void GreyPictureTab(std::vector<DialogControl>& controls, const std::string& title,
+                    bool drawn_shape) {
+    if (title != "对象属性" || !drawn_shape) {
+        return;
+    }
+    for (DialogControl& c : controls) {
+        if (c.look == ControlLook::Tab && c.label == "图片" && !c.checked && !c.marked) {
+            c.greyed = true;
+        }
+    }
+}
+
 void ShowLineKindOfBorderOption(std::vector<DialogControl>& controls) {
     const bool doubled = std::any_of(controls.begin(), controls.end(), [](const DialogControl& c) {
         return c.look == ControlLook::Option && c.label == "双线" && c.checked;

@@ -2399,7 +2399,7 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                     c.FillRect({tab.left, tab.bottom - 1, tab.right, tab.bottom}, line);
                 }
                 Text(c, control.label, {at.left, tab.top + 1, at.right, tab.bottom},
-                     plat::DT_CENTER, 12);
+                     plat::DT_CENTER, 12, false, control.greyed ? kGreyedInk : kInk);
                 break;
             }
             case ControlLook::Option:
