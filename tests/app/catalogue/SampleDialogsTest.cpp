@@ -782,6 +782,27 @@ TEST(SampleDialogs, ListsCarryTheirOwnLabelAndShowTheirEntriesWhole) {
     }
 }
 
+// The object dialog offers its 图片 tab for a picture alone: over a drawn shape (1215's ellipse)
+// the tab stands greyed, over a picture (1235's) it is offered.
+TEST(SampleDialogs, TheObjectDialogOffersItsPictureTabForAPictureAlone) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    for (const auto& [id, greyed] : {std::pair{1215, true}, std::pair{1235, false}}) {
+        const questions::QuestionTable& table = *tables.Find(id);
+        int seen = 0;
+        for (int f = 1; f <= table.frame_count; ++f) {
+            const FrameScene scene = content::SceneOf(table, f);
+            for (const DialogControl& c : scene.controls) {
+                if (scene.dialog_title == "对象属性" && c.look == ControlLook::Tab &&
+                    c.label == "图片") {
+                    ++seen;
+                    EXPECT_EQ(c.greyed, greyed) << id << " frame " << f;
+                }
+            }
+        }
+        EXPECT_GT(seen, 0) << id;
+    }
+}
+
 // A dialog says what it asks for: one that shows nothing but buttons (a message box) has its
 // message, and the option buttons and check boxes of one group (in a row or a column) have their
 // labels on one side of their squares, the choices of a group the question presses as picture
@@ -2957,15 +2978,45 @@ TEST(SampleDialogs, LabelsStandBeforeTheirBoxesAndValuesShowWhole) {
     }
 }
 
+namespace {
+
+// Whether a frame makes an option button over `c`: the trainer switches that one itself.
+bool RadioMadeByAFrame(const questions::QuestionTable& table, const DialogControl& c) {
+    return std::any_of(table.setups.begin(), table.setups.end(), [&c](const auto& setup) {
+        return std::any_of(setup.controls.begin(), setup.controls.end(), [&c](const auto& made) {
+            plat::Rect overlap;
+            return made.control.kind == questions::ControlKind::Radio &&
+                   overlap.IntersectRect(FieldOf(made), c.at);
+        });
+    });
+}
+
+}  // namespace
+
 // The option buttons of one group (their squares in a row or a column, near each other) stand
 // under the group's label, above them or before the first: so do the check boxes of a group the
-// dialog's design names ("效果").
+// dialog's design names ("效果"). Of a group the design names, at most one option is on in
+// any frame, a press on one turning the others off (1191's 指定行和字符网格 beside
+// 文字对齐字符网格), where the trainer switches none of them.
 TEST(SampleDialogs, OptionsOfAGroupStandUnderItsLabel) {
     int groups = 0;
     const int frames = ForEveryDialogFrame([&groups](const questions::QuestionTable& table, int,
                                                      const FrameScene& scene) {
         for (const FrameScene::Under& dialog : DialogsOf(scene)) {
             const content::DialogDesign& design = content::DialogDesignOf(dialog.title, table.id);
+            for (const auto& [name, members] : design.groups) {
+                int on = 0;
+                bool made = false;
+                for (const DialogControl& c : dialog.controls) {
+                    if (c.look == ControlLook::Option &&
+                        std::find(members.begin(), members.end(), c.label) != members.end()) {
+                        on += c.checked ? 1 : 0;
+                        made = made || RadioMadeByAFrame(table, c);
+                    }
+                }
+                EXPECT_TRUE(made || design.options_check || on <= 1)
+                    << dialog.title << "'s " << name << " shows " << on << " options on";
+            }
             const auto grouped = [&design](const std::string& label) {
                 return std::any_of(design.groups.begin(), design.groups.end(), [&](auto& g) {
                     return std::find(g.second.begin(), g.second.end(), label) != g.second.end();

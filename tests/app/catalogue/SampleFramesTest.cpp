@@ -3134,6 +3134,22 @@ TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
     }
 }
 
+// A document grid of lines and characters sets the page's lines as far apart as its lines a
+// page say, the page's usual 44 standing kPageLineHeight apart: 1191's 15 x 20 puts its text's
+// lines 57 pixels apart (they kept the usual 26 while the characters spread 15 to a line).
+TEST(SampleFrames, ADocumentGridSpacesTheLinesAsItsLinesAPageSay) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const questions::QuestionTable& table = *tables.Find(1191);
+    const content::FrameScene last = content::SceneOf(table, table.frame_count);
+    ASSERT_FALSE(last.text.empty());
+    const auto tops = content::WriterPicture::LineTops(last.text.size(), std::nullopt, last.shifts);
+    ASSERT_GE(tops.size(), 4U);
+    for (std::size_t k = 2; k < 4; ++k) {
+        EXPECT_EQ(tops[k].second - tops[k - 1].second, content::kPageLineHeight * 44 / 20)
+            << "line " << tops[k].first;
+    }
+}
+
 // A font size set (the font dialog's 字号, a style's) shows on the page at that size, at the
 // page's scale (A4's 210 millimetres across 720 pixels: 五号 the text's 13 pixels), the line
 // grown to hold it clear of its neighbours: the characters' ink as tall as the size makes it
