@@ -68,14 +68,14 @@ bool IsPictureChoice(const DialogControl& c, const std::string& title) {
 }
 
 // The picture button on as the dialog opens: the document has a drop cap where the question
-// takes it away (presses 无), else none.
+// takes it away (presses 无) or keeps it dropped in another font (presses 下沉), else none.
 void ShowPictureChoiceOpen(std::vector<DialogControl>& controls, const std::string& title) {
-    const bool cancels = std::any_of(controls.begin(), controls.end(), [&](const auto& c) {
-        return c.marked && IsPictureChoice(c, title) && c.label == "无";
+    const bool dropped = std::any_of(controls.begin(), controls.end(), [&](const auto& c) {
+        return c.marked && IsPictureChoice(c, title) && (c.label == "无" || c.label == "下沉");
     });
     for (DialogControl& c : controls) {
         if (IsPictureChoice(c, title)) {
-            c.checked = c.label == (cancels ? "下沉" : "无");
+            c.checked = c.label == (dropped ? "下沉" : "无");
         }
     }
 }

@@ -3324,11 +3324,13 @@ void SetOnGrid(State& state, int chars, int rows) {
 
 // The drop cap the 首字下沉 dialog's position sets: 无 takes it away (a line it alone changed
 // goes back to the text's own look), 下沉 or 悬挂 drops the first character of the first
-// paragraph over the lines 下沉行数 says (three where none is typed).
+// paragraph over the lines 下沉行数 says (three where none is typed), in the 黑体 its 字体 list
+// chose where it chose that.
 void SetDropCap(State& state, const DialogSettings& set) {
     if (set.Chose("无")) {
         for (auto it = state.looks.begin(); it != state.looks.end();) {
             it->second.drop = 0;
+            it->second.heavy_drop = false;
             const FrameScene::LineLook& l = it->second;
             const bool own = l.size == 13 && !l.bold && l.spacing == 0 && l.struck == 0 &&
                              l.script == 0 && !l.raised && !l.hollow && !l.stretched &&
@@ -3340,7 +3342,9 @@ void SetDropCap(State& state, const DialogSettings& set) {
     if (set.Chose("下沉") || set.Chose("悬挂")) {
         if (const std::vector<std::size_t> lines = FirstParagraph(state.text); !lines.empty()) {
             const int drop = set.Number("下沉行数");
-            state.looks[state.text[lines.front()]].drop = drop > 0 ? std::min(drop, 10) : 3;
+            FrameScene::LineLook& look = state.looks[state.text[lines.front()]];
+            look.drop = drop > 0 ? std::min(drop, 10) : 3;
+            look.heavy_drop = set.Chose("黑体");
         }
     }
 }
@@ -3433,12 +3437,16 @@ FrameScene::LineLook Restyled(FrameScene::LineLook style, const FrameScene::Line
     return style;
 }
 
-// Whether the question's steps take a drop cap away: press 无 in the 首字下沉 dialog.
-bool TakesDropCapAway(const questions::QuestionTable& table) {
+// Whether the document has a drop cap the question's steps work on: they press 无 in the
+// 首字下沉 dialog to take it away, or 下沉 to keep it dropped in the font they pick.
+bool HasDropCap(const questions::QuestionTable& table) {
     return std::any_of(table.actions.begin(), table.actions.end(), [&table](const TableAction& a) {
-        return a.method == 1 && a.IsMouseOnFrame() &&
-               DialogTitleOf(table, a.frame).value_or(std::string()) == "首字下沉" &&
-               HintWords(table, a).find("“无”") != std::string::npos;
+        if (a.method != 1 || !a.IsMouseOnFrame() ||
+            DialogTitleOf(table, a.frame).value_or(std::string()) != "首字下沉") {
+            return false;
+        }
+        const std::string words = HintWords(table, a);
+        return words.find("“无”") != std::string::npos || words.find("“下沉”") != std::string::npos;
     });
 }
 
@@ -5591,9 +5599,9 @@ State Walk(const questions::QuestionTable& table, int frame,
     ShowLineSpacingOpenedOn(table, state);
     ShowRowHeightOpenedOn(table, state);
     state.rows_in_points = RowsInPoints(table);
-    // A document whose drop cap the operation takes away shows it until then: the first
+    // A document whose drop cap the operation works on shows it until then: the first
     // character of its first paragraph dropped three lines.
-    if (TakesDropCapAway(table)) {
+    if (HasDropCap(table)) {
         if (const std::vector<std::size_t> lines = FirstParagraph(state.text); !lines.empty()) {
             state.looks[state.text[lines.front()]].drop = 3;
         }

@@ -333,7 +333,7 @@ void PageLine(Canvas& c, const std::vector<std::string>& lines, std::size_t i, i
             }
             if (from < chars.size()) {
                 Text(c, chars[from], {kPageTextLeft, y - 12, kPageTextLeft + shift, y + 80},
-                     plat::DT_LEFT, kDropCapSize, l.bold);
+                     plat::DT_LEFT, kDropCapSize, l.bold || l.heavy_drop);
                 const int moved = kPageTextLeft + shift - lefts[from + 1];
                 for (int& left : lefts) {
                     left += moved;

@@ -3378,9 +3378,9 @@ TEST(SampleDialogs, APicturePreviewShowsThePictureAsTheDialogSetsIt) {
 }
 
 // What a step works with shows before it: the number the 数字 dialog inserts stands in its box
-// and the caret where it goes in (1083); a drop cap's settings go grey once 无 is pressed (1111,
-// 1112); with the 文本框 tool in hand the caret stands after the words the next press names,
-// where the control goes in (1037).
+// and the caret where it goes in (1083); a drop cap's settings go grey once 无 is pressed (1112),
+// not once 下沉 is (1111); with the 文本框 tool in hand the caret stands after the words the next
+// press names, where the control goes in (1037).
 TEST(SampleDialogs, AStepsSourceAndPlaceShowBeforeIt) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     {
@@ -3400,10 +3400,11 @@ TEST(SampleDialogs, AStepsSourceAndPlaceShowBeforeIt) {
         EXPECT_EQ(first.caret->y, last.caret->y) << "the number goes in at another line";
         EXPECT_LT(first.caret->x, last.caret->x) << "the number goes in before the caret";
     }
-    for (const auto& [id, greyed_from] : {std::pair{1111, 4}, std::pair{1112, 4}}) {
+    // (1111 presses 下沉 after its font: the settings stay in use; 0, never greyed.)
+    for (const auto& [id, greyed_from] : {std::pair{1111, 0}, std::pair{1112, 4}}) {
         SCOPED_TRACE("question " + std::to_string(id));
         const questions::QuestionTable& table = *tables.Find(id);
-        for (const int f : {greyed_from - 1, greyed_from}) {
+        for (const int f : {3, 4}) {
             const FrameScene scene = content::SceneOf(table, f);
             int settings = 0;
             for (std::size_t i = 0; i < scene.controls.size(); ++i) {

@@ -1073,9 +1073,10 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             }
         }
     }
-    // 1110, 1111, 1112 take the document's drop cap away (首字下沉 → 无): its character, three
+    // 1110, 1112 take the document's drop cap away (首字下沉 → 无): its character, three
     // lines high at the text's left edge, crosses the gaps between the paragraph's first lines
-    // on the first frame and is gone on the last (the page had none to take away).
+    // on the first frame and is gone on the last (the page had none to take away); 1111 keeps
+    // it dropped (下沉) in the 黑体 picked, its strokes heavier on the last frame.
     for (const int id : {1110, 1111, 1112}) {
         const std::vector<Picture> frames = FramesOf(sample, id);
         const auto ink = [](const Picture& p) {
@@ -1089,8 +1090,12 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             }
             return dark;
         };
-        EXPECT_GT(ink(frames.front()), 100) << id << ": no drop cap to take away";
-        EXPECT_EQ(ink(frames.back()), 0) << id << ": the drop cap stays";
+        EXPECT_GT(ink(frames.front()), 100) << id << ": no drop cap to work on";
+        if (id == 1111) {
+            EXPECT_GT(ink(frames.back()), ink(frames.front())) << id << ": no 黑体 drop cap";
+        } else {
+            EXPECT_EQ(ink(frames.back()), 0) << id << ": the drop cap stays";
+        }
     }
     // 1208, 1238: the words a click and a Shift+click select stand selected until the click
     // anywhere in the document that ends the question clears them, as a click does in the
