@@ -21,9 +21,13 @@ bool Overlaps(const plat::Rect& a, const plat::Rect& b) {
     return overlap.IntersectRect(a, b);
 }
 
-// Two option buttons of one group: in one column or on one row of the dialog.
+// Two option buttons of one group: in one column or on one row of the dialog (a row's circles
+// level, where one's mark is the taller place a press names: 1191's 指定行和字符网格 beside
+// 文字对齐字符网格).
 bool OneGroup(const DialogControl& a, const DialogControl& b) {
-    return std::abs(a.mark.left - b.mark.left) <= 4 || std::abs(a.mark.top - b.mark.top) <= 4;
+    const auto middle = [](const plat::Rect& r) { return (r.top + r.bottom) / 2; };
+    return std::abs(a.mark.left - b.mark.left) <= 4 || std::abs(a.mark.top - b.mark.top) <= 4 ||
+           std::abs(middle(a.mark) - middle(b.mark)) <= 4;
 }
 
 // Whether a frame makes a control over `c`: the trainer shows that one as the table sets it.
@@ -65,14 +69,14 @@ bool IsPictureChoice(const DialogControl& c, const std::string& title) {
 }
 
 // The picture button on as the dialog opens: the document has a drop cap where the question
-// takes it away (presses 无), else none.
+// takes it away (presses 无) or keeps it dropped in another font (presses 下沉), else none.
 void ShowPictureChoiceOpen(std::vector<DialogControl>& controls, const std::string& title) {
-    const bool cancels = std::any_of(controls.begin(), controls.end(), [&](const auto& c) {
-        return c.marked && IsPictureChoice(c, title) && c.label == "无";
+    const bool dropped = std::any_of(controls.begin(), controls.end(), [&](const auto& c) {
+        return c.marked && IsPictureChoice(c, title) && (c.label == "无" || c.label == "下沉");
     });
     for (DialogControl& c : controls) {
         if (IsPictureChoice(c, title)) {
-            c.checked = c.label == (cancels ? "下沉" : "无");
+            c.checked = c.label == (dropped ? "下沉" : "无");
         }
     }
 }
@@ -240,6 +244,18 @@ void ShowLineKindOpenedOn(std::vector<DialogControl>& controls, const std::strin
         if (in_list(c) && c.label == kind) {
             c.checked = true;
             c.value = kEntryOpenedOn;
+        }
+    }
+}
+
+void GreyPictureTab(std::vector<DialogControl>& controls, const std::string& title,
+                    bool drawn_shape) {
+    if (title != "对象属性" || !drawn_shape) {
+        return;
+    }
+    for (DialogControl& c : controls) {
+        if (c.look == ControlLook::Tab && c.label == "图片" && !c.checked && !c.marked) {
+            c.greyed = true;
         }
     }
 }

@@ -84,6 +84,11 @@ void ShowEntriesOpenedOn(std::vector<DialogControl>& controls, const DialogDesig
 void ShowLineKindOpenedOn(std::vector<DialogControl>& controls, const std::string& title,
                           bool outlined);
 
+// The object dialog's 图片 tab stands greyed over a drawn shape (`drawn_shape`): a shape has no
+// picture to crop or colour, so the program offers the tab only for a picture.
+void GreyPictureTab(std::vector<DialogControl>& controls, const std::string& title,
+                    bool drawn_shape);
+
 // Of each group of option buttons `design` names (新建's 文档 and 模板) that the dialog shows
 // with none on, the first the design names that the learner does not press is on: a program
 // opens such a group with one on, and the learner's press moves it. The controls a frame makes

@@ -1047,6 +1047,12 @@ OwnControls CustomTable(int question) {
 
 const std::vector<OwnControls>& AllOwnControls() {
     static const std::vector<OwnControls> own = {
+        // The drop cap's position pressed after a font is picked for it is 下沉, the one the
+        // drop cap has: the font is the drop cap's, which 无 would grey and throw away.
+        {.question = 1111,
+         .command = "首字下沉",
+         .buttons = {"下沉", "无", "悬挂"},
+         .shown = {{"字体", "宋体"}}},
         // The page number's check boxes, the short one first where the table's first square
         // leaves a short label room before the second; its place list scrolled a line down
         // under its label, the page's top first.

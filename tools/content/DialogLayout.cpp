@@ -1277,13 +1277,26 @@ public:
     // same size beside the one pressed: right of it, else below, else left.
     void ChoiceButtons() {
         std::optional<Rect> pressed;
+        std::string pressed_name;
         for (const DialogControl& c : controls) {
             if (c.marked && c.look == ControlLook::Button && ChoiceButton(c.label)) {
                 pressed = c.at;
+                pressed_name = c.label;
             }
         }
         if (!pressed) {
             return;
+        }
+        // Those the design names before the one pressed stand left of it, in their order (the
+        // drop cap's 无 before the 下沉 pressed), where there is room.
+        const auto at = std::find(design_.options.begin(), design_.options.end(), pressed_name);
+        Rect first = *pressed;
+        for (auto it = std::make_reverse_iterator(at); it != design_.options.rend(); ++it) {
+            const Rect r{first.left - 10 - first.Width(), first.top, first.left - 10, first.bottom};
+            if (ChoiceButton(*it) && !Shows(*it) && Free(r)) {
+                Add(ControlLook::Button, r, *it);
+                first = r;
+            }
         }
         Rect last = *pressed;
         for (const std::string& name : design_.options) {

@@ -1274,7 +1274,9 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     ShowOpeningState(dialog.controls, dialog.title, shown_setups);
     ShowGroupsOpenChoice(dialog.controls, design, shown_setups);
     ShowEntriesOpenedOn(dialog.controls, design);
-    ShowLineKindOpenedOn(dialog.controls, dialog.title, ThingOf(table) == DocThing::Shape);
+    const bool drawn_shape = ThingOf(table) == DocThing::Shape;
+    ShowLineKindOpenedOn(dialog.controls, dialog.title, drawn_shape);
+    GreyPictureTab(dialog.controls, dialog.title, drawn_shape);
     // The figures the run's frames give its boxes, as they open and as the learner types them.
     std::vector<BoxFigure> figures;
     std::vector<BoxFigure> figures_by_now;  // those the boxes took by this frame
@@ -1370,7 +1372,7 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
     ShowPaperCustom(dialog.controls);
     ShowLineSpacing(dialog.controls, dialog.title);
     ShowFontSize(dialog.controls, dialog.title, ShownEntry(design, "字号"));
-    const bool outlined = ThingOf(table) == DocThing::Shape;
+    const bool outlined = drawn_shape;
     ShowLineWeight(dialog.controls, dialog.title, outlined);
     ShowLineColour(dialog.controls, dialog.title, outlined);
     ShowPictureUnfilled(dialog.controls, ThingOf(table) == DocThing::Picture);

@@ -216,6 +216,7 @@ struct FrameScene {
         // 首字下沉: the lines its first character drops over (the lines after it, up to that
         // many, start right of the character); 0: none.
         int drop = 0;
+        bool heavy_drop = false;  // the drop cap in 黑体: drawn heavy, as the page draws 黑体
         // The font and size the toolbar's font box shows with the caret in the line ("黑体  三号"
         // for 标题 2); empty: the text's own, 宋体 五号.
         std::string font = {};

@@ -193,9 +193,11 @@ std::string WindowPlaceWords(const questions::QuestionTable& table, const TableA
     return place.label;
 }
 
-// What a key with Ctrl stands for where another method of its frame gives a command ("（“页面设置”
-// 的快捷键）"): the program's keys are its own (Ctrl+L sets up the page), not the ones the learner
-// may know from elsewhere. The editing keys everyone knows (Ctrl+C, X, V, A, Z) go unsaid.
+// What a key with Ctrl stands for where another method of its frame gives a command ("（“打印”
+// 的快捷键）"): the program's keys are its own, not the ones the learner may know from elsewhere.
+// A key other word processors give to aligning the paragraph (Ctrl+L, E, R, J) is named as this
+// program's ("（本软件中“页面设置”的快捷键）"), so the learner reads it as no slip for 左对齐. The
+// editing keys everyone knows (Ctrl+C, X, V, A, Z) go unsaid.
 std::string ShortcutOf(const questions::QuestionTable& table, const TableAction& key) {
     const bool ctrl = (key.modifiers & static_cast<unsigned>(questions::Modifier::Ctrl)) != 0;
     if (!ctrl || std::string("CXVAZ").find(static_cast<char>(key.vk)) != std::string::npos) {
@@ -206,7 +208,10 @@ std::string ShortcutOf(const questions::QuestionTable& table, const TableAction&
             row.move.Target(row.frame) == key.move.Target(key.frame) &&
             (row.kind == ActionKind::MenuItem || row.kind == ActionKind::RightPress)) {
             if (const std::string label = CommandLabel(row); !label.empty()) {
-                return "（“" + label + "”的快捷键）";
+                const bool aligns_elsewhere =
+                    std::string("LERJ").find(static_cast<char>(key.vk)) != std::string::npos;
+                return std::string("（") + (aligns_elsewhere ? "本软件中" : "") + "“" + label +
+                       "”的快捷键）";
             }
         }
     }

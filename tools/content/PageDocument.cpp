@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <set>
 #include <string>
@@ -3383,6 +3384,19 @@ int GridCharacters(const DialogSettings& set) {
     return chars >= 5 && chars <= 60 ? chars : 0;
 }
 
+// The lines a page holds on that grid: the 网格 list's "<characters> x <lines>"; 0 where the
+// steps set no grid of characters.
+int GridLines(const DialogSettings& set) {
+    const std::string list = "“网格”下拉列表中选择“";
+    const std::size_t at = set.said.rfind(list);
+    if (GridCharacters(set) == 0) {
+        return 0;
+    }
+    const std::size_t by = set.said.find(" x ", at + list.size());
+    const int lines = by == std::string::npos ? 0 : std::atoi(set.said.c_str() + by + 3);
+    return lines >= 5 && lines <= 60 ? lines : 0;
+}
+
 // The columns a page setup's 文档网格 tab or the 分栏 dialog sets the text in: the number typed
 // in its 栏数 box; 0 where the steps typed none there.
 int ColumnsOf(const DialogSettings& set) {
@@ -3393,10 +3407,12 @@ int ColumnsOf(const DialogSettings& set) {
     return columns >= 1 && columns <= 6 ? columns : 0;
 }
 
-// The text laid on a grid of `chars` characters a line: each character in a cell of the
-// column's width shared out among them (the line's indent kept), a line that no longer fits
-// going on below.
-void SetOnGrid(State& state, int chars) {
+// The text laid on a grid of `chars` characters a line and `rows` lines a page: each character
+// in a cell of the column's width shared out among them (the line's indent kept), a line that
+// no longer fits going on below; each line in a row of the page's height shared out among the
+// rows, the page's usual 44 lines standing kPageLineHeight apart (no rows: the lines' pitch
+// kept).
+void SetOnGrid(State& state, int chars, int rows) {
     const int pitch = (kPageTextRight - kPageTextLeft) / chars;
     const std::size_t count = state.text.size();
     std::vector<std::string> lines{state.text.front()};
@@ -3434,16 +3450,24 @@ void SetOnGrid(State& state, int chars) {
         FrameScene::LineLook& look = state.looks[state.text[i]];
         look.spacing = std::max(0, pitch - look.size);
     }
+    if (rows > 0) {
+        constexpr int kUsualRows = 44;
+        std::vector<std::size_t> body(state.text.size() - 1);
+        std::iota(body.begin(), body.end(), std::size_t{1});
+        SpreadLines(state, body, kPageLineHeight * kUsualRows / rows - kPageLineHeight);
+    }
     state.selection.clear();
 }
 
 // The drop cap the 首字下沉 dialog's position sets: 无 takes it away (a line it alone changed
 // goes back to the text's own look), 下沉 or 悬挂 drops the first character of the first
-// paragraph over the lines 下沉行数 says (three where none is typed).
+// paragraph over the lines 下沉行数 says (three where none is typed), in the 黑体 its 字体 list
+// chose where it chose that.
 void SetDropCap(State& state, const DialogSettings& set) {
     if (set.Chose("无")) {
         for (auto it = state.looks.begin(); it != state.looks.end();) {
             it->second.drop = 0;
+            it->second.heavy_drop = false;
             const FrameScene::LineLook& l = it->second;
             const bool own = l.size == 13 && !l.bold && l.spacing == 0 && l.struck == 0 &&
                              l.script == 0 && !l.raised && !l.hollow && !l.stretched &&
@@ -3455,7 +3479,9 @@ void SetDropCap(State& state, const DialogSettings& set) {
     if (set.Chose("下沉") || set.Chose("悬挂")) {
         if (const std::vector<std::size_t> lines = FirstParagraph(state.text); !lines.empty()) {
             const int drop = set.Number("下沉行数");
-            state.looks[state.text[lines.front()]].drop = drop > 0 ? std::min(drop, 10) : 3;
+            FrameScene::LineLook& look = state.looks[state.text[lines.front()]];
+            look.drop = drop > 0 ? std::min(drop, 10) : 3;
+            look.heavy_drop = set.Chose("黑体");
         }
     }
 }
@@ -3548,12 +3574,16 @@ FrameScene::LineLook Restyled(FrameScene::LineLook style, const FrameScene::Line
     return style;
 }
 
-// Whether the question's steps take a drop cap away: press 无 in the 首字下沉 dialog.
-bool TakesDropCapAway(const questions::QuestionTable& table) {
+// Whether the document has a drop cap the question's steps work on: they press 无 in the
+// 首字下沉 dialog to take it away, or 下沉 to keep it dropped in the font they pick.
+bool HasDropCap(const questions::QuestionTable& table) {
     return std::any_of(table.actions.begin(), table.actions.end(), [&table](const TableAction& a) {
-        return a.method == 1 && a.IsMouseOnFrame() &&
-               DialogTitleOf(table, a.frame).value_or(std::string()) == "首字下沉" &&
-               HintWords(table, a).find("“无”") != std::string::npos;
+        if (a.method != 1 || !a.IsMouseOnFrame() ||
+            DialogTitleOf(table, a.frame).value_or(std::string()) != "首字下沉") {
+            return false;
+        }
+        const std::string words = HintWords(table, a);
+        return words.find("“无”") != std::string::npos || words.find("“下沉”") != std::string::npos;
     });
 }
 
@@ -3678,7 +3708,7 @@ void Settle(State& state) {
             set.Chose("插入点之后") && state.held && !state.held->at_end ? state.held->line : 0;
     }
     if (const int chars = GridCharacters(set); chars > 0) {
-        SetOnGrid(state, chars);
+        SetOnGrid(state, chars, GridLines(set));
         return;
     }
     if (set.Chose("四周型")) {
@@ -5728,9 +5758,9 @@ State Walk(const questions::QuestionTable& table, int frame,
     ShowRowHeightOpenedOn(table, state);
     KeepParagraphAboveTable(state);
     state.rows_in_points = RowsInPoints(table);
-    // A document whose drop cap the operation takes away shows it until then: the first
+    // A document whose drop cap the operation works on shows it until then: the first
     // character of its first paragraph dropped three lines.
-    if (TakesDropCapAway(table)) {
+    if (HasDropCap(table)) {
         if (const std::vector<std::size_t> lines = FirstParagraph(state.text); !lines.empty()) {
             state.looks[state.text[lines.front()]].drop = 3;
         }

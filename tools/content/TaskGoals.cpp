@@ -37,12 +37,19 @@ std::string TaskGoal(const questions::QuestionTable& table) {
     if (way.empty()) {
         return {};
     }
-    // The drop-cap dialog's 无 takes the drop cap away, whatever was chosen before it.
+    // The drop-cap dialog's 无 takes the drop cap away, whatever was chosen before it; its 下沉
+    // keeps the drop cap dropped, in the font chosen before it.
     if (TrainedOperation(table) == "首字下沉") {
         for (const TableAction* row : way) {
             if (row->IsMouseOnFrame() && InDialog(table, *row) &&
                 PlaceOf(table, *row).label == "无") {
                 return "取消首字下沉";
+            }
+        }
+        for (const TableAction* row : way) {
+            if (row->IsMouseOnFrame() && InDialog(table, *row) &&
+                PlaceOf(table, *row).label == "下沉") {
+                return "把下沉的首字改为所选字体";
             }
         }
     }

@@ -367,7 +367,7 @@ void PageLine(Canvas& c, const std::vector<std::string>& lines, std::size_t i, i
             }
             if (from < chars.size()) {
                 Text(c, chars[from], {kPageTextLeft, y - 12, kPageTextLeft + shift, y + 80},
-                     plat::DT_LEFT, kDropCapSize, l.bold);
+                     plat::DT_LEFT, kDropCapSize, l.bold || l.heavy_drop);
                 const int moved = kPageTextLeft + shift - lefts[from + 1];
                 for (int& left : lefts) {
                     left += moved;
@@ -2455,7 +2455,7 @@ void WriterPicture::DialogControls(Canvas& c, const std::vector<DialogControl>& 
                     c.FillRect({tab.left, tab.bottom - 1, tab.right, tab.bottom}, line);
                 }
                 Text(c, control.label, {at.left, tab.top + 1, at.right, tab.bottom},
-                     plat::DT_CENTER, 12);
+                     plat::DT_CENTER, 12, false, control.greyed ? kGreyedInk : kInk);
                 break;
             }
             case ControlLook::Option:

@@ -831,6 +831,27 @@ TEST(SampleDialogs, ListsCarryTheirOwnLabelAndShowTheirEntriesWhole) {
     }
 }
 
+// The object dialog offers its 图片 tab for a picture alone: over a drawn shape (1215's ellipse)
+// the tab stands greyed, over a picture (1235's) it is offered.
+TEST(SampleDialogs, TheObjectDialogOffersItsPictureTabForAPictureAlone) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    for (const auto& [id, greyed] : {std::pair{1215, true}, std::pair{1235, false}}) {
+        const questions::QuestionTable& table = *tables.Find(id);
+        int seen = 0;
+        for (int f = 1; f <= table.frame_count; ++f) {
+            const FrameScene scene = content::SceneOf(table, f);
+            for (const DialogControl& c : scene.controls) {
+                if (scene.dialog_title == "对象属性" && c.look == ControlLook::Tab &&
+                    c.label == "图片") {
+                    ++seen;
+                    EXPECT_EQ(c.greyed, greyed) << id << " frame " << f;
+                }
+            }
+        }
+        EXPECT_GT(seen, 0) << id;
+    }
+}
+
 // A dialog says what it asks for: one that shows nothing but buttons (a message box) has its
 // message, and the option buttons and check boxes of one group (in a row or a column) have their
 // labels on one side of their squares, the choices of a group the question presses as picture
@@ -3077,15 +3098,45 @@ TEST(SampleDialogs, LabelsStandBeforeTheirBoxesAndValuesShowWhole) {
     }
 }
 
+namespace {
+
+// Whether a frame makes an option button over `c`: the trainer switches that one itself.
+bool RadioMadeByAFrame(const questions::QuestionTable& table, const DialogControl& c) {
+    return std::any_of(table.setups.begin(), table.setups.end(), [&c](const auto& setup) {
+        return std::any_of(setup.controls.begin(), setup.controls.end(), [&c](const auto& made) {
+            plat::Rect overlap;
+            return made.control.kind == questions::ControlKind::Radio &&
+                   overlap.IntersectRect(FieldOf(made), c.at);
+        });
+    });
+}
+
+}  // namespace
+
 // The option buttons of one group (their squares in a row or a column, near each other) stand
 // under the group's label, above them or before the first: so do the check boxes of a group the
-// dialog's design names ("效果").
+// dialog's design names ("效果"). Of a group the design names, at most one option is on in
+// any frame, a press on one turning the others off (1191's 指定行和字符网格 beside
+// 文字对齐字符网格), where the trainer switches none of them.
 TEST(SampleDialogs, OptionsOfAGroupStandUnderItsLabel) {
     int groups = 0;
     const int frames = ForEveryDialogFrame([&groups](const questions::QuestionTable& table, int,
                                                      const FrameScene& scene) {
         for (const FrameScene::Under& dialog : DialogsOf(scene)) {
             const content::DialogDesign& design = content::DialogDesignOf(dialog.title, table.id);
+            for (const auto& [name, members] : design.groups) {
+                int on = 0;
+                bool made = false;
+                for (const DialogControl& c : dialog.controls) {
+                    if (c.look == ControlLook::Option &&
+                        std::find(members.begin(), members.end(), c.label) != members.end()) {
+                        on += c.checked ? 1 : 0;
+                        made = made || RadioMadeByAFrame(table, c);
+                    }
+                }
+                EXPECT_TRUE(made || design.options_check || on <= 1)
+                    << dialog.title << "'s " << name << " shows " << on << " options on";
+            }
             const auto grouped = [&design](const std::string& label) {
                 return std::any_of(design.groups.begin(), design.groups.end(), [&](auto& g) {
                     return std::find(g.second.begin(), g.second.end(), label) != g.second.end();
@@ -3447,9 +3498,9 @@ TEST(SampleDialogs, APicturePreviewShowsThePictureAsTheDialogSetsIt) {
 }
 
 // What a step works with shows before it: the number the 数字 dialog inserts stands in its box
-// and the caret where it goes in (1083); a drop cap's settings go grey once 无 is pressed (1111,
-// 1112); with the 文本框 tool in hand the caret stands after the words the next press names,
-// where the control goes in (1037).
+// and the caret where it goes in (1083); a drop cap's settings go grey once 无 is pressed (1112),
+// not once 下沉 is (1111); with the 文本框 tool in hand the caret stands after the words the next
+// press names, where the control goes in (1037).
 TEST(SampleDialogs, AStepsSourceAndPlaceShowBeforeIt) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     {
@@ -3469,10 +3520,11 @@ TEST(SampleDialogs, AStepsSourceAndPlaceShowBeforeIt) {
         EXPECT_EQ(first.caret->y, last.caret->y) << "the number goes in at another line";
         EXPECT_LT(first.caret->x, last.caret->x) << "the number goes in before the caret";
     }
-    for (const auto& [id, greyed_from] : {std::pair{1111, 4}, std::pair{1112, 4}}) {
+    // (1111 presses 下沉 after its font: the settings stay in use; 0, never greyed.)
+    for (const auto& [id, greyed_from] : {std::pair{1111, 0}, std::pair{1112, 4}}) {
         SCOPED_TRACE("question " + std::to_string(id));
         const questions::QuestionTable& table = *tables.Find(id);
-        for (const int f : {greyed_from - 1, greyed_from}) {
+        for (const int f : {3, 4}) {
             const FrameScene scene = content::SceneOf(table, f);
             int settings = 0;
             for (std::size_t i = 0; i < scene.controls.size(); ++i) {

@@ -1078,9 +1078,10 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             }
         }
     }
-    // 1110, 1111, 1112 take the document's drop cap away (首字下沉 → 无): its character, three
+    // 1110, 1112 take the document's drop cap away (首字下沉 → 无): its character, three
     // lines high at the text's left edge, crosses the gaps between the paragraph's first lines
-    // on the first frame and is gone on the last (the page had none to take away).
+    // on the first frame and is gone on the last (the page had none to take away); 1111 keeps
+    // it dropped (下沉) in the 黑体 picked, its strokes heavier on the last frame.
     for (const int id : {1110, 1111, 1112}) {
         const std::vector<Picture> frames = FramesOf(sample, id);
         const auto ink = [](const Picture& p) {
@@ -1094,8 +1095,12 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
             }
             return dark;
         };
-        EXPECT_GT(ink(frames.front()), 100) << id << ": no drop cap to take away";
-        EXPECT_EQ(ink(frames.back()), 0) << id << ": the drop cap stays";
+        EXPECT_GT(ink(frames.front()), 100) << id << ": no drop cap to work on";
+        if (id == 1111) {
+            EXPECT_GT(ink(frames.back()), ink(frames.front())) << id << ": no 黑体 drop cap";
+        } else {
+            EXPECT_EQ(ink(frames.back()), 0) << id << ": the drop cap stays";
+        }
     }
     // 1208, 1238: the words a click and a Shift+click select stand selected until the click
     // anywhere in the document that ends the question clears them, as a click does in the
@@ -3163,6 +3168,22 @@ TEST(SampleFrames, WhatADialogSetsShowsOnThePage) {
                          1014, 1074, 1075, 1076, 1128, 1129, 1187, 1202, 1258, 1062, 1063, 1174,
                          1175, 1180, 1178, 1184, 1216, 1191, 1224, 1159, 1132, 1171, 1155}) {
         EXPECT_EQ(seen.count(id), 1U) << "question " << id << " sets nothing the check reads";
+    }
+}
+
+// A document grid of lines and characters sets the page's lines as far apart as its lines a
+// page say, the page's usual 44 standing kPageLineHeight apart: 1191's 15 x 20 puts its text's
+// lines 57 pixels apart (they kept the usual 26 while the characters spread 15 to a line).
+TEST(SampleFrames, ADocumentGridSpacesTheLinesAsItsLinesAPageSay) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const questions::QuestionTable& table = *tables.Find(1191);
+    const content::FrameScene last = content::SceneOf(table, table.frame_count);
+    ASSERT_FALSE(last.text.empty());
+    const auto tops = content::WriterPicture::LineTops(last.text.size(), std::nullopt, last.shifts);
+    ASSERT_GE(tops.size(), 4U);
+    for (std::size_t k = 2; k < 4; ++k) {
+        EXPECT_EQ(tops[k].second - tops[k - 1].second, content::kPageLineHeight * 44 / 20)
+            << "line " << tops[k].first;
     }
 }
 

@@ -946,7 +946,7 @@ TEST(SampleOperations, AKeyNamesTheCommandItGives) {
                 continue;
             }
             ++keys;
-            EXPECT_NE(content::HintWords(table, row).find("（“页面设置”的快捷键）"),
+            EXPECT_NE(content::HintWords(table, row).find("（本软件中“页面设置”的快捷键）"),
                       std::string::npos)
                 << id << ": " << content::HintWords(table, row);
         }
