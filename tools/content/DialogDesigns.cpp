@@ -987,7 +987,8 @@ struct OwnControls {
     std::vector<PlacedControl> placed{};  // the controls it shows at places of their own
     std::vector<int> box{};               // where the program shows it, where it has a place
     std::vector<std::pair<std::string, std::string>> shows_tab{};  // buttons that show a tab
-    bool list_drops = false;  // its list drops from a field (`DialogDesign`)
+    bool list_drops = false;     // its list drops from a field (`DialogDesign`)
+    bool list_from_top = false;  // its list keeps its first entries in view (`DialogDesign`)
     std::vector<std::pair<std::string, std::string>> shown{};  // what it opens on (`DialogDesign`)
     std::vector<std::pair<std::string, Names>>
         pages{};  // its tabs' controls, where not the design's
@@ -1332,6 +1333,10 @@ const std::vector<OwnControls>& AllOwnControls() {
          .command = "对象属性",
          .combos = {"颜色", "线型", "阴影位置", "边框位置"},
          .shown = {{"线型", "实线"}}},
+        // The line's kind picked in the 线型 list under the fill's button, where the list has
+        // no room for its label above its entries: the label beside its top row, 无线条 over the
+        // 实线 picked, as the list opens from the top.
+        {.question = 1219, .command = "对象属性", .list_from_top = true},
         {.question = 1017, .command = "文件加密", .buttons = {"确定"}, .whole = true},
         // The button beside the open password is 确定 there, which asks for the password again
         // (确认密码); 高级 opens the encryption's kind (1019).
@@ -1495,6 +1500,7 @@ const DialogDesign& DialogDesignOf(const std::string& command, int question) {
             }
             d.options_by_label = own.options_by_label;
             d.list_drops = d.list_drops || own.list_drops;
+            d.list_from_top = d.list_from_top || own.list_from_top;
             if (!own.placed.empty()) {
                 d.placed = own.placed;
             }
