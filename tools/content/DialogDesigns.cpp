@@ -1377,10 +1377,12 @@ const std::vector<OwnControls>& AllOwnControls() {
          .edits = {"边框宽度", "高度", "宽度", "旋转", "缩放高度", "缩放宽度"},
          .tabs = {"大小", "颜色与线条", "版式", "图片", "文本框"}},
         // Table properties: the table's alignment, then the borders dialog its button opens.
+        // The rows selected, 32 and 33 pixels high on the page, about 9.5 millimetres.
         {.question = 1160,
          .command = "表框特征",
          .radios = {"左对齐", "居中"},
-         .buttons = {"边框和底纹"}},
+         .buttons = {"边框和底纹"},
+         .shown = {{"指定高度", "9.5 毫米"}}},
         // Table properties' border tab: a line style and width, then the borders dialog its
         // button opens, where the border's lines are chosen.
         {.question = 1270,
