@@ -1336,7 +1336,10 @@ const std::vector<OwnControls>& AllOwnControls() {
         // The line's kind picked in the 线型 list under the fill's button, where the list has
         // no room for its label above its entries: the label beside its top row, 无线条 over the
         // 实线 picked, as the list opens from the top.
-        {.question = 1219, .command = "对象属性", .list_from_top = true},
+        {.question = 1219,
+         .command = "对象属性",
+         .list_from_top = true,
+         .shown = {{"虚实", "短划线"}}},
         {.question = 1017, .command = "文件加密", .buttons = {"确定"}, .whole = true},
         // The button beside the open password is 确定 there, which asks for the password again
         // (确认密码); 高级 opens the encryption's kind (1019).
