@@ -987,7 +987,8 @@ struct OwnControls {
     std::vector<PlacedControl> placed{};  // the controls it shows at places of their own
     std::vector<int> box{};               // where the program shows it, where it has a place
     std::vector<std::pair<std::string, std::string>> shows_tab{};  // buttons that show a tab
-    bool list_drops = false;  // its list drops from a field (`DialogDesign`)
+    bool list_drops = false;     // its list drops from a field (`DialogDesign`)
+    bool list_from_top = false;  // its list keeps its first entries in view (`DialogDesign`)
     std::vector<std::pair<std::string, std::string>> shown{};  // what it opens on (`DialogDesign`)
     std::vector<std::pair<std::string, Names>>
         pages{};  // its tabs' controls, where not the design's
@@ -1341,6 +1342,13 @@ const std::vector<OwnControls>& AllOwnControls() {
          .command = "对象属性",
          .combos = {"颜色", "线型", "阴影位置", "边框位置"},
          .shown = {{"线型", "实线"}}},
+        // The line's kind picked in the 线型 list under the fill's button, where the list has
+        // no room for its label above its entries: the label beside its top row, 无线条 over the
+        // 实线 picked, as the list opens from the top.
+        {.question = 1219,
+         .command = "对象属性",
+         .list_from_top = true,
+         .shown = {{"虚实", "短划线"}}},
         {.question = 1017, .command = "文件加密", .buttons = {"确定"}, .whole = true},
         // The button beside the open password is 确定 there, which asks for the password again
         // (确认密码); 高级 opens the encryption's kind (1019).
@@ -1381,10 +1389,12 @@ const std::vector<OwnControls>& AllOwnControls() {
          .edits = {"边框宽度", "高度", "宽度", "旋转", "缩放高度", "缩放宽度"},
          .tabs = {"大小", "颜色与线条", "版式", "图片", "文本框"}},
         // Table properties: the table's alignment, then the borders dialog its button opens.
+        // The rows selected, 32 and 33 pixels high on the page, about 9.5 millimetres.
         {.question = 1160,
          .command = "表框特征",
          .radios = {"左对齐", "居中"},
-         .buttons = {"边框和底纹"}},
+         .buttons = {"边框和底纹"},
+         .shown = {{"指定高度", "9.5 毫米"}}},
         // Table properties' border tab: a line style and width, then the borders dialog its
         // button opens, where the border's lines are chosen.
         {.question = 1270,
@@ -1504,6 +1514,7 @@ const DialogDesign& DialogDesignOf(const std::string& command, int question) {
             }
             d.options_by_label = own.options_by_label;
             d.list_drops = d.list_drops || own.list_drops;
+            d.list_from_top = d.list_from_top || own.list_from_top;
             if (!own.placed.empty()) {
                 d.placed = own.placed;
             }

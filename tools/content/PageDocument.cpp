@@ -3229,6 +3229,12 @@ void OpenOn(const questions::QuestionTable& table, State& state) {
             HintWords(table, *row).find("“实线”") != std::string::npos) {
             graphic->dotted = true;
         }
+        // The same where the object dialog's 线型 list picks 实线 (1219).
+        if (graphic != state.things.end() && row != nullptr &&
+            DialogTitleOf(table, f) == "对象属性" &&
+            HintWords(table, *row).find("“线型”列表中的“实线”") != std::string::npos) {
+            graphic->dotted = true;
+        }
         const questions::FrameSetup* setup = table.SetupOf(f);
         if (graphic == state.things.end() || setup == nullptr ||
             DialogTitleOf(table, f) != "对象属性") {

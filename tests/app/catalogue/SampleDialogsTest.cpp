@@ -2515,7 +2515,8 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
         // The object dialog's 虚实 names the line the page draws round the graphic: dashed
         // where it opens on 短划线; where the 线型 button drops the line kinds as its panel, the
         // button's line does, with no 虚实 beside it (1262's picture, before the panel's 实线
-        // makes it solid).
+        // makes it solid). A kind the learner picks in its 线型 list is the page's on 确定
+        // (1219's 实线 over its dashed ellipse).
         const DialogControl* line_dash = Labelled(scene, ControlLook::Combo, "虚实");
         const DialogControl* line_button = Labelled(scene, ControlLook::Button, "线型");
         if (line_button != nullptr && !line_button->value.empty()) {
@@ -2538,7 +2539,12 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
         }
         const bool from_page =
             back == way.begin() || !content::DialogSceneOf(table, *(back - 1)).dialog;
-        if (scene.dialog_title == "对象属性" && from_page && line_dash != nullptr &&
+        const bool kind_picked =
+            std::any_of(scene.controls.begin(), scene.controls.end(), [](const auto& c) {
+                return c.look == ControlLook::Item && c.owner == "线型" && c.checked &&
+                       c.value != content::kEntryOpenedOn;
+            });
+        if (scene.dialog_title == "对象属性" && from_page && !kind_picked && line_dash != nullptr &&
             drawn != scene.things.end() &&
             (line_dash->value == "实线" || line_dash->value == "短划线")) {
             ++dashes;

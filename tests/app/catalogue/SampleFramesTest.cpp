@@ -1887,10 +1887,11 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         ASSERT_GE(t.ys.size(), 2U);
         EXPECT_GE(BoxRound(t.picked).top, t.ys[1]) << "1149's head row is selected";
     }
-    // 1270's 对象属性 opens on its 行 tab with the selected rows' own height in 指定高度, at the
-    // page's scale (it had said 12.2 毫米 over rows 26 pixels high).
-    {
-        const questions::QuestionTable& table = *tables.Find(1270);
+    // 对象属性 opens on its 行 tab with the selected rows' own height in 指定高度, at the page's
+    // scale (it had said 12.2 毫米 over 1270's rows 26 pixels high and 1160's 32).
+    for (const int id : {1270, 1160}) {
+        SCOPED_TRACE(id);
+        const questions::QuestionTable& table = *tables.Find(id);
         const content::FrameScene opened = content::SceneOf(table, 2);
         ASSERT_FALSE(opened.things.empty());
         const content::FrameScene::Thing& t = opened.things.front();
