@@ -205,6 +205,14 @@ int ScriptDrop(const FrameScene::LineLook& look) {
     return look.script > 0 ? -4 : look.script < 0 ? 5 : 0;
 }
 
+// Whether character `ch` of a line is in a 中文字体 of the brush (仿宋, 楷体): written upright in
+// the desk's brush face (AR PL UKai) where it is installed; without it, the desk has only its
+// sans CJK face, and the slant of those faces' strokes stands for them, the text visibly set in
+// another face than the page's own.
+bool InBrushFace(const FrameScene::LineLook& look, const std::string& ch) {
+    return ch.size() > 1 && (look.face.rfind("仿宋", 0) == 0 || look.face.rfind("楷体", 0) == 0);
+}
+
 // The font character `ch` of a line is written in as `look` has it: a Latin letter or digit in
 // its 西文字体 (the desk's faces standing in for the program's: a heavy sans for Arial Black, a
 // sans for Arial, a serif for the others), else in the text's own.
@@ -212,6 +220,11 @@ plat::gfx::Font CharFont(const FrameScene::LineLook& look, const std::string& ch
     plat::gfx::Font font;
     font.size = size;
     font.bold = look.bold;
+    if (InBrushFace(look, ch)) {
+        plat::gfx::Font brush = font;
+        brush.family = plat::gfx::kCjkBrushFontFamily;
+        return Canvas::HasGlyphs(brush, ch) ? brush : font;
+    }
     if (look.western.empty() || ch.size() != 1 ||
         std::isalnum(static_cast<unsigned char>(ch[0])) == 0) {
         return font;
@@ -222,13 +235,6 @@ plat::gfx::Font CharFont(const FrameScene::LineLook& look, const std::string& ch
     font.family = sans ? "DejaVu Sans" : "DejaVu Serif";
     font.bold = font.bold || black;
     return font;
-}
-
-// Whether character `ch` of a line is in a 中文字体 of the brush (仿宋, 楷体): the desk has only
-// its sans CJK face, so the slant of those faces' strokes stands for them, the text visibly set
-// in another face than the page's own.
-bool InBrushFace(const FrameScene::LineLook& look, const std::string& ch) {
-    return ch.size() > 1 && (look.face.rfind("仿宋", 0) == 0 || look.face.rfind("楷体", 0) == 0);
 }
 
 // Character `ch` written in `font` and `color` in `r`, leant right: each row of it moved by a
@@ -257,7 +263,7 @@ void LeantText(Canvas& c, const std::string& ch, const Rect& r, const plat::gfx:
 void LookText(Canvas& c, const std::string& ch, const Rect& r, const FrameScene::LineLook& look,
               int size, plat::Color color = kInk) {
     const plat::gfx::Font font = CharFont(look, ch, size);
-    if (InBrushFace(look, ch)) {
+    if (InBrushFace(look, ch) && font.family != plat::gfx::kCjkBrushFontFamily) {
         LeantText(c, ch, r, font, color);
         return;
     }
