@@ -2089,10 +2089,18 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                 behind.OffsetRect(thing.shadow.x, thing.shadow.y);
                 c.FillRect(behind, plat::RGB(150, 150, 150));
             }
+            // A fill colour set (填充颜色) shows as a band round the picture inside its box, the
+            // picture standing in from the edge a tenth of its shorter side (at least 4 pixels)
+            // on its fill; without one it covers its box whole, its sky too.
+            Rect art = at;
+            if (thing.fill) {
+                const int band = std::max(4, std::min(at.Width(), at.Height()) / 10);
+                art.DeflateRect(band, band);
+            }
             // A picture turned over draws its hills and sun the other way round.
-            const auto turn = [&thing, &at](plat::Point p) {
-                return plat::Point{thing.mirrored ? at.left + at.right - 1 - p.x : p.x,
-                                   thing.flipped ? at.top + at.bottom - 1 - p.y : p.y};
+            const auto turn = [&thing, &art](plat::Point p) {
+                return plat::Point{thing.mirrored ? art.left + art.right - 1 - p.x : p.x,
+                                   thing.flipped ? art.top + art.bottom - 1 - p.y : p.y};
             };
             // A picture in greys (灰度) draws each colour as its brightness.
             const auto tone = [&thing](int r, int g, int b) {
@@ -2101,23 +2109,26 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             };
             // A picture cut to an ellipse: what stood under its corners shows there again.
             const plat::gfx::Bitmap under = c.Target().Crop(at);
-            // The picture covers its box whole, its sky too: a fill colour set lies behind it
-            // and does not show.
-            c.FillRect(at, tone(170, 210, 250));
+            if (thing.fill) {
+                const plat::Color fill = *thing.fill;
+                c.FillRect(
+                    at, tone(plat::GetRValue(fill), plat::GetGValue(fill), plat::GetBValue(fill)));
+            }
+            c.FillRect(art, tone(170, 210, 250));
             c.SelectPen(Pen::Solid(tone(40, 130, 60)));
             c.SelectBrush(Brush::Solid(tone(60, 160, 80)));
             const plat::Point hill[] = {
-                turn({at.left, at.bottom - 1}),
-                turn({at.left + at.Width() / 3, at.top + at.Height() / 2}),
-                turn({at.left + at.Width() * 2 / 3, at.bottom - at.Height() / 4}),
-                turn({at.right - 1, at.top + at.Height() / 3}),
-                turn({at.right - 1, at.bottom - 1})};
+                turn({art.left, art.bottom - 1}),
+                turn({art.left + art.Width() / 3, art.top + art.Height() / 2}),
+                turn({art.left + art.Width() * 2 / 3, art.bottom - art.Height() / 4}),
+                turn({art.right - 1, art.top + art.Height() / 3}),
+                turn({art.right - 1, art.bottom - 1})};
             c.Polygon(hill);
             c.SelectPen(Pen::Solid(tone(240, 200, 60)));
             c.SelectBrush(Brush::Solid(tone(250, 210, 70)));
-            const int d = std::max(6, std::min(at.Width(), at.Height()) / 5);
-            const plat::Point a = turn({at.right - 2 * d, at.top + d / 2});
-            const plat::Point b = turn({at.right - d, at.top + d / 2 + d});
+            const int d = std::max(6, std::min(art.Width(), art.Height()) / 5);
+            const plat::Point a = turn({art.right - 2 * d, art.top + d / 2});
+            const plat::Point b = turn({art.right - d, art.top + d / 2 + d});
             c.Ellipse(
                 {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
             if (thing.ellipse) {
