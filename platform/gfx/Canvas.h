@@ -113,6 +113,9 @@ public:
     static Size MeasureText(const Font& font, std::string_view text);
     // Height of a line in a font.
     static int LineHeight(const Font& font);
+    // Whether the face the font selects holds every character of text (false where the family
+    // is not installed and the face that stands in lacks them).
+    static bool HasGlyphs(const Font& font, std::string_view text);
 
 private:
     // Runs fn(row, x0, x1) for each clipped span of area in the target.

@@ -67,8 +67,13 @@ std::string CleanUtf8(std::string_view text) {
     return out;
 }
 
+// Whether a family is one of the CJK faces the installation brings.
+bool CjkFamily(const std::string& family) {
+    return family.rfind("WenQuanYi", 0) == 0 || family == kCjkBrushFontFamily;
+}
+
 void UseFont(cairo_t* cr, const Font& font, std::string_view text) {
-    const bool cjk = HasNonAscii(text) && font.family.rfind("WenQuanYi", 0) != 0;
+    const bool cjk = HasNonAscii(text) && !CjkFamily(font.family);
     cairo_select_font_face(cr, cjk ? kCjkFontFamily : font.family.c_str(),
                            font.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                            font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
@@ -216,6 +221,24 @@ int Canvas::LineHeight(const Font& font) {
     Scratch s;
     UseFont(s.cr, font, {});
     return Height(s.cr);
+}
+
+bool Canvas::HasGlyphs(const Font& font, std::string_view text) {
+    Scratch s;
+    const std::string clean = CleanUtf8(text);
+    UseFont(s.cr, font, clean);
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    if (cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(s.cr), 0, 0, clean.c_str(),
+                                         static_cast<int>(clean.size()), &glyphs, &count, nullptr,
+                                         nullptr, nullptr) != CAIRO_STATUS_SUCCESS) {
+        return false;
+    }
+    // (Glyph 0 is a face's "missing character".)
+    const bool all =
+        std::none_of(glyphs, glyphs + count, [](const cairo_glyph_t& g) { return g.index == 0; });
+    cairo_glyph_free(glyphs);
+    return all;
 }
 
 void Canvas::TextOut(Point topLeft, std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 // A font for text in pictures and controls. Text with any character beyond ASCII is drawn in
-// the CJK font whatever the family says, so Chinese captions never come out as empty boxes.
+// the CJK font whatever the family says (unless the family is one of the CJK faces below), so
+// Chinese captions never come out as empty boxes.
 
 #include <string>
 
@@ -8,6 +9,9 @@ namespace plat::gfx {
 
 // The CJK font of the installation (package fonts-wqy-microhei).
 inline constexpr const char* kCjkFontFamily = "WenQuanYi Micro Hei";
+// A brush-written (楷) CJK face (package fonts-arphic-ukai): it stands for the program's 楷体 and
+// 仿宋 where installed. Text asking for it keeps it; where it is missing, see Canvas::HasGlyphs.
+inline constexpr const char* kCjkBrushFontFamily = "AR PL UKai CN";
 
 struct Font {
     std::string family = kCjkFontFamily;

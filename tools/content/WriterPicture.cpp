@@ -205,6 +205,14 @@ int ScriptDrop(const FrameScene::LineLook& look) {
     return look.script > 0 ? -4 : look.script < 0 ? 5 : 0;
 }
 
+// Whether character `ch` of a line is in a 中文字体 of the brush (仿宋, 楷体): written upright in
+// the desk's brush face (AR PL UKai) where it is installed; without it, the desk has only its
+// sans CJK face, and the slant of those faces' strokes stands for them, the text visibly set in
+// another face than the page's own.
+bool InBrushFace(const FrameScene::LineLook& look, const std::string& ch) {
+    return ch.size() > 1 && (look.face.rfind("仿宋", 0) == 0 || look.face.rfind("楷体", 0) == 0);
+}
+
 // The font character `ch` of a line is written in as `look` has it: a Latin letter or digit in
 // its 西文字体 (the desk's faces standing in for the program's: a heavy sans for Arial Black, a
 // sans for Arial, a serif for the others), else in the text's own.
@@ -212,6 +220,11 @@ plat::gfx::Font CharFont(const FrameScene::LineLook& look, const std::string& ch
     plat::gfx::Font font;
     font.size = size;
     font.bold = look.bold;
+    if (InBrushFace(look, ch)) {
+        plat::gfx::Font brush = font;
+        brush.family = plat::gfx::kCjkBrushFontFamily;
+        return Canvas::HasGlyphs(brush, ch) ? brush : font;
+    }
     if (look.western.empty() || ch.size() != 1 ||
         std::isalnum(static_cast<unsigned char>(ch[0])) == 0) {
         return font;
@@ -222,13 +235,6 @@ plat::gfx::Font CharFont(const FrameScene::LineLook& look, const std::string& ch
     font.family = sans ? "DejaVu Sans" : "DejaVu Serif";
     font.bold = font.bold || black;
     return font;
-}
-
-// Whether character `ch` of a line is in a 中文字体 of the brush (仿宋, 楷体): the desk has only
-// its sans CJK face, so the slant of those faces' strokes stands for them, the text visibly set
-// in another face than the page's own.
-bool InBrushFace(const FrameScene::LineLook& look, const std::string& ch) {
-    return ch.size() > 1 && (look.face.rfind("仿宋", 0) == 0 || look.face.rfind("楷体", 0) == 0);
 }
 
 // Character `ch` written in `font` and `color` in `r`, leant right: each row of it moved by a
@@ -257,7 +263,7 @@ void LeantText(Canvas& c, const std::string& ch, const Rect& r, const plat::gfx:
 void LookText(Canvas& c, const std::string& ch, const Rect& r, const FrameScene::LineLook& look,
               int size, plat::Color color = kInk) {
     const plat::gfx::Font font = CharFont(look, ch, size);
-    if (InBrushFace(look, ch)) {
+    if (InBrushFace(look, ch) && font.family != plat::gfx::kCjkBrushFontFamily) {
         LeantText(c, ch, r, font, color);
         return;
     }
@@ -2083,10 +2089,18 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                 behind.OffsetRect(thing.shadow.x, thing.shadow.y);
                 c.FillRect(behind, plat::RGB(150, 150, 150));
             }
+            // A fill colour set (填充颜色) shows as a band round the picture inside its box, the
+            // picture standing in from the edge a tenth of its shorter side (at least 4 pixels)
+            // on its fill; without one it covers its box whole, its sky too.
+            Rect art = at;
+            if (thing.fill) {
+                const int band = std::max(4, std::min(at.Width(), at.Height()) / 10);
+                art.DeflateRect(band, band);
+            }
             // A picture turned over draws its hills and sun the other way round.
-            const auto turn = [&thing, &at](plat::Point p) {
-                return plat::Point{thing.mirrored ? at.left + at.right - 1 - p.x : p.x,
-                                   thing.flipped ? at.top + at.bottom - 1 - p.y : p.y};
+            const auto turn = [&thing, &art](plat::Point p) {
+                return plat::Point{thing.mirrored ? art.left + art.right - 1 - p.x : p.x,
+                                   thing.flipped ? art.top + art.bottom - 1 - p.y : p.y};
             };
             // A picture in greys (灰度) draws each colour as its brightness.
             const auto tone = [&thing](int r, int g, int b) {
@@ -2095,23 +2109,26 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
             };
             // A picture cut to an ellipse: what stood under its corners shows there again.
             const plat::gfx::Bitmap under = c.Target().Crop(at);
-            // The picture covers its box whole, its sky too: a fill colour set lies behind it
-            // and does not show.
-            c.FillRect(at, tone(170, 210, 250));
+            if (thing.fill) {
+                const plat::Color fill = *thing.fill;
+                c.FillRect(
+                    at, tone(plat::GetRValue(fill), plat::GetGValue(fill), plat::GetBValue(fill)));
+            }
+            c.FillRect(art, tone(170, 210, 250));
             c.SelectPen(Pen::Solid(tone(40, 130, 60)));
             c.SelectBrush(Brush::Solid(tone(60, 160, 80)));
             const plat::Point hill[] = {
-                turn({at.left, at.bottom - 1}),
-                turn({at.left + at.Width() / 3, at.top + at.Height() / 2}),
-                turn({at.left + at.Width() * 2 / 3, at.bottom - at.Height() / 4}),
-                turn({at.right - 1, at.top + at.Height() / 3}),
-                turn({at.right - 1, at.bottom - 1})};
+                turn({art.left, art.bottom - 1}),
+                turn({art.left + art.Width() / 3, art.top + art.Height() / 2}),
+                turn({art.left + art.Width() * 2 / 3, art.bottom - art.Height() / 4}),
+                turn({art.right - 1, art.top + art.Height() / 3}),
+                turn({art.right - 1, art.bottom - 1})};
             c.Polygon(hill);
             c.SelectPen(Pen::Solid(tone(240, 200, 60)));
             c.SelectBrush(Brush::Solid(tone(250, 210, 70)));
-            const int d = std::max(6, std::min(at.Width(), at.Height()) / 5);
-            const plat::Point a = turn({at.right - 2 * d, at.top + d / 2});
-            const plat::Point b = turn({at.right - d, at.top + d / 2 + d});
+            const int d = std::max(6, std::min(art.Width(), art.Height()) / 5);
+            const plat::Point a = turn({art.right - 2 * d, art.top + d / 2});
+            const plat::Point b = turn({art.right - d, art.top + d / 2 + d});
             c.Ellipse(
                 {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
             if (thing.ellipse) {

@@ -1387,8 +1387,9 @@ std::vector<FrameScene::Under> DialogsOf(const FrameScene& scene) {
 
 }  // namespace
 
-// A picture covers its box whole: a fill colour set in 对象属性 lies behind it, and the picture's
-// sky shows as it did before the dialog (1235's sky turned the fill's green).
+// A fill colour set in 对象属性 on a picture shows round it
+// (SampleFrames.APictureFillShowsRoundIt), and the picture's sky shows as it did before the dialog
+// (1235's sky turned the fill's green).
 TEST(SampleDialogs, AFillColourSetOnAPictureLeavesItsSky) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     const questions::QuestionTable& table = *tables.Find(1235);
@@ -1398,9 +1399,10 @@ TEST(SampleDialogs, AFillColourSetOnAPictureLeavesItsSky) {
     });
     ASSERT_NE(picture, last.things.end());
     ASSERT_TRUE(picture->fill.has_value());
-    // The sky: the top left, above the hills and left of the sun.
+    // The sky: the top left, inside the fill's band round the picture, above the hills and left
+    // of the sun.
     const plat::Rect& at = picture->at;
-    const plat::Rect sky{at.left + 6, at.top + 6, at.left + at.Width() / 3,
+    const plat::Rect sky{at.left + 14, at.top + 14, at.left + at.Width() / 3,
                          at.top + at.Height() / 4};
     EXPECT_EQ(Unlike(PictureOf(table, 1), PictureOf(table, table.frame_count), sky), 0);
 }

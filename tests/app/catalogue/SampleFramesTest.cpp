@@ -3313,6 +3313,43 @@ TEST(SampleFrames, AChineseFontChosenShowsOnThePage) {
     EXPECT_GE(looked, 1);
 }
 
+// A fill colour set on a picture (填充颜色) shows on the page: a band of it round the picture
+// inside its box (1235's 浅绿 had lain hidden behind the picture's sky).
+TEST(SampleFrames, APictureFillShowsRoundIt) {
+    const fs::path sample = test_support::PreparedSample();
+    ASSERT_FALSE(sample.empty()) << "the build writes the sample (vestro_test_sample)";
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    int looked = 0;
+    for (const auto& [id, table] : tables.All()) {
+        if (table.empty_template) {
+            continue;
+        }
+        const content::FrameScene last = content::SceneOf(table, table.frame_count);
+        const int docked =
+            content::FormatBarDocks(table, table.frame_count) ? content::kFormatBar.Height() : 0;
+        for (const auto& t : last.things) {
+            if (t.kind != content::DocThing::Picture || !t.fill || !t.chart.empty() || t.cut_from ||
+                t.ellipse) {
+                continue;
+            }
+            const Picture p = FramesOf(sample, id).back();
+            const unsigned char want[] = {plat::GetRValue(*t.fill), plat::GetGValue(*t.fill),
+                                          plat::GetBValue(*t.fill)};
+            // (Just inside each side's middle, clear of the handles and a line drawn on it.)
+            const int mx = (t.at.left + t.at.right) / 2 + 12;
+            const int my = (t.at.top + t.at.bottom) / 2 + 12 + docked;
+            for (const auto [x, y] :
+                 {std::pair{t.at.left + 3, my}, std::pair{t.at.right - 4, my},
+                  std::pair{mx, t.at.top + 3 + docked}, std::pair{mx, t.at.bottom - 4 + docked}}) {
+                EXPECT_FALSE(Differs(p.At(x, y), want, 40))
+                    << "question " << id << ": no fill at (" << x << "," << y << ")";
+            }
+            ++looked;
+        }
+    }
+    EXPECT_GE(looked, 1);
+}
+
 // A line spacing typed in the paragraph dialog spaces the paragraph's lines as its unit says: n
 // lines (倍) leave n - 1 empty lines under it; a percentage of the line
 // below 100 (1106's 50 in 行高(%)) draws them closer by as much (1106's stood as before), never
