@@ -1309,8 +1309,17 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
             }
         }
     }
-    // The entries chosen and the options pressed on the frames before stay so.
-    ShowChoicesAt(dialog.controls, dialog.title, pressed);
+    // The entries chosen and the options pressed on the frames before stay so; an entry a
+    // double click takes stays selected as one a click takes does (1272's ≥ and ×).
+    std::vector<plat::Rect> chosen = pressed;
+    for (int f : run) {
+        const TableAction* row = MethodOne(table, f);
+        if (f < frame && row != nullptr && row->kind == ActionKind::DoubleClick &&
+            !OnPage(table, *row)) {
+            chosen.push_back(Box(row->rect));
+        }
+    }
+    ShowChoicesAt(dialog.controls, dialog.title, chosen);
     ShowLineKindOfBorderOption(dialog.controls);
     ShowUnitListChoice(dialog.controls);
     ShowPicturePreview(dialog.controls, pressed);
