@@ -5511,15 +5511,19 @@ State Walk(const questions::QuestionTable& table, int frame,
         }
     }
     // A click on the ruler first sets its tab stop in the paragraph the caret stands in: the
-    // caret waits at the start of the line the way's first click on the text goes to, so the
-    // ruler shows the stop while the caret stays in that paragraph (1119).
+    // caret waits at the start of the line the way's last click on the text goes back to, so
+    // that the clicks before move it visibly out of that paragraph, the ruler without the stop,
+    // and the last brings it back to the stop (1119: from 人力资源部 to line 6, line 12 and back).
     if (const std::vector<int> way = TableQuestionPack::MethodOneWay(table); !way.empty()) {
         const TableAction* first = MethodOne(table, way.front());
         if (first != nullptr && first->kind == ActionKind::Press && OnRuler(Box(first->rect)) &&
             !DialogTitleOf(table, first->frame)) {
-            for (const int f : way) {
-                const TableAction* row = MethodOne(table, f);
-                if (row == nullptr || !OnPageText(table, *row) || AnywhereOnPage(*row)) {
+            // (Its last click may be one anywhere on the page: the caret goes to the line
+            // under the place's middle.)
+            for (auto f = way.rbegin(); f != way.rend(); ++f) {
+                const TableAction* row = MethodOne(table, *f);
+                if (row == nullptr || row->kind != ActionKind::Press || !ActsOnPage(table, *row) ||
+                    OnRuler(Box(row->rect))) {
                     continue;
                 }
                 if (const auto line = LineUnder(state, Centre(Box(row->rect)).y)) {
