@@ -1857,10 +1857,16 @@ plat::Rect ProportionedAsSized(const questions::QuestionTable& table, DocThing k
         const int centre = (place.left + place.right) / 2;
         plat::Rect sized{centre - wide / 2, middle - tall / 2, centre - wide / 2 + wide,
                          middle - tall / 2 + tall};
-        // (On the page, whatever the size: moved in from an edge it would cross.)
+        // (On the page, whatever the size: moved in from an edge it would cross, and down clear
+        // of the heading's line, its handles too, as far as it still covers its place: 1195's
+        // ellipse stood with its top handles on the title's characters.)
+        constexpr int kBelowHeading = 132;
+        const int clear_of_heading =
+            std::min(kBelowHeading - sized.top, sized.bottom - place.bottom);
         sized.OffsetRect(
             std::max(0, kPageTextLeft - sized.left) - std::max(0, sized.right - kPageTextRight),
-            std::max(0, kPageTop + 4 - sized.top) - std::max(0, sized.bottom - (kPageBottom - 4)));
+            std::max({0, kPageTop + 4 - sized.top, clear_of_heading}) -
+                std::max(0, sized.bottom - (kPageBottom - 4)));
         return sized;
     }
     const int high = static_cast<int>(place.Width() * height / width + 0.5);

@@ -2610,6 +2610,10 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
                     << "question " << table.id << ": 高度 " << high->value << " and 宽度 "
                     << wide->value << " beside a graphic drawn " << shape->at.Width() << " by "
                     << shape->at.Height();
+                // It stands clear of the heading, its handles too (1195's top handles stood on
+                // the title's characters).
+                EXPECT_GE(shape->at.top, 130)
+                    << "question " << table.id << ": a graphic on the heading's line";
             }
             // ... and its size in millimetres is the graphic's at the page's scale (A4's 210
             // across 720 pixels), whoever fills the box: 1219's ellipse opened at another's 24 by
