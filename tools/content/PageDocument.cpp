@@ -296,6 +296,29 @@ std::vector<std::string> GradeRow(std::size_t row, std::size_t columns) {
     return cells;
 }
 
+// The head row of a table of the students' marks: the corner empty for its slash header, a
+// student a column, so that the row's title 姓名 heads the names.
+std::vector<std::string> StudentHeads(std::size_t columns) {
+    const char* names[] = {"张明", "李华", "王芳", "赵强", "刘洋", "陈静"};
+    std::vector<std::string> row(columns);
+    for (std::size_t i = 1; i < columns; ++i) {
+        row[i] = names[(i - 1) % std::size(names)];
+    }
+    return row;
+}
+
+// Row `row` of that table: the subject the column's title 成绩 heads, then each student's mark
+// in it.
+std::vector<std::string> MarksRow(std::size_t row, std::size_t columns) {
+    const char* subjects[] = {"语文", "数学", "英语", "物理", "化学", "历史"};
+    std::vector<std::string> cells(columns);
+    cells[0] = subjects[row % std::size(subjects)];
+    for (std::size_t i = 1; i < columns; ++i) {
+        cells[i] = std::to_string(60 + (row * 13 + i * 17) % 40);
+    }
+    return cells;
+}
+
 // Whether the steps centre the table from the 对齐方式 of its properties dialog (1160: 表框特征,
 // titled 对象属性), which opens on 左对齐.
 bool CentresTable(const questions::QuestionTable& table) {
@@ -538,6 +561,12 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
     if (ranking) {
         heads = GradeHeads(wide.size());
     }
+    // One titled 姓名 and 成绩 heads the students' marks: the names across its head row, the
+    // subjects down its first column, each student's mark in each (1147).
+    const bool marks = !ranking && SlashTitled(table, "姓名") && SlashTitled(table, "成绩");
+    if (marks) {
+        heads = StudentHeads(wide.size());
+    }
     thing.heads = spread(heads);
     // Rows too low for a line of text (a sliver between two marked cells) stay empty.
     std::size_t filled = 0;
@@ -547,8 +576,9 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
             continue;
         }
         const std::size_t n = filled++;
-        thing.rows.push_back(
-            spread(ranking ? GradeRow(n, wide.size()) : WriterPicture::TableRow(n, wide.size())));
+        thing.rows.push_back(spread(ranking ? GradeRow(n, wide.size())
+                                    : marks ? MarksRow(n, wide.size())
+                                            : WriterPicture::TableRow(n, wide.size())));
     }
     DistinctFigures(thing);
     // The column 自动填充数据 works on holds the figures its fill goes on from, empty below them.
