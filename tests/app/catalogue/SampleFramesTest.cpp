@@ -1579,6 +1579,13 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         ASSERT_FALSE(t.rows.empty());
         EXPECT_EQ(t.heads[1], "张明");
         EXPECT_EQ(t.rows[0][0], "语文");
+        // The dialog is titled as the menu item reads, and the 单斜线 press's hint says where a
+        // single slash puts the titles: two parts, the data title typed showing nowhere.
+        EXPECT_EQ(content::SceneOf(table, 3).dialog_title, "建单/双斜线表元");
+        const questions::TableAction* slash = MethodOne(table, 3);
+        ASSERT_NE(slash, nullptr);
+        EXPECT_NE(content::HintWords(table, *slash).find("数据标题不显示"), std::string::npos)
+            << content::HintWords(table, *slash);
     }
     // 1261 presses the button below 单斜线: 双斜线 parts the corner for its three titles, the
     // head row two lines high at least to hold them, and the table is one they head: grades
