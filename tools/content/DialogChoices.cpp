@@ -59,7 +59,7 @@ const std::vector<std::string>& PictureChoices(const std::string& title) {
     static const std::vector<std::string> kDropCap{"无", "下沉", "悬挂"};
     static const std::vector<std::string> kSlash{"单斜线", "双斜线"};
     static const std::vector<std::string> kNone;
-    return title == "首字下沉" ? kDropCap : title == "斜线表元" ? kSlash : kNone;
+    return title == "首字下沉" ? kDropCap : title == "建单/双斜线表元" ? kSlash : kNone;
 }
 
 bool IsPictureChoice(const DialogControl& c, const std::string& title) {

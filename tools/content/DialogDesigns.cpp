@@ -332,7 +332,7 @@ std::vector<DialogDesign> Designs() {
          .radios = {"固定值", "最小值", "自动"},
          .combos = {"行高值是", "度量单位"}});
     add({.commands = {"建单/双斜线表元"},
-         .title = "斜线表元",
+         .title = "建单/双斜线表元",
          .options = {"单斜线", "双斜线"},
          .groups = {{"斜线", {"单斜线", "双斜线"}}},
          .list = "表头样式",

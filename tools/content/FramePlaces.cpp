@@ -1351,8 +1351,17 @@ std::optional<FrameScene::Under> DialogOf(const questions::QuestionTable& table,
             }
         }
     }
-    // The entries chosen and the options pressed on the frames before stay so.
-    ShowChoicesAt(dialog.controls, dialog.title, pressed);
+    // The entries chosen and the options pressed on the frames before stay so; an entry a
+    // double click takes stays selected as one a click takes does (1272's ≥ and ×).
+    std::vector<plat::Rect> chosen = pressed;
+    for (int f : run) {
+        const TableAction* row = MethodOne(table, f);
+        if (f < frame && row != nullptr && row->kind == ActionKind::DoubleClick &&
+            !OnPage(table, *row)) {
+            chosen.push_back(Box(row->rect));
+        }
+    }
+    ShowChoicesAt(dialog.controls, dialog.title, chosen);
     ShowLineKindOfBorderOption(dialog.controls);
     ShowUnitListChoice(dialog.controls);
     ShowPicturePreview(dialog.controls, pressed);
@@ -1893,10 +1902,16 @@ plat::Rect ProportionedAsSized(const questions::QuestionTable& table, DocThing k
         const int centre = (place.left + place.right) / 2;
         plat::Rect sized{centre - wide / 2, middle - tall / 2, centre - wide / 2 + wide,
                          middle - tall / 2 + tall};
-        // (On the page, whatever the size: moved in from an edge it would cross.)
+        // (On the page, whatever the size: moved in from an edge it would cross, and down clear
+        // of the heading's line, its handles too, as far as it still covers its place: 1195's
+        // ellipse stood with its top handles on the title's characters.)
+        constexpr int kBelowHeading = 132;
+        const int clear_of_heading =
+            std::min(kBelowHeading - sized.top, sized.bottom - place.bottom);
         sized.OffsetRect(
             std::max(0, kPageTextLeft - sized.left) - std::max(0, sized.right - kPageTextRight),
-            std::max(0, kPageTop + 4 - sized.top) - std::max(0, sized.bottom - (kPageBottom - 4)));
+            std::max({0, kPageTop + 4 - sized.top, clear_of_heading}) -
+                std::max(0, sized.bottom - (kPageBottom - 4)));
         return sized;
     }
     const int high = static_cast<int>(place.Width() * height / width + 0.5);

@@ -343,6 +343,17 @@ std::string SymbolInsertedWords(const questions::QuestionTable& table, const Tab
                                                   : "，将它插入公式（这个列表单击即插入）";
 }
 
+// Where a single slash puts the titles, where the 单斜线 press's hint says it: the corner parts
+// in two, the row's title at its top right and the column's at its bottom left; the data title,
+// which the dialog takes all the same, has no part of its own and shows nowhere (1147).
+std::string SingleSlashWords(const questions::QuestionTable& table, const TableAction& action) {
+    if (DialogTitleOf(table, action.frame) != "建单/双斜线表元" ||
+        PlaceWords(table, action) != "“单斜线”按钮") {
+        return {};
+    }
+    return "（单斜线把表元分成两部分：行标题在右上，列标题在左下，数据标题不显示）";
+}
+
 // What the formula editor's 插入 puts in, where its hint says it: the formula its 公式 box
 // holds, which the learner sees there (1202's editor opens holding one).
 std::string FormulaInsertedWords(const questions::QuestionTable& table, const TableAction& action) {
@@ -390,7 +401,8 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
                 const bool again = ChosenAgain(table, action, at);
                 words = ShiftWords(table, action, hint) + (again ? "再次单击" : "单击") +
                         "<b>红框</b>处的" + at + PictureTakenWords(at, again) +
-                        SymbolInsertedWords(table, action) + FormulaInsertedWords(table, action);
+                        SymbolInsertedWords(table, action) + FormulaInsertedWords(table, action) +
+                        SingleSlashWords(table, action);
                 // A press that closes the dialog beneath too says so: the learner sees both go.
                 if (const std::optional<std::string> beneath = DialogClosedAlong(table, action)) {
                     words += "，“" + *beneath + "”对话框随之关闭";

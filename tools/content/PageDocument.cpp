@@ -297,6 +297,29 @@ std::vector<std::string> GradeRow(std::size_t row, std::size_t columns) {
     return cells;
 }
 
+// The head row of a table of the students' marks: the corner empty for its slash header, a
+// student a column, so that the row's title 姓名 heads the names.
+std::vector<std::string> StudentHeads(std::size_t columns) {
+    const char* names[] = {"张明", "李华", "王芳", "赵强", "刘洋", "陈静"};
+    std::vector<std::string> row(columns);
+    for (std::size_t i = 1; i < columns; ++i) {
+        row[i] = names[(i - 1) % std::size(names)];
+    }
+    return row;
+}
+
+// Row `row` of that table: the subject the column's title 成绩 heads, then each student's mark
+// in it.
+std::vector<std::string> MarksRow(std::size_t row, std::size_t columns) {
+    const char* subjects[] = {"语文", "数学", "英语", "物理", "化学", "历史"};
+    std::vector<std::string> cells(columns);
+    cells[0] = subjects[row % std::size(subjects)];
+    for (std::size_t i = 1; i < columns; ++i) {
+        cells[i] = std::to_string(60 + (row * 13 + i * 17) % 40);
+    }
+    return cells;
+}
+
 // Whether the steps centre the table from the 对齐方式 of its properties dialog (1160: 表框特征,
 // titled 对象属性), which opens on 左对齐.
 bool CentresTable(const questions::QuestionTable& table) {
@@ -539,6 +562,12 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
     if (ranking) {
         heads = GradeHeads(wide.size());
     }
+    // One titled 姓名 and 成绩 heads the students' marks: the names across its head row, the
+    // subjects down its first column, each student's mark in each (1147).
+    const bool marks = !ranking && SlashTitled(table, "姓名") && SlashTitled(table, "成绩");
+    if (marks) {
+        heads = StudentHeads(wide.size());
+    }
     thing.heads = spread(heads);
     // Rows too low for a line of text (a sliver between two marked cells) stay empty.
     std::size_t filled = 0;
@@ -548,8 +577,9 @@ std::optional<Thing> QuestionTable(const questions::QuestionTable& table, int fr
             continue;
         }
         const std::size_t n = filled++;
-        thing.rows.push_back(
-            spread(ranking ? GradeRow(n, wide.size()) : WriterPicture::TableRow(n, wide.size())));
+        thing.rows.push_back(spread(ranking ? GradeRow(n, wide.size())
+                                    : marks ? MarksRow(n, wide.size())
+                                            : WriterPicture::TableRow(n, wide.size())));
     }
     DistinctFigures(thing);
     // The column 自动填充数据 works on holds the figures its fill goes on from, empty below them.
@@ -5713,15 +5743,19 @@ State Walk(const questions::QuestionTable& table, int frame,
         }
     }
     // A click on the ruler first sets its tab stop in the paragraph the caret stands in: the
-    // caret waits at the start of the line the way's first click on the text goes to, so the
-    // ruler shows the stop while the caret stays in that paragraph (1119).
+    // caret waits at the start of the line the way's last click on the text goes back to, so
+    // that the clicks before move it visibly out of that paragraph, the ruler without the stop,
+    // and the last brings it back to the stop (1119: from 人力资源部 to line 6, line 12 and back).
     if (const std::vector<int> way = TableQuestionPack::MethodOneWay(table); !way.empty()) {
         const TableAction* first = MethodOne(table, way.front());
         if (first != nullptr && first->kind == ActionKind::Press && OnRuler(Box(first->rect)) &&
             !DialogTitleOf(table, first->frame)) {
-            for (const int f : way) {
-                const TableAction* row = MethodOne(table, f);
-                if (row == nullptr || !OnPageText(table, *row) || AnywhereOnPage(*row)) {
+            // (Its last click may be one anywhere on the page: the caret goes to the line
+            // under the place's middle.)
+            for (auto f = way.rbegin(); f != way.rend(); ++f) {
+                const TableAction* row = MethodOne(table, *f);
+                if (row == nullptr || row->kind != ActionKind::Press || !ActsOnPage(table, *row) ||
+                    OnRuler(Box(row->rect))) {
                     continue;
                 }
                 if (const auto line = LineUnder(state, Centre(Box(row->rect)).y)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
 
 #include "tools/content/PageDocument.h"
 #include "tools/content/WriterPicture.h"
@@ -95,12 +96,20 @@ void GoOn(std::string& line, std::size_t index, int x, bool pasted, bool to_sign
     }
     const bool own =
         pasted && index < std::size(kGoesOnForPaste) && kGoesOnForPaste[index][0] != nullptr;
+    bool went_on = false;
     for (const char* words : own ? kGoesOnForPaste[index] : kGoesOn[index]) {
         if (words == nullptr || PageTextSpan(line).second > x + kInside ||
             PageTextSpan(line + words).second > kPageTextRight - 24) {
-            return;
+            break;
         }
         line += words;
+        went_on = true;
+    }
+    // The paragraph ends where its words stop: a sentence's last clause takes 。 for its ，
+    // (1119's line 6, 每次课后布置练习。), as wide, so that the places on it stay.
+    constexpr std::string_view kComma = "，";
+    if (went_on && !own && line.ends_with(kComma)) {
+        line.replace(line.size() - kComma.size(), kComma.size(), "。");
     }
 }
 

@@ -1817,11 +1817,9 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                 const std::vector<std::string>& titles = thing.slash;
                 const int half_w = corner.Width() / 2;
                 const int half_h = corner.Height() / 2;
-                // One slash with three titles: the data title under the row's, in the part
-                // above the slash, where the cell holds two lines of titles there (the page
-                // grows such a corner to two lines as the slash is made).
-                const bool stacked =
-                    thing.single_slash && titles.size() >= 3 && corner.Height() >= 30;
+                // One slash parts the cell in two: the row's title above it, the column's
+                // below; a data title typed has no part and shows nowhere (1147's 学号).
+                const bool single = thing.single_slash;
                 // Two slashes in a corner of two lines: the upper one ends halfway down the
                 // cell's right side, the row's title above it, the data's under it at the right.
                 const bool parted =
@@ -1830,7 +1828,7 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                        {corner.right, parted ? corner.top + half_h : corner.bottom});
                 Text(c, titles.front(),
                      {corner.left + half_w, corner.top, corner.right - 2,
-                      stacked || parted ? corner.top + 13 : corner.top + half_h},
+                      parted ? corner.top + 13 : corner.top + half_h},
                      plat::DT_RIGHT, 10);
                 if (titles.size() >= 2) {
                     Text(
@@ -1838,17 +1836,13 @@ void WriterPicture::Thing(Canvas& c, const FrameScene::Thing& thing) {
                         {corner.left + 2, corner.top + half_h, corner.left + half_w, corner.bottom},
                         plat::DT_LEFT, 10);
                 }
-                if (stacked) {
-                    Text(c, titles[1],
-                         {corner.left + half_w, corner.top + 13, corner.right - 2, corner.top + 26},
-                         plat::DT_RIGHT, 10);
-                } else if (parted) {
+                if (parted) {
                     c.Line({corner.left, corner.top}, {corner.left + half_w, corner.bottom});
                     Text(c, titles[1],
                          {corner.left + half_w, corner.top + half_h, corner.right - 2,
                           corner.bottom},
                          plat::DT_RIGHT, 10);
-                } else if (titles.size() >= 3) {
+                } else if (!single && titles.size() >= 3) {
                     c.Line({corner.left, corner.top}, {corner.left + half_w, corner.bottom});
                     Text(c, titles[1],
                          {corner.left + half_w - 10, corner.top + half_h, corner.right,

@@ -71,7 +71,8 @@ TEST(SampleBars, AStylePickedOnTheFormattingBarStaysOnIt) {
 
 // A click on the ruler sets a tab stop where it lands, in the caret's paragraph: its mark shows on
 // the ruler from the frame after on while the caret stays in that paragraph (1119's frames before
-// and after the click were the same, then its stop showed wherever the caret went).
+// and after the click were the same, then its stop showed wherever the caret went; its caret now
+// leaves the paragraph and comes back to it at the last click).
 TEST(SampleBars, AClickOnTheRulerShowsItsTabStop) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     int clicks = 0;
@@ -105,6 +106,14 @@ TEST(SampleBars, AClickOnTheRulerShowsItsTabStop) {
                 // caret is on that line, and not where the caret went to another.
                 const std::optional<plat::Point> set = content::SceneOf(table, way[k]).caret;
                 ASSERT_TRUE(set.has_value()) << id << ": no caret shows where the stop goes";
+                // The text's click after it moves the caret out of that paragraph, else the
+                // click shows nothing (1119's caret stood in line 6 before it went there).
+                if (k + 2 < way.size()) {
+                    const std::optional<plat::Point> moved =
+                        content::SceneOf(table, way[k + 2]).caret;
+                    EXPECT_TRUE(moved && moved->y != set->y)
+                        << id << ": the click after the ruler's leaves the caret where it was";
+                }
                 for (std::size_t j = k + 1; j < way.size(); ++j) {
                     const std::optional<plat::Point> caret = content::SceneOf(table, way[j]).caret;
                     const bool there = caret && caret->y == set->y;

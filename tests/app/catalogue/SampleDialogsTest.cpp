@@ -397,6 +397,29 @@ TEST(SampleDialogs, ToolbarBoxesPasswordsAndTitles) {
     }));
 }
 
+// A symbol picked from a list shows selected there from the frame after, taken by a double
+// click as by a click (1272's ≥ showed no highlight while × did), and stays so as the learner
+// picks from the list beside it.
+TEST(SampleDialogs, AnEntryTakenByADoubleClickShowsSelected) {
+    const auto tables = questions::QuestionTableSet::LoadBuiltin();
+    const questions::QuestionTable& formula = *tables.Find(1272);
+    const auto selected = [&](int frame, const std::string& owner) {
+        const FrameScene scene = content::SceneOf(formula, frame);
+        std::string label;
+        for (const auto& c : scene.controls) {
+            if (c.look == ControlLook::Item && c.owner == owner && c.checked) {
+                label += c.label;
+            }
+        }
+        return label;
+    };
+    EXPECT_EQ(selected(2, "关系符号"), "");
+    EXPECT_EQ(selected(3, "关系符号"), "≥");
+    EXPECT_EQ(selected(3, "运算符号"), "");
+    EXPECT_EQ(selected(4, "关系符号"), "≥");
+    EXPECT_EQ(selected(4, "运算符号"), "×");
+}
+
 // The styles dialog shows its list from 正文, the style the others are based on, and opens on
 // the style of the heading it changes; the paragraph dialog a style's 格式 opens shows that
 // style's paragraph (1098's 标题 3 starts at the margin, not a character in).
@@ -2659,6 +2682,10 @@ TEST(SampleDialogs, ADialogOpensShowingTheDocumentsState) {
                     << "question " << table.id << ": 高度 " << high->value << " and 宽度 "
                     << wide->value << " beside a graphic drawn " << shape->at.Width() << " by "
                     << shape->at.Height();
+                // It stands clear of the heading, its handles too (1195's top handles stood on
+                // the title's characters).
+                EXPECT_GE(shape->at.top, 130)
+                    << "question " << table.id << ": a graphic on the heading's line";
             }
             // ... and its size in millimetres is the graphic's at the page's scale (A4's 210
             // across 720 pixels), whoever fills the box: 1219's ellipse opened at another's 24 by

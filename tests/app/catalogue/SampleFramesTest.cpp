@@ -1579,6 +1579,21 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
                   std::optional(std::make_pair(std::size_t{0}, std::size_t{0})));
         EXPECT_TRUE(last.things.front().single_slash);
         EXPECT_EQ(last.things.front().slash.size(), 3U);
+        // The table is one its titles head: the names across (姓名 at the corner's top right),
+        // the subjects down (成绩 at its bottom left), the marks in it (it had been 部门 and
+        // quarterly figures, 姓名 over them and 成绩 over the names).
+        const content::FrameScene::Thing& t = last.things.front();
+        ASSERT_GE(t.heads.size(), 2U);
+        ASSERT_FALSE(t.rows.empty());
+        EXPECT_EQ(t.heads[1], "张明");
+        EXPECT_EQ(t.rows[0][0], "语文");
+        // The dialog is titled as the menu item reads, and the 单斜线 press's hint says where a
+        // single slash puts the titles: two parts, the data title typed showing nowhere.
+        EXPECT_EQ(content::SceneOf(table, 3).dialog_title, "建单/双斜线表元");
+        const questions::TableAction* slash = MethodOne(table, 3);
+        ASSERT_NE(slash, nullptr);
+        EXPECT_NE(content::HintWords(table, *slash).find("数据标题不显示"), std::string::npos)
+            << content::HintWords(table, *slash);
     }
     // 1261 presses the button below 单斜线: 双斜线 parts the corner for its three titles, the
     // head row two lines high at least to hold them, and the table is one they head: grades
@@ -1600,7 +1615,7 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
     }
     // The place a slash header is marked on is the corner cell whole, the head row as high as
     // the place (1261's had held 姓名 and two names under it, 1147's 姓名 and 张明), and nothing
-    // stands in it for the titles to replace.
+    // stands in it for the titles to replace (the table the titles head leaves it empty).
     for (const int id : {1147, 1261}) {
         const questions::QuestionTable& table = *tables.Find(id);
         const content::FrameScene first = content::SceneOf(table, 1);
@@ -1611,7 +1626,7 @@ TEST(SampleFrames, TheLastFrameShowsWhatTheOperationMade) {
         EXPECT_NEAR(t.ys[0], place.top, 3) << "question " << id;
         EXPECT_NEAR(t.ys[1], place.bottom, 3) << "question " << id;
         ASSERT_FALSE(t.heads.empty()) << "question " << id;
-        EXPECT_EQ(t.heads[0].empty(), id == 1261) << "question " << id;
+        EXPECT_TRUE(t.heads[0].empty()) << "question " << id;
     }
     // 1136: the title typed for the table (插入表题) stands over its middle.
     {
