@@ -242,6 +242,33 @@ std::string PictureTakenWords(const std::string& words, bool again) {
     return again ? "，换选另一张图片“" + file + "”" : "，选用上次选过的图片“" + file + "”";
 }
 
+// What a press in the drop cap dialog does with the font its list picks, where its hint says
+// it: the font is the dropped character's, and 无 pressed after a pick takes the drop cap away,
+// greying the list, so the font picked no longer applies (1112's 黑体).
+std::string DropCapFontWords(const questions::QuestionTable& table, const TableAction& action,
+                             const std::string& words) {
+    static const std::string kFontItem = "“字体”列表中的";
+    if (action.method != 1 || DialogTitleOf(table, action.frame) != "首字下沉") {
+        return {};
+    }
+    if (words.starts_with(kFontItem)) {
+        return "，选定下沉首字的字体";
+    }
+    if (PlaceOf(table, action).label != "无") {
+        return {};
+    }
+    for (const TableAction& row : table.actions) {
+        if (row.method == 1 && row.frame < action.frame && row.kind == ActionKind::Press &&
+            DialogTitleOf(table, row.frame) == "首字下沉") {
+            if (const std::string font = PlaceWords(table, row); font.starts_with(kFontItem)) {
+                return "，取消首字下沉，“字体”列表随之变灰，所选的" +
+                       font.substr(kFontItem.size()) + "不再使用";
+            }
+        }
+    }
+    return {};
+}
+
 // Whether method 1 clicked the ruler (setting a tab stop) on a frame before `action`'s: a click on
 // the text after it moves the caret to a paragraph whose tab stops the ruler then shows (1119).
 bool RulerClickedBefore(const questions::QuestionTable& table, const TableAction& action) {
@@ -390,7 +417,8 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
                 const bool again = ChosenAgain(table, action, at);
                 words = ShiftWords(table, action, hint) + (again ? "再次单击" : "单击") +
                         "<b>红框</b>处的" + at + PictureTakenWords(at, again) +
-                        SymbolInsertedWords(table, action) + FormulaInsertedWords(table, action);
+                        SymbolInsertedWords(table, action) + FormulaInsertedWords(table, action) +
+                        DropCapFontWords(table, action, at);
                 // A press that closes the dialog beneath too says so: the learner sees both go.
                 if (const std::optional<std::string> beneath = DialogClosedAlong(table, action)) {
                     words += "，“" + *beneath + "”对话框随之关闭";
