@@ -243,8 +243,9 @@ std::string PictureTakenWords(const std::string& words, bool again) {
 }
 
 // What a press in the drop cap dialog does with the font its list picks, where its hint says
-// it: the font is the dropped character's, and 无 pressed after a pick takes the drop cap away,
-// greying the list, so the font picked no longer applies (1112's 黑体).
+// it: the font is the dropped character's; 无 pressed after a pick takes the drop cap away,
+// greying the list, so the font picked no longer applies (1112's 黑体), and 下沉, already on as
+// the document's drop cap has it, keeps the character dropped in the font picked (1111's).
 std::string DropCapFontWords(const questions::QuestionTable& table, const TableAction& action,
                              const std::string& words) {
     static const std::string kFontItem = "“字体”列表中的";
@@ -254,15 +255,18 @@ std::string DropCapFontWords(const questions::QuestionTable& table, const TableA
     if (words.starts_with(kFontItem)) {
         return "，选定下沉首字的字体";
     }
-    if (PlaceOf(table, action).label != "无") {
+    const std::string position = PlaceOf(table, action).label;
+    if (position != "无" && position != "下沉") {
         return {};
     }
     for (const TableAction& row : table.actions) {
         if (row.method == 1 && row.frame < action.frame && row.kind == ActionKind::Press &&
             DialogTitleOf(table, row.frame) == "首字下沉") {
             if (const std::string font = PlaceWords(table, row); font.starts_with(kFontItem)) {
-                return "，取消首字下沉，“字体”列表随之变灰，所选的" +
-                       font.substr(kFontItem.size()) + "不再使用";
+                const std::string picked = font.substr(kFontItem.size());
+                return position == "无"
+                           ? "，取消首字下沉，“字体”列表随之变灰，所选的" + picked + "不再使用"
+                           : "，首字仍然下沉，并改用所选的" + picked;
             }
         }
     }
