@@ -242,6 +242,37 @@ std::string PictureTakenWords(const std::string& words, bool again) {
     return again ? "，换选另一张图片“" + file + "”" : "，选用上次选过的图片“" + file + "”";
 }
 
+// What a press in the drop cap dialog does with the font its list picks, where its hint says
+// it: the font is the dropped character's; 无 pressed after a pick takes the drop cap away,
+// greying the list, so the font picked no longer applies (1112's 黑体), and 下沉, already on as
+// the document's drop cap has it, keeps the character dropped in the font picked (1111's).
+std::string DropCapFontWords(const questions::QuestionTable& table, const TableAction& action,
+                             const std::string& words) {
+    static const std::string kFontItem = "“字体”列表中的";
+    if (action.method != 1 || DialogTitleOf(table, action.frame) != "首字下沉") {
+        return {};
+    }
+    if (words.starts_with(kFontItem)) {
+        return "，选定下沉首字的字体";
+    }
+    const std::string position = PlaceOf(table, action).label;
+    if (position != "无" && position != "下沉") {
+        return {};
+    }
+    for (const TableAction& row : table.actions) {
+        if (row.method == 1 && row.frame < action.frame && row.kind == ActionKind::Press &&
+            DialogTitleOf(table, row.frame) == "首字下沉") {
+            if (const std::string font = PlaceWords(table, row); font.starts_with(kFontItem)) {
+                const std::string picked = font.substr(kFontItem.size());
+                return position == "无"
+                           ? "，取消首字下沉，“字体”列表随之变灰，所选的" + picked + "不再使用"
+                           : "，首字仍然下沉，并改用所选的" + picked;
+            }
+        }
+    }
+    return {};
+}
+
 // Whether method 1 clicked the ruler (setting a tab stop) on a frame before `action`'s: a click on
 // the text after it moves the caret to a paragraph whose tab stops the ruler then shows (1119).
 bool RulerClickedBefore(const questions::QuestionTable& table, const TableAction& action) {
@@ -402,7 +433,7 @@ std::string Words(const questions::QuestionTable& table, const TableAction& acti
                 words = ShiftWords(table, action, hint) + (again ? "再次单击" : "单击") +
                         "<b>红框</b>处的" + at + PictureTakenWords(at, again) +
                         SymbolInsertedWords(table, action) + FormulaInsertedWords(table, action) +
-                        SingleSlashWords(table, action);
+                        SingleSlashWords(table, action) + DropCapFontWords(table, action, at);
                 // A press that closes the dialog beneath too says so: the learner sees both go.
                 if (const std::optional<std::string> beneath = DialogClosedAlong(table, action)) {
                     words += "，“" + *beneath + "”对话框随之关闭";

@@ -3534,8 +3534,8 @@ TEST(SampleDialogs, APicturePreviewShowsThePictureAsTheDialogSetsIt) {
 
 // What a step works with shows before it: the number the 数字 dialog inserts stands in its box
 // and the caret where it goes in (1083); a drop cap's settings go grey once 无 is pressed (1112),
-// not once 下沉 is (1111); with the 文本框 tool in hand the caret stands after the words the next
-// press names, where the control goes in (1037).
+// the font picked before it still shown picked, not once 下沉 is (1111); with the 文本框 tool in
+// hand the caret stands after the words the next press names, where the control goes in (1037).
 TEST(SampleDialogs, AStepsSourceAndPlaceShowBeforeIt) {
     const auto tables = questions::QuestionTableSet::LoadBuiltin();
     {
@@ -3562,6 +3562,7 @@ TEST(SampleDialogs, AStepsSourceAndPlaceShowBeforeIt) {
         for (const int f : {3, 4}) {
             const FrameScene scene = content::SceneOf(table, f);
             int settings = 0;
+            std::string picked;
             for (std::size_t i = 0; i < scene.controls.size(); ++i) {
                 const DialogControl& c = scene.controls[i];
                 const std::string label =
@@ -3570,8 +3571,13 @@ TEST(SampleDialogs, AStepsSourceAndPlaceShowBeforeIt) {
                     ++settings;
                     EXPECT_EQ(c.greyed, f == greyed_from) << "frame " << f << ": " << Drawn(c);
                 }
+                // The font picked on frame 2 stays picked, greyed or not.
+                if (c.look == ControlLook::Item && c.owner == "字体" && c.checked) {
+                    picked = c.label;
+                }
             }
             EXPECT_GE(settings, 3) << "frame " << f;
+            EXPECT_EQ(picked, "黑体") << "frame " << f;
         }
     }
     {

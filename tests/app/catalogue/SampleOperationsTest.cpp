@@ -622,6 +622,13 @@ TEST(SampleOperations, HintsNameWhatTheRedBoxMarks) {
         {1259, 4, 1, "单击<b>红框</b>处的图形，重新选定图形"},
         {1201, 1, 1, "单击<b>红框</b>处的文字，插入点移到文字中，图形此时未被选定"},
         {1201, 2, 1, "双击<b>红框</b>处的图形，打开“对象属性”对话框"},
+        // The drop cap's font is picked for the dropped character; 无 pressed after it takes
+        // the drop cap away and the pick with it, as the greyed list shows (1112); 下沉, on
+        // already, keeps the character dropped in it (1111).
+        {1112, 2, 1, "单击<b>红框</b>处的“字体”列表中的“黑体”，选定下沉首字的字体"},
+        {1112, 3, 1,
+         "单击<b>红框</b>处的“无”按钮，取消首字下沉，“字体”列表随之变灰，所选的“黑体”不再使用"},
+        {1111, 3, 1, "单击<b>红框</b>处的“下沉”按钮，首字仍然下沉，并改用所选的“黑体”"},
     };
     for (const auto& c : cases) {
         const questions::QuestionTable& table = *Tables().Find(c.id);
