@@ -669,9 +669,10 @@ std::vector<DialogDesign> Designs() {
          .options = {"作为附件发送", "作为正文发送"},
          .groups = {{"发送方式", {"作为附件发送", "作为正文发送"}}},
          .list = "收件人",
-         // The address book with its contacts under it, then the recent ones: the list runs
-         // down to 最近的联系人 without a gap.
-         .items = {"通讯簿", "张明", "李华", "最近的联系人"},
+         // The address book's contacts, each a person the mail can go to: the one the learner
+         // picks is the recipient, highlighted (the list runs down to the fourth, the place
+         // 1081 presses, without a gap).
+         .items = {"张明", "李华", "王芳", "赵强"},
          .buttons = {"通讯簿", "附件", "抄送"},
          .edits = {"收件人", "主题", "抄送"},
          .closer = "发送"});
