@@ -347,7 +347,10 @@ std::vector<DialogDesign> Designs() {
          .list = "表格样式",
          .items = {"无", "简明型", "古典型", "彩色型", "网格型", "首行全列式"},
          .buttons = {"修改", "新建"},
-         .combos = {"表格样式"}});
+         .combos = {"表格样式"},
+         // The sample's table has its head row shaded light and its lines plain: the style it
+         // opens on is the one the page shows, 简明型, not 无.
+         .shown = {{"表格样式", "简明型"}}});
     add({.commands = {"拆分表元", "拆分单元格"},
          .title = "拆分表元",
          .options = {"拆分前合并单元格"},
