@@ -526,11 +526,31 @@ const char* ThingName(DocThing kind) {
     return "文字";
 }
 
+DocThing ThingAt(const questions::QuestionTable& table, const TableAction& action);
+
 // A graphic among others on the page goes by its form, so that the steps say which one a press
 // is on (1264's circle above and the small ellipse below it); two of one form by their place.
 // nullopt: the page holds one graphic, or none lies under the press.
 std::optional<std::string> GraphicAmongOthers(const questions::QuestionTable& table, int frame,
                                               const plat::Rect& r) {
+    // (Only where the steps press graphics at two places apart is the page drawn to name them:
+    // drawing it for every press on a graphic would cost each question's words its document.)
+    std::optional<plat::Rect> first;
+    const bool apart = std::any_of(table.actions.begin(), table.actions.end(), [&](const auto& a) {
+        const plat::Rect at = Box(a.rect);
+        const DocThing kind = ThingAt(table, a);
+        if ((a.kind != ActionKind::Press && a.kind != ActionKind::RightPress &&
+             a.kind != ActionKind::DoubleClick) ||
+            (kind != DocThing::Shape && kind != DocThing::Picture) || at.top < kPageTop) {
+            return false;
+        }
+        plat::Rect both;
+        first = first.value_or(at);
+        return !both.IntersectRect(*first, at);
+    });
+    if (!apart) {
+        return std::nullopt;
+    }
     const PageDocument page = PageOf(table, frame);
     std::vector<const FrameScene::Thing*> graphics;
     for (const FrameScene::Thing& t : page.things) {
