@@ -347,7 +347,10 @@ std::vector<DialogDesign> Designs() {
          .list = "表格样式",
          .items = {"无", "简明型", "古典型", "彩色型", "网格型", "首行全列式"},
          .buttons = {"修改", "新建"},
-         .combos = {"表格样式"}});
+         .combos = {"表格样式"},
+         // The sample's table has its head row shaded light and its lines plain: the style it
+         // opens on is the one the page shows, 简明型, not 无.
+         .shown = {{"表格样式", "简明型"}}});
     add({.commands = {"拆分表元", "拆分单元格"},
          .title = "拆分表元",
          .options = {"拆分前合并单元格"},
@@ -669,9 +672,10 @@ std::vector<DialogDesign> Designs() {
          .options = {"作为附件发送", "作为正文发送"},
          .groups = {{"发送方式", {"作为附件发送", "作为正文发送"}}},
          .list = "收件人",
-         // The address book with its contacts under it, then the recent ones: the list runs
-         // down to 最近的联系人 without a gap.
-         .items = {"通讯簿", "张明", "李华", "最近的联系人"},
+         // The address book's contacts, each a person the mail can go to: the one the learner
+         // picks is the recipient, highlighted (the list runs down to the fourth, the place
+         // 1081 presses, without a gap).
+         .items = {"张明", "李华", "王芳", "赵强"},
          .buttons = {"通讯簿", "附件", "抄送"},
          .edits = {"收件人", "主题", "抄送"},
          .closer = "发送"});

@@ -63,9 +63,16 @@ std::string SettingNote(const DialogSettings& settings) {
     }
     // The mail leaves with 发送 (the dialog is the same whichever command of the 文件 menu
     // opened it): the page stays as it was, the status bar says it went.
+    // A contact picked in its 收件人 list is named: the learner sees whom it went to.
     if (settings.Chose("发送") && DialogDesignOf(settings.dialog).title == "发送邮件") {
-        return settings.Chose("作为正文发送") ? "邮件已发送（文档作为正文）"
-                                              : "邮件已发送（文档作为附件）";
+        const std::string picked = "“收件人”列表中的“";
+        std::string to;
+        if (const std::size_t at = settings.said.rfind(picked); at != std::string::npos) {
+            const std::size_t from = at + picked.size();
+            to = "给" + settings.said.substr(from, settings.said.find("”", from) - from);
+        }
+        return "邮件已发送" + to +
+               (settings.Chose("作为正文发送") ? "（文档作为正文）" : "（文档作为附件）");
     }
     // The paragraph's 文本对齐方式 sets where its characters stand in the height of their line:
     // on a line of one size of type the page shows no change.

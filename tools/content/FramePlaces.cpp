@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "questions/text/PressPlace.h"
 #include "tools/content/ButtonsPressedApart.h"
@@ -536,6 +537,76 @@ const char* ThingName(DocThing kind) {
             return "文档标签栏";
     }
     return "文字";
+}
+
+DocThing ThingAt(const questions::QuestionTable& table, const TableAction& action);
+
+// A graphic among others on the page goes by its form, so that the steps say which one a press
+// is on (1264's circle above and the small ellipse below it); two of one form by their place.
+// nullopt: the page holds one graphic, or none lies under the press.
+std::optional<std::string> GraphicAmongOthers(const questions::QuestionTable& table, int frame,
+                                              const plat::Rect& r) {
+    // (Only where the steps press graphics at two places apart is the page drawn to name them:
+    // drawing it for every press on a graphic would cost each question's words its document.)
+    std::optional<plat::Rect> first;
+    const bool apart = std::any_of(table.actions.begin(), table.actions.end(), [&](const auto& a) {
+        const plat::Rect at = Box(a.rect);
+        const DocThing kind = ThingAt(table, a);
+        if ((a.kind != ActionKind::Press && a.kind != ActionKind::RightPress &&
+             a.kind != ActionKind::DoubleClick) ||
+            (kind != DocThing::Shape && kind != DocThing::Picture) || at.top < kPageTop) {
+            return false;
+        }
+        plat::Rect both;
+        first = first.value_or(at);
+        return !both.IntersectRect(*first, at);
+    });
+    if (!apart) {
+        return std::nullopt;
+    }
+    const PageDocument page = PageOf(table, frame);
+    std::vector<const FrameScene::Thing*> graphics;
+    for (const FrameScene::Thing& t : page.things) {
+        if (t.kind == DocThing::Shape || t.kind == DocThing::Picture) {
+            graphics.push_back(&t);
+        }
+    }
+    const plat::Point centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    const auto under = std::find_if(graphics.rbegin(), graphics.rend(),
+                                    [&](const auto* t) { return t->at.PtInRect(centre); });
+    if (graphics.size() < 2 || under == graphics.rend()) {
+        return std::nullopt;
+    }
+    const auto form = [](const FrameScene::Thing& t) -> std::string {
+        if (t.kind == DocThing::Picture) {
+            return "图片";
+        }
+        if (t.drawn == questions::DrawnShape::Rectangle) {
+            return "矩形";
+        }
+        if (t.drawn || t.group || t.grouped_in) {
+            return "图形";
+        }
+        return std::abs(t.at.Width() - t.at.Height()) * 10 <= t.at.Width() ? "圆形" : "椭圆";
+    };
+    const FrameScene::Thing& it = **under;
+    const std::string name = form(it);
+    const bool alike = std::any_of(graphics.begin(), graphics.end(),
+                                   [&](const auto* t) { return t != &it && form(*t) == name; });
+    if (!alike) {
+        return name;
+    }
+    const auto middle = [](const plat::Rect& a) {
+        return plat::Point{(a.left + a.right) / 2, (a.top + a.bottom) / 2};
+    };
+    const plat::Point m = middle(it.at);
+    const bool above = std::all_of(graphics.begin(), graphics.end(), [&](const auto* t) {
+        return t == &it || middle(t->at).y > m.y;
+    });
+    const bool below = std::all_of(graphics.begin(), graphics.end(), [&](const auto* t) {
+        return t == &it || middle(t->at).y < m.y;
+    });
+    return (above ? "上方的" : below ? "下方的" : "") + name;
 }
 
 // The thing under a place of the page: a wide strip at the foot is the document tabs, a big
@@ -2120,6 +2191,11 @@ PlaceName PlaceOf(const questions::QuestionTable& table, const TableAction& acti
             // A click on the block of cells the page shows selected names them.
             if (action.kind == ActionKind::Press && OnCellsSelected(table, action.frame, r)) {
                 return {name, kCellsSelectedWords, false, false};
+            }
+        }
+        if (thing != DocThing::Table) {
+            if (std::optional<std::string> graphic = GraphicAmongOthers(table, action.frame, r)) {
+                return {name, *graphic, false, false};
             }
         }
         // What the page holds goes by what it is, unquoted: quotes mark a label the learner reads.

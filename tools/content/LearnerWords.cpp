@@ -190,6 +190,10 @@ std::string WindowPlaceWords(const questions::QuestionTable& table, const TableA
     if (place.words == kTableSelectedWords) {
         return "选定表格";
     }
+    // A graphic among others by the form that tells it from them (圆形, 椭圆).
+    if (place.label == "图形" || place.label == "图片") {
+        return place.words;
+    }
     return place.label;
 }
 

@@ -2257,14 +2257,15 @@ void WriterPicture::Dimensions(Canvas& c, const Rect& at) {
         c.FillRect({at.left + k, y - k / 2 - 1, at.left + k + 1, y + k / 2 + 2}, ink);
         c.FillRect({at.right - 1 - k, y - k / 2 - 1, at.right - k, y + k / 2 + 2}, ink);
     }
-    // (Each size on white, where the marks cross the text round the graphic.)
+    // The width stands past the line's right end, beside the graphic as the height does: the
+    // line below the graphic keeps its words readable under the thin dimension line. (Each size
+    // on white, where the marks cross the text round the graphic.)
     plat::gfx::Font font;
     font.size = 10;
-    const int middle = (at.left + at.right) / 2;
     const std::string width = centimetres(at.Width());
-    const int half = Canvas::MeasureText(font, width).cx / 2 + 2;
-    c.FillRect({middle - half, y + 2, middle + half, y + 16}, kWhite);
-    Text(c, width, {middle - 40, y + 1, middle + 40, y + 17}, plat::DT_CENTER, 10, false, ink);
+    c.FillRect({at.right + 3, y - 7, at.right + 7 + Canvas::MeasureText(font, width).cx, y + 7},
+               kWhite);
+    Text(c, width, {at.right + 5, y - 8, at.right + 85, y + 8}, plat::DT_LEFT, 10, false, ink);
     // Up its right side the same, the height beside it.
     const int x = at.right + 10;
     c.FillRect({at.right + 3, at.top, x + 5, at.top + 1}, ink);

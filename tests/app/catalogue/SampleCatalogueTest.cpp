@@ -142,6 +142,16 @@ TEST(LearnerWords, MenusAndRequirementsUseTheScreensLabels) {
         // a click on the text before a graphic is selected only puts the caret.
         {1056, "选定文字：双击第9行的“二〇一五年”。"},
         {1209, "图形与对象：依次单击第15行的“讲师”、图形和文档中任意位置。"},
+        // A graphic among others goes by its form, so the learner knows which one each press is
+        // on: 1264 clicks the small ellipse and right-clicks the circle above it.
+        {1264,
+         "图形与对象：依次单击第12行的“每次两课时”、椭圆和文档中任意位置，然后右击圆形，"
+         "在快捷菜单中选择“选择外形”→“尺寸标注”。"},
+        {1230, "图形与对象：单击椭圆，按住Shift键，单击圆形，然后单击菜单“对象(J)”→“组合(G)”。"},
+        // The mail goes to a person of the address book, not to a folder of it.
+        {1081,
+         "文档属性与工具：单击菜单“文件(F)”→“发送(D)”→“邮件收件人(以附件形式)(A)...”，然后"
+         "依次单击“收件人”列表中的“赵强”和“发送”。"},
         // A column or row the question deletes is named by its head or first cell.
         {1141,
          "编辑表格：单击表格中的“二季度”列，然后右击表格中的“二季度”列，在快捷菜单中选择"

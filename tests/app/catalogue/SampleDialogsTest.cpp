@@ -2482,13 +2482,14 @@ TEST(SampleDialogs, AutoCorrectNamesItsSelectedEntryAndASentMailSaysSo) {
     EXPECT_EQ(boxes["替换"]->value, "(c)");
     EXPECT_EQ(boxes["替换为"]->value, "©");
     EXPECT_EQ(boxes["替换"]->at.left, boxes["替换为"]->at.left);
-    for (const int id : {1042, 1081}) {
+    // The status bar says the mail went, to the contact picked in the 收件人 list where one was.
+    for (const auto& [id, note] : {std::pair{1042, "邮件已发送（文档作为附件）"},
+                                   std::pair{1081, "邮件已发送给赵强（文档作为附件）"}}) {
         const questions::QuestionTable& table = *tables.Find(id);
-        EXPECT_EQ(content::SceneOf(table, table.frame_count).set_note, "邮件已发送（文档作为附件）")
-            << id;
+        EXPECT_EQ(content::SceneOf(table, table.frame_count).set_note, note) << id;
     }
-    // 1081's 收件人 list runs from its top down to 最近的联系人, the entry pressed, one entry
-    // under another (three rows stood empty between 通讯簿 and it).
+    // 1081's 收件人 list runs from its top down to 赵强, the contact pressed, one entry under
+    // another (three rows stood empty above it).
     std::vector<plat::Rect> entries;
     for (const DialogControl& c : content::SceneOf(*tables.Find(1081), 2).controls) {
         if (c.look == ControlLook::Item && c.owner == "收件人") {
